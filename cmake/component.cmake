@@ -1,0 +1,41 @@
+# brevisto_component(NAME [DEPS dep...] [TEST_DEPS dep...] [EXCLUDE subfolder...])
+#
+# Builds the static library NAME from every .cpp in the calling folder and its
+# subfolders (tests/ excluded), and, when there are tests, one GoogleTest
+# program NAME_tests from tests/*_test.cpp (plus any other .cpp in tests/),
+# registered with CTest. Subfolders named in EXCLUDE are components of
+# their own. Includes are written from the repository root.
+function(brevisto_component name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  foreach(sub IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+
+  if(BREVISTO_BUILD_TESTS)
+    file(GLOB_RECURSE test_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    foreach(sub IN LISTS ARG_EXCLUDE)
+      list(FILTER test_srcs EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+    endforeach()
+    if(test_srcs)
+      add_executable(${name}_tests ${test_srcs})
+      target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+      target_compile_definitions(${name}_tests PRIVATE
+        BREVISTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        BREVISTO_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared"
+        BREVISTO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+      gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    endif()
+  endif()
+endfunction()

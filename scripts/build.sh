@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures and builds the tree into build/ (or $BREVISTO_BUILD_DIR).
+# Extra arguments go to the CMake configure step.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${BREVISTO_BUILD_DIR:-$root/build}"
+generator=()
+if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+# Configure every time: it is quick, and it picks up component folders that
+# appeared since the last run.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+else
+  cmake -S "$root" -B "$build" "$@" >/dev/null
+fi
+jobs="${BREVISTO_JOBS:-$(nproc)}"
+cmake --build "$build" -j "$jobs"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package the build, the program and the tests need.
+# This is the one list of packages; the README's commands and CI call it.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential g++ cmake ninja-build pkg-config git
+  # crypto
+  libsecp256k1-dev libssl-dev libgcrypt20-dev
+  # networking and async runtime
+  libboost1.81-dev libboost-url1.81-dev libcurl4-openssl-dev
+  # data formats and text
+  nlohmann-json3-dev libprotobuf-dev protobuf-compiler libutf8proc-dev
+  # logging
+  libspdlog-dev libfmt-dev
+  # devices
+  libserialport-dev
+  # UI
+  qt6-base-dev qt6-declarative-dev qt6-websockets-dev qt6-svg-dev qt6-charts-dev
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libqrencode-dev
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript
+  qml6-module-qtquick-templates qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  qml6-module-qtcharts qml6-module-qtwebsockets qml6-module-qtquick-shapes
+  libgl1-mesa-dev
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+)
+
+need=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+done
+
+if [ ${#need[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"

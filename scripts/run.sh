@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh Debian 12 machine, builds, and runs the program.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+build="${BREVISTO_BUILD_DIR:-$root/build}"
+if [ -x "$build/host/brevisto" ]; then
+  exec "$build/host/brevisto" "$@"
+fi
+echo "Built $build/brevisto_client/libbrevisto_client.so."
+echo "The desktop program is not part of this build yet; the library can be driven by"
+echo "a host that loads it (see docs/architecture.md)."
