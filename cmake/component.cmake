@@ -3,15 +3,15 @@
 # Builds the static library NAME from every .cpp in the calling folder and its
 # subfolders (tests/ excluded), and, when there are tests, one GoogleTest
 # program NAME_tests from tests/*_test.cpp (plus any other .cpp in tests/),
-# registered with CTest. Subfolders named in EXCLUDE are components of
-# their own. Includes are written from the repository root.
+# registered with CTest. Paths named in EXCLUDE (a subfolder, or a file
+# without its ending) belong elsewhere. Includes are written from the repository root.
 function(brevisto_component name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   list(FILTER srcs EXCLUDE REGEX "/tests/")
   foreach(sub IN LISTS ARG_EXCLUDE)
-    list(FILTER srcs EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+    list(FILTER srcs EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${sub}[/.]")
   endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
@@ -26,7 +26,7 @@ function(brevisto_component name)
   if(BREVISTO_BUILD_TESTS)
     file(GLOB_RECURSE test_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     foreach(sub IN LISTS ARG_EXCLUDE)
-      list(FILTER test_srcs EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+      list(FILTER test_srcs EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${sub}[/.]")
     endforeach()
     if(test_srcs)
       add_executable(${name}_tests ${test_srcs})
