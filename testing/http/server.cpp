@@ -1,0 +1,475 @@
+#include "testing/http/server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+
+namespace brevisto_testing::http {
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+std::string_view reason(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+  }
+}
+
+// The test certificate: one EC P-256 key and a self-signed certificate that
+// is its own CA, valid for 127.0.0.1 and localhost. Made once per process.
+struct TestCert {
+  std::string cert_pem;
+  std::string key_pem;
+  std::string cert_file;
+};
+
+void add_ext(X509* cert, int nid, const char* value) {
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+  X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+  if (ext == nullptr) throw std::runtime_error("test certificate extension");
+  X509_add_ext(cert, ext, -1);
+  X509_EXTENSION_free(ext);
+}
+
+std::string bio_text(BIO* bio) {
+  char* data = nullptr;
+  long len = BIO_get_mem_data(bio, &data);
+  return std::string(data, static_cast<std::size_t>(len));
+}
+
+TestCert make_test_cert() {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  if (key == nullptr) throw std::runtime_error("test key generation failed");
+  X509* cert = X509_new();
+  X509_set_version(cert, 2);
+  unsigned char serial_bytes[8];
+  std::random_device rd;
+  for (auto& b : serial_bytes) b = static_cast<unsigned char>(rd());
+  serial_bytes[0] &= 0x7f;
+  BIGNUM* serial = BN_bin2bn(serial_bytes, sizeof serial_bytes, nullptr);
+  BN_to_ASN1_INTEGER(serial, X509_get_serialNumber(cert));
+  BN_free(serial);
+  X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 7L * 24 * 3600);
+  X509_set_pubkey(cert, key);
+  X509_NAME* name = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("brevisto test peer"), -1, -1, 0);
+  X509_set_issuer_name(cert, name);
+  add_ext(cert, NID_basic_constraints, "critical,CA:TRUE");
+  add_ext(cert, NID_key_usage, "critical,digitalSignature,keyCertSign");
+  add_ext(cert, NID_ext_key_usage, "serverAuth");
+  add_ext(cert, NID_subject_key_identifier, "hash");
+  add_ext(cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+  if (X509_sign(cert, key, EVP_sha256()) == 0) throw std::runtime_error("test certificate signing");
+
+  TestCert out;
+  BIO* bio = BIO_new(BIO_s_mem());
+  PEM_write_bio_X509(bio, cert);
+  out.cert_pem = bio_text(bio);
+  BIO_free(bio);
+  bio = BIO_new(BIO_s_mem());
+  PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
+  out.key_pem = bio_text(bio);
+  BIO_free(bio);
+  X509_free(cert);
+  EVP_PKEY_free(key);
+
+  std::string tmpl = (std::filesystem::temp_directory_path() / "brevisto_test_ca_XXXXXX").string();
+  int fd = mkstemp(tmpl.data());
+  if (fd < 0) throw std::runtime_error("test certificate file");
+  ::close(fd);
+  std::ofstream(tmpl, std::ios::binary | std::ios::trunc) << out.cert_pem;
+  out.cert_file = tmpl;
+  return out;
+}
+
+const TestCert& test_cert() {
+  static const TestCert cert = [] {
+    TestCert c = make_test_cert();
+    std::atexit([] { std::filesystem::remove(test_cert().cert_file); });
+    return c;
+  }();
+  return cert;
+}
+
+SSL_CTX* make_server_ctx() {
+  const TestCert& tc = test_cert();
+  SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+  BIO* bio = BIO_new_mem_buf(tc.cert_pem.data(), static_cast<int>(tc.cert_pem.size()));
+  X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+  BIO_free(bio);
+  bio = BIO_new_mem_buf(tc.key_pem.data(), static_cast<int>(tc.key_pem.size()));
+  EVP_PKEY* key = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
+  BIO_free(bio);
+  if (cert == nullptr || key == nullptr || SSL_CTX_use_certificate(ctx, cert) != 1 ||
+      SSL_CTX_use_PrivateKey(ctx, key) != 1) {
+    throw std::runtime_error("test TLS context");
+  }
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  return ctx;
+}
+
+}  // namespace
+
+std::optional<std::string> Request::header(std::string_view name) const {
+  auto it = headers.find(lower(name));
+  if (it == headers.end()) return std::nullopt;
+  return it->second;
+}
+
+Response Response::json(std::string body, int status) {
+  return Response{.status = status, .headers = {{"Content-Type", "application/json"}}, .body = std::move(body)};
+}
+
+Response Response::text(std::string body, int status) {
+  return Response{.status = status, .headers = {{"Content-Type", "text/plain"}}, .body = std::move(body)};
+}
+
+struct Server::Impl {
+  ServerOptions options;
+  int listen_fd = -1;
+  std::uint16_t port = 0;
+  SSL_CTX* ssl_ctx = nullptr;
+
+  mutable std::mutex mu;
+  std::condition_variable cv;
+  bool stopping = false;
+  std::map<std::pair<std::string, std::string>, Handler> routes;
+  Handler fallback;
+  std::vector<Request> log;
+  struct Conn {
+    int fd;
+    std::thread thread;
+  };
+  std::list<Conn> conns;
+  std::thread acceptor;
+
+  // One connection's byte stream, plain or TLS.
+  struct Stream {
+    int fd;
+    SSL* ssl = nullptr;
+    long read(char* buf, std::size_t n) {
+      if (ssl != nullptr) {
+        int r = SSL_read(ssl, buf, static_cast<int>(n));
+        return r > 0 ? r : -1;
+      }
+      ssize_t r = ::recv(fd, buf, n, 0);
+      return r > 0 ? r : -1;
+    }
+    bool write_all(std::string_view data) {
+      while (!data.empty()) {
+        long w;
+        if (ssl != nullptr) {
+          int r = SSL_write(ssl, data.data(), static_cast<int>(data.size()));
+          w = r > 0 ? r : -1;
+        } else {
+          w = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+        }
+        if (w <= 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(w));
+      }
+      return true;
+    }
+  };
+
+  // Reads until `buf` holds at least `n` bytes; false on end of stream.
+  static bool fill(Stream& s, std::string& buf, std::size_t n) {
+    char tmp[8192];
+    while (buf.size() < n) {
+      long r = s.read(tmp, sizeof tmp);
+      if (r <= 0) return false;
+      buf.append(tmp, static_cast<std::size_t>(r));
+    }
+    return true;
+  }
+
+  static bool read_line(Stream& s, std::string& buf, std::string& line) {
+    for (;;) {
+      auto pos = buf.find("\r\n");
+      if (pos != std::string::npos) {
+        line = buf.substr(0, pos);
+        buf.erase(0, pos + 2);
+        return true;
+      }
+      if (!fill(s, buf, buf.size() + 1)) return false;
+    }
+  }
+
+  // Parses one request from the stream; false when the connection ended or
+  // sent something unreadable.
+  static bool read_request(Stream& s, std::string& buf, Request& req) {
+    std::size_t head_end;
+    for (;;) {
+      head_end = buf.find("\r\n\r\n");
+      if (head_end != std::string::npos) break;
+      if (buf.size() > 1 << 20) return false;
+      if (!fill(s, buf, buf.size() + 1)) return false;
+    }
+    std::string_view head(buf.data(), head_end);
+    auto line_end = head.find("\r\n");
+    std::string_view request_line = head.substr(0, line_end);
+    auto sp1 = request_line.find(' ');
+    auto sp2 = request_line.rfind(' ');
+    if (sp1 == std::string_view::npos || sp2 == sp1) return false;
+    req.method = std::string(request_line.substr(0, sp1));
+    req.target = std::string(request_line.substr(sp1 + 1, sp2 - sp1 - 1));
+    auto q = req.target.find('?');
+    req.path = req.target.substr(0, q);
+    req.query = q == std::string::npos ? "" : req.target.substr(q + 1);
+    std::string_view rest = line_end == std::string_view::npos ? "" : head.substr(line_end + 2);
+    while (!rest.empty()) {
+      auto e = rest.find("\r\n");
+      std::string_view h = rest.substr(0, e);
+      rest = e == std::string_view::npos ? "" : rest.substr(e + 2);
+      auto colon = h.find(':');
+      if (colon == std::string_view::npos) return false;
+      req.headers[lower(trim(h.substr(0, colon)))] = std::string(trim(h.substr(colon + 1)));
+    }
+    buf.erase(0, head_end + 4);
+
+    auto te = req.header("transfer-encoding");
+    if (te && lower(*te).find("chunked") != std::string::npos) {
+      std::string line;
+      for (;;) {
+        if (!read_line(s, buf, line)) return false;
+        std::size_t size = std::strtoul(line.c_str(), nullptr, 16);
+        if (size == 0) {
+          // Trailers until the empty line.
+          do {
+            if (!read_line(s, buf, line)) return false;
+          } while (!line.empty());
+          break;
+        }
+        if (!fill(s, buf, size + 2)) return false;
+        req.body.append(buf, 0, size);
+        buf.erase(0, size + 2);
+      }
+      return true;
+    }
+    if (auto cl = req.header("content-length")) {
+      std::size_t n = std::strtoul(cl->c_str(), nullptr, 10);
+      if (!fill(s, buf, n)) return false;
+      req.body = buf.substr(0, n);
+      buf.erase(0, n);
+    }
+    return true;
+  }
+
+  Response dispatch(const Request& req) {
+    Handler h;
+    {
+      std::lock_guard lock(mu);
+      log.push_back(req);
+      auto it = routes.find({req.method, req.path});
+      h = it != routes.end() ? it->second : fallback;
+    }
+    if (!h) return Response{.status = 404};
+    return h(req);
+  }
+
+  void serve(int fd) {
+    Stream s{fd};
+    if (options.tls) {
+      s.ssl = SSL_new(ssl_ctx);
+      SSL_set_fd(s.ssl, fd);
+      if (SSL_accept(s.ssl) != 1) {
+        SSL_free(s.ssl);
+        s.ssl = nullptr;
+        return;
+      }
+    }
+    std::string buf;
+    for (;;) {
+      Request req;
+      if (!read_request(s, buf, req)) break;
+      Response resp = dispatch(req);
+      if (resp.delay.count() > 0) {
+        std::unique_lock lock(mu);
+        cv.wait_for(lock, resp.delay, [&] { return stopping; });
+        if (stopping) break;
+      }
+      if (resp.drop) break;
+      if (resp.raw) {
+        s.write_all(*resp.raw);
+        break;
+      }
+      auto conn_hdr = req.header("connection");
+      bool close = conn_hdr && lower(*conn_hdr) == "close";
+      std::string out = fmt::format("HTTP/1.1 {} {}\r\n", resp.status, reason(resp.status));
+      bool has_length = false;
+      for (const auto& [k, v] : resp.headers) {
+        if (lower(k) == "content-length") has_length = true;
+        out += fmt::format("{}: {}\r\n", k, v);
+      }
+      if (!has_length) out += fmt::format("Content-Length: {}\r\n", resp.body.size());
+      if (close) out += "Connection: close\r\n";
+      out += "\r\n";
+      if (req.method != "HEAD") out += resp.body;
+      if (!s.write_all(out) || close) break;
+    }
+    if (s.ssl != nullptr) {
+      SSL_shutdown(s.ssl);
+      SSL_free(s.ssl);
+    }
+    // The peer sees the end of the stream now; the descriptor itself is
+    // closed by stop().
+    ::shutdown(fd, SHUT_RDWR);
+  }
+
+  void accept_loop() {
+    for (;;) {
+      pollfd p{listen_fd, POLLIN, 0};
+      int r = ::poll(&p, 1, 50);
+      {
+        std::lock_guard lock(mu);
+        if (stopping) return;
+      }
+      if (r <= 0) continue;
+      int fd = ::accept(listen_fd, nullptr, nullptr);
+      if (fd < 0) continue;
+      int one = 1;
+      ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+      std::lock_guard lock(mu);
+      if (stopping) {
+        ::close(fd);
+        return;
+      }
+      conns.push_back(Conn{fd, {}});
+      conns.back().thread = std::thread([this, fd] { serve(fd); });
+    }
+  }
+};
+
+Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = options;
+  if (options.tls) impl_->ssl_ctx = make_server_ctx();
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) throw std::runtime_error("test server socket");
+  int one = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 64) != 0) {
+    ::close(fd);
+    throw std::runtime_error("test server bind");
+  }
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  impl_->listen_fd = fd;
+  impl_->port = ntohs(addr.sin_port);
+  impl_->acceptor = std::thread([this] { impl_->accept_loop(); });
+}
+
+Server::~Server() {
+  stop();
+  if (impl_->ssl_ctx != nullptr) SSL_CTX_free(impl_->ssl_ctx);
+}
+
+void Server::route(std::string method, std::string path, Handler handler) {
+  std::lock_guard lock(impl_->mu);
+  impl_->routes[{std::move(method), std::move(path)}] = std::move(handler);
+}
+
+void Server::set_fallback(Handler handler) {
+  std::lock_guard lock(impl_->mu);
+  impl_->fallback = std::move(handler);
+}
+
+std::uint16_t Server::port() const { return impl_->port; }
+
+std::string Server::base_url() const {
+  return fmt::format("{}://127.0.0.1:{}", impl_->options.tls ? "https" : "http", impl_->port);
+}
+
+std::string Server::ca_file() const { return impl_->options.tls ? test_cert().cert_file : std::string(); }
+
+std::string Server::ca_pem() const { return impl_->options.tls ? test_cert().cert_pem : std::string(); }
+
+std::vector<Request> Server::requests() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->log;
+}
+
+void Server::clear_requests() {
+  std::lock_guard lock(impl_->mu);
+  impl_->log.clear();
+}
+
+void Server::stop() {
+  {
+    std::lock_guard lock(impl_->mu);
+    if (impl_->stopping) return;
+    impl_->stopping = true;
+  }
+  impl_->cv.notify_all();
+  if (impl_->acceptor.joinable()) impl_->acceptor.join();
+  ::close(impl_->listen_fd);
+  // No new connections now; wake the open ones and wait for them.
+  std::list<Impl::Conn> conns;
+  {
+    std::lock_guard lock(impl_->mu);
+    conns.swap(impl_->conns);
+    for (auto& c : conns) ::shutdown(c.fd, SHUT_RDWR);
+  }
+  for (auto& c : conns) {
+    if (c.thread.joinable()) c.thread.join();
+    ::close(c.fd);
+  }
+}
+
+}  // namespace brevisto_testing::http
