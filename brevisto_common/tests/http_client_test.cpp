@@ -1,0 +1,217 @@
+#include "brevisto_common/http_client.h"
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "testing/http/server.h"
+
+namespace brevisto_common {
+namespace {
+
+using brevisto_testing::http::Request;
+using brevisto_testing::http::Response;
+using brevisto_testing::http::Server;
+using namespace std::chrono_literals;
+
+// A port on 127.0.0.1 with nothing listening.
+std::uint16_t closed_port() {
+  Server s;
+  auto port = s.port();
+  s.stop();
+  return port;
+}
+
+TEST(HttpClient, GetAndPostJson) {
+  Server server;
+  server.route("GET", "/prices", [](const Request&) {
+    return Response::json(R"({"price":"1.5","n":[1,2]})");
+  });
+  server.route("POST", "/echo", [](const Request& r) { return Response::json(r.body); });
+
+  HttpClient client;
+  EXPECT_EQ(client.timeout(), 30s);
+  auto got = client.get_json(server.base_url() + "/prices?x=1");
+  ASSERT_TRUE(got.has_value()) << got.error().text();
+  EXPECT_EQ((*got)["price"], "1.5");
+
+  auto posted = client.post_json(server.base_url() + "/echo", nlohmann::json{{"k", "v"}});
+  ASSERT_TRUE(posted.has_value()) << posted.error().text();
+  EXPECT_EQ(*posted, (nlohmann::json{{"k", "v"}}));
+
+  auto reqs = server.requests();
+  ASSERT_EQ(reqs.size(), 2u);
+  EXPECT_EQ(reqs[0].target, "/prices?x=1");
+  EXPECT_FALSE(reqs[0].header("content-type").has_value());
+  EXPECT_EQ(reqs[1].header("content-type"), "application/json");
+  EXPECT_EQ(reqs[1].body, R"({"k":"v"})");
+}
+
+TEST(HttpClient, TypedReadRefusesWrongShape) {
+  Server server;
+  server.route("GET", "/n", [](const Request&) { return Response::json(R"({"a":1})"); });
+  HttpClient client;
+  auto ok = client.get_json_as<std::map<std::string, int>>(server.base_url() + "/n");
+  ASSERT_TRUE(ok.has_value());
+  EXPECT_EQ(ok->at("a"), 1);
+  auto bad = client.get_json_as<std::vector<std::string>>(server.base_url() + "/n");
+  ASSERT_FALSE(bad.has_value());
+  EXPECT_EQ(bad.error().kind, HttpErrorKind::Decode);
+}
+
+TEST(HttpClient, ReplyFailures) {
+  Server server;
+  server.route("GET", "/500", [](const Request&) { return Response::json(R"({"a":1})", 500); });
+  server.route("GET", "/404", [](const Request&) { return Response::text("nope", 404); });
+  server.route("GET", "/empty", [](const Request&) { return Response::json(""); });
+  server.route("GET", "/broken", [](const Request&) { return Response::json(R"({"a":)"); });
+  server.route("GET", "/trailing", [](const Request&) { return Response::json("{} x"); });
+  server.route("GET", "/drop", [](const Request&) {
+    Response r;
+    r.drop = true;
+    return r;
+  });
+  server.route("GET", "/cut", [](const Request&) {
+    Response r;
+    r.raw = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"a\":";
+    return r;
+  });
+
+  HttpClient client;
+  const struct {
+    std::string path;
+    HttpErrorKind kind;
+  } cases[] = {
+      {"/500", HttpErrorKind::Status},       {"/404", HttpErrorKind::Status},
+      {"/empty", HttpErrorKind::Decode},     {"/broken", HttpErrorKind::Decode},
+      {"/trailing", HttpErrorKind::Decode},  {"/drop", HttpErrorKind::Transport},
+      {"/cut", HttpErrorKind::Transport},
+  };
+  for (const auto& c : cases) {
+    auto r = client.get_json(server.base_url() + c.path);
+    ASSERT_FALSE(r.has_value()) << c.path;
+    EXPECT_EQ(r.error().kind, c.kind) << c.path << ": " << r.error().text();
+  }
+
+  // A non-2xx reply keeps its status and body for callers that read them.
+  auto r = client.get_json(server.base_url() + "/500");
+  EXPECT_EQ(r.error().status, 500);
+  EXPECT_EQ(r.error().body, R"({"a":1})");
+  EXPECT_EQ(r.error().text(), "HTTP status 500");
+  // The raw exchange hands any status back as a reply.
+  auto raw = client.send({.method = "GET", .url = server.base_url() + "/404"});
+  ASSERT_TRUE(raw.has_value());
+  EXPECT_EQ(raw->status, 404);
+  EXPECT_EQ(raw->body, "nope");
+}
+
+TEST(HttpClient, BuilderErrorsSendNothing) {
+  Server server;
+  HttpClient client;
+  for (std::string url : {"not a url", "", "ftp://127.0.0.1/x", "file:///etc/passwd",
+                          "http://[::1/x"}) {
+    auto r = client.get_json(url);
+    ASSERT_FALSE(r.has_value()) << url;
+    EXPECT_EQ(r.error().kind, HttpErrorKind::Builder) << url << ": " << r.error().text();
+  }
+  // A JSON value that cannot be written (a string that is not UTF-8).
+  auto r = client.post_json(server.base_url() + "/x", nlohmann::json(std::string("\xff\xfe")));
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().kind, HttpErrorKind::Builder);
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(HttpClient, ConnectionRefusedAndProxy) {
+  auto port = closed_port();
+  HttpClient client;
+  auto r = client.get_json(fmt::format("http://127.0.0.1:{}/x", port));
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().kind, HttpErrorKind::Connect) << r.error().text();
+
+  // With a proxy set, the request goes to the proxy, never straight to a
+  // reachable server.
+  Server server;
+  server.route("GET", "/x", [](const Request&) { return Response::json("{}"); });
+  HttpClient proxied({.proxy = fmt::format("socks5h://127.0.0.1:{}", port)});
+  auto p = proxied.get_json(server.base_url() + "/x");
+  ASSERT_FALSE(p.has_value());
+  EXPECT_EQ(p.error().kind, HttpErrorKind::Connect) << p.error().text();
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(HttpClient, SilentServerTimesOut) {
+  Server server;
+  server.route("GET", "/slow", [](const Request&) {
+    Response r = Response::json("{}");
+    r.delay = 30s;  // cut short by stop()
+    return r;
+  });
+  HttpClient client({.timeout = 200ms});
+  auto r = client.get_json(server.base_url() + "/slow");
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().kind, HttpErrorKind::Timeout) << r.error().text();
+  server.stop();
+}
+
+TEST(HttpClient, GuardTimerEndsTheRequestWithoutStoppingTheProcess) {
+  Server server;
+  server.route("GET", "/slow", [](const Request&) {
+    Response r = Response::json("{}");
+    r.delay = 30s;
+    return r;
+  });
+  // The clock jumps past timeout + 60 s after the request has started, as if
+  // the request's own time-out had not worked.
+  std::atomic<int> calls{0};
+  auto start = std::chrono::steady_clock::now();
+  HttpClient client({.timeout = 30s, .clock = [&] {
+                       return calls++ == 0 ? start : start + 91s;
+                     }});
+  auto r = client.get_json(server.base_url() + "/slow");
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().kind, HttpErrorKind::GuardTimer);
+  EXPECT_EQ(r.error().text(), "HTTP client time-out handling failed");
+  server.stop();
+}
+
+TEST(HttpClient, TlsChecksTheCertificate) {
+  Server server({.tls = true});
+  server.route("GET", "/t", [](const Request&) { return Response::json(R"({"ok":true})"); });
+
+  HttpClient untrusted;
+  auto refused = untrusted.get_json(server.base_url() + "/t");
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error().kind, HttpErrorKind::Tls) << refused.error().text();
+
+  HttpClient trusted({.extra_ca_pem = server.ca_pem()});
+  auto ok = trusted.get_json(server.base_url() + "/t");
+  ASSERT_TRUE(ok.has_value()) << ok.error().text();
+  EXPECT_EQ((*ok)["ok"], true);
+}
+
+TEST(HttpClient, ConcurrentAsyncCalls) {
+  Server server;
+  std::atomic<int> n{0};
+  server.route("GET", "/n", [&](const Request&) {
+    return Response::json(fmt::format(R"({{"n":{}}})", n++));
+  });
+  server.route("POST", "/echo", [](const Request& r) { return Response::json(r.body); });
+  HttpClient client;
+  std::vector<std::future<std::expected<nlohmann::json, HttpError>>> futures;
+  for (int i = 0; i < 6; ++i) futures.push_back(client.async_get_json(server.base_url() + "/n"));
+  futures.push_back(client.async_post_json(server.base_url() + "/echo", nlohmann::json{1, 2}));
+  for (auto& f : futures) {
+    auto r = f.get();
+    ASSERT_TRUE(r.has_value()) << r.error().text();
+  }
+  EXPECT_EQ(n.load(), 6);
+  EXPECT_EQ(server.requests().size(), 7u);
+}
+
+}  // namespace
+}  // namespace brevisto_common
