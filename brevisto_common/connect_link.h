@@ -22,7 +22,7 @@ namespace brevisto_common {
 
 // The host of the maker's web application that serves https connect links.
 // A build setting; change it here for a build against another host.
-inline constexpr std::string_view kConnectWebAppHost = "app.brevisto.io";
+inline constexpr std::string_view kConnectWebAppHost = "app.brevisto.example";
 
 enum class AppLinkType { Login, Sign };
 

@@ -297,7 +297,8 @@ std::expected<nlohmann::json, HttpError> read_json_reply(
   if (value.is_discarded()) {
     // Parse again for the reader's message; only broken bodies get here.
     try {
-      (void)nlohmann::json::parse(reply->body);
+      auto again = nlohmann::json::parse(reply->body);
+      (void)again;
     } catch (const nlohmann::json::exception& e) {
       return std::unexpected(HttpError{HttpErrorKind::Decode, 0, e.what(), {}});
     }
@@ -309,7 +310,9 @@ std::expected<nlohmann::json, HttpError> read_json_reply(
 }  // namespace
 
 std::expected<nlohmann::json, HttpError> HttpClient::get_json(std::string_view url) {
-  return read_json_reply(send(HttpRequest{.method = "GET", .url = std::string(url)}));
+  HttpRequest request;
+  request.url = std::string(url);
+  return read_json_reply(send(request));
 }
 
 std::expected<nlohmann::json, HttpError> HttpClient::post_json(std::string_view url,
@@ -321,8 +324,11 @@ std::expected<nlohmann::json, HttpError> HttpClient::post_json(std::string_view 
     // Invalid UTF-8 in a string, for instance.
     return std::unexpected(HttpError{HttpErrorKind::Builder, 0, e.what(), {}});
   }
-  return read_json_reply(
-      send(HttpRequest{.method = "POST", .url = std::string(url), .body = std::move(text)}));
+  HttpRequest request;
+  request.method = "POST";
+  request.url = std::string(url);
+  request.body = std::move(text);
+  return read_json_reply(send(request));
 }
 
 std::future<std::expected<nlohmann::json, HttpError>> HttpClient::async_get_json(std::string url) {
