@@ -1,0 +1,185 @@
+#include "brevisto_common/log_init.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include <fmt/format.h>
+
+namespace brevisto_common {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::expected<int, std::string> parse_level(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "off") return 0;
+  if (lower == "error") return static_cast<int>(log::Level::Error);
+  if (lower == "warn") return static_cast<int>(log::Level::Warn);
+  if (lower == "info") return static_cast<int>(log::Level::Info);
+  if (lower == "debug") return static_cast<int>(log::Level::Debug);
+  if (lower == "trace") return static_cast<int>(log::Level::Trace);
+  return std::unexpected(fmt::format("unknown log level: {}", text));
+}
+
+bool module_covers(std::string_view module, std::string_view target) {
+  if (!target.starts_with(module)) return false;
+  return target.size() == module.size() || target.substr(module.size()).starts_with("::");
+}
+
+// Largest prefix of `text` of at most `limit` bytes that does not split a
+// UTF-8 character.
+std::size_t utf8_cut(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text.size();
+  std::size_t cut = limit;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return cut;
+}
+
+}  // namespace
+
+std::expected<LevelFilter, std::string> LevelFilter::parse(std::string_view text) {
+  LevelFilter filter;
+  filter.default_ = static_cast<int>(log::Level::Error);
+  bool have_default = false;
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view item = trim(text.substr(0, comma));
+    text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    if (item.empty()) continue;
+    const std::size_t eq = item.find('=');
+    if (eq == std::string_view::npos) {
+      auto level = parse_level(item);
+      if (!level) return std::unexpected(level.error());
+      filter.default_ = *level;
+      have_default = true;
+      continue;
+    }
+    const std::string_view module = trim(item.substr(0, eq));
+    if (module.empty()) return std::unexpected(std::string("empty module name in log filter"));
+    auto level = parse_level(trim(item.substr(eq + 1)));
+    if (!level) return std::unexpected(level.error());
+    filter.modules_.emplace_back(std::string(module), *level);
+  }
+  if (!have_default) filter.default_ = static_cast<int>(log::Level::Error);
+  return filter;
+}
+
+bool LevelFilter::admits(log::Level level, std::string_view target) const {
+  int limit = default_;
+  std::size_t best = 0;
+  bool matched = false;
+  for (const auto& [module, module_level] : modules_) {
+    if (module_covers(module, target) && (!matched || module.size() >= best)) {
+      limit = module_level;
+      best = module.size();
+      matched = true;
+    }
+  }
+  return static_cast<int>(level) <= limit;
+}
+
+log::Level LevelFilter::max_level() const {
+  int most = default_;
+  for (const auto& entry : modules_) most = std::max(most, entry.second);
+  return most == 0 ? log::Level::Error : static_cast<log::Level>(most);
+}
+
+std::string format_log_line(std::chrono::system_clock::time_point time, log::Level level,
+                            std::string_view target, std::string_view message) {
+  using namespace std::chrono;
+  const auto since_epoch = time.time_since_epoch();
+  auto secs = duration_cast<seconds>(since_epoch);
+  auto millis = duration_cast<milliseconds>(since_epoch - secs).count();
+  if (millis < 0) {  // times before 1970 round towards the earlier second
+    millis += 1000;
+    secs -= seconds(1);
+  }
+  const std::time_t t = static_cast<std::time_t>(secs.count());
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  std::string line = fmt::format("[{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}] {} {} {}",
+                                 tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                                 tm.tm_min, tm.tm_sec, millis, log::level_name(level),
+                                 target.empty() ? std::string_view("<unnamed>") : target, message);
+  line.resize(utf8_cut(line, kLogLineLimit));
+  line.push_back('\n');
+  return line;
+}
+
+FileLogger::FileLogger(std::FILE* file, LevelFilter filter, Clock clock)
+    : file_(file), filter_(std::move(filter)), clock_(std::move(clock)) {
+  if (!clock_) clock_ = [] { return std::chrono::system_clock::now(); };
+}
+
+FileLogger::~FileLogger() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+std::expected<std::unique_ptr<FileLogger>, std::string> FileLogger::open(
+    const std::filesystem::path& path, LevelFilter filter, Clock clock) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    return std::unexpected(fmt::format("{}: {}", path.string(), std::strerror(EISDIR)));
+  }
+  std::FILE* file = std::fopen(path.c_str(), "ae");
+  if (file == nullptr) {
+    return std::unexpected(fmt::format("{}: {}", path.string(), std::strerror(errno)));
+  }
+  return std::unique_ptr<FileLogger>(new FileLogger(file, std::move(filter), std::move(clock)));
+}
+
+bool FileLogger::enabled(log::Level level, std::string_view target) const {
+  return filter_.admits(level, target);
+}
+
+log::Level FileLogger::max_level() const { return filter_.max_level(); }
+
+void FileLogger::write(log::Level level, std::string_view target, std::string_view message) {
+  const std::string line = format_log_line(clock_(), level, target, message);
+  std::lock_guard lock(mutex_);
+  std::fwrite(line.data(), 1, line.size(), file_);
+  std::fflush(file_);
+}
+
+void move_aside_large_log(const std::filesystem::path& work_dir, std::string_view name) {
+  const std::filesystem::path current = work_dir / (std::string(name) + ".log");
+  const std::filesystem::path previous = work_dir / (std::string(name) + "_prev.log");
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(current, ec);
+  if (ec || size <= kLogKeepLimit) return;
+  std::filesystem::rename(current, previous, ec);  // a failed move leaves the file in place
+}
+
+bool log_init(const std::filesystem::path& work_dir, std::string_view name) {
+  move_aside_large_log(work_dir, name);
+  auto filter = LevelFilter::parse(kLogFilter);
+  if (!filter) {
+    std::fprintf(stderr, "starting log failed: %s\n", filter.error().c_str());
+    return false;
+  }
+  auto logger = FileLogger::open(work_dir / (std::string(name) + ".log"), std::move(*filter));
+  if (!logger) {
+    std::fprintf(stderr, "starting log failed: %s\n", logger.error().c_str());
+    return false;
+  }
+  // Loggers stay alive for the whole process: another thread may still be
+  // writing through one that a later set-up replaced.
+  static std::mutex installed_mutex;
+  static std::vector<std::unique_ptr<FileLogger>> installed;
+  std::lock_guard lock(installed_mutex);
+  log::set_logger(logger->get());
+  installed.push_back(std::move(*logger));
+  return true;
+}
+
+}  // namespace brevisto_common
