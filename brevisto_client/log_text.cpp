@@ -279,27 +279,8 @@ void write_field(std::string& out, const Message& message, const FieldDescriptor
   write_present(out, message, field);
 }
 
-// The set case of a oneof; when none is set, an enumeration case whose
-// undeclared number libprotobuf kept among the unknown fields.
-const FieldDescriptor* oneof_case(const Message& message, const OneofDescriptor& oneof) {
-  const Reflection* r = message.GetReflection();
-  if (const FieldDescriptor* set = r->GetOneofFieldDescriptor(message, &oneof)) return set;
-  const auto& unknown = r->GetUnknownFields(message);
-  const FieldDescriptor* found = nullptr;
-  for (int i = 0; i < unknown.field_count(); ++i) {
-    const auto& u = unknown.field(i);
-    if (u.type() != google::protobuf::UnknownField::TYPE_VARINT) continue;
-    const FieldDescriptor* f = message.GetDescriptor()->FindFieldByNumber(u.number());
-    if (f != nullptr && f->containing_oneof() == &oneof &&
-        f->cpp_type() == FieldDescriptor::CPPTYPE_ENUM) {
-      found = f;
-    }
-  }
-  return found;
-}
-
 void write_oneof(std::string& out, const Message& message, const OneofDescriptor& oneof) {
-  const FieldDescriptor* set = oneof_case(message, oneof);
+  const FieldDescriptor* set = brevisto::proto::received_case(message, oneof);
   if (set == nullptr) {
     out += "null";
     return;

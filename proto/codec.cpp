@@ -336,4 +336,22 @@ std::optional<std::int32_t> enum_number(const google::protobuf::Message& message
   return found;
 }
 
+const FieldDescriptor* received_case(const google::protobuf::Message& message,
+                                     const google::protobuf::OneofDescriptor& oneof) {
+  const auto* reflection = message.GetReflection();
+  if (const FieldDescriptor* set = reflection->GetOneofFieldDescriptor(message, &oneof)) return set;
+  const auto& unknown = reflection->GetUnknownFields(message);
+  const FieldDescriptor* found = nullptr;
+  for (int i = 0; i < unknown.field_count(); ++i) {
+    const auto& u = unknown.field(i);
+    if (u.type() != google::protobuf::UnknownField::TYPE_VARINT) continue;
+    const FieldDescriptor* f = message.GetDescriptor()->FindFieldByNumber(u.number());
+    if (f != nullptr && f->containing_oneof() == &oneof &&
+        f->cpp_type() == FieldDescriptor::CPPTYPE_ENUM) {
+      found = f;
+    }
+  }
+  return found;
+}
+
 }  // namespace brevisto::proto

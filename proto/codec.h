@@ -17,13 +17,17 @@
 #include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include <google/protobuf/generated_enum_reflection.h>
 
 namespace google::protobuf {
 class Descriptor;
 class FieldDescriptor;
 class Message;
+class OneofDescriptor;
 }  // namespace google::protobuf
 
 namespace brevisto::proto {
@@ -70,5 +74,24 @@ std::string encode_message(google::protobuf::Message& message);
 // and an undeclared number arrived for one field, the declared one is given.
 std::optional<std::int32_t> enum_number(const google::protobuf::Message& message,
                                         const google::protobuf::FieldDescriptor& field);
+
+// The case of `oneof` as received: the set case or, when none is set, an
+// enumeration case whose undeclared number was kept among the unknown fields
+// (the last such one). nullptr when neither.
+const google::protobuf::FieldDescriptor* received_case(const google::protobuf::Message& message,
+                                                      const google::protobuf::OneofDescriptor& oneof);
+
+struct InvalidEnumValue {
+  std::string_view text() const { return "invalid enumeration value"; }
+};
+
+// The strict conversion of a received number to its enumeration value.
+template <typename E>
+std::expected<E, InvalidEnumValue> to_enum(std::int32_t number) {
+  if (google::protobuf::GetEnumDescriptor<E>()->FindValueByNumber(number) == nullptr) {
+    return std::unexpected(InvalidEnumValue{});
+  }
+  return static_cast<E>(number);
+}
 
 }  // namespace brevisto::proto

@@ -163,6 +163,16 @@ TEST(DecodeTo, UndeclaredEnumNumbersAreKept) {
   EXPECT_EQ(bare.msg_case(), To::MSG_NOT_SET);
   EXPECT_EQ(enum_number(bare, *To::descriptor()->FindFieldByName("get_recv_address")), 7);
   EXPECT_EQ(enum_number(To(), *To::descriptor()->FindFieldByName("get_recv_address")), std::nullopt);
+  const auto& msg = *To::descriptor()->FindOneofByName("msg");
+  ASSERT_NE(received_case(bare, msg), nullptr);
+  EXPECT_EQ(received_case(bare, msg)->name(), "get_recv_address");
+  EXPECT_EQ(received_case(To(), msg), nullptr);
+  EXPECT_EQ(received_case(decode_ok("12 00"), msg)->name(), "logout");
+
+  EXPECT_EQ(to_enum<Account>(2), AMP_);
+  ASSERT_FALSE(to_enum<Account>(3).has_value());
+  EXPECT_EQ(to_enum<Account>(3).error().text(), "invalid enumeration value");
+  EXPECT_EQ(to_enum<From::JadeStatus::Status>(10), From::JadeStatus::SIGN_MESSAGE);
 }
 
 TEST(Defaults, FirstDeclaredEnumValue) {
