@@ -13,6 +13,7 @@
 #include <google/protobuf/unknown_field_set.h>
 
 #include "brevisto.pb.h"
+#include "brevisto_common/base/panic.h"
 #include "proto/codec.h"
 
 namespace brevisto_client {
@@ -31,35 +32,46 @@ using google::protobuf::Reflection;
 // transaction's blinding values, the wallet's descriptors (they carry its
 // master blinding key) and the private-order ids (whoever holds one can see
 // and take the order).
-const std::unordered_set<std::string_view>& masked_fields() {
-  static const std::unordered_set<std::string_view> fields = {
-      "brevisto.proto.To.Login.mnemonic",
-      "brevisto.proto.To.Login.phone_key",
-      "brevisto.proto.To.EncryptPin.pin",
-      "brevisto.proto.To.EncryptPin.mnemonic",
-      "brevisto.proto.To.DecryptPin.pin",
-      "brevisto.proto.To.DecryptPin.salt",
-      "brevisto.proto.To.DecryptPin.encrypted_data",
-      "brevisto.proto.To.DecryptPin.pin_identifier",
-      "brevisto.proto.To.DecryptPin.hmac",
-      "brevisto.proto.To.UpdatePushToken.token",
-      "brevisto.proto.To.StartOrder.private_id",
-      "brevisto.proto.From.EncryptPin.Data.salt",
-      "brevisto.proto.From.EncryptPin.Data.encrypted_data",
-      "brevisto.proto.From.EncryptPin.Data.pin_identifier",
-      "brevisto.proto.From.EncryptPin.Data.hmac",
-      "brevisto.proto.From.DecryptPin.mnemonic",
-      "brevisto.proto.From.Login.LoginInfo.native_segwit_descriptor",
-      "brevisto.proto.From.Login.LoginInfo.nested_segwit_descriptor",
-      "brevisto.proto.From.BlindedValues.blinded_values",
-      "brevisto.proto.OwnOrder.private_id",
-  };
+constexpr std::string_view kMaskedFieldNames[] = {
+    "brevisto.proto.To.Login.mnemonic",
+    "brevisto.proto.To.Login.phone_key",
+    "brevisto.proto.To.EncryptPin.pin",
+    "brevisto.proto.To.EncryptPin.mnemonic",
+    "brevisto.proto.To.DecryptPin.pin",
+    "brevisto.proto.To.DecryptPin.salt",
+    "brevisto.proto.To.DecryptPin.encrypted_data",
+    "brevisto.proto.To.DecryptPin.pin_identifier",
+    "brevisto.proto.To.DecryptPin.hmac",
+    "brevisto.proto.To.UpdatePushToken.token",
+    "brevisto.proto.To.StartOrder.private_id",
+    "brevisto.proto.From.EncryptPin.Data.salt",
+    "brevisto.proto.From.EncryptPin.Data.encrypted_data",
+    "brevisto.proto.From.EncryptPin.Data.pin_identifier",
+    "brevisto.proto.From.EncryptPin.Data.hmac",
+    "brevisto.proto.From.DecryptPin.mnemonic",
+    "brevisto.proto.From.Login.LoginInfo.native_segwit_descriptor",
+    "brevisto.proto.From.Login.LoginInfo.nested_segwit_descriptor",
+    "brevisto.proto.From.BlindedValues.blinded_values",
+    "brevisto.proto.OwnOrder.private_id",
+};
+
+// Resolved once; a name that the schema lacks would leave a secret in the
+// clear, so it stops the process instead.
+const std::unordered_set<const FieldDescriptor*>& masked_fields() {
+  static const std::unordered_set<const FieldDescriptor*> fields = [] {
+    std::unordered_set<const FieldDescriptor*> out;
+    const auto* pool = brevisto::proto::To::descriptor()->file()->pool();
+    for (std::string_view name : kMaskedFieldNames) {
+      const FieldDescriptor* field = pool->FindFieldByName(std::string(name));
+      BREVISTO_ASSERT(field != nullptr);
+      out.insert(field);
+    }
+    return out;
+  }();
   return fields;
 }
 
-bool is_masked(const FieldDescriptor& field) {
-  return masked_fields().contains(field.full_name());
-}
+bool is_masked(const FieldDescriptor& field) { return masked_fields().contains(&field); }
 
 void write_string(std::string& out, std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
