@@ -129,7 +129,6 @@ struct HttpClient::Impl {
       if (!idle.empty()) {
         CurlHandle h = std::move(idle.back());
         idle.pop_back();
-        curl_easy_reset(h.get());  // keeps the live connections
         return h;
       }
     }
@@ -254,6 +253,11 @@ std::expected<HttpReply, HttpError> HttpClient::send(const HttpRequest& request)
       headers.release();
       headers.reset(next);
     }
+    // No "Expect: 100-continue" round trip before larger bodies.
+    curl_slist* no_expect = curl_slist_append(headers.get(), "Expect:");
+    if (!no_expect) return fail(HttpErrorKind::Builder, "out of memory");
+    headers.release();
+    headers.reset(no_expect);
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body->data());
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
   }
@@ -272,9 +276,8 @@ std::expected<HttpReply, HttpError> HttpClient::send(const HttpRequest& request)
   CURLcode rc = curl_easy_perform(h);
   long status = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-  // The handle must not keep pointers into this frame.
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+  // The handle must not keep pointers into this frame; its connection stays.
+  curl_easy_reset(h);
   impl_->give_back(std::move(handle));
 
   if (rc != CURLE_OK) {

@@ -44,8 +44,15 @@ TEST(HttpClient, GetAndPostJson) {
   ASSERT_TRUE(posted.has_value()) << posted.error().text();
   EXPECT_EQ(*posted, (nlohmann::json{{"k", "v"}}));
 
+  // A large body arrives whole, without an Expect/100-continue exchange.
+  nlohmann::json big = {{"blob", std::string(200'000, 'x')}};
+  auto echoed = client.post_json(server.base_url() + "/echo", big);
+  ASSERT_TRUE(echoed.has_value()) << echoed.error().text();
+  EXPECT_EQ(*echoed, big);
+
   auto reqs = server.requests();
-  ASSERT_EQ(reqs.size(), 2u);
+  ASSERT_EQ(reqs.size(), 3u);
+  EXPECT_FALSE(reqs[2].header("expect").has_value());
   EXPECT_EQ(reqs[0].target, "/prices?x=1");
   EXPECT_FALSE(reqs[0].header("content-type").has_value());
   EXPECT_EQ(reqs[1].header("content-type"), "application/json");
