@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <thread>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -139,11 +140,13 @@ struct HttpClient::Impl {
     std::lock_guard lock(mutex);
     if (idle.size() < kMaxIdleHandles) idle.push_back(std::move(h));
   }
+
+  std::expected<HttpReply, HttpError> send(const HttpRequest& request);
 };
 
 HttpClient::HttpClient() : HttpClient(HttpClientOptions{}) {}
 
-HttpClient::HttpClient(HttpClientOptions options) : impl_(std::make_unique<Impl>()) {
+HttpClient::HttpClient(HttpClientOptions options) : impl_(std::make_shared<Impl>()) {
   global_init();
   if (!options.clock) options.clock = [] { return std::chrono::steady_clock::now(); };
   if (!options.extra_ca_pem.empty()) impl_->ca_bundle = ca_bundle_with(options.extra_ca_pem);
@@ -162,7 +165,7 @@ void HttpClient::set_timeout(std::chrono::nanoseconds timeout) {
   impl_->options.timeout = timeout;
 }
 
-std::expected<HttpReply, HttpError> HttpClient::send(const HttpRequest& request) {
+std::expected<HttpReply, HttpError> HttpClient::Impl::send(const HttpRequest& request) {
   auto fail = [](HttpErrorKind kind, std::string detail) {
     return std::unexpected(HttpError{kind, 0, std::move(detail), {}});
   };
@@ -182,16 +185,16 @@ std::expected<HttpReply, HttpError> HttpClient::send(const HttpRequest& request)
       return fail(HttpErrorKind::Builder, fmt::format("unsupported URL scheme `{}`", scheme_text));
   }
 
-  CurlHandle handle = impl_->take();
+  CurlHandle handle = take();
   if (!handle) return fail(HttpErrorKind::Builder, "curl handle construction failed");
   CURL* h = handle.get();
 
   std::chrono::nanoseconds timeout;
   {
-    std::lock_guard lock(impl_->mutex);
-    timeout = impl_->options.timeout;
+    std::lock_guard lock(mutex);
+    timeout = options.timeout;
   }
-  const HttpClientOptions& opt = impl_->options;
+  const HttpClientOptions& opt = options;
 
   std::string body;
   char error_buffer[CURL_ERROR_SIZE] = {0};
@@ -215,9 +218,9 @@ std::expected<HttpReply, HttpError> HttpClient::send(const HttpRequest& request)
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, progress);
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-  if (!impl_->ca_bundle.empty()) {
+  if (!ca_bundle.empty()) {
     // The system's certificate folder stays in use beside this bundle.
-    curl_blob blob{impl_->ca_bundle.data(), impl_->ca_bundle.size(), CURL_BLOB_NOCOPY};
+    curl_blob blob{ca_bundle.data(), ca_bundle.size(), CURL_BLOB_NOCOPY};
     curl_easy_setopt(h, CURLOPT_CAINFO_BLOB, &blob);
   }
   if (opt.proxy) {
@@ -278,7 +281,7 @@ std::expected<HttpReply, HttpError> HttpClient::send(const HttpRequest& request)
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   // The handle must not keep pointers into this frame; its connection stays.
   curl_easy_reset(h);
-  impl_->give_back(std::move(handle));
+  give_back(std::move(handle));
 
   if (rc != CURLE_OK) {
     if (transfer.guard_fired) return fail(HttpErrorKind::GuardTimer, {});
@@ -286,6 +289,10 @@ std::expected<HttpReply, HttpError> HttpClient::send(const HttpRequest& request)
     return fail(kind_of(rc), std::move(detail));
   }
   return HttpReply{static_cast<int>(status), std::move(body)};
+}
+
+std::expected<HttpReply, HttpError> HttpClient::send(const HttpRequest& request) {
+  return impl_->send(request);
 }
 
 namespace {
@@ -310,39 +317,66 @@ std::expected<nlohmann::json, HttpError> read_json_reply(
   return value;
 }
 
-}  // namespace
-
-std::expected<nlohmann::json, HttpError> HttpClient::get_json(std::string_view url) {
+HttpRequest get_request(std::string_view url) {
   HttpRequest request;
   request.url = std::string(url);
-  return read_json_reply(send(request));
+  return request;
 }
 
-std::expected<nlohmann::json, HttpError> HttpClient::post_json(std::string_view url,
-                                                               const nlohmann::json& body) {
-  std::string text;
+std::expected<HttpRequest, HttpError> post_request(std::string_view url,
+                                                   const nlohmann::json& body) {
+  HttpRequest request;
+  request.method = "POST";
+  request.url = std::string(url);
   try {
-    text = body.dump();
+    request.body = body.dump();
   } catch (const nlohmann::json::exception& e) {
     // Invalid UTF-8 in a string, for instance.
     return std::unexpected(HttpError{HttpErrorKind::Builder, 0, e.what(), {}});
   }
-  HttpRequest request;
-  request.method = "POST";
-  request.url = std::string(url);
-  request.body = std::move(text);
-  return read_json_reply(send(request));
+  return request;
+}
+
+}  // namespace
+
+std::expected<nlohmann::json, HttpError> HttpClient::get_json(std::string_view url) {
+  return read_json_reply(send(get_request(url)));
+}
+
+std::expected<nlohmann::json, HttpError> HttpClient::post_json(std::string_view url,
+                                                               const nlohmann::json& body) {
+  auto request = post_request(url, body);
+  if (!request) return std::unexpected(request.error());
+  return read_json_reply(send(*request));
 }
 
 std::future<std::expected<nlohmann::json, HttpError>> HttpClient::async_get_json(std::string url) {
-  return std::async(std::launch::async, [this, url = std::move(url)] { return get_json(url); });
+  return std::async(std::launch::async, [impl = impl_, request = get_request(url)] {
+    return read_json_reply(impl->send(request));
+  });
 }
 
 std::future<std::expected<nlohmann::json, HttpError>> HttpClient::async_post_json(
     std::string url, nlohmann::json body) {
-  return std::async(std::launch::async, [this, url = std::move(url), body = std::move(body)] {
-    return post_json(url, body);
+  return std::async(std::launch::async, [impl = impl_, request = post_request(url, body)] {
+    if (!request) return std::expected<nlohmann::json, HttpError>(std::unexpected(request.error()));
+    return read_json_reply(impl->send(*request));
   });
+}
+
+void HttpClient::async_get_json(std::string url, JsonCallback done) {
+  std::thread([impl = impl_, request = get_request(url), done = std::move(done)] {
+    done(read_json_reply(impl->send(request)));
+  }).detach();
+}
+
+void HttpClient::async_post_json(std::string url, nlohmann::json body, JsonCallback done) {
+  std::thread([impl = impl_, request = post_request(url, body), done = std::move(done)] {
+    if (!request)
+      done(std::unexpected(request.error()));
+    else
+      done(read_json_reply(impl->send(*request)));
+  }).detach();
 }
 
 }  // namespace brevisto_common

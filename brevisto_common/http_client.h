@@ -107,11 +107,16 @@ class HttpClient {
     return decode_as<T, J>(post_json(url, body));
   }
 
-  // Asynchronous forms: each runs on its own thread and completes the future.
-  // The client must outlive the returned futures.
+  // Asynchronous forms: each runs on a thread of its own, sharing this
+  // client's connection pool, and may outlive the client. The future form
+  // completes the future; the callback form calls `done` on that thread (a
+  // caller on an event loop posts the result to it from there).
   std::future<std::expected<nlohmann::json, HttpError>> async_get_json(std::string url);
   std::future<std::expected<nlohmann::json, HttpError>> async_post_json(std::string url,
                                                                        nlohmann::json body);
+  using JsonCallback = std::function<void(std::expected<nlohmann::json, HttpError>)>;
+  void async_get_json(std::string url, JsonCallback done);
+  void async_post_json(std::string url, nlohmann::json body, JsonCallback done);
 
  private:
   template <typename T, typename J>
@@ -125,7 +130,7 @@ class HttpClient {
   }
 
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace brevisto_common

@@ -1,5 +1,9 @@
 #include "brevisto_common/http_client.h"
 
+// Options and requests are written with designated initialisers that leave
+// the other members at their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -218,6 +222,32 @@ TEST(HttpClient, ConcurrentAsyncCalls) {
   }
   EXPECT_EQ(n.load(), 6);
   EXPECT_EQ(server.requests().size(), 7u);
+}
+
+TEST(HttpClient, CallbackOutlivesTheClient) {
+  Server server;
+  server.route("GET", "/slow", [](const Request&) {
+    Response r = Response::json(R"({"late":true})");
+    r.delay = std::chrono::milliseconds(100);
+    return r;
+  });
+  std::promise<std::expected<nlohmann::json, HttpError>> got;
+  {
+    HttpClient client;
+    client.async_get_json(server.base_url() + "/slow",
+                          [&](std::expected<nlohmann::json, HttpError> r) { got.set_value(std::move(r)); });
+  }  // the client is gone before the reply comes
+  auto r = got.get_future().get();
+  ASSERT_TRUE(r.has_value()) << r.error().text();
+  EXPECT_EQ((*r)["late"], true);
+
+  std::promise<std::expected<nlohmann::json, HttpError>> refused;
+  HttpClient client;
+  client.async_post_json(fmt::format("http://127.0.0.1:{}/", closed_port()), nlohmann::json(1),
+                         [&](std::expected<nlohmann::json, HttpError> r) { refused.set_value(std::move(r)); });
+  auto e = refused.get_future().get();
+  ASSERT_FALSE(e.has_value());
+  EXPECT_EQ(e.error().kind, HttpErrorKind::Connect);
 }
 
 }  // namespace
