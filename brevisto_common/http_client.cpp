@@ -150,6 +150,10 @@ HttpClient::HttpClient(HttpClientOptions options) : impl_(std::make_shared<Impl>
   global_init();
   if (!options.clock) options.clock = [] { return std::chrono::steady_clock::now(); };
   if (!options.extra_ca_pem.empty()) impl_->ca_bundle = ca_bundle_with(options.extra_ca_pem);
+  // Host names go to a SOCKS5 proxy unresolved, so no name lookup leaves
+  // this machine around it.
+  if (options.proxy && options.proxy->starts_with("socks5://"))
+    options.proxy = "socks5h://" + options.proxy->substr(9);
   impl_->options = std::move(options);
 }
 

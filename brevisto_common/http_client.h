@@ -52,7 +52,9 @@ struct HttpError {
 struct HttpClientOptions {
   // Per-request time-out.
   std::chrono::nanoseconds timeout = std::chrono::seconds(30);
-  // A proxy URL such as "socks5h://127.0.0.1:9050"; none for direct.
+  // A proxy URL such as "socks5h://127.0.0.1:9050" (a "socks5://" one is
+  // taken as "socks5h://"); none for direct. Proxy variables of the
+  // environment are never used.
   std::optional<std::string> proxy;
   // PEM certificates trusted in addition to the system store.
   std::string extra_ca_pem;

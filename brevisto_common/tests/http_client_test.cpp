@@ -4,10 +4,18 @@
 // the other members at their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstring>
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -153,6 +161,110 @@ TEST(HttpClient, ConnectionRefusedAndProxy) {
   ASSERT_FALSE(p.has_value());
   EXPECT_EQ(p.error().kind, HttpErrorKind::Connect) << p.error().text();
   EXPECT_TRUE(server.requests().empty());
+}
+
+// A one-connection SOCKS5 proxy on 127.0.0.1 (no authentication, CONNECT
+// only) that relays to 127.0.0.1:<requested port> and records the requested
+// host as the client wrote it.
+class Socks5Proxy {
+ public:
+  Socks5Proxy() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(listener_, 1);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~Socks5Proxy() {
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    thread_.join();
+  }
+  std::uint16_t port() const { return port_; }
+  std::string requested_host() {
+    std::lock_guard lock(mutex_);
+    return host_;
+  }
+
+ private:
+  static bool read_n(int fd, unsigned char* buf, std::size_t n) {
+    for (std::size_t got = 0; got < n;) {
+      ssize_t r = ::read(fd, buf + got, n - got);
+      if (r <= 0) return false;
+      got += static_cast<std::size_t>(r);
+    }
+    return true;
+  }
+  static void relay(int from, int to) {
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(from, buf, sizeof buf)) > 0)
+      if (::write(to, buf, static_cast<std::size_t>(n)) != n) break;
+    ::shutdown(to, SHUT_WR);
+  }
+  void serve() {
+    int c = ::accept(listener_, nullptr, nullptr);
+    if (c < 0) return;
+    unsigned char b[262];
+    if (!read_n(c, b, 2) || !read_n(c, b + 2, b[1])) return (void)::close(c);
+    const unsigned char choose[] = {5, 0};
+    (void)!::write(c, choose, 2);
+    if (!read_n(c, b, 4)) return (void)::close(c);
+    std::string host;
+    if (b[3] == 3) {
+      unsigned char len;
+      if (!read_n(c, &len, 1) || !read_n(c, b, len)) return (void)::close(c);
+      host.assign(reinterpret_cast<char*>(b), len);
+    } else if (b[3] == 1) {
+      if (!read_n(c, b, 4)) return (void)::close(c);
+      host = fmt::format("{}.{}.{}.{}", b[0], b[1], b[2], b[3]);
+    }
+    unsigned char port_bytes[2];
+    if (!read_n(c, port_bytes, 2)) return (void)::close(c);
+    {
+      std::lock_guard lock(mutex_);
+      host_ = host;
+    }
+    int up = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::memcpy(&target.sin_port, port_bytes, 2);
+    if (::connect(up, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+      ::close(up);
+      return (void)::close(c);
+    }
+    const unsigned char ok[] = {5, 0, 0, 1, 127, 0, 0, 1, 0, 0};
+    (void)!::write(c, ok, sizeof ok);
+    std::thread back([&] { relay(up, c); });
+    relay(c, up);
+    back.join();
+    ::close(up);
+    ::close(c);
+  }
+
+  int listener_ = -1;
+  std::uint16_t port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::string host_;
+};
+
+TEST(HttpClient, ProxyResolvesNamesRemotely) {
+  Server server;
+  server.route("GET", "/p", [](const Request&) { return Response::json(R"({"via":"proxy"})"); });
+  Socks5Proxy proxy;
+  // A socks5:// URL is taken as socks5h://: the name goes to the proxy.
+  HttpClient client({.proxy = fmt::format("socks5://127.0.0.1:{}", proxy.port())});
+  auto r = client.get_json(fmt::format("http://localhost:{}/p", server.port()));
+  ASSERT_TRUE(r.has_value()) << r.error().text();
+  EXPECT_EQ((*r)["via"], "proxy");
+  EXPECT_EQ(proxy.requested_host(), "localhost");
 }
 
 TEST(HttpClient, SilentServerTimesOut) {
