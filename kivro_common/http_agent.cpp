@@ -269,7 +269,7 @@ std::expected<HttpResponse, HttpError> HttpAgent::request(std::string_view metho
     } else {
       curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method_text.c_str());
     }
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.empty() ? "" : body.data());
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
   }
 

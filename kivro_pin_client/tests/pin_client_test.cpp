@@ -187,6 +187,14 @@ TEST(PinClient, ReplyEdgeCasesWithAValidMac) {
   ASSERT_FALSE(short_key);
   EXPECT_EQ(short_key.error().kind(), Kind::InvalidResponse);
 
+  server.set_reply_writer([](const ReplyContext&) {
+    return std::string(R"({"encrypted_key":"00","encrypted_key":"00","hmac":"00"})");
+  });
+  auto twice = encrypt_with_pin(client, kSecret, "1");
+  ASSERT_FALSE(twice);
+  EXPECT_EQ(twice.error().kind(), Kind::Json);
+  EXPECT_EQ(twice.error().text(), "duplicate field `encrypted_key`");
+
   // The array form of the reply is read like the object.
   server.set_reply_writer([](const ReplyContext& ctx) {
     Bytes iv(16, 1);

@@ -57,7 +57,7 @@ secp256k1_pubkey pubkey_of(const Key32& secret) {
 std::optional<Bytes> unhex(const nlohmann::json& v) {
   if (!v.is_string()) return std::nullopt;
   const std::string s = v.get<std::string>();
-  if (s.size() % 2 != 0) return std::nullopt;
+  if (s.size() % 2 != 0 || s.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return std::nullopt;
   Bytes out(s.size() / 2);
   for (std::size_t i = 0; i < out.size(); ++i) {
     unsigned b = 0;
