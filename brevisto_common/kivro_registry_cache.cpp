@@ -10,6 +10,7 @@
 #include "brevisto_types/json.h"
 #include "elements/encoding.h"
 #include "elements/hash.h"
+#include "elements/issuance.h"
 
 namespace brevisto_common {
 
@@ -154,25 +155,6 @@ auto read_with(F f, const json& j) -> std::expected<decltype(f(j)), std::string>
   }
 }
 
-// The Elements issuance rules: entropy = midstate(SHA256d(txid ‖ le32(vout))
-// ‖ contract hash); asset id = midstate(entropy ‖ 32 zero bytes). Hashes in
-// internal byte order.
-brevisto_types::AssetId issued_asset_id(const std::array<std::uint8_t, 32>& prevout_txid,
-                                        std::uint32_t vout,
-                                        const std::array<std::uint8_t, 32>& contract) {
-  elements::Bytes outpoint(prevout_txid.begin(), prevout_txid.end());
-  for (int i = 0; i < 4; ++i) outpoint.push_back(static_cast<std::uint8_t>(vout >> (8 * i)));
-  auto outpoint_hash = elements::sha256d(outpoint);
-  elements::Bytes block(outpoint_hash.begin(), outpoint_hash.end());
-  block.insert(block.end(), contract.begin(), contract.end());
-  auto entropy = elements::sha256_midstate(block);
-  elements::Bytes second(entropy->begin(), entropy->end());
-  second.resize(64, 0);
-  brevisto_types::AssetId id;
-  id.bytes = *elements::sha256_midstate(second);
-  return id;
-}
-
 }  // namespace
 
 std::expected<KivroAsset, std::string> read_kivro_asset(const json& j) {
@@ -183,10 +165,16 @@ std::expected<KivroAssetContract, std::string> read_kivro_asset_contract(const j
   return read_with(contract_of, j);
 }
 
-std::array<std::uint8_t, 32> contract_hash(const json& contract) {
-  // nlohmann's objects keep their members sorted by name, so the compact
-  // dump is the canonical text.
-  return elements::sha256(elements::as_bytes(contract.dump()));
+std::expected<std::array<std::uint8_t, 32>, std::string> contract_hash(const json& contract) {
+  std::string text;
+  try {
+    text = contract.dump();
+  } catch (const std::exception& e) {
+    return std::unexpected(std::string(e.what()));
+  }
+  auto hash = elements::contract_hash(text);
+  if (!hash) return std::unexpected(std::string(elements::text(hash.error())));
+  return *hash;
 }
 
 KivroRegistryCache::KivroRegistryCache(brevisto_types::AssetId policy_asset)
@@ -270,18 +258,16 @@ std::expected<void, AssetVerifyError> KivroRegistryCache::verify_asset(
   auto txid = elements::hex_decode_reversed(asset.issuance_prevout->txid);
   if (!txid || txid->size() != 32)
     return fail(fmt::format("invalid issuance_prevout txid for {}", id_text));
-  std::array<std::uint8_t, 32> txid_bytes;
-  std::copy(txid->begin(), txid->end(), txid_bytes.begin());
+  elements::OutPoint prevout;
+  std::copy(txid->begin(), txid->end(), prevout.txid.begin());
+  prevout.index = asset.issuance_prevout->vout;
 
-  // The contract is hashed as read back from its own compact text, so a
-  // value built in memory hashes like the same contract received as text.
-  json reread;
-  try {
-    reread = json::parse(asset.contract.dump());
-  } catch (const std::exception& e) {
-    return fail(fmt::format("invalid contract for {}: {}", id_text, e.what()));
-  }
-  auto expected_id = issued_asset_id(txid_bytes, asset.issuance_prevout->vout, contract_hash(reread));
+  // The contract is hashed from its compact text as the issuer wrote it:
+  // members sorted, no white space.
+  auto hash = contract_hash(asset.contract);
+  if (!hash) return fail(fmt::format("invalid contract for {}: {}", id_text, hash.error()));
+  brevisto_types::AssetId expected_id;
+  expected_id.bytes = elements::asset_id_from_entropy(elements::issuance_entropy(prevout, *hash));
   if (expected_id != asset.asset_id)
     return fail(fmt::format("asset id verification failed, asset_id: {}, expected: {}, name: {}",
                             expected_id.to_hex(), asset.asset_id.to_hex(), asset.name));

@@ -62,9 +62,11 @@ struct KivroAsset {
 std::expected<KivroAsset, std::string> read_kivro_asset(const nlohmann::json& j);
 std::expected<KivroAssetContract, std::string> read_kivro_asset_contract(const nlohmann::json& j);
 
-// The Elements contract hash of a JSON contract: SHA-256 of its compact text
-// with every object's members sorted by name (the digest in internal order).
-std::array<std::uint8_t, 32> contract_hash(const nlohmann::json& contract);
+// The Elements contract hash of a JSON contract: SHA-256 of its canonical
+// compact text, every object's members sorted by name (internal byte order).
+// Fails for a contract that is not a JSON object.
+std::expected<std::array<std::uint8_t, 32>, std::string> contract_hash(
+    const nlohmann::json& contract);
 
 // The short information of an asset.
 struct RegistryAssetInfo {

@@ -42,7 +42,7 @@ TEST(KivroRegistryCache, ContractHashIsSortedCompactSha256) {
       R"({"version":0,"ticker":"USDt","precision":8,"name":"Tether USD",
           "issuer_pubkey":"0337cceec0beea0232ebe14cba0197a9fbd45fcf2ec946749de920e71434c2b904",
           "entity":{"domain":"tether.to"}})");
-  EXPECT_EQ(elements::hex_encode_reversed(contract_hash(contract)),
+  EXPECT_EQ(elements::hex_encode_reversed(contract_hash(contract).value()),
             "3c7f0a53c2ff5b99590620d7f6604a7a3a7bfbaaa6aa61f7bfc7833ca03cde82");
 }
 
@@ -125,6 +125,15 @@ TEST(KivroRegistryCache, AlteredContractChangesTheDerivedId) {
   ASSERT_EQ(text.size(), head.size() + 64 + tail.size()) << text;
   EXPECT_TRUE(text.starts_with(head) && text.ends_with(tail)) << text;
   EXPECT_NE(text.substr(head.size(), 64), kUsdt.to_hex());
+
+  // A contract that is not an object has no contract hash.
+  asset = usdt();
+  asset.contract = json::array({1, 2});
+  auto not_object = KivroRegistryCache::verify_asset(kUsdt, asset);
+  ASSERT_FALSE(not_object.has_value());
+  EXPECT_TRUE(not_object.error().text().starts_with(
+      fmt::format("invalid contract for {}: ", kUsdt.to_hex())))
+      << not_object.error().text();
 
   // Asked for another id than the record's own.
   auto other = *AssetId::from_hex(std::string(64, '1'));
