@@ -1,6 +1,7 @@
 #include "zkp/detail/borromean.h"
 
 #include <cstring>
+#include <vector>
 
 #include "zkp/detail/hash.h"
 
@@ -11,6 +12,16 @@ namespace {
 bool serialize_r(std::uint8_t* out33, const Gej& r) {
   if (r.infinity) return false;
   ge_serialize_compressed(out33, ge_from_gej(r));
+  return true;
+}
+
+// All ring keys in affine form, normalised with one inversion.
+bool load_keys(std::vector<Ge>& out, std::span<const Gej> pubs) {
+  for (const Gej& p : pubs) {
+    if (p.infinity) return false;
+  }
+  out.resize(pubs.size());
+  ge_from_gej_batch(pubs, out);
   return true;
 }
 
@@ -41,14 +52,15 @@ bool borromean_verify(Scalar* challenges, const std::uint8_t* e0, std::span<cons
   Sha256 e0_hash;
   std::size_t count = 0;
   std::uint8_t tmp[33];
+  std::vector<Ge> keys;
+  if (!load_keys(keys, pubs)) return false;
   for (std::size_t i = 0; i < rsizes.size(); ++i) {
     Scalar e;
     bool ok = borromean_challenge(e, e0, 32, m32, i, 0);
     for (std::size_t j = 0; j < rsizes[i]; ++j) {
-      if (!ok || scalar_is_zero(s[count]) || pubs[count].infinity) return false;
+      if (!ok || scalar_is_zero(s[count])) return false;
       if (challenges) challenges[count] = e;
-      Gej r = ecmult(pubs[count], e, s[count]);
-      if (!serialize_r(tmp, r)) return false;
+      if (!ecmult_compressed(tmp, keys[count], e, s[count])) return false;
       if (j + 1 != rsizes[i]) {
         ok = borromean_challenge(e, tmp, 33, m32, i, j + 1);
       } else {
@@ -70,12 +82,14 @@ bool borromean_sign(std::uint8_t* e0, std::span<Scalar> s, std::span<const Gej> 
   Sha256 e0_hash;
   std::uint8_t tmp[33];
   std::size_t count = 0;
+  std::vector<Ge> keys;
+  if (!load_keys(keys, pubs)) return false;
   for (std::size_t i = 0; i < rsizes.size(); ++i) {
     if (!serialize_r(tmp, ecmult_gen(k[i]))) return false;
     for (std::size_t j = secidx[i] + 1; j < rsizes[i]; ++j) {
       Scalar e;
       if (!borromean_challenge(e, tmp, 33, m32, i, j)) return false;
-      if (!serialize_r(tmp, ecmult(pubs[count + j], e, s[count + j]))) return false;
+      if (!ecmult_compressed(tmp, keys[count + j], e, s[count + j])) return false;
     }
     e0_hash.write(tmp, 33);
     count += rsizes[i];
@@ -87,7 +101,7 @@ bool borromean_sign(std::uint8_t* e0, std::span<Scalar> s, std::span<const Gej> 
     Scalar e;
     if (!borromean_challenge(e, e0, 32, m32, i, 0)) return false;
     for (std::size_t j = 0; j < secidx[i]; ++j) {
-      if (!serialize_r(tmp, ecmult(pubs[count + j], e, s[count + j]))) return false;
+      if (!ecmult_compressed(tmp, keys[count + j], e, s[count + j])) return false;
       if (!borromean_challenge(e, tmp, 33, m32, i, j + 1)) return false;
     }
     Scalar& out = s[count + secidx[i]];

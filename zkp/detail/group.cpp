@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 #include <secp256k1.h>
+#include <secp256k1_recovery.h>
 
 #include <array>
 #include <cstdlib>
@@ -358,6 +359,41 @@ Gej ecmult_small(const Ge& p, u64 v) {
   }
   acc.infinity = acc_inf != 0;
   return acc;
+}
+
+bool ecmult_compressed(std::uint8_t* out33, const Ge& p, const Scalar& a, const Scalar& b) {
+  // Public-key recovery computes Q = (s/r)*R + (-z/r)*G in one
+  // multi-multiplication, for R the point with x = r (+ n) and the given y
+  // parity. With R = P, s = a*r and z = -b*r that is exactly a*P + b*G.
+  std::uint8_t x[32];
+  fe_get_b32(x, p.x);
+  bool high = false;
+  Scalar r = scalar_from_b32(x, &high);
+  secp256k1_pubkey q;
+  std::size_t len = 33;
+  if (scalar_is_zero(r)) {
+    // x = 0 or x = n: no signature encodes it; two separate steps instead.
+    std::uint8_t ser[65], ab[32], bb[32];
+    ser[0] = 4;
+    fe_get_b32(ser + 1, p.x);
+    fe_get_b32(ser + 33, p.y);
+    scalar_get_b32(ab, a);
+    scalar_get_b32(bb, b);
+    if (!secp256k1_ec_pubkey_parse(secp_ctx(), &q, ser, sizeof ser)) return false;
+    if (!secp256k1_ec_pubkey_tweak_mul(secp_ctx(), &q, ab)) return false;
+    if (!secp256k1_ec_pubkey_tweak_add(secp_ctx(), &q, bb)) return false;
+  } else {
+    std::uint8_t sig[64], msg[32];
+    scalar_get_b32(sig, r);
+    scalar_get_b32(sig + 32, scalar_mul(a, r));
+    scalar_get_b32(msg, scalar_neg(scalar_mul(b, r)));
+    const int recid = (fe_is_odd(p.y) ? 1 : 0) | (high ? 2 : 0);
+    secp256k1_ecdsa_recoverable_signature rs;
+    if (!secp256k1_ecdsa_recoverable_signature_parse_compact(secp_ctx(), &rs, sig, recid)) return false;
+    if (!secp256k1_ecdsa_recover(secp_ctx(), &q, &rs, msg)) return false;
+  }
+  secp256k1_ec_pubkey_serialize(secp_ctx(), out33, &len, &q, SECP256K1_EC_COMPRESSED);
+  return true;
 }
 
 void ge_serialize_compressed(std::uint8_t* out, const Ge& a) {

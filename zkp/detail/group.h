@@ -52,6 +52,11 @@ Gej ecmult_gen(const Scalar& k);
 // v*P for a 64-bit v and a finite P, constant time in v.
 Gej ecmult_small(const Ge& p, u64 v);
 
+// Public-data double multiplication on libsecp256k1's fast variable-time
+// multi-multiplication: writes b*G + a*P in compressed form. P finite, a and
+// b non-zero; false when the result is infinity.
+bool ecmult_compressed(std::uint8_t* out33, const Ge& p, const Scalar& a, const Scalar& b);
+
 // 33-byte compressed public key form (02/03 by y parity). a must be finite.
 void ge_serialize_compressed(std::uint8_t* out, const Ge& a);
 // Parses a 33-byte 02/03 or a 65-byte 04 public key.

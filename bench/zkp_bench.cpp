@@ -1,0 +1,108 @@
+// Confidential-transaction primitives: generators, commitments, 52-bit range
+// proofs and surjection proofs.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "zkp/generator.h"
+#include "zkp/rangeproof.h"
+#include "zkp/surjection.h"
+
+namespace {
+
+using namespace zkp;
+
+Bytes32 filled(std::uint8_t seed) {
+  Bytes32 b;
+  for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(seed * 31 + i * 7 + 1);
+  b[0] &= 0x7f;  // below the group order
+  return b;
+}
+
+void BM_GeneratorBlinded(benchmark::State& state) {
+  const Bytes32 tag = filled(1), abf = filled(2);
+  for (auto _ : state) benchmark::DoNotOptimize(generator_generate_blinded(tag, abf));
+}
+BENCHMARK(BM_GeneratorBlinded);
+
+void BM_PedersenCommit(benchmark::State& state) {
+  const Generator gen = *generator_generate_blinded(filled(1), filled(2));
+  const Bytes32 vbf = filled(3);
+  for (auto _ : state) benchmark::DoNotOptimize(pedersen_commit(123456789, vbf, gen));
+}
+BENCHMARK(BM_PedersenCommit);
+
+struct ProofFixture {
+  Generator gen = *generator_generate_blinded(filled(1), filled(2));
+  Bytes32 vbf = filled(3);
+  Bytes32 nonce = filled(4);
+  std::uint64_t value = 100000000;
+  Commitment commit = *pedersen_commit(value, vbf, gen);
+  std::vector<std::uint8_t> message = std::vector<std::uint8_t>(64, 0x42);
+  std::vector<std::uint8_t> script = std::vector<std::uint8_t>(22, 0x14);
+  std::vector<std::uint8_t> sign() const {
+    return *rangeproof_sign(1, commit, vbf, nonce, 0, 52, value, message, script, gen);
+  }
+};
+
+void BM_RangeproofSign52(benchmark::State& state) {
+  ProofFixture f;
+  for (auto _ : state) benchmark::DoNotOptimize(f.sign());
+}
+BENCHMARK(BM_RangeproofSign52)->Unit(benchmark::kMillisecond);
+
+void BM_RangeproofVerify52(benchmark::State& state) {
+  ProofFixture f;
+  auto proof = f.sign();
+  for (auto _ : state) benchmark::DoNotOptimize(rangeproof_verify(proof, f.commit, f.script, f.gen));
+}
+BENCHMARK(BM_RangeproofVerify52)->Unit(benchmark::kMillisecond);
+
+void BM_RangeproofRewind52(benchmark::State& state) {
+  ProofFixture f;
+  auto proof = f.sign();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(rangeproof_rewind(proof, f.commit, f.nonce, f.script, f.gen));
+}
+BENCHMARK(BM_RangeproofRewind52)->Unit(benchmark::kMillisecond);
+
+struct SurjectionFixture {
+  std::vector<Bytes32> tags, abfs;
+  std::vector<Generator> gens;
+  Bytes32 out_abf = filled(200);
+  Generator out_gen;
+  SurjectionInit init;
+  explicit SurjectionFixture(std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      tags.push_back(filled(static_cast<std::uint8_t>(10 + i)));
+      abfs.push_back(filled(static_cast<std::uint8_t>(100 + i)));
+      gens.push_back(*generator_generate_blinded(tags.back(), abfs.back()));
+    }
+    out_gen = *generator_generate_blinded(tags[0], out_abf);
+    init = *surjectionproof_initialize(tags, n, tags[0], 100, filled(9));
+  }
+  SurjectionProof make() const {
+    SurjectionProof p = init.proof;
+    (void)surjectionproof_generate(p, gens, out_gen, init.input_index, abfs[init.input_index], out_abf);
+    return p;
+  }
+};
+
+void BM_SurjectionMake(benchmark::State& state) {
+  SurjectionFixture f(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(f.make());
+}
+BENCHMARK(BM_SurjectionMake)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+void BM_SurjectionVerify(benchmark::State& state) {
+  SurjectionFixture f(static_cast<std::size_t>(state.range(0)));
+  auto p = f.make();
+  for (auto _ : state) benchmark::DoNotOptimize(surjectionproof_verify(p, f.gens, f.out_gen));
+}
+BENCHMARK(BM_SurjectionVerify)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
