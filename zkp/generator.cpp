@@ -50,16 +50,18 @@ const SvdwConstants& svdw_constants() {
 Ge svdw(const Fe& t) {
   const SvdwConstants& k = svdw_constants();
   Fe one = fe_from_u64(1);
-  Fe t2 = fe_sqr(t);
-  Fe wd = fe_add(t2, fe_from_u64(8));
-  Fe w = fe_mul(fe_mul(k.c, t), fe_inv(wd));
+  Fe ct = fe_mul(k.c, t);
+  Fe wd = fe_add(fe_sqr(t), fe_from_u64(8));
+  // One inversion serves both 1/wd and 1/(c*t).
+  Fe j = fe_inv(fe_mul(wd, ct));
+  Fe w = fe_mul(fe_sqr(ct), j);      // c*t/wd
+  Fe w_inv = fe_mul(fe_sqr(wd), j);  // wd/(c*t)
   Fe x1 = fe_sub(k.d, fe_mul(t, w));
   Fe x2 = fe_neg(fe_add(x1, one));
-  Fe x3 = fe_add(one, fe_inv(fe_sqr(w)));
-  auto rhs = [](const Fe& x) { return fe_add(fe_mul(fe_sqr(x), x), fe_from_u64(7)); };
-  Fe x = fe_is_square_var(rhs(x1)) ? x1 : (fe_is_square_var(rhs(x2)) ? x2 : x3);
+  Fe x3 = fe_add(one, fe_sqr(w_inv));
   Ge p;
-  ge_set_xquad(p, x);
+  // The first x with x^3 + 7 a square; the root found doubles as the test.
+  if (!ge_set_xquad(p, x1) && !ge_set_xquad(p, x2)) ge_set_xquad(p, x3);
   if (fe_is_odd(t)) p = ge_neg(p);
   return p;
 }

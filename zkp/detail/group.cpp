@@ -141,6 +141,12 @@ Gej gej_from_ge(const Ge& a) {
 Ge ge_from_gej(const Gej& a) {
   Ge r;
   if (a.infinity) return r;
+  if (fe_equal(a.z, fe_from_u64(1))) {
+    r.x = a.x;
+    r.y = a.y;
+    r.infinity = false;
+    return r;
+  }
   Fe zi = fe_inv(a.z);
   Fe zi2 = fe_sqr(zi);
   r.x = fe_mul(a.x, zi2);
