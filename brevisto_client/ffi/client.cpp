@@ -1,0 +1,266 @@
+#include "brevisto_client/ffi/client.h"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <openssl/crypto.h>
+#include <openssl/provider.h>
+
+#include "brevisto_client/ffi/app_port.h"
+#include "brevisto_common/base/log.h"
+#include "brevisto_common/base/panic.h"
+#include "brevisto_common/log_init.h"
+#include "brevisto_common/random_id.h"
+#include "elements/address.h"
+#include "elements/bip39.h"
+
+#ifndef BREVISTO_REVISION
+#define BREVISTO_REVISION "unknown"
+#endif
+
+namespace brevisto_client::ffi {
+
+namespace log = brevisto_common::log;
+using brevisto_common::panic;
+
+namespace {
+
+constexpr std::string_view kTarget = "brevisto_client::ffi";
+
+#if defined(_WIN32)
+constexpr std::string_view kOsName = "windows";
+#elif defined(__APPLE__)
+constexpr std::string_view kOsName = "macos";
+#elif defined(__linux__)
+constexpr std::string_view kOsName = "linux";
+#else
+constexpr std::string_view kOsName = "unknown";
+#endif
+
+#if defined(__x86_64__) || defined(_M_X64)
+constexpr std::string_view kArchName = "x86_64";
+#elif defined(__aarch64__) || defined(_M_ARM64)
+constexpr std::string_view kArchName = "aarch64";
+#else
+constexpr std::string_view kArchName = "unknown";
+#endif
+
+std::mutex g_previous_mutex;
+std::optional<worker::WorkerSender> g_previous_worker;
+std::atomic<ClientRecord*> g_last_client{nullptr};
+
+ClientRecord* record_of(std::uint64_t client) {
+  if (client == 0) panic("assertion failed: client != 0");
+  return reinterpret_cast<ClientRecord*>(static_cast<std::uintptr_t>(client));
+}
+
+void install_tls_provider() {
+  // Keeps OpenSSL's default provider loaded for the whole process, under
+  // every TLS client of the library.
+  static std::once_flag once;
+  std::call_once(once, [] { (void)OSSL_PROVIDER_load(nullptr, "default"); });
+}
+
+void stop_previous_worker(worker::WorkerSender previous) {
+  for (;;) {
+    log::debug(kTarget, "try to stop a previous worker thread...");
+    if (!previous.send(worker::Quit{})) break;
+    log::debug(kTarget, "wait for the worker thread to stop...");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  log::debug(kTarget, "the previous worker thread has been stopped");
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t len = 0;
+    std::uint32_t cp = 0, min = 0;
+    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; min = 0x80; }
+    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; min = 0x800; }
+    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; min = 0x10000; }
+    else return false;
+    if (i + len > n) return false;
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto cc = static_cast<unsigned char>(text[i + k]);
+      if ((cc & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += len;
+  }
+  return true;
+}
+
+std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::string version,
+                           std::int64_t port) {
+  install_tls_provider();
+  static std::once_flag log_once;
+  std::call_once(log_once, [&] { brevisto_common::log_init(work_dir, "brevisto"); });
+  brevisto_common::install_panic_handler();
+  log::info(kTarget, "started: {} ({}/{})", BREVISTO_REVISION, kOsName, kArchName);
+
+  auto [sender, receiver] = brevisto_common::channel<worker::WorkerMessage>();
+  {
+    // Held across the whole wait, so concurrent starts run one after another.
+    std::lock_guard lock(g_previous_mutex);
+    if (auto previous = std::exchange(g_previous_worker, std::nullopt)) {
+      stop_previous_worker(std::move(*previous));
+    }
+    g_previous_worker = sender;
+  }
+
+  auto* record = new ClientRecord{sender, env};
+  log::debug(kTarget, "native port: {}", port);
+  auto shared_port = std::make_shared<const std::int64_t>(port);
+
+  worker::WorkerStart start{std::move(sender), std::move(receiver), std::move(work_dir),
+                            std::move(version), std::move(shared_port), env};
+  try {
+    std::thread thread([start = std::move(start)]() mutable {
+      pthread_setname_np(pthread_self(), "brevisto-worker");
+      worker::run_worker(std::move(start));
+    });
+    thread.detach();
+  } catch (const std::system_error&) {
+    panic("must not fail");
+  }
+
+  g_last_client.store(record, std::memory_order_release);
+  return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(record));
+}
+
+ClientRecord* last_started_client() { return g_last_client.load(std::memory_order_acquire); }
+
+std::expected<brevisto::proto::To, brevisto::proto::DecodeError> decode_to_message(
+    const std::uint8_t* data, std::size_t len) {
+  brevisto::proto::To to;
+  if (auto decoded = brevisto::proto::decode_message(data, len, to); !decoded) {
+    return std::unexpected(std::move(decoded.error()));
+  }
+  return to;
+}
+
+std::uint64_t client_start(std::int32_t env, const char* work_dir, const char* version,
+                           std::int64_t port) {
+  const auto internal = brevisto_types::env_from_app_id(env);
+  if (!internal) panic("unknown env");
+  if (work_dir == nullptr) panic("assertion failed: !work_dir.is_null()");
+  if (version == nullptr) panic("assertion failed: !version.is_null()");
+  std::string dir(work_dir);
+  if (!is_valid_utf8(dir)) panic("called `Result::unwrap()` on an `Err` value");
+  std::string ver(version);
+  if (!is_valid_utf8(ver)) panic("called `Result::unwrap()` on an `Err` value");
+  return start_client(*internal, std::move(dir), std::move(ver), port);
+}
+
+void send_request(std::uint64_t client, const std::uint8_t* data, std::uint64_t len) {
+  ClientRecord* record = record_of(client);
+  if (data == nullptr) panic("assertion failed: !data.is_null()");
+  auto to = decode_to_message(data, static_cast<std::size_t>(len));
+  if (!to) panic("message decode failed: " + to.error().text());
+  if (to->msg_case() == brevisto::proto::To::MSG_NOT_SET) panic("empty message");
+  if (!record->sender.send(worker::Ui{std::move(*to)})) panic("sending to message failed");
+}
+
+bool check_addr(std::uint64_t client, const char* addr, std::int32_t addr_type) {
+  const ClientRecord* record = record_of(client);
+  if (addr == nullptr) panic("assertion failed: !addr.is_null()");
+  const std::string_view text(addr);
+  if (!is_valid_utf8(text)) panic("invalid c-str");
+  switch (addr_type) {
+    case BREVISTO_ADDR_BITCOIN: {
+      elements::BitcoinNetwork network = elements::BitcoinNetwork::Main;
+      switch (brevisto_types::env_bitcoin_network(record->env)) {
+        case brevisto_types::BitcoinNetwork::Bitcoin: network = elements::BitcoinNetwork::Main; break;
+        case brevisto_types::BitcoinNetwork::Testnet: network = elements::BitcoinNetwork::Testnet; break;
+        case brevisto_types::BitcoinNetwork::Regtest: network = elements::BitcoinNetwork::Regtest; break;
+      }
+      return elements::is_bitcoin_address(text, network);
+    }
+    case BREVISTO_ADDR_LIQUID: {
+      const auto& p = brevisto_types::env_address_params(record->env);
+      const elements::AddressParams params{p.p2pkh_prefix, p.p2sh_prefix, p.blinded_prefix,
+                                           p.bech_hrp, p.blech_hrp};
+      return elements::is_confidential_address(text, params);
+    }
+    default:
+      panic("unexpected type");
+  }
+}
+
+char* generate_mnemonic12() {
+  log::debug(kTarget, "generate new mnemonic...");
+  std::uint8_t entropy[16];
+  brevisto_common::fill_random(entropy, sizeof entropy);  // stops with "generating random bytes failed"
+  auto phrase = elements::bip39::mnemonic_from_entropy(elements::ByteView(entropy, sizeof entropy));
+  OPENSSL_cleanse(entropy, sizeof entropy);
+  if (!phrase) panic("generating mnemonic failed");
+  auto* out = static_cast<char*>(std::malloc(phrase->size() + 1));
+  if (out == nullptr) panic("generating mnemonic failed");
+  std::memcpy(out, phrase->c_str(), phrase->size() + 1);
+  OPENSSL_cleanse(phrase->data(), phrase->size());
+  return out;
+}
+
+bool verify_mnemonic(const char* mnemonic) {
+  if (mnemonic == nullptr) panic("assertion failed: !mnemonic.is_null()");
+  const std::string_view text(mnemonic);
+  if (!is_valid_utf8(text)) panic("called `Result::unwrap()` on an `Err` value");
+  auto entropy = elements::bip39::mnemonic_to_entropy(text);
+  if (!entropy) return false;
+  const std::size_t size = entropy->size();
+  OPENSSL_cleanse(entropy->data(), size);
+  return size == 16 || size == 32;  // 12 or 24 words
+}
+
+void string_free(char* str) {
+  if (str == nullptr) panic("assertion failed: !str.is_null()");
+  // The string is a recovery phrase: wipe every byte, not just the first.
+  OPENSSL_cleanse(str, std::strlen(str));
+  std::free(str);
+}
+
+void process_background(const char* payload, const BackgroundWait& wait) {
+  process_background_for(last_started_client(), payload, wait);
+}
+
+void process_background_for(ClientRecord* client, const char* payload, const BackgroundWait& wait) {
+  if (payload == nullptr) panic("assertion failed: !payload.is_null()");
+  const std::string_view text(payload);
+  if (!is_valid_utf8(text)) panic("invalid c-str");
+  log::info(kTarget, "background message received, client: {}, data: {}",
+            reinterpret_cast<std::uintptr_t>(client), text);
+  if (client == nullptr) return;
+
+  const auto now = wait.now ? wait.now : [] { return std::chrono::steady_clock::now(); };
+  auto [done, finished] = brevisto_common::oneshot<std::monostate>();
+  const auto started = now();
+  if (!client->sender.send(worker::Background{std::string(text), std::move(done)})) {
+    panic("sending to message failed");
+  }
+  // A released sender and a sent value both mean the worker is finished.
+  auto result = finished.recv_for(wait.timeout);
+  if (result || result.error() == brevisto_common::OneshotError::Closed) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now() - started).count();
+    log::info(kTarget, "background message processing done ({} seconds)", seconds);
+  } else {
+    log::warn(kTarget, "wait timeout");
+  }
+}
+
+}  // namespace brevisto_client::ffi

@@ -1,0 +1,247 @@
+// The export bodies and the least worker, driven through the static core.
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "brevisto_client/ffi/app_port.h"
+#include "brevisto_client/ffi/client.h"
+#include "brevisto_client/worker/worker.h"
+#include "brevisto_common/base/log.h"
+
+using namespace brevisto_client;
+using namespace std::chrono_literals;
+namespace blog = brevisto_common::log;
+
+namespace {
+
+class CaptureLogger : public blog::Logger {
+ public:
+  CaptureLogger() : previous_(blog::set_logger(this)) {}
+  ~CaptureLogger() override { blog::set_logger(previous_); }
+  bool enabled(blog::Level, std::string_view) const override { return true; }
+  blog::Level max_level() const override { return blog::Level::Trace; }
+  void write(blog::Level level, std::string_view target, std::string_view message) override {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(fmt::format("{} {} {}", blog::level_name(level), target, message));
+  }
+  std::vector<std::string> lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+  bool has(std::string_view line) const {
+    for (const auto& l : lines()) if (l == line) return true;
+    return false;
+  }
+  bool has_prefix(std::string_view prefix) const {
+    for (const auto& l : lines()) if (l.starts_with(prefix)) return true;
+    return false;
+  }
+
+ private:
+  blog::Logger* previous_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+// A worker the test controls: it hands each Background to `on_background`.
+struct FakeWorker {
+  explicit FakeWorker(std::function<void(worker::Background&)> on_background) {
+    auto [tx, rx] = brevisto_common::channel<worker::WorkerMessage>();
+    record = new ffi::ClientRecord{tx, brevisto_types::Env::Prod};  // never freed, like the real ones
+    thread = std::thread([rx = std::move(rx), on_background]() mutable {
+      while (auto msg = rx.recv()) {
+        if (auto* bg = std::get_if<worker::Background>(&*msg)) on_background(*bg);
+        if (std::holds_alternative<worker::Quit>(*msg)) break;
+      }
+    });
+  }
+  ~FakeWorker() {
+    (void)record->sender.send(worker::Quit{});
+    thread.join();
+  }
+  ffi::ClientRecord* record;
+  std::thread thread;
+};
+
+// A clock the fake worker moves on.
+struct FakeClock {
+  std::atomic<std::int64_t> ms{0};
+  std::chrono::steady_clock::time_point now() const {
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms.load()));
+  }
+};
+
+constexpr std::string_view kFfi = "brevisto_client::ffi";
+
+}  // namespace
+
+TEST(ProcessBackground, WithoutClientReturnsAtOnce) {
+  CaptureLogger logs;
+  ffi::process_background_for(nullptr, "{\"a\":1}", {});
+  EXPECT_TRUE(logs.has(fmt::format("INFO {} background message received, client: 0, data: {{\"a\":1}}", kFfi)));
+  EXPECT_EQ(logs.lines().size(), 1u);
+}
+
+TEST(ProcessBackground, ReturnsWhenTheWorkerIsDone) {
+  FakeClock clock;
+  const struct {
+    const char* name;
+    bool send_value;
+  } cases[] = {{"released", false}, {"value sent", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaptureLogger logs;
+    FakeWorker worker([&](worker::Background& bg) {
+      EXPECT_EQ(bg.payload, "{}");
+      clock.ms += 3400;  // busy for 3.4 seconds
+      if (c.send_value) {
+        (void)bg.done.send(std::monostate{});
+      } else {
+        bg.done.release();
+      }
+    });
+    ffi::process_background_for(worker.record, "{}", {std::chrono::hours(1), [&] { return clock.now(); }});
+    EXPECT_TRUE(logs.has(fmt::format("INFO {} background message processing done (3 seconds)", kFfi)));
+    EXPECT_FALSE(logs.has_prefix("WARN"));
+  }
+}
+
+TEST(ProcessBackground, GivesUpAfterTheTimeout) {
+  CaptureLogger logs;
+  std::mutex hold;
+  std::unique_lock held(hold);
+  FakeWorker worker([&](worker::Background& bg) {
+    std::lock_guard wait_for_test(hold);  // busy until the test is past its wait
+    bg.done.release();
+  });
+  ffi::process_background_for(worker.record, "{}", {10ms, {}});
+  held.unlock();
+  EXPECT_TRUE(logs.has(fmt::format("WARN {} wait timeout", kFfi)));
+  EXPECT_FALSE(logs.has_prefix(fmt::format("INFO {} background message processing done", kFfi)));
+}
+
+namespace {
+std::mutex g_posts_mutex;
+std::vector<std::pair<std::int64_t, std::uint64_t>> g_posts;
+bool accept_post(std::int64_t port, BrevistoNativeObject* object) {
+  std::lock_guard lock(g_posts_mutex);
+  g_posts.emplace_back(port, static_cast<std::uint64_t>(object->value.as_int64));
+  return true;
+}
+}  // namespace
+
+TEST(Worker, ServesUiBackgroundAndQuit) {
+  CaptureLogger logs;
+  ffi::set_post_function(&accept_post);
+  auto [tx, rx] = brevisto_common::channel<worker::WorkerMessage>();
+  worker::WorkerStart start{tx, std::move(rx), "/nonexistent", "v",
+                            std::make_shared<const std::int64_t>(77), brevisto_types::Env::Testnet};
+  std::thread thread(worker::run_worker, std::move(start));
+
+  worker::Ui ui;
+  ui.msg.mutable_logout();
+  ASSERT_TRUE(tx.send(std::move(ui)));
+  for (const char* payload : {"not json", "{\"data\":{\"x\":\"y\"}}"}) {
+    auto [done, finished] = brevisto_common::oneshot<std::monostate>();
+    ASSERT_TRUE(tx.send(worker::Background{payload, std::move(done)}));
+    EXPECT_EQ(finished.recv().error(), brevisto_common::OneshotError::Closed);  // released, no value
+  }
+  ASSERT_TRUE(tx.send(worker::Quit{}));
+  thread.join();
+  EXPECT_FALSE(tx.send(worker::Quit{}));  // the receiving end went with the worker
+  ffi::set_post_function(nullptr);
+
+  EXPECT_TRUE(logs.has_prefix("DEBUG brevisto_client::worker from ui: {\"Logout\""))
+      << fmt::format("{}", fmt::join(logs.lines(), "\n"));
+  EXPECT_TRUE(logs.has_prefix("ERROR brevisto_client::worker parsing FCM message failed: "));
+  std::size_t fcm_errors = 0;
+  for (const auto& l : logs.lines()) fcm_errors += l.find("parsing FCM") != std::string::npos;
+  EXPECT_EQ(fcm_errors, 1u);
+
+  // The first and only reply: the environment's assets.
+  std::lock_guard lock(g_posts_mutex);
+  ASSERT_EQ(g_posts.size(), 1u);
+  EXPECT_EQ(g_posts[0].first, 77);
+  brevisto::proto::From from;
+  const auto handle = g_posts[0].second;
+  ASSERT_TRUE(from.ParseFromArray(ffi::msg_ptr(handle), static_cast<int>(ffi::msg_len(handle))));
+  ffi::msg_free(handle);
+  EXPECT_EQ(from.env_settings().policy_asset_id(),
+            "144c654344aa716d6f3abcc1ca90e5641e4e2a7f633bc09fe3baf64585819a49");
+  EXPECT_TRUE(logs.has_prefix("DEBUG brevisto_client::worker to ui: {\"EnvSettings\""));
+  g_posts.clear();
+}
+
+TEST(Worker, RefusedPostIsAWarning) {
+  CaptureLogger logs;
+  ffi::set_post_function(nullptr);
+  brevisto::proto::From from;
+  from.mutable_env_settings();
+  EXPECT_FALSE(ffi::post_from_message(1, from));
+  worker::send_to_app(std::make_shared<const std::int64_t>(1), from);
+  EXPECT_TRUE(logs.has_prefix("WARN brevisto_client::worker "));
+}
+
+// The only test here that starts real clients: logging is set up once per
+// process, by the first start, in that start's work directory.
+TEST(StartClient, LaterStartsStopThePreviousWorkerAndKeepTheFirstLog) {
+  const auto root = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "ffi_start";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "a");
+  std::filesystem::create_directories(root / "b");
+  const auto first = ffi::start_client(brevisto_types::Env::Prod, (root / "a").string(), "v", 1);
+  const auto second = ffi::start_client(brevisto_types::Env::Testnet, (root / "b").string(), "v", 2);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ffi::last_started_client()), second);
+  EXPECT_EQ(ffi::last_started_client()->env, brevisto_types::Env::Testnet);
+  // The first worker dropped its receiving end before the second start returned.
+  EXPECT_FALSE(reinterpret_cast<ffi::ClientRecord*>(first)->sender.is_open());
+  EXPECT_TRUE(ffi::last_started_client()->sender.is_open());
+  EXPECT_FALSE(std::filesystem::exists(root / "b" / "brevisto.log"));
+  std::ifstream in(root / "a" / "brevisto.log");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string log_text = text.str();
+  for (const char* line : {"INFO brevisto_client::ffi started: ", "DEBUG brevisto_client::ffi try to stop a previous worker thread...",
+                           "DEBUG brevisto_client::ffi the previous worker thread has been stopped"}) {
+    EXPECT_NE(log_text.find(line), std::string::npos) << line << "\n" << log_text;
+  }
+  // Exactly one stop sequence: the first start found no worker to stop.
+  std::size_t stopped = 0;
+  for (std::size_t at = 0; (at = log_text.find("has been stopped", at)) != std::string::npos; ++at) ++stopped;
+  EXPECT_EQ(stopped, 1u);
+}
+
+TEST(Utf8, StrictChecks) {
+  const struct {
+    std::string text;
+    bool valid;
+  } cases[] = {
+      {"", true},          {"ascii", true},          {"\xc3\xa9", true},      {"\xf0\x9f\x98\x80", true},
+      {"\xc3", false},     {"\xff", false},          {"\xc0\xaf", false},     // overlong '/'
+      {"\xed\xa0\x80", false},                                               // a surrogate
+      {"\xf4\x90\x80\x80", false},                                           // above U+10FFFF
+      {"\xe2\x82", false}, {"a\x80", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ffi::is_valid_utf8(c.text), c.valid) << c.text;
+}
+
+namespace {
+void background_to_stopped_worker() {
+  auto [tx, rx] = brevisto_common::channel<worker::WorkerMessage>();
+  rx.close();
+  ffi::ClientRecord record{tx, brevisto_types::Env::Prod};
+  ffi::process_background_for(&record, "{}", {});
+}
+}  // namespace
+
+TEST(ProcessBackgroundDeathTest, StoppedWorker) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(background_to_stopped_worker(), "sending to message failed");
+}
