@@ -169,6 +169,42 @@ std::optional<Decimal> Decimal::times(const Decimal& other) const {
   return d;
 }
 
+std::optional<Decimal> Decimal::plus(const Decimal& other) const {
+  if (coefficient == 0) return other;
+  if (other.coefficient == 0) return *this;
+  // Align both on the smaller exponent.
+  const Decimal& lo = exponent <= other.exponent ? *this : other;
+  const Decimal& hi = exponent <= other.exponent ? other : *this;
+  const long long gap = static_cast<long long>(hi.exponent) - lo.exponent;
+  if (gap > kMaxPow) return std::nullopt;
+  const u128 p = pow10(static_cast<int>(gap));
+  if (hi.coefficient > std::numeric_limits<u128>::max() / p) return std::nullopt;
+  const u128 a = lo.coefficient;
+  const u128 b = hi.coefficient * p;
+  Decimal d;
+  d.exponent = lo.exponent;
+  if (lo.negative == hi.negative) {
+    if (a > std::numeric_limits<u128>::max() - b) return std::nullopt;
+    d.coefficient = a + b;
+    d.negative = lo.negative;
+  } else if (a >= b) {
+    d.coefficient = a - b;
+    d.negative = lo.negative;
+  } else {
+    d.coefficient = b - a;
+    d.negative = hi.negative;
+  }
+  if (d.coefficient == 0) d.negative = false;
+  normalize(d);
+  return d;
+}
+
+Decimal Decimal::negated() const {
+  Decimal d = *this;
+  d.negative = !negative;
+  return d;
+}
+
 Decimal Decimal::shifted(int power) const {
   Decimal d = *this;
   long long e = static_cast<long long>(exponent) + power;

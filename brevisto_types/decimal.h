@@ -27,6 +27,9 @@ struct Decimal {
   bool is_zero() const { return coefficient == 0; }
   // Exact product; nullopt when the coefficient would not fit in 128 bits.
   std::optional<Decimal> times(const Decimal& other) const;
+  // Exact sum; nullopt when the aligned coefficients would not fit in 128 bits.
+  std::optional<Decimal> plus(const Decimal& other) const;
+  Decimal negated() const;
   // × 10^power, exact (only the exponent moves).
   Decimal shifted(int power) const;
   // Plain decimal text without exponent and without trailing zeros ("0.001", "-12").

@@ -90,3 +90,25 @@ TEST(Decimal, DisplayAndDebugTextsOfDoubles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Decimal, ExactSums) {
+  const struct {
+    const char* a;
+    const char* b;
+    const char* sum;
+  } cases[] = {
+      {"100", "-0.1", "99.9"}, {"0.1", "0.2", "0.3"}, {"-5", "5", "0"},
+      {"1e-8", "21000000", "21000000.00000001"}, {"-0.5", "-0.25", "-0.75"},
+  };
+  for (const auto& c : cases) {
+    const auto s = Decimal::parse(c.a)->plus(*Decimal::parse(c.b));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->to_plain_string(), c.sum);
+  }
+  EXPECT_FALSE(Decimal::parse("1e30")->plus(*Decimal::parse("1e-30")));
+  EXPECT_EQ(Decimal::parse("2.5")->negated().to_plain_string(), "-2.5");
+}
+
+}  // namespace
