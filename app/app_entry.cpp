@@ -1,0 +1,18 @@
+#include "app/app_entry.h"
+
+#include "app/start_app.h"
+
+#include <QQmlApplicationEngine>
+
+#include <cstdio>
+
+int brevisto_app_start(QQmlApplicationEngine* engine, int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+  auto started = app::start_app(*engine, arguments);
+  if (!started) {
+    std::fprintf(stderr, "%s\n", started.error().toLocal8Bit().constData());
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// What the host program calls to start the UI application.
+class QQmlApplicationEngine;
+
+extern "C" {
+// Starts the application in `engine` with the program's arguments (argv[0]
+// first). Returns 0 when the window is loading, else the exit code to end with.
+__attribute__((visibility("default"))) int brevisto_app_start(QQmlApplicationEngine* engine, int argc,
+                                                              char** argv);
+}

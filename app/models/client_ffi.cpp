@@ -1,0 +1,65 @@
+#include "app/models/client_ffi.h"
+
+#include "app/state/family.h"
+
+#include "brevisto_common/base/log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace app::models {
+
+namespace {
+constexpr std::string_view kTarget = "app::models::client_ffi";
+}
+
+QString client_library_file_name() {
+#if defined(_WIN32)
+  return QStringLiteral("brevisto_client.dll");
+#elif defined(__APPLE__)
+  return QStringLiteral("libbrevisto_client.dylib");
+#else
+  return QStringLiteral("libbrevisto_client.so");
+#endif
+}
+
+QString default_client_library_path() {
+  return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(client_library_file_name());
+}
+
+Lib::Lib(QString path) : path_(std::move(path)) {}
+Lib::~Lib() = default;  // the library stays loaded until the process ends
+
+bre_visto_client_ffi::LibResult<QLibrary*> Lib::dynLib() {
+  if (dyn_lib_) return dyn_lib_.get();
+  // A relative name would go through the search path; only a full path is opened.
+  auto lib = std::make_unique<QLibrary>(QDir(path_).isAbsolute() ? path_ : QString());
+  lib->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+  if (path_.isEmpty() || !QDir(path_).isAbsolute() || !lib->load()) {
+    brevisto_common::log::error(kTarget, "Uncaught error opening the client library {}: {}", path_.toStdString(),
+                                lib->errorString().toStdString());
+    return std::unexpected(bre_visto_client_ffi::LibError{bre_visto_client_ffi::LibError::Kind::load_failed,
+                                                          lib->errorString().toStdString()});
+  }
+  dyn_lib_ = std::move(lib);
+  return dyn_lib_.get();
+}
+
+bre_visto_client_ffi::LibResult<bre_visto_client_ffi::NativeLibrary*> Lib::lib() {
+  if (lib_) return lib_.get();
+  auto dyn = dynLib();
+  if (!dyn) return std::unexpected(dyn.error());
+  QLibrary* handle = *dyn;
+  lib_ = std::make_unique<bre_visto_client_ffi::NativeLibrary>(
+      [handle](const char* name) { return reinterpret_cast<void*>(handle->resolve(name)); });
+  return lib_.get();
+}
+
+std::string LibClientState::text() const { return state::family_text("LibClientState", variant_name()); }
+
+LibClientStateNotifier::LibClientStateNotifier(LibClientId& id, QObject* parent)
+    : ValueNotifier("libClientStateProvider", LibClientState::of(id.value()), parent) {
+  connect(&id, &state::Notifier::changed, this, [this, &id] { set(LibClientState::of(id.value())); });
+}
+
+}  // namespace app::models

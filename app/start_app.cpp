@@ -1,0 +1,87 @@
+#include "app/start_app.h"
+
+#include "app/app_context.h"
+#include "app/common/utils/build_config.h"
+
+#include "brevisto_common/base/log.h"
+
+#include <QCommandLineParser>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTimer>
+#include <QtQml>
+
+namespace app {
+
+namespace {
+constexpr std::string_view kTarget = "app::start_app";
+}
+
+std::expected<StartFlags, QString> parse_start_flags(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+  const QCommandLineOption mobile({"m", "mobileMode"}, "Phone-style interface in a 400 by 800 window.");
+  const QCommandLineOption endpoint({"E", "localEndpoint"}, "Allow the local endpoint.");
+  const QCommandLineOption network({"n", "networkSettings"}, "Offer the network settings (default).");
+  const QCommandLineOption no_network("no-networkSettings", "Do not offer the network settings.");
+  const QCommandLineOption jade({"j", "enableJade"}, "Offer the Jade hardware wallet (default).");
+  const QCommandLineOption no_jade("no-enableJade", "Do not offer the Jade hardware wallet.");
+  parser.addOptions({mobile, endpoint, network, no_network, jade, no_jade});
+  parser.addPositionalArgument("args", "Ignored.", "[args...]");
+  if (!parser.parse(arguments)) return std::unexpected(parser.errorText());
+
+  StartFlags flags;
+  flags.mobileMode = parser.isSet(mobile);
+  flags.localEndpoint = parser.isSet(endpoint);
+  // The last of a flag and its negated form wins.
+  const auto last_of = [&](const QCommandLineOption& on, const QCommandLineOption& off, bool dflt) {
+    bool value = dflt;
+    for (const QString& name : parser.optionNames()) {
+      if (on.names().contains(name)) value = true;
+      if (off.names().contains(name)) value = false;
+    }
+    return value;
+  };
+  flags.networkSettings = last_of(network, no_network, true);
+  flags.enableJade = last_of(jade, no_jade, true);
+  return flags;
+}
+
+std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, const QStringList& arguments,
+                                              StartOptions options) {
+  brevisto_common::log::debug(kTarget, "Starting app");
+  auto flags = parse_start_flags(arguments);
+  if (!flags) return std::unexpected(flags.error());
+
+  auto* context = new AppContext(&engine);
+  qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
+
+  const bool mobile = flags->mobileMode;
+  engine.setInitialProperties({
+      {"width", mobile ? 400 : 1280},
+      {"height", mobile ? 800 : 720},
+      {"minimumWidth", mobile ? 400 : 1072},
+      {"minimumHeight", mobile ? 800 : 620},
+  });
+  engine.load(QUrl(QStringLiteral("qrc:/Brevisto/Main.qml")));
+
+  const StartFlags chosen = *flags;
+  QTimer::singleShot(options.start_wait, context, [context, chosen] {
+    if (chosen.mobileMode) {
+      // The phone-style flavour fixes its switches.
+      common::utils::FlavorConfig({.enableNetworkSettings = true,
+                                   .enableJade = true,
+                                   .enableLocalEndpoint = false,
+                                   .isDesktop = false});
+    } else {
+      common::utils::FlavorConfig({.enableNetworkSettings = chosen.networkSettings,
+                                   .enableJade = chosen.enableJade,
+                                   .enableLocalEndpoint = chosen.localEndpoint,
+                                   .isDesktop = true});
+    }
+    context->mount_root();
+  });
+  return context;
+}
+
+}  // namespace app
