@@ -36,7 +36,7 @@ constexpr AssetId id(std::string_view hex) { return AssetId::from_hex_or_die(hex
 constexpr NetworkData kNetworks[] = {
     {
         "Liquid",
-        {57, 39, 12, "ex", "lq"},
+        elements::kLiquidParams,
         cfg::kLiquidRegistryUrl,
         cfg::kLiquidExplorerTxUrl,
         cfg::kLiquidAmpServicePubkey,
@@ -53,7 +53,7 @@ constexpr NetworkData kNetworks[] = {
     },
     {
         "LiquidTestnet",
-        {36, 19, 23, "tex", "tlq"},
+        elements::kLiquidTestnetParams,
         cfg::kTestnetRegistryUrl,
         cfg::kTestnetExplorerTxUrl,
         cfg::kTestnetAmpServicePubkey,
@@ -70,7 +70,7 @@ constexpr NetworkData kNetworks[] = {
     },
     {
         "LiquidRegtest",
-        {235, 75, 4, "ert", "el"},
+        elements::kElementsRegtestParams,
         "",
         "",
         "",

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "brevisto_types/asset_id.h"
+#include "elements/address.h"
 
 namespace brevisto_types {
 
@@ -40,16 +41,9 @@ enum class BitcoinNetwork : std::uint8_t {
   Regtest = 4,
 };
 
-// The five Elements address parameters of a network.
-struct AddressParams {
-  std::uint8_t p2pkh_prefix;    // Base58 version byte of P2PKH addresses
-  std::uint8_t p2sh_prefix;     // Base58 version byte of P2SH addresses
-  std::uint8_t blinded_prefix;  // Base58 prefix byte of confidential addresses
-  std::string_view bech_hrp;    // segwit human-readable part
-  std::string_view blech_hrp;   // confidential segwit human-readable part
-
-  friend constexpr bool operator==(const AddressParams&, const AddressParams&) = default;
-};
+// The five Elements address parameters of a network (P2PKH and P2SH version
+// bytes, confidential prefix, segwit and confidential segwit hrps).
+using AddressParams = elements::AddressParams;
 
 struct EnvData {
   std::string_view host;  // built-in server host; env_host() gives the effective one
