@@ -214,6 +214,59 @@ bool valid_elements(Scope scope, std::uint64_t type, ByteView k, ByteView v) {
   return true;
 }
 
+// The witness stack (without the script itself) that satisfies a witness
+// script of one of the forms we sign: m-of-n CHECKMULTISIG, and the 2-of-2
+// with a CSV-delayed second path
+//   OP_DEPTH OP_1SUB OP_IF <A> OP_CHECKSIGVERIFY OP_ELSE <n> OP_CSV OP_DROP
+//   OP_ENDIF <B> OP_CHECKSIG
+// which takes both signatures, or B's alone once `sequence` meets n.
+std::optional<std::vector<Bytes>> satisfy_witness_script(
+    ByteView script, const std::vector<std::pair<Bytes, Bytes>>& sigs, std::uint32_t sequence) {
+  const auto ops = parse_script(script);
+  if (!ops) return std::nullopt;
+  auto sig_of = [&](const Bytes& key) -> const Bytes* {
+    for (const auto& [pub, sig] : sigs) {
+      if (pub == key) return &sig;
+    }
+    return nullptr;
+  };
+  const auto& o = *ops;
+  const std::size_t n = o.size();
+  // m-of-n multisig.
+  if (n >= 4 && o[n - 1].opcode == OP_CHECKMULTISIG && o[0].opcode >= OP_1 && o[0].opcode <= OP_16 &&
+      o[n - 2].opcode >= OP_1 && o[n - 2].opcode <= OP_16) {
+    const std::size_t m = o[0].opcode - OP_1 + 1;
+    const std::size_t keys = o[n - 2].opcode - OP_1 + 1;
+    if (keys != n - 3 || m > keys) return std::nullopt;
+    std::vector<Bytes> stack{Bytes{}};
+    for (std::size_t i = 1; i <= keys && stack.size() <= m; ++i) {
+      if (const Bytes* sig = sig_of(o[i].data)) stack.push_back(*sig);
+    }
+    if (stack.size() != m + 1) return std::nullopt;
+    return stack;
+  }
+  // 2-of-2 with the CSV path.
+  if (n == 12 && o[0].opcode == 0x74 /* OP_DEPTH */ && o[1].opcode == 0x8c /* OP_1SUB */ &&
+      o[2].opcode == OP_IF && o[3].data.size() == 33 && o[4].opcode == OP_CHECKSIGVERIFY &&
+      o[5].opcode == OP_ELSE && o[6].is_push() && o[7].opcode == OP_CHECKSEQUENCEVERIFY &&
+      o[8].opcode == OP_DROP && o[9].opcode == OP_ENDIF && o[10].data.size() == 33 &&
+      o[11].opcode == OP_CHECKSIG) {
+    const Bytes* a = sig_of(o[3].data);
+    const Bytes* b = sig_of(o[10].data);
+    if (a && b) return std::vector<Bytes>{*b, *a};
+    // The delayed path: the minimal little-endian number n against the sequence.
+    const Bytes& num = o[6].data;
+    if (!b || num.empty() || num.size() > 4 || (num.back() & 0x80)) return std::nullopt;
+    std::uint32_t csv = 0;
+    for (std::size_t i = num.size(); i-- > 0;) csv = (csv << 8) | num[i];
+    const bool disabled = (sequence & (1u << 31)) != 0;
+    const bool type_match = (sequence & (1u << 22)) == (csv & (1u << 22));
+    if (disabled || !type_match || (sequence & 0xffff) < (csv & 0xffff)) return std::nullopt;
+    return std::vector<Bytes>{*b};
+  }
+  return std::nullopt;
+}
+
 const Bytes* get_std(const PsetMap& m, std::uint64_t type) { return m.get(pset_key(type)); }
 const Bytes* get_el(const PsetMap& m, std::uint64_t sub) { return m.get(pset_elements_key(sub)); }
 
@@ -553,25 +606,42 @@ std::expected<void, PsetError> Pset::finalize() {
     PsetMap& m = inputs_[i];
     if (get_std(m, kInFinalScriptSig) || get_std(m, kInFinalScriptWitness)) continue;
     const auto utxo = input_utxo(i);
-    const auto sigs = m.with_type(kInPartialSig);
-    if (!utxo || sigs.size() != 1) return std::unexpected(PsetError::CannotFinalize);
-    const Bytes pubkey(sigs[0]->key.begin() + 1, sigs[0]->key.end());
-    const Bytes& sig = sigs[0]->value;
-    const Hash160 pkh = hash160(pubkey);
-    const Bytes p2wpkh = p2wpkh_script(pkh);
-    Bytes witness;
-    write_var_stack(witness, {sig, pubkey});
+    if (!utxo) return std::unexpected(PsetError::CannotFinalize);
+    std::vector<std::pair<Bytes, Bytes>> sigs;
+    for (const auto* r : m.with_type(kInPartialSig)) {
+      sigs.emplace_back(Bytes(r->key.begin() + 1, r->key.end()), r->value);
+    }
     const Bytes& spk = utxo->script_pubkey;
     const Bytes* redeem = get_std(m, kInRedeemScript);
-    if (spk == p2wpkh) {
+    const Bytes* wscript = get_std(m, kInWitnessScript);
+    const bool p2sh_of_redeem = redeem && spk == p2sh_script(hash160(*redeem));
+    if (wscript && (spk == p2wsh_script(sha256(*wscript)) ||
+                    (p2sh_of_redeem && *redeem == p2wsh_script(sha256(*wscript))))) {
+      auto stack = satisfy_witness_script(*wscript, sigs, input_sequence(i));
+      if (!stack) return std::unexpected(PsetError::CannotFinalize);
+      stack->push_back(*wscript);
+      Bytes witness;
+      write_var_stack(witness, *stack);
+      if (p2sh_of_redeem) m.set(pset_key(kInFinalScriptSig), ScriptBuilder().push(*redeem).take());
       m.set(pset_key(kInFinalScriptWitness), witness);
-    } else if (redeem && *redeem == p2wpkh && spk == p2sh_script(hash160(*redeem))) {
-      m.set(pset_key(kInFinalScriptSig), ScriptBuilder().push(*redeem).take());
-      m.set(pset_key(kInFinalScriptWitness), witness);
-    } else if (spk == p2pkh_script(pkh)) {
-      m.set(pset_key(kInFinalScriptSig), ScriptBuilder().push(sig).push(pubkey).take());
     } else {
-      return std::unexpected(PsetError::CannotFinalize);
+      if (sigs.size() != 1) return std::unexpected(PsetError::CannotFinalize);
+      const Bytes& pubkey = sigs[0].first;
+      const Bytes& sig = sigs[0].second;
+      const Hash160 pkh = hash160(pubkey);
+      const Bytes p2wpkh = p2wpkh_script(pkh);
+      Bytes witness;
+      write_var_stack(witness, {sig, pubkey});
+      if (spk == p2wpkh) {
+        m.set(pset_key(kInFinalScriptWitness), witness);
+      } else if (p2sh_of_redeem && *redeem == p2wpkh) {
+        m.set(pset_key(kInFinalScriptSig), ScriptBuilder().push(*redeem).take());
+        m.set(pset_key(kInFinalScriptWitness), witness);
+      } else if (spk == p2pkh_script(pkh)) {
+        m.set(pset_key(kInFinalScriptSig), ScriptBuilder().push(sig).push(pubkey).take());
+      } else {
+        return std::unexpected(PsetError::CannotFinalize);
+      }
     }
     // A final input keeps only what the network transaction and later
     // readers need (BIP-174 finalizer rule).

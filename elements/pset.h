@@ -146,9 +146,13 @@ class Pset {
   // PSETs of another transaction (version, inputs or outputs differ).
   std::expected<void, PsetError> combine(const Pset& other);
 
-  // Completes single-key inputs: P2WPKH, P2SH-P2WPKH and P2PKH with one
-  // partial signature. Already final inputs are left as they are. Others
-  // fail with CannotFinalize.
+  // Completes the inputs we can satisfy: P2WPKH, P2SH-P2WPKH and P2PKH with
+  // one partial signature, and P2WSH or P2SH-P2WSH of an m-of-n multisig or
+  // of the 2-of-2 script with a CSV-delayed path (both signatures, or the
+  // second key's alone once the input's sequence meets the delay). Already
+  // final inputs are left as they are; the partial signatures, scripts and
+  // derivations of a completed input are removed. Any other input fails with
+  // CannotFinalize.
   std::expected<void, PsetError> finalize();
 
   // The network transaction. Every input must carry a final script sig or a

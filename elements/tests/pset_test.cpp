@@ -31,22 +31,72 @@ TEST(Pset, ValidReferenceCasesParseAndRoundTrip) {
 }
 
 TEST(Pset, InvalidReferenceCasesAreRefused) {
-  for (const auto& c : psbt_vectors()["invalid"]) {
+  int seen = 0;
+  const auto vectors = psbt_vectors();
+  for (const auto& c : vectors["invalid"]) {
     if (!c.value("is_pset", false)) continue;
     const auto p = Pset::from_base64(c["psbt"].get<std::string>());
     EXPECT_FALSE(p) << c["comment"];
+    ++seen;
   }
+  EXPECT_GT(seen, 0);
 }
 
 TEST(Pset, ExtractorMatchesReference) {
-  for (const auto& c : psbt_vectors()["extractor"]) {
+  int seen = 0;
+  const auto vectors = psbt_vectors();
+  for (const auto& c : vectors["extractor"]) {
     if (!c.value("is_pset", false)) continue;
     const auto p = Pset::from_base64(c["psbt"].get<std::string>());
     ASSERT_TRUE(p) << c["comment"];
     const auto tx = p->extract();
     ASSERT_TRUE(tx) << c["comment"] << ": " << elements::text(tx.error());
     EXPECT_EQ(hex_encode(tx->serialize()), c["result"]) << c["comment"];
+    ++seen;
   }
+  EXPECT_GT(seen, 0);
+}
+
+TEST(Pset, FinalizerMatchesReferenceForMultisigAndCsvScripts) {
+  int seen = 0;
+  const auto vectors = psbt_vectors();
+  for (const auto& c : vectors["finalizer"]) {
+    if (!c.value("is_pset", false)) continue;
+    ++seen;
+    auto p = Pset::from_base64(c["psbt"].get<std::string>());
+    const auto want = Pset::from_base64(c["result"].get<std::string>());
+    ASSERT_TRUE(p && want) << c["comment"];
+    ASSERT_TRUE(p->finalize()) << c["comment"];
+    for (std::size_t i = 0; i < p->input_count(); ++i) {
+      for (const std::uint64_t type : {pset_type::kInFinalScriptSig, pset_type::kInFinalScriptWitness}) {
+        const Bytes* got = p->input(i).get(pset_key(type));
+        const Bytes* expected = want->input(i).get(pset_key(type));
+        ASSERT_EQ(got != nullptr, expected != nullptr) << c["comment"];
+        if (got) {
+          EXPECT_EQ(hex_encode(*got), hex_encode(*expected)) << c["comment"];
+        }
+      }
+    }
+    EXPECT_TRUE(p->extract()) << c["comment"];
+  }
+  EXPECT_GT(seen, 0);
+}
+
+TEST(Pset, CsvPathWaitsForTheSequence) {
+  // The expired 2-of-2 case with its sequence lowered below the delay.
+  int seen = 0;
+  const auto vectors = psbt_vectors();
+  for (const auto& c : vectors["finalizer"]) {
+    if (!c.value("is_pset", false) || c["comment"].get<std::string>().find("expired") == std::string::npos) continue;
+    auto p = Pset::from_base64(c["psbt"].get<std::string>());
+    ASSERT_TRUE(p);
+    Bytes seq;
+    write_u32le(seq, 0x13);
+    p->input(0).set(pset_key(pset_type::kInSequence), seq);
+    EXPECT_EQ(p->finalize().error(), PsetError::CannotFinalize);
+    ++seen;
+  }
+  EXPECT_EQ(seen, 1);
 }
 
 // A small PSET built from scratch: one P2WPKH input, a payment and a fee.
