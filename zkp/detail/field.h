@@ -151,62 +151,87 @@ inline Fe fe_reduce_wide(const u64 t[8]) {
   return r;
 }
 
+// Column-wise multiply-accumulate into the 192-bit accumulator (c0, c1, c2).
+#define ZKP_FE_MULADD(x, y)                                   \
+  do {                                                        \
+    u128 t_ = static_cast<u128>(x) * (y);                     \
+    u64 tl_ = static_cast<u64>(t_);                           \
+    u64 th_ = static_cast<u64>(t_ >> 64);                     \
+    c0 += tl_;                                                \
+    th_ += (c0 < tl_);                                        \
+    c1 += th_;                                                \
+    c2 += (c1 < th_);                                         \
+  } while (0)
+#define ZKP_FE_EXTRACT(out) \
+  do {                      \
+    out = c0;               \
+    c0 = c1;                \
+    c1 = c2;                \
+    c2 = 0;                 \
+  } while (0)
+
 inline Fe fe_mul(const Fe& a, const Fe& b) {
   u64 t[8];
-  u128 c;
-  u64 carry;
-  // Row 0.
-  c = static_cast<u128>(a.n[0]) * b.n[0];
-  t[0] = static_cast<u64>(c);
-  carry = static_cast<u64>(c >> 64);
-  for (int j = 1; j < 4; ++j) {
-    c = static_cast<u128>(a.n[0]) * b.n[j] + carry;
-    t[j] = static_cast<u64>(c);
-    carry = static_cast<u64>(c >> 64);
-  }
-  t[4] = carry;
-  for (int i = 1; i < 4; ++i) {
-    carry = 0;
-    for (int j = 0; j < 4; ++j) {
-      c = static_cast<u128>(a.n[i]) * b.n[j] + t[i + j] + carry;
-      t[i + j] = static_cast<u64>(c);
-      carry = static_cast<u64>(c >> 64);
-    }
-    t[i + 4] = carry;
-  }
+  u64 c0 = 0, c1 = 0, c2 = 0;
+  ZKP_FE_MULADD(a.n[0], b.n[0]);
+  ZKP_FE_EXTRACT(t[0]);
+  ZKP_FE_MULADD(a.n[0], b.n[1]);
+  ZKP_FE_MULADD(a.n[1], b.n[0]);
+  ZKP_FE_EXTRACT(t[1]);
+  ZKP_FE_MULADD(a.n[0], b.n[2]);
+  ZKP_FE_MULADD(a.n[1], b.n[1]);
+  ZKP_FE_MULADD(a.n[2], b.n[0]);
+  ZKP_FE_EXTRACT(t[2]);
+  ZKP_FE_MULADD(a.n[0], b.n[3]);
+  ZKP_FE_MULADD(a.n[1], b.n[2]);
+  ZKP_FE_MULADD(a.n[2], b.n[1]);
+  ZKP_FE_MULADD(a.n[3], b.n[0]);
+  ZKP_FE_EXTRACT(t[3]);
+  ZKP_FE_MULADD(a.n[1], b.n[3]);
+  ZKP_FE_MULADD(a.n[2], b.n[2]);
+  ZKP_FE_MULADD(a.n[3], b.n[1]);
+  ZKP_FE_EXTRACT(t[4]);
+  ZKP_FE_MULADD(a.n[2], b.n[3]);
+  ZKP_FE_MULADD(a.n[3], b.n[2]);
+  ZKP_FE_EXTRACT(t[5]);
+  ZKP_FE_MULADD(a.n[3], b.n[3]);
+  ZKP_FE_EXTRACT(t[6]);
+  t[7] = c0;
   return fe_reduce_wide(t);
 }
 
 inline Fe fe_sqr(const Fe& a) {
-  // Off-diagonal products once, doubled, plus the squares.
-  u64 t[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-  u128 c;
-  u64 carry;
-  for (int i = 0; i < 3; ++i) {
-    carry = 0;
-    for (int j = i + 1; j < 4; ++j) {
-      c = static_cast<u128>(a.n[i]) * a.n[j] + t[i + j] + carry;
-      t[i + j] = static_cast<u64>(c);
-      carry = static_cast<u64>(c >> 64);
-    }
-    t[i + 4] = carry;
-  }
-  u64 hi = 0;
-  for (int k = 0; k < 8; ++k) {
-    u64 v = t[k];
-    t[k] = (v << 1) | hi;
-    hi = v >> 63;
-  }
-  carry = 0;
-  for (int i = 0; i < 4; ++i) {
-    c = static_cast<u128>(a.n[i]) * a.n[i] + t[2 * i] + carry;
-    t[2 * i] = static_cast<u64>(c);
-    c = (c >> 64) + t[2 * i + 1];
-    t[2 * i + 1] = static_cast<u64>(c);
-    carry = static_cast<u64>(c >> 64);
-  }
+  u64 t[8];
+  u64 c0 = 0, c1 = 0, c2 = 0;
+  ZKP_FE_MULADD(a.n[0], a.n[0]);
+  ZKP_FE_EXTRACT(t[0]);
+  ZKP_FE_MULADD(a.n[0], a.n[1]);
+  ZKP_FE_MULADD(a.n[0], a.n[1]);
+  ZKP_FE_EXTRACT(t[1]);
+  ZKP_FE_MULADD(a.n[0], a.n[2]);
+  ZKP_FE_MULADD(a.n[0], a.n[2]);
+  ZKP_FE_MULADD(a.n[1], a.n[1]);
+  ZKP_FE_EXTRACT(t[2]);
+  ZKP_FE_MULADD(a.n[0], a.n[3]);
+  ZKP_FE_MULADD(a.n[0], a.n[3]);
+  ZKP_FE_MULADD(a.n[1], a.n[2]);
+  ZKP_FE_MULADD(a.n[1], a.n[2]);
+  ZKP_FE_EXTRACT(t[3]);
+  ZKP_FE_MULADD(a.n[1], a.n[3]);
+  ZKP_FE_MULADD(a.n[1], a.n[3]);
+  ZKP_FE_MULADD(a.n[2], a.n[2]);
+  ZKP_FE_EXTRACT(t[4]);
+  ZKP_FE_MULADD(a.n[2], a.n[3]);
+  ZKP_FE_MULADD(a.n[2], a.n[3]);
+  ZKP_FE_EXTRACT(t[5]);
+  ZKP_FE_MULADD(a.n[3], a.n[3]);
+  ZKP_FE_EXTRACT(t[6]);
+  t[7] = c0;
   return fe_reduce_wide(t);
 }
+
+#undef ZKP_FE_MULADD
+#undef ZKP_FE_EXTRACT
 
 inline Fe fe_mul_small(const Fe& a, u64 k) {
   u64 t[8] = {0, 0, 0, 0, 0, 0, 0, 0};

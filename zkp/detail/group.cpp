@@ -95,6 +95,27 @@ Gej gej_add_ge_unchecked(const Gej& a, const Ge& b) {
   return out;
 }
 
+// Jacobian addition without special cases, for the same callers.
+Gej gej_add_unchecked(const Gej& a, const Gej& b) {
+  Fe z1z1 = fe_sqr(a.z);
+  Fe z2z2 = fe_sqr(b.z);
+  Fe u1 = fe_mul(a.x, z2z2);
+  Fe u2 = fe_mul(b.x, z1z1);
+  Fe s1 = fe_mul(a.y, fe_mul(z2z2, b.z));
+  Fe s2 = fe_mul(b.y, fe_mul(z1z1, a.z));
+  Fe h = fe_sub(u2, u1);
+  Fe r = fe_sub(s2, s1);
+  Fe h2 = fe_sqr(h);
+  Fe h3 = fe_mul(h2, h);
+  Fe v = fe_mul(u1, h2);
+  Gej out;
+  out.x = fe_sub(fe_sub(fe_sqr(r), h3), fe_add(v, v));
+  out.y = fe_sub(fe_mul(r, fe_sub(v, out.x)), fe_mul(s1, h3));
+  out.z = fe_mul(fe_mul(a.z, b.z), h);
+  out.infinity = false;
+  return out;
+}
+
 struct Secp256k1Context {
   secp256k1_context* ctx;
   Secp256k1Context() {
@@ -330,28 +351,33 @@ Gej ecmult_gen(const Scalar& k) {
 }
 
 Gej ecmult_small(const Ge& p, u64 v) {
-  // Table of 1P..15P (entry 0 holds P as a placeholder, never selected).
-  std::array<Gej, 16> tj;
-  tj[1] = gej_from_ge(p);
-  for (int i = 2; i < 16; ++i) tj[i] = (i % 2 == 0) ? gej_double(tj[i / 2]) : gej_add_ge(tj[i - 1], p);
-  tj[0] = tj[1];
-  std::array<Ge, 16> t;
-  ge_from_gej_batch(tj, t);
+  // Table of 1P..15P in Jacobian form (entry 0 holds P as a placeholder,
+  // never taken). Built from the public P in variable time.
+  std::array<Gej, 16> t;
+  t[1] = gej_from_ge(p);
+  for (int i = 2; i < 16; ++i) t[i] = (i % 2 == 0) ? gej_double(t[i / 2]) : gej_add_ge(t[i - 1], p);
+  t[0] = t[1];
 
-  Gej acc = gej_from_ge(p);
+  // Fixed 4-bit windows from the top, every table entry read for every
+  // window. Once the accumulator is finite it is 16 * prefix * P with
+  // prefix >= 1, which never equals +-d*P for a digit d < 16 (both are below
+  // 2^64, far under the group order), so the unchecked addition is exact;
+  // while it is still infinity the selected entry is taken instead.
+  Gej acc = t[1];
   u64 acc_inf = 1;
   for (int w = 15; w >= 0; --w) {
     if (w != 15) {
       for (int k = 0; k < 4; ++k) acc = gej_double(acc);
     }
     u64 d = (v >> (4 * w)) & 15;
-    Ge sel = t[0];
+    Gej sel = t[0];
     for (u64 i = 1; i < 16; ++i) {
       bool hit = i == d;
       fe_cmov(sel.x, t[i].x, hit);
       fe_cmov(sel.y, t[i].y, hit);
+      fe_cmov(sel.z, t[i].z, hit);
     }
-    Gej sum = gej_add_ge_unchecked(acc, sel);
+    Gej sum = gej_add_unchecked(acc, sel);
     u64 nonzero = (d | (0 - d)) >> 63;
     bool take_sum = (nonzero & (acc_inf ^ 1)) != 0;
     bool take_sel = (nonzero & acc_inf) != 0;
@@ -360,7 +386,7 @@ Gej ecmult_small(const Ge& p, u64 v) {
     fe_cmov(acc.z, sum.z, take_sum);
     fe_cmov(acc.x, sel.x, take_sel);
     fe_cmov(acc.y, sel.y, take_sel);
-    fe_cmov(acc.z, fe_from_u64(1), take_sel);
+    fe_cmov(acc.z, sel.z, take_sel);
     acc_inf &= nonzero ^ 1;
   }
   acc.infinity = acc_inf != 0;
