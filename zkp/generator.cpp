@@ -145,6 +145,7 @@ const Generator& generator_h() {
 
 std::expected<Commitment, Error> pedersen_commit(std::uint64_t value, const Bytes32& vbf,
                                                  const Generator& gen) {
+  if (!gen.valid()) return std::unexpected(Error::invalid_point);
   bool overflow = false;
   Scalar blind = scalar_from_b32(vbf.data(), &overflow);
   if (overflow) return std::unexpected(Error::invalid_scalar);
@@ -212,6 +213,12 @@ std::expected<Bytes32, Error> pedersen_final_vbf(std::span<const std::uint64_t> 
 bool pedersen_verify_tally(std::span<const Commitment> positive,
                            std::span<const Commitment> negative) {
   Gej acc;
+  for (const Commitment& c : positive) {
+    if (!c.valid()) return false;
+  }
+  for (const Commitment& c : negative) {
+    if (!c.valid()) return false;
+  }
   for (const Commitment& c : negative) acc = gej_add_ge(acc, c.point());
   acc = gej_neg(acc);
   for (const Commitment& c : positive) acc = gej_add_ge(acc, c.point());

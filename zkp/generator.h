@@ -22,6 +22,8 @@ class Generator {
   static Generator from_point(const detail::Ge& p);
   const Bytes33& bytes() const { return bytes_; }
   const detail::Ge& point() const { return point_; }
+  // False only for a default-constructed value.
+  bool valid() const { return !point_.infinity; }
   bool operator==(const Generator& o) const { return bytes_ == o.bytes_; }
 
  private:
@@ -36,6 +38,8 @@ class Commitment {
   static Commitment from_point(const detail::Ge& p);
   const Bytes33& bytes() const { return bytes_; }
   const detail::Ge& point() const { return point_; }
+  // False only for a default-constructed value.
+  bool valid() const { return !point_.infinity; }
   bool operator==(const Commitment& o) const { return bytes_ == o.bytes_; }
 
  private:

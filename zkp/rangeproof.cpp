@@ -288,6 +288,7 @@ std::expected<std::vector<std::uint8_t>, Error> rangeproof_sign(
     std::uint64_t min_value, const Commitment& commit, const Bytes32& blind, const Bytes32& nonce,
     int exp, int min_bits, std::uint64_t value, ByteSpan message, ByteSpan extra_commit,
     const Generator& gen) {
+  if (!commit.valid() || !gen.valid()) return std::unexpected(Error::invalid_point);
   if (min_value > value || min_bits > 64 || min_bits < 0 || exp < -1 || exp > 18)
     return std::unexpected(Error::invalid_argument);
   ProveParams pp;
@@ -379,6 +380,7 @@ std::expected<std::vector<std::uint8_t>, Error> rangeproof_sign(
 std::expected<RangeProofRange, Error> rangeproof_verify(ByteSpan proof, const Commitment& commit,
                                                         ByteSpan extra_commit,
                                                         const Generator& gen) {
+  if (!commit.valid() || !gen.valid()) return std::unexpected(Error::invalid_point);
   auto p = std::make_unique<Parsed>();
   auto parsed = parse_proof(*p, proof, commit.point(), extra_commit, gen.point());
   if (!parsed) return std::unexpected(parsed.error());
@@ -393,6 +395,7 @@ std::expected<RangeProofRewind, Error> rangeproof_rewind(ByteSpan proof, const C
                                                          const Bytes32& nonce,
                                                          ByteSpan extra_commit,
                                                          const Generator& gen) {
+  if (!commit.valid() || !gen.valid()) return std::unexpected(Error::invalid_point);
   auto p = std::make_unique<Parsed>();
   const Ge& commit_p = commit.point();
   const Ge& gen_p = gen.point();

@@ -150,7 +150,9 @@ std::expected<void, Error> surjectionproof_generate(SurjectionProof& proof,
   Scalar key = scalar_from_b32(output_abf.data(), &o2);
   if (o1 || o2) return std::unexpected(Error::invalid_scalar);
   // A ring key of zero cannot be signed for (and the format has no way around it).
+  if (!output.valid()) return std::unexpected(Error::invalid_point);
   for (const Generator& g : inputs) {
+    if (!g.valid()) return std::unexpected(Error::invalid_point);
     if (g == output) return std::unexpected(Error::invalid_argument);
   }
   key = scalar_sub(key, in_key);
@@ -211,6 +213,10 @@ bool surjectionproof_verify(const SurjectionProof& proof, std::span<const Genera
   if (n_used == 0 || proof.n_inputs != inputs.size() || proof.n_inputs > kSurjectionMaxInputs ||
       proof.data.size() != 32 * (1 + n_used))
     return false;
+  if (!output.valid()) return false;
+  for (const Generator& g : inputs) {
+    if (!g.valid()) return false;
+  }
   std::vector<Gej> keys;
   ring_keys(keys, proof, inputs, output);
   std::vector<Scalar> s(n_used);

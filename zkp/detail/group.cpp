@@ -351,6 +351,7 @@ Gej ecmult_gen(const Scalar& k) {
 }
 
 Gej ecmult_small(const Ge& p, u64 v) {
+  if (p.infinity) return Gej{};
   // Table of 1P..15P in Jacobian form (entry 0 holds P as a placeholder,
   // never taken). Built from the public P in variable time.
   std::array<Gej, 16> t;

@@ -224,3 +224,30 @@ TEST(Corruption, PointsAndSurjectionProofsFailCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Corruption, DefaultConstructedPointsAreRefused) {
+  const zkp::Generator none_gen;
+  const zkp::Commitment none_commit;
+  const zkp::Bytes32 k{1};
+  const zkp::Generator gen = *zkp::generator_generate(k);
+  const zkp::Commitment commit = *zkp::pedersen_commit(1, k, gen);
+  EXPECT_EQ(zkp::pedersen_commit(1, k, none_gen).error(), zkp::Error::invalid_point);
+  EXPECT_FALSE(zkp::rangeproof_sign(0, none_commit, k, k, 0, 8, 1, {}, {}, gen));
+  EXPECT_FALSE(zkp::rangeproof_sign(0, commit, k, k, 0, 8, 1, {}, {}, none_gen));
+  auto proof = *zkp::rangeproof_sign(0, commit, k, k, 0, 8, 1, {}, {}, gen);
+  EXPECT_FALSE(zkp::rangeproof_verify(proof, none_commit, {}, gen));
+  EXPECT_FALSE(zkp::rangeproof_rewind(proof, commit, k, {}, none_gen));
+  const std::vector<zkp::Commitment> some{commit, none_commit};
+  EXPECT_FALSE(zkp::pedersen_verify_tally(some, some));
+  const std::vector<zkp::Generator> inputs{gen, none_gen};
+  zkp::SurjectionProof p;
+  p.n_inputs = 2;
+  p.used_inputs = {0x03};
+  p.data.assign(96, 1);
+  EXPECT_FALSE(zkp::surjectionproof_verify(p, inputs, gen));
+  EXPECT_FALSE(zkp::surjectionproof_generate(p, inputs, *zkp::generator_generate_blinded(k, k), 0, k, k));
+}
+
+}  // namespace
