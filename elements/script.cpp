@@ -35,6 +35,21 @@ Bytes p2sh_p2wpkh_script_sig(ByteView pubkey) {
   return ScriptBuilder().push(redeem).take();
 }
 
+Bytes multisig_script(std::size_t m, const std::vector<Bytes>& pubkeys) {
+  const std::size_t n = pubkeys.size();
+  if (m < 1 || m > n || n > 16) return {};
+  ScriptBuilder b;
+  b.number(static_cast<std::int64_t>(m));
+  for (const auto& k : pubkeys) b.push(k);
+  b.number(static_cast<std::int64_t>(n)).op(OP_CHECKMULTISIG);
+  return b.take();
+}
+
+Bytes p2sh_p2wsh_script(ByteView witness_script) {
+  const Bytes redeem = p2wsh_script(sha256(witness_script));
+  return p2sh_script(hash160(redeem));
+}
+
 ScriptMatch match_script(ByteView s) {
   ScriptMatch m;
   if (s.size() == 25 && s[0] == OP_DUP && s[1] == OP_HASH160 && s[2] == 20 &&

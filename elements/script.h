@@ -58,6 +58,12 @@ Bytes p2sh_p2wpkh_script(ByteView pubkey);
 // The scriptSig that reveals the P2WPKH redeem script: <0014{hash160(pubkey)}>.
 Bytes p2sh_p2wpkh_script_sig(ByteView pubkey);
 
+// OP_m <key>... OP_n OP_CHECKMULTISIG for 1 <= m <= n <= 16 keys (in the
+// order given); empty when the counts are out of range.
+Bytes multisig_script(std::size_t m, const std::vector<Bytes>& pubkeys);
+// P2SH of the P2WSH output of `witness_script` (P2SH-P2WSH output script).
+Bytes p2sh_p2wsh_script(ByteView witness_script);
+
 enum class ScriptTemplate { P2pkh, P2sh, Segwit, OpReturn, Other };
 
 struct ScriptMatch {

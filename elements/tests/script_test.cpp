@@ -39,6 +39,18 @@ TEST(Script, OutputTemplatesAndMatching) {
   EXPECT_EQ(hex_encode(p2sh_p2wpkh_script_sig(pub)), "160014751e76e8199196d454941c45d1b3a323f1433bd6");
 }
 
+TEST(Script, MultisigAndNestedWitnessScripts) {
+  // The 2-of-2 witness script of a reference PSET input and the P2SH output it is spent from.
+  const Bytes a = hex("03b48cb4507b0d92accd3876d9ed5409f686987f3f2664343dcc5c3a18e10a4338");
+  const Bytes b = hex("0316e064422fd474ff508b112822a96d69d267367a4862cd5bbb854a280f6f8684");
+  const Bytes ws = multisig_script(2, {a, b});
+  EXPECT_EQ(hex_encode(ws),
+            "522103b48cb4507b0d92accd3876d9ed5409f686987f3f2664343dcc5c3a18e10a4338210316e064422fd474ff508b112822a96d69d267367a4862cd5bbb854a280f6f868452ae");
+  EXPECT_EQ(hex_encode(p2sh_p2wsh_script(ws)), "a914e7ebdf0bcfc988518be0649245551b3a3fe2d8aa87");
+  EXPECT_TRUE(multisig_script(3, {a, b}).empty());
+  EXPECT_TRUE(multisig_script(0, {a}).empty());
+}
+
 TEST(Script, BuilderPushesMinimallyAndParserReadsBack) {
   const struct {
     std::int64_t n;
