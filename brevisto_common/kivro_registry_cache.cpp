@@ -230,17 +230,16 @@ std::expected<std::optional<KivroAsset>, AssetVerifyError> KivroRegistryCache::g
   return copy;
 }
 
-std::expected<std::optional<RegistryAssetInfo>, AssetVerifyError>
+std::expected<std::optional<AssetInfo>, AssetVerifyError>
 KivroRegistryCache::get_asset_info(const brevisto_types::AssetId& asset_id) const {
   if (asset_id == policy_asset_)
-    return std::optional<RegistryAssetInfo>{
-        RegistryAssetInfo{"Liquid Bitcoin", std::string("L-BTC"), policy_asset_, 8}};
+    return std::optional<AssetInfo>{policy_asset_info(policy_asset_)};
   auto asset = get_asset(asset_id);
   if (!asset) return std::unexpected(asset.error());
-  if (!*asset) return std::optional<RegistryAssetInfo>{};
+  if (!*asset) return std::optional<AssetInfo>{};
   const KivroAsset& a = **asset;
-  return std::optional<RegistryAssetInfo>{
-      RegistryAssetInfo{a.name, a.ticker, asset_id, a.precision}};
+  return std::optional<AssetInfo>{
+      AssetInfo{a.name, a.ticker, asset_id, a.precision}};
 }
 
 std::expected<void, AssetVerifyError> KivroRegistryCache::verify_asset(

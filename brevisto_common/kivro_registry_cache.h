@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "brevisto_common/types.h"
 #include "brevisto_types/asset_id.h"
 
 namespace brevisto_common {
@@ -68,15 +69,6 @@ std::expected<KivroAssetContract, std::string> read_kivro_asset_contract(const n
 std::expected<std::array<std::uint8_t, 32>, std::string> contract_hash(
     const nlohmann::json& contract);
 
-// The short information of an asset.
-struct RegistryAssetInfo {
-  std::string name;
-  std::optional<std::string> ticker;
-  brevisto_types::AssetId asset_id;
-  std::uint8_t precision = 0;
-  friend bool operator==(const RegistryAssetInfo&, const RegistryAssetInfo&) = default;
-};
-
 // Why a record was refused; the text names the asset.
 struct AssetVerifyError {
   std::string message;
@@ -101,7 +93,7 @@ class KivroRegistryCache {
   std::expected<std::optional<KivroAsset>, AssetVerifyError> get_asset(
       const brevisto_types::AssetId& asset_id) const;
   // The built-in record for the policy asset; otherwise as get_asset.
-  std::expected<std::optional<RegistryAssetInfo>, AssetVerifyError> get_asset_info(
+  std::expected<std::optional<AssetInfo>, AssetVerifyError> get_asset_info(
       const brevisto_types::AssetId& asset_id) const;
 
   static std::expected<void, AssetVerifyError> verify_asset(const brevisto_types::AssetId& asset_id,

@@ -61,14 +61,14 @@ TEST(KivroRegistryCache, HandsOutGenuineRecords) {
 
   auto info = cache.get_asset_info(kUsdt);
   ASSERT_TRUE(info.has_value()) << info.error().text();
-  EXPECT_EQ(*info, (RegistryAssetInfo{"Tether USD", std::string("USDt"), kUsdt, 8}));
+  EXPECT_EQ(*info, (AssetInfo{"Tether USD", std::string("USDt"), kUsdt, 8}));
 }
 
 TEST(KivroRegistryCache, PolicyAssetIsBuiltIn) {
   KivroRegistryCache cache(kPolicy);
   auto info = cache.get_asset_info(kPolicy);
   ASSERT_TRUE(info.has_value());
-  EXPECT_EQ(*info, (RegistryAssetInfo{"Liquid Bitcoin", std::string("L-BTC"), kPolicy, 8}));
+  EXPECT_EQ(*info, (AssetInfo{"Liquid Bitcoin", std::string("L-BTC"), kPolicy, 8}));
   EXPECT_FALSE(cache.has_asset(kPolicy));
 }
 
