@@ -59,9 +59,11 @@ Ge svdw(const Fe& t) {
   Fe x1 = fe_sub(k.d, fe_mul(t, w));
   Fe x2 = fe_neg(fe_add(x1, one));
   Fe x3 = fe_add(one, fe_sqr(w_inv));
+  auto rhs = [](const Fe& x) { return fe_add(fe_mul(fe_sqr(x), x), fe_from_u64(7)); };
+  // The first x with x^3 + 7 a square (one of the three always is).
+  const Fe& x = fe_is_square_var(rhs(x1)) ? x1 : (fe_is_square_var(rhs(x2)) ? x2 : x3);
   Ge p;
-  // The first x with x^3 + 7 a square; the root found doubles as the test.
-  if (!ge_set_xquad(p, x1) && !ge_set_xquad(p, x2)) ge_set_xquad(p, x3);
+  ge_set_xquad(p, x);
   if (fe_is_odd(t)) p = ge_neg(p);
   return p;
 }

@@ -1,5 +1,7 @@
 #include "zkp/detail/field.h"
 
+#include <utility>
+
 namespace zkp::detail {
 namespace {
 
@@ -55,12 +57,50 @@ bool fe_sqrt(Fe& r, const Fe& a) {
 
 bool fe_is_square_var(const Fe& a) {
   if (fe_is_zero(a)) return true;
-  // (p - 1) / 2 = [223 ones] 0 [22 ones] 00001 0111
-  Chain c = chain(a);
-  Fe t = fe_mul(sqr_n(c.x223, 23), c.x22);
-  t = fe_mul(sqr_n(t, 5), a);
-  t = fe_mul(sqr_n(t, 4), c.x3);
-  return fe_equal(t, fe_from_u64(1));
+  // Binary Jacobi symbol (a/p): halve a (flipping the sign when p = 3, 5
+  // mod 8), swap by quadratic reciprocity, subtract. Variable time.
+  u64 x[4] = {a.n[0], a.n[1], a.n[2], a.n[3]};
+  u64 m[4] = {0xFFFFFFFEFFFFFC2FULL, 0xFFFFFFFFFFFFFFFFULL, 0xFFFFFFFFFFFFFFFFULL,
+              0xFFFFFFFFFFFFFFFFULL};
+  int sign = 1;
+  auto is_zero = [](const u64* v) { return (v[0] | v[1] | v[2] | v[3]) == 0; };
+  auto less = [](const u64* u, const u64* v) {
+    for (int i = 3; i >= 0; --i) {
+      if (u[i] != v[i]) return u[i] < v[i];
+    }
+    return false;
+  };
+  while (!is_zero(x)) {
+    int tz = __builtin_ctzll(x[0] ? x[0] : 1);
+    if (x[0] == 0) {
+      // Whole zero limbs: 64 halvings each, an even count of sign flips.
+      x[0] = x[1];
+      x[1] = x[2];
+      x[2] = x[3];
+      x[3] = 0;
+      continue;
+    }
+    if (tz) {
+      u64 r8 = m[0] & 7;
+      if ((tz & 1) && (r8 == 3 || r8 == 5)) sign = -sign;
+      for (int i = 0; i < 3; ++i) x[i] = (x[i] >> tz) | (x[i + 1] << (64 - tz));
+      x[3] >>= tz;
+    }
+    if (less(x, m)) {
+      for (int i = 0; i < 4; ++i) std::swap(x[i], m[i]);
+      if ((x[0] & 3) == 3 && (m[0] & 3) == 3) sign = -sign;
+    }
+    // x >= m, both odd: x - m is even.
+    u128 d = 0;
+    u64 borrow = 0;
+    for (int i = 0; i < 4; ++i) {
+      d = static_cast<u128>(x[i]) - m[i] - borrow;
+      x[i] = static_cast<u64>(d);
+      borrow = static_cast<u64>((d >> 64) & 1);
+    }
+  }
+  // gcd(a, p) = 1 as p is prime and a != 0.
+  return sign == 1;
 }
 
 }  // namespace zkp::detail

@@ -48,7 +48,10 @@ Sha256& Sha256::write(const std::uint8_t* data, std::size_t len) {
 void Sha256::finalize(std::uint8_t* out32) { SHA256_Final(out32, &ctx_); }
 
 void sha256(std::uint8_t* out32, const std::uint8_t* data, std::size_t len) {
-  SHA256(data, len, out32);
+  SHA256_CTX ctx;
+  SHA256_Init(&ctx);
+  SHA256_Update(&ctx, data, len);
+  SHA256_Final(out32, &ctx);
 }
 
 Rfc6979Drbg::Rfc6979Drbg(const std::uint8_t* seed, std::size_t len) {
