@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "elements/bitcoin_tx.h"
 #include "elements/hash.h"
 #include "elements/keys.h"
 #include "elements/script.h"
@@ -83,32 +84,8 @@ bool is_pubkey_keydata(ByteView k) {
 
 bool is_derivation_value(ByteView v) { return v.size() >= 4 && v.size() % 4 == 0; }
 
-// A Bitcoin transaction (peg-in source), with or without segwit marker.
-bool is_bitcoin_tx(ByteView bytes) {
-  Reader r(bytes);
-  if (!r.u32le()) return false;
-  bool witness = false;
-  if (r.remaining() >= 2 && bytes[r.position()] == 0 && bytes[r.position() + 1] == 1) {
-    witness = true;
-    (void)r.bytes(2);
-  }
-  auto n_in = r.compact_size();
-  if (!n_in || *n_in == 0 || *n_in > r.remaining() / 41) return false;
-  for (std::uint64_t i = 0; i < *n_in; ++i) {
-    if (!r.bytes(36) || !r.var_bytes() || !r.u32le()) return false;
-  }
-  auto n_out = r.compact_size();
-  if (!n_out || *n_out > r.remaining() / 9) return false;
-  for (std::uint64_t i = 0; i < *n_out; ++i) {
-    if (!r.u64le() || !r.var_bytes()) return false;
-  }
-  if (witness) {
-    for (std::uint64_t i = 0; i < *n_in; ++i) {
-      if (!r.var_stack()) return false;
-    }
-  }
-  return r.u32le().has_value() && r.empty();
-}
+// A Bitcoin transaction (peg-in source).
+bool is_bitcoin_tx(ByteView bytes) { return BitcoinTransaction::parse(bytes).has_value(); }
 
 std::optional<TxOut> parse_txout(ByteView v) {
   Reader r(v);

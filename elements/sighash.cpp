@@ -1,5 +1,6 @@
 #include "elements/sighash.h"
 
+#include "elements/bitcoin_tx.h"
 #include "elements/script.h"
 #include "elements/serialize.h"
 
@@ -34,46 +35,6 @@ Hash256 one() {
   Hash256 h{};
   h[0] = 1;
   return h;
-}
-
-Bytes without_code_separators(ByteView script) {
-  Bytes out;
-  out.reserve(script.size());
-  std::size_t i = 0;
-  while (i < script.size()) {
-    const std::size_t start = i;
-    const std::uint8_t op = script[i++];
-    std::size_t len = 0;
-    std::size_t header = 0;
-    if (op < OP_PUSHDATA1) {
-      len = op;
-    } else if (op == OP_PUSHDATA1) {
-      header = 1;
-    } else if (op == OP_PUSHDATA2) {
-      header = 2;
-    } else if (op == OP_PUSHDATA4) {
-      header = 4;
-    }
-    if (header > 0) {
-      if (script.size() - i < header) {
-        // A truncated push: the rest is copied as it stands.
-        out.insert(out.end(), script.begin() + static_cast<std::ptrdiff_t>(start), script.end());
-        return out;
-      }
-      for (std::size_t k = 0; k < header; ++k) len |= std::size_t{script[i + k]} << (8 * k);
-      i += header;
-    }
-    if (len > script.size() - i) {
-      out.insert(out.end(), script.begin() + static_cast<std::ptrdiff_t>(start), script.end());
-      return out;
-    }
-    i += len;
-    if (op != OP_CODESEPARATOR) {
-      out.insert(out.end(), script.begin() + static_cast<std::ptrdiff_t>(start),
-                 script.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -185,7 +146,6 @@ Hash256 legacy_sighash(const Transaction& tx, std::size_t index, ByteView script
   const bool none = base == kSighashNone;
   if (single && index >= tx.outputs.size()) return one();
 
-  const Bytes code = without_code_separators(script_code);
   Bytes b;
   write_u32le(b, tx.version);
   const std::size_t n_in = anyone ? 1 : tx.inputs.size();
@@ -195,7 +155,8 @@ Hash256 legacy_sighash(const Transaction& tx, std::size_t index, ByteView script
     const TxIn& in = tx.inputs[i];
     write_outpoint(b, in.prevout);
     if (i == index) {
-      write_var_bytes(b, code);
+      const Bytes code = serialize_script_code(script_code);
+      b.insert(b.end(), code.begin(), code.end());
     } else {
       b.push_back(0);
     }

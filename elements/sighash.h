@@ -53,8 +53,8 @@ std::expected<Hash256, SighashError> segwit_v0_sighash(const Transaction& tx, st
                                                        const ConfidentialValue& value,
                                                        std::uint32_t sighash_type);
 
-// The legacy (pre-segwit) Elements signature hash. `script_code` has its
-// OP_CODESEPARATORs removed before hashing. As consensus has it, an index
+// The legacy (pre-segwit) Elements signature hash. `script_code` is written
+// as `serialize_script_code` (bitcoin_tx.h) has it: without OP_CODESEPARATORs. As consensus has it, an index
 // beyond the inputs, or SINGLE without a matching output, gives the value 1
 // (0x01 followed by 31 zero bytes) rather than an error.
 Hash256 legacy_sighash(const Transaction& tx, std::size_t index, ByteView script_code,
