@@ -10,6 +10,7 @@
 
 #include "brevisto_common/base/panic.h"
 #include "brevisto_types/decimal.h"
+#include "elements/pset.h"
 
 namespace brevisto_common {
 
@@ -246,6 +247,32 @@ std::uint64_t discounted_network_fee(const TxShape& shape) {
   const std::uint64_t vsize = weight / 4 + (weight % 4 != 0 ? 1 : 0);
   // 0.1 sat/vB, rounded up, in whole numbers.
   return vsize / 10 + (vsize % 10 != 0 ? 1 : 0);
+}
+
+std::expected<RecipientOutput, std::string> recipient_output(brevisto_types::Network network,
+                                                             std::string_view address,
+                                                             const brevisto_types::AssetId& asset_id,
+                                                             Amount amount,
+                                                             std::uint32_t blinder_index) {
+  const auto parsed =
+      elements::parse_address(address, brevisto_types::network_data(network).address_params);
+  if (!parsed) return std::unexpected(std::string(elements::text(parsed.error())));
+  if (!parsed->is_confidential()) {
+    return std::unexpected(std::string("only blinded addresses allowed"));
+  }
+  if (!(amount > 0)) return std::unexpected(std::string("Condition failed: `amount > 0`"));
+  return RecipientOutput{parsed->script_pubkey(), static_cast<std::uint64_t>(amount), asset_id,
+                         *parsed->blinding_pubkey, blinder_index};
+}
+
+void add_recipient_output(elements::Pset& pset, const RecipientOutput& output) {
+  elements::PsetMap& out = pset.add_output(output.script_pubkey, output.amount, output.asset_id.bytes);
+  out.set(elements::pset_elements_key(elements::pset_type::kElOutBlindingPubkey),
+          elements::Bytes(output.blinding_pubkey.begin(), output.blinding_pubkey.end()));
+  const std::uint32_t i = output.blinder_index;
+  out.set(elements::pset_elements_key(elements::pset_type::kElOutBlinderIndex),
+          elements::Bytes{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8),
+                          static_cast<std::uint8_t>(i >> 16), static_cast<std::uint8_t>(i >> 24)});
 }
 
 }  // namespace brevisto_common

@@ -17,7 +17,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "brevisto_types/asset_id.h"
+#include "brevisto_types/env.h"
 #include "brevisto_types/values.h"
+#include "elements/address.h"
+
+namespace elements {
+class Pset;
+}
 
 namespace brevisto_common {
 
@@ -115,5 +121,27 @@ struct TxShape {
 std::uint64_t discounted_weight(const TxShape& shape);
 // ⌈⌈weight / 4⌉ × 0.1⌉ satoshi.
 std::uint64_t discounted_network_fee(const TxShape& shape);
+
+// A PSET output paying `amount` of `asset_id` to a confidential address,
+// to be blinded with the address's blinding key.
+struct RecipientOutput {
+  elements::Bytes script_pubkey;
+  std::uint64_t amount = 0;  // explicit
+  brevisto_types::AssetId asset_id;  // explicit
+  elements::BlindingPubkey blinding_pubkey{};
+  std::uint32_t blinder_index = 0;
+  friend bool operator==(const RecipientOutput&, const RecipientOutput&) = default;
+};
+
+// Fails with the address parser's text, "only blinded addresses allowed" or
+// "Condition failed: `amount > 0`" (checked in that order).
+std::expected<RecipientOutput, std::string> recipient_output(brevisto_types::Network network,
+                                                             std::string_view address,
+                                                             const brevisto_types::AssetId& asset_id,
+                                                             Amount amount,
+                                                             std::uint32_t blinder_index);
+// Appends the output to `pset` with its script, amount, asset, blinding key
+// and blinder index.
+void add_recipient_output(elements::Pset& pset, const RecipientOutput& output);
 
 }  // namespace brevisto_common

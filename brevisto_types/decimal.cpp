@@ -107,14 +107,16 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
     if (!take_digit(text[i], false)) return std::nullopt;
     ++i;
   }
+  if (!any_digit) return std::nullopt;  // ".5" is not a number
   if (i < text.size() && text[i] == '.') {
     ++i;
+    const std::size_t start = i;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
       if (!take_digit(text[i], true)) return std::nullopt;
       ++i;
     }
+    if (i == start) return std::nullopt;  // nor is "5."
   }
-  if (!any_digit) return std::nullopt;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     bool exp_negative = false;

@@ -19,7 +19,7 @@ struct Decimal {
 
   // Shortest decimal that reads back as `value`; nullopt for NaN and infinities.
   static std::optional<Decimal> from_double(double value);
-  // "[+-]digits[.digits][(e|E)[+-]digits]", at least one digit; nothing else.
+  // "[+-]digits[.digits][(e|E)[+-]digits]" and nothing else (no ".5", no "5.").
   static std::optional<Decimal> parse(std::string_view text);
   static Decimal from_int(std::int64_t value);
   static Decimal from_uint(std::uint64_t value);

@@ -196,3 +196,63 @@ TEST(PolicyAsset, BuiltInRecord) {
 }
 
 }  // namespace
+
+#include <fstream>
+
+#include "elements/pset.h"
+
+namespace {
+
+using namespace brevisto_common;
+
+nlohmann::json address_case(std::string_view network) {
+  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/vectors/confidential_addresses.json");
+  const auto all = nlohmann::json::parse(in);
+  for (const auto& c : all) {
+    if (c.value("network", "") == network && !c.contains("decode_ok")) return c;
+  }
+  return {};
+}
+
+TEST(RecipientOutput, ConfidentialAddressesOnly) {
+  const auto c = address_case("liquid");
+  ASSERT_FALSE(c.is_null());
+  const auto asset = brevisto_types::network_data(brevisto_types::Network::Liquid).usdt;
+  const auto out = recipient_output(brevisto_types::Network::Liquid,
+                                    c["confidential_address"].get<std::string>(), asset, 1'000, 3);
+  ASSERT_TRUE(out) << out.error();
+  EXPECT_EQ(elements::hex_encode(out->script_pubkey), c["script_pubkey"].get<std::string>());
+  EXPECT_EQ(elements::hex_encode(out->blinding_pubkey), c["blinding_public_key"].get<std::string>());
+  EXPECT_EQ(out->amount, 1'000u);
+  EXPECT_EQ(out->blinder_index, 3u);
+
+  elements::Pset pset;
+  add_recipient_output(pset, *out);
+  ASSERT_EQ(pset.output_count(), 1u);
+  EXPECT_EQ(pset.output_script(0), out->script_pubkey);
+  EXPECT_EQ(pset.output_amount(0), 1'000u);
+  EXPECT_EQ(pset.output_asset(0), asset.bytes);
+  const auto* index = pset.output(0).get(
+      elements::pset_elements_key(elements::pset_type::kElOutBlinderIndex));
+  ASSERT_NE(index, nullptr);
+  EXPECT_EQ(*index, (elements::Bytes{3, 0, 0, 0}));
+
+  const struct {
+    std::string address;
+    Amount amount;
+    std::string error;
+  } failures[] = {
+      // The blinding check comes before the amount check.
+      {c["unconfidential_address"].get<std::string>(), 0, "only blinded addresses allowed"},
+      {c["confidential_address"].get<std::string>(), 0, "Condition failed: `amount > 0`"},
+      {address_case("liquidtestnet")["confidential_address"].get<std::string>(), 5,
+       std::string(elements::text(elements::AddressError::WrongNetwork))},
+  };
+  for (const auto& f : failures) {
+    const auto r = recipient_output(brevisto_types::Network::Liquid, f.address, asset, f.amount, 0);
+    ASSERT_FALSE(r) << f.address;
+    EXPECT_EQ(r.error(), f.error) << f.address;
+  }
+}
+
+}  // namespace

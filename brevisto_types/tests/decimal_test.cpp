@@ -16,7 +16,7 @@ TEST(Decimal, ParsesPlainAndExponentForms) {
     std::string plain;
   } cases[] = {
       {"0", "0"},         {"-0.5", "-0.5"},       {"1e-5", "0.00001"},  {"1E+2", "100"},
-      {"0.00100", "0.001"}, {"+12.340e1", "123.4"}, {"5.", "5"},        {".25", "0.25"},
+      {"0.00100", "0.001"}, {"+12.340e1", "123.4"},
       {"123456789012345678901234567890", "123456789012345678901234567890"},
       {"1" + std::string(40, '0'), "1" + std::string(40, '0')},  // zeros beyond 38 digits
   };
@@ -25,7 +25,7 @@ TEST(Decimal, ParsesPlainAndExponentForms) {
     ASSERT_TRUE(d) << c.text;
     EXPECT_EQ(d->to_plain_string(), c.plain) << c.text;
   }
-  for (const char* bad : {"", ".", "-", "1e", "1e+", "1.2.3", "abc", "+-1", "1 ", " 1", "0x10",
+  for (const char* bad : {"", ".", "-", ".25", "5.", "1e", "1e+", "1.2.3", "abc", "+-1", "1 ", " 1", "0x10",
                           "1234567890123456789012345678901234567891"}) {
     EXPECT_FALSE(Decimal::parse(bad)) << bad;
   }
