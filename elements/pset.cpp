@@ -175,7 +175,16 @@ bool valid_elements(Scope scope, std::uint64_t type, ByteView k, ByteView v) {
         case kElInExplicitAsset: return nokey && v.size() == 32;
         case kElInPeginWitness: return nokey && is_stack(v);
         case kElInBlindedIssuance: return nokey && v.size() == 1;
-        default: return nokey;
+        case kElInIssuanceValueRangeproof:
+        case kElInIssuanceKeysRangeproof:
+        case kElInPeginTxoutProof:
+        case kElInPeginClaimScript:
+        case kElInUtxoRangeproof:
+        case kElInIssuanceBlindValueProof:
+        case kElInIssuanceBlindInflationKeysProof:
+        case kElInValueProof:
+        case kElInAssetProof: return nokey;
+        default: return true;  // a subtype we do not know is kept as it is
       }
     case Scope::Output:
       switch (type) {
@@ -185,7 +194,11 @@ bool valid_elements(Scope scope, std::uint64_t type, ByteView k, ByteView v) {
         case kElOutBlindingPubkey: return nokey && (v.size() == 33 || v.size() == 65);
         case kElOutAsset: return nokey && v.size() == 32;
         case kElOutBlinderIndex: return nokey && v.size() == 4;
-        default: return nokey;
+        case kElOutValueRangeproof:
+        case kElOutAssetSurjectionProof:
+        case kElOutBlindValueProof:
+        case kElOutBlindAssetProof: return nokey;
+        default: return true;
       }
   }
   return true;

@@ -216,9 +216,11 @@ TEST(Pset, StructuralRefusals) {
   Pset unknown = b.pset;
   unknown.output(1).set(hex("fc03616263" "01"), hex("beef"));
   unknown.global().set(hex("f0"), hex("01"));
+  unknown.input(0).set(pset_elements_key(0x7f, hex("0102")), hex("03"));
   const auto back = Pset::parse(unknown.serialize());
   ASSERT_TRUE(back);
   EXPECT_EQ(*back->output(1).get(hex("fc0361626301")), hex("beef"));
+  EXPECT_EQ(*back->input(0).get(pset_elements_key(0x7f, hex("0102"))), hex("03"));
   EXPECT_EQ(back->serialize(), unknown.serialize());
 }
 
