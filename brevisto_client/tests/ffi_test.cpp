@@ -216,6 +216,17 @@ TEST(StartClient, LaterStartsStopThePreviousWorkerAndKeepTheFirstLog) {
   std::size_t stopped = 0;
   for (std::size_t at = 0; (at = log_text.find("has been stopped", at)) != std::string::npos; ++at) ++stopped;
   EXPECT_EQ(stopped, 1u);
+
+  // The app's ids name the internal environments 0, 2, 1 and 3.
+  const std::pair<std::int32_t, brevisto_types::Env> ids[] = {
+      {0, brevisto_types::Env::Prod},
+      {4, brevisto_types::Env::LocalLiquid},
+      {5, brevisto_types::Env::Testnet},
+      {6, brevisto_types::Env::LocalTestnet}};
+  for (const auto& [id, env] : ids) {
+    const auto handle = ffi::client_start(id, (root / "b").string().c_str(), "v", 3);
+    EXPECT_EQ(reinterpret_cast<ffi::ClientRecord*>(handle)->env, env) << id;
+  }
 }
 
 TEST(Utf8, StrictChecks) {

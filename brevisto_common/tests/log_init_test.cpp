@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -142,4 +144,28 @@ TEST(LogInit, InstallsTheLoggerAndReportsAFileItCannotOpen) {
   EXPECT_EQ(text.find("hidden"), std::string::npos);
   EXPECT_NE(text.find("] INFO brevisto_common::http_client shown\n"), std::string::npos);
   log::set_logger(before);
+}
+
+TEST(LogInit, LinesOfManyThreadsStayWhole) {
+  const auto dir = fresh_dir("threads");
+  auto logger = FileLogger::open(dir / "brevisto.log", LevelFilter::parse(kLogFilter).value(),
+                                 [] { return kTime; }).value();
+  std::vector<std::thread> threads;
+  for (char c = 'a'; c < 'a' + 4; ++c) {
+    threads.emplace_back([&, c] {
+      for (int i = 0; i < 200; ++i) logger->write(Level::Info, "t", std::string(1500, c));
+    });
+  }
+  for (auto& t : threads) t.join();
+  std::istringstream lines(read_all(dir / "brevisto.log"));
+  std::string line;
+  int count = 0;
+  const std::string prefix = "[2024-05-01 13:45:07.123] INFO t ";
+  while (std::getline(lines, line)) {
+    ++count;
+    ASSERT_TRUE(line.starts_with(prefix)) << line.substr(0, 60);
+    const std::string body = line.substr(prefix.size());
+    ASSERT_EQ(body, std::string(1500, body[0]));
+  }
+  EXPECT_EQ(count, 800);
 }
