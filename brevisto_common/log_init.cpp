@@ -49,8 +49,8 @@ std::size_t utf8_cut(std::string_view text, std::size_t limit) {
 
 std::expected<LevelFilter, std::string> LevelFilter::parse(std::string_view text) {
   LevelFilter filter;
+  // Without a default level only errors pass.
   filter.default_ = static_cast<int>(log::Level::Error);
-  bool have_default = false;
   while (!text.empty()) {
     const std::size_t comma = text.find(',');
     const std::string_view item = trim(text.substr(0, comma));
@@ -61,7 +61,6 @@ std::expected<LevelFilter, std::string> LevelFilter::parse(std::string_view text
       auto level = parse_level(item);
       if (!level) return std::unexpected(level.error());
       filter.default_ = *level;
-      have_default = true;
       continue;
     }
     const std::string_view module = trim(item.substr(0, eq));
@@ -70,7 +69,6 @@ std::expected<LevelFilter, std::string> LevelFilter::parse(std::string_view text
     if (!level) return std::unexpected(level.error());
     filter.modules_.emplace_back(std::string(module), *level);
   }
-  if (!have_default) filter.default_ = static_cast<int>(log::Level::Error);
   return filter;
 }
 
