@@ -21,7 +21,8 @@ void handle_ui_message(const brevisto::proto::To& msg) {
 
 void handle_background(Background& msg) {
   try {
-    (void)nlohmann::json::parse(msg.payload);
+    // A push message needs nothing beyond being read.
+    [[maybe_unused]] const auto push = nlohmann::json::parse(msg.payload);
   } catch (const nlohmann::json::exception& e) {
     brevisto_common::log::error(kTarget, "parsing FCM message failed: {}", e.what());
   }
