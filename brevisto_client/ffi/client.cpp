@@ -19,6 +19,7 @@
 #include "brevisto_common/random_id.h"
 #include "elements/address.h"
 #include "elements/bip39.h"
+#include "proto/codec.h"
 
 #ifndef BREVISTO_REVISION
 #define BREVISTO_REVISION "unknown"
@@ -173,7 +174,12 @@ void send_request(std::uint64_t client, const std::uint8_t* data, std::uint64_t 
   if (data == nullptr) panic("assertion failed: !data.is_null()");
   auto to = decode_to_message(data, static_cast<std::size_t>(len));
   if (!to) panic("message decode failed: " + to.error().text());
-  if (to->msg_case() == brevisto::proto::To::MSG_NOT_SET) panic("empty message");
+  // A request whose enumeration number is not declared still names its case
+  // (the number is kept among the unknown fields); only no case at all is empty.
+  if (brevisto::proto::received_case(*to, *brevisto::proto::To::descriptor()->FindOneofByName("msg")) ==
+      nullptr) {
+    panic("empty message");
+  }
   if (!record->sender.send(worker::Ui{std::move(*to)})) panic("sending to message failed");
 }
 
