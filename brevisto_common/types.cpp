@@ -33,6 +33,21 @@ Amount checked_sub(Amount a, Amount b) {
   return r;
 }
 
+// The peg-out inputs come from the server's status, so they must not be able
+// to stop the process: these saturate, and the range checks that follow
+// turn an absurd result into their error.
+Amount saturating_add(Amount a, Amount b) {
+  Amount r;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return b > 0 ? std::numeric_limits<Amount>::max() : std::numeric_limits<Amount>::min();
+}
+
+Amount saturating_sub(Amount a, Amount b) {
+  Amount r;
+  if (!__builtin_sub_overflow(a, b, &r)) return r;
+  return b < 0 ? std::numeric_limits<Amount>::max() : std::numeric_limits<Amount>::min();
+}
+
 std::uint64_t checked_add_u(std::uint64_t a, std::uint64_t b) {
   std::uint64_t r;
   if (__builtin_add_overflow(a, b, &r)) panic("attempt to add with overflow");
@@ -75,14 +90,15 @@ std::expected<PegOutAmounts, std::string> peg_out_amounts(const PegOutAmountReq&
   PegOutAmounts r;
   if (req.is_send_entered) {
     r.send_amount = req.amount;
-    r.recv_amount = checked_sub(round_keep_share(req.server_fee_percent, r.send_amount), network_fee);
+    r.recv_amount =
+        saturating_sub(round_keep_share(req.server_fee_percent, r.send_amount), network_fee);
   } else {
     r.recv_amount = req.amount;
     const double k = 1.0 - req.server_fee_percent / 100.0;
     r.send_amount =
-        brevisto_types::round_i64(static_cast<double>(checked_add(req.amount, network_fee)) / k);
+        brevisto_types::round_i64(static_cast<double>(saturating_add(req.amount, network_fee)) / k);
   }
-  if (r.send_amount < checked_sub(req.min_peg_out_amount, kMinFee)) {
+  if (r.send_amount < saturating_sub(req.min_peg_out_amount, kMinFee)) {
     return std::unexpected(
         "Min " + brevisto_types::display_f64(static_cast<double>(req.min_peg_out_amount) /
                                              static_cast<double>(kSatPerBitcoin)));

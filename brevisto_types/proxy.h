@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 namespace brevisto_types {
 
 struct SocketAddress {
@@ -60,3 +62,11 @@ ProxyAddress proxy_address_default();
 std::string debug_string(const std::optional<ProxyAddress>& proxy);
 
 }  // namespace brevisto_types
+
+// Display: the text form, "socks5://127.0.0.1:9050".
+template <>
+struct fmt::formatter<brevisto_types::ProxyAddress> : fmt::formatter<std::string_view> {
+  auto format(const brevisto_types::ProxyAddress& p, format_context& ctx) const {
+    return fmt::formatter<std::string_view>::format(p.to_string(), ctx);
+  }
+};

@@ -22,6 +22,8 @@ struct RetryDelay {
   // d = (1 + r) × current with r uniform in [-jitter, +jitter] from a
   // per-thread random generator; current becomes min(max, factor × d).
   std::chrono::nanoseconds next_delay();
+  // Starts over after a successful connection.
+  void reset() { *this = RetryDelay{}; }
 
   // The same with the random numbers taken from `gen` (a uniform random bit generator).
   template <typename Gen>

@@ -49,12 +49,19 @@ TEST(PegOutAmounts, Failures) {
       {peg(99'499, true, 0, 100'000, 0, 200), "Min 0.001"},
       {peg(1'000, true, 0, 1'234'500'000, 0, 200), "Min 12.345"},
       {peg(1'000, true, 10, 0, 0, 200), "Amount to receive is negative"},
+      // Absurd server values give an error, never a stop.
+      {peg(1'000, true, 1e300, 0, 0, 200), "Amount to receive is negative"},
+      {peg(1'000, true, 0, 0, 250, 200), "Amount to receive is negative"},
   };
   for (const auto& c : cases) {
     const auto r = peg_out_amounts(c.req);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), c.error);
   }
+  const auto huge_fee = peg_out_amounts(peg(1'000, false, 1e300, 0, 0, 200));
+  ASSERT_TRUE(huge_fee);
+  EXPECT_EQ(huge_fee->send_amount, std::numeric_limits<Amount>::max());
+  EXPECT_TRUE(peg_out_amounts(peg(1'000, true, 0, std::numeric_limits<Amount>::min(), 0, 200)));
 }
 
 TEST(SelectInputs, ClosestFirstThenTrim) {

@@ -70,6 +70,7 @@ TEST(ProxyAddress, RefusedForms) {
 TEST(ProxyAddress, DebugForms) {
   const auto p = brevisto_types::proxy_address_default();
   EXPECT_EQ(p.debug_string(), "Socks5 { address: 127.0.0.1:9050 }");
+  EXPECT_EQ(fmt::format("{}", p), "socks5://127.0.0.1:9050");
   EXPECT_EQ(brevisto_types::debug_string(std::optional<ProxyAddress>{}), "None");
   EXPECT_EQ(brevisto_types::debug_string(std::optional<ProxyAddress>{p}),
             "Some(Socks5 { address: 127.0.0.1:9050 })");

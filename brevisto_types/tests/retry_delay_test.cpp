@@ -39,6 +39,8 @@ TEST(RetryDelay, ExtremeJitterGivesTheBoundsExactly) {
   EXPECT_NEAR(secs(b.next_delay(high)), 3.38, 1e-9);  // 1.3 × 2.6
   for (int i = 0; i < 10; ++i) b.next_delay(high);
   EXPECT_NEAR(secs(b.next_delay(high)), 19.5, 1e-9);
+  b.reset();
+  EXPECT_NEAR(secs(b.next_delay(high)), 1.3, 1e-9);
 }
 
 TEST(RetryDelay, EveryDelayStaysInsideItsBounds) {
