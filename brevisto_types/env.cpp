@@ -1,5 +1,8 @@
 #include "brevisto_types/env.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <mutex>
 
@@ -165,9 +168,13 @@ std::expected<void, HostSettingError> set_env_host(Env env, std::string_view hos
   for (char c : host) {
     if (!host_char_ok(c)) return std::unexpected(HostSettingError::Invalid);
   }
-  // A colon makes sense only in an IPv6 address, which needs at least two.
-  const auto colons = std::count(host.begin(), host.end(), ':');
-  if (colons == 1) return std::unexpected(HostSettingError::Invalid);
+  // A colon makes sense only in an IPv6 address.
+  if (host.find(':') != std::string_view::npos) {
+    in6_addr addr{};
+    if (inet_pton(AF_INET6, std::string(host).c_str(), &addr) != 1) {
+      return std::unexpected(HostSettingError::Invalid);
+    }
+  }
   HostSettings& s = host_settings();
   std::lock_guard lock(s.mutex);
   s.hosts[index(env)] = std::string(host);

@@ -126,7 +126,8 @@ TEST(Env, ServerHostIsASetting) {
   EXPECT_EQ(brevisto_types::env_http_base_url(Env::LocalLiquid), "http://[fd00::5]:5001");
 
   // A setting cannot smuggle a port, path, user part or scheme into the URLs.
-  for (const char* bad : {"", "host/path", "user@host", "host:80", "http://host", "a b", "h?x"}) {
+  for (const char* bad : {"", "host/path", "user@host", "host:80", "http://host", "a b", "h?x",
+                          "a:b:c"}) {
     EXPECT_FALSE(brevisto_types::set_env_host(Env::LocalLiquid, bad)) << bad;
   }
   EXPECT_EQ(brevisto_types::env_host(Env::LocalLiquid), "fd00::5");
