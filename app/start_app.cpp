@@ -53,7 +53,7 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
   auto flags = parse_start_flags(arguments);
   if (!flags) return std::unexpected(flags.error());
 
-  auto* context = new AppContext(&engine);
+  auto* context = new AppContext(options.library_path, &engine);
   qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
 
   const bool mobile = flags->mobileMode;

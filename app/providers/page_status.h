@@ -12,6 +12,7 @@ namespace app::providers {
 
 #define BREVISTO_STATUS_VALUES(X)                                                           \
   X(walletLoading) X(networkAccessOnboarding) X(noWallet) X(jadeImport) X(selectEnv)       \
+  X(reviewLicense)                                                                          \
   X(lockedWalet) X(importWallet) X(importWalletBiometricPrompt) X(importWalletSuccess)     \
   X(importWalletError) X(newWalletBackupPrompt) X(newWalletBackupView)                     \
   X(newWalletBackupCheck) X(newWalletBackupCheckFailed) X(newWalletBackupCheckSucceed)     \

@@ -1,0 +1,411 @@
+// The one dispatcher of the library's replies: each From case changes the
+// state of its feature, opens a dialog or answers the library.
+#include "app/providers/wallet/brevisto_wallet.h"
+
+#include "app/common/utils/build_config.h"
+
+#include "brevisto_common/base/log.h"
+
+#include <QByteArray>
+
+namespace app::providers::wallet {
+
+namespace log = brevisto_common::log;
+namespace {
+constexpr std::string_view kTarget = "app::providers::wallet::dispatch";
+constexpr auto kInvalidSendResult = "invalid send result message";
+
+bool valid_base64(const std::string& text) {
+  auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(text),
+                                                QByteArray::AbortOnBase64DecodingErrors);
+  return static_cast<bool>(decoded);
+}
+
+std::string liquid_txid(const pb::TransItem& item) {
+  if (item.has_tx()) return item.tx().txid();
+  if (item.has_peg()) return item.peg().is_peg_in() ? item.peg().txid_recv() : item.peg().txid_send();
+  return {};
+}
+
+LoadState load_state(const char* family, bool error, const std::string& msg) {
+  return {error ? LoadState::Kind::error : LoadState::Kind::data, family, error ? msg : std::string()};
+}
+}  // namespace
+
+std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
+  auto& w = deps_.wallet;
+  auto& m = deps_.market;
+  auto& s = deps_.settings;
+  auto& ui = deps_.ui;
+  using F = pb::From;
+  switch (from.msg_case()) {
+    case F::kUpdatedTxs: w.updatedTxsUpdate(from.updated_txs()); break;
+    case F::kUpdatedPegs:
+      m.allPegsUpdate(from.updated_pegs());
+      m.pegOrderFeesSetState(from.updated_pegs());
+      break;
+    case F::kNewAsset: {
+      pb::Asset asset = from.new_asset();
+      // An icon that is not Base64 is dropped; the asset itself is kept.
+      if (!valid_base64(asset.icon())) {
+        log::warn(kTarget, "asset {} has an icon that is not Base64; kept without it", asset.asset_id());
+        asset.clear_icon();
+      }
+      addAsset(asset);
+      break;
+    }
+    case F::kBalanceUpdate:
+      w.updateBalances(from.balance_update());
+      notifyListeners();
+      break;
+    case F::kServerStatus: handleServerStatus(from.server_status()); break;
+    case F::kPriceUpdate: log::debug(kTarget, "from.priceupdate: {}", from.price_update().ShortDebugString()); break;
+    case F::kWalletLoaded: handleWalletLoaded(); break;
+    case F::kRegisterAmp: {
+      const auto& r = from.register_amp();
+      if (r.has_amp_id()) {
+        s.setAmpId(r.amp_id());
+        notifyListeners();
+      } else if (r.has_error_msg()) {
+        ui.showErrorDialog(r.error_msg(), std::nullopt).then([this](const Done&) { notifyListeners(); });
+      } else {
+        notifyListeners();
+      }
+      break;
+    }
+    case F::kAmpAssets: w.insertAmpAssets(from.amp_assets()); break;
+    case F::kEncryptPin: {
+      const auto& r = from.encrypt_pin();
+      PinDataState st;
+      if (r.has_error()) {
+        st.kind = PinDataState::Kind::error;
+        st.message = r.error();
+      } else {
+        st.kind = PinDataState::Kind::data;
+        st.salt = r.data().salt();
+        st.encryptedData = r.data().encrypted_data();
+        st.pinIdentifier = r.data().pin_identifier();
+        st.hmac = r.data().hmac();
+      }
+      s.onPinData(st);
+      break;
+    }
+    case F::kDecryptPin: {
+      const auto& r = from.decrypt_pin();
+      PinDecryptedData d;
+      if (r.has_error()) {
+        d.error = r.error();
+      } else {
+        mnemonic_.set(r.mnemonic());
+        d.success = true;
+        d.mnemonic = r.mnemonic();
+      }
+      s.onPinDecrypted(d);
+      break;
+    }
+    case F::kRemovedTxs:
+      w.updatedTxsRemove(from.removed_txs());
+      w.allTxsRemove(from.removed_txs());
+      break;
+    case F::kEnvSettings: {
+      const auto& e = from.env_settings();
+      w.setLiquidAssetId(e.policy_asset_id());
+      w.setTetherAssetId(e.usdt_asset_id());
+      w.setEurxAssetId(e.eurx_asset_id());
+      w.insertAccountAsset({pb::REG, e.policy_asset_id()});
+      break;
+    }
+    case F::kSyncComplete: sync_complete_.set(true); break;
+    case F::kSubscribedValue:
+      log::debug(kTarget, "Subscribed value: {}", from.subscribed_value().ShortDebugString());
+      m.pegSubscribedValue(from.subscribed_value());
+      break;
+    case F::kLogout:
+      cleanupConnectionStates();
+      setPage(Status::noWallet);
+      break;
+    case F::kLogin: handleLogin(from.login()); break;
+    case F::kPeginWaitTx:
+      m.setSwapPegAddressServer(from.pegin_wait_tx().peg_addr());
+      m.setSwapRecvAddressExternal(from.pegin_wait_tx().recv_addr());
+      m.resetSwapState(Done{});
+      if (!desktop()) setPage(Status::swapWaitPegTx);
+      break;
+    case F::kSwapSucceed:
+      showSwapTxDetails(from.swap_succeed());
+      m.swapReset(Done{});
+      m.clearAmounts(Done{});
+      break;
+    case F::kSwapFailed:
+      log::warn(kTarget, "Swap failed: {}", from.swap_failed());
+      m.setSwapNetworkError(from.swap_failed());
+      notifyListeners();
+      ui.showErrorDialog(from.swap_failed(), std::nullopt);
+      break;
+    case F::kPegOutAmount: m.onPegOutAmountReceived(from.peg_out_amount()); break;
+    case F::kPegEdit:
+      m.pegOutEditFeeRateResult(from.peg_edit().success()
+                                    ? PegOutEditFeeRateResult{}
+                                    : PegOutEditFeeRateResult{false, from.peg_edit().error_msg()});
+      break;
+    case F::kRecvAddress:
+      w.setCurrentReceiveAddress({from.recv_address().account(), from.recv_address().addr().addr()});
+      break;
+    case F::kCreateTxResult: {
+      const auto& r = from.create_tx_result();
+      if (r.has_created_tx()) {
+        w.setCreateTxState({CreateTxState::Kind::created, r.created_tx(), {}});
+      } else if (r.has_error_msg()) {
+        log::error(kTarget, "From_CreateTxResult_Result.errorMsg: {}", r.error_msg());
+        w.setCreateTxState({CreateTxState::Kind::error, {}, r.error_msg()});
+      } else {
+        // Without a result the payment would wait for ever: end it as an error.
+        w.setCreateTxState({CreateTxState::Kind::error, {}, kInvalidSendResult});
+        return std::unexpected(std::string(kInvalidSendResult));
+      }
+      break;
+    }
+    case F::kSendResult: return handleSendResult(from.send_result());
+    case F::kBlindedValues: return handleBlindedValues(from.blinded_values());
+    case F::kLoadUtxos:
+      w.setLoadUtxosState(load_state("LoadUtxosState", from.load_utxos().has_error_msg(), from.load_utxos().error_msg()));
+      break;
+    case F::kLoadAddresses:
+      w.setLoadAddressesState(
+          load_state("LoadAddressesState", !from.load_addresses().error_msg().empty(), from.load_addresses().error_msg()));
+      break;
+    case F::kLoadTransactions:
+      if (from.load_transactions().has_error_msg()) {
+        w.setLoadTransactionsState(load_state("LoadTransactionsState", true, from.load_transactions().error_msg()));
+      } else {
+        w.allTxsUpdateList(from.load_transactions());
+        w.resetLoadTransactionsState(Done{});
+      }
+      break;
+    case F::kShowTransaction: w.showTransaction(from.show_transaction().tx()); break;
+    case F::kShowMessage:
+      ui.showErrorDialog(from.show_message().text(), QObject::tr("CONTINUE").toStdString());
+      break;
+    case F::kInsufficientFunds: ui.showInsufficientFunds(from.insufficient_funds()); break;
+    case F::kServerConnected:
+      server_connection_.set(true);
+      s.requestTxFromBackend(Done{});
+      break;
+    case F::kServerDisconnected: server_connection_.reset(); break;
+    case F::kNewBlock: w.newBlock(Done{}); break;
+    case F::kNewTx: w.newTx(Done{}); break;
+    case F::kAssetDetails: handleAssetDetails(from.asset_details()); break;
+    case F::kLocalMessage:
+      log::warn(kTarget, "local message: {}", from.local_message().ShortDebugString());
+      s.showNotification(from.local_message().title(), from.local_message().body());
+      break;
+    case F::kPortfolioPrices: w.setPortfolioPrices(from.portfolio_prices()); break;
+    case F::kConversionRates: s.setConversionRates(from.conversion_rates()); break;
+    case F::kJadePorts: {
+      JadeDevicesState st;
+      st.ports.assign(from.jade_ports().ports().begin(), from.jade_ports().ports().end());
+      s.setJadeDevices(st);
+      break;
+    }
+    case F::kJadeUnlock: {
+      const auto& r = from.jade_unlock();
+      if (r.has_error_msg()) {
+        s.setJadeLockState({JadeLockState::Kind::error, r.error_msg()});
+      } else {
+        s.setJadeLockState({r.success() ? JadeLockState::Kind::unlocked : JadeLockState::Kind::locked, {}});
+      }
+      break;
+    }
+    case F::kJadeVerifyAddress: {
+      const auto& r = from.jade_verify_address();
+      s.setJadeVerifyAddressState(r.has_error_msg()
+                                      ? JadeVerifyAddressState{JadeVerifyAddressState::Kind::error, r.error_msg()}
+                                      : JadeVerifyAddressState{});
+      break;
+    }
+    case F::kJadeStatus: s.setJadeStatus(from.jade_status()); break;
+    case F::kGaidStatus: handleGaidStatus(from.gaid_status()); break;
+    case F::kMarketList: m.setMarkets(from.market_list()); break;
+    case F::kMarketAdded: m.addMarketInfo(from.market_added()); break;
+    case F::kMarketRemoved: m.removeAssetPair(from.market_removed()); break;
+    case F::kPublicOrders: m.setPublicOrders(from.public_orders()); break;
+    case F::kPublicOrderCreated: m.publicOrderCreated(from.public_order_created()); break;
+    case F::kPublicOrderRemoved: m.removePublicOrder(from.public_order_removed()); break;
+    case F::kMarketPrice:
+      log::debug(kTarget, "{}", from.market_price().ShortDebugString());
+      m.setMarketPrice(from.market_price());
+      break;
+    case F::kMinMarketAmounts: m.setMinMarketAmounts(from.min_market_amounts()); break;
+    case F::kOwnOrders: m.setOwnOrders(from.own_orders()); break;
+    case F::kOwnOrderCreated: m.ownOrderCreated(from.own_order_created()); break;
+    case F::kOwnOrderRemoved: m.removeOwnOrder(from.own_order_removed()); break;
+    case F::kOrderSubmit: m.setOrderSubmit(from.order_submit()); break;
+    case F::kOrderEdit:
+      if (!from.order_edit().success()) m.setMarketEditOrderError(from.order_edit().error_msg());
+      break;
+    case F::kOrderCancel: log::warn(kTarget, "OrderCancel: {}", from.order_cancel().ShortDebugString()); break;
+    case F::kQuote:
+      log::debug(kTarget, "From_Quote: {}", from.quote().ShortDebugString());
+      m.setQuote(from.quote());
+      break;
+    case F::kAcceptQuote: m.setAcceptQuote(from.accept_quote()); break;
+    case F::kStartOrder: handleStartOrder(from.start_order()); break;
+    case F::kChartsSubscribe: m.setChartsData(from.charts_subscribe()); break;
+    case F::kChartsUpdate: m.updateChartsData(from.charts_update()); break;
+    case F::kLoadHistory:
+      m.setMarketHistoryTotal(from.load_history().total());
+      m.loadHistory(from.load_history());
+      break;
+    case F::kHistoryUpdated: m.historyUpdated(from.history_updated()); break;
+    case F::kSignerRequest: handleSignerRequest(from.signer_request()); break;
+    case F::kSignerReturn: break;
+    case F::kSignerCancel: s.cancelNotification(from.signer_cancel().req_id()); break;
+    case F::kSessionList: s.replaceSessions(from.session_list()); break;
+    case F::kSessionAdded: s.addSession(from.session_added().session()); break;
+    case F::kSessionRemoved: handleSessionRemoved(from.session_removed()); break;
+    case F::MSG_NOT_SET: return std::unexpected("invalid message: " + brevisto_protobuf::message_text(from));
+  }
+  return {};
+}
+
+void BrevistoWallet::handleServerStatus(const pb::ServerStatus& st) {
+  log::debug(kTarget, "Server status: {}", st.ShortDebugString());
+  auto& m = deps_.market;
+  if (st.has_min_peg_in_amount()) m.setPegInMinimumAmount(st.min_peg_in_amount());
+  if (st.has_server_fee_percent_peg_in()) m.setPegInServerFeePercent(st.server_fee_percent_peg_in());
+  if (st.has_min_peg_out_amount()) m.setPegOutMinimumAmount(st.min_peg_out_amount());
+  if (st.has_server_fee_percent_peg_out()) m.setPegOutServerFeePercent(st.server_fee_percent_peg_out());
+  m.setBitcoinFeeRates(st);
+  m.getPegOutAmount(Done{});
+}
+
+void BrevistoWallet::handleWalletLoaded() {
+  if (deps_.settings.settings().showAmpOnboarding) {
+    setPage(Status::ampRegister);
+    return;
+  }
+  setPage(Status::registered);
+  // The link the app was started with is handled once, at the first load.
+  if (initial_link_handled_) return;
+  auto link = deps_.settings.initialLink();
+  if (!link) return;
+  initial_link_handled_ = true;
+  log::debug(kTarget, "BrevistoWallet::walletLoaded: initial uri found: {}", *link);
+  const std::string result = deps_.settings.handleAppUri(*link);
+  log::debug(kTarget, "BrevistoWallet::walletLoaded: link result state {}", result);
+  deps_.settings.setUniversalLinkResult(result);
+}
+
+std::expected<void, std::string> BrevistoWallet::handleSendResult(const pb::From_SendResult& r) {
+  deps_.wallet.setSendTxState({SendTxState::Kind::empty});
+  if (!desktop()) setPage(Status::assetDetails);
+  if (r.has_tx_item()) {
+    if (desktop()) {
+      const auto& item = r.tx_item();
+      const bool known_peg = item.has_peg() && deps_.market.knownPeg(liquid_txid(item));
+      deps_.ui.desktopShowTx(item, known_peg).then([this](const Done&) { notifyListeners(); });
+    } else {
+      showTxDetails(r.tx_item());
+      notifyListeners();
+    }
+  } else if (r.has_error_msg()) {
+    deps_.ui.showErrorDialog(r.error_msg(), QObject::tr("CONTINUE").toStdString()).then([this](const Done&) {
+      notifyListeners();
+      notifyListeners();
+    });
+  } else {
+    return std::unexpected(std::string(kInvalidSendResult));
+  }
+  return {};
+}
+
+std::expected<void, std::string> BrevistoWallet::handleBlindedValues(const pb::From_BlindedValues& r) {
+  if (r.has_blinded_values()) {
+    const int env = deps_.settings.env();
+    links_.add(deps_.ui.generateTxidUrl(r.txid(), true, env == 5 || env == 6, r.blinded_values()));
+  } else if (r.has_error_msg()) {
+    deps_.ui.showErrorDialog(r.error_msg(), QObject::tr("CONTINUE").toStdString());
+  } else {
+    return std::unexpected(std::string("invalid blinded values message"));
+  }
+  return {};
+}
+
+void BrevistoWallet::handleAssetDetails(const pb::From_AssetDetails& d) {
+  log::debug(kTarget, "Asset details: {}", d.ShortDebugString());
+  AssetDetailsData data;
+  data.assetId = d.asset_id();
+  if (d.has_stats()) {
+    data.stats = AssetDetailsStats{d.stats().issued_amount(), d.stats().burned_amount(), d.stats().offline_amount(),
+                                   d.stats().has_blinded_issuances()};
+  }
+  if (d.has_chart_url()) data.chartUrl = d.chart_url();
+  deps_.market.insertAssetDetails(data);
+}
+
+void BrevistoWallet::handleGaidStatus(const pb::From_GaidStatus& g) {
+  auto& s = deps_.settings;
+  const bool in_stokr = s.stokrHasAsset(g.asset_id());
+  const bool in_viza = s.vizaHasAsset(g.asset_id());
+  if (g.error().empty()) {
+    if (in_stokr) return s.setStokrGaidRegistered(true);
+    if (in_viza) return s.setVizaGaidRegistered(true);
+  }
+  if (in_stokr) return s.setStokrGaidRegistered(false);
+  if (in_viza) return s.setVizaGaidRegistered(false);
+}
+
+void BrevistoWallet::handleStartOrder(const pb::From_StartOrder& o) {
+  log::debug(kTarget, "Start order: {}", o.ShortDebugString());
+  auto& m = deps_.market;
+  m.resetPreviewOrderQuote(Done{});
+  m.resetMarketStartOrder(Done{});
+  m.setStartOrder(o);
+  if (o.has_error()) {
+    log::warn(kTarget, "Start order error: {}", o.ShortDebugString());
+    m.setStartOrderError({o.error(), static_cast<std::int64_t>(o.order_id())});
+  }
+}
+
+void BrevistoWallet::handleSignerRequest(const pb::From_SignerRequest& r) {
+  log::debug(kTarget, "[BrevistoWallet][_handleSignerRequest]: {}", r.ShortDebugString());
+  auto& s = deps_.settings;
+  if (r.has_connect()) return s.addNotification(r);
+  if (!r.has_sign()) return;
+  bool has_session = false;
+  for (const auto& session : s.sessions()) has_session = has_session || session.domain() == r.origin();
+  if (!has_session) {
+    log::warn(kTarget, "Ignoring signer request: origin \"{}\" has no matching session", r.origin());
+    return;
+  }
+  if (!s.isAutosign(r.origin())) return s.addNotification(r);
+  auto reason = s.autosignCheck(deps_.wallet.assetMap(), deps_.wallet.liquidAssetId(),
+                                deps_.wallet.portfolioPrices(), r.sign());
+  if (!reason) {
+    pb::To to;
+    to.mutable_signer_response()->set_req_id(r.req_id());
+    to.mutable_signer_response()->set_accept(true);
+    send(to);
+    return;
+  }
+  log::warn(kTarget, "Autosign fallthrough: {}", autosign_fallthrough_text(*reason));
+  s.addNotification(r);
+}
+
+void BrevistoWallet::handleSessionRemoved(const pb::From_SessionRemoved& r) {
+  auto& s = deps_.settings;
+  bool found = false;
+  for (const auto& session : s.sessions()) {
+    if (session.session_id() == r.session_id()) {
+      s.removeAutosign(session.domain());
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    log::warn(kTarget, "Autosign cleanup skipped: session {} not found in provider state", r.session_id());
+  }
+  s.removeSessions(r.session_id());
+}
+
+}  // namespace app::providers::wallet

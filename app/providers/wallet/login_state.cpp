@@ -1,0 +1,39 @@
+#include "app/providers/wallet/login_state.h"
+
+namespace app::providers::wallet {
+
+std::string ServerLoginState::variant_name() const {
+  switch (kind) {
+    case Kind::logout: return "logout";
+    case Kind::loginProcessing: return "loginProcessing";
+    case Kind::login: return "login";
+    case Kind::error: return "error";
+  }
+  return {};
+}
+
+std::string ServerLoginState::text() const {
+  if (kind == Kind::error) {
+    return state::family_text("ServerLoginState", "error", {{"message", state::value_text(message)}});
+  }
+  return state::family_text("ServerLoginState", variant_name());
+}
+
+std::string LoginState::text() const {
+  if (!requested) return state::family_text("LoginState", "empty");
+  return state::family_text("LoginState", "login", {{"jadeId", state::value_text(jadeId)}});
+}
+
+std::optional<std::string> envName(int env) {
+  switch (env) {
+    case 0: return "Liquid";
+    case 4: return "Local Liquid";
+    case 5: return "Testnet";
+    case 6: return "Local Testnet";
+    default: return std::nullopt;
+  }
+}
+
+std::vector<int> envValues() { return {0, 5}; }
+
+}  // namespace app::providers::wallet
