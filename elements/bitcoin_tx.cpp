@@ -7,14 +7,7 @@
 namespace elements {
 namespace {
 
-TxError from_read(ReadError e) {
-  switch (e) {
-    case ReadError::Truncated: return TxError::Truncated;
-    case ReadError::NonCanonicalSize: return TxError::NonCanonicalSize;
-    case ReadError::SizeTooLarge: return TxError::SizeTooLarge;
-  }
-  return TxError::Truncated;
-}
+TxError from_read(ReadError e) { return tx_error_from_read(e); }
 
 #define TRY_READ(var, expr)  \
   auto var = (expr);         \

@@ -1,9 +1,7 @@
 #include "elements/transaction.h"
 
 namespace elements {
-namespace {
-
-TxError from_read(ReadError e) {
+TxError tx_error_from_read(ReadError e) {
   switch (e) {
     case ReadError::Truncated: return TxError::Truncated;
     case ReadError::NonCanonicalSize: return TxError::NonCanonicalSize;
@@ -11,6 +9,10 @@ TxError from_read(ReadError e) {
   }
   return TxError::Truncated;
 }
+
+namespace {
+
+TxError from_read(ReadError e) { return tx_error_from_read(e); }
 
 #define TRY_READ(var, expr)                                         \
   auto var = (expr);                                                \

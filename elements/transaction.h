@@ -31,6 +31,10 @@ enum class TxError {
 };
 std::string_view text(TxError e);
 
+enum class ReadError;
+// The transaction error for a failed read of the byte reader.
+TxError tx_error_from_read(ReadError e);
+
 inline constexpr std::uint32_t kOutpointIssuanceFlag = 1u << 31;
 inline constexpr std::uint32_t kOutpointPeginFlag = 1u << 30;
 inline constexpr std::uint32_t kOutpointIndexMask = 0x3fffffff;
