@@ -152,6 +152,7 @@ Gej pedersen_point(const Scalar& blind, std::uint64_t value, const Ge& gen) {
   return gej_add(ecmult_gen(blind), ecmult_small(gen, value));
 }
 
+// The proven value and its digits are secret.
 struct ProveParams {
   std::uint64_t v = 0;
   Layout l;
@@ -160,11 +161,14 @@ struct ProveParams {
   int mantissa = 0;
   std::uint64_t scale = 1;
   int exp = 0;
+  ~ProveParams() {
+    secure_wipe(&v, sizeof v);
+    secure_wipe(secidx.data(), sizeof secidx);
+  }
 };
 
 bool prove_params(ProveParams& p, std::uint64_t min_value, int exp, int min_bits,
                   std::uint64_t value) {
-  p = ProveParams{};
   p.min_value = min_value;
   p.exp = exp;
   if (min_value == UINT64_MAX) p.exp = -1;
