@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "testing/http/server.h"
+#include "testing/net/ports.h"
 
 namespace brevisto_common {
 namespace {
@@ -31,13 +32,7 @@ using brevisto_testing::http::Response;
 using brevisto_testing::http::Server;
 using namespace std::chrono_literals;
 
-// A port on 127.0.0.1 with nothing listening.
-std::uint16_t closed_port() {
-  Server s;
-  auto port = s.port();
-  s.stop();
-  return port;
-}
+using brevisto_testing::closed_port;
 
 TEST(HttpClient, GetAndPostJson) {
   Server server;

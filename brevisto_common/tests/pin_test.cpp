@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "testing/pin_server/pin_server.h"
+#include "testing/net/ports.h"
 
 namespace brevisto_common {
 namespace {
@@ -126,17 +127,7 @@ TEST(Pin, BadRecordsAreRefusedBeforeAnyServerContact) {
   EXPECT_TRUE(server.requests().empty());
 }
 
-std::uint16_t closed_port() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
-}
+using brevisto_testing::closed_port;
 
 TEST(Pin, ServerFailuresMapOntoTheThreeKinds) {
   PinServer server;

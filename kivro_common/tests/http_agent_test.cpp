@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "testing/http/server.h"
+#include "testing/net/ports.h"
 
 namespace kivro_common {
 namespace {
@@ -143,17 +144,7 @@ TEST(HttpAgent, DeadlineCoversTheWholeRequest) {
   server.stop();
 }
 
-std::uint16_t closed_port() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
-}
+using brevisto_testing::closed_port;
 
 TEST(HttpAgent, ConnectionFailuresAndProxyRouting) {
   auto down = HttpAgent().get("http://127.0.0.1:" + std::to_string(closed_port()) + "/");
