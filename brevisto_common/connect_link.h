@@ -18,11 +18,13 @@
 #include <utility>
 #include <vector>
 
+#include "brevisto_types/config.h"
+
 namespace brevisto_common {
 
-// The host of the maker's web application that serves https connect links.
-// A build setting; change it here for a build against another host.
-inline constexpr std::string_view kConnectWebAppHost = "app.brevisto.example";
+// The host of the maker's web application that serves https connect links
+// (a build setting, kept with the other build configuration).
+inline constexpr std::string_view kConnectWebAppHost = brevisto_types::config::kConnectWebAppHost;
 
 enum class AppLinkType { Login, Sign };
 

@@ -20,6 +20,9 @@ inline constexpr std::string_view kTestnetApiHost = "api-testnet.brevisto.exampl
 inline constexpr std::string_view kLocalPrivateHost = "10.0.0.1";  // placeholder
 inline constexpr std::string_view kLocalRegtestHost = "127.0.0.1";
 
+// The maker's web-app host whose https links open connect and signing requests.
+inline constexpr std::string_view kConnectWebAppHost = "app.brevisto.example";  // placeholder
+
 inline constexpr unsigned kProdPort = 443;
 inline constexpr unsigned kTestnetPort = 443;
 inline constexpr unsigned kLocalLiquidPort = 5001;
