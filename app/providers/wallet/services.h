@@ -146,12 +146,19 @@ struct BrevistoSettings {
 };
 
 // Text of a value handed over, for the log and for tests.
-inline std::string arg_text(const google::protobuf::Message& m) { return m.ShortDebugString(); }
-inline std::string arg_text(Done) { return ""; }
-inline std::string arg_text(double v) { return std::to_string(v); }
 template <class T>
 std::string arg_text(const T& v) {
-  return state::value_text(v);
+  if constexpr (std::is_base_of_v<google::protobuf::Message, T>) {
+    return v.ShortDebugString();
+  } else if constexpr (std::is_same_v<T, Done>) {
+    return "";
+  } else if constexpr (std::is_same_v<T, double>) {
+    return std::to_string(v);
+  } else if constexpr (std::is_same_v<T, JadeOnboardingRegistrationState>) {
+    return value_text_of(v);
+  } else {
+    return state::value_text(v);
+  }
 }
 
 // --- the interfaces: (operation, argument type) ---
