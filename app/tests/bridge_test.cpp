@@ -429,6 +429,25 @@ TEST_F(Bridge, LoadAddressesSetsLoadingBeforeTheReply) {
                           "setLoadAddressesState(LoadAddressesState.data())"}));
 }
 
+TEST_F(Bridge, LifecycleAndPinRequestsSendOnlyWhatTheyMay) {
+  {
+    BrevistoWallet before(deps(lib));
+    before.handleAppStateChange(AppLifecycleState::resumed);
+    EXPECT_TRUE(fake.requests().empty());
+  }
+  auto w = started();
+  for (auto st : {AppLifecycleState::resumed, AppLifecycleState::inactive, AppLifecycleState::hidden,
+                  AppLifecycleState::paused, AppLifecycleState::detached}) {
+    w->handleAppStateChange(st);
+  }
+  w->sendDecryptPin("123456");  // no stored PIN data: nothing sent
+  EXPECT_FALSE(w->sendEncryptPin("123456"));  // no phrase in memory
+  auto reqs = fake.requests();
+  ASSERT_EQ(reqs.size(), 2u);
+  EXPECT_TRUE(reqs[0].app_state().active());
+  EXPECT_FALSE(reqs[1].app_state().active());
+}
+
 #ifdef BREVISTO_REAL_CLIENT
 TEST_F(Bridge, RealLibraryStartsAndAnswers) {
   models::Lib real(BREVISTO_REAL_CLIENT);

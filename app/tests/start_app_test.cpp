@@ -1,0 +1,41 @@
+#include "app/providers/wallet/login_state.h"
+#include "app/start_app.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(StartFlagsTest, ParsesTheFourFlags) {
+  struct Case {
+    QStringList args;
+    StartFlags flags;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{"-m", "-E"}, {.mobileMode = true, .localEndpoint = true}},
+      {{"--no-enableJade"}, {.enableJade = false}},
+      {{"--no-networkSettings", "positional"}, {.networkSettings = false}},
+      {{"--enableJade", "-j"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    auto parsed = parse_start_flags(QStringList{"brevisto"} + c.args);
+    ASSERT_TRUE(parsed.has_value()) << parsed.error().toStdString();
+    EXPECT_EQ(*parsed, c.flags);
+  }
+  EXPECT_FALSE(parse_start_flags({"brevisto", "--unknown"}).has_value());
+  EXPECT_FALSE(parse_start_flags({"brevisto", "--mobileMode=1"}).has_value());
+}
+
+TEST(EnvNames, KnownIdsOnly) {
+  using providers::wallet::envName;
+  EXPECT_EQ(envName(0), "Liquid");
+  EXPECT_EQ(envName(4), "Local Liquid");
+  EXPECT_EQ(envName(6), "Local Testnet");
+  EXPECT_EQ(envName(1), std::nullopt);
+  EXPECT_EQ(providers::wallet::envValues(), (std::vector<int>{0, 5}));
+}
+
+}  // namespace
+}  // namespace app
