@@ -2,6 +2,8 @@
 // The bindings of the client library's exports. Each export is looked up by
 // name on its first call and the address kept; a missing export is an error
 // value for that call only, and is looked up again on the next one.
+#include "brevisto_client/ffi/brevisto_client.h"
+
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -9,18 +11,15 @@
 
 namespace app::bre_visto_client_ffi {
 
-// The object the library hands the post function: a kind code and a value.
-// Kind 3 carries a 64-bit integer (a message handle).
-struct PostObject {
-  std::int32_t type;
-  union {
-    std::int64_t as_int64;
-    void* as_ptr;
-  } value;
-};
-inline constexpr std::int32_t kPostObjectInt64 = 3;
-// int8 post(int64 native port, message object): non-zero when queued.
-using PostFunction = std::int8_t (*)(std::int64_t port, PostObject* message);
+// The object the library hands the post function: a kind code and a value;
+// the integer kind carries a message handle.
+using PostObject = ::BrevistoNativeObject;
+inline constexpr std::int32_t kPostObjectInt64 = BREVISTO_OBJECT_KIND_INT64;
+// post(native port, message object): true when queued.
+using PostFunction = ::BrevistoPostFunction;
+
+// Address kinds of brevisto_check_addr.
+enum class AddrType : std::int32_t { bitcoin = BREVISTO_ADDR_BITCOIN, elements = BREVISTO_ADDR_LIQUID };
 
 struct LibError {
   enum class Kind { load_failed, missing_export };

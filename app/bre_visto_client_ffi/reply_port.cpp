@@ -27,23 +27,23 @@ std::map<std::int64_t, std::shared_ptr<PortQueue>>& ports() {
 }
 std::atomic<std::int64_t> g_next_port{1};
 
-std::int8_t post(std::int64_t port, PostObject* message) {
+bool post(std::int64_t port, PostObject* message) {
   std::shared_ptr<PortQueue> queue;
   {
     std::lock_guard lock(g_ports_mutex);
     auto it = ports().find(port);
-    if (it == ports().end()) return 0;
+    if (it == ports().end()) return false;
     queue = it->second;
   }
   std::optional<std::int64_t> value;
-  if (message && message->type == kPostObjectInt64) value = message->value.as_int64;
+  if (message && message->kind == kPostObjectInt64) value = message->value.as_int64;
   std::lock_guard lock(queue->mutex);
   queue->values.push_back(value);
   if (queue->attached && !queue->delivery_scheduled && queue->receiver) {
     queue->delivery_scheduled = true;
     QMetaObject::invokeMethod(queue->receiver.data(), "deliver", Qt::QueuedConnection);
   }
-  return 1;
+  return true;
 }
 
 }  // namespace

@@ -429,6 +429,17 @@ TEST_F(Bridge, LoadAddressesSetsLoadingBeforeTheReply) {
                           "setLoadAddressesState(LoadAddressesState.data())"}));
 }
 
+TEST_F(Bridge, AddressCheckAsksTheLibraryForALiquidAddress) {
+  {
+    BrevistoWallet before(deps(lib));
+    EXPECT_FALSE(before.isAddrTypeValid("lq1abc", 2));  // no client yet
+  }
+  auto w = started();
+  EXPECT_EQ(w->commonAddrErrorStr(""), "");
+  EXPECT_EQ(w->commonAddrErrorStr("lq1abc"), "");
+  EXPECT_EQ(w->commonAddrErrorStr("bc1abc"), "Invalid address");
+}
+
 TEST_F(Bridge, LifecycleAndPinRequestsSendOnlyWhatTheyMay) {
   {
     BrevistoWallet before(deps(lib));

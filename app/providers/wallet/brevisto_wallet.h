@@ -133,6 +133,7 @@ class BrevistoWallet : public QObject {
   void createTx(const pb::CreateTx& request);
   void assetSendConfirmCommon(const pb::CreatedTx& created);
   std::string commonAddrErrorStr(const std::string& address);
+  // addrType: bre_visto_client_ffi::AddrType (1 Bitcoin, 2 Liquid).
   bool isAddrTypeValid(const std::string& address, int addrType);
   void selectPaymentPage();
   void selectAssetReceive(pb::Account account);

@@ -142,7 +142,7 @@ bool BrevistoWallet::isAddrTypeValid(const std::string& address, int addrType) {
 
 std::string BrevistoWallet::commonAddrErrorStr(const std::string& address) {
   if (address.empty()) return {};
-  if (isAddrTypeValid(address, 1)) return {};
+  if (isAddrTypeValid(address, static_cast<int>(bre_visto_client_ffi::AddrType::elements))) return {};
   return tr("Invalid address").toStdString();
 }
 

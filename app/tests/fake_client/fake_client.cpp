@@ -123,7 +123,8 @@ bool brevisto_check_addr(std::uint64_t client, const char* addr, std::int32_t ty
   if (client == 0 || addr == nullptr) std::abort();
   if (type != 1 && type != 2) std::abort();
   const std::string a(addr);
-  return a.rfind(type == 1 ? "lq1" : "bc1", 0) == 0;
+  // 1: Bitcoin, 2: Liquid.
+  return a.rfind(type == 2 ? "lq1" : "bc1", 0) == 0;
 }
 
 char* brevisto_generate_mnemonic12() {
