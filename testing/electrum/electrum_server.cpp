@@ -1,0 +1,535 @@
+#include "testing/electrum/electrum_server.h"
+
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+#include <unistd.h>
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include "elements/hash.h"
+#include "elements/transaction.h"
+
+namespace brevisto_testing::electrum {
+
+namespace {
+
+// The test certificate: one EC P-256 key and a self-signed certificate that
+// is its own CA, valid for 127.0.0.1 and localhost. Made once per process.
+struct TestCert {
+  std::string cert_pem;
+  std::string key_pem;
+  std::string cert_file;
+};
+
+void add_ext(X509* cert, int nid, const char* value) {
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+  X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+  if (ext == nullptr) throw std::runtime_error("test certificate extension");
+  X509_add_ext(cert, ext, -1);
+  X509_EXTENSION_free(ext);
+}
+
+std::string bio_text(BIO* bio) {
+  char* data = nullptr;
+  long len = BIO_get_mem_data(bio, &data);
+  return std::string(data, static_cast<std::size_t>(len));
+}
+
+TestCert make_test_cert() {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  if (key == nullptr) throw std::runtime_error("test key generation failed");
+  X509* cert = X509_new();
+  X509_set_version(cert, 2);
+  unsigned char serial_bytes[8];
+  std::random_device rd;
+  for (auto& b : serial_bytes) b = static_cast<unsigned char>(rd());
+  serial_bytes[0] &= 0x7f;
+  BIGNUM* serial = BN_bin2bn(serial_bytes, sizeof serial_bytes, nullptr);
+  BN_to_ASN1_INTEGER(serial, X509_get_serialNumber(cert));
+  BN_free(serial);
+  X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 7L * 24 * 3600);
+  X509_set_pubkey(cert, key);
+  X509_NAME* name = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("brevisto test peer"), -1, -1, 0);
+  X509_set_issuer_name(cert, name);
+  add_ext(cert, NID_basic_constraints, "critical,CA:TRUE");
+  add_ext(cert, NID_key_usage, "critical,digitalSignature,keyCertSign");
+  add_ext(cert, NID_ext_key_usage, "serverAuth");
+  add_ext(cert, NID_subject_key_identifier, "hash");
+  add_ext(cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+  if (X509_sign(cert, key, EVP_sha256()) == 0) throw std::runtime_error("test certificate signing");
+
+  TestCert out;
+  BIO* bio = BIO_new(BIO_s_mem());
+  PEM_write_bio_X509(bio, cert);
+  out.cert_pem = bio_text(bio);
+  BIO_free(bio);
+  bio = BIO_new(BIO_s_mem());
+  PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
+  out.key_pem = bio_text(bio);
+  BIO_free(bio);
+  X509_free(cert);
+  EVP_PKEY_free(key);
+
+  std::string tmpl = (std::filesystem::temp_directory_path() / "brevisto_test_ca_XXXXXX").string();
+  int fd = mkstemp(tmpl.data());
+  if (fd < 0) throw std::runtime_error("test certificate file");
+  ::close(fd);
+  std::ofstream(tmpl, std::ios::binary | std::ios::trunc) << out.cert_pem;
+  out.cert_file = tmpl;
+  return out;
+}
+
+
+const TestCert& test_cert() {
+  static const TestCert cert = [] {
+    TestCert c = make_test_cert();
+    std::atexit([] { std::filesystem::remove(test_cert().cert_file); });
+    return c;
+  }();
+  return cert;
+}
+
+namespace asio = boost::asio;
+namespace ssl = boost::asio::ssl;
+using tcp = asio::ip::tcp;
+using json = nlohmann::json;
+using boost::system::error_code;
+
+std::string txid_hex(const elements::Transaction& tx) { return elements::hex_encode_reversed(tx.txid()); }
+
+std::string script_hash_of(const elements::Bytes& script) {
+  return elements::hex_encode_reversed(elements::sha256(script));
+}
+
+}  // namespace
+
+std::optional<Chain> Chain::load_fixture(const std::string& dir) {
+  std::ifstream in(dir + "/blocks.json");
+  if (!in) return std::nullopt;
+  json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.contains("blocks")) return std::nullopt;
+  Chain chain;
+  for (const auto& block : doc["blocks"]) {
+    auto header = elements::hex_decode(block.at("header_hex").get<std::string>());
+    if (!header) return std::nullopt;
+    chain.headers.push_back(std::move(*header));
+    std::int64_t height = block.at("height").get<std::int64_t>();
+    for (const auto& tx : block.at("tx")) {
+      auto raw = elements::hex_decode(tx.at("hex").get<std::string>());
+      if (!raw || !chain.add_transaction(*raw, height)) return std::nullopt;
+    }
+  }
+  for (const auto& tx : doc.value("mempool", json::array())) {
+    auto raw = elements::hex_decode(tx.at("hex").get<std::string>());
+    if (!raw || !chain.add_transaction(*raw, 0)) return std::nullopt;
+  }
+  return chain;
+}
+
+bool Chain::add_transaction(const elements::Bytes& raw, std::int64_t height) {
+  auto tx = elements::Transaction::parse(raw);
+  if (!tx) return false;
+  std::string id = txid_hex(*tx);
+  if (!txs.contains(id)) order.push_back(id);
+  txs[id] = raw;
+  heights[id] = height;
+  return true;
+}
+
+struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
+  struct Conn : std::enable_shared_from_this<Conn> {
+    Impl* server;
+    tcp::socket sock;
+    std::unique_ptr<ssl::stream<tcp::socket&>> tls;
+    std::string rbuf;
+    std::deque<std::string> out;
+    bool writing = false;
+    bool closed = false;
+    bool headers_sub = false;
+    std::map<std::string, std::optional<std::string>> sh_subs;  // script hash -> last status sent
+    std::vector<std::shared_ptr<asio::steady_timer>> timers;
+
+    Conn(Impl* s, tcp::socket so) : server(s), sock(std::move(so)) {}
+
+    template <typename F>
+    void with_stream(F&& f) {
+      if (tls) f(*tls); else f(sock);
+    }
+    void close() {
+      if (closed) return;
+      closed = true;
+      error_code ec;
+      sock.shutdown(tcp::socket::shutdown_both, ec);
+      sock.close(ec);
+      for (auto& t : timers) t->cancel();
+    }
+    void read() {
+      auto self = shared_from_this();
+      with_stream([&](auto& s) {
+        asio::async_read_until(s, asio::dynamic_buffer(rbuf, 64u << 20), '\n', [self](error_code ec, std::size_t n) {
+          if (ec || self->closed) return self->close();
+          std::string line = self->rbuf.substr(0, n - 1);
+          self->rbuf.erase(0, n);
+          self->server->handle_line(*self, line);
+          if (!self->closed) self->read();
+        });
+      });
+    }
+    void send(std::string line) {
+      if (closed) return;
+      out.push_back(std::move(line) + "\n");
+      if (!writing) write_next();
+    }
+    void write_next() {
+      if (out.empty() || closed) {
+        writing = false;
+        return;
+      }
+      writing = true;
+      auto self = shared_from_this();
+      with_stream([&](auto& s) {
+        asio::async_write(s, asio::buffer(out.front()), [self](error_code ec, std::size_t) {
+          if (ec) return self->close();
+          self->out.pop_front();
+          self->write_next();
+        });
+      });
+    }
+  };
+
+  ServerOptions options;
+  asio::io_context io;
+  tcp::acceptor acceptor{io};
+  std::unique_ptr<ssl::context> ctx;
+  std::thread thread;
+  mutable std::mutex mu;  // guards chain, faults, methods_, broadcasts_
+  Chain chain;
+  std::map<std::string, Fault> faults;
+  std::vector<std::string> methods_;
+  std::vector<elements::Bytes> broadcasts_;
+  std::size_t accepted = 0;
+  std::vector<std::weak_ptr<Conn>> conns;  // io thread only
+  bool stopped = false;
+
+  // History of one script hash (caller holds mu).
+  json history(const std::string& sh) const {
+    json items = json::array();
+    json mempool = json::array();
+    for (const auto& id : chain.order) {
+      auto tx = elements::Transaction::parse(chain.txs.at(id));
+      bool touches = false;
+      bool unconfirmed_parent = false;
+      for (const auto& out : tx->outputs)
+        if (!out.script_pubkey.empty() && script_hash_of(out.script_pubkey) == sh) touches = true;
+      for (const auto& in : tx->inputs) {
+        auto parent = chain.txs.find(elements::hex_encode_reversed(in.prevout.txid));
+        if (parent == chain.txs.end()) continue;
+        if (chain.heights.at(parent->first) == 0) unconfirmed_parent = true;
+        auto ptx = elements::Transaction::parse(parent->second);
+        if (in.prevout.index < ptx->outputs.size() &&
+            script_hash_of(ptx->outputs[in.prevout.index].script_pubkey) == sh)
+          touches = true;
+      }
+      if (!touches) continue;
+      std::int64_t h = chain.heights.at(id);
+      if (h > 0) items.push_back({{"tx_hash", id}, {"height", h}});
+      else mempool.push_back({{"tx_hash", id}, {"height", unconfirmed_parent ? -1 : 0}});
+    }
+    for (auto& m : mempool) items.push_back(std::move(m));
+    return items;
+  }
+
+  std::optional<std::string> status(const std::string& sh) const {
+    json h = history(sh);
+    if (h.empty()) return std::nullopt;
+    std::string text;
+    for (const auto& item : h)
+      text += item["tx_hash"].get<std::string>() + ":" + std::to_string(item["height"].get<std::int64_t>()) + ":";
+    return elements::hex_encode(elements::sha256(elements::ByteView(
+        reinterpret_cast<const std::uint8_t*>(text.data()), text.size())));
+  }
+
+  json unspent(const std::string& sh) const {
+    std::set<std::pair<std::string, std::uint32_t>> spent;
+    for (const auto& [id, raw] : chain.txs) {
+      auto tx = elements::Transaction::parse(raw);
+      for (const auto& in : tx->inputs)
+        spent.insert({elements::hex_encode_reversed(in.prevout.txid), in.prevout.index});
+    }
+    json items = json::array();
+    for (const auto& id : chain.order) {
+      auto tx = elements::Transaction::parse(chain.txs.at(id));
+      for (std::uint32_t i = 0; i < tx->outputs.size(); ++i) {
+        const auto& script = tx->outputs[i].script_pubkey;
+        if (script.empty() || script_hash_of(script) != sh || spent.contains({id, i})) continue;
+        items.push_back({{"tx_hash", id}, {"tx_pos", i}, {"height", chain.heights.at(id)}});
+      }
+    }
+    return items;
+  }
+
+  json tip() const {
+    std::int64_t h = static_cast<std::int64_t>(chain.headers.size()) - 1;
+    return {{"height", h}, {"hex", elements::hex_encode(chain.headers.back())}};
+  }
+
+  static json error_reply(const json& id, int code, std::string message) {
+    return {{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", std::move(message)}}}};
+  }
+
+  // One call's reply (caller holds mu).
+  json answer(Conn& conn, const json& req) {
+    json id = req.value("id", json());
+    if (!req.is_object() || !req.contains("method") || !req["method"].is_string())
+      return error_reply(id, -32600, "invalid request");
+    std::string method = req["method"].get<std::string>();
+    json params = req.value("params", json::array());
+    if (!params.is_array()) params = json::array();
+    methods_.push_back(method);
+    auto str_param = [&](std::size_t i) -> std::optional<std::string> {
+      if (params.size() <= i || !params[i].is_string()) return std::nullopt;
+      return params[i].get<std::string>();
+    };
+    auto ok = [&](json result) { return json{{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}}; };
+    if (method == "server.version") return ok(json::array({"BrevistoTestPeer 1.0", "1.4"}));
+    if (method == "server.ping") return ok(nullptr);
+    if (method == "blockchain.headers.subscribe") {
+      conn.headers_sub = true;
+      return ok(tip());
+    }
+    if (method == "blockchain.block.header") {
+      if (params.empty() || !params[0].is_number_integer()) return error_reply(id, -32602, "invalid height");
+      auto h = params[0].get<std::int64_t>();
+      if (h < 0 || h >= static_cast<std::int64_t>(chain.headers.size()))
+        return error_reply(id, 1, "height out of range");
+      return ok(elements::hex_encode(chain.headers[h]));
+    }
+    if (method.starts_with("blockchain.scripthash.")) {
+      auto sh = str_param(0);
+      if (!sh || sh->size() != 64 || !elements::hex_decode(*sh)) return error_reply(id, 1, "invalid script hash");
+      if (method == "blockchain.scripthash.get_history") return ok(history(*sh));
+      if (method == "blockchain.scripthash.listunspent") return ok(unspent(*sh));
+      if (method == "blockchain.scripthash.subscribe") {
+        auto s = status(*sh);
+        conn.sh_subs[*sh] = s;
+        return ok(s ? json(*s) : json(nullptr));
+      }
+    }
+    if (method == "blockchain.transaction.get") {
+      auto txid = str_param(0);
+      auto it = txid ? chain.txs.find(*txid) : chain.txs.end();
+      if (it == chain.txs.end()) return error_reply(id, 2, "transaction not found");
+      return ok(elements::hex_encode(it->second));
+    }
+    if (method == "blockchain.transaction.broadcast") {
+      auto hex = str_param(0);
+      auto raw = hex ? elements::hex_decode(*hex) : std::nullopt;
+      auto tx = raw ? elements::Transaction::parse(*raw) : std::unexpected(elements::TxError::Truncated);
+      if (!tx) return error_reply(id, 1, "the transaction was rejected by network rules");
+      broadcasts_.push_back(*raw);
+      chain.add_transaction(*raw, 0);
+      return ok(txid_hex(*tx));
+    }
+    return error_reply(id, -32601, "unknown method");
+  }
+
+  void handle_line(Conn& conn, const std::string& line) {
+    json req = json::parse(line, nullptr, false);
+    std::optional<Fault> fault;
+    std::string reply;
+    bool changed = false;
+    {
+      std::lock_guard lock(mu);
+      if (req.is_discarded()) {
+        reply = error_reply(nullptr, -32700, "parse error").dump();
+      } else {
+        std::size_t before = broadcasts_.size();
+        auto fault_of = [&](const json& r) {
+          if (!fault && r.is_object() && r.contains("method") && r["method"].is_string()) {
+            auto f = faults.find(r["method"].get<std::string>());
+            if (f != faults.end()) fault = f->second;
+          }
+        };
+        if (req.is_array()) {
+          json replies = json::array();
+          for (const auto& r : req) {
+            fault_of(r);
+            replies.push_back(answer(conn, r));
+          }
+          reply = replies.dump();
+        } else {
+          fault_of(req);
+          reply = answer(conn, req).dump();
+        }
+        changed = broadcasts_.size() != before;
+      }
+    }
+    if (fault && fault->raw) reply = *fault->raw;
+    if (fault && fault->drop) return conn.close();
+    if (fault && fault->delay.count() > 0) {
+      auto timer = std::make_shared<asio::steady_timer>(io, fault->delay);
+      conn.timers.push_back(timer);
+      auto self = conn.shared_from_this();
+      timer->async_wait([self, reply](error_code ec) {
+        if (!ec) self->send(reply);
+      });
+    } else {
+      conn.send(reply);
+    }
+    if (changed) notify_all(false);
+  }
+
+  // Runs on the io thread: header and script-hash notifications.
+  void notify_all(bool new_tip) {
+    std::lock_guard lock(mu);
+    for (auto& w : conns) {
+      auto c = w.lock();
+      if (!c || c->closed) continue;
+      if (new_tip && c->headers_sub)
+        c->send(json{{"jsonrpc", "2.0"}, {"method", "blockchain.headers.subscribe"}, {"params", json::array({tip()})}}
+                    .dump());
+      for (auto& [sh, last] : c->sh_subs) {
+        auto now = status(sh);
+        if (now == last) continue;
+        last = now;
+        c->send(json{{"jsonrpc", "2.0"},
+                     {"method", "blockchain.scripthash.subscribe"},
+                     {"params", json::array({sh, now ? json(*now) : json(nullptr)})}}
+                    .dump());
+      }
+    }
+  }
+
+  void accept() {
+    acceptor.async_accept([self = shared_from_this()](error_code ec, tcp::socket sock) {
+      if (ec) return;
+      auto conn = std::make_shared<Conn>(self.get(), std::move(sock));
+      {
+        std::lock_guard lock(self->mu);
+        ++self->accepted;
+      }
+      self->conns.push_back(conn);
+      if (self->ctx) {
+        conn->tls = std::make_unique<ssl::stream<tcp::socket&>>(conn->sock, *self->ctx);
+        conn->tls->async_handshake(ssl::stream_base::server, [conn](error_code e) {
+          if (e) return conn->close();
+          conn->read();
+        });
+      } else {
+        conn->read();
+      }
+      self->accept();
+    });
+  }
+
+  void close_all() {
+    for (auto& w : conns)
+      if (auto c = w.lock()) c->close();
+    conns.clear();
+  }
+};
+
+Server::Server(Chain chain, ServerOptions options) : impl_(std::make_shared<Impl>()) {
+  if (chain.headers.empty()) throw std::invalid_argument("electrum test peer needs at least one header");
+  impl_->options = options;
+  impl_->chain = std::move(chain);
+  if (options.tls) {
+    const TestCert& tc = test_cert();
+    impl_->ctx = std::make_unique<ssl::context>(ssl::context::tls_server);
+    impl_->ctx->use_certificate_chain(asio::buffer(tc.cert_pem));
+    impl_->ctx->use_private_key(asio::buffer(tc.key_pem), ssl::context::pem);
+  }
+  tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), 0);
+  impl_->acceptor.open(ep.protocol());
+  impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
+  impl_->acceptor.bind(ep);
+  impl_->acceptor.listen();
+  impl_->accept();
+  impl_->thread = std::thread([impl = impl_] { impl->io.run(); });
+}
+
+Server::~Server() { stop(); }
+
+std::uint16_t Server::port() const { return impl_->acceptor.local_endpoint().port(); }
+std::string Server::ca_file() const { return impl_->options.tls ? test_cert().cert_file : std::string(); }
+
+void Server::set_fault(const std::string& method, Fault fault) {
+  std::lock_guard lock(impl_->mu);
+  impl_->faults[method] = std::move(fault);
+}
+void Server::clear_faults() {
+  std::lock_guard lock(impl_->mu);
+  impl_->faults.clear();
+}
+
+void Server::push_block(elements::Bytes header, const std::vector<std::string>& confirm_txids) {
+  {
+    std::lock_guard lock(impl_->mu);
+    impl_->chain.headers.push_back(std::move(header));
+    auto h = static_cast<std::int64_t>(impl_->chain.headers.size()) - 1;
+    for (const auto& id : confirm_txids)
+      if (impl_->chain.heights.contains(id)) impl_->chain.heights[id] = h;
+  }
+  asio::post(impl_->io, [impl = impl_] { impl->notify_all(true); });
+}
+
+bool Server::push_transaction(const elements::Bytes& raw) {
+  {
+    std::lock_guard lock(impl_->mu);
+    if (!impl_->chain.add_transaction(raw, 0)) return false;
+  }
+  asio::post(impl_->io, [impl = impl_] { impl->notify_all(false); });
+  return true;
+}
+
+std::vector<std::string> Server::methods() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->methods_;
+}
+std::vector<elements::Bytes> Server::broadcasts() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->broadcasts_;
+}
+std::size_t Server::connection_count() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->accepted;
+}
+
+void Server::drop_connections() {
+  std::promise<void> done;
+  asio::post(impl_->io, [impl = impl_, &done] {
+    impl->close_all();
+    done.set_value();
+  });
+  if (!impl_->stopped) done.get_future().wait();
+}
+
+void Server::stop() {
+  if (impl_->stopped) return;
+  asio::post(impl_->io, [impl = impl_] {
+    error_code ec;
+    impl->acceptor.close(ec);
+    impl->close_all();
+    impl->io.stop();
+  });
+  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->stopped = true;
+}
+
+}  // namespace brevisto_testing::electrum

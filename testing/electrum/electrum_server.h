@@ -1,0 +1,85 @@
+#pragma once
+// An Electrum test peer: a newline-delimited JSON-RPC server on 127.0.0.1
+// (ephemeral port, plain or TLS with a self-signed certificate made at run
+// time) that serves one chain: headers by height, transactions by txid,
+// history, unspent outputs and status per script hash, and broadcast into
+// its mempool. It pushes header and script-hash notifications to the
+// connections that subscribed, and can be scripted to be slow, to drop the
+// connection or to answer a method with raw bytes.
+//
+//   auto chain = brevisto_testing::electrum::Chain::load_fixture(BREVISTO_SHARED_DIR "/chain");
+//   brevisto_testing::electrum::Server server(std::move(*chain));
+//   ... connect to 127.0.0.1:server.port() ...
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "elements/encoding.h"
+
+namespace brevisto_testing::electrum {
+
+// A chain as the peer serves it. Heights of confirmed transactions are
+// their block heights; mempool transactions have height 0.
+struct Chain {
+  std::vector<elements::Bytes> headers;            // by height
+  std::map<std::string, elements::Bytes> txs;      // txid (display hex) -> raw transaction
+  std::map<std::string, std::int64_t> heights;     // txid -> height, 0 for the mempool
+  std::vector<std::string> order;                  // txids in chain order, mempool last
+
+  // Reads blocks.json of the fixture folder (blocks and mempool).
+  static std::optional<Chain> load_fixture(const std::string& dir);
+  // Adds a transaction at `height` (0: mempool); false when it does not parse.
+  bool add_transaction(const elements::Bytes& raw, std::int64_t height);
+};
+
+struct Fault {
+  std::chrono::milliseconds delay{0};  // hold the reply back (cut short by stop())
+  bool drop = false;                   // close the connection instead of answering
+  std::optional<std::string> raw{};    // send this line instead of the reply
+};
+
+struct ServerOptions {
+  bool tls = false;
+};
+
+class Server {
+ public:
+  explicit Server(Chain chain, ServerOptions options = {});
+  ~Server();
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  std::uint16_t port() const;
+  // TLS only: the PEM file of the self-signed server certificate.
+  std::string ca_file() const;
+
+  // Faults by method name; a batch takes the fault of its first faulted call.
+  void set_fault(const std::string& method, Fault fault);
+  void clear_faults();
+
+  // Appends a block header (the new tip) and confirms the given mempool
+  // transactions in it; subscribers get notified.
+  void push_block(elements::Bytes header, const std::vector<std::string>& confirm_txids = {});
+  // Adds a transaction to the mempool and notifies script-hash subscribers.
+  bool push_transaction(const elements::Bytes& raw);
+
+  // Method names received so far (batches give one entry per call).
+  std::vector<std::string> methods() const;
+  std::vector<elements::Bytes> broadcasts() const;
+  std::size_t connection_count() const;  // accepted so far
+
+  // Closes every open connection (the listener stays).
+  void drop_connections();
+  void stop();
+
+ private:
+  struct Impl;
+  std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace brevisto_testing::electrum
