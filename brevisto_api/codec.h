@@ -1,0 +1,371 @@
+#pragma once
+// How the trading server's JSON records are read and written
+// ==========================================================
+//
+// Every record is described ONCE, by a table of its members in declaration
+// order. The table drives the one reader engine and the one writer engine
+// (codec.cpp), so the lenient reading rules live in a single place:
+//
+//   struct FeeRate {                       // record.h / records.h
+//     std::int32_t blocks = 0;
+//     double value = 0;
+//     static const RecordDesc& desc();
+//   };
+//
+//   // in a .cpp (records.cpp):
+//   BREVISTO_API_RECORD(FeeRate, BREVISTO_FIELD(FeeRate, blocks), BREVISTO_FIELD(FeeRate, value))
+//
+// A member of type std::optional<T> is optional (absent or null gives no
+// value); every other member is required. The value form of a member comes
+// from its C++ type through Codec<T>: integers, double, bool, std::string,
+// std::vector, std::optional, ids (Hash32, AssetId, Txid), unit enumerations
+// (EnumNames<E>: a list of names, optionally one catch-all), tagged unions
+// (a struct with `value` of std::variant<...> and `kNames`), and records
+// (a struct with desc()).
+//
+// Reading a record (read_record): object form with members in any order,
+// unknown keys skipped with their whole value, "duplicate field `x`",
+// "missing field `x`" for the first absent required member in declaration
+// order; or array form with the values in declaration order, "invalid length
+// N, expected struct X with M elements". Unions: a string for a variant
+// without payload, or an object with one key ({"Ping":null} also reads);
+// "unknown variant `v`, expected one of `A`, `B`" unless there is a catch-all.
+//
+// Writing: compact, members in declaration order, absent optionals as null
+// (WriteOptions::omit_absent leaves them out, for the event-proof records).
+//
+// Only codec.cpp and json_reader.cpp hold the engines; a record costs a few
+// small function pointers per member and no JSON library instantiation.
+
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "brevisto_api/json_reader.h"
+#include "brevisto_api/json_writer.h"
+
+namespace brevisto_api {
+
+struct WriteOptions {
+  bool omit_absent = false;  // leave absent optional members out instead of writing null
+};
+
+struct FieldDesc {
+  std::string_view name;
+  bool required;
+  bool (*read)(Reader&, void* record);
+  void (*write)(std::string&, const void* record, const WriteOptions&);
+  bool (*absent)(const void* record);  // optional members only, else nullptr
+};
+
+struct RecordDesc {
+  std::string_view name;
+  std::span<const FieldDesc> fields;
+};
+
+bool read_record(Reader& r, const RecordDesc& desc, void* record);
+void write_record(std::string& out, const RecordDesc& desc, const void* record, const WriteOptions& opt);
+
+// Reads the tag of a union value: a bare string, or `{` "name" `:` (the
+// payload follows; call read_union_end after it). `index` is the position of
+// the name in `names`; an unknown name gives the catch-all (when >= 0) or
+// the unknown-variant error. `has_payload` says whether the object form was used.
+bool read_union_tag(Reader& r, std::string_view type, std::span<const std::string_view> names, int catch_all,
+                    std::size_t& index, bool& object_form, std::string* unknown_name = nullptr);
+bool read_union_end(Reader& r);
+// "unknown variant `v`, expected one of `A`, `B`"
+std::string unknown_variant_text(std::string_view name, std::span<const std::string_view> names);
+
+// A variant without payload: written as null, read from null only.
+struct Unit {
+  friend bool operator==(const Unit&, const Unit&) = default;
+};
+
+template <class T>
+struct Codec;
+
+// ---- unit enumerations ------------------------------------------------------
+
+// Specialise with `static constexpr std::string_view type`, `names` (an
+// std::array in declaration order) and `static constexpr int catch_all` (-1
+// for none) to make an `enum class` with values 0..N-1 readable.
+template <class E>
+struct EnumNames;
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+
+template <NamedEnum E>
+struct Codec<E> {
+  static bool read(Reader& r, E& v) {
+    std::size_t index = 0;
+    bool object_form = false;
+    const auto& names = EnumNames<E>::names;
+    if (!read_union_tag(r, EnumNames<E>::type, names, EnumNames<E>::catch_all, index, object_form)) return false;
+    if (object_form && !(r.read_null() && read_union_end(r))) return false;
+    v = static_cast<E>(index);
+    return true;
+  }
+  static void write(std::string& out, const E& v, const WriteOptions&) {
+    write_json_string(out, EnumNames<E>::names[static_cast<std::size_t>(v)]);
+  }
+};
+
+template <NamedEnum E>
+std::string_view enum_name(E v) {
+  return EnumNames<E>::names[static_cast<std::size_t>(v)];
+}
+
+// ---- scalars ----------------------------------------------------------------
+
+template <>
+struct Codec<bool> {
+  static bool read(Reader& r, bool& v) { return r.read_bool(v); }
+  static void write(std::string& out, const bool& v, const WriteOptions&) { out += v ? "true" : "false"; }
+};
+
+template <>
+struct Codec<std::string> {
+  static bool read(Reader& r, std::string& v) { return r.read_string(v); }
+  static void write(std::string& out, const std::string& v, const WriteOptions&) { write_json_string(out, v); }
+};
+
+template <>
+struct Codec<double> {
+  static bool read(Reader& r, double& v) { return r.read_f64(v); }
+  static void write(std::string& out, const double& v, const WriteOptions&) { write_json_double(out, v); }
+};
+
+template <>
+struct Codec<Unit> {
+  static bool read(Reader& r, Unit&) { return r.read_null(); }
+  static void write(std::string& out, const Unit&, const WriteOptions&) { out += "null"; }
+};
+
+bool read_signed(Reader& r, std::int64_t& v, std::int64_t min, std::int64_t max, std::string_view type);
+bool read_unsigned(Reader& r, std::uint64_t& v, std::uint64_t max, std::string_view type);
+
+template <std::integral I>
+  requires(!std::same_as<I, bool>)
+struct Codec<I> {
+  static constexpr std::string_view type_name() {
+    if constexpr (std::is_signed_v<I>) {
+      return sizeof(I) == 8 ? "i64" : sizeof(I) == 4 ? "i32" : sizeof(I) == 2 ? "i16" : "i8";
+    } else {
+      return sizeof(I) == 8 ? "u64" : sizeof(I) == 4 ? "u32" : sizeof(I) == 2 ? "u16" : "u8";
+    }
+  }
+  static bool read(Reader& r, I& v) {
+    if constexpr (std::is_signed_v<I>) {
+      std::int64_t x = 0;
+      if (!read_signed(r, x, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), type_name())) return false;
+      v = static_cast<I>(x);
+    } else {
+      std::uint64_t x = 0;
+      if (!read_unsigned(r, x, std::numeric_limits<I>::max(), type_name())) return false;
+      v = static_cast<I>(x);
+    }
+    return true;
+  }
+  static void write(std::string& out, const I& v, const WriteOptions&) {
+    if constexpr (std::is_signed_v<I>) {
+      write_json_i64(out, v);
+    } else {
+      write_json_u64(out, v);
+    }
+  }
+};
+
+// ---- containers -------------------------------------------------------------
+
+template <class T>
+struct Codec<std::optional<T>> {
+  static bool read(Reader& r, std::optional<T>& v) {
+    if (r.peek() == Reader::Kind::Null) {
+      v.reset();
+      return r.read_null();
+    }
+    v.emplace();
+    return Codec<T>::read(r, *v);
+  }
+  static void write(std::string& out, const std::optional<T>& v, const WriteOptions& opt) {
+    if (v) {
+      Codec<T>::write(out, *v, opt);
+    } else {
+      out += "null";
+    }
+  }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static bool read(Reader& r, std::vector<T>& v) {
+    v.clear();
+    if (!r.begin_array()) return false;
+    bool done = false;
+    while (r.next_element(done) && !done) {
+      v.emplace_back();
+      if (!Codec<T>::read(r, v.back())) return false;
+    }
+    return !r.failed();
+  }
+  static void write(std::string& out, const std::vector<T>& v, const WriteOptions& opt) {
+    out += '[';
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i) out += ',';
+      Codec<T>::write(out, v[i], opt);
+    }
+    out += ']';
+  }
+};
+
+// ---- records ----------------------------------------------------------------
+
+template <class T>
+concept Record = requires { { T::desc() } -> std::same_as<const RecordDesc&>; };
+
+template <Record T>
+struct Codec<T> {
+  static bool read(Reader& r, T& v) { return read_record(r, T::desc(), &v); }
+  static void write(std::string& out, const T& v, const WriteOptions& opt) { write_record(out, T::desc(), &v, opt); }
+};
+
+template <class T>
+struct is_optional : std::false_type {};
+template <class T>
+struct is_optional<std::optional<T>> : std::true_type {};
+
+template <auto Member>
+struct FieldFns;
+
+template <class C, class M, M C::*P>
+struct FieldFns<P> {
+  static bool read(Reader& r, void* rec) { return Codec<M>::read(r, static_cast<C*>(rec)->*P); }
+  static void write(std::string& out, const void* rec, const WriteOptions& opt) {
+    Codec<M>::write(out, static_cast<const C*>(rec)->*P, opt);
+  }
+  static bool absent(const void* rec) {
+    if constexpr (is_optional<M>::value) {
+      return !(static_cast<const C*>(rec)->*P).has_value();
+    } else {
+      return false;
+    }
+  }
+  static constexpr FieldDesc desc(std::string_view name) {
+    return FieldDesc{name, !is_optional<M>::value, &read, &write, is_optional<M>::value ? &absent : nullptr};
+  }
+};
+
+template <auto Member>
+constexpr FieldDesc field(std::string_view name) {
+  return FieldFns<Member>::desc(name);
+}
+
+// Member whose JSON name differs from the C++ name (a keyword such as `private`).
+#define BREVISTO_FIELD_AS(Type, member, json_name) ::brevisto_api::field<&Type::member>(json_name)
+#define BREVISTO_FIELD(Type, member) ::brevisto_api::field<&Type::member>(#member)
+
+// Defines Type::desc() from its member table.
+#define BREVISTO_API_RECORD(Type, ...)                                          \
+  const ::brevisto_api::RecordDesc& Type::desc() {                              \
+    static constexpr ::brevisto_api::FieldDesc kFields[] = {__VA_ARGS__};       \
+    static constexpr ::brevisto_api::RecordDesc kDesc{#Type, kFields};          \
+    return kDesc;                                                               \
+  }
+#define BREVISTO_API_EMPTY_RECORD(Type)                                  \
+  const ::brevisto_api::RecordDesc& Type::desc() {                       \
+    static constexpr ::brevisto_api::RecordDesc kDesc{#Type, {}};        \
+    return kDesc;                                                        \
+  }
+
+// ---- tagged unions ----------------------------------------------------------
+// struct Response {
+//   std::variant<Unit, ServerStatus, ...> value;
+//   static constexpr std::string_view kType = "Response";
+//   static constexpr std::array<std::string_view, N> kNames = {"Ping", "ServerStatus", ...};
+// };
+
+template <class T>
+concept Union = requires(T t) {
+  T::kNames;
+  T::kType;
+  t.value.index();
+};
+
+template <class T>
+struct union_catch_all {
+  static constexpr int value = -1;
+};
+template <class T>
+  requires requires { T::kCatchAll; }
+struct union_catch_all<T> {
+  static constexpr int value = T::kCatchAll;
+};
+
+template <Union T>
+struct Codec<T> {
+  using V = decltype(T::value);
+  static constexpr std::size_t N = std::variant_size_v<V>;
+  static_assert(N == T::kNames.size(), "one name per variant");
+
+  template <std::size_t I>
+  static bool read_alt(Reader& r, T& v, bool object_form) {
+    using A = std::variant_alternative_t<I, V>;
+    if constexpr (std::is_same_v<A, Unit>) {
+      v.value.template emplace<I>();
+      return !object_form || (r.read_null() && read_union_end(r));
+    } else {
+      if (!object_form) return r.invalid_value("unit variant", "a variant with a payload");
+      auto& a = v.value.template emplace<I>();
+      return Codec<A>::read(r, a) && read_union_end(r);
+    }
+  }
+  template <std::size_t... I>
+  static bool dispatch(Reader& r, T& v, std::size_t index, bool object_form, std::index_sequence<I...>) {
+    using Fn = bool (*)(Reader&, T&, bool);
+    static constexpr Fn kTable[] = {&read_alt<I>...};
+    return kTable[index](r, v, object_form);
+  }
+  static bool read(Reader& r, T& v) {
+    std::size_t index = 0;
+    bool object_form = false;
+    if (!read_union_tag(r, T::kType, T::kNames, union_catch_all<T>::value, index, object_form)) return false;
+    return dispatch(r, v, index, object_form, std::make_index_sequence<N>{});
+  }
+  static void write(std::string& out, const T& v, const WriteOptions& opt) {
+    out += '{';
+    write_json_string(out, T::kNames[v.value.index()]);
+    out += ':';
+    std::visit([&](const auto& a) { Codec<std::decay_t<decltype(a)>>::write(out, a, opt); }, v.value);
+    out += '}';
+  }
+};
+
+// ---- whole values -----------------------------------------------------------
+
+template <class T>
+std::string to_json(const T& v, const WriteOptions& opt = {}) {
+  std::string out;
+  Codec<T>::write(out, v, opt);
+  return out;
+}
+
+// Reads one whole text as T (trailing text fails).
+template <class T>
+bool from_json(std::string_view text, T& v, ReadError& error) {
+  Reader r(text);
+  if (Codec<T>::read(r, v) && r.finish()) return true;
+  error = r.error();
+  return false;
+}
+
+}  // namespace brevisto_api

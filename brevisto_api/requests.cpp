@@ -1,0 +1,63 @@
+#include "brevisto_api/requests.h"
+
+namespace brevisto_api {
+
+#define F(T, m) BREVISTO_FIELD(T, m)
+
+BREVISTO_API_RECORD(AssetsRequestParam, F(AssetsRequestParam, embedded_icons), F(AssetsRequestParam, all_assets),
+                    F(AssetsRequestParam, amp_asset_restrictions))
+BREVISTO_API_RECORD(AssetDetailsRequest, F(AssetDetailsRequest, asset_id))
+BREVISTO_API_RECORD(LoginClientRequest, F(LoginClientRequest, api_key), F(LoginClientRequest, cookie),
+                    F(LoginClientRequest, user_agent), F(LoginClientRequest, version))
+BREVISTO_API_RECORD(LoginDealerRequest, F(LoginDealerRequest, api_key))
+BREVISTO_API_RECORD(ResolveGaidRequest, F(ResolveGaidRequest, order_id), F(ResolveGaidRequest, gaid))
+BREVISTO_API_RECORD(GaidStatusRequest, F(GaidStatusRequest, gaid), F(GaidStatusRequest, asset_id))
+BREVISTO_API_RECORD(VerifyDeviceRequest, F(VerifyDeviceRequest, device_key))
+BREVISTO_API_RECORD(RegisterDeviceRequest, F(RegisterDeviceRequest, os_type))
+BREVISTO_API_RECORD(RegisterAddressesRequest, F(RegisterAddressesRequest, device_key),
+                    F(RegisterAddressesRequest, addresses))
+BREVISTO_API_RECORD(UpdatePushTokenRequest, F(UpdatePushTokenRequest, device_key),
+                    F(UpdatePushTokenRequest, push_token))
+BREVISTO_API_RECORD(PegFeeRequest, F(PegFeeRequest, send_amount), F(PegFeeRequest, peg_in))
+BREVISTO_API_RECORD(PegOutAmounts, F(PegOutAmounts, send_amount), F(PegOutAmounts, recv_amount),
+                    F(PegOutAmounts, is_send_entered), F(PegOutAmounts, fee_rate))
+BREVISTO_API_RECORD(PegRequest, F(PegRequest, recv_addr), F(PegRequest, send_amount), F(PegRequest, peg_in),
+                    F(PegRequest, device_key), F(PegRequest, peg_out_amounts), F(PegRequest, fee_rate),
+                    F(PegRequest, blocks))
+BREVISTO_API_RECORD(PegStatusRequest, F(PegStatusRequest, order_id))
+BREVISTO_API_RECORD(PegReturnAddressRequest, F(PegReturnAddressRequest, order_id), F(PegReturnAddressRequest, address))
+BREVISTO_API_RECORD(PegEditRequest, F(PegEditRequest, order_id), F(PegEditRequest, fee_rate))
+BREVISTO_API_RECORD(PricePair, F(PricePair, bid), F(PricePair, ask))
+BREVISTO_API_RECORD(PriceUpdateBroadcast, F(PriceUpdateBroadcast, asset), F(PriceUpdateBroadcast, price))
+BREVISTO_API_RECORD(PriceUpdateSubscribe, F(PriceUpdateSubscribe, asset))
+BREVISTO_API_RECORD(LoadPricesRequest, F(LoadPricesRequest, asset))
+BREVISTO_API_RECORD(CancelPricesRequest, F(CancelPricesRequest, asset))
+BREVISTO_API_RECORD(SwapPricesRequest, F(SwapPricesRequest, token))
+BREVISTO_API_RECORD(MarketDataSubscribeRequest, F(MarketDataSubscribeRequest, asset))
+BREVISTO_API_RECORD(MarketDataUnsubscribeRequest, F(MarketDataUnsubscribeRequest, asset))
+BREVISTO_API_RECORD(PriceOffer, F(PriceOffer, client_send_bitcoins), F(PriceOffer, price),
+                    F(PriceOffer, max_send_amount))
+BREVISTO_API_RECORD(BroadcastPriceStreamRequest, F(BroadcastPriceStreamRequest, asset),
+                    F(BroadcastPriceStreamRequest, list), F(BroadcastPriceStreamRequest, balancing))
+BREVISTO_API_RECORD(SubscribePriceStreamRequest, F(SubscribePriceStreamRequest, subscribe_id),
+                    F(SubscribePriceStreamRequest, asset), F(SubscribePriceStreamRequest, send_bitcoins),
+                    F(SubscribePriceStreamRequest, send_amount), F(SubscribePriceStreamRequest, recv_amount))
+BREVISTO_API_RECORD(UnsubscribePriceStreamRequest, F(UnsubscribePriceStreamRequest, subscribe_id))
+BREVISTO_API_RECORD(PriceOrder, F(PriceOrder, asset), F(PriceOrder, bitcoin_amount), F(PriceOrder, asset_amount),
+                    F(PriceOrder, price), F(PriceOrder, index_price))
+BREVISTO_API_RECORD(SubmitRequest, F(SubmitRequest, order))
+BREVISTO_API_RECORD(EditRequest, F(EditRequest, order_id), F(EditRequest, price), F(EditRequest, index_price))
+BREVISTO_API_RECORD(CancelRequest, F(CancelRequest, order_id))
+BREVISTO_API_RECORD(LoginRequest, F(LoginRequest, session_id))
+BREVISTO_API_RECORD(SubscribeRequest, F(SubscribeRequest, asset))
+BREVISTO_API_RECORD(UnsubscribeRequest, F(UnsubscribeRequest, asset))
+BREVISTO_API_RECORD(LinkRequest, F(LinkRequest, order_id))
+BREVISTO_API_RECORD(SignRequest, F(SignRequest, order_id), F(SignRequest, signed_pset), F(SignRequest, side))
+BREVISTO_API_RECORD(GetSignRequest, F(GetSignRequest, order_id))
+BREVISTO_API_RECORD(SignedSwapClientRequest, F(SignedSwapClientRequest, order_id), F(SignedSwapClientRequest, pset))
+BREVISTO_API_RECORD(SignedSwapDealerRequest, F(SignedSwapDealerRequest, order_id), F(SignedSwapDealerRequest, pset))
+BREVISTO_API_RECORD(StartSwapWebRequest, F(StartSwapWebRequest, price), F(StartSwapWebRequest, asset),
+                    F(StartSwapWebRequest, send_bitcoins), F(StartSwapWebRequest, send_amount),
+                    F(StartSwapWebRequest, recv_amount))
+
+}  // namespace brevisto_api

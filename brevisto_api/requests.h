@@ -1,0 +1,171 @@
+#pragma once
+// Requests of the trading server's main API. Every payload record is
+// described once by its member table in requests.cpp.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "brevisto_api/codec.h"
+#include "brevisto_api/values.h"
+
+namespace brevisto_api {
+
+#define BREVISTO_API_REC(Name) \
+  static const RecordDesc& desc(); \
+  friend bool operator==(const Name&, const Name&) = default
+
+enum class OrderSide { Maker, Taker };
+template <>
+struct EnumNames<OrderSide> {
+  static constexpr std::string_view type = "OrderSide";
+  static constexpr std::array<std::string_view, 2> names = {"Maker", "Taker"};
+  static constexpr int catch_all = -1;
+};
+
+struct AssetsRequestParam {
+  std::optional<bool> embedded_icons;
+  std::optional<bool> all_assets;
+  std::optional<bool> amp_asset_restrictions;
+  BREVISTO_API_REC(AssetsRequestParam);
+};
+struct AssetDetailsRequest { AssetId asset_id; BREVISTO_API_REC(AssetDetailsRequest); };
+struct LoginClientRequest {
+  std::optional<std::string> api_key;
+  std::optional<std::string> cookie;
+  std::string user_agent;
+  std::string version;
+  BREVISTO_API_REC(LoginClientRequest);
+};
+struct LoginDealerRequest { std::string api_key; BREVISTO_API_REC(LoginDealerRequest); };
+struct ResolveGaidRequest { Hash32 order_id; std::string gaid; BREVISTO_API_REC(ResolveGaidRequest); };
+struct GaidStatusRequest { std::string gaid; AssetId asset_id; BREVISTO_API_REC(GaidStatusRequest); };
+struct VerifyDeviceRequest { std::string device_key; BREVISTO_API_REC(VerifyDeviceRequest); };
+struct RegisterDeviceRequest { std::int32_t os_type = 0; BREVISTO_API_REC(RegisterDeviceRequest); };
+struct RegisterAddressesRequest {
+  std::string device_key;
+  std::vector<std::string> addresses;
+  BREVISTO_API_REC(RegisterAddressesRequest);
+};
+struct UpdatePushTokenRequest { std::string device_key; std::string push_token; BREVISTO_API_REC(UpdatePushTokenRequest); };
+struct PegFeeRequest { std::int64_t send_amount = 0; bool peg_in = false; BREVISTO_API_REC(PegFeeRequest); };
+struct PegOutAmounts {
+  std::int64_t send_amount = 0;
+  std::int64_t recv_amount = 0;
+  bool is_send_entered = false;
+  double fee_rate = 0;
+  BREVISTO_API_REC(PegOutAmounts);
+};
+struct PegRequest {
+  std::string recv_addr;
+  std::optional<std::int64_t> send_amount;
+  bool peg_in = false;
+  std::optional<std::string> device_key;
+  std::optional<PegOutAmounts> peg_out_amounts;
+  std::optional<double> fee_rate;
+  std::optional<std::int32_t> blocks;
+  BREVISTO_API_REC(PegRequest);
+};
+struct PegStatusRequest { Hash32 order_id; BREVISTO_API_REC(PegStatusRequest); };
+struct PegReturnAddressRequest { Hash32 order_id; std::string address; BREVISTO_API_REC(PegReturnAddressRequest); };
+struct PegEditRequest { Hash32 order_id; std::optional<double> fee_rate; BREVISTO_API_REC(PegEditRequest); };
+struct PricePair { double bid = 0; double ask = 0; BREVISTO_API_REC(PricePair); };
+struct PriceUpdateBroadcast { AssetId asset; PricePair price; BREVISTO_API_REC(PriceUpdateBroadcast); };
+struct PriceUpdateSubscribe { AssetId asset; BREVISTO_API_REC(PriceUpdateSubscribe); };
+struct LoadPricesRequest { AssetId asset; BREVISTO_API_REC(LoadPricesRequest); };
+struct CancelPricesRequest { AssetId asset; BREVISTO_API_REC(CancelPricesRequest); };
+struct SwapPricesRequest { std::string token; BREVISTO_API_REC(SwapPricesRequest); };
+struct MarketDataSubscribeRequest { AssetId asset; BREVISTO_API_REC(MarketDataSubscribeRequest); };
+struct MarketDataUnsubscribeRequest { AssetId asset; BREVISTO_API_REC(MarketDataUnsubscribeRequest); };
+struct PriceOffer {
+  bool client_send_bitcoins = false;
+  double price = 0;
+  std::int64_t max_send_amount = 0;
+  BREVISTO_API_REC(PriceOffer);
+};
+struct BroadcastPriceStreamRequest {
+  AssetId asset;
+  std::vector<PriceOffer> list;
+  bool balancing = false;
+  BREVISTO_API_REC(BroadcastPriceStreamRequest);
+};
+struct SubscribePriceStreamRequest {
+  std::optional<std::string> subscribe_id;
+  AssetId asset;
+  bool send_bitcoins = false;
+  std::optional<std::int64_t> send_amount;
+  std::optional<std::int64_t> recv_amount;
+  BREVISTO_API_REC(SubscribePriceStreamRequest);
+};
+struct UnsubscribePriceStreamRequest {
+  std::optional<std::string> subscribe_id;
+  BREVISTO_API_REC(UnsubscribePriceStreamRequest);
+};
+struct PriceOrder {
+  AssetId asset;
+  std::optional<double> bitcoin_amount;
+  std::optional<double> asset_amount;
+  std::optional<double> price;
+  std::optional<double> index_price;
+  BREVISTO_API_REC(PriceOrder);
+};
+struct SubmitRequest { PriceOrder order; BREVISTO_API_REC(SubmitRequest); };
+struct EditRequest {
+  Hash32 order_id;
+  std::optional<double> price;
+  std::optional<double> index_price;
+  BREVISTO_API_REC(EditRequest);
+};
+struct CancelRequest { Hash32 order_id; BREVISTO_API_REC(CancelRequest); };
+struct LoginRequest { std::optional<Hash32> session_id; BREVISTO_API_REC(LoginRequest); };
+struct SubscribeRequest { std::optional<AssetId> asset; BREVISTO_API_REC(SubscribeRequest); };
+struct UnsubscribeRequest { std::optional<AssetId> asset; BREVISTO_API_REC(UnsubscribeRequest); };
+struct LinkRequest { Hash32 order_id; BREVISTO_API_REC(LinkRequest); };
+struct SignRequest {
+  Hash32 order_id;
+  std::string signed_pset;
+  OrderSide side = OrderSide::Maker;
+  BREVISTO_API_REC(SignRequest);
+};
+struct GetSignRequest { Hash32 order_id; BREVISTO_API_REC(GetSignRequest); };
+struct SignedSwapClientRequest { Hash32 order_id; std::string pset; BREVISTO_API_REC(SignedSwapClientRequest); };
+struct SignedSwapDealerRequest { Hash32 order_id; std::string pset; BREVISTO_API_REC(SignedSwapDealerRequest); };
+struct StartSwapWebRequest {
+  double price = 0;
+  AssetId asset;
+  bool send_bitcoins = false;
+  std::int64_t send_amount = 0;
+  std::int64_t recv_amount = 0;
+  BREVISTO_API_REC(StartSwapWebRequest);
+};
+
+// The requests this client writes so far; the swap requests with inputs and
+// the market sub-API join as their records land.
+struct Request {
+  std::variant<Unit, Unit, std::optional<AssetsRequestParam>, std::optional<AssetsRequestParam>, PegFeeRequest,
+               PegRequest, PegStatusRequest, PegReturnAddressRequest, PegEditRequest, PriceUpdateBroadcast,
+               PriceUpdateSubscribe, LoginClientRequest, LoginDealerRequest, VerifyDeviceRequest,
+               RegisterDeviceRequest, RegisterAddressesRequest, UpdatePushTokenRequest, LoadPricesRequest,
+               CancelPricesRequest, Unit, Unit, SubmitRequest, EditRequest, CancelRequest, LoginRequest,
+               SubscribeRequest, UnsubscribeRequest, LinkRequest, SignRequest, GetSignRequest, ResolveGaidRequest,
+               GaidStatusRequest, AssetDetailsRequest, BroadcastPriceStreamRequest, SubscribePriceStreamRequest,
+               UnsubscribePriceStreamRequest, StartSwapWebRequest, SignedSwapClientRequest, SignedSwapDealerRequest,
+               MarketDataSubscribeRequest, MarketDataUnsubscribeRequest, SwapPricesRequest>
+      value;
+  static constexpr std::string_view kType = "Request";
+  static constexpr std::array<std::string_view, 42> kNames = {
+      "Ping",          "ServerStatus",         "Assets",           "AmpAssets",
+      "PegFee",        "Peg",                  "PegStatus",        "PegReturnAddress",
+      "PegEdit",       "PriceUpdateBroadcast", "PriceUpdateSubscribe", "LoginClient",
+      "LoginDealer",   "VerifyDevice",         "RegisterDevice",   "RegisterAddresses",
+      "UpdatePushToken", "LoadPrices",         "CancelPrices",     "PortfolioPrices",
+      "ConversionRates", "Submit",             "Edit",             "Cancel",
+      "Login",         "Subscribe",            "Unsubscribe",      "Link",
+      "Sign",          "GetSign",              "ResolveGaid",      "GaidStatus",
+      "AssetDetails",  "BroadcastPriceStream", "SubscribePriceStream", "UnsubscribePriceStream",
+      "StartSwapWeb",  "SignedSwapClient",     "SignedSwapDealer", "MarketDataSubscribe",
+      "MarketDataUnsubscribe", "SwapPrices"};
+};
+
+}  // namespace brevisto_api

@@ -1,0 +1,38 @@
+#include "brevisto_api/responses.h"
+
+namespace brevisto_api {
+
+#define F(T, m) BREVISTO_FIELD(T, m)
+
+BREVISTO_API_RECORD(IssuancePrevout, F(IssuancePrevout, txid), F(IssuancePrevout, vout))
+BREVISTO_API_RECORD(Asset, F(Asset, asset_id), F(Asset, name), F(Asset, ticker), F(Asset, icon), F(Asset, precision),
+                    F(Asset, icon_url), F(Asset, instant_swaps), F(Asset, domain), F(Asset, domain_agent),
+                    F(Asset, domain_agent_link), F(Asset, always_show), F(Asset, issuance_prevout),
+                    F(Asset, issuer_pubkey), F(Asset, contract), F(Asset, market_type), F(Asset, server_fee),
+                    F(Asset, payjoin))
+BREVISTO_API_RECORD(AssetsResponse, F(AssetsResponse, assets))
+BREVISTO_API_RECORD(AmpAssetsResponse, F(AmpAssetsResponse, assets))
+BREVISTO_API_RECORD(PegResponse, F(PegResponse, order_id), F(PegResponse, peg_addr), F(PegResponse, created_at),
+                    F(PegResponse, expires_at), F(PegResponse, recv_amount))
+BREVISTO_API_RECORD(TxStatus, F(TxStatus, tx_hash), F(TxStatus, vout), F(TxStatus, status), F(TxStatus, amount),
+                    F(TxStatus, payout), F(TxStatus, tx_state), F(TxStatus, tx_state_code),
+                    F(TxStatus, detected_confs), F(TxStatus, total_confs), F(TxStatus, created_at),
+                    F(TxStatus, payout_txid))
+BREVISTO_API_RECORD(PegStatus, F(PegStatus, order_id), F(PegStatus, peg_in), F(PegStatus, addr),
+                    F(PegStatus, addr_recv), F(PegStatus, list), F(PegStatus, created_at), F(PegStatus, expires_at),
+                    F(PegStatus, return_address), F(PegStatus, fee_rate))
+BREVISTO_API_RECORD(LoadPricesResponse, F(LoadPricesResponse, asset), F(LoadPricesResponse, ind),
+                    F(LoadPricesResponse, last))
+BREVISTO_API_RECORD(Details, F(Details, asset), F(Details, bitcoin_amount), F(Details, asset_amount),
+                    F(Details, price), F(Details, server_fee), F(Details, side), F(Details, send_bitcoins),
+                    F(Details, order_type), F(Details, market), F(Details, two_step))
+BREVISTO_API_RECORD(Own, F(Own, index_price), BREVISTO_FIELD_AS(Own, is_private, "private"), F(Own, two_step))
+BREVISTO_API_RECORD(SwapPrice, F(SwapPrice, asset_id), F(SwapPrice, txid), F(SwapPrice, price))
+BREVISTO_API_RECORD(SubmitResponse, F(SubmitResponse, order_id), F(SubmitResponse, details))
+BREVISTO_API_RECORD(SignNotification, F(SignNotification, order_id), F(SignNotification, pset),
+                    F(SignNotification, details), F(SignNotification, nonces))
+BREVISTO_API_RECORD(GetSignResponse, F(GetSignResponse, data))
+BREVISTO_API_EMPTY_RECORD(SubscribeValueResponse)
+BREVISTO_API_RECORD(FeeRate, F(FeeRate, blocks), F(FeeRate, value))
+
+}  // namespace brevisto_api

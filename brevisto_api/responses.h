@@ -1,0 +1,179 @@
+#pragma once
+// Replies and notifications of the trading server's main API. Every
+// payload record is described once by its member table in responses.cpp.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "brevisto_api/codec.h"
+#include "brevisto_api/requests.h"
+#include "brevisto_api/values.h"
+
+namespace brevisto_api {
+
+// Any JSON value, kept as its exact text and written back unchanged.
+struct RawJson {
+  std::string text;
+  friend bool operator==(const RawJson&, const RawJson&) = default;
+};
+template <>
+struct Codec<RawJson> {
+  static bool read(Reader& r, RawJson& v) { return r.read_raw(v.text); }
+  static void write(std::string& out, const RawJson& v, const WriteOptions&) { out += v.text; }
+};
+
+enum class OrderType { Bitcoin, Asset };
+template <>
+struct EnumNames<OrderType> {
+  static constexpr std::string_view type = "OrderType";
+  static constexpr std::array<std::string_view, 2> names = {"Bitcoin", "Asset"};
+  static constexpr int catch_all = -1;
+};
+
+enum class PegTxState { InsufficientAmount, Detected, Processing, Done };
+template <>
+struct EnumNames<PegTxState> {
+  static constexpr std::string_view type = "PegTxState";
+  static constexpr std::array<std::string_view, 4> names = {"InsufficientAmount", "Detected", "Processing", "Done"};
+  static constexpr int catch_all = -1;
+};
+
+struct IssuancePrevout { Txid txid; std::uint32_t vout = 0; BREVISTO_API_REC(IssuancePrevout); };
+
+struct Asset {
+  AssetId asset_id;
+  std::string name;
+  std::string ticker;
+  std::optional<std::string> icon;
+  // Above 8 fails the read of the whole reply (a decode error, never a stop).
+  brevisto_types::AssetPrecision precision = brevisto_types::AssetPrecision::bitcoin();
+  std::optional<std::string> icon_url;
+  std::optional<bool> instant_swaps;
+  std::optional<std::string> domain;
+  std::optional<std::string> domain_agent;
+  std::optional<std::string> domain_agent_link;
+  std::optional<bool> always_show;
+  std::optional<IssuancePrevout> issuance_prevout;
+  std::optional<std::string> issuer_pubkey;
+  std::optional<RawJson> contract;
+  std::optional<MarketType> market_type;
+  std::optional<double> server_fee;
+  std::optional<bool> payjoin;
+  BREVISTO_API_REC(Asset);
+};
+
+struct AssetsResponse { std::vector<Asset> assets; BREVISTO_API_REC(AssetsResponse); };
+struct AmpAssetsResponse { std::vector<Asset> assets; BREVISTO_API_REC(AmpAssetsResponse); };
+
+struct PegResponse {
+  Hash32 order_id;
+  std::string peg_addr;
+  std::int64_t created_at = 0;
+  std::optional<std::int64_t> expires_at;
+  std::optional<std::int64_t> recv_amount;
+  BREVISTO_API_REC(PegResponse);
+};
+
+struct TxStatus {
+  Hash32 tx_hash;
+  std::int32_t vout = 0;
+  std::string status;
+  std::int64_t amount = 0;
+  std::optional<std::int64_t> payout;
+  PegTxState tx_state = PegTxState::Detected;
+  std::int32_t tx_state_code = 0;
+  std::optional<std::int32_t> detected_confs;
+  std::optional<std::int32_t> total_confs;
+  std::int64_t created_at = 0;
+  std::optional<Hash32> payout_txid;
+  BREVISTO_API_REC(TxStatus);
+};
+
+struct PegStatus {
+  Hash32 order_id;
+  bool peg_in = false;
+  std::string addr;
+  std::string addr_recv;
+  std::vector<TxStatus> list;
+  std::int64_t created_at = 0;
+  std::optional<std::int64_t> expires_at;
+  std::optional<std::string> return_address;
+  std::optional<brevisto_types::FeeRateSats> fee_rate;
+  BREVISTO_API_REC(PegStatus);
+};
+
+struct LoadPricesResponse {
+  AssetId asset;
+  std::optional<double> ind;
+  std::optional<double> last;
+  BREVISTO_API_REC(LoadPricesResponse);
+};
+
+struct Details {
+  AssetId asset;
+  std::int64_t bitcoin_amount = 0;
+  std::int64_t asset_amount = 0;
+  double price = 0;
+  std::int64_t server_fee = 0;
+  OrderSide side = OrderSide::Maker;
+  bool send_bitcoins = false;
+  OrderType order_type = OrderType::Bitcoin;
+  MarketType market = MarketType::Stablecoin;
+  std::optional<bool> two_step;
+  BREVISTO_API_REC(Details);
+};
+
+struct Own {
+  std::optional<double> index_price;
+  bool is_private = false;  // JSON "private"
+  bool two_step = false;
+  BREVISTO_API_REC(Own);
+};
+
+struct SwapPrice { AssetId asset_id; Txid txid; double price = 0; BREVISTO_API_REC(SwapPrice); };
+
+struct SubmitResponse { Hash32 order_id; Details details; BREVISTO_API_REC(SubmitResponse); };
+
+struct SignNotification {
+  Hash32 order_id;
+  std::string pset;
+  Details details;
+  std::optional<std::vector<std::string>> nonces;
+  BREVISTO_API_REC(SignNotification);
+};
+struct GetSignResponse { SignNotification data; BREVISTO_API_REC(GetSignResponse); };
+struct SubscribeValueResponse { BREVISTO_API_REC(SubscribeValueResponse); };
+
+struct FeeRate {
+  std::int32_t blocks = 0;
+  brevisto_types::FeeRateSats value;
+  BREVISTO_API_REC(FeeRate);
+};
+
+// The replies this client reads so far; a reply under a name not listed
+// yet fails its frame with the unknown-variant error.
+struct Response {
+  std::variant<Unit, AssetsResponse, AmpAssetsResponse, PegResponse, PegStatus, Unit, Unit, Unit, Unit, Unit, Unit,
+               Unit, LoadPricesResponse, Unit, SubmitResponse, Unit, Unit, Unit, Unit, Unit, GetSignResponse, Unit,
+               Unit, Unit, Unit, Unit, Unit, SubscribeValueResponse>
+      value;
+  static constexpr std::string_view kType = "Response";
+  static constexpr std::array<std::string_view, 28> kNames = {
+      "Ping",           "Assets",           "AmpAssets",         "Peg",
+      "PegStatus",      "PegReturnAddress", "PegEdit",           "PriceUpdateBroadcast",
+      "PriceUpdateSubscribe", "LoginDealer", "RegisterAddresses", "UpdatePushToken",
+      "LoadPrices",     "CancelPrices",     "Submit",            "Edit",
+      "Cancel",         "PsetMaker",        "PsetTaker",         "Sign",
+      "GetSign",        "BroadcastPriceStream", "UnsubscribePriceStream", "StartSwapDealer",
+      "SignedSwapClient", "SignedSwapDealer", "MarketDataUnsubscribe", "SubscribeValue"};
+};
+
+struct Notification {
+  std::variant<PegStatus, LoadPricesResponse, SignNotification> value;
+  static constexpr std::string_view kType = "Notification";
+  static constexpr std::array<std::string_view, 3> kNames = {"PegStatus", "UpdatePrices", "Sign"};
+};
+
+}  // namespace brevisto_api

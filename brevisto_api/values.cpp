@@ -1,0 +1,89 @@
+#include "brevisto_api/values.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "brevisto_common/json_number.h"
+
+namespace brevisto_api {
+
+namespace {
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool reversed_from_hex(std::string_view text, std::array<std::uint8_t, 32>& bytes) {
+  if (text.size() != 64) return false;
+  for (std::size_t i = 0; i < 32; ++i) {
+    const int hi = hex_value(text[2 * i]);
+    const int lo = hex_value(text[2 * i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    bytes[31 - i] = static_cast<std::uint8_t>(hi * 16 + lo);
+  }
+  return true;
+}
+
+std::string reversed_to_hex(const std::array<std::uint8_t, 32>& bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(64);
+  for (std::size_t i = 0; i < 32; ++i) {
+    const std::uint8_t b = bytes[31 - i];
+    out += kHex[b >> 4];
+    out += kHex[b & 0xF];
+  }
+  return out;
+}
+
+template <class T>
+bool read_reversed(Reader& r, T& v, std::string_view expected) {
+  std::string text;
+  if (!r.read_string(text)) return false;
+  if (!reversed_from_hex(text, v.bytes)) return r.invalid_value(fmt::format("string \"{}\"", text), expected);
+  return true;
+}
+
+}  // namespace
+
+std::optional<Hash32> Hash32::from_hex(std::string_view text) {
+  Hash32 h;
+  if (!reversed_from_hex(text, h.bytes)) return std::nullopt;
+  return h;
+}
+std::string Hash32::to_hex() const { return reversed_to_hex(bytes); }
+
+std::optional<Txid> Txid::from_hex(std::string_view text) {
+  Txid h;
+  if (!reversed_from_hex(text, h.bytes)) return std::nullopt;
+  return h;
+}
+std::string Txid::to_hex() const { return reversed_to_hex(bytes); }
+
+bool read_hash32(Reader& r, Hash32& v) { return read_reversed(r, v, "a hex string of 32 bytes"); }
+bool read_txid(Reader& r, Txid& v) { return read_reversed(r, v, "a hex-encoded transaction id"); }
+bool read_asset_id(Reader& r, AssetId& v) { return read_reversed(r, v, "a hex-encoded asset id"); }
+
+bool read_normal_float(Reader& r, brevisto_types::NormalFloat& v) {
+  double x = 0;
+  if (!r.read_f64(x)) return false;
+  auto made = brevisto_types::NormalFloat::make(x);
+  if (!made) return r.fail(made.error().text());
+  v = *made;
+  return true;
+}
+
+bool read_asset_precision(Reader& r, brevisto_types::AssetPrecision& v) {
+  std::uint64_t x = 0;
+  if (!read_unsigned(r, x, 255, "u8")) return false;
+  auto made = brevisto_types::AssetPrecision::make(x);
+  if (!made) return r.fail(made.error().text());
+  v = *made;
+  return true;
+}
+
+}  // namespace brevisto_api

@@ -1,0 +1,124 @@
+#pragma once
+// Value forms shared by the API's records: ids, hashes and the shared
+// enumerations, with their JSON codecs.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "brevisto_api/codec.h"
+#include "brevisto_types/asset_id.h"
+#include "brevisto_types/values.h"
+
+namespace brevisto_api {
+
+// A 32-byte id of the main API (order ids, session ids, peg transaction
+// hashes): 64 hex characters of its bytes in reverse order, written lower
+// case and read in either case.
+struct Hash32 {
+  std::array<std::uint8_t, 32> bytes{};
+  static std::optional<Hash32> from_hex(std::string_view text);
+  std::string to_hex() const;
+  friend auto operator<=>(const Hash32&, const Hash32&) = default;
+};
+
+// A transaction id in its display order (the bytes reversed).
+struct Txid {
+  std::array<std::uint8_t, 32> bytes{};
+  static std::optional<Txid> from_hex(std::string_view text);
+  std::string to_hex() const;
+  friend auto operator<=>(const Txid&, const Txid&) = default;
+};
+
+using brevisto_types::AssetId;
+
+// Ids of the market sub-API: bare unsigned numbers.
+struct OrdId { std::uint64_t value = 0; friend auto operator<=>(const OrdId&, const OrdId&) = default; };
+struct HistId { std::uint64_t value = 0; friend auto operator<=>(const HistId&, const HistId&) = default; };
+struct QuoteId { std::uint64_t value = 0; friend auto operator<=>(const QuoteId&, const QuoteId&) = default; };
+struct QuoteSubId { std::uint64_t value = 0; friend auto operator<=>(const QuoteSubId&, const QuoteSubId&) = default; };
+
+enum class AssetType { Base, Quote };
+enum class TradeDir { Sell, Buy };
+enum class MarketType { Stablecoin, Amp, Token };
+enum class HistStatus { Mempool, Confirmed, TxConflict, TxNotFound, Elapsed, Cancelled, UtxoInvalidated, Replaced };
+
+template <>
+struct EnumNames<AssetType> {
+  static constexpr std::string_view type = "AssetType";
+  static constexpr std::array<std::string_view, 2> names = {"Base", "Quote"};
+  static constexpr int catch_all = -1;
+};
+template <>
+struct EnumNames<TradeDir> {
+  static constexpr std::string_view type = "TradeDir";
+  static constexpr std::array<std::string_view, 2> names = {"Sell", "Buy"};
+  static constexpr int catch_all = -1;
+};
+template <>
+struct EnumNames<MarketType> {
+  static constexpr std::string_view type = "MarketType";
+  static constexpr std::array<std::string_view, 3> names = {"Stablecoin", "Amp", "Token"};
+  static constexpr int catch_all = -1;
+};
+template <>
+struct EnumNames<HistStatus> {
+  static constexpr std::string_view type = "HistStatus";
+  static constexpr std::array<std::string_view, 8> names = {"Mempool",   "Confirmed", "TxConflict",      "TxNotFound",
+                                                            "Elapsed",   "Cancelled", "UtxoInvalidated", "Replaced"};
+  static constexpr int catch_all = -1;
+};
+
+// ---- codecs -----------------------------------------------------------------
+
+bool read_hash32(Reader& r, Hash32& v);
+bool read_txid(Reader& r, Txid& v);
+bool read_asset_id(Reader& r, AssetId& v);
+bool read_normal_float(Reader& r, brevisto_types::NormalFloat& v);
+bool read_asset_precision(Reader& r, brevisto_types::AssetPrecision& v);
+
+template <>
+struct Codec<Hash32> {
+  static bool read(Reader& r, Hash32& v) { return read_hash32(r, v); }
+  static void write(std::string& out, const Hash32& v, const WriteOptions&) { write_json_string(out, v.to_hex()); }
+};
+template <>
+struct Codec<Txid> {
+  static bool read(Reader& r, Txid& v) { return read_txid(r, v); }
+  static void write(std::string& out, const Txid& v, const WriteOptions&) { write_json_string(out, v.to_hex()); }
+};
+template <>
+struct Codec<AssetId> {
+  static bool read(Reader& r, AssetId& v) { return read_asset_id(r, v); }
+  static void write(std::string& out, const AssetId& v, const WriteOptions&) { write_json_string(out, v.to_hex()); }
+};
+
+// Single-number wrappers: the bare number.
+template <class T>
+  requires requires(T t) {
+    t.value;
+    requires std::is_arithmetic_v<decltype(t.value)>;
+    requires sizeof(T) == sizeof(t.value);
+  }
+struct Codec<T> {
+  using V = decltype(T::value);
+  static bool read(Reader& r, T& v) { return Codec<V>::read(r, v.value); }
+  static void write(std::string& out, const T& v, const WriteOptions& opt) { Codec<V>::write(out, v.value, opt); }
+};
+
+template <>
+struct Codec<brevisto_types::NormalFloat> {
+  static bool read(Reader& r, brevisto_types::NormalFloat& v) { return read_normal_float(r, v); }
+  static void write(std::string& out, const brevisto_types::NormalFloat& v, const WriteOptions&) {
+    write_json_double(out, v.value());
+  }
+};
+template <>
+struct Codec<brevisto_types::AssetPrecision> {
+  static bool read(Reader& r, brevisto_types::AssetPrecision& v) { return read_asset_precision(r, v); }
+  static void write(std::string& out, const brevisto_types::AssetPrecision& v, const WriteOptions&) {
+    write_json_u64(out, v.value());
+  }
+};
+
+}  // namespace brevisto_api
