@@ -8,6 +8,7 @@
 #include <set>
 
 #include "testing/electrum/electrum_server.h"
+#include "testing/electrum/socks5_relay.h"
 
 namespace wallet_kit {
 namespace {
@@ -288,6 +289,48 @@ TEST(ElectrumFailures, DroppedConnection) {
   ASSERT_TRUE(again->ping());
   server.drop_connections();
   EXPECT_EQ(again->ping().error().kind, ElectrumErrorKind::Disconnected);
+}
+
+TEST(ElectrumProxy, NamesReachTheProxyUnresolvedOverTcpAndTls) {
+  for (bool tls : {false, true}) {
+    SCOPED_TRACE(tls ? "tls" : "tcp");
+    Server server(fixture_chain(), {.tls = tls});
+    brevisto_testing::electrum::Socks5Relay relay;
+    auto c = ElectrumClient::connect({.host = "localhost",
+                                      .port = server.port(),
+                                      .tls = tls,
+                                      .extra_ca_file = server.ca_file(),
+                                      .proxy = Socks5Proxy{"127.0.0.1", relay.port()}});
+    ASSERT_TRUE(c) << c.error().text();
+    auto version = (*c)->server_version("brevisto", "1.4");
+    ASSERT_TRUE(version) << version.error().text();
+    EXPECT_EQ(relay.requests(), std::vector<std::string>{"localhost:" + std::to_string(server.port())});
+  }
+}
+
+TEST(ElectrumProxy, RefusalAndMissingProxy) {
+  Server server(fixture_chain());
+  brevisto_testing::electrum::Socks5Relay refusing(true);
+  auto refused = ElectrumClient::connect(
+      {.host = "127.0.0.1", .port = server.port(), .proxy = Socks5Proxy{"127.0.0.1", refusing.port()}});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, ElectrumErrorKind::Proxy);
+  EXPECT_NE(refused.error().text().find("connection refused"), std::string::npos);
+  EXPECT_EQ(refusing.requests(), std::vector<std::string>{"127.0.0.1:" + std::to_string(server.port())});
+
+  // The relay only reaches loopback targets: any other name is refused.
+  brevisto_testing::electrum::Socks5Relay relay;
+  auto other = ElectrumClient::connect(
+      {.host = "electrum.invalid", .port = 50001, .proxy = Socks5Proxy{"127.0.0.1", relay.port()}});
+  ASSERT_FALSE(other);
+  EXPECT_EQ(other.error().kind, ElectrumErrorKind::Proxy);
+
+  std::uint16_t closed_port = relay.port();
+  relay.stop();
+  auto missing = ElectrumClient::connect(
+      {.host = "127.0.0.1", .port = server.port(), .proxy = Socks5Proxy{"127.0.0.1", closed_port}});
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().kind, ElectrumErrorKind::Proxy);
 }
 
 struct MalformedCase {

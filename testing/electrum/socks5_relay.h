@@ -1,0 +1,33 @@
+#pragma once
+// A tiny SOCKS5 relay on 127.0.0.1 (ephemeral port) for client tests: no
+// authentication, CONNECT only, and only to loopback targets (a domain name
+// is accepted when it is "localhost"). It records each requested target as
+// the client sent it, so a test can see that names reach the proxy
+// unresolved.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brevisto_testing::electrum {
+
+class Socks5Relay {
+ public:
+  // With `refuse`, every CONNECT is answered with "connection refused".
+  explicit Socks5Relay(bool refuse = false);
+  ~Socks5Relay();
+  Socks5Relay(const Socks5Relay&) = delete;
+  Socks5Relay& operator=(const Socks5Relay&) = delete;
+
+  std::uint16_t port() const;
+  // "host:port" per CONNECT, the host as sent (domain text or IP address).
+  std::vector<std::string> requests() const;
+  void stop();
+
+ private:
+  struct Impl;
+  std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace brevisto_testing::electrum
