@@ -51,6 +51,25 @@ bool read_record(Reader& r, const RecordDesc& desc, void* record) {
   return true;
 }
 
+void debug_record(brevisto_common::DebugFormatter& f, const RecordDesc& desc, const void* record) {
+  auto s = f.debug_struct(desc.name);
+  for (const FieldDesc& field : desc.fields) {
+    if (!f.ok()) break;
+    if (field.secret) {
+      s.field(field.name, brevisto_common::DebugRaw{kDebugMask});
+    } else {
+      // Written through a one-off piece so the field's own codec decides its form.
+      struct Piece {
+        const FieldDesc* field;
+        const void* record;
+        void debug_fmt(brevisto_common::DebugFormatter& g) const { field->debug(g, record); }
+      };
+      s.field(field.name, Piece{&field, record});
+    }
+  }
+  s.finish();
+}
+
 void write_record(std::string& out, const RecordDesc& desc, const void* record, const WriteOptions& opt) {
   out += '{';
   bool first = true;
@@ -115,14 +134,14 @@ bool read_union_end(Reader& r) {
 
 bool read_signed(Reader& r, std::int64_t& v, std::int64_t min, std::int64_t max, std::string_view type) {
   if (r.peek() != Reader::Kind::Number) return r.invalid_type(type);
-  if (!r.read_i64(v)) return false;
+  if (!r.read_i64(v, type)) return false;
   if (v < min || v > max) return r.invalid_value(fmt::format("integer `{}`", v), type);
   return true;
 }
 
 bool read_unsigned(Reader& r, std::uint64_t& v, std::uint64_t max, std::string_view type) {
   if (r.peek() != Reader::Kind::Number) return r.invalid_type(type);
-  if (!r.read_u64(v)) return false;
+  if (!r.read_u64(v, type)) return false;
   if (v > max) return r.invalid_value(fmt::format("integer `{}`", v), type);
   return true;
 }

@@ -52,6 +52,7 @@
 
 #include "brevisto_api/json_reader.h"
 #include "brevisto_api/json_writer.h"
+#include "brevisto_common/debug_print.h"
 
 namespace brevisto_api {
 
@@ -65,6 +66,8 @@ struct FieldDesc {
   bool (*read)(Reader&, void* record);
   void (*write)(std::string&, const void* record, const WriteOptions&);
   bool (*absent)(const void* record);  // optional members only, else nullptr
+  void (*debug)(brevisto_common::DebugFormatter&, const void* record);
+  bool secret = false;  // shown masked in debug forms, present or not
 };
 
 struct RecordDesc {
@@ -73,6 +76,10 @@ struct RecordDesc {
 };
 
 bool read_record(Reader& r, const RecordDesc& desc, void* record);
+// `Name { a: 1, b: Some("x") }`, secret members as the mask; a record
+// without members as its bare name.
+void debug_record(brevisto_common::DebugFormatter& f, const RecordDesc& desc, const void* record);
+inline constexpr std::string_view kDebugMask = "***";
 void write_record(std::string& out, const RecordDesc& desc, const void* record, const WriteOptions& opt);
 
 // Reads the tag of a union value: a bare string, or `{` "name" `:` (the
@@ -123,6 +130,11 @@ struct Codec<E> {
 template <NamedEnum E>
 std::string_view enum_name(E v) {
   return EnumNames<E>::names[static_cast<std::size_t>(v)];
+}
+
+template <NamedEnum E>
+void debug_fmt(brevisto_common::DebugFormatter& f, const E& v) {
+  f.write(enum_name(v));
 }
 
 // ---- scalars ----------------------------------------------------------------
@@ -239,6 +251,11 @@ struct Codec<T> {
   static void write(std::string& out, const T& v, const WriteOptions& opt) { write_record(out, T::desc(), &v, opt); }
 };
 
+template <Record T>
+void debug_fmt(brevisto_common::DebugFormatter& f, const T& v) {
+  debug_record(f, T::desc(), &v);
+}
+
 template <class T>
 struct is_optional : std::false_type {};
 template <class T>
@@ -260,19 +277,23 @@ struct FieldFns<P> {
       return false;
     }
   }
-  static constexpr FieldDesc desc(std::string_view name) {
-    return FieldDesc{name, !is_optional<M>::value, &read, &write, is_optional<M>::value ? &absent : nullptr};
+  static void debug(brevisto_common::DebugFormatter& f, const void* rec) { f.value(static_cast<const C*>(rec)->*P); }
+  static constexpr FieldDesc desc(std::string_view name, bool secret) {
+    return FieldDesc{name,   !is_optional<M>::value, &read, &write, is_optional<M>::value ? &absent : nullptr,
+                     &debug, secret};
   }
 };
 
 template <auto Member>
-constexpr FieldDesc field(std::string_view name) {
-  return FieldFns<Member>::desc(name);
+constexpr FieldDesc field(std::string_view name, bool secret = false) {
+  return FieldFns<Member>::desc(name, secret);
 }
 
 // Member whose JSON name differs from the C++ name (a keyword such as `private`).
 #define BREVISTO_FIELD_AS(Type, member, json_name) ::brevisto_api::field<&Type::member>(json_name)
 #define BREVISTO_FIELD(Type, member) ::brevisto_api::field<&Type::member>(#member)
+// Tokens, cookies, keys, blinding factors: masked in the record's debug form.
+#define BREVISTO_SECRET_FIELD(Type, member) ::brevisto_api::field<&Type::member>(#member, true)
 
 // Defines Type::desc() from its member table.
 #define BREVISTO_API_RECORD(Type, ...)                                          \
@@ -349,6 +370,20 @@ struct Codec<T> {
     out += '}';
   }
 };
+
+template <Union T>
+void debug_fmt(brevisto_common::DebugFormatter& f, const T& v) {
+  const std::string_view name = T::kNames[v.value.index()];
+  std::visit(
+      [&](const auto& a) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Unit>) {
+          f.write(name);
+        } else {
+          f.debug_tuple(name).field(a).finish();
+        }
+      },
+      v.value);
+}
 
 // ---- whole values -----------------------------------------------------------
 

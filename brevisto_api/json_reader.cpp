@@ -150,12 +150,12 @@ bool Reader::read_bool(bool& out) {
   return expect_literal(out ? "true" : "false");
 }
 
-bool Reader::read_i64(std::int64_t& out) {
-  if (peek() != Kind::Number) return invalid_type("i64");
+bool Reader::read_i64(std::int64_t& out, std::string_view expected) {
+  if (peek() != Kind::Number) return invalid_type(expected);
   std::string_view token;
   bool integer = false;
   if (!scan_number(token, integer)) return false;
-  if (!integer) return invalid_type("i64");
+  if (!integer) return invalid_type(expected);
   auto [p, ec] = std::from_chars(token.data(), token.data() + token.size(), out);
   if (ec != std::errc() || p != token.data() + token.size()) return fail("number out of range");
   pos_ += token.size();
@@ -163,17 +163,17 @@ bool Reader::read_i64(std::int64_t& out) {
   return true;
 }
 
-bool Reader::read_u64(std::uint64_t& out) {
-  if (peek() != Kind::Number) return invalid_type("u64");
+bool Reader::read_u64(std::uint64_t& out, std::string_view expected) {
+  if (peek() != Kind::Number) return invalid_type(expected);
   std::string_view token;
   bool integer = false;
   if (!scan_number(token, integer)) return false;
-  if (!integer) return invalid_type("u64");
+  if (!integer) return invalid_type(expected);
   if (token.front() == '-') {
     if (token == "-0") {
       out = 0;
     } else {
-      return invalid_value(fmt::format("integer `{}`", token), "u64");
+      return invalid_value(fmt::format("integer `{}`", token), expected);
     }
   } else {
     auto [p, ec] = std::from_chars(token.data(), token.data() + token.size(), out);

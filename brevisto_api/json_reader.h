@@ -29,8 +29,9 @@ class Reader {
 
   bool read_null();
   bool read_bool(bool& out);
-  bool read_i64(std::int64_t& out);
-  bool read_u64(std::uint64_t& out);
+  // `expected` names the wanted type in errors ("u32").
+  bool read_i64(std::int64_t& out, std::string_view expected = "i64");
+  bool read_u64(std::uint64_t& out, std::string_view expected = "u64");
   bool read_f64(double& out);
   bool read_string(std::string& out);
 

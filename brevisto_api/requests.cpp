@@ -7,22 +7,23 @@ namespace brevisto_api {
 BREVISTO_API_RECORD(AssetsRequestParam, F(AssetsRequestParam, embedded_icons), F(AssetsRequestParam, all_assets),
                     F(AssetsRequestParam, amp_asset_restrictions))
 BREVISTO_API_RECORD(AssetDetailsRequest, F(AssetDetailsRequest, asset_id))
-BREVISTO_API_RECORD(LoginClientRequest, F(LoginClientRequest, api_key), F(LoginClientRequest, cookie),
+BREVISTO_API_RECORD(LoginClientRequest, BREVISTO_SECRET_FIELD(LoginClientRequest, api_key),
+                    BREVISTO_SECRET_FIELD(LoginClientRequest, cookie),
                     F(LoginClientRequest, user_agent), F(LoginClientRequest, version))
-BREVISTO_API_RECORD(LoginDealerRequest, F(LoginDealerRequest, api_key))
+BREVISTO_API_RECORD(LoginDealerRequest, BREVISTO_SECRET_FIELD(LoginDealerRequest, api_key))
 BREVISTO_API_RECORD(ResolveGaidRequest, F(ResolveGaidRequest, order_id), F(ResolveGaidRequest, gaid))
 BREVISTO_API_RECORD(GaidStatusRequest, F(GaidStatusRequest, gaid), F(GaidStatusRequest, asset_id))
-BREVISTO_API_RECORD(VerifyDeviceRequest, F(VerifyDeviceRequest, device_key))
+BREVISTO_API_RECORD(VerifyDeviceRequest, BREVISTO_SECRET_FIELD(VerifyDeviceRequest, device_key))
 BREVISTO_API_RECORD(RegisterDeviceRequest, F(RegisterDeviceRequest, os_type))
-BREVISTO_API_RECORD(RegisterAddressesRequest, F(RegisterAddressesRequest, device_key),
+BREVISTO_API_RECORD(RegisterAddressesRequest, BREVISTO_SECRET_FIELD(RegisterAddressesRequest, device_key),
                     F(RegisterAddressesRequest, addresses))
-BREVISTO_API_RECORD(UpdatePushTokenRequest, F(UpdatePushTokenRequest, device_key),
-                    F(UpdatePushTokenRequest, push_token))
+BREVISTO_API_RECORD(UpdatePushTokenRequest, BREVISTO_SECRET_FIELD(UpdatePushTokenRequest, device_key),
+                    BREVISTO_SECRET_FIELD(UpdatePushTokenRequest, push_token))
 BREVISTO_API_RECORD(PegFeeRequest, F(PegFeeRequest, send_amount), F(PegFeeRequest, peg_in))
 BREVISTO_API_RECORD(PegOutAmounts, F(PegOutAmounts, send_amount), F(PegOutAmounts, recv_amount),
                     F(PegOutAmounts, is_send_entered), F(PegOutAmounts, fee_rate))
 BREVISTO_API_RECORD(PegRequest, F(PegRequest, recv_addr), F(PegRequest, send_amount), F(PegRequest, peg_in),
-                    F(PegRequest, device_key), F(PegRequest, peg_out_amounts), F(PegRequest, fee_rate),
+                    BREVISTO_SECRET_FIELD(PegRequest, device_key), F(PegRequest, peg_out_amounts), F(PegRequest, fee_rate),
                     F(PegRequest, blocks))
 BREVISTO_API_RECORD(PegStatusRequest, F(PegStatusRequest, order_id))
 BREVISTO_API_RECORD(PegReturnAddressRequest, F(PegReturnAddressRequest, order_id), F(PegReturnAddressRequest, address))
@@ -32,7 +33,7 @@ BREVISTO_API_RECORD(PriceUpdateBroadcast, F(PriceUpdateBroadcast, asset), F(Pric
 BREVISTO_API_RECORD(PriceUpdateSubscribe, F(PriceUpdateSubscribe, asset))
 BREVISTO_API_RECORD(LoadPricesRequest, F(LoadPricesRequest, asset))
 BREVISTO_API_RECORD(CancelPricesRequest, F(CancelPricesRequest, asset))
-BREVISTO_API_RECORD(SwapPricesRequest, F(SwapPricesRequest, token))
+BREVISTO_API_RECORD(SwapPricesRequest, BREVISTO_SECRET_FIELD(SwapPricesRequest, token))
 BREVISTO_API_RECORD(MarketDataSubscribeRequest, F(MarketDataSubscribeRequest, asset))
 BREVISTO_API_RECORD(MarketDataUnsubscribeRequest, F(MarketDataUnsubscribeRequest, asset))
 BREVISTO_API_RECORD(PriceOffer, F(PriceOffer, client_send_bitcoins), F(PriceOffer, price),

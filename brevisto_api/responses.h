@@ -16,6 +16,7 @@ namespace brevisto_api {
 // Any JSON value, kept as its exact text and written back unchanged.
 struct RawJson {
   std::string text;
+  std::string debug_string() const { return text; }
   friend bool operator==(const RawJson&, const RawJson&) = default;
 };
 template <>

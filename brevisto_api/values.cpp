@@ -6,6 +6,10 @@
 
 #include "brevisto_common/json_number.h"
 
+namespace brevisto_types {
+void debug_fmt(brevisto_common::DebugFormatter& f, const AssetId& id) { f.write(id.to_hex()); }
+}  // namespace brevisto_types
+
 namespace brevisto_api {
 
 namespace {
@@ -56,6 +60,9 @@ std::optional<Hash32> Hash32::from_hex(std::string_view text) {
   return h;
 }
 std::string Hash32::to_hex() const { return reversed_to_hex(bytes); }
+
+std::string Hash32::debug_string() const { return "Hash32(" + to_hex() + ")"; }
+std::string Txid::debug_string() const { return to_hex(); }
 
 std::optional<Txid> Txid::from_hex(std::string_view text) {
   Txid h;

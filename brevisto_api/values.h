@@ -10,6 +10,11 @@
 #include "brevisto_types/asset_id.h"
 #include "brevisto_types/values.h"
 
+namespace brevisto_types {
+// Debug form of an asset id in API records: its display hex text.
+void debug_fmt(brevisto_common::DebugFormatter& f, const AssetId& id);
+}  // namespace brevisto_types
+
 namespace brevisto_api {
 
 // A 32-byte id of the main API (order ids, session ids, peg transaction
@@ -19,6 +24,7 @@ struct Hash32 {
   std::array<std::uint8_t, 32> bytes{};
   static std::optional<Hash32> from_hex(std::string_view text);
   std::string to_hex() const;
+  std::string debug_string() const;  // Hash32(<hex>)
   friend auto operator<=>(const Hash32&, const Hash32&) = default;
 };
 
@@ -27,16 +33,29 @@ struct Txid {
   std::array<std::uint8_t, 32> bytes{};
   static std::optional<Txid> from_hex(std::string_view text);
   std::string to_hex() const;
+  std::string debug_string() const;  // the hex text
   friend auto operator<=>(const Txid&, const Txid&) = default;
 };
 
 using brevisto_types::AssetId;
 
 // Ids of the market sub-API: bare unsigned numbers.
-struct OrdId { std::uint64_t value = 0; friend auto operator<=>(const OrdId&, const OrdId&) = default; };
-struct HistId { std::uint64_t value = 0; friend auto operator<=>(const HistId&, const HistId&) = default; };
-struct QuoteId { std::uint64_t value = 0; friend auto operator<=>(const QuoteId&, const QuoteId&) = default; };
-struct QuoteSubId { std::uint64_t value = 0; friend auto operator<=>(const QuoteSubId&, const QuoteSubId&) = default; };
+struct OrdId {
+  std::uint64_t value = 0;
+  std::string debug_string() const { return "OrdId(" + std::to_string(value) + ")"; }
+  friend auto operator<=>(const OrdId&, const OrdId&) = default; };
+struct HistId {
+  std::uint64_t value = 0;
+  std::string debug_string() const { return "HistId(" + std::to_string(value) + ")"; }
+  friend auto operator<=>(const HistId&, const HistId&) = default; };
+struct QuoteId {
+  std::uint64_t value = 0;
+  std::string debug_string() const { return "QuoteId(" + std::to_string(value) + ")"; }
+  friend auto operator<=>(const QuoteId&, const QuoteId&) = default; };
+struct QuoteSubId {
+  std::uint64_t value = 0;
+  std::string debug_string() const { return "QuoteSubId(" + std::to_string(value) + ")"; }
+  friend auto operator<=>(const QuoteSubId&, const QuoteSubId&) = default; };
 
 enum class AssetType { Base, Quote };
 enum class TradeDir { Sell, Buy };
