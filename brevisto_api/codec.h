@@ -206,8 +206,12 @@ struct Codec<std::optional<T>> {
       v.reset();
       return r.read_null();
     }
-    v.emplace();
-    return Codec<T>::read(r, *v);
+    if constexpr (std::is_default_constructible_v<T>) {
+      v.emplace();
+      return Codec<T>::read(r, *v);
+    } else {
+      return Codec<T>::read_optional(r, v);  // values that exist only once checked
+    }
   }
   static void write(std::string& out, const std::optional<T>& v, const WriteOptions& opt) {
     if (v) {

@@ -84,6 +84,13 @@ bool read_normal_float(Reader& r, brevisto_types::NormalFloat& v) {
   return true;
 }
 
+bool Codec<brevisto_types::NormalFloat>::read_optional(Reader& r, std::optional<brevisto_types::NormalFloat>& v) {
+  NormalFloat x = zero_float();
+  if (!read_normal_float(r, x)) return false;
+  v = x;
+  return true;
+}
+
 bool read_asset_precision(Reader& r, brevisto_types::AssetPrecision& v) {
   std::uint64_t x = 0;
   if (!read_unsigned(r, x, 255, "u8")) return false;

@@ -38,6 +38,8 @@ struct Txid {
 };
 
 using brevisto_types::AssetId;
+using brevisto_types::NormalFloat;
+inline NormalFloat zero_float() { return *NormalFloat::make(0.0); }
 
 // Ids of the market sub-API: bare unsigned numbers.
 struct OrdId {
@@ -128,6 +130,7 @@ struct Codec<T> {
 template <>
 struct Codec<brevisto_types::NormalFloat> {
   static bool read(Reader& r, brevisto_types::NormalFloat& v) { return read_normal_float(r, v); }
+  static bool read_optional(Reader& r, std::optional<brevisto_types::NormalFloat>& v);
   static void write(std::string& out, const brevisto_types::NormalFloat& v, const WriteOptions&) {
     write_json_double(out, v.value());
   }
