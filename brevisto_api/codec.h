@@ -41,6 +41,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -241,6 +242,35 @@ struct Codec<std::vector<T>> {
       Codec<T>::write(out, v[i], opt);
     }
     out += ']';
+  }
+};
+
+// A JSON object of text keys; a repeated key keeps the later value.
+template <class T>
+struct Codec<std::map<std::string, T>> {
+  static bool read(Reader& r, std::map<std::string, T>& v) {
+    v.clear();
+    if (!r.begin_object()) return false;
+    std::string key;
+    bool done = false;
+    while (r.next_key(key, done) && !done) {
+      T x{};
+      if (!Codec<T>::read(r, x)) return false;
+      v.insert_or_assign(key, std::move(x));
+    }
+    return !r.failed();
+  }
+  static void write(std::string& out, const std::map<std::string, T>& v, const WriteOptions& opt) {
+    out += '{';
+    bool first = true;
+    for (const auto& [k, x] : v) {
+      if (!first) out += ',';
+      first = false;
+      write_json_string(out, k);
+      out += ':';
+      Codec<T>::write(out, x, opt);
+    }
+    out += '}';
   }
 };
 

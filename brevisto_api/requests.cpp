@@ -60,5 +60,7 @@ BREVISTO_API_RECORD(SignedSwapDealerRequest, F(SignedSwapDealerRequest, order_id
 BREVISTO_API_RECORD(StartSwapWebRequest, F(StartSwapWebRequest, price), F(StartSwapWebRequest, asset),
                     F(StartSwapWebRequest, send_bitcoins), F(StartSwapWebRequest, send_amount),
                     F(StartSwapWebRequest, recv_amount))
+BREVISTO_API_RECORD(SubscribeValueRequest, F(SubscribeValueRequest, value))
+BREVISTO_API_RECORD(UnsubscribeValueRequest, F(UnsubscribeValueRequest, value))
 
 }  // namespace brevisto_api

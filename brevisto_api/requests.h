@@ -24,6 +24,26 @@ struct EnumNames<OrderSide> {
   static constexpr int catch_all = -1;
 };
 
+enum class SubscribedValueType {
+  PegInMinAmount,
+  PegInWalletBalance,
+  PegInFixedFee,
+  PegInFeeRate,
+  PegOutMinAmount,
+  PegOutWalletBalance,
+  PegOutNextBlockFeeRate,
+  PegOutFeeRate,
+  PegOutFixedFeeVsize,
+};
+template <>
+struct EnumNames<SubscribedValueType> {
+  static constexpr std::string_view type = "SubscribedValueType";
+  static constexpr std::array<std::string_view, 9> names = {
+      "PegInMinAmount",      "PegInWalletBalance",     "PegInFixedFee", "PegInFeeRate",       "PegOutMinAmount",
+      "PegOutWalletBalance", "PegOutNextBlockFeeRate", "PegOutFeeRate", "PegOutFixedFeeVsize"};
+  static constexpr int catch_all = -1;
+};
+
 struct AssetsRequestParam {
   std::optional<bool> embedded_icons;
   std::optional<bool> all_assets;
@@ -140,6 +160,15 @@ struct StartSwapWebRequest {
   BREVISTO_API_REC(StartSwapWebRequest);
 };
 
+struct SubscribeValueRequest {
+  SubscribedValueType value = SubscribedValueType::PegInMinAmount;
+  BREVISTO_API_REC(SubscribeValueRequest);
+};
+struct UnsubscribeValueRequest {
+  SubscribedValueType value = SubscribedValueType::PegInMinAmount;
+  BREVISTO_API_REC(UnsubscribeValueRequest);
+};
+
 // The requests this client writes so far; the swap requests with inputs and
 // the market sub-API join as their records land.
 struct Request {
@@ -151,10 +180,11 @@ struct Request {
                SubscribeRequest, UnsubscribeRequest, LinkRequest, SignRequest, GetSignRequest, ResolveGaidRequest,
                GaidStatusRequest, AssetDetailsRequest, BroadcastPriceStreamRequest, SubscribePriceStreamRequest,
                UnsubscribePriceStreamRequest, StartSwapWebRequest, SignedSwapClientRequest, SignedSwapDealerRequest,
-               MarketDataSubscribeRequest, MarketDataUnsubscribeRequest, SwapPricesRequest>
+               MarketDataSubscribeRequest, MarketDataUnsubscribeRequest, SwapPricesRequest, SubscribeValueRequest,
+               UnsubscribeValueRequest>
       value;
   static constexpr std::string_view kType = "Request";
-  static constexpr std::array<std::string_view, 42> kNames = {
+  static constexpr std::array<std::string_view, 44> kNames = {
       "Ping",          "ServerStatus",         "Assets",           "AmpAssets",
       "PegFee",        "Peg",                  "PegStatus",        "PegReturnAddress",
       "PegEdit",       "PriceUpdateBroadcast", "PriceUpdateSubscribe", "LoginClient",
@@ -165,7 +195,7 @@ struct Request {
       "Sign",          "GetSign",              "ResolveGaid",      "GaidStatus",
       "AssetDetails",  "BroadcastPriceStream", "SubscribePriceStream", "UnsubscribePriceStream",
       "StartSwapWeb",  "SignedSwapClient",     "SignedSwapDealer", "MarketDataSubscribe",
-      "MarketDataUnsubscribe", "SwapPrices"};
+      "MarketDataUnsubscribe", "SwapPrices",   "SubscribeValue",   "UnsubscribeValue"};
 };
 
 }  // namespace brevisto_api

@@ -34,5 +34,20 @@ BREVISTO_API_RECORD(SignNotification, F(SignNotification, order_id), F(SignNotif
 BREVISTO_API_RECORD(GetSignResponse, F(GetSignResponse, data))
 BREVISTO_API_EMPTY_RECORD(SubscribeValueResponse)
 BREVISTO_API_RECORD(FeeRate, F(FeeRate, blocks), F(FeeRate, value))
+BREVISTO_API_RECORD(ServerStatus, F(ServerStatus, min_peg_in_amount), F(ServerStatus, min_peg_out_amount),
+                    F(ServerStatus, server_fee_percent_peg_in), F(ServerStatus, server_fee_percent_peg_out),
+                    F(ServerStatus, min_submit_amount), F(ServerStatus, price_band), F(ServerStatus, elements_fee_rate),
+                    F(ServerStatus, bitcoin_fee_rates), F(ServerStatus, upload_url), F(ServerStatus, policy_asset),
+                    F(ServerStatus, peg_out_bitcoin_tx_vsize))
+BREVISTO_API_RECORD(MinAmountValue, F(MinAmountValue, min_amount))
+BREVISTO_API_RECORD(AvailableValue, F(AvailableValue, available))
+BREVISTO_API_RECORD(FixedFeeValue, F(FixedFeeValue, fixed_fee))
+BREVISTO_API_RECORD(FeeRateValue, F(FeeRateValue, fee_rate))
+BREVISTO_API_RECORD(FeeRateSatsValue, F(FeeRateSatsValue, fee_rate))
+BREVISTO_API_RECORD(VsizeValue, F(VsizeValue, vsize))
+BREVISTO_API_RECORD(SubscribedValueNotification, F(SubscribedValueNotification, value))
+BREVISTO_API_EMPTY_RECORD(UnsubscribeValueResponse)
+BREVISTO_API_RECORD(PegFeeResponse, F(PegFeeResponse, recv_amount))
+BREVISTO_API_RECORD(ConversionRatesResponse, F(ConversionRatesResponse, usd_conversion_rates))
 
 }  // namespace brevisto_api

@@ -3,6 +3,7 @@
 // payload record is described once by its member table in responses.cpp.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -153,28 +154,71 @@ struct FeeRate {
   BREVISTO_API_REC(FeeRate);
 };
 
+struct ServerStatus {
+  std::int64_t min_peg_in_amount = 0;
+  std::int64_t min_peg_out_amount = 0;
+  double server_fee_percent_peg_in = 0;
+  double server_fee_percent_peg_out = 0;
+  std::int64_t min_submit_amount = 0;
+  double price_band = 0;
+  brevisto_types::FeeRateSats elements_fee_rate;
+  std::vector<FeeRate> bitcoin_fee_rates;
+  std::string upload_url;
+  AssetId policy_asset;
+  std::uint64_t peg_out_bitcoin_tx_vsize = 0;
+  BREVISTO_API_REC(ServerStatus);
+};
+
+struct MinAmountValue { std::uint64_t min_amount = 0; BREVISTO_API_REC(MinAmountValue); };
+struct AvailableValue { std::uint64_t available = 0; BREVISTO_API_REC(AvailableValue); };
+struct FixedFeeValue { std::uint64_t fixed_fee = 0; BREVISTO_API_REC(FixedFeeValue); };
+struct FeeRateValue { double fee_rate = 0; BREVISTO_API_REC(FeeRateValue); };
+struct FeeRateSatsValue { brevisto_types::FeeRateSats fee_rate; BREVISTO_API_REC(FeeRateSatsValue); };
+struct VsizeValue { std::uint64_t vsize = 0; BREVISTO_API_REC(VsizeValue); };
+
+struct SubscribedValue {
+  std::variant<MinAmountValue, AvailableValue, FixedFeeValue, FeeRateValue, MinAmountValue, AvailableValue,
+               FeeRateSatsValue, VsizeValue, FeeRateValue>
+      value;
+  static constexpr std::string_view kType = "SubscribedValue";
+  static constexpr std::array<std::string_view, 9> kNames = {
+      "PegInMinAmount",      "PegInWalletBalance",     "PegInFixedFee",       "PegInFeeRate", "PegOutMinAmount",
+      "PegOutWalletBalance", "PegOutNextBlockFeeRate", "PegOutFixedFeeVsize", "PegOutFeeRate"};
+  friend bool operator==(const SubscribedValue&, const SubscribedValue&) = default;
+};
+struct SubscribedValueNotification { SubscribedValue value; BREVISTO_API_REC(SubscribedValueNotification); };
+struct UnsubscribeValueResponse { BREVISTO_API_REC(UnsubscribeValueResponse); };
+struct PegFeeResponse { std::int64_t recv_amount = 0; BREVISTO_API_REC(PegFeeResponse); };
+struct ConversionRatesResponse {
+  std::map<std::string, double> usd_conversion_rates;
+  BREVISTO_API_REC(ConversionRatesResponse);
+};
+
 // The replies this client reads so far; a reply under a name not listed
 // yet fails its frame with the unknown-variant error.
 struct Response {
   std::variant<Unit, AssetsResponse, AmpAssetsResponse, PegResponse, PegStatus, Unit, Unit, Unit, Unit, Unit, Unit,
                Unit, LoadPricesResponse, Unit, SubmitResponse, Unit, Unit, Unit, Unit, Unit, GetSignResponse, Unit,
-               Unit, Unit, Unit, Unit, Unit, SubscribeValueResponse>
+               Unit, Unit, Unit, Unit, Unit, SubscribeValueResponse, ServerStatus, PegFeeResponse,
+               ConversionRatesResponse, UnsubscribeValueResponse>
       value;
   static constexpr std::string_view kType = "Response";
-  static constexpr std::array<std::string_view, 28> kNames = {
+  static constexpr std::array<std::string_view, 32> kNames = {
       "Ping",           "Assets",           "AmpAssets",         "Peg",
       "PegStatus",      "PegReturnAddress", "PegEdit",           "PriceUpdateBroadcast",
       "PriceUpdateSubscribe", "LoginDealer", "RegisterAddresses", "UpdatePushToken",
       "LoadPrices",     "CancelPrices",     "Submit",            "Edit",
       "Cancel",         "PsetMaker",        "PsetTaker",         "Sign",
       "GetSign",        "BroadcastPriceStream", "UnsubscribePriceStream", "StartSwapDealer",
-      "SignedSwapClient", "SignedSwapDealer", "MarketDataUnsubscribe", "SubscribeValue"};
+      "SignedSwapClient", "SignedSwapDealer", "MarketDataUnsubscribe", "SubscribeValue",
+      "ServerStatus",   "PegFee",           "ConversionRates",   "UnsubscribeValue"};
 };
 
 struct Notification {
-  std::variant<PegStatus, LoadPricesResponse, SignNotification> value;
+  std::variant<ServerStatus, PegStatus, LoadPricesResponse, SignNotification, SubscribedValueNotification> value;
   static constexpr std::string_view kType = "Notification";
-  static constexpr std::array<std::string_view, 3> kNames = {"PegStatus", "UpdatePrices", "Sign"};
+  static constexpr std::array<std::string_view, 5> kNames = {"ServerStatus", "PegStatus", "UpdatePrices", "Sign",
+                                                             "SubscribedValue"};
 };
 
 }  // namespace brevisto_api
