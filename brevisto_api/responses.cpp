@@ -49,5 +49,24 @@ BREVISTO_API_RECORD(SubscribedValueNotification, F(SubscribedValueNotification, 
 BREVISTO_API_EMPTY_RECORD(UnsubscribeValueResponse)
 BREVISTO_API_RECORD(PegFeeResponse, F(PegFeeResponse, recv_amount))
 BREVISTO_API_RECORD(ConversionRatesResponse, F(ConversionRatesResponse, usd_conversion_rates))
+BREVISTO_API_RECORD(OrderCreatedNotification, F(OrderCreatedNotification, order_id),
+                    F(OrderCreatedNotification, details), F(OrderCreatedNotification, created_at),
+                    F(OrderCreatedNotification, expires_at), F(OrderCreatedNotification, two_step),
+                    F(OrderCreatedNotification, own))
+BREVISTO_API_RECORD(LoginResponse, F(LoginResponse, session_id), F(LoginResponse, orders))
+BREVISTO_API_RECORD(SubscribeResponse, F(SubscribeResponse, asset), F(SubscribeResponse, orders))
+BREVISTO_API_RECORD(OrderRemovedNotification, F(OrderRemovedNotification, asset_id),
+                    F(OrderRemovedNotification, order_id))
+BREVISTO_API_RECORD(LinkResponse, F(LinkResponse, order_id), F(LinkResponse, details), F(LinkResponse, index_price))
+BREVISTO_API_RECORD(StartSwapWebResponse, F(StartSwapWebResponse, order_id), F(StartSwapWebResponse, send_asset),
+                    F(StartSwapWebResponse, send_amount), F(StartSwapWebResponse, recv_asset),
+                    F(StartSwapWebResponse, recv_amount), F(StartSwapWebResponse, upload_url))
+BREVISTO_API_RECORD(SwapDoneNotification, F(SwapDoneNotification, order_id), F(SwapDoneNotification, status),
+                    F(SwapDoneNotification, txid), F(SwapDoneNotification, send_asset),
+                    F(SwapDoneNotification, send_amount), F(SwapDoneNotification, recv_asset),
+                    F(SwapDoneNotification, recv_amount), F(SwapDoneNotification, network_fee),
+                    F(SwapDoneNotification, price), F(SwapDoneNotification, server_fee))
+BREVISTO_API_RECORD(SwapPricesResponse, F(SwapPricesResponse, swap_prices))
+BREVISTO_API_RECORD(NewSwapPriceNotification, F(NewSwapPriceNotification, swap_price))
 
 }  // namespace brevisto_api

@@ -194,16 +194,77 @@ struct ConversionRatesResponse {
   BREVISTO_API_REC(ConversionRatesResponse);
 };
 
+struct OrderCreatedNotification {
+  Hash32 order_id;
+  Details details;
+  std::int64_t created_at = 0;
+  std::optional<std::int64_t> expires_at;
+  bool two_step = false;
+  std::optional<Own> own;
+  BREVISTO_API_REC(OrderCreatedNotification);
+};
+struct LoginResponse {
+  Hash32 session_id;
+  std::vector<OrderCreatedNotification> orders;
+  BREVISTO_API_REC(LoginResponse);
+};
+struct SubscribeResponse {
+  std::optional<AssetId> asset;
+  std::vector<OrderCreatedNotification> orders;
+  BREVISTO_API_REC(SubscribeResponse);
+};
+struct OrderRemovedNotification { AssetId asset_id; Hash32 order_id; BREVISTO_API_REC(OrderRemovedNotification); };
+struct LinkResponse {
+  Hash32 order_id;
+  Details details;
+  bool index_price = false;
+  BREVISTO_API_REC(LinkResponse);
+};
+struct StartSwapWebResponse {
+  Hash32 order_id;
+  AssetId send_asset;
+  std::int64_t send_amount = 0;
+  AssetId recv_asset;
+  std::int64_t recv_amount = 0;
+  std::string upload_url;
+  BREVISTO_API_REC(StartSwapWebResponse);
+};
+
+enum class SwapDoneStatus { Success, ClientError, DealerError, ServerError };
+template <>
+struct EnumNames<SwapDoneStatus> {
+  static constexpr std::string_view type = "SwapDoneStatus";
+  static constexpr std::array<std::string_view, 4> names = {"Success", "ClientError", "DealerError", "ServerError"};
+  static constexpr int catch_all = -1;
+};
+
+struct SwapDoneNotification {
+  Hash32 order_id;
+  SwapDoneStatus status = SwapDoneStatus::Success;
+  std::optional<Txid> txid;
+  AssetId send_asset;
+  std::int64_t send_amount = 0;
+  AssetId recv_asset;
+  std::int64_t recv_amount = 0;
+  std::optional<std::int64_t> network_fee;
+  double price = 0;
+  std::optional<std::int64_t> server_fee;
+  BREVISTO_API_REC(SwapDoneNotification);
+};
+struct SwapPricesResponse { std::vector<SwapPrice> swap_prices; BREVISTO_API_REC(SwapPricesResponse); };
+struct NewSwapPriceNotification { SwapPrice swap_price; BREVISTO_API_REC(NewSwapPriceNotification); };
+
 // The replies this client reads so far; a reply under a name not listed
 // yet fails its frame with the unknown-variant error.
 struct Response {
   std::variant<Unit, AssetsResponse, AmpAssetsResponse, PegResponse, PegStatus, Unit, Unit, Unit, Unit, Unit, Unit,
                Unit, LoadPricesResponse, Unit, SubmitResponse, Unit, Unit, Unit, Unit, Unit, GetSignResponse, Unit,
                Unit, Unit, Unit, Unit, Unit, SubscribeValueResponse, ServerStatus, PegFeeResponse,
-               ConversionRatesResponse, UnsubscribeValueResponse>
+               ConversionRatesResponse, UnsubscribeValueResponse, LoginResponse, SubscribeResponse, LinkResponse,
+               StartSwapWebResponse, SwapPricesResponse>
       value;
   static constexpr std::string_view kType = "Response";
-  static constexpr std::array<std::string_view, 32> kNames = {
+  static constexpr std::array<std::string_view, 37> kNames = {
       "Ping",           "Assets",           "AmpAssets",         "Peg",
       "PegStatus",      "PegReturnAddress", "PegEdit",           "PriceUpdateBroadcast",
       "PriceUpdateSubscribe", "LoginDealer", "RegisterAddresses", "UpdatePushToken",
@@ -211,14 +272,19 @@ struct Response {
       "Cancel",         "PsetMaker",        "PsetTaker",         "Sign",
       "GetSign",        "BroadcastPriceStream", "UnsubscribePriceStream", "StartSwapDealer",
       "SignedSwapClient", "SignedSwapDealer", "MarketDataUnsubscribe", "SubscribeValue",
-      "ServerStatus",   "PegFee",           "ConversionRates",   "UnsubscribeValue"};
+      "ServerStatus",   "PegFee",           "ConversionRates",   "UnsubscribeValue",
+      "Login",          "Subscribe",        "Link",              "StartSwapWeb",
+      "SwapPrices"};
 };
 
 struct Notification {
-  std::variant<ServerStatus, PegStatus, LoadPricesResponse, SignNotification, SubscribedValueNotification> value;
+  std::variant<ServerStatus, PegStatus, LoadPricesResponse, SignNotification, SubscribedValueNotification,
+               OrderCreatedNotification, OrderRemovedNotification, SwapDoneNotification, NewSwapPriceNotification>
+      value;
   static constexpr std::string_view kType = "Notification";
-  static constexpr std::array<std::string_view, 5> kNames = {"ServerStatus", "PegStatus", "UpdatePrices", "Sign",
-                                                             "SubscribedValue"};
+  static constexpr std::array<std::string_view, 9> kNames = {
+      "ServerStatus", "PegStatus", "UpdatePrices", "Sign", "SubscribedValue", "OrderCreated", "OrderRemoved",
+      "SwapDone",     "NewSwapPrice"};
 };
 
 }  // namespace brevisto_api
