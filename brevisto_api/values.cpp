@@ -1,5 +1,7 @@
 #include "brevisto_api/values.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -74,6 +76,77 @@ std::string Txid::to_hex() const { return reversed_to_hex(bytes); }
 bool read_hash32(Reader& r, Hash32& v) { return read_reversed(r, v, "a hex string of 32 bytes"); }
 bool read_txid(Reader& r, Txid& v) { return read_reversed(r, v, "a hex-encoded transaction id"); }
 bool read_asset_id(Reader& r, AssetId& v) { return read_reversed(r, v, "a hex-encoded asset id"); }
+
+std::string OutPoint::to_string() const { return txid.to_hex() + ":" + std::to_string(vout); }
+
+bool read_outpoint(Reader& r, OutPoint& v) {
+  std::string text;
+  if (!r.read_string(text)) return false;
+  std::string_view s = text;
+  if (s.starts_with("[elements]")) s.remove_prefix(10);
+  const auto colon = s.find(':');
+  std::uint32_t vout = 0;
+  const char* end = s.data() + s.size();
+  bool ok = colon == 64 && reversed_from_hex(s.substr(0, 64), v.txid.bytes) && colon + 1 < s.size();
+  if (ok) {
+    auto [p, ec] = std::from_chars(s.data() + colon + 1, end, vout);
+    ok = ec == std::errc() && p == end;
+  }
+  if (!ok) return r.invalid_value(fmt::format("string \"{}\"", text), "an outpoint <txid>:<vout>");
+  v.vout = vout;
+  return true;
+}
+
+namespace {
+// The secp256k1 group order, big-endian.
+constexpr std::array<std::uint8_t, 32> kOrder = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE,
+    0xBA, 0xAE, 0xDC, 0xE6, 0xAF, 0x48, 0xA0, 0x3B, 0xBF, 0xD2, 0x5E, 0x8C, 0xD0, 0x36, 0x41, 0x41};
+}  // namespace
+
+std::optional<SecretKey> SecretKey::from_hex(std::string_view text) {
+  if (text.size() != 64) return std::nullopt;
+  SecretKey k;
+  for (std::size_t i = 0; i < 32; ++i) {
+    const int hi = hex_value(text[2 * i]);
+    const int lo = hex_value(text[2 * i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    k.bytes[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+  }
+  const bool zero = std::all_of(k.bytes.begin(), k.bytes.end(), [](std::uint8_t b) { return b == 0; });
+  if (zero || !std::lexicographical_compare(k.bytes.begin(), k.bytes.end(), kOrder.begin(), kOrder.end())) {
+    return std::nullopt;
+  }
+  return k;
+}
+
+std::string SecretKey::to_hex() const {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (const std::uint8_t b : bytes) {
+    out += kHex[b >> 4];
+    out += kHex[b & 0xF];
+  }
+  return out;
+}
+
+bool read_secret_key(Reader& r, SecretKey& v) {
+  std::string text;
+  if (!r.read_string(text)) return false;
+  auto k = SecretKey::from_hex(text);
+  // The key text itself stays out of the error.
+  if (!k) return r.invalid_value("string", "a hex string representing 32 byte SecretKey");
+  v = *k;
+  return true;
+}
+
+BREVISTO_API_RECORD(QuoteSuccess, BREVISTO_FIELD(QuoteSuccess, quote_id), BREVISTO_FIELD(QuoteSuccess, base_amount),
+                    BREVISTO_FIELD(QuoteSuccess, quote_amount), BREVISTO_FIELD(QuoteSuccess, server_fee),
+                    BREVISTO_FIELD(QuoteSuccess, fixed_fee), BREVISTO_FIELD(QuoteSuccess, ttl))
+BREVISTO_API_RECORD(QuoteLowBalance, BREVISTO_FIELD(QuoteLowBalance, base_amount),
+                    BREVISTO_FIELD(QuoteLowBalance, quote_amount), BREVISTO_FIELD(QuoteLowBalance, server_fee),
+                    BREVISTO_FIELD(QuoteLowBalance, fixed_fee), BREVISTO_FIELD(QuoteLowBalance, available))
+BREVISTO_API_RECORD(QuoteError, BREVISTO_FIELD(QuoteError, error_msg))
 
 bool read_normal_float(Reader& r, brevisto_types::NormalFloat& v) {
   double x = 0;

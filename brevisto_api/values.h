@@ -37,6 +37,25 @@ struct Txid {
   friend auto operator<=>(const Txid&, const Txid&) = default;
 };
 
+// "<txid>:<vout>"; a leading "[elements]" is dropped when read.
+struct OutPoint {
+  Txid txid;
+  std::uint32_t vout = 0;
+  std::string to_string() const;
+  std::string debug_string() const { return to_string(); }
+  friend auto operator<=>(const OutPoint&, const OutPoint&) = default;
+};
+
+// A secp256k1 secret key (nonzero, below the group order), 64 hex
+// characters in memory order. Its debug form never shows the key.
+struct SecretKey {
+  std::array<std::uint8_t, 32> bytes{};
+  static std::optional<SecretKey> from_hex(std::string_view text);
+  std::string to_hex() const;
+  std::string debug_string() const { return "SecretKey(***)"; }
+  friend bool operator==(const SecretKey&, const SecretKey&) = default;
+};
+
 using brevisto_types::AssetId;
 using brevisto_types::NormalFloat;
 inline NormalFloat zero_float() { return *NormalFloat::make(0.0); }
@@ -90,9 +109,42 @@ struct EnumNames<HistStatus> {
   static constexpr int catch_all = -1;
 };
 
+struct QuoteSuccess {
+  QuoteId quote_id;
+  std::uint64_t base_amount = 0;
+  std::uint64_t quote_amount = 0;
+  std::uint64_t server_fee = 0;
+  std::uint64_t fixed_fee = 0;
+  brevisto_types::DurationMs ttl;
+  static const RecordDesc& desc();
+  friend bool operator==(const QuoteSuccess&, const QuoteSuccess&) = default;
+};
+struct QuoteLowBalance {
+  std::uint64_t base_amount = 0;
+  std::uint64_t quote_amount = 0;
+  std::uint64_t server_fee = 0;
+  std::uint64_t fixed_fee = 0;
+  std::uint64_t available = 0;
+  static const RecordDesc& desc();
+  friend bool operator==(const QuoteLowBalance&, const QuoteLowBalance&) = default;
+};
+struct QuoteError {
+  std::string error_msg;
+  static const RecordDesc& desc();
+  friend bool operator==(const QuoteError&, const QuoteError&) = default;
+};
+struct QuoteStatus {
+  std::variant<QuoteSuccess, QuoteLowBalance, QuoteError> value;
+  static constexpr std::string_view kType = "QuoteStatus";
+  static constexpr std::array<std::string_view, 3> kNames = {"Success", "LowBalance", "Error"};
+  friend bool operator==(const QuoteStatus&, const QuoteStatus&) = default;
+};
+
 // ---- codecs -----------------------------------------------------------------
 
 bool read_hash32(Reader& r, Hash32& v);
+bool read_outpoint(Reader& r, OutPoint& v);
+bool read_secret_key(Reader& r, SecretKey& v);
 bool read_txid(Reader& r, Txid& v);
 bool read_asset_id(Reader& r, AssetId& v);
 bool read_normal_float(Reader& r, brevisto_types::NormalFloat& v);
@@ -102,6 +154,16 @@ template <>
 struct Codec<Hash32> {
   static bool read(Reader& r, Hash32& v) { return read_hash32(r, v); }
   static void write(std::string& out, const Hash32& v, const WriteOptions&) { write_json_string(out, v.to_hex()); }
+};
+template <>
+struct Codec<OutPoint> {
+  static bool read(Reader& r, OutPoint& v) { return read_outpoint(r, v); }
+  static void write(std::string& out, const OutPoint& v, const WriteOptions&) { write_json_string(out, v.to_string()); }
+};
+template <>
+struct Codec<SecretKey> {
+  static bool read(Reader& r, SecretKey& v) { return read_secret_key(r, v); }
+  static void write(std::string& out, const SecretKey& v, const WriteOptions&) { write_json_string(out, v.to_hex()); }
 };
 template <>
 struct Codec<Txid> {

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "brevisto_api/values.h"
+
+namespace brevisto_api {
+
+// A two-member record declared here to show the array form's order.
+struct OrderAsset {
+  OrdId id;
+  AssetId asset;
+  std::optional<NormalFloat> price;
+  std::optional<OutPoint> outpoint;
+  std::optional<SecretKey> key;
+  static const RecordDesc& desc();
+};
+BREVISTO_API_RECORD(OrderAsset, BREVISTO_FIELD(OrderAsset, id), BREVISTO_FIELD(OrderAsset, asset),
+                    BREVISTO_FIELD(OrderAsset, price), BREVISTO_FIELD(OrderAsset, outpoint),
+                    BREVISTO_FIELD(OrderAsset, key))
+
+namespace {
+
+const std::string kAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+const std::string kTxid = "00000000000000000000000000000000000000000000000000000000000000ff";
+
+std::string read(const std::string& text, OrderAsset& v) {
+  ReadError err;
+  return from_json(text, v, err) ? std::string() : err.message;
+}
+
+TEST(ValueForms, ArrayFormFollowsDeclarationOrder) {
+  OrderAsset v;
+  EXPECT_EQ(read(R"([7,")" + kAsset + R"(",null,null,null])", v), "");
+  EXPECT_EQ(v.id.value, 7u);
+  EXPECT_EQ(read(R"([")" + kAsset + R"(",7,null,null,null])", v),
+            "invalid type: string \"" + kAsset + "\", expected u64");
+}
+
+TEST(ValueForms, CheckedValues) {
+  struct Case {
+    std::string member;
+    std::string error;  // empty: reads
+  };
+  const std::string sk_ok = "0000000000000000000000000000000000000000000000000000000000000001";
+  const std::string sk_order = "fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141";
+  const Case cases[] = {
+      {R"("price":0)", ""},
+      {R"("price":-2.5)", ""},
+      {R"("price":1e-310)", "invalid float value: 0." + std::string(309, '0') + "1"},
+      {R"("outpoint":")" + kTxid + R"(:3")", ""},
+      {R"("outpoint":"[elements])" + kTxid + R"(:3")", ""},
+      {R"("outpoint":")" + kTxid + R"(:")", "invalid value: string \"" + kTxid + ":\", expected an outpoint <txid>:<vout>"},
+      {R"("outpoint":")" + kTxid + R"(:4294967296")",
+       "invalid value: string \"" + kTxid + ":4294967296\", expected an outpoint <txid>:<vout>"},
+      {R"("key":")" + sk_ok + "\"", ""},
+      {R"("key":")" + sk_order + "\"", "invalid value: string, expected a hex string representing 32 byte SecretKey"},
+      {R"("key":"00")", "invalid value: string, expected a hex string representing 32 byte SecretKey"},
+  };
+  for (const auto& c : cases) {
+    OrderAsset v;
+    EXPECT_EQ(read(R"({"id":1,"asset":")" + kAsset + "\"," + c.member + "}", v), c.error) << c.member;
+  }
+  OrderAsset v;
+  ASSERT_EQ(read(R"({"id":1,"asset":")" + kAsset + R"(","outpoint":"[elements])" + kTxid + R"(:3","key":")" + sk_ok +
+                     "\"}",
+                 v),
+            "");
+  EXPECT_EQ(v.outpoint->to_string(), kTxid + ":3");
+  EXPECT_EQ(v.outpoint->txid.bytes[0], 0xff);
+  // The key never reaches a debug form.
+  EXPECT_EQ(brevisto_common::debug_text(v).find(sk_ok), std::string::npos);
+  EXPECT_NE(brevisto_common::debug_text(v).find("SecretKey(***)"), std::string::npos);
+}
+
+TEST(ValueForms, QuoteStatus) {
+  QuoteStatus q;
+  ReadError err;
+  ASSERT_TRUE(from_json(R"({"Error":{"error_msg":"no"}})", q, err)) << err.text();
+  EXPECT_EQ(std::get<QuoteError>(q.value).error_msg, "no");
+  ASSERT_TRUE(from_json(
+      R"({"Success":{"quote_id":1,"base_amount":2,"quote_amount":3,"server_fee":4,"fixed_fee":5,"ttl":6}})", q, err))
+      << err.text();
+  EXPECT_EQ(std::get<QuoteSuccess>(q.value).ttl.value, 6u);
+  EXPECT_EQ(to_json(q), R"({"Success":{"quote_id":1,"base_amount":2,"quote_amount":3,"server_fee":4,"fixed_fee":5,"ttl":6}})");
+  EXPECT_FALSE(from_json(R"("Error")", q, err));
+  EXPECT_FALSE(from_json(R"({"LowBalance":{"base_amount":1}})", q, err));
+  EXPECT_EQ(err.message, "missing field `quote_amount`");
+}
+
+}  // namespace
+}  // namespace brevisto_api
