@@ -191,8 +191,15 @@ bool Reader::read_f64(double& out) {
   if (!scan_number(token, integer)) return false;
   auto [p, ec] = std::from_chars(token.data(), token.data() + token.size(), out);
   if (ec == std::errc::result_out_of_range) {
-    // Underflow reads as the nearest value (zero or subnormal); overflow is an error.
-    if (std::fabs(out) > 1.0) return fail("number out of range");
+    // from_chars leaves `out` untouched here. Too small a magnitude reads as
+    // zero; too large is an error.
+    const bool negative = token.front() == '-';
+    const auto e = token.find_first_of("eE");
+    const std::string_view mantissa = token.substr(negative ? 1 : 0, e == std::string_view::npos ? token.npos : e - (negative ? 1 : 0));
+    const bool underflow = e != std::string_view::npos ? token.substr(e + 1).starts_with('-')
+                                                        : mantissa.starts_with("0");
+    if (!underflow) return fail("number out of range");
+    out = negative ? -0.0 : 0.0;
   } else if (ec != std::errc() || p != token.data() + token.size()) {
     return fail("invalid number");
   }

@@ -74,6 +74,21 @@ TEST(ReadingRules, Integers) {
             "invalid type: floating point `1.0`, expected u32");
 }
 
+TEST(ReadingRules, Reals) {
+  struct Case {
+    std::string text;
+    double value;
+  };
+  for (const auto& c : {Case{"1", 1.0}, Case{"-0.5", -0.5}, Case{"1e-400", 0.0}, Case{"-1E-400", -0.0},
+                        Case{"0." + std::string(400, '0') + "1", 0.0}, Case{"2.5e+3", 2500.0}}) {
+    EXPECT_EQ(read_ok<double>(c.text), c.value) << c.text;
+  }
+  for (const std::string& bad : std::vector<std::string>{"1e400", "-1e400", std::string(400, '9'), "01", "1.", ".5", "-", "1e", "+1"}) {
+    EXPECT_FALSE(read_error<double>(bad).empty()) << bad;
+  }
+  EXPECT_EQ(read_error<double>("1e400"), "number out of range");
+}
+
 TEST(ReadingRules, Enumerations) {
   EXPECT_EQ(read_ok<std::vector<AssetType>>(R"(["Base","Quote",{"Base":null}])"),
             (std::vector{AssetType::Base, AssetType::Quote, AssetType::Base}));
