@@ -28,6 +28,8 @@ constexpr const char* kLog = "wallet_kit::electrum_client";
 constexpr std::size_t kMaxLine = 64u << 20;
 constexpr auto kSlice = std::chrono::milliseconds(20);
 constexpr std::size_t kMaxDetail = 200;
+// Notifications kept for the caller; a server flooding them loses the oldest.
+constexpr std::size_t kMaxQueued = 10000;
 
 ElectrumError err(ElectrumErrorKind kind, std::string detail = {}) {
   if (detail.size() > kMaxDetail) detail.resize(kMaxDetail);
@@ -391,6 +393,10 @@ struct ElectrumClient::Impl {
 
   // Queues a notification; unknown or malformed ones are dropped.
   void take_notification(const json& msg) {
+    if (notes.size() >= kMaxQueued) {
+      brevisto_common::log::warn(kLog, "notification queue full, dropping the oldest");
+      notes.pop_front();
+    }
     const auto& method = msg["method"];
     auto params = msg.find("params");
     if (!method.is_string() || params == msg.end() || !params->is_array()) {

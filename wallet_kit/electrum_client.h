@@ -6,6 +6,7 @@
 //   auto version = client->server_version("brevisto", "1.4");
 //   auto histories = client->get_histories({script_hash_a, script_hash_b});
 //
+// A client is used from one thread at a time (the wallet's update thread).
 // One request or one batch is on the wire at a time. Notifications (header
 // and script-hash subscriptions) that arrive while waiting for a reply are
 // queued and handed out by take_notifications() / wait_notification().

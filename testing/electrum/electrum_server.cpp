@@ -6,6 +6,7 @@
 
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -96,13 +97,14 @@ TestCert make_test_cert() {
 }
 
 
+// Never destroyed, so the exit handler that removes the file can still read it.
 const TestCert& test_cert() {
-  static const TestCert cert = [] {
-    TestCert c = make_test_cert();
+  static const TestCert* cert = [] {
+    auto* c = new TestCert(make_test_cert());
     std::atexit([] { std::filesystem::remove(test_cert().cert_file); });
     return c;
   }();
-  return cert;
+  return *cert;
 }
 
 namespace asio = boost::asio;
@@ -251,6 +253,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       if (h > 0) items.push_back({{"tx_hash", id}, {"height", h}});
       else mempool.push_back({{"tx_hash", id}, {"height", unconfirmed_parent ? -1 : 0}});
     }
+    std::stable_sort(items.begin(), items.end(), [](const json& a, const json& b) {
+      return a["height"].get<std::int64_t>() < b["height"].get<std::int64_t>();
+    });
     for (auto& m : mempool) items.push_back(std::move(m));
     return items;
   }
@@ -489,6 +494,34 @@ void Server::push_block(elements::Bytes header, const std::vector<std::string>& 
   asio::post(impl_->io, [impl = impl_] { impl->notify_all(true); });
 }
 
+void Server::reorg(std::int64_t fork_height, std::vector<elements::Bytes> headers,
+                   const std::vector<std::string>& confirm_txids) {
+  {
+    std::lock_guard lock(impl_->mu);
+    auto& chain = impl_->chain;
+    fork_height = std::clamp<std::int64_t>(fork_height, 1, static_cast<std::int64_t>(chain.headers.size()));
+    chain.headers.resize(static_cast<std::size_t>(fork_height));
+    for (auto& [id, h] : chain.heights)
+      if (h >= fork_height) h = 0;
+    for (auto& header : headers) chain.headers.push_back(std::move(header));
+    if (static_cast<std::int64_t>(chain.headers.size()) > fork_height)
+      for (const auto& id : confirm_txids)
+        if (chain.heights.contains(id)) chain.heights[id] = fork_height;
+  }
+  asio::post(impl_->io, [impl = impl_] { impl->notify_all(true); });
+}
+
+void Server::remove_transaction(const std::string& txid) {
+  {
+    std::lock_guard lock(impl_->mu);
+    auto& chain = impl_->chain;
+    chain.txs.erase(txid);
+    chain.heights.erase(txid);
+    std::erase(chain.order, txid);
+  }
+  asio::post(impl_->io, [impl = impl_] { impl->notify_all(false); });
+}
+
 bool Server::push_transaction(const elements::Bytes& raw) {
   {
     std::lock_guard lock(impl_->mu);
@@ -526,7 +559,8 @@ void Server::stop() {
     error_code ec;
     impl->acceptor.close(ec);
     impl->close_all();
-    impl->io.stop();
+    // io.run() returns once the cancelled handlers (which hold the
+    // server and its connections) have run.
   });
   if (impl_->thread.joinable()) impl_->thread.join();
   impl_->stopped = true;

@@ -65,6 +65,13 @@ class Server {
   // Appends a block header (the new tip) and confirms the given mempool
   // transactions in it; subscribers get notified.
   void push_block(elements::Bytes header, const std::vector<std::string>& confirm_txids = {});
+  // Replaces the blocks from `fork_height` on by `headers` (a reorg): the
+  // transactions of the dropped blocks go back to the mempool unless listed
+  // in `confirm_txids`, which are confirmed in the first new block.
+  void reorg(std::int64_t fork_height, std::vector<elements::Bytes> headers,
+             const std::vector<std::string>& confirm_txids = {});
+  // Removes a transaction (say, one a reorg made invalid) and notifies.
+  void remove_transaction(const std::string& txid);
   // Adds a transaction to the mempool and notifies script-hash subscribers.
   bool push_transaction(const elements::Bytes& raw);
 

@@ -261,6 +261,50 @@ TEST(ElectrumSubscriptions, PushedHeaderAndScriptHashNotifications) {
   EXPECT_EQ(queued[0].header.height, blocks["tip_height"].get<int>() + 2);
 }
 
+TEST(ElectrumSubscriptions, ReorgMovesTransactionsBackToTheMempool) {
+  const auto& blocks = read_json("blocks.json");
+  const auto& wallet = read_json("wallet.json");
+  // The latest block that pays the wallet is replaced, with every block after it.
+  std::int64_t fork = 0;
+  std::string txid, script;
+  for (const auto& out : wallet["outputs"])
+    if (out["blockheight"].is_number() && out["blockheight"].get<std::int64_t>() > fork) {
+      fork = out["blockheight"].get<std::int64_t>();
+      txid = out["txid"].get<std::string>();
+      script = out["scriptPubKey"].get<std::string>();
+    }
+  ASSERT_FALSE(txid.empty());
+  auto sh = script_hash(*elements::hex_decode(script));
+
+  Server server(fixture_chain());
+  auto client = connect_to(server);
+  ASSERT_TRUE(client);
+  ASSERT_TRUE(client->subscribe_headers());
+  ASSERT_TRUE(client->subscribe_script_hashes({sh}));
+
+  elements::Bytes other_tip = *elements::hex_decode(blocks["blocks"][fork - 1]["header_hex"].get<std::string>());
+  server.reorg(fork, {other_tip});
+  bool saw_header = false, saw_status = false;
+  while (!saw_header || !saw_status) {
+    auto n = client->wait_notification(std::chrono::seconds(10));
+    ASSERT_TRUE(n && n->has_value());
+    if ((*n)->kind == Notification::Kind::Header) {
+      EXPECT_EQ((*n)->header.height, fork);
+      EXPECT_EQ((*n)->header.header, other_tip);
+      saw_header = true;
+    } else {
+      EXPECT_EQ((*n)->script_hash, sh);
+      saw_status = true;
+    }
+  }
+  auto history = client->get_histories({sh});
+  ASSERT_TRUE(history);
+  auto it = std::find_if((*history)[0].begin(), (*history)[0].end(),
+                         [&](const HistoryItem& h) { return h.txid == hash_from_hex(txid); });
+  ASSERT_NE(it, (*history)[0].end());
+  EXPECT_LE(it->height, 0);
+}
+
 TEST(ElectrumFailures, TimeoutClosesTheConnection) {
   Server server(fixture_chain());
   auto clock = std::make_shared<TickingClock>();
