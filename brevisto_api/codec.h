@@ -245,28 +245,50 @@ struct Codec<std::vector<T>> {
   }
 };
 
-// A JSON object of text keys; a repeated key keeps the later value.
-template <class T>
-struct Codec<std::map<std::string, T>> {
-  static bool read(Reader& r, std::map<std::string, T>& v) {
+// Map keys: text as it stands, or a type with from_hex/to_hex (asset ids).
+template <class K>
+struct MapKey {
+  static bool parse(Reader& r, const std::string& text, K& key) {
+    auto k = K::from_hex(text);
+    if (!k) return r.invalid_value("map key \"" + text + "\"", "a hex-encoded id");
+    key = *k;
+    return true;
+  }
+  static std::string text(const K& key) { return key.to_hex(); }
+};
+template <>
+struct MapKey<std::string> {
+  static bool parse(Reader&, const std::string& text, std::string& key) {
+    key = text;
+    return true;
+  }
+  static std::string text(const std::string& key) { return key; }
+};
+
+// A JSON object; a repeated key keeps the later value.
+template <class K, class T>
+struct Codec<std::map<K, T>> {
+  static bool read(Reader& r, std::map<K, T>& v) {
     v.clear();
     if (!r.begin_object()) return false;
     std::string key;
     bool done = false;
     while (r.next_key(key, done) && !done) {
+      K k{};
+      if (!MapKey<K>::parse(r, key, k)) return false;
       T x{};
       if (!Codec<T>::read(r, x)) return false;
-      v.insert_or_assign(key, std::move(x));
+      v.insert_or_assign(std::move(k), std::move(x));
     }
     return !r.failed();
   }
-  static void write(std::string& out, const std::map<std::string, T>& v, const WriteOptions& opt) {
+  static void write(std::string& out, const std::map<K, T>& v, const WriteOptions& opt) {
     out += '{';
     bool first = true;
     for (const auto& [k, x] : v) {
       if (!first) out += ',';
       first = false;
-      write_json_string(out, k);
+      write_json_string(out, MapKey<K>::text(k));
       out += ':';
       Codec<T>::write(out, x, opt);
     }

@@ -68,5 +68,26 @@ BREVISTO_API_RECORD(SwapDoneNotification, F(SwapDoneNotification, order_id), F(S
                     F(SwapDoneNotification, price), F(SwapDoneNotification, server_fee))
 BREVISTO_API_RECORD(SwapPricesResponse, F(SwapPricesResponse, swap_prices))
 BREVISTO_API_RECORD(NewSwapPriceNotification, F(NewSwapPriceNotification, swap_price))
+BREVISTO_API_RECORD(AssetStats, F(AssetStats, issued_amount), F(AssetStats, burned_amount),
+                    F(AssetStats, offline_amount), F(AssetStats, has_blinded_issuances))
+BREVISTO_API_RECORD(ChartStats, F(ChartStats, low), F(ChartStats, high), F(ChartStats, last))
+BREVISTO_API_RECORD(AssetDetailsResponse, F(AssetDetailsResponse, asset_id), F(AssetDetailsResponse, name),
+                    F(AssetDetailsResponse, ticker), F(AssetDetailsResponse, precision),
+                    F(AssetDetailsResponse, icon_url), F(AssetDetailsResponse, domain),
+                    F(AssetDetailsResponse, domain_agent), F(AssetDetailsResponse, chain_stats),
+                    F(AssetDetailsResponse, chart_url), F(AssetDetailsResponse, chart_stats))
+BREVISTO_API_RECORD(PortfolioPricesResponse, F(PortfolioPricesResponse, prices_usd))
+BREVISTO_API_RECORD(PriceUpdateNotification, F(PriceUpdateNotification, asset), F(PriceUpdateNotification, price))
+BREVISTO_API_RECORD(SubscribePriceStreamResponse, F(SubscribePriceStreamResponse, subscribe_id),
+                    F(SubscribePriceStreamResponse, asset), F(SubscribePriceStreamResponse, send_bitcoins),
+                    F(SubscribePriceStreamResponse, send_amount), F(SubscribePriceStreamResponse, recv_amount),
+                    F(SubscribePriceStreamResponse, fixed_fee), F(SubscribePriceStreamResponse, price),
+                    F(SubscribePriceStreamResponse, error_msg))
+BREVISTO_API_RECORD(ChartPoint, F(ChartPoint, time), F(ChartPoint, open), F(ChartPoint, close), F(ChartPoint, high),
+                    F(ChartPoint, low), F(ChartPoint, volume))
+BREVISTO_API_RECORD(MarketDataUpdateNotification, F(MarketDataUpdateNotification, asset),
+                    F(MarketDataUpdateNotification, update))
+BREVISTO_API_RECORD(MarketDataSubscribeResponse, F(MarketDataSubscribeResponse, asset),
+                    F(MarketDataSubscribeResponse, data))
 
 }  // namespace brevisto_api

@@ -73,7 +73,7 @@ struct PegResponse {
   Hash32 order_id;
   std::string peg_addr;
   std::int64_t created_at = 0;
-  std::optional<std::int64_t> expires_at;
+  std::int64_t expires_at = 0;
   std::optional<std::int64_t> recv_amount;
   BREVISTO_API_REC(PegResponse);
 };
@@ -100,7 +100,7 @@ struct PegStatus {
   std::string addr_recv;
   std::vector<TxStatus> list;
   std::int64_t created_at = 0;
-  std::optional<std::int64_t> expires_at;
+  std::int64_t expires_at = 0;
   std::optional<std::string> return_address;
   std::optional<brevisto_types::FeeRateSats> fee_rate;
   BREVISTO_API_REC(PegStatus);
@@ -254,6 +254,59 @@ struct SwapDoneNotification {
 struct SwapPricesResponse { std::vector<SwapPrice> swap_prices; BREVISTO_API_REC(SwapPricesResponse); };
 struct NewSwapPriceNotification { SwapPrice swap_price; BREVISTO_API_REC(NewSwapPriceNotification); };
 
+struct AssetStats {
+  std::int64_t issued_amount = 0;
+  std::int64_t burned_amount = 0;
+  std::optional<std::int64_t> offline_amount;
+  bool has_blinded_issuances = false;
+  BREVISTO_API_REC(AssetStats);
+};
+struct ChartStats { double low = 0; double high = 0; double last = 0; BREVISTO_API_REC(ChartStats); };
+struct AssetDetailsResponse {
+  AssetId asset_id;
+  std::string name;
+  std::string ticker;
+  brevisto_types::AssetPrecision precision = brevisto_types::AssetPrecision::bitcoin();
+  std::string icon_url;
+  std::string domain;
+  std::optional<std::string> domain_agent;
+  std::optional<AssetStats> chain_stats;
+  std::optional<std::string> chart_url;
+  std::optional<ChartStats> chart_stats;
+  BREVISTO_API_REC(AssetDetailsResponse);
+};
+struct PortfolioPricesResponse {
+  std::map<AssetId, double> prices_usd;
+  BREVISTO_API_REC(PortfolioPricesResponse);
+};
+struct PriceUpdateNotification { AssetId asset; PricePair price; BREVISTO_API_REC(PriceUpdateNotification); };
+struct SubscribePriceStreamResponse {
+  std::optional<std::string> subscribe_id;
+  AssetId asset;
+  bool send_bitcoins = false;
+  std::optional<std::int64_t> send_amount;
+  std::optional<std::int64_t> recv_amount;
+  std::optional<std::int64_t> fixed_fee;
+  std::optional<double> price;
+  std::optional<std::string> error_msg;
+  BREVISTO_API_REC(SubscribePriceStreamResponse);
+};
+struct ChartPoint {
+  std::string time;
+  double open = 0;
+  double close = 0;
+  double high = 0;
+  double low = 0;
+  double volume = 0;
+  BREVISTO_API_REC(ChartPoint);
+};
+struct MarketDataUpdateNotification { AssetId asset; ChartPoint update; BREVISTO_API_REC(MarketDataUpdateNotification); };
+struct MarketDataSubscribeResponse {
+  AssetId asset;
+  std::vector<ChartPoint> data;
+  BREVISTO_API_REC(MarketDataSubscribeResponse);
+};
+
 // The replies this client reads so far; a reply under a name not listed
 // yet fails its frame with the unknown-variant error.
 struct Response {
@@ -261,10 +314,11 @@ struct Response {
                Unit, LoadPricesResponse, Unit, SubmitResponse, Unit, Unit, Unit, Unit, Unit, GetSignResponse, Unit,
                Unit, Unit, Unit, Unit, Unit, SubscribeValueResponse, ServerStatus, PegFeeResponse,
                ConversionRatesResponse, UnsubscribeValueResponse, LoginResponse, SubscribeResponse, LinkResponse,
-               StartSwapWebResponse, SwapPricesResponse>
+               StartSwapWebResponse, SwapPricesResponse, AssetDetailsResponse, PortfolioPricesResponse,
+               SubscribePriceStreamResponse, MarketDataSubscribeResponse>
       value;
   static constexpr std::string_view kType = "Response";
-  static constexpr std::array<std::string_view, 37> kNames = {
+  static constexpr std::array<std::string_view, 41> kNames = {
       "Ping",           "Assets",           "AmpAssets",         "Peg",
       "PegStatus",      "PegReturnAddress", "PegEdit",           "PriceUpdateBroadcast",
       "PriceUpdateSubscribe", "LoginDealer", "RegisterAddresses", "UpdatePushToken",
@@ -274,17 +328,19 @@ struct Response {
       "SignedSwapClient", "SignedSwapDealer", "MarketDataUnsubscribe", "SubscribeValue",
       "ServerStatus",   "PegFee",           "ConversionRates",   "UnsubscribeValue",
       "Login",          "Subscribe",        "Link",              "StartSwapWeb",
-      "SwapPrices"};
+      "SwapPrices",     "AssetDetails",     "PortfolioPrices",   "SubscribePriceStream",
+      "MarketDataSubscribe"};
 };
 
 struct Notification {
   std::variant<ServerStatus, PegStatus, LoadPricesResponse, SignNotification, SubscribedValueNotification,
-               OrderCreatedNotification, OrderRemovedNotification, SwapDoneNotification, NewSwapPriceNotification>
+               OrderCreatedNotification, OrderRemovedNotification, SwapDoneNotification, NewSwapPriceNotification,
+               PriceUpdateNotification, SubscribePriceStreamResponse, MarketDataUpdateNotification>
       value;
   static constexpr std::string_view kType = "Notification";
-  static constexpr std::array<std::string_view, 9> kNames = {
+  static constexpr std::array<std::string_view, 12> kNames = {
       "ServerStatus", "PegStatus", "UpdatePrices", "Sign", "SubscribedValue", "OrderCreated", "OrderRemoved",
-      "SwapDone",     "NewSwapPrice"};
+      "SwapDone",     "NewSwapPrice", "PriceUpdate", "UpdatePriceStream", "MarketDataUpdate"};
 };
 
 }  // namespace brevisto_api

@@ -153,7 +153,7 @@ TEST(Envelope, RandomAndTruncatedFramesGiveErrors) {
   const std::string good = R"({"Response":[{"Int":3},{"Ok":{"PegStatus":{"order_id":")" + kHash +
                            R"(","peg_in":true,"addr":"a","addr_recv":"b","list":[{"tx_hash":")" + kHash +
                            R"(","vout":1,"status":"s","amount":5,"tx_state":"Done","tx_state_code":3,)"
-                           R"("created_at":9}],"created_at":1,"fee_rate":0.1}}}]})";
+                           R"("created_at":9}],"created_at":1,"expires_at":2,"fee_rate":0.1}}}]})";
   ASSERT_TRUE(read_response_message(good)) << read_response_message(good).error().text();
   for (std::size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(read_response_message(good.substr(0, n))) << n;
   std::mt19937 rng(7);

@@ -69,3 +69,26 @@ TEST(OrderRecords, SwapDone) {
 
 }  // namespace
 }  // namespace brevisto_api
+
+namespace brevisto_api {
+namespace {
+
+TEST(PriceRecords, PortfolioAndStreams) {
+  auto r = reply(R"({"PortfolioPrices":{"prices_usd":{")" + kAsset + R"(":1.5}}})");
+  ASSERT_TRUE(r) << r.error();
+  const auto& prices = std::get<PortfolioPricesResponse>(r->value).prices_usd;
+  ASSERT_EQ(prices.size(), 1u);
+  EXPECT_EQ(prices.at(*AssetId::from_hex(kAsset)), 1.5);
+  EXPECT_EQ(reply(R"({"PortfolioPrices":{"prices_usd":{"xyz":1.5}}})").error(),
+            "invalid value: map key \"xyz\", expected a hex-encoded id");
+
+  auto stream = read_response_message(R"({"Notification":{"UpdatePriceStream":{"asset":")" + kAsset +
+                                      R"(","send_bitcoins":true,"price":null,"error_msg":"low"}}})");
+  ASSERT_TRUE(stream) << stream.error().text();
+  const auto& s = std::get<SubscribePriceStreamResponse>(std::get<Notification>(stream->value).value);
+  EXPECT_EQ(s.error_msg, "low");
+  EXPECT_FALSE(s.price);
+}
+
+}  // namespace
+}  // namespace brevisto_api
