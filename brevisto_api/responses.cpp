@@ -30,7 +30,7 @@ BREVISTO_API_RECORD(Own, F(Own, index_price), BREVISTO_FIELD_AS(Own, is_private,
 BREVISTO_API_RECORD(SwapPrice, F(SwapPrice, asset_id), F(SwapPrice, txid), F(SwapPrice, price))
 BREVISTO_API_RECORD(SubmitResponse, F(SubmitResponse, order_id), F(SubmitResponse, details))
 BREVISTO_API_RECORD(SignNotification, F(SignNotification, order_id), F(SignNotification, pset),
-                    F(SignNotification, details), F(SignNotification, nonces))
+                    F(SignNotification, details), BREVISTO_SECRET_FIELD(SignNotification, nonces))
 BREVISTO_API_RECORD(GetSignResponse, F(GetSignResponse, data))
 BREVISTO_API_EMPTY_RECORD(SubscribeValueResponse)
 BREVISTO_API_RECORD(FeeRate, F(FeeRate, blocks), F(FeeRate, value))
@@ -89,5 +89,16 @@ BREVISTO_API_RECORD(MarketDataUpdateNotification, F(MarketDataUpdateNotification
                     F(MarketDataUpdateNotification, update))
 BREVISTO_API_RECORD(MarketDataSubscribeResponse, F(MarketDataSubscribeResponse, asset),
                     F(MarketDataSubscribeResponse, data))
+BREVISTO_API_RECORD(CompleteNotification, F(CompleteNotification, order_id), F(CompleteNotification, txid))
+BREVISTO_API_RECORD(UnsubscribeResponse, F(UnsubscribeResponse, asset))
+BREVISTO_API_RECORD(StartSwapClientResponse, F(StartSwapClientResponse, order_id))
+BREVISTO_API_RECORD(StartSwapDealerNotification, F(StartSwapDealerNotification, order_id),
+                    F(StartSwapDealerNotification, send_asset))
+BREVISTO_API_RECORD(BlindedSwapClientNotification, F(BlindedSwapClientNotification, order_id),
+                    F(BlindedSwapClientNotification, pset), BREVISTO_SECRET_FIELD(BlindedSwapClientNotification, nonces))
+BREVISTO_API_RECORD(BlindedSwapDealerNotification, F(BlindedSwapDealerNotification, order_id),
+                    F(BlindedSwapDealerNotification, pset))
+BREVISTO_API_RECORD(LoginClientResponse, BREVISTO_SECRET_FIELD(LoginClientResponse, cookie))
+BREVISTO_API_RECORD(ResolveGaidResponse, F(ResolveGaidResponse, address))
 
 }  // namespace brevisto_api

@@ -307,6 +307,29 @@ struct MarketDataSubscribeResponse {
   BREVISTO_API_REC(MarketDataSubscribeResponse);
 };
 
+struct CompleteNotification { Hash32 order_id; std::optional<Txid> txid; BREVISTO_API_REC(CompleteNotification); };
+struct UnsubscribeResponse { std::optional<AssetId> asset; BREVISTO_API_REC(UnsubscribeResponse); };
+struct StartSwapClientResponse { Hash32 order_id; BREVISTO_API_REC(StartSwapClientResponse); };
+struct StartSwapDealerNotification {
+  Hash32 order_id;
+  AssetId send_asset;
+  BREVISTO_API_REC(StartSwapDealerNotification);
+};
+struct BlindedSwapClientNotification {
+  Hash32 order_id;
+  std::string pset;
+  std::optional<std::vector<std::string>> nonces;
+  BREVISTO_API_REC(BlindedSwapClientNotification);
+};
+struct BlindedSwapDealerNotification {
+  Hash32 order_id;
+  std::string pset;
+  BREVISTO_API_REC(BlindedSwapDealerNotification);
+};
+// The cookie is a credential: masked in the debug form.
+struct LoginClientResponse { std::string cookie; BREVISTO_API_REC(LoginClientResponse); };
+struct ResolveGaidResponse { std::string address; BREVISTO_API_REC(ResolveGaidResponse); };
+
 // The replies this client reads so far; a reply under a name not listed
 // yet fails its frame with the unknown-variant error.
 struct Response {
@@ -315,10 +338,11 @@ struct Response {
                Unit, Unit, Unit, Unit, Unit, SubscribeValueResponse, ServerStatus, PegFeeResponse,
                ConversionRatesResponse, UnsubscribeValueResponse, LoginResponse, SubscribeResponse, LinkResponse,
                StartSwapWebResponse, SwapPricesResponse, AssetDetailsResponse, PortfolioPricesResponse,
-               SubscribePriceStreamResponse, MarketDataSubscribeResponse>
+               SubscribePriceStreamResponse, MarketDataSubscribeResponse, UnsubscribeResponse, StartSwapClientResponse,
+               LoginClientResponse, ResolveGaidResponse>
       value;
   static constexpr std::string_view kType = "Response";
-  static constexpr std::array<std::string_view, 41> kNames = {
+  static constexpr std::array<std::string_view, 45> kNames = {
       "Ping",           "Assets",           "AmpAssets",         "Peg",
       "PegStatus",      "PegReturnAddress", "PegEdit",           "PriceUpdateBroadcast",
       "PriceUpdateSubscribe", "LoginDealer", "RegisterAddresses", "UpdatePushToken",
@@ -329,18 +353,22 @@ struct Response {
       "ServerStatus",   "PegFee",           "ConversionRates",   "UnsubscribeValue",
       "Login",          "Subscribe",        "Link",              "StartSwapWeb",
       "SwapPrices",     "AssetDetails",     "PortfolioPrices",   "SubscribePriceStream",
-      "MarketDataSubscribe"};
+      "MarketDataSubscribe", "Unsubscribe",  "StartSwapClient",   "LoginClient",
+      "ResolveGaid"};
 };
 
 struct Notification {
   std::variant<ServerStatus, PegStatus, LoadPricesResponse, SignNotification, SubscribedValueNotification,
                OrderCreatedNotification, OrderRemovedNotification, SwapDoneNotification, NewSwapPriceNotification,
-               PriceUpdateNotification, SubscribePriceStreamResponse, MarketDataUpdateNotification>
+               PriceUpdateNotification, SubscribePriceStreamResponse, MarketDataUpdateNotification,
+               CompleteNotification, StartSwapDealerNotification, BlindedSwapClientNotification,
+               BlindedSwapDealerNotification>
       value;
   static constexpr std::string_view kType = "Notification";
-  static constexpr std::array<std::string_view, 12> kNames = {
+  static constexpr std::array<std::string_view, 16> kNames = {
       "ServerStatus", "PegStatus", "UpdatePrices", "Sign", "SubscribedValue", "OrderCreated", "OrderRemoved",
-      "SwapDone",     "NewSwapPrice", "PriceUpdate", "UpdatePriceStream", "MarketDataUpdate"};
+      "SwapDone",     "NewSwapPrice", "PriceUpdate", "UpdatePriceStream", "MarketDataUpdate",
+      "Complete",     "StartSwapDealer", "BlindedSwapClient", "BlindedSwapDealer"};
 };
 
 }  // namespace brevisto_api

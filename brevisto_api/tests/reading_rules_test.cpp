@@ -136,6 +136,7 @@ TEST(DebugForm, RecordsAndMaskedSecrets) {
   LoadPricesResponse p{*AssetId::from_hex(kAsset), 2.0, std::nullopt};
   EXPECT_EQ(text(p), "LoadPricesResponse { asset: " + kAsset + ", ind: Some(2.0), last: None }");
   EXPECT_EQ(text(SubscribeValueResponse{}), "SubscribeValueResponse");
+  EXPECT_EQ(text(LoginClientResponse{"session-cookie"}), "LoginClientResponse { cookie: *** }");
   Request ping;
   EXPECT_EQ(text(ping), "Ping");
   Request cancel;
