@@ -388,6 +388,18 @@ struct union_catch_all<T> {
   static constexpr int value = T::kCatchAll;
 };
 
+// Unions whose variants carry their fields directly (kStructVariants) name
+// themselves so in errors; the others carry one value each.
+template <class T>
+struct union_struct_variants {
+  static constexpr bool value = false;
+};
+template <class T>
+  requires requires { T::kStructVariants; }
+struct union_struct_variants<T> {
+  static constexpr bool value = T::kStructVariants;
+};
+
 template <Union T>
 struct Codec<T> {
   using V = decltype(T::value);
@@ -401,7 +413,10 @@ struct Codec<T> {
       v.value.template emplace<I>();
       return !object_form || (r.read_null() && read_union_end(r));
     } else {
-      if (!object_form) return r.invalid_value("unit variant", "a variant with a payload");
+      if (!object_form) {
+        return r.fail(union_struct_variants<T>::value ? "invalid type: unit variant, expected struct variant"
+                                                      : "invalid type: unit variant, expected newtype variant");
+      }
       auto& a = v.value.template emplace<I>();
       return Codec<A>::read(r, a) && read_union_end(r);
     }

@@ -43,7 +43,7 @@ std::expected<ResponseMessage, ReadError> read_response_message(std::string_view
   std::size_t index = 0;
   bool object_form = false;
   bool ok = read_union_tag(r, "ResponseMessage", kMessageNames, -1, index, object_form);
-  if (ok && !object_form) ok = r.invalid_value("unit variant", "a variant with a payload");
+  if (ok && !object_form) ok = r.fail("invalid type: unit variant, expected newtype variant");
   if (ok) {
     if (index == 0) {
       ok = read_frame(r, message.value.emplace<0>());

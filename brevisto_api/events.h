@@ -56,6 +56,7 @@ struct AckEvent {
 struct ClientEvent {
   std::variant<AddOrderEvent, EditOrderEvent, AckEvent> value;
   static constexpr std::string_view kType = "ClientEvent";
+  static constexpr bool kStructVariants = true;
   static constexpr std::array<std::string_view, 3> kNames = {"AddOrder", "EditOrder", "Ack"};
   friend bool operator==(const ClientEvent&, const ClientEvent&) = default;
 };
@@ -88,6 +89,7 @@ struct NewSwapEvent {
 struct ServerEvent {
   std::variant<OrderCreatedEvent, OrderEditedEvent, OrderRemovedEvent, NewSwapEvent> value;
   static constexpr std::string_view kType = "ServerEvent";
+  static constexpr bool kStructVariants = true;
   static constexpr std::array<std::string_view, 4> kNames = {"OrderCreated", "OrderEdited", "OrderRemoved",
                                                              "NewSwap"};
   friend bool operator==(const ServerEvent&, const ServerEvent&) = default;

@@ -9,7 +9,7 @@ BREVISTO_API_RECORD(Asset, F(Asset, asset_id), F(Asset, name), F(Asset, ticker),
                     F(Asset, icon_url), F(Asset, instant_swaps), F(Asset, domain), F(Asset, domain_agent),
                     F(Asset, domain_agent_link), F(Asset, always_show), F(Asset, issuance_prevout),
                     F(Asset, issuer_pubkey), F(Asset, contract), F(Asset, market_type), F(Asset, server_fee),
-                    F(Asset, payjoin))
+                    F(Asset, amp_asset_restrictions), F(Asset, payjoin))
 BREVISTO_API_RECORD(AssetsResponse, F(AssetsResponse, assets))
 BREVISTO_API_RECORD(AmpAssetsResponse, F(AmpAssetsResponse, assets))
 BREVISTO_API_RECORD(PegResponse, F(PegResponse, order_id), F(PegResponse, peg_addr), F(PegResponse, created_at),
@@ -100,5 +100,15 @@ BREVISTO_API_RECORD(BlindedSwapDealerNotification, F(BlindedSwapDealerNotificati
                     F(BlindedSwapDealerNotification, pset))
 BREVISTO_API_RECORD(LoginClientResponse, BREVISTO_SECRET_FIELD(LoginClientResponse, cookie))
 BREVISTO_API_RECORD(ResolveGaidResponse, F(ResolveGaidResponse, address))
+BREVISTO_API_RECORD(AmpAssetRestrictions, F(AmpAssetRestrictions, allowed_countries))
+BREVISTO_API_RECORD(NewAssetNotification, F(NewAssetNotification, asset))
+BREVISTO_API_RECORD(GaidStatusResponse, F(GaidStatusResponse, gaid), F(GaidStatusResponse, asset_id),
+                    F(GaidStatusResponse, error))
+BREVISTO_API_RECORD(VerifyDeviceResponse, F(VerifyDeviceResponse, device_state))
+BREVISTO_API_RECORD(RegisterDeviceResponse, BREVISTO_SECRET_FIELD(RegisterDeviceResponse, device_key))
+BREVISTO_API_RECORD(LocalMessageWallet, F(LocalMessageWallet, txid))
+BREVISTO_API_EMPTY_RECORD(LocalMessagePeg)
+BREVISTO_API_RECORD(LocalMessageNotification, F(LocalMessageNotification, title), F(LocalMessageNotification, body),
+                    F(LocalMessageNotification, details))
 
 }  // namespace brevisto_api

@@ -42,6 +42,10 @@ struct EnumNames<PegTxState> {
   static constexpr int catch_all = -1;
 };
 
+struct AmpAssetRestrictions {
+  std::optional<std::vector<std::string>> allowed_countries;
+  BREVISTO_API_REC(AmpAssetRestrictions);
+};
 struct IssuancePrevout { Txid txid; std::uint32_t vout = 0; BREVISTO_API_REC(IssuancePrevout); };
 
 struct Asset {
@@ -62,6 +66,7 @@ struct Asset {
   std::optional<RawJson> contract;
   std::optional<MarketType> market_type;
   std::optional<double> server_fee;
+  std::optional<AmpAssetRestrictions> amp_asset_restrictions;
   std::optional<bool> payjoin;
   BREVISTO_API_REC(Asset);
 };
@@ -181,6 +186,7 @@ struct SubscribedValue {
                FeeRateSatsValue, VsizeValue, FeeRateValue>
       value;
   static constexpr std::string_view kType = "SubscribedValue";
+  static constexpr bool kStructVariants = true;
   static constexpr std::array<std::string_view, 9> kNames = {
       "PegInMinAmount",      "PegInWalletBalance",     "PegInFixedFee",       "PegInFeeRate", "PegOutMinAmount",
       "PegOutWalletBalance", "PegOutNextBlockFeeRate", "PegOutFixedFeeVsize", "PegOutFeeRate"};
@@ -330,6 +336,40 @@ struct BlindedSwapDealerNotification {
 struct LoginClientResponse { std::string cookie; BREVISTO_API_REC(LoginClientResponse); };
 struct ResolveGaidResponse { std::string address; BREVISTO_API_REC(ResolveGaidResponse); };
 
+struct NewAssetNotification { Asset asset; BREVISTO_API_REC(NewAssetNotification); };
+struct GaidStatusResponse {
+  std::string gaid;
+  AssetId asset_id;
+  std::optional<std::string> error;
+  BREVISTO_API_REC(GaidStatusResponse);
+};
+enum class DeviceState { Unregistered, Registered };
+template <>
+struct EnumNames<DeviceState> {
+  static constexpr std::string_view type = "DeviceState";
+  static constexpr std::array<std::string_view, 2> names = {"Unregistered", "Registered"};
+  static constexpr int catch_all = -1;
+};
+struct VerifyDeviceResponse { DeviceState device_state = DeviceState::Unregistered; BREVISTO_API_REC(VerifyDeviceResponse); };
+// The device key identifies the device to the server: masked in debug forms.
+struct RegisterDeviceResponse { std::string device_key; BREVISTO_API_REC(RegisterDeviceResponse); };
+struct LocalMessageWallet { Txid txid; BREVISTO_API_REC(LocalMessageWallet); };
+struct LocalMessagePeg { BREVISTO_API_REC(LocalMessagePeg); };
+struct LocalMessageDetails {
+  std::variant<LocalMessageWallet, LocalMessagePeg, Unit> value;
+  static constexpr std::string_view kType = "LocalMessageDetails";
+  static constexpr bool kStructVariants = true;
+  static constexpr std::array<std::string_view, 3> kNames = {"Wallet", "Peg", "Other"};
+  static constexpr int kCatchAll = 2;  // any other tag
+  friend bool operator==(const LocalMessageDetails&, const LocalMessageDetails&) = default;
+};
+struct LocalMessageNotification {
+  std::string title;
+  std::string body;
+  LocalMessageDetails details;
+  BREVISTO_API_REC(LocalMessageNotification);
+};
+
 // The replies this client reads so far; a reply under a name not listed
 // yet fails its frame with the unknown-variant error.
 struct Response {
@@ -339,10 +379,11 @@ struct Response {
                ConversionRatesResponse, UnsubscribeValueResponse, LoginResponse, SubscribeResponse, LinkResponse,
                StartSwapWebResponse, SwapPricesResponse, AssetDetailsResponse, PortfolioPricesResponse,
                SubscribePriceStreamResponse, MarketDataSubscribeResponse, UnsubscribeResponse, StartSwapClientResponse,
-               LoginClientResponse, ResolveGaidResponse>
+               LoginClientResponse, ResolveGaidResponse, GaidStatusResponse, VerifyDeviceResponse,
+               RegisterDeviceResponse>
       value;
   static constexpr std::string_view kType = "Response";
-  static constexpr std::array<std::string_view, 45> kNames = {
+  static constexpr std::array<std::string_view, 48> kNames = {
       "Ping",           "Assets",           "AmpAssets",         "Peg",
       "PegStatus",      "PegReturnAddress", "PegEdit",           "PriceUpdateBroadcast",
       "PriceUpdateSubscribe", "LoginDealer", "RegisterAddresses", "UpdatePushToken",
@@ -354,7 +395,7 @@ struct Response {
       "Login",          "Subscribe",        "Link",              "StartSwapWeb",
       "SwapPrices",     "AssetDetails",     "PortfolioPrices",   "SubscribePriceStream",
       "MarketDataSubscribe", "Unsubscribe",  "StartSwapClient",   "LoginClient",
-      "ResolveGaid"};
+      "ResolveGaid",    "GaidStatus",       "VerifyDevice",      "RegisterDevice"};
 };
 
 struct Notification {
@@ -362,13 +403,14 @@ struct Notification {
                OrderCreatedNotification, OrderRemovedNotification, SwapDoneNotification, NewSwapPriceNotification,
                PriceUpdateNotification, SubscribePriceStreamResponse, MarketDataUpdateNotification,
                CompleteNotification, StartSwapDealerNotification, BlindedSwapClientNotification,
-               BlindedSwapDealerNotification>
+               BlindedSwapDealerNotification, NewAssetNotification, LocalMessageNotification>
       value;
   static constexpr std::string_view kType = "Notification";
-  static constexpr std::array<std::string_view, 16> kNames = {
+  static constexpr std::array<std::string_view, 18> kNames = {
       "ServerStatus", "PegStatus", "UpdatePrices", "Sign", "SubscribedValue", "OrderCreated", "OrderRemoved",
       "SwapDone",     "NewSwapPrice", "PriceUpdate", "UpdatePriceStream", "MarketDataUpdate",
-      "Complete",     "StartSwapDealer", "BlindedSwapClient", "BlindedSwapDealer"};
+      "Complete",     "StartSwapDealer", "BlindedSwapClient", "BlindedSwapDealer",
+      "NewAsset",     "LocalMessage"};
 };
 
 }  // namespace brevisto_api

@@ -136,6 +136,7 @@ struct QuoteError {
 struct QuoteStatus {
   std::variant<QuoteSuccess, QuoteLowBalance, QuoteError> value;
   static constexpr std::string_view kType = "QuoteStatus";
+  static constexpr bool kStructVariants = true;
   static constexpr std::array<std::string_view, 3> kNames = {"Success", "LowBalance", "Error"};
   friend bool operator==(const QuoteStatus&, const QuoteStatus&) = default;
 };

@@ -122,7 +122,7 @@ TEST(Envelope, FrameErrors) {
       {R"({"Reply":[{"Int":3},{"Ok":"Ping"}]})", "unknown variant `Reply`, expected one of `Response`, `Notification`"},
       {R"({"Response":[{"Int":3},{"Fine":"Ping"}]})", "unknown variant `Fine`, expected one of `Ok`, `Err`"},
       {R"({"Response":[{"Int":3},{"Ok":{"Ping":1}}]})", "invalid type: integer `1`, expected unit"},
-      {R"({"Response":[{"Int":3},{"Ok":"Assets"}]})", "invalid value: unit variant, expected a variant with a payload"},
+      {R"({"Response":[{"Int":3},{"Ok":"Assets"}]})", "invalid type: unit variant, expected newtype variant"},
       {R"({"Response":[{"Int":1.5},{"Ok":"Ping"}]})", "invalid type: floating point `1.5`, expected i64"},
       {R"({"Response":[{"Int":3},{"Err":{"message":"x"}}]})", "missing field `code`"},
       {R"({"Response":[{"Int":3},{"Ok":"Ping","Err":1}]})", "invalid value: map with more than one key, expected map with a single key"},

@@ -87,7 +87,7 @@ TEST(EventProof, ReadingSignedEvents) {
       {R"({"Server":{"event":{"NewSwap":{"created_at":1,"order_id":7,"hist_id":9,"base_amount":5,)"
        R"("quote_amount":6,"price":0.5}}}})",
        "missing field `txid`"},
-      {R"({"Server":{"event":"OrderRemoved"}})", "invalid value: unit variant, expected a variant with a payload"},
+      {R"({"Server":{"event":"OrderRemoved"}})", "invalid type: unit variant, expected struct variant"},
       {R"({"Server":{"event":{"OrderGone":{}}}})",
        "unknown variant `OrderGone`, expected one of `OrderCreated`, `OrderEdited`, `OrderRemoved`, `NewSwap`"},
       {R"({"Client":{"event":{"EditOrder":{"order_id":1,"price":1e-310}},"signature":"s"}})",
