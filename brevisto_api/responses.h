@@ -373,44 +373,17 @@ struct LocalMessageNotification {
 // The replies this client reads so far; a reply under a name not listed
 // yet fails its frame with the unknown-variant error.
 struct Response {
-  std::variant<Unit, AssetsResponse, AmpAssetsResponse, PegResponse, PegStatus, Unit, Unit, Unit, Unit, Unit, Unit,
-               Unit, LoadPricesResponse, Unit, SubmitResponse, Unit, Unit, Unit, Unit, Unit, GetSignResponse, Unit,
-               Unit, Unit, Unit, Unit, Unit, SubscribeValueResponse, ServerStatus, PegFeeResponse,
-               ConversionRatesResponse, UnsubscribeValueResponse, LoginResponse, SubscribeResponse, LinkResponse,
-               StartSwapWebResponse, SwapPricesResponse, AssetDetailsResponse, PortfolioPricesResponse,
-               SubscribePriceStreamResponse, MarketDataSubscribeResponse, UnsubscribeResponse, StartSwapClientResponse,
-               LoginClientResponse, ResolveGaidResponse, GaidStatusResponse, VerifyDeviceResponse,
-               RegisterDeviceResponse>
+  std::variant<Unit, ServerStatus, AssetsResponse, AmpAssetsResponse, PegFeeResponse, PegResponse, PegStatus, Unit, Unit, Unit, Unit, LoginClientResponse, Unit, VerifyDeviceResponse, RegisterDeviceResponse, Unit, Unit, LoadPricesResponse, Unit, PortfolioPricesResponse, ConversionRatesResponse, SubmitResponse, Unit, Unit, LoginResponse, SubscribeResponse, UnsubscribeResponse, LinkResponse, Unit, Unit, Unit, GetSignResponse, ResolveGaidResponse, GaidStatusResponse, AssetDetailsResponse, Unit, SubscribePriceStreamResponse, Unit, StartSwapWebResponse, StartSwapClientResponse, Unit, Unit, Unit, MarketDataSubscribeResponse, Unit, SwapPricesResponse, SubscribeValueResponse, UnsubscribeValueResponse>
       value;
   static constexpr std::string_view kType = "Response";
-  static constexpr std::array<std::string_view, 48> kNames = {
-      "Ping",           "Assets",           "AmpAssets",         "Peg",
-      "PegStatus",      "PegReturnAddress", "PegEdit",           "PriceUpdateBroadcast",
-      "PriceUpdateSubscribe", "LoginDealer", "RegisterAddresses", "UpdatePushToken",
-      "LoadPrices",     "CancelPrices",     "Submit",            "Edit",
-      "Cancel",         "PsetMaker",        "PsetTaker",         "Sign",
-      "GetSign",        "BroadcastPriceStream", "UnsubscribePriceStream", "StartSwapDealer",
-      "SignedSwapClient", "SignedSwapDealer", "MarketDataUnsubscribe", "SubscribeValue",
-      "ServerStatus",   "PegFee",           "ConversionRates",   "UnsubscribeValue",
-      "Login",          "Subscribe",        "Link",              "StartSwapWeb",
-      "SwapPrices",     "AssetDetails",     "PortfolioPrices",   "SubscribePriceStream",
-      "MarketDataSubscribe", "Unsubscribe",  "StartSwapClient",   "LoginClient",
-      "ResolveGaid",    "GaidStatus",       "VerifyDevice",      "RegisterDevice"};
+  static constexpr std::array<std::string_view, 48> kNames = {"Ping", "ServerStatus", "Assets", "AmpAssets", "PegFee", "Peg", "PegStatus", "PegReturnAddress", "PegEdit", "PriceUpdateBroadcast", "PriceUpdateSubscribe", "LoginClient", "LoginDealer", "VerifyDevice", "RegisterDevice", "RegisterAddresses", "UpdatePushToken", "LoadPrices", "CancelPrices", "PortfolioPrices", "ConversionRates", "Submit", "Edit", "Cancel", "Login", "Subscribe", "Unsubscribe", "Link", "PsetMaker", "PsetTaker", "Sign", "GetSign", "ResolveGaid", "GaidStatus", "AssetDetails", "BroadcastPriceStream", "SubscribePriceStream", "UnsubscribePriceStream", "StartSwapWeb", "StartSwapClient", "StartSwapDealer", "SignedSwapClient", "SignedSwapDealer", "MarketDataSubscribe", "MarketDataUnsubscribe", "SwapPrices", "SubscribeValue", "UnsubscribeValue"};
 };
 
 struct Notification {
-  std::variant<ServerStatus, PegStatus, LoadPricesResponse, SignNotification, SubscribedValueNotification,
-               OrderCreatedNotification, OrderRemovedNotification, SwapDoneNotification, NewSwapPriceNotification,
-               PriceUpdateNotification, SubscribePriceStreamResponse, MarketDataUpdateNotification,
-               CompleteNotification, StartSwapDealerNotification, BlindedSwapClientNotification,
-               BlindedSwapDealerNotification, NewAssetNotification, LocalMessageNotification>
+  std::variant<ServerStatus, PegStatus, PriceUpdateNotification, LocalMessageNotification, LoadPricesResponse, OrderCreatedNotification, OrderRemovedNotification, SignNotification, CompleteNotification, SubscribePriceStreamResponse, StartSwapDealerNotification, BlindedSwapClientNotification, BlindedSwapDealerNotification, SwapDoneNotification, NewAssetNotification, MarketDataUpdateNotification, NewSwapPriceNotification, SubscribedValueNotification>
       value;
   static constexpr std::string_view kType = "Notification";
-  static constexpr std::array<std::string_view, 18> kNames = {
-      "ServerStatus", "PegStatus", "UpdatePrices", "Sign", "SubscribedValue", "OrderCreated", "OrderRemoved",
-      "SwapDone",     "NewSwapPrice", "PriceUpdate", "UpdatePriceStream", "MarketDataUpdate",
-      "Complete",     "StartSwapDealer", "BlindedSwapClient", "BlindedSwapDealer",
-      "NewAsset",     "LocalMessage"};
+  static constexpr std::array<std::string_view, 18> kNames = {"ServerStatus", "PegStatus", "PriceUpdate", "LocalMessage", "UpdatePrices", "OrderCreated", "OrderRemoved", "Sign", "Complete", "UpdatePriceStream", "StartSwapDealer", "BlindedSwapClient", "BlindedSwapDealer", "SwapDone", "NewAsset", "MarketDataUpdate", "NewSwapPrice", "SubscribedValue"};
 };
 
 }  // namespace brevisto_api
