@@ -228,6 +228,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   std::size_t accepted = 0;
   std::vector<std::weak_ptr<Conn>> conns;  // io thread only
   bool stopped = false;
+  std::uint16_t port = 0;  // kept: the listener is gone after stop()
 
   // History of one script hash (caller holds mu).
   json history(const std::string& sh) const {
@@ -465,13 +466,14 @@ Server::Server(Chain chain, ServerOptions options) : impl_(std::make_shared<Impl
   impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
   impl_->acceptor.bind(ep);
   impl_->acceptor.listen();
+  impl_->port = impl_->acceptor.local_endpoint().port();
   impl_->accept();
   impl_->thread = std::thread([impl = impl_] { impl->io.run(); });
 }
 
 Server::~Server() { stop(); }
 
-std::uint16_t Server::port() const { return impl_->acceptor.local_endpoint().port(); }
+std::uint16_t Server::port() const { return impl_->port; }
 std::string Server::ca_file() const { return impl_->options.tls ? test_cert().cert_file : std::string(); }
 
 void Server::set_fault(const std::string& method, Fault fault) {

@@ -24,6 +24,7 @@ struct Socks5Relay::Impl {
   std::vector<std::shared_ptr<tcp::socket>> sockets;
   std::vector<std::thread> threads;
   bool stopped = false;
+  std::uint16_t port = 0;  // kept: the listener is gone after stop()
 
   void track(const std::shared_ptr<tcp::socket>& s) {
     std::lock_guard lock(mu);
@@ -39,7 +40,7 @@ struct Socks5Relay::Impl {
       asio::write(*to, asio::buffer(buf, n), ec);
       if (ec) break;
     }
-    to->shutdown(tcp::socket::shutdown_send, ec);
+    ::shutdown(to->native_handle(), SHUT_WR);
   }
 
   void serve(std::shared_ptr<tcp::socket> client) {
@@ -84,6 +85,8 @@ struct Socks5Relay::Impl {
     bool loopback = host == "localhost" || host == "127.0.0.1";
     if (refuse || req[1] != 1 || !loopback) return reply(refuse ? 5 : 2);
     auto target = std::make_shared<tcp::socket>(io);
+    target->open(tcp::v4(), ec);
+    if (ec) return reply(1);
     track(target);
     target->connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), ec);
     if (ec) return reply(5);
@@ -100,6 +103,7 @@ Socks5Relay::Socks5Relay(bool refuse) : impl_(std::make_shared<Impl>()) {
   impl_->acceptor.open(ep.protocol());
   impl_->acceptor.bind(ep);
   impl_->acceptor.listen();
+  impl_->port = impl_->acceptor.local_endpoint().port();
   impl_->accept_thread = std::thread([impl = impl_] {
     for (;;) {
       auto s = std::make_shared<tcp::socket>(impl->io);
@@ -116,31 +120,31 @@ Socks5Relay::Socks5Relay(bool refuse) : impl_(std::make_shared<Impl>()) {
 
 Socks5Relay::~Socks5Relay() { stop(); }
 
-std::uint16_t Socks5Relay::port() const { return impl_->acceptor.local_endpoint().port(); }
+std::uint16_t Socks5Relay::port() const { return impl_->port; }
 
 std::vector<std::string> Socks5Relay::requests() const {
   std::lock_guard lock(impl_->mu);
   return impl_->requests;
 }
 
+// Other threads own the sockets: stop() only shuts them down (which wakes
+// every blocking call), and each owner closes its own.
 void Socks5Relay::stop() {
   std::vector<std::thread> threads;
   {
     std::lock_guard lock(impl_->mu);
     if (impl_->stopped) return;
     impl_->stopped = true;
-    error_code ec;
-    // Wakes the blocking accept, then closes the listener.
     ::shutdown(impl_->acceptor.native_handle(), SHUT_RDWR);
-    impl_->acceptor.close(ec);
-    for (auto& s : impl_->sockets) {
-      s->shutdown(tcp::socket::shutdown_both, ec);
-      s->close(ec);
-    }
+    for (auto& s : impl_->sockets) ::shutdown(s->native_handle(), SHUT_RDWR);
     threads = std::move(impl_->threads);
   }
   if (impl_->accept_thread.joinable()) impl_->accept_thread.join();
   for (auto& t : threads) t.join();
+  error_code ec;
+  impl_->acceptor.close(ec);
+  std::lock_guard lock(impl_->mu);
+  impl_->sockets.clear();
 }
 
 }  // namespace brevisto_testing::electrum
