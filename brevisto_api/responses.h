@@ -188,7 +188,7 @@ struct SubscribedValue {
   static constexpr std::string_view kType = "SubscribedValue";
   static constexpr bool kStructVariants = true;
   static constexpr std::array<std::string_view, 9> kNames = {
-      "PegInMinAmount",      "PegInWalletBalance",     "PegInFixedFee",       "PegInFeeRate", "PegOutMinAmount",
+      "PegInMinAmount", "PegInWalletBalance", "PegInFixedFee", "PegInFeeRate", "PegOutMinAmount",
       "PegOutWalletBalance", "PegOutNextBlockFeeRate", "PegOutFixedFeeVsize", "PegOutFeeRate"};
   friend bool operator==(const SubscribedValue&, const SubscribedValue&) = default;
 };
@@ -373,17 +373,40 @@ struct LocalMessageNotification {
 // The replies this client reads so far; a reply under a name not listed
 // yet fails its frame with the unknown-variant error.
 struct Response {
-  std::variant<Unit, ServerStatus, AssetsResponse, AmpAssetsResponse, PegFeeResponse, PegResponse, PegStatus, Unit, Unit, Unit, Unit, LoginClientResponse, Unit, VerifyDeviceResponse, RegisterDeviceResponse, Unit, Unit, LoadPricesResponse, Unit, PortfolioPricesResponse, ConversionRatesResponse, SubmitResponse, Unit, Unit, LoginResponse, SubscribeResponse, UnsubscribeResponse, LinkResponse, Unit, Unit, Unit, GetSignResponse, ResolveGaidResponse, GaidStatusResponse, AssetDetailsResponse, Unit, SubscribePriceStreamResponse, Unit, StartSwapWebResponse, StartSwapClientResponse, Unit, Unit, Unit, MarketDataSubscribeResponse, Unit, SwapPricesResponse, SubscribeValueResponse, UnsubscribeValueResponse>
+  std::variant<Unit, ServerStatus, AssetsResponse, AmpAssetsResponse, PegFeeResponse, PegResponse, PegStatus,
+               Unit, Unit, Unit, Unit, LoginClientResponse, Unit, VerifyDeviceResponse,
+               RegisterDeviceResponse, Unit, Unit, LoadPricesResponse, Unit, PortfolioPricesResponse,
+               ConversionRatesResponse, SubmitResponse, Unit, Unit, LoginResponse, SubscribeResponse,
+               UnsubscribeResponse, LinkResponse, Unit, Unit, Unit, GetSignResponse, ResolveGaidResponse,
+               GaidStatusResponse, AssetDetailsResponse, Unit, SubscribePriceStreamResponse, Unit,
+               StartSwapWebResponse, StartSwapClientResponse, Unit, Unit, Unit, MarketDataSubscribeResponse,
+               Unit, SwapPricesResponse, SubscribeValueResponse, UnsubscribeValueResponse>
       value;
   static constexpr std::string_view kType = "Response";
-  static constexpr std::array<std::string_view, 48> kNames = {"Ping", "ServerStatus", "Assets", "AmpAssets", "PegFee", "Peg", "PegStatus", "PegReturnAddress", "PegEdit", "PriceUpdateBroadcast", "PriceUpdateSubscribe", "LoginClient", "LoginDealer", "VerifyDevice", "RegisterDevice", "RegisterAddresses", "UpdatePushToken", "LoadPrices", "CancelPrices", "PortfolioPrices", "ConversionRates", "Submit", "Edit", "Cancel", "Login", "Subscribe", "Unsubscribe", "Link", "PsetMaker", "PsetTaker", "Sign", "GetSign", "ResolveGaid", "GaidStatus", "AssetDetails", "BroadcastPriceStream", "SubscribePriceStream", "UnsubscribePriceStream", "StartSwapWeb", "StartSwapClient", "StartSwapDealer", "SignedSwapClient", "SignedSwapDealer", "MarketDataSubscribe", "MarketDataUnsubscribe", "SwapPrices", "SubscribeValue", "UnsubscribeValue"};
+  static constexpr std::array<std::string_view, 48> kNames = {
+      "Ping", "ServerStatus", "Assets", "AmpAssets", "PegFee", "Peg", "PegStatus", "PegReturnAddress",
+      "PegEdit", "PriceUpdateBroadcast", "PriceUpdateSubscribe", "LoginClient", "LoginDealer", "VerifyDevice",
+      "RegisterDevice", "RegisterAddresses", "UpdatePushToken", "LoadPrices", "CancelPrices",
+      "PortfolioPrices", "ConversionRates", "Submit", "Edit", "Cancel", "Login", "Subscribe", "Unsubscribe",
+      "Link", "PsetMaker", "PsetTaker", "Sign", "GetSign", "ResolveGaid", "GaidStatus", "AssetDetails",
+      "BroadcastPriceStream", "SubscribePriceStream", "UnsubscribePriceStream", "StartSwapWeb",
+      "StartSwapClient", "StartSwapDealer", "SignedSwapClient", "SignedSwapDealer", "MarketDataSubscribe",
+      "MarketDataUnsubscribe", "SwapPrices", "SubscribeValue", "UnsubscribeValue"};
 };
 
 struct Notification {
-  std::variant<ServerStatus, PegStatus, PriceUpdateNotification, LocalMessageNotification, LoadPricesResponse, OrderCreatedNotification, OrderRemovedNotification, SignNotification, CompleteNotification, SubscribePriceStreamResponse, StartSwapDealerNotification, BlindedSwapClientNotification, BlindedSwapDealerNotification, SwapDoneNotification, NewAssetNotification, MarketDataUpdateNotification, NewSwapPriceNotification, SubscribedValueNotification>
+  std::variant<ServerStatus, PegStatus, PriceUpdateNotification, LocalMessageNotification,
+               LoadPricesResponse, OrderCreatedNotification, OrderRemovedNotification, SignNotification,
+               CompleteNotification, SubscribePriceStreamResponse, StartSwapDealerNotification,
+               BlindedSwapClientNotification, BlindedSwapDealerNotification, SwapDoneNotification,
+               NewAssetNotification, MarketDataUpdateNotification, NewSwapPriceNotification,
+               SubscribedValueNotification>
       value;
   static constexpr std::string_view kType = "Notification";
-  static constexpr std::array<std::string_view, 18> kNames = {"ServerStatus", "PegStatus", "PriceUpdate", "LocalMessage", "UpdatePrices", "OrderCreated", "OrderRemoved", "Sign", "Complete", "UpdatePriceStream", "StartSwapDealer", "BlindedSwapClient", "BlindedSwapDealer", "SwapDone", "NewAsset", "MarketDataUpdate", "NewSwapPrice", "SubscribedValue"};
+  static constexpr std::array<std::string_view, 18> kNames = {
+      "ServerStatus", "PegStatus", "PriceUpdate", "LocalMessage", "UpdatePrices", "OrderCreated",
+      "OrderRemoved", "Sign", "Complete", "UpdatePriceStream", "StartSwapDealer", "BlindedSwapClient",
+      "BlindedSwapDealer", "SwapDone", "NewAsset", "MarketDataUpdate", "NewSwapPrice", "SubscribedValue"};
 };
 
 }  // namespace brevisto_api
