@@ -62,5 +62,27 @@ BREVISTO_API_RECORD(StartSwapWebRequest, F(StartSwapWebRequest, price), F(StartS
                     F(StartSwapWebRequest, recv_amount))
 BREVISTO_API_RECORD(SubscribeValueRequest, F(SubscribeValueRequest, value))
 BREVISTO_API_RECORD(UnsubscribeValueRequest, F(UnsubscribeValueRequest, value))
+BREVISTO_API_RECORD(Utxo, F(Utxo, txid), F(Utxo, vout), F(Utxo, asset), F(Utxo, asset_bf), F(Utxo, value),
+                    F(Utxo, value_bf), F(Utxo, redeem_script))
+BREVISTO_API_RECORD(LiquidexInput, F(LiquidexInput, asset), F(LiquidexInput, satoshi), F(LiquidexInput, asset_blinder),
+                    F(LiquidexInput, value_blind_proof), F(LiquidexInput, script))
+BREVISTO_API_RECORD(LiquidexOutput, F(LiquidexOutput, asset), F(LiquidexOutput, satoshi),
+                    F(LiquidexOutput, asset_blinder), F(LiquidexOutput, value_blind_proof),
+                    BREVISTO_SECRET_FIELD(LiquidexOutput, blinding_nonce))
+BREVISTO_API_RECORD(LiquidexProposal, F(LiquidexProposal, inputs), F(LiquidexProposal, outputs),
+                    F(LiquidexProposal, scalars), F(LiquidexProposal, transaction), F(LiquidexProposal, version))
+BREVISTO_API_RECORD(MakerSignedHalf, F(MakerSignedHalf, chaining_tx), F(MakerSignedHalf, proposal))
+BREVISTO_API_RECORD(PsetMakerRequest, F(PsetMakerRequest, order_id), F(PsetMakerRequest, price),
+                    BREVISTO_FIELD_AS(PsetMakerRequest, is_private, "private"), F(PsetMakerRequest, ttl_seconds),
+                    F(PsetMakerRequest, inputs), F(PsetMakerRequest, recv_addr), F(PsetMakerRequest, change_addr),
+                    F(PsetMakerRequest, signed_half))
+BREVISTO_API_RECORD(PsetTakerRequest, F(PsetTakerRequest, order_id), F(PsetTakerRequest, price),
+                    F(PsetTakerRequest, inputs), F(PsetTakerRequest, recv_addr), F(PsetTakerRequest, change_addr))
+BREVISTO_API_RECORD(StartSwapClientRequest, F(StartSwapClientRequest, price), F(StartSwapClientRequest, asset),
+                    F(StartSwapClientRequest, send_bitcoins), F(StartSwapClientRequest, send_amount),
+                    F(StartSwapClientRequest, recv_amount), F(StartSwapClientRequest, inputs),
+                    F(StartSwapClientRequest, recv_addr), F(StartSwapClientRequest, change_addr))
+BREVISTO_API_RECORD(StartSwapDealerRequest, F(StartSwapDealerRequest, order_id), F(StartSwapDealerRequest, inputs),
+                    F(StartSwapDealerRequest, recv_addr), F(StartSwapDealerRequest, change_addr))
 
 }  // namespace brevisto_api

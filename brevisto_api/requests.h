@@ -169,33 +169,111 @@ struct UnsubscribeValueRequest {
   BREVISTO_API_REC(UnsubscribeValueRequest);
 };
 
-// The requests this client writes so far; the swap requests with inputs and
-// the market sub-API join as their records land.
+// The trading API's unspent output; the blinding factors are masked in
+// debug forms.
+struct Utxo {
+  Txid txid;
+  std::uint32_t vout = 0;
+  AssetId asset;
+  BlindingFactor asset_bf;
+  std::uint64_t value = 0;
+  BlindingFactor value_bf;
+  std::optional<HexBytes> redeem_script;
+  BREVISTO_API_REC(Utxo);
+};
+struct LiquidexInput {
+  AssetId asset;
+  std::uint64_t satoshi = 0;
+  BlindingFactor asset_blinder;
+  BlindingFactor value_blind_proof;
+  std::optional<HexBytes> script;
+  BREVISTO_API_REC(LiquidexInput);
+};
+struct LiquidexOutput {
+  AssetId asset;
+  std::uint64_t satoshi = 0;
+  BlindingFactor asset_blinder;
+  BlindingFactor value_blind_proof;
+  std::optional<std::string> blinding_nonce;
+  BREVISTO_API_REC(LiquidexOutput);
+};
+struct LiquidexProposal {
+  std::vector<LiquidexInput> inputs;
+  std::vector<LiquidexOutput> outputs;
+  std::vector<Scalar32> scalars;
+  HexBytes transaction;
+  std::uint32_t version = 0;
+  BREVISTO_API_REC(LiquidexProposal);
+};
+struct MakerSignedHalf {
+  std::optional<HexBytes> chaining_tx;
+  LiquidexProposal proposal;
+  BREVISTO_API_REC(MakerSignedHalf);
+};
+struct PsetMakerRequest {
+  Hash32 order_id;
+  double price = 0;
+  bool is_private = false;  // JSON "private"
+  std::optional<std::uint64_t> ttl_seconds;
+  std::vector<Utxo> inputs;
+  std::string recv_addr;
+  std::string change_addr;
+  std::optional<MakerSignedHalf> signed_half;
+  BREVISTO_API_REC(PsetMakerRequest);
+};
+struct PsetTakerRequest {
+  Hash32 order_id;
+  double price = 0;
+  std::vector<Utxo> inputs;
+  std::string recv_addr;
+  std::string change_addr;
+  BREVISTO_API_REC(PsetTakerRequest);
+};
+struct StartSwapClientRequest {
+  double price = 0;
+  AssetId asset;
+  bool send_bitcoins = false;
+  std::int64_t send_amount = 0;
+  std::int64_t recv_amount = 0;
+  std::vector<Utxo> inputs;
+  std::string recv_addr;
+  std::string change_addr;
+  BREVISTO_API_REC(StartSwapClientRequest);
+};
+struct StartSwapDealerRequest {
+  Hash32 order_id;
+  std::vector<Utxo> inputs;
+  std::string recv_addr;
+  std::string change_addr;
+  BREVISTO_API_REC(StartSwapDealerRequest);
+};
+
+// The requests of the main API; the market sub-API (`Market`) joins as its
+// records land.
 struct Request {
-  std::variant<Unit, Unit, std::optional<AssetsRequestParam>, std::optional<AssetsRequestParam>, PegFeeRequest,
-               PegRequest, PegStatusRequest, PegReturnAddressRequest, PegEditRequest, PriceUpdateBroadcast,
-               PriceUpdateSubscribe, LoginClientRequest, LoginDealerRequest, VerifyDeviceRequest,
-               RegisterDeviceRequest, RegisterAddressesRequest, UpdatePushTokenRequest, LoadPricesRequest,
-               CancelPricesRequest, Unit, Unit, SubmitRequest, EditRequest, CancelRequest, LoginRequest,
-               SubscribeRequest, UnsubscribeRequest, LinkRequest, SignRequest, GetSignRequest, ResolveGaidRequest,
-               GaidStatusRequest, AssetDetailsRequest, BroadcastPriceStreamRequest, SubscribePriceStreamRequest,
-               UnsubscribePriceStreamRequest, StartSwapWebRequest, SignedSwapClientRequest, SignedSwapDealerRequest,
-               MarketDataSubscribeRequest, MarketDataUnsubscribeRequest, SwapPricesRequest, SubscribeValueRequest,
-               UnsubscribeValueRequest>
+  std::variant<Unit, Unit, std::optional<AssetsRequestParam>, std::optional<AssetsRequestParam>,
+               PegFeeRequest, PegRequest, PegStatusRequest, PegReturnAddressRequest, PegEditRequest,
+               PriceUpdateBroadcast, PriceUpdateSubscribe, LoginClientRequest, LoginDealerRequest,
+               VerifyDeviceRequest, RegisterDeviceRequest, RegisterAddressesRequest, UpdatePushTokenRequest,
+               LoadPricesRequest, CancelPricesRequest, Unit, Unit, SubmitRequest, EditRequest, CancelRequest,
+               LoginRequest, SubscribeRequest, UnsubscribeRequest, LinkRequest, PsetMakerRequest,
+               PsetTakerRequest, SignRequest, GetSignRequest, ResolveGaidRequest, GaidStatusRequest,
+               AssetDetailsRequest, BroadcastPriceStreamRequest, SubscribePriceStreamRequest,
+               UnsubscribePriceStreamRequest, StartSwapWebRequest, StartSwapClientRequest,
+               StartSwapDealerRequest, SignedSwapClientRequest, SignedSwapDealerRequest,
+               MarketDataSubscribeRequest, MarketDataUnsubscribeRequest, SwapPricesRequest,
+               SubscribeValueRequest, UnsubscribeValueRequest>
       value;
   static constexpr std::string_view kType = "Request";
-  static constexpr std::array<std::string_view, 44> kNames = {
-      "Ping",          "ServerStatus",         "Assets",           "AmpAssets",
-      "PegFee",        "Peg",                  "PegStatus",        "PegReturnAddress",
-      "PegEdit",       "PriceUpdateBroadcast", "PriceUpdateSubscribe", "LoginClient",
-      "LoginDealer",   "VerifyDevice",         "RegisterDevice",   "RegisterAddresses",
-      "UpdatePushToken", "LoadPrices",         "CancelPrices",     "PortfolioPrices",
-      "ConversionRates", "Submit",             "Edit",             "Cancel",
-      "Login",         "Subscribe",            "Unsubscribe",      "Link",
-      "Sign",          "GetSign",              "ResolveGaid",      "GaidStatus",
-      "AssetDetails",  "BroadcastPriceStream", "SubscribePriceStream", "UnsubscribePriceStream",
-      "StartSwapWeb",  "SignedSwapClient",     "SignedSwapDealer", "MarketDataSubscribe",
-      "MarketDataUnsubscribe", "SwapPrices",   "SubscribeValue",   "UnsubscribeValue"};
+  static constexpr std::array<std::string_view, 48> kNames = {"Ping", "ServerStatus", "Assets", "AmpAssets",
+      "PegFee", "Peg", "PegStatus", "PegReturnAddress", "PegEdit", "PriceUpdateBroadcast",
+      "PriceUpdateSubscribe", "LoginClient", "LoginDealer", "VerifyDevice", "RegisterDevice",
+      "RegisterAddresses", "UpdatePushToken", "LoadPrices", "CancelPrices", "PortfolioPrices",
+      "ConversionRates", "Submit", "Edit", "Cancel", "Login", "Subscribe", "Unsubscribe", "Link",
+      "PsetMaker", "PsetTaker", "Sign", "GetSign", "ResolveGaid", "GaidStatus", "AssetDetails",
+      "BroadcastPriceStream", "SubscribePriceStream", "UnsubscribePriceStream", "StartSwapWeb",
+      "StartSwapClient", "StartSwapDealer", "SignedSwapClient", "SignedSwapDealer", "MarketDataSubscribe",
+      "MarketDataUnsubscribe", "SwapPrices", "SubscribeValue", "UnsubscribeValue"};
 };
 
 }  // namespace brevisto_api

@@ -10,6 +10,7 @@
 
 namespace brevisto_types {
 void debug_fmt(brevisto_common::DebugFormatter& f, const AssetId& id) { f.write(id.to_hex()); }
+void debug_fmt(brevisto_common::DebugFormatter& f, const HexBytes& bytes) { f.write(bytes.to_hex()); }
 }  // namespace brevisto_types
 
 namespace brevisto_api {
@@ -72,6 +73,34 @@ std::optional<Txid> Txid::from_hex(std::string_view text) {
   return h;
 }
 std::string Txid::to_hex() const { return reversed_to_hex(bytes); }
+
+std::string reversed_hex(const std::array<std::uint8_t, 32>& bytes) { return reversed_to_hex(bytes); }
+
+bool read_blinding_factor(Reader& r, BlindingFactor& v) {
+  std::string text;
+  if (!r.read_string(text)) return false;
+  // The text is secret: it stays out of the error.
+  if (!reversed_from_hex(text, v.bytes)) return r.invalid_value("string", "a hex string of 32 bytes");
+  return true;
+}
+
+bool read_scalar32(Reader& r, Scalar32& v) {
+  std::string text;
+  if (!r.read_string(text)) return false;
+  auto bytes = elements::hex_decode(text);
+  if (!bytes || bytes->size() != 32) return r.invalid_value("string", "a hex string of 32 bytes");
+  std::copy(bytes->begin(), bytes->end(), v.bytes.begin());
+  return true;
+}
+
+bool read_hex_bytes(Reader& r, HexBytes& v) {
+  std::string text;
+  if (!r.read_string(text)) return false;
+  auto bytes = elements::hex_decode(text);
+  if (!bytes) return r.invalid_value(fmt::format("string \"{}\"", text), "a hex string");
+  v.bytes = std::move(*bytes);
+  return true;
+}
 
 bool read_hash32(Reader& r, Hash32& v) { return read_reversed(r, v, "a hex string of 32 bytes"); }
 bool read_txid(Reader& r, Txid& v) { return read_reversed(r, v, "a hex-encoded transaction id"); }

@@ -8,11 +8,15 @@
 
 #include "brevisto_api/codec.h"
 #include "brevisto_types/asset_id.h"
+#include "brevisto_types/hex_bytes.h"
+#include "elements/encoding.h"
 #include "brevisto_types/values.h"
 
 namespace brevisto_types {
 // Debug form of an asset id in API records: its display hex text.
 void debug_fmt(brevisto_common::DebugFormatter& f, const AssetId& id);
+// Debug form of a byte string in API records: its hex text.
+void debug_fmt(brevisto_common::DebugFormatter& f, const HexBytes& bytes);
 }  // namespace brevisto_types
 
 namespace brevisto_api {
@@ -55,6 +59,24 @@ struct SecretKey {
   std::string debug_string() const { return "SecretKey(***)"; }
   friend bool operator==(const SecretKey&, const SecretKey&) = default;
 };
+
+// Asset and value blinding factors: 32 bytes shown as hex in reverse order.
+// Never shown in debug forms.
+struct BlindingFactor {
+  std::array<std::uint8_t, 32> bytes{};
+  std::string debug_string() const { return "BlindingFactor(***)"; }
+  friend bool operator==(const BlindingFactor&, const BlindingFactor&) = default;
+};
+
+// A 32-byte scalar in memory order (the scalars of a swap proposal), masked
+// in debug forms like the blinding factors it is made from.
+struct Scalar32 {
+  std::array<std::uint8_t, 32> bytes{};
+  std::string debug_string() const { return "Scalar32(***)"; }
+  friend bool operator==(const Scalar32&, const Scalar32&) = default;
+};
+
+using brevisto_types::HexBytes;
 
 using brevisto_types::AssetId;
 using brevisto_types::NormalFloat;
@@ -144,6 +166,10 @@ struct QuoteStatus {
 // ---- codecs -----------------------------------------------------------------
 
 bool read_hash32(Reader& r, Hash32& v);
+bool read_blinding_factor(Reader& r, BlindingFactor& v);
+bool read_scalar32(Reader& r, Scalar32& v);
+bool read_hex_bytes(Reader& r, HexBytes& v);
+std::string reversed_hex(const std::array<std::uint8_t, 32>& bytes);
 bool read_outpoint(Reader& r, OutPoint& v);
 bool read_secret_key(Reader& r, SecretKey& v);
 bool read_txid(Reader& r, Txid& v);
@@ -155,6 +181,25 @@ template <>
 struct Codec<Hash32> {
   static bool read(Reader& r, Hash32& v) { return read_hash32(r, v); }
   static void write(std::string& out, const Hash32& v, const WriteOptions&) { write_json_string(out, v.to_hex()); }
+};
+template <>
+struct Codec<BlindingFactor> {
+  static bool read(Reader& r, BlindingFactor& v) { return read_blinding_factor(r, v); }
+  static void write(std::string& out, const BlindingFactor& v, const WriteOptions&) {
+    write_json_string(out, reversed_hex(v.bytes));
+  }
+};
+template <>
+struct Codec<Scalar32> {
+  static bool read(Reader& r, Scalar32& v) { return read_scalar32(r, v); }
+  static void write(std::string& out, const Scalar32& v, const WriteOptions&) {
+    write_json_string(out, elements::hex_encode(elements::ByteView(v.bytes.data(), v.bytes.size())));
+  }
+};
+template <>
+struct Codec<HexBytes> {
+  static bool read(Reader& r, HexBytes& v) { return read_hex_bytes(r, v); }
+  static void write(std::string& out, const HexBytes& v, const WriteOptions&) { write_json_string(out, v.to_hex()); }
 };
 template <>
 struct Codec<OutPoint> {
