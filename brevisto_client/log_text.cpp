@@ -56,20 +56,21 @@ constexpr std::string_view kMaskedFieldNames[] = {
     "brevisto.proto.OwnOrder.private_id",
 };
 
-// Resolved once; a name that the schema lacks would leave a secret in the
-// clear, so it stops the process instead.
+// Resolved once and never destroyed (the worker may log while the process
+// exits); a name that the schema lacks would leave a secret in the clear, so
+// it stops the process instead.
 const std::unordered_set<const FieldDescriptor*>& masked_fields() {
-  static const std::unordered_set<const FieldDescriptor*> fields = [] {
-    std::unordered_set<const FieldDescriptor*> out;
+  static const auto* fields = [] {
+    auto* out = new std::unordered_set<const FieldDescriptor*>;
     const auto* pool = brevisto::proto::To::descriptor()->file()->pool();
     for (std::string_view name : kMaskedFieldNames) {
       const FieldDescriptor* field = pool->FindFieldByName(std::string(name));
       BREVISTO_ASSERT(field != nullptr);
-      out.insert(field);
+      out->insert(field);
     }
     return out;
   }();
-  return fields;
+  return *fields;
 }
 
 bool is_masked(const FieldDescriptor& field) { return masked_fields().contains(&field); }

@@ -170,13 +170,14 @@ bool log_init(const std::filesystem::path& work_dir, std::string_view name) {
     std::fprintf(stderr, "starting log failed: %s\n", logger.error().c_str());
     return false;
   }
-  // Loggers stay alive for the whole process: another thread may still be
-  // writing through one that a later set-up replaced.
-  static std::mutex installed_mutex;
-  static std::vector<std::unique_ptr<FileLogger>> installed;
-  std::lock_guard lock(installed_mutex);
+  // Loggers stay alive for the whole process, exit included: another thread
+  // (a detached worker) may still be writing through one while static
+  // destructors run, or through one that a later set-up replaced.
+  static auto* installed_mutex = new std::mutex;
+  static auto* installed = new std::vector<std::unique_ptr<FileLogger>>;
+  std::lock_guard lock(*installed_mutex);
   log::set_logger(logger->get());
-  installed.push_back(std::move(*logger));
+  installed->push_back(std::move(*logger));
   return true;
 }
 

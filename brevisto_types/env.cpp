@@ -95,9 +95,10 @@ struct HostSettings {
   std::optional<std::string> hosts[std::size(kEnvs)];
 };
 
+// Never destroyed: threads may read it while the process exits.
 HostSettings& host_settings() {
-  static HostSettings settings;
-  return settings;
+  static auto* settings = new HostSettings;
+  return *settings;
 }
 
 std::size_t index(Env env) {

@@ -52,8 +52,10 @@ constexpr std::string_view kArchName = "aarch64";
 constexpr std::string_view kArchName = "unknown";
 #endif
 
-std::mutex g_previous_mutex;
-std::optional<worker::WorkerSender> g_previous_worker;
+// Never destroyed: the last worker is detached and may still run while the
+// process exits.
+std::mutex& g_previous_mutex = *new std::mutex;
+std::optional<worker::WorkerSender>& g_previous_worker = *new std::optional<worker::WorkerSender>;
 std::atomic<ClientRecord*> g_last_client{nullptr};
 
 ClientRecord* record_of(std::uint64_t client) {
