@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "brevisto_api/tests/read_helpers.h"
+
 #include "brevisto_api/events.h"
 
 namespace brevisto_api {
@@ -11,13 +13,7 @@ const std::string kBase = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11
 const std::string kQuote = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
 const std::string kTxid = "0000000000000000000000000000000000000000000000000000000000000001";
 
-template <class T>
-T read_ok(const std::string& text) {
-  T v{};
-  ReadError err;
-  EXPECT_TRUE(from_json(text, v, err)) << text << ": " << err.text();
-  return v;
-}
+using test::read_ok;
 
 EventWithoutSignature client(ClientEvent e) { return EventWithoutSignature{UnsignedClientEvent{std::move(e)}}; }
 

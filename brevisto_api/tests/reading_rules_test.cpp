@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "brevisto_api/tests/read_helpers.h"
+
 #include "brevisto_api/envelope.h"
 
 namespace brevisto_api {
@@ -18,13 +20,7 @@ std::string read_error(const std::string& text) {
   return err.message;
 }
 
-template <class T>
-T read_ok(const std::string& text) {
-  T v{};
-  ReadError err;
-  EXPECT_TRUE(from_json(text, v, err)) << text << ": " << err.text();
-  return v;
-}
+using test::read_ok;
 
 TEST(ReadingRules, RecordForms) {
   const LoadPricesResponse expect{*AssetId::from_hex(kAsset), 1.5, std::nullopt};
