@@ -209,7 +209,8 @@ const HttpAgentOptions& HttpAgent::options() const { return shared_->options; }
 
 std::expected<HttpResponse, HttpError> HttpAgent::request(std::string_view method, std::string_view url,
                                                           const HttpHeaders& headers,
-                                                          std::string_view body) const {
+                                                          std::string_view body,
+                                                          std::optional<std::chrono::milliseconds> timeout) const {
   if (!(url.starts_with("http://") || url.starts_with("https://"))) {
     return std::unexpected(HttpError{HttpError::Kind::InvalidUrl, "not an http or https URL"});
   }
@@ -230,7 +231,7 @@ std::expected<HttpResponse, HttpError> HttpAgent::request(std::string_view metho
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(opt.timeout.count()));
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.value_or(opt.timeout).count()));
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(opt.connect_timeout.count()));
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -298,7 +299,12 @@ std::expected<HttpResponse, HttpError> HttpAgent::request(std::string_view metho
 }
 
 std::expected<HttpAgent, HttpError> build_http_agent(std::optional<std::string_view> proxy) {
-  HttpAgentOptions options;
+  return build_http_agent(proxy, HttpAgentOptions{});
+}
+
+std::expected<HttpAgent, HttpError> build_http_agent(std::optional<std::string_view> proxy, HttpAgentOptions base) {
+  HttpAgentOptions options = std::move(base);
+  options.proxy.reset();
   if (proxy && !proxy->empty()) {
     auto parsed = parse_proxy(*proxy);
     if (!parsed) return std::unexpected(parsed.error());

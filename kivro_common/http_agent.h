@@ -75,11 +75,14 @@ class HttpAgent {
 
   // Sends one request and waits for the whole response. An HTTP status of
   // 400 or more is a response, not an error: callers decide what it means.
+  // `timeout` replaces the agent's overall deadline for this one request.
   std::expected<HttpResponse, HttpError> request(std::string_view method, std::string_view url,
                                                  const HttpHeaders& headers = {},
-                                                 std::string_view body = {}) const;
-  std::expected<HttpResponse, HttpError> get(std::string_view url, const HttpHeaders& headers = {}) const {
-    return request("GET", url, headers);
+                                                 std::string_view body = {},
+                                                 std::optional<std::chrono::milliseconds> timeout = std::nullopt) const;
+  std::expected<HttpResponse, HttpError> get(std::string_view url, const HttpHeaders& headers = {},
+                                             std::optional<std::chrono::milliseconds> timeout = std::nullopt) const {
+    return request("GET", url, headers, {}, timeout);
   }
   std::expected<HttpResponse, HttpError> post(std::string_view url, const HttpHeaders& headers,
                                               std::string_view body) const {
@@ -96,5 +99,8 @@ class HttpAgent {
 // The agent with the default settings (90 s per request) and the proxy given
 // as text; an absent or empty text means no proxy.
 std::expected<HttpAgent, HttpError> build_http_agent(std::optional<std::string_view> proxy);
+// The same over other base settings (for example an extra CA file); the
+// proxy text replaces `base.proxy`.
+std::expected<HttpAgent, HttpError> build_http_agent(std::optional<std::string_view> proxy, HttpAgentOptions base);
 
 }  // namespace kivro_common

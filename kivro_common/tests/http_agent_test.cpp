@@ -141,6 +141,11 @@ TEST(HttpAgent, DeadlineCoversTheWholeRequest) {
   auto r = HttpAgent(opts).get(server.base_url() + "/slow");
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().kind, HttpError::Kind::Timeout);
+
+  // A request's own deadline replaces the agent's.
+  auto own = HttpAgent().get(server.base_url() + "/slow", {}, std::chrono::milliseconds(300));
+  ASSERT_FALSE(own);
+  EXPECT_EQ(own.error().kind, HttpError::Kind::Timeout);
   server.stop();
 }
 

@@ -1,0 +1,164 @@
+#include "kivro_common/util.h"
+
+#include <gcrypt.h>
+#include <openssl/rand.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <limits>
+#include <mutex>
+
+#include "brevisto_common/base/panic.h"
+#include "elements/hash.h"
+
+namespace kivro_common {
+namespace {
+
+constexpr std::array<std::uint8_t, 4> kMainMagic = {0xf9, 0xbe, 0xb4, 0xd9};
+constexpr std::array<std::uint8_t, 4> kTestMagic = {0x0b, 0x11, 0x09, 0x07};
+
+CommonError aead_error() { return CommonError::generic("aead::Error"); }
+
+void gcrypt_init() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (!gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) {
+      if (gcry_check_version(GCRYPT_VERSION) == nullptr) brevisto_common::panic("libgcrypt version mismatch");
+      gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+      gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+    }
+  });
+}
+
+class Handle {
+ public:
+  Handle(const CacheCipher& cipher, const std::uint8_t* nonce) {
+    gcrypt_init();
+    if (gcry_cipher_open(&h_, GCRY_CIPHER_AES256, GCRY_CIPHER_MODE_GCM_SIV, 0) != 0) {
+      h_ = nullptr;
+      return;
+    }
+    if (gcry_cipher_setkey(h_, cipher.key().data(), cipher.key().size()) != 0 ||
+        gcry_cipher_setiv(h_, nonce, kNonceSize) != 0) {
+      gcry_cipher_close(h_);
+      h_ = nullptr;
+    }
+  }
+  ~Handle() {
+    if (h_ != nullptr) gcry_cipher_close(h_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  gcry_cipher_hd_t get() const { return h_; }
+
+ private:
+  gcry_cipher_hd_t h_ = nullptr;
+};
+
+}  // namespace
+
+CacheCipher::~CacheCipher() { elements::secure_wipe(key_.data(), key_.size()); }
+
+std::expected<CacheCipher, CommonError> registry_cache_key(const elements::ExtendedKey& xpub) {
+  elements::Bytes input;
+  input.reserve(69);
+  const auto& pk = xpub.public_key();
+  input.insert(input.end(), pk.begin(), pk.end());
+  input.insert(input.end(), xpub.chain_code().begin(), xpub.chain_code().end());
+  const auto& magic = xpub.is_mainnet() ? kMainMagic : kTestMagic;
+  input.insert(input.end(), magic.rbegin(), magic.rend());
+  auto digest = elements::sha256(input);
+  CacheCipher cipher(digest);
+  elements::secure_wipe(digest.data(), digest.size());
+  return cipher;
+}
+
+std::expected<Sealed, CommonError> aead_encrypt_prefixed(elements::Bytes plaintext, const CacheCipher& cipher) {
+  Sealed out;
+  if (RAND_bytes(out.nonce.data(), static_cast<int>(out.nonce.size())) != 1) return std::unexpected(aead_error());
+  Handle h(cipher, out.nonce.data());
+  if (h.get() == nullptr) return std::unexpected(aead_error());
+  const std::size_t n = plaintext.size();
+  plaintext.resize(n + kTagSize);
+  if (gcry_cipher_final(h.get()) != 0 ||
+      gcry_cipher_encrypt(h.get(), plaintext.data(), n, nullptr, 0) != 0 ||
+      gcry_cipher_gettag(h.get(), plaintext.data() + n, kTagSize) != 0) {
+    return std::unexpected(aead_error());
+  }
+  out.sealed = std::move(plaintext);
+  return out;
+}
+
+std::expected<elements::Bytes, CommonError> aead_decrypt_prefixed(elements::Bytes stored, const CacheCipher& cipher) {
+  if (stored.size() < kNonceSize) return std::unexpected(CommonError::generic("vector should be longer than 12 bytes"));
+  if (stored.size() < kNonceSize + kTagSize) return std::unexpected(aead_error());
+  Handle h(cipher, stored.data());
+  if (h.get() == nullptr) return std::unexpected(aead_error());
+  const std::size_t n = stored.size() - kNonceSize - kTagSize;
+  elements::Bytes out(stored.begin() + kNonceSize, stored.begin() + kNonceSize + n);
+  if (gcry_cipher_set_decryption_tag(h.get(), stored.data() + kNonceSize + n, kTagSize) != 0 ||
+      gcry_cipher_final(h.get()) != 0 || gcry_cipher_decrypt(h.get(), out.data(), n, nullptr, 0) != 0) {
+    elements::secure_wipe(out.data(), out.size());
+    return std::unexpected(aead_error());
+  }
+  return out;
+}
+
+std::expected<elements::Bytes, CommonError> aead_decrypt_file(int fd, const CacheCipher& cipher) {
+  if (::lseek(fd, 0, SEEK_SET) < 0) return std::unexpected(CommonError::io(std::error_code(errno, std::generic_category())));
+  elements::Bytes data;
+  std::array<std::uint8_t, 16384> buf;
+  for (;;) {
+    const ssize_t got = ::read(fd, buf.data(), buf.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(CommonError::io(std::error_code(errno, std::generic_category())));
+    }
+    if (got == 0) break;
+    data.insert(data.end(), buf.begin(), buf.begin() + got);
+  }
+  return aead_decrypt_prefixed(std::move(data), cipher);
+}
+
+std::uint64_t now_micros() {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  if (since.count() < 0) brevisto_common::panic("Time went backwards");
+  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(since).count();
+  return static_cast<std::uint64_t>(micros);
+}
+
+std::string copy_c_text(const char* text) {
+  BREVISTO_ASSERT(text != nullptr);
+  std::string out(text);
+  // A strict UTF-8 check: shortest forms, no surrogates, at most U+10FFFF.
+  std::size_t i = 0;
+  const auto* s = reinterpret_cast<const unsigned char*>(out.data());
+  while (i < out.size()) {
+    const unsigned c = s[i];
+    std::size_t len = 0;
+    std::uint32_t cp = 0;
+    if (c < 0x80) { ++i; continue; }
+    if ((c & 0xe0) == 0xc0) { len = 2; cp = c & 0x1f; }
+    else if ((c & 0xf0) == 0xe0) { len = 3; cp = c & 0x0f; }
+    else if ((c & 0xf8) == 0xf0) { len = 4; cp = c & 0x07; }
+    else brevisto_common::panic("text is not UTF-8");
+    if (i + len > out.size()) brevisto_common::panic("text is not UTF-8");
+    for (std::size_t k = 1; k < len; ++k) {
+      if ((s[i + k] & 0xc0) != 0x80) brevisto_common::panic("text is not UTF-8");
+      cp = (cp << 6) | (s[i + k] & 0x3f);
+    }
+    const bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) brevisto_common::panic("text is not UTF-8");
+    i += len;
+  }
+  return out;
+}
+
+std::string master_blinding_key_json(const std::optional<std::array<std::uint8_t, 32>>& key) {
+  if (!key) return "null";
+  return "\"" + std::string(64, '0') + elements::hex_encode(*key) + "\"";
+}
+
+}  // namespace kivro_common
