@@ -18,10 +18,15 @@ struct Fd {
 }  // namespace
 
 std::expected<void, std::error_code> write_file_atomic(const std::filesystem::path& path,
-                                                       std::string_view data) {
+                                                       std::string_view data,
+                                                       std::filesystem::perms mode) {
   const std::filesystem::path tmp = path.string() + ".tmp";
+  const auto bits = static_cast<mode_t>(mode & std::filesystem::perms::mask);
   {
-    Fd f{::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
+    // A stale temporary file of an earlier failed write is removed, not
+    // reused: the new one is always created here, with `mode` from the start.
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return std::unexpected(last_error());
+    Fd f{::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, bits)};
     if (f.fd < 0) return std::unexpected(last_error());
     std::size_t done = 0;
     while (done < data.size()) {
