@@ -1,0 +1,1 @@
+target_link_libraries(elements_bench PRIVATE elements nlohmann_json::nlohmann_json)
