@@ -1,0 +1,419 @@
+#include "brevisto_common/ws/manual.h"
+
+#include <deque>
+
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <fmt/format.h>
+
+#include "brevisto_common/base/log.h"
+#include "brevisto_common/base/panic.h"
+#include "brevisto_common/debug_print.h"
+#include "brevisto_common/ws/detail/stream.h"
+#include "brevisto_common/ws/detail/task.h"
+#include "brevisto_types/retry_delay.h"
+
+namespace brevisto_common::ws {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+namespace log = brevisto_common::log;
+using namespace std::chrono_literals;
+
+constexpr std::string_view kTarget = "brevisto_common::ws::manual";
+constexpr auto kConnectTimeout = 30s;
+constexpr auto kTickPeriod = 30s;
+constexpr auto kPingAfter = 30s;
+constexpr auto kDropAfter = 90s;
+// A frame that does not read is logged with at most this much of its text.
+constexpr std::size_t kLoggedFrameMax = 4096;
+
+std::string logged_frame(std::string_view text) {
+  if (text.size() <= kLoggedFrameMax) return std::string(text);
+  return fmt::format("{}... ({} bytes)", text.substr(0, kLoggedFrameMax), text.size());
+}
+
+class ManualTask : public std::enable_shared_from_this<ManualTask> {
+ public:
+  ManualTask(detail::Strand strand, std::shared_ptr<detail::RuntimeLink> link, WsEventCallback callback,
+             WsManualOptions options)
+      : strand_(strand),
+        link_(std::move(link)),
+        clock_(options.clock ? options.clock : system_clock()),
+        callback_(std::move(callback)),
+        options_(std::move(options)),
+        step_timer_(clock_, link_, strand_),
+        tick_timer_(clock_, link_, strand_),
+        handle_(std::make_shared<TaskHandle::State>()),
+        waker_(std::make_shared<detail::Waker>()) {
+    waker_->link = link_;
+    waker_->strand = strand_;
+  }
+
+  WsManualHandles start() {
+    auto [commands, cq] = detail::make_task_queue<WsCommand>(waker_);
+    auto [hints, hq] = detail::make_task_queue<WsHint>(waker_);
+    commands_ = cq;
+    hints_ = hq;
+    // The task keeps itself alive through its wake-up until it ends.
+    waker_->on_ready = [self = shared_from_this()] { self->pump(); };
+    waker_->wake();
+    return {std::move(commands), std::move(hints), TaskHandle(handle_)};
+  }
+
+ private:
+  enum class State { Idle, Connecting, Connected, Ended };
+  struct Ping {};
+  using Outgoing = std::variant<std::string, Ping>;
+
+  // Reads what the current state watches.
+  void pump() {
+    switch (state_) {
+      case State::Idle: pump_idle(); break;
+      case State::Connecting: pump_connecting(); break;
+      case State::Connected: pump_connected(); break;
+      case State::Ended: break;
+    }
+  }
+
+  void drain_hints_quietly() {
+    // Hints only mean something while connecting; elsewhere they are used up
+    // so they cannot pile up for a later attempt.
+    bool closed = false;
+    while (hints_->pop(closed)) {
+    }
+  }
+
+  void pump_idle() {
+    drain_hints_quietly();
+    while (state_ == State::Idle) {
+      bool closed = false;
+      auto cmd = commands_->pop(closed);
+      if (!cmd) {
+        if (closed) {
+          log::debug(kTarget, "quit from ws connection loop");
+          end();
+        }
+        return;
+      }
+      if (auto* c = std::get_if<WsCommand::Connect>(&cmd->value)) {
+        log::info(kTarget, "ws connect requested...");
+        detail::Target t;
+        t.host = c->host;
+        t.port = c->port;
+        t.tls = c->use_tls;
+        t.path = "/" + options_.path;
+        t.proxy = c->proxy;
+        url_ = ws_server_url(c->host, c->port, c->use_tls, options_.path);
+        target_ = std::move(t);
+        retry_ = brevisto_types::RetryDelay{};
+        enter_connecting();
+      } else {
+        log::debug(kTarget, "drop unexpected request: {}", cmd->debug_string());
+      }
+    }
+  }
+
+  void pump_connecting() {
+    bool closed = false;
+    if (auto hint = hints_->pop(closed)) {
+      log::debug(kTarget, "reconnect hint received");
+      retry_.reset();
+      enter_connecting();
+      return;
+    }
+    if (closed) end();
+  }
+
+  void pump_connected() {
+    drain_hints_quietly();
+    while (state_ == State::Connected) {
+      bool closed = false;
+      auto cmd = commands_->pop(closed);
+      if (!cmd) {
+        if (closed) {
+          log::info(kTarget, "terminate ws connection loop");
+          end();
+        }
+        return;
+      }
+      if (auto* r = std::get_if<WsCommand::Request>(&cmd->value)) {
+        std::string text;
+        text.reserve(128);
+        text += brevisto_api::write_request_message(r->message);
+        queue_write(std::move(text));
+      } else if (std::holds_alternative<WsCommand::Connect>(cmd->value)) {
+        log::warn(kTarget, "ignore unexpected ws connect request");
+      } else {
+        log::info(kTarget, "ws disconnect requested");
+        drop(false);
+      }
+    }
+  }
+
+  void enter_connecting() {
+    state_ = State::Connecting;
+    const std::uint64_t attempt = ++attempt_;
+    if (stream_) stream_->abort();
+    log::debug(kTarget, "try ws connection to {}...", url_);
+    delay_ = retry_.next_delay();
+    if (target_->tls && !tls_context_) tls_context_ = detail::make_tls_context(options_.extra_ca_pem);
+    stream_ = std::make_shared<detail::WsStream>(strand_, target_->tls ? tls_context_ : nullptr);
+    auto self = shared_from_this();
+    step_timer_.arm(clock_->now() + kConnectTimeout, [self, attempt] {
+      if (self->state_ != State::Connecting || self->attempt_ != attempt) return;
+      log::error(kTarget, "ws connection to the server failed: {}", "connection timeout");
+      self->enter_connecting();
+    });
+    detail::async_connect_ws(stream_, *target_, [self, attempt](std::string err) {
+      self->on_attempt_done(attempt, std::move(err));
+    });
+    // Hints that waited in the channel end this attempt at once.
+    waker_->wake();
+  }
+
+  void on_attempt_done(std::uint64_t attempt, std::string err) {
+    if (state_ != State::Connecting || attempt_ != attempt) return;
+    if (err.empty()) {
+      step_timer_.cancel();
+      enter_connected();
+      return;
+    }
+    stream_->abort();
+    // The attempt's delay is waited out before the failure is reported and
+    // the next attempt starts; a hint still cuts it short.
+    auto self = shared_from_this();
+    step_timer_.arm(clock_->now() + std::chrono::duration_cast<Duration>(delay_),
+                    [self, attempt, err = std::move(err)] {
+                      if (self->state_ != State::Connecting || self->attempt_ != attempt) return;
+                      log::error(kTarget, "ws connection to the server failed: {}", err);
+                      self->enter_connecting();
+                    });
+  }
+
+  void enter_connected() {
+    state_ = State::Connected;
+    ++link_id_;
+    log::debug(kTarget, "ws connected");
+    // A link that came up starts the next failure series from the beginning.
+    retry_.reset();
+    callback_(WsEvent{WsEvent::Connected{}});
+    last_received_ = clock_->now();
+    next_tick_ = last_received_ + kTickPeriod;
+    arm_tick();
+    install_control_callback();
+    start_read();
+    waker_->wake();
+  }
+
+  void install_control_callback() {
+    std::weak_ptr<ManualTask> weak = weak_from_this();
+    const auto link = link_id_;
+    stream_->visit([&](auto& ws) {
+      ws.control_callback([weak, link, &ws](websocket::frame_type kind, beast::string_view) {
+        auto self = weak.lock();
+        if (!self || self->link_id_ != link || self->state_ != State::Connected) return;
+        self->last_received_ = self->clock_->now();
+        if (kind == websocket::frame_type::close) {
+          const auto& reason = ws.reason();
+          if (reason.code == websocket::close_code::none) {
+            log::info(kTarget, "close message received (without payload)");
+          } else {
+            log::info(kTarget, "close message received: {}, code: {}", std::string(reason.reason.data(), reason.reason.size()),
+                      static_cast<unsigned>(reason.code));
+          }
+        }
+      });
+    });
+  }
+
+  void start_read() {
+    auto self = shared_from_this();
+    const auto link = link_id_;
+    auto stream = stream_;
+    stream_->visit([&](auto& ws) {
+      ws.async_read(read_buffer_, [self, link, stream](beast::error_code ec, std::size_t) {
+        self->on_read(link, ec);
+      });
+    });
+  }
+
+  void on_read(std::uint64_t link, beast::error_code ec) {
+    if (state_ != State::Connected || link_id_ != link) return;
+    if (ec) {
+      read_buffer_.clear();
+      if (ec == websocket::error::closed || ec == asio::error::eof) {
+        log::error(kTarget, "ws connection to the server closed normally");
+      } else {
+        log::error(kTarget, "ws connection to the server closed with an error: {}", ec.message());
+      }
+      drop(true);
+      return;
+    }
+    last_received_ = clock_->now();
+    const bool text = stream_->visit([](auto& ws) { return ws.got_text(); });
+    if (text) {
+      std::string frame = beast::buffers_to_string(read_buffer_.data());
+      read_buffer_.clear();
+      auto message = brevisto_api::read_response_message(frame);
+      if (message) {
+        callback_(WsEvent{WsEvent::Message{std::move(*message)}});
+      } else {
+        log::error(kTarget, "parsing response failed: {}: {}", message.error().text(), logged_frame(frame));
+      }
+    } else {
+      read_buffer_.clear();
+    }
+    if (state_ == State::Connected && link_id_ == link) start_read();
+  }
+
+  void arm_tick() {
+    auto self = shared_from_this();
+    const auto link = link_id_;
+    tick_timer_.arm(next_tick_, [self, link] {
+      if (self->state_ != State::Connected || self->link_id_ != link) return;
+      self->on_tick();
+    });
+  }
+
+  void on_tick() {
+    const auto silence = clock_->now() - last_received_;
+    if (silence > kDropAfter) {
+      log::error(kTarget, "ws ping timeout detected");
+      drop(true);
+      return;
+    }
+    if (silence > kPingAfter) queue_write(Ping{});
+    next_tick_ += kTickPeriod;
+    arm_tick();
+  }
+
+  void queue_write(Outgoing out) {
+    writes_.push_back(std::move(out));
+    write_next();
+  }
+
+  void write_next() {
+    if (writing_ || writes_.empty() || state_ != State::Connected) return;
+    writing_ = true;
+    auto out = std::make_shared<Outgoing>(std::move(writes_.front()));
+    writes_.pop_front();
+    auto self = shared_from_this();
+    const auto link = link_id_;
+    auto stream = stream_;
+    auto done = [self, link, stream, out](beast::error_code, auto&&...) {
+      // Send results are not looked at: a broken link shows on the read side.
+      if (self->link_id_ != link) return;
+      self->writing_ = false;
+      self->write_next();
+    };
+    stream_->visit([&](auto& ws) {
+      if (auto* text = std::get_if<std::string>(out.get())) {
+        ws.text(true);
+        ws.async_write(asio::buffer(*text), done);
+      } else {
+        ws.async_ping({}, done);
+      }
+    });
+  }
+
+  // Ends the current link. `by_server`: the link broke or fell silent, and
+  // the task connects again by itself; otherwise (Disconnect) it goes idle.
+  void drop(bool by_server) {
+    log::debug(kTarget, "ws disconnected");
+    callback_(WsEvent{WsEvent::Disconnected{}});
+    close_link();
+    if (by_server) {
+      enter_connecting();
+    } else {
+      target_.reset();
+      url_.clear();
+      state_ = State::Idle;
+      waker_->wake();
+    }
+  }
+
+  void close_link() {
+    tick_timer_.cancel();
+    ++link_id_;
+    writes_.clear();
+    writing_ = false;
+    if (stream_) stream_->abort();
+    stream_.reset();
+  }
+
+  void end() {
+    state_ = State::Ended;
+    ++attempt_;
+    step_timer_.cancel();
+    close_link();
+    commands_->close_receiver();
+    hints_->close_receiver();
+    waker_->on_ready = nullptr;  // releases the task
+    callback_ = nullptr;
+    handle_->finish();
+  }
+
+  detail::Strand strand_;
+  std::shared_ptr<detail::RuntimeLink> link_;
+  std::shared_ptr<Clock> clock_;
+  WsEventCallback callback_;
+  WsManualOptions options_;
+  detail::StrandTimer step_timer_;
+  detail::StrandTimer tick_timer_;
+  std::shared_ptr<TaskHandle::State> handle_;
+  std::shared_ptr<detail::Waker> waker_;
+  std::shared_ptr<detail::TaskQueue<WsCommand>> commands_;
+  std::shared_ptr<detail::TaskQueue<WsHint>> hints_;
+  std::shared_ptr<asio::ssl::context> tls_context_;
+
+  State state_ = State::Idle;
+  std::optional<detail::Target> target_;
+  std::string url_;
+  brevisto_types::RetryDelay retry_;
+  std::chrono::nanoseconds delay_{0};
+  std::uint64_t attempt_ = 0;
+  std::uint64_t link_id_ = 0;
+  std::shared_ptr<detail::WsStream> stream_;
+  Instant last_received_{};
+  Instant next_tick_{};
+  beast::flat_buffer read_buffer_;
+  std::deque<Outgoing> writes_;
+  bool writing_ = false;
+};
+
+}  // namespace
+
+std::string WsCommand::debug_string() const {
+  return std::visit(
+      [](const auto& v) -> std::string {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, Connect>) {
+          return fmt::format("Connect {{ host: {}, port: {}, use_tls: {}, proxy: {} }}",
+                             brevisto_common::debug_text(v.host), v.port, v.use_tls,
+                             brevisto_types::debug_string(v.proxy));
+        } else if constexpr (std::is_same_v<V, Disconnect>) {
+          return "Disconnect";
+        } else {
+          return fmt::format("Request(RequestMessage {{ id: {}, request: {} }})",
+                             brevisto_common::debug_text(v.message.id),
+                             brevisto_common::debug_text(v.message.request));
+        }
+      },
+      value);
+}
+
+std::string ws_server_url(std::string_view host, std::uint16_t port, bool use_tls, std::string_view path) {
+  return fmt::format("{}://{}:{}/{}", use_tls ? "wss" : "ws", host, port, path);
+}
+
+WsManualHandles ws_manual_start(Runtime& runtime, WsEventCallback callback, WsManualOptions options) {
+  BREVISTO_ASSERT(callback != nullptr);
+  auto strand = asio::make_strand(runtime.impl().io);
+  auto task = std::make_shared<ManualTask>(strand, detail::runtime_link(runtime), std::move(callback),
+                                           std::move(options));
+  return task->start();
+}
+
+}  // namespace brevisto_common::ws
