@@ -278,7 +278,8 @@ std::expected<HttpResponse, HttpError> HttpAgent::request(std::string_view metho
   bool has_content_type = false;
   for (const auto& [k, v] : headers) {
     if (iequals(k, "content-type")) has_content_type = true;
-    list = curl_slist_append(list, fmt::format("{}: {}", k, v).c_str());
+    // "Name;" is libcurl's form for a header sent with an empty value ("Name:" would remove it).
+    list = curl_slist_append(list, (v.empty() ? fmt::format("{};", k) : fmt::format("{}: {}", k, v)).c_str());
   }
   // libcurl would otherwise add a form content type to every POST.
   if (!has_content_type && method_text != "GET" && method_text != "HEAD") {
