@@ -1,0 +1,327 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include "brevisto_common/base/log.h"
+#include "wallet_kit/wallet.h"
+#include "wallet_kit/wallet_impl.h"
+#include "zkp/unblind.h"
+
+namespace wallet_kit {
+
+namespace {
+
+constexpr const char* kLog = "wallet_kit::sync";
+constexpr std::size_t kHistoryBatch = 100;
+constexpr std::size_t kTxBatch = 50;
+constexpr std::size_t kHeaderBatch = 100;
+
+std::unexpected<WalletError> electrum_fail(const ElectrumError& e) {
+  const auto kind = e.kind == ElectrumErrorKind::InvalidTransaction ? WalletErrorKind::InvalidData
+                                                                    : WalletErrorKind::Electrum;
+  return std::unexpected(WalletError{kind, e.text()});
+}
+
+std::unexpected<WalletError> invalid(std::string detail) {
+  return std::unexpected(WalletError{WalletErrorKind::InvalidData, std::move(detail)});
+}
+
+template <typename T, typename F>
+auto in_chunks(const std::vector<T>& all, std::size_t size, F&& f) -> WalletResult<void> {
+  for (std::size_t i = 0; i < all.size(); i += size) {
+    std::vector<T> chunk(all.begin() + i, all.begin() + std::min(all.size(), i + size));
+    if (auto r = f(chunk); !r) return std::unexpected(r.error());
+  }
+  return {};
+}
+
+struct Derived {
+  Chain chain;
+  std::uint32_t index;
+  elements::Bytes script;
+};
+
+struct Candidate {
+  elements::OutPoint outpoint;
+  const elements::TxOut* out;
+  const elements::SecretKey* key;
+};
+
+}  // namespace
+
+struct Syncer::State {
+  std::string descriptor;
+  bool headers_subscribed = false;
+  HeaderInfo tip;
+  // Every script hash subscribed on this connection, with its last status.
+  std::map<elements::Hash256, std::optional<std::string>> statuses;
+  std::map<elements::Hash256, Derived> derived;
+  std::vector<std::vector<elements::Hash256>> by_branch;  // derived hashes by index
+  std::map<elements::Bytes, elements::SecretKey> keys;    // blinding keys of own scripts
+};
+
+Syncer::Syncer(ElectrumClient& client, SyncOptions options)
+    : client_(client), options_(options), state_(std::make_unique<State>()) {
+  if (options_.gap_limit == 0) options_.gap_limit = 1;
+}
+Syncer::~Syncer() = default;
+
+WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
+  const auto& w = wallet.impl();
+  auto& st = *state_;
+  if (st.descriptor != w.text) {
+    // Another wallet over the same connection: start afresh (the old
+    // subscriptions only cost notifications we ignore).
+    st = State{};
+    st.descriptor = w.text;
+  }
+  const std::size_t branches = w.descriptor.descriptor.key.branches();
+  st.by_branch.resize(branches);
+
+  // Notifications reach us while a reply is awaited; a ping collects them.
+  if (st.headers_subscribed) {
+    if (auto p = client_.ping(); !p) return electrum_fail(p.error());
+  }
+  for (auto& n : client_.take_notifications()) {
+    if (n.kind == Notification::Kind::Header) {
+      st.tip = std::move(n.header);
+    } else if (auto it = st.statuses.find(n.script_hash); it != st.statuses.end()) {
+      it->second = std::move(n.status);
+    }
+  }
+  if (!st.headers_subscribed) {
+    auto tip = client_.subscribe_headers();
+    if (!tip) return electrum_fail(tip.error());
+    st.tip = std::move(*tip);
+    st.headers_subscribed = true;
+  }
+  if (st.tip.height < 0) return invalid("negative tip height");
+
+  // A tip below ours, or another block at our tip's height, is a reorg: every
+  // history and block time is read again.
+  bool reorg = false;
+  if (!w.state.tip.header.empty() && st.tip != w.state.tip) {
+    if (st.tip.height < w.state.tip.height) {
+      reorg = true;
+    } else {
+      auto at = client_.block_headers({w.state.tip.height});
+      if (!at) return electrum_fail(at.error());
+      reorg = at->size() != 1 || (*at)[0] != w.state.tip.header;
+    }
+    if (reorg) brevisto_common::log::info(kLog, "reorg below height {}", w.state.tip.height);
+  }
+
+  auto subscribe = [&](const std::vector<elements::Hash256>& hashes) -> WalletResult<void> {
+    return in_chunks(hashes, kHistoryBatch, [&](const std::vector<elements::Hash256>& chunk) -> WalletResult<void> {
+      auto statuses = client_.subscribe_script_hashes(chunk);
+      if (!statuses) return electrum_fail(statuses.error());
+      if (statuses->size() != chunk.size()) return invalid("status count");
+      for (std::size_t i = 0; i < chunk.size(); ++i) st.statuses[chunk[i]] = (*statuses)[i];
+      return {};
+    });
+  };
+
+  // Scripts whose history must be read.
+  std::vector<elements::Hash256> wanted;
+  std::set<elements::Hash256> visited;
+  auto consider = [&](const elements::Hash256& hash) {
+    if (!visited.insert(hash).second) return;
+    const auto& status = st.statuses.at(hash);
+    auto stored = w.state.histories.find(hash);
+    const std::optional<std::string> stored_status =
+        stored == w.state.histories.end() ? std::nullopt : stored->second.status;
+    const bool changed = reorg ? (status.has_value() || stored != w.state.histories.end())
+                               : status != stored_status;
+    if (changed) wanted.push_back(hash);
+  };
+
+  const std::uint32_t gap = options_.gap_limit;
+  for (std::size_t branch = 0; branch < branches; ++branch) {
+    auto& hashes = st.by_branch[branch];
+    for (std::uint32_t start = 0;; start += gap) {
+      std::vector<elements::Hash256> fresh;
+      for (std::uint32_t i = start; i < start + gap; ++i) {
+        if (i < hashes.size()) continue;
+        auto script = w.descriptor.descriptor.script_pubkey(branch, i);
+        if (!script) {
+          return std::unexpected(WalletError{WalletErrorKind::Descriptor, std::string(elements::text(script.error()))});
+        }
+        const auto hash = script_hash(*script);
+        hashes.push_back(hash);
+        st.derived[hash] = Derived{static_cast<Chain>(branch), i, std::move(*script)};
+        if (!st.statuses.contains(hash)) fresh.push_back(hash);
+      }
+      if (auto r = subscribe(fresh); !r) return std::unexpected(r.error());
+      bool used = false;
+      for (std::uint32_t i = start; i < start + gap; ++i) {
+        used = used || st.statuses.at(hashes[i]).has_value();
+        consider(hashes[i]);
+      }
+      if (!used) break;
+    }
+  }
+  // Stored scripts the walk did not reach (a history that became empty).
+  {
+    std::vector<elements::Hash256> fresh;
+    for (const auto& [hash, h] : w.state.histories) {
+      if (!st.statuses.contains(hash)) fresh.push_back(hash);
+      if (!st.derived.contains(hash)) st.derived[hash] = Derived{h.chain, h.index, h.script_pubkey};
+    }
+    if (auto r = subscribe(fresh); !r) return std::unexpected(r.error());
+    for (const auto& [hash, h] : w.state.histories) consider(hash);
+  }
+
+  Update u;
+  u.descriptor = w.text;
+  u.tip = st.tip;
+  u.full = reorg;
+
+  auto got = in_chunks(wanted, kHistoryBatch, [&](const std::vector<elements::Hash256>& chunk) -> WalletResult<void> {
+    auto histories = client_.get_histories(chunk);
+    if (!histories) return electrum_fail(histories.error());
+    if (histories->size() != chunk.size()) return invalid("history count");
+    for (std::size_t i = 0; i < chunk.size(); ++i) {
+      const auto& d = st.derived.at(chunk[i]);
+      for (const auto& item : (*histories)[i]) {
+        if (item.height < -1) return invalid("history height below -1");
+        if (item.height > st.tip.height) return invalid("history height above the tip");
+      }
+      u.histories[chunk[i]] = ScriptHistory{d.chain, d.index, d.script, st.statuses.at(chunk[i]),
+                                            std::move((*histories)[i])};
+    }
+    return {};
+  });
+  if (!got) return std::unexpected(got.error());
+  if (reorg) {
+    // Stored scripts without history now are dropped by the full update.
+    std::erase_if(u.histories, [](const auto& kv) { return kv.second.items.empty(); });
+  }
+
+  // What the histories name, and whether that differs from the wallet's view.
+  auto stored_heights = [&](const elements::Hash256& txid) -> std::optional<std::int64_t> {
+    auto it = w.heights.find(txid);
+    if (it == w.heights.end()) return std::nullopt;
+    return it->second;
+  };
+  std::map<elements::Hash256, std::int64_t> named;
+  for (const auto& [hash, h] : u.histories) {
+    auto stored = w.state.histories.find(hash);
+    if (stored == w.state.histories.end() ? !h.items.empty() : stored->second.items != h.items)
+      u.changes_transactions = true;
+    for (const auto& item : h.items) named[item.txid] = std::max<std::int64_t>(item.height, 0);
+  }
+  if (reorg) {
+    for (const auto& [hash, h] : w.state.histories)
+      if (!u.histories.contains(hash)) u.changes_transactions = true;
+  }
+
+  std::vector<elements::Hash256> missing;
+  for (const auto& [txid, h] : named)
+    if (!w.state.transactions.contains(txid)) missing.push_back(txid);
+  got = in_chunks(missing, kTxBatch, [&](const std::vector<elements::Hash256>& chunk) -> WalletResult<void> {
+    auto txs = client_.get_transactions(chunk);
+    if (!txs) return electrum_fail(txs.error());
+    if (txs->size() != chunk.size()) return invalid("transaction count");
+    for (std::size_t i = 0; i < chunk.size(); ++i) u.transactions.emplace(chunk[i], std::move((*txs)[i]));
+    return {};
+  });
+  if (!got) return std::unexpected(got.error());
+
+  // Block times of confirmed transactions that are new or moved.
+  std::map<std::int64_t, std::vector<elements::Hash256>> by_height;
+  for (const auto& [txid, h] : named) {
+    if (h <= 0) continue;
+    if (!reorg && stored_heights(txid) == h && w.state.timestamps.contains(txid)) continue;
+    by_height[h].push_back(txid);
+  }
+  std::vector<std::int64_t> heights;
+  for (const auto& [h, ids] : by_height) heights.push_back(h);
+  got = in_chunks(heights, kHeaderBatch, [&](const std::vector<std::int64_t>& chunk) -> WalletResult<void> {
+    auto headers = client_.block_headers(chunk);
+    if (!headers) return electrum_fail(headers.error());
+    if (headers->size() != chunk.size()) return invalid("header count");
+    for (std::size_t i = 0; i < chunk.size(); ++i) {
+      auto t = header_time((*headers)[i]);
+      if (!t) return invalid("short block header");
+      for (const auto& txid : by_height[chunk[i]]) u.timestamps[txid] = *t;
+    }
+    return {};
+  });
+  if (!got) return std::unexpected(got.error());
+
+  // Own confidential outputs never opened before: script match first, then
+  // one rewind each, spread over the cores.
+  auto own_key = [&](const elements::Bytes& script) -> const elements::SecretKey* {
+    if (auto k = st.keys.find(script); k != st.keys.end()) return &k->second;
+    bool own = w.own_scripts.contains(script);
+    if (!own) {
+      // Scripts of this scan's histories are own as well.
+      own = std::any_of(u.histories.begin(), u.histories.end(),
+                        [&](const auto& kv) { return kv.second.script_pubkey == script; });
+    }
+    if (!own) return nullptr;
+    auto key = w.descriptor.blinding_private_key(script);
+    if (!key) return nullptr;
+    return &st.keys.emplace(script, *key).first->second;
+  };
+  std::set<elements::Bytes> scan_scripts;
+  for (const auto& [hash, h] : u.histories) scan_scripts.insert(h.script_pubkey);
+  std::vector<Candidate> candidates;
+  auto collect = [&](const elements::Hash256& txid, const elements::Transaction& tx) {
+    if (!named.contains(txid)) return;
+    for (std::uint32_t v = 0; v < tx.outputs.size(); ++v) {
+      const auto& out = tx.outputs[v];
+      if (out.value.is_explicit() && out.asset.is_explicit()) continue;
+      if (!w.own_scripts.contains(out.script_pubkey) && !scan_scripts.contains(out.script_pubkey)) continue;
+      const elements::OutPoint op{txid, v};
+      if (w.state.secrets.contains(op)) continue;
+      const auto* key = own_key(out.script_pubkey);
+      if (!key) continue;
+      candidates.push_back(Candidate{op, &out, key});
+    }
+  };
+  for (const auto& [txid, tx] : w.state.transactions) collect(txid, tx);
+  for (const auto& [txid, tx] : u.transactions) collect(txid, tx);
+
+  std::vector<std::optional<TxOutSecrets>> opened(candidates.size());
+  {
+    unsigned threads = options_.unblind_threads ? options_.unblind_threads : std::thread::hardware_concurrency();
+    threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(candidates.size() / 8 + 1)));
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t i = next++; i < candidates.size(); i = next++) {
+        const auto& c = candidates[i];
+        auto r = zkp::unblind_output(*c.key, c.out->nonce.bytes(), c.out->script_pubkey, c.out->asset.bytes(),
+                                     c.out->value.bytes(), c.out->witness.range_proof);
+        if (r) opened[i] = TxOutSecrets{r->asset, r->abf, r->value, r->vbf};
+      }
+    };
+    std::vector<std::jthread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+  }
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!opened[i]) brevisto_common::log::debug(kLog, "an output paying our script does not open");
+    u.secrets.emplace(candidates[i].outpoint, opened[i]);
+  }
+  u.rewinds = candidates.size();
+
+  if (!reorg && u.tip == w.state.tip && u.histories.empty() && u.secrets.empty()) return std::optional<Update>{};
+  return std::optional<Update>{std::move(u)};
+}
+
+WalletResult<std::optional<Update>> full_scan(ElectrumClient& client, const Wallet& wallet, SyncOptions options) {
+  Syncer syncer(client, options);
+  return syncer.scan(wallet);
+}
+
+WalletResult<elements::Hash256> broadcast(ElectrumClient& client, const elements::Transaction& tx) {
+  auto r = client.broadcast(tx);
+  if (!r) return electrum_fail(r.error());
+  return *r;
+}
+
+}  // namespace wallet_kit

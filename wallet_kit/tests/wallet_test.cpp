@@ -1,0 +1,121 @@
+#include "wallet_kit/wallet.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/electrum/electrum_server.h"
+#include "wallet_kit/tests/kit_fixture.h"
+
+namespace wallet_kit {
+namespace {
+
+using namespace wallet_kit::test;
+namespace peer = brevisto_testing::electrum;
+
+struct ChainWallets {
+  json wallet = read_chain_json("wallet.json");
+  ScratchDir dir;
+  std::unique_ptr<peer::Server> server;
+  std::unique_ptr<ElectrumClient> client;
+
+  ChainWallets() {
+    auto chain = peer::Chain::load_fixture(kChainDir);
+    EXPECT_TRUE(chain);
+    server = std::make_unique<peer::Server>(std::move(*chain));
+    auto c = ElectrumClient::connect({.host = "127.0.0.1", .port = server->port()});
+    EXPECT_TRUE(c) << c.error().text();
+    client = std::move(*c);
+  }
+  Wallet open(bool nested) {
+    auto w = Wallet::create(fixture_network(wallet), fixture_descriptor(wallet, nested),
+                            dir / (nested ? "nested" : "native"));
+    EXPECT_TRUE(w) << w.error().text();
+    return std::move(*w);
+  }
+  Update scan(Syncer& syncer, const Wallet& w) {
+    auto u = syncer.scan(w);
+    EXPECT_TRUE(u) << u.error().text();
+    EXPECT_TRUE(u && *u);
+    return u && *u ? std::move(**u) : Update{};
+  }
+};
+
+TEST(Wallet, SyncsTheNodeWalletToItsBalancesOutputsAndTransactions) {
+  ChainWallets f;
+  Wallet native = f.open(false), nested = f.open(true);
+  Syncer s1(*f.client), s2(*f.client);
+  ASSERT_TRUE(native.apply_update(f.scan(s1, native)));
+  ASSERT_TRUE(nested.apply_update(f.scan(s2, nested)));
+  EXPECT_EQ(native.tip().height, f.wallet["tip_height"].get<int>());
+
+  std::map<elements::Hash256, std::uint64_t> balances;
+  for (const Wallet* w : {&native, &nested})
+    for (const auto& [a, v] : w->balance()) balances[a] += v;
+  std::map<elements::Hash256, std::uint64_t> want;
+  for (const auto& b : f.wallet["balances"]["by_asset"])
+    want[hash_display(b["asset"])] = b["total_with_mempool_sat"].get<std::uint64_t>();
+  EXPECT_EQ(balances, want);
+
+  // Every unspent output with its blinders, chain and index.
+  std::map<std::string, WalletUtxo> utxos;
+  for (const Wallet* w : {&native, &nested})
+    for (auto& u : w->utxos())
+      utxos[elements::hex_encode_reversed(u.outpoint.txid) + ":" + std::to_string(u.outpoint.index)] = u;
+  std::size_t unspent = 0;
+  for (const auto& o : f.wallet["outputs"]) {
+    if (o["spent"].get<bool>()) continue;
+    ++unspent;
+    SCOPED_TRACE(o["outpoint"].get<std::string>());
+    auto it = utxos.find(o["outpoint"]);
+    ASSERT_NE(it, utxos.end());
+    const auto& u = it->second;
+    EXPECT_EQ(u.secrets.value, o["amount_sat"].get<std::uint64_t>());
+    EXPECT_EQ(u.secrets.asset, hash_display(o["asset"]));
+    EXPECT_EQ(u.index, o["index"].get<std::uint32_t>());
+    EXPECT_EQ(u.chain == Chain::Internal, o["chain"] == "internal");
+    EXPECT_EQ(u.height, o["confirmations"].get<int>() == 0 ? 0 : o["blockheight"].get<int>());
+    if (o["output_is_confidential"].get<bool>()) {
+      EXPECT_EQ(elements::hex_encode(u.secrets.value_bf), o["amountblinder_raw"].get<std::string>());
+      EXPECT_EQ(elements::hex_encode(u.secrets.asset_bf), o["assetblinder_raw"].get<std::string>());
+    } else {
+      EXPECT_TRUE(u.secrets.is_explicit());
+    }
+  }
+  EXPECT_EQ(utxos.size(), unspent);
+
+  // Net change per transaction over both accounts: the node's amount plus
+  // its (negative) fee for the policy asset.
+  std::map<elements::Hash256, std::map<elements::Hash256, std::int64_t>> changes;
+  std::map<elements::Hash256, WalletTx> txs;
+  for (const Wallet* w : {&native, &nested})
+    for (auto& t : w->transactions()) {
+      for (const auto& [a, v] : t.balance) changes[t.txid][a] += v;
+      txs[t.txid] = t;
+    }
+  const auto policy = hash_display(f.wallet["assets"]["L-BTC"]);
+  ASSERT_EQ(changes.size(), f.wallet["transactions"].size());
+  for (const auto& t : f.wallet["transactions"]) {
+    SCOPED_TRACE(t["txid"].get<std::string>());
+    const auto id = hash_display(t["txid"]);
+    std::map<elements::Hash256, std::int64_t> expect;
+    for (const auto& [name, amount] : t["amount"].items())
+      expect[name == "bitcoin" ? policy : hash_display(name)] += sat(amount.get<double>());
+    if (!t["fee"].is_null()) {
+      expect[policy] += sat(t["fee"]["bitcoin"].get<double>());
+      EXPECT_EQ(static_cast<std::int64_t>(txs[id].fee), -sat(t["fee"]["bitcoin"].get<double>()));
+    }
+    std::erase_if(expect, [](const auto& kv) { return kv.second == 0; });
+    std::erase_if(changes[id], [](const auto& kv) { return kv.second == 0; });
+    EXPECT_EQ(changes[id], expect);
+    EXPECT_EQ(txs[id].height, t["blockheight"].is_null() ? 0 : t["blockheight"].get<int>());
+    EXPECT_EQ(txs[id].timestamp.has_value(), !t["blockheight"].is_null());
+  }
+  // Receive addresses continue after the node's last handed-out index.
+  EXPECT_EQ(native.next_index(Chain::External), 23u);
+  auto addr = native.address(0);
+  ASSERT_TRUE(addr);
+  for (const auto& a : f.wallet["addresses"])
+    if (a["name"] == "N0") EXPECT_EQ(addr->address.to_string(), a["confidential_address"].get<std::string>());
+}
+
+}  // namespace
+}  // namespace wallet_kit

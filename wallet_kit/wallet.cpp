@@ -1,0 +1,366 @@
+#include "wallet_kit/wallet.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <system_error>
+
+#include "brevisto_common/base/fs.h"
+#include "brevisto_common/base/log.h"
+#include "wallet_kit/wallet_impl.h"
+
+namespace wallet_kit {
+
+namespace {
+
+constexpr const char* kLog = "wallet_kit::wallet";
+constexpr std::string_view kStoreKeyLabel = "wallet_kit/store";
+
+elements::Hash256 hash_from_display(std::string_view hex) {
+  auto bytes = elements::hex_decode_reversed(hex);
+  elements::Hash256 h{};
+  if (bytes && bytes->size() == 32) std::copy(bytes->begin(), bytes->end(), h.begin());
+  return h;
+}
+
+std::unexpected<WalletError> fail(WalletErrorKind kind, std::string detail = {}) {
+  return std::unexpected(WalletError{kind, std::move(detail)});
+}
+
+// Adds `delta` to `sum`; false on overflow.
+bool add_checked(std::int64_t& sum, std::int64_t delta) {
+  return !__builtin_add_overflow(sum, delta, &sum);
+}
+
+std::int64_t as_signed(std::uint64_t v) {
+  // Amounts above 2^63 cannot be on a real chain; they saturate.
+  return v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+             ? std::numeric_limits<std::int64_t>::max()
+             : static_cast<std::int64_t>(v);
+}
+
+}  // namespace
+
+std::string WalletError::text() const {
+  std::string_view what;
+  switch (kind) {
+    case WalletErrorKind::Descriptor: what = "invalid descriptor"; break;
+    case WalletErrorKind::Store: what = "wallet store error"; break;
+    case WalletErrorKind::Address: what = "invalid address request"; break;
+    case WalletErrorKind::Electrum: what = "electrum error"; break;
+    case WalletErrorKind::InvalidData: what = "invalid server data"; break;
+    case WalletErrorKind::Pset: what = "invalid pset"; break;
+    case WalletErrorKind::Update: what = "invalid update"; break;
+  }
+  return detail.empty() ? std::string(what) : fmt::format("{}: {}", what, detail);
+}
+
+Network Network::liquid() {
+  return {Kind::Liquid, hash_from_display("6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"),
+          &elements::kLiquidParams};
+}
+Network Network::liquid_testnet() {
+  return {Kind::LiquidTestnet,
+          hash_from_display("144c654344aa716d6f3abcc1ca90e5641e4e2a7f633bc09fe3baf64585819a49"),
+          &elements::kLiquidTestnetParams};
+}
+Network Network::regtest(const elements::Hash256& policy_asset) {
+  return {Kind::LiquidRegtest, policy_asset, &elements::kElementsRegtestParams};
+}
+
+std::optional<TxOutSecrets> explicit_secrets(const elements::TxOut& out) {
+  if (!out.value.is_explicit() || !out.asset.is_explicit()) return std::nullopt;
+  TxOutSecrets s;
+  s.value = *out.value.amount();
+  s.asset = *out.asset.id();
+  return s;
+}
+
+std::optional<std::uint32_t> header_time(elements::ByteView header) {
+  if (header.size() < 72) return std::nullopt;
+  return static_cast<std::uint32_t>(header[68]) | static_cast<std::uint32_t>(header[69]) << 8 |
+         static_cast<std::uint32_t>(header[70]) << 16 | static_cast<std::uint32_t>(header[71]) << 24;
+}
+
+TxMeasurement measure_transaction(const elements::Transaction& tx, const elements::Hash256& policy_asset) {
+  TxMeasurement m;
+  for (const auto& out : tx.outputs)
+    if (out.is_fee() && *out.asset.id() == policy_asset) m.fee += *out.value.amount();
+  m.size = tx.serialize(true).size();
+  m.vsize = tx.vsize();
+  m.discount_vsize = tx.discount_vsize();
+  m.input_count = static_cast<std::uint32_t>(tx.inputs.size());
+  m.output_count = static_cast<std::uint32_t>(tx.outputs.size());
+  m.fee_per_byte = m.vsize ? static_cast<double>(m.fee) / static_cast<double>(m.vsize) : 0.0;
+  return m;
+}
+
+// ---------------------------------------------------------------------------
+
+void Wallet::Impl::rebuild() {
+  own_scripts.clear();
+  heights.clear();
+  spent.clear();
+  next[0] = next[1] = 0;
+  for (const auto& [hash, h] : state.histories) {
+    own_scripts[h.script_pubkey] = OwnScript{h.chain, h.index};
+    if (!h.items.empty()) {
+      auto& n = next[static_cast<int>(h.chain)];
+      n = std::max(n, h.index + 1);
+    }
+    for (const auto& item : h.items) heights[item.txid] = std::max<std::int64_t>(item.height, 0);
+  }
+  for (const auto& [txid, tx] : state.transactions)
+    for (const auto& in : tx.inputs) spent.insert({in.prevout.txid, in.prevout.index});
+}
+
+std::optional<TxOutSecrets> Wallet::Impl::own_output(const elements::Hash256& txid,
+                                                     const elements::Transaction& tx,
+                                                     std::uint32_t vout) const {
+  if (vout >= tx.outputs.size()) return std::nullopt;
+  const auto& out = tx.outputs[vout];
+  if (!own_scripts.contains(out.script_pubkey)) return std::nullopt;
+  if (auto e = explicit_secrets(out)) return e;
+  auto it = state.secrets.find(elements::OutPoint{txid, vout});
+  if (it == state.secrets.end()) return std::nullopt;
+  return it->second;
+}
+
+Wallet::Wallet(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Wallet::~Wallet() = default;
+Wallet::Wallet(Wallet&&) noexcept = default;
+Wallet& Wallet::operator=(Wallet&&) noexcept = default;
+
+WalletResult<Wallet> Wallet::create(const Network& network, std::string_view text,
+                                    const std::filesystem::path& store_dir) {
+  auto parsed = elements::parse_confidential_descriptor(text);
+  if (!parsed) return fail(WalletErrorKind::Descriptor, std::string(elements::text(parsed.error())));
+  const auto& d = parsed->descriptor;
+  if (!d.key.is_ranged()) return fail(WalletErrorKind::Descriptor, "descriptor has no wildcard");
+  if (d.key.branches() > 2) return fail(WalletErrorKind::Descriptor, "more than two branches");
+  if (d.shape != elements::DescriptorShape::Wpkh && d.shape != elements::DescriptorShape::ShWpkh)
+    return fail(WalletErrorKind::Descriptor, "unsupported script form");
+  if (!parsed->blinding_private_key(d.script_pubkey(0, 0).value_or(elements::Bytes{})))
+    return fail(WalletErrorKind::Descriptor, "descriptor has no private blinding key");
+
+  std::string canonical = parsed->to_string_with_checksum();
+  auto impl = std::make_unique<Impl>(network, std::move(*parsed), canonical, store_dir, kStoreKeyLabel);
+
+  std::error_code ec;
+  std::filesystem::create_directories(store_dir, ec);
+  if (ec) return fail(WalletErrorKind::Store, fmt::format("cannot create the store directory: {}", ec.message()));
+
+  auto data = brevisto_common::read_file(store_dir / kStoreFile);
+  if (data) {
+    auto opened = impl->cipher.open(elements::as_bytes(*data));
+    if (!opened) return fail(WalletErrorKind::Store, "the store cannot be opened");
+    auto state = decode_state(impl->text, *opened);
+    elements::secure_wipe(*opened);
+    if (!state) return fail(WalletErrorKind::Store, "the store is damaged");
+    impl->state = std::move(*state);
+  } else if (data.error() != std::errc::no_such_file_or_directory) {
+    return fail(WalletErrorKind::Store, fmt::format("cannot read the store: {}", data.error().message()));
+  }
+  impl->rebuild();
+  brevisto_common::log::debug(kLog, "wallet opened: {} transactions, tip {}", impl->state.transactions.size(),
+                              impl->state.tip.height);
+  return Wallet(std::move(impl));
+}
+
+const Network& Wallet::network() const { return impl_->network; }
+const elements::ConfidentialDescriptor& Wallet::descriptor() const { return impl_->descriptor; }
+const std::string& Wallet::descriptor_text() const { return impl_->text; }
+std::size_t Wallet::branches() const { return impl_->descriptor.descriptor.key.branches(); }
+const HeaderInfo& Wallet::tip() const { return impl_->state.tip; }
+
+std::uint32_t Wallet::next_index(Chain chain) const { return impl_->next[static_cast<int>(chain)]; }
+
+namespace {
+WalletResult<AddressInfo> address_at(const Wallet::Impl& w, Chain chain, std::optional<std::uint32_t> index) {
+  const auto branch = static_cast<std::size_t>(chain);
+  if (branch >= w.descriptor.descriptor.key.branches())
+    return fail(WalletErrorKind::Address, "the descriptor has no change branch");
+  const std::uint32_t i = index.value_or(w.next[branch]);
+  auto a = w.descriptor.address(branch, i, *w.network.params);
+  if (!a) return fail(WalletErrorKind::Address, std::string(elements::text(a.error())));
+  return AddressInfo{std::move(*a), i, chain};
+}
+}  // namespace
+
+WalletResult<AddressInfo> Wallet::address(std::optional<std::uint32_t> index) const {
+  return address_at(*impl_, Chain::External, index);
+}
+WalletResult<AddressInfo> Wallet::change_address(std::optional<std::uint32_t> index) const {
+  return address_at(*impl_, Chain::Internal, index);
+}
+
+WalletResult<void> Wallet::apply_update(Update update) {
+  auto& w = *impl_;
+  if (update.descriptor != w.text) return fail(WalletErrorKind::Update, "update of another wallet");
+
+  StoredState next = w.state;
+  if (update.full) next.histories.clear();
+  for (auto& [hash, h] : update.histories) {
+    if (h.items.empty())
+      next.histories.erase(hash);
+    else
+      next.histories[hash] = std::move(h);
+  }
+  for (auto& [txid, tx] : update.transactions) next.transactions.emplace(txid, std::move(tx));
+  for (auto& [txid, t] : update.timestamps) next.timestamps[txid] = t;
+  for (auto& [op, s] : update.secrets) next.secrets[op] = s;
+  next.tip = std::move(update.tip);
+
+  // Transactions no history names any more (replaced or dropped by a reorg) go.
+  std::set<elements::Hash256> named;
+  for (const auto& [hash, h] : next.histories)
+    for (const auto& item : h.items) named.insert(item.txid);
+  for (auto it = next.transactions.begin(); it != next.transactions.end();)
+    it = named.contains(it->first) ? std::next(it) : next.transactions.erase(it);
+  for (auto it = next.timestamps.begin(); it != next.timestamps.end();)
+    it = named.contains(it->first) ? std::next(it) : next.timestamps.erase(it);
+  for (const auto& id : named)
+    if (!next.transactions.contains(id))
+      return fail(WalletErrorKind::Update, "a history names a transaction the update lacks");
+
+  auto plain = encode_state(w.text, next);
+  auto sealed = w.cipher.seal(plain);
+  elements::secure_wipe(plain);
+  auto written = brevisto_common::write_file_atomic(
+      w.dir / kStoreFile, std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()));
+  if (!written) return fail(WalletErrorKind::Store, fmt::format("cannot write the store: {}", written.error().message()));
+
+  w.state = std::move(next);
+  w.rebuild();
+  return {};
+}
+
+std::vector<WalletUtxo> Wallet::utxos() const {
+  const auto& w = *impl_;
+  std::vector<WalletUtxo> out;
+  for (const auto& [txid, tx] : w.state.transactions) {
+    for (std::uint32_t vout = 0; vout < tx.outputs.size(); ++vout) {
+      if (w.spent.contains({txid, vout})) continue;
+      auto secrets = w.own_output(txid, tx, vout);
+      if (!secrets) continue;
+      const auto& o = tx.outputs[vout];
+      const auto& own = w.own_scripts.at(o.script_pubkey);
+      auto h = w.heights.find(txid);
+      out.push_back(WalletUtxo{{txid, vout}, o.script_pubkey, h == w.heights.end() ? 0 : h->second, own.chain,
+                               own.index, *secrets, o});
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), [](const WalletUtxo& a, const WalletUtxo& b) {
+    auto key = [](const WalletUtxo& u) { return u.height == 0 ? std::numeric_limits<std::int64_t>::max() : u.height; };
+    return key(a) < key(b);
+  });
+  return out;
+}
+
+std::map<elements::Hash256, std::uint64_t> Wallet::balance() const {
+  std::map<elements::Hash256, std::uint64_t> out;
+  for (const auto& u : utxos()) out[u.secrets.asset] += u.secrets.value;
+  return out;
+}
+
+namespace {
+WalletTx make_tx(const Wallet::Impl& w, const elements::Hash256& txid, const elements::Transaction& tx) {
+  WalletTx t;
+  t.txid = txid;
+  auto h = w.heights.find(txid);
+  t.height = h == w.heights.end() ? 0 : h->second;
+  if (t.height > 0) {
+    auto ts = w.state.timestamps.find(txid);
+    if (ts != w.state.timestamps.end()) t.timestamp = ts->second;
+  }
+  t.fee = 0;
+  for (const auto& out : tx.outputs)
+    if (out.is_fee() && *out.asset.id() == w.network.policy_asset) t.fee += *out.value.amount();
+  t.inputs.resize(tx.inputs.size());
+  t.outputs.resize(tx.outputs.size());
+  for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+    const auto& prev = tx.inputs[i].prevout;
+    auto p = w.state.transactions.find(prev.txid);
+    if (p == w.state.transactions.end()) continue;
+    t.inputs[i] = w.own_output(prev.txid, p->second, prev.index);
+    if (t.inputs[i]) {
+      auto& b = t.balance[t.inputs[i]->asset];
+      (void)add_checked(b, -as_signed(t.inputs[i]->value));
+    }
+  }
+  for (std::uint32_t v = 0; v < tx.outputs.size(); ++v) {
+    t.outputs[v] = w.own_output(txid, tx, v);
+    if (t.outputs[v]) {
+      auto& b = t.balance[t.outputs[v]->asset];
+      (void)add_checked(b, as_signed(t.outputs[v]->value));
+    }
+  }
+  std::erase_if(t.balance, [](const auto& kv) { return kv.second == 0; });
+  t.tx = tx;
+  return t;
+}
+}  // namespace
+
+std::vector<WalletTx> Wallet::transactions() const {
+  const auto& w = *impl_;
+  std::vector<WalletTx> out;
+  out.reserve(w.state.transactions.size());
+  for (const auto& [txid, tx] : w.state.transactions) out.push_back(make_tx(w, txid, tx));
+  std::stable_sort(out.begin(), out.end(), [](const WalletTx& a, const WalletTx& b) {
+    auto key = [](const WalletTx& t) { return t.height == 0 ? std::numeric_limits<std::int64_t>::max() : t.height; };
+    return key(a) > key(b);
+  });
+  return out;
+}
+
+std::optional<WalletTx> Wallet::transaction(const elements::Hash256& txid) const {
+  auto it = impl_->state.transactions.find(txid);
+  if (it == impl_->state.transactions.end()) return std::nullopt;
+  return make_tx(*impl_, txid, it->second);
+}
+
+WalletResult<PsetDetails> Wallet::pset_details(const elements::Pset& pset) const {
+  const auto& w = *impl_;
+  PsetDetails d;
+  for (std::size_t i = 0; i < pset.input_count(); ++i) {
+    const auto prev = pset.input_prevout(i);
+    auto p = w.state.transactions.find(prev.txid);
+    if (p == w.state.transactions.end()) continue;
+    auto s = w.own_output(prev.txid, p->second, prev.index);
+    if (!s) continue;
+    if (!add_checked(d.balances[s->asset], -as_signed(s->value)))
+      return fail(WalletErrorKind::Pset, "amount overflow");
+  }
+  for (std::size_t o = 0; o < pset.output_count(); ++o) {
+    const auto script = pset.output_script(o);
+    const auto amount = pset.output_amount(o);
+    const auto asset = pset.output_asset(o);
+    if (script.empty()) {  // the fee output
+      if (amount && asset && *asset == w.network.policy_asset) d.fee += *amount;
+      continue;
+    }
+    const bool own = w.own_scripts.contains(script);
+    if (own) {
+      if (!amount || !asset) return fail(WalletErrorKind::Pset, fmt::format("output {} has no amount or asset", o));
+      if (!add_checked(d.balances[*asset], as_signed(*amount)))
+        return fail(WalletErrorKind::Pset, "amount overflow");
+      continue;
+    }
+    std::optional<elements::BlindingPubkey> blinding;
+    if (const auto* v = pset.output(o).get(elements::pset_elements_key(elements::pset_type::kElOutBlindingPubkey));
+        v && v->size() == 33) {
+      elements::BlindingPubkey k{};
+      std::copy(v->begin(), v->end(), k.begin());
+      blinding = k;
+    }
+    auto addr = elements::address_from_script(script, *w.network.params, blinding);
+    if (!addr) continue;  // not an address (data carrier): nobody is paid
+    if (!amount || !asset) return fail(WalletErrorKind::Pset, fmt::format("output {} has no amount or asset", o));
+    d.recipients.push_back(PsetRecipient{static_cast<std::uint32_t>(o), addr->to_string(), *asset, *amount});
+  }
+  std::erase_if(d.balances, [](const auto& kv) { return kv.second == 0; });
+  return d;
+}
+
+}  // namespace wallet_kit

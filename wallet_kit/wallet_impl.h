@@ -1,0 +1,69 @@
+#pragma once
+// The wallet's state as the store keeps it, and what is derived from it.
+// Shared by wallet.cpp, store.cpp and sync.cpp; not for other components.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "wallet_kit/store_cipher.h"
+#include "wallet_kit/wallet.h"
+
+namespace wallet_kit {
+
+// Everything the store holds.
+struct StoredState {
+  HeaderInfo tip;
+  std::map<elements::Hash256, ScriptHistory> histories;  // only scripts with history
+  std::map<elements::Hash256, elements::Transaction> transactions;
+  std::map<elements::Hash256, std::uint32_t> timestamps;
+  std::map<elements::OutPoint, std::optional<TxOutSecrets>, OutPointLess> secrets;
+};
+
+struct OwnScript {
+  Chain chain = Chain::External;
+  std::uint32_t index = 0;
+};
+
+struct Wallet::Impl {
+  Network network;
+  elements::ConfidentialDescriptor descriptor;
+  std::string text;  // with checksum
+  std::filesystem::path dir;
+  StoreCipher cipher;
+
+  StoredState state;
+
+  // Derived from `state` by rebuild().
+  std::map<elements::Bytes, OwnScript> own_scripts;
+  std::map<elements::Hash256, std::int64_t> heights;  // txid -> height (0: mempool)
+  std::set<std::pair<elements::Hash256, std::uint32_t>> spent;
+  std::uint32_t next[2] = {0, 0};
+
+  Impl(Network n, elements::ConfidentialDescriptor d, std::string t, std::filesystem::path p,
+       std::string_view key_label)
+      : network(n), descriptor(std::move(d)), text(std::move(t)), dir(std::move(p)),
+        cipher(elements::as_bytes(text), key_label) {}
+
+  void rebuild();
+  // The secrets of output `vout` of `tx` when it pays an own script and is
+  // opened (explicit, or rewound earlier); nullopt otherwise.
+  std::optional<TxOutSecrets> own_output(const elements::Hash256& txid, const elements::Transaction& tx,
+                                         std::uint32_t vout) const;
+};
+
+// Store file inside the store directory.
+inline constexpr const char* kStoreFile = "wallet.store";
+
+elements::Bytes encode_state(const std::string& descriptor, const StoredState& state);
+// nullopt when the bytes are not a state of `descriptor`.
+std::optional<StoredState> decode_state(const std::string& descriptor, elements::ByteView bytes);
+
+// Explicit secrets of an output with explicit value and asset.
+std::optional<TxOutSecrets> explicit_secrets(const elements::TxOut& out);
+// The block time field of an Elements header (offset 68), nullopt when short.
+std::optional<std::uint32_t> header_time(elements::ByteView header);
+
+}  // namespace wallet_kit
