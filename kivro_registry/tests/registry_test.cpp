@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "brevisto_common/base/fs.h"
+#include "elements/hash.h"
+#include "kivro_common/util.h"
+#include "kivro_registry/builtin.h"
+#include "kivro_registry/cache.h"
+#include "kivro_registry/registry.h"
+#include "kivro_registry/store.h"
+#include "kivro_registry/tests/test_support.h"
+
+namespace kivro_registry {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kivro_registry::testing;
+
+const AssetId kUnknown = AssetId::from_hex_or_die("1111111111111111111111111111111111111111111111111111111111111111");
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto r = Registry::open(dir_.path());
+    ASSERT_TRUE(r) << r.error().text();
+    registry_.emplace(std::move(*r));
+  }
+
+  GetAssetsParams query(ElementsNetwork n = ElementsNetwork::Liquid) {
+    GetAssetsParams q;
+    q.config.network = n;
+    return q;
+  }
+  RegistryInfos get(const GetAssetsParams& q) {
+    auto r = registry_->get_assets(q);
+    EXPECT_TRUE(r) << r.error().text();
+    return r ? std::move(*r) : RegistryInfos{};
+  }
+  fs::path file(ElementsNetwork n, const char* name) { return dir_.path() / std::string(text(n)) / name; }
+  fs::path cache_file(const elements::ExtendedKey& key) { return dir_.path() / "cached" / cache_file_name(key); }
+
+  // Puts `assets` (and no icons) into the stored liquid documents.
+  void store_assets(const AssetsMap& assets) {
+    ASSERT_TRUE(brevisto_common::write_file_atomic(file(ElementsNetwork::Liquid, "assets"), encode_assets(assets)));
+  }
+
+  TempDir dir_;
+  std::optional<Registry> registry_;
+  CaptureLogger log_;
+};
+
+TEST_F(RegistryTest, SetUpCreatesTheStoreFromTheBuiltInData) {
+  for (ElementsNetwork n : kAllNetworks) {
+    for (const char* name : {"assets", "icons", "last-modified"}) EXPECT_TRUE(fs::exists(file(n, name))) << name;
+  }
+  EXPECT_TRUE(fs::is_directory(dir_.path() / "cached"));
+  auto stored = brevisto_common::read_file(file(ElementsNetwork::Liquid, "assets"));
+  auto decoded = decode_assets(*decode_cbor(elements::as_bytes(*stored)));
+  EXPECT_EQ(*decoded, builtin_assets(ElementsNetwork::Liquid));
+  auto lm = brevisto_common::read_file(file(ElementsNetwork::Liquid, "last-modified"));
+  EXPECT_EQ(*decode_last_modified(elements::as_bytes(*lm)), LastModified{});
+
+  // A second set-up over the same directory keeps what is there.
+  store_assets({});
+  ASSERT_TRUE(Registry::open(dir_.path()));
+  EXPECT_EQ(*brevisto_common::read_file(file(ElementsNetwork::Liquid, "assets")), encode_assets({}));
+}
+
+TEST_F(RegistryTest, QueryShapes) {
+  using K = RegistryError::Kind;
+  auto none = query();
+  EXPECT_EQ(registry_->get_assets(none).error().kind, K::GetAssetsNoFields);
+  auto both = query();
+  both.assets_id = std::vector<AssetId>{id(kUsdtId)};
+  both.tickers = std::vector<std::string>{"USDt"};
+  EXPECT_EQ(registry_->get_assets(both).error().kind, K::GetAssetsIdNotAlone);
+
+  struct Case {
+    const char* what;
+    std::function<void(GetAssetsParams&)> set;
+    std::size_t count;  // -1: every local asset
+  };
+  const std::size_t all = builtin_assets(ElementsNetwork::Liquid).size();
+  const Case cases[] = {
+      {"all ignores names", [](auto& q) { q.category = AssetCategory::All; q.names = std::vector<std::string>{"zzz"}; }, all},
+      {"empty name matches all", [](auto& q) { q.names = std::vector<std::string>{""}; }, all},
+      {"empty lists match none", [](auto& q) { q.names = std::vector<std::string>{}; }, 0},
+      {"empty id list", [](auto& q) { q.assets_id = std::vector<AssetId>{}; }, 0},
+      {"tickers are exact", [](auto& q) { q.tickers = std::vector<std::string>{"usdt"}; }, 0},
+      {"with icons", [](auto& q) { q.category = AssetCategory::WithIcons; }, 8},
+  };
+  for (const auto& c : cases) {
+    auto q = query();
+    c.set(q);
+    EXPECT_EQ(get(q).assets.size(), c.count) << c.what;
+  }
+
+  auto names = query();
+  names.names = std::vector<std::string>{"tether u"};
+  auto tether = get(names);
+  EXPECT_TRUE(tether.assets.contains(id(kUsdtId)));
+  EXPECT_FALSE(tether.source);
+
+  auto tickers = query();
+  tickers.tickers = std::vector<std::string>{"USDt"};
+  EXPECT_EQ(get(tickers).assets.size(), 2u);  // the issuer's and a look-alike
+
+  auto icons = query();
+  icons.category = AssetCategory::WithIcons;
+  EXPECT_EQ(get(icons).icons.size(), 8u);
+  auto testnet_icons = query(ElementsNetwork::LiquidTestnet);
+  testnet_icons.category = AssetCategory::WithIcons;
+  EXPECT_TRUE(get(testnet_icons).assets.empty());
+}
+
+TEST_F(RegistryTest, BuiltInRecordsAnswerOverTheStore) {
+  // The stored document lacks everything and holds a different L-BTC.
+  AssetEntry fake_lbtc = *builtin_asset(ElementsNetwork::Liquid, id(kLbtcId));
+  fake_lbtc.name = "fake";
+  store_assets({{id(kLbtcId), fake_lbtc}});
+
+  auto by_id = query();
+  by_id.assets_id = std::vector<AssetId>{id(kLbtcId)};
+  auto r = get(by_id);
+  ASSERT_EQ(r.assets.size(), 1u);
+  EXPECT_EQ(r.assets.at(id(kLbtcId)).name, "btc");
+  EXPECT_TRUE(r.icons.contains(id(kLbtcId)));
+
+  auto all = query();
+  all.category = AssetCategory::All;
+  EXPECT_EQ(get(all).assets.at(id(kLbtcId)).name, "btc");
+
+  auto hardcoded = query();
+  hardcoded.category = AssetCategory::Hardcoded;
+  hardcoded.tickers = std::vector<std::string>{"L-BTC"};
+  auto h = get(hardcoded);
+  EXPECT_EQ(h.assets.size(), 1u);
+  EXPECT_TRUE(h.icons.contains(id(kLbtcId)));
+}
+
+TEST_F(RegistryTest, DamagedDocumentIsRebuiltAndDownloadsAgain) {
+  // The icons document stays as it was; the last-modified text of assets is
+  // reset, that of icons kept.
+  const auto lm_path = file(ElementsNetwork::Liquid, "last-modified");
+  ASSERT_TRUE(brevisto_common::write_file_atomic(lm_path, encode_last_modified({"Mon, 01 Jan 2024", "Tue, 02 Jan 2024"})));
+  IconsMap stored_icons{{id(kUsdtId), kTinyPng}};
+  ASSERT_TRUE(brevisto_common::write_file_atomic(file(ElementsNetwork::Liquid, "icons"), encode_icons(stored_icons)));
+  std::ofstream(file(ElementsNetwork::Liquid, "assets"), std::ios::trunc).close();  // zero bytes
+
+  auto by_id = query();
+  by_id.assets_id = std::vector<AssetId>{id(kUsdtId)};
+  auto r = get(by_id);
+  EXPECT_TRUE(log_.has("couldn't deserialize local assets due to "));
+  EXPECT_EQ(r.assets.size(), 1u);
+  EXPECT_EQ(r.icons.at(id(kUsdtId)), builtin_icon(ElementsNetwork::Liquid, id(kUsdtId)));
+
+  auto stored = brevisto_common::read_file(file(ElementsNetwork::Liquid, "assets"));
+  EXPECT_EQ(*decode_assets(*decode_cbor(elements::as_bytes(*stored))), builtin_assets(ElementsNetwork::Liquid));
+  auto lm = decode_last_modified(elements::as_bytes(*brevisto_common::read_file(lm_path)));
+  EXPECT_EQ(*lm, (LastModified{"", "Tue, 02 Jan 2024"}));
+  auto icons_now = brevisto_common::read_file(file(ElementsNetwork::Liquid, "icons"));
+  EXPECT_EQ(*icons_now, encode_icons(stored_icons));
+
+  log_.clear();
+  get(by_id);
+  EXPECT_FALSE(log_.has("couldn't deserialize"));
+}
+
+TEST_F(RegistryTest, StoredRecordsFormsAndFailures) {
+  // LastModified needs both members; a Cache needs its four, takes null or
+  // no xpub, skips unknown members, reads the array form.
+  CborWriter lm;
+  lm.map(1);
+  lm.text("assets");
+  lm.text("x");
+  EXPECT_FALSE(decode_last_modified(elements::as_bytes(lm.data())));
+
+  EXPECT_EQ(elements::hex_encode(elements::as_bytes(encode_cache(Cache::empty()))),
+            "a466617373657473a06569636f6e73a06e6d697373696e675f617373657473806d6d697373696e675f69636f6e7380");
+  auto with_extra = [](bool drop_icons) {
+    CborWriter w;
+    w.map(drop_icons ? 5 : 6);
+    w.text("assets");
+    w.map(0);
+    w.text("icons");
+    w.map(0);
+    w.text("missing_assets");
+    w.array(0);
+    if (!drop_icons) {
+      w.text("missing_icons");
+      w.array(0);
+    }
+    w.text("xpub");
+    w.null();
+    w.text("version");
+    w.unsigned_int(3);
+    return w.take();
+  };
+  EXPECT_TRUE(decode_cache(elements::as_bytes(with_extra(false))));
+  EXPECT_FALSE(decode_cache(elements::as_bytes(with_extra(true))));
+  CborWriter arr;
+  arr.array(5);
+  arr.map(0);
+  arr.map(0);
+  arr.array(0);
+  arr.array(0);
+  arr.text(xpub(1).to_string());
+  EXPECT_TRUE(decode_cache(elements::as_bytes(arr.data())));
+
+  // Documents: hex-text keys are refused; an icon id given twice keeps the later.
+  CborWriter hex_keys;
+  hex_keys.map(1);
+  hex_keys.text(kUsdtId);
+  hex_keys.text("icon");
+  EXPECT_FALSE(decode_icons(*decode_cbor(elements::as_bytes(hex_keys.data()))));
+  CborWriter twice;
+  twice.map(2);
+  twice.bytes(id(kUsdtId).bytes);
+  twice.text("first");
+  twice.bytes(id(kUsdtId).bytes);
+  twice.text("second");
+  EXPECT_EQ(decode_icons(*decode_cbor(elements::as_bytes(twice.data())))->at(id(kUsdtId)), "second");
+}
+
+TEST_F(RegistryTest, CacheLookupResolvesOnceAndRemembersMissingIds) {
+  const auto key = xpub(7);
+  auto q = query();
+  q.xpub = key;
+  q.assets_id = std::vector<AssetId>{id(kUsdtId), kUnknown, id(kBadgeId)};
+  auto first = get(q);
+  EXPECT_EQ(first.source, RegistrySource::LocalRegistry);
+  EXPECT_EQ(first.assets.size(), 2u);
+  EXPECT_TRUE(first.icons.contains(id(kUsdtId)));
+  EXPECT_FALSE(first.icons.contains(id(kBadgeId)));
+
+  // The file: named by the key's text digest, nonce + CBOR + tag.
+  const auto path = cache_file(key);
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_EQ(path.filename().string(), elements::hex_encode(elements::sha256(elements::as_bytes(key.to_string()))));
+  auto raw = brevisto_common::read_file(path);
+  auto plain = kivro_common::aead_decrypt_prefixed(elements::Bytes(raw->begin(), raw->end()),
+                                                   *kivro_common::registry_cache_key(key));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(raw->size(), 12 + plain->size() + 16);
+  auto cache = decode_cache(*plain);
+  ASSERT_TRUE(cache);
+  EXPECT_EQ(cache->missing_assets, std::vector<AssetId>{kUnknown});
+  EXPECT_EQ(cache->missing_icons, (std::vector<AssetId>{kUnknown, id(kBadgeId)}));
+  EXPECT_FALSE(cache->xpub);
+
+  // The second lookup answers from the cache alone, even with the store gone bad.
+  std::ofstream(file(ElementsNetwork::Liquid, "assets"), std::ios::trunc).close();
+  log_.clear();
+  auto second = get(q);
+  EXPECT_EQ(second.source, RegistrySource::Cache);
+  EXPECT_EQ(second.assets, first.assets);
+  EXPECT_FALSE(log_.has("couldn't deserialize local"));
+
+  auto unknown = query();
+  unknown.xpub = key;
+  unknown.assets_id = std::vector<AssetId>{kUnknown};
+  auto u = get(unknown);
+  EXPECT_EQ(u.source, RegistrySource::Cache);
+  EXPECT_TRUE(u.assets.empty());
+}
+
+TEST_F(RegistryTest, UnreadableOrForeignCacheStartsAgainEmpty) {
+  const auto a = xpub(1), b = xpub(2);
+  auto q = query();
+  q.assets_id = std::vector<AssetId>{id(kUsdtId)};
+  q.xpub = a;
+  get(q);
+  q.xpub = b;
+  get(q);
+  EXPECT_NE(cache_file(a), cache_file(b));
+  const auto file_a = *brevisto_common::read_file(cache_file(a));
+
+  struct Damage {
+    const char* what;
+    std::string bytes;
+  };
+  std::string flipped = file_a;
+  flipped[20] ^= 0x01;
+  const Damage damages[] = {
+      {"cut to 5 bytes", file_a.substr(0, 5)},
+      {"one flipped byte", flipped},
+      {"the other wallet's file", *brevisto_common::read_file(cache_file(b))},
+  };
+  for (const auto& d : damages) {
+    ASSERT_TRUE(brevisto_common::write_file_atomic(cache_file(a), d.bytes));
+    log_.clear();
+    q.xpub = a;
+    auto r = get(q);
+    EXPECT_TRUE(log_.has("couldn't deserialize cached file due to ")) << d.what;
+    EXPECT_EQ(r.source, RegistrySource::LocalRegistry) << d.what;  // resolved again
+    auto again = brevisto_common::read_file(cache_file(a));
+    EXPECT_TRUE(kivro_common::aead_decrypt_prefixed(elements::Bytes(again->begin(), again->end()),
+                                                    *kivro_common::registry_cache_key(a)))
+        << d.what;
+  }
+}
+
+TEST_F(RegistryTest, CachedRecordsThatDoNotVerifyAreNotShown) {
+  // A cache file holding a forged record (USDt renamed) sealed under the wallet's key.
+  const auto key = xpub(9);
+  Cache forged = Cache::empty(key);
+  AssetEntry usdt = entry(kUsdtJson);
+  usdt.name = "Tether USD (forged)";
+  forged.assets.emplace(usdt.asset_id, usdt);
+  std::string plain = encode_cache(forged);
+  auto sealed = kivro_common::aead_encrypt_prefixed(elements::Bytes(plain.begin(), plain.end()),
+                                                    *kivro_common::registry_cache_key(key));
+  std::string bytes(sealed->nonce.begin(), sealed->nonce.end());
+  bytes.append(sealed->sealed.begin(), sealed->sealed.end());
+  ASSERT_TRUE(brevisto_common::write_file_atomic(cache_file(key), bytes));
+  auto reopened = Registry::open(dir_.path());  // lists the file at set-up
+  ASSERT_TRUE(reopened);
+
+  auto q = query();
+  q.xpub = key;
+  q.assets_id = std::vector<AssetId>{id(kUsdtId)};
+  auto r = reopened->get_assets(q);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->assets.at(id(kUsdtId)).name, "Tether USD");
+  EXPECT_EQ(r->source, RegistrySource::LocalRegistry);
+}
+
+TEST_F(RegistryTest, PoisonedLocksFail) {
+  auto q = query();
+  q.xpub = xpub(3);
+  q.assets_id = std::vector<AssetId>{id(kUsdtId)};
+  registry_->poison_document_lock(ElementsNetwork::Liquid, Kind::Assets);
+  EXPECT_EQ(registry_->get_assets(q).error().text(), "poisoned lock: another task failed inside");
+  registry_->poison_cache_lock();
+  EXPECT_EQ(registry_->get_assets(q).error().kind, RegistryError::Kind::Poison);
+}
+
+TEST(RegistryProcess, InitOnce) {
+  TempDir first, second;
+  GetAssetsParams q;
+  q.category = AssetCategory::All;
+  EXPECT_EQ(get_assets(q).error().kind, RegistryError::Kind::RegistryUninitialized);
+  RefreshAssetsParams none;
+  EXPECT_EQ(registry_refresh_assets(none).error().kind, RegistryError::Kind::BothAssetsIconsFalse);
+
+  ASSERT_TRUE(init(first.path()));
+  auto again = init(second.path());
+  ASSERT_FALSE(again);
+  EXPECT_EQ(again.error().kind, RegistryError::Kind::AlreadyInitialized);
+  EXPECT_TRUE(fs::exists(second.path() / "liquid" / "assets"));  // created, but not in force
+  EXPECT_TRUE(get_assets(q));
+}
+
+}  // namespace
+}  // namespace kivro_registry
