@@ -11,6 +11,9 @@ constexpr std::size_t kMaxFields = 64;
 bool read_record(Reader& r, const RecordDesc& desc, void* record) {
   const auto fields = desc.fields;
   if (fields.size() > kMaxFields) return r.fail("record with too many fields");
+  const auto expected = [&desc] {
+    return desc.expected.empty() ? fmt::format("struct {}", desc.name) : std::string(desc.expected);
+  };
   const Reader::Kind kind = r.peek();
   if (kind == Reader::Kind::Array) {
     if (!r.begin_array()) return false;
@@ -23,12 +26,12 @@ bool read_record(Reader& r, const RecordDesc& desc, void* record) {
     }
     if (r.failed()) return false;
     if (n < fields.size()) {
-      return r.fail(fmt::format("invalid length {}, expected struct {} with {} element{}", n, desc.name,
-                                fields.size(), fields.size() == 1 ? "" : "s"));
+      return r.fail(fmt::format("invalid length {}, expected {} with {} element{}", n, expected(), fields.size(),
+                                fields.size() == 1 ? "" : "s"));
     }
     return true;
   }
-  if (kind != Reader::Kind::Object) return r.invalid_type(fmt::format("struct {}", desc.name));
+  if (kind != Reader::Kind::Object) return r.invalid_type(expected());
   if (!r.begin_object()) return false;
   std::array<bool, kMaxFields> seen{};
   std::string key;

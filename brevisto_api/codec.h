@@ -74,6 +74,9 @@ struct FieldDesc {
 struct RecordDesc {
   std::string_view name;
   std::span<const FieldDesc> fields;
+  // What errors say is expected ("struct variant ClientEvent::AddOrder");
+  // empty gives "struct <name>".
+  std::string_view expected = {};
 };
 
 bool read_record(Reader& r, const RecordDesc& desc, void* record);
@@ -351,12 +354,31 @@ constexpr FieldDesc field(std::string_view name, bool secret = false) {
 // Tokens, cookies, keys, blinding factors: masked in the record's debug form.
 #define BREVISTO_SECRET_FIELD(Type, member) ::brevisto_api::field<&Type::member>(#member, true)
 
+// Declares a record's member table (defined by BREVISTO_API_RECORD in a .cpp)
+// and its member-wise equality.
+#define BREVISTO_API_REC(Name)     \
+  static const ::brevisto_api::RecordDesc& desc(); \
+  friend bool operator==(const Name&, const Name&) = default
+
 // Defines Type::desc() from its member table.
 #define BREVISTO_API_RECORD(Type, ...)                                          \
   const ::brevisto_api::RecordDesc& Type::desc() {                              \
     static constexpr ::brevisto_api::FieldDesc kFields[] = {__VA_ARGS__};       \
     static constexpr ::brevisto_api::RecordDesc kDesc{#Type, kFields};          \
     return kDesc;                                                               \
+  }
+// The same for a record whose errors name it otherwise: the fields of a
+// union variant ("struct variant ClientEvent::AddOrder").
+#define BREVISTO_API_RECORD_AS(Type, expected_text, ...)                        \
+  const ::brevisto_api::RecordDesc& Type::desc() {                              \
+    static constexpr ::brevisto_api::FieldDesc kFields[] = {__VA_ARGS__};       \
+    static constexpr ::brevisto_api::RecordDesc kDesc{#Type, kFields, expected_text}; \
+    return kDesc;                                                               \
+  }
+#define BREVISTO_API_EMPTY_RECORD_AS(Type, expected_text)                \
+  const ::brevisto_api::RecordDesc& Type::desc() {                       \
+    static constexpr ::brevisto_api::RecordDesc kDesc{#Type, {}, expected_text}; \
+    return kDesc;                                                        \
   }
 #define BREVISTO_API_EMPTY_RECORD(Type)                                  \
   const ::brevisto_api::RecordDesc& Type::desc() {                       \

@@ -9,16 +9,9 @@
 #include <variant>
 
 #include "brevisto_api/codec.h"
-#include "brevisto_api/requests.h"
 #include "brevisto_api/values.h"
 
 namespace brevisto_api {
-
-struct AssetPair {
-  AssetId base;
-  AssetId quote;
-  BREVISTO_API_REC(AssetPair);
-};
 
 struct AddOrderEvent {
   AssetPair asset_pair;
@@ -29,8 +22,8 @@ struct AddOrderEvent {
   std::optional<NormalFloat> max_price;
   TradeDir trade_dir = TradeDir::Sell;
   std::optional<brevisto_types::DurationMs> ttl;
-  std::string receive_address;
-  std::string change_address;
+  LiquidAddress receive_address;
+  LiquidAddress change_address;
   bool is_private = false;  // JSON "private"
   std::optional<std::string> client_order_id;
   BREVISTO_API_REC(AddOrderEvent);
@@ -43,8 +36,8 @@ struct EditOrderEvent {
   std::optional<NormalFloat> price_tracking;
   std::optional<NormalFloat> min_price;
   std::optional<NormalFloat> max_price;
-  std::optional<std::string> receive_address;
-  std::optional<std::string> change_address;
+  std::optional<LiquidAddress> receive_address;
+  std::optional<LiquidAddress> change_address;
   BREVISTO_API_REC(EditOrderEvent);
 };
 
@@ -112,6 +105,7 @@ struct UnsignedClientEvent {
 struct EventWithSignature {
   std::variant<SignedClientEvent, ServerEventRecord> value;
   static constexpr std::string_view kType = "EventWithSignature";
+  static constexpr bool kStructVariants = true;
   static constexpr std::array<std::string_view, 2> kNames = {"Client", "Server"};
   friend bool operator==(const EventWithSignature&, const EventWithSignature&) = default;
 };
@@ -119,6 +113,7 @@ struct EventWithSignature {
 struct EventWithoutSignature {
   std::variant<UnsignedClientEvent, ServerEventRecord> value;
   static constexpr std::string_view kType = "EventWithoutSignature";
+  static constexpr bool kStructVariants = true;
   static constexpr std::array<std::string_view, 2> kNames = {"Client", "Server"};
   friend bool operator==(const EventWithoutSignature&, const EventWithoutSignature&) = default;
 };

@@ -62,8 +62,6 @@ BREVISTO_API_RECORD(StartSwapWebRequest, F(StartSwapWebRequest, price), F(StartS
                     F(StartSwapWebRequest, recv_amount))
 BREVISTO_API_RECORD(SubscribeValueRequest, F(SubscribeValueRequest, value))
 BREVISTO_API_RECORD(UnsubscribeValueRequest, F(UnsubscribeValueRequest, value))
-BREVISTO_API_RECORD(Utxo, F(Utxo, txid), F(Utxo, vout), F(Utxo, asset), F(Utxo, asset_bf), F(Utxo, value),
-                    F(Utxo, value_bf), F(Utxo, redeem_script))
 BREVISTO_API_RECORD(LiquidexInput, F(LiquidexInput, asset), F(LiquidexInput, satoshi), F(LiquidexInput, asset_blinder),
                     F(LiquidexInput, value_blind_proof), F(LiquidexInput, script))
 BREVISTO_API_RECORD(LiquidexOutput, F(LiquidexOutput, asset), F(LiquidexOutput, satoshi),

@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "brevisto_api/codec.h"
+#include "brevisto_api/market.h"
 #include "brevisto_api/values.h"
 
 namespace brevisto_api {
-
-#define BREVISTO_API_REC(Name) \
-  static const RecordDesc& desc(); \
-  friend bool operator==(const Name&, const Name&) = default
 
 enum class OrderSide { Maker, Taker };
 template <>
@@ -169,18 +166,6 @@ struct UnsubscribeValueRequest {
   BREVISTO_API_REC(UnsubscribeValueRequest);
 };
 
-// The trading API's unspent output; the blinding factors are masked in
-// debug forms.
-struct Utxo {
-  Txid txid;
-  std::uint32_t vout = 0;
-  AssetId asset;
-  BlindingFactor asset_bf;
-  std::uint64_t value = 0;
-  BlindingFactor value_bf;
-  std::optional<HexBytes> redeem_script;
-  BREVISTO_API_REC(Utxo);
-};
 struct LiquidexInput {
   AssetId asset;
   std::uint64_t satoshi = 0;
@@ -248,8 +233,7 @@ struct StartSwapDealerRequest {
   BREVISTO_API_REC(StartSwapDealerRequest);
 };
 
-// The requests of the main API; the market sub-API (`Market`) joins as its
-// records land.
+// The 49 requests of the main API; `Market` carries one market request.
 struct Request {
   std::variant<Unit, Unit, std::optional<AssetsRequestParam>, std::optional<AssetsRequestParam>,
                PegFeeRequest, PegRequest, PegStatusRequest, PegReturnAddressRequest, PegEditRequest,
@@ -261,11 +245,11 @@ struct Request {
                AssetDetailsRequest, BroadcastPriceStreamRequest, SubscribePriceStreamRequest,
                UnsubscribePriceStreamRequest, StartSwapWebRequest, StartSwapClientRequest,
                StartSwapDealerRequest, SignedSwapClientRequest, SignedSwapDealerRequest,
-               MarketDataSubscribeRequest, MarketDataUnsubscribeRequest, SwapPricesRequest,
+               MarketDataSubscribeRequest, MarketDataUnsubscribeRequest, SwapPricesRequest, mkt::Request,
                SubscribeValueRequest, UnsubscribeValueRequest>
       value;
   static constexpr std::string_view kType = "Request";
-  static constexpr std::array<std::string_view, 48> kNames = {"Ping", "ServerStatus", "Assets", "AmpAssets",
+  static constexpr std::array<std::string_view, 49> kNames = {"Ping", "ServerStatus", "Assets", "AmpAssets",
       "PegFee", "Peg", "PegStatus", "PegReturnAddress", "PegEdit", "PriceUpdateBroadcast",
       "PriceUpdateSubscribe", "LoginClient", "LoginDealer", "VerifyDevice", "RegisterDevice",
       "RegisterAddresses", "UpdatePushToken", "LoadPrices", "CancelPrices", "PortfolioPrices",
@@ -273,7 +257,7 @@ struct Request {
       "PsetMaker", "PsetTaker", "Sign", "GetSign", "ResolveGaid", "GaidStatus", "AssetDetails",
       "BroadcastPriceStream", "SubscribePriceStream", "UnsubscribePriceStream", "StartSwapWeb",
       "StartSwapClient", "StartSwapDealer", "SignedSwapClient", "SignedSwapDealer", "MarketDataSubscribe",
-      "MarketDataUnsubscribe", "SwapPrices", "SubscribeValue", "UnsubscribeValue"};
+      "MarketDataUnsubscribe", "SwapPrices", "Market", "SubscribeValue", "UnsubscribeValue"};
 };
 
 }  // namespace brevisto_api

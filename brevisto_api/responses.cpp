@@ -83,8 +83,6 @@ BREVISTO_API_RECORD(SubscribePriceStreamResponse, F(SubscribePriceStreamResponse
                     F(SubscribePriceStreamResponse, send_amount), F(SubscribePriceStreamResponse, recv_amount),
                     F(SubscribePriceStreamResponse, fixed_fee), F(SubscribePriceStreamResponse, price),
                     F(SubscribePriceStreamResponse, error_msg))
-BREVISTO_API_RECORD(ChartPoint, F(ChartPoint, time), F(ChartPoint, open), F(ChartPoint, close), F(ChartPoint, high),
-                    F(ChartPoint, low), F(ChartPoint, volume))
 BREVISTO_API_RECORD(MarketDataUpdateNotification, F(MarketDataUpdateNotification, asset),
                     F(MarketDataUpdateNotification, update))
 BREVISTO_API_RECORD(MarketDataSubscribeResponse, F(MarketDataSubscribeResponse, asset),

@@ -297,15 +297,6 @@ struct SubscribePriceStreamResponse {
   std::optional<std::string> error_msg;
   BREVISTO_API_REC(SubscribePriceStreamResponse);
 };
-struct ChartPoint {
-  std::string time;
-  double open = 0;
-  double close = 0;
-  double high = 0;
-  double low = 0;
-  double volume = 0;
-  BREVISTO_API_REC(ChartPoint);
-};
 struct MarketDataUpdateNotification { AssetId asset; ChartPoint update; BREVISTO_API_REC(MarketDataUpdateNotification); };
 struct MarketDataSubscribeResponse {
   AssetId asset;
@@ -334,7 +325,7 @@ struct BlindedSwapDealerNotification {
 };
 // The cookie is a credential: masked in the debug form.
 struct LoginClientResponse { std::string cookie; BREVISTO_API_REC(LoginClientResponse); };
-struct ResolveGaidResponse { std::string address; BREVISTO_API_REC(ResolveGaidResponse); };
+struct ResolveGaidResponse { LiquidAddress address; BREVISTO_API_REC(ResolveGaidResponse); };
 
 struct NewAssetNotification { Asset asset; BREVISTO_API_REC(NewAssetNotification); };
 struct GaidStatusResponse {
@@ -370,8 +361,8 @@ struct LocalMessageNotification {
   BREVISTO_API_REC(LocalMessageNotification);
 };
 
-// The replies this client reads so far; a reply under a name not listed
-// yet fails its frame with the unknown-variant error.
+// The 49 replies, under the names of the requests they answer; `Market`
+// carries one market reply.
 struct Response {
   std::variant<Unit, ServerStatus, AssetsResponse, AmpAssetsResponse, PegFeeResponse, PegResponse, PegStatus,
                Unit, Unit, Unit, Unit, LoginClientResponse, Unit, VerifyDeviceResponse,
@@ -380,10 +371,10 @@ struct Response {
                UnsubscribeResponse, LinkResponse, Unit, Unit, Unit, GetSignResponse, ResolveGaidResponse,
                GaidStatusResponse, AssetDetailsResponse, Unit, SubscribePriceStreamResponse, Unit,
                StartSwapWebResponse, StartSwapClientResponse, Unit, Unit, Unit, MarketDataSubscribeResponse,
-               Unit, SwapPricesResponse, SubscribeValueResponse, UnsubscribeValueResponse>
+               Unit, SwapPricesResponse, mkt::Response, SubscribeValueResponse, UnsubscribeValueResponse>
       value;
   static constexpr std::string_view kType = "Response";
-  static constexpr std::array<std::string_view, 48> kNames = {
+  static constexpr std::array<std::string_view, 49> kNames = {
       "Ping", "ServerStatus", "Assets", "AmpAssets", "PegFee", "Peg", "PegStatus", "PegReturnAddress",
       "PegEdit", "PriceUpdateBroadcast", "PriceUpdateSubscribe", "LoginClient", "LoginDealer", "VerifyDevice",
       "RegisterDevice", "RegisterAddresses", "UpdatePushToken", "LoadPrices", "CancelPrices",
@@ -391,7 +382,7 @@ struct Response {
       "Link", "PsetMaker", "PsetTaker", "Sign", "GetSign", "ResolveGaid", "GaidStatus", "AssetDetails",
       "BroadcastPriceStream", "SubscribePriceStream", "UnsubscribePriceStream", "StartSwapWeb",
       "StartSwapClient", "StartSwapDealer", "SignedSwapClient", "SignedSwapDealer", "MarketDataSubscribe",
-      "MarketDataUnsubscribe", "SwapPrices", "SubscribeValue", "UnsubscribeValue"};
+      "MarketDataUnsubscribe", "SwapPrices", "Market", "SubscribeValue", "UnsubscribeValue"};
 };
 
 struct Notification {
@@ -400,13 +391,13 @@ struct Notification {
                CompleteNotification, SubscribePriceStreamResponse, StartSwapDealerNotification,
                BlindedSwapClientNotification, BlindedSwapDealerNotification, SwapDoneNotification,
                NewAssetNotification, MarketDataUpdateNotification, NewSwapPriceNotification,
-               SubscribedValueNotification>
+               mkt::Notification, SubscribedValueNotification>
       value;
   static constexpr std::string_view kType = "Notification";
-  static constexpr std::array<std::string_view, 18> kNames = {
+  static constexpr std::array<std::string_view, 19> kNames = {
       "ServerStatus", "PegStatus", "PriceUpdate", "LocalMessage", "UpdatePrices", "OrderCreated",
       "OrderRemoved", "Sign", "Complete", "UpdatePriceStream", "StartSwapDealer", "BlindedSwapClient",
-      "BlindedSwapDealer", "SwapDone", "NewAsset", "MarketDataUpdate", "NewSwapPrice", "SubscribedValue"};
+      "BlindedSwapDealer", "SwapDone", "NewAsset", "MarketDataUpdate", "NewSwapPrice", "Market", "SubscribedValue"};
 };
 
 }  // namespace brevisto_api

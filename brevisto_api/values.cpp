@@ -193,6 +193,56 @@ bool Codec<brevisto_types::NormalFloat>::read_optional(Reader& r, std::optional<
   return true;
 }
 
+std::expected<LiquidAddress, elements::AddressError> LiquidAddress::parse(std::string_view text) {
+  static constexpr const elements::AddressParams* kNetworks[] = {&elements::kLiquidParams,
+                                                                 &elements::kLiquidTestnetParams,
+                                                                 &elements::kElementsRegtestParams};
+  std::optional<elements::AddressError> first_error;
+  for (const elements::AddressParams* params : kNetworks) {
+    auto parsed = elements::parse_address(text, *params);
+    if (parsed) {
+      LiquidAddress a;
+      a.text_ = std::string(text);
+      a.address_ = std::move(*parsed);
+      return a;
+    }
+    // A valid address of another network is tried there; any other reason
+    // is the reason the text is refused.
+    if (parsed.error() != elements::AddressError::WrongNetwork && !first_error) first_error = parsed.error();
+  }
+  return std::unexpected(first_error.value_or(elements::AddressError::WrongNetwork));
+}
+
+LiquidAddress LiquidAddress::from_address(const elements::Address& address) {
+  LiquidAddress a;
+  a.text_ = address.to_string();
+  a.address_ = address;
+  return a;
+}
+
+bool read_liquid_address(Reader& r, LiquidAddress& v) {
+  std::string text;
+  if (!r.read_string(text)) return false;
+  auto parsed = LiquidAddress::parse(text);
+  if (!parsed) {
+    return r.invalid_value(fmt::format("string \"{}\"", text),
+                           fmt::format("a Liquid address ({})", elements::text(parsed.error())));
+  }
+  v = std::move(*parsed);
+  return true;
+}
+
+bool read_fixed_hex(Reader& r, std::uint8_t* bytes, std::size_t n) {
+  std::string text;
+  if (!r.read_string(text)) return false;
+  auto decoded = elements::hex_decode(text);
+  if (!decoded || decoded->size() != n) {
+    return r.invalid_value(fmt::format("string \"{}\"", text), fmt::format("a hex string of {} bytes", n));
+  }
+  std::copy(decoded->begin(), decoded->end(), bytes);
+  return true;
+}
+
 bool read_asset_precision(Reader& r, brevisto_types::AssetPrecision& v) {
   std::uint64_t x = 0;
   if (!read_unsigned(r, x, 255, "u8")) return false;
@@ -201,5 +251,13 @@ bool read_asset_precision(Reader& r, brevisto_types::AssetPrecision& v) {
   v = *made;
   return true;
 }
+
+#define F(T, m) BREVISTO_FIELD(T, m)
+BREVISTO_API_RECORD(AssetPair, F(AssetPair, base), F(AssetPair, quote))
+BREVISTO_API_RECORD(ChartPoint, F(ChartPoint, time), F(ChartPoint, open), F(ChartPoint, close), F(ChartPoint, high),
+                    F(ChartPoint, low), F(ChartPoint, volume))
+BREVISTO_API_RECORD(Utxo, F(Utxo, txid), F(Utxo, vout), F(Utxo, asset), F(Utxo, asset_bf), F(Utxo, value),
+                    F(Utxo, value_bf), F(Utxo, redeem_script))
+#undef F
 
 }  // namespace brevisto_api

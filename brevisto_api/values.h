@@ -2,8 +2,10 @@
 // Value forms shared by the API's records: ids, hashes and the shared
 // enumerations, with their JSON codecs.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <expected>
 #include <string>
 
 #include "brevisto_api/codec.h"
@@ -11,6 +13,7 @@
 #include "brevisto_types/hex_bytes.h"
 #include "elements/encoding.h"
 #include "brevisto_types/values.h"
+#include "elements/address.h"
 
 namespace brevisto_types {
 // Debug form of an asset id in API records: its display hex text.
@@ -41,7 +44,8 @@ struct Txid {
   friend auto operator<=>(const Txid&, const Txid&) = default;
 };
 
-// "<txid>:<vout>"; a leading "[elements]" is dropped when read.
+// "<txid>:<vout>"; a leading "[elements]" is dropped when read, and
+// written in front of it (the server's own form).
 struct OutPoint {
   Txid txid;
   std::uint32_t vout = 0;
@@ -77,6 +81,55 @@ struct Scalar32 {
 };
 
 using brevisto_types::HexBytes;
+
+// N bytes as 2N hex characters in memory order, written lower case and read
+// in either case: public keys, signatures, installation ids.
+template <std::size_t N>
+struct FixedHex {
+  std::array<std::uint8_t, N> bytes{};
+  static std::optional<FixedHex> from_hex(std::string_view text) {
+    auto decoded = elements::hex_decode(text);
+    if (!decoded || decoded->size() != N) return std::nullopt;
+    FixedHex v;
+    std::copy(decoded->begin(), decoded->end(), v.bytes.begin());
+    return v;
+  }
+  std::string to_hex() const { return elements::hex_encode(elements::ByteView(bytes.data(), N)); }
+  std::string debug_string() const { return to_hex(); }
+  friend auto operator<=>(const FixedHex&, const FixedHex&) = default;
+};
+// A compressed secp256k1 public key (33 bytes, 66 hex characters).
+using PublicKey33 = FixedHex<33>;
+// An x-only secp256k1 public key (32 bytes).
+using XOnlyPublicKey = FixedHex<32>;
+// A BIP-340 Schnorr signature (64 bytes).
+using SchnorrSignature = FixedHex<64>;
+// The random 16-byte id of one installation.
+using InstallId = FixedHex<16>;
+
+// A Liquid address. Read from its text, which must parse as an address of
+// one of the Liquid networks (mainnet, testnet, regtest) with the checks of
+// elements::parse_address; kept and written as that same text, so hashed
+// records keep their bytes. Callers that know their network check it with
+// is_on().
+class LiquidAddress {
+ public:
+  LiquidAddress() = default;
+  static std::expected<LiquidAddress, elements::AddressError> parse(std::string_view text);
+  static LiquidAddress from_address(const elements::Address& address);
+
+  const std::string& text() const { return text_; }
+  const elements::Address& address() const { return address_; }
+  bool is_on(const elements::AddressParams& params) const { return !text_.empty() && address_.params == params; }
+  bool is_confidential() const { return address_.is_confidential(); }
+  std::string debug_string() const { return text_; }
+
+  friend bool operator==(const LiquidAddress& a, const LiquidAddress& b) { return a.text_ == b.text_; }
+
+ private:
+  std::string text_;
+  elements::Address address_;
+};
 
 using brevisto_types::AssetId;
 using brevisto_types::NormalFloat;
@@ -176,6 +229,8 @@ bool read_txid(Reader& r, Txid& v);
 bool read_asset_id(Reader& r, AssetId& v);
 bool read_normal_float(Reader& r, brevisto_types::NormalFloat& v);
 bool read_asset_precision(Reader& r, brevisto_types::AssetPrecision& v);
+bool read_liquid_address(Reader& r, LiquidAddress& v);
+bool read_fixed_hex(Reader& r, std::uint8_t* bytes, std::size_t n);
 
 template <>
 struct Codec<Hash32> {
@@ -204,7 +259,9 @@ struct Codec<HexBytes> {
 template <>
 struct Codec<OutPoint> {
   static bool read(Reader& r, OutPoint& v) { return read_outpoint(r, v); }
-  static void write(std::string& out, const OutPoint& v, const WriteOptions&) { write_json_string(out, v.to_string()); }
+  static void write(std::string& out, const OutPoint& v, const WriteOptions&) {
+    write_json_string(out, "[elements]" + v.to_string());
+  }
 };
 template <>
 struct Codec<SecretKey> {
@@ -220,6 +277,17 @@ template <>
 struct Codec<AssetId> {
   static bool read(Reader& r, AssetId& v) { return read_asset_id(r, v); }
   static void write(std::string& out, const AssetId& v, const WriteOptions&) { write_json_string(out, v.to_hex()); }
+};
+
+template <std::size_t N>
+struct Codec<FixedHex<N>> {
+  static bool read(Reader& r, FixedHex<N>& v) { return read_fixed_hex(r, v.bytes.data(), N); }
+  static void write(std::string& out, const FixedHex<N>& v, const WriteOptions&) { write_json_string(out, v.to_hex()); }
+};
+template <>
+struct Codec<LiquidAddress> {
+  static bool read(Reader& r, LiquidAddress& v) { return read_liquid_address(r, v); }
+  static void write(std::string& out, const LiquidAddress& v, const WriteOptions&) { write_json_string(out, v.text()); }
 };
 
 // Single-number wrappers: the bare number.
@@ -249,6 +317,39 @@ struct Codec<brevisto_types::AssetPrecision> {
   static void write(std::string& out, const brevisto_types::AssetPrecision& v, const WriteOptions&) {
     write_json_u64(out, v.value());
   }
+};
+
+// ---- records shared by several groups ---------------------------------------
+
+// One market: the base and the quote asset.
+struct AssetPair {
+  AssetId base;
+  AssetId quote;
+  BREVISTO_API_REC(AssetPair);
+};
+
+// One candle of a chart (plain floats).
+struct ChartPoint {
+  std::string time;
+  double open = 0;
+  double close = 0;
+  double high = 0;
+  double low = 0;
+  double volume = 0;
+  BREVISTO_API_REC(ChartPoint);
+};
+
+// The trading API's unspent output; the blinding factors are masked in
+// debug forms.
+struct Utxo {
+  Txid txid;
+  std::uint32_t vout = 0;
+  AssetId asset;
+  BlindingFactor asset_bf;
+  std::uint64_t value = 0;
+  BlindingFactor value_bf;
+  std::optional<HexBytes> redeem_script;
+  BREVISTO_API_REC(Utxo);
 };
 
 }  // namespace brevisto_api

@@ -12,6 +12,8 @@ namespace {
 const std::string kBase = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
 const std::string kQuote = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
 const std::string kTxid = "0000000000000000000000000000000000000000000000000000000000000001";
+const std::string kRecv = "ex1qhtwf58hl6txm0qfnrce9davww938d890fjcwun";
+const std::string kChange = "tex1qady2u52umdq6fgf9ak77xyrmf43annrtzfznvu";
 
 using test::read_ok;
 
@@ -22,8 +24,8 @@ TEST(EventProof, HashedBytes) {
   add.asset_pair = {*AssetId::from_hex(kBase), *AssetId::from_hex(kQuote)};
   add.base_amount = 100000;
   add.trade_dir = TradeDir::Buy;
-  add.receive_address = "r";
-  add.change_address = "c";
+  add.receive_address = *LiquidAddress::parse(kRecv);
+  add.change_address = *LiquidAddress::parse(kChange);
   AddOrderEvent priced = add;
   priced.price = *NormalFloat::make(25000.0);
   priced.price_tracking = *NormalFloat::make(1e-7);
@@ -41,12 +43,13 @@ TEST(EventProof, HashedBytes) {
   const std::string pair = R"("asset_pair":{"base":")" + kBase + R"(","quote":")" + kQuote + R"("})";
   const Case cases[] = {
       {client(ClientEvent{add}), R"({"Client":{"event":{"AddOrder":{)" + pair +
-                                     R"(,"base_amount":100000,"trade_dir":"Buy","receive_address":"r",)"
-                                     R"("change_address":"c","private":false}}}})"},
+                                     R"(,"base_amount":100000,"trade_dir":"Buy","receive_address":")" + kRecv +
+                                     R"(","change_address":")" + kChange + R"(","private":false}}}})"},
       {client(ClientEvent{priced}),
        R"({"Client":{"event":{"AddOrder":{)" + pair +
            R"(,"base_amount":100000,"price":25000.0,"price_tracking":1e-7,"trade_dir":"Buy","ttl":60000,)"
-           R"("receive_address":"r","change_address":"c","private":false,"client_order_id":"id\"1"}}}})"},
+           R"("receive_address":")" + kRecv + R"(","change_address":")" + kChange +
+           R"(","private":false,"client_order_id":"id\"1"}}}})"},
       {client(ClientEvent{edit}), R"({"Client":{"event":{"EditOrder":{"order_id":7,"price":3.0}}}})"},
       {client(ClientEvent{AckEvent{0}}), R"({"Client":{"event":{"Ack":{"nonce":0}}}})"},
       {EventWithoutSignature{ServerEventRecord{ServerEvent{swap}}},
@@ -64,7 +67,8 @@ TEST(EventProof, HashedBytes) {
 TEST(EventProof, ReadingSignedEvents) {
   auto add_null_price = read_ok<EventWithSignature>(
       R"({"Client":{"event":{"AddOrder":{"asset_pair":{"base":")" + kBase + R"(","quote":")" + kQuote +
-      R"("},"base_amount":1,"price":null,"trade_dir":"Sell","receive_address":"r","change_address":"c",)"
+      R"("},"base_amount":1,"price":null,"trade_dir":"Sell","receive_address":")" + kRecv +
+      R"(","change_address":")" + kChange + R"(",)"
       R"("private":true}},"signature":"sig"}})");
   const auto hashed = write_event_for_hash(without_signature(add_null_price));
   EXPECT_EQ(hashed.find("price"), std::string::npos);
@@ -84,6 +88,10 @@ TEST(EventProof, ReadingSignedEvents) {
        R"("quote_amount":6,"price":0.5}}}})",
        "missing field `txid`"},
       {R"({"Server":{"event":"OrderRemoved"}})", "invalid type: unit variant, expected struct variant"},
+      {R"({"Client":{"event":{"Ack":[]},"signature":"s"}})",
+       "invalid length 0, expected struct variant ClientEvent::Ack with 1 element"},
+      {R"({"Server":[]})", "invalid length 0, expected struct variant EventWithSignature::Server with 1 element"},
+      {R"("Server")", "invalid type: unit variant, expected struct variant"},
       {R"({"Server":{"event":{"OrderGone":{}}}})",
        "unknown variant `OrderGone`, expected one of `OrderCreated`, `OrderEdited`, `OrderRemoved`, `NewSwap`"},
       {R"({"Client":{"event":{"EditOrder":{"order_id":1,"price":1e-310}},"signature":"s"}})",
