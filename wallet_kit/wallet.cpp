@@ -99,7 +99,8 @@ TxMeasurement measure_transaction(const elements::Transaction& tx, const element
 // ---------------------------------------------------------------------------
 
 void Wallet::Impl::rebuild() {
-  own_scripts.clear();
+  // Derived scripts stay: they depend on the descriptor only.
+  std::erase_if(own_scripts, [&](const auto& kv) { return kv.second.index >= derived[static_cast<int>(kv.second.chain)]; });
   heights.clear();
   spent.clear();
   next[0] = next[1] = 0;
@@ -113,6 +114,15 @@ void Wallet::Impl::rebuild() {
   }
   for (const auto& [txid, tx] : state.transactions)
     for (const auto& in : tx.inputs) spent.insert({in.prevout.txid, in.prevout.index});
+  const std::size_t branches = descriptor.descriptor.key.branches();
+  for (std::size_t b = 0; b < branches && b < 2; ++b) {
+    for (std::uint32_t i = derived[b]; i < next[b] + kLookahead; ++i) {
+      auto script = descriptor.descriptor.script_pubkey(b, i);
+      if (!script) break;
+      own_scripts.emplace(std::move(*script), OwnScript{static_cast<Chain>(b), i});
+    }
+    derived[b] = std::max(derived[b], next[b] + kLookahead);
+  }
 }
 
 std::optional<TxOutSecrets> Wallet::Impl::own_output(const elements::Hash256& txid,

@@ -41,6 +41,10 @@ struct Wallet::Impl {
   std::map<elements::Hash256, std::int64_t> heights;  // txid -> height (0: mempool)
   std::set<std::pair<elements::Hash256, std::uint32_t>> spent;
   std::uint32_t next[2] = {0, 0};
+  // Scripts derived so far per branch; own_scripts holds them all, so
+  // outputs to the unused addresses just past the last used one (change a
+  // new transaction reserves) are recognised.
+  std::uint32_t derived[2] = {0, 0};
 
   Impl(Network n, elements::ConfidentialDescriptor d, std::string t, std::filesystem::path p,
        std::string_view key_label)
@@ -53,6 +57,9 @@ struct Wallet::Impl {
   std::optional<TxOutSecrets> own_output(const elements::Hash256& txid, const elements::Transaction& tx,
                                          std::uint32_t vout) const;
 };
+
+// Unused addresses past the last used one that count as the wallet's own.
+inline constexpr std::uint32_t kLookahead = 20;
 
 // Store file inside the store directory.
 inline constexpr const char* kStoreFile = "wallet.store";

@@ -309,6 +309,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         changed = broadcasts_.size() != before;
       }
     }
+    if (fault && fault->edit) reply = fault->edit(reply);
     if (fault && fault->raw) reply = *fault->raw;
     if (fault && fault->drop) return conn.close();
     if (fault && fault->delay.count() > 0) {

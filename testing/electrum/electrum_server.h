@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,6 +42,9 @@ struct Fault {
   std::chrono::milliseconds delay{0};  // hold the reply back (cut short by stop())
   bool drop = false;                   // close the connection instead of answering
   std::optional<std::string> raw{};    // send this line instead of the reply
+  // Rewrites the reply line (the JSON text of the reply or batch) before it
+  // is sent: hostile answers with the right request ids.
+  std::function<std::string(const std::string&)> edit{};
 };
 
 struct ServerOptions {

@@ -1,0 +1,336 @@
+// The wallet against generated chains served by the Electrum test peer over
+// real sockets: incremental updates, reorgs, restarts over the store,
+// hostile servers and damaged stores.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "brevisto_common/base/fs.h"
+#include "testing/electrum/electrum_server.h"
+#include "testing/electrum/fixture.h"
+#include "testing/electrum/socks5_relay.h"
+#include "wallet_kit/tests/kit_fixture.h"
+#include "wallet_kit/wallet.h"
+
+namespace wallet_kit {
+namespace {
+
+using namespace wallet_kit::test;
+namespace peer = brevisto_testing::electrum;
+
+std::size_t count(const std::vector<std::string>& methods, const std::string& m) {
+  return static_cast<std::size_t>(std::count(methods.begin(), methods.end(), m));
+}
+
+// A generated wallet: confidential and explicit payments in three assets,
+// a multi-asset payment, a payment past a run of unused addresses, a spend
+// of several coins with change, and an unconfirmed payment and spend.
+struct Generated {
+  json node = read_chain_json("wallet.json");
+  std::string descriptor = fixture_descriptor(node, false);
+  Network network = fixture_network(node);
+  peer::ChainBuilder builder{descriptor, network.policy_asset, 11};
+  elements::Hash256 usd = builder.new_asset(), gold = builder.new_asset();
+  ScratchDir dir;
+
+  Generated() {
+    const auto lbtc = network.policy_asset;
+    builder.receive(0, 0, {{lbtc, 1'000'000, true}});
+    builder.receive(0, 1, {{usd, 5'000, true}, {gold, 7, false}, {lbtc, 20'000, true}});
+    builder.mine();
+    builder.receive(0, 2, {{gold, 3, false}});
+    builder.receive(0, 17, {{lbtc, 40'000, false}});  // after 14 unused addresses
+    builder.mine();
+    auto coins = builder.coins();
+    std::vector<peer::Coin> lb;
+    for (const auto& c : coins)
+      if (c.asset == lbtc) lb.push_back(c);
+    builder.spend({lb[0], lb[1]}, 300'000, 0);  // two inputs, change on the internal chain
+    builder.mine();
+    builder.receive(0, 3, {{usd, 100, true}});
+    for (const auto& c : builder.coins())
+      if (c.asset == lbtc) {
+        builder.spend({c}, 1'000, 1);  // spends a confirmed coin from the mempool
+        break;
+      }
+    builder.mempool();
+  }
+  Wallet open(const std::filesystem::path& where) {
+    auto w = Wallet::create(network, descriptor, where);
+    EXPECT_TRUE(w) << w.error().text();
+    return std::move(*w);
+  }
+  Wallet open() { return open(dir / "store"); }
+};
+
+std::unique_ptr<ElectrumClient> connect(const peer::Server& server, ElectrumOptions o = {}) {
+  o.host = "127.0.0.1";
+  o.port = server.port();
+  auto c = ElectrumClient::connect(o);
+  EXPECT_TRUE(c) << c.error().text();
+  return c ? std::move(*c) : nullptr;
+}
+
+// Scans and applies; the update for inspection.
+Update sync(Syncer& syncer, Wallet& w) {
+  auto u = syncer.scan(w);
+  EXPECT_TRUE(u) << u.error().text();
+  if (!u || !*u) {
+    ADD_FAILURE() << "no update";
+    return {};
+  }
+  Update copy = **u;
+  auto applied = w.apply_update(std::move(**u));
+  EXPECT_TRUE(applied) << applied.error().text();
+  return copy;
+}
+
+TEST(WalletSync, GeneratedChainSyncsAndARestartRewindsNothing) {
+  Generated g;
+  peer::Server server(g.builder.chain());
+  {
+    Wallet w = g.open();
+    auto client = connect(server);
+    Syncer syncer(*client, {.gap_limit = 20, .unblind_threads = 3});
+    const Update u = sync(syncer, w);
+    EXPECT_TRUE(u.has_transactions());
+    EXPECT_EQ(u.rewinds, g.builder.confidential_outputs());
+    EXPECT_EQ(w.balance(), g.builder.balance());
+    EXPECT_EQ(w.transactions().size(), g.builder.wallet_transactions());
+    EXPECT_EQ(w.next_index(Chain::External), 18u);
+    EXPECT_EQ(w.next_index(Chain::Internal), 2u);
+    // Unconfirmed first; the two-input spend lists both own inputs.
+    const auto txs = w.transactions();
+    EXPECT_EQ(txs.front().height, 0);
+    EXPECT_TRUE(std::any_of(txs.begin(), txs.end(), [](const WalletTx& t) {
+      return std::count_if(t.inputs.begin(), t.inputs.end(), [](const auto& i) { return i.has_value(); }) == 2;
+    }));
+    // Nothing new: no update, and no history is asked for again.
+    const auto histories = count(server.methods(), "blockchain.scripthash.get_history");
+    auto again = syncer.scan(w);
+    ASSERT_TRUE(again) << again.error().text();
+    EXPECT_FALSE(*again);
+    EXPECT_EQ(count(server.methods(), "blockchain.scripthash.get_history"), histories);
+  }
+  // A second start reads the store: same wallet, and a scan over a new
+  // connection finds nothing to fetch or rewind.
+  Wallet w = g.open();
+  EXPECT_EQ(w.balance(), g.builder.balance());
+  EXPECT_EQ(w.utxos().size(), g.builder.coins().size());
+  const auto before = server.methods();
+  auto client = connect(server);
+  auto u = full_scan(*client, w);
+  ASSERT_TRUE(u) << u.error().text();
+  EXPECT_FALSE(*u);
+  const auto after = server.methods();
+  EXPECT_EQ(count(after, "blockchain.scripthash.get_history"), count(before, "blockchain.scripthash.get_history"));
+  EXPECT_EQ(count(after, "blockchain.transaction.get"), count(before, "blockchain.transaction.get"));
+}
+
+TEST(WalletSync, NotificationsDriveIncrementalUpdatesAndReorgsAreFollowed) {
+  Generated g;
+  peer::Server server(g.builder.chain());
+  Wallet w = g.open();
+  auto client = connect(server);
+  Syncer syncer(*client);
+  sync(syncer, w);
+  const auto tip = w.tip().height;
+
+  // A new payment reaches the mempool: one history read, one rewind.
+  const auto histories = count(server.methods(), "blockchain.scripthash.get_history");
+  auto tx = g.builder.receive(0, 4, {{g.usd, 777, true}});
+  g.builder.mempool();
+  ASSERT_TRUE(server.push_transaction(tx.serialize()));
+  Update u = sync(syncer, w);
+  EXPECT_TRUE(u.has_transactions());
+  EXPECT_EQ(u.rewinds, 1u);
+  EXPECT_EQ(count(server.methods(), "blockchain.scripthash.get_history"), histories + 1);
+  EXPECT_EQ(w.balance(), g.builder.balance());
+  const auto txid = tx.txid();
+  EXPECT_EQ(w.transaction(txid)->height, 0);
+
+  // It is mined: the new tip and its height arrive.
+  server.push_block(g.builder.header(tip + 1), {elements::hex_encode_reversed(txid)});
+  u = sync(syncer, w);
+  EXPECT_EQ(w.tip().height, tip + 1);
+  EXPECT_EQ(w.transaction(txid)->height, tip + 1);
+  EXPECT_TRUE(w.transaction(txid)->timestamp);
+
+  // A reorg replaces that block with two others and leaves the payment
+  // unconfirmed; then the payment disappears altogether.
+  server.reorg(tip + 1, {g.builder.header(tip + 1, 9), g.builder.header(tip + 2, 9)});
+  u = sync(syncer, w);
+  EXPECT_TRUE(u.full);
+  EXPECT_EQ(w.tip().height, tip + 2);
+  EXPECT_EQ(w.tip().header, g.builder.header(tip + 2, 9));
+  EXPECT_EQ(w.transaction(txid)->height, 0);
+  EXPECT_FALSE(w.transaction(txid)->timestamp);
+
+  server.remove_transaction(elements::hex_encode_reversed(txid));
+  u = sync(syncer, w);
+  EXPECT_FALSE(w.transaction(txid));
+  auto want = g.builder.balance();
+  want[g.usd] -= 777;
+  EXPECT_EQ(w.balance(), want);
+
+  // A tip that moves back (a shorter chain) is a reorg too.
+  server.reorg(tip + 1, {g.builder.header(tip + 1, 5)});
+  u = sync(syncer, w);
+  EXPECT_TRUE(u.full);
+  EXPECT_EQ(w.tip().height, tip + 1);
+  EXPECT_EQ(w.balance(), want);
+
+  // What was applied is what a restart reads back.
+  Wallet reopened = g.open();
+  EXPECT_EQ(reopened.balance(), want);
+  EXPECT_EQ(reopened.tip(), w.tip());
+}
+
+TEST(WalletSync, HostileOrFailingServersGiveErrorsAndLeaveTheStoreAlone) {
+  struct Case {
+    const char* name;
+    const char* method;
+    peer::Fault fault;
+    WalletErrorKind kind;
+  };
+  // Replaces the result of every reply in a line (one reply or a batch).
+  auto results = [](json value) {
+    return [value](const std::string& line) {
+      json reply = json::parse(line);
+      auto set = [&](json& r) { r["result"] = value; };
+      if (reply.is_array()) {
+        for (auto& r : reply) set(r);
+      } else {
+        set(reply);
+      }
+      return reply.dump();
+    };
+  };
+  const json above_tip = json::array({{{"tx_hash", std::string(64, '1')}, {"height", 99999}}});
+  const json below = json::array({{{"tx_hash", std::string(64, '1')}, {"height", -7}}});
+  const Case cases[] = {
+      {"dropped connection", "blockchain.transaction.get", {.drop = true}, WalletErrorKind::Electrum},
+      {"not json", "blockchain.scripthash.get_history", {.raw = "{{{"}, WalletErrorKind::Electrum},
+      {"history above the tip", "blockchain.scripthash.get_history", {.edit = results(above_tip)},
+       WalletErrorKind::InvalidData},
+      {"history below -1", "blockchain.scripthash.get_history", {.edit = results(below)},
+       WalletErrorKind::Electrum},
+      {"transaction of another txid", "blockchain.transaction.get", {.edit = results("0200000000000000000000")},
+       WalletErrorKind::InvalidData},
+      {"history of the wrong shape", "blockchain.scripthash.get_history", {.edit = results("x")},
+       WalletErrorKind::Electrum},
+      {"error object", "blockchain.transaction.get",
+       {.edit = [](const std::string& line) {
+          json reply = json::parse(line);
+          auto fail = [](json& r) {
+            r.erase("result");
+            r["error"] = {{"code", 1}, {"message", "no"}};
+          };
+          if (reply.is_array()) {
+            for (auto& r : reply) fail(r);
+          } else {
+            fail(reply);
+          }
+          return reply.dump();
+        }},
+       WalletErrorKind::Electrum},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Generated g;
+    peer::Server server(g.builder.chain());
+    Wallet w = g.open();
+    {
+      auto client = connect(server);
+      Syncer syncer(*client);
+      sync(syncer, w);
+    }
+    const auto store = brevisto_common::read_file(g.dir / "store" / "wallet.store");
+    ASSERT_TRUE(store);
+    const auto balance = w.balance();
+
+    auto tx = g.builder.receive(0, 5, {{g.usd, 1, true}});
+    ASSERT_TRUE(server.push_transaction(tx.serialize()));
+    server.set_fault(c.method, c.fault);
+    auto client = connect(server);
+    auto u = full_scan(*client, w);
+    ASSERT_FALSE(u);
+    EXPECT_EQ(u.error().kind, c.kind) << u.error().text();
+    EXPECT_EQ(w.balance(), balance);
+    EXPECT_EQ(brevisto_common::read_file(g.dir / "store" / "wallet.store"), store);
+  }
+}
+
+TEST(WalletSync, DamagedOrForeignStoreIsRefusedAndRebuiltByAScan) {
+  Generated g;
+  peer::Server server(g.builder.chain());
+  const auto store_dir = g.dir / "store";
+  const auto file = store_dir / "wallet.store";
+  {
+    Wallet w = g.open();
+    auto client = connect(server);
+    Syncer syncer(*client);
+    sync(syncer, w);
+  }
+  const auto good = brevisto_common::read_file(file);
+  ASSERT_TRUE(good);
+  std::string flipped = *good;
+  flipped[flipped.size() / 2] ^= 0x01;
+  // The nested wallet's store: sealed under another descriptor's key.
+  std::string foreign;
+  {
+    auto other = Wallet::create(g.network, fixture_descriptor(g.node, true), g.dir / "other");
+    ASSERT_TRUE(other);
+    auto client = connect(server);
+    auto u = full_scan(*client, *other);
+    ASSERT_TRUE(u && *u);
+    ASSERT_TRUE(other->apply_update(std::move(**u)));
+    foreign = *brevisto_common::read_file(g.dir / "other" / "wallet.store");
+  }
+  const std::pair<const char*, std::string> damaged[] = {
+      {"flipped byte", flipped}, {"truncated", good->substr(0, good->size() / 3)},
+      {"empty", ""}, {"foreign", foreign}};
+  for (const auto& [name, bytes] : damaged) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(brevisto_common::write_file_atomic(file, bytes));
+    auto w = Wallet::create(g.network, g.descriptor, store_dir);
+    ASSERT_FALSE(w);
+    EXPECT_EQ(w.error().kind, WalletErrorKind::Store);
+    // Delete and retry, as the session does: a scan rebuilds it all.
+    std::filesystem::remove_all(store_dir);
+    Wallet fresh = g.open();
+    auto client = connect(server);
+    Syncer syncer(*client);
+    sync(syncer, fresh);
+    EXPECT_EQ(fresh.balance(), g.builder.balance());
+  }
+}
+
+TEST(WalletSync, SyncsTheNodeChainOverTlsThroughTheSocksRelay) {
+  const json node = read_chain_json("wallet.json");
+  auto chain = peer::Chain::load_fixture(kChainDir);
+  ASSERT_TRUE(chain);
+  peer::Server server(std::move(*chain), {.tls = true});
+  peer::Socks5Relay relay;
+  auto client = ElectrumClient::connect({.host = "127.0.0.1",
+                                         .port = server.port(),
+                                         .tls = true,
+                                         .extra_ca_file = server.ca_file(),
+                                         .proxy = Socks5Proxy{"127.0.0.1", relay.port()}});
+  ASSERT_TRUE(client) << client.error().text();
+  ScratchDir dir;
+  std::map<elements::Hash256, std::uint64_t> total;
+  for (bool nested : {false, true}) {
+    auto w = Wallet::create(fixture_network(node), fixture_descriptor(node, nested), dir / (nested ? "n" : "w"));
+    ASSERT_TRUE(w);
+    Syncer syncer(**client);
+    sync(syncer, *w);
+    for (const auto& [a, v] : w->balance()) total[a] += v;
+  }
+  EXPECT_EQ(relay.requests().size(), 1u);
+  EXPECT_EQ(total[fixture_network(node).policy_asset], 1369859930u);
+}
+
+}  // namespace
+}  // namespace wallet_kit
