@@ -1,0 +1,182 @@
+#pragma once
+// The worker's small stored records and their exact encodings:
+// - TxCache, the AMP session's transaction cache, and its CBOR form (the
+//   plaintext of "amp_cache.bin");
+// - TxOutSecrets, the unblinding data of one output, in CBOR (inside
+//   TxCache) and in JSON (the "tx_secrets" of settings.json);
+// - the value wrappers the settings and the proof records use;
+// - AssetsCache, the record of "assets_cache.json", and PinData, the JSON
+//   text that carries a PIN-protected secret to and from the PIN module.
+// Everything here is pure encoding: no state, no files, no threads.
+
+#include <array>
+#include <cstdint>
+#include <expected>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "brevisto_api/codec.h"
+#include "brevisto_api/json_reader.h"
+#include "brevisto_api/responses.h"
+#include "brevisto_api/values.h"
+#include "brevisto_client/worker/cbor.h"
+#include "brevisto_types/values.h"
+#include "elements/encoding.h"
+
+namespace brevisto_client::worker {
+
+using brevisto_api::AssetId;
+using brevisto_api::BlindingFactor;
+using brevisto_api::OutPoint;
+using brevisto_api::Txid;
+
+// Debug forms of the records described here: `Name { a: 1, b: *** }`.
+template <brevisto_api::Record T>
+void debug_fmt(brevisto_common::DebugFormatter& f, const T& v) {
+  brevisto_api::debug_record(f, T::desc(), &v);
+}
+
+// Unblinding data of one confidential output. JSON: asset id and both
+// blinding factors as 64 hex digits of their bytes reversed, value a number.
+// CBOR: the ids and factors as 32-byte strings in internal order.
+struct TxOutSecrets {
+  AssetId asset;
+  BlindingFactor asset_bf;
+  std::uint64_t value = 0;
+  BlindingFactor value_bf;
+  static const brevisto_api::RecordDesc& desc();
+  friend bool operator==(const TxOutSecrets&, const TxOutSecrets&) = default;
+};
+
+struct CachedTxInput {
+  Txid prevtxid;
+  std::uint32_t previdx = 0;
+  std::optional<TxOutSecrets> unblinded;  // only for the wallet's own inputs
+  friend bool operator==(const CachedTxInput&, const CachedTxInput&) = default;
+};
+
+struct CachedTxOutput {
+  std::uint32_t pt_idx = 0;
+  std::optional<TxOutSecrets> unblinded;  // only for the wallet's own outputs
+  friend bool operator==(const CachedTxOutput&, const CachedTxOutput&) = default;
+};
+
+struct CachedTx {
+  Txid txid;
+  brevisto_types::TimestampMs created_at;
+  std::uint32_t block_height = 0;  // 0 while unconfirmed
+  std::map<AssetId, std::int64_t> amounts;  // net amount per asset
+  std::uint64_t network_fee = 0;
+  std::vector<CachedTxInput> inputs;
+  std::vector<CachedTxOutput> outputs;
+  std::uint64_t vsize = 0;
+  friend bool operator==(const CachedTx&, const CachedTx&) = default;
+};
+
+struct TxCache {
+  std::vector<CachedTx> txs;
+  std::map<OutPoint, TxOutSecrets> secrets;
+  std::set<AssetId> assets;
+  friend bool operator==(const TxCache&, const TxCache&) = default;
+};
+
+// CBOR: definite-length maps with the field names as text keys in field
+// order, absent secrets as null, ids as 32-byte strings in internal order.
+elements::Bytes encode_cbor(const TxCache& cache);
+// The counterpart of encode_cbor. Keys match exactly; unknown keys are
+// skipped; a repeated key is an error except in an outpoint (the later value
+// wins there); tags and indefinite lengths are accepted.
+std::expected<void, cbor::Error> decode_cbor(elements::ByteView data, TxCache& out);
+
+// Minimum order amounts of the market interface, in minimal units.
+struct MinOrderAmounts {
+  std::uint64_t lbtc = 0;
+  std::uint64_t usdt = 0;
+  std::uint64_t eurx = 0;
+  static const brevisto_api::RecordDesc& desc();
+  friend bool operator==(const MinOrderAmounts&, const MinOrderAmounts&) = default;
+};
+
+// An asset ticker, written as its bare text.
+struct Ticker {
+  std::string value;
+  std::string debug_string() const { return value; }
+  friend auto operator<=>(const Ticker&, const Ticker&) = default;
+};
+
+// The random 16-byte id of one installation: 32 lower-case hex digits of its
+// bytes in natural order (either case read).
+struct InstallId {
+  std::array<std::uint8_t, 16> bytes{};
+  static InstallId random();
+  static std::optional<InstallId> from_hex(std::string_view text);
+  std::string to_hex() const;
+  std::string debug_string() const { return to_hex(); }
+  friend auto operator<=>(const InstallId&, const InstallId&) = default;
+};
+
+// The last asset list of the server, kept so that assets show before the
+// server connection is up. Valid only for the build that wrote it.
+struct AssetsCache {
+  std::string git_commit_hash;
+  std::vector<brevisto_api::Asset> assets;
+  static const brevisto_api::RecordDesc& desc();
+  friend bool operator==(const AssetsCache&, const AssetsCache&) = default;
+};
+
+// Compact JSON, "git_commit_hash" then "assets"; each asset as
+// write_cache_asset writes it.
+std::string encode_assets_cache(const AssetsCache& cache);
+// Both keys required, unknown keys skipped, a repeated key or any bad asset
+// fails the whole text; only white space may follow.
+std::expected<AssetsCache, brevisto_api::ReadError> decode_assets_cache(std::string_view json);
+// One asset entry: every key in record order, absent values as null, except
+// "domain_agent", "domain_agent_link", "always_show", "server_fee",
+// "amp_asset_restrictions" and "payjoin", which are left out when absent.
+void write_cache_asset(std::string& out, const brevisto_api::Asset& asset);
+// The assets that are always shown (always_show present and true), in the
+// order given.
+std::vector<brevisto_api::Asset> always_shown_assets(std::span<const brevisto_api::Asset> assets);
+
+// A PIN-protected secret as the PIN module produces and expects it. Every
+// field is masked in debug forms.
+struct PinData {
+  std::string salt;
+  std::string encrypted_data;
+  std::string pin_identifier;
+  std::optional<std::string> hmac;
+  static const brevisto_api::RecordDesc& desc();
+  friend bool operator==(const PinData&, const PinData&) = default;
+};
+
+// Compact JSON in field order, an unset hmac as null.
+std::string encode_pin_data(const PinData& data);
+// Keys in any order, unknown keys skipped; the first three are required.
+std::expected<PinData, brevisto_api::ReadError> decode_pin_data(std::string_view json);
+
+}  // namespace brevisto_client::worker
+
+namespace brevisto_api {
+
+template <>
+struct Codec<brevisto_client::worker::Ticker> {
+  static bool read(Reader& r, brevisto_client::worker::Ticker& v) { return r.read_string(v.value); }
+  static void write(std::string& out, const brevisto_client::worker::Ticker& v, const WriteOptions&) {
+    write_json_string(out, v.value);
+  }
+};
+
+template <>
+struct Codec<brevisto_client::worker::InstallId> {
+  static bool read(Reader& r, brevisto_client::worker::InstallId& v);
+  static void write(std::string& out, const brevisto_client::worker::InstallId& v, const WriteOptions&) {
+    write_json_string(out, v.to_hex());
+  }
+};
+
+}  // namespace brevisto_api
