@@ -287,6 +287,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   for (const auto& [txid, tx] : u.transactions) collect(txid, tx);
 
   std::vector<std::optional<TxOutSecrets>> opened(candidates.size());
+  const auto rewind_start = std::chrono::steady_clock::now();
   {
     unsigned threads = options_.unblind_threads ? options_.unblind_threads : std::thread::hardware_concurrency();
     threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(candidates.size() / 8 + 1)));
@@ -308,6 +309,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
     u.secrets.emplace(candidates[i].outpoint, opened[i]);
   }
   u.rewinds = candidates.size();
+  u.rewind_time = std::chrono::steady_clock::now() - rewind_start;
 
   if (!reorg && u.tip == w.state.tip && u.histories.empty() && u.secrets.empty()) return std::optional<Update>{};
   return std::optional<Update>{std::move(u)};

@@ -29,6 +29,7 @@
 // Thread safety: const member functions may run concurrently; apply_update
 // needs exclusive access (the caller's reader-writer lock).
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -151,6 +152,7 @@ struct Update {
   // output pays our script but cannot be opened with our key.
   std::map<elements::OutPoint, std::optional<TxOutSecrets>, OutPointLess> secrets;
   std::uint64_t rewinds = 0;  // confidential outputs rewound while scanning
+  std::chrono::nanoseconds rewind_time{0};  // wall time spent rewinding them
 
   // True when the update changes the wallet's transactions (new, dropped or
   // moved between heights).

@@ -153,26 +153,62 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   bool stopped = false;
   std::uint16_t port = 0;  // kept: the listener is gone after stop()
 
+  // Which transactions touch which script hash, rebuilt when the chain's
+  // transactions change (caller holds mu).
+  struct Index {
+    std::size_t key_size = static_cast<std::size_t>(-1);
+    std::string key_last;
+    std::map<std::string, std::vector<std::string>> touching;  // script hash -> txids in chain order
+    std::map<std::string, std::vector<std::string>> parents;   // txid -> parent txids in the chain
+    std::map<std::string, std::vector<std::string>> outputs;   // txid -> script hash per output ("" for fee)
+    std::set<std::pair<std::string, std::uint32_t>> spent;
+  };
+  mutable Index index_;
+
+  const Index& index() const {
+    const std::string last = chain.order.empty() ? std::string() : chain.order.back();
+    if (index_.key_size == chain.order.size() && index_.key_last == last) return index_;
+    Index ix;
+    ix.key_size = chain.order.size();
+    ix.key_last = last;
+    for (const auto& id : chain.order) {
+      auto tx = elements::Transaction::parse(chain.txs.at(id));
+      auto& outs = ix.outputs[id];
+      for (const auto& out : tx->outputs)
+        outs.push_back(out.script_pubkey.empty() ? std::string() : script_hash_of(out.script_pubkey));
+      for (const auto& in : tx->inputs) ix.spent.insert({elements::hex_encode_reversed(in.prevout.txid), in.prevout.index});
+    }
+    for (const auto& id : chain.order) {
+      auto tx = elements::Transaction::parse(chain.txs.at(id));
+      std::set<std::string> hashes;
+      for (const auto& sh : ix.outputs[id])
+        if (!sh.empty()) hashes.insert(sh);
+      for (const auto& in : tx->inputs) {
+        const auto parent = elements::hex_encode_reversed(in.prevout.txid);
+        auto p = ix.outputs.find(parent);
+        if (p == ix.outputs.end()) continue;
+        ix.parents[id].push_back(parent);
+        if (in.prevout.index < p->second.size() && !p->second[in.prevout.index].empty())
+          hashes.insert(p->second[in.prevout.index]);
+      }
+      for (const auto& sh : hashes) ix.touching[sh].push_back(id);
+    }
+    index_ = std::move(ix);
+    return index_;
+  }
+
   // History of one script hash (caller holds mu).
   json history(const std::string& sh) const {
     json items = json::array();
     json mempool = json::array();
-    for (const auto& id : chain.order) {
-      auto tx = elements::Transaction::parse(chain.txs.at(id));
-      bool touches = false;
+    const auto& ix = index();
+    auto t = ix.touching.find(sh);
+    if (t == ix.touching.end()) return items;
+    for (const auto& id : t->second) {
       bool unconfirmed_parent = false;
-      for (const auto& out : tx->outputs)
-        if (!out.script_pubkey.empty() && script_hash_of(out.script_pubkey) == sh) touches = true;
-      for (const auto& in : tx->inputs) {
-        auto parent = chain.txs.find(elements::hex_encode_reversed(in.prevout.txid));
-        if (parent == chain.txs.end()) continue;
-        if (chain.heights.at(parent->first) == 0) unconfirmed_parent = true;
-        auto ptx = elements::Transaction::parse(parent->second);
-        if (in.prevout.index < ptx->outputs.size() &&
-            script_hash_of(ptx->outputs[in.prevout.index].script_pubkey) == sh)
-          touches = true;
-      }
-      if (!touches) continue;
+      if (auto p = ix.parents.find(id); p != ix.parents.end())
+        for (const auto& parent : p->second)
+          if (chain.heights.at(parent) == 0) unconfirmed_parent = true;
       std::int64_t h = chain.heights.at(id);
       if (h > 0) items.push_back({{"tx_hash", id}, {"height", h}});
       else mempool.push_back({{"tx_hash", id}, {"height", unconfirmed_parent ? -1 : 0}});
@@ -195,18 +231,14 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   }
 
   json unspent(const std::string& sh) const {
-    std::set<std::pair<std::string, std::uint32_t>> spent;
-    for (const auto& [id, raw] : chain.txs) {
-      auto tx = elements::Transaction::parse(raw);
-      for (const auto& in : tx->inputs)
-        spent.insert({elements::hex_encode_reversed(in.prevout.txid), in.prevout.index});
-    }
     json items = json::array();
-    for (const auto& id : chain.order) {
-      auto tx = elements::Transaction::parse(chain.txs.at(id));
-      for (std::uint32_t i = 0; i < tx->outputs.size(); ++i) {
-        const auto& script = tx->outputs[i].script_pubkey;
-        if (script.empty() || script_hash_of(script) != sh || spent.contains({id, i})) continue;
+    const auto& ix = index();
+    auto t = ix.touching.find(sh);
+    if (t == ix.touching.end()) return items;
+    for (const auto& id : t->second) {
+      const auto& outs = ix.outputs.at(id);
+      for (std::uint32_t i = 0; i < outs.size(); ++i) {
+        if (outs[i] != sh || ix.spent.contains({id, i})) continue;
         items.push_back({{"tx_hash", id}, {"tx_pos", i}, {"height", chain.heights.at(id)}});
       }
     }
@@ -444,6 +476,7 @@ void Server::remove_transaction(const std::string& txid) {
     chain.txs.erase(txid);
     chain.heights.erase(txid);
     std::erase(chain.order, txid);
+    impl_->index_.key_size = static_cast<std::size_t>(-1);
   }
   asio::post(impl_->io, [impl = impl_] { impl->notify_all(false); });
 }

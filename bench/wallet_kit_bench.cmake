@@ -1,0 +1,1 @@
+target_link_libraries(wallet_kit_bench PRIVATE wallet_kit brevisto_testing)
