@@ -1,0 +1,303 @@
+#include "brevisto_common/wallet_connect.h"
+
+#include <limits>
+
+#include <secp256k1_extrakeys.h>
+#include <secp256k1_schnorrsig.h>
+
+#include "brevisto_common/base/log.h"
+#include "brevisto_common/base/panic.h"
+#include "brevisto_common/debug_print.h"
+#include "brevisto_common/random_id.h"
+#include "elements/encoding.h"
+#include "elements/secp_context.h"
+
+namespace brevisto_api {
+template <>
+struct EnumNames<brevisto_common::wc::ErrorCode> {
+  static constexpr std::string_view type = "ErrorCode";
+  static constexpr std::array<std::string_view, 3> names = {"InvalidRequest", "Server", "Unknown"};
+  static constexpr int catch_all = 2;
+};
+}  // namespace brevisto_api
+
+namespace brevisto_common {
+
+namespace wc {
+
+void debug_fmt(DebugFormatter& f, const ErrorCode& code) { f.write(brevisto_api::enum_name(code)); }
+
+// Records named as their length errors name them.
+#define WC_RECORD(Type, name, ...)                                        \
+  const RecordDesc& Type::desc() {                                        \
+    static const ::brevisto_api::FieldDesc kFields[] = {__VA_ARGS__};     \
+    static const RecordDesc kDesc{name, kFields};                         \
+    return kDesc;                                                         \
+  }
+#define WC_EMPTY_RECORD(Type)                      \
+  const RecordDesc& Type::desc() {                 \
+    static const RecordDesc kDesc{#Type, {}};      \
+    return kDesc;                                  \
+  }
+#define F(T, m) BREVISTO_FIELD(T, m)
+
+WC_EMPTY_RECORD(ChallengeReq)
+WC_RECORD(LoginReq, "LoginReq", F(LoginReq, public_key), F(LoginReq, signature), F(LoginReq, install_id))
+WC_RECORD(LinkLoginRequest, "LinkLoginRequest", F(LinkLoginRequest, request_id))
+WC_RECORD(AcceptLoginRequest, "AcceptLoginRequest", F(AcceptLoginRequest, request_id),
+          F(AcceptLoginRequest, descriptor))
+WC_RECORD(CancelLoginRequest, "CancelLoginRequest", F(CancelLoginRequest, request_id))
+WC_RECORD(AcceptSignRequest, "AcceptSignRequest", F(AcceptSignRequest, request_id), F(AcceptSignRequest, pset))
+WC_RECORD(CancelSignRequest, "CancelSignRequest", F(CancelSignRequest, request_id))
+WC_RECORD(StopSession, "StopSession", F(StopSession, session_id))
+WC_RECORD(UserActionReq, "UserActionReq", F(UserActionReq, action))
+WC_RECORD(RegisterFcmReq, "RegisterFcmReq", F(RegisterFcmReq, token))
+WC_RECORD(ReqFrame, "variant To::Req", F(ReqFrame, id), F(ReqFrame, req))
+
+WC_RECORD(Session, "Session", F(Session, session_id), F(Session, domain), F(Session, is_local))
+WC_RECORD(LoginRequest, "LoginRequest", F(LoginRequest, request_id), F(LoginRequest, domain), F(LoginRequest, ttl))
+WC_RECORD(SignRequest, "SignRequest", F(SignRequest, request_id), F(SignRequest, domain), F(SignRequest, pset),
+          F(SignRequest, ttl))
+WC_RECORD(ChallengeResp, "ChallengeResp", F(ChallengeResp, challenge))
+WC_RECORD(LoginResp, "LoginResp", F(LoginResp, sessions), F(LoginResp, sign_requests))
+WC_EMPTY_RECORD(UserActionResp)
+WC_EMPTY_RECORD(RegisterFcmResp)
+WC_RECORD(SessionCreatedNotif, "SessionCreatedNotif", F(SessionCreatedNotif, session))
+WC_RECORD(SessionRemovedNotif, "SessionRemovedNotif", F(SessionRemovedNotif, session_id))
+WC_RECORD(LoginRequestCreatedNotif, "LoginRequestCreatedNotif", F(LoginRequestCreatedNotif, request))
+WC_RECORD(LoginRequestRemovedNotif, "LoginRequestRemovedNotif", F(LoginRequestRemovedNotif, request_id))
+WC_RECORD(SignRequestCreatedNotif, "SignRequestCreatedNotif", F(SignRequestCreatedNotif, request))
+WC_RECORD(SignRequestRemovedNotif, "SignRequestRemovedNotif", F(SignRequestRemovedNotif, request_id))
+WC_RECORD(Error, "Error", F(Error, code), F(Error, message))
+WC_RECORD(RespFrame, "variant From::Resp", F(RespFrame, id), F(RespFrame, resp))
+WC_RECORD(ErrorFrame, "variant From::Error", F(ErrorFrame, id), F(ErrorFrame, err))
+WC_RECORD(NotifFrame, "variant From::Notif", F(NotifFrame, notif))
+
+#undef F
+#undef WC_RECORD
+#undef WC_EMPTY_RECORD
+
+std::string write_to(const To& frame) { return brevisto_api::to_json(frame); }
+
+std::expected<From, brevisto_api::ReadError> read_from(std::string_view text) {
+  From out;
+  brevisto_api::ReadError error;
+  if (!brevisto_api::from_json(text, out, error)) return std::unexpected(std::move(error));
+  return out;
+}
+
+}  // namespace wc
+
+// ---- connect key ------------------------------------------------------------
+
+std::optional<ConnectKeyPair> ConnectKeyPair::from_secret(const elements::SecretKey& secret) {
+  ConnectKeyPair k;
+  if (secp256k1_keypair_create(elements::secp_context(), &k.keypair_, secret.data()) != 1) return std::nullopt;
+  return k;
+}
+
+ConnectKeyPair::~ConnectKeyPair() { elements::secure_wipe(&keypair_, sizeof(keypair_)); }
+
+elements::XOnlyPublicKey ConnectKeyPair::x_only_public_key() const {
+  secp256k1_xonly_pubkey xonly;
+  if (secp256k1_keypair_xonly_pub(elements::secp_context(), &xonly, nullptr, &keypair_) != 1) panic("must not fail");
+  elements::XOnlyPublicKey out{};
+  if (secp256k1_xonly_pubkey_serialize(elements::secp_context(), out.data(), &xonly) != 1) panic("must not fail");
+  return out;
+}
+
+std::array<std::uint8_t, 64> ConnectKeyPair::sign_schnorr(const elements::Hash256& digest) const {
+  std::array<std::uint8_t, 32> aux = random_bytes_32();
+  std::array<std::uint8_t, 64> sig{};
+  if (secp256k1_schnorrsig_sign32(elements::secp_context(), sig.data(), digest.data(), &keypair_, aux.data()) != 1) {
+    panic("must not fail");
+  }
+  return sig;
+}
+
+std::array<std::uint8_t, 64> login_tag_prefix(std::string_view tag) {
+  const elements::Hash256 h = elements::sha256(elements::as_bytes(tag));
+  std::array<std::uint8_t, 64> out{};
+  std::copy(h.begin(), h.end(), out.begin());
+  std::copy(h.begin(), h.end(), out.begin() + 32);
+  return out;
+}
+
+elements::Hash256 login_digest(const std::array<std::uint8_t, 64>& prefix, std::string_view challenge) {
+  elements::Sha256 sha;
+  sha.write(elements::ByteView(prefix.data(), prefix.size()));
+  sha.write(std::string_view("brevisto login, nonce: "));
+  sha.write(challenge);
+  return sha.finalize();
+}
+
+// ---- state machine ----------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view kLogTarget = "brevisto_common::wallet_connect";
+
+using Effects = std::vector<WalletConnectEffect>;
+using Effect = WalletConnectEffect;
+
+std::string hex(const std::uint8_t* data, std::size_t n) { return elements::hex_encode(elements::ByteView(data, n)); }
+
+void emit_frame(Effects& out, std::int32_t id, wc::Req req) {
+  wc::To frame{wc::ReqFrame{id, std::move(req)}};
+  out.push_back(Effect{Effect::Transport{ws::RequestMsg{wc::write_to(frame)}}});
+}
+
+void send_user_action(WalletConnectState& s, Effects& out, wc::UserAction action) {
+  if (s.next_action_id == std::numeric_limits<std::int32_t>::max()) panic("user action id must not overflow");
+  const std::int32_t id = s.next_action_id++;
+  s.pending_actions.insert_or_assign(id, action);
+  if (s.relay_connected) emit_frame(out, id, wc::Req{wc::UserActionReq{std::move(action)}});
+}
+
+void minimize_if_mobile(WalletConnectState& s, Effects& out, const std::string& request_id) {
+  if (s.mobile_requests.erase(request_id) != 0) out.push_back(Effect{Effect::MinimizeMobileApp{}});
+}
+
+void register_fcm_token(WalletConnectState& s, Effects& out) {
+  if (s.fcm_token && s.relay_connected && s.logged_in) emit_frame(out, 0, wc::Req{wc::RegisterFcmReq{*s.fcm_token}});
+}
+
+void on_login(WalletConnectState& s, Effects& out, wc::LoginResp resp) {
+  s.logged_in = true;
+  for (const auto& [id, action] : s.pending_actions) emit_frame(out, id, wc::Req{wc::UserActionReq{action}});
+  std::set<std::string> listed;
+  for (const auto& r : resp.sign_requests) listed.insert(r.request_id);
+  for (auto it = s.sign_requests.begin(); it != s.sign_requests.end();) {
+    if (listed.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    out.push_back(Effect{Effect::RemoveSignRequest{it->first}});
+    it = s.sign_requests.erase(it);
+  }
+  for (auto& r : resp.sign_requests) {
+    if (s.sign_requests.contains(r.request_id)) continue;
+    s.sign_requests.emplace(r.request_id, r);
+    out.push_back(Effect{Effect::AddSignRequest{std::move(r)}});
+  }
+  out.push_back(Effect{Effect::SessionList{std::move(resp.sessions)}});
+  register_fcm_token(s, out);
+}
+
+void on_message(WalletConnectState& s, Effects& out, std::string_view text) {
+  auto frame = wc::read_from(text);
+  if (!frame) {
+    log::error(kLogTarget, "invalid server response: {}", frame.error().text());
+    return;
+  }
+  if (auto* e = std::get_if<wc::ErrorFrame>(&frame->value)) {
+    log::debug(kLogTarget, "wallet-connect request failed: id={}, err={}", e->id, debug_text(e->err));
+    return;
+  }
+  if (auto* r = std::get_if<wc::RespFrame>(&frame->value)) {
+    std::visit(
+        [&](auto& resp) {
+          using R = std::decay_t<decltype(resp)>;
+          if constexpr (std::is_same_v<R, wc::ChallengeResp>) {
+            const auto pub = s.key.x_only_public_key();
+            const auto sig = s.key.sign_schnorr(login_digest(s.tag_prefix, resp.challenge));
+            emit_frame(out, 0,
+                       wc::Req{wc::LoginReq{hex(pub.data(), pub.size()), hex(sig.data(), sig.size()),
+                                            hex(s.install_id.data(), s.install_id.size())}});
+          } else if constexpr (std::is_same_v<R, wc::LoginResp>) {
+            on_login(s, out, std::move(resp));
+          } else if constexpr (std::is_same_v<R, wc::UserActionResp>) {
+            s.pending_actions.erase(r->id);
+          }
+        },
+        r->resp.value);
+    return;
+  }
+  auto& notif = std::get<wc::NotifFrame>(frame->value).notif;
+  std::visit(
+      [&](auto& n) {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, wc::SessionCreatedNotif>) {
+          out.push_back(Effect{Effect::SessionCreated{std::move(n.session)}});
+        } else if constexpr (std::is_same_v<N, wc::SessionRemovedNotif>) {
+          out.push_back(Effect{Effect::SessionRemoved{std::move(n.session_id)}});
+        } else if constexpr (std::is_same_v<N, wc::LoginRequestCreatedNotif>) {
+          s.login_requests.insert_or_assign(n.request.request_id, n.request);
+          out.push_back(Effect{Effect::AddLoginRequest{std::move(n.request)}});
+        } else if constexpr (std::is_same_v<N, wc::LoginRequestRemovedNotif>) {
+          s.login_requests.erase(n.request_id);
+          out.push_back(Effect{Effect::RemoveLoginRequest{std::move(n.request_id)}});
+        } else if constexpr (std::is_same_v<N, wc::SignRequestCreatedNotif>) {
+          s.sign_requests.insert_or_assign(n.request.request_id, n.request);
+          out.push_back(Effect{Effect::AddSignRequest{std::move(n.request)}});
+        } else {
+          static_assert(std::is_same_v<N, wc::SignRequestRemovedNotif>);
+          s.sign_requests.erase(n.request_id);
+          out.push_back(Effect{Effect::RemoveSignRequest{std::move(n.request_id)}});
+        }
+      },
+      notif.value);
+}
+
+}  // namespace
+
+WalletConnectState wallet_connect_new(const std::array<std::uint8_t, 16>& install_id, std::string descriptor,
+                                      ConnectKeyPair key) {
+  return WalletConnectState{.descriptor = std::move(descriptor),
+                            .fcm_token = std::nullopt,
+                            .install_id = install_id,
+                            .key = std::move(key),
+                            .tag_prefix = login_tag_prefix(kDefaultLoginTag)};
+}
+
+std::vector<WalletConnectEffect> wallet_connect_process(WalletConnectState& s, WalletConnectInput input) {
+  using In = WalletConnectInput;
+  Effects out;
+  std::visit(
+      [&](auto& in) {
+        using I = std::decay_t<decltype(in)>;
+        if constexpr (std::is_same_v<I, In::Transport>) {
+          std::visit(
+              [&](auto& ev) {
+                using E = std::decay_t<decltype(ev)>;
+                if constexpr (std::is_same_v<E, ws::WsClientEvent::Connected>) {
+                  s.relay_connected = true;
+                  emit_frame(out, 0, wc::Req{wc::ChallengeReq{}});
+                } else if constexpr (std::is_same_v<E, ws::WsClientEvent::Disconnected>) {
+                  s.relay_connected = false;
+                  s.logged_in = false;
+                } else {
+                  on_message(s, out, ev.text);
+                }
+              },
+              in.event.value);
+        } else if constexpr (std::is_same_v<I, In::AppLink>) {
+          if (in.app_link.is_mobile) s.mobile_requests.insert(in.app_link.request_id);
+          if (in.app_link.link_type == AppLinkType::Login) {
+            send_user_action(s, out, wc::UserAction{wc::LinkLoginRequest{in.app_link.request_id}});
+          }
+        } else if constexpr (std::is_same_v<I, In::LoginAccepted>) {
+          send_user_action(s, out, wc::UserAction{wc::AcceptLoginRequest{in.request_id, s.descriptor}});
+          minimize_if_mobile(s, out, in.request_id);
+        } else if constexpr (std::is_same_v<I, In::LoginRejected>) {
+          send_user_action(s, out, wc::UserAction{wc::CancelLoginRequest{in.request_id}});
+          minimize_if_mobile(s, out, in.request_id);
+        } else if constexpr (std::is_same_v<I, In::SignAccepted>) {
+          send_user_action(s, out, wc::UserAction{wc::AcceptSignRequest{in.request_id, std::move(in.signed_pset)}});
+          minimize_if_mobile(s, out, in.request_id);
+        } else if constexpr (std::is_same_v<I, In::SignRejected>) {
+          send_user_action(s, out, wc::UserAction{wc::CancelSignRequest{in.request_id}});
+          minimize_if_mobile(s, out, in.request_id);
+        } else if constexpr (std::is_same_v<I, In::StopSession>) {
+          send_user_action(s, out, wc::UserAction{wc::StopSession{std::move(in.session_id)}});
+        } else {
+          static_assert(std::is_same_v<I, In::RegisterFcmToken>);
+          s.fcm_token = std::move(in.token);
+          register_fcm_token(s, out);
+        }
+      },
+      input.value);
+  return out;
+}
+
+}  // namespace brevisto_common
