@@ -14,8 +14,8 @@
 // position) is always folded into the chain, even when its effect on the
 // orders cannot be applied (an unknown order id, no pending order, a second
 // pending order). Such an event returns an error of kind OrderMismatch after
-// the chain has advanced, so the caller can report it while later signatures
-// still match the server's chain. Only a client event whose signature does
+// the chain has advanced: the caller reports it and stores the changed state,
+// and later signatures still match the server's chain. Only a client event whose signature does
 // not verify is refused outright (kind Refused): the chain, orders and count
 // stay as they were.
 //
