@@ -141,13 +141,14 @@ void BM_SecondStartReusesStore(benchmark::State& state) {
       break;
     }
     if (*u) {
-      ++updates;
+      if ((*u)->has_transactions()) ++updates;
       rewinds += (*u)->rewinds;
+      if (!wallet->apply_update(std::move(**u))) state.SkipWithError("apply failed");
     }
     benchmark::DoNotOptimize(wallet->balance());
   }
   state.counters["rewinds"] = static_cast<double>(rewinds);
-  state.counters["updates"] = static_cast<double>(updates);
+  state.counters["tx_updates"] = static_cast<double>(updates);
   state.counters["peak_rss_MiB"] = peak_rss_mib();
 }
 BENCHMARK(BM_SecondStartReusesStore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

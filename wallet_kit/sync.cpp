@@ -55,6 +55,7 @@ struct Candidate {
 struct Syncer::State {
   std::string descriptor;
   bool headers_subscribed = false;
+  bool scanned = false;  // the first scan always gives an update
   HeaderInfo tip;
   // Every script hash subscribed on this connection, with its last status.
   std::map<elements::Hash256, std::optional<std::string>> statuses;
@@ -311,7 +312,10 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   u.rewinds = candidates.size();
   u.rewind_time = std::chrono::steady_clock::now() - rewind_start;
 
-  if (!reorg && u.tip == w.state.tip && u.histories.empty() && u.secrets.empty()) return std::optional<Update>{};
+  const bool first = !st.scanned;
+  st.scanned = true;
+  if (!first && !reorg && u.tip == w.state.tip && u.histories.empty() && u.secrets.empty())
+    return std::optional<Update>{};
   return std::optional<Update>{std::move(u)};
 }
 

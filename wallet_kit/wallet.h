@@ -246,7 +246,9 @@ struct SyncOptions {
 // to the tip and to every script hash it derives; later scans read the
 // notifications that arrived meanwhile and query only the scripts whose
 // status changed, unless the tip moved back or sideways (a reorg), which
-// re-reads every history. A scan that finds nothing new gives nullopt.
+// re-reads every history. The first scan always gives an update (perhaps of
+// the tip alone, so that a restarted wallet counts as synced once); a later
+// scan that finds nothing new gives nullopt.
 class Syncer {
  public:
   explicit Syncer(ElectrumClient& client, SyncOptions options = {});

@@ -121,8 +121,10 @@ TEST(WalletSync, GeneratedChainSyncsAndARestartRewindsNothing) {
   const auto before = server.methods();
   auto client = connect(server);
   auto u = full_scan(*client, w);
-  ASSERT_TRUE(u) << u.error().text();
-  EXPECT_FALSE(*u);
+  ASSERT_TRUE(u && *u);
+  EXPECT_FALSE((*u)->has_transactions());
+  EXPECT_TRUE((*u)->histories.empty());
+  EXPECT_EQ((*u)->rewinds, 0u);
   const auto after = server.methods();
   EXPECT_EQ(count(after, "blockchain.scripthash.get_history"), count(before, "blockchain.scripthash.get_history"));
   EXPECT_EQ(count(after, "blockchain.transaction.get"), count(before, "blockchain.transaction.get"));

@@ -117,5 +117,106 @@ TEST(Wallet, SyncsTheNodeWalletToItsBalancesOutputsAndTransactions) {
     if (a["name"] == "N0") EXPECT_EQ(addr->address.to_string(), a["confidential_address"].get<std::string>());
 }
 
+TEST(Wallet, PsetAnalysisAndMeasurementMatchTheNodeFlows) {
+  ChainWallets f;
+  Wallet native = f.open(false), nested = f.open(true);
+  Syncer s1(*f.client), s2(*f.client);
+  ASSERT_TRUE(native.apply_update(f.scan(s1, native)));
+  ASSERT_TRUE(nested.apply_update(f.scan(s2, nested)));
+  const json flows = read_chain_json("pset_flow.json");
+  const auto policy = native.network().policy_asset;
+  for (const auto& flow : flows["flows"]) {
+    SCOPED_TRACE(flow["name"].get<std::string>());
+    const std::uint64_t fee = static_cast<std::uint64_t>(sat(flow["steps"][0]["fee"].get<double>()));
+    const auto asset = hash_display(flow["asset"]);
+    const std::uint64_t amount = flow["amount_sat"];
+    std::map<elements::Hash256, std::int64_t> want{{asset, -static_cast<std::int64_t>(amount)}};
+    want[policy] -= static_cast<std::int64_t>(fee);
+    for (const char* step : {"created", "blinded"}) {
+      SCOPED_TRACE(step);
+      std::string b64;
+      for (const auto& st : flow["steps"])
+        if (st["step"] == step) b64 = st["psbt"];
+      auto pset = elements::Pset::from_base64(b64);
+      ASSERT_TRUE(pset);
+      // The flow spends from both accounts: the wallet's view is their sum,
+      // and a recipient is an output neither account owns.
+      std::map<elements::Hash256, std::int64_t> balances;
+      std::map<std::uint32_t, int> seen;
+      std::vector<PsetRecipient> recipients;
+      for (const Wallet* w : {&native, &nested}) {
+        auto d = w->pset_details(*pset);
+        ASSERT_TRUE(d) << d.error().text();
+        EXPECT_EQ(d->fee, fee);
+        for (const auto& [a, v] : d->balances) balances[a] += v;
+        for (const auto& r : d->recipients)
+          if (++seen[r.vout] == 2) recipients.push_back(r);
+      }
+      std::erase_if(balances, [](const auto& kv) { return kv.second == 0; });
+      EXPECT_EQ(balances, want);
+      ASSERT_EQ(recipients.size(), 1u);
+      EXPECT_EQ(recipients[0].address, flow["recipient_confidential_address"].get<std::string>());
+      EXPECT_EQ(recipients[0].value, amount);
+      EXPECT_EQ(recipients[0].asset, asset);
+    }
+    auto tx = elements::Transaction::parse(*elements::hex_decode(flow["final_tx_hex"].get<std::string>()));
+    ASSERT_TRUE(tx);
+    const auto m = measure_transaction(*tx, policy);
+    EXPECT_EQ(m.vsize, flow["testmempoolaccept"][0]["vsize"].get<std::size_t>());
+    EXPECT_EQ(m.fee, fee);
+    EXPECT_EQ(m.input_count, 2u);
+    EXPECT_LT(m.discount_vsize, m.vsize);
+    EXPECT_DOUBLE_EQ(m.fee_per_byte, static_cast<double>(fee) / static_cast<double>(m.vsize));
+  }
+}
+
+TEST(Wallet, AddressesAndRefusals) {
+  const json node = read_chain_json("wallet.json");
+  ScratchDir dir;
+  auto w = Wallet::create(fixture_network(node), fixture_descriptor(node, true), dir / "w");
+  ASSERT_TRUE(w) << w.error().text();
+  // Nested receive and change addresses as the node handed them out.
+  for (const auto& a : node["addresses"]) {
+    if (a["script_type"] != "p2sh-p2wpkh") continue;
+    auto got = a["chain"] == "internal" ? w->change_address(a["index"].get<std::uint32_t>())
+                                        : w->address(a["index"].get<std::uint32_t>());
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->address.to_string(), a["confidential_address"].get<std::string>());
+  }
+  // A fresh wallet hands out index 0; an index of 2^31 is refused.
+  EXPECT_EQ(w->address()->index, 0u);
+  auto high = w->address(0x80000000u);
+  ASSERT_FALSE(high);
+  EXPECT_EQ(high.error().kind, WalletErrorKind::Address);
+
+  const std::string key = node["master_blinding_key"];
+  const std::string tpub = node["descriptors"][0]["account_tpub"];
+  auto with_sum = [](std::string t) { return t + "#" + *elements::descriptor_checksum(t); };
+  const struct {
+    const char* name;
+    std::string text;
+    WalletErrorKind kind;
+  } bad[] = {
+      {"checksum", "ct(slip77(" + key + "),elwpkh(" + tpub + "/<0;1>/*))#aaaaaaaa", WalletErrorKind::Descriptor},
+      {"not ranged", with_sum("ct(slip77(" + key + "),elwpkh(" + tpub + "/0/0))"), WalletErrorKind::Descriptor},
+      {"taproot", with_sum("ct(slip77(" + key + "),eltr(" + tpub + "/<0;1>/*))"), WalletErrorKind::Descriptor},
+  };
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.name);
+    auto r = Wallet::create(fixture_network(node), b.text, dir / "bad");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().kind, b.kind);
+  }
+  // A single-branch wallet has no change addresses.
+  auto single = Wallet::create(fixture_network(node), with_sum("ct(slip77(" + key + "),elwpkh(" + tpub + "/0/*))"),
+                               dir / "single");
+  ASSERT_TRUE(single) << single.error().text();
+  EXPECT_EQ(single->change_address(0).error().kind, WalletErrorKind::Address);
+  // An update of another wallet is refused.
+  Update other;
+  other.descriptor = "ct(...)";
+  EXPECT_EQ(w->apply_update(other).error().kind, WalletErrorKind::Update);
+}
+
 }  // namespace
 }  // namespace wallet_kit
