@@ -231,6 +231,29 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   });
   if (!got) return std::unexpected(got.error());
 
+  // Every transaction a history names must pay that script or spend an
+  // output paying it: a server cannot slip foreign transactions in.
+  auto find_tx = [&](const elements::Hash256& txid) -> const elements::Transaction* {
+    if (auto t = u.transactions.find(txid); t != u.transactions.end()) return &t->second;
+    if (auto t = w.state.transactions.find(txid); t != w.state.transactions.end()) return &t->second;
+    return nullptr;
+  };
+  for (const auto& [hash, h] : u.histories) {
+    for (const auto& item : h.items) {
+      const auto* tx = find_tx(item.txid);
+      if (!tx) return invalid("a history names a transaction the server did not give");
+      bool touches = std::any_of(tx->outputs.begin(), tx->outputs.end(),
+                                 [&](const elements::TxOut& o) { return o.script_pubkey == h.script_pubkey; });
+      for (std::size_t i = 0; !touches && i < tx->inputs.size(); ++i) {
+        const auto& prev = tx->inputs[i].prevout;
+        const auto* parent = find_tx(prev.txid);
+        touches = parent && prev.index < parent->outputs.size() &&
+                  parent->outputs[prev.index].script_pubkey == h.script_pubkey;
+      }
+      if (!touches) return invalid("a history names a transaction that does not touch its script");
+    }
+  }
+
   // Block times of confirmed transactions that are new or moved.
   std::map<std::int64_t, std::vector<elements::Hash256>> by_height;
   for (const auto& [txid, h] : named) {

@@ -88,6 +88,14 @@ elements::Transaction ChainBuilder::receive(std::size_t branch, std::uint32_t in
   tx.inputs.push_back(in);
   std::vector<Coin> created;
   for (const auto& p : payments) {
+    if (p.wrong_key) {
+      elements::SecretKey k{};
+      do k = random32();
+      while (!elements::is_valid_secret_key(k));
+      tx.outputs.push_back(blinded_output(*script, *elements::public_key_of(k), p.asset, p.value));
+      ++confidential_outputs_;
+      continue;
+    }
     created.push_back(Coin{{{}, static_cast<std::uint32_t>(tx.outputs.size())}, p.asset, p.value});
     if (p.confidential) {
       tx.outputs.push_back(blinded_output(*script, *blinding, p.asset, p.value));

@@ -34,6 +34,9 @@ struct Payment {
   elements::Hash256 asset{};
   std::uint64_t value = 0;
   bool confidential = true;
+  // Blinded to a key that is not the wallet's: pays its script, but the
+  // wallet cannot open it (and it is not counted as the wallet's coin).
+  bool wrong_key = false;
 };
 
 class ChainBuilder {
@@ -69,6 +72,7 @@ class ChainBuilder {
   const std::vector<Coin>& coins() const { return coins_; }
   std::map<elements::Hash256, std::uint64_t> balance() const;
   std::size_t wallet_transactions() const { return wallet_txs_; }
+  // Confidential outputs paying the wallet's scripts (wrong-key ones included).
   std::size_t confidential_outputs() const { return confidential_outputs_; }
   const elements::ConfidentialDescriptor& descriptor() const { return descriptor_; }
   std::mt19937_64& rng() { return rng_; }

@@ -24,8 +24,9 @@ std::size_t count(const std::vector<std::string>& methods, const std::string& m)
 }
 
 // A generated wallet: confidential and explicit payments in three assets,
-// a multi-asset payment, a payment past a run of unused addresses, a spend
-// of several coins with change, and an unconfirmed payment and spend.
+// a multi-asset payment, an output to an own script blinded to someone
+// else's key, a payment past a run of unused addresses, a spend of several
+// coins with change, and an unconfirmed payment and spend.
 struct Generated {
   json node = read_chain_json("wallet.json");
   std::string descriptor = fixture_descriptor(node, false);
@@ -39,7 +40,7 @@ struct Generated {
     builder.receive(0, 0, {{lbtc, 1'000'000, true}});
     builder.receive(0, 1, {{usd, 5'000, true}, {gold, 7, false}, {lbtc, 20'000, true}});
     builder.mine();
-    builder.receive(0, 2, {{gold, 3, false}});
+    builder.receive(0, 2, {{gold, 3, false}, {lbtc, 9'999, true, /*wrong_key=*/true}});
     builder.receive(0, 17, {{lbtc, 40'000, false}});  // after 14 unused addresses
     builder.mine();
     auto coins = builder.coins();
@@ -211,7 +212,14 @@ TEST(WalletSync, HostileOrFailingServersGiveErrorsAndLeaveTheStoreAlone) {
   };
   const json above_tip = json::array({{{"tx_hash", std::string(64, '1')}, {"height", 99999}}});
   const json below = json::array({{{"tx_hash", std::string(64, '1')}, {"height", -7}}});
+  Generated probe;
+  const json foreign = json::array(
+      {{{"tx_hash", elements::hex_encode_reversed(elements::Transaction::parse(
+                        probe.builder.chain().txs.begin()->second)->txid())},
+        {"height", 1}}});
   const Case cases[] = {
+      {"transaction of another script", "blockchain.scripthash.get_history", {.edit = results(foreign)},
+       WalletErrorKind::InvalidData},
       {"dropped connection", "blockchain.transaction.get", {.drop = true}, WalletErrorKind::Electrum},
       {"not json", "blockchain.scripthash.get_history", {.raw = "{{{"}, WalletErrorKind::Electrum},
       {"history above the tip", "blockchain.scripthash.get_history", {.edit = results(above_tip)},
