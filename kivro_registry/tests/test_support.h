@@ -12,6 +12,8 @@
 
 #include "brevisto_common/base/log.h"
 #include "elements/bip32.h"
+#include "elements/hash.h"
+#include "elements/issuance.h"
 #include "kivro_registry/asset_entry.h"
 
 namespace kivro_registry::testing {
@@ -38,6 +40,30 @@ inline elements::ExtendedKey xpub(std::uint8_t fill, bool mainnet = true) {
   std::vector<std::uint8_t> seed(32, fill);
   return elements::ExtendedKey::from_seed(seed, mainnet)->neuter();
 }
+
+// A record not in the built-in data whose contract commits to its id.
+inline AssetEntry fresh_record(const std::string& name, std::uint32_t vout = 0) {
+  AssetEntry e;
+  e.name = name;
+  e.ticker = "FRSH";
+  e.precision = 2;
+  e.issuer_pubkey = "02" + std::string(64, '1');
+  e.entity = JsonValue::object({{"domain", JsonValue::string("fresh.example")}});
+  e.contract = JsonValue::object({{"entity", e.entity},
+                                  {"issuer_pubkey", JsonValue::string(e.issuer_pubkey)},
+                                  {"name", JsonValue::string(name)},
+                                  {"precision", JsonValue::number("2")},
+                                  {"ticker", JsonValue::string("FRSH")},
+                                  {"version", JsonValue::number("0")}});
+  e.issuance_prevout.txid = AssetId::from_hex_or_die(std::string(64, '5'));
+  e.issuance_prevout.vout = vout;
+  elements::OutPoint prevout{e.issuance_prevout.txid.bytes, vout};
+  const auto hash = elements::sha256(elements::as_bytes(*canonical_contract(e.contract)));
+  e.asset_id.bytes = elements::asset_id_from_entropy(elements::issuance_entropy(prevout, hash));
+  return e;
+}
+
+inline std::string to_json_text(const AssetEntry& e) { return write_json(entry_to_json(e)); }
 
 // The smallest PNG: signature and IHDR chunk, base64.
 inline constexpr const char* kTinyPng =
