@@ -176,6 +176,13 @@ std::expected<T, api::ReadError> read_text_as(std::string_view text, const api::
   return std::unexpected(r.error());
 }
 
+// Parsed values hold valid UTF-8; a value built in memory may not, which
+// dump would throw on.
+template <class J>
+std::string dump(const J& value) {
+  return value.dump(-1, ' ', false, J::error_handler_t::replace);
+}
+
 }  // namespace
 
 const api::RecordDesc& EventOrder::desc() {
@@ -228,10 +235,11 @@ EventHash event_proofs_hash(const EventHash& prev, const api::EventWithoutSignat
 
 std::string sign_client_event(const EventProofs& proofs, api::ClientEvent event,
                               const elements::SecretKey& secret_key) {
-  const std::string event_text = debug_text(event);
+  if (log::enabled(log::Level::Debug, kLogTarget)) {
+    log::debug(kLogTarget, "sign_client_event, last_hash: {}, count: {}, event: {}", hex_of(proofs.last_hash),
+               proofs.count, debug_text(event));
+  }
   const EventHash h = event_proofs_hash(proofs.last_hash, client_form(std::move(event)));
-  log::debug(kLogTarget, "sign_client_event, last_hash: {}, count: {}, event: {}", hex_of(proofs.last_hash),
-             proofs.count, event_text);
   secp256k1_ecdsa_signature sig;
   if (secp256k1_ecdsa_sign(elements::secp_context(), &sig, h.data(), secret_key.data(),
                            secp256k1_nonce_function_rfc6979, nullptr) != 1) {
@@ -366,7 +374,9 @@ std::string write_event_proofs_text(const EventProofs& proofs) {
 }
 
 nlohmann::ordered_json write_event_proofs(const EventProofs& proofs) {
-  return nlohmann::ordered_json::parse(write_event_proofs_text(proofs));
+  auto value = nlohmann::ordered_json::parse(write_event_proofs_text(proofs), nullptr, false);
+  if (value.is_discarded()) panic("event proofs must be valid");  // texts that are not UTF-8
+  return value;
 }
 
 std::expected<EventProofs, api::ReadError> read_event_proofs_text(std::string_view text) {
@@ -374,15 +384,15 @@ std::expected<EventProofs, api::ReadError> read_event_proofs_text(std::string_vi
 }
 
 std::expected<EventProofs, api::ReadError> read_event_proofs(const nlohmann::json& value) {
-  return read_event_proofs_text(value.dump());
+  return read_event_proofs_text(dump(value));
 }
 
 std::expected<EventProofs, api::ReadError> read_event_proofs(const nlohmann::ordered_json& value) {
-  return read_event_proofs_text(value.dump());
+  return read_event_proofs_text(dump(value));
 }
 
 std::expected<EventOrder, api::ReadError> read_event_order(const nlohmann::json& value) {
-  return read_text_as<EventOrder>(value.dump(), EventOrder::desc());
+  return read_text_as<EventOrder>(dump(value), EventOrder::desc());
 }
 
 }  // namespace brevisto_common
