@@ -196,6 +196,7 @@ TEST(WalletSync, HostileOrFailingServersGiveErrorsAndLeaveTheStoreAlone) {
     const char* method;
     peer::Fault fault;
     WalletErrorKind kind;
+    std::chrono::milliseconds timeout{15000};
   };
   // Replaces the result of every reply in a line (one reply or a batch).
   auto results = [](json value) {
@@ -220,6 +221,8 @@ TEST(WalletSync, HostileOrFailingServersGiveErrorsAndLeaveTheStoreAlone) {
   const Case cases[] = {
       {"transaction of another script", "blockchain.scripthash.get_history", {.edit = results(foreign)},
        WalletErrorKind::InvalidData},
+      {"slow beyond the time-out", "blockchain.transaction.get", {.delay = std::chrono::seconds(60)},
+       WalletErrorKind::Electrum, std::chrono::milliseconds(1500)},
       {"dropped connection", "blockchain.transaction.get", {.drop = true}, WalletErrorKind::Electrum},
       {"not json", "blockchain.scripthash.get_history", {.raw = "{{{"}, WalletErrorKind::Electrum},
       {"history above the tip", "blockchain.scripthash.get_history", {.edit = results(above_tip)},
@@ -263,7 +266,7 @@ TEST(WalletSync, HostileOrFailingServersGiveErrorsAndLeaveTheStoreAlone) {
     auto tx = g.builder.receive(0, 5, {{g.usd, 1, true}});
     ASSERT_TRUE(server.push_transaction(tx.serialize()));
     server.set_fault(c.method, c.fault);
-    auto client = connect(server);
+    auto client = connect(server, {.timeout = c.timeout});
     auto u = full_scan(*client, w);
     ASSERT_FALSE(u);
     EXPECT_EQ(u.error().kind, c.kind) << u.error().text();
