@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <thread>
@@ -31,6 +32,18 @@ std::string descriptor() {
       "/<0;1>/*))";
   return text + "#" + *elements::descriptor_checksum(text);
 }
+
+// A field of /proc/self/status in MiB ("VmRSS", "VmHWM"); 0 when unknown.
+double status_mib(const std::string& field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+  return 0;
+}
+
+// Resets the peak resident size so that VmHWM covers what follows.
+void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 double peak_rss_mib() {
   rusage u{};
@@ -93,10 +106,13 @@ void BM_FirstStartFullScan(benchmark::State& state) {
   const unsigned threads = state.range(0) == 0 ? std::thread::hardware_concurrency() : static_cast<unsigned>(state.range(0));
   std::uint64_t rewinds = 0;
   double rewind_seconds = 0;
+  double scan_peak = 0;  // peak resident growth during one scan and apply
   std::size_t n = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const auto dir = w.root / ("first-" + std::to_string(threads) + "-" + std::to_string(n++));
+    const double base = status_mib("VmRSS");
+    reset_peak();
     state.ResumeTiming();
     auto wallet = Wallet::create(w.network(), descriptor(), dir);
     auto client = w.connect();
@@ -109,6 +125,7 @@ void BM_FirstStartFullScan(benchmark::State& state) {
     rewind_seconds += std::chrono::duration<double>((*u)->rewind_time).count();
     if (!wallet->apply_update(std::move(**u))) state.SkipWithError("apply failed");
     if (wallet->transactions().size() != w.builder->wallet_transactions()) state.SkipWithError("wrong count");
+    scan_peak = std::max(scan_peak, status_mib("VmHWM") - base);
   }
   state.counters["threads"] = threads;
   state.counters["transactions"] = static_cast<double>(w.builder->wallet_transactions());
@@ -116,6 +133,7 @@ void BM_FirstStartFullScan(benchmark::State& state) {
   // Outputs rewound per second of rewinding (the scan's other work apart).
   state.counters["unblinded_per_s"] = rewind_seconds > 0 ? static_cast<double>(rewinds) / rewind_seconds : 0;
   state.counters["peak_rss_MiB"] = peak_rss_mib();
+  state.counters["scan_peak_extra_MiB"] = scan_peak;
 }
 BENCHMARK(BM_FirstStartFullScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
