@@ -140,7 +140,9 @@ TEST(Worker, ServesUiBackgroundAndQuit) {
   CaptureLogger logs;
   ffi::set_post_function(&accept_post);
   auto [tx, rx] = brevisto_common::channel<worker::WorkerMessage>();
-  worker::WorkerStart start{tx, std::move(rx), "/nonexistent", "v",
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "ffi_worker";
+  std::filesystem::create_directories(dir);
+  worker::WorkerStart start{tx, std::move(rx), dir.string(), "v",
                             std::make_shared<const std::int64_t>(77), brevisto_types::Env::Testnet};
   std::thread thread(worker::run_worker, std::move(start));
 
@@ -164,9 +166,9 @@ TEST(Worker, ServesUiBackgroundAndQuit) {
   for (const auto& l : logs.lines()) fcm_errors += l.find("parsing FCM") != std::string::npos;
   EXPECT_EQ(fcm_errors, 1u);
 
-  // The first and only reply: the environment's assets.
+  // The first reply: the environment's assets (the logout's reply follows).
   std::lock_guard lock(g_posts_mutex);
-  ASSERT_EQ(g_posts.size(), 1u);
+  ASSERT_EQ(g_posts.size(), 2u);
   EXPECT_EQ(g_posts[0].first, 77);
   brevisto::proto::From from;
   const auto handle = g_posts[0].second;
@@ -175,6 +177,7 @@ TEST(Worker, ServesUiBackgroundAndQuit) {
   EXPECT_EQ(from.env_settings().policy_asset_id(),
             "144c654344aa716d6f3abcc1ca90e5641e4e2a7f633bc09fe3baf64585819a49");
   EXPECT_TRUE(logs.has_prefix("DEBUG brevisto_client::worker to ui: {\"EnvSettings\""));
+  for (std::size_t i = 1; i < g_posts.size(); ++i) ffi::msg_free(g_posts[i].second);
   g_posts.clear();
 }
 

@@ -1,37 +1,33 @@
 #include "brevisto_client/worker/worker.h"
 
-#include <nlohmann/json.hpp>
+#include <filesystem>
+
+#include <fmt/format.h>
 
 #include "brevisto_client/ffi/app_port.h"
-#include "brevisto_client/log_text.h"
+#include "brevisto_client/worker/api_cases.h"
+#include "brevisto_client/worker/app_requests.h"
+#include "brevisto_client/worker/login.h"
+#include "brevisto_client/worker/replies.h"
+#include "brevisto_client/worker/server_requests.h"
+#include "brevisto_client/worker/worker_config.h"
+#include "brevisto_client/worker/ws_link.h"
 #include "brevisto_common/base/log.h"
+#include "brevisto_common/base/panic.h"
 
 namespace brevisto_client::worker {
+
+namespace log = brevisto_common::log;
+using brevisto::proto::From;
+using namespace api;
 
 namespace {
 
 constexpr std::string_view kTarget = "brevisto_client::worker";
 
-void handle_ui_message(const brevisto::proto::To& msg) {
-  // The text is built only when debug lines can be written at all.
-  if (brevisto_common::log::max_level_admits(brevisto_common::log::Level::Debug)) {
-    brevisto_common::log::debug(kTarget, "from ui: {}", request_log_text(msg));
-  }
-}
-
-void handle_background(Background& msg) {
-  try {
-    // A push message needs nothing beyond being read.
-    [[maybe_unused]] const auto push = nlohmann::json::parse(msg.payload);
-  } catch (const nlohmann::json::exception& e) {
-    brevisto_common::log::error(kTarget, "parsing FCM message failed: {}", e.what());
-  }
-  msg.done.release();
-}
-
-brevisto::proto::From env_settings(brevisto_types::Env env) {
+From env_settings(brevisto_types::Env env) {
   const auto& network = brevisto_types::env_network(env);
-  brevisto::proto::From msg;
+  From msg;
   auto* settings = msg.mutable_env_settings();
   settings->set_policy_asset_id(network.policy_asset.to_hex());
   settings->set_usdt_asset_id(network.usdt.to_hex());
@@ -39,33 +35,246 @@ brevisto::proto::From env_settings(brevisto_types::Env env) {
   return msg;
 }
 
-}  // namespace
+std::string create_data_path(const std::string& work_dir, brevisto_types::Env env) {
+  const auto path = std::filesystem::path(work_dir) / std::string(brevisto_types::env_data(env).name);
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec || !std::filesystem::is_directory(path, ec)) brevisto_common::panic("can't create data path");
+  return path.string();
+}
 
-void send_to_app(const SharedPort& port, brevisto::proto::From& msg) {
-  const auto kind = msg.msg_case();
-  if (kind != brevisto::proto::From::kPublicOrderCreated &&
-      kind != brevisto::proto::From::kPublicOrderRemoved &&
-      brevisto_common::log::enabled(brevisto_common::log::Level::Debug, kTarget)) {
-    brevisto_common::log::debug(kTarget, "to ui: {}", reply_log_text(msg));
+void handle_background(Background& msg) {
+  process_push_message(msg.payload);
+  msg.done.release();
+}
+
+void on_notification(WorkerData& data, const brevisto_api::Notification& notification) {
+  const auto& value = notification.value;
+  if (const auto* status = std::get_if<brevisto_api::ServerStatus>(&value)) {
+    update_server_status(data, *status);
+  } else if (const auto* peg = std::get_if<brevisto_api::PegStatus>(&value)) {
+    if (data.hooks.on_peg_status) data.hooks.on_peg_status(data, *peg);
+  } else if (const auto* price = std::get_if<brevisto_api::PriceUpdateNotification>(&value)) {
+    if (!data.known_assets.contains(price->asset)) return;
+    From msg;
+    auto* out = msg.mutable_price_update();
+    out->set_asset(price->asset.to_hex());
+    out->set_bid(price->price.bid);
+    out->set_ask(price->price.ask);
+    send_to_app(data.app_sender, std::move(msg));
+  } else if (const auto* local = std::get_if<brevisto_api::LocalMessageNotification>(&value)) {
+    if (data.wallet_data && data.hooks.wake_kit_sync) data.hooks.wake_kit_sync(data);
+    From msg;
+    msg.mutable_local_message()->set_title(local->title);
+    msg.mutable_local_message()->set_body(local->body);
+    send_to_app(data.app_sender, std::move(msg));
+  } else if (const auto* subscribed = std::get_if<brevisto_api::SubscribedValueNotification>(&value)) {
+    From msg;
+    auto* out = msg.mutable_subscribed_value();
+    const auto& v = subscribed->value.value;
+    switch (v.index()) {
+      case 0: out->set_peg_in_min_amount(std::get<0>(v).min_amount); break;
+      case 1: out->set_peg_in_wallet_balance(std::get<1>(v).available); break;
+      case 4: out->set_peg_out_min_amount(std::get<4>(v).min_amount); break;
+      case 5: out->set_peg_out_wallet_balance(std::get<5>(v).available); break;
+      case 6: out->set_peg_out_next_block_fee_rate(std::get<6>(v).fee_rate.value); break;
+      default: return;  // fees and fee rates of the pegs are not shown
+    }
+    send_to_app(data.app_sender, std::move(msg));
   }
-  if (!ffi::post_from_message(*port, msg)) {
-    brevisto_common::log::warn(kTarget, "posting message to the app failed");
+  // Market notifications join with the market worker; the rest are dropped.
+}
+
+void on_ws_event(WorkerData& data, WsEvent& event) {
+  if (std::holds_alternative<WsConnected>(event)) {
+    on_connected(data);
+    return;
+  }
+  if (std::holds_alternative<WsDisconnected>(event)) {
+    on_disconnected(data);
+    return;
+  }
+  auto& message = std::get<brevisto_api::ResponseMessage>(event);
+  if (auto* notification = std::get_if<brevisto_api::Notification>(&message.value)) {
+    on_notification(data, *notification);
+    return;
+  }
+  auto& frame = std::get<brevisto_api::ResponseFrame>(message.value);
+  if (!frame.id) {
+    log::error(kTarget, "ws request id is not set: {}",
+               std::holds_alternative<brevisto_api::Error>(frame.result.value) ? "Err" : "Ok");
+    return;
+  }
+  if (const auto* id = std::get_if<std::int64_t>(&frame.id->value)) {
+    on_integer_response(data, *id, std::move(frame.result));
+    return;
+  }
+  // A text id that reached the worker channel belongs to no waiting request.
+  log::warn(kTarget, "discard old response: String(\"{}\")", std::get<std::string>(frame.id->value));
+}
+
+std::string_view account_name(Account account) { return account == brevisto::proto::REG ? "Reg" : "Amp"; }
+
+void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
+  if (!get_session(data, note.account)) {
+    log::debug(kTarget, "ignore notification from a deleted wallet, account: {}", account_name(note.account));
+    return;
+  }
+  if (!data.wallet_data) brevisto_common::panic("must be set");
+  auto sync = [&] {
+    if (data.hooks.sync_wallet) data.hooks.sync_wallet(data, note.account);
+  };
+  std::visit(
+      [&](const auto& event) {
+        using E = std::decay_t<decltype(event)>;
+        if constexpr (std::is_same_v<E, NewTxs>) {
+          sync();
+          From msg;
+          msg.mutable_new_tx();
+          send_to_app(data.app_sender, std::move(msg));
+        } else if constexpr (std::is_same_v<E, NewTip>) {
+          bool has_txs = false;
+          for (const auto& [account, txids] : data.wallet_data->txids) has_txs = has_txs || !txids.empty();
+          if (has_txs || !data.wallet_data->sync_complete_reported) sync();
+          From msg;
+          msg.mutable_new_block();
+          send_to_app(data.app_sender, std::move(msg));
+        } else if constexpr (std::is_same_v<E, AllSynced>) {
+          log::debug(kTarget, "sync_complete, account_id: {}", account_name(note.account));
+          if (!data.wallet_data->sync_complete_reported) {
+            data.wallet_data->sync_complete_reported = true;
+            send_wallet_loaded(data);
+            From msg;
+            msg.mutable_sync_complete();
+            send_to_app(data.app_sender, std::move(msg));
+          }
+          sync();
+        } else if constexpr (std::is_same_v<E, ConnectFailed>) {
+          show_message(data, event.text);
+        } else if constexpr (std::is_same_v<E, AmpConnected>) {
+          data.wallet_data->amp_subaccount = event.subaccount;
+          data.wallet_data->amp_id = event.amp_id;
+          From msg;
+          msg.mutable_register_amp()->set_amp_id(event.amp_id);
+          send_to_app(data.app_sender, std::move(msg));
+          log::debug(kTarget, "AMP connected");
+          data.amp_connected = true;
+          if (data.hooks.register_addresses) data.hooks.register_addresses(data);
+          sync();
+        } else if constexpr (std::is_same_v<E, AmpDisconnected>) {
+          log::debug(kTarget, "AMP disconnected");
+          data.amp_connected = false;
+        } else if constexpr (std::is_same_v<E, AmpFailed>) {
+          log::warn(kTarget, "AMP failed: {}", event.error);
+          show_message(data, fmt::format("AMP connection failed: {}", event.error));
+          data.amp_connected = false;
+        } else {
+          sync();
+        }
+      },
+      note.event);
+}
+
+// Returns false when the loop must end.
+bool dispatch(WorkerData& data, WorkerMessage& message) {
+  if (auto* ui = std::get_if<Ui>(&message)) {
+    handle_ui_message(data, ui->msg);
+  } else if (auto* ws = std::get_if<Ws>(&message)) {
+    on_ws_event(data, ws->event);
+  } else if (auto* job = std::get_if<AccountJob>(&message)) {
+    auto session = get_session(data, job->account);
+    if (!session) {
+      log::debug(kTarget, "ignore wallet event: {}", session.error());
+    } else {
+      job->job(data);
+    }
+  } else if (auto* note = std::get_if<WalletNotification>(&message)) {
+    on_wallet_notification(data, *note);
+  } else if (auto* background = std::get_if<Background>(&message)) {
+    handle_background(*background);
+  } else if (auto* connect = std::get_if<WalletConnect>(&message)) {
+    if (connect->handle) connect->handle(data);
+  } else {
+    log::warn(kTarget, "quit message received, exit");
+    return false;
+  }
+  return true;
+}
+
+void run_loop(WorkerData& data, WorkerReceiver& receiver) {
+  Clock& clock = *data.clock;
+  for (;;) {
+    std::optional<WorkerMessage> message;
+    if (!data.timers.empty()) {
+      auto got = clock.recv_until(receiver, data.timers.first().first);
+      if (!got && got.error() == brevisto_common::RecvError::Timeout) {
+        const auto [deadline, kind] = data.timers.pop_first();
+        log::debug(kTarget, "process timer event: {}", timer_kind_name(kind));
+        if (data.hooks.timer_action) data.hooks.timer_action(data, kind);
+        continue;
+      }
+      if (got) message = std::move(*got);
+    } else {
+      message = receiver.recv();
+    }
+    if (!message) return;  // every sender is gone
+
+    const auto started = clock.now();
+    const bool go_on = dispatch(data, *message);
+    const auto elapsed = clock.now() - started;
+    if (elapsed > std::chrono::milliseconds(100)) {
+      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count();
+      log::warn(kTarget, "processing time: {} seconds", static_cast<double>(ns) / 1e9);
+    }
+    if (!go_on) return;
+    if (data.app_sender.stopped->load()) {
+      log::warn(kTarget, "ui stopped, exit");
+      return;
+    }
   }
 }
 
+}  // namespace
+
+void send_to_app(const SharedPort& port, brevisto::proto::From& msg) {
+  AppSender sender = app_sender_for_port(*port);
+  send_to_app(sender, msg);
+}
+
 void run_worker(WorkerStart start) {
-  auto first = env_settings(start.env);
-  send_to_app(start.port, first);
-  while (auto next = start.receiver.recv()) {
-    if (auto* ui = std::get_if<Ui>(&*next)) {
-      handle_ui_message(ui->msg);
-    } else if (auto* background = std::get_if<Background>(&*next)) {
-      handle_background(*background);
-    } else {
-      brevisto_common::log::debug(kTarget, "quit message received, exit");
-      break;
-    }
-  }
+  WorkerData data;
+  data.env = start.env;
+  data.work_dir = std::move(start.work_dir);
+  data.version = std::move(start.version);
+  data.clock = start.clock ? std::move(start.clock) : std::make_shared<SystemClock>();
+  data.app_sender = start.post ? AppSender{std::move(start.post)} : app_sender_for_port(start.port ? *start.port : 0);
+  data.worker_sender = start.sender;
+  data.hooks = std::move(start.hooks);
+  data.api_key = api_key_setting();
+  data.regional_host = regional_host_setting();
+
+  send_to_app(data.app_sender, env_settings(data.env));
+
+  auto [resp_sender, resp_receiver] = brevisto_common::channel<brevisto_api::ResponseFrame>();
+  data.resp_receiver = std::move(resp_receiver);
+  WsCallback callback = [resp_sender, worker = start.sender](WsEvent event) {
+    route_ws_event(resp_sender, worker, std::move(event));
+  };
+  resp_sender = {};
+  data.link = start.link_factory ? start.link_factory(std::move(callback)) : ws_link_factory()(std::move(callback));
+
+  data.data_dir = create_data_path(data.work_dir, data.env);
+  data.settings_store = start.settings ? std::move(start.settings) : std::make_shared<MemorySettingsStore>();
+  data.settings = data.settings_store->load();
+  data.policy_asset = brevisto_types::env_network(data.env).policy_asset;
+  data.last_ui_msg = data.clock->wall_now();
+  log::debug(kTarget, "proxy: {}", brevisto_types::debug_string(data.proxy));
+
+  // The proxy of SOCKS_SERVER, if any; a change restarts the connection,
+  // which is the first connect. Without one, connect now.
+  if (!apply_proxy_settings(data, std::nullopt)) connect_server(data);
+
+  run_loop(data, start.receiver);
   start.receiver.close();
 }
 

@@ -1,42 +1,26 @@
 #pragma once
-// The worker thread: it owns all client state and serves one channel of
-// WorkerMessage values until it receives Quit. This is the least worker: it
-// announces the environment's assets, writes the log line of every app
-// request, acknowledges background payloads and stops on Quit.
+// The worker thread: it owns all client state (WorkerData) and serves one
+// channel of WorkerMessage values, interleaved with its timers, until Quit,
+// a refused post to the app, or the last sender going away.
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "brevisto.pb.h"
-#include "brevisto_common/channel.h"
+#include "brevisto_client/worker/clock.h"
+#include "brevisto_client/worker/server_link.h"
+#include "brevisto_client/worker/state.h"
+#include "brevisto_client/worker/worker_settings.h"
 #include "brevisto_types/env.h"
 
 namespace brevisto_client::worker {
 
-// One decoded request of the app.
-struct Ui {
-  brevisto::proto::To msg;
-};
-
-// A push payload; the worker releases `done` (without a value) once it has
-// finished with the payload, which is what the sender waits for.
-struct Background {
-  std::string payload;
-  brevisto_common::OneshotSender<std::monostate> done;
-};
-
-struct Quit {};
-
-using WorkerMessage = std::variant<Ui, Background, Quit>;
-using WorkerSender = brevisto_common::Sender<WorkerMessage>;
-using WorkerReceiver = brevisto_common::Receiver<WorkerMessage>;
-
 // The app's native port, shared by everything that posts to the app.
 using SharedPort = std::shared_ptr<const std::int64_t>;
 
-// What the client start moves into the new worker thread.
+// What the client start moves into the new worker thread. The fields after
+// `env` have working defaults; tests replace them.
 struct WorkerStart {
   WorkerSender sender;  // the worker's own copy, to queue messages to itself
   WorkerReceiver receiver;
@@ -44,14 +28,20 @@ struct WorkerStart {
   std::string version;
   SharedPort port;
   brevisto_types::Env env = brevisto_types::Env::Prod;
+
+  std::shared_ptr<Clock> clock;              // the system clock when empty
+  ServerLinkFactory link_factory;            // the trading-server connection when empty
+  std::shared_ptr<SettingsStore> settings;   // settings.json in the data directory when empty
+  PostFunction post;                         // posts to `port` when empty
+  WorkerHooks hooks;                         // the subsystems' hooks when empty
 };
 
-// The worker's poster: writes "to ui: {}" (except for the two order-book
-// events) and posts the message; a refused post is a warning.
+// The worker's poster for a native port: writes "to ui: {}" (except for the
+// two order-book events) and posts the message; a refused post is a warning.
 void send_to_app(const SharedPort& port, brevisto::proto::From& msg);
 
-// The body of the worker thread. Returns after Quit, with the receiving end
-// dropped so that later sends on the channel fail.
+// The body of the worker thread. Returns when the loop ends, with the
+// receiving end dropped so that later sends on the channel fail.
 void run_worker(WorkerStart start);
 
 }  // namespace brevisto_client::worker

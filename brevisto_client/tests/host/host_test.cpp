@@ -282,13 +282,19 @@ TEST(ClientLibrary, CheckAddress) {
 
 // Misuse ends the process with the fixed texts (each in a child process).
 // A request case whose enumeration number the schema does not declare is
-// still a request: it reaches the worker instead of stopping as empty.
-TEST(ClientLibrary, UndeclaredEnumerationNumberIsARequest) {
-  const std::uint64_t client = start(0, 3000);
-  read_reply(next_post(3000));
-  const std::uint8_t active_page_9[] = {0x98, 0x01, 0x09};  // field 19, varint 9
-  lib().send_request(client, active_page_9, sizeof active_page_9);
-  lib().process_background("{}");  // the worker is still serving its channel
+// still a request: it reaches the worker, which stops on a page number the
+// protocol does not have.
+TEST(ClientLibraryDeathTest, UndeclaredEnumerationNumberReachesTheWorker) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto send_page_9 = [] {
+    const std::uint64_t client = start(0, 3000);
+    read_reply(next_post(3000));
+    const std::uint8_t active_page_9[] = {0x98, 0x01, 0x09};  // field 19, varint 9
+    lib().send_request(client, active_page_9, sizeof active_page_9);
+    lib().process_background("{}");  // waits while the worker handles the request
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+  };
+  EXPECT_DEATH(send_page_9(), "must be valid");
 }
 
 TEST(ClientLibraryDeathTest, MisuseStops) {

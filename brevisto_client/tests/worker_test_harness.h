@@ -1,0 +1,290 @@
+#pragma once
+// A worker on its own thread with a test clock, an in-memory settings store,
+// a scripted trading-server link and a recording app poster; the tests talk
+// to it only through its channel.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "brevisto_client/worker/api_cases.h"
+#include "brevisto_client/worker/worker.h"
+#include "brevisto_common/base/log.h"
+
+namespace brevisto_client::worker::testing {
+
+namespace blog = brevisto_common::log;
+
+class CaptureLogger : public blog::Logger {
+ public:
+  CaptureLogger() : previous_(blog::set_logger(this)) {}
+  ~CaptureLogger() override { blog::set_logger(previous_); }
+  bool enabled(blog::Level, std::string_view) const override { return true; }
+  blog::Level max_level() const override { return blog::Level::Trace; }
+  void write(blog::Level level, std::string_view target, std::string_view message) override {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(fmt::format("{} {} {}", blog::level_name(level), target, message));
+  }
+  std::vector<std::string> lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+  bool has(std::string_view line) const {
+    for (const auto& l : lines()) {
+      if (l == line) return true;
+    }
+    return false;
+  }
+  std::size_t count_containing(std::string_view part) const {
+    std::size_t n = 0;
+    for (const auto& l : lines()) n += l.find(part) != std::string::npos;
+    return n;
+  }
+  std::string dump() const { return fmt::format("{}", fmt::join(lines(), "\n")); }
+
+ private:
+  blog::Logger* previous_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+// The name of a request's case ("LoginClient").
+inline std::string_view request_name(const brevisto_api::Request& request) {
+  return brevisto_api::Request::kNames[request.value.index()];
+}
+
+// Answers requests synchronously, on the worker thread, through the
+// worker's own connection callback: integer ids arrive as Ws messages,
+// text ids on the response channel before the blocking wait starts.
+class FakeLink final : public ServerLink {
+ public:
+  using Answer = std::function<std::optional<brevisto_api::ResponseResult>(const brevisto_api::Request&)>;
+
+  struct Shared {
+    std::mutex mutex;
+    std::vector<WsCommand> commands;
+    WsCallback callback;
+    Answer answer;
+    bool connect_succeeds = true;
+    int hints = 0;
+  };
+
+  explicit FakeLink(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+  bool send(WsCommand command) override {
+    WsCallback callback;
+    Answer answer;
+    bool connects = false;
+    {
+      std::lock_guard lock(shared_->mutex);
+      shared_->commands.push_back(command);
+      callback = shared_->callback;
+      answer = shared_->answer;
+      connects = shared_->connect_succeeds;
+    }
+    if (std::holds_alternative<WsConnect>(command)) {
+      if (connects && !connected_) {
+        connected_ = true;
+        callback(WsConnected{});
+      }
+    } else if (std::holds_alternative<WsDisconnect>(command)) {
+      if (connected_) {
+        connected_ = false;
+        callback(WsDisconnected{});
+      }
+    } else if (auto* request = std::get_if<brevisto_api::RequestMessage>(&command)) {
+      if (connected_ && answer) {
+        if (auto result = answer(request->request)) {
+          brevisto_api::ResponseFrame frame{request->id, std::move(*result)};
+          callback(brevisto_api::ResponseMessage{std::move(frame)});
+        }
+      }
+    }
+    return true;
+  }
+  bool reconnect_hint() override {
+    std::lock_guard lock(shared_->mutex);
+    ++shared_->hints;
+    return true;
+  }
+
+ private:
+  std::shared_ptr<Shared> shared_;
+  bool connected_ = false;
+};
+
+inline brevisto_api::ResponseResult ok(brevisto_api::Response response) { return {std::move(response)}; }
+template <std::size_t I, typename... A>
+brevisto_api::ResponseResult ok_case(A&&... args) {
+  brevisto_api::Response response;
+  response.value.template emplace<I>(std::forward<A>(args)...);
+  return {std::move(response)};
+}
+inline brevisto_api::ResponseResult err(brevisto_api::ErrorCode code, std::string message) {
+  return {brevisto_api::Error{code, std::move(message)}};
+}
+
+class WorkerHarness {
+ public:
+  WorkerHarness() {
+    static int counter = 0;
+    dir_ = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" /
+           fmt::format("worker_{}_{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), ++counter);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    link_ = std::make_shared<FakeLink::Shared>();
+    store = std::make_shared<MemorySettingsStore>();
+    clock = std::make_shared<TestClock>();
+  }
+  ~WorkerHarness() { stop(); }
+
+  // Starts the worker; `hooks` and the store's content as set before.
+  void start(brevisto_types::Env env = brevisto_types::Env::Testnet) {
+    auto [tx, rx] = brevisto_common::channel<WorkerMessage>();
+    sender_ = tx;
+    WorkerStart start{tx, std::move(rx), dir_.string(), "1.2.3", nullptr, env};
+    start.clock = clock;
+    start.settings = store;
+    start.hooks = hooks;
+    auto link = link_;
+    start.link_factory = [link](WsCallback callback) {
+      {
+        std::lock_guard lock(link->mutex);
+        link->callback = std::move(callback);
+      }
+      return std::make_unique<FakeLink>(link);
+    };
+    start.post = [this](brevisto::proto::From& msg) {
+      std::lock_guard lock(mutex_);
+      posts_.push_back(msg);
+      ready_.notify_all();
+      return accept_posts;
+    };
+    thread_ = std::thread(run_worker, std::move(start));
+  }
+
+  void send(WorkerMessage message) { ASSERT_TRUE(sender_.send(std::move(message))); }
+  void send_ui(brevisto::proto::To msg) { send(Ui{std::move(msg)}); }
+  // Runs `fn` on the worker thread and waits for it.
+  void on_worker(std::function<void(WorkerData&)> fn) {
+    auto [done, finished] = brevisto_common::oneshot<int>();
+    send(WalletConnect{[fn = std::move(fn), done = std::move(done)](WorkerData& data) mutable {
+      fn(data);
+      (void)done.send(1);
+    }});
+    ASSERT_TRUE(finished.recv_for(std::chrono::seconds(20)).has_value());
+  }
+  // Waits until the worker has taken the connection's Connected event.
+  void wait_connected() {
+    for (int i = 0; i < 2000; ++i) {
+      bool connected = false;
+      on_worker([&](WorkerData& data) { connected = data.connected; });
+      if (connected) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    FAIL() << "the worker never connected";
+  }
+  // Waits until the worker has handled everything sent before.
+  void settle() {
+    on_worker([](WorkerData&) {});
+  }
+
+  void stop() {
+    if (!thread_.joinable()) return;
+    (void)sender_.send(Quit{});
+    thread_.join();
+  }
+  bool ended_within(std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+      if (!sender_.is_open()) {
+        thread_.join();
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  std::vector<brevisto::proto::From> posts() const {
+    std::lock_guard lock(mutex_);
+    return posts_;
+  }
+  // The posted messages of one case.
+  std::vector<brevisto::proto::From> posts_of(brevisto::proto::From::MsgCase kind) const {
+    std::vector<brevisto::proto::From> out;
+    for (auto& p : posts()) {
+      if (p.msg_case() == kind) out.push_back(p);
+    }
+    return out;
+  }
+  std::vector<std::string> request_names() const {
+    std::vector<std::string> out;
+    std::lock_guard lock(link_->mutex);
+    for (const auto& c : link_->commands) {
+      if (auto* r = std::get_if<brevisto_api::RequestMessage>(&c)) out.emplace_back(request_name(r->request));
+    }
+    return out;
+  }
+  std::vector<WsCommand> commands() const {
+    std::lock_guard lock(link_->mutex);
+    return link_->commands;
+  }
+  void clear_commands() {
+    std::lock_guard lock(link_->mutex);
+    link_->commands.clear();
+  }
+  void answer(FakeLink::Answer answer) {
+    std::lock_guard lock(link_->mutex);
+    link_->answer = std::move(answer);
+  }
+  void connect_succeeds(bool yes) {
+    std::lock_guard lock(link_->mutex);
+    link_->connect_succeeds = yes;
+  }
+  int hints() const {
+    std::lock_guard lock(link_->mutex);
+    return link_->hints;
+  }
+  // Pushes an event as the connection task would.
+  void event(WsEvent e) {
+    WsCallback callback;
+    {
+      std::lock_guard lock(link_->mutex);
+      callback = link_->callback;
+    }
+    callback(std::move(e));
+  }
+
+  const std::filesystem::path& dir() const { return dir_; }
+  std::filesystem::path data_dir(brevisto_types::Env env = brevisto_types::Env::Testnet) const {
+    return dir_ / std::string(brevisto_types::env_data(env).name);
+  }
+
+  WorkerHooks hooks;
+  std::shared_ptr<MemorySettingsStore> store;
+  std::shared_ptr<TestClock> clock;
+  bool accept_posts = true;
+
+ private:
+  std::filesystem::path dir_;
+  std::shared_ptr<FakeLink::Shared> link_;
+  WorkerSender sender_;
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::condition_variable ready_;
+  std::vector<brevisto::proto::From> posts_;
+};
+
+}  // namespace brevisto_client::worker::testing

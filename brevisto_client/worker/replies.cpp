@@ -1,0 +1,78 @@
+#include "brevisto_client/worker/replies.h"
+
+#include <fmt/format.h>
+
+#include "brevisto_client/ffi/app_port.h"
+#include "brevisto_client/log_text.h"
+#include "brevisto_common/base/log.h"
+
+namespace brevisto_client::worker {
+
+namespace log = brevisto_common::log;
+
+namespace {
+constexpr std::string_view kTarget = "brevisto_client::worker";
+}  // namespace
+
+std::string mask_bytes_for_log(std::string_view value) { return fmt::format("<{} bytes>", value.size()); }
+
+std::string reply_debug_line(const brevisto::proto::From& msg) {
+  using brevisto::proto::From;
+  const auto kind = msg.msg_case();
+  if (kind == From::kPublicOrderCreated || kind == From::kPublicOrderRemoved) return {};
+  if (!log::enabled(log::Level::Debug, kTarget)) return {};
+  // Only the logged copy is changed.
+  From copy = msg;
+  switch (kind) {
+    case From::kLogin:
+      if (copy.login().has_success()) {
+        auto* info = copy.mutable_login()->mutable_success();
+        info->set_native_segwit_descriptor(mask_bytes_for_log(info->native_segwit_descriptor()));
+        info->set_nested_segwit_descriptor(mask_bytes_for_log(info->nested_segwit_descriptor()));
+      }
+      break;
+    case From::kEncryptPin:
+      if (copy.encrypt_pin().has_data()) {
+        auto* pin = copy.mutable_encrypt_pin()->mutable_data();
+        pin->set_encrypted_data(mask_bytes_for_log(pin->encrypted_data()));
+      }
+      break;
+    case From::kDecryptPin:
+      if (copy.decrypt_pin().has_mnemonic()) {
+        copy.mutable_decrypt_pin()->set_mnemonic(mask_bytes_for_log(copy.decrypt_pin().mnemonic()));
+      }
+      break;
+    case From::kNewAsset:
+      copy.mutable_new_asset()->set_icon(mask_bytes_for_log(copy.new_asset().icon()));
+      break;
+    default:
+      break;
+  }
+  // The log text masks secret fields once more with its own placeholder, so a
+  // secret never depends on the cases above.
+  return fmt::format("to ui: {}", reply_log_text(copy));
+}
+
+void send_to_app(const AppSender& sender, brevisto::proto::From msg) {
+  if (auto line = reply_debug_line(msg); !line.empty()) log::debug(kTarget, "{}", line);
+  const bool posted = sender.post && sender.post(msg);
+  if (!posted) {
+    log::warn(kTarget, "posting message to the app failed");
+    sender.stopped->store(true);
+  }
+}
+
+void show_message(WorkerData& data, std::string_view text) {
+  log::info(kTarget, "show message: {}", text);
+  brevisto::proto::From msg;
+  msg.mutable_show_message()->set_text(std::string(text));
+  send_to_app(data.app_sender, std::move(msg));
+}
+
+AppSender app_sender_for_port(std::int64_t port) {
+  AppSender sender;
+  sender.post = [port](brevisto::proto::From& msg) { return ffi::post_from_message(port, msg); };
+  return sender;
+}
+
+}  // namespace brevisto_client::worker

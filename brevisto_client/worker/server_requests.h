@@ -1,0 +1,67 @@
+#pragma once
+// The worker's ways to the trading server: the blocking request (text id,
+// 1-second slices, time-out), the request sent without waiting and the
+// request with a reply handler (integer ids), the connection check and
+// restart, the connect command and the proxy setting.
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+
+#include "brevisto_api/envelope.h"
+#include "brevisto_client/server_errors.h"
+#include "brevisto_client/worker/state.h"
+
+
+namespace brevisto_client::worker {
+
+// Time-outs of the blocking request, in seconds.
+inline constexpr std::uint64_t kRequestTimeoutSeconds = 40;
+inline constexpr std::uint64_t kCheckTimeoutSeconds = 5;
+
+// The next value of the process-wide request counter (starts at 1), shared
+// with every other request path of the library.
+std::int64_t next_request_number();
+
+// The callback of the server connection: a response with a text id goes to
+// the response channel, every other event to the worker channel as Ws.
+// Failed sends are logged and the event dropped.
+void route_ws_event(const ResponseSender& responses, const WorkerSender& worker, WsEvent event);
+
+ServerRequestError server_error_to_request_error(const brevisto_api::Error& error);
+
+// Blocks the worker until the response with its id arrives or more than
+// `timeout_seconds` passed; Disconnected at once while the link is down.
+std::expected<brevisto_api::Response, ServerRequestError> send_server_request(
+    WorkerData& data, brevisto_api::Request request, std::uint64_t timeout_seconds = kRequestTimeoutSeconds);
+
+// Sends with a fresh integer id and returns the id; nothing waits for it.
+brevisto_api::RequestId send_ws_request_nowait(WorkerData& data, brevisto_api::Request request);
+
+// Sends with a fresh integer id and keeps `handler` for the reply. While
+// disconnected the handler runs at once with {ServerError, "Not connected"}.
+void send_request_with_reply(WorkerData& data, brevisto_api::Request request, ReplyHandler handler);
+
+// Runs the handler of an integer-id response; without one, errors are
+// logged and the replies nobody asked for are handled by variant.
+void on_integer_response(WorkerData& data, std::int64_t id, brevisto_api::ResponseResult result);
+
+void check_ws_connection(WorkerData& data);
+void restart_ws_connection(WorkerData& data);
+// The Connect command of the environment, network choice and proxy.
+WsConnect server_choice(const WorkerData& data);
+void connect_server(WorkerData& data);
+
+// The proxy-settings request (and the start, with none): on a change the
+// sessions and the connection restart. Bad input changes nothing and shows
+// a message.
+// True when the proxy changed (and the connection was restarted).
+bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::string, std::int32_t>>& proxy);
+
+void update_value_subscriptions(WorkerData& data, bool subscribe);
+
+// Sends a command to the connection task; a gone task stops the process.
+void send_ws_command(WorkerData& data, WsCommand command);
+
+}  // namespace brevisto_client::worker

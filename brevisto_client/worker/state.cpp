@@ -1,0 +1,66 @@
+#include "brevisto_client/worker/state.h"
+
+#include "brevisto_common/base/log.h"
+#include "brevisto_common/base/panic.h"
+
+namespace brevisto_client::worker {
+
+namespace log = brevisto_common::log;
+
+std::string_view timer_kind_name(TimerKind kind) {
+  switch (kind) {
+    case TimerKind::SyncUtxos: return "SyncUtxos";
+    case TimerKind::SendAck: return "SendAck";
+    case TimerKind::CleanQuotes: return "CleanQuotes";
+    case TimerKind::RetryStartQuote: return "RetryStartQuote";
+  }
+  return "Unknown";
+}
+
+void TimerQueue::cancel(TimerKind kind) {
+  std::erase_if(entries_, [kind](const auto& entry) { return entry.second == kind; });
+}
+
+std::pair<TimerQueue::Instant, TimerKind> TimerQueue::first() const {
+  if (entries_.empty()) brevisto_common::panic("must exist");
+  return *entries_.begin();
+}
+
+std::pair<TimerQueue::Instant, TimerKind> TimerQueue::pop_first() {
+  auto entry = first();
+  entries_.erase(entries_.begin());
+  return entry;
+}
+
+std::size_t TimerQueue::count(TimerKind kind) const {
+  std::size_t n = 0;
+  for (const auto& entry : entries_) n += entry.second == kind;
+  return n;
+}
+
+void save_settings(WorkerData& data) {
+  if (!data.settings_store) return;
+  if (auto saved = data.settings_store->save(data.settings); !saved) {
+    log::error("brevisto_client::worker", "saving settings failed: {}", saved.error());
+  }
+}
+
+std::expected<std::shared_ptr<WalletSession>, std::string> get_session(WorkerData& data, Account account) {
+  if (!data.wallet_data) return std::unexpected(std::string("wallet not found"));
+  auto session = account == brevisto::proto::REG ? data.wallet_data->reg_session : data.wallet_data->amp_session;
+  if (!session) return std::unexpected(std::string("wallet not found"));
+  return session;
+}
+
+void schedule_timer(WorkerData& data, std::uint64_t seconds, TimerKind kind) {
+  data.timers.schedule(data.clock->now() + std::chrono::seconds(seconds), kind);
+}
+
+void cancel_timers(WorkerData& data, TimerKind kind) { data.timers.cancel(kind); }
+
+void reschedule_timer(WorkerData& data, std::uint64_t seconds, TimerKind kind) {
+  cancel_timers(data, kind);
+  schedule_timer(data, seconds, kind);
+}
+
+}  // namespace brevisto_client::worker

@@ -1,0 +1,300 @@
+#pragma once
+// The worker's messages and its state. Only the worker thread touches
+// WorkerData; everything else reaches it through the worker channel.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <type_traits>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "brevisto.pb.h"
+#include "brevisto_api/envelope.h"
+#include "brevisto_client/worker/clock.h"
+#include "brevisto_client/worker/server_link.h"
+#include "brevisto_client/worker/worker_settings.h"
+#include "brevisto_common/channel.h"
+#include "brevisto_types/env.h"
+#include "brevisto_types/proxy.h"
+
+namespace brevisto_client::worker {
+
+struct WorkerData;
+class WalletSession;
+
+using Account = brevisto::proto::Account;
+
+// A move-only callable (std::move_only_function of this library cannot name
+// an incomplete argument type such as WorkerData&).
+template <typename... Args>
+class MoveFn {
+ public:
+  MoveFn() = default;
+  MoveFn(std::nullptr_t) {}
+  template <typename F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, MoveFn> && !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t>)
+  MoveFn(F f) : impl_(std::make_unique<Model<F>>(std::move(f))) {}
+  void operator()(Args... args) { impl_->call(std::forward<Args>(args)...); }
+  explicit operator bool() const { return impl_ != nullptr; }
+
+ private:
+  struct Concept {
+    virtual ~Concept() = default;
+    virtual void call(Args... args) = 0;
+  };
+  template <typename F>
+  struct Model final : Concept {
+    explicit Model(F fn) : f(std::move(fn)) {}
+    void call(Args... args) override { f(std::forward<Args>(args)...); }
+    F f;
+  };
+  std::unique_ptr<Concept> impl_;
+};
+
+using WorkerJob = MoveFn<WorkerData&>;
+
+// ---- worker messages ---------------------------------------------------------
+
+// One decoded request of the app.
+struct Ui {
+  brevisto::proto::To msg;
+};
+
+// One event of the server connection that no blocking request waits for.
+struct Ws {
+  WsEvent event;
+};
+
+// Code a session or helper thread wants run on the worker thread.
+struct AccountJob {
+  Account account = brevisto::proto::REG;
+  WorkerJob job;
+};
+
+struct NewTxs {};
+struct NewTip {};
+struct AllSynced {};
+struct ConnectFailed {
+  std::string text;
+};
+struct AmpConnected {
+  std::uint32_t subaccount = 0;
+  std::string amp_id;
+};
+struct AmpDisconnected {};
+struct AmpFailed {
+  std::string error;
+};
+struct Resync {};
+using WalletEvent =
+    std::variant<NewTxs, NewTip, AllSynced, ConnectFailed, AmpConnected, AmpDisconnected, AmpFailed, Resync>;
+
+struct WalletNotification {
+  Account account = brevisto::proto::REG;
+  WalletEvent event;
+};
+
+// A push payload; the worker releases `done` (without a value) once it has
+// finished with the payload, which is what the sender waits for.
+struct Background {
+  std::string payload;
+  brevisto_common::OneshotSender<std::monostate> done;
+};
+
+// One event of the wallet-connect relay, run on the worker thread.
+struct WalletConnect {
+  WorkerJob handle;
+};
+
+struct Quit {};
+
+using WorkerMessage =
+    std::variant<Ui, Ws, AccountJob, WalletNotification, Background, WalletConnect, Quit>;
+using WorkerSender = brevisto_common::Sender<WorkerMessage>;
+using WorkerReceiver = brevisto_common::Receiver<WorkerMessage>;
+
+// A response whose id is text: the answer to a blocking request.
+using ResponseSender = brevisto_common::Sender<brevisto_api::ResponseFrame>;
+using ResponseReceiver = brevisto_common::Receiver<brevisto_api::ResponseFrame>;
+
+// ---- timers --------------------------------------------------------------------
+
+enum class TimerKind : std::uint8_t { SyncUtxos = 0, SendAck = 1, CleanQuotes = 2, RetryStartQuote = 3 };
+std::string_view timer_kind_name(TimerKind kind);
+
+// The worker's timer queue: entries ordered by deadline, then kind.
+class TimerQueue {
+ public:
+  using Instant = Clock::Instant;
+  void schedule(Instant deadline, TimerKind kind) { entries_.emplace(deadline, kind); }
+  void cancel(TimerKind kind);
+  bool empty() const { return entries_.empty(); }
+  std::size_t size() const { return entries_.size(); }
+  // The earliest entry; the queue must not be empty.
+  std::pair<Instant, TimerKind> first() const;
+  std::pair<Instant, TimerKind> pop_first();
+  std::size_t count(TimerKind kind) const;
+
+ private:
+  std::set<std::pair<Instant, TimerKind>> entries_;
+};
+
+// ---- app poster ------------------------------------------------------------------
+
+// Posts one From to the app; false when the app refused it.
+using PostFunction = std::function<bool(brevisto::proto::From&)>;
+
+struct AppSender {
+  PostFunction post;
+  std::shared_ptr<std::atomic<bool>> stopped = std::make_shared<std::atomic<bool>>(false);
+};
+
+// ---- state ---------------------------------------------------------------------------
+
+// The network choice of the networkSettings request.
+struct NetworkChoice {
+  enum class Kind : std::uint8_t { Blockstream, Brevisto, BrevistoCn, Custom };
+  Kind kind = Kind::Brevisto;
+  std::string host;  // Custom only
+  std::uint16_t port = 0;
+  bool use_tls = false;
+  friend bool operator==(const NetworkChoice&, const NetworkChoice&) = default;
+};
+
+// The loaded wallet: absent before login and after logout.
+struct WalletData {
+  std::shared_ptr<WalletSession> reg_session;
+  std::shared_ptr<WalletSession> amp_session;
+  std::optional<brevisto::proto::Address> last_recv_address;
+  std::optional<std::array<std::uint8_t, 32>> pending_sent_txid;
+  std::optional<std::array<std::uint8_t, 32>> show_txid;
+  bool wallet_loaded_sent = false;
+  bool sync_complete_reported = false;
+  std::optional<std::uint32_t> amp_subaccount;
+  std::optional<std::string> amp_id;
+  std::map<Account, std::vector<std::string>> txids;  // txids per account of the last load
+};
+
+// The answer to a request sent with a reply handler: the success record or
+// the error record (also for "Not connected" and "Server disconnected").
+using ServerResult = std::variant<brevisto_api::Response, brevisto_api::Error>;
+using ReplyHandler = MoveFn<WorkerData&, ServerResult>;
+
+// The wallet a login asks for: a recovery phrase or a Jade id.
+struct LoginChoice {
+  struct Mnemonic {
+    std::string mnemonic;
+  };
+  struct Jade {
+    std::string jade_id;
+  };
+  std::variant<Mnemonic, Jade> value;
+};
+
+// What opening a wallet gives the login.
+struct OpenedWallet {
+  std::shared_ptr<WalletSession> reg_session;
+  std::shared_ptr<WalletSession> amp_session;
+  std::string native_segwit_descriptor;
+  std::string nested_segwit_descriptor;
+};
+
+// Hooks of the subsystems that join the worker later (markets, timers'
+// actions). Every hook may be empty.
+struct WorkerHooks {
+  std::function<void(WorkerData&, TimerKind)> timer_action;
+  // After the login requests of a new connection (market list, order book, market login).
+  std::function<void(WorkerData&)> on_connected;
+  // After the connection dropped (market views cleared).
+  std::function<void(WorkerData&)> on_disconnected;
+  // After the proxy changed: restart the wallet sessions and the registry refresh.
+  std::function<void(WorkerData&)> on_proxy_changed;
+  // A peg status (reply or notification): stored pegs updated, From.updatedPegs.
+  std::function<void(WorkerData&, const brevisto_api::PegStatus&)> on_peg_status;
+  // The server's asset list: registry icons looked up, each posted as newAsset.
+  std::function<void(WorkerData&, const std::vector<brevisto_api::Asset>&)> add_assets;
+  // Writes assets_cache.json; the error text is logged.
+  std::function<std::expected<void, std::string>(WorkerData&, const std::vector<brevisto_api::Asset>&)>
+      save_assets_cache;
+  // Registers the wallet's new addresses with the server.
+  std::function<void(WorkerData&)> register_addresses;
+  // The push token for the wallet-connect handling.
+  std::function<void(WorkerData&, const std::string&)> push_token_to_wallet_connect;
+  // The Electrum server choice changed: restart the wallet sessions.
+  std::function<void(WorkerData&)> on_network_changed;
+  // After every networkSettings request: the registry refresh.
+  std::function<void(WorkerData&)> on_network_settings;
+  // Starts both sessions of a login in `cache_dir`.
+  std::function<std::expected<OpenedWallet, std::string>(WorkerData&, const LoginChoice&,
+                                                         const std::string& cache_dir)>
+      open_wallet;
+  // Asks the single-signature session to scan at once.
+  std::function<void(WorkerData&)> wake_kit_sync;
+  // Starts a load of the account's wallet data (result as an account job).
+  std::function<void(WorkerData&, Account)> sync_wallet;
+  // The wallet requests of the app (addresses, sends, loads); false when
+  // the request was not handled.
+  std::function<bool(WorkerData&, const brevisto::proto::To&)> wallet_request;
+};
+
+struct WorkerData {
+  brevisto_types::Env env = brevisto_types::Env::Prod;
+  std::string work_dir;
+  std::string version;
+  std::string data_dir;  // work_dir joined with the environment's directory name
+
+  std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+  AppSender app_sender;
+  WorkerSender worker_sender;
+
+  Settings settings;
+  std::shared_ptr<SettingsStore> settings_store;
+
+  std::unique_ptr<ServerLink> link;
+  ResponseReceiver resp_receiver;
+  bool connected = false;
+  std::map<std::int64_t, ReplyHandler> callbacks;
+  // The 64-hex-character key the client build identifies itself with.
+  std::string api_key;
+  // The maker's regional server host (the brevisto_cn network choice).
+  std::string regional_host;
+
+  std::optional<WalletData> wallet_data;
+  std::optional<brevisto_api::ServerStatus> server_status;
+  std::optional<NetworkChoice> network_settings;
+  std::optional<brevisto_types::ProxyAddress> proxy;
+  std::optional<std::string> push_token;
+
+  brevisto_types::AssetId policy_asset;
+  std::map<brevisto_types::AssetId, brevisto_api::Asset> known_assets;
+  std::set<brevisto_types::AssetId> amp_assets;
+
+  TimerQueue timers;
+  Clock::WallTime last_ui_msg;
+  brevisto::proto::ActivePage active_page = brevisto::proto::OTHER;
+  bool app_active = true;
+  bool amp_connected = false;
+
+  WorkerHooks hooks;
+};
+
+// Writes the settings through their store (a failure is logged).
+void save_settings(WorkerData& data);
+
+// The single-signature session for REG, the AMP session for any other
+// account; "wallet not found" without a loaded wallet.
+std::expected<std::shared_ptr<WalletSession>, std::string> get_session(WorkerData& data, Account account);
+
+void schedule_timer(WorkerData& data, std::uint64_t seconds, TimerKind kind);
+void cancel_timers(WorkerData& data, TimerKind kind);
+void reschedule_timer(WorkerData& data, std::uint64_t seconds, TimerKind kind);
+
+}  // namespace brevisto_client::worker
