@@ -5,6 +5,9 @@
 // transactions are fetched, outputs paying the wallet's scripts are opened
 // (explicit ones read, confidential ones unblinded with the script's
 // blinding key — only after the script matched), and spends are tracked.
+// Stateless: every call fetches and rewinds everything again. The wallet of
+// wallet_kit/wallet.h keeps what it found in its store, scans incrementally
+// and rewinds each output once.
 
 #include <cstdint>
 #include <map>

@@ -270,7 +270,11 @@ std::vector<WalletUtxo> Wallet::utxos() const {
 
 std::map<elements::Hash256, std::uint64_t> Wallet::balance() const {
   std::map<elements::Hash256, std::uint64_t> out;
-  for (const auto& u : utxos()) out[u.secrets.asset] += u.secrets.value;
+  for (const auto& u : utxos()) {
+    // Sums beyond 64 bits cannot come from a real chain; they saturate.
+    auto& sum = out[u.secrets.asset];
+    if (__builtin_add_overflow(sum, u.secrets.value, &sum)) sum = std::numeric_limits<std::uint64_t>::max();
+  }
   return out;
 }
 
