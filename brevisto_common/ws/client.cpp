@@ -1,10 +1,393 @@
 #include "brevisto_common/ws/client.h"
 
+#include <deque>
+
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "brevisto_common/base/log.h"
 #include "brevisto_common/base/panic.h"
+#include "brevisto_common/ws/detail/stream.h"
+#include "brevisto_common/ws/detail/task.h"
+#include "brevisto_types/retry_delay.h"
 
 namespace brevisto_common::ws {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+namespace log = brevisto_common::log;
+using namespace std::chrono_literals;
+
+constexpr std::string_view kTarget = "brevisto_common::ws_client";
+constexpr auto kConnectTimeout = 30s;
+constexpr auto kTickPeriod = 15s;
+constexpr auto kPingAfter = 60s;
+constexpr auto kDropAfter = 90s;
+constexpr auto kKeepBackoffUnder = 60s;
+constexpr std::int64_t kCheckPingMaxSeconds = 14;
+
+class ClientTask : public std::enable_shared_from_this<ClientTask> {
+ public:
+  ClientTask(std::string url, detail::Strand strand, std::shared_ptr<detail::RuntimeLink> link,
+             WsClientCallback callback, ConnectionOptions options)
+      : url_(std::move(url)),
+        strand_(strand),
+        link_(std::move(link)),
+        clock_(options.clock ? options.clock : system_clock()),
+        callback_(std::move(callback)),
+        options_(std::move(options)),
+        step_timer_(clock_, link_, strand_),
+        tick_timer_(clock_, link_, strand_),
+        handle_(std::make_shared<TaskHandle::State>()),
+        waker_(std::make_shared<detail::Waker>()) {
+    waker_->link = link_;
+    waker_->strand = strand_;
+  }
+
+  WsClientHandles start() {
+    auto [sender, q] = detail::make_task_queue<RequestMsg>(waker_);
+    auto [active, f] = detail::make_task_flag(waker_);
+    outgoing_ = q;
+    flag_ = f;
+    auto self = shared_from_this();
+    waker_->on_ready = [self] { self->pump(); };
+    detail::link_post(*link_, strand_, [self] { self->check(); });
+    return {std::move(sender), std::move(active), TaskHandle(handle_)};
+  }
+
+ private:
+  enum class State { Checking, WaitingFlag, Connecting, BackingOff, Connected, Ended };
+  struct Ping {
+    bool check = false;
+  };
+  using Outgoing = std::variant<std::string, Ping>;
+
+  bool outgoing_closed() {
+    std::lock_guard lock(outgoing_->mutex);
+    return outgoing_->senders == 0;
+  }
+
+  // Steps 1 to 4 of the cycle.
+  void check() {
+    state_ = State::Checking;
+    if (outgoing_closed()) {
+      end();
+      return;
+    }
+    bool active = true;
+    bool flag_gone = false;
+    {
+      std::lock_guard lock(flag_->mutex);
+      active = flag_->value;
+      seen_flag_ = flag_->version;
+      flag_gone = flag_->senders == 0;
+    }
+    if (!active) {
+      if (flag_gone) {
+        end();
+        return;
+      }
+      state_ = State::WaitingFlag;
+      return;
+    }
+    log::debug(kTarget, "start connection to {}", url_);
+    connect();
+  }
+
+  void pump() {
+    switch (state_) {
+      case State::WaitingFlag: {
+        std::uint64_t version = 0;
+        bool gone = false;
+        {
+          std::lock_guard lock(flag_->mutex);
+          version = flag_->version;
+          gone = flag_->senders == 0;
+        }
+        if (version != seen_flag_) {
+          check();
+        } else if (gone) {
+          end();
+        }
+        break;
+      }
+      case State::Connected: pump_connected(); break;
+      default: break;  // nothing else is watched while connecting or backing off
+    }
+  }
+
+  void pump_connected() {
+    const auto link = link_id_;
+    // Active flag.
+    std::optional<bool> changed;
+    bool flag_gone = false;
+    {
+      std::lock_guard lock(flag_->mutex);
+      if (flag_->version != seen_flag_) {
+        seen_flag_ = flag_->version;
+        changed = flag_->value;
+      }
+      flag_gone = flag_->senders == 0;
+    }
+    if (changed && *changed) {
+      check_ping_sent_ = clock_->now();
+      queue_write(Ping{true});
+    }
+    if (state_ != State::Connected || link_id_ != link) return;
+    if (!changed && flag_gone) {
+      end_link(std::nullopt);
+      return;
+    }
+    // Outgoing messages.
+    while (state_ == State::Connected && link_id_ == link) {
+      bool closed = false;
+      auto msg = outgoing_->pop(closed);
+      if (!msg) {
+        if (closed) end_link(std::nullopt);
+        return;
+      }
+      queue_write(std::move(msg->text));
+    }
+  }
+
+  void connect() {
+    state_ = State::Connecting;
+    const std::uint64_t attempt = ++attempt_;
+    auto target = detail::parse_ws_url(url_);
+    auto self = shared_from_this();
+    if (!target) {
+      detail::link_post(*link_, strand_, [self, attempt] { self->connect_failed(attempt, "invalid URL"); });
+      return;
+    }
+    if (target->tls && !tls_context_) tls_context_ = detail::make_tls_context(options_.extra_ca_pem);
+    stream_ = std::make_shared<detail::WsStream>(strand_, target->tls ? tls_context_ : nullptr);
+    step_timer_.arm(clock_->now() + kConnectTimeout, [self, attempt] {
+      if (self->state_ == State::Connecting && self->attempt_ == attempt) {
+        self->connect_failed(attempt, "connection timeout");
+      }
+    });
+    detail::async_connect_ws(stream_, *target, [self, attempt](std::string err) {
+      if (self->state_ != State::Connecting || self->attempt_ != attempt) return;
+      if (err.empty()) {
+        self->connected();
+      } else {
+        self->connect_failed(attempt, err);
+      }
+    });
+  }
+
+  void connect_failed(std::uint64_t attempt, const std::string& err) {
+    if (state_ != State::Connecting || attempt_ != attempt) return;
+    ++attempt_;
+    if (stream_) stream_->abort();
+    stream_.reset();
+    log::debug(kTarget, "connection failed: {}, url: {}", err, url_);
+    state_ = State::BackingOff;
+    const auto delay = std::chrono::duration_cast<Duration>(retry_.next_delay());
+    auto self = shared_from_this();
+    step_timer_.arm(clock_->now() + delay, [self] {
+      if (self->state_ == State::BackingOff) self->check();
+    });
+  }
+
+  void connected() {
+    step_timer_.cancel();
+    state_ = State::Connected;
+    ++link_id_;
+    link_started_ = clock_->now();
+    log::debug(kTarget, "connected to {}", url_);
+    last_received_ = clock_->now();
+    check_ping_sent_.reset();
+    close_text_.reset();
+    install_control_callback();
+    next_tick_ = clock_->now();
+    arm_tick();
+    start_read();
+    callback_(WsClientEvent{WsClientEvent::Connected{}});
+    waker_->wake();
+  }
+
+  void install_control_callback() {
+    std::weak_ptr<ClientTask> weak = weak_from_this();
+    const auto link = link_id_;
+    stream_->visit([&](auto& ws) {
+      ws.control_callback([weak, link, &ws](websocket::frame_type kind, beast::string_view) {
+        auto self = weak.lock();
+        if (!self || self->link_id_ != link || self->state_ != State::Connected) return;
+        self->last_received_ = self->clock_->now();
+        if (kind == websocket::frame_type::pong) {
+          self->check_ping_sent_.reset();
+        } else if (kind == websocket::frame_type::close) {
+          self->close_text_ = detail::close_frame_text(ws.reason());
+        }
+      });
+    });
+  }
+
+  void start_read() {
+    auto self = shared_from_this();
+    const auto link = link_id_;
+    auto stream = stream_;
+    stream_->visit([&](auto& ws) {
+      ws.async_read(read_buffer_, [self, link, stream](beast::error_code ec, std::size_t) {
+        self->on_read(link, ec);
+      });
+    });
+  }
+
+  void on_read(std::uint64_t link, beast::error_code ec) {
+    if (state_ != State::Connected || link_id_ != link) return;
+    if (ec) {
+      read_buffer_.clear();
+      if (close_text_) {
+        end_link(fmt::format("close frame received: {}", *close_text_));
+      } else if (ec == asio::error::eof || ec == websocket::error::closed) {
+        end_link(std::nullopt);
+      } else {
+        end_link(ec.message());
+      }
+      return;
+    }
+    last_received_ = clock_->now();
+    const bool text = stream_->visit([](auto& ws) { return ws.got_text(); });
+    std::string frame = beast::buffers_to_string(read_buffer_.data());
+    read_buffer_.clear();
+    if (!text) {
+      end_link(std::string("unexpected binary message received"));
+      return;
+    }
+    callback_(WsClientEvent{WsClientEvent::Message{std::move(frame)}});
+    if (state_ == State::Connected && link_id_ == link) start_read();
+  }
+
+  void arm_tick() {
+    auto self = shared_from_this();
+    const auto link = link_id_;
+    tick_timer_.arm(next_tick_, [self, link] {
+      if (self->state_ == State::Connected && self->link_id_ == link) self->on_tick();
+    });
+  }
+
+  void on_tick() {
+    const auto now = clock_->now();
+    const auto silence = now - last_received_;
+    const auto link = link_id_;
+    if (silence > kPingAfter) queue_write(Ping{false});
+    if (state_ != State::Connected || link_id_ != link) return;
+    if (check_ping_sent_) {
+      const auto age = std::chrono::duration_cast<std::chrono::seconds>(now - *check_ping_sent_).count();
+      if (age > kCheckPingMaxSeconds) {
+        end_link(std::string("reconnect ping timeout"));
+        return;
+      }
+    }
+    if (silence > kDropAfter) {
+      end_link(std::string("ping timeout"));
+      return;
+    }
+    next_tick_ += kTickPeriod;
+    arm_tick();
+  }
+
+  void queue_write(Outgoing out) {
+    writes_.push_back(std::move(out));
+    write_next();
+  }
+
+  void write_next() {
+    if (writing_ || writes_.empty() || state_ != State::Connected) return;
+    writing_ = true;
+    auto out = std::make_shared<Outgoing>(std::move(writes_.front()));
+    writes_.pop_front();
+    auto self = shared_from_this();
+    const auto link = link_id_;
+    auto stream = stream_;
+    auto done = [self, link, stream, out](beast::error_code ec, auto&&...) {
+      if (self->state_ != State::Connected || self->link_id_ != link) return;
+      self->writing_ = false;
+      if (ec) {
+        self->end_link(ec.message());
+        return;
+      }
+      self->write_next();
+    };
+    stream_->visit([&](auto& ws) {
+      if (auto* text = std::get_if<std::string>(out.get())) {
+        ws.text(true);
+        ws.async_write(asio::buffer(*text), done);
+      } else {
+        ws.async_ping({}, done);
+      }
+    });
+  }
+
+  // Step 8: the link ended, with an error text or without one.
+  void end_link(std::optional<std::string> error) {
+    if (error) {
+      log::debug(kTarget, "connection closed with error: {}", *error);
+    } else {
+      log::debug(kTarget, "connection closed normally");
+    }
+    if (clock_->now() - link_started_ > kKeepBackoffUnder) retry_.reset();
+    tick_timer_.cancel();
+    ++link_id_;
+    writes_.clear();
+    writing_ = false;
+    if (stream_) stream_->abort();
+    stream_.reset();
+    state_ = State::Checking;
+    callback_(WsClientEvent{WsClientEvent::Disconnected{}});
+    check();
+  }
+
+  void end() {
+    state_ = State::Ended;
+    ++attempt_;
+    step_timer_.cancel();
+    tick_timer_.cancel();
+    if (stream_) stream_->abort();
+    stream_.reset();
+    outgoing_->close_receiver();
+    flag_->close_receiver();
+    waker_->on_ready = nullptr;
+    callback_ = nullptr;
+    handle_->finish();
+  }
+
+  std::string url_;
+  detail::Strand strand_;
+  std::shared_ptr<detail::RuntimeLink> link_;
+  std::shared_ptr<Clock> clock_;
+  WsClientCallback callback_;
+  ConnectionOptions options_;
+  detail::StrandTimer step_timer_;
+  detail::StrandTimer tick_timer_;
+  std::shared_ptr<TaskHandle::State> handle_;
+  std::shared_ptr<detail::Waker> waker_;
+  std::shared_ptr<detail::TaskQueue<RequestMsg>> outgoing_;
+  std::shared_ptr<detail::TaskFlag> flag_;
+  std::shared_ptr<asio::ssl::context> tls_context_;
+
+  State state_ = State::Checking;
+  brevisto_types::RetryDelay retry_;
+  std::uint64_t seen_flag_ = 0;
+  std::uint64_t attempt_ = 0;
+  std::uint64_t link_id_ = 0;
+  std::shared_ptr<detail::WsStream> stream_;
+  Instant link_started_{};
+  Instant last_received_{};
+  Instant next_tick_{};
+  std::optional<Instant> check_ping_sent_;
+  std::optional<std::string> close_text_;
+  beast::flat_buffer read_buffer_;
+  std::deque<Outgoing> writes_;
+  bool writing_ = false;
+};
+
+}  // namespace
 
 std::string request_msg_to_json(const RequestMsg& msg) { return nlohmann::json{{"text", msg.text}}.dump(); }
 
@@ -19,7 +402,11 @@ std::expected<RequestMsg, std::string> request_msg_from_json(std::string_view js
 
 WsClientHandles ws_client_start(std::string url, Runtime& runtime, WsClientCallback callback,
                                 ConnectionOptions options) {
-  return {};
+  BREVISTO_ASSERT(callback != nullptr);
+  auto strand = asio::make_strand(runtime.impl().io);
+  auto task = std::make_shared<ClientTask>(std::move(url), strand, detail::runtime_link(runtime),
+                                           std::move(callback), std::move(options));
+  return task->start();
 }
 
 void ws_client_send(const WsClientSender& sender, RequestMsg msg) {

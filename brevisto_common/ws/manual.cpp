@@ -198,12 +198,12 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     log::debug(kTarget, "ws connected");
     // A link that came up starts the next failure series from the beginning.
     retry_.reset();
-    callback_(WsEvent{WsEvent::Connected{}});
     last_received_ = clock_->now();
     next_tick_ = last_received_ + kTickPeriod;
     arm_tick();
     install_control_callback();
     start_read();
+    callback_(WsEvent{WsEvent::Connected{}});
     waker_->wake();
   }
 

@@ -70,6 +70,11 @@ struct TaskHandle::State {
 
 namespace brevisto_common::ws::detail {
 
+template <typename F>
+void link_post(RuntimeLink& link, const Strand& strand, F&& f) {
+  link.post(strand, std::forward<F>(f));
+}
+
 // The task's wake-up: posts `on_ready` onto the task's strand, at most one
 // post outstanding.
 struct Waker : std::enable_shared_from_this<Waker> {

@@ -1,0 +1,285 @@
+#include "brevisto_common/ws/manual.h"
+
+#include <gtest/gtest.h>
+
+#include "brevisto_common/tests/ws_test_support.h"
+#include "brevisto_common/ws/req_sender.h"
+#include "testing/electrum/socks5_relay.h"
+#include "testing/net/ports.h"
+#include "testing/net/test_cert.h"
+#include "testing/ws/trading_server.h"
+
+namespace brevisto_common::ws {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::CapturingLogger;
+using testing::EventQueue;
+using brevisto_testing::ws::AcceptMode;
+using brevisto_testing::ws::TradingServer;
+
+const std::string kHash(64, 'a');
+const std::string kOrderRemoved =
+    R"({"OrderRemoved":{"asset_id":")" + kHash + R"(","order_id":")" + kHash + R"("}})";
+
+brevisto_api::Request ping_request() { return brevisto_api::Request{}; }  // the unit variant "Ping"
+
+class ManualTest : public ::testing::Test {
+ protected:
+  void start(bool trust_test_root = true) {
+    WsManualOptions options;
+    options.clock = clock_;
+    if (trust_test_root) options.extra_ca_pem = brevisto_testing::test_cert().cert_pem;
+    handles_ = ws_manual_start(runtime_, [this](WsEvent e) { events_.push(std::move(e)); }, options);
+  }
+  void connect(std::uint16_t port, bool tls = false, std::optional<brevisto_types::ProxyAddress> proxy = {},
+               std::string host = "127.0.0.1") {
+    ASSERT_TRUE(handles_.commands.send(WsCommand{WsCommand::Connect{host, port, tls, proxy}}));
+  }
+  // The next event's variant index (0 Message, 1 Connected, 2 Disconnected), -1 on time-out.
+  int next_kind(std::chrono::milliseconds timeout = 10s) {
+    last_ = events_.next(timeout);
+    return last_ ? static_cast<int>(last_->value.index()) : -1;
+  }
+  void send_request(brevisto_api::RequestId id) {
+    ASSERT_TRUE(handles_.commands.send(
+        WsCommand{WsCommand::Request{brevisto_api::RequestMessage{std::move(id), ping_request()}}}));
+  }
+
+  CapturingLogger logger_;
+  std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+  Runtime runtime_{2};
+  EventQueue<WsEvent> events_;
+  WsManualHandles handles_;
+  std::optional<WsEvent> last_;
+};
+
+constexpr int kMessage = 0, kConnected = 1, kDisconnected = 2;
+
+TEST_F(ManualTest, RequestsAreAnsweredByIdOverEachKindOfLink) {
+  struct Case {
+    const char* name;
+    bool tls;
+    bool socks;
+  };
+  for (const Case c : {Case{"ws", false, false}, Case{"wss", true, false}, Case{"ws via socks5", false, true},
+                       Case{"wss via socks5", true, true}}) {
+    SCOPED_TRACE(c.name);
+    TradingServer server(c.tls);
+    server.answer_ok("Ping", R"({"Ping":null})");
+    brevisto_testing::electrum::Socks5Relay relay;
+    start();
+    std::optional<brevisto_types::ProxyAddress> proxy;
+    if (c.socks) proxy = brevisto_types::ProxyAddress{brevisto_types::SocketAddress::v4({127, 0, 0, 1}, relay.port())};
+    // Through the proxy the name goes out unresolved.
+    connect(server.port(), c.tls, proxy, c.socks ? "localhost" : "127.0.0.1");
+    ASSERT_EQ(next_kind(), kConnected);
+
+    const auto int_id = next_request_id();
+    const brevisto_api::RequestId text_id{std::string("77")};
+    send_request(int_id);
+    send_request(text_id);
+    for (const auto& want : {int_id, text_id}) {
+      ASSERT_EQ(next_kind(), kMessage);
+      const auto& msg = std::get<WsEvent::Message>(last_->value).message;
+      const auto* frame = std::get_if<brevisto_api::ResponseFrame>(&msg.value);
+      ASSERT_NE(frame, nullptr);
+      EXPECT_EQ(frame->id, want);
+      EXPECT_TRUE(std::holds_alternative<brevisto_api::Response>(frame->result.value));
+    }
+    auto reqs = server.requests();
+    ASSERT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs[0].id_json, R"({"Int":)" + std::to_string(std::get<std::int64_t>(int_id.value)) + "}");
+    EXPECT_EQ(reqs[1].id_json, R"({"String":"77"})");
+    const auto hs = server.server().handshake_log();
+    ASSERT_EQ(hs.size(), 1u);
+    EXPECT_EQ(hs[0].target, "/" + std::string(kServerWsPath));
+    EXPECT_FALSE(hs[0].user_agent.has_value());
+    if (c.socks) {
+      EXPECT_EQ(relay.requests(), std::vector<std::string>{"localhost:" + std::to_string(server.port())});
+    }
+    handles_ = {};
+  }
+}
+
+TEST_F(ManualTest, UntrustedCertificateIsAnAttemptError) {
+  TradingServer server(true);
+  start(false);  // the system's roots only
+  connect(server.port(), true);
+  auto d = testing::wait_timer_within(*clock_, 29s);
+  ASSERT_TRUE(d.has_value());
+  clock_->advance(*d);
+  ASSERT_TRUE(logger_.wait_for("ws connection to the server failed: tls handshake failed"));
+  EXPECT_EQ(server.server().handshakes(), 0u);
+  EXPECT_EQ(events_.size(), 0u);
+}
+
+TEST_F(ManualTest, NotificationsFlowAndBadFramesAreDropped) {
+  TradingServer server;
+  start();
+  connect(server.port());
+  ASSERT_EQ(next_kind(), kConnected);
+  ASSERT_TRUE(server.server().wait_handshakes(1));
+  auto& ws = server.server();
+  ws.send_text("not json");
+  ws.send_text(R"({"Notification":{"NoSuchThing":null}})");
+  ws.send_binary(std::string("\x00\x01\x02", 3));
+  server.push_notification(kOrderRemoved);
+  ASSERT_EQ(next_kind(), kMessage);
+  EXPECT_TRUE(std::holds_alternative<brevisto_api::Notification>(
+      std::get<WsEvent::Message>(last_->value).message.value));
+  EXPECT_EQ(logger_.count("parsing response failed: "), 2u);
+  EXPECT_EQ(logger_.count("parsing response failed: ") > 0 && logger_.count("not json") > 0, true);
+  // Still the same link.
+  server.push_response("null", R"({"Ping":null})");
+  ASSERT_EQ(next_kind(), kMessage);
+  EXPECT_EQ(ws.handshakes(), 1u);
+  EXPECT_EQ(ws.open_connections(), 1u);
+}
+
+TEST_F(ManualTest, QuietServerIsPingedAndSilentOneDroppedThenReconnected) {
+  TradingServer server;
+  start();
+  connect(server.port());
+  ASSERT_EQ(next_kind(), kConnected);
+  ASSERT_TRUE(server.server().wait_handshakes(1));
+  // Tick at 30 s: silence is 30 s, not more: no ping.
+  clock_->advance(30s);
+  // Tick at 60 s: a ping, which the server answers.
+  clock_->advance(30s);
+  ASSERT_TRUE(server.server().wait_pings(1));
+  EXPECT_EQ(server.server().pings(), 1u);
+
+  // Now the server stops reading: pings go unanswered.
+  server.server().set_silent(true);
+  server.server().drop();
+  ASSERT_EQ(next_kind(), kDisconnected);
+  // The link comes back by itself.
+  ASSERT_EQ(next_kind(), kConnected);
+  clock_->advance(119s);
+  EXPECT_EQ(events_.size(), 0u);
+  EXPECT_EQ(logger_.count("ws ping timeout detected"), 0u);
+  clock_->advance(1s);
+  ASSERT_EQ(next_kind(), kDisconnected);
+  EXPECT_EQ(logger_.count("ws ping timeout detected"), 1u);
+  ASSERT_EQ(next_kind(), kConnected);
+  EXPECT_TRUE(server.server().wait_handshakes(3));
+}
+
+TEST_F(ManualTest, FailedAttemptsBackOffAndHintsStartOver) {
+  const auto port = brevisto_testing::closed_port();
+  start();
+  connect(port);
+  // Each failure waits (1 ± 30 %) × the current delay, which then doubles up to 15 s.
+  double current = 1.0;
+  for (int i = 0; i < 5; ++i) {
+    auto d = testing::wait_timer_within(*clock_, 29s);
+    ASSERT_TRUE(d.has_value());
+    const double s = std::chrono::duration<double>(*d).count();
+    EXPECT_GE(s, 0.7 * current - 1e-6);
+    EXPECT_LE(s, 1.3 * current + 1e-6);
+    current = std::min(15.0, 2.0 * s);
+    clock_->advance(*d);
+  }
+  // A hint during the wait: at once a new attempt, and the sequence restarts.
+  auto d = testing::wait_timer_within(*clock_, 29s);
+  ASSERT_TRUE(d.has_value());
+  const auto waiting = clock_->next_deadline();
+  ASSERT_TRUE(handles_.hints.send(WsHint{}));
+  ASSERT_TRUE(logger_.wait_for("reconnect hint received"));
+  // The wait under way is cancelled; the next one belongs to the new attempt.
+  for (int i = 0; i < 10000 && clock_->next_deadline() == waiting; ++i) std::this_thread::sleep_for(1ms);
+  auto again = testing::wait_timer_within(*clock_, 29s);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_GE(std::chrono::duration<double>(*again).count(), 0.7 - 1e-6);
+  EXPECT_LE(std::chrono::duration<double>(*again).count(), 1.3 + 1e-6);
+  EXPECT_EQ(events_.size(), 0u);
+}
+
+TEST_F(ManualTest, HangingAttemptTimesOutAndTheNextStartsAtOnce) {
+  TradingServer server;
+  server.server().set_accept_mode(AcceptMode::HoldTcp);
+  start();
+  connect(server.port());
+  ASSERT_TRUE(server.server().wait_tcp(1));
+  clock_->advance(29s);
+  EXPECT_EQ(server.server().tcp_accepted(), 1u);
+  server.server().set_accept_mode(AcceptMode::Accept);
+  clock_->advance(1s);
+  ASSERT_TRUE(logger_.wait_for("ws connection to the server failed: connection timeout"));
+  ASSERT_EQ(next_kind(), kConnected);
+  EXPECT_EQ(server.server().tcp_accepted(), 2u);
+}
+
+TEST_F(ManualTest, CommandsFollowTheStateTable) {
+  TradingServer server;
+  server.answer_ok("Ping", R"({"Ping":null})");
+  start();
+  // Idle: a request is dropped.
+  send_request(next_request_id());
+  ASSERT_TRUE(logger_.wait_for("drop unexpected request: Request(RequestMessage { id: Int("));
+  connect(server.port());
+  ASSERT_EQ(next_kind(), kConnected);
+  // A second Connect is ignored; the link stays.
+  connect(server.port() + 1);
+  ASSERT_TRUE(logger_.wait_for("ignore unexpected ws connect request"));
+  send_request(next_request_id());
+  ASSERT_EQ(next_kind(), kMessage);
+  // Disconnect: reported, then idle (no new attempt).
+  ASSERT_TRUE(handles_.commands.send(WsCommand{WsCommand::Disconnect{}}));
+  ASSERT_EQ(next_kind(), kDisconnected);
+  clock_->advance(60s);
+  EXPECT_EQ(server.server().handshakes(), 1u);
+  // Connect again, then close the command channel: the task ends without an event.
+  connect(server.port());
+  ASSERT_EQ(next_kind(), kConnected);
+  auto task = handles_.task;
+  handles_.commands = {};
+  ASSERT_TRUE(task.wait_finished(10000));
+  EXPECT_TRUE(logger_.wait_for("terminate ws connection loop"));
+  EXPECT_EQ(events_.size(), 0u);
+}
+
+TEST_F(ManualTest, ServerDropWithoutOwnerComesBackAndHintsDoNotPileUp) {
+  TradingServer server;
+  server.answer_ok("Ping", R"({"Ping":null})");
+  start();
+  connect(server.port());
+  ASSERT_EQ(next_kind(), kConnected);
+  // Hints while connected are used up, not kept for a later attempt (a
+  // request answered after them shows the task has read them).
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(handles_.hints.send(WsHint{}));
+  send_request(next_request_id());
+  ASSERT_EQ(next_kind(), kMessage);
+  server.server().drop();
+  ASSERT_EQ(next_kind(), kDisconnected);
+  // Nobody sends Connect: the connection comes back by itself.
+  ASSERT_EQ(next_kind(), kConnected);
+  EXPECT_EQ(logger_.count("reconnect hint received"), 0u);
+  EXPECT_TRUE(server.server().wait_handshakes(2));
+}
+
+TEST_F(ManualTest, RequestQueuedWhileConnectingGoesOutOnTheNewLink) {
+  TradingServer server;
+  server.answer_ok("Ping", R"({"Ping":null})");
+  server.server().set_accept_mode(AcceptMode::HoldTcp);
+  start();
+  connect(server.port());
+  ASSERT_TRUE(server.server().wait_tcp(1));
+  send_request(brevisto_api::RequestId{std::string("1")});
+  server.server().set_accept_mode(AcceptMode::Accept);
+  clock_->advance(30s);
+  ASSERT_EQ(next_kind(), kConnected);
+  ASSERT_EQ(next_kind(), kMessage);
+}
+
+TEST(WsCommandTest, DebugForms) {
+  WsCommand c{WsCommand::Connect{"h", 5, true, std::nullopt}};
+  EXPECT_EQ(c.debug_string(), R"(Connect { host: "h", port: 5, use_tls: true, proxy: None })");
+  EXPECT_EQ(WsCommand{WsCommand::Disconnect{}}.debug_string(), "Disconnect");
+  EXPECT_EQ(ws_server_url("a.example", 443, true), "wss://a.example:443/brevisto/ws");
+  EXPECT_EQ(kServerWsPath.size(), 11u);
+}
+
+}  // namespace
+}  // namespace brevisto_common::ws

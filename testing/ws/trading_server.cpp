@@ -1,0 +1,76 @@
+#include "testing/ws/trading_server.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brevisto_testing::ws {
+
+TradingServer::TradingServer(bool tls) : server_(tls) {
+  server_.on_text([this](const std::string& text) { return handle(text); });
+}
+
+void TradingServer::answer_ok(const std::string& name, std::string ok_json) {
+  std::lock_guard lock(mutex_);
+  script_[name] = "{\"Ok\":" + ok_json + "}";
+}
+
+void TradingServer::answer_err(const std::string& name, std::string code, std::string message) {
+  std::lock_guard lock(mutex_);
+  script_[name] = nlohmann::json{{"Err", {{"code", code}, {"message", message}}}}.dump();
+}
+
+std::vector<ReceivedRequest> TradingServer::requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+void TradingServer::push_notification(const std::string& notification_json) {
+  server_.send_text("{\"Notification\":" + notification_json + "}");
+}
+
+void TradingServer::push_response(const std::string& id_json, const std::string& ok_json) {
+  server_.send_text("{\"Response\":[" + id_json + ",{\"Ok\":" + ok_json + "}]}");
+}
+
+std::vector<std::string> TradingServer::handle(const std::string& text) {
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("Request")) return {};
+  const auto& r = j["Request"];
+  if (!r.is_array() || r.size() != 2) return {};
+  ReceivedRequest req;
+  req.id_json = r[0].dump();
+  if (r[1].is_object() && r[1].size() == 1) {
+    req.name = r[1].begin().key();
+    req.body_json = r[1].begin().value().dump();
+  } else if (r[1].is_string()) {
+    req.name = r[1].get<std::string>();
+    req.body_json = "null";
+  }
+  std::optional<std::string> result;
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(req);
+    if (auto it = script_.find(req.name); it != script_.end()) result = it->second;
+  }
+  if (!result) return {};
+  return {"{\"Response\":[" + req.id_json + "," + *result + "]}"};
+}
+
+RelayServer::RelayServer(bool tls) : server_(tls) {
+  server_.on_text([this](const std::string& text) -> std::vector<std::string> {
+    std::function<std::optional<std::string>(const std::string&)> reply;
+    {
+      std::lock_guard lock(mutex_);
+      reply = reply_;
+    }
+    if (!reply) return {};
+    if (auto r = reply(text)) return {*r};
+    return {};
+  });
+}
+
+void RelayServer::set_reply(std::function<std::optional<std::string>(const std::string&)> reply) {
+  std::lock_guard lock(mutex_);
+  reply_ = std::move(reply);
+}
+
+}  // namespace brevisto_testing::ws

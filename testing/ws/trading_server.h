@@ -1,0 +1,69 @@
+#pragma once
+// The trading server's side of the API envelope on a WsServer: it reads each
+// {"Request":[ID,REQUEST]} frame, records it, and answers from a script by
+// the request's variant name, repeating the id exactly as received (either
+// {"Int":n} or {"String":"n"}). Notifications and raw frames are pushed with
+// the underlying server.
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testing/ws/ws_server.h"
+
+namespace brevisto_testing::ws {
+
+struct ReceivedRequest {
+  std::string id_json;   // the id as sent, compact JSON
+  std::string name;      // the request variant's name ("ServerStatus", "Market", ...)
+  std::string body_json; // the variant's value, compact JSON
+};
+
+class TradingServer {
+ public:
+  explicit TradingServer(bool tls = false);
+
+  WsServer& server() { return server_; }
+  std::uint16_t port() const { return server_.port(); }
+
+  // Answers requests named `name` with {"Ok": ok_json}.
+  void answer_ok(const std::string& name, std::string ok_json);
+  // Answers requests named `name` with {"Err": {"code": code, "message": message}}.
+  void answer_err(const std::string& name, std::string code, std::string message);
+  // Requests without a script entry get no answer.
+  std::vector<ReceivedRequest> requests() const;
+
+  // {"Notification": notification_json}
+  void push_notification(const std::string& notification_json);
+  // A reply frame for any id (compact JSON of the id, or "null").
+  void push_response(const std::string& id_json, const std::string& ok_json);
+
+ private:
+  std::vector<std::string> handle(const std::string& text);
+
+  mutable std::mutex mutex_;
+  std::map<std::string, std::string> script_;  // name -> result JSON ({"Ok":..} or {"Err":..})
+  std::vector<ReceivedRequest> requests_;
+  WsServer server_;
+};
+
+// The wallet-connect relay's side: records every text frame and, when told,
+// answers each with scripted frames.
+class RelayServer {
+ public:
+  explicit RelayServer(bool tls = false);
+
+  WsServer& server() { return server_; }
+  std::string url() const { return server_.url("relay"); }
+  // Each received frame is answered by `reply(text)` (no answer when empty).
+  void set_reply(std::function<std::optional<std::string>(const std::string&)> reply);
+
+ private:
+  mutable std::mutex mutex_;
+  std::function<std::optional<std::string>(const std::string&)> reply_;
+  WsServer server_;
+};
+
+}  // namespace brevisto_testing::ws
