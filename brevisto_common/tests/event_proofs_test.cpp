@@ -94,9 +94,15 @@ TEST_F(EventProofsTest, FreshChainAndTheAcknowledgementVector) {
   EXPECT_EQ(hex(*h), kAck5Hash);
   EXPECT_EQ(p.count, 0u);  // signing and verifying change nothing
 
-  ASSERT_TRUE(event_proofs_apply_client(p, ack(5), sig));
+  // As the market login reply carries it.
+  api::EventWithSignature echoed;
+  api::ReadError err;
+  ASSERT_TRUE(api::from_json(R"({"Client":{"event":{"Ack":{"nonce":5}},"signature":")" + sig + "\"}}", echoed, err))
+      << err.text();
+  ASSERT_TRUE(event_proofs_add_event(p, echoed));
   EXPECT_EQ(hex(p.last_hash), kAck5Hash);
   EXPECT_EQ(p.count, 1u);
+  EXPECT_FALSE(event_proofs_add_event(p, echoed));  // the same signature one position on
   EXPECT_TRUE(p.pending_orders.empty());
   EXPECT_TRUE(p.active_orders.empty());
 }
@@ -368,6 +374,7 @@ TEST_F(EventProofsTest, StoredFormErrors) {
   const Case cases[] = {
       {with(h31, "{}", key), "invalid length 31"},
       {with(h256, "{}", key), "256"},
+      {with(h32.substr(0, h32.size() - 1) + ",1,1]", "{}", key), "invalid length 34, expected fewer elements in array"},
       {with(h32, "{}", "\"02zz\""), "an ASCII hex string representing a public key"},
       {with(h32, "{}", "\"0200\""), "an ASCII hex string representing a public key"},
       {with(h32, R"({"abc":)" + order_text() + "}", key), "abc"},
