@@ -26,7 +26,7 @@ std::expected<std::pair<elements::Bytes, elements::Blake3Hash>, FileCacheError> 
     return std::unexpected(FileCacheError{FileCacheError::Kind::Cipher, "file too short"});
   }
   auto plain = aes::aes_decrypt(cipher, elements::as_bytes(*content));
-  if (!plain) return std::unexpected(FileCacheError{FileCacheError::Kind::Cipher, "aead::Error"});
+  if (!plain) return std::unexpected(FileCacheError{FileCacheError::Kind::Cipher, "decryption or authentication failed"});
   const elements::Blake3Hash hash = elements::blake3(*plain);
   return std::pair{std::move(*plain), hash};
 }
