@@ -6,6 +6,16 @@ namespace brevisto_api {
 
 BREVISTO_API_RECORD(Error, BREVISTO_FIELD(Error, code), BREVISTO_FIELD(Error, message))
 
+ErrorCode error_code_identifier(std::string_view text) {
+  const auto& names = EnumNames<ErrorCode>::names;
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    if (names[i] == text) return static_cast<ErrorCode>(i);
+  }
+  return ErrorCode::Unknown;
+}
+
+std::string Error::text() const { return fmt::format("{}: {}", enum_name(code), message); }
+
 std::string write_request_message(const RequestMessage& message) {
   std::string out = "{\"Request\":[";
   Codec<RequestId>::write(out, message.id, {});
@@ -35,7 +45,25 @@ bool read_frame(Reader& r, ResponseFrame& frame) {
   return true;
 }
 
+template <class T>
+std::expected<T, ReadError> read_whole(std::string_view text) {
+  T v;
+  ReadError error;
+  if (!from_json(text, v, error)) return std::unexpected(std::move(error));
+  return v;
+}
+
 }  // namespace
+
+std::expected<Notification, ReadError> deserialize_notification(std::string_view text) {
+  return read_whole<Notification>(text);
+}
+std::expected<mkt::Response, ReadError> deserialize_mkt_response(std::string_view text) {
+  return read_whole<mkt::Response>(text);
+}
+std::expected<mkt::Notification, ReadError> deserialize_mkt_notification(std::string_view text) {
+  return read_whole<mkt::Notification>(text);
+}
 
 std::expected<ResponseMessage, ReadError> read_response_message(std::string_view text) {
   Reader r(text);

@@ -45,9 +45,14 @@ struct EnumNames<ErrorCode> {
   static constexpr int catch_all = 9;
 };
 
+// Never fails: a code text outside the nine names is Unknown.
+ErrorCode error_code_identifier(std::string_view text);
+
 struct Error {
   ErrorCode code = ErrorCode::Unknown;
   std::string message;
+  // "<code>: <message>", as "InvalidParams: m".
+  std::string text() const;
   static const RecordDesc& desc();
   friend bool operator==(const Error&, const Error&) = default;
 };
@@ -75,9 +80,19 @@ struct RequestMessage {
 
 // {"Request":[ID,REQUEST]}, compact.
 std::string write_request_message(const RequestMessage& message);
+inline std::string serialize_request_message(const RequestMessage& message) { return write_request_message(message); }
 
 // One received text frame. A failure is an error value (never a stop): the
 // connection logs it and drops the frame.
 std::expected<ResponseMessage, ReadError> read_response_message(std::string_view frame);
+inline std::expected<ResponseMessage, ReadError> deserialize_response_message(std::string_view frame) {
+  return read_response_message(frame);
+}
+
+// One whole text as a notification, a market reply (the value of a
+// `Market` reply) or a market notification, in the object form.
+std::expected<Notification, ReadError> deserialize_notification(std::string_view text);
+std::expected<mkt::Response, ReadError> deserialize_mkt_response(std::string_view text);
+std::expected<mkt::Notification, ReadError> deserialize_mkt_notification(std::string_view text);
 
 }  // namespace brevisto_api

@@ -201,8 +201,8 @@ struct PsetMakerRequest {
   bool is_private = false;  // JSON "private"
   std::optional<std::uint64_t> ttl_seconds;
   std::vector<Utxo> inputs;
-  std::string recv_addr;
-  std::string change_addr;
+  LiquidAddress recv_addr;
+  LiquidAddress change_addr;
   std::optional<MakerSignedHalf> signed_half;
   BREVISTO_API_REC(PsetMakerRequest);
 };
@@ -210,8 +210,8 @@ struct PsetTakerRequest {
   Hash32 order_id;
   double price = 0;
   std::vector<Utxo> inputs;
-  std::string recv_addr;
-  std::string change_addr;
+  LiquidAddress recv_addr;
+  LiquidAddress change_addr;
   BREVISTO_API_REC(PsetTakerRequest);
 };
 struct StartSwapClientRequest {
@@ -221,15 +221,15 @@ struct StartSwapClientRequest {
   std::int64_t send_amount = 0;
   std::int64_t recv_amount = 0;
   std::vector<Utxo> inputs;
-  std::string recv_addr;
-  std::string change_addr;
+  LiquidAddress recv_addr;
+  LiquidAddress change_addr;
   BREVISTO_API_REC(StartSwapClientRequest);
 };
 struct StartSwapDealerRequest {
   Hash32 order_id;
   std::vector<Utxo> inputs;
-  std::string recv_addr;
-  std::string change_addr;
+  LiquidAddress recv_addr;
+  LiquidAddress change_addr;
   BREVISTO_API_REC(StartSwapDealerRequest);
 };
 

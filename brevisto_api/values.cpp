@@ -252,6 +252,21 @@ bool read_asset_precision(Reader& r, brevisto_types::AssetPrecision& v) {
   return true;
 }
 
+std::string_view text(FractionError e) {
+  switch (e) {
+    case FractionError::BelowZero: return "fraction must be at least 0";
+    case FractionError::NotBelowOne: return "fraction must be below 1";
+  }
+  return "invalid fraction";
+}
+
+std::expected<double, FractionError> fraction_or_default(std::optional<double> value) {
+  const double v = value.value_or(0.001);
+  if (!(v >= 0.0)) return std::unexpected(FractionError::BelowZero);
+  if (!(v < 1.0)) return std::unexpected(FractionError::NotBelowOne);
+  return v;
+}
+
 #define F(T, m) BREVISTO_FIELD(T, m)
 BREVISTO_API_RECORD(AssetPair, F(AssetPair, base), F(AssetPair, quote))
 BREVISTO_API_RECORD(ChartPoint, F(ChartPoint, time), F(ChartPoint, open), F(ChartPoint, close), F(ChartPoint, high),

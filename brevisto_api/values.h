@@ -8,6 +8,8 @@
 #include <expected>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "brevisto_api/codec.h"
 #include "brevisto_types/asset_id.h"
 #include "brevisto_types/hex_bytes.h"
@@ -184,6 +186,12 @@ struct EnumNames<HistStatus> {
   static constexpr int catch_all = -1;
 };
 
+// A fraction in [0, 1): an absent value gives 0.001. The two bounds are
+// checked in order; a value that is not a number fails the first.
+enum class FractionError { BelowZero, NotBelowOne };
+std::string_view text(FractionError e);
+std::expected<double, FractionError> fraction_or_default(std::optional<double> value);
+
 struct QuoteSuccess {
   QuoteId quote_id;
   std::uint64_t base_amount = 0;
@@ -353,3 +361,20 @@ struct Utxo {
 };
 
 }  // namespace brevisto_api
+
+// Text forms of the side enumerations; they honour a requested width and
+// alignment ("{:>5}").
+template <>
+struct fmt::formatter<brevisto_api::TradeDir> : fmt::formatter<std::string_view> {
+  template <class Context>
+  auto format(brevisto_api::TradeDir v, Context& ctx) const {
+    return fmt::formatter<std::string_view>::format(brevisto_api::enum_name(v), ctx);
+  }
+};
+template <>
+struct fmt::formatter<brevisto_api::AssetType> : fmt::formatter<std::string_view> {
+  template <class Context>
+  auto format(brevisto_api::AssetType v, Context& ctx) const {
+    return fmt::formatter<std::string_view>::format(brevisto_api::enum_name(v), ctx);
+  }
+};

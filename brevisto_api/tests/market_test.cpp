@@ -313,6 +313,20 @@ TEST(MarketNotifications, ReadingCases) {
             (QuoteLowBalance{1, 2, 3, 4, 0}));
 }
 
+TEST(MarketReplies, WholeTextReaders) {
+  auto ack = deserialize_mkt_response(R"( {"ack":[]} )");
+  ASSERT_TRUE(ack) << ack.error().text();
+  EXPECT_EQ(ack->value.index(), 22u);
+  EXPECT_EQ(deserialize_mkt_notification(R"("quote")").error().message,
+            "invalid type: unit variant, expected newtype variant");
+  auto price = deserialize_notification(R"({"Market":{"market_price":{"asset_pair":)" + kPair + "}}}");
+  ASSERT_TRUE(price) << price.error().text();
+  EXPECT_EQ(price->value.index(), 17u);
+  EXPECT_EQ(deserialize_notification(R"({"SubscribedValue":{"value":{"PegInMinAmount":{"min_amount":5}}}})")
+                ->value.index(),
+            18u);
+}
+
 TEST(MarketDetails, Exchange) {
   EXPECT_EQ(mkt::write_market_details_request({pair()}),
             R"({"market_details":{"asset_pair":)" + kPair + "}}");

@@ -24,8 +24,8 @@ TEST(SwapRequests, RoundTripWithBlindersAndScalars) {
   maker.order_id = *Hash32::from_hex(kTxid);
   maker.price = 25000.0;
   maker.inputs = {u};
-  maker.recv_addr = "r";
-  maker.change_addr = "c";
+  maker.recv_addr = *LiquidAddress::parse("ex1qhtwf58hl6txm0qfnrce9davww938d890fjcwun");
+  maker.change_addr = *LiquidAddress::parse("tex1qady2u52umdq6fgf9ak77xyrmf43annrtzfznvu");
   MakerSignedHalf half;
   Scalar32 scalar;
   scalar.bytes[0] = 0xaa;  // memory order
