@@ -1,0 +1,119 @@
+#pragma once
+// The wallet-kit's network parameters, the notification sender and the
+// transaction-kind rule of its backend transactions.
+
+#include <cstdint>
+#include <array>
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "brevisto_types/asset_id.h"
+#include "elements/bip32.h"
+#include "elements/keys.h"
+#include "kivro_common/error.h"
+#include "kivro_common/texts.h"
+
+namespace kivro_common {
+
+struct NetworkId {
+  enum class Chain : std::uint8_t { Liquid, Bitcoin };
+  enum class Net : std::uint8_t { Main = 0, Test = 1, Regtest = 2 };  // Bitcoin regtest has the value 4
+  Chain chain = Chain::Liquid;
+  Net net = Net::Main;
+  std::uint8_t value() const {
+    return chain == Chain::Bitcoin && net == Net::Regtest ? 4 : static_cast<std::uint8_t>(net);
+  }
+  friend bool operator==(const NetworkId&, const NetworkId&) = default;
+};
+
+struct NetworkParameters {
+  bool development = false;
+  bool liquid = true;
+  bool mainnet = true;
+  bool use_tor = false;
+  std::string network_name;
+  std::string server_url;
+  std::string server_onion_url;
+  std::string server_public_key;
+  std::optional<std::string> policy_asset;
+  std::optional<std::string> asset_registry_url;
+  std::optional<std::string> asset_registry_onion_url;
+
+  // mainnet together with development stops the process.
+  NetworkId network_id() const;
+  // PBKDF2-HMAC-SHA512 (2048 rounds, 32 bytes) of the key's serialisation as
+  // a depth-0 test-network key; the salt is a fixed label. The key's network
+  // kind must match `mainnet` (else the process stops).
+  std::string xpub_hash_id(const elements::ExtendedKey& master_xpub) const;
+  // The same with the key's own network kind and `network_name` as the salt.
+  std::string network_xpub_hash_id(const elements::ExtendedKey& master_xpub) const;
+  // The onion URL with Tor (when set), else the server URL; InvalidUrl when
+  // it is not "scheme://host[...]".
+  std::expected<std::string, CommonError> effective_server_url() const;
+  std::expected<brevisto_types::AssetId, CommonError> policy_asset_id() const;
+  std::expected<std::string, CommonError> registry_url() const;
+  std::expected<elements::PublicKey, CommonError> parse_server_public_key() const;
+  void set_asset_registry_url(std::string url) { asset_registry_url = std::move(url); }
+  void set_asset_registry_onion_url(std::string url) { asset_registry_onion_url = std::move(url); }
+};
+
+// The transaction kind 1 to 5 of a balance map (asset -> signed amount).
+std::uint8_t transaction_type(const std::map<brevisto_types::AssetId, std::int64_t>& balances, bool flag_a,
+                              bool flag_b);
+// True when some input sequence is below 0xfffffffe.
+bool signals_rbf(const std::vector<std::uint32_t>& sequences);
+
+struct NetworkNotification {
+  std::uint8_t current = 0;
+  std::uint8_t next = 0;
+};
+struct BlockNotification {
+  std::array<std::uint8_t, 32> block_hash{};
+  std::array<std::uint8_t, 32> prev_block_hash{};
+  std::uint32_t block_height = 0;
+};
+struct SubaccountNotification {
+  std::vector<std::uint32_t> subaccounts;
+  std::uint8_t event_type = 0;  // 0 one subaccount, 1 a list
+};
+struct TransactionNotification {
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
+  std::vector<std::uint32_t> subaccounts;
+  std::array<std::uint8_t, 32> txid{};
+  std::uint8_t kind = 0;
+};
+struct Notification {
+  enum class Event : std::uint8_t { Network, Transaction, Block, Subaccount, Settings };
+  Event event = Event::Network;
+  std::optional<NetworkNotification> network;
+  std::optional<TransactionNotification> transaction;
+  std::optional<BlockNotification> block;
+  std::optional<SubaccountNotification> subaccount;
+  std::optional<Settings> settings;
+};
+
+class NotificationSender {
+ public:
+  using Handler = std::function<void(const Notification&)>;
+  void set_handler(std::shared_ptr<Handler> handler) { handler_ = std::move(handler); }
+  // Without a handler: warning "no registered handler to receive notification".
+  void send(const Notification& n) const;
+
+  static Notification network(std::uint8_t current, std::uint8_t next);
+  static Notification block(std::uint32_t height, const std::array<std::uint8_t, 32>& hash,
+                            const std::array<std::uint8_t, 32>& prev);
+  static Notification subaccount(std::uint32_t subaccount);
+  static Notification subaccounts(std::vector<std::uint32_t> subaccounts);
+  static Notification settings(const Settings& s);
+
+ private:
+  std::shared_ptr<Handler> handler_;
+};
+
+}  // namespace kivro_common
