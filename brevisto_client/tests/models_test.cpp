@@ -195,6 +195,30 @@ TEST(TxCacheCbor, DamagedOrForeignBytesAreErrorValues) {
   }
 }
 
+TEST(TxCacheCbor, EveryDamagedByteIsAnErrorValueOrARecord) {
+  TxCache cache;
+  CachedTx tx;
+  tx.amounts[asset_n(1)] = -1;
+  tx.inputs = {{filled<Txid>(2), 3, secrets(4)}};
+  tx.outputs = {{5, std::nullopt}};
+  cache.txs = {tx};
+  cache.secrets = {{OutPoint{filled<Txid>(6), 7}, secrets(8)}};
+  cache.assets = {asset_n(9)};
+  const Bytes good = encode_cbor(cache);
+  for (std::size_t i = 0; i < good.size(); ++i) {
+    for (std::uint8_t mask : {0x01, 0x1f, 0x20, 0x80, 0xff}) {
+      Bytes damaged = good;
+      damaged[i] ^= mask;
+      TxCache back;
+      (void)decode_cbor(damaged, back);
+    }
+    Bytes shorter = good;
+    shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(i));
+    TxCache back;
+    EXPECT_FALSE(decode_cbor(shorter, back) && back == cache) << i;
+  }
+}
+
 brevisto_api::Asset asset_record(std::uint8_t n) {
   brevisto_api::Asset a;
   a.asset_id = asset_n(n);

@@ -213,6 +213,22 @@ TEST(SettingsJson, EventProofsKeepAnyValueInCanonicalForm) {
   EXPECT_FALSE(JsonValue::from_text("1 2"));
 }
 
+TEST(SettingsJson, DamagedTextsAreErrorValuesOrValidRecords) {
+  // Every single-byte change, deletion and cut of a full file either reads
+  // as some record or fails as a value; none may stop the process.
+  const std::string good = encode_settings(full_settings());
+  std::size_t rejected = 0;
+  for (std::size_t i = 0; i < good.size(); ++i) {
+    for (const std::string& damaged : {good.substr(0, i), good.substr(0, i) + good.substr(i + 1),
+                                       good.substr(0, i) + static_cast<char>(good[i] ^ 0x20) + good.substr(i + 1),
+                                       good.substr(0, i) + "\xff" + good.substr(i + 1)}) {
+      const auto read = decode_settings(damaged);
+      if (!read) ++rejected;
+    }
+  }
+  EXPECT_GT(rejected, good.size());  // most damage is caught
+}
+
 class SettingsFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
