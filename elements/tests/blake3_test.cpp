@@ -60,7 +60,7 @@ TEST(Blake3, OfficialVectorsInAllThreeModes) {
   }
 }
 
-TEST(Blake3, PiecewiseInputGivesTheOneShotHash) {
+TEST(Blake3, SplitInputGivesTheOneShotHash) {
   // Splits across block (64) and chunk (1024) borders, and a hasher that
   // keeps taking input after an early finalisation.
   const Bytes input = vector_input(5 * 1024 + 77);
