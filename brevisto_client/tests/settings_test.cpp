@@ -275,10 +275,11 @@ TEST_F(SettingsFileTest, InvalidFileIsKeptAsideLoggedWithoutItsContentAndNeverOv
   bad.replace(bad.find(R"("dir":"Out")"), 11, R"("dir":"out")");
 
   for (const char* aside : {"settings.json.invalid", "settings.json.invalid.1"}) {
-    ASSERT_TRUE(brevisto_common::write_file_atomic(file(), bad));
+    ASSERT_TRUE(brevisto_common::write_file_atomic(file(), bad, fs::perms(0644)));
     EXPECT_EQ(load_settings(dir_), Settings{});
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_EQ(brevisto_common::read_file(dir_ / aside).value(), bad) << aside;
+    EXPECT_EQ(fs::status(dir_ / aside).permissions() & fs::perms::mask, fs::perms(0600)) << aside;
 
     const auto lines = logger_.take();
     ASSERT_EQ(lines.size(), 1u);

@@ -169,6 +169,8 @@ void keep_aside(const std::filesystem::path& file, std::string_view why) {
     if (std::filesystem::exists(aside, ec) || ec) continue;
     std::filesystem::rename(file, aside, ec);
     if (ec) break;
+    // The kept copy may hold keys and output secrets: owner only.
+    std::filesystem::permissions(aside, brevisto_common::kOwnerOnly, ec);
     brevisto_common::log::error(kTarget, "settings file {} is invalid ({}), kept as {}; using default settings",
                                 file.string(), why, aside.string());
     return;
