@@ -51,7 +51,7 @@ WC_RECORD(AcceptSignRequest, "AcceptSignRequest", F(AcceptSignRequest, request_i
 WC_RECORD(CancelSignRequest, "CancelSignRequest", F(CancelSignRequest, request_id))
 WC_RECORD(StopSession, "StopSession", F(StopSession, session_id))
 WC_RECORD(UserActionReq, "UserActionReq", F(UserActionReq, action))
-WC_RECORD(RegisterFcmReq, "RegisterFcmReq", F(RegisterFcmReq, token))
+WC_RECORD(RegisterFcmReq, "RegisterFcmReq", BREVISTO_SECRET_FIELD(RegisterFcmReq, token))  // masked in debug forms
 WC_RECORD(ReqFrame, "variant To::Req", F(ReqFrame, id), F(ReqFrame, req))
 
 WC_RECORD(Session, "Session", F(Session, session_id), F(Session, domain), F(Session, is_local))

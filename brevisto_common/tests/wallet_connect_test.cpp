@@ -257,6 +257,7 @@ TEST(WalletConnect, RelayRecordReading) {
   auto err = wc::read_from(R"({"Error":{"id":1,"err":{"code":"Throttled","message":"m"}}})");
   EXPECT_EQ(std::get<wc::ErrorFrame>(err->value).err.code, wc::ErrorCode::Unknown);
   EXPECT_EQ(debug_text(std::get<wc::ErrorFrame>(err->value).err), R"(Error { code: Unknown, message: "m" })");
+  EXPECT_EQ(debug_text(wc::RegisterFcmReq{"secret-token"}), "RegisterFcmReq { token: *** }");  // a push token is never shown
 }
 
 }  // namespace
