@@ -1,0 +1,335 @@
+#include "brevisto_client/worker/kivro_ses_single.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "testing/electrum/electrum_server.h"
+
+namespace brevisto_client::worker {
+namespace {
+
+using json = nlohmann::json;
+using brevisto_testing::electrum::Chain;
+using brevisto_testing::electrum::Server;
+using namespace std::chrono_literals;
+
+const std::string kChainDir = std::string(BREVISTO_SHARED_DIR) + "/chain";
+
+json read_json(const std::string& name) {
+  std::ifstream in(kChainDir + "/" + name);
+  return json::parse(in);
+}
+
+// Events of a session, shared with its update threads (which may outlive a test).
+struct Events {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<KitEvent> seen;
+
+  KitNotify callback(const std::shared_ptr<Events>& self) {
+    return [self](KitEvent e) {
+      std::lock_guard lock(self->mutex);
+      self->seen.push_back(std::move(e));
+      self->changed.notify_all();
+    };
+  }
+  std::size_t count(KitEventKind kind) {
+    std::lock_guard lock(mutex);
+    return std::count_if(seen.begin(), seen.end(), [&](const KitEvent& e) { return e.kind == kind; });
+  }
+  // Waits (generously: this only bounds a hang) until `n` events of `kind` arrived.
+  bool wait(KitEventKind kind, std::size_t n = 1) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, 60s, [&] {
+      return std::count_if(seen.begin(), seen.end(), [&](const KitEvent& e) { return e.kind == kind; }) >=
+             static_cast<long>(n);
+    });
+  }
+};
+
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    path = std::filesystem::temp_directory_path() /
+           ("wsess_session_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+};
+
+KitStartParams regtest_params(const std::filesystem::path& cache, std::uint16_t port) {
+  KitStartParams p;
+  p.cache_dir = cache;
+  p.env = brevisto_types::Env::LocalRegtest;
+  p.server = {ElectrumServerChoice::Custom, "127.0.0.1", port, false};
+  p.keys = RecoveryPhrase{read_json("wallet.json")["mnemonic"].get<std::string>()};
+  return p;
+}
+
+elements::Hash256 hash_from_display(const std::string& hex) {
+  auto b = elements::hex_decode_reversed(hex);
+  elements::Hash256 h{};
+  std::copy(b->begin(), b->end(), h.begin());
+  return h;
+}
+
+TEST(KitSession, DescriptorsAndStoreDirectoriesFollowKeysAndNetwork) {
+  const json wallet = read_json("wallet.json");
+  TempDir dir;
+  auto a = KitSession::start(regtest_params(dir.path, 1), [](KitEvent) {});
+  auto b = KitSession::start(regtest_params(dir.path, 1), [](KitEvent) {});
+  ASSERT_TRUE(a && b);
+  const std::string mbk = wallet["master_blinding_key"].get<std::string>();
+  // The node's public descriptors in their confidential multipath form.
+  const std::string native_tpub = wallet["descriptors"][0]["account_tpub"].get<std::string>();
+  const std::string nested_tpub = wallet["descriptors"][2]["account_tpub"].get<std::string>();
+  const std::string native = "ct(slip77(" + mbk + "),elwpkh([b8688df1/84h/1h/0h]" + native_tpub + "/<0;1>/*))";
+  const std::string nested = "ct(slip77(" + mbk + "),elsh(wpkh([b8688df1/49h/1h/0h]" + nested_tpub + "/<0;1>/*)))";
+  EXPECT_EQ((*a)->descriptor(0), native + "#" + *elements::descriptor_checksum(native));
+  EXPECT_EQ((*a)->descriptor(1), nested + "#" + *elements::descriptor_checksum(nested));
+  EXPECT_EQ((*a)->account_kind(0), WalletScriptKind::P2wpkh);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ((*a)->descriptor(i), (*b)->descriptor(i));
+    EXPECT_EQ((*a)->store_dir(i), (*b)->store_dir(i));
+    EXPECT_EQ((*a)->store_dir(i).parent_path(), dir.path / "qel0");
+    EXPECT_EQ((*a)->store_dir(i).filename().string().size(), 64u);
+    EXPECT_TRUE(std::filesystem::is_directory((*a)->store_dir(i)));
+  }
+  EXPECT_NE((*a)->store_dir(0), (*a)->store_dir(1));
+
+  // Mainnet uses coin type 1776 in the key origin.
+  const auto xpub = (*a)->account_xpub(0);
+  const auto text = kit_descriptor_text(WalletScriptKind::P2shP2wpkh, true, {}, {1, 2, 3, 4}, xpub);
+  EXPECT_NE(text.find("elsh(wpkh([01020304/49h/1776h/0h]"), std::string::npos) << text;
+}
+
+TEST(KitSession, StartRemovesTheOldStoreAndRefusesBadKeys) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path / "qel" / "old");
+  ASSERT_TRUE(KitSession::start(regtest_params(dir.path, 1), [](KitEvent) {}));
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "qel"));
+
+  auto jade = [&](std::size_t key_size, std::string xpub) {
+    auto p = regtest_params(dir.path, 1);
+    p.keys = JadeWatchOnly{elements::Bytes(key_size, 7), xpub, xpub, {}};
+    return KitSession::start(p, [](KitEvent) {});
+  };
+  const std::string tpub = read_json("wallet.json")["descriptors"][0]["account_tpub"].get<std::string>();
+  EXPECT_EQ(jade(31, tpub).error(), SessionError::InvalidBlindingKey);
+  EXPECT_EQ(jade(33, tpub).error(), SessionError::InvalidBlindingKey);
+  EXPECT_EQ(jade(32, "tpubnonsense").error(), SessionError::InvalidXpub);
+  EXPECT_TRUE(jade(32, tpub));
+
+  auto p = regtest_params(dir.path, 1);
+  p.keys = RecoveryPhrase{"legal winner thank year wave sausage worth useful legal winner thank thank"};
+  EXPECT_EQ(KitSession::start(p, [](KitEvent) {}).error(), SessionError::InvalidPhrase);
+}
+
+TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
+  const json wallet = read_json("wallet.json");
+  auto chain = Chain::load_fixture(kChainDir);
+  ASSERT_TRUE(chain);
+  Server server(std::move(*chain));
+  TempDir dir;
+  auto events = std::make_shared<Events>();
+  auto started = KitSession::start(regtest_params(dir.path, server.port()), events->callback(events));
+  ASSERT_TRUE(started);
+  auto session = *started;
+
+  ASSERT_TRUE(events->wait(KitEventKind::AllSynced));
+  EXPECT_EQ(events->count(KitEventKind::AllSynced), 1u);
+  ASSERT_TRUE(events->wait(KitEventKind::NewTip, 2));  // each account's first scan
+  ASSERT_TRUE(events->wait(KitEventKind::NewTxs, 2));
+  EXPECT_EQ(session->tip_height(), wallet["tip_height"].get<std::uint32_t>());
+
+  auto utxos = session->load_utxos();
+  ASSERT_TRUE(utxos);
+  std::map<std::string, std::uint64_t> balances;
+  for (const auto& u : *utxos) balances[elements::hex_encode_reversed(u.asset)] += u.value;
+  std::map<std::string, std::uint64_t> want;
+  for (const auto& b : wallet["balances"]["by_asset"])
+    want[b["asset"].get<std::string>()] = b["total_with_mempool_sat"].get<std::uint64_t>();
+  EXPECT_EQ(balances, want);
+  // Every unspent output of the node's list, with its script kind, chain and blinders.
+  ASSERT_EQ(utxos->size(), wallet["listunspent"].size());
+  for (const auto& o : wallet["outputs"]) {
+    if (o["spent"].get<bool>()) continue;
+    auto u = std::find_if(utxos->begin(), utxos->end(), [&](const WalletUtxo& x) {
+      return elements::hex_encode_reversed(x.txid) == o["txid"].get<std::string>() &&
+             x.vout == o["vout"].get<std::uint32_t>();
+    });
+    ASSERT_NE(u, utxos->end()) << o["outpoint"];
+    EXPECT_EQ(u->kind, o["script_type"] == "p2wpkh" ? WalletScriptKind::P2wpkh : WalletScriptKind::P2shP2wpkh);
+    EXPECT_EQ(u->is_internal, o["chain"] == "internal");
+    EXPECT_EQ(u->index, o["index"].get<std::uint32_t>());
+    EXPECT_EQ(elements::hex_encode(u->script_pubkey), o["scriptPubKey"].get<std::string>());
+    EXPECT_EQ(u->value_commitment.is_commitment(), o["output_is_confidential"].get<bool>());
+    if (o["output_is_confidential"].get<bool>())
+      EXPECT_EQ(elements::hex_encode(u->value_bf), o["amountblinder_raw"].get<std::string>());
+  }
+
+  // The node's wallet transactions, with heights and fees of outgoing ones.
+  auto txs = session->get_transactions(std::nullopt);
+  ASSERT_TRUE(txs);
+  auto merged = merge_txs_by_txid({*txs});
+  ASSERT_EQ(merged.size(), wallet["transactions"].size());
+  for (const auto& t : wallet["transactions"]) {
+    auto m = std::find_if(merged.begin(), merged.end(), [&](const WalletTx& x) {
+      return elements::hex_encode_reversed(x.txid) == t["txid"].get<std::string>();
+    });
+    ASSERT_NE(m, merged.end());
+    EXPECT_EQ(m->height, t["blockheight"].is_number() ? t["blockheight"].get<std::uint32_t>() : 0u);
+  }
+  EXPECT_EQ(merged.front().height, 0u);  // mempool first
+
+  const auto missing = hash_from_display(std::string(64, 'a'));
+  EXPECT_EQ(session->get_transactions(missing).error(), "can't find transaction " + std::string(64, 'a'));
+
+  // Receive addresses come from the native account at its next unused index.
+  auto addr = session->address(false, std::nullopt);
+  ASSERT_TRUE(addr);
+  EXPECT_EQ(addr->index, wallet["descriptors"][0]["next_index"].get<std::uint32_t>());
+  EXPECT_EQ(addr->kind, WalletScriptKind::P2wpkh);
+  EXPECT_EQ(addr->path, (std::vector<std::uint32_t>{84 | elements::kHardened, 1 | elements::kHardened,
+                                                    elements::kHardened, 0, addr->index}));
+  auto n0 = session->address(false, 0);
+  ASSERT_TRUE(n0);
+  EXPECT_EQ(n0->address, wallet["addresses"][0]["confidential_address"].get<std::string>());
+  EXPECT_EQ(n0->unconfidential_address, wallet["addresses"][0]["address"].get<std::string>());
+  // Change addresses handed out in a row never repeat before a sync.
+  auto c1 = session->change_address();
+  auto c2 = session->change_address();
+  ASSERT_TRUE(c1 && c2);
+  EXPECT_TRUE(c1->is_change);
+  EXPECT_EQ(c2->index, c1->index + 1);
+
+  // A new block: the next poll raises a new tip.
+  const std::size_t tips = events->count(KitEventKind::NewTip);
+  const auto blocks = read_json("blocks.json");
+  server.push_block(*elements::hex_decode(blocks["blocks"].back()["header_hex"].get<std::string>()));
+  session->wake();
+  ASSERT_TRUE(events->wait(KitEventKind::NewTip, tips + 1));
+  EXPECT_EQ(session->tip_height(), wallet["tip_height"].get<std::uint32_t>() + 1);
+}
+
+TEST(KitSession, BroadcastRefusesTransactionsThatDoNotDecode) {
+  TempDir dir;
+  auto session = KitSession::start(regtest_params(dir.path, 1), [](KitEvent) {});
+  ASSERT_TRUE(session);
+  EXPECT_EQ((*session)->broadcast_tx("zz").error(), "invalid hex in transaction");
+  EXPECT_TRUE((*session)->broadcast_tx("0200").error().starts_with("can't deserialize transaction"));
+}
+
+TEST(KitSession, InvalidServerSettingIsReportedAsAnEvent) {
+  TempDir dir;
+  auto events = std::make_shared<Events>();
+  auto p = regtest_params(dir.path, 0);  // custom server without a port
+  auto session = KitSession::start(p, events->callback(events));
+  ASSERT_TRUE(session);
+  ASSERT_TRUE(events->wait(KitEventKind::ConnectFailed, 2));
+  std::lock_guard lock(events->mutex);
+  EXPECT_TRUE(events->seen.front().error.starts_with("Invalid Electrum URL: ")) << events->seen.front().error;
+}
+
+TEST(ElectrumEndpoint, ServerTable) {
+  using N = brevisto_types::Network;
+  using C = ElectrumServerChoice;
+  const ElectrumHosts hosts;
+  struct Case {
+    C choice;
+    N network;
+    std::optional<ElectrumEndpoint> want;
+  };
+  const Case cases[] = {
+      {C::Brevisto, N::Liquid, ElectrumEndpoint{hosts.brevisto, 12001, true}},
+      {C::Brevisto, N::LiquidTestnet, ElectrumEndpoint{hosts.brevisto, 12002, true}},
+      {C::BrevistoCn, N::Liquid, ElectrumEndpoint{hosts.brevisto_cn, 12001, true}},
+      {C::BrevistoCn, N::LiquidTestnet, std::nullopt},
+      {C::Blockstream, N::Liquid, ElectrumEndpoint{hosts.blockstream_liquid, 50002, true}},
+      {C::Blockstream, N::LiquidTestnet, ElectrumEndpoint{hosts.blockstream_testnet, 50002, true}},
+      {C::Brevisto, N::LiquidRegtest, ElectrumEndpoint{"127.0.0.1", 19002, false}},
+      {C::BrevistoCn, N::LiquidRegtest, ElectrumEndpoint{"127.0.0.1", 19002, false}},
+      {C::Custom, N::Liquid, ElectrumEndpoint{"electrum.example", 50001, false}},
+      {C::Custom, N::LiquidRegtest, ElectrumEndpoint{"electrum.example", 50001, false}},
+  };
+  for (const auto& c : cases) {
+    auto got = electrum_endpoint({c.choice, "electrum.example", 50001, false}, c.network, hosts);
+    SCOPED_TRACE(static_cast<int>(c.choice) * 10 + static_cast<int>(c.network));
+    if (c.want) {
+      ASSERT_TRUE(got);
+      EXPECT_EQ(*got, *c.want);
+    } else {
+      EXPECT_FALSE(got);
+    }
+  }
+  EXPECT_EQ((ElectrumEndpoint{"h", 1, false}.url()), "h:1");
+}
+
+TEST(KitSession, PollingCadence) {
+  struct Case {
+    bool active;
+    std::chrono::seconds since;
+    std::optional<std::chrono::milliseconds> want;
+  };
+  const Case cases[] = {
+      {false, 0s, std::nullopt}, {false, 100s, std::nullopt}, {true, 0s, 1000ms},
+      {true, 29s, 1000ms},       {true, 30s, 10000ms},        {true, 3600s, 10000ms},
+  };
+  for (const auto& c : cases) EXPECT_EQ(poll_timeout(c.active, c.since), c.want) << c.since.count();
+}
+
+TEST(SyncGate, OlderResultsAreDroppedPerAccount) {
+  SyncGate gate;
+  const auto first = gate.begin(1);
+  const auto second = gate.begin(1);
+  const auto other = gate.begin(2);
+  EXPECT_TRUE(gate.accept(1, second));
+  EXPECT_FALSE(gate.accept(1, first));  // the older job finished last
+  EXPECT_FALSE(gate.accept(1, second));
+  EXPECT_TRUE(gate.accept(2, other));
+  EXPECT_TRUE(gate.accept(1, gate.begin(1)));
+}
+
+TEST(MergeTxs, JoinsAccountsAndSortsPendingFirst) {
+  auto tx = [](std::uint8_t id, std::uint32_t height, std::uint64_t value) {
+    WalletTx t;
+    t.txid[0] = id;
+    t.height = height;
+    t.outputs.push_back({{}, {}, {}, value});
+    return t;
+  };
+  auto merged = merge_txs_by_txid({{tx(1, 5, 10), tx(2, 0, 20), tx(3, 9, 30)},
+                                   {tx(1, 5, 11), tx(4, 0, 40), tx(5, 7, 50)}});
+  std::vector<std::uint8_t> order;
+  for (const auto& t : merged) order.push_back(t.txid[0]);
+  EXPECT_EQ(order, (std::vector<std::uint8_t>{2, 4, 3, 5, 1}));
+  ASSERT_EQ(merged.back().outputs.size(), 2u);
+  EXPECT_EQ(merged.back().outputs[0].value, 10u);
+  EXPECT_EQ(merged.back().outputs[1].value, 11u);
+}
+
+TEST(KitDerive, PublicKeysBelowTheHardenedRange) {
+  const json wallet = read_json("wallet.json");
+  auto xpub = elements::ExtendedKey::from_string(wallet["descriptors"][0]["account_tpub"].get<std::string>());
+  ASSERT_TRUE(xpub);
+  const auto& a0 = wallet["addresses"][0];
+  ASSERT_EQ(a0["index"].get<int>(), 0);
+  EXPECT_EQ(elements::hex_encode(kit_derive_public_key(*xpub, 0, 0)), a0["pubkey"].get<std::string>());
+  EXPECT_EQ(derive_public_key(*xpub, 0, elements::kHardened).error(), SessionError::Derivation);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(kit_derive_public_key(*xpub, 0, elements::kHardened), "must not fail");
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker

@@ -1,0 +1,737 @@
+#include "brevisto_client/worker/kivro_ses_single.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+#include <shared_mutex>
+#include <thread>
+
+#include "brevisto_common/base/log.h"
+#include "brevisto_common/base/panic.h"
+#include "brevisto_common/cipher.h"
+#include "brevisto_types/retry_delay.h"
+#include "elements/bip39.h"
+#include "elements/hash.h"
+#include "elements/script.h"
+#include "elements/slip77.h"
+#include "wallet_kit/full_scan.h"
+
+namespace brevisto_client::worker {
+
+namespace {
+
+constexpr std::string_view kLog = "brevisto_client::worker::kivro_ses_single";
+constexpr std::uint32_t kGapLimit = 20;
+constexpr std::chrono::seconds kFastWindow{30};
+constexpr std::chrono::milliseconds kFastPoll{1000};
+constexpr std::chrono::milliseconds kSlowPoll{10000};
+constexpr std::chrono::seconds kSocketTimeout{15};
+constexpr std::chrono::seconds kBroadcastWait{60};
+
+using brevisto_types::Network;
+
+std::uint32_t coin_type(bool mainnet) { return mainnet ? 1776 : 1; }
+std::uint32_t purpose(WalletScriptKind kind) { return kind == WalletScriptKind::P2wpkh ? 84 : 49; }
+
+std::string lower_hex(elements::ByteView b) { return elements::hex_encode(b); }
+
+}  // namespace
+
+// ---- plain helpers ----------------------------------------------------------
+
+std::string_view text(SessionError e) {
+  switch (e) {
+    case SessionError::InvalidPhrase: return "invalid recovery phrase";
+    case SessionError::InvalidBlindingKey: return "invalid master blinding key";
+    case SessionError::InvalidXpub: return "invalid extended public key";
+    case SessionError::InvalidTransaction: return "invalid transaction";
+    case SessionError::StoreDirectory: return "can't create wallet store directory";
+    case SessionError::Derivation: return "address derivation failed";
+    case SessionError::NotConnected: return "wallet update thread is not running";
+    case SessionError::TransactionNotFound: return "transaction not found";
+  }
+  return "unknown error";
+}
+
+std::vector<WalletTx> merge_txs_by_txid(const std::vector<std::vector<WalletTx>>& per_account) {
+  std::vector<WalletTx> merged;
+  std::map<elements::Hash256, std::size_t> position;
+  for (const auto& list : per_account) {
+    for (const auto& tx : list) {
+      auto [it, fresh] = position.emplace(tx.txid, merged.size());
+      if (fresh) {
+        merged.push_back(tx);
+        continue;
+      }
+      auto& into = merged[it->second];
+      into.inputs.insert(into.inputs.end(), tx.inputs.begin(), tx.inputs.end());
+      into.outputs.insert(into.outputs.end(), tx.outputs.begin(), tx.outputs.end());
+    }
+  }
+  std::stable_sort(merged.begin(), merged.end(), [](const WalletTx& a, const WalletTx& b) {
+    const bool a_pending = a.height == 0, b_pending = b.height == 0;
+    if (a_pending != b_pending) return a_pending;
+    return a.height > b.height;
+  });
+  return merged;
+}
+
+std::string ElectrumEndpoint::url() const { return fmt::format("{}:{}", host, port); }
+
+std::expected<ElectrumEndpoint, std::string> electrum_endpoint(const ElectrumServerSetting& setting,
+                                                               Network network,
+                                                               const ElectrumHosts& hosts) {
+  if (setting.choice == ElectrumServerChoice::Custom) {
+    if (setting.host.empty() || setting.port == 0)
+      return std::unexpected(std::string("custom Electrum server needs a host and a port"));
+    return ElectrumEndpoint{setting.host, setting.port, setting.tls};
+  }
+  if (network == Network::LiquidRegtest) return ElectrumEndpoint{hosts.regtest, hosts.regtest_port, false};
+  const bool liquid = network == Network::Liquid;
+  switch (setting.choice) {
+    case ElectrumServerChoice::Brevisto:
+      return ElectrumEndpoint{hosts.brevisto, static_cast<std::uint16_t>(liquid ? 12001 : 12002), true};
+    case ElectrumServerChoice::BrevistoCn:
+      if (!liquid) return std::unexpected(std::string("the regional Electrum server has no Liquid testnet"));
+      return ElectrumEndpoint{hosts.brevisto_cn, 12001, true};
+    case ElectrumServerChoice::Blockstream:
+      return ElectrumEndpoint{liquid ? hosts.blockstream_liquid : hosts.blockstream_testnet, 50002, true};
+    case ElectrumServerChoice::Custom: break;
+  }
+  return std::unexpected(std::string("unknown Electrum server setting"));
+}
+
+std::expected<elements::MasterBlindingKey, SessionError> jade_master_blinding_key(
+    elements::ByteView bytes) {
+  if (bytes.size() != 32) return std::unexpected(SessionError::InvalidBlindingKey);
+  elements::MasterBlindingKey key{};
+  std::copy(bytes.begin(), bytes.end(), key.begin());
+  return key;
+}
+
+std::expected<elements::PublicKey, SessionError> derive_public_key(
+    const elements::ExtendedKey& account_xpub, std::uint8_t chain, std::uint32_t index) {
+  if (index >= elements::kHardened) return std::unexpected(SessionError::Derivation);
+  auto chain_key = account_xpub.derive(chain);
+  if (!chain_key) return std::unexpected(SessionError::Derivation);
+  auto key = chain_key->derive(index);
+  if (!key) return std::unexpected(SessionError::Derivation);
+  return key->public_key();
+}
+
+elements::PublicKey kit_derive_public_key(const elements::ExtendedKey& account_xpub,
+                                          std::uint8_t chain, std::uint32_t index) {
+  auto key = derive_public_key(account_xpub, chain, index);
+  if (!key) brevisto_common::panic("must not fail");
+  return *key;
+}
+
+std::string kit_descriptor_text(WalletScriptKind kind, bool mainnet,
+                                const elements::MasterBlindingKey& master_blinding_key,
+                                const elements::Fingerprint& fingerprint,
+                                const elements::ExtendedKey& account_xpub) {
+  std::string_view wrapper, closer;
+  switch (kind) {
+    case WalletScriptKind::P2wpkh: wrapper = "elwpkh"; closer = ""; break;
+    case WalletScriptKind::P2shP2wpkh: wrapper = "elsh(wpkh"; closer = ")"; break;
+    default: brevisto_common::panic("not implemented");
+  }
+  const std::string path = fmt::format("{}h/{}h/0h", purpose(kind), coin_type(mainnet));
+  const std::string body =
+      fmt::format("ct(slip77({}),{}([{}/{}]{}/<0;1>/*){})", lower_hex(master_blinding_key), wrapper,
+                  lower_hex(fingerprint), path, account_xpub.to_string(), closer);
+  auto checksum = elements::descriptor_checksum(body);
+  if (!checksum) brevisto_common::panic("must not fail");
+  return fmt::format("{}#{}", body, *checksum);
+}
+
+std::filesystem::path kit_store_dir(const std::filesystem::path& cache_dir,
+                                    const elements::ExtendedKey& account_xpub) {
+  const auto key = brevisto_common::cipher::derive_key(account_xpub.serialize(),
+                                                       "brevisto_client/qel_wallet_path");
+  return cache_dir / "qel0" / lower_hex(key);
+}
+
+std::optional<std::chrono::milliseconds> poll_timeout(bool app_active,
+                                                      std::chrono::steady_clock::duration since_mark) {
+  if (!app_active) return std::nullopt;
+  return since_mark < kFastWindow ? kFastPoll : kSlowPoll;
+}
+
+std::uint64_t SyncGate::begin(int account) { return ++issued_[account]; }
+
+bool SyncGate::accept(int account, std::uint64_t ticket) {
+  auto& last = applied_[account];
+  if (ticket <= last) return false;
+  last = ticket;
+  return true;
+}
+
+// ---- the wallet of one account ---------------------------------------------
+
+// The watch-only state of one descriptor: what the last applied scan found,
+// with the wallet's transactions and the block times of their heights.
+class KitWallet {
+ public:
+  KitWallet(elements::ConfidentialDescriptor descriptor, WalletScriptKind kind,
+            elements::ExtendedKey xpub, elements::AddressParams params)
+      : descriptor_(std::move(descriptor)), kind_(kind), xpub_(std::move(xpub)), params_(params) {}
+
+  struct State {
+    wallet_kit::ScanResult scan;
+    std::map<elements::Hash256, elements::Transaction> txs;
+    std::map<std::int64_t, std::uint32_t> block_times;  // height -> header time
+    bool applied = false;
+  };
+
+  const elements::ConfidentialDescriptor& descriptor() const { return descriptor_; }
+  WalletScriptKind kind() const { return kind_; }
+  const elements::ExtendedKey& xpub() const { return xpub_; }
+  const elements::AddressParams& params() const { return params_; }
+
+  mutable std::shared_mutex mutex;
+  State state;  // guarded by `mutex`
+
+ private:
+  elements::ConfidentialDescriptor descriptor_;
+  WalletScriptKind kind_;
+  elements::ExtendedKey xpub_;
+  elements::AddressParams params_;
+};
+
+// ---- update thread ---------------------------------------------------------
+
+namespace {
+
+struct Wake {};
+struct SetAppActive {
+  bool active = true;
+};
+struct Broadcast {
+  elements::Transaction tx;
+  brevisto_common::OneshotSender<std::expected<elements::Hash256, std::string>> reply;
+};
+using KitUpdateCommand = std::variant<Wake, Broadcast, SetAppActive>;
+
+}  // namespace
+
+struct KitAccount {
+  brevisto_common::Sender<KitUpdateCommand> commands;
+  std::string descriptor_text;
+  elements::ExtendedKey xpub;
+  std::shared_ptr<KitWallet> wallet;
+  WalletScriptKind kind;
+  std::filesystem::path store_dir;
+};
+
+namespace {
+
+struct ThreadArgs {
+  brevisto_common::Receiver<KitUpdateCommand> commands;
+  std::weak_ptr<KitWallet> wallet;
+  ElectrumServerSetting server;
+  ElectrumHosts hosts;
+  Network network;
+  std::optional<brevisto_types::ProxyAddress> proxy;
+  std::shared_ptr<const wallet_kit::Clock> clock;
+  KitNotify notify;
+  std::shared_ptr<std::atomic<std::size_t>> synced;
+  std::size_t account_count = 0;
+};
+
+struct ThreadState {
+  bool app_active = true;
+  std::chrono::steady_clock::time_point mark;
+  std::int64_t last_tip = 0;
+  bool first_scan = true;
+  std::unique_ptr<wallet_kit::ElectrumClient> client;
+};
+
+std::optional<wallet_kit::Socks5Proxy> socks_proxy(const std::optional<brevisto_types::ProxyAddress>& p) {
+  if (!p) return std::nullopt;
+  const auto& a = p->address;
+  std::string host;
+  if (a.ipv6) {
+    std::string text = a.to_string();  // "[::1]:9050"
+    host = text.substr(1, text.rfind(']') - 1);
+  } else {
+    host = fmt::format("{}.{}.{}.{}", a.ip[0], a.ip[1], a.ip[2], a.ip[3]);
+  }
+  return wallet_kit::Socks5Proxy{host, a.port};
+}
+
+void handle_command(ThreadState& st, const ThreadArgs& args, KitUpdateCommand command) {
+  std::visit(
+      [&](auto& c) {
+        using C = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<C, Wake>) {
+          st.mark = args.clock->now();
+        } else if constexpr (std::is_same_v<C, SetAppActive>) {
+          st.app_active = c.active;
+        } else {
+          std::expected<elements::Hash256, std::string> result =
+              std::unexpected(std::string("Electrum client is not connected"));
+          if (st.client) {
+            auto sent = st.client->broadcast(c.tx);
+            if (sent) result = *sent;
+            else result = std::unexpected(sent.error().text());
+          }
+          (void)c.reply.send(std::move(result));  // a closed reply channel is ignored
+        }
+      },
+      command);
+}
+
+// Waits until `deadline` (or for the next command without one); handles a
+// received command. False when the channel is closed.
+bool wait_for_command(ThreadState& st, ThreadArgs& args,
+                      std::optional<std::chrono::milliseconds> timeout) {
+  if (!timeout) {
+    auto command = args.commands.recv();
+    if (!command) return false;
+    handle_command(st, args, std::move(*command));
+    return true;
+  }
+  auto command = args.commands.recv_until(std::chrono::steady_clock::now() + *timeout);
+  if (command) {
+    handle_command(st, args, std::move(*command));
+    return true;
+  }
+  return command.error() == brevisto_common::RecvError::Timeout;
+}
+
+enum class Stop { No, Channel, Wallet };
+
+Stop drain_commands(ThreadState& st, ThreadArgs& args) {
+  while (true) {
+    auto command = args.commands.try_recv();
+    if (!command) {
+      return command.error() == brevisto_common::RecvError::Disconnected ? Stop::Channel : Stop::No;
+    }
+    handle_command(st, args, std::move(*command));
+  }
+}
+
+void log_stop(Stop s) {
+  if (s == Stop::Channel) brevisto_common::log::debug(kLog, "stop update thread (channel disconnected)");
+  else brevisto_common::log::debug(kLog, "stop update thread (wallet dropped)");
+}
+
+// Connects with back-off; commands are served while waiting.
+Stop connect(ThreadState& st, ThreadArgs& args, const ElectrumEndpoint& endpoint) {
+  brevisto_types::RetryDelay delay;
+  while (true) {
+    wallet_kit::ElectrumOptions options{.host = endpoint.host,
+                                        .port = endpoint.port,
+                                        .tls = endpoint.tls,
+                                        .proxy = socks_proxy(args.proxy),
+                                        .timeout = kSocketTimeout,
+                                        .clock = args.clock};
+    auto client = wallet_kit::ElectrumClient::connect(options);
+    if (client) {
+      st.client = std::move(*client);
+      return Stop::No;
+    }
+    brevisto_common::log::error(kLog, "electrum_client connect failed: {}", client.error().text());
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(delay.next_delay());
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (std::chrono::steady_clock::now() < until) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      if (!wait_for_command(st, args, std::max(left, std::chrono::milliseconds(1)))) return Stop::Channel;
+    }
+    if (args.wallet.expired()) return Stop::Wallet;
+  }
+}
+
+// Sleeps the back-off of a failed scan, serving commands. False on a closed channel.
+bool back_off(ThreadState& st, ThreadArgs& args, brevisto_types::RetryDelay& delay) {
+  const auto until = std::chrono::steady_clock::now() + delay.next_delay();
+  while (std::chrono::steady_clock::now() < until) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (!wait_for_command(st, args, std::max(left, std::chrono::milliseconds(1)))) return false;
+  }
+  return true;
+}
+
+bool same_scan(const wallet_kit::ScanResult& a, const wallet_kit::ScanResult& b) {
+  if (a.tip_height != b.tip_height || a.tx_heights != b.tx_heights || a.next_index != b.next_index ||
+      a.outputs.size() != b.outputs.size())
+    return false;
+  for (std::size_t i = 0; i < a.outputs.size(); ++i) {
+    const auto& x = a.outputs[i];
+    const auto& y = b.outputs[i];
+    if (!(x.outpoint == y.outpoint) || x.spent != y.spent || x.height != y.height) return false;
+  }
+  return true;
+}
+
+struct Update {
+  wallet_kit::ScanResult scan;
+  std::map<elements::Hash256, elements::Transaction> new_txs;
+  std::map<std::int64_t, std::uint32_t> new_times;
+  bool has_txs = false;
+};
+
+std::expected<std::optional<Update>, std::string> scan(wallet_kit::ElectrumClient& client,
+                                                       const KitWallet& wallet) {
+  std::set<elements::Hash256> known;
+  std::set<std::int64_t> known_heights;
+  wallet_kit::ScanResult current;
+  bool applied = false;
+  {
+    std::shared_lock lock(wallet.mutex);
+    current = wallet.state.scan;
+    applied = wallet.state.applied;
+    for (const auto& [id, tx] : wallet.state.txs) known.insert(id);
+    for (const auto& [h, t] : wallet.state.block_times) known_heights.insert(h);
+  }
+  auto result = wallet_kit::full_scan(client, wallet.descriptor(), kGapLimit);
+  if (!result) return std::unexpected(result.error().text());
+  if (applied && same_scan(current, *result)) return std::nullopt;
+
+  Update update;
+  update.has_txs = result->tx_heights != current.tx_heights;
+  std::vector<elements::Hash256> missing;
+  std::vector<std::int64_t> heights;
+  for (const auto& [id, h] : result->tx_heights) {
+    if (!known.contains(id)) missing.push_back(id);
+    if (h > 0 && !known_heights.contains(h) &&
+        std::find(heights.begin(), heights.end(), h) == heights.end())
+      heights.push_back(h);
+  }
+  for (std::size_t i = 0; i < missing.size(); i += 50) {
+    std::vector<elements::Hash256> chunk(missing.begin() + i,
+                                         missing.begin() + std::min(missing.size(), i + 50));
+    auto got = client.get_transactions(chunk);
+    if (!got) return std::unexpected(got.error().text());
+    for (std::size_t k = 0; k < chunk.size(); ++k) update.new_txs.emplace(chunk[k], std::move((*got)[k]));
+  }
+  if (!heights.empty()) {
+    auto headers = client.block_headers(heights);
+    if (!headers) return std::unexpected(headers.error().text());
+    for (std::size_t k = 0; k < heights.size(); ++k) {
+      const auto& hd = (*headers)[k];
+      std::uint32_t time = 0;
+      if (hd.size() >= 72)
+        time = hd[68] | (hd[69] << 8) | (hd[70] << 16) | (static_cast<std::uint32_t>(hd[71]) << 24);
+      update.new_times[heights[k]] = time;
+    }
+  }
+  update.scan = std::move(*result);
+  return update;
+}
+
+void update_thread(ThreadArgs args) {
+  ThreadState st;
+  st.mark = args.clock->now();
+  auto endpoint = electrum_endpoint(args.server, args.network, args.hosts);
+  if (!endpoint) {
+    args.notify(KitEvent{KitEventKind::ConnectFailed,
+                         fmt::format("Invalid Electrum URL: {}: {}", args.server.host, endpoint.error())});
+    return;
+  }
+  if (auto s = connect(st, args, *endpoint); s != Stop::No) return log_stop(s);
+
+  brevisto_types::RetryDelay scan_delay;
+  while (true) {
+    if (auto s = drain_commands(st, args); s != Stop::No) return log_stop(s);
+    if (!wait_for_command(st, args, poll_timeout(st.app_active, args.clock->now() - st.mark)))
+      return log_stop(Stop::Channel);
+    auto wallet = args.wallet.lock();
+    if (!wallet) return log_stop(Stop::Wallet);
+    if (!st.client->connected()) {
+      st.client.reset();
+      if (auto s = connect(st, args, *endpoint); s != Stop::No) return log_stop(s);
+    }
+
+    auto update = scan(*st.client, *wallet);
+    if (!update) {
+      brevisto_common::log::error(kLog, "full_scan failed: {}", update.error());
+      if (!back_off(st, args, scan_delay)) return log_stop(Stop::Channel);
+      continue;
+    }
+    if (!*update) {
+      scan_delay.reset();
+      continue;
+    }
+    auto& u = **update;
+    const std::int64_t tip = u.scan.tip_height;
+    {
+      std::unique_lock lock(wallet->mutex);
+      auto& state = wallet->state;
+      state.scan = std::move(u.scan);
+      for (auto& [id, tx] : u.new_txs) state.txs.insert_or_assign(id, std::move(tx));
+      for (const auto& [h, t] : u.new_times) state.block_times[h] = t;
+      state.applied = true;
+    }
+    if (st.first_scan) {
+      if (args.synced->fetch_add(1) + 1 == args.account_count) args.notify(KitEvent{KitEventKind::AllSynced});
+    }
+    if (st.first_scan || tip != st.last_tip) args.notify(KitEvent{KitEventKind::NewTip});
+    if (u.has_txs) args.notify(KitEvent{KitEventKind::NewTxs});
+    st.last_tip = tip;
+    st.first_scan = false;
+    scan_delay.reset();
+  }
+}
+
+elements::Bytes p2pkh_code(const elements::PublicKey& pk) {
+  const auto h = elements::hash160(pk);
+  return elements::p2pkh_script(h);
+}
+
+}  // namespace
+
+// ---- session ----------------------------------------------------------------
+
+std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitStartParams params,
+                                                                          KitNotify notify) {
+  const auto& env = brevisto_types::env_data(params.env);
+  const auto& net = brevisto_types::network_data(env.network);
+  std::shared_ptr<KitSession> session(new KitSession());
+  session->mainnet_ = env.mainnet;
+  if (!params.clock) params.clock = std::make_shared<wallet_kit::SteadyClock>();
+
+  elements::Fingerprint fingerprint{};
+  std::optional<elements::ExtendedKey> native, nested;
+  if (const auto* phrase = std::get_if<RecoveryPhrase>(&params.keys)) {
+    if (!elements::bip39::mnemonic_to_entropy(phrase->phrase)) return std::unexpected(SessionError::InvalidPhrase);
+    auto seed = elements::bip39::mnemonic_to_seed(phrase->phrase, "");
+    if (!seed) return std::unexpected(SessionError::InvalidPhrase);
+    auto master = elements::ExtendedKey::from_seed(*seed, env.mainnet);
+    if (!master) return std::unexpected(SessionError::InvalidPhrase);
+    fingerprint = master->fingerprint();
+    auto n = master->derive_path(net.native_account_path);
+    auto s = master->derive_path(net.nested_account_path);
+    if (!n || !s) brevisto_common::panic("must not fail");
+    native = n->neuter();
+    nested = s->neuter();
+    session->master_blinding_key_ = elements::slip77_master_blinding_key(*seed);
+    elements::secure_wipe(*seed);
+  } else {
+    const auto& jade = std::get<JadeWatchOnly>(params.keys);
+    auto key = jade_master_blinding_key(jade.master_blinding_key);
+    if (!key) return std::unexpected(key.error());
+    session->master_blinding_key_ = *key;
+    auto n = elements::ExtendedKey::from_string(jade.native_xpub);
+    auto s = elements::ExtendedKey::from_string(jade.nested_xpub);
+    if (!n || !s || n->is_private() || s->is_private()) return std::unexpected(SessionError::InvalidXpub);
+    native = *n;
+    nested = *s;
+    fingerprint = jade.master_fingerprint;
+  }
+
+  std::error_code ec;
+  std::filesystem::remove_all(params.cache_dir / "qel", ec);  // a missing directory is no error
+
+  auto synced = std::make_shared<std::atomic<std::size_t>>(0);
+  constexpr std::size_t kAccounts = 2;
+  const std::pair<WalletScriptKind, const elements::ExtendedKey*> kinds[kAccounts] = {
+      {WalletScriptKind::P2wpkh, &*native}, {WalletScriptKind::P2shP2wpkh, &*nested}};
+  for (const auto& [kind, xpub] : kinds) {
+    auto text = kit_descriptor_text(kind, env.mainnet, session->master_blinding_key_, fingerprint, *xpub);
+    auto descriptor = elements::parse_confidential_descriptor(text);
+    if (!descriptor) brevisto_common::panic("must not fail");
+    auto dir = kit_store_dir(params.cache_dir, *xpub);
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+      brevisto_common::log::warn(kLog, "qel wallet loading failed: {}", ec.message());
+      brevisto_common::log::debug(kLog, "try to remove the cache directory: {}", dir.string());
+      std::filesystem::remove_all(dir, ec);
+      ec.clear();
+      std::filesystem::create_directories(dir, ec);
+      if (ec) return std::unexpected(SessionError::StoreDirectory);
+    }
+    brevisto_common::log::debug(kLog, "qel wallet loading succeed, path: {}", dir.string());
+
+    auto wallet = std::make_shared<KitWallet>(std::move(*descriptor), kind, *xpub, net.address_params);
+    auto [sender, receiver] = brevisto_common::channel<KitUpdateCommand>();
+    auto account = std::make_unique<KitAccount>(KitAccount{std::move(sender), text, *xpub, wallet, kind, dir});
+    ThreadArgs args{std::move(receiver), wallet, params.server, params.hosts, env.network, params.proxy,
+                    params.clock, notify, synced, kAccounts};
+    try {
+      std::thread(update_thread, std::move(args)).detach();
+    } catch (...) {
+      brevisto_common::panic("failed to spawn thread");
+    }
+    session->accounts_.push_back(std::move(account));
+  }
+  session->params_ = std::move(params);
+  return session;
+}
+
+KitSession::~KitSession() = default;
+
+brevisto_types::Network KitSession::network() const {
+  return brevisto_types::env_data(params_.env).network;
+}
+
+WalletScriptKind KitSession::account_kind(std::size_t account) const { return accounts_.at(account)->kind; }
+const elements::ExtendedKey& KitSession::account_xpub(std::size_t account) const {
+  return accounts_.at(account)->xpub;
+}
+std::string KitSession::descriptor(std::size_t account) const { return accounts_.at(account)->descriptor_text; }
+std::filesystem::path KitSession::store_dir(std::size_t account) const { return accounts_.at(account)->store_dir; }
+
+std::uint32_t KitSession::next_index(std::size_t account, std::uint8_t chain) const {
+  const auto& wallet = *accounts_.at(account)->wallet;
+  std::shared_lock lock(wallet.mutex);
+  const auto& next = wallet.state.scan.next_index;
+  return chain < next.size() ? next[chain] : 0;
+}
+
+std::uint32_t KitSession::tip_height() const {
+  std::int64_t tip = 0;
+  for (const auto& a : accounts_) {
+    std::shared_lock lock(a->wallet->mutex);
+    tip = std::max(tip, a->wallet->state.scan.tip_height);
+  }
+  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(tip, 0, UINT32_MAX));
+}
+
+std::expected<KitAddress, SessionError> KitSession::address(bool is_change,
+                                                            std::optional<std::uint32_t> index) {
+  if (accounts_.empty()) brevisto_common::panic("must exist");
+  const auto& account = *accounts_.front();
+  const std::uint8_t chain = is_change ? 1 : 0;
+  const std::uint32_t i = index ? *index : next_index(0, chain);
+  auto addr = account.wallet->descriptor().address(chain, i, account.wallet->params());
+  if (!addr) return std::unexpected(SessionError::Derivation);
+  auto pubkey = derive_public_key(account.xpub, chain, i);
+  if (!pubkey) return std::unexpected(pubkey.error());
+  KitAddress out;
+  out.path = {purpose(account.kind) | elements::kHardened, coin_type(mainnet_) | elements::kHardened,
+              elements::kHardened, chain, i};
+  out.address = addr->to_string();
+  out.unconfidential_address = addr->to_unconfidential().to_string();
+  out.index = i;
+  out.kind = account.kind;
+  out.is_change = is_change;
+  out.public_key = *pubkey;
+  return out;
+}
+
+std::expected<KitAddress, SessionError> KitSession::change_address() {
+  std::lock_guard lock(change_mutex_);
+  std::uint32_t i = next_index(0, 1);
+  if (last_change_index_ && *last_change_index_ >= i) i = *last_change_index_ + 1;
+  auto addr = address(true, i);
+  if (addr) last_change_index_ = i;
+  return addr;
+}
+
+std::expected<std::vector<WalletTx>, std::string> KitSession::get_transactions(
+    std::optional<elements::Hash256> txid) {
+  std::vector<WalletTx> out;
+  const auto now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count();
+  for (const auto& account : accounts_) {
+    const auto& wallet = *account->wallet;
+    std::shared_lock lock(wallet.mutex);
+    const auto& state = wallet.state;
+    std::map<elements::OutPoint, const wallet_kit::WalletOutput*, bool (*)(const elements::OutPoint&, const elements::OutPoint&)>
+        own([](const elements::OutPoint& a, const elements::OutPoint& b) {
+          return std::tie(a.txid, a.index) < std::tie(b.txid, b.index);
+        });
+    for (const auto& o : state.scan.outputs) own.emplace(o.outpoint, &o);
+    for (const auto& [id, height] : state.scan.tx_heights) {
+      if (txid && *txid != id) continue;
+      auto found = state.txs.find(id);
+      if (found == state.txs.end()) continue;
+      const auto& tx = found->second;
+      WalletTx rec;
+      rec.txid = id;
+      rec.height = height > 0 ? static_cast<std::uint32_t>(std::min<std::int64_t>(height, UINT32_MAX)) : 0;
+      for (const auto& in : tx.inputs) {
+        auto o = own.find(in.prevout);
+        if (o != own.end())
+          rec.inputs.push_back({o->second->asset, o->second->asset_blinder, o->second->value_blinder, o->second->value});
+      }
+      for (std::uint32_t v = 0; v < tx.outputs.size(); ++v) {
+        auto o = own.find(elements::OutPoint{id, v});
+        if (o != own.end())
+          rec.outputs.push_back({o->second->asset, o->second->asset_blinder, o->second->value_blinder, o->second->value});
+        const auto& out_v = tx.outputs[v];
+        if (out_v.is_fee()) {
+          const auto fee = *out_v.value.amount();
+          rec.network_fee = fee > UINT64_MAX - rec.network_fee ? UINT64_MAX : rec.network_fee + fee;
+        }
+      }
+      rec.vsize = tx.vsize();
+      auto time = state.block_times.find(height);
+      rec.created_at_ms = rec.height > 0 && time != state.block_times.end()
+                              ? static_cast<std::int64_t>(time->second) * 1000
+                              : now_ms;
+      out.push_back(std::move(rec));
+    }
+  }
+  if (txid && out.empty())
+    return std::unexpected(fmt::format("can't find transaction {}", elements::hex_encode_reversed(*txid)));
+  return out;
+}
+
+std::expected<elements::Hash256, std::string> KitSession::broadcast_tx(std::string_view tx_hex) {
+  auto bytes = elements::hex_decode(tx_hex);
+  if (!bytes) return std::unexpected(std::string("invalid hex in transaction"));
+  auto tx = elements::Transaction::parse(*bytes);
+  if (!tx) return std::unexpected(fmt::format("can't deserialize transaction: {}", elements::text(tx.error())));
+  if (accounts_.empty()) brevisto_common::panic("must exist");
+  auto [reply, result] = brevisto_common::oneshot<std::expected<elements::Hash256, std::string>>();
+  if (!accounts_.front()->commands.send(Broadcast{std::move(*tx), std::move(reply)}))
+    return std::unexpected(std::string(text(SessionError::NotConnected)));
+  auto got = result.recv_for(kBroadcastWait);
+  if (!got) {
+    return std::unexpected(got.error() == brevisto_common::OneshotError::Timeout
+                               ? std::string("broadcast timeout")
+                               : std::string(text(SessionError::NotConnected)));
+  }
+  return *got;
+}
+
+std::expected<std::vector<WalletUtxo>, std::string> KitSession::load_utxos() {
+  std::vector<WalletUtxo> out;
+  for (const auto& account : accounts_) {
+    const auto& wallet = *account->wallet;
+    std::shared_lock lock(wallet.mutex);
+    for (const auto& o : wallet.state.scan.outputs) {
+      if (o.spent) continue;
+      if (account->kind != WalletScriptKind::P2wpkh && account->kind != WalletScriptKind::P2shP2wpkh)
+        brevisto_common::panic("not implemented");
+      WalletUtxo u;
+      u.txid = o.outpoint.txid;
+      u.vout = o.outpoint.index;
+      u.asset = o.asset;
+      u.value = o.value;
+      u.asset_bf = o.asset_blinder;
+      u.value_bf = o.value_blinder;
+      u.kind = account->kind;
+      u.is_internal = o.branch == 1;
+      u.index = o.index;
+      u.script_pubkey = o.script_pubkey;
+      auto pk = derive_public_key(account->xpub, static_cast<std::uint8_t>(o.branch), o.index);
+      if (!pk) continue;  // not an output of this wallet's range
+      u.public_key = *pk;
+      u.script_code = p2pkh_code(*pk);
+      auto tx = wallet.state.txs.find(o.outpoint.txid);
+      if (tx != wallet.state.txs.end() && o.outpoint.index < tx->second.outputs.size()) {
+        u.value_commitment = tx->second.outputs[o.outpoint.index].value;
+        u.asset_commitment = tx->second.outputs[o.outpoint.index].asset;
+      }
+      out.push_back(std::move(u));
+    }
+  }
+  return out;
+}
+
+void KitSession::wake() {
+  if (accounts_.empty()) return;
+  brevisto_common::send_or_log(accounts_.front()->commands, KitUpdateCommand{Wake{}});
+}
+
+void KitSession::set_app_active(bool active) {
+  for (const auto& a : accounts_) brevisto_common::send_or_log(a->commands, KitUpdateCommand{SetAppActive{active}});
+}
+
+}  // namespace brevisto_client::worker

@@ -1,0 +1,298 @@
+#pragma once
+// The single-signature wallet session: two watch-only descriptor wallets
+// (native segwit first, nested segwit second) of one set of keys, each kept
+// up to date by its own update thread that scans an Electrum server.
+//
+//   auto session = KitSession::start(params, [](KitEvent e) { ... });
+//   session.value()->wake();                       // 30 s of fast polling
+//   auto utxos = session.value()->load_utxos();    // both accounts
+//   auto txid = session.value()->broadcast_tx(hex);
+//
+// The session knows nothing of the worker: it is given its keys, network,
+// store directory, Electrum server table and a thread-safe callback for its
+// events. Dropping the last reference closes the command channels, which
+// ends the update threads at their next turn.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "brevisto_common/channel.h"
+#include "brevisto_types/env.h"
+#include "brevisto_types/proxy.h"
+#include "elements/bip32.h"
+#include "elements/descriptor.h"
+#include "elements/transaction.h"
+#include "wallet_kit/electrum_client.h"
+
+namespace brevisto_client::worker {
+
+// Script kind of a wallet account or output; one byte.
+enum class WalletScriptKind : std::uint8_t {
+  P2wpkh = 0,      // native segwit, purpose 84
+  P2shP2wpkh = 1,  // nested segwit, purpose 49
+  P2shP2wsh = 2,   // the AMP 2-of-2 account
+};
+
+// The unblinded secrets of one output.
+struct TxOutSecrets {
+  elements::Hash256 asset{};  // internal byte order
+  elements::Hash256 asset_bf{};
+  elements::Hash256 value_bf{};
+  std::uint64_t value = 0;
+  friend bool operator==(const TxOutSecrets&, const TxOutSecrets&) = default;
+};
+
+// One spendable output of the wallet.
+struct WalletUtxo {
+  elements::Hash256 txid{};  // internal byte order
+  std::uint32_t vout = 0;
+  elements::Hash256 asset{};
+  std::uint64_t value = 0;
+  elements::Hash256 asset_bf{};
+  elements::Hash256 value_bf{};
+  WalletScriptKind kind = WalletScriptKind::P2wpkh;
+  std::optional<elements::PublicKey> public_key;  // kinds 0 and 1
+  elements::Bytes script_code;                    // signing script; the witness script for kind 2
+  elements::ConfidentialValue value_commitment;   // as the output carries it
+  elements::ConfidentialAsset asset_commitment;
+  elements::Bytes script_pubkey;
+  bool is_internal = false;
+  std::uint32_t index = 0;  // address index (the pointer for kind 2)
+};
+
+// One transaction of an account as the wallet sees it.
+struct WalletTx {
+  elements::Hash256 txid{};
+  std::vector<TxOutSecrets> inputs;   // the wallet's own inputs
+  std::vector<TxOutSecrets> outputs;  // the wallet's own outputs
+  std::int64_t created_at_ms = 0;     // block time when confirmed, else the time of reading
+  std::uint64_t network_fee = 0;
+  std::uint64_t vsize = 0;
+  std::uint32_t height = 0;  // 0 while unconfirmed
+};
+
+// Merges the records of the accounts that share a txid (balance lists
+// concatenated in walk order) and sorts them stably: unconfirmed first, then
+// by height, highest first.
+std::vector<WalletTx> merge_txs_by_txid(const std::vector<std::vector<WalletTx>>& per_account);
+
+// ---- Electrum servers -------------------------------------------------------
+
+enum class ElectrumServerChoice : std::uint8_t { Brevisto, BrevistoCn, Blockstream, Custom };
+
+struct ElectrumServerSetting {
+  ElectrumServerChoice choice = ElectrumServerChoice::Brevisto;
+  // Custom only.
+  std::string host{};
+  std::uint16_t port = 0;
+  bool tls = false;
+};
+
+// The host names of the built-in choices (settings with these defaults).
+struct ElectrumHosts {
+  std::string brevisto = "electrum.brevisto.example";
+  std::string brevisto_cn = "electrum-cn.brevisto.example";
+  std::string blockstream_liquid = "blockstream.info";
+  std::string blockstream_testnet = "blockstream.info";
+  std::string regtest = "127.0.0.1";
+  std::uint16_t regtest_port = 19002;
+};
+
+struct ElectrumEndpoint {
+  std::string host;
+  std::uint16_t port = 0;
+  bool tls = false;
+  std::string url() const;  // "host:port"
+  friend bool operator==(const ElectrumEndpoint&, const ElectrumEndpoint&) = default;
+};
+
+// The server of a setting on a network. The regional server has no Liquid
+// testnet server: that choice is refused with a text.
+std::expected<ElectrumEndpoint, std::string> electrum_endpoint(const ElectrumServerSetting& setting,
+                                                               brevisto_types::Network network,
+                                                               const ElectrumHosts& hosts);
+
+// ---- session ----------------------------------------------------------------
+
+enum class KitEventKind : std::uint8_t {
+  NewTxs = 0,         // an applied scan brought transactions
+  NewTip = 1,         // an applied scan moved the tip
+  AllSynced = 2,      // every account applied its first scan (once per session)
+  ConnectFailed = 3,  // the server address could not be built; `error` says why
+};
+
+struct KitEvent {
+  KitEventKind kind = KitEventKind::NewTxs;
+  std::string error{};
+};
+
+// Called from the update threads; must be thread-safe.
+using KitNotify = std::function<void(KitEvent)>;
+
+// A software wallet's recovery phrase.
+struct RecoveryPhrase {
+  std::string phrase;
+};
+
+// The watch-only keys read from a Jade.
+struct JadeWatchOnly {
+  elements::Bytes master_blinding_key;  // must be 32 bytes
+  std::string native_xpub;              // Base58Check
+  std::string nested_xpub;
+  elements::Fingerprint master_fingerprint{};
+};
+
+using KitKeys = std::variant<RecoveryPhrase, JadeWatchOnly>;
+
+struct KitStartParams {
+  std::filesystem::path cache_dir;  // <data dir>/cache
+  brevisto_types::Env env = brevisto_types::Env::Prod;
+  ElectrumServerSetting server{};
+  ElectrumHosts hosts{};
+  std::optional<brevisto_types::ProxyAddress> proxy{};
+  KitKeys keys;
+  // Time source of the polling cadence; the steady clock when empty.
+  std::shared_ptr<const wallet_kit::Clock> clock{};
+};
+
+enum class SessionError : std::uint8_t {
+  InvalidPhrase,          // the recovery phrase does not decode
+  InvalidBlindingKey,     // a Jade master blinding key that is not 32 bytes
+  InvalidXpub,            // a Jade account key that does not decode
+  InvalidTransaction,     // broadcast: hex or transaction that does not decode
+  StoreDirectory,         // the wallet's store directory cannot be made
+  Derivation,             // an address index the wallet cannot derive
+  NotConnected,           // the update thread has gone
+  TransactionNotFound,
+};
+std::string_view text(SessionError e);
+
+// A Jade's master blinding key: exactly 32 bytes.
+std::expected<elements::MasterBlindingKey, SessionError> jade_master_blinding_key(
+    elements::ByteView bytes);
+
+// The public key at chain/index below an account key. Fails for an index of
+// 2^31 or more.
+std::expected<elements::PublicKey, SessionError> derive_public_key(
+    const elements::ExtendedKey& account_xpub, std::uint8_t chain, std::uint32_t index);
+// The same for indexes the wallet itself handed out; a failure is an
+// impossible state ("must not fail").
+elements::PublicKey kit_derive_public_key(const elements::ExtendedKey& account_xpub,
+                                          std::uint8_t chain, std::uint32_t index);
+
+// The descriptor text of an account (with its checksum) and its store directory.
+std::string kit_descriptor_text(WalletScriptKind kind, bool mainnet,
+                                const elements::MasterBlindingKey& master_blinding_key,
+                                const elements::Fingerprint& fingerprint,
+                                const elements::ExtendedKey& account_xpub);
+std::filesystem::path kit_store_dir(const std::filesystem::path& cache_dir,
+                                    const elements::ExtendedKey& account_xpub);
+
+struct KitAddress {
+  std::vector<std::uint32_t> path;  // purpose', coin', 0', chain, index
+  std::string address;              // confidential
+  std::string unconfidential_address;
+  std::uint32_t index = 0;
+  WalletScriptKind kind = WalletScriptKind::P2wpkh;
+  bool is_change = false;
+  elements::PublicKey public_key{};
+};
+
+// The polling wait of an update thread: none (wait for a command) while the
+// app is inactive, 1 s during the 30 s after the poll mark, 10 s afterwards.
+std::optional<std::chrono::milliseconds> poll_timeout(bool app_active,
+                                                      std::chrono::steady_clock::duration since_mark);
+
+class KitWallet;
+
+// One account of the session.
+struct KitAccount;
+
+// The account-independent session interface the worker uses (the AMP
+// session is the other implementation).
+class WalletSession {
+ public:
+  virtual ~WalletSession() = default;
+  virtual std::expected<std::vector<WalletTx>, std::string> get_transactions(
+      std::optional<elements::Hash256> txid) = 0;
+  // The signed transaction as hex; the txid or the error text.
+  virtual std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) = 0;
+  virtual std::expected<std::vector<WalletUtxo>, std::string> load_utxos() = 0;
+};
+
+class KitSession final : public WalletSession {
+ public:
+  // Derives the keys and descriptors, removes "qel" under the cache
+  // directory, opens both accounts and starts their update threads.
+  static std::expected<std::shared_ptr<KitSession>, SessionError> start(KitStartParams params,
+                                                                        KitNotify notify);
+  ~KitSession() override;
+  KitSession(const KitSession&) = delete;
+  KitSession& operator=(const KitSession&) = delete;
+
+  const KitStartParams& params() const { return params_; }
+  bool mainnet() const { return mainnet_; }
+  brevisto_types::Network network() const;
+  std::size_t account_count() const { return accounts_.size(); }
+  WalletScriptKind account_kind(std::size_t account) const;
+  const elements::ExtendedKey& account_xpub(std::size_t account) const;
+  std::string descriptor(std::size_t account) const;
+  std::filesystem::path store_dir(std::size_t account) const;
+  elements::MasterBlindingKey master_blinding_key() const { return master_blinding_key_; }
+
+  // Receive or change address of the native account at `index`, or at the
+  // wallet's next unused index.
+  std::expected<KitAddress, SessionError> address(bool is_change, std::optional<std::uint32_t> index);
+  // A fresh change address: the next unused internal index, moved past the
+  // ones this session already handed out for change.
+  std::expected<KitAddress, SessionError> change_address();
+  // The next unused index of an account's chain (0 external, 1 internal).
+  std::uint32_t next_index(std::size_t account, std::uint8_t chain) const;
+  // The tip height of the last applied scan (the highest of the accounts).
+  std::uint32_t tip_height() const;
+
+  std::expected<std::vector<WalletTx>, std::string> get_transactions(
+      std::optional<elements::Hash256> txid) override;
+  std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) override;
+  std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override;
+
+  // Commands to the update threads.
+  void wake();                      // first account: 30 s of 1-second polling
+  void set_app_active(bool active); // every account
+
+ private:
+  KitSession() = default;
+  KitStartParams params_;
+  bool mainnet_ = false;
+  elements::MasterBlindingKey master_blinding_key_{};
+  std::vector<std::unique_ptr<KitAccount>> accounts_;
+  std::mutex change_mutex_;
+  std::optional<std::uint32_t> last_change_index_;
+};
+
+// Results of concurrent synchronisations of one account may arrive out of
+// order; each sync takes a ticket and only a result newer than the last one
+// applied is accepted, so an older job never overwrites newer state.
+class SyncGate {
+ public:
+  std::uint64_t begin(int account);
+  bool accept(int account, std::uint64_t ticket);
+
+ private:
+  std::map<int, std::uint64_t> issued_;
+  std::map<int, std::uint64_t> applied_;
+};
+
+}  // namespace brevisto_client::worker

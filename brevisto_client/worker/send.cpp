@@ -1,0 +1,387 @@
+#include "brevisto_client/worker/send.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "brevisto_common/base/log.h"
+#include "brevisto_common/base/panic.h"
+#include "brevisto_common/cipher.h"
+#include "brevisto_types/asset_id.h"
+#include "elements/bip39.h"
+#include "elements/keys.h"
+#include "elements/sighash.h"
+#include "zkp/generator.h"
+#include "zkp/unblind.h"
+
+namespace brevisto_client::worker {
+
+namespace {
+
+constexpr std::string_view kLog = "brevisto_client::worker";
+constexpr int kMaxFeeRounds = 10;
+
+using elements::Hash256;
+
+struct Recipient {
+  elements::Address address;
+  std::uint64_t amount = 0;
+  Hash256 asset{};
+};
+
+Hash256 random_scalar() {
+  Hash256 out{};
+  do {
+    brevisto_common::cipher::random_bytes(out);
+  } while (!elements::is_valid_secret_key(out));
+  return out;
+}
+
+std::string condition_failed(std::string_view condition) {
+  return fmt::format("Condition failed: `{}`", condition);
+}
+
+bool same_outpoint(const WalletUtxo& u, const elements::OutPoint& p) {
+  return u.txid == p.txid && u.vout == p.index;
+}
+
+std::expected<zkp::Generator, std::string> input_generator(const WalletUtxo& u) {
+  if (u.asset_commitment.is_explicit()) {
+    auto g = zkp::generator_generate(u.asset);
+    if (!g) return std::unexpected(std::string("invalid input asset"));
+    return *g;
+  }
+  auto g = zkp::Generator::parse(u.asset_commitment.bytes());
+  if (!g) return std::unexpected(std::string("invalid input asset commitment"));
+  return *g;
+}
+
+struct Output {
+  elements::Bytes script;
+  std::optional<elements::BlindingPubkey> blinding_pubkey;
+  std::uint64_t value = 0;
+  Hash256 asset{};
+  bool fee = false;
+};
+
+// Builds the transaction of `inputs` and `outputs`, blinding every output
+// that has a blinding key so that the commitments balance.
+std::expected<CreatedTransaction, std::string> build(const std::vector<WalletUtxo>& inputs,
+                                                     const std::vector<Output>& outputs) {
+  CreatedTransaction created;
+  auto& tx = created.tx;
+  created.inputs = inputs;
+  std::vector<zkp::SurjectionInput> surjection_inputs;
+  std::vector<std::uint64_t> values;
+  std::vector<zkp::Bytes32> abfs, vbfs;
+  bool blinded_input = false;
+  for (const auto& u : inputs) {
+    elements::TxIn in;
+    in.prevout = {u.txid, u.vout};
+    in.script_sig = input_redeem_script(u).value_or(elements::Bytes{});
+    tx.inputs.push_back(std::move(in));
+    auto gen = input_generator(u);
+    if (!gen) return std::unexpected(gen.error());
+    surjection_inputs.push_back({u.asset, u.asset_bf, *gen});
+    values.push_back(u.value);
+    abfs.push_back(u.asset_bf);
+    vbfs.push_back(u.value_bf);
+    blinded_input = blinded_input || u.asset_bf != Hash256{} || u.value_bf != Hash256{};
+  }
+
+  std::vector<std::size_t> to_blind;
+  for (std::size_t i = 0; i < outputs.size(); ++i)
+    if (outputs[i].blinding_pubkey && !outputs[i].fee) to_blind.push_back(i);
+  if (blinded_input && to_blind.empty()) return std::unexpected(condition_failed("!blinded_outputs.is_empty()"));
+
+  std::vector<TxOutSecrets> secrets(outputs.size());
+  for (std::size_t i = 0; i < outputs.size(); ++i) secrets[i] = {outputs[i].asset, {}, {}, outputs[i].value};
+  for (std::size_t k = 0; k < to_blind.size(); ++k) {
+    auto& s = secrets[to_blind[k]];
+    s.asset_bf = random_scalar();
+    values.push_back(s.value);
+    abfs.push_back(s.asset_bf);
+    if (k + 1 < to_blind.size()) {
+      s.value_bf = random_scalar();
+      vbfs.push_back(s.value_bf);
+    }
+  }
+  if (!to_blind.empty()) {
+    auto last = zkp::pedersen_final_vbf(values, abfs, vbfs, inputs.size());
+    if (!last) return std::unexpected(fmt::format("blinding failed: {}", zkp::text(last.error())));
+    secrets[to_blind.back()].value_bf = *last;
+  }
+
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const auto& o = outputs[i];
+    elements::TxOut out;
+    out.script_pubkey = o.script;
+    if (std::find(to_blind.begin(), to_blind.end(), i) == to_blind.end()) {
+      out.asset = elements::ConfidentialAsset::from_id(o.asset);
+      out.value = elements::ConfidentialValue::from_amount(o.value);
+      tx.outputs.push_back(std::move(out));
+      continue;
+    }
+    const auto& s = secrets[i];
+    auto blinded = zkp::blind_output(o.asset, o.value, s.asset_bf, s.value_bf, *o.blinding_pubkey,
+                                     random_scalar(), o.script);
+    if (!blinded) return std::unexpected(fmt::format("blinding failed: {}", zkp::text(blinded.error())));
+    auto proof = zkp::make_surjection_proof(o.asset, s.asset_bf, blinded->asset_commitment,
+                                            surjection_inputs, random_scalar());
+    if (!proof) return std::unexpected(fmt::format("blinding failed: {}", zkp::text(proof.error())));
+    const auto& ac = blinded->asset_commitment.bytes();
+    const auto& vc = blinded->value_commitment.bytes();
+    out.asset = *elements::ConfidentialAsset::from_bytes(ac);
+    out.value = *elements::ConfidentialValue::from_bytes(vc);
+    out.nonce = *elements::ConfidentialNonce::from_bytes(blinded->nonce_commitment);
+    out.witness.surjection_proof = proof->serialize();
+    out.witness.range_proof = std::move(blinded->rangeproof);
+    tx.outputs.push_back(std::move(out));
+  }
+  created.output_secrets = std::move(secrets);
+  return created;
+}
+
+std::expected<std::vector<Recipient>, std::string> parse_recipients(
+    const brevisto::proto::CreateTx& request, const elements::AddressParams& params) {
+  std::vector<Recipient> out;
+  for (const auto& a : request.addressees()) {
+    auto address = elements::parse_address(a.address(), params);
+    if (!address) return std::unexpected(fmt::format("invalid address {}: {}", a.address(), elements::text(address.error())));
+    if (a.amount() <= 0) return std::unexpected(fmt::format("invalid amount: {}", a.amount()));
+    auto asset = brevisto_types::AssetId::from_hex(a.asset_id());
+    if (!asset) return std::unexpected(fmt::format("invalid asset id: {}", a.asset_id()));
+    out.push_back({std::move(*address), static_cast<std::uint64_t>(a.amount()), asset->bytes});
+  }
+  if (out.empty()) return std::unexpected(condition_failed("!recipients.is_empty()"));
+  return out;
+}
+
+bool add_checked(std::uint64_t& sum, std::uint64_t v) { return !__builtin_add_overflow(sum, v, &sum); }
+
+}  // namespace
+
+std::expected<CreatedTransaction, std::string> create_tx(const SendContext& context,
+                                                         const brevisto::proto::CreateTx& request) {
+  const auto& net = brevisto_types::env_network(context.env);
+  const Hash256 policy = net.policy_asset.bytes;
+
+  // Candidate outputs: all, or exactly the chosen ones.
+  std::vector<WalletUtxo> candidates;
+  const bool chosen = request.utxos_size() > 0;
+  if (!chosen) {
+    candidates.assign(context.utxos.begin(), context.utxos.end());
+  } else {
+    auto outpoints = parse_outpoints(request.utxos());
+    if (!outpoints) return std::unexpected(outpoints.error());
+    std::set<std::pair<Hash256, std::uint32_t>> distinct;
+    for (const auto& p : *outpoints) distinct.emplace(p.txid, p.index);
+    if (distinct.size() != outpoints->size())
+      return std::unexpected(condition_failed("selected_outpoints.len() == selected.len()"));
+    for (const auto& p : *outpoints) {
+      auto u = std::find_if(context.utxos.begin(), context.utxos.end(),
+                            [&](const WalletUtxo& x) { return same_outpoint(x, p); });
+      if (u == context.utxos.end()) return std::unexpected(std::string("Not all UTXOs found, please try again"));
+      candidates.push_back(*u);
+    }
+  }
+
+  auto recipients = parse_recipients(request, net.address_params);
+  if (!recipients) return std::unexpected(recipients.error());
+  if (request.has_fee_asset_id())
+    return std::unexpected(std::string("paying the network fee in another asset is not available"));
+  std::optional<std::size_t> deduct;
+  if (request.has_deduct_fee_output()) {
+    const auto index = request.deduct_fee_output();
+    if (index >= recipients->size()) return std::unexpected(fmt::format("no output with index {}", index));
+    if ((*recipients)[index].asset != policy)
+      return std::unexpected(std::string("can't deduct fee from the specified output"));
+    deduct = index;
+  }
+
+  // Per-asset targets of the recipients.
+  std::map<Hash256, std::uint64_t> targets;
+  for (const auto& r : *recipients)
+    if (!add_checked(targets[r.asset], r.amount)) return std::unexpected(std::string("amount overflow"));
+
+  std::uint64_t fee = 0;
+  std::optional<CreatedTransaction> best;
+  std::vector<Recipient> final_recipients;
+  std::map<Hash256, elements::Address> change_addresses;  // one per asset, kept across rounds
+  for (int round = 0; round < kMaxFeeRounds; ++round) {
+    std::vector<Recipient> rs = *recipients;
+    std::map<Hash256, std::uint64_t> need = targets;
+    if (deduct) {
+      if (rs[*deduct].amount <= fee) return std::unexpected(std::string("amount is too small to pay the network fee"));
+      rs[*deduct].amount -= fee;
+      need[policy] -= fee;
+    }
+    if (!add_checked(need[policy], fee)) return std::unexpected(std::string("amount overflow"));
+
+    // Inputs: the chosen ones, or per asset the largest outputs first.
+    std::vector<WalletUtxo> inputs;
+    std::map<Hash256, std::uint64_t> have;
+    if (chosen) {
+      inputs = candidates;
+      for (const auto& u : inputs)
+        if (!add_checked(have[u.asset], u.value)) return std::unexpected(std::string("amount overflow"));
+    } else {
+      for (const auto& [asset, amount] : need) {
+        if (amount == 0) continue;
+        std::vector<const WalletUtxo*> of_asset;
+        for (const auto& u : candidates)
+          if (u.asset == asset) of_asset.push_back(&u);
+        std::stable_sort(of_asset.begin(), of_asset.end(),
+                         [](const WalletUtxo* a, const WalletUtxo* b) { return a->value > b->value; });
+        for (const auto* u : of_asset) {
+          if (have[asset] >= amount) break;
+          inputs.push_back(*u);
+          if (!add_checked(have[asset], u->value)) return std::unexpected(std::string("amount overflow"));
+        }
+      }
+    }
+    for (const auto& [asset, amount] : need)
+      if (have[asset] < amount) return std::unexpected(std::string("insufficient funds"));
+
+    std::vector<Output> outputs;
+    for (const auto& r : rs)
+      outputs.push_back({r.address.script_pubkey(), r.address.blinding_pubkey, r.amount, r.asset, false});
+    for (const auto& [asset, amount] : have) {
+      const std::uint64_t change = amount - need[asset];
+      if (change == 0) continue;
+      auto cached = change_addresses.find(asset);
+      if (cached == change_addresses.end()) {
+        auto address = context.change_address();
+        if (!address) return std::unexpected(address.error());
+        auto parsed = elements::parse_address(address->address, net.address_params);
+        if (!parsed) return std::unexpected(std::string("invalid change address"));
+        cached = change_addresses.emplace(asset, std::move(*parsed)).first;
+      }
+      outputs.push_back({cached->second.script_pubkey(), cached->second.blinding_pubkey, change, asset, false});
+    }
+    if (fee > 0) outputs.push_back({{}, std::nullopt, fee, policy, true});
+
+    auto built = build(inputs, outputs);
+    if (!built) return std::unexpected(built.error());
+    const auto m = measure_created_tx(built->tx, policy, built->inputs);
+    const std::uint64_t wanted =
+        (static_cast<std::uint64_t>(m.discount_vsize) * context.fee_rate_per_kvb + 999) / 1000;
+    best = std::move(*built);
+    final_recipients = std::move(rs);
+    if (wanted <= fee && fee > 0) break;
+    fee = std::max<std::uint64_t>(wanted, 1);
+    if (round + 1 == kMaxFeeRounds) return std::unexpected(std::string("network fee does not converge"));
+  }
+
+  auto& created = *best;
+  const auto m = measure_created_tx(created.tx, policy, created.inputs);
+  auto& reply = created.reply;
+  const std::string id = elements::hex_encode_reversed(created.tx.txid());
+  reply.set_id(id);
+  *reply.mutable_req() = request;
+  reply.set_input_count(static_cast<std::int32_t>(m.input_count));
+  reply.set_output_count(static_cast<std::int32_t>(m.output_count));
+  reply.set_size(static_cast<std::int64_t>(m.size));
+  reply.set_vsize(static_cast<std::int64_t>(m.vsize));
+  reply.set_discount_vsize(static_cast<std::int64_t>(m.discount_vsize));
+  reply.set_network_fee(static_cast<std::int64_t>(m.network_fee));
+  reply.set_fee_per_byte(m.fee_per_byte);
+  BREVISTO_ASSERT(static_cast<std::size_t>(request.addressees_size()) == final_recipients.size());
+  for (int i = 0; i < request.addressees_size(); ++i) {
+    auto* a = reply.add_addressees();
+    *a = request.addressees(i);
+    a->set_amount(static_cast<std::int64_t>(final_recipients[i].amount));
+  }
+  brevisto_common::log::debug(kLog, "created tx {}: {} inputs, {} outputs, fee {}", id, m.input_count,
+                              m.output_count, m.network_fee);
+  return std::move(created);
+}
+
+std::expected<elements::Transaction, std::string> sign_created_tx(const CreatedTransaction& created,
+                                                                  const elements::ExtendedKey& master,
+                                                                  bool mainnet) {
+  if (!master.is_private()) return std::unexpected(std::string("no signing key"));
+  elements::Transaction tx = created.tx;
+  const elements::Transaction unsigned_tx = created.tx;
+  elements::SegwitV0Sighasher sighasher(unsigned_tx);
+  const std::uint32_t coin = mainnet ? 1776 : 1;
+  for (std::size_t i = 0; i < created.inputs.size(); ++i) {
+    const auto& u = created.inputs[i];
+    std::uint32_t purpose = 0;
+    switch (u.kind) {
+      case WalletScriptKind::P2wpkh: purpose = 84; break;
+      case WalletScriptKind::P2shP2wpkh: purpose = 49; break;
+      case WalletScriptKind::P2shP2wsh: return std::unexpected(std::string("AMP inputs need the AMP session"));
+    }
+    const std::uint32_t path[] = {purpose | elements::kHardened, coin | elements::kHardened,
+                                  elements::kHardened, u.is_internal ? 1u : 0u, u.index};
+    auto key = master.derive_path(path);
+    if (!key) return std::unexpected(std::string("key derivation failed"));
+    auto secret = key->secret_key();
+    if (!secret) return std::unexpected(std::string("no signing key"));
+    if (!u.public_key || key->public_key() != *u.public_key) {
+      elements::secure_wipe(*secret);
+      return std::unexpected(std::string("input does not belong to this wallet"));
+    }
+    tx.inputs[i].script_sig = input_redeem_script(u).value_or(elements::Bytes{});
+    tx.inputs[i].witness.script_witness = sign_input(sighasher, i, u, *secret, elements::kSighashAll);
+    elements::secure_wipe(*secret);
+  }
+  return tx;
+}
+
+std::expected<SentTx, std::string> send_tx(CreatedTxTable& table, std::string_view id,
+                                           const elements::ExtendedKey& master, bool mainnet,
+                                           WalletSession& session) {
+  auto found = table.find(std::string(id));
+  if (found == table.end()) return std::unexpected(std::string("can't find created tx"));
+  auto signed_tx = sign_created_tx(found->second, master, mainnet);
+  if (!signed_tx) return std::unexpected(signed_tx.error());
+  auto txid = session.broadcast_tx(elements::hex_encode(signed_tx->serialize(true)));
+  if (!txid) return std::unexpected(txid.error());
+  SentTx sent{*txid, std::move(found->second.output_secrets)};
+  table.erase(found);
+  return sent;
+}
+
+std::expected<elements::ExtendedKey, std::string> master_key_from_phrase(std::string_view phrase,
+                                                                         bool mainnet) {
+  if (!elements::bip39::mnemonic_to_entropy(phrase)) return std::unexpected(std::string("invalid mnemonic"));
+  auto seed = elements::bip39::mnemonic_to_seed(phrase, "");
+  if (!seed) return std::unexpected(std::string("invalid mnemonic"));
+  auto master = elements::ExtendedKey::from_seed(*seed, mainnet);
+  elements::secure_wipe(*seed);
+  if (!master) return std::unexpected(std::string("invalid mnemonic"));
+  return *master;
+}
+
+std::expected<std::uint32_t, std::string> recv_address_index(std::uint32_t first_unused,
+                                                             std::uint32_t stored_next) {
+  if (first_unused > std::numeric_limits<std::uint32_t>::max() - 20)
+    return std::unexpected(std::string("receive address index out of range"));
+  return std::clamp(stored_next, first_unused, first_unused + 19);
+}
+
+std::expected<KitAddress, std::string> get_recv_address(KitSession& session,
+                                                        std::uint32_t& next_recv_address_index) {
+  auto first = session.address(false, std::nullopt);
+  if (!first) return std::unexpected(std::string(text(first.error())));
+  auto index = recv_address_index(first->index, next_recv_address_index);
+  if (!index) return std::unexpected(index.error());
+  auto address = session.address(false, *index);
+  if (!address) return std::unexpected(std::string(text(address.error())));
+  next_recv_address_index = *index + 1;
+  return *address;
+}
+
+std::uint64_t peg_bitcoin_network_fee(std::uint64_t vsize, double fee_rate) {
+  const double fee = std::round(static_cast<double>(vsize) * fee_rate);  // halves away from zero
+  if (!(fee > 0)) return 0;
+  if (fee >= 18446744073709551615.0) return std::numeric_limits<std::uint64_t>::max();
+  return static_cast<std::uint64_t>(fee);
+}
+
+}  // namespace brevisto_client::worker

@@ -1,0 +1,85 @@
+#pragma once
+// Paying from the single-signature wallet in two steps: create_tx builds and
+// blinds a transaction for the app's recipients and keeps it under its txid;
+// send_tx signs it with the software keys, broadcasts it through the session
+// and hands back what the worker records (txid and output secrets). Also the
+// receive-address rule and the peg-fee rounding of peg status updates.
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "brevisto.pb.h"
+#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/utils.h"
+#include "brevisto_types/env.h"
+#include "elements/address.h"
+#include "elements/bip32.h"
+#include "elements/transaction.h"
+
+namespace brevisto_client::worker {
+
+// A built, blinded, not yet signed transaction with what signing and
+// recording it need.
+struct CreatedTransaction {
+  brevisto::proto::CreatedTx reply;
+  elements::Transaction tx;
+  std::vector<WalletUtxo> inputs;           // in input order
+  std::vector<TxOutSecrets> output_secrets; // in output order (fee output included)
+};
+
+// The created transactions of a wallet, by their txid text.
+using CreatedTxTable = std::map<std::string, CreatedTransaction>;
+
+struct SendContext {
+  brevisto_types::Env env = brevisto_types::Env::Prod;
+  std::span<const WalletUtxo> utxos;  // all unspent outputs of the wallet
+  // A fresh change address of the single-signature account.
+  std::function<std::expected<KitAddress, std::string>()> change_address;
+  // Network fee rate in satoshi per 1000 discounted virtual bytes.
+  std::uint64_t fee_rate_per_kvb = 100;
+};
+
+// Builds the transaction of a createTx request. Errors are the reply's texts.
+std::expected<CreatedTransaction, std::string> create_tx(const SendContext& context,
+                                                         const brevisto::proto::CreateTx& request);
+
+// Signs every input with the keys below the wallet's master key.
+std::expected<elements::Transaction, std::string> sign_created_tx(const CreatedTransaction& created,
+                                                                  const elements::ExtendedKey& master,
+                                                                  bool mainnet);
+
+struct SentTx {
+  elements::Hash256 txid{};
+  std::vector<TxOutSecrets> output_secrets;
+};
+
+// Signs and broadcasts the created transaction `id` and removes it from the
+// table. A failure keeps it, so the app may try again.
+std::expected<SentTx, std::string> send_tx(CreatedTxTable& table, std::string_view id,
+                                           const elements::ExtendedKey& master, bool mainnet,
+                                           WalletSession& session);
+
+// The master key of a recovery phrase (BIP39 seed, no passphrase).
+std::expected<elements::ExtendedKey, std::string> master_key_from_phrase(std::string_view phrase,
+                                                                         bool mainnet);
+
+// The receive index handed out: the stored next index clamped into
+// [first_unused, first_unused + 19]; the caller stores the result plus one.
+std::expected<std::uint32_t, std::string> recv_address_index(std::uint32_t first_unused,
+                                                             std::uint32_t stored_next);
+
+// Next receive address of the single-signature account; advances
+// `next_recv_address_index`, which the caller saves.
+std::expected<KitAddress, std::string> get_recv_address(KitSession& session,
+                                                        std::uint32_t& next_recv_address_index);
+
+// round(vsize × fee rate), halves away from zero, clamped to [0, 2^64 - 1].
+std::uint64_t peg_bitcoin_network_fee(std::uint64_t vsize, double fee_rate);
+
+}  // namespace brevisto_client::worker
