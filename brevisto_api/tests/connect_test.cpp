@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "brevisto_api/connect.h"
@@ -102,6 +103,21 @@ TEST(ConnectFrames, ErrorCodesNeverFail) {
     const auto& e = std::get<FromError>(r->value);
     EXPECT_EQ(e.id, 9);
     EXPECT_EQ(e.err, (Error{c.expected, "m"})) << c.code;
+  }
+}
+
+TEST(ConnectFrames, TruncatedAndEditedFramesNeverStop) {
+  const std::string good = R"({"Resp":{"id":1,"resp":{"Login":{"sessions":[{"session_id":"s","domain":"d",)"
+                           R"("is_local":false}],"sign_requests":[{"request_id":"q","domain":"d","pset":"p",)"
+                           R"("ttl":1}]}}}})";
+  ASSERT_TRUE(read_from(good));
+  for (std::size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(read_from(good.substr(0, n))) << n;
+  std::mt19937 rng(11);
+  const std::string alphabet = "{}[]\":,0123456789-.eE nulltruefalse\\u\x01\xff";
+  for (int i = 0; i < 2000; ++i) {
+    std::string s = good;
+    for (int e = 0; e < 1 + static_cast<int>(rng() % 4); ++e) s[rng() % s.size()] = alphabet[rng() % alphabet.size()];
+    (void)read_from(s);  // must return, never stop
   }
 }
 

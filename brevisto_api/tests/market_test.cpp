@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 
@@ -325,6 +326,22 @@ TEST(MarketReplies, WholeTextReaders) {
   EXPECT_EQ(deserialize_notification(R"({"SubscribedValue":{"value":{"PegInMinAmount":{"min_amount":5}}}})")
                 ->value.index(),
             18u);
+}
+
+TEST(MarketReplies, TruncatedAndEditedFramesNeverStop) {
+  const std::string good = R"({"Response":[{"Int":1},{"Ok":{"Market":{"login":{"orders":[)" +
+                           own_order(R"(,"price":2.5,"receive_address":")" + kAddr + "\"") + R"(],"utxos":[")" +
+                           kTxid + R"(:1"],"new_events":[{"Client":{"event":{"EditOrder":{"order_id":1,)"
+                           R"("price":3.0}},"signature":"s"}}]}}}}]})";
+  ASSERT_TRUE(read_response_message(good)) << read_response_message(good).error().text();
+  for (std::size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(read_response_message(good.substr(0, n))) << n;
+  std::mt19937 rng(5);
+  const std::string alphabet = "{}[]\":,0123456789-.eE nulltruefalse\\u\x01\xff";
+  for (int i = 0; i < 2000; ++i) {
+    std::string s = good;
+    for (int e = 0; e < 1 + static_cast<int>(rng() % 4); ++e) s[rng() % s.size()] = alphabet[rng() % alphabet.size()];
+    (void)read_response_message(s);  // must return, never stop
+  }
 }
 
 TEST(MarketDetails, Exchange) {
