@@ -53,6 +53,7 @@ class CacheFiles {
     Cache load(const elements::ExtendedKey& xpub);
     // Cbor, Common or Io.
     std::expected<void, RegistryError> write(const Cache& cache);
+    std::size_t file_count() const { return files_.files_.size(); }
 
    private:
     friend class CacheFiles;

@@ -315,6 +315,9 @@ std::expected<Registry, RegistryError> Registry::open(const std::filesystem::pat
   if (!caches) return std::unexpected(caches.error());
   state->caches = std::move(*caches);
   state->options = std::move(options);
+  if (auto locked = state->caches->lock()) {
+    log::debug("kivro_registry::cache", "loading {} cache files", locked->file_count());
+  }
   return Registry(std::move(state));
 }
 
