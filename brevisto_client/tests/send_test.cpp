@@ -1,0 +1,250 @@
+#include "brevisto_client/worker/send.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "brevisto_types/config.h"
+#include "elements/ecdsa.h"
+#include "elements/sighash.h"
+#include "testing/electrum/electrum_server.h"
+#include "zkp/generator.h"
+#include "zkp/rangeproof.h"
+#include "zkp/surjection.h"
+
+namespace brevisto_client::worker {
+namespace {
+
+using json = nlohmann::json;
+using namespace std::chrono_literals;
+
+const std::string kChainDir = std::string(BREVISTO_SHARED_DIR) + "/chain";
+
+json read_json(const std::string& name) {
+  std::ifstream in(kChainDir + "/" + name);
+  return json::parse(in);
+}
+
+const std::string kPolicy(brevisto_types::config::kRegtestPolicyAsset);
+const std::string kFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
+
+brevisto::proto::CreateTx request(std::vector<std::tuple<std::string, std::int64_t, std::string>> to) {
+  brevisto::proto::CreateTx r;
+  for (const auto& [address, amount, asset] : to) {
+    auto* a = r.add_addressees();
+    a->set_address(address);
+    a->set_amount(amount);
+    a->set_asset_id(asset);
+  }
+  return r;
+}
+
+struct Synced {
+  std::shared_ptr<std::mutex> mutex = std::make_shared<std::mutex>();
+  std::shared_ptr<std::condition_variable> cv = std::make_shared<std::condition_variable>();
+  std::shared_ptr<std::vector<KitEventKind>> events = std::make_shared<std::vector<KitEventKind>>();
+
+  KitNotify notify() const {
+    return [m = mutex, cv = cv, ev = events](KitEvent e) {
+      std::lock_guard lock(*m);
+      ev->push_back(e.kind);
+      cv->notify_all();
+    };
+  }
+  bool wait(KitEventKind kind, std::size_t n) const {
+    std::unique_lock lock(*mutex);
+    return cv->wait_for(lock, 60s, [&] { return std::count(events->begin(), events->end(), kind) >= static_cast<long>(n); });
+  }
+  std::size_t count(KitEventKind kind) const {
+    std::lock_guard lock(*mutex);
+    return std::count(events->begin(), events->end(), kind);
+  }
+};
+
+zkp::Commitment value_commitment(const elements::ConfidentialValue& v, const elements::ConfidentialAsset& a) {
+  if (v.is_explicit()) {
+    elements::Hash256 id = *a.id();
+    return *zkp::pedersen_commit(*v.amount(), {}, *zkp::generator_generate(id));
+  }
+  return *zkp::Commitment::parse(v.bytes());
+}
+
+zkp::Generator asset_generator(const elements::ConfidentialAsset& a) {
+  if (a.is_explicit()) return *zkp::generator_generate(*a.id());
+  return *zkp::Generator::parse(a.bytes());
+}
+
+TEST(SendTx, BuildsSignsAndBroadcastsToThePeerAndSeesItAfterTheNextSync) {
+  const json wallet = read_json("wallet.json");
+  const json flow = read_json("pset_flow.json")["flows"][0];
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(kChainDir);
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server server(std::move(*chain));
+  const auto dir = std::filesystem::temp_directory_path() / ("wsess_send_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+
+  Synced synced;
+  KitStartParams params;
+  params.cache_dir = dir;
+  params.env = brevisto_types::Env::LocalRegtest;
+  params.server = {ElectrumServerChoice::Custom, "127.0.0.1", server.port(), false};
+  params.keys = RecoveryPhrase{wallet["mnemonic"].get<std::string>()};
+  auto started = KitSession::start(params, synced.notify());
+  ASSERT_TRUE(started);
+  auto session = *started;
+  ASSERT_TRUE(synced.wait(KitEventKind::AllSynced, 1));
+  auto utxos = session->load_utxos();
+  ASSERT_TRUE(utxos);
+
+  // 1.5 L-BTC and 150 FXUSD to the funder's confidential addresses.
+  const auto fx = read_json("pset_flow.json")["flows"][1];
+  auto req = request({{flow["recipient_confidential_address"], flow["amount_sat"], kPolicy},
+                      {fx["recipient_confidential_address"], fx["amount_sat"], kFxusd}});
+  SendContext context{brevisto_types::Env::LocalRegtest, *utxos, [&]() -> std::expected<KitAddress, std::string> {
+                        auto a = session->change_address();
+                        if (!a) return std::unexpected(std::string(text(a.error())));
+                        return *a;
+                      }};
+  auto created = create_tx(context, req);
+  ASSERT_TRUE(created) << created.error();
+  const auto& reply = created->reply;
+  EXPECT_EQ(reply.id(), elements::hex_encode_reversed(created->tx.txid()));
+  EXPECT_EQ(reply.input_count(), static_cast<int>(created->tx.inputs.size()));
+  EXPECT_EQ(reply.output_count(), 5);  // two recipients, two changes, the fee
+  EXPECT_GT(reply.network_fee(), 0);
+  EXPECT_EQ(reply.addressees_size(), 2);
+  EXPECT_EQ(reply.addressees(0).amount(), flow["amount_sat"].get<std::int64_t>());
+  EXPECT_GT(reply.vsize(), reply.discount_vsize());
+  EXPECT_DOUBLE_EQ(reply.fee_per_byte(), static_cast<double>(reply.network_fee()) / reply.vsize());
+
+  CreatedTxTable table;
+  table.emplace(reply.id(), *created);
+  auto master = master_key_from_phrase(wallet["mnemonic"].get<std::string>(), false);
+  ASSERT_TRUE(master);
+  auto signed_tx = sign_created_tx(*created, *master, false);
+  ASSERT_TRUE(signed_tx) << signed_tx.error();
+  const auto& tx = *signed_tx;
+
+  // Commitments balance, proofs verify and every signature is valid.
+  std::vector<zkp::Commitment> ins, outs;
+  std::vector<zkp::Generator> in_gens;
+  for (const auto& u : created->inputs) {
+    ins.push_back(value_commitment(u.value_commitment, u.asset_commitment));
+    in_gens.push_back(asset_generator(u.asset_commitment));
+  }
+  for (const auto& o : tx.outputs) {
+    outs.push_back(value_commitment(o.value, o.asset));
+    if (o.value.is_commitment()) {
+      const auto gen = asset_generator(o.asset);
+      EXPECT_TRUE(zkp::rangeproof_verify(o.witness.range_proof, outs.back(), o.script_pubkey, gen));
+      auto proof = zkp::SurjectionProof::parse(o.witness.surjection_proof);
+      ASSERT_TRUE(proof);
+      EXPECT_TRUE(zkp::surjectionproof_verify(*proof, in_gens, gen));
+    }
+  }
+  EXPECT_TRUE(zkp::pedersen_verify_tally(ins, outs));
+  for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+    const auto& u = created->inputs[i];
+    const auto& w = tx.inputs[i].witness.script_witness;
+    ASSERT_EQ(w.size(), 2u);
+    auto hash = elements::segwit_v0_sighash(tx, i, u.script_code, u.value_commitment, elements::kSighashAll);
+    ASSERT_TRUE(hash);
+    EXPECT_TRUE(elements::verify_ecdsa(w[1], *hash, elements::ByteView(w[0]).first(w[0].size() - 1)));
+    EXPECT_EQ(tx.inputs[i].script_sig.empty(), u.kind == WalletScriptKind::P2wpkh);
+  }
+  EXPECT_EQ(tx.txid(), created->tx.txid());  // signing keeps the id the app was given
+
+  const std::size_t txs_seen = synced.count(KitEventKind::NewTxs);
+  auto sent = send_tx(table, reply.id(), *master, false, *session);
+  ASSERT_TRUE(sent) << sent.error();
+  EXPECT_EQ(elements::hex_encode_reversed(sent->txid), reply.id());
+  EXPECT_TRUE(table.empty());
+  EXPECT_EQ(sent->output_secrets.size(), tx.outputs.size());
+  ASSERT_EQ(server.broadcasts().size(), 1u);
+  EXPECT_EQ(server.broadcasts()[0], tx.serialize(true));
+
+  session->wake();
+  ASSERT_TRUE(synced.wait(KitEventKind::NewTxs, txs_seen + 1));
+  auto seen = session->get_transactions(sent->txid);
+  ASSERT_TRUE(seen) << seen.error();
+  std::uint64_t spent = 0;
+  for (const auto& t : *seen)
+    for (const auto& in : t.inputs) spent += in.asset == created->inputs[0].asset ? in.value : 0;
+  EXPECT_GT(spent, 0u);
+  EXPECT_EQ(seen->front().height, 0u);
+  EXPECT_EQ(send_tx(table, reply.id(), *master, false, *session).error(), "can't find created tx");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CreateTx, RequestErrors) {
+  WalletUtxo lbtc;
+  lbtc.txid[0] = 1;
+  lbtc.asset = *brevisto_types::AssetId::from_hex(kPolicy).transform([](auto a) { return a.bytes; });
+  lbtc.value = 100000;
+  lbtc.asset_commitment = elements::ConfidentialAsset::from_id(lbtc.asset);
+  lbtc.value_commitment = elements::ConfidentialValue::from_amount(lbtc.value);
+  const std::vector<WalletUtxo> utxos = {lbtc};
+  const SendContext context{brevisto_types::Env::LocalRegtest, utxos,
+                            []() -> std::expected<KitAddress, std::string> { return std::unexpected(std::string("no change")); }};
+  const std::string to = read_json("pset_flow.json")["flows"][0]["recipient_confidential_address"];
+  const std::string txid = elements::hex_encode_reversed(lbtc.txid);
+
+  auto with_utxos = [&](brevisto::proto::CreateTx r, std::vector<std::string> txids) {
+    for (const auto& t : txids) {
+      auto* o = r.add_utxos();
+      o->set_txid(t);
+      o->set_vout(0);
+    }
+    return r;
+  };
+  auto deduct = [](brevisto::proto::CreateTx r, std::uint32_t i) {
+    r.set_deduct_fee_output(i);
+    return r;
+  };
+  struct Case {
+    brevisto::proto::CreateTx req;
+    std::string error;
+  };
+  const Case cases[] = {
+      {request({}), "Condition failed: `!recipients.is_empty()`"},
+      {with_utxos(request({{to, 1000, kPolicy}}), {txid, txid}),
+       "Condition failed: `selected_outpoints.len() == selected.len()`"},
+      {with_utxos(request({{to, 1000, kPolicy}}), {std::string(64, 'e')}), "Not all UTXOs found, please try again"},
+      {deduct(request({{to, 1000, kPolicy}}), 3), "no output with index 3"},
+      {deduct(request({{to, 1000, kFxusd}}), 0), "can't deduct fee from the specified output"},
+      {request({{to, 1000, kFxusd}}), "insufficient funds"},
+      {request({{to, 0, kPolicy}}), "invalid amount: 0"},
+      {request({{to, 1000, "xyz"}}), "invalid asset id: xyz"},
+      {request({{to, 1000, kPolicy}}), "no change"},
+  };
+  for (const auto& c : cases) {
+    auto got = create_tx(context, c.req);
+    ASSERT_FALSE(got) << c.error;
+    EXPECT_EQ(got.error(), c.error);
+  }
+  // An address of another network.
+  auto liquid = create_tx(context, request({{"ex1qw508d6qejxtdg4y5r3zarvary0c5xw7kw9rtlp", 1000, kPolicy}}));
+  ASSERT_FALSE(liquid);
+  EXPECT_TRUE(liquid.error().starts_with("invalid address")) << liquid.error();
+}
+
+TEST(RecvAddress, IndexStaysWithinTwentyOfTheFirstUnused) {
+  struct Case {
+    std::uint32_t first_unused, stored, want;
+  };
+  const Case cases[] = {{5, 0, 5}, {5, 5, 5}, {5, 6, 6}, {5, 24, 24}, {5, 25, 24}, {5, 1000, 24}, {0, 0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(*recv_address_index(c.first_unused, c.stored), c.want) << c.stored;
+  EXPECT_FALSE(recv_address_index(UINT32_MAX - 19, 0));
+}
+
+TEST(PegFee, RoundsHalfAwayFromZeroAndClamps) {
+  EXPECT_EQ(peg_bitcoin_network_fee(201, 2.5), 503u);
+  EXPECT_EQ(peg_bitcoin_network_fee(200, 2.5), 500u);
+  EXPECT_EQ(peg_bitcoin_network_fee(200, -1), 0u);
+  EXPECT_EQ(peg_bitcoin_network_fee(UINT64_MAX, 1e10), UINT64_MAX);
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker
