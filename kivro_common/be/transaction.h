@@ -1,0 +1,80 @@
+#pragma once
+// One type for a Bitcoin or a Liquid transaction, with the wallet questions
+// the wallet kit asks of it: outputs, spent outpoints, whether it spends or
+// pays the wallet's scripts, the wallet's balance change and the fee.
+
+#include <cstdint>
+#include <expected>
+#include <map>
+#include <optional>
+#include <set>
+#include <variant>
+#include <vector>
+
+#include "elements/bitcoin_tx.h"
+#include "elements/transaction.h"
+#include "kivro_common/error.h"
+
+namespace kivro_common::be {
+
+enum class Chain : std::uint8_t { Bitcoin = 0, Liquid = 1 };
+
+struct OutPointLess {
+  bool operator()(const elements::OutPoint& a, const elements::OutPoint& b) const {
+    return a.txid != b.txid ? a.txid < b.txid : a.index < b.index;
+  }
+};
+
+// What the wallet knows of one of its Liquid outputs.
+struct Unblinded {
+  elements::Hash256 asset{};
+  elements::Hash256 asset_blinder{};
+  elements::Hash256 value_blinder{};
+  std::uint64_t value = 0;
+};
+
+class BETransaction;
+using KnownTransactions = std::map<elements::Hash256, BETransaction>;
+using UnblindedOutputs = std::map<elements::OutPoint, Unblinded, OutPointLess>;
+using WalletScripts = std::set<elements::Bytes>;
+// Liquid: by asset id; Bitcoin: one entry under the all-zero key.
+using Balances = std::map<elements::Hash256, std::int64_t>;
+
+class BETransaction {
+ public:
+  explicit BETransaction(elements::BitcoinTransaction tx) : tx_(std::move(tx)) {}
+  explicit BETransaction(elements::Transaction tx) : tx_(std::move(tx)) {}
+
+  // BtcEncodingError or ElementsEncodingError.
+  static std::expected<BETransaction, CommonError> deserialize(elements::ByteView bytes, Chain chain);
+  Chain chain() const { return tx_.index() == 0 ? Chain::Bitcoin : Chain::Liquid; }
+  elements::Bytes serialize() const;
+  elements::Hash256 txid() const;
+
+  std::size_t output_count() const;
+  // An index out of range stops the process (a caller error).
+  elements::Bytes output_script(std::size_t index) const;
+  std::optional<std::uint64_t> output_value(std::size_t index, const UnblindedOutputs& unblinded) const;
+  std::optional<elements::Hash256> output_asset(std::size_t index, const UnblindedOutputs& unblinded) const;
+  std::optional<elements::Hash256> output_asset_blinder(std::size_t index, const UnblindedOutputs& unblinded) const;
+  std::optional<elements::Hash256> output_value_blinder(std::size_t index, const UnblindedOutputs& unblinded) const;
+  bool output_is_confidential(std::size_t index) const;
+
+  std::vector<elements::OutPoint> previous_outputs() const;
+  std::optional<elements::Hash256> first_spent_txid() const;
+  bool spends_wallet_script(const KnownTransactions& known, const WalletScripts& scripts) const;
+  bool pays_wallet_script(const WalletScripts& scripts) const;
+  bool is_redeposit(const KnownTransactions& known, const WalletScripts& scripts) const;
+  Balances my_balances(const KnownTransactions& known, const UnblindedOutputs& unblinded,
+                       const WalletScripts& scripts) const;
+  // Generic("unexpected tx balance"), Generic("Missing policy asset").
+  std::expected<std::uint64_t, CommonError> fee(const KnownTransactions& known, const UnblindedOutputs& unblinded,
+                                                const std::optional<elements::Hash256>& policy_asset) const;
+  bool signals_rbf() const;
+
+ private:
+  bool is_coinbase() const;
+  std::variant<elements::BitcoinTransaction, elements::Transaction> tx_;
+};
+
+}  // namespace kivro_common::be
