@@ -12,81 +12,9 @@
 #include "elements/encoding.h"
 #include "elements/secp_context.h"
 
-namespace brevisto_api {
-template <>
-struct EnumNames<brevisto_common::wc::ErrorCode> {
-  static constexpr std::string_view type = "ErrorCode";
-  static constexpr std::array<std::string_view, 3> names = {"InvalidRequest", "Server", "Unknown"};
-  static constexpr int catch_all = 2;
-};
-}  // namespace brevisto_api
 
 namespace brevisto_common {
 
-namespace wc {
-
-void debug_fmt(DebugFormatter& f, const ErrorCode& code) { f.write(brevisto_api::enum_name(code)); }
-
-// Records named as their length errors name them.
-#define WC_RECORD(Type, name, ...)                                        \
-  const RecordDesc& Type::desc() {                                        \
-    static const ::brevisto_api::FieldDesc kFields[] = {__VA_ARGS__};     \
-    static const RecordDesc kDesc{name, kFields};                         \
-    return kDesc;                                                         \
-  }
-#define WC_EMPTY_RECORD(Type)                      \
-  const RecordDesc& Type::desc() {                 \
-    static const RecordDesc kDesc{#Type, {}};      \
-    return kDesc;                                  \
-  }
-#define F(T, m) BREVISTO_FIELD(T, m)
-
-WC_EMPTY_RECORD(ChallengeReq)
-WC_RECORD(LoginReq, "LoginReq", F(LoginReq, public_key), F(LoginReq, signature), F(LoginReq, install_id))
-WC_RECORD(LinkLoginRequest, "LinkLoginRequest", F(LinkLoginRequest, request_id))
-WC_RECORD(AcceptLoginRequest, "AcceptLoginRequest", F(AcceptLoginRequest, request_id),
-          F(AcceptLoginRequest, descriptor))
-WC_RECORD(CancelLoginRequest, "CancelLoginRequest", F(CancelLoginRequest, request_id))
-WC_RECORD(AcceptSignRequest, "AcceptSignRequest", F(AcceptSignRequest, request_id), F(AcceptSignRequest, pset))
-WC_RECORD(CancelSignRequest, "CancelSignRequest", F(CancelSignRequest, request_id))
-WC_RECORD(StopSession, "StopSession", F(StopSession, session_id))
-WC_RECORD(UserActionReq, "UserActionReq", F(UserActionReq, action))
-WC_RECORD(RegisterFcmReq, "RegisterFcmReq", BREVISTO_SECRET_FIELD(RegisterFcmReq, token))  // masked in debug forms
-WC_RECORD(ReqFrame, "variant To::Req", F(ReqFrame, id), F(ReqFrame, req))
-
-WC_RECORD(Session, "Session", F(Session, session_id), F(Session, domain), F(Session, is_local))
-WC_RECORD(LoginRequest, "LoginRequest", F(LoginRequest, request_id), F(LoginRequest, domain), F(LoginRequest, ttl))
-WC_RECORD(SignRequest, "SignRequest", F(SignRequest, request_id), F(SignRequest, domain), F(SignRequest, pset),
-          F(SignRequest, ttl))
-WC_RECORD(ChallengeResp, "ChallengeResp", F(ChallengeResp, challenge))
-WC_RECORD(LoginResp, "LoginResp", F(LoginResp, sessions), F(LoginResp, sign_requests))
-WC_EMPTY_RECORD(UserActionResp)
-WC_EMPTY_RECORD(RegisterFcmResp)
-WC_RECORD(SessionCreatedNotif, "SessionCreatedNotif", F(SessionCreatedNotif, session))
-WC_RECORD(SessionRemovedNotif, "SessionRemovedNotif", F(SessionRemovedNotif, session_id))
-WC_RECORD(LoginRequestCreatedNotif, "LoginRequestCreatedNotif", F(LoginRequestCreatedNotif, request))
-WC_RECORD(LoginRequestRemovedNotif, "LoginRequestRemovedNotif", F(LoginRequestRemovedNotif, request_id))
-WC_RECORD(SignRequestCreatedNotif, "SignRequestCreatedNotif", F(SignRequestCreatedNotif, request))
-WC_RECORD(SignRequestRemovedNotif, "SignRequestRemovedNotif", F(SignRequestRemovedNotif, request_id))
-WC_RECORD(Error, "Error", F(Error, code), F(Error, message))
-WC_RECORD(RespFrame, "variant From::Resp", F(RespFrame, id), F(RespFrame, resp))
-WC_RECORD(ErrorFrame, "variant From::Error", F(ErrorFrame, id), F(ErrorFrame, err))
-WC_RECORD(NotifFrame, "variant From::Notif", F(NotifFrame, notif))
-
-#undef F
-#undef WC_RECORD
-#undef WC_EMPTY_RECORD
-
-std::string write_to(const To& frame) { return brevisto_api::to_json(frame); }
-
-std::expected<From, brevisto_api::ReadError> read_from(std::string_view text) {
-  From out;
-  brevisto_api::ReadError error;
-  if (!brevisto_api::from_json(text, out, error)) return std::unexpected(std::move(error));
-  return out;
-}
-
-}  // namespace wc
 
 // ---- connect key ------------------------------------------------------------
 
@@ -140,10 +68,8 @@ constexpr std::string_view kLogTarget = "brevisto_common::wallet_connect";
 using Effects = std::vector<WalletConnectEffect>;
 using Effect = WalletConnectEffect;
 
-std::string hex(const std::uint8_t* data, std::size_t n) { return elements::hex_encode(elements::ByteView(data, n)); }
-
 void emit_frame(Effects& out, std::int32_t id, wc::Req req) {
-  wc::To frame{wc::ReqFrame{id, std::move(req)}};
+  wc::To frame{wc::ToReq{id, std::move(req)}};
   out.push_back(Effect{Effect::Transport{ws::RequestMsg{wc::write_to(frame)}}});
 }
 
@@ -190,11 +116,11 @@ void on_message(WalletConnectState& s, Effects& out, std::string_view text) {
     log::error(kLogTarget, "invalid server response: {}", frame.error().text());
     return;
   }
-  if (auto* e = std::get_if<wc::ErrorFrame>(&frame->value)) {
+  if (auto* e = std::get_if<wc::FromError>(&frame->value)) {
     log::debug(kLogTarget, "wallet-connect request failed: id={}, err={}", e->id, debug_text(e->err));
     return;
   }
-  if (auto* r = std::get_if<wc::RespFrame>(&frame->value)) {
+  if (auto* r = std::get_if<wc::FromResp>(&frame->value)) {
     std::visit(
         [&](auto& resp) {
           using R = std::decay_t<decltype(resp)>;
@@ -202,8 +128,8 @@ void on_message(WalletConnectState& s, Effects& out, std::string_view text) {
             const auto pub = s.key.x_only_public_key();
             const auto sig = s.key.sign_schnorr(login_digest(s.tag_prefix, resp.challenge));
             emit_frame(out, 0,
-                       wc::Req{wc::LoginReq{hex(pub.data(), pub.size()), hex(sig.data(), sig.size()),
-                                            hex(s.install_id.data(), s.install_id.size())}});
+                       wc::Req{wc::LoginReq{brevisto_api::XOnlyPublicKey{pub}, brevisto_api::SchnorrSignature{sig},
+                                            brevisto_api::InstallId{s.install_id}}});
           } else if constexpr (std::is_same_v<R, wc::LoginResp>) {
             on_login(s, out, std::move(resp));
           } else if constexpr (std::is_same_v<R, wc::UserActionResp>) {
@@ -213,7 +139,7 @@ void on_message(WalletConnectState& s, Effects& out, std::string_view text) {
         r->resp.value);
     return;
   }
-  auto& notif = std::get<wc::NotifFrame>(frame->value).notif;
+  auto& notif = std::get<wc::FromNotif>(frame->value).notif;
   std::visit(
       [&](auto& n) {
         using N = std::decay_t<decltype(n)>;

@@ -9,14 +9,15 @@
 // in order (frames to send, requests and sessions to show). No I/O here.
 // Log target "brevisto_common::wallet_connect".
 //
-// The relay frames are the records of namespace wc (JSON, one frame per text
-// message): the client writes wc::To, the relay sends wc::From.
+// The relay frames are the records of brevisto_api::wc (JSON, one frame per
+// text message): the client writes wc::To, the relay sends wc::From.
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,7 +25,7 @@
 #include <secp256k1.h>
 #include <secp256k1_extrakeys.h>
 
-#include "brevisto_api/codec.h"
+#include "brevisto_api/connect.h"
 #include "brevisto_common/connect_link.h"
 #include "brevisto_common/ws/client.h"
 #include "elements/hash.h"
@@ -32,230 +33,8 @@
 
 namespace brevisto_common {
 
-namespace wc {
-
-using brevisto_api::RecordDesc;
-
-// Debug forms of the records and unions below, through the API's engine.
-template <brevisto_api::Record T>
-void debug_fmt(DebugFormatter& f, const T& v) {
-  brevisto_api::debug_record(f, T::desc(), &v);
-}
-template <brevisto_api::Union T>
-void debug_fmt(DebugFormatter& f, const T& v) {
-  brevisto_api::debug_fmt(f, v);
-}
-
-// ---- client to relay --------------------------------------------------------
-
-struct ChallengeReq {
-  static const RecordDesc& desc();
-  friend bool operator==(const ChallengeReq&, const ChallengeReq&) = default;
-};
-struct LoginReq {
-  std::string public_key;                 // 64 hex: x-only key
-  std::string signature;                  // 128 hex: BIP-340 signature
-  std::optional<std::string> install_id;  // 32 hex
-  static const RecordDesc& desc();
-  friend bool operator==(const LoginReq&, const LoginReq&) = default;
-};
-
-struct LinkLoginRequest {
-  std::string request_id;
-  static const RecordDesc& desc();
-  friend bool operator==(const LinkLoginRequest&, const LinkLoginRequest&) = default;
-};
-struct AcceptLoginRequest {
-  std::string request_id;
-  std::string descriptor;
-  static const RecordDesc& desc();
-  friend bool operator==(const AcceptLoginRequest&, const AcceptLoginRequest&) = default;
-};
-struct CancelLoginRequest {
-  std::string request_id;
-  static const RecordDesc& desc();
-  friend bool operator==(const CancelLoginRequest&, const CancelLoginRequest&) = default;
-};
-struct AcceptSignRequest {
-  std::string request_id;
-  std::string pset;  // base64
-  static const RecordDesc& desc();
-  friend bool operator==(const AcceptSignRequest&, const AcceptSignRequest&) = default;
-};
-struct CancelSignRequest {
-  std::string request_id;
-  static const RecordDesc& desc();
-  friend bool operator==(const CancelSignRequest&, const CancelSignRequest&) = default;
-};
-struct StopSession {
-  std::string session_id;
-  static const RecordDesc& desc();
-  friend bool operator==(const StopSession&, const StopSession&) = default;
-};
-
-struct UserAction {
-  std::variant<LinkLoginRequest, AcceptLoginRequest, CancelLoginRequest, AcceptSignRequest, CancelSignRequest,
-               StopSession>
-      value;
-  static constexpr std::string_view kType = "UserAction";
-  static constexpr bool kStructVariants = true;
-  static constexpr std::array<std::string_view, 6> kNames = {"LinkLoginRequest",  "AcceptLoginRequest",
-                                                             "CancelLoginRequest", "AcceptSignRequest",
-                                                             "CancelSignRequest", "StopSession"};
-  friend bool operator==(const UserAction&, const UserAction&) = default;
-};
-
-struct UserActionReq {
-  UserAction action;
-  static const RecordDesc& desc();
-  friend bool operator==(const UserActionReq&, const UserActionReq&) = default;
-};
-struct RegisterFcmReq {
-  std::string token;
-  static const RecordDesc& desc();
-  friend bool operator==(const RegisterFcmReq&, const RegisterFcmReq&) = default;
-};
-
-struct Req {
-  std::variant<ChallengeReq, LoginReq, UserActionReq, RegisterFcmReq> value;
-  static constexpr std::string_view kType = "Req";
-  static constexpr std::array<std::string_view, 4> kNames = {"Challenge", "Login", "UserAction", "RegisterFcm"};
-  friend bool operator==(const Req&, const Req&) = default;
-};
-
-struct ReqFrame {
-  std::int32_t id = 0;
-  Req req;
-  static const RecordDesc& desc();
-  friend bool operator==(const ReqFrame&, const ReqFrame&) = default;
-};
-
-struct To {
-  std::variant<ReqFrame> value;
-  static constexpr std::string_view kType = "To";
-  static constexpr bool kStructVariants = true;
-  static constexpr std::array<std::string_view, 1> kNames = {"Req"};
-  friend bool operator==(const To&, const To&) = default;
-};
-
-// ---- relay to client --------------------------------------------------------
-
-struct Session {
-  std::string session_id;
-  std::string domain;  // the web application's origin as the relay names it
-  bool is_local = false;
-  static const RecordDesc& desc();
-  friend bool operator==(const Session&, const Session&) = default;
-};
-struct LoginRequest {
-  std::string request_id;
-  std::string domain;
-  std::uint64_t ttl = 0;  // milliseconds
-  static const RecordDesc& desc();
-  friend bool operator==(const LoginRequest&, const LoginRequest&) = default;
-};
-struct SignRequest {
-  std::string request_id;
-  std::string domain;
-  std::string pset;  // base64
-  std::uint64_t ttl = 0;
-  static const RecordDesc& desc();
-  friend bool operator==(const SignRequest&, const SignRequest&) = default;
-};
-
-struct ChallengeResp {
-  std::string challenge;
-  static const RecordDesc& desc();
-};
-struct LoginResp {
-  std::vector<Session> sessions;
-  std::vector<SignRequest> sign_requests;
-  static const RecordDesc& desc();
-};
-struct UserActionResp {
-  static const RecordDesc& desc();
-};
-struct RegisterFcmResp {
-  static const RecordDesc& desc();
-};
-struct Resp {
-  std::variant<ChallengeResp, LoginResp, UserActionResp, RegisterFcmResp> value;
-  static constexpr std::string_view kType = "Resp";
-  static constexpr std::array<std::string_view, 4> kNames = {"Challenge", "Login", "UserAction", "RegisterFcm"};
-};
-
-struct SessionCreatedNotif {
-  Session session;
-  static const RecordDesc& desc();
-};
-struct SessionRemovedNotif {
-  std::string session_id;
-  static const RecordDesc& desc();
-};
-struct LoginRequestCreatedNotif {
-  LoginRequest request;
-  static const RecordDesc& desc();
-};
-struct LoginRequestRemovedNotif {
-  std::string request_id;
-  static const RecordDesc& desc();
-};
-struct SignRequestCreatedNotif {
-  SignRequest request;
-  static const RecordDesc& desc();
-};
-struct SignRequestRemovedNotif {
-  std::string request_id;
-  static const RecordDesc& desc();
-};
-struct Notif {
-  std::variant<SessionCreatedNotif, SessionRemovedNotif, LoginRequestCreatedNotif, LoginRequestRemovedNotif,
-               SignRequestCreatedNotif, SignRequestRemovedNotif>
-      value;
-  static constexpr std::string_view kType = "Notif";
-  static constexpr std::array<std::string_view, 6> kNames = {"SessionCreated",      "SessionRemoved",
-                                                             "LoginRequestCreated", "LoginRequestRemoved",
-                                                             "SignRequestCreated",  "SignRequestRemoved"};
-};
-
-// A bare string; any text but the two names reads as Unknown.
-enum class ErrorCode { InvalidRequest, Server, Unknown };
-void debug_fmt(DebugFormatter& f, const ErrorCode& code);
-
-struct Error {
-  ErrorCode code = ErrorCode::Unknown;
-  std::string message;
-  static const RecordDesc& desc();
-};
-
-struct RespFrame {
-  std::int32_t id = 0;
-  Resp resp;
-  static const RecordDesc& desc();
-};
-struct ErrorFrame {
-  std::int32_t id = 0;
-  Error err;
-  static const RecordDesc& desc();
-};
-struct NotifFrame {
-  Notif notif;
-  static const RecordDesc& desc();
-};
-
-struct From {
-  std::variant<RespFrame, ErrorFrame, NotifFrame> value;
-  static constexpr std::string_view kType = "From";
-  static constexpr bool kStructVariants = true;
-  static constexpr std::array<std::string_view, 3> kNames = {"Resp", "Error", "Notif"};
-};
-
-// Compact text of a client frame.
-std::string write_to(const To& frame);
-// One relay frame; the error is the reader's.
-std::expected<From, brevisto_api::ReadError> read_from(std::string_view text);
-
-}  // namespace wc
+// The relay's frames and records.
+namespace wc = brevisto_api::wc;
 
 // The wallet's connect key: its x-only public key names the wallet to the
 // relay. The secret stays inside (wiped on destruction).

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "brevisto_api/codec.h"
+#include "brevisto_api/prices.h"
 #include "brevisto_api/market.h"
 #include "brevisto_common/base/log.h"
 #include "brevisto_common/base/panic.h"
@@ -20,32 +20,6 @@ namespace brevisto_common::price_stream {
 namespace {
 
 constexpr std::string_view kLogTarget = "brevisto_common::price_stream";
-
-// ---- reply records of the outside sources ------------------------------------
-
-// Binance ticker price: {"symbol":"BTCUSDT","price":"63000.10"}.
-struct TickerPrice {
-  std::string price;
-  static const brevisto_api::RecordDesc& desc() {
-    static const brevisto_api::FieldDesc kFields[] = {brevisto_api::field<&TickerPrice::price>("price")};
-    static const brevisto_api::RecordDesc kDesc{"TickerPrice", kFields};
-    return kDesc;
-  }
-};
-
-// BitPreco ticker: {"success":true,"market":"BTC-BRL","last":350000.0,...}.
-struct PriceItem {
-  bool success = false;
-  std::string market;
-  double last = 0;
-  static const brevisto_api::RecordDesc& desc() {
-    static const brevisto_api::FieldDesc kFields[] = {brevisto_api::field<&PriceItem::success>("success"),
-                                                      brevisto_api::field<&PriceItem::market>("market"),
-                                                      brevisto_api::field<&PriceItem::last>("last")};
-    static const brevisto_api::RecordDesc kDesc{"PriceItem", kFields};
-    return kDesc;
-  }
-};
 
 PriceError error(std::string message) { return PriceError{std::move(message)}; }
 
@@ -76,10 +50,9 @@ std::expected<std::string, PriceError> get(const StartParams& p, std::string url
 
 template <class T>
 std::expected<T, PriceError> decode(std::string_view body) {
-  brevisto_api::Reader r(body);
-  T out;
-  if (brevisto_api::read_record(r, T::desc(), &out) && r.finish()) return out;
-  return std::unexpected(error(fmt::format("error decoding response body: {}", r.error().text())));
+  auto out = brevisto_api::read_body<T>(body);
+  if (!out) return std::unexpected(error(fmt::format("error decoding response body: {}", out.error().text())));
+  return std::move(*out);
 }
 
 std::expected<double, PriceError> parse_real(const std::string& text) {
@@ -103,7 +76,7 @@ std::expected<PricePair, PriceError> fetch_binance(const StartParams& p) {
   if (symbol.empty()) unsupported(p.pair);
   auto body = get(p, p.hosts.binance + "/api/v3/ticker/price?symbol=" + std::string(symbol));
   if (!body) return std::unexpected(body.error());
-  auto price = decode<TickerPrice>(*body);
+  auto price = decode<brevisto_api::TickerPrice>(*body);
   if (!price) return std::unexpected(price.error());
   auto v = parse_real(price->price);
   if (!v) return std::unexpected(v.error());
@@ -154,7 +127,7 @@ std::expected<PricePair, PriceError> fetch_bitpreco(const StartParams& p) {
   }
   auto body = get(p, p.hosts.bitpreco + std::string(path));
   if (!body) return std::unexpected(body.error());
-  auto item = decode<PriceItem>(*body);
+  auto item = decode<brevisto_api::PriceItem>(*body);
   if (!item) return std::unexpected(item.error());
   if (!item->success) return std::unexpected(error("Condition failed: `price.success`"));
   if (item->market != market) {

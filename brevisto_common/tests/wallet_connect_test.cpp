@@ -232,33 +232,5 @@ TEST(WalletConnect, LoginFrameSignsTheChallenge) {
   EXPECT_NE(signatures[0], signatures[1]);  // fresh auxiliary randomness each time
 }
 
-TEST(WalletConnect, RelayRecordReading) {
-  struct Case {
-    std::string text;
-    std::string error;  // empty: reads
-  };
-  const Case cases[] = {
-      {R"({"Resp":{"id":3,"resp":{"UserAction":{}}}})", ""},
-      {R"({"Error":{"id":1,"err":{"code":"Throttled","message":"m"}}})", ""},
-      {R"({"Notif":{"notif":{"SessionCreated":{"session":{"session_id":"s","domain":"d","is_local":false,"x":1}}}}})", ""},
-      {R"({"Notif":{"notif":{"SignRequestCreated":{"request":{"request_id":"r","domain":"d","pset":"p"}}}}})",
-       "missing field `ttl`"},
-      {R"({"Resp":[1]})", "invalid length 1, expected struct variant From::Resp with 2 elements"},
-  };
-  for (const auto& c : cases) {
-    auto r = wc::read_from(c.text);
-    if (c.error.empty()) {
-      EXPECT_TRUE(r) << c.text << ": " << r.error().text();
-    } else {
-      ASSERT_FALSE(r) << c.text;
-      EXPECT_NE(r.error().text().find(c.error), std::string::npos) << r.error().text();
-    }
-  }
-  auto err = wc::read_from(R"({"Error":{"id":1,"err":{"code":"Throttled","message":"m"}}})");
-  EXPECT_EQ(std::get<wc::ErrorFrame>(err->value).err.code, wc::ErrorCode::Unknown);
-  EXPECT_EQ(debug_text(std::get<wc::ErrorFrame>(err->value).err), R"(Error { code: Unknown, message: "m" })");
-  EXPECT_EQ(debug_text(wc::RegisterFcmReq{"secret-token"}), "RegisterFcmReq { token: *** }");  // a push token is never shown
-}
-
 }  // namespace
 }  // namespace brevisto_common
