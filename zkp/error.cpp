@@ -16,6 +16,7 @@ std::string_view text(Error e) {
     case Error::rewind_failed: return "proof cannot be rewound with this nonce";
     case Error::not_found: return "no input has the output asset";
     case Error::mismatch: return "commitment mismatch";
+    case Error::signature_invalid: return "signature does not verify";
   }
   return "unknown error";
 }

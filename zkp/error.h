@@ -23,6 +23,7 @@ enum class Error {
   rewind_failed,       // the nonce does not open the proof
   not_found,           // no input carries the output's asset
   mismatch,            // recomputed commitments differ from the given ones
+  signature_invalid,   // a signature that does not verify under the key
 };
 
 std::string_view text(Error e);
