@@ -646,7 +646,13 @@ std::expected<void, PsetError> Pset::finalize() {
   return {};
 }
 
-std::expected<Transaction, PsetError> Pset::extract() const {
+std::expected<Transaction, PsetError> Pset::extract() const { return build_transaction(true); }
+
+std::expected<Transaction, PsetError> Pset::unsigned_transaction() const {
+  return build_transaction(false);
+}
+
+std::expected<Transaction, PsetError> Pset::build_transaction(bool require_final) const {
   Transaction tx;
   tx.version = tx_version();
   tx.locktime = locktime();
@@ -654,7 +660,7 @@ std::expected<Transaction, PsetError> Pset::extract() const {
     const PsetMap& m = inputs_[i];
     const Bytes* final_sig = get_std(m, kInFinalScriptSig);
     const Bytes* final_wit = get_std(m, kInFinalScriptWitness);
-    if (!final_sig && !final_wit) return std::unexpected(PsetError::NotFinalized);
+    if (require_final && !final_sig && !final_wit) return std::unexpected(PsetError::NotFinalized);
     TxIn in;
     in.prevout = input_prevout(i);
     in.sequence = input_sequence(i);

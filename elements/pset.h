@@ -159,10 +159,16 @@ class Pset {
   // final witness.
   std::expected<Transaction, PsetError> extract() const;
 
+  // The transaction as signers see it: inputs carry the final script sig and
+  // witness where the PSET has them and are empty otherwise. Fails only for
+  // malformed output commitments or nonces.
+  std::expected<Transaction, PsetError> unsigned_transaction() const;
+
   friend bool operator==(const Pset&, const Pset&) = default;
 
  private:
   std::expected<void, PsetError> validate() const;
+  std::expected<Transaction, PsetError> build_transaction(bool require_final) const;
   void update_counts();
 
   PsetMap global_;
