@@ -62,6 +62,11 @@ TEST_F(RegistryTest, SetUpCreatesTheStoreFromTheBuiltInData) {
   auto lm = brevisto_common::read_file(file(ElementsNetwork::Liquid, "last-modified"));
   EXPECT_EQ(*decode_last_modified(elements::as_bytes(*lm)), LastModified{});
 
+  // A directory that cannot be made is an I/O error.
+  auto blocked = Registry::open(file(ElementsNetwork::Liquid, "assets") / "sub");
+  ASSERT_FALSE(blocked);
+  EXPECT_EQ(blocked.error().kind, RegistryError::Kind::Io);
+
   // A second set-up over the same directory keeps what is there.
   store_assets({});
   ASSERT_TRUE(Registry::open(dir_.path()));
