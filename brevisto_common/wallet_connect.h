@@ -57,7 +57,7 @@ class ConnectKeyPair {
 
 // The 64 bytes that start the login digest's SHA-256 (a tag agreed with the
 // relay, fed as SHA256(tag) || SHA256(tag)). The default is the tag below;
-// a deployment whose relay uses another sets the state's login_tag_prefix.
+// a deployment whose relay uses another sets the state's tag_prefix.
 inline constexpr std::string_view kDefaultLoginTag = "brevisto/wallet_connect_login";
 std::array<std::uint8_t, 64> login_tag_prefix(std::string_view tag);
 // The login digest: SHA-256 over prefix || "brevisto login, nonce: " || challenge.
