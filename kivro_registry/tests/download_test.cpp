@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "brevisto_common/base/fs.h"
 #include "kivro_registry/builtin.h"
@@ -245,6 +246,27 @@ TEST_F(DownloadTest, DeadlineProxyAndHeaders) {
   ASSERT_EQ(refresh(p), RegistrySource::Downloaded);
   EXPECT_FALSE(relay.requests().empty());
   EXPECT_EQ(server_->last_request(Document::Assets)->header("x-client"), "brevisto");
+}
+
+TEST_F(DownloadTest, LookupsDuringARefreshSeeAWholeDocument) {
+  // The refresh holds the assets document while the service is slow; a
+  // wallet lookup that needs the store waits for it and sees the new record.
+  const AssetEntry fresh = fresh_record("During");
+  serve(doc_of({{fresh.asset_id.to_hex().c_str(), to_json_text(fresh)}}), "1", "{}", "2");
+  server_->set_delay(Document::Assets, std::chrono::milliseconds(300));
+  auto p = params();
+  p.xpub = xpub(8);
+  std::expected<RegistrySource, RegistryError> refreshed = std::unexpected(RegistryError::plain(RegistryError::Kind::Generic));
+  std::thread refresher([&] { refreshed = refresh(p); });
+  while (server_->request_count(Document::Assets) == 0) std::this_thread::yield();
+  GetAssetsParams q;
+  q.xpub = xpub(8);
+  q.assets_id = std::vector<AssetId>{fresh.asset_id};
+  auto looked_up = registry_->get_assets(q);
+  refresher.join();
+  ASSERT_TRUE(looked_up) << looked_up.error().text();
+  EXPECT_EQ(refreshed, RegistrySource::Downloaded);
+  EXPECT_EQ(looked_up->assets.size(), 1u);
 }
 
 TEST(DownloadTls, CertificatesAreChecked) {
