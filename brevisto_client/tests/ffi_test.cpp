@@ -230,6 +230,9 @@ TEST(StartClient, LaterStartsStopThePreviousWorkerAndKeepTheFirstLog) {
     const auto handle = ffi::client_start(id, (root / "b").string().c_str(), "v", 3);
     EXPECT_EQ(reinterpret_cast<ffi::ClientRecord*>(handle)->env, env) << id;
   }
+  // The last worker would keep trying its server and log into later tests.
+  auto* last = ffi::last_started_client();
+  while (last->sender.send(worker::Quit{})) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 TEST(Utf8, StrictChecks) {

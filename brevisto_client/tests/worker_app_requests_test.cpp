@@ -117,7 +117,7 @@ TEST_F(AppFixture, LoginIdIsTheDerivedKeyOfTheWalletChoice) {
 TEST_F(AppFixture, LogoutWritesDefaultSettingsEvenWithoutAWallet) {
   Settings initial;
   initial.device_key = "device-key";
-  initial.tx_memos["00"] = "memo";
+  initial.tx_memos[brevisto_api::Txid{}] = "memo";
   w.store = std::make_shared<MemorySettingsStore>(initial);
   w.start();
   To logout;
@@ -157,7 +157,7 @@ TEST_F(AppFixture, SetMemoReplacesTheMemoWhateverTheAccount) {
   w.settle();
   const auto memos = w.store->stored().tx_memos;
   ASSERT_EQ(memos.size(), 1u);
-  EXPECT_EQ(memos.at(std::string(64, 'a')), "second");
+  EXPECT_EQ(memos.at(*brevisto_api::Txid::from_hex(std::string(64, 'a'))), "second");
 }
 
 TEST_F(AppFixture, WalletRequestsBeforeALoginAnswerWithTheirError) {

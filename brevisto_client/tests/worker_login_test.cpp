@@ -98,8 +98,8 @@ struct LoginFixture : ::testing::Test {
 
 TEST_F(LoginFixture, FirstConnectionRegistersTheDevice) {
   Settings settings;
-  settings.single_sig_registered = {3, 4};
-  settings.single_sig_registered_native = {5, 6};
+  settings.single_sig_registered = {{3, 4}};
+  settings.single_sig_registered_native = {{5, 6}};
   settings.multi_sig_registered = 7;
   settings.pegs = std::vector<Peg>{{hash(0x22), PegDir::Out}};
   run(settings);
@@ -122,8 +122,8 @@ TEST_F(LoginFixture, FirstConnectionRegistersTheDevice) {
 
   const auto stored = w.store->stored();
   EXPECT_EQ(stored.device_key, "device-key-new");
-  EXPECT_EQ(stored.single_sig_registered, (std::array<std::uint32_t, 2>{0, 0}));
-  EXPECT_EQ(stored.single_sig_registered_native, (std::array<std::uint32_t, 2>{0, 0}));
+  EXPECT_EQ(stored.single_sig_registered, ChainCounters{});
+  EXPECT_EQ(stored.single_sig_registered_native, ChainCounters{});
   EXPECT_EQ(stored.multi_sig_registered, 0u);
   EXPECT_EQ(stored.session_id, server.session_id);
 
@@ -157,14 +157,14 @@ TEST_F(LoginFixture, AKeyTheServerForgotIsReplaced) {
   server.verify = brevisto_api::DeviceState::Unregistered;
   Settings settings;
   settings.device_key = "device-key-old";
-  settings.single_sig_registered = {9, 9};
+  settings.single_sig_registered = {{9, 9}};
   run(settings);
   const auto sent = names();
   ASSERT_GE(sent.size(), 6u);
   EXPECT_EQ(sent[4], "VerifyDevice");
   EXPECT_EQ(sent[5], "RegisterDevice");
   EXPECT_EQ(w.store->stored().device_key, "device-key-new");
-  EXPECT_EQ(w.store->stored().single_sig_registered, (std::array<std::uint32_t, 2>{0, 0}));
+  EXPECT_EQ(w.store->stored().single_sig_registered, ChainCounters{});
   EXPECT_TRUE(logs.has("WARN brevisto_client::worker device_key is not registered"));
 }
 

@@ -100,9 +100,7 @@ void login(WorkerData& data, const To::Login& request) {
     send_to_app(data.app_sender, std::move(msg));
   }
   if (!data.settings.install_id) {
-    std::array<std::uint8_t, 16> id{};
-    brevisto_common::cipher::random_bytes(id);
-    data.settings.install_id = id;
+    data.settings.install_id = InstallId::random();
     save_settings(data);
   }
 
@@ -369,7 +367,8 @@ void handle_ui_message(WorkerData& data, const To& msg) {
     case To::kAppState: app_state(data, msg.app_state().active()); return;
     case To::kNetworkSettings: network_settings(data, msg.network_settings()); return;
     case To::kSetMemo:
-      data.settings.tx_memos[checked_txid(msg.set_memo().txid())] = msg.set_memo().memo();
+      data.settings.tx_memos[*brevisto_api::Txid::from_hex(checked_txid(msg.set_memo().txid()))] =
+          msg.set_memo().memo();
       save_settings(data);
       return;
     case To::kActivePage: active_page(data, static_cast<int>(msg.active_page())); return;

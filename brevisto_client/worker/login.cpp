@@ -159,8 +159,8 @@ void on_register_device_response(WorkerData& data, ServerResult result) {
   // The key identifies this installation to the server: kept out of the log.
   log::info(kTarget, "new device_key is registered: {}", mask_bytes_for_log(reply->device_key));
   data.settings.device_key = reply->device_key;
-  data.settings.single_sig_registered = {0, 0};
-  data.settings.single_sig_registered_native = {0, 0};
+  data.settings.single_sig_registered = {};
+  data.settings.single_sig_registered_native = {};
   data.settings.multi_sig_registered = 0;
   save_settings(data);
   continue_login(data);

@@ -264,7 +264,7 @@ void run_worker(WorkerStart start) {
   data.link = start.link_factory ? start.link_factory(std::move(callback)) : ws_link_factory()(std::move(callback));
 
   data.data_dir = create_data_path(data.work_dir, data.env);
-  data.settings_store = start.settings ? std::move(start.settings) : std::make_shared<MemorySettingsStore>();
+  data.settings_store = start.settings ? std::move(start.settings) : std::make_shared<FileSettingsStore>(data.data_dir);
   data.settings = data.settings_store->load();
   data.policy_asset = brevisto_types::env_network(data.env).policy_asset;
   data.last_ui_msg = data.clock->wall_now();

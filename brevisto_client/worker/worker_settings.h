@@ -1,58 +1,39 @@
 #pragma once
-// The settings fields the worker core reads and writes, and the store that
-// keeps them. The record here holds the fields of the login and connection
-// code; the full record of settings.json replaces it when its reader and
-// writer join the worker.
+// Where the worker keeps its settings record: settings.json in the data
+// directory for a running client, memory for tests.
 
-#include <array>
-#include <cstdint>
 #include <expected>
-#include <map>
+#include <filesystem>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "brevisto_api/values.h"
+#include "brevisto_client/worker/settings.h"
 
 namespace brevisto_client::worker {
 
-namespace interim {
-
-enum class PegDir : std::uint8_t { In, Out };
-
-struct Peg {
-  brevisto_api::Hash32 order_id;
-  PegDir dir = PegDir::In;
-  friend bool operator==(const Peg&, const Peg&) = default;
-};
-
-struct Settings {
-  std::optional<std::vector<Peg>> pegs;
-  std::optional<std::string> device_key;
-  std::array<std::uint32_t, 2> single_sig_registered{};
-  std::array<std::uint32_t, 2> single_sig_registered_native{};
-  std::uint32_t multi_sig_registered = 0;
-  std::optional<brevisto_api::Hash32> session_id;
-  std::map<std::string, std::string> tx_memos;
-  std::optional<std::string> login_id;
-  std::optional<std::array<std::uint8_t, 16>> install_id;
-  friend bool operator==(const Settings&, const Settings&) = default;
-};
-
-}  // namespace interim
-
-using interim::Peg;
-using interim::PegDir;
-using interim::Settings;
-
-// Where the settings live. load() gives the defaults when nothing can be read.
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
+  // The default record when nothing can be read.
   virtual Settings load() = 0;
   virtual std::expected<void, std::string> save(const Settings& settings) = 0;
+};
+
+// settings.json of one data directory.
+class FileSettingsStore final : public SettingsStore {
+ public:
+  explicit FileSettingsStore(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {}
+  Settings load() override { return load_settings(data_dir_); }
+  std::expected<void, std::string> save(const Settings& settings) override {
+    if (auto written = write_settings(data_dir_, settings); !written) {
+      return std::unexpected(written.error().message());
+    }
+    return {};
+  }
+
+ private:
+  std::filesystem::path data_dir_;
 };
 
 // Keeps the settings in memory only (safe to read from another thread).
