@@ -71,6 +71,32 @@ TEST(Envelope, RequestRecordsRoundTrip) {
   EXPECT_NE(to_json(stream).find("\"asset\":\"" + kAsset + "\""), std::string::npos);
 }
 
+TEST(Envelope, EveryRequestRoundTrips) {
+  const auto address = *LiquidAddress::parse("ex1qhtwf58hl6txm0qfnrce9davww938d890fjcwun");
+  const auto variants = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<Request, sizeof...(I)>{req<I>()...};
+  }(std::make_index_sequence<Request::kNames.size()>{});
+  for (Request r : variants) {
+    // Swap requests carry checked addresses; their defaults are empty.
+    std::visit(
+        [&](auto& payload) {
+          if constexpr (requires { payload.recv_addr = address; payload.change_addr = address; }) {
+            payload.recv_addr = address;
+            payload.change_addr = address;
+          }
+        },
+        r.value);
+    const std::string name(Request::kNames[r.value.index()]);
+    const std::string text = to_json(r);
+    EXPECT_TRUE(text.starts_with("{\"" + name + "\":")) << text;
+    EXPECT_EQ(write_request_message({RequestId{std::int64_t{9}}, r}), R"({"Request":[{"Int":9},)" + text + "]}");
+    Request back;
+    ReadError err;
+    ASSERT_TRUE(from_json(text, back, err)) << text << ": " << err.text();
+    EXPECT_EQ(to_json(back), to_json(r)) << name;
+  }
+}
+
 TEST(Envelope, ReadsReplies) {
   auto ok = read_response_message(R"({"Response":[{"String":"a"},{"Ok":{"Ping":null}}]})");
   ASSERT_TRUE(ok) << ok.error().text();
