@@ -147,8 +147,14 @@ std::expected<PricePair, PriceError> fetch_market_index(const StartParams& p) {
                                   .body = brevisto_api::mkt::write_market_details_request(request),
                                   .headers = {{"Content-Type", "application/json"}}});
   if (!body) return std::unexpected(body.error());
+  // The reply is read in the request's wrapped form {"market_details":{..}},
+  // or as the bare record.
   auto details = brevisto_api::mkt::read_market_details_response(*body);
-  if (!details) return std::unexpected(error(fmt::format("error decoding response body: {}", details.error().text())));
+  if (!details) {
+    auto bare = brevisto_api::read_body<brevisto_api::mkt::MarketDetailsResponse>(*body);
+    if (!bare) return std::unexpected(error(fmt::format("error decoding response body: {}", details.error().text())));
+    details = std::move(*bare);
+  }
   if (!details->ind_price) return std::unexpected(error("index price is not available"));
   const double v = details->ind_price->value();
   return PricePair{v, v};
