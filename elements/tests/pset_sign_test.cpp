@@ -182,4 +182,22 @@ TEST(PsetSign, IgnoresRecordsThatDoNotLeadToTheKey) {
   EXPECT_EQ(sign_pset(f.pset, f.ours).error().text(), "missing witness_utxo for input 1");
 }
 
+TEST(PsetSignFuzz, MutatedPsetsNeverCrash) {
+  Fixture f;
+  const Bytes bytes = f.pset.serialize();
+  std::uint32_t rng = 12345;
+  auto next = [&] { return rng = rng * 1103515245u + 12345u; };
+  int parsed = 0;
+  for (int round = 0; round < 400; ++round) {
+    Bytes m = bytes;
+    for (int k = 0; k < 1 + round % 4; ++k) m[next() % m.size()] ^= static_cast<std::uint8_t>(1 + next() % 255);
+    auto p = Pset::parse(m);
+    if (!p) continue;
+    ++parsed;
+    auto r = sign_pset(*p, f.ours, {.allowed_sighash = {kSighashAll, 0x83}});
+    if (!r) EXPECT_FALSE(r.error().text().empty());
+  }
+  EXPECT_GT(parsed, 0);
+}
+
 }  // namespace

@@ -148,6 +148,15 @@ TEST(AntiExfil, MalformedInputsAreErrors) {
             Error::signature_invalid);
   EXPECT_EQ(anti_exfil_signer_commit(e.msg, Bytes32{}, e.entropy).error(), Error::invalid_scalar);
   EXPECT_EQ(anti_exfil_sign(e.msg, fill(0xff), e.entropy).error(), Error::invalid_scalar);
+
+  // Corrupting any byte of the signature or the commitment never passes.
+  for (std::size_t i = 0; i < 64 + 33; ++i) {
+    Bytes64 sig = e.sig;
+    Bytes33 commitment = e.commitment;
+    if (i < 64) sig[i] ^= static_cast<std::uint8_t>(1 + i);
+    else commitment[i - 64] ^= static_cast<std::uint8_t>(1 + i);
+    EXPECT_FALSE(anti_exfil_host_verify(sig, e.msg, e.pubkey, e.entropy, commitment)) << i;
+  }
 }
 
 }  // namespace
