@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "brevisto_common/base/log.h"
 #include "testing/electrum/electrum_server.h"
 
 namespace brevisto_client::worker {
@@ -221,6 +222,61 @@ TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
   session->wake();
   ASSERT_TRUE(events->wait(KitEventKind::NewTip, tips + 1));
   EXPECT_EQ(session->tip_height(), wallet["tip_height"].get<std::uint32_t>() + 1);
+}
+
+// Captures warn lines of the session's log target.
+struct WarnLog final : brevisto_common::log::Logger {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  bool enabled(brevisto_common::log::Level level, std::string_view target) const override {
+    return level <= brevisto_common::log::Level::Debug;
+  }
+  void write(brevisto_common::log::Level level, std::string_view target, std::string_view message) override {
+    std::lock_guard lock(mutex);
+    lines.emplace_back(message);
+  }
+  brevisto_common::log::Level max_level() const override { return brevisto_common::log::Level::Debug; }
+};
+
+TEST(KitSession, UnreadableStoreIsRebuiltAndAGoodOneReopened) {
+  auto chain = Chain::load_fixture(kChainDir);
+  ASSERT_TRUE(chain);
+  Server server(std::move(*chain));
+  TempDir dir;
+  std::filesystem::path store;
+  {
+    auto session = KitSession::start(regtest_params(dir.path, 1), [](KitEvent) {});
+    ASSERT_TRUE(session);
+    store = (*session)->store_dir(0);
+  }
+  std::filesystem::create_directories(store);
+  std::ofstream(store / "wallet.store") << "not a store";
+
+  static auto* logger = new WarnLog;  // update threads may log after the test
+  auto* previous = brevisto_common::log::set_logger(logger);
+  auto events = std::make_shared<Events>();
+  auto session = KitSession::start(regtest_params(dir.path, server.port()), events->callback(events));
+  brevisto_common::log::set_logger(previous);
+  ASSERT_TRUE(session);
+  {
+    std::lock_guard lock(logger->mutex);
+    EXPECT_TRUE(std::any_of(logger->lines.begin(), logger->lines.end(),
+                            [](const std::string& l) { return l.starts_with("qel wallet loading failed: "); }));
+    EXPECT_TRUE(std::any_of(logger->lines.begin(), logger->lines.end(),
+                            [](const std::string& l) { return l.starts_with("try to remove the cache directory: "); }));
+  }
+  ASSERT_TRUE(events->wait(KitEventKind::AllSynced));
+  ASSERT_TRUE(events->wait(KitEventKind::NewTip, 2));
+  const auto balances = (*session)->load_utxos();
+  ASSERT_TRUE(balances);
+  session->reset();
+
+  // The rebuilt store opens again on the next start and counts as synced.
+  auto again = std::make_shared<Events>();
+  auto reopened = KitSession::start(regtest_params(dir.path, server.port()), again->callback(again));
+  ASSERT_TRUE(reopened);
+  ASSERT_TRUE(again->wait(KitEventKind::AllSynced));
+  EXPECT_EQ((*reopened)->load_utxos()->size(), balances->size());
 }
 
 TEST(KitSession, BroadcastRefusesTransactionsThatDoNotDecode) {

@@ -15,14 +15,13 @@
 #include "elements/hash.h"
 #include "elements/script.h"
 #include "elements/slip77.h"
-#include "wallet_kit/full_scan.h"
+#include "wallet_kit/wallet.h"
 
 namespace brevisto_client::worker {
 
 namespace {
 
 constexpr std::string_view kLog = "brevisto_client::worker::kivro_ses_single";
-constexpr std::uint32_t kGapLimit = 20;
 constexpr std::chrono::seconds kFastWindow{30};
 constexpr std::chrono::milliseconds kFastPoll{1000};
 constexpr std::chrono::milliseconds kSlowPoll{10000};
@@ -170,34 +169,13 @@ bool SyncGate::accept(int account, std::uint64_t ticket) {
 
 // ---- the wallet of one account ---------------------------------------------
 
-// The watch-only state of one descriptor: what the last applied scan found,
-// with the wallet's transactions and the block times of their heights.
+// The kit's wallet of one account behind its reader-writer lock: scans and
+// reads share it, applying an update takes it alone.
 class KitWallet {
  public:
-  KitWallet(elements::ConfidentialDescriptor descriptor, WalletScriptKind kind,
-            elements::ExtendedKey xpub, elements::AddressParams params)
-      : descriptor_(std::move(descriptor)), kind_(kind), xpub_(std::move(xpub)), params_(params) {}
-
-  struct State {
-    wallet_kit::ScanResult scan;
-    std::map<elements::Hash256, elements::Transaction> txs;
-    std::map<std::int64_t, std::uint32_t> block_times;  // height -> header time
-    bool applied = false;
-  };
-
-  const elements::ConfidentialDescriptor& descriptor() const { return descriptor_; }
-  WalletScriptKind kind() const { return kind_; }
-  const elements::ExtendedKey& xpub() const { return xpub_; }
-  const elements::AddressParams& params() const { return params_; }
-
+  explicit KitWallet(wallet_kit::Wallet wallet) : wallet(std::move(wallet)) {}
   mutable std::shared_mutex mutex;
-  State state;  // guarded by `mutex`
-
- private:
-  elements::ConfidentialDescriptor descriptor_;
-  WalletScriptKind kind_;
-  elements::ExtendedKey xpub_;
-  elements::AddressParams params_;
+  wallet_kit::Wallet wallet;  // guarded by `mutex`
 };
 
 // ---- update thread ---------------------------------------------------------
@@ -246,6 +224,7 @@ struct ThreadState {
   std::int64_t last_tip = 0;
   bool first_scan = true;
   std::unique_ptr<wallet_kit::ElectrumClient> client;
+  std::unique_ptr<wallet_kit::Syncer> syncer;  // over `client`
 };
 
 std::optional<wallet_kit::Socks5Proxy> socks_proxy(const std::optional<brevisto_types::ProxyAddress>& p) {
@@ -331,6 +310,7 @@ Stop connect(ThreadState& st, ThreadArgs& args, const ElectrumEndpoint& endpoint
     auto client = wallet_kit::ElectrumClient::connect(options);
     if (client) {
       st.client = std::move(*client);
+      st.syncer = std::make_unique<wallet_kit::Syncer>(*st.client);
       return Stop::No;
     }
     brevisto_common::log::error(kLog, "electrum_client connect failed: {}", client.error().text());
@@ -354,74 +334,6 @@ bool back_off(ThreadState& st, ThreadArgs& args, brevisto_types::RetryDelay& del
   return true;
 }
 
-bool same_scan(const wallet_kit::ScanResult& a, const wallet_kit::ScanResult& b) {
-  if (a.tip_height != b.tip_height || a.tx_heights != b.tx_heights || a.next_index != b.next_index ||
-      a.outputs.size() != b.outputs.size())
-    return false;
-  for (std::size_t i = 0; i < a.outputs.size(); ++i) {
-    const auto& x = a.outputs[i];
-    const auto& y = b.outputs[i];
-    if (!(x.outpoint == y.outpoint) || x.spent != y.spent || x.height != y.height) return false;
-  }
-  return true;
-}
-
-struct Update {
-  wallet_kit::ScanResult scan;
-  std::map<elements::Hash256, elements::Transaction> new_txs;
-  std::map<std::int64_t, std::uint32_t> new_times;
-  bool has_txs = false;
-};
-
-std::expected<std::optional<Update>, std::string> scan(wallet_kit::ElectrumClient& client,
-                                                       const KitWallet& wallet) {
-  std::set<elements::Hash256> known;
-  std::set<std::int64_t> known_heights;
-  wallet_kit::ScanResult current;
-  bool applied = false;
-  {
-    std::shared_lock lock(wallet.mutex);
-    current = wallet.state.scan;
-    applied = wallet.state.applied;
-    for (const auto& [id, tx] : wallet.state.txs) known.insert(id);
-    for (const auto& [h, t] : wallet.state.block_times) known_heights.insert(h);
-  }
-  auto result = wallet_kit::full_scan(client, wallet.descriptor(), kGapLimit);
-  if (!result) return std::unexpected(result.error().text());
-  if (applied && same_scan(current, *result)) return std::nullopt;
-
-  Update update;
-  update.has_txs = result->tx_heights != current.tx_heights;
-  std::vector<elements::Hash256> missing;
-  std::vector<std::int64_t> heights;
-  for (const auto& [id, h] : result->tx_heights) {
-    if (!known.contains(id)) missing.push_back(id);
-    if (h > 0 && !known_heights.contains(h) &&
-        std::find(heights.begin(), heights.end(), h) == heights.end())
-      heights.push_back(h);
-  }
-  for (std::size_t i = 0; i < missing.size(); i += 50) {
-    std::vector<elements::Hash256> chunk(missing.begin() + i,
-                                         missing.begin() + std::min(missing.size(), i + 50));
-    auto got = client.get_transactions(chunk);
-    if (!got) return std::unexpected(got.error().text());
-    for (std::size_t k = 0; k < chunk.size(); ++k) update.new_txs.emplace(chunk[k], std::move((*got)[k]));
-  }
-  if (!heights.empty()) {
-    auto headers = client.block_headers(heights);
-    if (!headers) return std::unexpected(headers.error().text());
-    for (std::size_t k = 0; k < heights.size(); ++k) {
-      const auto& hd = (*headers)[k];
-      std::uint32_t time = 0;
-      if (hd.size() >= 72)
-        time = hd[68] | (hd[69] << 8) | (hd[70] << 16) | (static_cast<std::uint32_t>(hd[71]) << 24);
-      update.new_times[heights[k]] = time;
-    }
-  }
-  update.scan = std::move(*result);
-  return update;
-}
-
 void update_thread(ThreadArgs args) {
   ThreadState st;
   st.mark = args.clock->now();
@@ -441,35 +353,42 @@ void update_thread(ThreadArgs args) {
     auto wallet = args.wallet.lock();
     if (!wallet) return log_stop(Stop::Wallet);
     if (!st.client->connected()) {
+      st.syncer.reset();
       st.client.reset();
       if (auto s = connect(st, args, *endpoint); s != Stop::No) return log_stop(s);
     }
 
-    auto update = scan(*st.client, *wallet);
-    if (!update) {
-      brevisto_common::log::error(kLog, "full_scan failed: {}", update.error());
+    wallet_kit::WalletResult<std::optional<wallet_kit::Update>> scanned;
+    {
+      std::shared_lock lock(wallet->mutex);
+      scanned = st.syncer->scan(wallet->wallet);
+    }
+    if (!scanned) {
+      brevisto_common::log::error(kLog, "full_scan failed: {}", scanned.error().text());
       if (!back_off(st, args, scan_delay)) return log_stop(Stop::Channel);
       continue;
     }
-    if (!*update) {
+    if (!*scanned) {
       scan_delay.reset();
       continue;
     }
-    auto& u = **update;
-    const std::int64_t tip = u.scan.tip_height;
+    const std::int64_t tip = (*scanned)->tip.height;
+    const bool has_txs = (*scanned)->has_transactions();
+    wallet_kit::WalletResult<void> applied;
     {
       std::unique_lock lock(wallet->mutex);
-      auto& state = wallet->state;
-      state.scan = std::move(u.scan);
-      for (auto& [id, tx] : u.new_txs) state.txs.insert_or_assign(id, std::move(tx));
-      for (const auto& [h, t] : u.new_times) state.block_times[h] = t;
-      state.applied = true;
+      applied = wallet->wallet.apply_update(std::move(**scanned));
+    }
+    if (!applied) {
+      brevisto_common::log::error(kLog, "apply_update failed: {}", applied.error().text());
+      if (!back_off(st, args, scan_delay)) return log_stop(Stop::Channel);
+      continue;
     }
     if (st.first_scan) {
       if (args.synced->fetch_add(1) + 1 == args.account_count) args.notify(KitEvent{KitEventKind::AllSynced});
     }
     if (st.first_scan || tip != st.last_tip) args.notify(KitEvent{KitEventKind::NewTip});
-    if (u.has_txs) args.notify(KitEvent{KitEventKind::NewTxs});
+    if (has_txs) args.notify(KitEvent{KitEventKind::NewTxs});
     st.last_tip = tip;
     st.first_scan = false;
     scan_delay.reset();
@@ -525,27 +444,31 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
   std::error_code ec;
   std::filesystem::remove_all(params.cache_dir / "qel", ec);  // a missing directory is no error
 
+  wallet_kit::Network kit_network = wallet_kit::Network::liquid();
+  if (env.network == Network::LiquidTestnet) kit_network = wallet_kit::Network::liquid_testnet();
+  if (env.network == Network::LiquidRegtest) kit_network = wallet_kit::Network::regtest(net.policy_asset.bytes);
+
   auto synced = std::make_shared<std::atomic<std::size_t>>(0);
   constexpr std::size_t kAccounts = 2;
   const std::pair<WalletScriptKind, const elements::ExtendedKey*> kinds[kAccounts] = {
       {WalletScriptKind::P2wpkh, &*native}, {WalletScriptKind::P2shP2wpkh, &*nested}};
   for (const auto& [kind, xpub] : kinds) {
     auto text = kit_descriptor_text(kind, env.mainnet, session->master_blinding_key_, fingerprint, *xpub);
-    auto descriptor = elements::parse_confidential_descriptor(text);
-    if (!descriptor) brevisto_common::panic("must not fail");
     auto dir = kit_store_dir(params.cache_dir, *xpub);
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-      brevisto_common::log::warn(kLog, "qel wallet loading failed: {}", ec.message());
+    auto created = wallet_kit::Wallet::create(kit_network, text, dir);
+    if (created) {
+      brevisto_common::log::debug(kLog, "qel wallet loading succeed, path: {}", dir.string());
+    } else {
+      if (created.error().kind == wallet_kit::WalletErrorKind::Descriptor) brevisto_common::panic("must not fail");
+      // A store that cannot be read is rebuilt by the next scan.
+      brevisto_common::log::warn(kLog, "qel wallet loading failed: {}", created.error().text());
       brevisto_common::log::debug(kLog, "try to remove the cache directory: {}", dir.string());
       std::filesystem::remove_all(dir, ec);
-      ec.clear();
-      std::filesystem::create_directories(dir, ec);
       if (ec) return std::unexpected(SessionError::StoreDirectory);
+      created = wallet_kit::Wallet::create(kit_network, text, dir);
+      if (!created) return std::unexpected(SessionError::StoreDirectory);
     }
-    brevisto_common::log::debug(kLog, "qel wallet loading succeed, path: {}", dir.string());
-
-    auto wallet = std::make_shared<KitWallet>(std::move(*descriptor), kind, *xpub, net.address_params);
+    auto wallet = std::make_shared<KitWallet>(std::move(*created));
     auto [sender, receiver] = brevisto_common::channel<KitUpdateCommand>();
     auto account = std::make_unique<KitAccount>(KitAccount{std::move(sender), text, *xpub, wallet, kind, dir});
     ThreadArgs args{std::move(receiver), wallet, params.server, params.hosts, env.network, params.proxy,
@@ -577,15 +500,14 @@ std::filesystem::path KitSession::store_dir(std::size_t account) const { return 
 std::uint32_t KitSession::next_index(std::size_t account, std::uint8_t chain) const {
   const auto& wallet = *accounts_.at(account)->wallet;
   std::shared_lock lock(wallet.mutex);
-  const auto& next = wallet.state.scan.next_index;
-  return chain < next.size() ? next[chain] : 0;
+  return wallet.wallet.next_index(chain == 0 ? wallet_kit::Chain::External : wallet_kit::Chain::Internal);
 }
 
 std::uint32_t KitSession::tip_height() const {
   std::int64_t tip = 0;
   for (const auto& a : accounts_) {
     std::shared_lock lock(a->wallet->mutex);
-    tip = std::max(tip, a->wallet->state.scan.tip_height);
+    tip = std::max(tip, a->wallet->wallet.tip().height);
   }
   return static_cast<std::uint32_t>(std::clamp<std::int64_t>(tip, 0, UINT32_MAX));
 }
@@ -594,18 +516,23 @@ std::expected<KitAddress, SessionError> KitSession::address(bool is_change,
                                                             std::optional<std::uint32_t> index) {
   if (accounts_.empty()) brevisto_common::panic("must exist");
   const auto& account = *accounts_.front();
+  wallet_kit::WalletResult<wallet_kit::AddressInfo> info;
+  {
+    std::shared_lock lock(account.wallet->mutex);
+    info = is_change ? account.wallet->wallet.change_address(index) : account.wallet->wallet.address(index);
+  }
+  if (!info) return std::unexpected(SessionError::Derivation);
+  if (account.kind != WalletScriptKind::P2wpkh && account.kind != WalletScriptKind::P2shP2wpkh)
+    brevisto_common::panic("not implemented");
   const std::uint8_t chain = is_change ? 1 : 0;
-  const std::uint32_t i = index ? *index : next_index(0, chain);
-  auto addr = account.wallet->descriptor().address(chain, i, account.wallet->params());
-  if (!addr) return std::unexpected(SessionError::Derivation);
-  auto pubkey = derive_public_key(account.xpub, chain, i);
+  auto pubkey = derive_public_key(account.xpub, chain, info->index);
   if (!pubkey) return std::unexpected(pubkey.error());
   KitAddress out;
   out.path = {purpose(account.kind) | elements::kHardened, coin_type(mainnet_) | elements::kHardened,
-              elements::kHardened, chain, i};
-  out.address = addr->to_string();
-  out.unconfidential_address = addr->to_unconfidential().to_string();
-  out.index = i;
+              elements::kHardened, chain, info->index};
+  out.address = info->address.to_string();
+  out.unconfidential_address = info->address.to_unconfidential().to_string();
+  out.index = info->index;
   out.kind = account.kind;
   out.is_change = is_change;
   out.public_key = *pubkey;
@@ -621,6 +548,17 @@ std::expected<KitAddress, SessionError> KitSession::change_address() {
   return addr;
 }
 
+namespace {
+
+std::vector<TxOutSecrets> own_secrets(const std::vector<std::optional<wallet_kit::TxOutSecrets>>& list) {
+  std::vector<TxOutSecrets> out;
+  for (const auto& s : list)
+    if (s) out.push_back({s->asset, s->asset_bf, s->value_bf, s->value});
+  return out;
+}
+
+}  // namespace
+
 std::expected<std::vector<WalletTx>, std::string> KitSession::get_transactions(
     std::optional<elements::Hash256> txid) {
   std::vector<WalletTx> out;
@@ -628,42 +566,24 @@ std::expected<std::vector<WalletTx>, std::string> KitSession::get_transactions(
                           std::chrono::system_clock::now().time_since_epoch())
                           .count();
   for (const auto& account : accounts_) {
-    const auto& wallet = *account->wallet;
-    std::shared_lock lock(wallet.mutex);
-    const auto& state = wallet.state;
-    std::map<elements::OutPoint, const wallet_kit::WalletOutput*, bool (*)(const elements::OutPoint&, const elements::OutPoint&)>
-        own([](const elements::OutPoint& a, const elements::OutPoint& b) {
-          return std::tie(a.txid, a.index) < std::tie(b.txid, b.index);
-        });
-    for (const auto& o : state.scan.outputs) own.emplace(o.outpoint, &o);
-    for (const auto& [id, height] : state.scan.tx_heights) {
-      if (txid && *txid != id) continue;
-      auto found = state.txs.find(id);
-      if (found == state.txs.end()) continue;
-      const auto& tx = found->second;
+    std::vector<wallet_kit::WalletTx> txs;
+    {
+      std::shared_lock lock(account->wallet->mutex);
+      if (txid) {
+        if (auto one = account->wallet->wallet.transaction(*txid)) txs.push_back(std::move(*one));
+      } else {
+        txs = account->wallet->wallet.transactions();
+      }
+    }
+    for (const auto& t : txs) {
       WalletTx rec;
-      rec.txid = id;
-      rec.height = height > 0 ? static_cast<std::uint32_t>(std::min<std::int64_t>(height, UINT32_MAX)) : 0;
-      for (const auto& in : tx.inputs) {
-        auto o = own.find(in.prevout);
-        if (o != own.end())
-          rec.inputs.push_back({o->second->asset, o->second->asset_blinder, o->second->value_blinder, o->second->value});
-      }
-      for (std::uint32_t v = 0; v < tx.outputs.size(); ++v) {
-        auto o = own.find(elements::OutPoint{id, v});
-        if (o != own.end())
-          rec.outputs.push_back({o->second->asset, o->second->asset_blinder, o->second->value_blinder, o->second->value});
-        const auto& out_v = tx.outputs[v];
-        if (out_v.is_fee()) {
-          const auto fee = *out_v.value.amount();
-          rec.network_fee = fee > UINT64_MAX - rec.network_fee ? UINT64_MAX : rec.network_fee + fee;
-        }
-      }
-      rec.vsize = tx.vsize();
-      auto time = state.block_times.find(height);
-      rec.created_at_ms = rec.height > 0 && time != state.block_times.end()
-                              ? static_cast<std::int64_t>(time->second) * 1000
-                              : now_ms;
+      rec.txid = t.txid;
+      rec.height = t.height > 0 ? static_cast<std::uint32_t>(std::min<std::int64_t>(t.height, UINT32_MAX)) : 0;
+      rec.inputs = own_secrets(t.inputs);
+      rec.outputs = own_secrets(t.outputs);
+      rec.network_fee = t.fee;
+      rec.vsize = t.tx.vsize();
+      rec.created_at_ms = rec.height > 0 && t.timestamp ? static_cast<std::int64_t>(*t.timestamp) * 1000 : now_ms;
       out.push_back(std::move(rec));
     }
   }
@@ -693,32 +613,31 @@ std::expected<elements::Hash256, std::string> KitSession::broadcast_tx(std::stri
 std::expected<std::vector<WalletUtxo>, std::string> KitSession::load_utxos() {
   std::vector<WalletUtxo> out;
   for (const auto& account : accounts_) {
-    const auto& wallet = *account->wallet;
-    std::shared_lock lock(wallet.mutex);
-    for (const auto& o : wallet.state.scan.outputs) {
-      if (o.spent) continue;
-      if (account->kind != WalletScriptKind::P2wpkh && account->kind != WalletScriptKind::P2shP2wpkh)
-        brevisto_common::panic("not implemented");
+    if (account->kind != WalletScriptKind::P2wpkh && account->kind != WalletScriptKind::P2shP2wpkh)
+      brevisto_common::panic("not implemented");
+    std::vector<wallet_kit::WalletUtxo> utxos;
+    {
+      std::shared_lock lock(account->wallet->mutex);
+      utxos = account->wallet->wallet.utxos();
+    }
+    for (const auto& o : utxos) {
       WalletUtxo u;
       u.txid = o.outpoint.txid;
       u.vout = o.outpoint.index;
-      u.asset = o.asset;
-      u.value = o.value;
-      u.asset_bf = o.asset_blinder;
-      u.value_bf = o.value_blinder;
+      u.asset = o.secrets.asset;
+      u.value = o.secrets.value;
+      u.asset_bf = o.secrets.asset_bf;
+      u.value_bf = o.secrets.value_bf;
       u.kind = account->kind;
-      u.is_internal = o.branch == 1;
+      u.is_internal = o.chain == wallet_kit::Chain::Internal;
       u.index = o.index;
       u.script_pubkey = o.script_pubkey;
-      auto pk = derive_public_key(account->xpub, static_cast<std::uint8_t>(o.branch), o.index);
-      if (!pk) continue;  // not an output of this wallet's range
+      u.value_commitment = o.txout.value;
+      u.asset_commitment = o.txout.asset;
+      auto pk = derive_public_key(account->xpub, u.is_internal ? 1 : 0, o.index);
+      if (!pk) continue;  // outside the derivable range: not spendable by this wallet
       u.public_key = *pk;
       u.script_code = p2pkh_code(*pk);
-      auto tx = wallet.state.txs.find(o.outpoint.txid);
-      if (tx != wallet.state.txs.end() && o.outpoint.index < tx->second.outputs.size()) {
-        u.value_commitment = tx->second.outputs[o.outpoint.index].value;
-        u.asset_commitment = tx->second.outputs[o.outpoint.index].asset;
-      }
       out.push_back(std::move(u));
     }
   }
