@@ -17,6 +17,13 @@ constexpr int kConnected = 0, kMessage = 1, kDisconnected = 2;
 
 class ClientTest : public ::testing::Test {
  protected:
+  ~ClientTest() override {
+    // The task notices its dropped sender before its next connection, so a
+    // back-off wait under way is run out first.
+    auto task = handles_.task;
+    handles_ = {};
+    for (int i = 0; i < 100 && !task.wait_finished(10); ++i) clock_->advance(30s);
+  }
   void start(const std::string& url) {
     ConnectionOptions options{clock_, brevisto_testing::test_cert().cert_pem};
     handles_ = ws_client_start(url, runtime_, [this](WsClientEvent e) { events_.push(std::move(e)); }, options);
@@ -28,8 +35,8 @@ class ClientTest : public ::testing::Test {
 
   testing::CapturingLogger logger_;
   std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+  testing::EventQueue<WsClientEvent> events_;  // outlives the runtime
   Runtime runtime_{2};
-  testing::EventQueue<WsClientEvent> events_;
   WsClientHandles handles_;
   std::optional<WsClientEvent> last_;
 };
@@ -120,17 +127,17 @@ TEST_F(ClientTest, BinaryAndCloseFramesEndTheLinkAndItReconnectsAtOnce) {
   EXPECT_TRUE(logger_.wait_for("connection closed with error: unexpected binary message received"));
   ASSERT_EQ(next_code(), kConnected);
   ASSERT_TRUE(relay.server().wait_handshakes(2));
+  // From now on the server closes each link at once; it is reconnected at
+  // once each time, with no back-off.
+  relay.server().set_accept_mode(AcceptMode::CloseAtOnce);
   relay.server().send_close(4000, "bye");
   ASSERT_EQ(next_code(), kDisconnected);
   EXPECT_TRUE(logger_.wait_for(R"(close frame received: Some(CloseFrame { code: 4000, reason: "bye" }))"));
-  // A server that closes at once each time is reconnected at once each time.
-  relay.server().set_accept_mode(AcceptMode::CloseAtOnce);
   for (int i = 0; i < 3; ++i) {
     ASSERT_EQ(next_code(), kConnected);
     ASSERT_EQ(next_code(), kDisconnected);
   }
-  EXPECT_FALSE(clock_->next_deadline().has_value() &&
-               *clock_->next_deadline() - clock_->now() < 29s);  // no back-off wait armed
+  EXPECT_EQ(logger_.count("connection failed: "), 0u);
 }
 
 TEST_F(ClientTest, FailedConnectsBackOff) {

@@ -48,8 +48,8 @@ class ManualTest : public ::testing::Test {
 
   CapturingLogger logger_;
   std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+  EventQueue<WsEvent> events_;  // outlives the runtime, whose threads push into it
   Runtime runtime_{2};
-  EventQueue<WsEvent> events_;
   WsManualHandles handles_;
   std::optional<WsEvent> last_;
 };

@@ -55,8 +55,8 @@ class ReqSenderTest : public ::testing::Test {
 
   brevisto_testing::ws::TradingServer server_;
   std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+  testing::EventQueue<WsEvent> events_;  // outlives the runtime
   Runtime runtime_{1};
-  testing::EventQueue<WsEvent> events_;
   WsCommandSender commands_;
   WsReqSender sender_;
 };

@@ -58,6 +58,8 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     return {std::move(sender), std::move(active), TaskHandle(handle_)};
   }
 
+  const std::shared_ptr<TaskHandle::State>& handle_state() const { return handle_; }
+
  private:
   enum class State { Checking, WaitingFlag, Connecting, BackingOff, Connected, Ended };
   struct Ping {
@@ -406,7 +408,9 @@ WsClientHandles ws_client_start(std::string url, Runtime& runtime, WsClientCallb
   auto strand = asio::make_strand(runtime.impl().io);
   auto task = std::make_shared<ClientTask>(std::move(url), strand, detail::runtime_link(runtime),
                                            std::move(callback), std::move(options));
-  return task->start();
+  auto handles = task->start();
+  detail::register_task(runtime, task->handle_state());
+  return handles;
 }
 
 void ws_client_send(const WsClientSender& sender, RequestMsg msg) {

@@ -62,6 +62,8 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     return {std::move(commands), std::move(hints), TaskHandle(handle_)};
   }
 
+  const std::shared_ptr<TaskHandle::State>& handle_state() const { return handle_; }
+
  private:
   enum class State { Idle, Connecting, Connected, Ended };
   struct Ping {};
@@ -413,7 +415,9 @@ WsManualHandles ws_manual_start(Runtime& runtime, WsEventCallback callback, WsMa
   auto strand = asio::make_strand(runtime.impl().io);
   auto task = std::make_shared<ManualTask>(strand, detail::runtime_link(runtime), std::move(callback),
                                            std::move(options));
-  return task->start();
+  auto handles = task->start();
+  detail::register_task(runtime, task->handle_state());
+  return handles;
 }
 
 }  // namespace brevisto_common::ws

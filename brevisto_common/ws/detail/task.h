@@ -48,6 +48,9 @@ namespace brevisto_common::ws {
 
 struct Runtime::Impl {
   boost::asio::io_context io;
+  // Tasks started on this runtime, so that its end can give them a moment to finish.
+  std::mutex tasks_mutex;
+  std::vector<std::weak_ptr<TaskHandle::State>> tasks;
   std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> guard;
   std::vector<std::thread> threads;
   std::shared_ptr<detail::RuntimeLink> link = std::make_shared<detail::RuntimeLink>();
@@ -210,5 +213,6 @@ std::pair<TaskSender<T>, std::shared_ptr<TaskQueue<T>>> make_task_queue(std::sha
 std::pair<FlagSender, std::shared_ptr<TaskFlag>> make_task_flag(std::shared_ptr<Waker> waker);
 
 std::shared_ptr<RuntimeLink> runtime_link(Runtime& runtime);
+void register_task(Runtime& runtime, const std::shared_ptr<TaskHandle::State>& task);
 
 }  // namespace brevisto_common::ws::detail
