@@ -215,6 +215,25 @@ TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
   EXPECT_TRUE(c1->is_change);
   EXPECT_EQ(c2->index, c1->index + 1);
 
+  // The addresses the node handed out, per account and chain; the native
+  // receive chain reaches the stored next receive index.
+  auto listed = session->account_addresses(30);
+  ASSERT_TRUE(listed);
+  std::map<std::pair<WalletScriptKind, bool>, std::uint32_t> per_chain;
+  for (const auto& a : *listed) ++per_chain[{a.kind, a.is_change}];
+  EXPECT_EQ(per_chain[std::make_pair(WalletScriptKind::P2wpkh, false)], 30u);
+  EXPECT_EQ(per_chain[std::make_pair(WalletScriptKind::P2shP2wpkh, false)],
+            wallet["descriptors"][2]["next_index"].get<std::uint32_t>());
+  for (const auto& w : wallet["addresses"]) {
+    const auto kind = w["script_type"] == "p2wpkh" ? WalletScriptKind::P2wpkh : WalletScriptKind::P2shP2wpkh;
+    auto a = std::find_if(listed->begin(), listed->end(), [&](const KitAddress& x) {
+      return x.kind == kind && x.is_change == w["is_change"].get<bool>() && x.index == w["index"].get<std::uint32_t>();
+    });
+    if (a == listed->end()) continue;  // change reserved by the node but never used on chain
+    EXPECT_EQ(a->address, w["confidential_address"].get<std::string>());
+    EXPECT_EQ(elements::hex_encode(a->public_key), w["pubkey"].get<std::string>());
+  }
+
   // A new block: the next poll raises a new tip.
   const std::size_t tips = events->count(KitEventKind::NewTip);
   const auto blocks = read_json("blocks.json");

@@ -539,6 +539,39 @@ std::expected<KitAddress, SessionError> KitSession::address(bool is_change,
   return out;
 }
 
+std::expected<std::vector<KitAddress>, SessionError> KitSession::account_addresses(
+    std::uint32_t next_recv_address_index) const {
+  std::vector<KitAddress> out;
+  for (const auto& account : accounts_) {
+    if (account->kind != WalletScriptKind::P2wpkh && account->kind != WalletScriptKind::P2shP2wpkh)
+      brevisto_common::panic("not implemented");
+    std::shared_lock lock(account->wallet->mutex);
+    const auto& wallet = account->wallet->wallet;
+    for (std::uint8_t chain = 0; chain < 2; ++chain) {
+      const bool internal = chain == 1;
+      std::uint32_t count = wallet.next_index(internal ? wallet_kit::Chain::Internal : wallet_kit::Chain::External);
+      if (account->kind == WalletScriptKind::P2wpkh && !internal) count = std::max(count, next_recv_address_index);
+      for (std::uint32_t i = 0; i < count; ++i) {
+        auto info = internal ? wallet.change_address(i) : wallet.address(i);
+        if (!info) return std::unexpected(SessionError::Derivation);
+        auto pubkey = derive_public_key(account->xpub, chain, i);
+        if (!pubkey) return std::unexpected(pubkey.error());
+        KitAddress a;
+        a.path = {purpose(account->kind) | elements::kHardened, coin_type(mainnet_) | elements::kHardened,
+                  elements::kHardened, chain, i};
+        a.address = info->address.to_string();
+        a.unconfidential_address = info->address.to_unconfidential().to_string();
+        a.index = i;
+        a.kind = account->kind;
+        a.is_change = internal;
+        a.public_key = *pubkey;
+        out.push_back(std::move(a));
+      }
+    }
+  }
+  return out;
+}
+
 std::expected<KitAddress, SessionError> KitSession::change_address() {
   std::lock_guard lock(change_mutex_);
   std::uint32_t i = next_index(0, 1);

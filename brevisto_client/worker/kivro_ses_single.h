@@ -258,6 +258,11 @@ class KitSession final : public WalletSession {
   // A fresh change address: the next unused internal index, moved past the
   // ones this session already handed out for change.
   std::expected<KitAddress, SessionError> change_address();
+  // Every address of both accounts up to each chain's next unused index
+  // (external first); the native receive chain reaches at least
+  // `next_recv_address_index`, so addresses already handed out are listed.
+  std::expected<std::vector<KitAddress>, SessionError> account_addresses(
+      std::uint32_t next_recv_address_index) const;
   // The next unused index of an account's chain (0 external, 1 internal).
   std::uint32_t next_index(std::size_t account, std::uint8_t chain) const;
   // The tip height of the last applied scan (the highest of the accounts).
