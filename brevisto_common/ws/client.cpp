@@ -139,7 +139,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
       queue_write(Ping{true});
     }
     if (state_ != State::Connected || link_id_ != link) return;
-    if (!changed && flag_gone) {
+    if (flag_gone) {
       end_link(std::nullopt);
       return;
     }
