@@ -259,6 +259,29 @@ TEST_F(ManualTest, ServerDropWithoutOwnerComesBackAndHintsDoNotPileUp) {
   EXPECT_TRUE(server.server().wait_handshakes(2));
 }
 
+TEST_F(ManualTest, CloseFrameIsLoggedAndTheEndOfTheStreamDropsTheLink) {
+  TradingServer server;
+  start();
+  connect(server.port());
+  ASSERT_EQ(next_kind(), kConnected);
+  ASSERT_TRUE(server.server().wait_handshakes(1));
+  server.server().send_close(4001, "going away");
+  ASSERT_EQ(next_kind(), kDisconnected);
+  EXPECT_EQ(logger_.count("close message received: going away, code: 4001"), 1u);
+  EXPECT_EQ(logger_.count("ws connection to the server closed normally"), 1u);
+  ASSERT_EQ(next_kind(), kConnected);
+}
+
+TEST_F(ManualTest, ClosedHintChannelEndsAConnectAttempt) {
+  start();
+  connect(brevisto_testing::closed_port());
+  ASSERT_TRUE(testing::wait_timer_within(*clock_, 29s).has_value());
+  auto task = handles_.task;
+  handles_.hints = {};
+  EXPECT_TRUE(task.wait_finished(10000));
+  EXPECT_FALSE(handles_.commands.is_open());
+}
+
 TEST_F(ManualTest, RequestQueuedWhileConnectingGoesOutOnTheNewLink) {
   TradingServer server;
   server.answer_ok("Ping", R"({"Ping":null})");
