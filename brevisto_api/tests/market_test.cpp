@@ -148,7 +148,13 @@ TEST(MarketRequests, EveryVariantRoundTrips) {
   }
 }
 
-TEST(MarketRequests, SecretsStayOutOfDebugForms) {
+TEST(MarketRequests, DebugForms) {
+  EXPECT_EQ(brevisto_common::debug_text(mkt::Request{mkt::CancelOrderRequest{OrdId{7}}}),
+            "cancel_order(CancelOrderRequest { order_id: OrdId(7) })");
+  EXPECT_EQ(brevisto_common::debug_text(sample_request(0)), "list_markets(ListMarketsRequest)");
+  EXPECT_EQ(brevisto_common::debug_text(mkt::GetOrderRequest{OrdId{1}, std::nullopt}),
+            "GetOrderRequest { order_id: OrdId(1), private_id: None }");
+  // Tokens and ephemeral keys never show.
   const std::string login = brevisto_common::debug_text(sample_request(3));
   EXPECT_EQ(login.find("secret-token"), std::string::npos) << login;
   const std::string offline = brevisto_common::debug_text(sample_request(10));
