@@ -583,8 +583,8 @@ std::expected<KitAddress, SessionError> KitSession::change_address() {
 
 namespace {
 
-std::vector<TxOutSecrets> own_secrets(const std::vector<std::optional<wallet_kit::TxOutSecrets>>& list) {
-  std::vector<TxOutSecrets> out;
+std::vector<OutputSecrets> own_secrets(const std::vector<std::optional<wallet_kit::TxOutSecrets>>& list) {
+  std::vector<OutputSecrets> out;
   for (const auto& s : list)
     if (s) out.push_back({s->asset, s->asset_bf, s->value_bf, s->value});
   return out;

@@ -46,12 +46,12 @@ enum class WalletScriptKind : std::uint8_t {
 };
 
 // The unblinded secrets of one output.
-struct TxOutSecrets {
+struct OutputSecrets {
   elements::Hash256 asset{};  // internal byte order
   elements::Hash256 asset_bf{};
   elements::Hash256 value_bf{};
   std::uint64_t value = 0;
-  friend bool operator==(const TxOutSecrets&, const TxOutSecrets&) = default;
+  friend bool operator==(const OutputSecrets&, const OutputSecrets&) = default;
 };
 
 // One spendable output of the wallet.
@@ -75,8 +75,8 @@ struct WalletUtxo {
 // One transaction of an account as the wallet sees it.
 struct WalletTx {
   elements::Hash256 txid{};
-  std::vector<TxOutSecrets> inputs;   // the wallet's own inputs
-  std::vector<TxOutSecrets> outputs;  // the wallet's own outputs
+  std::vector<OutputSecrets> inputs;   // the wallet's own inputs
+  std::vector<OutputSecrets> outputs;  // the wallet's own outputs
   std::int64_t created_at_ms = 0;     // block time when confirmed, else the time of reading
   std::uint64_t network_fee = 0;
   std::uint64_t vsize = 0;

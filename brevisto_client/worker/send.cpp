@@ -97,7 +97,7 @@ std::expected<CreatedTransaction, std::string> build(const std::vector<WalletUtx
     if (outputs[i].blinding_pubkey && !outputs[i].fee) to_blind.push_back(i);
   if (blinded_input && to_blind.empty()) return std::unexpected(condition_failed("!blinded_outputs.is_empty()"));
 
-  std::vector<TxOutSecrets> secrets(outputs.size());
+  std::vector<OutputSecrets> secrets(outputs.size());
   for (std::size_t i = 0; i < outputs.size(); ++i) secrets[i] = {outputs[i].asset, {}, {}, outputs[i].value};
   for (std::size_t k = 0; k < to_blind.size(); ++k) {
     auto& s = secrets[to_blind[k]];

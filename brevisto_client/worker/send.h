@@ -30,7 +30,7 @@ struct CreatedTransaction {
   brevisto::proto::CreatedTx reply;
   elements::Transaction tx;
   std::vector<WalletUtxo> inputs;           // in input order
-  std::vector<TxOutSecrets> output_secrets; // in output order (fee output included)
+  std::vector<OutputSecrets> output_secrets; // in output order (fee output included)
 };
 
 // The created transactions of a wallet, by their txid text.
@@ -56,7 +56,7 @@ std::expected<elements::Transaction, std::string> sign_created_tx(const CreatedT
 
 struct SentTx {
   elements::Hash256 txid{};
-  std::vector<TxOutSecrets> output_secrets;
+  std::vector<OutputSecrets> output_secrets;
 };
 
 // Signs and broadcasts the created transaction `id` and removes it from the
