@@ -8,6 +8,7 @@
 
 #include "brevisto_common/base/log.h"
 #include "testing/electrum/electrum_server.h"
+#include "testing/electrum/socks5_relay.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -296,6 +297,26 @@ TEST(KitSession, UnreadableStoreIsRebuiltAndAGoodOneReopened) {
   ASSERT_TRUE(reopened);
   ASSERT_TRUE(again->wait(KitEventKind::AllSynced));
   EXPECT_EQ((*reopened)->load_utxos()->size(), balances->size());
+}
+
+TEST(KitSession, ConnectsThroughTheProxyWithTheServerNameUnresolved) {
+  auto chain = Chain::load_fixture(kChainDir);
+  ASSERT_TRUE(chain);
+  Server server(std::move(*chain));
+  brevisto_testing::electrum::Socks5Relay relay;
+  TempDir dir;
+  auto params = regtest_params(dir.path, server.port());
+  params.server.host = "localhost";
+  auto proxy = brevisto_types::ProxyAddress::parse("127.0.0.1:" + std::to_string(relay.port()));
+  ASSERT_TRUE(proxy);
+  params.proxy = *proxy;
+  auto events = std::make_shared<Events>();
+  auto session = KitSession::start(params, events->callback(events));
+  ASSERT_TRUE(session);
+  ASSERT_TRUE(events->wait(KitEventKind::AllSynced));
+  const auto requests = relay.requests();
+  ASSERT_EQ(requests.size(), 2u);  // one connection per account
+  EXPECT_EQ(requests[0], "localhost:" + std::to_string(server.port()));
 }
 
 TEST(KitSession, BroadcastRefusesTransactionsThatDoNotDecode) {
