@@ -153,12 +153,19 @@ class WorkerHarness {
   void start(brevisto_types::Env env = brevisto_types::Env::Testnet) {
     auto [tx, rx] = brevisto_common::channel<WorkerMessage>();
     sender_ = tx;
-    WorkerStart start{tx, std::move(rx), dir_.string(), "1.2.3", nullptr, env};
-    start.clock = clock;
+    WorkerStart start;
+    start.sender = tx;
+    start.receiver = std::move(rx);
+    start.work_dir = dir_.string();
+    start.version = "1.2.3";
+    start.env = env;
+    start.clock = real_clock ? std::shared_ptr<Clock>(std::make_shared<SystemClock>()) : std::shared_ptr<Clock>(clock);
     start.settings = store;
     start.hooks = hooks;
     auto link = link_;
-    start.link_factory = [link](WsCallback callback) {
+    if (link_factory) {
+      start.link_factory = link_factory;
+    } else start.link_factory = [link](WsCallback callback) {
       {
         std::lock_guard lock(link->mutex);
         link->callback = std::move(callback);
@@ -276,6 +283,9 @@ class WorkerHarness {
   std::shared_ptr<MemorySettingsStore> store;
   std::shared_ptr<TestClock> clock;
   bool accept_posts = true;
+  // A real connection instead of the scripted link, on the machine's clock.
+  ServerLinkFactory link_factory;
+  bool real_clock = false;
 
  private:
   std::filesystem::path dir_;

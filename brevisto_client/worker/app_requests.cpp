@@ -107,6 +107,7 @@ void login(WorkerData& data, const To::Login& request) {
   WalletData wallet;
   wallet.reg_session = std::move(opened->reg_session);
   wallet.amp_session = std::move(opened->amp_session);
+  wallet.state = std::move(opened->state);
   data.wallet_data = std::move(wallet);
 
   log::info(kTarget, "skip wallet sync delay");

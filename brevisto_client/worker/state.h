@@ -29,6 +29,7 @@ namespace brevisto_client::worker {
 
 struct WorkerData;
 class WalletSession;
+struct WalletState;
 
 using Account = brevisto::proto::Account;
 
@@ -181,6 +182,8 @@ struct WalletData {
   std::optional<std::uint32_t> amp_subaccount;
   std::optional<std::string> amp_id;
   std::map<Account, std::vector<std::string>> txids;  // txids per account of the last load
+  // The sessions' results kept by the wallet code.
+  std::shared_ptr<WalletState> state;
 };
 
 // The answer to a request sent with a reply handler: the success record or
@@ -205,6 +208,7 @@ struct OpenedWallet {
   std::shared_ptr<WalletSession> amp_session;
   std::string native_segwit_descriptor;
   std::string nested_segwit_descriptor;
+  std::shared_ptr<WalletState> state;
 };
 
 // Hooks of the subsystems that join the worker later (markets, timers'
