@@ -12,6 +12,11 @@
 
 namespace brevisto_types::config {
 
+// The path of the trading server's WebSocket endpoint (after "host:port/")
+// and the domain name its market login challenge names.
+inline constexpr std::string_view kServerWsPath = "brevisto/ws";           // placeholder
+inline constexpr std::string_view kMarketLoginDomain = "brevisto.example";  // placeholder
+
 // Trading server hosts.
 inline constexpr std::string_view kProdApiHost = "api.brevisto.example";        // placeholder
 inline constexpr std::string_view kTestnetApiHost = "api-testnet.brevisto.example";  // placeholder

@@ -17,12 +17,12 @@
 #include "brevisto_common/ws/runtime.h"
 #include "brevisto_common/ws/task_channel.h"
 #include "brevisto_common/ws/tls.h"
+#include "brevisto_types/config.h"
 #include "brevisto_types/proxy.h"
 
 namespace brevisto_common::ws {
 
-// The path of the server's WebSocket endpoint (after "host:port/").
-inline constexpr std::string_view kServerWsPath = "brevisto/ws";
+using brevisto_types::config::kServerWsPath;
 
 struct WsCommand {
   struct Connect {

@@ -61,8 +61,7 @@ bool ws_req_sender_on_response(WsReqSender& sender, const brevisto_api::Response
 // Disconnected, and `connected` is cleared.
 void ws_req_sender_on_disconnected(WsReqSender& sender);
 
-// The trading server's login domain name.
-inline constexpr std::string_view kMarketLoginDomain = "brevisto.example";
+using brevisto_types::config::kMarketLoginDomain;
 
 // The text a client signs to answer a market-login challenge:
 // "<domain> login, nonce: <nonce>".
