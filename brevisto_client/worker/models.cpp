@@ -13,9 +13,6 @@ namespace brevisto_client::worker {
 BREVISTO_API_RECORD(TxOutSecrets, BREVISTO_FIELD(TxOutSecrets, asset), BREVISTO_SECRET_FIELD(TxOutSecrets, asset_bf),
                     BREVISTO_FIELD(TxOutSecrets, value), BREVISTO_SECRET_FIELD(TxOutSecrets, value_bf))
 
-BREVISTO_API_RECORD(MinOrderAmounts, BREVISTO_FIELD(MinOrderAmounts, lbtc), BREVISTO_FIELD(MinOrderAmounts, usdt),
-                    BREVISTO_FIELD(MinOrderAmounts, eurx))
-
 InstallId InstallId::random() {
   InstallId id;
   brevisto_common::cipher::random_bytes(id.bytes);

@@ -22,6 +22,7 @@
 
 #include "brevisto_api/codec.h"
 #include "brevisto_api/json_reader.h"
+#include "brevisto_api/market.h"
 #include "brevisto_api/responses.h"
 #include "brevisto_api/values.h"
 #include "brevisto_client/worker/cbor.h"
@@ -94,13 +95,7 @@ elements::Bytes encode_cbor(const TxCache& cache);
 std::expected<void, cbor::Error> decode_cbor(elements::ByteView data, TxCache& out);
 
 // Minimum order amounts of the market interface, in minimal units.
-struct MinOrderAmounts {
-  std::uint64_t lbtc = 0;
-  std::uint64_t usdt = 0;
-  std::uint64_t eurx = 0;
-  static const brevisto_api::RecordDesc& desc();
-  friend bool operator==(const MinOrderAmounts&, const MinOrderAmounts&) = default;
-};
+using MinOrderAmounts = brevisto_api::mkt::MinOrderAmounts;
 
 // An asset ticker, written as its bare text.
 struct Ticker {
