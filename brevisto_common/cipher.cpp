@@ -1,14 +1,13 @@
 #include "brevisto_common/cipher.h"
 
-#include <gcrypt.h>
 #include <openssl/crypto.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <openssl/evp.h>
 
-#include <mutex>
 
 #include "brevisto_common/base/panic.h"
+#include "kivro_common/aead.h"
 
 namespace brevisto_common::cipher {
 namespace {
@@ -88,44 +87,6 @@ namespace {
 
 constexpr std::uint64_t kMaxPlaintext = std::uint64_t{1} << 36;
 
-void gcrypt_init() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (!gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) {
-      if (gcry_check_version(GCRYPT_VERSION) == nullptr) panic("libgcrypt version mismatch");
-      gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
-      gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
-    }
-  });
-}
-
-// One gcrypt handle per operation: handles carry per-message state and are
-// not safe to share, the key itself is.
-class Handle {
- public:
-  Handle(const Key& key, elements::ByteView nonce) {
-    gcrypt_init();
-    if (gcry_cipher_open(&h_, GCRY_CIPHER_AES256, GCRY_CIPHER_MODE_GCM_SIV, 0) != 0) {
-      h_ = nullptr;
-      return;
-    }
-    if (gcry_cipher_setkey(h_, key.data(), key.size()) != 0 ||
-        gcry_cipher_setiv(h_, nonce.data(), nonce.size()) != 0) {
-      gcry_cipher_close(h_);
-      h_ = nullptr;
-    }
-  }
-  ~Handle() {
-    if (h_ != nullptr) gcry_cipher_close(h_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  gcry_cipher_hd_t get() const { return h_; }
-
- private:
-  gcry_cipher_hd_t h_ = nullptr;
-};
-
 }  // namespace
 
 Cipher::~Cipher() { wipe(key_); }
@@ -133,17 +94,7 @@ Cipher::~Cipher() { wipe(key_); }
 std::optional<elements::Bytes> Cipher::seal(elements::ByteView nonce, elements::ByteView aad,
                                             elements::ByteView plaintext) const {
   if (nonce.size() != kNonceSize || plaintext.size() > kMaxPlaintext) return std::nullopt;
-  Handle h(key_, nonce);
-  if (h.get() == nullptr) return std::nullopt;
-  if (!aad.empty() && gcry_cipher_authenticate(h.get(), aad.data(), aad.size()) != 0) return std::nullopt;
-  elements::Bytes out(plaintext.size() + kTagSize);
-  if (gcry_cipher_final(h.get()) != 0) return std::nullopt;
-  if (gcry_cipher_encrypt(h.get(), out.data(), plaintext.size(), plaintext.empty() ? nullptr : plaintext.data(),
-                          plaintext.size()) != 0 ||
-      gcry_cipher_gettag(h.get(), out.data() + plaintext.size(), kTagSize) != 0) {
-    return std::nullopt;
-  }
-  return out;
+  return kivro_common::aead::seal(key_, nonce, aad, plaintext);
 }
 
 std::optional<elements::Bytes> Cipher::open(elements::ByteView nonce, elements::ByteView aad,
@@ -151,19 +102,7 @@ std::optional<elements::Bytes> Cipher::open(elements::ByteView nonce, elements::
   if (nonce.size() != kNonceSize || sealed.size() < kTagSize || sealed.size() > kMaxPlaintext + kTagSize) {
     return std::nullopt;
   }
-  const std::size_t n = sealed.size() - kTagSize;
-  Handle h(key_, nonce);
-  if (h.get() == nullptr) return std::nullopt;
-  if (!aad.empty() && gcry_cipher_authenticate(h.get(), aad.data(), aad.size()) != 0) return std::nullopt;
-  if (gcry_cipher_set_decryption_tag(h.get(), sealed.data() + n, kTagSize) != 0) return std::nullopt;
-  elements::Bytes out(n);
-  if (gcry_cipher_final(h.get()) != 0) return std::nullopt;
-  // gcrypt checks the tag (in constant time) within the final decrypt call.
-  if (gcry_cipher_decrypt(h.get(), out.data(), n, n == 0 ? nullptr : sealed.data(), n) != 0) {
-    wipe(out);
-    return std::nullopt;
-  }
-  return out;
+  return kivro_common::aead::open(key_, nonce, aad, sealed);
 }
 
 elements::Bytes aes_encrypt(const Cipher& cipher, elements::ByteView plaintext) {

@@ -1,6 +1,5 @@
 #include "kivro_common/util.h"
 
-#include <gcrypt.h>
 #include <openssl/rand.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "brevisto_common/base/panic.h"
 #include "elements/hash.h"
+#include "kivro_common/aead.h"
 
 namespace kivro_common {
 namespace {
@@ -20,42 +20,6 @@ constexpr std::array<std::uint8_t, 4> kMainMagic = {0xf9, 0xbe, 0xb4, 0xd9};
 constexpr std::array<std::uint8_t, 4> kTestMagic = {0x0b, 0x11, 0x09, 0x07};
 
 CommonError aead_error() { return CommonError::generic("aead::Error"); }
-
-void gcrypt_init() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (!gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) {
-      if (gcry_check_version(GCRYPT_VERSION) == nullptr) brevisto_common::panic("libgcrypt version mismatch");
-      gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
-      gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
-    }
-  });
-}
-
-class Handle {
- public:
-  Handle(const CacheCipher& cipher, const std::uint8_t* nonce) {
-    gcrypt_init();
-    if (gcry_cipher_open(&h_, GCRY_CIPHER_AES256, GCRY_CIPHER_MODE_GCM_SIV, 0) != 0) {
-      h_ = nullptr;
-      return;
-    }
-    if (gcry_cipher_setkey(h_, cipher.key().data(), cipher.key().size()) != 0 ||
-        gcry_cipher_setiv(h_, nonce, kNonceSize) != 0) {
-      gcry_cipher_close(h_);
-      h_ = nullptr;
-    }
-  }
-  ~Handle() {
-    if (h_ != nullptr) gcry_cipher_close(h_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  gcry_cipher_hd_t get() const { return h_; }
-
- private:
-  gcry_cipher_hd_t h_ = nullptr;
-};
 
 }  // namespace
 
@@ -78,32 +42,19 @@ std::expected<CacheCipher, CommonError> registry_cache_key(const elements::Exten
 std::expected<Sealed, CommonError> aead_encrypt_prefixed(elements::Bytes plaintext, const CacheCipher& cipher) {
   Sealed out;
   if (RAND_bytes(out.nonce.data(), static_cast<int>(out.nonce.size())) != 1) return std::unexpected(aead_error());
-  Handle h(cipher, out.nonce.data());
-  if (h.get() == nullptr) return std::unexpected(aead_error());
-  const std::size_t n = plaintext.size();
-  plaintext.resize(n + kTagSize);
-  if (gcry_cipher_final(h.get()) != 0 ||
-      gcry_cipher_encrypt(h.get(), plaintext.data(), n, nullptr, 0) != 0 ||
-      gcry_cipher_gettag(h.get(), plaintext.data() + n, kTagSize) != 0) {
-    return std::unexpected(aead_error());
-  }
-  out.sealed = std::move(plaintext);
+  auto sealed = aead::seal(cipher.key(), out.nonce, {}, plaintext);
+  elements::secure_wipe(plaintext.data(), plaintext.size());
+  if (!sealed) return std::unexpected(aead_error());
+  out.sealed = std::move(*sealed);
   return out;
 }
 
 std::expected<elements::Bytes, CommonError> aead_decrypt_prefixed(elements::Bytes stored, const CacheCipher& cipher) {
   if (stored.size() < kNonceSize) return std::unexpected(CommonError::generic("vector should be longer than 12 bytes"));
-  if (stored.size() < kNonceSize + kTagSize) return std::unexpected(aead_error());
-  Handle h(cipher, stored.data());
-  if (h.get() == nullptr) return std::unexpected(aead_error());
-  const std::size_t n = stored.size() - kNonceSize - kTagSize;
-  elements::Bytes out(stored.begin() + kNonceSize, stored.begin() + kNonceSize + n);
-  if (gcry_cipher_set_decryption_tag(h.get(), stored.data() + kNonceSize + n, kTagSize) != 0 ||
-      gcry_cipher_final(h.get()) != 0 || gcry_cipher_decrypt(h.get(), out.data(), n, nullptr, 0) != 0) {
-    elements::secure_wipe(out.data(), out.size());
-    return std::unexpected(aead_error());
-  }
-  return out;
+  const elements::ByteView all(stored);
+  auto opened = aead::open(cipher.key(), all.subspan(0, kNonceSize), {}, all.subspan(kNonceSize));
+  if (!opened) return std::unexpected(aead_error());
+  return std::move(*opened);
 }
 
 std::expected<elements::Bytes, CommonError> aead_decrypt_file(int fd, const CacheCipher& cipher) {
