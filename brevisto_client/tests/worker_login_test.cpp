@@ -18,16 +18,6 @@ using namespace testing;
 using namespace api;
 using brevisto::proto::From;
 
-template <typename Pred>
-bool eventually(Pred pred) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < until) {
-    if (pred()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return pred();
-}
-
 brevisto_api::Hash32 hash(std::uint8_t b) {
   brevisto_api::Hash32 h;
   h.bytes.fill(b);

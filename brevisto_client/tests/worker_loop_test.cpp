@@ -13,16 +13,6 @@ namespace {
 using namespace testing;
 using brevisto::proto::From;
 
-template <typename Pred>
-bool eventually(Pred pred) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < until) {
-    if (pred()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return pred();
-}
-
 TEST(WorkerLoop, StartsWithTheEnvironmentAndEndsOnQuit) {
   CaptureLogger logs;
   WorkerHarness w;

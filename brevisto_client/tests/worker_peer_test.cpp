@@ -15,16 +15,6 @@ namespace {
 
 using namespace testing;
 
-template <typename Pred>
-bool eventually(Pred pred) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (std::chrono::steady_clock::now() < until) {
-    if (pred()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return pred();
-}
-
 // The worker's connect goes to the peer instead of the environment's server.
 ServerLinkFactory to_peer(std::uint16_t port) {
   class Redirect final : public ServerLink {

@@ -26,6 +26,18 @@ namespace brevisto_client::worker::testing {
 
 namespace blog = brevisto_common::log;
 
+// Polls `pred` until it holds or `limit` of wall time has passed (a bound for
+// a broken build, not a speed check); the last answer is the result.
+template <typename Pred>
+bool eventually(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < until) {
+    if (pred()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return pred();
+}
+
 class CaptureLogger : public blog::Logger {
  public:
   CaptureLogger() : previous_(blog::set_logger(this)) {}

@@ -11,6 +11,7 @@
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
 #include "brevisto_client/worker/worker_config.h"
+#include "brevisto_client/worker/wallet_glue.h"
 #include "brevisto_client/worker/ws_link.h"
 #include "brevisto_common/base/log.h"
 #include "brevisto_common/base/panic.h"
@@ -250,6 +251,7 @@ void run_worker(WorkerStart start) {
   data.app_sender = start.post ? AppSender{std::move(start.post)} : app_sender_for_port(start.port ? *start.port : 0);
   data.worker_sender = start.sender;
   data.hooks = std::move(start.hooks);
+  install_wallet_hooks(data.hooks);
   data.api_key = api_key_setting();
   data.regional_host = regional_host_setting();
 

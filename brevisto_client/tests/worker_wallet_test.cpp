@@ -1,0 +1,103 @@
+// A wallet login through the worker channel against the Electrum test peer
+// serving the regtest fixture chain: the session syncs, and balances,
+// transactions, addresses and a receive address reach the app as From
+// messages.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "brevisto_client/tests/worker_test_harness.h"
+#include "testing/electrum/electrum_server.h"
+
+namespace brevisto_client::worker {
+namespace {
+
+using namespace testing;
+using brevisto::proto::From;
+using brevisto::proto::To;
+using nlohmann::json;
+
+json fixture(const char* name) {
+  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/chain/" + name);
+  return json::parse(in);
+}
+
+TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
+  CaptureLogger logs;
+  const json wallet = fixture("wallet.json");
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(std::string(BREVISTO_SHARED_DIR) + "/chain");
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+
+  WorkerHarness w;
+  w.real_clock = true;
+  w.connect_succeeds(false);  // no trading server in this test
+  w.start(brevisto_types::Env::LocalRegtest);
+
+  To network;
+  auto* custom = network.mutable_network_settings()->mutable_custom();
+  custom->set_host("127.0.0.1");
+  custom->set_port(electrum.port());
+  custom->set_use_tls(false);
+  w.send_ui(network);
+  To login;
+  login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
+  w.send_ui(login);
+
+  std::map<std::string, std::int64_t> want;
+  for (const auto& b : wallet["balances"]["by_asset"]) {
+    want[b["asset"].get<std::string>()] = b["total_with_mempool_sat"].get<std::int64_t>();
+  }
+  auto balances = [&] {
+    std::map<std::string, std::int64_t> got;
+    const auto updates = w.posts_of(From::kBalanceUpdate);
+    if (updates.empty()) return got;
+    for (const auto& b : updates.back().balance_update().balances()) got[b.asset_id()] = b.amount();
+    return got;
+  };
+  ASSERT_TRUE(eventually([&] { return balances() == want; })) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); }));
+
+  const auto logins = w.posts_of(From::kLogin);
+  ASSERT_EQ(logins.size(), 1u);
+  ASSERT_TRUE(logins[0].login().has_success()) << logins[0].login().error_msg();
+  EXPECT_TRUE(logins[0].login().success().native_segwit_descriptor().starts_with("ct("));
+  EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
+
+  // Every transaction of the node's wallet is listed.
+  ASSERT_TRUE(eventually([&] {
+    const auto txs = w.posts_of(From::kUpdatedTxs);
+    return !txs.empty() && txs.back().updated_txs().items_size() > 0;
+  }));
+  std::set<std::string> listed;
+  const auto updated = w.posts_of(From::kUpdatedTxs);
+  for (const auto& item : updated.back().updated_txs().items()) listed.insert(item.id());
+  for (const auto& tx : wallet["transactions"]) EXPECT_TRUE(listed.contains(tx["txid"].get<std::string>())) << tx["txid"];
+
+  // Assets the app was never told about arrive as placeholders.
+  std::set<std::string> announced;
+  for (const auto& a : w.posts_of(From::kNewAsset)) announced.insert(a.new_asset().asset_id());
+  for (const auto& [asset, amount] : want) EXPECT_TRUE(announced.contains(asset)) << asset;
+
+  To addresses;
+  addresses.set_load_addresses(brevisto::proto::REG);
+  w.send_ui(addresses);
+  To recv;
+  recv.set_get_recv_address(brevisto::proto::REG);
+  w.send_ui(recv);
+  w.settle();
+  const auto listed_addresses = w.posts_of(From::kLoadAddresses);
+  ASSERT_EQ(listed_addresses.size(), 1u);
+  EXPECT_FALSE(listed_addresses[0].load_addresses().has_error_msg()) << listed_addresses[0].load_addresses().error_msg();
+  EXPECT_GT(listed_addresses[0].load_addresses().addresses_size(), 0);
+  const auto recv_address = w.posts_of(From::kRecvAddress);
+  ASSERT_EQ(recv_address.size(), 1u) << logs.dump();
+  EXPECT_TRUE(recv_address[0].recv_address().addr().addr().starts_with("el1"));
+  EXPECT_EQ(logs.count_containing("legal winner"), 0u);
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker

@@ -1,0 +1,392 @@
+#include "brevisto_client/worker/wallet_glue.h"
+
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "brevisto_client/log_text.h"
+#include "brevisto_client/worker/app_requests.h"
+#include "brevisto_client/worker/login.h"
+#include "brevisto_client/worker/replies.h"
+#include "brevisto_client/worker/send.h"
+#include "brevisto_client/worker/utils.h"
+#include "brevisto_common/base/log.h"
+#include "brevisto_common/base/panic.h"
+#include "elements/encoding.h"
+
+namespace brevisto_client::worker {
+
+namespace log = brevisto_common::log;
+using brevisto::proto::From;
+using brevisto::proto::To;
+
+namespace {
+
+constexpr std::string_view kTarget = "brevisto_client::worker";
+
+WalletState* state_of(WorkerData& data) {
+  if (!data.wallet_data) return nullptr;
+  return static_cast<WalletState*>(data.wallet_data->state.get());
+}
+
+std::string hex_of(const elements::Hash256& internal) {
+  return elements::hex_encode_reversed(elements::ByteView(internal.data(), internal.size()));
+}
+
+ElectrumServerSetting electrum_server_setting(const std::optional<NetworkChoice>& choice) {
+  ElectrumServerSetting setting;
+  if (!choice) return setting;
+  switch (choice->kind) {
+    case NetworkChoice::Kind::Brevisto: setting.choice = ElectrumServerChoice::Brevisto; break;
+    case NetworkChoice::Kind::BrevistoCn: setting.choice = ElectrumServerChoice::BrevistoCn; break;
+    case NetworkChoice::Kind::Blockstream: setting.choice = ElectrumServerChoice::Blockstream; break;
+    case NetworkChoice::Kind::Custom:
+      setting.choice = ElectrumServerChoice::Custom;
+      setting.host = choice->host;
+      setting.port = choice->port;
+      setting.tls = choice->use_tls;
+      break;
+  }
+  return setting;
+}
+
+WalletEvent wallet_event_of(const KitEvent& event) {
+  switch (event.kind) {
+    case KitEventKind::NewTxs: return NewTxs{};
+    case KitEventKind::NewTip: return NewTip{};
+    case KitEventKind::AllSynced: return AllSynced{};
+    case KitEventKind::ConnectFailed: break;
+  }
+  return ConnectFailed{event.error};
+}
+
+// Runs `work` on a job thread; its result comes back as an account job.
+template <typename Work, typename Apply>
+void run_job(WorkerData& data, Account account, Work work, Apply apply) {
+  try {
+    std::thread([sender = data.worker_sender, account, work = std::move(work), apply = std::move(apply)]() mutable {
+      auto result = work();
+      queue_account_job(sender, account,
+                        [result = std::move(result), apply = std::move(apply)](WorkerData& d) mutable {
+                          apply(d, std::move(result));
+                        });
+    }).detach();
+  } catch (const std::system_error&) {
+    brevisto_common::panic("failed to spawn thread");
+  }
+}
+
+// Posts a placeholder record for each asset id the app has not been told about.
+void ensure_assets_known(WorkerData& data, const std::vector<elements::Hash256>& assets) {
+  for (const auto& internal : assets) {
+    brevisto_types::AssetId id;
+    std::copy(internal.begin(), internal.end(), id.bytes.begin());
+    if (data.known_assets.contains(id)) continue;
+    const std::string hex = id.to_hex();
+    brevisto_api::Asset placeholder;
+    placeholder.asset_id = id;
+    placeholder.name = hex.substr(0, 12);
+    placeholder.ticker = hex.substr(0, 6);
+    send_server_asset(data, placeholder);
+  }
+}
+
+void process_wallet_sync_result(WorkerData& data, Account account, std::uint64_t ticket,
+                                std::expected<std::vector<WalletUtxo>, std::string> result) {
+  if (!result) {
+    log::error(kTarget, "loading utxos failed: {}", result.error());
+    return;
+  }
+  WalletState* state = state_of(data);
+  if (!state) return;
+  // Concurrent syncs may finish out of order: an older result never
+  // replaces a newer one.
+  if (ticket <= state->sync_applied[account]) {
+    log::debug(kTarget, "drop outdated sync result, account: {}", account_log_name(account));
+    return;
+  }
+  state->sync_applied[account] = ticket;
+  std::vector<elements::Hash256> assets;
+  for (const auto& utxo : *result) assets.push_back(utxo.asset);
+  ensure_assets_known(data, assets);
+  state->utxos[account] = std::move(*result);
+
+  From msg;
+  auto* update = msg.mutable_balance_update();
+  update->set_account(account);
+  for (auto& balance : utxo_balances(state->utxos[account])) *update->add_balances() = std::move(balance);
+  send_to_app(data.app_sender, std::move(msg));
+
+  load_account_txs(data, account);
+  if (data.hooks.register_addresses) data.hooks.register_addresses(data);
+}
+
+std::vector<WalletTx> merged_txs(const WalletState& state) {
+  std::vector<std::vector<WalletTx>> lists;
+  for (const auto& [account, txs] : state.txs) lists.push_back(txs);
+  return merge_txs_by_txid(lists);
+}
+
+std::string memo_of(const WorkerData& data, const elements::Hash256& txid) {
+  brevisto_api::Txid key;
+  std::copy(txid.rbegin(), txid.rend(), key.bytes.begin());
+  auto it = data.settings.tx_memos.find(key);
+  return it == data.settings.tx_memos.end() ? std::string() : it->second;
+}
+
+void process_account_txs_result(WorkerData& data, Account account,
+                                std::expected<std::vector<WalletTx>, std::string> result) {
+  if (!result) {
+    log::error(kTarget, "loading pending txs failed: {}", result.error());
+    return;
+  }
+  WalletState* state = state_of(data);
+  if (!state) return;
+  state->txs[account] = std::move(*result);
+  auto& ids = data.wallet_data->txids[account];
+  ids.clear();
+  for (const auto& tx : state->txs[account]) ids.push_back(hex_of(tx.txid));
+
+  const auto merged = merged_txs(*state);
+  const std::uint32_t tip = state->kit ? state->kit->tip_height() : 0;
+  std::vector<elements::Hash256> assets;
+  for (const auto& tx : merged) {
+    for (const auto& s : tx.inputs) assets.push_back(s.asset);
+    for (const auto& s : tx.outputs) assets.push_back(s.asset);
+  }
+  auto& wallet = *data.wallet_data;
+  for (const auto& tx : merged) {
+    if (wallet.pending_sent_txid && *wallet.pending_sent_txid == tx.txid) {
+      From msg;
+      *msg.mutable_send_result()->mutable_tx_item() = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
+      send_to_app(data.app_sender, std::move(msg));
+      wallet.pending_sent_txid.reset();
+    }
+  }
+  ensure_assets_known(data, assets);
+  for (const auto& tx : merged) {
+    if (wallet.show_txid && *wallet.show_txid == tx.txid) {
+      From msg;
+      *msg.mutable_show_transaction()->mutable_tx() = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
+      send_to_app(data.app_sender, std::move(msg));
+    }
+  }
+  From msg;
+  auto* items = msg.mutable_updated_txs();
+  for (const auto& tx : merged) *items->add_items() = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
+  send_to_app(data.app_sender, std::move(msg));
+}
+
+brevisto::proto::ScriptType script_type_of(WalletScriptKind kind) {
+  switch (kind) {
+    case WalletScriptKind::P2wpkh: return brevisto::proto::ScriptType::P2WPKH;
+    case WalletScriptKind::P2shP2wpkh:
+    case WalletScriptKind::P2shP2wsh: break;
+  }
+  return brevisto::proto::ScriptType::P2SH;
+}
+
+// Every address of the single-signature account up to the next free index
+// of each chain (the native receive chain also up to the handed-out index).
+std::expected<std::vector<KitAddress>, std::string> kit_addresses(WorkerData& data, KitSession& kit) {
+  std::vector<KitAddress> out;
+  for (std::size_t account = 0; account < kit.account_count(); ++account) {
+    for (std::uint8_t chain = 0; chain < 2; ++chain) {
+      std::uint32_t count = kit.next_index(account, chain);
+      const bool native = kit.account_kind(account) == WalletScriptKind::P2wpkh;
+      if (native && chain == 0) count = std::max(count, data.settings.next_recv_address_index);
+      for (std::uint32_t index = 0; index < count; ++index) {
+        if (!native) break;  // the session hands out native addresses only
+        auto address = kit.address(chain == 1, index);
+        if (!address) return std::unexpected(std::string(text(address.error())));
+        out.push_back(std::move(*address));
+      }
+    }
+  }
+  return out;
+}
+
+void get_recv_address_request(WorkerData& data, Account account) {
+  WalletState* state = state_of(data);
+  if (account != brevisto::proto::REG || !state || !state->kit) {
+    show_message(data, "wallet not found");
+    return;
+  }
+  auto address = get_recv_address(*state->kit, data.settings.next_recv_address_index);
+  if (!address) {
+    show_message(data, address.error());
+    return;
+  }
+  save_settings(data);
+  From msg;
+  msg.mutable_recv_address()->mutable_addr()->set_addr(address->address);
+  msg.mutable_recv_address()->set_account(account);
+  send_to_app(data.app_sender, msg);
+  data.wallet_data->last_recv_address = msg.recv_address().addr();
+}
+
+void load_addresses_request(WorkerData& data, Account account) {
+  From msg;
+  auto* out = msg.mutable_load_addresses();
+  out->set_account(account);
+  WalletState* state = state_of(data);
+  auto addresses = account == brevisto::proto::REG && state && state->kit
+                       ? kit_addresses(data, *state->kit)
+                       : std::expected<std::vector<KitAddress>, std::string>(std::unexpected("no wallet_data"));
+  if (!addresses) {
+    log::error(kTarget, "loading addresses failed: {}", addresses.error());
+    out->set_error_msg(addresses.error());
+  } else {
+    for (const auto& a : *addresses) {
+      auto* item = out->add_addresses();
+      item->set_address(a.address);
+      item->set_unconfidential_address(a.unconfidential_address);
+      item->set_index(a.index);
+      item->set_is_internal(a.is_change);
+      item->set_script_type(script_type_of(a.kind));
+    }
+  }
+  send_to_app(data.app_sender, std::move(msg));
+}
+
+void load_utxos_request(WorkerData& data, Account account) {
+  From msg;
+  auto* out = msg.mutable_load_utxos();
+  out->set_account(account);
+  auto fail = [&](const std::string& error) {
+    log::error(kTarget, "loading utxos failed: {}", error);
+    out->clear_utxos();
+    out->set_error_msg(error);
+    send_to_app(data.app_sender, std::move(msg));
+  };
+  auto session = get_session(data, account);
+  if (!session) return fail(session.error());
+  auto utxos = (*session)->load_utxos();
+  if (!utxos) return fail(utxos.error());
+  WalletState* state = state_of(data);
+  if (!state || !state->kit) return fail("no wallet_data");
+  for (const auto& utxo : *utxos) {
+    auto address = state->kit->address(utxo.is_internal, utxo.index);
+    if (!address || address->kind != utxo.kind) {
+      return fail(fmt::format("address {}/{} not found", utxo.index, utxo.is_internal ? "true" : "false"));
+    }
+    auto* item = out->add_utxos();
+    item->set_txid(hex_of(utxo.txid));
+    item->set_vout(utxo.vout);
+    item->set_asset_id(hex_of(utxo.asset));
+    item->set_amount(utxo.value);
+    item->set_address(address->address);
+    item->set_is_internal(utxo.is_internal);
+    item->set_is_confidential(true);
+  }
+  send_to_app(data.app_sender, std::move(msg));
+}
+
+void load_transactions_request(WorkerData& data) {
+  From msg;
+  auto* out = msg.mutable_load_transactions();
+  WalletState* state = state_of(data);
+  if (!state || !state->kit) {
+    out->set_error_msg("wallet not found");
+    send_to_app(data.app_sender, std::move(msg));
+    return;
+  }
+  auto txs = state->kit->get_transactions(std::nullopt);
+  if (!txs) {
+    out->set_error_msg(txs.error());
+    send_to_app(data.app_sender, std::move(msg));
+    return;
+  }
+  const auto merged = merge_txs_by_txid({*txs});
+  std::vector<elements::Hash256> assets;
+  for (const auto& tx : merged) {
+    for (const auto& s : tx.outputs) assets.push_back(s.asset);
+    for (const auto& s : tx.inputs) assets.push_back(s.asset);
+  }
+  ensure_assets_known(data, assets);
+  for (const auto& tx : merged) *out->add_txs() = wallet_tx_to_item(memo_of(data, tx.txid), state->kit->tip_height(), tx);
+  send_to_app(data.app_sender, std::move(msg));
+}
+
+}  // namespace
+
+std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
+                                                         const std::string& cache_dir) {
+  const auto* phrase = std::get_if<LoginChoice::Mnemonic>(&choice.value);
+  if (!phrase) return std::unexpected(std::string("Jade is not available yet"));
+  KitStartParams params;
+  params.cache_dir = cache_dir;
+  params.env = data.env;
+  params.server = electrum_server_setting(data.network_settings);
+  params.proxy = data.proxy;
+  params.keys = RecoveryPhrase{phrase->mnemonic};
+  auto sender = data.worker_sender;
+  auto started = KitSession::start(std::move(params), [sender](KitEvent event) {
+    queue_wallet_notification(sender, brevisto::proto::REG, wallet_event_of(event));
+  });
+  if (!started) return std::unexpected(std::string(text(started.error())));
+  auto kit = std::move(*started);
+  OpenedWallet opened;
+  for (std::size_t i = 0; i < kit->account_count(); ++i) {
+    if (kit->account_kind(i) == WalletScriptKind::P2wpkh) opened.native_segwit_descriptor = kit->descriptor(i);
+    if (kit->account_kind(i) == WalletScriptKind::P2shP2wpkh) opened.nested_segwit_descriptor = kit->descriptor(i);
+  }
+  auto state = std::make_shared<WalletState>();
+  state->kit = kit;
+  opened.reg_session = kit;
+  opened.state = std::move(state);
+  return opened;
+}
+
+void sync_wallet(WorkerData& data, Account account) {
+  log::debug(kTarget, "sync wallet {}", account_log_name(account));
+  // The AMP account has no session yet: nothing to sync.
+  if (account != brevisto::proto::REG && data.wallet_data && !data.wallet_data->amp_session) return;
+  auto session = get_session(data, account);
+  WalletState* state = state_of(data);
+  if (!session || !state) {
+    process_wallet_sync_result(data, account, 0, std::unexpected(std::string("wallet not found")));
+    return;
+  }
+  const std::uint64_t ticket = ++state->sync_issued[account];
+  run_job(
+      data, account, [session = *session] { return session->load_utxos(); },
+      [account, ticket](WorkerData& d, std::expected<std::vector<WalletUtxo>, std::string> result) {
+        process_wallet_sync_result(d, account, ticket, std::move(result));
+      });
+}
+
+void load_account_txs(WorkerData& data, Account account) {
+  auto session = get_session(data, account);
+  if (!session) return;
+  std::optional<elements::Hash256> txid;
+  if (data.wallet_data->show_txid) txid = *data.wallet_data->show_txid;
+  run_job(
+      data, account, [session = *session, txid] { return session->get_transactions(txid); },
+      [account](WorkerData& d, std::expected<std::vector<WalletTx>, std::string> result) {
+        process_account_txs_result(d, account, std::move(result));
+      });
+}
+
+void wake_kit_sync(WorkerData& data) {
+  if (WalletState* state = state_of(data); state && state->kit) state->kit->wake();
+}
+
+bool handle_wallet_request(WorkerData& data, const To& msg) {
+  switch (msg.msg_case()) {
+    case To::kGetRecvAddress: get_recv_address_request(data, checked_account(msg.get_recv_address())); return true;
+    case To::kLoadAddresses: load_addresses_request(data, checked_account(msg.load_addresses())); return true;
+    case To::kLoadUtxos: load_utxos_request(data, checked_account(msg.load_utxos())); return true;
+    case To::kLoadTransactions: load_transactions_request(data); return true;
+    default: return false;
+  }
+}
+
+void install_wallet_hooks(WorkerHooks& hooks) {
+  if (!hooks.open_wallet) hooks.open_wallet = open_kit_wallet;
+  if (!hooks.sync_wallet) hooks.sync_wallet = sync_wallet;
+  if (!hooks.wallet_request) hooks.wallet_request = handle_wallet_request;
+  if (!hooks.wake_kit_sync) hooks.wake_kit_sync = wake_kit_sync;
+}
+
+}  // namespace brevisto_client::worker

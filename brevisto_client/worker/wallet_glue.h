@@ -1,0 +1,35 @@
+#pragma once
+// The worker's side of the wallet sessions: opening the single-signature
+// session at login, syncs and transaction loads on job threads whose
+// results come back as account jobs, and the app's wallet requests.
+
+#include <string>
+
+#include "brevisto.pb.h"
+#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/state.h"
+
+namespace brevisto_client::worker {
+
+// What the worker keeps of a loaded wallet's accounts.
+struct WalletState {
+  std::shared_ptr<KitSession> kit;
+  // Sync results carry a ticket; one older than the newest applied is dropped.
+  std::map<Account, std::uint64_t> sync_issued;
+  std::map<Account, std::uint64_t> sync_applied;
+  std::map<Account, std::vector<WalletUtxo>> utxos;
+  std::map<Account, std::vector<WalletTx>> txs;
+};
+
+std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
+                                                         const std::string& cache_dir);
+void sync_wallet(WorkerData& data, Account account);
+void load_account_txs(WorkerData& data, Account account);
+void wake_kit_sync(WorkerData& data);
+// getRecvAddress, loadUtxos, loadAddresses, loadTransactions; false for the others.
+bool handle_wallet_request(WorkerData& data, const brevisto::proto::To& msg);
+
+// The hooks above, set into `hooks`.
+void install_wallet_hooks(WorkerHooks& hooks);
+
+}  // namespace brevisto_client::worker
