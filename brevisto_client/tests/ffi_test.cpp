@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "brevisto_client/ffi/app_port.h"
+#include "brevisto_client/tests/capture_logger.h"
 #include "brevisto_client/ffi/client.h"
 #include "brevisto_client/worker/worker.h"
 #include "brevisto_common/base/log.h"
@@ -20,34 +21,8 @@ namespace blog = brevisto_common::log;
 
 namespace {
 
-class CaptureLogger : public blog::Logger {
- public:
-  CaptureLogger() : previous_(blog::set_logger(this)) {}
-  ~CaptureLogger() override { blog::set_logger(previous_); }
-  bool enabled(blog::Level, std::string_view) const override { return true; }
-  blog::Level max_level() const override { return blog::Level::Trace; }
-  void write(blog::Level level, std::string_view target, std::string_view message) override {
-    std::lock_guard lock(mutex_);
-    lines_.push_back(fmt::format("{} {} {}", blog::level_name(level), target, message));
-  }
-  std::vector<std::string> lines() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
-  }
-  bool has(std::string_view line) const {
-    for (const auto& l : lines()) if (l == line) return true;
-    return false;
-  }
-  bool has_prefix(std::string_view prefix) const {
-    for (const auto& l : lines()) if (l.starts_with(prefix)) return true;
-    return false;
-  }
+using brevisto_client::testing::CaptureLogger;
 
- private:
-  blog::Logger* previous_;
-  mutable std::mutex mutex_;
-  std::vector<std::string> lines_;
-};
 
 // A worker the test controls: it hands each Background to `on_background`.
 struct FakeWorker {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "brevisto_client/tests/capture_logger.h"
 #include "brevisto_client/worker/models.h"
 #include "brevisto_common/base/fs.h"
 #include "brevisto_common/base/log.h"
@@ -18,24 +19,6 @@ namespace fs = std::filesystem;
 namespace aes = brevisto_common::cipher::aes;
 using namespace brevisto_client::worker;
 
-class CapturingLogger final : public brevisto_common::log::Logger {
- public:
-  bool enabled(brevisto_common::log::Level, std::string_view) const override { return true; }
-  void write(brevisto_common::log::Level level, std::string_view target, std::string_view message) override {
-    std::lock_guard lock(mu_);
-    lines_.push_back(std::string(brevisto_common::log::level_name(level)) + " " + std::string(target) + " " +
-                     std::string(message));
-  }
-  brevisto_common::log::Level max_level() const override { return brevisto_common::log::Level::Trace; }
-  std::vector<std::string> take() {
-    std::lock_guard lock(mu_);
-    return std::exchange(lines_, {});
-  }
-
- private:
-  std::mutex mu_;
-  std::vector<std::string> lines_;
-};
 
 aes::Cipher cipher_of(std::uint8_t b) {
   brevisto_common::cipher::Key key;
@@ -62,18 +45,15 @@ class FileCacheTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    previous_ = brevisto_common::log::set_logger(&logger_);
   }
   void TearDown() override {
-    brevisto_common::log::set_logger(previous_);
     fs::remove_all(dir_);
   }
   std::string bytes_on_disk() { return brevisto_common::read_file(path()).value_or(""); }
   fs::path path() const { return dir_ / "amp_cache.bin"; }
 
   fs::path dir_;
-  CapturingLogger logger_;
-  brevisto_common::log::Logger* previous_ = nullptr;
+  brevisto_client::testing::CaptureLogger logger_;
 };
 
 TEST_F(FileCacheTest, MissingFileGivesEmptyRecordAndTheFirstSaveWritesIt) {

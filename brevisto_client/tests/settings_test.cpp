@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "brevisto_client/tests/capture_logger.h"
 #include "brevisto_common/base/fs.h"
 #include "brevisto_common/base/log.h"
 
@@ -22,24 +23,6 @@ constexpr const char* kDefaultJson =
     R"("reg_info":null,"event_proofs":null,"min_order_amounts":null,"tx_memos":{},"next_recv_address_index":0,)"
     R"("login_id":null,"install_id":null,"tx_secrets":{}})";
 
-class CapturingLogger final : public brevisto_common::log::Logger {
- public:
-  bool enabled(brevisto_common::log::Level, std::string_view) const override { return true; }
-  void write(brevisto_common::log::Level level, std::string_view target, std::string_view message) override {
-    std::lock_guard lock(mu_);
-    lines_.push_back(std::string(brevisto_common::log::level_name(level)) + " " + std::string(target) + " " +
-                     std::string(message));
-  }
-  brevisto_common::log::Level max_level() const override { return brevisto_common::log::Level::Trace; }
-  std::vector<std::string> take() {
-    std::lock_guard lock(mu_);
-    return std::exchange(lines_, {});
-  }
-
- private:
-  std::mutex mu_;
-  std::vector<std::string> lines_;
-};
 
 std::string rep(const char* byte_hex, int n) {
   std::string s;
@@ -237,17 +220,14 @@ class SettingsFileTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name()) /
            "prod";
     fs::remove_all(dir_.parent_path());
-    previous_ = brevisto_common::log::set_logger(&logger_);
   }
   void TearDown() override {
-    brevisto_common::log::set_logger(previous_);
     fs::remove_all(dir_.parent_path());
   }
   fs::path file() const { return dir_ / "settings.json"; }
 
   fs::path dir_;
-  CapturingLogger logger_;
-  brevisto_common::log::Logger* previous_ = nullptr;
+  brevisto_client::testing::CaptureLogger logger_;
 };
 
 TEST_F(SettingsFileTest, MissingFileGivesDefaultsSilentlyAndSaveCreatesAnOwnerOnlyFile) {

@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "brevisto_client/tests/capture_logger.h"
 #include "brevisto_client/worker/api_cases.h"
 #include "brevisto_client/worker/worker.h"
 #include "brevisto_common/base/log.h"
@@ -25,6 +26,7 @@
 namespace brevisto_client::worker::testing {
 
 namespace blog = brevisto_common::log;
+using brevisto_client::testing::CaptureLogger;
 
 // Polls `pred` until it holds or `limit` of wall time has passed (a bound for
 // a broken build, not a speed check); the last answer is the result.
@@ -38,38 +40,6 @@ bool eventually(Pred pred, std::chrono::milliseconds limit = std::chrono::second
   return pred();
 }
 
-class CaptureLogger : public blog::Logger {
- public:
-  CaptureLogger() : previous_(blog::set_logger(this)) {}
-  ~CaptureLogger() override { blog::set_logger(previous_); }
-  bool enabled(blog::Level, std::string_view) const override { return true; }
-  blog::Level max_level() const override { return blog::Level::Trace; }
-  void write(blog::Level level, std::string_view target, std::string_view message) override {
-    std::lock_guard lock(mutex_);
-    lines_.push_back(fmt::format("{} {} {}", blog::level_name(level), target, message));
-  }
-  std::vector<std::string> lines() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
-  }
-  bool has(std::string_view line) const {
-    for (const auto& l : lines()) {
-      if (l == line) return true;
-    }
-    return false;
-  }
-  std::size_t count_containing(std::string_view part) const {
-    std::size_t n = 0;
-    for (const auto& l : lines()) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  std::string dump() const { return fmt::format("{}", fmt::join(lines(), "\n")); }
-
- private:
-  blog::Logger* previous_;
-  mutable std::mutex mutex_;
-  std::vector<std::string> lines_;
-};
 
 // The name of a request's case ("LoginClient").
 inline std::string_view request_name(const brevisto_api::Request& request) {

@@ -1,0 +1,67 @@
+#pragma once
+// A logger for tests: installed for its lifetime, it keeps every line as
+// "<LEVEL> <target> <message>".
+
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "brevisto_common/base/log.h"
+
+namespace brevisto_client::testing {
+
+class CaptureLogger final : public brevisto_common::log::Logger {
+ public:
+  CaptureLogger() : previous_(brevisto_common::log::set_logger(this)) {}
+  ~CaptureLogger() override { brevisto_common::log::set_logger(previous_); }
+  CaptureLogger(const CaptureLogger&) = delete;
+  CaptureLogger& operator=(const CaptureLogger&) = delete;
+
+  bool enabled(brevisto_common::log::Level, std::string_view) const override { return true; }
+  brevisto_common::log::Level max_level() const override { return brevisto_common::log::Level::Trace; }
+  void write(brevisto_common::log::Level level, std::string_view target, std::string_view message) override {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(fmt::format("{} {} {}", brevisto_common::log::level_name(level), target, message));
+  }
+
+  std::vector<std::string> lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+  // The lines so far, leaving none behind.
+  std::vector<std::string> take() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(lines_, {});
+  }
+  bool has(std::string_view line) const {
+    for (const auto& l : lines()) {
+      if (l == line) return true;
+    }
+    return false;
+  }
+  bool has_prefix(std::string_view prefix) const {
+    for (const auto& l : lines()) {
+      if (l.starts_with(prefix)) return true;
+    }
+    return false;
+  }
+  std::size_t count_containing(std::string_view part) const {
+    std::size_t n = 0;
+    for (const auto& l : lines()) n += l.find(part) != std::string::npos;
+    return n;
+  }
+  std::string dump() const { return fmt::format("{}", fmt::join(lines(), "\n")); }
+
+ private:
+  brevisto_common::log::Logger* previous_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace brevisto_client::testing
