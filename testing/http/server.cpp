@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <csignal>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -320,7 +321,13 @@ struct Server::Impl {
 
 Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
   impl_->options = options;
-  if (options.tls) impl_->ssl_ctx = make_server_ctx();
+  if (options.tls) {
+    // OpenSSL writes with write(2), so a client that hangs up mid-reply (as
+    // one refusing our certificate does) would raise SIGPIPE in the test
+    // process: a failed write is all the server needs to see.
+    std::signal(SIGPIPE, SIG_IGN);
+    impl_->ssl_ctx = make_server_ctx();
+  }
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) throw std::runtime_error("test server socket");
   int one = 1;
