@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -67,15 +68,19 @@ TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
   EXPECT_TRUE(logins[0].login().success().native_segwit_descriptor().starts_with("ct("));
   EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
 
-  // Every transaction of the node's wallet is listed.
-  ASSERT_TRUE(eventually([&] {
-    const auto txs = w.posts_of(From::kUpdatedTxs);
-    return !txs.empty() && txs.back().updated_txs().items_size() > 0;
-  }));
+  // Every transaction of the node's wallet is listed once the sync has
+  // caught up (earlier lists may hold only part of the history).
+  std::set<std::string> expected;
+  for (const auto& tx : wallet["transactions"]) expected.insert(tx["txid"].get<std::string>());
   std::set<std::string> listed;
-  const auto updated = w.posts_of(From::kUpdatedTxs);
-  for (const auto& item : updated.back().updated_txs().items()) listed.insert(item.id());
-  for (const auto& tx : wallet["transactions"]) EXPECT_TRUE(listed.contains(tx["txid"].get<std::string>())) << tx["txid"];
+  const bool all_listed = eventually([&] {
+    const auto txs = w.posts_of(From::kUpdatedTxs);
+    if (txs.empty()) return false;
+    listed.clear();
+    for (const auto& item : txs.back().updated_txs().items()) listed.insert(item.id());
+    return std::includes(listed.begin(), listed.end(), expected.begin(), expected.end());
+  });
+  EXPECT_TRUE(all_listed) << listed.size() << " of " << expected.size() << " listed";
 
   // Assets the app was never told about arrive as placeholders.
   std::set<std::string> announced;

@@ -90,7 +90,10 @@ struct Waker : std::enable_shared_from_this<Waker> {
     if (!strand || pending.exchange(true)) return;
     link->post(*strand, [self = shared_from_this()] {
       self->pending.store(false);
-      if (self->on_ready) self->on_ready();
+      // A copy: the task may clear `on_ready` while it runs, and the copy
+      // keeps the task it holds alive until the call returns.
+      const auto ready = self->on_ready;
+      if (ready) ready();
     });
   }
 };
