@@ -1,34 +1,38 @@
 #include "zkp/detail/field.h"
 
+#include "zkp/detail/field52.h"
+
 #include <utility>
 
 namespace zkp::detail {
 namespace {
 
-Fe sqr_n(Fe a, int n) {
-  for (int i = 0; i < n; ++i) a = fe_sqr(a);
+// The exponentiations run on the five-limb form: its arithmetic has no
+// branches either, and it is faster for long runs of squarings.
+Fe52 sqr_n(Fe52 a, int n) {
+  for (int i = 0; i < n; ++i) a = f52_sqr(a);
   return a;
 }
 
 // a^(2^223 - 1) and a^(2^22 - 1), a^(2^2 - 1), a^(2^3 - 1): the shared start
 // of every exponent used below, which all begin with 223 one bits.
 struct Chain {
-  Fe x2, x3, x22, x223;
+  Fe52 x2, x3, x22, x223;
 };
 
-Chain chain(const Fe& a) {
+Chain chain(const Fe52& a) {
   Chain c;
-  c.x2 = fe_mul(fe_sqr(a), a);
-  c.x3 = fe_mul(fe_sqr(c.x2), a);
-  Fe x6 = fe_mul(sqr_n(c.x3, 3), c.x3);
-  Fe x9 = fe_mul(sqr_n(x6, 3), c.x3);
-  Fe x11 = fe_mul(sqr_n(x9, 2), c.x2);
-  c.x22 = fe_mul(sqr_n(x11, 11), x11);
-  Fe x44 = fe_mul(sqr_n(c.x22, 22), c.x22);
-  Fe x88 = fe_mul(sqr_n(x44, 44), x44);
-  Fe x176 = fe_mul(sqr_n(x88, 88), x88);
-  Fe x220 = fe_mul(sqr_n(x176, 44), x44);
-  c.x223 = fe_mul(sqr_n(x220, 3), c.x3);
+  c.x2 = f52_mul(f52_sqr(a), a);
+  c.x3 = f52_mul(f52_sqr(c.x2), a);
+  Fe52 x6 = f52_mul(sqr_n(c.x3, 3), c.x3);
+  Fe52 x9 = f52_mul(sqr_n(x6, 3), c.x3);
+  Fe52 x11 = f52_mul(sqr_n(x9, 2), c.x2);
+  c.x22 = f52_mul(sqr_n(x11, 11), x11);
+  Fe52 x44 = f52_mul(sqr_n(c.x22, 22), c.x22);
+  Fe52 x88 = f52_mul(sqr_n(x44, 44), x44);
+  Fe52 x176 = f52_mul(sqr_n(x88, 88), x88);
+  Fe52 x220 = f52_mul(sqr_n(x176, 44), x44);
+  c.x223 = f52_mul(sqr_n(x220, 3), c.x3);
   return c;
 }
 
@@ -36,23 +40,23 @@ Chain chain(const Fe& a) {
 
 Fe fe_inv(const Fe& a) {
   // p - 2 = [223 ones] 0 [22 ones] 0000101101
-  Chain c = chain(a);
-  Fe t = fe_mul(sqr_n(c.x223, 23), c.x22);
-  t = fe_mul(sqr_n(t, 5), a);
-  t = fe_mul(sqr_n(t, 3), c.x2);
-  t = fe_mul(sqr_n(t, 2), a);
-  return t;
+  const Fe52 a52 = f52_from_fe(a);
+  Chain c = chain(a52);
+  Fe52 t = f52_mul(sqr_n(c.x223, 23), c.x22);
+  t = f52_mul(sqr_n(t, 5), a52);
+  t = f52_mul(sqr_n(t, 3), c.x2);
+  t = f52_mul(sqr_n(t, 2), a52);
+  return f52_to_fe(t);
 }
 
 bool fe_sqrt(Fe& r, const Fe& a) {
   // (p + 1) / 4 = [223 ones] 0 [22 ones] 000011 00
-  Chain c = chain(a);
-  Fe t = fe_mul(sqr_n(c.x223, 23), c.x22);
-  t = fe_mul(sqr_n(t, 6), c.x2);
+  Chain c = chain(f52_from_fe(a));
+  Fe52 t = f52_mul(sqr_n(c.x223, 23), c.x22);
+  t = f52_mul(sqr_n(t, 6), c.x2);
   t = sqr_n(t, 2);
-  bool ok = fe_equal(fe_sqr(t), a);
-  r = t;
-  return ok;
+  r = f52_to_fe(t);
+  return fe_equal(fe_sqr(r), a);
 }
 
 bool fe_is_square_var(const Fe& a) {

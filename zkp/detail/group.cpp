@@ -1,12 +1,14 @@
 #include "zkp/detail/group.h"
 
+#include "zkp/detail/field52.h"
+
 #include <openssl/rand.h>
 #include <secp256k1.h>
-#include <secp256k1_recovery.h>
 
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace zkp::detail {
 namespace {
@@ -76,18 +78,29 @@ int wnaf(int* out, const Scalar& s, int w) {
   return len;
 }
 
-// Mixed addition without any special-case handling: the caller rules out
-// a = ±b and a = infinity by construction (or discards the result).
-Gej gej_add_ge_unchecked(const Gej& a, const Ge& b) {
+// a + (x, y) for an affine (x, y) given as its coordinates, with every
+// special case (a infinite, a = (x, y), a = -(x, y)) handled. Variable time.
+Gej add_affine_var(const Gej& a, const Fe& x, const Fe& y) {
+  Gej out;
+  if (a.infinity) {
+    out.x = x;
+    out.y = y;
+    out.z = fe_from_u64(1);
+    out.infinity = false;
+    return out;
+  }
   Fe z2 = fe_sqr(a.z);
-  Fe u2 = fe_mul(b.x, z2);
-  Fe s2 = fe_mul(b.y, fe_mul(z2, a.z));
+  Fe u2 = fe_mul(x, z2);
+  Fe s2 = fe_mul(y, fe_mul(z2, a.z));
   Fe h = fe_sub(u2, a.x);
   Fe r = fe_sub(s2, a.y);
+  if (fe_is_zero(h)) {
+    if (fe_is_zero(r)) return gej_double(a);
+    return Gej{};
+  }
   Fe h2 = fe_sqr(h);
   Fe h3 = fe_mul(h2, h);
   Fe v = fe_mul(a.x, h2);
-  Gej out;
   out.x = fe_sub(fe_sub(fe_sqr(r), h3), fe_add(v, v));
   out.y = fe_sub(fe_mul(r, fe_sub(v, out.x)), fe_mul(a.y, h3));
   out.z = fe_mul(a.z, h);
@@ -240,7 +253,9 @@ Gej gej_double(const Gej& a) {
   Fe e = fe_add(fe_add(xx, xx), xx);
   Gej r;
   r.x = fe_sub(fe_sqr(e), fe_add(d, d));
-  Fe y8 = fe_mul_small(yyyy, 8);
+  Fe y2 = fe_add(yyyy, yyyy);
+  Fe y4 = fe_add(y2, y2);
+  Fe y8 = fe_add(y4, y4);
   r.y = fe_sub(fe_mul(e, fe_sub(d, r.x)), y8);
   Fe yz = fe_mul(a.y, a.z);
   r.z = fe_add(yz, yz);
@@ -276,17 +291,7 @@ Gej gej_add(const Gej& a, const Gej& b) {
 
 Gej gej_add_ge(const Gej& a, const Ge& b) {
   if (b.infinity) return a;
-  if (a.infinity) return gej_from_ge(b);
-  Fe z2 = fe_sqr(a.z);
-  Fe u2 = fe_mul(b.x, z2);
-  Fe s2 = fe_mul(b.y, fe_mul(z2, a.z));
-  Fe h = fe_sub(u2, a.x);
-  Fe r = fe_sub(s2, a.y);
-  if (fe_is_zero(h)) {
-    if (fe_is_zero(r)) return gej_double(a);
-    return Gej{};
-  }
-  return gej_add_ge_unchecked(a, b);
+  return add_affine_var(a, b.x, b.y);
 }
 
 bool ge_set_xquad(Ge& r, const Fe& x) {
@@ -329,6 +334,298 @@ Gej ecmult(const Gej& p, const Scalar& a, const Scalar& b) {
     }
   }
   return r;
+}
+
+namespace {
+
+// Jacobian points in the lazily reduced form. x, y and z are kept at
+// magnitude 4 or below; table points (no infinity flag) at 3 or below.
+struct Gej52 {
+  Fe52 x, y, z;
+  bool infinity = true;
+};
+
+struct Affine52 {
+  Fe52 x, y;
+};
+
+// beta, a cube root of one modulo p, and lambda, the matching one modulo n:
+// lambda * (x, y) = (beta * x, y) on secp256k1.
+const Fe kBeta = fe_const(0x851695D49A83F8EFULL, 0x919BB86153CBCB16ULL, 0x630FB68AED0A766AULL,
+                          0x3EC693D68E6AFA40ULL);
+constexpr Scalar kLambda = {
+    {0xE0CFC810B51283CEULL, 0xA880B9FC8EC739C2ULL, 0x5AD9E3FD77ED9BA4ULL, 0xAC9C52B33FA3CF1FULL}};
+// The short lattice basis (a1, b1), (a2, b2) of {(x, y) : x + y * lambda = 0
+// mod n} enters the split as -b1 and -b2 modulo n, and as
+// g1 = round(2^383 * b2 / n), g2 = round(2^383 * -b1 / n).
+constexpr Scalar kMinusB1 = {{0xE86C90E49284EB15ULL, 0x3086D221A7D46BCDULL, 0, 0}};
+constexpr Scalar kMinusB2 = {
+    {0x68114DFF32F17169ULL, 0xA5E48BEF0665AC45ULL, 0xFFFFFFFFFFFFFFFDULL, 0xFFFFFFFFFFFFFFFFULL}};
+constexpr u64 kG1[4] = {0xFF026AA4685017D1ULL, 0xAFDE496087EEE8A2ULL, 0x2BE08846CEA267ECULL,
+                        0x8A65287BD47179FBULL};
+constexpr u64 kG2[4] = {0xF449904D22EDD818ULL, 0x9ED5450A38F4653FULL, 0xF43648724942758AULL,
+                        0x18436910D3EA35E6ULL};
+// (n - 1) / 2.
+constexpr u64 kHalfOrder[4] = {0xDFE92F46681B20A0ULL, 0x5D576E7357A4501DULL, 0xFFFFFFFFFFFFFFFFULL,
+                               0x7FFFFFFFFFFFFFFFULL};
+
+// round(k * g / 2^383), below 2^130.
+Scalar mul_shift_383(const Scalar& k, const u64 g[4]) {
+  u64 t[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 4; ++i) {
+    u64 carry = 0;
+    for (int j = 0; j < 4; ++j) {
+      u128 c = static_cast<u128>(k.n[i]) * g[j] + t[i + j] + carry;
+      t[i + j] = static_cast<u64>(c);
+      carry = static_cast<u64>(c >> 64);
+    }
+    t[i + 4] = carry;
+  }
+  Scalar r;
+  u128 c = static_cast<u128>((t[5] >> 63) | (t[6] << 1)) + ((t[5] >> 62) & 1);
+  r.n[0] = static_cast<u64>(c);
+  c = (c >> 64) + ((t[6] >> 63) | (t[7] << 1));
+  r.n[1] = static_cast<u64>(c);
+  r.n[2] = static_cast<u64>(c >> 64) + (t[7] >> 63);
+  return r;
+}
+
+bool scalar_is_high_var(const Scalar& a) {
+  for (int i = 3; i >= 0; --i) {
+    if (a.n[i] != kHalfOrder[i]) return a.n[i] > kHalfOrder[i];
+  }
+  return false;
+}
+
+// wNAF of a split half, taking the shorter of k and -k; the digits come out
+// for k itself either way. Returns the length.
+int wnaf_signed(int* out, const Scalar& k, int w) {
+  if (!scalar_is_high_var(k)) return wnaf(out, k, w);
+  int len = wnaf(out, scalar_neg(k), w);
+  for (int i = 0; i < len; ++i) out[i] = -out[i];
+  return len;
+}
+
+constexpr int kWindowGLambda = 12;
+constexpr std::size_t kTableG = std::size_t{1} << (kWindowGLambda - 2);
+constexpr std::size_t kTableP = std::size_t{1} << (kWindowP - 2);
+
+Gej52 dbl52(const Gej52& a) {
+  if (a.infinity) return a;
+  // y^2 = x^3 + 7 has no point of order two, so the result is finite.
+  const Fe52 xx = f52_sqr(a.x);                                   // 2
+  const Fe52 yy = f52_sqr(a.y);                                   // 2
+  const Fe52 yyyy = f52_sqr(yy);                                  // 2
+  const Fe52 t = f52_sqr(f52_add(a.x, yy));                       // 2
+  const Fe52 d = f52_normalize_weak(
+      f52_mul_int(f52_add(f52_add(t, f52_neg(xx, 2)), f52_neg(yyyy, 2)), 2));  // 2
+  const Fe52 e = f52_mul_int(xx, 3);                             // 6
+  Gej52 r;
+  r.x = f52_normalize_weak(f52_add(f52_sqr(e), f52_mul_int(f52_neg(d, 2), 2)));  // 2
+  r.y = f52_normalize_weak(
+      f52_add(f52_mul(e, f52_add(d, f52_neg(r.x, 2))), f52_mul_int(f52_neg(yyyy, 2), 8)));  // 2
+  r.z = f52_mul_int(f52_mul(a.y, a.z), 2);                        // 4
+  r.infinity = false;
+  return r;
+}
+
+// a + (x, y) for an affine point of the curve scaled by `scale` (see
+// odd_multiples_iso) given as (x, y) of secp256k1 itself when `scale` is
+// non-null, every special case handled.
+Gej52 add_affine52(const Gej52& a, const Fe52& x, const Fe52& y, const Fe52* scale = nullptr) {
+  Gej52 r;
+  if (a.infinity) {
+    r.x = x;
+    r.y = y;
+    if (scale) {
+      const Fe52 s2 = f52_sqr(*scale);
+      r.x = f52_mul(x, s2);
+      r.y = f52_mul(y, f52_mul(s2, *scale));
+    }
+    r.z = Fe52{{1, 0, 0, 0, 0}};
+    r.infinity = false;
+    return r;
+  }
+  // (x * scale^2, y * scale^3) against z is (x, y) against z * scale.
+  const Fe52 az = scale ? f52_mul(a.z, *scale) : a.z;
+  const Fe52 z2 = f52_sqr(az);
+  const Fe52 u2 = f52_mul(x, z2);
+  const Fe52 s2 = f52_mul(y, f52_mul(z2, az));
+  const Fe52 h = f52_add(u2, f52_neg(a.x, 4));   // 7
+  const Fe52 rr = f52_add(s2, f52_neg(a.y, 4));  // 7
+  if (f52_is_zero_var(h)) {
+    if (f52_is_zero_var(rr)) return dbl52(a);
+    return Gej52{};
+  }
+  const Fe52 h2 = f52_sqr(h);
+  const Fe52 h3 = f52_mul(h2, h);
+  const Fe52 v = f52_mul(a.x, h2);
+  r.x = f52_normalize_weak(
+      f52_add(f52_add(f52_sqr(rr), f52_neg(h3, 2)), f52_mul_int(f52_neg(v, 2), 2)));  // 2
+  r.y = f52_normalize_weak(
+      f52_add(f52_mul(rr, f52_add(v, f52_neg(r.x, 2))), f52_neg(f52_mul(a.y, h3), 2)));  // 2
+  r.z = f52_mul(a.z, h);  // 2
+  r.infinity = false;
+  return r;
+}
+
+Gej52 gej52_from_ge(const Ge& a) {
+  Gej52 r;
+  r.x = f52_from_fe(a.x);
+  r.y = f52_from_fe(a.y);
+  r.z = Fe52{{1, 0, 0, 0, 0}};
+  r.infinity = a.infinity;
+  return r;
+}
+
+Gej gej_from_gej52(const Gej52& a) {
+  Gej r;
+  if (a.infinity) return r;
+  r.x = f52_to_fe(a.x);
+  r.y = f52_to_fe(a.y);
+  r.z = f52_to_fe(a.z);
+  r.infinity = false;
+  return r;
+}
+
+// Odd multiples G, 3G, ... and the same multiples of lambda * G.
+struct GLambdaTables {
+  std::array<Affine52, kTableG> g;
+  std::array<Affine52, kTableG> lg;
+};
+
+const GLambdaTables& g_lambda_tables() {
+  static const GLambdaTables tables = [] {
+    GLambdaTables t;
+    std::vector<Gej> j(kTableG);
+    std::vector<Ge> a(kTableG);
+    Gej g = gej_from_ge(generator_g());
+    Gej g2 = gej_double(g);
+    j[0] = g;
+    for (std::size_t i = 1; i < kTableG; ++i) j[i] = gej_add(j[i - 1], g2);
+    ge_from_gej_batch(j, a);
+    for (std::size_t i = 0; i < kTableG; ++i) {
+      t.g[i] = {f52_from_fe(a[i].x), f52_from_fe(a[i].y)};
+      t.lg[i] = {f52_from_fe(fe_mul(a[i].x, kBeta)), f52_from_fe(a[i].y)};
+    }
+    return t;
+  }();
+  return tables;
+}
+
+// Odd multiples P, 3P, ..., (2 * kTableP - 1)P with one shared z, written
+// as affine points of an isomorphic curve y^2 = x^3 + 7 * scale^6: entry
+// (x, y) stands for (x / scale^2, y / scale^3) of secp256k1. The addition
+// formulas do not involve the curve constant, so the sums can run on that
+// curve with cheap mixed additions and move back by one multiplication of z.
+void odd_multiples_iso(Affine52* out, Fe52& scale, const Ge& p) {
+  const Gej52 d = dbl52(gej52_from_ge(p));  // finite: no point of order two
+  // On the curve scaled by d.z, 2P is affine as (d.x, d.y) and P is
+  // (p.x * d.z^2, p.y * d.z^3).
+  const Fe52 dz2 = f52_sqr(d.z);
+  const Fe52 dz3 = f52_mul(dz2, d.z);
+  std::array<Gej52, kTableP> t;
+  std::array<Fe52, kTableP> ratio;
+  t[0].x = f52_mul(f52_from_fe(p.x), dz2);
+  t[0].y = f52_mul(f52_from_fe(p.y), dz3);
+  t[0].z = Fe52{{1, 0, 0, 0, 0}};
+  t[0].infinity = false;
+  for (std::size_t i = 1; i < kTableP; ++i) {
+    // (2i-1)P + 2P: never a doubling or a cancellation, as 2i - 1 is far
+    // from +-2 modulo the group order.
+    const Gej52& a = t[i - 1];
+    const Fe52 z2 = f52_sqr(a.z);
+    const Fe52 u2 = f52_mul(d.x, z2);
+    const Fe52 s2 = f52_mul(d.y, f52_mul(z2, a.z));
+    const Fe52 h = f52_add(u2, f52_neg(a.x, 4));
+    const Fe52 rr = f52_add(s2, f52_neg(a.y, 4));
+    const Fe52 h2 = f52_sqr(h);
+    const Fe52 h3 = f52_mul(h2, h);
+    const Fe52 v = f52_mul(a.x, h2);
+    t[i].x = f52_normalize_weak(
+        f52_add(f52_add(f52_sqr(rr), f52_neg(h3, 2)), f52_mul_int(f52_neg(v, 2), 2)));
+    t[i].y = f52_normalize_weak(
+        f52_add(f52_mul(rr, f52_add(v, f52_neg(t[i].x, 2))), f52_neg(f52_mul(a.y, h3), 2)));
+    t[i].z = f52_mul(a.z, h);
+    t[i].infinity = false;
+    ratio[i] = h;
+  }
+  // Bring every entry to the last one's z: z_last / z_i is the product of
+  // the ratios after i.
+  const std::size_t last = kTableP - 1;
+  out[last] = {t[last].x, t[last].y};
+  Fe52 zr = ratio[last];
+  for (std::size_t i = last; i-- > 0;) {
+    const Fe52 zr2 = f52_sqr(zr);
+    out[i] = {f52_mul(t[i].x, zr2), f52_mul(t[i].y, f52_mul(zr2, zr))};
+    if (i > 0) zr = f52_mul(zr, ratio[i]);
+  }
+  scale = f52_mul(d.z, t[last].z);
+}
+
+Gej52 add_digit(const Gej52& r, int d, const Affine52* table) {
+  const Affine52& e = table[((d > 0 ? d : -d) - 1) / 2];
+  return add_affine52(r, e.x, d > 0 ? e.y : f52_neg(e.y, 2));
+}
+
+// The same for a table of secp256k1 points added on the isomorphic curve of
+// the given scale.
+Gej52 add_digit_scaled(const Gej52& r, int d, const Affine52* table, const Fe52& scale) {
+  const Affine52& e = table[((d > 0 ? d : -d) - 1) / 2];
+  return add_affine52(r, e.x, d > 0 ? e.y : f52_neg(e.y, 1), &scale);
+}
+
+}  // namespace
+
+void scalar_split_lambda_var(Scalar& k1, Scalar& k2, const Scalar& k) {
+  Scalar c1 = mul_shift_383(k, kG1);
+  Scalar c2 = mul_shift_383(k, kG2);
+  k2 = scalar_add(scalar_mul(c1, kMinusB1), scalar_mul(c2, kMinusB2));
+  k1 = scalar_sub(k, scalar_mul(k2, kLambda));
+}
+
+Gej ecmult_var(const Ge& p, const Scalar& a, const Scalar& b) {
+  // a = a1 + a2 * lambda and b = b1 + b2 * lambda, each half about 128 bits,
+  // so one run of doublings serves the four wNAFs (Strauss).
+  int wa1[260], wa2[260], wb1[260], wb2[260];
+  int la1 = 0, la2 = 0;
+  const bool use_p = !p.infinity && !scalar_is_zero(a);
+  if (use_p) {
+    Scalar a1, a2;
+    scalar_split_lambda_var(a1, a2, a);
+    la1 = wnaf_signed(wa1, a1, kWindowP);
+    la2 = wnaf_signed(wa2, a2, kWindowP);
+  }
+  Scalar b1, b2;
+  scalar_split_lambda_var(b1, b2, b);
+  const int lb1 = wnaf_signed(wb1, b1, kWindowGLambda);
+  const int lb2 = wnaf_signed(wb2, b2, kWindowGLambda);
+
+  std::array<Affine52, kTableP> pt, plt;
+  Fe52 scale{};
+  if (use_p) {
+    odd_multiples_iso(pt.data(), scale, p);
+    const Fe52 beta = f52_from_fe(kBeta);
+    for (std::size_t i = 0; i < kTableP; ++i) plt[i] = {f52_mul(pt[i].x, beta), pt[i].y};
+  }
+  const GLambdaTables& gt = g_lambda_tables();
+  int len = la1;
+  for (int l : {la2, lb1, lb2}) len = l > len ? l : len;
+  Gej52 r;
+  for (int i = len - 1; i >= 0; --i) {
+    r = dbl52(r);
+    if (i < la1 && wa1[i] != 0) r = add_digit(r, wa1[i], pt.data());
+    if (i < la2 && wa2[i] != 0) r = add_digit(r, wa2[i], plt.data());
+    if (use_p) {
+      if (i < lb1 && wb1[i] != 0) r = add_digit_scaled(r, wb1[i], gt.g.data(), scale);
+      if (i < lb2 && wb2[i] != 0) r = add_digit_scaled(r, wb2[i], gt.lg.data(), scale);
+    } else {
+      if (i < lb1 && wb1[i] != 0) r = add_digit(r, wb1[i], gt.g.data());
+      if (i < lb2 && wb2[i] != 0) r = add_digit(r, wb2[i], gt.lg.data());
+    }
+  }
+  if (!r.infinity && use_p) r.z = f52_mul(r.z, scale);
+  return gej_from_gej52(r);
 }
 
 Gej ecmult_gen(const Scalar& k) {
@@ -392,41 +689,6 @@ Gej ecmult_small(const Ge& p, u64 v) {
   }
   acc.infinity = acc_inf != 0;
   return acc;
-}
-
-bool ecmult_compressed(std::uint8_t* out33, const Ge& p, const Scalar& a, const Scalar& b) {
-  // Public-key recovery computes Q = (s/r)*R + (-z/r)*G in one
-  // multi-multiplication, for R the point with x = r (+ n) and the given y
-  // parity. With R = P, s = a*r and z = -b*r that is exactly a*P + b*G.
-  std::uint8_t x[32];
-  fe_get_b32(x, p.x);
-  bool high = false;
-  Scalar r = scalar_from_b32(x, &high);
-  secp256k1_pubkey q;
-  std::size_t len = 33;
-  if (scalar_is_zero(r)) {
-    // x = 0 or x = n: no signature encodes it; two separate steps instead.
-    std::uint8_t ser[65], ab[32], bb[32];
-    ser[0] = 4;
-    fe_get_b32(ser + 1, p.x);
-    fe_get_b32(ser + 33, p.y);
-    scalar_get_b32(ab, a);
-    scalar_get_b32(bb, b);
-    if (!secp256k1_ec_pubkey_parse(secp_ctx(), &q, ser, sizeof ser)) return false;
-    if (!secp256k1_ec_pubkey_tweak_mul(secp_ctx(), &q, ab)) return false;
-    if (!secp256k1_ec_pubkey_tweak_add(secp_ctx(), &q, bb)) return false;
-  } else {
-    std::uint8_t sig[64], msg[32];
-    scalar_get_b32(sig, r);
-    scalar_get_b32(sig + 32, scalar_mul(a, r));
-    scalar_get_b32(msg, scalar_neg(scalar_mul(b, r)));
-    const int recid = (fe_is_odd(p.y) ? 1 : 0) | (high ? 2 : 0);
-    secp256k1_ecdsa_recoverable_signature rs;
-    if (!secp256k1_ecdsa_recoverable_signature_parse_compact(secp_ctx(), &rs, sig, recid)) return false;
-    if (!secp256k1_ecdsa_recover(secp_ctx(), &q, &rs, msg)) return false;
-  }
-  secp256k1_ec_pubkey_serialize(secp_ctx(), out33, &len, &q, SECP256K1_EC_COMPRESSED);
-  return true;
 }
 
 void ge_serialize_compressed(std::uint8_t* out, const Ge& a) {

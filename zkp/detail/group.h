@@ -45,17 +45,22 @@ bool ge_set_xquad(Ge& r, const Fe& x);
 // The point with this x whose y has the given parity.
 bool ge_set_xo(Ge& r, const Fe& x, bool odd);
 
-// a*P + b*G. Variable time.
+// a*P + b*G by plain wNAF. Variable time; the simple reference for ecmult_var.
 Gej ecmult(const Gej& p, const Scalar& a, const Scalar& b);
 // k*G, constant time. Infinity for k = 0.
 Gej ecmult_gen(const Scalar& k);
 // v*P for a 64-bit v and a finite P, constant time in v.
 Gej ecmult_small(const Ge& p, u64 v);
 
-// Public-data double multiplication on libsecp256k1's fast variable-time
-// multi-multiplication: writes b*G + a*P in compressed form. P finite, a and
-// b non-zero; false when the result is infinity.
-bool ecmult_compressed(std::uint8_t* out33, const Ge& p, const Scalar& a, const Scalar& b);
+// k = k1 + k2 * lambda (mod n), lambda the cube root of one whose multiple
+// of (x, y) is (beta * x, y); k1 and k2 are about 128 bits in size as the
+// nearer of x and n - x. Variable time.
+void scalar_split_lambda_var(Scalar& k1, Scalar& k2, const Scalar& k);
+
+// a*P + b*G for public a, b and P (P may be infinity, a or b zero): the
+// endomorphism split, wNAF digits (window 5 for P, a precomputed table for
+// G) and one shared run of doublings. Variable time.
+Gej ecmult_var(const Ge& p, const Scalar& a, const Scalar& b);
 
 // 33-byte compressed public key form (02/03 by y parity). a must be finite.
 void ge_serialize_compressed(std::uint8_t* out, const Ge& a);
