@@ -9,13 +9,6 @@
 namespace zkp::detail {
 namespace {
 
-// R in compressed form; false at infinity.
-bool serialize_r(std::uint8_t* out33, const Gej& r) {
-  if (r.infinity) return false;
-  ge_serialize_compressed(out33, ge_from_gej(r));
-  return true;
-}
-
 // All ring keys in affine form, normalised with one inversion.
 bool load_keys(std::vector<Ge>& out, std::span<const Gej> pubs) {
   for (const Gej& p : pubs) {
@@ -24,11 +17,6 @@ bool load_keys(std::vector<Ge>& out, std::span<const Gej> pubs) {
   out.resize(pubs.size());
   ge_from_gej_batch(pubs, out);
   return true;
-}
-
-// e*P + s*G in compressed form; false at infinity.
-bool ring_point(std::uint8_t* out33, const Ge& p, const Scalar& e, const Scalar& s) {
-  return serialize_r(out33, ecmult_var(p, e, s));
 }
 
 void be32(std::uint8_t* out, std::size_t v) {
@@ -111,35 +99,81 @@ bool borromean_sign(std::uint8_t* e0, std::span<Scalar> s, std::span<const Gej> 
                     std::span<const Scalar> k, std::span<const Scalar> sec,
                     std::span<const std::size_t> rsizes, std::span<const std::size_t> secidx,
                     const std::uint8_t* m32) {
-  Sha256 e0_hash;
-  std::uint8_t tmp[33];
-  std::size_t count = 0;
   std::vector<Ge> keys;
   if (!load_keys(keys, pubs)) return false;
-  for (std::size_t i = 0; i < rsizes.size(); ++i) {
-    if (!serialize_r(tmp, ecmult_gen(k[i]))) return false;
-    for (std::size_t j = secidx[i] + 1; j < rsizes[i]; ++j) {
-      Scalar e;
-      if (!borromean_challenge(e, tmp, 33, m32, i, j)) return false;
-      if (!ring_point(tmp, keys[count + j], e, s[count + j])) return false;
-    }
-    e0_hash.write(tmp, 33);
+  const std::size_t rings = rsizes.size();
+  std::vector<std::size_t> start(rings);
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < rings; ++i) {
+    start[i] = count;
     count += rsizes[i];
   }
+  // Like verification, the forged members of all rings advance together,
+  // one member per ring and step, sharing one inversion per step.
+  std::vector<std::array<std::uint8_t, 33>> r(rings);
+  std::vector<Gej> step(rings);
+  std::vector<Ge> step_affine(rings);
+  std::vector<std::size_t> lane(rings);
+  auto normalize = [&](std::size_t lanes) {
+    ge_from_gej_batch(std::span(step).first(lanes), std::span(step_affine).first(lanes));
+    for (std::size_t l = 0; l < lanes; ++l) ge_serialize_compressed(r[lane[l]].data(), step_affine[l]);
+  };
+  for (std::size_t i = 0; i < rings; ++i) {
+    step[i] = ecmult_gen(k[i]);
+    if (step[i].infinity) return false;
+    lane[i] = i;
+  }
+  normalize(rings);
+  // Members after the real one, each from the point before it.
+  std::vector<std::size_t> pos(rings);
+  for (std::size_t i = 0; i < rings; ++i) pos[i] = secidx[i] + 1;
+  for (;;) {
+    std::size_t lanes = 0;
+    for (std::size_t i = 0; i < rings; ++i) {
+      if (pos[i] >= rsizes[i]) continue;
+      Scalar e;
+      if (!borromean_challenge(e, r[i].data(), 33, m32, i, pos[i])) return false;
+      const std::size_t idx = start[i] + pos[i];
+      step[lanes] = ecmult_var(keys[idx], e, s[idx]);
+      if (step[lanes].infinity) return false;
+      lane[lanes++] = i;
+      ++pos[i];
+    }
+    if (lanes == 0) break;
+    normalize(lanes);
+  }
+  Sha256 e0_hash;
+  for (std::size_t i = 0; i < rings; ++i) e0_hash.write(r[i].data(), 33);
   e0_hash.write(m32, 32);
   e0_hash.finalize(e0);
-  count = 0;
-  for (std::size_t i = 0; i < rsizes.size(); ++i) {
-    Scalar e;
-    if (!borromean_challenge(e, e0, 32, m32, i, 0)) return false;
-    for (std::size_t j = 0; j < secidx[i]; ++j) {
-      if (!ring_point(tmp, keys[count + j], e, s[count + j])) return false;
-      if (!borromean_challenge(e, tmp, 33, m32, i, j + 1)) return false;
+  // Members before the real one, from e0; then the real member closes the ring.
+  std::vector<Scalar> e(rings);
+  for (std::size_t i = 0; i < rings; ++i) {
+    if (!borromean_challenge(e[i], e0, 32, m32, i, 0)) return false;
+    pos[i] = 0;
+  }
+  for (;;) {
+    std::size_t lanes = 0;
+    for (std::size_t i = 0; i < rings; ++i) {
+      if (pos[i] >= secidx[i]) continue;
+      const std::size_t idx = start[i] + pos[i];
+      step[lanes] = ecmult_var(keys[idx], e[i], s[idx]);
+      if (step[lanes].infinity) return false;
+      lane[lanes++] = i;
     }
-    Scalar& out = s[count + secidx[i]];
-    out = scalar_sub(k[i], scalar_mul(e, sec[i]));
+    if (lanes == 0) break;
+    normalize(lanes);
+    for (std::size_t l = 0; l < lanes; ++l) {
+      const std::size_t i = lane[l];
+      ++pos[i];
+      if (!borromean_challenge(e[i], r[i].data(), 33, m32, i, pos[i])) return false;
+    }
+  }
+  for (std::size_t i = 0; i < rings; ++i) {
+    Scalar& out = s[start[i] + secidx[i]];
+    out = scalar_sub(k[i], scalar_mul(e[i], sec[i]));
+    scalar_clear(e[i]);
     if (scalar_is_zero(out)) return false;
-    count += rsizes[i];
   }
   return true;
 }

@@ -54,21 +54,25 @@ int wnaf(int* out, const Scalar& s, int w) {
   const int full = 1 << w;
   const int half = 1 << (w - 1);
   while ((k[0] | k[1] | k[2] | k[3] | k[4]) != 0) {
-    int d = 0;
-    if (k[0] & 1) {
-      d = static_cast<int>(k[0] & (full - 1));
-      if (d >= half) d -= full;
-      if (d > 0) {
-        u128 c = static_cast<u128>(k[0]) - static_cast<u64>(d);
-        k[0] = static_cast<u64>(c);  // d <= k[0] here, no borrow
-      } else {
-        u128 c = static_cast<u128>(k[0]) + static_cast<u64>(-d);
-        k[0] = static_cast<u64>(c);
-        u64 carry = static_cast<u64>(c >> 64);
-        for (int i = 1; i < 5 && carry; ++i) {
-          k[i] += 1;
-          carry = k[i] == 0;
-        }
+    if ((k[0] & 1) == 0) {
+      // A run of zero digits, skipped up to 63 at a time.
+      const int z = k[0] ? __builtin_ctzll(k[0]) : 63;
+      for (int i = 0; i < z; ++i) out[len++] = 0;
+      for (int i = 0; i < 4; ++i) k[i] = (k[i] >> z) | (k[i + 1] << (64 - z));
+      k[4] >>= z;
+      continue;
+    }
+    int d = static_cast<int>(k[0] & (full - 1));
+    if (d >= half) d -= full;
+    if (d > 0) {
+      k[0] -= static_cast<u64>(d);  // d <= k[0] here, no borrow
+    } else {
+      u128 c = static_cast<u128>(k[0]) + static_cast<u64>(-d);
+      k[0] = static_cast<u64>(c);
+      u64 carry = static_cast<u64>(c >> 64);
+      for (int i = 1; i < 5 && carry; ++i) {
+        k[i] += 1;
+        carry = k[i] == 0;
       }
     }
     out[len++] = d;
