@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "elements/encoding.h"
+
 namespace brevisto_api {
 
 std::string ReadError::text() const { return fmt::format("{} at line {} column {}", message, line, column); }
@@ -208,63 +210,6 @@ bool Reader::read_f64(double& out) {
   return true;
 }
 
-namespace {
-int hex4(std::string_view s, std::size_t at) {
-  if (at + 4 > s.size()) return -1;
-  int v = 0;
-  for (std::size_t i = at; i < at + 4; ++i) {
-    const char c = s[i];
-    v <<= 4;
-    if (c >= '0' && c <= '9') v |= c - '0';
-    else if (c >= 'a' && c <= 'f') v |= c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v |= c - 'A' + 10;
-    else return -1;
-  }
-  return v;
-}
-
-void append_utf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Length of a valid UTF-8 sequence starting at s[i], or 0.
-std::size_t utf8_len(std::string_view s, std::size_t i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  std::size_t n = 0;
-  std::uint32_t cp = 0;
-  if (b < 0x80) return 1;
-  if ((b & 0xE0) == 0xC0) { n = 2; cp = b & 0x1F; }
-  else if ((b & 0xF0) == 0xE0) { n = 3; cp = b & 0x0F; }
-  else if ((b & 0xF8) == 0xF0) { n = 4; cp = b & 0x07; }
-  else return 0;
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  if ((n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-      (cp >= 0xD800 && cp <= 0xDFFF)) {
-    return 0;
-  }
-  return n;
-}
-}  // namespace
-
 bool Reader::read_string(std::string& out) {
   if (peek() != Kind::String) return invalid_type("a string");
   out.clear();
@@ -297,26 +242,28 @@ bool Reader::read_string(std::string& out) {
         case 'r': out += '\r'; break;
         case 't': out += '\t'; break;
         case 'u': {
-          int v = hex4(text_, p);
-          if (v < 0) {
+          const auto v = elements::hex4_value(text_, p);
+          if (!v) {
             pos_ = p;
             return fail("invalid escape");
           }
           p += 4;
-          std::uint32_t cp = static_cast<std::uint32_t>(v);
+          std::uint32_t cp = *v;
           if (cp >= 0xD800 && cp <= 0xDBFF) {
-            const int lo = (p + 1 < text_.size() && text_[p] == '\\' && text_[p + 1] == 'u') ? hex4(text_, p + 2) : -1;
-            if (lo < 0xDC00 || lo > 0xDFFF) {
+            const auto lo = (p + 1 < text_.size() && text_[p] == '\\' && text_[p + 1] == 'u')
+                                ? elements::hex4_value(text_, p + 2)
+                                : std::nullopt;
+            if (!lo || *lo < 0xDC00 || *lo > 0xDFFF) {
               pos_ = p;
               return fail("lone leading surrogate in hex escape");
             }
             p += 6;
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<std::uint32_t>(lo) - 0xDC00);
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<std::uint32_t>(*lo) - 0xDC00);
           } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
             pos_ = p;
             return fail("lone leading surrogate in hex escape");
           }
-          append_utf8(out, cp);
+          elements::append_utf8(out, cp);
           break;
         }
         default:
@@ -325,7 +272,7 @@ bool Reader::read_string(std::string& out) {
       }
       continue;
     }
-    const std::size_t n = utf8_len(text_, p);
+    const std::size_t n = elements::utf8_sequence_length(text_, p);
     if (n == 0) {
       pos_ = p;
       return fail("invalid unicode code point");

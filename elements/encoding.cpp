@@ -116,4 +116,59 @@ std::optional<Bytes> base64_decode(std::string_view text) {
   return out;
 }
 
+void append_utf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xc0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3f));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xe0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (cp & 0x3f));
+  } else {
+    out += static_cast<char>(0xf0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (cp & 0x3f));
+  }
+}
+
+std::size_t utf8_sequence_length(std::string_view s, std::size_t at) {
+  if (at >= s.size()) return 0;
+  const auto b = static_cast<unsigned char>(s[at]);
+  std::size_t n = 0;
+  std::uint32_t cp = 0;
+  if (b < 0x80) return 1;
+  if ((b & 0xe0) == 0xc0) { n = 2; cp = b & 0x1f; }
+  else if ((b & 0xf0) == 0xe0) { n = 3; cp = b & 0x0f; }
+  else if ((b & 0xf8) == 0xf0) { n = 4; cp = b & 0x07; }
+  else return 0;
+  if (at + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    const auto c = static_cast<unsigned char>(s[at + k]);
+    if ((c & 0xc0) != 0x80) return 0;
+    cp = (cp << 6) | (c & 0x3f);
+  }
+  if ((n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10ffff ||
+      (cp >= 0xd800 && cp <= 0xdfff)) {
+    return 0;
+  }
+  return n;
+}
+
+std::optional<std::uint16_t> hex4_value(std::string_view s, std::size_t at) {
+  if (at > s.size() || s.size() - at < 4) return std::nullopt;
+  std::uint16_t v = 0;
+  for (std::size_t i = at; i < at + 4; ++i) {
+    const char c = s[i];
+    v = static_cast<std::uint16_t>(v << 4);
+    if (c >= '0' && c <= '9') v |= static_cast<std::uint16_t>(c - '0');
+    else if (c >= 'a' && c <= 'f') v |= static_cast<std::uint16_t>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F') v |= static_cast<std::uint16_t>(c - 'A' + 10);
+    else return std::nullopt;
+  }
+  return v;
+}
+
 }  // namespace elements

@@ -26,6 +26,15 @@ std::string base64_encode(ByteView bytes);
 // Strict: standard alphabet, padding required, no whitespace.
 std::optional<Bytes> base64_decode(std::string_view text);
 
+// Appends the UTF-8 form of `code_point` (at most U+10FFFF, not a surrogate).
+void append_utf8(std::string& out, std::uint32_t code_point);
+// The length (1 to 4) of the well-formed UTF-8 sequence at `text[at]`: the
+// shortest form, no surrogate, at most U+10FFFF; 0 when there is none.
+std::size_t utf8_sequence_length(std::string_view text, std::size_t at);
+// The value of the four hex digits (either case) at `text[at]`; nullopt
+// when fewer than four remain or one is not a hex digit.
+std::optional<std::uint16_t> hex4_value(std::string_view text, std::size_t at);
+
 inline ByteView as_bytes(std::string_view s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }

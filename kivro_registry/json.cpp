@@ -1,10 +1,13 @@
 #include "kivro_registry/json.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <unordered_map>
 
 #include <fmt/format.h>
+
+#include "elements/encoding.h"
 
 namespace kivro_registry {
 namespace {
@@ -111,36 +114,17 @@ class Parser {
     return true;
   }
 
-  static void append_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xc0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3f));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xe0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (cp & 0x3f));
-    } else {
-      out += static_cast<char>(0xf0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (cp & 0x3f));
-    }
-  }
-
   bool hex4(std::uint32_t& v) {
     if (pos_ + 4 > s_.size()) return set_error("invalid escape");
-    v = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char c = s_[pos_++];
-      v <<= 4;
-      if (c >= '0' && c <= '9') v |= static_cast<std::uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f') v |= static_cast<std::uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') v |= static_cast<std::uint32_t>(c - 'A' + 10);
-      else return set_error("invalid escape");
+    if (const auto value = elements::hex4_value(s_, pos_)) {
+      v = *value;
+      pos_ += 4;
+      return true;
     }
-    return true;
+    // The error points just past the first character that is not a hex digit.
+    while (std::isxdigit(static_cast<unsigned char>(s_[pos_])) != 0) ++pos_;
+    ++pos_;
+    return set_error("invalid escape");
   }
 
   // Reads a string starting at '"'; checks UTF-8 of raw bytes.
@@ -204,7 +188,7 @@ class Parser {
           } else if (cp >= 0xdc00 && cp <= 0xdfff) {
             return set_error("lone trailing surrogate in hex escape");
           }
-          append_utf8(out, cp);
+          elements::append_utf8(out, cp);
           break;
         }
         default:
