@@ -8,6 +8,7 @@
 #include "elements/descriptor.h"
 #include "elements/hash.h"
 #include "elements/script.h"
+#include "elements/slip77.h"
 #include "kivro_common/exchange_rates.h"
 #include "kivro_common/util.h"
 
@@ -231,5 +232,22 @@ std::expected<PathTail, CommonError> path_tail_pointer(std::span<const std::uint
 }
 
 elements::Bytes p2shwpkh_script_sig(const elements::PublicKey& pubkey) { return elements::p2sh_p2wpkh_script_sig(pubkey); }
+
+MasterBlindingKey master_blinding_key_from_seed(elements::ByteView seed) {
+  return elements::slip77_master_blinding_key(seed);
+}
+
+elements::SecretKey blinding_private_key(const MasterBlindingKey& master, elements::ByteView script_pubkey) {
+  return elements::slip77_blinding_private_key(master, script_pubkey);
+}
+
+std::optional<elements::PublicKey> public_key_of(const elements::SecretKey& secret) {
+  return elements::public_key_of(secret);
+}
+
+bool has_blinders(const std::array<std::uint8_t, 32>& asset_blinder, const std::array<std::uint8_t, 32>& value_blinder) {
+  const std::array<std::uint8_t, 32> zero{};
+  return asset_blinder != zero && value_blinder != zero;
+}
 
 }  // namespace kivro_common

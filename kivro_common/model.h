@@ -90,4 +90,13 @@ std::expected<PathTail, CommonError> path_tail_pointer(std::span<const std::uint
 // One push of 0x00 0x14 HASH160(pubkey).
 elements::Bytes p2shwpkh_script_sig(const elements::PublicKey& pubkey);
 
+// SLIP-77 blinding keys: the master key of a seed, the blinding private key
+// of one output script under it, the public key of a secret key (nullopt
+// for a value that is no valid secret), and whether an unblinded output's
+// asset and value blinding factors are both non-zero.
+MasterBlindingKey master_blinding_key_from_seed(elements::ByteView seed);
+elements::SecretKey blinding_private_key(const MasterBlindingKey& master, elements::ByteView script_pubkey);
+std::optional<elements::PublicKey> public_key_of(const elements::SecretKey& secret);
+bool has_blinders(const std::array<std::uint8_t, 32>& asset_blinder, const std::array<std::uint8_t, 32>& value_blinder);
+
 }  // namespace kivro_common

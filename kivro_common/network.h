@@ -82,8 +82,8 @@ struct SubaccountNotification {
   std::uint8_t event_type = 0;  // 0 one subaccount, 1 a list
 };
 struct TransactionNotification {
-  std::uint64_t first = 0;
-  std::uint64_t second = 0;
+  std::uint64_t block_height = 0;  // 0 while unconfirmed
+  std::uint64_t timestamp = 0;     // microseconds since the epoch
   std::vector<std::uint32_t> subaccounts;
   std::array<std::uint8_t, 32> txid{};
   std::uint8_t kind = 0;

@@ -83,25 +83,9 @@ std::uint64_t now_micros() {
 std::string copy_c_text(const char* text) {
   BREVISTO_ASSERT(text != nullptr);
   std::string out(text);
-  // A strict UTF-8 check: shortest forms, no surrogates, at most U+10FFFF.
-  std::size_t i = 0;
-  const auto* s = reinterpret_cast<const unsigned char*>(out.data());
-  while (i < out.size()) {
-    const unsigned c = s[i];
-    std::size_t len = 0;
-    std::uint32_t cp = 0;
-    if (c < 0x80) { ++i; continue; }
-    if ((c & 0xe0) == 0xc0) { len = 2; cp = c & 0x1f; }
-    else if ((c & 0xf0) == 0xe0) { len = 3; cp = c & 0x0f; }
-    else if ((c & 0xf8) == 0xf0) { len = 4; cp = c & 0x07; }
-    else brevisto_common::panic("text is not UTF-8");
-    if (i + len > out.size()) brevisto_common::panic("text is not UTF-8");
-    for (std::size_t k = 1; k < len; ++k) {
-      if ((s[i + k] & 0xc0) != 0x80) brevisto_common::panic("text is not UTF-8");
-      cp = (cp << 6) | (s[i + k] & 0x3f);
-    }
-    const bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-    if (overlong || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) brevisto_common::panic("text is not UTF-8");
+  for (std::size_t i = 0; i < out.size();) {
+    const std::size_t len = elements::utf8_sequence_length(out, i);
+    if (len == 0) brevisto_common::panic("text is not UTF-8");
     i += len;
   }
   return out;

@@ -8,16 +8,22 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "elements/bitcoin_tx.h"
 #include "elements/transaction.h"
+#include "kivro_common/be/types.h"
 #include "kivro_common/error.h"
+#include "kivro_common/network.h"
 
 namespace kivro_common::be {
 
-enum class Chain : std::uint8_t { Bitcoin = 0, Liquid = 1 };
+// The chain of a network id.
+inline Chain chain_of(const NetworkId& id) {
+  return id.chain == NetworkId::Chain::Bitcoin ? Chain::Bitcoin : Chain::Liquid;
+}
 
 struct OutPointLess {
   bool operator()(const elements::OutPoint& a, const elements::OutPoint& b) const {
@@ -34,7 +40,7 @@ struct Unblinded {
 };
 
 class BETransaction;
-using KnownTransactions = std::map<elements::Hash256, BETransaction>;
+using KnownTransactions = std::map<BETxid, BETransaction>;
 using UnblindedOutputs = std::map<elements::OutPoint, Unblinded, OutPointLess>;
 using WalletScripts = std::set<elements::Bytes>;
 // Liquid: by asset id; Bitcoin: one entry under the all-zero key.
@@ -42,6 +48,7 @@ using Balances = std::map<elements::Hash256, std::int64_t>;
 
 class BETransaction {
  public:
+  BETransaction() = default;  // an empty Bitcoin transaction
   explicit BETransaction(elements::BitcoinTransaction tx) : tx_(std::move(tx)) {}
   explicit BETransaction(elements::Transaction tx) : tx_(std::move(tx)) {}
 
@@ -49,19 +56,23 @@ class BETransaction {
   static std::expected<BETransaction, CommonError> deserialize(elements::ByteView bytes, Chain chain);
   Chain chain() const { return tx_.index() == 0 ? Chain::Bitcoin : Chain::Liquid; }
   elements::Bytes serialize() const;
-  elements::Hash256 txid() const;
+  BETxid txid() const;
 
   std::size_t output_count() const;
   // An index out of range stops the process (a caller error).
-  elements::Bytes output_script(std::size_t index) const;
+  BEScript output_script(std::size_t index) const;
   std::optional<std::uint64_t> output_value(std::size_t index, const UnblindedOutputs& unblinded) const;
   std::optional<elements::Hash256> output_asset(std::size_t index, const UnblindedOutputs& unblinded) const;
   std::optional<elements::Hash256> output_asset_blinder(std::size_t index, const UnblindedOutputs& unblinded) const;
   std::optional<elements::Hash256> output_value_blinder(std::size_t index, const UnblindedOutputs& unblinded) const;
   bool output_is_confidential(std::size_t index) const;
+  // The address the output pays to (on Liquid the unconfidential one), or
+  // nullopt when its script has none. A network of the other chain stops
+  // the process.
+  std::optional<std::string> output_address(std::size_t index, const NetworkId& network) const;
 
-  std::vector<elements::OutPoint> previous_outputs() const;
-  std::optional<elements::Hash256> first_spent_txid() const;
+  std::vector<BEOutPoint> previous_outputs() const;
+  std::optional<BETxid> first_spent_txid() const;
   bool spends_wallet_script(const KnownTransactions& known, const WalletScripts& scripts) const;
   bool pays_wallet_script(const WalletScripts& scripts) const;
   bool is_redeposit(const KnownTransactions& known, const WalletScripts& scripts) const;
@@ -74,7 +85,24 @@ class BETransaction {
 
  private:
   bool is_coinbase() const;
+  const elements::Bytes& script_bytes(std::size_t index) const;
   std::variant<elements::BitcoinTransaction, elements::Transaction> tx_;
 };
+
+// The same output questions about the output an outpoint names, looked up
+// among the known transactions: nullopt when that transaction is unknown or
+// has no output of that index.
+std::optional<BEScript> output_script(const KnownTransactions& known, const BEOutPoint& outpoint);
+std::optional<std::uint64_t> output_value(const KnownTransactions& known, const BEOutPoint& outpoint,
+                                          const UnblindedOutputs& unblinded);
+std::optional<elements::Hash256> output_asset(const KnownTransactions& known, const BEOutPoint& outpoint,
+                                              const UnblindedOutputs& unblinded);
+std::optional<elements::Hash256> output_asset_blinder(const KnownTransactions& known, const BEOutPoint& outpoint,
+                                                      const UnblindedOutputs& unblinded);
+std::optional<elements::Hash256> output_value_blinder(const KnownTransactions& known, const BEOutPoint& outpoint,
+                                                      const UnblindedOutputs& unblinded);
+std::optional<bool> output_is_confidential(const KnownTransactions& known, const BEOutPoint& outpoint);
+std::optional<std::string> output_address(const KnownTransactions& known, const BEOutPoint& outpoint,
+                                          const NetworkId& network);
 
 }  // namespace kivro_common::be

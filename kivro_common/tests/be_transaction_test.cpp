@@ -33,7 +33,7 @@ TEST(BETransaction, LiquidBalancesFeesAndRoundTrip) {
   UnblindedOutputs unblinded;
   unblinded[{h(1), 0}] = Unblinded{asset, {}, {}, 5};
   unblinded[{h(2), 3}] = Unblinded{asset, {}, {}, 7};
-  unblinded[{be.txid(), 0}] = Unblinded{asset, h(3), h(4), 10};
+  unblinded[{be.txid().bytes, 0}] = Unblinded{asset, h(3), h(4), 10};
   const Balances balances = be.my_balances({}, unblinded, {mine});
   EXPECT_EQ(balances.at(asset), -2);
   EXPECT_EQ(be.output_asset_blinder(0, unblinded), h(3));
@@ -41,7 +41,7 @@ TEST(BETransaction, LiquidBalancesFeesAndRoundTrip) {
   EXPECT_FALSE(be.output_is_confidential(0));
   EXPECT_EQ(be.fee({}, unblinded, std::nullopt), 2u);  // no fee output: inputs minus outputs
   EXPECT_FALSE(be.signals_rbf());
-  EXPECT_EQ(be.first_spent_txid(), h(1));
+  EXPECT_EQ(be.first_spent_txid(), (BETxid{Chain::Liquid, h(1)}));
 
   tx.outputs.push_back(liquid_out({}, 250, asset));  // a fee output
   BETransaction with_fee(tx);
@@ -71,7 +71,7 @@ TEST(BETransaction, BitcoinBalancesAndRedeposit) {
 
   elements::BitcoinTransaction spend;
   spend.inputs.resize(1);
-  spend.inputs[0].prevout = {funding_be.txid(), 0};
+  spend.inputs[0].prevout = {funding_be.txid().bytes, 0};
   spend.inputs[0].sequence = 5;
   spend.outputs.push_back({900, mine});
   const BETransaction be(spend);
