@@ -11,6 +11,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/provider.h>
+#include <openssl/ssl.h>
 
 #include "brevisto_client/ffi/app_port.h"
 #include "brevisto_common/base/log.h"
@@ -24,6 +25,19 @@
 #ifndef BREVISTO_REVISION
 #define BREVISTO_REVISION "unknown"
 #endif
+
+namespace {
+
+// The worker's threads are never joined: they may still be connecting when
+// the process exits. OpenSSL's own exit handler frees its tables under
+// them, so OpenSSL is taken up without that handler when this code is
+// loaded, before any other use; the process's exit reclaims the memory.
+[[gnu::constructor]] void init_openssl_without_exit_handler() {
+  OPENSSL_init_ssl(OPENSSL_INIT_NO_ATEXIT | OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS,
+                   nullptr);
+}
+
+}  // namespace
 
 namespace brevisto_client::ffi {
 

@@ -5,21 +5,6 @@
 #include "brevisto_client/ffi/brevisto_client.h"
 #include "brevisto_client/ffi/client.h"
 
-#include <openssl/ssl.h>
-
-namespace {
-
-// The worker's threads are never joined: they may still be connecting when
-// the host process exits. OpenSSL's own exit handler frees its tables under
-// them, so the library takes OpenSSL up without that handler, before any
-// other use; the process's exit reclaims the memory.
-[[gnu::constructor]] void init_openssl_without_exit_handler() {
-  OPENSSL_init_ssl(OPENSSL_INIT_NO_ATEXIT | OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS,
-                   nullptr);
-}
-
-}  // namespace
-
 namespace ffi = brevisto_client::ffi;
 
 extern "C" {

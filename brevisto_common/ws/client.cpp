@@ -1,13 +1,11 @@
 #include "brevisto_common/ws/client.h"
 
-#include <deque>
-
-#include <boost/beast/core/buffers_to_string.hpp>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "brevisto_common/base/log.h"
 #include "brevisto_common/base/panic.h"
+#include "brevisto_common/ws/detail/frame_link.h"
 #include "brevisto_common/ws/detail/stream.h"
 #include "brevisto_common/ws/detail/task.h"
 #include "brevisto_types/retry_delay.h"
@@ -62,10 +60,6 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
 
  private:
   enum class State { Checking, WaitingFlag, Connecting, BackingOff, Connected, Ended };
-  struct Ping {
-    bool check = false;
-  };
-  using Outgoing = std::variant<std::string, Ping>;
 
   bool outgoing_closed() {
     std::lock_guard lock(outgoing_->mutex);
@@ -136,7 +130,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     }
     if (changed && *changed) {
       check_ping_sent_ = clock_->now();
-      queue_write(Ping{true});
+      frames_->send_ping();
     }
     if (state_ != State::Connected || link_id_ != link) return;
     if (flag_gone) {
@@ -151,7 +145,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
         if (closed) end_link(std::nullopt);
         return;
       }
-      queue_write(std::move(msg->text));
+      frames_->send_text(std::move(msg->text));
     }
   }
 
@@ -204,65 +198,55 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     last_received_ = clock_->now();
     check_ping_sent_.reset();
     close_text_.reset();
-    install_control_callback();
+    open_frames();
     next_tick_ = clock_->now();
     arm_tick();
-    start_read();
     callback_(WsClientEvent{WsClientEvent::Connected{}});
     waker_->wake();
   }
 
-  void install_control_callback() {
+  void open_frames() {
     std::weak_ptr<ClientTask> weak = weak_from_this();
-    const auto link = link_id_;
-    stream_->visit([&](auto& ws) {
-      ws.control_callback([weak, link, &ws](websocket::frame_type kind, beast::string_view) {
-        auto self = weak.lock();
-        if (!self || self->link_id_ != link || self->state_ != State::Connected) return;
-        self->last_received_ = self->clock_->now();
-        if (kind == websocket::frame_type::pong) {
-          self->check_ping_sent_.reset();
-        } else if (kind == websocket::frame_type::close) {
-          self->close_text_ = detail::close_frame_text(ws.reason());
-        }
-      });
-    });
-  }
-
-  void start_read() {
-    auto self = shared_from_this();
-    const auto link = link_id_;
-    auto stream = stream_;
-    stream_->visit([&](auto& ws) {
-      ws.async_read(read_buffer_, [self, link, stream](beast::error_code ec, std::size_t) {
-        self->on_read(link, ec);
-      });
-    });
-  }
-
-  void on_read(std::uint64_t link, beast::error_code ec) {
-    if (state_ != State::Connected || link_id_ != link) return;
-    if (ec) {
-      read_buffer_.clear();
-      if (close_text_) {
-        end_link(fmt::format("close frame received: {}", *close_text_));
-      } else if (ec == asio::error::eof || ec == websocket::error::closed) {
-        end_link(std::nullopt);
-      } else {
-        end_link(ec.message());
+    detail::FrameEvents events;
+    events.frame = [weak](std::string frame, bool text) {
+      if (auto self = weak.lock()) self->on_frame(std::move(frame), text);
+    };
+    events.read_failed = [weak](beast::error_code ec) {
+      if (auto self = weak.lock()) self->on_read_failed(ec);
+    };
+    events.control = [weak](websocket::frame_type kind, const websocket::close_reason& reason) {
+      auto self = weak.lock();
+      if (!self) return;
+      self->last_received_ = self->clock_->now();
+      if (kind == websocket::frame_type::pong) {
+        self->check_ping_sent_.reset();
+      } else if (kind == websocket::frame_type::close) {
+        self->close_text_ = detail::close_frame_text(reason);
       }
-      return;
+    };
+    events.write_failed = [weak](beast::error_code ec) {
+      if (auto self = weak.lock()) self->end_link(ec.message());
+    };
+    frames_ = detail::FrameLink::open(stream_, std::move(events));
+  }
+
+  void on_read_failed(beast::error_code ec) {
+    if (close_text_) {
+      end_link(fmt::format("close frame received: {}", *close_text_));
+    } else if (ec == asio::error::eof || ec == websocket::error::closed) {
+      end_link(std::nullopt);
+    } else {
+      end_link(ec.message());
     }
+  }
+
+  void on_frame(std::string frame, bool text) {
     last_received_ = clock_->now();
-    const bool text = stream_->visit([](auto& ws) { return ws.got_text(); });
-    std::string frame = beast::buffers_to_string(read_buffer_.data());
-    read_buffer_.clear();
     if (!text) {
       end_link(std::string("unexpected binary message received"));
       return;
     }
     callback_(WsClientEvent{WsClientEvent::Message{std::move(frame)}});
-    if (state_ == State::Connected && link_id_ == link) start_read();
   }
 
   void arm_tick() {
@@ -277,7 +261,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     const auto now = clock_->now();
     const auto silence = now - last_received_;
     const auto link = link_id_;
-    if (silence > kPingAfter) queue_write(Ping{false});
+    if (silence > kPingAfter) frames_->send_ping();
     if (state_ != State::Connected || link_id_ != link) return;
     if (check_ping_sent_) {
       const auto age = std::chrono::duration_cast<std::chrono::seconds>(now - *check_ping_sent_).count();
@@ -294,38 +278,6 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     arm_tick();
   }
 
-  void queue_write(Outgoing out) {
-    writes_.push_back(std::move(out));
-    write_next();
-  }
-
-  void write_next() {
-    if (writing_ || writes_.empty() || state_ != State::Connected) return;
-    writing_ = true;
-    auto out = std::make_shared<Outgoing>(std::move(writes_.front()));
-    writes_.pop_front();
-    auto self = shared_from_this();
-    const auto link = link_id_;
-    auto stream = stream_;
-    auto done = [self, link, stream, out](beast::error_code ec, auto&&...) {
-      if (self->state_ != State::Connected || self->link_id_ != link) return;
-      self->writing_ = false;
-      if (ec) {
-        self->end_link(ec.message());
-        return;
-      }
-      self->write_next();
-    };
-    stream_->visit([&](auto& ws) {
-      if (auto* text = std::get_if<std::string>(out.get())) {
-        ws.text(true);
-        ws.async_write(asio::buffer(*text), done);
-      } else {
-        ws.async_ping({}, done);
-      }
-    });
-  }
-
   // Step 8: the link ended, with an error text or without one.
   void end_link(std::optional<std::string> error) {
     if (error) {
@@ -336,13 +288,17 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     if (clock_->now() - link_started_ > kKeepBackoffUnder) retry_.reset();
     tick_timer_.cancel();
     ++link_id_;
-    writes_.clear();
-    writing_ = false;
-    if (stream_) stream_->abort();
-    stream_.reset();
+    close_frames();
     state_ = State::Checking;
     callback_(WsClientEvent{WsClientEvent::Disconnected{}});
     check();
+  }
+
+  void close_frames() {
+    if (frames_) frames_->close();
+    frames_.reset();
+    if (stream_) stream_->abort();
+    stream_.reset();
   }
 
   void end() {
@@ -350,8 +306,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     ++attempt_;
     step_timer_.cancel();
     tick_timer_.cancel();
-    if (stream_) stream_->abort();
-    stream_.reset();
+    close_frames();
     outgoing_->close_receiver();
     flag_->close_receiver();
     waker_->on_ready = nullptr;
@@ -384,9 +339,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
   Instant next_tick_{};
   std::optional<Instant> check_ping_sent_;
   std::optional<std::string> close_text_;
-  beast::flat_buffer read_buffer_;
-  std::deque<Outgoing> writes_;
-  bool writing_ = false;
+  std::shared_ptr<detail::FrameLink> frames_;
 };
 
 }  // namespace

@@ -1,13 +1,11 @@
 #include "brevisto_common/ws/manual.h"
 
-#include <deque>
-
-#include <boost/beast/core/buffers_to_string.hpp>
 #include <fmt/format.h>
 
 #include "brevisto_common/base/log.h"
 #include "brevisto_common/base/panic.h"
 #include "brevisto_common/debug_print.h"
+#include "brevisto_common/ws/detail/frame_link.h"
 #include "brevisto_common/ws/detail/stream.h"
 #include "brevisto_common/ws/detail/task.h"
 #include "brevisto_types/retry_delay.h"
@@ -66,8 +64,6 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
 
  private:
   enum class State { Idle, Connecting, Connected, Ended };
-  struct Ping {};
-  using Outgoing = std::variant<std::string, Ping>;
 
   // Reads what the current state watches.
   void pump() {
@@ -144,7 +140,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
         std::string text;
         text.reserve(128);
         text += brevisto_api::write_request_message(r->message);
-        queue_write(std::move(text));
+        frames_->send_text(std::move(text));
       } else if (std::holds_alternative<WsCommand::Connect>(cmd->value)) {
         log::warn(kTarget, "ignore unexpected ws connect request");
       } else {
@@ -203,71 +199,54 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     last_received_ = clock_->now();
     next_tick_ = last_received_ + kTickPeriod;
     arm_tick();
-    install_control_callback();
-    start_read();
+    open_frames();
     callback_(WsEvent{WsEvent::Connected{}});
     waker_->wake();
   }
 
-  void install_control_callback() {
+  void open_frames() {
     std::weak_ptr<ManualTask> weak = weak_from_this();
-    const auto link = link_id_;
-    stream_->visit([&](auto& ws) {
-      ws.control_callback([weak, link, &ws](websocket::frame_type kind, beast::string_view) {
-        auto self = weak.lock();
-        if (!self || self->link_id_ != link || self->state_ != State::Connected) return;
-        self->last_received_ = self->clock_->now();
-        if (kind == websocket::frame_type::close) {
-          const auto& reason = ws.reason();
-          if (reason.code == websocket::close_code::none) {
-            log::info(kTarget, "close message received (without payload)");
-          } else {
-            log::info(kTarget, "close message received: {}, code: {}", std::string(reason.reason.data(), reason.reason.size()),
-                      static_cast<unsigned>(reason.code));
-          }
-        }
-      });
-    });
+    detail::FrameEvents events;
+    events.frame = [weak](std::string frame, bool text) {
+      if (auto self = weak.lock()) self->on_frame(std::move(frame), text);
+    };
+    events.read_failed = [weak](beast::error_code ec) {
+      if (auto self = weak.lock()) self->on_read_failed(ec);
+    };
+    events.control = [weak](websocket::frame_type kind, const websocket::close_reason& reason) {
+      auto self = weak.lock();
+      if (!self) return;
+      self->last_received_ = self->clock_->now();
+      if (kind != websocket::frame_type::close) return;
+      if (reason.code == websocket::close_code::none) {
+        log::info(kTarget, "close message received (without payload)");
+      } else {
+        log::info(kTarget, "close message received: {}, code: {}", std::string(reason.reason.data(), reason.reason.size()),
+                  static_cast<unsigned>(reason.code));
+      }
+    };
+    // Send results are not looked at: a broken link shows on the read side.
+    frames_ = detail::FrameLink::open(stream_, std::move(events));
   }
 
-  void start_read() {
-    auto self = shared_from_this();
-    const auto link = link_id_;
-    auto stream = stream_;
-    stream_->visit([&](auto& ws) {
-      ws.async_read(read_buffer_, [self, link, stream](beast::error_code ec, std::size_t) {
-        self->on_read(link, ec);
-      });
-    });
-  }
-
-  void on_read(std::uint64_t link, beast::error_code ec) {
-    if (state_ != State::Connected || link_id_ != link) return;
-    if (ec) {
-      read_buffer_.clear();
-      if (ec == websocket::error::closed || ec == asio::error::eof) {
-        log::error(kTarget, "ws connection to the server closed normally");
-      } else {
-        log::error(kTarget, "ws connection to the server closed with an error: {}", ec.message());
-      }
-      drop(true);
-      return;
-    }
-    last_received_ = clock_->now();
-    const bool text = stream_->visit([](auto& ws) { return ws.got_text(); });
-    if (text) {
-      std::string frame = beast::buffers_to_string(read_buffer_.data());
-      read_buffer_.clear();
-      auto message = brevisto_api::read_response_message(frame);
-      if (message) {
-        callback_(WsEvent{WsEvent::Message{std::move(*message)}});
-      } else {
-        log::error(kTarget, "parsing response failed: {}: {}", message.error().text(), logged_frame(frame));
-      }
+  void on_read_failed(beast::error_code ec) {
+    if (ec == websocket::error::closed || ec == asio::error::eof) {
+      log::error(kTarget, "ws connection to the server closed normally");
     } else {
-      read_buffer_.clear();
+      log::error(kTarget, "ws connection to the server closed with an error: {}", ec.message());
     }
-    if (state_ == State::Connected && link_id_ == link) start_read();
+    drop(true);
+  }
+
+  void on_frame(std::string frame, bool text) {
+    last_received_ = clock_->now();
+    if (!text) return;
+    auto message = brevisto_api::read_response_message(frame);
+    if (message) {
+      callback_(WsEvent{WsEvent::Message{std::move(*message)}});
+    } else {
+      log::error(kTarget, "parsing response failed: {}: {}", message.error().text(), logged_frame(frame));
+    }
   }
 
   void arm_tick() {
@@ -286,38 +265,9 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       drop(true);
       return;
     }
-    if (silence > kPingAfter) queue_write(Ping{});
+    if (silence > kPingAfter) frames_->send_ping();
     next_tick_ += kTickPeriod;
     arm_tick();
-  }
-
-  void queue_write(Outgoing out) {
-    writes_.push_back(std::move(out));
-    write_next();
-  }
-
-  void write_next() {
-    if (writing_ || writes_.empty() || state_ != State::Connected) return;
-    writing_ = true;
-    auto out = std::make_shared<Outgoing>(std::move(writes_.front()));
-    writes_.pop_front();
-    auto self = shared_from_this();
-    const auto link = link_id_;
-    auto stream = stream_;
-    auto done = [self, link, stream, out](beast::error_code, auto&&...) {
-      // Send results are not looked at: a broken link shows on the read side.
-      if (self->link_id_ != link) return;
-      self->writing_ = false;
-      self->write_next();
-    };
-    stream_->visit([&](auto& ws) {
-      if (auto* text = std::get_if<std::string>(out.get())) {
-        ws.text(true);
-        ws.async_write(asio::buffer(*text), done);
-      } else {
-        ws.async_ping({}, done);
-      }
-    });
   }
 
   // Ends the current link. `by_server`: the link broke or fell silent, and
@@ -339,8 +289,8 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   void close_link() {
     tick_timer_.cancel();
     ++link_id_;
-    writes_.clear();
-    writing_ = false;
+    if (frames_) frames_->close();
+    frames_.reset();
     if (stream_) stream_->abort();
     stream_.reset();
   }
@@ -380,9 +330,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   std::shared_ptr<detail::WsStream> stream_;
   Instant last_received_{};
   Instant next_tick_{};
-  beast::flat_buffer read_buffer_;
-  std::deque<Outgoing> writes_;
-  bool writing_ = false;
+  std::shared_ptr<detail::FrameLink> frames_;
 };
 
 }  // namespace
