@@ -85,38 +85,34 @@ inline Fe52 f52_neg(const Fe52& a, u64 m) {
 
 #define ZKP_F52_INLINE inline __attribute__((always_inline))
 
-// The product's nine columns (column k of weight 2^(52k)) are formed one
-// at a time into a single accumulator: first the high columns 5-8, split
-// into 52-bit pieces h5..h9, then the low columns 0-4 with each h folded
-// back onto the column five below it (2^260 = R mod p).
-#define ZKP_F52_PRODUCT(COL)                                    \
-  u128 acc = COL(5);                                            \
-  const u64 h5 = static_cast<u64>(acc) & kMask52;               \
-  acc = (acc >> 52) + COL(6);                                   \
-  const u64 h6 = static_cast<u64>(acc) & kMask52;               \
-  acc = (acc >> 52) + COL(7);                                   \
-  const u64 h7 = static_cast<u64>(acc) & kMask52;               \
-  acc = (acc >> 52) + COL(8);                                   \
-  const u64 h8 = static_cast<u64>(acc) & kMask52;               \
-  const u64 h9 = static_cast<u64>(acc >> 52);                   \
-  Fe52 r;                                                       \
-  acc = COL(0) + static_cast<u128>(h5) * kFieldR52;             \
-  r.n[0] = static_cast<u64>(acc) & kMask52;                     \
-  acc = (acc >> 52) + COL(1) + static_cast<u128>(h6) * kFieldR52; \
-  r.n[1] = static_cast<u64>(acc) & kMask52;                     \
-  acc = (acc >> 52) + COL(2) + static_cast<u128>(h7) * kFieldR52; \
-  r.n[2] = static_cast<u64>(acc) & kMask52;                     \
-  acc = (acc >> 52) + COL(3) + static_cast<u128>(h8) * kFieldR52; \
-  r.n[3] = static_cast<u64>(acc) & kMask52;                     \
-  acc = (acc >> 52) + COL(4) + static_cast<u128>(h9) * kFieldR52; \
-  /* Bits 260 and up fold back through R, bits 256-259 through   \
-     2^256 mod p; both stay within 64-bit multiplications. */   \
-  const u64 r4 = static_cast<u64>(acc) & kMask52;               \
-  const u64 hi = static_cast<u64>(acc >> 52);                   \
-  r.n[4] = r4 & kMask48;                                        \
-  acc = static_cast<u128>(hi) * kFieldR52 + (r4 >> 48) * kFieldC + r.n[0]; \
-  r.n[0] = static_cast<u64>(acc) & kMask52;                     \
-  r.n[1] += static_cast<u64>(acc >> 52);                        \
+// Reduces a product from its nine columns (column k of weight 2^(52k)),
+// folding each high column onto the one five below it (2^260 = R mod p) as
+// soon as it is formed, so that only two accumulators are live: d walks
+// the high columns 8, 4 (with the carry of 3), 5, 6, 7 and c the low ones.
+#define ZKP_F52_PRODUCT(COL)                                                 \
+  Fe52 r;                                                                    \
+  u128 d = COL(8);                                                           \
+  u128 c = COL(3) + static_cast<u128>(static_cast<u64>(d) & kMask52) * kFieldR52; \
+  d >>= 52; /* weight 2^468: column 4 */                                     \
+  const u64 t3 = static_cast<u64>(c) & kMask52;                              \
+  c = (c >> 52) + COL(4) + static_cast<u128>(static_cast<u64>(d)) * kFieldR52; \
+  const u64 t4 = static_cast<u64>(c) & kMask52;                              \
+  d = (c >> 52) + COL(5); /* weight 2^260 */                                 \
+  c = COL(0) + static_cast<u128>(static_cast<u64>(d) & kMask52) * kFieldR52; \
+  r.n[0] = static_cast<u64>(c) & kMask52;                                    \
+  d = (d >> 52) + COL(6);                                                    \
+  c = (c >> 52) + COL(1) + static_cast<u128>(static_cast<u64>(d) & kMask52) * kFieldR52; \
+  r.n[1] = static_cast<u64>(c) & kMask52;                                    \
+  d = (d >> 52) + COL(7);                                                    \
+  c = (c >> 52) + COL(2) + static_cast<u128>(static_cast<u64>(d) & kMask52) * kFieldR52; \
+  r.n[2] = static_cast<u64>(c) & kMask52;                                    \
+  d >>= 52; /* weight 2^416: column 3 */                                     \
+  c = (c >> 52) + t3 + static_cast<u128>(static_cast<u64>(d)) * kFieldR52;   \
+  r.n[3] = static_cast<u64>(c) & kMask52;                                    \
+  const u64 top = t4 + static_cast<u64>(c >> 52);                            \
+  /* Bits 256 and up of limb 4 fold back through 2^256 mod p. */            \
+  r.n[4] = top & kMask48;                                                    \
+  r.n[0] += (top >> 48) * kFieldC;                                           \
   return r
 
 inline u128 f52_m(u64 x, u64 y) { return static_cast<u128>(x) * y; }
