@@ -84,6 +84,11 @@ struct JsonError {
   std::string to_json() const;
   // message = the error's text, error = "id_unknown".
   static JsonError from_text(std::string text);
+  template <typename E>
+    requires requires(const E& e) { std::string(e.text()); }
+  static JsonError from(const E& e) {
+    return from_text(std::string(e.text()));
+  }
 };
 
 struct ExchangeRateError {

@@ -271,6 +271,95 @@ bool read(Reader& r, const json& v, BETransactions& out) {
   return read(r, v, out.entries);
 }
 
+// A fixed-size hex member: `digits` hex digits, after `zeros` leading zeros
+// (the 128-digit form of a master blinding key).
+template <std::size_t N>
+bool read_hex_array(Reader& r, const json& v, std::size_t zeros, std::string_view expected,
+                    std::optional<std::array<std::uint8_t, N>>& out) {
+  if (v.is_null()) {
+    out.reset();
+    return true;
+  }
+  if (!v.is_string()) return r.invalid_type(v, expected);
+  const auto& s = v.get_ref<const std::string&>();
+  auto bytes = s.size() == zeros + 2 * N && s.find_first_not_of('0') >= zeros
+                   ? elements::hex_decode(std::string_view(s).substr(zeros))
+                   : std::nullopt;
+  if (!bytes) return r.fail(fmt::format("invalid value: {}, expected {}", found(v), expected));
+  out.emplace();
+  std::copy(bytes->begin(), bytes->end(), out->begin());
+  return true;
+}
+
+bool read(Reader& r, const json& v, std::optional<ParsedAccount>& out) {
+  if (!v.is_object()) return r.invalid_type(v, "struct ParsedAccount");
+  auto member = [&](std::string_view name) -> const json* {
+    auto it = v.find(name);
+    if (it == v.end()) {
+      r.fail(fmt::format("missing field `{}`", name));
+      return nullptr;
+    }
+    return &*it;
+  };
+  std::uint32_t num = 0;
+  std::string text;
+  std::optional<elements::Fingerprint> fingerprint;
+  std::optional<MasterBlindingKey> blinding;
+  const json* j = member("account_num");
+  if (j == nullptr || !r.at("account_num", [&] { return read(r, *j, num); })) return false;
+  if ((j = member("xpub")) == nullptr || !r.at("xpub", [&] { return read(r, *j, text); })) return false;
+  auto key = elements::ExtendedKey::from_string(text);
+  if (!key || key->is_private()) {
+    return r.at("xpub", [&] {
+      return r.fail(fmt::format("invalid value: {}, expected an extended public key", found(*j)));
+    });
+  }
+  if (auto it = v.find("master_xpub_fingerprint"); it != v.end()) {
+    if (!r.at("master_xpub_fingerprint", [&] { return read_hex_array(r, *it, 0, "8 hex digits", fingerprint); })) {
+      return false;
+    }
+  }
+  if (auto it = v.find("master_blinding_key"); it != v.end()) {
+    if (!r.at("master_blinding_key", [&] { return read_hex_array(r, *it, 64, "128 hex digits", blinding); })) {
+      return false;
+    }
+  }
+  out = ParsedAccount{*key, num, fingerprint, blinding};
+  return true;
+}
+
+// {"slip132_extended_pubkeys": [...]}, {"core_descriptors": [...]} or {"parsed": [...]}.
+bool read(Reader& r, const json& v, WatchOnlyCredentials& out) {
+  if (!v.is_object() || v.size() != 1) return r.invalid_type(v, "enum WatchOnlyCredentials");
+  const auto first = v.begin();
+  const std::string tag = first.key();
+  const json& list = first.value();
+  return r.at(tag, [&] {
+    if (tag == "slip132_extended_pubkeys") {
+      WatchOnlyCredentials::Slip132 form;
+      if (!read(r, list, form.keys)) return false;
+      out.form = std::move(form);
+      return true;
+    }
+    if (tag == "core_descriptors") {
+      WatchOnlyCredentials::CoreDescriptors form;
+      if (!read(r, list, form.descriptors)) return false;
+      out.form = std::move(form);
+      return true;
+    }
+    if (tag == "parsed") {
+      std::vector<std::optional<ParsedAccount>> accounts;
+      if (!read(r, list, accounts)) return false;
+      WatchOnlyCredentials::Parsed form;
+      for (auto& a : accounts) form.accounts.push_back(std::move(*a));
+      out.form = std::move(form);
+      return true;
+    }
+    return r.fail(fmt::format(
+        "unknown variant `{}`, expected one of `slip132_extended_pubkeys`, `core_descriptors`, `parsed`", tag));
+  });
+}
+
 // ---- descriptions ----
 
 #define KIVRO_RECORD(T, ...)                                           \
@@ -461,6 +550,7 @@ KIVRO_READ_JSON(BEBlockHash);
 KIVRO_READ_JSON(BEScript);
 KIVRO_READ_JSON(BETransaction);
 KIVRO_READ_JSON(PricingCurrency);
+KIVRO_READ_JSON(WatchOnlyCredentials);
 #undef KIVRO_READ_JSON
 
 std::string_view text(TransactionType t) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include <boost/url/parse.hpp>
 #include <fmt/format.h>
 
 #include "brevisto_common/base/log.h"
@@ -50,15 +51,11 @@ std::string NetworkParameters::network_xpub_hash_id(const elements::ExtendedKey&
 
 std::expected<std::string, CommonError> NetworkParameters::effective_server_url() const {
   const std::string& url = use_tor && !server_onion_url.empty() ? server_onion_url : server_url;
-  const auto sep = url.find("://");
-  const bool scheme_ok = sep != std::string::npos && sep > 0 &&
-                         std::all_of(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(sep), [](char c) {
-                           return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-                         });
-  if (!scheme_ok || sep + 3 >= url.size() || url[sep + 3] == '/' || url.find(' ') != std::string::npos) {
+  auto parsed = boost::urls::parse_absolute_uri(url);
+  if (!parsed || !parsed->has_authority() || parsed->encoded_host().empty()) {
     return std::unexpected(CommonError::invalid_url(url));
   }
-  return url;
+  return std::string(parsed->buffer());
 }
 
 std::expected<brevisto_types::AssetId, CommonError> NetworkParameters::policy_asset_id() const {
@@ -84,16 +81,15 @@ std::expected<elements::PublicKey, CommonError> NetworkParameters::parse_server_
   return *key;
 }
 
+std::uint8_t transaction_type_of(const BalanceSigns& signs, bool flag_a, bool flag_b) {
+  if (!signs.empty && flag_b) return 3;
+  if (signs.empty && (flag_a || flag_b)) return flag_a ? 4 : 3;
+  if (!signs.any_positive) return 2;
+  return signs.any_negative ? 5 : 1;
+}
+
 std::uint8_t transaction_type(const std::map<brevisto_types::AssetId, std::int64_t>& balances, bool flag_a, bool flag_b) {
-  if (!balances.empty() && flag_b) return 3;
-  if (balances.empty() && (flag_a || flag_b)) return flag_a ? 4 : 3;
-  bool positive = false, negative = false;
-  for (const auto& [asset, amount] : balances) {
-    positive = positive || amount > 0;
-    negative = negative || amount < 0;
-  }
-  if (!positive) return 2;
-  return negative ? 5 : 1;
+  return transaction_type_of(balance_signs(balances), flag_a, flag_b);
 }
 
 bool signals_rbf(const std::vector<std::uint32_t>& sequences) {

@@ -62,6 +62,26 @@ struct NetworkParameters {
   void set_asset_registry_onion_url(std::string url) { asset_registry_onion_url = std::move(url); }
 };
 
+// Whether a balance map is empty and has entries above and below zero.
+struct BalanceSigns {
+  bool empty = true;
+  bool any_positive = false;
+  bool any_negative = false;
+};
+template <typename Map>
+BalanceSigns balance_signs(const Map& balances) {
+  BalanceSigns s;
+  s.empty = balances.empty();
+  for (const auto& [asset, amount] : balances) {
+    s.any_positive = s.any_positive || amount > 0;
+    s.any_negative = s.any_negative || amount < 0;
+  }
+  return s;
+}
+// The transaction kind 1 to 5: 3 when flag B is set (or the map is empty and
+// flag A is not), 4 for an empty map with flag A; otherwise 2 with no entry
+// above zero, 5 with entries above and below, 1 with entries above only.
+std::uint8_t transaction_type_of(const BalanceSigns& signs, bool flag_a, bool flag_b);
 // The transaction kind 1 to 5 of a balance map (asset -> signed amount).
 std::uint8_t transaction_type(const std::map<brevisto_types::AssetId, std::int64_t>& balances, bool flag_a,
                               bool flag_b);

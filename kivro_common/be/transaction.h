@@ -81,6 +81,10 @@ class BETransaction {
   // Generic("unexpected tx balance"), Generic("Missing policy asset").
   std::expected<std::uint64_t, CommonError> fee(const KnownTransactions& known, const UnblindedOutputs& unblinded,
                                                 const std::optional<elements::Hash256>& policy_asset) const;
+  // The kind 1 to 5 of `transaction_type` for this transaction's balance map.
+  static std::uint8_t transaction_type(const Balances& balances, bool flag_a, bool flag_b) {
+    return transaction_type_of(balance_signs(balances), flag_a, flag_b);
+  }
   bool signals_rbf() const;
 
  private:

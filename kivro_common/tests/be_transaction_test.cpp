@@ -36,6 +36,7 @@ TEST(BETransaction, LiquidBalancesFeesAndRoundTrip) {
   unblinded[{be.txid().bytes, 0}] = Unblinded{asset, h(3), h(4), 10};
   const Balances balances = be.my_balances({}, unblinded, {mine});
   EXPECT_EQ(balances.at(asset), -2);
+  EXPECT_EQ(BETransaction::transaction_type(balances, false, false), 2);
   EXPECT_EQ(be.output_asset_blinder(0, unblinded), h(3));
   EXPECT_EQ(be.output_value(0, {}), std::nullopt);
   EXPECT_FALSE(be.output_is_confidential(0));

@@ -148,6 +148,8 @@ TEST(NetworkParameters, DerivedValues) {
   EXPECT_EQ(p.effective_server_url().error().kind, K::InvalidUrl);
   p.server_onion_url = "http://abc.onion";
   EXPECT_EQ(p.effective_server_url(), "http://abc.onion");
+  p.server_onion_url = "https://";
+  EXPECT_EQ(p.effective_server_url().error().text(), "Invalid URL: https://");
   p.server_public_key = "02" + std::string(64, 'z');
   EXPECT_EQ(p.parse_server_public_key().error().kind, K::ParsePublicKey);
 

@@ -79,6 +79,33 @@ TEST(ModelReader, ReadsRecordsEnumerationsAndWrappers) {
   EXPECT_EQ(n->block->block_height, 9u);
 }
 
+TEST(ModelReader, WatchOnlyCredentialsReadBackTheirJson) {
+  const std::string tpub =
+      "tpubDDA3frU31t8hSUKpX7UmhvJuDGG1r7UNzx85fQ49Xa15ax6Yby2sLQYCwCDWgdXQeb4iK8EZGKwRHDdKZTgvpHNi5WeUQn5ZBpEFSnM8FkE";
+  ParsedAccount account{*elements::ExtendedKey::from_string(tpub), 1, elements::Fingerprint{0xb8, 0x68, 0x8d, 0xf1},
+                        MasterBlindingKey{}};
+  account.master_blinding_key->fill(0xff);
+  const WatchOnlyCredentials forms[] = {
+      {WatchOnlyCredentials::Slip132{{tpub}}},
+      {WatchOnlyCredentials::CoreDescriptors{{"wpkh([b8688df1/84'/1'/0']" + tpub + "/0/*)"}}},
+      {WatchOnlyCredentials::Parsed{{account, ParsedAccount{account.xpub, 17, std::nullopt, std::nullopt}}}},
+  };
+  for (const auto& c : forms) {
+    const std::string text = c.to_json();
+    SCOPED_TRACE(text);
+    auto back = read_json<WatchOnlyCredentials>(text);
+    ASSERT_TRUE(back) << back.error().text();
+    EXPECT_EQ(back->to_json(), text);
+  }
+  EXPECT_EQ(read_error<WatchOnlyCredentials>(R"({"a":[],"b":[]})"),
+            "invalid type: map, expected enum WatchOnlyCredentials");
+  EXPECT_EQ(read_error<WatchOnlyCredentials>(R"({"parsed":[{"account_num":1,"xpub":"xpub1"}]})"),
+            "parsed[0].xpub: invalid value: string \"xpub1\", expected an extended public key");
+  EXPECT_EQ(read_error<WatchOnlyCredentials>(
+                R"({"parsed":[{"account_num":1,"xpub":")" + tpub + R"(","master_blinding_key":"ff"}]})"),
+            "parsed[0].master_blinding_key: invalid value: string \"ff\", expected 128 hex digits");
+}
+
 TEST(Model, UnspentOutputAndNotifications) {
   WalletOutput o;
   o.outpoint.txid[0] = 0x01;
@@ -140,6 +167,8 @@ TEST(Model, Slip77BlindingKeysOfTheRegtestWallet) {
             "02a32cc325e764f8e45d35745b67ceb210d8eefe7a7f2b121534107ab1e08ef376");
   EXPECT_EQ(public_key_of(elements::SecretKey{}), std::nullopt);
   EXPECT_FALSE(has_blinders({}, {1}));
+  EXPECT_EQ(JsonError::from(CommonError::plain(CommonError::Kind::MismatchingXpub)).to_json(),
+            R"({"message":"Mismatching xpub","error":"id_unknown"})");
 }
 
 }  // namespace
