@@ -112,27 +112,6 @@ Gej add_affine_var(const Gej& a, const Fe& x, const Fe& y) {
   return out;
 }
 
-// Jacobian addition without special cases, for the same callers.
-Gej gej_add_unchecked(const Gej& a, const Gej& b) {
-  Fe z1z1 = fe_sqr(a.z);
-  Fe z2z2 = fe_sqr(b.z);
-  Fe u1 = fe_mul(a.x, z2z2);
-  Fe u2 = fe_mul(b.x, z1z1);
-  Fe s1 = fe_mul(a.y, fe_mul(z2z2, b.z));
-  Fe s2 = fe_mul(b.y, fe_mul(z1z1, a.z));
-  Fe h = fe_sub(u2, u1);
-  Fe r = fe_sub(s2, s1);
-  Fe h2 = fe_sqr(h);
-  Fe h3 = fe_mul(h2, h);
-  Fe v = fe_mul(u1, h2);
-  Gej out;
-  out.x = fe_sub(fe_sub(fe_sqr(r), h3), fe_add(v, v));
-  out.y = fe_sub(fe_mul(r, fe_sub(v, out.x)), fe_mul(s1, h3));
-  out.z = fe_mul(fe_mul(a.z, b.z), h);
-  out.infinity = false;
-  return out;
-}
-
 struct Secp256k1Context {
   secp256k1_context* ctx;
   Secp256k1Context() {
@@ -414,9 +393,9 @@ constexpr int kWindowGLambda = 12;
 constexpr std::size_t kTableG = std::size_t{1} << (kWindowGLambda - 2);
 constexpr std::size_t kTableP = std::size_t{1} << (kWindowP - 2);
 
-Gej52 dbl52(const Gej52& a) {
-  if (a.infinity) return a;
-  // y^2 = x^3 + 7 has no point of order two, so the result is finite.
+// Doubling of a finite point; y^2 = x^3 + 7 has no point of order two, so
+// the result is finite. No branches.
+Gej52 dbl52_finite(const Gej52& a) {
   const Fe52 xx = f52_sqr(a.x);                                   // 2
   const Fe52 yy = f52_sqr(a.y);                                   // 2
   const Fe52 yyyy = f52_sqr(yy);                                  // 2
@@ -429,6 +408,24 @@ Gej52 dbl52(const Gej52& a) {
   r.y = f52_normalize_weak(
       f52_add(f52_mul(e, f52_add(d, f52_neg(r.x, 2))), f52_mul_int(f52_neg(yyyy, 2), 8)));  // 2
   r.z = f52_mul_int(f52_mul(a.y, a.z), 2);                        // 4
+  r.infinity = false;
+  return r;
+}
+
+Gej52 dbl52(const Gej52& a) { return a.infinity ? a : dbl52_finite(a); }
+
+// The end of a mixed addition a + b, from h = u2 - u1 and rr = s2 - s1 with
+// b not equal to +-a. No branches.
+Gej52 add_finish52(const Gej52& a, const Fe52& h, const Fe52& rr) {
+  Gej52 r;
+  const Fe52 h2 = f52_sqr(h);
+  const Fe52 h3 = f52_mul(h2, h);
+  const Fe52 v = f52_mul(a.x, h2);
+  r.x = f52_normalize_weak(
+      f52_add(f52_add(f52_sqr(rr), f52_neg(h3, 2)), f52_mul_int(f52_neg(v, 2), 2)));  // 2
+  r.y = f52_normalize_weak(
+      f52_add(f52_mul(rr, f52_add(v, f52_neg(r.x, 2))), f52_neg(f52_mul(a.y, h3), 2)));  // 2
+  r.z = f52_mul(a.z, h);  // 2
   r.infinity = false;
   return r;
 }
@@ -461,16 +458,27 @@ Gej52 add_affine52(const Gej52& a, const Fe52& x, const Fe52& y, const Fe52* sca
     if (f52_is_zero_var(rr)) return dbl52(a);
     return Gej52{};
   }
-  const Fe52 h2 = f52_sqr(h);
-  const Fe52 h3 = f52_mul(h2, h);
-  const Fe52 v = f52_mul(a.x, h2);
-  r.x = f52_normalize_weak(
-      f52_add(f52_add(f52_sqr(rr), f52_neg(h3, 2)), f52_mul_int(f52_neg(v, 2), 2)));  // 2
-  r.y = f52_normalize_weak(
-      f52_add(f52_mul(rr, f52_add(v, f52_neg(r.x, 2))), f52_neg(f52_mul(a.y, h3), 2)));  // 2
-  r.z = f52_mul(a.z, h);  // 2
-  r.infinity = false;
-  return r;
+  return add_finish52(a, h, rr);
+}
+
+// a + b for finite Jacobian a and b known to differ from each other and
+// from -b. No branches.
+Gej52 add52_unchecked(const Gej52& a, const Gej52& b) {
+  const Fe52 z1z1 = f52_sqr(a.z);
+  const Fe52 z2z2 = f52_sqr(b.z);
+  // a scaled to z = a.z * b.z, so that add_finish52 applies with b's affine
+  // part taken against that z.
+  Gej52 as;
+  as.x = f52_mul(a.x, z2z2);
+  as.y = f52_mul(a.y, f52_mul(z2z2, b.z));
+  as.z = f52_mul(a.z, b.z);
+  const Fe52 h = f52_add(f52_mul(b.x, z1z1), f52_neg(as.x, 2));
+  const Fe52 rr = f52_add(f52_mul(b.y, f52_mul(z1z1, a.z)), f52_neg(as.y, 2));
+  return add_finish52(as, h, rr);
+}
+
+void f52_cmov(Fe52& r, const Fe52& a, u64 mask) {
+  for (int i = 0; i < 5; ++i) r.n[i] = (a.n[i] & mask) | (r.n[i] & ~mask);
 }
 
 Gej52 gej52_from_ge(const Ge& a) {
@@ -655,44 +663,50 @@ Gej ecmult_small(const Ge& p, u64 v) {
   if (p.infinity) return Gej{};
   // Table of 1P..15P in Jacobian form (entry 0 holds P as a placeholder,
   // never taken). Built from the public P in variable time.
-  std::array<Gej, 16> t;
-  t[1] = gej_from_ge(p);
-  for (int i = 2; i < 16; ++i) t[i] = (i % 2 == 0) ? gej_double(t[i / 2]) : gej_add_ge(t[i - 1], p);
-  t[0] = t[1];
+  std::array<Gej, 16> j;
+  j[1] = gej_from_ge(p);
+  for (int i = 2; i < 16; ++i) j[i] = (i % 2 == 0) ? gej_double(j[i / 2]) : gej_add_ge(j[i - 1], p);
+  j[0] = j[1];
+  std::array<Gej52, 16> t;
+  for (int i = 0; i < 16; ++i) t[i] = {f52_from_fe(j[i].x), f52_from_fe(j[i].y), f52_from_fe(j[i].z), false};
 
   // Fixed 4-bit windows from the top, every table entry read for every
   // window. Once the accumulator is finite it is 16 * prefix * P with
   // prefix >= 1, which never equals +-d*P for a digit d < 16 (both are below
   // 2^64, far under the group order), so the unchecked addition is exact;
   // while it is still infinity the selected entry is taken instead.
-  Gej acc = t[1];
+  Gej52 acc = t[1];
   u64 acc_inf = 1;
   for (int w = 15; w >= 0; --w) {
     if (w != 15) {
-      for (int k = 0; k < 4; ++k) acc = gej_double(acc);
+      for (int k = 0; k < 4; ++k) acc = dbl52_finite(acc);
     }
-    u64 d = (v >> (4 * w)) & 15;
-    Gej sel = t[0];
+    const u64 d = (v >> (4 * w)) & 15;
+    Gej52 sel = t[0];
     for (u64 i = 1; i < 16; ++i) {
-      bool hit = i == d;
-      fe_cmov(sel.x, t[i].x, hit);
-      fe_cmov(sel.y, t[i].y, hit);
-      fe_cmov(sel.z, t[i].z, hit);
+      const u64 hit = 0 - (((i ^ d) - 1) >> 63);
+      f52_cmov(sel.x, t[i].x, hit);
+      f52_cmov(sel.y, t[i].y, hit);
+      f52_cmov(sel.z, t[i].z, hit);
     }
-    Gej sum = gej_add_unchecked(acc, sel);
-    u64 nonzero = (d | (0 - d)) >> 63;
-    bool take_sum = (nonzero & (acc_inf ^ 1)) != 0;
-    bool take_sel = (nonzero & acc_inf) != 0;
-    fe_cmov(acc.x, sum.x, take_sum);
-    fe_cmov(acc.y, sum.y, take_sum);
-    fe_cmov(acc.z, sum.z, take_sum);
-    fe_cmov(acc.x, sel.x, take_sel);
-    fe_cmov(acc.y, sel.y, take_sel);
-    fe_cmov(acc.z, sel.z, take_sel);
+    const Gej52 sum = add52_unchecked(acc, sel);
+    const u64 nonzero = (d | (0 - d)) >> 63;
+    const u64 take_sum = 0 - (nonzero & (acc_inf ^ 1));
+    const u64 take_sel = 0 - (nonzero & acc_inf);
+    f52_cmov(acc.x, sum.x, take_sum);
+    f52_cmov(acc.y, sum.y, take_sum);
+    f52_cmov(acc.z, sum.z, take_sum);
+    f52_cmov(acc.x, sel.x, take_sel);
+    f52_cmov(acc.y, sel.y, take_sel);
+    f52_cmov(acc.z, sel.z, take_sel);
     acc_inf &= nonzero ^ 1;
   }
-  acc.infinity = acc_inf != 0;
-  return acc;
+  Gej r;
+  r.x = f52_to_fe(acc.x);
+  r.y = f52_to_fe(acc.y);
+  r.z = f52_to_fe(acc.z);
+  r.infinity = acc_inf != 0;
+  return r;
 }
 
 void ge_serialize_compressed(std::uint8_t* out, const Ge& a) {

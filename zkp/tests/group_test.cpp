@@ -130,6 +130,20 @@ TEST(EcmultVar, EdgeCases) {
   for (const Case& c : cases) expect_matches(c.p, c.a, c.b, c.what);
 }
 
+TEST(EcmultSmall, WindowEdgesMatchVariableTimePath) {
+  // The constant-time 64-bit multiplication at digit and window edges.
+  Rng rng(8);
+  const Ge p = point(rng.scalar());
+  const std::uint64_t values[] = {0, 1, 15, 16, 17, 255, 0x1000, 0x8000000000000000ULL,
+                                  0xFFFFFFFFFFFFFFFFULL, 0xF0F0F0F0F0F0F0F0ULL, rng.u64()};
+  for (std::uint64_t v : values) {
+    const Ge fast = ge_from_gej(ecmult_small(p, v));
+    const Ge ref = ge_from_gej(ecmult_var(p, scalar_from_u64(v), Scalar{}));
+    EXPECT_TRUE(ge_equal(fast, ref)) << v;
+  }
+  EXPECT_TRUE(ecmult_small(Ge{}, 5).infinity);
+}
+
 TEST(EcmultVar, SplitHalvesAreShort) {
   // Each half of the endomorphism split is below 2^129 in size, as x or n - x.
   Rng rng(77);
