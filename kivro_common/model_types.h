@@ -19,6 +19,7 @@
 #include "kivro_common/error.h"
 #include "kivro_common/model.h"
 #include "kivro_common/network.h"
+#include "kivro_common/notification.h"
 #include "kivro_common/texts.h"
 
 namespace kivro_common {

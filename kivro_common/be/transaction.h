@@ -54,6 +54,9 @@ class BETransaction {
 
   // BtcEncodingError or ElementsEncodingError.
   static std::expected<BETransaction, CommonError> deserialize(elements::ByteView bytes, Chain chain);
+  static std::expected<BETransaction, CommonError> deserialize(elements::ByteView bytes, const NetworkId& network) {
+    return deserialize(bytes, chain_of(network));
+  }
   Chain chain() const { return tx_.index() == 0 ? Chain::Bitcoin : Chain::Liquid; }
   elements::Bytes serialize() const;
   BETxid txid() const;

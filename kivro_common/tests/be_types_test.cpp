@@ -109,7 +109,7 @@ TEST(BETransaction, OutputAddressesOfTheRegtestWallet) {
   int wallet_outputs = 0;
   for (const auto& b : blocks["blocks"]) {
     for (const auto& t : b["tx"]) {
-      auto tx = BETransaction::deserialize(*elements::hex_decode(t["hex"].get<std::string>()), Chain::Liquid);
+      auto tx = BETransaction::deserialize(*elements::hex_decode(t["hex"].get<std::string>()), kElementsRegtest);
       ASSERT_TRUE(tx) << tx.error().text();
       EXPECT_EQ(tx->txid().to_hex(), t["txid"].get<std::string>());
       for (std::size_t i = 0; i < tx->output_count(); ++i) {

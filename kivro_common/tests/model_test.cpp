@@ -6,6 +6,7 @@
 #include "elements/bip32.h"
 #include "kivro_common/model.h"
 #include "kivro_common/network.h"
+#include "kivro_common/notification.h"
 
 namespace kivro_common {
 namespace {
