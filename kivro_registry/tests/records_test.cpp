@@ -288,5 +288,29 @@ TEST(Json, ParserLimitsAndCanonicalText) {
   EXPECT_FALSE(canonical_contract(JsonValue::string("x")));
 }
 
+TEST(Json, StringEscapesAndUtf8) {
+  struct Case {
+    std::string text;
+    std::string value_or_error;
+  };
+  const Case cases[] = {
+      {R"("\u00e9\u20AC")", "\xc3\xa9\xe2\x82\xac"},
+      {R"("\ud83d\ude00")", "\xf0\x9f\x98\x80"},
+      {"\"\xf0\x9f\x98\x80\"", "\xf0\x9f\x98\x80"},
+      {R"("ab\u12g4")", "invalid escape at line 1 column 9"},
+      {R"("\u12")", "invalid escape at line 1 column 4"},
+      {R"("\udc00")", "lone trailing surrogate in hex escape at line 1 column 8"},
+      {R"("\ud800x")", "lone leading surrogate in hex escape at line 1 column 8"},
+      {R"("\ud800\u0041")", "lone leading surrogate in hex escape at line 1 column 14"},
+      {"\"\xc0\x80\"", "invalid UTF-8 at line 1 column 2"},
+      {"\"\xed\xa0\x80\"", "invalid UTF-8 at line 1 column 2"},
+      {"\"\xf4\x90\x80\x80\"", "invalid UTF-8 at line 1 column 2"},
+  };
+  for (const auto& c : cases) {
+    auto v = parse_json(c.text);
+    EXPECT_EQ(v ? v->as_string() : v.error(), c.value_or_error) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace kivro_registry
