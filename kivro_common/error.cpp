@@ -144,7 +144,7 @@ std::string JsonError::to_json() const {
   nlohmann::ordered_json j;
   j["message"] = message;
   j["error"] = error;
-  return j.dump();
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 JsonError JsonError::from_text(std::string text) { return JsonError{std::move(text), "id_unknown"}; }

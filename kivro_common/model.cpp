@@ -46,7 +46,11 @@ std::expected<ParsedAccount, CommonError> slip132_account(const std::string& tex
 
 }  // namespace
 
-std::string parsed_account_json(const ParsedAccount& account) { return account_json(account).dump(); }
+// Text that is not UTF-8 is written with replacement characters rather
+// than refused, so writing these records cannot fail.
+std::string parsed_account_json(const ParsedAccount& account) {
+  return account_json(account).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 std::string WatchOnlyCredentials::to_json() const {
   nlohmann::ordered_json j;
@@ -59,7 +63,7 @@ std::string WatchOnlyCredentials::to_json() const {
     for (const auto& a : std::get<Parsed>(form).accounts) list.push_back(account_json(a));
     j["parsed"] = std::move(list);
   }
-  return j.dump();
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::expected<CredentialsAccounts, CommonError> credentials_accounts(const WatchOnlyCredentials& credentials,

@@ -97,6 +97,9 @@ TEST(ModelReader, WatchOnlyCredentialsReadBackTheirJson) {
     ASSERT_TRUE(back) << back.error().text();
     EXPECT_EQ(back->to_json(), text);
   }
+  // Text that is not UTF-8 is written with replacement characters: writing never fails.
+  EXPECT_TRUE(credentials_master_xpub({WatchOnlyCredentials::CoreDescriptors{{"\xff"}}}, false));
+  EXPECT_EQ(JsonError::from_text("\xff").to_json(), "{\"message\":\"\xef\xbf\xbd\",\"error\":\"id_unknown\"}");
   EXPECT_EQ(read_error<WatchOnlyCredentials>(R"({"a":[],"b":[]})"),
             "invalid type: map, expected enum WatchOnlyCredentials");
   EXPECT_EQ(read_error<WatchOnlyCredentials>(R"({"parsed":[{"account_num":1,"xpub":"xpub1"}]})"),
