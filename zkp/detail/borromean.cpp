@@ -9,13 +9,12 @@
 namespace zkp::detail {
 namespace {
 
-// All ring keys in affine form, normalised with one inversion.
-bool load_keys(std::vector<Ge>& out, std::span<const Gej> pubs) {
+// The ring keys go into the multiplication in Jacobian form; none may be
+// infinity.
+bool keys_finite(std::span<const Gej> pubs) {
   for (const Gej& p : pubs) {
     if (p.infinity) return false;
   }
-  out.resize(pubs.size());
-  ge_from_gej_batch(pubs, out);
   return true;
 }
 
@@ -43,8 +42,8 @@ bool borromean_challenge(Scalar& out, const std::uint8_t* e, std::size_t elen, c
 bool borromean_verify(Scalar* challenges, const std::uint8_t* e0, std::span<const Scalar> s,
                       std::span<const Gej> pubs, std::span<const std::size_t> rsizes,
                       const std::uint8_t* m32) {
-  std::vector<Ge> keys;
-  if (!load_keys(keys, pubs)) return false;
+  if (!keys_finite(pubs)) return false;
+  std::span<const Gej> keys = pubs;
   // The rings are independent chains: step j of every ring is computed
   // together, so the points of one step share a single field inversion.
   const std::size_t rings = rsizes.size();
@@ -99,8 +98,8 @@ bool borromean_sign(std::uint8_t* e0, std::span<Scalar> s, std::span<const Gej> 
                     std::span<const Scalar> k, std::span<const Scalar> sec,
                     std::span<const std::size_t> rsizes, std::span<const std::size_t> secidx,
                     const std::uint8_t* m32) {
-  std::vector<Ge> keys;
-  if (!load_keys(keys, pubs)) return false;
+  if (!keys_finite(pubs)) return false;
+  std::span<const Gej> keys = pubs;
   const std::size_t rings = rsizes.size();
   std::vector<std::size_t> start(rings);
   std::size_t count = 0;

@@ -481,15 +481,6 @@ void f52_cmov(Fe52& r, const Fe52& a, u64 mask) {
   for (int i = 0; i < 5; ++i) r.n[i] = (a.n[i] & mask) | (r.n[i] & ~mask);
 }
 
-Gej52 gej52_from_ge(const Ge& a) {
-  Gej52 r;
-  r.x = f52_from_fe(a.x);
-  r.y = f52_from_fe(a.y);
-  r.z = Fe52{{1, 0, 0, 0, 0}};
-  r.infinity = a.infinity;
-  return r;
-}
-
 Gej gej_from_gej52(const Gej52& a) {
   Gej r;
   if (a.infinity) return r;
@@ -530,16 +521,21 @@ const GLambdaTables& g_lambda_tables() {
 // (x, y) stands for (x / scale^2, y / scale^3) of secp256k1. The addition
 // formulas do not involve the curve constant, so the sums can run on that
 // curve with cheap mixed additions and move back by one multiplication of z.
-void odd_multiples_iso(Affine52* out, Fe52& scale, const Ge& p) {
-  const Gej52 d = dbl52(gej52_from_ge(p));  // finite: no point of order two
+//
+// P comes in Jacobian form: (x, y, z) is the affine point (x, y) of the
+// curve scaled by z, which only multiplies the final scale by z.
+void odd_multiples_iso(Affine52* out, Fe52& scale, const Gej& p) {
+  const bool z_one = fe_equal(p.z, fe_from_u64(1));
+  const Fe52 px = f52_from_fe(p.x), py = f52_from_fe(p.y);
+  const Gej52 d = dbl52_finite(Gej52{px, py, Fe52{{1, 0, 0, 0, 0}}, false});  // no point of order two
   // On the curve scaled by d.z, 2P is affine as (d.x, d.y) and P is
   // (p.x * d.z^2, p.y * d.z^3).
   const Fe52 dz2 = f52_sqr(d.z);
   const Fe52 dz3 = f52_mul(dz2, d.z);
   std::array<Gej52, kTableP> t;
   std::array<Fe52, kTableP> ratio;
-  t[0].x = f52_mul(f52_from_fe(p.x), dz2);
-  t[0].y = f52_mul(f52_from_fe(p.y), dz3);
+  t[0].x = f52_mul(px, dz2);
+  t[0].y = f52_mul(py, dz3);
   t[0].z = Fe52{{1, 0, 0, 0, 0}};
   t[0].infinity = false;
   for (std::size_t i = 1; i < kTableP; ++i) {
@@ -573,6 +569,7 @@ void odd_multiples_iso(Affine52* out, Fe52& scale, const Ge& p) {
     if (i > 0) zr = f52_mul(zr, ratio[i]);
   }
   scale = f52_mul(d.z, t[last].z);
+  if (!z_one) scale = f52_mul(scale, f52_from_fe(p.z));
 }
 
 Gej52 add_digit(const Gej52& r, int d, const Affine52* table) {
@@ -597,6 +594,10 @@ void scalar_split_lambda_var(Scalar& k1, Scalar& k2, const Scalar& k) {
 }
 
 Gej ecmult_var(const Ge& p, const Scalar& a, const Scalar& b) {
+  return ecmult_var(gej_from_ge(p), a, b);
+}
+
+Gej ecmult_var(const Gej& p, const Scalar& a, const Scalar& b) {
   // a = a1 + a2 * lambda and b = b1 + b2 * lambda, each half about 128 bits,
   // so one run of doublings serves the four wNAFs (Strauss).
   int wa1[260], wa2[260], wb1[260], wb2[260];

@@ -61,6 +61,8 @@ void scalar_split_lambda_var(Scalar& k1, Scalar& k2, const Scalar& k);
 // endomorphism split, wNAF digits (window 5 for P, a precomputed table for
 // G) and one shared run of doublings. Variable time.
 Gej ecmult_var(const Ge& p, const Scalar& a, const Scalar& b);
+// The same for P in Jacobian form, which needs no inversion first.
+Gej ecmult_var(const Gej& p, const Scalar& a, const Scalar& b);
 
 // 33-byte compressed public key form (02/03 by y parity). a must be finite.
 void ge_serialize_compressed(std::uint8_t* out, const Ge& a);

@@ -82,6 +82,15 @@ void expect_matches(const Ge& p, const Scalar& a, const Scalar& b, const char* w
   const Ge fast = ge_from_gej(ecmult_var(p, a, b));
   const Ge slow = ge_from_gej(ecmult(gej_from_ge(p), a, b));
   EXPECT_TRUE(ge_equal(fast, slow)) << what;
+  // P in Jacobian form with z != 1 gives the same point.
+  const Fe z = fe_add(p.x, fe_from_u64(5));
+  const Fe z2 = fe_sqr(z);
+  Gej pj;
+  pj.x = fe_mul(p.x, z2);
+  pj.y = fe_mul(p.y, fe_mul(z2, z));
+  pj.z = z;
+  pj.infinity = p.infinity;
+  EXPECT_TRUE(ge_equal(ge_from_gej(ecmult_var(pj, a, b)), fast)) << what;
   const std::optional<Ge> ref = secp_reference(p, a, b);
   if (ref) {
     EXPECT_TRUE(ge_equal(fast, *ref)) << what;
