@@ -104,7 +104,7 @@ TEST(ResolveRegistryAssets, BuiltInAssetsResolveThroughTheWalletCache) {
   EXPECT_EQ((*assets)[0].ticker, "USDt");
   EXPECT_EQ((*assets)[0].domain, "tether.to");
   EXPECT_TRUE((*assets)[0].icon);
-  std::filesystem::remove_all(dir);
+  // The directory stays: the process keeps this registry for later tests.
 }
 
 }  // namespace

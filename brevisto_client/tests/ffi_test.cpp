@@ -141,9 +141,10 @@ TEST(Worker, ServesUiBackgroundAndQuit) {
   for (const auto& l : logs.lines()) fcm_errors += l.find("parsing FCM") != std::string::npos;
   EXPECT_EQ(fcm_errors, 1u);
 
-  // The first reply: the environment's assets (the logout's reply follows).
+  // The first reply: the environment's assets (the network's four built-in
+  // assets and the logout's reply follow).
   std::lock_guard lock(g_posts_mutex);
-  ASSERT_EQ(g_posts.size(), 2u);
+  ASSERT_EQ(g_posts.size(), 6u);
   EXPECT_EQ(g_posts[0].first, 77);
   brevisto::proto::From from;
   const auto handle = g_posts[0].second;

@@ -209,6 +209,30 @@ TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
   ASSERT_TRUE(n0);
   EXPECT_EQ(n0->address, wallet["addresses"][0]["confidential_address"].get<std::string>());
   EXPECT_EQ(n0->unconfidential_address, wallet["addresses"][0]["address"].get<std::string>());
+  // Every account hands out its own addresses: the nested account's match
+  // the node's P2SH-P2WPKH addresses, with purpose 49 in their path, and its
+  // next unused index is its own.
+  for (const auto& w : wallet["addresses"]) {
+    const bool nested = w["script_type"] == "p2sh-p2wpkh";
+    const bool change = w["is_change"].get<bool>();
+    const auto index = w["index"].get<std::uint32_t>();
+    auto a = session->address(nested ? 1 : 0, change, index);
+    ASSERT_TRUE(a) << w["address"];
+    EXPECT_EQ(a->kind, nested ? WalletScriptKind::P2shP2wpkh : WalletScriptKind::P2wpkh);
+    EXPECT_EQ(a->address, w["confidential_address"].get<std::string>());
+    EXPECT_EQ(a->unconfidential_address, w["address"].get<std::string>());
+    EXPECT_EQ(elements::hex_encode(a->public_key), w["pubkey"].get<std::string>());
+    EXPECT_EQ(a->is_change, change);
+    EXPECT_EQ(a->path, (std::vector<std::uint32_t>{(nested ? 49u : 84u) | elements::kHardened,
+                                                   1 | elements::kHardened, elements::kHardened,
+                                                   change ? 1u : 0u, index}));
+  }
+  auto nested_next = session->address(1, false, std::nullopt);
+  ASSERT_TRUE(nested_next);
+  EXPECT_EQ(nested_next->index, wallet["descriptors"][2]["next_index"].get<std::uint32_t>());
+  EXPECT_EQ(session->address(2, false, 0).error(), SessionError::NoSuchAccount);
+  EXPECT_EQ(session->address(1, false, elements::kHardened).error(), SessionError::Derivation);
+
   // Change addresses handed out in a row never repeat before a sync.
   auto c1 = session->change_address();
   auto c2 = session->change_address();
@@ -370,6 +394,30 @@ TEST(ElectrumEndpoint, ServerTable) {
     }
   }
   EXPECT_EQ((ElectrumEndpoint{"h", 1, false}.url()), "h:1");
+}
+
+TEST(KitSession, BackgroundSessionScansOnlyWhenWokenOrBroughtToTheForeground) {
+  auto chain = Chain::load_fixture(kChainDir);
+  ASSERT_TRUE(chain);
+  Server server(std::move(*chain));
+  TempDir dir;
+  auto events = std::make_shared<Events>();
+  auto params = regtest_params(dir.path, server.port());
+  params.app_active = false;
+  auto started = KitSession::start(std::move(params), events->callback(events));
+  ASSERT_TRUE(started);
+  auto session = *started;
+
+  // A wake reaches the native account only: it scans once, while the nested
+  // account still waits for a command, so the session is not synced yet.
+  session->wake();
+  ASSERT_TRUE(events->wait(KitEventKind::NewTip, 1));
+  EXPECT_EQ(events->count(KitEventKind::AllSynced), 0u);
+
+  // Back in the foreground every account polls again.
+  session->set_app_active(true);
+  ASSERT_TRUE(events->wait(KitEventKind::AllSynced));
+  EXPECT_EQ(events->count(KitEventKind::AllSynced), 1u);
 }
 
 TEST(KitSession, PollingCadence) {

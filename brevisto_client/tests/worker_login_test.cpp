@@ -134,7 +134,8 @@ TEST_F(LoginFixture, FirstConnectionRegistersTheDevice) {
   ASSERT_EQ(amp.size(), 1u);
   ASSERT_EQ(amp[0].amp_assets().assets_size(), 1);
   EXPECT_EQ(amp[0].amp_assets().assets(0), std::string(64, 'b'));
-  EXPECT_EQ(w.posts_of(From::kNewAsset).size(), 3u);
+  // The four built-in assets of the network at start, then the server's three.
+  EXPECT_EQ(w.posts_of(From::kNewAsset).size(), 7u);
   EXPECT_EQ(w.posts_of(From::kServerStatus).size(), 1u);
   EXPECT_EQ(w.posts_of(From::kServerConnected).size(), 1u);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "brevisto_api/responses.h"
+#include "brevisto_client/worker/state.h"
 #include "brevisto_types/env.h"
 #include "elements/bip32.h"
 #include "kivro_registry/registry.h"
@@ -23,6 +24,9 @@ kivro_registry::ElementsNetwork registry_network(brevisto_types::Env env);
 // dropped: the download paths begin with one), the proxy when one is set, no
 // extra headers.
 kivro_registry::Config registry_config(brevisto_types::Env env, const std::optional<std::string>& proxy);
+// The same with another base URL (the worker's registry URL setting).
+kivro_registry::Config registry_config(brevisto_types::Env env, std::string_view url,
+                                       const std::optional<std::string>& proxy);
 
 // One requested id: absent when the registry holds no entry for it, or when
 // the entry's precision is above 8 (no asset can carry it).
@@ -48,5 +52,61 @@ kivro_registry::RefreshAssetsParams registry_refresh_params(brevisto_types::Env 
 // Runs the refresh (assets and icons) on a thread of its own; the result is
 // only logged.
 void spawn_registry_refresh(kivro_registry::RefreshAssetsParams params);
+// Runs the refresh on a thread of its own and hands the outcome to `done`
+// on that thread (the worker passes one that queues a job for itself).
+using RefreshDone = std::function<void(std::expected<kivro_registry::RegistrySource, std::string>)>;
+void spawn_registry_refresh(kivro_registry::RefreshAssetsParams params, RefreshDone done);
+
+// ---- known assets of the worker -------------------------------------------------
+
+// The build's commit identifier, written into assets_cache.json; a cache of
+// another build is not read.
+std::string_view build_commit_hash();
+
+// The icon (base64 of a PNG) of an asset the registry has no icon for.
+std::string_view default_asset_icon();
+
+// The assets announced before the server's list arrives when no cache of
+// this build exists: L-BTC, USDt, EURx and DePix of the environment's
+// network (none on regtest), with the issuer data of the registry's
+// built-in records where it has them.
+std::vector<brevisto_api::Asset> builtin_asset_list(brevisto_types::Env env);
+
+std::filesystem::path assets_cache_path(const std::filesystem::path& data_dir);
+std::filesystem::path assets_cache_tmp_path(const std::filesystem::path& data_dir);
+// The cached server list; a missing, unreadable or unparsable file or one
+// of another build is the error.
+std::expected<std::vector<brevisto_api::Asset>, std::string> load_assets_cache(const std::filesystem::path& data_dir);
+// Writes assets_cache.json.tmp and renames it over assets_cache.json.
+std::expected<void, std::string> save_assets_cache(const std::filesystem::path& data_dir,
+                                                   const std::vector<brevisto_api::Asset>& assets);
+
+// Settings.master_pub_key, created from fresh random bytes (and saved) the
+// first time; it names the wallet's registry cache.
+elements::ExtendedKey get_or_create_master_pub_key(WorkerData& data);
+
+// The registry's records of `ids` (in order, unknown ids left out); a
+// failed lookup is logged and gives none.
+std::vector<brevisto_api::Asset> resolve_assets(WorkerData& data, std::span<const brevisto_types::AssetId> ids);
+// Every record gets the registry's icon for its id or none (never the
+// server's), then each is posted in list order. Records posted from here
+// without an icon carry the default icon.
+void add_assets(WorkerData& data, const std::vector<brevisto_api::Asset>& assets);
+// Posts the registry records of the ids the app does not know yet.
+void send_resolved_assets(WorkerData& data, std::span<const brevisto_types::AssetId> ids);
+// The same; with `placeholder` set, an id the registry does not know is
+// posted as a placeholder record (name and ticker from its hex form).
+void ensure_asset_known(WorkerData& data, std::span<const brevisto_types::AssetId> ids, bool placeholder);
+// The placeholder record of an id no one knows.
+brevisto_api::Asset placeholder_asset(const brevisto_types::AssetId& id);
+// At worker start: the cached list, or the built-in one, through add_assets.
+void load_cached_assets(WorkerData& data);
+// Refreshes the registry in the background for the environment, the master
+// public key and the current proxy; the outcome comes back as a job.
+void start_registry_refresh(WorkerData& data);
+
+// The asset hooks of the worker (add_assets, save_assets_cache and the
+// registry refresh after proxy and network settings), set where empty.
+void install_asset_hooks(WorkerHooks& hooks);
 
 }  // namespace brevisto_client::worker

@@ -47,6 +47,7 @@ std::string_view text(SessionError e) {
     case SessionError::InvalidTransaction: return "invalid transaction";
     case SessionError::StoreDirectory: return "can't create wallet store directory";
     case SessionError::Derivation: return "address derivation failed";
+    case SessionError::NoSuchAccount: return "no such wallet account";
     case SessionError::NotConnected: return "wallet update thread is not running";
     case SessionError::TransactionNotFound: return "transaction not found";
   }
@@ -216,6 +217,7 @@ struct ThreadArgs {
   KitNotify notify;
   std::shared_ptr<std::atomic<std::size_t>> synced;
   std::size_t account_count = 0;
+  bool app_active = true;
 };
 
 struct ThreadState {
@@ -282,13 +284,16 @@ bool wait_for_command(ThreadState& st, ThreadArgs& args,
 
 enum class Stop { No, Channel, Wallet };
 
-Stop drain_commands(ThreadState& st, ThreadArgs& args) {
+// Handles every queued command; `handled` tells whether there was one.
+Stop drain_commands(ThreadState& st, ThreadArgs& args, bool& handled) {
+  handled = false;
   while (true) {
     auto command = args.commands.try_recv();
     if (!command) {
       return command.error() == brevisto_common::RecvError::Disconnected ? Stop::Channel : Stop::No;
     }
     handle_command(st, args, std::move(*command));
+    handled = true;
   }
 }
 
@@ -336,6 +341,7 @@ bool back_off(ThreadState& st, ThreadArgs& args, brevisto_types::RetryDelay& del
 
 void update_thread(ThreadArgs args) {
   ThreadState st;
+  st.app_active = args.app_active;
   st.mark = args.clock->now();
   auto endpoint = electrum_endpoint(args.server, args.network, args.hosts);
   if (!endpoint) {
@@ -347,8 +353,12 @@ void update_thread(ThreadArgs args) {
 
   brevisto_types::RetryDelay scan_delay;
   while (true) {
-    if (auto s = drain_commands(st, args); s != Stop::No) return log_stop(s);
-    if (!wait_for_command(st, args, poll_timeout(st.app_active, args.clock->now() - st.mark)))
+    bool queued = false;
+    if (auto s = drain_commands(st, args, queued); s != Stop::No) return log_stop(s);
+    // A command that arrived while the thread was busy (connecting or
+    // scanning) is followed by a scan as if it had ended the wait: a Wake
+    // in the background is not lost.
+    if (!queued && !wait_for_command(st, args, poll_timeout(st.app_active, args.clock->now() - st.mark)))
       return log_stop(Stop::Channel);
     auto wallet = args.wallet.lock();
     if (!wallet) return log_stop(Stop::Wallet);
@@ -472,7 +482,7 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
     auto [sender, receiver] = brevisto_common::channel<KitUpdateCommand>();
     auto account = std::make_unique<KitAccount>(KitAccount{std::move(sender), text, *xpub, wallet, kind, dir});
     ThreadArgs args{std::move(receiver), wallet, params.server, params.hosts, env.network, params.proxy,
-                    params.clock, notify, synced, kAccounts};
+                    params.clock, notify, synced, kAccounts, params.app_active};
     try {
       std::thread(update_thread, std::move(args)).detach();
     } catch (...) {
@@ -512,31 +522,43 @@ std::uint32_t KitSession::tip_height() const {
   return static_cast<std::uint32_t>(std::clamp<std::int64_t>(tip, 0, UINT32_MAX));
 }
 
+std::expected<KitAddress, SessionError> KitSession::make_address(WalletScriptKind kind,
+                                                                 const elements::ExtendedKey& xpub, bool is_change,
+                                                                 const wallet_kit::AddressInfo& info) const {
+  const std::uint8_t chain = is_change ? 1 : 0;
+  auto pubkey = derive_public_key(xpub, chain, info.index);
+  if (!pubkey) return std::unexpected(pubkey.error());
+  KitAddress out;
+  out.path = {purpose(kind) | elements::kHardened, coin_type(mainnet_) | elements::kHardened, elements::kHardened,
+              chain, info.index};
+  out.address = info.address.to_string();
+  out.unconfidential_address = info.address.to_unconfidential().to_string();
+  out.index = info.index;
+  out.kind = kind;
+  out.is_change = is_change;
+  out.public_key = *pubkey;
+  return out;
+}
+
 std::expected<KitAddress, SessionError> KitSession::address(bool is_change,
                                                             std::optional<std::uint32_t> index) {
   if (accounts_.empty()) brevisto_common::panic("must exist");
-  const auto& account = *accounts_.front();
+  return address(0, is_change, index);
+}
+
+std::expected<KitAddress, SessionError> KitSession::address(std::size_t account_index, bool is_change,
+                                                            std::optional<std::uint32_t> index) {
+  if (account_index >= accounts_.size()) return std::unexpected(SessionError::NoSuchAccount);
+  const auto& account = *accounts_[account_index];
+  if (account.kind != WalletScriptKind::P2wpkh && account.kind != WalletScriptKind::P2shP2wpkh)
+    brevisto_common::panic("not implemented");
   wallet_kit::WalletResult<wallet_kit::AddressInfo> info;
   {
     std::shared_lock lock(account.wallet->mutex);
     info = is_change ? account.wallet->wallet.change_address(index) : account.wallet->wallet.address(index);
   }
   if (!info) return std::unexpected(SessionError::Derivation);
-  if (account.kind != WalletScriptKind::P2wpkh && account.kind != WalletScriptKind::P2shP2wpkh)
-    brevisto_common::panic("not implemented");
-  const std::uint8_t chain = is_change ? 1 : 0;
-  auto pubkey = derive_public_key(account.xpub, chain, info->index);
-  if (!pubkey) return std::unexpected(pubkey.error());
-  KitAddress out;
-  out.path = {purpose(account.kind) | elements::kHardened, coin_type(mainnet_) | elements::kHardened,
-              elements::kHardened, chain, info->index};
-  out.address = info->address.to_string();
-  out.unconfidential_address = info->address.to_unconfidential().to_string();
-  out.index = info->index;
-  out.kind = account.kind;
-  out.is_change = is_change;
-  out.public_key = *pubkey;
-  return out;
+  return make_address(account.kind, account.xpub, is_change, *info);
 }
 
 std::expected<std::vector<KitAddress>, SessionError> KitSession::account_addresses(
@@ -554,18 +576,9 @@ std::expected<std::vector<KitAddress>, SessionError> KitSession::account_address
       for (std::uint32_t i = 0; i < count; ++i) {
         auto info = internal ? wallet.change_address(i) : wallet.address(i);
         if (!info) return std::unexpected(SessionError::Derivation);
-        auto pubkey = derive_public_key(account->xpub, chain, i);
-        if (!pubkey) return std::unexpected(pubkey.error());
-        KitAddress a;
-        a.path = {purpose(account->kind) | elements::kHardened, coin_type(mainnet_) | elements::kHardened,
-                  elements::kHardened, chain, i};
-        a.address = info->address.to_string();
-        a.unconfidential_address = info->address.to_unconfidential().to_string();
-        a.index = i;
-        a.kind = account->kind;
-        a.is_change = internal;
-        a.public_key = *pubkey;
-        out.push_back(std::move(a));
+        auto a = make_address(account->kind, account->xpub, internal, *info);
+        if (!a) return std::unexpected(a.error());
+        out.push_back(std::move(*a));
       }
     }
   }

@@ -36,6 +36,10 @@
 #include "elements/transaction.h"
 #include "wallet_kit/electrum_client.h"
 
+namespace wallet_kit {
+struct AddressInfo;
+}
+
 namespace brevisto_client::worker {
 
 // Script kind of a wallet account or output; one byte.
@@ -163,6 +167,9 @@ struct KitStartParams {
   ElectrumHosts hosts{};
   std::optional<brevisto_types::ProxyAddress> proxy{};
   KitKeys keys;
+  // Whether the app is in the foreground when the session starts: the
+  // update threads poll only while it is set (set_app_active changes it).
+  bool app_active = true;
   // Time source of the polling cadence; the steady clock when empty.
   std::shared_ptr<const wallet_kit::Clock> clock{};
 };
@@ -174,6 +181,7 @@ enum class SessionError : std::uint8_t {
   InvalidTransaction,     // broadcast: hex or transaction that does not decode
   StoreDirectory,         // the wallet's store directory cannot be made
   Derivation,             // an address index the wallet cannot derive
+  NoSuchAccount,          // an account number the session does not have
   NotConnected,           // the update thread has gone
   TransactionNotFound,
 };
@@ -255,6 +263,10 @@ class KitSession final : public WalletSession {
   // Receive or change address of the native account at `index`, or at the
   // wallet's next unused index.
   std::expected<KitAddress, SessionError> address(bool is_change, std::optional<std::uint32_t> index);
+  // The same for any account of the session (0 native, 1 nested; see
+  // account_kind). An account outside the session is an error.
+  std::expected<KitAddress, SessionError> address(std::size_t account, bool is_change,
+                                                  std::optional<std::uint32_t> index);
   // A fresh change address: the next unused internal index, moved past the
   // ones this session already handed out for change.
   std::expected<KitAddress, SessionError> change_address();
@@ -279,6 +291,8 @@ class KitSession final : public WalletSession {
 
  private:
   KitSession() = default;
+  std::expected<KitAddress, SessionError> make_address(WalletScriptKind kind, const elements::ExtendedKey& xpub,
+                                                       bool is_change, const wallet_kit::AddressInfo& info) const;
   KitStartParams params_;
   bool mainnet_ = false;
   elements::MasterBlindingKey master_blinding_key_{};

@@ -254,6 +254,9 @@ struct WorkerData {
   std::string work_dir;
   std::string version;
   std::string data_dir;  // work_dir joined with the environment's directory name
+  // The asset registry's base URL: the environment's, unless the start
+  // gave another; empty when the network has none.
+  std::string registry_url;
 
   std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
   AppSender app_sender;

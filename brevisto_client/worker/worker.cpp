@@ -7,11 +7,12 @@
 #include "brevisto_client/ffi/app_port.h"
 #include "brevisto_client/worker/api_cases.h"
 #include "brevisto_client/worker/app_requests.h"
+#include "brevisto_client/worker/wallet_glue.h"
+#include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
 #include "brevisto_client/worker/worker_config.h"
-#include "brevisto_client/worker/wallet_glue.h"
 #include "brevisto_client/worker/ws_link.h"
 #include "brevisto_common/base/log.h"
 #include "brevisto_common/base/panic.h"
@@ -177,9 +178,18 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
 }
 
 // Returns false when the loop must end.
+// The foreground flag reaches the loaded wallet's update threads, which
+// poll only while the app is in the foreground.
+void publish_app_state(WorkerData& data) {
+  if (!data.wallet_data || !data.wallet_data->state) return;
+  auto* state = static_cast<WalletState*>(data.wallet_data->state.get());
+  if (state->kit) state->kit->set_app_active(data.app_active);
+}
+
 bool dispatch(WorkerData& data, WorkerMessage& message) {
   if (auto* ui = std::get_if<Ui>(&message)) {
     handle_ui_message(data, ui->msg);
+    if (ui->msg.msg_case() == brevisto::proto::To::kAppState) publish_app_state(data);
   } else if (auto* ws = std::get_if<Ws>(&message)) {
     on_ws_event(data, ws->event);
   } else if (auto* job = std::get_if<AccountJob>(&message)) {
@@ -252,6 +262,7 @@ void run_worker(WorkerStart start) {
   data.worker_sender = start.sender;
   data.hooks = std::move(start.hooks);
   install_wallet_hooks(data.hooks);
+  install_asset_hooks(data.hooks);
   data.api_key = api_key_setting();
   data.regional_host = regional_host_setting();
 
@@ -269,8 +280,13 @@ void run_worker(WorkerStart start) {
   data.settings_store = start.settings ? std::move(start.settings) : std::make_shared<FileSettingsStore>(data.data_dir);
   data.settings = data.settings_store->load();
   data.policy_asset = brevisto_types::env_network(data.env).policy_asset;
+  data.registry_url = start.registry_url ? std::move(*start.registry_url)
+                                         : std::string(brevisto_types::env_network(data.env).registry_url);
   data.last_ui_msg = data.clock->wall_now();
   log::debug(kTarget, "proxy: {}", brevisto_types::debug_string(data.proxy));
+
+  init_registry(data.work_dir);
+  load_cached_assets(data);
 
   // The proxy of SOCKS_SERVER, if any; a change restarts the connection,
   // which is the first connect. Without one, connect now.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "brevisto.pb.h"
@@ -34,6 +35,7 @@ struct WorkerStart {
   std::shared_ptr<SettingsStore> settings;   // settings.json in the data directory when empty
   PostFunction post;                         // posts to `port` when empty
   WorkerHooks hooks;                         // the subsystems' hooks when empty
+  std::optional<std::string> registry_url;   // the environment's registry when empty
 };
 
 // The worker's poster for a native port: writes "to ui: {}" (except for the
