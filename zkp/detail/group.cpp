@@ -175,15 +175,30 @@ Ge ge_from_gej(const Gej& a) {
 void ge_from_gej_batch(std::span<const Gej> in, std::span<Ge> out) {
   const std::size_t n = in.size();
   if (n == 0) return;
+  // Points that are affine already (z = 1, as from ecmult_gen) need no
+  // inversion; whether they all are is a property of where they come from.
+  const Fe one = fe_from_u64(1);
+  bool all_affine = true;
+  for (std::size_t i = 0; i < n; ++i) all_affine &= in[i].infinity || fe_equal(in[i].z, one);
+  if (all_affine) {
+    for (std::size_t i = 0; i < n; ++i) {
+      out[i] = Ge{};
+      if (in[i].infinity) continue;
+      out[i].x = in[i].x;
+      out[i].y = in[i].y;
+      out[i].infinity = false;
+    }
+    return;
+  }
   // Prefix products of the finite z values, one inversion, then walk back.
-  std::array<Fe, 256> prefix_small;
+  std::array<Fe, 32> prefix_small;
   Fe* prefix = prefix_small.data();
   std::unique_ptr<Fe[]> big;
   if (n > prefix_small.size()) {
     big.reset(new Fe[n]);
     prefix = big.get();
   }
-  Fe acc = fe_from_u64(1);
+  Fe acc = one;
   for (std::size_t i = 0; i < n; ++i) {
     prefix[i] = acc;
     if (!in[i].infinity) acc = fe_mul(acc, in[i].z);
