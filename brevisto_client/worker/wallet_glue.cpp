@@ -1,6 +1,7 @@
 #include "brevisto_client/worker/wallet_glue.h"
 
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -127,9 +128,15 @@ std::vector<WalletTx> merged_txs(const WalletState& state) {
   return merge_txs_by_txid(lists);
 }
 
-std::string memo_of(const WorkerData& data, const elements::Hash256& txid) {
+// Txid keeps the internal byte order (its text is the reversed hex).
+brevisto_api::Txid txid_key(const elements::Hash256& internal) {
   brevisto_api::Txid key;
-  std::copy(txid.rbegin(), txid.rend(), key.bytes.begin());
+  std::copy(internal.begin(), internal.end(), key.bytes.begin());
+  return key;
+}
+
+std::string memo_of(const WorkerData& data, const elements::Hash256& txid) {
+  const brevisto_api::Txid key = txid_key(txid);
   auto it = data.settings.tx_memos.find(key);
   return it == data.settings.tx_memos.end() ? std::string() : it->second;
 }
@@ -186,24 +193,12 @@ brevisto::proto::ScriptType script_type_of(WalletScriptKind kind) {
   return brevisto::proto::ScriptType::P2SH;
 }
 
-// Every address of the single-signature account up to the next free index
+// Every address of both single-signature accounts up to the next free index
 // of each chain (the native receive chain also up to the handed-out index).
 std::expected<std::vector<KitAddress>, std::string> kit_addresses(WorkerData& data, KitSession& kit) {
-  std::vector<KitAddress> out;
-  for (std::size_t account = 0; account < kit.account_count(); ++account) {
-    for (std::uint8_t chain = 0; chain < 2; ++chain) {
-      std::uint32_t count = kit.next_index(account, chain);
-      const bool native = kit.account_kind(account) == WalletScriptKind::P2wpkh;
-      if (native && chain == 0) count = std::max(count, data.settings.next_recv_address_index);
-      for (std::uint32_t index = 0; index < count; ++index) {
-        if (!native) break;  // the session hands out native addresses only
-        auto address = kit.address(chain == 1, index);
-        if (!address) return std::unexpected(std::string(text(address.error())));
-        out.push_back(std::move(*address));
-      }
-    }
-  }
-  return out;
+  auto addresses = kit.account_addresses(data.settings.next_recv_address_index);
+  if (!addresses) return std::unexpected(std::string(text(addresses.error())));
+  return std::move(*addresses);
 }
 
 void get_recv_address_request(WorkerData& data, Account account) {
@@ -249,6 +244,83 @@ void load_addresses_request(WorkerData& data, Account account) {
   send_to_app(data.app_sender, std::move(msg));
 }
 
+// Every unspent output of the loaded wallet's accounts.
+std::vector<WalletUtxo> all_utxos(const WalletState& state) {
+  std::vector<WalletUtxo> out;
+  for (const auto& [account, utxos] : state.utxos) out.insert(out.end(), utxos.begin(), utxos.end());
+  return out;
+}
+
+void create_tx_request(WorkerData& data, const brevisto::proto::CreateTx& request) {
+  From msg;
+  auto* out = msg.mutable_create_tx_result();
+  WalletState* state = state_of(data);
+  if (!state || !state->kit) {
+    out->set_error_msg("no wallet_data");
+    send_to_app(data.app_sender, std::move(msg));
+    return;
+  }
+  const std::vector<WalletUtxo> utxos = all_utxos(*state);
+  SendContext context;
+  context.env = data.env;
+  context.utxos = utxos;
+  context.change_address = [kit = state->kit]() -> std::expected<KitAddress, std::string> {
+    auto address = kit->change_address();
+    if (!address) return std::unexpected(std::string(text(address.error())));
+    return std::move(*address);
+  };
+  auto created = create_tx(context, request);
+  if (!created) {
+    log::debug(kTarget, "creating tx failed: {}", created.error());
+    out->set_error_msg(created.error());
+  } else {
+    *out->mutable_created_tx() = created->reply;
+    const std::string id = created->reply.id();
+    state->created_txs.insert_or_assign(id, std::move(*created));
+  }
+  send_to_app(data.app_sender, std::move(msg));
+}
+
+TxOutSecrets stored_secrets(const OutputSecrets& s) {
+  TxOutSecrets out;
+  std::copy(s.asset.begin(), s.asset.end(), out.asset.bytes.begin());
+  out.asset_bf.bytes = s.asset_bf;
+  out.value_bf.bytes = s.value_bf;
+  out.value = s.value;
+  return out;
+}
+
+void send_tx_request(WorkerData& data, const To::SendTx& request) {
+  auto fail = [&](std::string text) {
+    log::error(kTarget, "sending tx failed: {}", text);
+    From msg;
+    msg.mutable_send_result()->set_error_msg(std::move(text));
+    send_to_app(data.app_sender, std::move(msg));
+  };
+  WalletState* state = state_of(data);
+  if (!state || !state->kit) return fail("wallet not found");
+  if (!state->created_txs.contains(request.id())) return fail("can't find created tx");
+  if (!state->signing_key) return fail("signing with this wallet is not available");
+  auto sent = send_tx(state->created_txs, request.id(), *state->signing_key, state->kit->mainnet(), *state->kit);
+  if (!sent) return fail(sent.error());
+
+  const std::string txid = hex_of(sent->txid);
+  log::info(kTarget, "tx broadcast: {}", txid);
+  // The secrets of the outputs this wallet made (the fee output has none).
+  std::vector<TxOutSecrets> secrets;
+  for (const auto& s : sent->output_secrets) {
+    if (s.asset_bf == elements::Hash256{} && s.value_bf == elements::Hash256{}) continue;
+    secrets.push_back(stored_secrets(s));
+  }
+  if (!secrets.empty()) {
+    data.settings.tx_secrets[txid_key(sent->txid)] = std::move(secrets);
+    save_settings(data);
+  }
+  if (!data.wallet_data) brevisto_common::panic("must be set");
+  data.wallet_data->pending_sent_txid = sent->txid;
+  wake_kit_sync(data);
+}
+
 void load_utxos_request(WorkerData& data, Account account) {
   From msg;
   auto* out = msg.mutable_load_utxos();
@@ -265,9 +337,13 @@ void load_utxos_request(WorkerData& data, Account account) {
   if (!utxos) return fail(utxos.error());
   WalletState* state = state_of(data);
   if (!state || !state->kit) return fail("no wallet_data");
+  auto addresses = kit_addresses(data, *state->kit);
+  if (!addresses) return fail(addresses.error());
+  std::map<std::tuple<WalletScriptKind, bool, std::uint32_t>, const KitAddress*> by_path;
+  for (const auto& a : *addresses) by_path[{a.kind, a.is_change, a.index}] = &a;
   for (const auto& utxo : *utxos) {
-    auto address = state->kit->address(utxo.is_internal, utxo.index);
-    if (!address || address->kind != utxo.kind) {
+    auto address = by_path.find({utxo.kind, utxo.is_internal, utxo.index});
+    if (address == by_path.end()) {
       return fail(fmt::format("address {}/{} not found", utxo.index, utxo.is_internal ? "true" : "false"));
     }
     auto* item = out->add_utxos();
@@ -275,7 +351,7 @@ void load_utxos_request(WorkerData& data, Account account) {
     item->set_vout(utxo.vout);
     item->set_asset_id(hex_of(utxo.asset));
     item->set_amount(utxo.value);
-    item->set_address(address->address);
+    item->set_address(address->second->address);
     item->set_is_internal(utxo.is_internal);
     item->set_is_confidential(true);
   }
@@ -333,6 +409,9 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
   }
   auto state = std::make_shared<WalletState>();
   state->kit = kit;
+  auto signing_key = master_key_from_phrase(phrase->mnemonic, kit->mainnet());
+  if (!signing_key) return std::unexpected(signing_key.error());
+  state->signing_key = std::move(*signing_key);
   opened.reg_session = kit;
   opened.state = std::move(state);
   return opened;
@@ -378,6 +457,8 @@ bool handle_wallet_request(WorkerData& data, const To& msg) {
     case To::kLoadAddresses: load_addresses_request(data, checked_account(msg.load_addresses())); return true;
     case To::kLoadUtxos: load_utxos_request(data, checked_account(msg.load_utxos())); return true;
     case To::kLoadTransactions: load_transactions_request(data); return true;
+    case To::kCreateTx: create_tx_request(data, msg.create_tx()); return true;
+    case To::kSendTx: send_tx_request(data, msg.send_tx()); return true;
     default: return false;
   }
 }

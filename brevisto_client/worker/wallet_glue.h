@@ -7,6 +7,7 @@
 
 #include "brevisto.pb.h"
 #include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/state.h"
 
 namespace brevisto_client::worker {
@@ -19,6 +20,10 @@ struct WalletState {
   std::map<Account, std::uint64_t> sync_applied;
   std::map<Account, std::vector<WalletUtxo>> utxos;
   std::map<Account, std::vector<WalletTx>> txs;
+  // Built, not yet sent transactions by their txid text.
+  CreatedTxTable created_txs;
+  // The software signing key of a recovery-phrase wallet (none for a Jade).
+  std::optional<elements::ExtendedKey> signing_key;
 };
 
 std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
@@ -26,7 +31,8 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
 void sync_wallet(WorkerData& data, Account account);
 void load_account_txs(WorkerData& data, Account account);
 void wake_kit_sync(WorkerData& data);
-// getRecvAddress, loadUtxos, loadAddresses, loadTransactions; false for the others.
+// getRecvAddress, createTx, sendTx, loadUtxos, loadAddresses, loadTransactions;
+// false for the others.
 bool handle_wallet_request(WorkerData& data, const brevisto::proto::To& msg);
 
 // The hooks above, set into `hooks`.

@@ -1,0 +1,188 @@
+// Payments through the worker: createTx and sendTx of the app against the
+// fixture wallet served by the Electrum test peer.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "brevisto_client/tests/worker_test_harness.h"
+#include "brevisto_types/config.h"
+#include "elements/encoding.h"
+#include "elements/transaction.h"
+#include "testing/electrum/electrum_server.h"
+
+namespace brevisto_client::worker {
+namespace {
+
+using namespace testing;
+using brevisto::proto::From;
+using brevisto::proto::To;
+using nlohmann::json;
+
+json fixture(const char* name) {
+  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/chain/" + name);
+  return json::parse(in);
+}
+
+class WorkerSend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto chain = brevisto_testing::electrum::Chain::load_fixture(std::string(BREVISTO_SHARED_DIR) + "/chain");
+    ASSERT_TRUE(chain);
+    electrum = std::make_unique<brevisto_testing::electrum::Server>(std::move(*chain));
+    w.real_clock = true;
+    w.connect_succeeds(false);
+    w.start(brevisto_types::Env::LocalRegtest);
+    To network;
+    auto* custom = network.mutable_network_settings()->mutable_custom();
+    custom->set_host("127.0.0.1");
+    custom->set_port(electrum->port());
+    custom->set_use_tls(false);
+    w.send_ui(network);
+    To login;
+    login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
+    w.send_ui(login);
+    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
+    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kBalanceUpdate).empty(); })) << logs.dump();
+  }
+
+  // A receive address of the wallet itself: the payment comes back to it.
+  std::string own_address() {
+    To recv;
+    recv.set_get_recv_address(brevisto::proto::REG);
+    w.send_ui(recv);
+    w.settle();
+    return w.posts_of(From::kRecvAddress).back().recv_address().addr().addr();
+  }
+
+  From::CreateTxResult create(const To& request) {
+    const auto before = w.posts_of(From::kCreateTxResult).size();
+    w.send_ui(request);
+    w.settle();
+    const auto replies = w.posts_of(From::kCreateTxResult);
+    EXPECT_EQ(replies.size(), before + 1);
+    return replies.back().create_tx_result();
+  }
+
+  To payment(const std::string& address, std::int64_t amount) {
+    To to;
+    auto* a = to.mutable_create_tx()->add_addressees();
+    a->set_address(address);
+    a->set_amount(amount);
+    a->set_asset_id(std::string(brevisto_types::config::kRegtestPolicyAsset));
+    return to;
+  }
+
+  CaptureLogger logs;
+  json wallet = fixture("wallet.json");
+  std::unique_ptr<brevisto_testing::electrum::Server> electrum;
+  WorkerHarness w;
+};
+
+TEST_F(WorkerSend, CreateTxRefusesBadRequestsWithTheirTexts) {
+  const std::string own = own_address();
+  const auto& coin = wallet["listunspent"][0];
+  const std::string coin_txid = coin["txid"].get<std::string>();
+  const std::uint32_t coin_vout = coin["vout"].get<std::uint32_t>();
+
+  To twice = payment(own, 1000);
+  for (int i = 0; i < 2; ++i) {
+    auto* u = twice.mutable_create_tx()->add_utxos();
+    u->set_txid(coin_txid);
+    u->set_vout(coin_vout);
+  }
+  To unknown = payment(own, 1000);
+  auto* missing = unknown.mutable_create_tx()->add_utxos();
+  missing->set_txid(std::string(64, 'a'));
+  missing->set_vout(0);
+  To deduct_past_end = payment(own, 1000);
+  deduct_past_end.mutable_create_tx()->set_deduct_fee_output(3);
+  To no_recipients;
+  no_recipients.mutable_create_tx();
+  To too_much = payment(own, 21'000'000'00000000);
+
+  const struct {
+    const char* name;
+    To request;
+    std::string error;
+  } cases[] = {
+      {"same outpoint twice", twice, "Condition failed: `selected_outpoints.len() == selected.len()`"},
+      {"unknown outpoint", unknown, "Not all UTXOs found, please try again"},
+      {"fee from a missing output", deduct_past_end, "no output with index 3"},
+      {"no recipients", no_recipients, "Condition failed: `!recipients.is_empty()`"},
+      {"more than the wallet holds", too_much, "insufficient funds"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto reply = create(c.request);
+    EXPECT_FALSE(reply.has_created_tx());
+    EXPECT_EQ(reply.error_msg(), c.error);
+  }
+  // An address of another network names the address in its error.
+  const auto foreign = create(payment(
+      "lq1qq08xhpgpaj8zm2598y3x72g83zlf2tayyd67lncxnzaccfyu3epa9wkung00l5kdk7qnx83j2m6cuutzw6w270xy438w3wany", 1000));
+  EXPECT_TRUE(foreign.error_msg().starts_with("invalid address lq1qq08")) << foreign.error_msg();
+
+  To unknown_id;
+  unknown_id.mutable_send_tx()->set_id(std::string(64, 'b'));
+  w.send_ui(unknown_id);
+  w.settle();
+  ASSERT_EQ(w.posts_of(From::kSendResult).size(), 1u);
+  EXPECT_EQ(w.posts_of(From::kSendResult)[0].send_result().error_msg(), "can't find created tx");
+  EXPECT_TRUE(electrum->broadcasts().empty());
+}
+
+// A broadcast the server refuses keeps the created transaction: the same
+// id sends once the server takes it, and the result comes with the sync
+// that finds it, its output secrets stored in the settings.
+TEST_F(WorkerSend, FailedBroadcastKeepsTheTransactionForARetry) {
+  const auto created = create(payment(own_address(), 250'000));
+  ASSERT_TRUE(created.has_created_tx()) << created.error_msg();
+  const std::string id = created.created_tx().id();
+
+  brevisto_testing::electrum::Fault refuse;
+  refuse.edit = [](const std::string& reply) {
+    auto j = json::parse(reply);
+    j.erase("result");
+    j["error"] = {{"code", 1}, {"message", "min relay fee not met"}};
+    return j.dump();
+  };
+  electrum->set_fault("blockchain.transaction.broadcast", refuse);
+  To send;
+  send.mutable_send_tx()->set_id(id);
+  w.send_ui(send);
+  w.settle();
+  auto results = w.posts_of(From::kSendResult);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(results[0].send_result().has_error_msg());
+  EXPECT_NE(results[0].send_result().error_msg().find("min relay fee not met"), std::string::npos)
+      << results[0].send_result().error_msg();
+  EXPECT_TRUE(w.store->stored().tx_secrets.empty());
+
+  electrum->clear_faults();
+  w.send_ui(send);
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kSendResult).size() == 2; })) << logs.dump();
+  const auto sent = w.posts_of(From::kSendResult)[1].send_result();
+  ASSERT_TRUE(sent.has_tx_item()) << sent.error_msg();
+  EXPECT_EQ(sent.tx_item().id(), id);
+
+  const auto raw = electrum->broadcasts().back();
+  const auto tx = elements::Transaction::parse(raw);
+  ASSERT_TRUE(tx);
+  EXPECT_EQ(elements::hex_encode_reversed(tx->txid()), id);
+  const auto secrets = w.store->stored().tx_secrets;
+  ASSERT_EQ(secrets.size(), 1u);
+  EXPECT_EQ(secrets.begin()->first.to_hex(), id);
+  EXPECT_FALSE(secrets.begin()->second.empty());
+
+  // Sent once: the id is gone afterwards.
+  w.send_ui(send);
+  w.settle();
+  EXPECT_EQ(w.posts_of(From::kSendResult).back().send_result().error_msg(), "can't find created tx");
+  EXPECT_EQ(logs.count_containing(wallet["mnemonic"].get<std::string>()), 0u);
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker
