@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "elements/hash.h"
+#include "elements/serialize.h"
 #include "elements/transaction.h"
 #include "testing/net/test_cert.h"
 
@@ -450,6 +451,42 @@ void Server::push_block(elements::Bytes header, const std::vector<std::string>& 
       if (impl_->chain.heights.contains(id)) impl_->chain.heights[id] = h;
   }
   asio::post(impl_->io, [impl = impl_] { impl->notify_all(true); });
+}
+
+std::int64_t Server::mine() {
+  std::int64_t height = 0;
+  {
+    std::lock_guard lock(impl_->mu);
+    auto& chain = impl_->chain;
+    height = static_cast<std::int64_t>(chain.headers.size());
+    // Version, previous block, merkle root, time, height, empty proof: the
+    // layout the test chains use. The time sits at the same offset in every
+    // Elements header.
+    elements::Bytes h;
+    elements::write_u32le(h, 0x20000000);
+    std::uint32_t time = 0;
+    if (!chain.headers.empty()) {
+      const auto& tip = chain.headers.back();
+      const auto prev = elements::sha256d(tip);
+      h.insert(h.end(), prev.begin(), prev.end());
+      if (tip.size() >= 72) time = static_cast<std::uint32_t>(tip[68]) | static_cast<std::uint32_t>(tip[69]) << 8 |
+                                   static_cast<std::uint32_t>(tip[70]) << 16 | static_cast<std::uint32_t>(tip[71]) << 24;
+    } else {
+      h.insert(h.end(), 32, 0);
+    }
+    elements::Bytes seed;
+    elements::write_u64le(seed, static_cast<std::uint64_t>(height));
+    const auto merkle = elements::sha256d(seed);
+    h.insert(h.end(), merkle.begin(), merkle.end());
+    elements::write_u32le(h, time + 60);
+    elements::write_u32le(h, static_cast<std::uint32_t>(height));
+    h.insert(h.end(), 8, 0);
+    chain.headers.push_back(std::move(h));
+    for (auto& [id, at] : chain.heights)
+      if (at <= 0) at = height;
+  }
+  asio::post(impl_->io, [impl = impl_] { impl->notify_all(true); });
+  return height;
 }
 
 void Server::reorg(std::int64_t fork_height, std::vector<elements::Bytes> headers,

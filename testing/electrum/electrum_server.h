@@ -69,6 +69,10 @@ class Server {
   // Appends a block header (the new tip) and confirms the given mempool
   // transactions in it; subscribers get notified.
   void push_block(elements::Bytes header, const std::vector<std::string>& confirm_txids = {});
+  // Mines a block: a new tip header (on top of the current one, 60 seconds
+  // later) that confirms every mempool transaction; subscribers get
+  // notified. Returns the new height.
+  std::int64_t mine();
   // Replaces the blocks from `fork_height` on by `headers` (a reorg): the
   // transactions of the dropped blocks go back to the mempool unless listed
   // in `confirm_txids`, which are confirmed in the first new block.

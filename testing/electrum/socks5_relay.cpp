@@ -21,6 +21,7 @@ struct Socks5Relay::Impl {
   std::thread accept_thread;
   mutable std::mutex mu;
   std::vector<std::string> requests;
+  std::map<std::string, std::uint16_t> routes;
   std::vector<std::shared_ptr<tcp::socket>> sockets;
   std::vector<std::thread> threads;
   bool stopped = false;
@@ -74,15 +75,21 @@ struct Socks5Relay::Impl {
     asio::read(*client, asio::buffer(pb), ec);
     if (ec) return;
     std::uint16_t port = static_cast<std::uint16_t>(pb[0] << 8 | pb[1]);
+    bool routed = false;
     {
       std::lock_guard lock(mu);
-      requests.push_back(host + ":" + std::to_string(port));
+      const std::string target = host + ":" + std::to_string(port);
+      requests.push_back(target);
+      if (auto r = routes.find(target); r != routes.end()) {
+        port = r->second;
+        routed = true;
+      }
     }
     auto reply = [&](unsigned char code) {
       const unsigned char r[10] = {5, code, 0, 1, 127, 0, 0, 1, 0, 0};
       asio::write(*client, asio::buffer(r), ec);
     };
-    bool loopback = host == "localhost" || host == "127.0.0.1";
+    bool loopback = routed || host == "localhost" || host == "127.0.0.1";
     if (refuse || req[1] != 1 || !loopback) return reply(refuse ? 5 : 2);
     auto target = std::make_shared<tcp::socket>(io);
     target->open(tcp::v4(), ec);
@@ -121,6 +128,11 @@ Socks5Relay::Socks5Relay(bool refuse) : impl_(std::make_shared<Impl>()) {
 Socks5Relay::~Socks5Relay() { stop(); }
 
 std::uint16_t Socks5Relay::port() const { return impl_->port; }
+
+void Socks5Relay::route(const std::string& target, std::uint16_t loopback_port) {
+  std::lock_guard lock(impl_->mu);
+  impl_->routes[target] = loopback_port;
+}
 
 std::vector<std::string> Socks5Relay::requests() const {
   std::lock_guard lock(impl_->mu);

@@ -3,9 +3,13 @@
 // authentication, CONNECT only, and only to loopback targets (a domain name
 // is accepted when it is "localhost"). It records each requested target as
 // the client sent it, so a test can see that names reach the proxy
-// unresolved.
+// unresolved. A route sends the CONNECT of one named target ("host:port" as
+// the client sends it) to a loopback port instead, so a client that dials
+// an environment's fixed server reaches a test peer; nothing else leaves
+// the loopback interface.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +25,8 @@ class Socks5Relay {
   Socks5Relay& operator=(const Socks5Relay&) = delete;
 
   std::uint16_t port() const;
+  // CONNECTs to `target` ("host:port") go to 127.0.0.1:`loopback_port`.
+  void route(const std::string& target, std::uint16_t loopback_port);
   // "host:port" per CONNECT, the host as sent (domain text or IP address).
   std::vector<std::string> requests() const;
   void stop();

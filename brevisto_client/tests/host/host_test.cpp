@@ -18,115 +18,11 @@
 
 #include "brevisto.pb.h"
 #include "brevisto_client/ffi/brevisto_client.h"
+#include "brevisto_client/tests/host/host_library.h"
 
 namespace {
 
-struct Library {
-  void* handle = nullptr;
-  brevisto_init_post_function_fn init_post_function = nullptr;
-  brevisto_client_start_fn client_start = nullptr;
-  brevisto_send_request_fn send_request = nullptr;
-  brevisto_msg_ptr_fn msg_ptr = nullptr;
-  brevisto_msg_len_fn msg_len = nullptr;
-  brevisto_msg_free_fn msg_free = nullptr;
-  brevisto_check_addr_fn check_addr = nullptr;
-  brevisto_generate_mnemonic12_fn generate_mnemonic12 = nullptr;
-  brevisto_verify_mnemonic_fn verify_mnemonic = nullptr;
-  brevisto_string_free_fn string_free = nullptr;
-  brevisto_process_background_fn process_background = nullptr;
-};
-
-template <typename Fn>
-void bind(void* handle, const char* name, Fn& fn) {
-  fn = reinterpret_cast<Fn>(dlsym(handle, name));
-  if (fn == nullptr) ADD_FAILURE() << "missing export " << name;
-}
-
-const Library& lib() {
-  static const Library library = [] {
-    Library l;
-    l.handle = dlopen(BREVISTO_CLIENT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (l.handle == nullptr) {
-      ADD_FAILURE() << dlerror();
-      return l;
-    }
-    bind(l.handle, "brevisto_init_post_function", l.init_post_function);
-    bind(l.handle, "brevisto_client_start", l.client_start);
-    bind(l.handle, "brevisto_send_request", l.send_request);
-    bind(l.handle, "brevisto_msg_ptr", l.msg_ptr);
-    bind(l.handle, "brevisto_msg_len", l.msg_len);
-    bind(l.handle, "brevisto_msg_free", l.msg_free);
-    bind(l.handle, "brevisto_check_addr", l.check_addr);
-    bind(l.handle, "brevisto_generate_mnemonic12", l.generate_mnemonic12);
-    bind(l.handle, "brevisto_verify_mnemonic", l.verify_mnemonic);
-    bind(l.handle, "brevisto_string_free", l.string_free);
-    bind(l.handle, "brevisto_process_background", l.process_background);
-    return l;
-  }();
-  return library;
-}
-
-// The app's side of the post function: every post lands here.
-struct Post {
-  std::int64_t port;
-  std::int32_t kind;
-  std::int64_t value;
-};
-std::mutex g_mutex;
-std::condition_variable g_posted;
-std::deque<Post> g_posts;
-
-bool record_post(std::int64_t port, BrevistoNativeObject* object) {
-  {
-    std::lock_guard lock(g_mutex);
-    g_posts.push_back({port, object->kind, object->value.as_int64});
-  }
-  g_posted.notify_all();
-  return true;
-}
-
-// The next post to `port`, waiting for it.
-Post next_post(std::int64_t port) {
-  std::unique_lock lock(g_mutex);
-  for (;;) {
-    for (auto it = g_posts.begin(); it != g_posts.end(); ++it) {
-      if (it->port == port) {
-        Post p = *it;
-        g_posts.erase(it);
-        return p;
-      }
-    }
-    g_posted.wait(lock);
-  }
-}
-
-// Reads a posted handle the way the app does, then frees it.
-brevisto::proto::From read_reply(const Post& post) {
-  EXPECT_EQ(post.kind, BREVISTO_OBJECT_KIND_INT64);
-  const auto handle = static_cast<std::uint64_t>(post.value);
-  const std::uint8_t* data = lib().msg_ptr(handle);
-  const std::uint64_t len = lib().msg_len(handle);
-  brevisto::proto::From msg;
-  EXPECT_TRUE(msg.ParseFromArray(data, static_cast<int>(len)));
-  lib().msg_free(handle);
-  return msg;
-}
-
-std::string work_dir() {
-  static const std::string dir = [] {
-    auto d = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "client_host";
-    std::filesystem::create_directories(d);
-    return d.string();
-  }();
-  return dir;
-}
-
-std::string encode(const brevisto::proto::To& to) { return to.SerializeAsString(); }
-
-std::uint64_t start(std::int32_t env, std::int64_t port) {
-  lib().init_post_function(&record_post);
-  return lib().client_start(env, work_dir().c_str(), "1.9.2+5033", port);
-}
+using namespace host_test;
 
 constexpr const char* kLiquidPolicyAsset =
     "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
@@ -200,8 +96,8 @@ TEST(ClientLibrary, RepliesWithoutPostFunctionAreDropped) {
   const std::uint64_t second = start(5, 2001);
   EXPECT_NE(first, second);
   EXPECT_EQ(read_reply(next_post(2001)).env_settings().policy_asset_id(), kTestnetPolicyAsset);
-  std::lock_guard lock(g_mutex);
-  for (const auto& p : g_posts) EXPECT_NE(p.port, 2000);
+  std::lock_guard lock(posts().mutex);
+  for (const auto& p : posts().queue) EXPECT_NE(p.port, 2000);
 }
 
 TEST(ClientLibrary, Mnemonics) {

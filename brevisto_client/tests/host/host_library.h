@@ -1,0 +1,183 @@
+#pragma once
+// The test host's side of libbrevisto_client: the library loaded by file
+// name, as the app does, its exports, the app's post function and the
+// decoding of posted replies. Tests drive the library only through these.
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "brevisto.pb.h"
+#include "brevisto_client/ffi/brevisto_client.h"
+
+namespace host_test {
+
+struct Library {
+  void* handle = nullptr;
+  brevisto_init_post_function_fn init_post_function = nullptr;
+  brevisto_client_start_fn client_start = nullptr;
+  brevisto_send_request_fn send_request = nullptr;
+  brevisto_msg_ptr_fn msg_ptr = nullptr;
+  brevisto_msg_len_fn msg_len = nullptr;
+  brevisto_msg_free_fn msg_free = nullptr;
+  brevisto_check_addr_fn check_addr = nullptr;
+  brevisto_generate_mnemonic12_fn generate_mnemonic12 = nullptr;
+  brevisto_verify_mnemonic_fn verify_mnemonic = nullptr;
+  brevisto_string_free_fn string_free = nullptr;
+  brevisto_process_background_fn process_background = nullptr;
+};
+
+template <typename Fn>
+void bind(void* handle, const char* name, Fn& fn) {
+  fn = reinterpret_cast<Fn>(dlsym(handle, name));
+  if (fn == nullptr) ADD_FAILURE() << "missing export " << name;
+}
+
+inline const Library& lib() {
+  static const Library library = [] {
+    Library l;
+    l.handle = dlopen(BREVISTO_CLIENT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (l.handle == nullptr) {
+      ADD_FAILURE() << dlerror();
+      return l;
+    }
+    bind(l.handle, "brevisto_init_post_function", l.init_post_function);
+    bind(l.handle, "brevisto_client_start", l.client_start);
+    bind(l.handle, "brevisto_send_request", l.send_request);
+    bind(l.handle, "brevisto_msg_ptr", l.msg_ptr);
+    bind(l.handle, "brevisto_msg_len", l.msg_len);
+    bind(l.handle, "brevisto_msg_free", l.msg_free);
+    bind(l.handle, "brevisto_check_addr", l.check_addr);
+    bind(l.handle, "brevisto_generate_mnemonic12", l.generate_mnemonic12);
+    bind(l.handle, "brevisto_verify_mnemonic", l.verify_mnemonic);
+    bind(l.handle, "brevisto_string_free", l.string_free);
+    bind(l.handle, "brevisto_process_background", l.process_background);
+    return l;
+  }();
+  return library;
+}
+
+// The app's side of the post function: every post lands here.
+struct Post {
+  std::int64_t port;
+  std::int32_t kind;
+  std::int64_t value;
+};
+
+struct Posts {
+  std::mutex mutex;
+  std::condition_variable posted;
+  std::deque<Post> queue;
+};
+
+inline Posts& posts() {
+  static Posts& p = *new Posts;  // never destroyed: a worker may post while the process exits
+  return p;
+}
+
+inline bool record_post(std::int64_t port, BrevistoNativeObject* object) {
+  {
+    std::lock_guard lock(posts().mutex);
+    posts().queue.push_back({port, object->kind, object->value.as_int64});
+  }
+  posts().posted.notify_all();
+  return true;
+}
+
+// The next post to `port`, waiting for it.
+inline Post next_post(std::int64_t port) {
+  std::unique_lock lock(posts().mutex);
+  for (;;) {
+    for (auto it = posts().queue.begin(); it != posts().queue.end(); ++it) {
+      if (it->port == port) {
+        Post p = *it;
+        posts().queue.erase(it);
+        return p;
+      }
+    }
+    posts().posted.wait(lock);
+  }
+}
+
+// Every post to `port` received so far, taken off the queue.
+inline std::vector<Post> take_posts(std::int64_t port) {
+  std::lock_guard lock(posts().mutex);
+  std::vector<Post> out;
+  for (auto it = posts().queue.begin(); it != posts().queue.end();) {
+    if (it->port == port) {
+      out.push_back(*it);
+      it = posts().queue.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return out;
+}
+
+// Reads a posted handle the way the app does, then frees it.
+inline brevisto::proto::From read_reply(const Post& post) {
+  EXPECT_EQ(post.kind, BREVISTO_OBJECT_KIND_INT64);
+  const auto handle = static_cast<std::uint64_t>(post.value);
+  const std::uint8_t* data = lib().msg_ptr(handle);
+  const std::uint64_t len = lib().msg_len(handle);
+  brevisto::proto::From msg;
+  EXPECT_TRUE(msg.ParseFromArray(data, static_cast<int>(len)));
+  lib().msg_free(handle);
+  return msg;
+}
+
+// A fresh work directory of the running test: test programs run their
+// tests in parallel processes, each needs its own directory.
+inline std::string work_dir() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "no_test";
+  for (char& c : name)
+    if (c == '/') c = '_';
+  static std::mutex mutex;
+  static std::set<std::string> made;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "client_host" / name;
+  std::lock_guard lock(mutex);
+  if (made.insert(name).second) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir);
+  }
+  return dir.string();
+}
+
+inline std::string encode(const brevisto::proto::To& to) { return to.SerializeAsString(); }
+
+inline void send(std::uint64_t client, const brevisto::proto::To& to) {
+  const std::string bytes = encode(to);
+  lib().send_request(client, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+inline std::uint64_t start(std::int32_t env, std::int64_t port) {
+  lib().init_post_function(&record_post);
+  return lib().client_start(env, work_dir().c_str(), "1.9.2+5033", port);
+}
+
+// Polls `pred` until it holds or `limit` of wall time has passed (a bound for
+// a broken build, not a speed check); the last answer is the result.
+template <typename Pred>
+bool eventually(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(120)) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < until) {
+    if (pred()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return pred();
+}
+
+}  // namespace host_test
