@@ -135,7 +135,10 @@ TEST_F(LoginFixture, FirstConnectionRegistersTheDevice) {
   ASSERT_EQ(amp[0].amp_assets().assets_size(), 1);
   EXPECT_EQ(amp[0].amp_assets().assets(0), std::string(64, 'b'));
   // The four built-in assets of the network at start, then the server's three.
-  EXPECT_EQ(w.posts_of(From::kNewAsset).size(), 7u);
+  const auto assets = w.posts_of(From::kNewAsset);
+  EXPECT_EQ(assets.size(), 7u);
+  // An asset without an icon of its own gets the default icon.
+  for (const auto& a : assets) EXPECT_FALSE(a.new_asset().icon().empty()) << a.new_asset().asset_id();
   EXPECT_EQ(w.posts_of(From::kServerStatus).size(), 1u);
   EXPECT_EQ(w.posts_of(From::kServerConnected).size(), 1u);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "brevisto_client/worker/api_cases.h"
+#include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
 #include "brevisto_common/base/fs.h"
@@ -280,7 +281,11 @@ void send_server_asset(WorkerData& data, const brevisto_api::Asset& asset) {
   out->set_asset_id(asset.asset_id.to_hex());
   out->set_name(asset.name);
   out->set_ticker(asset.ticker);
-  out->set_icon(asset.icon.value_or(""));
+  if (asset.icon) {
+    out->set_icon(*asset.icon);
+  } else {
+    out->set_icon(std::string(default_asset_icon()));
+  }
   out->set_precision(static_cast<std::uint32_t>(asset.precision.value()));
   out->set_instant_swaps(asset.market_type == brevisto_api::MarketType::Stablecoin);
   out->set_swap_market(asset.instant_swaps.value_or(false));
