@@ -32,7 +32,9 @@ using SpanIndex = std::unordered_map<AssetId, Span, AssetIdHash>;
 
 const SpanIndex& index_for(ElementsNetwork network, Kind kind) {
   static std::array<std::once_flag, 6> once;
-  static std::array<SpanIndex, 6> indexes;
+  // Never destroyed: a detached refresh thread may still look records up
+  // while the process exits.
+  static auto& indexes = *new std::array<SpanIndex, 6>();
   const std::size_t slot = index_of(network) * 2 + (kind == Kind::Assets ? 0 : 1);
   std::call_once(once[slot], [&] {
     const std::string_view text = kind == Kind::Assets ? builtin_assets_text(network) : builtin_icons_text(network);
