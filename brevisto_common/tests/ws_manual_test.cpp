@@ -296,6 +296,30 @@ TEST_F(ManualTest, RequestQueuedWhileConnectingGoesOutOnTheNewLink) {
   ASSERT_EQ(next_kind(), kMessage);
 }
 
+// A new target (a changed server or proxy) takes effect while the old one
+// is still failing; a Disconnect while connecting leaves the task idle.
+TEST_F(ManualTest, ConnectAndDisconnectWhileConnectingTakeEffectAtOnce) {
+  TradingServer server;
+  start();
+  connect(brevisto_testing::closed_port());
+  ASSERT_TRUE(testing::wait_timer_within(*clock_, 29s).has_value());  // backing off after a failure
+  connect(server.port());
+  ASSERT_EQ(next_kind(), kConnected);  // without waiting out the back-off
+  EXPECT_EQ(server.server().handshakes(), 1u);
+  ASSERT_TRUE(handles_.commands.send(WsCommand{WsCommand::Disconnect{}}));
+  ASSERT_EQ(next_kind(), kDisconnected);
+
+  connect(brevisto_testing::closed_port());
+  ASSERT_TRUE(testing::wait_timer_within(*clock_, 29s).has_value());
+  send_request(next_request_id());
+  ASSERT_TRUE(handles_.commands.send(WsCommand{WsCommand::Disconnect{}}));
+  ASSERT_TRUE(logger_.wait_for("drop unexpected request: Request(RequestMessage { id: Int("));
+  const auto tries = logger_.count("try ws connection to");
+  clock_->advance(60s);
+  EXPECT_EQ(logger_.count("try ws connection to"), tries);  // idle: no new attempt
+  EXPECT_EQ(events_.size(), 0u);
+}
+
 TEST(WsCommandTest, DebugForms) {
   WsCommand c{WsCommand::Connect{"h", 5, true, std::nullopt}};
   EXPECT_EQ(c.debug_string(), R"(Connect { host: "h", port: 5, use_tls: true, proxy: None })");

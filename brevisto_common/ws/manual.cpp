@@ -96,21 +96,25 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
         return;
       }
       if (auto* c = std::get_if<WsCommand::Connect>(&cmd->value)) {
-        log::info(kTarget, "ws connect requested...");
-        detail::Target t;
-        t.host = c->host;
-        t.port = c->port;
-        t.tls = c->use_tls;
-        t.path = "/" + options_.path;
-        t.proxy = c->proxy;
-        url_ = ws_server_url(c->host, c->port, c->use_tls, options_.path);
-        target_ = std::move(t);
-        retry_ = brevisto_types::RetryDelay{};
-        enter_connecting();
+        take_connect(*c);
       } else {
         log::debug(kTarget, "drop unexpected request: {}", cmd->debug_string());
       }
     }
+  }
+
+  void take_connect(const WsCommand::Connect& c) {
+    log::info(kTarget, "ws connect requested...");
+    detail::Target t;
+    t.host = c.host;
+    t.port = c.port;
+    t.tls = c.use_tls;
+    t.path = "/" + options_.path;
+    t.proxy = c.proxy;
+    url_ = ws_server_url(c.host, c.port, c.use_tls, options_.path);
+    target_ = std::move(t);
+    retry_ = brevisto_types::RetryDelay{};
+    enter_connecting();
   }
 
   void pump_connecting() {
@@ -121,7 +125,37 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       enter_connecting();
       return;
     }
-    if (closed) end();
+    if (closed) {
+      end();
+      return;
+    }
+    // Commands are read while connecting too, so that a new server or proxy
+    // (Disconnect, then Connect) takes effect at once instead of after the
+    // old target answers, which may be never. Requests wait for the link.
+    while (state_ == State::Connecting) {
+      bool commands_closed = false;
+      auto cmd = commands_->pop(commands_closed);
+      if (!cmd) return;  // a closed command channel ends the task once connected
+      if (auto* c = std::get_if<WsCommand::Connect>(&cmd->value)) {
+        take_connect(*c);
+      } else if (auto* r = std::get_if<WsCommand::Request>(&cmd->value)) {
+        waiting_requests_.push_back(std::move(r->message));
+      } else {
+        log::info(kTarget, "ws disconnect requested");
+        step_timer_.cancel();
+        ++attempt_;
+        close_link();
+        for (const auto& request : waiting_requests_) {
+          log::debug(kTarget, "drop unexpected request: {}",
+                     WsCommand{WsCommand::Request{request}}.debug_string());
+        }
+        waiting_requests_.clear();
+        target_.reset();
+        url_.clear();
+        state_ = State::Idle;
+        waker_->wake();
+      }
+    }
   }
 
   void pump_connected() {
@@ -137,10 +171,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
         return;
       }
       if (auto* r = std::get_if<WsCommand::Request>(&cmd->value)) {
-        std::string text;
-        text.reserve(128);
-        text += brevisto_api::write_request_message(r->message);
-        frames_->send_text(std::move(text));
+        send_request(r->message);
       } else if (std::holds_alternative<WsCommand::Connect>(cmd->value)) {
         log::warn(kTarget, "ignore unexpected ws connect request");
       } else {
@@ -148,6 +179,14 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
         drop(false);
       }
     }
+  }
+
+  void send_request(const brevisto_api::RequestMessage& message) {
+    if (state_ != State::Connected || !frames_) return;
+    std::string text;
+    text.reserve(128);
+    text += brevisto_api::write_request_message(message);
+    frames_->send_text(std::move(text));
   }
 
   void enter_connecting() {
@@ -201,6 +240,10 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     arm_tick();
     open_frames();
     callback_(WsEvent{WsEvent::Connected{}});
+    // Requests that came while connecting go out first, in their order.
+    auto waiting = std::move(waiting_requests_);
+    waiting_requests_.clear();
+    for (const auto& request : waiting) send_request(request);
     waker_->wake();
   }
 
@@ -331,6 +374,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   Instant last_received_{};
   Instant next_tick_{};
   std::shared_ptr<detail::FrameLink> frames_;
+  std::vector<brevisto_api::RequestMessage> waiting_requests_;
 };
 
 }  // namespace
