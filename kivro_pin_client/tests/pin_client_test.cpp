@@ -160,9 +160,11 @@ TEST(PinClient, ServerDownOrSilent) {
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().kind(), Kind::HandshakeFailed);
 
+  // Only the get/set call hangs; the deadline leaves the handshake room on a
+  // loaded machine.
   PinServer silent;
   silent.set_fault(Fault::Hang);
-  auto t = encrypt_with_pin(client_for(silent, std::chrono::milliseconds(300)), kSecret, "1");
+  auto t = encrypt_with_pin(client_for(silent, std::chrono::seconds(2)), kSecret, "1");
   ASSERT_FALSE(t);
   EXPECT_EQ(t.error().kind(), Kind::ServerCallFailed);
   silent.stop();
