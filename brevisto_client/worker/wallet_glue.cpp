@@ -1,5 +1,6 @@
 #include "brevisto_client/worker/wallet_glue.h"
 
+#include <algorithm>
 #include <thread>
 #include <tuple>
 
@@ -7,6 +8,7 @@
 
 #include "brevisto_client/log_text.h"
 #include "brevisto_client/worker/app_requests.h"
+#include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/send.h"
@@ -77,19 +79,17 @@ void run_job(WorkerData& data, Account account, Work work, Apply apply) {
   }
 }
 
-// Posts a placeholder record for each asset id the app has not been told about.
+// Asks the registry for each asset id the app has not been told about; an id
+// the registry does not know either is posted as a placeholder.
 void ensure_assets_known(WorkerData& data, const std::vector<elements::Hash256>& assets) {
+  std::vector<brevisto_types::AssetId> ids;
+  ids.reserve(assets.size());
   for (const auto& internal : assets) {
     brevisto_types::AssetId id;
     std::copy(internal.begin(), internal.end(), id.bytes.begin());
-    if (data.known_assets.contains(id)) continue;
-    const std::string hex = id.to_hex();
-    brevisto_api::Asset placeholder;
-    placeholder.asset_id = id;
-    placeholder.name = hex.substr(0, 12);
-    placeholder.ticker = hex.substr(0, 6);
-    send_server_asset(data, placeholder);
+    if (!data.known_assets.contains(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
   }
+  ensure_asset_known(data, ids, true);
 }
 
 void process_wallet_sync_result(WorkerData& data, Account account, std::uint64_t ticket,
@@ -395,6 +395,7 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
   params.env = data.env;
   params.server = electrum_server_setting(data.network_settings);
   params.proxy = data.proxy;
+  params.app_active = data.app_active;
   params.keys = RecoveryPhrase{phrase->mnemonic};
   auto sender = data.worker_sender;
   auto started = KitSession::start(std::move(params), [sender](KitEvent event) {
