@@ -43,17 +43,7 @@ TEST(WorkerPeer, LogsInOnConnectionAndWaitsForItsOwnReply) {
   CaptureLogger logs;
   brevisto_testing::ws::TradingServer peer;
   const std::string session(64, '5');
-  peer.answer_ok("LoginClient", R"({"LoginClient":{"cookie":"peer-cookie"}})");
-  peer.answer_ok("Assets", R"({"Assets":{"assets":[]}})");
-  peer.answer_ok("ServerStatus",
-                 R"({"ServerStatus":{"min_peg_in_amount":1000,"min_peg_out_amount":2000,)"
-                 R"("server_fee_percent_peg_in":0.1,"server_fee_percent_peg_out":0.2,"min_submit_amount":5,)"
-                 R"("price_band":0.5,"elements_fee_rate":0.1,"bitcoin_fee_rates":[{"blocks":2,"value":3.5}],)"
-                 R"("upload_url":"u","policy_asset":")" +
-                     std::string(brevisto_types::config::kLiquidPolicyAsset) + R"(","peg_out_bitcoin_tx_vsize":200}})");
-  peer.answer_ok("Login", R"({"Login":{"session_id":")" + session + R"(","orders":[]}})");
-  peer.answer_ok("RegisterDevice", R"({"RegisterDevice":{"device_key":"peer-device"}})");
-  peer.answer_ok("Ping", R"({"Ping":null})");
+  peer.answer_login_sequence(std::string(brevisto_types::config::kLiquidPolicyAsset), session);
 
   WorkerHarness w;
   w.real_clock = true;

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_types/config.h"
 #include "elements/encoding.h"
@@ -20,11 +20,6 @@ using namespace testing;
 using brevisto::proto::From;
 using brevisto::proto::To;
 using nlohmann::json;
-
-json fixture(const char* name) {
-  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/chain/" + name);
-  return json::parse(in);
-}
 
 class WorkerSend : public ::testing::Test {
  protected:
@@ -76,7 +71,7 @@ class WorkerSend : public ::testing::Test {
   }
 
   CaptureLogger logs;
-  json wallet = fixture("wallet.json");
+  json wallet = chain_fixture_json("wallet.json");
   std::unique_ptr<brevisto_testing::electrum::Server> electrum;
   WorkerHarness w;
 };

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "testing/electrum/electrum_server.h"
 
@@ -21,14 +21,9 @@ using brevisto::proto::From;
 using brevisto::proto::To;
 using nlohmann::json;
 
-json fixture(const char* name) {
-  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/chain/" + name);
-  return json::parse(in);
-}
-
 TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
   CaptureLogger logs;
-  const json wallet = fixture("wallet.json");
+  const json wallet = chain_fixture_json("wallet.json");
   auto chain = brevisto_testing::electrum::Chain::load_fixture(std::string(BREVISTO_SHARED_DIR) + "/chain");
   ASSERT_TRUE(chain);
   brevisto_testing::electrum::Server electrum(std::move(*chain));

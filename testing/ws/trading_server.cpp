@@ -13,6 +13,20 @@ void TradingServer::answer_ok(const std::string& name, std::string ok_json) {
   script_[name] = "{\"Ok\":" + ok_json + "}";
 }
 
+void TradingServer::answer_login_sequence(const std::string& policy_asset, const std::string& session_id) {
+  answer_ok("LoginClient", R"({"LoginClient":{"cookie":"peer-cookie"}})");
+  answer_ok("Assets", R"({"Assets":{"assets":[]}})");
+  answer_ok("ServerStatus",
+            R"({"ServerStatus":{"min_peg_in_amount":1000,"min_peg_out_amount":2000,)"
+            R"("server_fee_percent_peg_in":0.1,"server_fee_percent_peg_out":0.2,"min_submit_amount":5,)"
+            R"("price_band":0.5,"elements_fee_rate":0.1,"bitcoin_fee_rates":[{"blocks":2,"value":3.5}],)"
+            R"("upload_url":"u","policy_asset":")" +
+                policy_asset + R"(","peg_out_bitcoin_tx_vsize":200}})");
+  answer_ok("Login", R"({"Login":{"session_id":")" + session_id + R"(","orders":[]}})");
+  answer_ok("RegisterDevice", R"({"RegisterDevice":{"device_key":"peer-device"}})");
+  answer_ok("Ping", R"({"Ping":null})");
+}
+
 void TradingServer::answer_err(const std::string& name, std::string code, std::string message) {
   std::lock_guard lock(mutex_);
   script_[name] = nlohmann::json{{"Err", {{"code", code}, {"message", message}}}}.dump();

@@ -30,6 +30,10 @@ class TradingServer {
 
   // Answers requests named `name` with {"Ok": ok_json}.
   void answer_ok(const std::string& name, std::string ok_json);
+  // Answers the login sequence a client runs on each connection (LoginClient,
+  // Assets, ServerStatus with `policy_asset`, Login with `session_id`,
+  // RegisterDevice) and Ping.
+  void answer_login_sequence(const std::string& policy_asset, const std::string& session_id);
   // Answers requests named `name` with {"Err": {"code": code, "message": message}}.
   void answer_err(const std::string& name, std::string code, std::string message);
   // Requests without a script entry get no answer.

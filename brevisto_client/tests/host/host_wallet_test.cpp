@@ -74,19 +74,6 @@ class Inbox {
   std::vector<From> received_;
 };
 
-void script_login(brevisto_testing::ws::TradingServer& peer, const std::string& policy_asset) {
-  peer.answer_ok("LoginClient", R"({"LoginClient":{"cookie":"peer-cookie"}})");
-  peer.answer_ok("Assets", R"({"Assets":{"assets":[]}})");
-  peer.answer_ok("ServerStatus",
-                 R"({"ServerStatus":{"min_peg_in_amount":1000,"min_peg_out_amount":2000,)"
-                 R"("server_fee_percent_peg_in":0.1,"server_fee_percent_peg_out":0.2,"min_submit_amount":5,)"
-                 R"("price_band":0.5,"elements_fee_rate":0.1,"bitcoin_fee_rates":[{"blocks":2,"value":3.5}],)"
-                 R"("upload_url":"u","policy_asset":")" +
-                     policy_asset + R"(","peg_out_bitcoin_tx_vsize":200}})");
-  peer.answer_ok("Login", R"({"Login":{"session_id":")" + std::string(64, '5') + R"(","orders":[]}})");
-  peer.answer_ok("RegisterDevice", R"({"RegisterDevice":{"device_key":"peer-device"}})");
-  peer.answer_ok("Ping", R"({"Ping":null})");
-}
 
 std::map<std::string, std::int64_t> balances_of(const From& update) {
   std::map<std::string, std::int64_t> out;
@@ -124,7 +111,7 @@ TEST(HostWallet, SyncsSendsAndSeesThePaymentConfirmed) {
   ASSERT_TRUE(chain);
   brevisto_testing::electrum::Server electrum(std::move(*chain));
   brevisto_testing::ws::TradingServer peer;
-  script_login(peer, policy_hex);
+  peer.answer_login_sequence(policy_hex, std::string(64, '5'));
   brevisto_testing::electrum::Socks5Relay relay;
   const auto& server = brevisto_types::env_data(env);
   relay.route(fmt::format("{}:{}", brevisto_types::env_host(env), server.port), peer.port());
