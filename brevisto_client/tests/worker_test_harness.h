@@ -19,6 +19,7 @@
 #include <fmt/ranges.h>
 
 #include "brevisto_client/tests/capture_logger.h"
+#include "brevisto_client/tests/eventually.h"
 #include "brevisto_client/worker/api_cases.h"
 #include "brevisto_client/worker/worker.h"
 #include "brevisto_common/base/log.h"
@@ -28,17 +29,7 @@ namespace brevisto_client::worker::testing {
 namespace blog = brevisto_common::log;
 using brevisto_client::testing::CaptureLogger;
 
-// Polls `pred` until it holds or `limit` of wall time has passed (a bound for
-// a broken build, not a speed check); the last answer is the result.
-template <typename Pred>
-bool eventually(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(60)) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < until) {
-    if (pred()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return pred();
-}
+using brevisto_client::testing::eventually;
 
 
 // The name of a request's case ("LoginClient").

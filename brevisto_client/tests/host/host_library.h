@@ -20,6 +20,7 @@
 
 #include "brevisto.pb.h"
 #include "brevisto_client/ffi/brevisto_client.h"
+#include "brevisto_client/tests/eventually.h"
 
 namespace host_test {
 
@@ -168,16 +169,6 @@ inline std::uint64_t start(std::int32_t env, std::int64_t port) {
   return lib().client_start(env, work_dir().c_str(), "1.9.2+5033", port);
 }
 
-// Polls `pred` until it holds or `limit` of wall time has passed (a bound for
-// a broken build, not a speed check); the last answer is the result.
-template <typename Pred>
-bool eventually(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(120)) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < until) {
-    if (pred()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return pred();
-}
+using brevisto_client::testing::eventually;
 
 }  // namespace host_test
