@@ -305,7 +305,7 @@ TEST_F(ManualTest, ConnectAndDisconnectWhileConnectingTakeEffectAtOnce) {
   ASSERT_TRUE(testing::wait_timer_within(*clock_, 29s).has_value());  // backing off after a failure
   connect(server.port());
   ASSERT_EQ(next_kind(), kConnected);  // without waiting out the back-off
-  EXPECT_EQ(server.server().handshakes(), 1u);
+  EXPECT_TRUE(server.server().wait_handshakes(1));
   ASSERT_TRUE(handles_.commands.send(WsCommand{WsCommand::Disconnect{}}));
   ASSERT_EQ(next_kind(), kDisconnected);
 
