@@ -1,7 +1,5 @@
 #include "brevisto_client/worker/assets_registry.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,7 +91,8 @@ TEST(RegistryConfig, EnvironmentsAndProxy) {
 }
 
 TEST(ResolveRegistryAssets, BuiltInAssetsResolveThroughTheWalletCache) {
-  const auto dir = std::filesystem::temp_directory_path() / ("assets_registry_test_" + std::to_string(::getpid()));
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "assets_registry";
+  std::filesystem::remove_all(dir);  // left by an earlier run
   init_registry(dir);
   init_registry(dir);  // a second start of the worker
   const auto xpub = elements::ExtendedKey::from_seed(std::vector<std::uint8_t>(32, 2))->neuter();
