@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -40,7 +41,18 @@ class WorkerSend : public ::testing::Test {
     login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
     w.send_ui(login);
     ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
-    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kBalanceUpdate).empty(); })) << logs.dump();
+    // The first balance update comes before the sync: wait for the one that
+    // holds the node's balances, so the coins are there to spend.
+    std::map<std::string, std::int64_t> want;
+    for (const auto& b : wallet["balances"]["by_asset"])
+      want[b["asset"].get<std::string>()] = b["total_with_mempool_sat"].get<std::int64_t>();
+    ASSERT_TRUE(eventually([&] {
+      const auto updates = w.posts_of(From::kBalanceUpdate);
+      if (updates.empty()) return false;
+      std::map<std::string, std::int64_t> got;
+      for (const auto& b : updates.back().balance_update().balances()) got[b.asset_id()] = b.amount();
+      return got == want;
+    })) << logs.dump();
   }
 
   // A receive address of the wallet itself: the payment comes back to it.
