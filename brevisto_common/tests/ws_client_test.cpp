@@ -92,8 +92,8 @@ TEST_F(ClientTest, UnansweredCheckPingEndsTheLinkAfterFourteenWholeSeconds) {
   ASSERT_EQ(next_code(), kConnected);
   ws_client_publish_active(handles_.active, true);
   ASSERT_TRUE(logger_.wait_for("start connection to", 1));
-  // Let the flag change reach the task before time moves.
-  std::this_thread::sleep_for(50ms);
+  // The flag change has reached the task before time moves.
+  ASSERT_TRUE(logger_.wait_for("check ping sent"));
   clock_->advance(14s);  // the tick at 0 s: age 0
   EXPECT_EQ(events_.size(), 0u);
   clock_->advance(1s);   // the tick at 15 s: age 15 > 14

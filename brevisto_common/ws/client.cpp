@@ -131,6 +131,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     if (changed && *changed) {
       check_ping_sent_ = clock_->now();
       frames_->send_ping();
+      log::debug(kTarget, "check ping sent");
     }
     if (state_ != State::Connected || link_id_ != link) return;
     if (flag_gone) {
