@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "brevisto_client/tests/chain_fixture.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -77,8 +78,7 @@ TEST(AddressRegistration, CountersNearTheTopAreErrors) {
 }
 
 TEST(AddressRegistration, AddressesOfEachFamily) {
-  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/chain/wallet.json");
-  const auto wallet = nlohmann::json::parse(in);
+  const auto wallet = testing::chain_fixture_json("wallet.json");
   auto native = elements::ExtendedKey::from_string(wallet["descriptors"][0]["account_tpub"].get<std::string>());
   auto nested = elements::ExtendedKey::from_string(wallet["descriptors"][2]["account_tpub"].get<std::string>());
   ASSERT_TRUE(native && nested);

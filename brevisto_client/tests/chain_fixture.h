@@ -1,17 +1,38 @@
 #pragma once
 // The JSON files beside the regtest fixture chain (wallet.json: the node
-// wallet's mnemonic, balances and transactions).
+// wallet's mnemonic, balances and transactions), and the balances they give.
 
+#include <cstdint>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "brevisto.pb.h"
+
 namespace brevisto_client::worker::testing {
 
-inline nlohmann::json chain_fixture_json(const char* name) {
-  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/chain/" + name);
+inline std::string chain_fixture_dir() { return std::string(BREVISTO_SHARED_DIR) + "/chain"; }
+
+inline nlohmann::json chain_fixture_json(const std::string& name) {
+  std::ifstream in(chain_fixture_dir() + "/" + name);
   return nlohmann::json::parse(in);
+}
+
+// The node wallet's balance of each asset (mempool included), by asset hex.
+inline std::map<std::string, std::int64_t> fixture_balances(const nlohmann::json& wallet) {
+  std::map<std::string, std::int64_t> out;
+  for (const auto& b : wallet["balances"]["by_asset"])
+    out[b["asset"].get<std::string>()] = b["total_with_mempool_sat"].get<std::int64_t>();
+  return out;
+}
+
+// The balances of a balance update, by asset hex.
+inline std::map<std::string, std::int64_t> balances_of(const brevisto::proto::From& update) {
+  std::map<std::string, std::int64_t> out;
+  for (const auto& b : update.balance_update().balances()) out[b.asset_id()] = b.amount();
+  return out;
 }
 
 }  // namespace brevisto_client::worker::testing

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_types/config.h"
 #include "elements/ecdsa.h"
 #include "elements/sighash.h"
@@ -20,12 +20,8 @@ namespace {
 using json = nlohmann::json;
 using namespace std::chrono_literals;
 
-const std::string kChainDir = std::string(BREVISTO_SHARED_DIR) + "/chain";
-
-json read_json(const std::string& name) {
-  std::ifstream in(kChainDir + "/" + name);
-  return json::parse(in);
-}
+using testing::chain_fixture_dir;
+using testing::chain_fixture_json;
 
 const std::string kPolicy(brevisto_types::config::kRegtestPolicyAsset);
 const std::string kFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
@@ -77,9 +73,9 @@ zkp::Generator asset_generator(const elements::ConfidentialAsset& a) {
 }
 
 TEST(SendTx, BuildsSignsAndBroadcastsToThePeerAndSeesItAfterTheNextSync) {
-  const json wallet = read_json("wallet.json");
-  const json flow = read_json("pset_flow.json")["flows"][0];
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(kChainDir);
+  const json wallet = chain_fixture_json("wallet.json");
+  const json flow = chain_fixture_json("pset_flow.json")["flows"][0];
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
   ASSERT_TRUE(chain);
   brevisto_testing::electrum::Server server(std::move(*chain));
   const auto dir = std::filesystem::temp_directory_path() / ("wsess_send_" + std::to_string(::getpid()));
@@ -99,7 +95,7 @@ TEST(SendTx, BuildsSignsAndBroadcastsToThePeerAndSeesItAfterTheNextSync) {
   ASSERT_TRUE(utxos);
 
   // 1.5 L-BTC and 150 FXUSD to the funder's confidential addresses.
-  const auto fx = read_json("pset_flow.json")["flows"][1];
+  const auto fx = chain_fixture_json("pset_flow.json")["flows"][1];
   auto req = request({{flow["recipient_confidential_address"], flow["amount_sat"], kPolicy},
                       {fx["recipient_confidential_address"], fx["amount_sat"], kFxusd}});
   SendContext context{brevisto_types::Env::LocalRegtest, *utxos, [&]() -> std::expected<KitAddress, std::string> {
@@ -188,7 +184,7 @@ TEST(CreateTx, RequestErrors) {
   const std::vector<WalletUtxo> utxos = {lbtc};
   const SendContext context{brevisto_types::Env::LocalRegtest, utxos,
                             []() -> std::expected<KitAddress, std::string> { return std::unexpected(std::string("no change")); }};
-  const std::string to = read_json("pset_flow.json")["flows"][0]["recipient_confidential_address"];
+  const std::string to = chain_fixture_json("pset_flow.json")["flows"][0]["recipient_confidential_address"];
   const std::string txid = elements::hex_encode_reversed(lbtc.txid);
 
   auto with_utxos = [&](brevisto::proto::CreateTx r, std::vector<std::string> txids) {

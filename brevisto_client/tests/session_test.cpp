@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_common/base/log.h"
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/socks5_relay.h"
@@ -18,12 +18,8 @@ using brevisto_testing::electrum::Chain;
 using brevisto_testing::electrum::Server;
 using namespace std::chrono_literals;
 
-const std::string kChainDir = std::string(BREVISTO_SHARED_DIR) + "/chain";
-
-json read_json(const std::string& name) {
-  std::ifstream in(kChainDir + "/" + name);
-  return json::parse(in);
-}
+using testing::chain_fixture_dir;
+using testing::chain_fixture_json;
 
 // Events of a session, shared with its update threads (which may outlive a test).
 struct Events {
@@ -75,7 +71,7 @@ KitStartParams regtest_params(const std::filesystem::path& cache, std::uint16_t 
   p.cache_dir = cache;
   p.env = brevisto_types::Env::LocalRegtest;
   p.server = {ElectrumServerChoice::Custom, "127.0.0.1", port, false};
-  p.keys = RecoveryPhrase{read_json("wallet.json")["mnemonic"].get<std::string>()};
+  p.keys = RecoveryPhrase{chain_fixture_json("wallet.json")["mnemonic"].get<std::string>()};
   return p;
 }
 
@@ -87,7 +83,7 @@ elements::Hash256 hash_from_display(const std::string& hex) {
 }
 
 TEST(KitSession, DescriptorsAndStoreDirectoriesFollowKeysAndNetwork) {
-  const json wallet = read_json("wallet.json");
+  const json wallet = chain_fixture_json("wallet.json");
   TempDir dir;
   auto a = KitSession::start(regtest_params(dir.path, 1), [](KitEvent) {});
   auto b = KitSession::start(regtest_params(dir.path, 1), [](KitEvent) {});
@@ -127,7 +123,7 @@ TEST(KitSession, StartRemovesTheOldStoreAndRefusesBadKeys) {
     p.keys = JadeWatchOnly{elements::Bytes(key_size, 7), xpub, xpub, {}};
     return KitSession::start(p, [](KitEvent) {});
   };
-  const std::string tpub = read_json("wallet.json")["descriptors"][0]["account_tpub"].get<std::string>();
+  const std::string tpub = chain_fixture_json("wallet.json")["descriptors"][0]["account_tpub"].get<std::string>();
   EXPECT_EQ(jade(31, tpub).error(), SessionError::InvalidBlindingKey);
   EXPECT_EQ(jade(33, tpub).error(), SessionError::InvalidBlindingKey);
   EXPECT_EQ(jade(32, "tpubnonsense").error(), SessionError::InvalidXpub);
@@ -139,8 +135,8 @@ TEST(KitSession, StartRemovesTheOldStoreAndRefusesBadKeys) {
 }
 
 TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
-  const json wallet = read_json("wallet.json");
-  auto chain = Chain::load_fixture(kChainDir);
+  const json wallet = chain_fixture_json("wallet.json");
+  auto chain = Chain::load_fixture(chain_fixture_dir());
   ASSERT_TRUE(chain);
   Server server(std::move(*chain));
   TempDir dir;
@@ -157,12 +153,9 @@ TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
 
   auto utxos = session->load_utxos();
   ASSERT_TRUE(utxos);
-  std::map<std::string, std::uint64_t> balances;
-  for (const auto& u : *utxos) balances[elements::hex_encode_reversed(u.asset)] += u.value;
-  std::map<std::string, std::uint64_t> want;
-  for (const auto& b : wallet["balances"]["by_asset"])
-    want[b["asset"].get<std::string>()] = b["total_with_mempool_sat"].get<std::uint64_t>();
-  EXPECT_EQ(balances, want);
+  std::map<std::string, std::int64_t> balances;
+  for (const auto& u : *utxos) balances[elements::hex_encode_reversed(u.asset)] += static_cast<std::int64_t>(u.value);
+  EXPECT_EQ(balances, testing::fixture_balances(wallet));
   // Every unspent output of the node's list, with its script kind, chain and blinders.
   ASSERT_EQ(utxos->size(), wallet["listunspent"].size());
   for (const auto& o : wallet["outputs"]) {
@@ -261,7 +254,7 @@ TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
 
   // A new block: the next poll raises a new tip.
   const std::size_t tips = events->count(KitEventKind::NewTip);
-  const auto blocks = read_json("blocks.json");
+  const auto blocks = chain_fixture_json("blocks.json");
   server.push_block(*elements::hex_decode(blocks["blocks"].back()["header_hex"].get<std::string>()));
   session->wake();
   ASSERT_TRUE(events->wait(KitEventKind::NewTip, tips + 1));
@@ -283,7 +276,7 @@ struct WarnLog final : brevisto_common::log::Logger {
 };
 
 TEST(KitSession, UnreadableStoreIsRebuiltAndAGoodOneReopened) {
-  auto chain = Chain::load_fixture(kChainDir);
+  auto chain = Chain::load_fixture(chain_fixture_dir());
   ASSERT_TRUE(chain);
   Server server(std::move(*chain));
   TempDir dir;
@@ -324,7 +317,7 @@ TEST(KitSession, UnreadableStoreIsRebuiltAndAGoodOneReopened) {
 }
 
 TEST(KitSession, ConnectsThroughTheProxyWithTheServerNameUnresolved) {
-  auto chain = Chain::load_fixture(kChainDir);
+  auto chain = Chain::load_fixture(chain_fixture_dir());
   ASSERT_TRUE(chain);
   Server server(std::move(*chain));
   brevisto_testing::electrum::Socks5Relay relay;
@@ -397,7 +390,7 @@ TEST(ElectrumEndpoint, ServerTable) {
 }
 
 TEST(KitSession, BackgroundSessionScansOnlyWhenWokenOrBroughtToTheForeground) {
-  auto chain = Chain::load_fixture(kChainDir);
+  auto chain = Chain::load_fixture(chain_fixture_dir());
   ASSERT_TRUE(chain);
   Server server(std::move(*chain));
   TempDir dir;
@@ -464,7 +457,7 @@ TEST(MergeTxs, JoinsAccountsAndSortsPendingFirst) {
 }
 
 TEST(KitDerive, PublicKeysBelowTheHardenedRange) {
-  const json wallet = read_json("wallet.json");
+  const json wallet = chain_fixture_json("wallet.json");
   auto xpub = elements::ExtendedKey::from_string(wallet["descriptors"][0]["account_tpub"].get<std::string>());
   ASSERT_TRUE(xpub);
   const auto& a0 = wallet["addresses"][0];

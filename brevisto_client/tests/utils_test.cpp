@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "brevisto_client/tests/chain_fixture.h"
 #include "elements/ecdsa.h"
 #include "elements/hash.h"
 #include "elements/keys.h"
@@ -14,12 +14,8 @@ namespace brevisto_client::worker {
 namespace {
 
 using json = nlohmann::json;
-const std::string kChainDir = std::string(BREVISTO_SHARED_DIR) + "/chain";
-
-json read_json(const std::string& name) {
-  std::ifstream in(kChainDir + "/" + name);
-  return json::parse(in);
-}
+using testing::chain_fixture_dir;
+using testing::chain_fixture_json;
 
 // Asset ids whose internal order differs from the order of their hex texts.
 elements::Hash256 asset(std::uint8_t first, std::uint8_t last) {
@@ -128,7 +124,7 @@ TEST(MaskBytesForLog, ShowsTheLength) {
 }
 
 TEST(ParsePset, RoundTripAndErrors) {
-  const auto flow = read_json("pset_flow.json")["flows"][0];
+  const auto flow = chain_fixture_json("pset_flow.json")["flows"][0];
   for (const auto& step : flow["steps"]) {
     const std::string text = step["psbt"];
     auto pset = parse_pset(text);
@@ -251,7 +247,7 @@ TEST(TxBytesForSigner, DropsOnlyInflationKeyProofs) {
 }
 
 TEST(RegistrationAddresses, MatchTheNodesAddresses) {
-  const json wallet = read_json("wallet.json");
+  const json wallet = chain_fixture_json("wallet.json");
   auto native = elements::ExtendedKey::from_string(wallet["descriptors"][0]["account_tpub"].get<std::string>());
   auto nested = elements::ExtendedKey::from_string(wallet["descriptors"][2]["account_tpub"].get<std::string>());
   ASSERT_TRUE(native && nested);

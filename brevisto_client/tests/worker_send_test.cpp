@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "brevisto_client/tests/chain_fixture.h"
@@ -25,7 +23,7 @@ using nlohmann::json;
 class WorkerSend : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto chain = brevisto_testing::electrum::Chain::load_fixture(std::string(BREVISTO_SHARED_DIR) + "/chain");
+    auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
     ASSERT_TRUE(chain);
     electrum = std::make_unique<brevisto_testing::electrum::Server>(std::move(*chain));
     w.real_clock = true;
@@ -43,15 +41,9 @@ class WorkerSend : public ::testing::Test {
     ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
     // The first balance update comes before the sync: wait for the one that
     // holds the node's balances, so the coins are there to spend.
-    std::map<std::string, std::int64_t> want;
-    for (const auto& b : wallet["balances"]["by_asset"])
-      want[b["asset"].get<std::string>()] = b["total_with_mempool_sat"].get<std::int64_t>();
     ASSERT_TRUE(eventually([&] {
       const auto updates = w.posts_of(From::kBalanceUpdate);
-      if (updates.empty()) return false;
-      std::map<std::string, std::int64_t> got;
-      for (const auto& b : updates.back().balance_update().balances()) got[b.asset_id()] = b.amount();
-      return got == want;
+      return !updates.empty() && balances_of(updates.back()) == fixture_balances(wallet);
     })) << logs.dump();
   }
 

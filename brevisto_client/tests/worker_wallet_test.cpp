@@ -24,7 +24,7 @@ using nlohmann::json;
 TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
   CaptureLogger logs;
   const json wallet = chain_fixture_json("wallet.json");
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(std::string(BREVISTO_SHARED_DIR) + "/chain");
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
   ASSERT_TRUE(chain);
   brevisto_testing::electrum::Server electrum(std::move(*chain));
 
@@ -43,18 +43,11 @@ TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
   login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
   w.send_ui(login);
 
-  std::map<std::string, std::int64_t> want;
-  for (const auto& b : wallet["balances"]["by_asset"]) {
-    want[b["asset"].get<std::string>()] = b["total_with_mempool_sat"].get<std::int64_t>();
-  }
-  auto balances = [&] {
-    std::map<std::string, std::int64_t> got;
+  const auto want = fixture_balances(wallet);
+  ASSERT_TRUE(eventually([&] {
     const auto updates = w.posts_of(From::kBalanceUpdate);
-    if (updates.empty()) return got;
-    for (const auto& b : updates.back().balance_update().balances()) got[b.asset_id()] = b.amount();
-    return got;
-  };
-  ASSERT_TRUE(eventually([&] { return balances() == want; })) << logs.dump();
+    return !updates.empty() && balances_of(updates.back()) == want;
+  })) << logs.dump();
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); }));
 
   const auto logins = w.posts_of(From::kLogin);

@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "brevisto.pb.h"
+#include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/host/host_library.h"
 #include "brevisto_types/env.h"
 #include "elements/address.h"
@@ -40,16 +41,15 @@ using namespace host_test;
 using brevisto::proto::From;
 using brevisto::proto::To;
 using nlohmann::json;
+using brevisto_client::worker::testing::balances_of;
+using brevisto_client::worker::testing::chain_fixture_dir;
+using brevisto_client::worker::testing::chain_fixture_json;
+using brevisto_client::worker::testing::fixture_balances;
 
 constexpr std::int32_t kAppLocalTestnet = 6;
 constexpr std::int64_t kPort = 77;
 constexpr const char* kDestination =
     "tlq1qqd2dxwt65zaylaf3lfss7dmcuhz3vkz7m9d74fxvkp9j99gtkwe2h66g4eg4ek6p5jsjtmdauvg8kntrm8xxk6tg0zkywzj39";
-
-json fixture(const char* name) {
-  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/chain/" + name);
-  return json::parse(in);
-}
 
 // Every From the host received, in order.
 class Inbox {
@@ -75,12 +75,6 @@ class Inbox {
 };
 
 
-std::map<std::string, std::int64_t> balances_of(const From& update) {
-  std::map<std::string, std::int64_t> out;
-  for (const auto& b : update.balance_update().balances()) out[b.asset_id()] = b.amount();
-  return out;
-}
-
 std::optional<brevisto::proto::TransItem> item_of(const From& updated, const std::string& txid) {
   for (const auto& item : updated.updated_txs().items())
     if (item.id() == txid) return item;
@@ -104,10 +98,10 @@ TEST(HostWallet, SyncsSendsAndSeesThePaymentConfirmed) {
   const auto env = brevisto_types::Env::LocalTestnet;
   const auto& network = brevisto_types::env_network(env);
   const std::string policy_hex = network.policy_asset.to_hex();
-  const json wallet = fixture("wallet.json");
+  const json wallet = chain_fixture_json("wallet.json");
   const std::string mnemonic = wallet["mnemonic"].get<std::string>();
 
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(std::string(BREVISTO_SHARED_DIR) + "/chain");
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
   ASSERT_TRUE(chain);
   brevisto_testing::electrum::Server electrum(std::move(*chain));
   brevisto_testing::ws::TradingServer peer;
@@ -150,9 +144,7 @@ TEST(HostWallet, SyncsSendsAndSeesThePaymentConfirmed) {
   ASSERT_TRUE(electrum.push_transaction(funding.serialize()));
   electrum.mine();
 
-  std::map<std::string, std::int64_t> want;
-  for (const auto& b : wallet["balances"]["by_asset"])
-    want[b["asset"].get<std::string>()] = b["total_with_mempool_sat"].get<std::int64_t>();
+  auto want = fixture_balances(wallet);
   want[policy_hex] = 100'000;
   auto balances = [&] {
     auto update = inbox.last(From::kBalanceUpdate);
