@@ -197,7 +197,7 @@ TEST(Verify, ContractCommitsToIdAndFields) {
 
 TEST(Builtin, EveryRecordReadsAndProvesItsId) {
   // The source files, read by an independent JSON reader.
-  auto source = brevisto_common::read_file(std::string(BREVISTO_SHARED_DIR) + "/registry/liquid_assets.json");
+  auto source = brevisto_common::read_file(std::string(BREVISTO_SOURCE_DIR) + "/kivro_registry/data/liquid_assets.json");
   ASSERT_TRUE(source);
   const auto reference = nlohmann::json::parse(*source);
   EXPECT_EQ(builtin_assets_text(ElementsNetwork::Liquid), *source);
