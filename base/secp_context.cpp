@@ -1,13 +1,12 @@
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
 
 #include <array>
 #include <cstdint>
 
-#include "elements/hash.h"
-
-namespace elements {
+namespace base {
 
 const secp256k1_context* secp_context() {
   static const secp256k1_context* ctx = [] {
@@ -20,10 +19,10 @@ const secp256k1_context* secp_context() {
         // keep the unrandomised context
       }
     }
-    secure_wipe(seed);
+    OPENSSL_cleanse(seed.data(), seed.size());
     return c;
   }();
   return ctx;
 }
 
-}  // namespace elements
+}  // namespace base
