@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <random>
 
-#include "brevisto_common/base/panic.h"
 #include "elements/hash.h"
 #include "elements/script.h"
 #include "elements/serialize.h"

@@ -148,6 +148,14 @@ TEST(UtxoSelect, Selections) {
       // The accumulation lands exactly on target + fee: no change output of 0.
       {"lbtc exact accumulation", {utxo(Native, kLbtc, 1026)}, {to(kLbtc, 1000)}, {}, {}, false,
        Expect{{utxo(Native, kLbtc, 1026)}, {1000}, {}, 26}},
+      // Dust (40 × value not above the input's weight) stays out of the
+      // search, but the accumulation takes every coin in sorted order.
+      {"dust left out of the search",
+       {utxo(Native, kLbtc, 6, 1), utxo(Native, kLbtc, 1020, 2)}, {to(kLbtc, 1000)}, {}, {}, false,
+       Expect{{utxo(Native, kLbtc, 1020, 2)}, {1000}, {}, 20}},
+      {"dust taken by the accumulation",
+       {utxo(Native, kLbtc, 3, 1), utxo(Native, kLbtc, 100'000, 2)}, {to(kLbtc, 1000)}, {}, {}, false,
+       Expect{{utxo(Native, kLbtc, 3, 1), utxo(Native, kLbtc, 100'000, 2)}, {1000}, {{kLbtc, 98'970, Native}}, 33}},
       // Weight 222 + 314 + 275 + 266 = 1077 (fee 27); a nested change makes
       // it 1081 (fee 28).
       {"native change weight", {utxo(Native, kLbtc, 100'000)}, {to(kLbtc, 1000, 34)}, {}, {}, false,
