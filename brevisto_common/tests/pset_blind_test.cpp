@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "brevisto_common/random_id.h"
 #include "elements/encoding.h"
 #include "elements/hash.h"
 #include "elements/keys.h"
+#include "elements/pset_sign.h"
+#include "elements/bip32.h"
 #include "elements/script.h"
 #include "elements/serialize.h"
 #include "zkp/ecdh.h"
@@ -91,7 +96,7 @@ const Bytes& field(const elements::PsetMap& m, std::uint64_t subtype) {
 // each receiver opening its output: balance of commitments, range and
 // surjection proofs, the explicit-value and explicit-asset proofs.
 void verify(const elements::Pset& pset, const OutputBlindings& blindings,
-            const std::map<Bytes, const Receiver*>& receivers, std::uint64_t fee) {
+            const std::map<Bytes, Hash256>& receivers, std::uint64_t fee, const Hash256& policy = kLbtc) {
   const auto reparsed = elements::Pset::parse(pset.serialize());
   ASSERT_TRUE(reparsed) << elements::text(reparsed.error());
   const auto tx = pset.unsigned_transaction();
@@ -134,23 +139,26 @@ void verify(const elements::Pset& pset, const OutputBlindings& blindings,
     if (o + 1 == tx->outputs.size()) {
       EXPECT_TRUE(out.is_fee());
       EXPECT_EQ(out.value.amount(), fee);
-      EXPECT_EQ(out.asset.id(), kLbtc);
+      EXPECT_EQ(out.asset.id(), policy);
       EXPECT_FALSE(blindings[o]);
       continue;
     }
     ASSERT_TRUE(blindings[o]) << o;
     const auto& b = *blindings[o];
-    const auto receiver = receivers.find(out.script_pubkey);
-    ASSERT_NE(receiver, receivers.end());
-    const auto opened = zkp::unblind_output(receiver->second->blinding_key, out.nonce.bytes(), out.script_pubkey,
-                                            out.asset.bytes(), out.value.bytes(), out.witness.range_proof);
-    ASSERT_TRUE(opened) << zkp::text(opened.error());
-    EXPECT_EQ(opened->value, b.value);
-    EXPECT_EQ(opened->asset, b.asset_id);
-    EXPECT_EQ(opened->abf, b.asset_bf);
-    EXPECT_EQ(opened->vbf, b.value_bf);
-    EXPECT_EQ(opened->proof_min_value, 1u);
-    EXPECT_EQ(zkp::confidential_nonce(receiver->second->blinding_key, out.nonce.bytes()), b.shared_secret);
+    // The receiver opens its output with its blinding key.
+    if (const auto receiver = receivers.find(out.script_pubkey); receiver != receivers.end()) {
+      const auto opened = zkp::unblind_output(receiver->second, out.nonce.bytes(), out.script_pubkey,
+                                              out.asset.bytes(), out.value.bytes(), out.witness.range_proof);
+      ASSERT_TRUE(opened) << zkp::text(opened.error());
+      EXPECT_EQ(opened->value, b.value);
+      EXPECT_EQ(opened->asset, b.asset_id);
+      EXPECT_EQ(opened->abf, b.asset_bf);
+      EXPECT_EQ(opened->vbf, b.value_bf);
+      EXPECT_EQ(opened->proof_min_value, 1u);
+      EXPECT_EQ(zkp::confidential_nonce(receiver->second, out.nonce.bytes()), b.shared_secret);
+    } else {
+      ADD_FAILURE() << "output " << o << " pays no known receiver";
+    }
     const auto ephemeral = *elements::public_key_of(b.ephemeral_key);
     EXPECT_EQ(out.nonce.bytes(), Bytes(ephemeral.begin(), ephemeral.end()));
     EXPECT_EQ(pset.output_amount(o), b.value);  // the explicit amount stays for signers
@@ -184,8 +192,8 @@ TEST(PsetBlind, ConstructsABalancedConfidentialSend) {
   EXPECT_EQ(built->pset.input_count(), 3u);
   EXPECT_EQ(built->pset.output_count(), 4u);
   verify(built->pset, built->blindings,
-         {{alice.address.script_pubkey(), &alice}, {bob.address.script_pubkey(), &bob},
-          {change.address.script_pubkey(), &change}},
+         {{alice.address.script_pubkey(), alice.blinding_key}, {bob.address.script_pubkey(), bob.blinding_key},
+          {change.address.script_pubkey(), change.blinding_key}},
          40);
 
   const auto nonces = pset_blind::blinding_nonces_to_hex(built->blindings);
@@ -212,7 +220,7 @@ TEST(PsetBlind, OneBlindedOutputBalancesExplicitInputsAlone) {
   args.network_fee = 30;
   const auto built = construct_pset(args);
   ASSERT_TRUE(built) << built.error().text();
-  verify(built->pset, built->blindings, {{alice.address.script_pubkey(), &alice}}, 30);
+  verify(built->pset, built->blindings, {{alice.address.script_pubkey(), alice.blinding_key}}, 30);
 }
 
 TEST(PsetBlind, PairedItemsComeFirstWithTheirFactors) {
@@ -239,8 +247,8 @@ TEST(PsetBlind, PairedItemsComeFirstWithTheirFactors) {
     EXPECT_EQ(b.ephemeral_key, paired.blinding.ephemeral_key);
     if (round == 0)
       verify(p, built->blindings,
-             {{maker.address.script_pubkey(), &maker}, {taker.address.script_pubkey(), &taker},
-              {change.address.script_pubkey(), &change}},
+             {{maker.address.script_pubkey(), maker.blinding_key}, {taker.address.script_pubkey(), taker.blinding_key},
+              {change.address.script_pubkey(), change.blinding_key}},
              20);
     std::vector<std::uint32_t> ins;
     for (std::size_t i = 1; i < p.input_count(); ++i) ins.push_back(p.input_prevout(i).txid[0]);
@@ -249,6 +257,82 @@ TEST(PsetBlind, PairedItemsComeFirstWithTheirFactors) {
   }
   EXPECT_GE(input_orders.size(), 2u);  // the other inputs and outputs are shuffled
   EXPECT_GE(output_orders.size(), 2u);
+}
+
+// The node's own unblinded PSETs of the fixture chain, spending real
+// confidential coins of the wallet: blinded here, signed with the wallet's
+// keys and extracted, they make complete transactions whose commitments
+// balance and whose outputs the receivers open.
+Hash256 hash_of(const std::string& hex, bool reversed) {
+  const auto b = reversed ? elements::hex_decode_reversed(hex) : elements::hex_decode(hex);
+  if (!b || b->size() != 32) throw std::runtime_error("bad hash " + hex);
+  Hash256 h{};
+  std::copy(b->begin(), b->end(), h.begin());
+  return h;
+}
+
+TEST(PsetBlind, BlindsAndCompletesTheNodesPsets) {
+  const auto load = [](const char* name) {
+    std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/chain/" + name);
+    if (!in) throw std::runtime_error("fixture chain missing");
+    return nlohmann::json::parse(in);
+  };
+  const auto flows = load("pset_flow.json");
+  const auto wallet = load("wallet.json");
+  const Hash256 policy = hash_of(flows.at("policy_asset"), true);
+  const auto master = elements::ExtendedKey::from_string(wallet.at("bip32_root").at("tprv").get<std::string>());
+  ASSERT_TRUE(master);
+  std::map<Bytes, Hash256> receivers;  // the wallet's own addresses (its change)
+  for (const auto& a : wallet.at("addresses"))
+    if (a.contains("blinding_privkey") && a.at("blinding_privkey").is_string())
+      receivers[*elements::hex_decode(a.at("scriptPubKey").get<std::string>())] =
+          hash_of(a.at("blinding_privkey").get<std::string>(), false);
+
+  for (const auto& flow : flows.at("flows")) {
+    SCOPED_TRACE(flow.at("name").get<std::string>());
+    auto pset = elements::Pset::from_base64(flow.at("steps")[0].at("psbt").get<std::string>());
+    ASSERT_TRUE(pset);
+    std::vector<UtxoSecrets> secrets;
+    for (std::size_t i = 0; i < pset->input_count(); ++i) {
+      const auto prevout = pset->input_prevout(i);
+      const auto txid = elements::hex_encode_reversed(prevout.txid);
+      const auto coin = std::find_if(wallet.at("outputs").begin(), wallet.at("outputs").end(), [&](const auto& o) {
+        return o.at("txid") == txid && o.at("vout") == prevout.index;
+      });
+      ASSERT_NE(coin, wallet.at("outputs").end());
+      secrets.push_back({hash_of(coin->at("asset"), true), hash_of(coin->at("assetblinder_raw"), false),
+                         hash_of(coin->at("amountblinder_raw"), false), coin->at("amount_sat").get<std::uint64_t>()});
+    }
+    const auto fee = pset->output_amount(pset->output_count() - 1);
+    ASSERT_TRUE(fee);
+
+    // The recipient is the funder's address: give the test its key by
+    // paying it to a receiver of our own instead.
+    const Receiver funder;
+    for (std::size_t o = 0; o + 1 < pset->output_count(); ++o) {
+      if (receivers.contains(pset->output_script(o))) continue;
+      const auto& key = *funder.address.blinding_pubkey;
+      pset->output(o).set(elements::pset_key(t::kOutScript), funder.address.script_pubkey());
+      pset->output(o).set(elements::pset_elements_key(t::kElOutBlindingPubkey), Bytes(key.begin(), key.end()));
+    }
+    auto known = receivers;
+    known[funder.address.script_pubkey()] = funder.blinding_key;
+
+    const auto blinded = pset_blind::blind_pset(*pset, secrets, {});
+    ASSERT_TRUE(blinded) << blinded.error().text();
+    verify(*pset, *blinded, known, *fee, policy);
+
+    const auto signed_inputs = elements::sign_pset(*pset, *master);
+    ASSERT_TRUE(signed_inputs) << signed_inputs.error().text();
+    EXPECT_EQ(signed_inputs->size(), pset->input_count());
+    ASSERT_TRUE(pset->finalize());
+    const auto tx = pset->extract();
+    ASSERT_TRUE(tx);
+    for (const auto& in : tx->inputs) EXPECT_FALSE(in.witness.script_witness.empty());
+    const auto round_trip = elements::Transaction::parse(tx->serialize(true));
+    ASSERT_TRUE(round_trip);
+    EXPECT_EQ(*round_trip, *tx);
+  }
 }
 
 TEST(PsetBlind, ConstructionErrors) {
