@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 
 namespace brevisto_common::network_fee {
 
@@ -10,7 +10,7 @@ namespace {
 
 std::uint64_t add(std::uint64_t a, std::uint64_t b) {
   std::uint64_t out = 0;
-  if (__builtin_add_overflow(a, b, &out)) panic("weight overflow");
+  if (__builtin_add_overflow(a, b, &out)) base::panic("weight overflow");
   return out;
 }
 
@@ -22,7 +22,7 @@ std::uint64_t input_weight(WalletType wallet) {
     case WalletType::Nested: return 367;
     case WalletType::AMP: return 526;
   }
-  panic("unknown wallet type");
+  base::panic("unknown wallet type");
 }
 
 std::uint64_t wallet_output_weight(WalletType wallet) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/coin_select.h"
 #include "brevisto_common/network_fee.h"
 #include "elements/encoding.h"
@@ -59,7 +59,7 @@ std::expected<PolicySelection, UtxoSelectError> select_policy(
       out.inputs = candidates;
     } else {
       auto chosen = coin_select::coin_select_values(target, values);
-      if (!chosen) panic("must not fail");
+      if (!chosen) base::panic("must not fail");
       out.inputs = detail::map_values_to_utxos(*chosen, values, candidates);
     }
     const std::uint64_t total = *detail::total_value(out.inputs);
@@ -177,9 +177,9 @@ std::string_view wallet_type_name(WalletType wallet) {
   return "Native";
 }
 
-void debug_fmt(DebugFormatter& f, WalletType wallet) { f.write(wallet_type_name(wallet)); }
+void debug_fmt(brevisto_types::DebugFormatter& f, WalletType wallet) { f.write(wallet_type_name(wallet)); }
 
-void Utxo::debug_fmt(DebugFormatter& f) const {
+void Utxo::debug_fmt(brevisto_types::DebugFormatter& f) const {
   f.debug_struct("Utxo")
       .field("wallet", wallet)
       .field("asset_id", detail::HexId{asset_id})
@@ -189,16 +189,16 @@ void Utxo::debug_fmt(DebugFormatter& f) const {
       .finish();
 }
 
-void RecipientAddress::debug_fmt(DebugFormatter& f) const {
+void RecipientAddress::debug_fmt(brevisto_types::DebugFormatter& f) const {
   if (const auto* a = address()) {
     const std::string text = a->to_string();
-    f.debug_tuple("Known").field(DebugRaw{text}).finish();
+    f.debug_tuple("Known").field(brevisto_types::DebugRaw{text}).finish();
   } else {
     f.debug_tuple("Unknown").field(std::get<WalletType>(value)).finish();
   }
 }
 
-void Recipient::debug_fmt(DebugFormatter& f) const {
+void Recipient::debug_fmt(brevisto_types::DebugFormatter& f) const {
   f.debug_struct("Recipient")
       .field("address", address)
       .field("asset_id", detail::HexId{asset_id})
@@ -206,7 +206,7 @@ void Recipient::debug_fmt(DebugFormatter& f) const {
       .finish();
 }
 
-void Change::debug_fmt(DebugFormatter& f) const {
+void Change::debug_fmt(brevisto_types::DebugFormatter& f) const {
   f.debug_struct("Change")
       .field("wallet", wallet)
       .field("asset_id", detail::HexId{asset_id})
@@ -214,7 +214,7 @@ void Change::debug_fmt(DebugFormatter& f) const {
       .finish();
 }
 
-void Args::debug_fmt(DebugFormatter& f) const {
+void Args::debug_fmt(brevisto_types::DebugFormatter& f) const {
   f.debug_struct("Args")
       .field("policy_asset", detail::HexId{policy_asset})
       .field("utxos", utxos)
@@ -225,7 +225,7 @@ void Args::debug_fmt(DebugFormatter& f) const {
       .finish();
 }
 
-void Res::debug_fmt(DebugFormatter& f) const {
+void Res::debug_fmt(brevisto_types::DebugFormatter& f) const {
   f.debug_struct("Res")
       .field("inputs", inputs)
       .field("updated_recipients", updated_recipients)
@@ -235,13 +235,13 @@ void Res::debug_fmt(DebugFormatter& f) const {
 }
 
 Result select_utxos(const Args& args) {
-  if (log::enabled(log::Level::Debug, kLog)) log::debug(kLog, "utxo select: {}", debug_text(args));
+  if (base::log::enabled(base::log::Level::Debug, kLog)) base::log::debug(kLog, "utxo select: {}", brevisto_types::debug_text(args));
   Result res = run(args);
-  if (log::enabled(log::Level::Debug, kLog)) {
+  if (base::log::enabled(base::log::Level::Debug, kLog)) {
     if (res) {
-      log::debug(kLog, "utxo res: Ok({})", debug_text(*res));
+      base::log::debug(kLog, "utxo res: Ok({})", brevisto_types::debug_text(*res));
     } else {
-      log::debug(kLog, "utxo res: Err({})", debug_text(res.error()));
+      base::log::debug(kLog, "utxo res: Err({})", brevisto_types::debug_text(res.error()));
     }
   }
   return res;
@@ -249,12 +249,12 @@ Result select_utxos(const Args& args) {
 
 namespace detail {
 
-void HexId::debug_fmt(DebugFormatter& f) const {
+void HexId::debug_fmt(brevisto_types::DebugFormatter& f) const {
   const std::string text = elements::hex_encode_reversed(id);
   f.write(text);
 }
 
-void ChangeWalletsText::debug_fmt(DebugFormatter& f) const {
+void ChangeWalletsText::debug_fmt(brevisto_types::DebugFormatter& f) const {
   auto m = f.debug_map();
   for (const auto& [asset, wallet] : wallets) m.entry(HexId{asset}, wallet);
   m.finish();

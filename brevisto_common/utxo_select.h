@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "brevisto_common/debug_print.h"
+#include "brevisto_types/debug_print.h"
 #include "brevisto_common/errors.h"
 #include "elements/address.h"
 #include "elements/hash.h"
@@ -29,7 +29,7 @@ using elements::Hash256;
 // weight. Ordered by value.
 enum class WalletType : std::uint8_t { Native = 0, Nested = 1, AMP = 2 };
 std::string_view wallet_type_name(WalletType wallet);  // "Native", "Nested", "AMP"
-void debug_fmt(DebugFormatter& f, WalletType wallet);
+void debug_fmt(brevisto_types::DebugFormatter& f, WalletType wallet);
 
 struct Utxo {
   WalletType wallet = WalletType::Native;
@@ -40,7 +40,7 @@ struct Utxo {
 
   // Field by field, wallet first.
   friend auto operator<=>(const Utxo&, const Utxo&) = default;
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
 };
 
 // A recipient's address, or the wallet type of an address made later (only
@@ -53,7 +53,7 @@ struct RecipientAddress {
   const elements::Address* address() const { return std::get_if<elements::Address>(&value); }
 
   friend bool operator==(const RecipientAddress&, const RecipientAddress&) = default;
-  void debug_fmt(DebugFormatter& f) const;  // Known(<address>) or Unknown(<wallet>)
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;  // Known(<address>) or Unknown(<wallet>)
 };
 
 struct Recipient {
@@ -62,7 +62,7 @@ struct Recipient {
   std::uint64_t amount = 0;
 
   friend bool operator==(const Recipient&, const Recipient&) = default;
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
 };
 
 struct Change {
@@ -71,7 +71,7 @@ struct Change {
   WalletType wallet = WalletType::Native;  // the wallet that receives it
 
   friend bool operator==(const Change&, const Change&) = default;
-  void debug_fmt(DebugFormatter& f) const;  // prints wallet, asset_id, value
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;  // prints wallet, asset_id, value
 };
 
 using ChangeWallets = std::map<Hash256, WalletType>;
@@ -84,7 +84,7 @@ struct Args {
   ChangeWallets force_change_wallets;     // change of these assets goes to the given wallet
   bool use_all_utxos = false;             // spend every UTXO given
 
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
 };
 
 struct Res {
@@ -94,7 +94,7 @@ struct Res {
   std::uint64_t network_fee = 0;  // L-BTC minimal units
 
   friend bool operator==(const Res&, const Res&) = default;
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
 };
 
 using Result = std::expected<Res, UtxoSelectError>;
@@ -109,12 +109,12 @@ namespace detail {
 // Debug form of an asset id or txid: its 64 hex characters in display order.
 struct HexId {
   const Hash256& id;
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
 };
 // Debug form of a map from asset id to wallet type: {<id>: Native, ...}.
 struct ChangeWalletsText {
   const ChangeWallets& wallets;
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
 };
 
 // Checks, in this order: no UTXO of value 0, no recipient amount of 0, a

@@ -68,7 +68,7 @@ TEST(NetworkFee, ItemWeights) {
 // items' kinds must equal their discounted weight, give or take the one
 // byte a 71-byte signature saves against the 72 bytes the table allows.
 TEST(NetworkFee, EstimateMatchesTheFixtureTransactions) {
-  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/chain/pset_flow.json");
+  std::ifstream in(std::string(BREVISTO_TEST_DATA_DIR) + "/chain/pset_flow.json");
   ASSERT_TRUE(in) << "fixture chain missing";
   const auto doc = nlohmann::json::parse(in);
   const auto policy = elements::hex_decode_reversed(doc.at("policy_asset").get<std::string>());

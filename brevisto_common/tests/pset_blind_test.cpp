@@ -273,7 +273,7 @@ Hash256 hash_of(const std::string& hex, bool reversed) {
 
 TEST(PsetBlind, BlindsAndCompletesTheNodesPsets) {
   const auto load = [](const char* name) {
-    std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/chain/" + name);
+    std::ifstream in(std::string(BREVISTO_TEST_DATA_DIR) + "/chain/" + name);
     if (!in) throw std::runtime_error("fixture chain missing");
     return nlohmann::json::parse(in);
   };

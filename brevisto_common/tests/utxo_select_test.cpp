@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 #include "brevisto_common/network_fee.h"
 #include "brevisto_common/utxo_select/payjoin.h"
 
@@ -231,20 +231,20 @@ TEST(UtxoSelect, Selections) {
 }
 
 // A small capturing logger for the two debug lines.
-class Lines final : public log::Logger {
+class Lines final : public base::log::Logger {
  public:
-  Lines() : previous_(log::set_logger(this)) {}
-  ~Lines() override { log::set_logger(previous_); }
-  bool enabled(log::Level level, std::string_view) const override { return level <= log::Level::Debug; }
-  void write(log::Level, std::string_view target, std::string_view message) override {
+  Lines() : previous_(base::log::set_logger(this)) {}
+  ~Lines() override { base::log::set_logger(previous_); }
+  bool enabled(base::log::Level level, std::string_view) const override { return level <= base::log::Level::Debug; }
+  void write(base::log::Level, std::string_view target, std::string_view message) override {
     std::lock_guard lock(mutex_);
     lines.push_back(std::string(target) + ": " + std::string(message));
   }
-  log::Level max_level() const override { return log::Level::Debug; }
+  base::log::Level max_level() const override { return base::log::Level::Debug; }
   std::vector<std::string> lines;
 
  private:
-  log::Logger* previous_;
+  base::log::Logger* previous_;
   std::mutex mutex_;
 };
 

@@ -1,7 +1,7 @@
 #include "brevisto_common/utxo_select/payjoin.h"
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/network_fee.h"
 
 namespace brevisto_common::utxo_select::payjoin {
@@ -44,7 +44,7 @@ Result run(const Args& args) {
   const auto fee_target = targets->find(args.fee_asset);
   const std::uint64_t target = fee_target == targets->end() ? 0 : fee_target->second;
   const auto wallet = change_wallets.find(args.fee_asset);
-  if (wallet == change_wallets.end()) panic("must be known");
+  if (wallet == change_wallets.end()) base::panic("must be known");
   const WalletType fee_change_wallet = wallet->second;
 
   // Everything but the fee-asset inputs and the client's fee-asset change.
@@ -108,7 +108,7 @@ Result run(const Args& args) {
 
 }  // namespace
 
-void Args::debug_fmt(DebugFormatter& f) const {
+void Args::debug_fmt(brevisto_types::DebugFormatter& f) const {
   f.debug_struct("Args")
       .field("policy_asset", detail::HexId{policy_asset})
       .field("fee_asset", detail::HexId{fee_asset})
@@ -123,7 +123,7 @@ void Args::debug_fmt(DebugFormatter& f) const {
       .finish();
 }
 
-void Res::debug_fmt(DebugFormatter& f) const {
+void Res::debug_fmt(brevisto_types::DebugFormatter& f) const {
   f.debug_struct("Res")
       .field("inputs", inputs)
       .field("updated_recipients", updated_recipients)
@@ -143,13 +143,13 @@ std::uint64_t convert_fee(std::uint64_t network_fee, double price) {
 }
 
 Result select_utxos_payjoin(const Args& args) {
-  if (log::enabled(log::Level::Debug, kLog)) log::debug(kLog, "utxo select: {}", debug_text(args));
+  if (base::log::enabled(base::log::Level::Debug, kLog)) base::log::debug(kLog, "utxo select: {}", brevisto_types::debug_text(args));
   Result res = run(args);
-  if (log::enabled(log::Level::Debug, kLog)) {
+  if (base::log::enabled(base::log::Level::Debug, kLog)) {
     if (res) {
-      log::debug(kLog, "utxo res: Ok({})", debug_text(*res));
+      base::log::debug(kLog, "utxo res: Ok({})", brevisto_types::debug_text(*res));
     } else {
-      log::debug(kLog, "utxo res: Err({})", debug_text(res.error()));
+      base::log::debug(kLog, "utxo res: Err({})", brevisto_types::debug_text(res.error()));
     }
   }
   return res;

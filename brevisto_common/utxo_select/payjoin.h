@@ -24,7 +24,7 @@ struct Args {
   ChangeWallets force_change_wallets;
   bool use_all_utxos = false;
 
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
 };
 
 struct Res {
@@ -37,7 +37,7 @@ struct Res {
   std::uint64_t server_fee = 0;        // fee-asset units, paid to the server
 
   friend bool operator==(const Res&, const Res&) = default;
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
 };
 
 using Result = std::expected<Res, UtxoSelectError>;
