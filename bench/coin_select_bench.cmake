@@ -1,0 +1,1 @@
+target_link_libraries(coin_select_bench PRIVATE brevisto_common)
