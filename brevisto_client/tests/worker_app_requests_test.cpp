@@ -8,6 +8,7 @@
 
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/app_requests.h"
+#include "testing/pin_server/pin_server.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -343,6 +344,60 @@ TEST(JadeLogin, TheRefusalLeavesTheSettingsAsTheyWere) {
   bool has_wallet = true;
   w.on_worker([&](WorkerData& data) { has_wallet = data.wallet_data.has_value(); });
   EXPECT_FALSE(has_wallet);
+}
+
+// The PIN-server exchange runs beside the worker: while the server holds its
+// reply other requests are answered, and the PIN reply follows.
+TEST(PinRequests, AnUnansweredPinServerHoldsOnlyItsOwnRequest) {
+  CaptureLogger logs;
+  brevisto_testing::pin_server::PinServer server;
+  WorkerHarness w;
+  brevisto_common::PinServerSettings settings;
+  settings.url = server.url();
+  settings.public_key = server.public_key_hex();
+  settings.extra_ca_file = server.ca_file();
+  settings.timeout = std::chrono::seconds(60);
+  w.pin_server = settings;
+  w.connect_succeeds(false);
+  w.start();
+
+  server.hold_replies();
+  To encrypt;
+  encrypt.mutable_encrypt_pin()->set_pin("123456");
+  encrypt.mutable_encrypt_pin()->set_mnemonic(std::string(kPhraseA));
+  w.send_ui(encrypt);
+  ASSERT_TRUE(eventually([&] { return server.held_replies() == 1; }));
+  To other;
+  other.mutable_blinded_values()->set_txid(std::string(64, '5'));
+  w.send_ui(other);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kBlindedValues).empty(); }));
+  EXPECT_TRUE(w.posts_of(From::kEncryptPin).empty());
+
+  server.release_replies();
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kEncryptPin).empty(); }));
+  const auto sealed = w.posts_of(From::kEncryptPin).at(0).encrypt_pin();
+  ASSERT_TRUE(sealed.has_data()) << sealed.error();
+
+  // The record opens with its PIN, and a wrong PIN is told apart.
+  for (const char* pin : {"123456", "654321"}) {
+    To decrypt;
+    auto* d = decrypt.mutable_decrypt_pin();
+    d->set_pin(pin);
+    d->set_salt(sealed.data().salt());
+    d->set_encrypted_data(sealed.data().encrypted_data());
+    d->set_pin_identifier(sealed.data().pin_identifier());
+    if (sealed.data().has_hmac()) d->set_hmac(sealed.data().hmac());
+    w.send_ui(decrypt);
+  }
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kDecryptPin).size() == 2; }));
+  std::vector<From::DecryptPin> opened;
+  for (const auto& p : w.posts_of(From::kDecryptPin)) opened.push_back(p.decrypt_pin());
+  // The two exchanges run side by side: their replies may come in either order.
+  std::sort(opened.begin(), opened.end(), [](const auto& a, const auto& b) { return a.has_mnemonic() > b.has_mnemonic(); });
+  EXPECT_EQ(opened[0].mnemonic(), kPhraseA);
+  ASSERT_TRUE(opened[1].has_error());
+  EXPECT_EQ(opened[1].error().error_code(), From::DecryptPin::WRONG_PIN);
+  EXPECT_EQ(logs.count_containing("abandon"), 0u) << "the phrase reached the log";
 }
 
 TEST(AppRequestsDeathTest, AnAccountOutsideTheProtocolStops) {

@@ -1,6 +1,8 @@
 #include "brevisto_client/worker/app_requests.h"
 
 #include <array>
+#include <system_error>
+#include <thread>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -141,54 +143,92 @@ void logout(WorkerData& data) {
   restart_ws_connection(data);
 }
 
-void encrypt_pin(WorkerData& data, const To::EncryptPin& request) {
-  From msg;
-  auto* out = msg.mutable_encrypt_pin();
-  auto sealed = brevisto_common::pin_encrypt(request.mnemonic(), request.pin(), data.proxy);
-  if (!sealed) {
-    out->set_error(sealed.error().text());
-  } else if (auto record = brevisto_common::pin_data_from_json(*sealed); !record) {
-    out->set_error(fmt::format("Invalid data: {}", record.error()));
-  } else {
-    auto* pin = out->mutable_data();
-    pin->set_salt(elements::hex_encode(record->salt));
-    pin->set_encrypted_data(elements::hex_encode(record->encrypted_data));
-    pin->set_pin_identifier(elements::hex_encode(record->pin_identifier));
-    if (record->hmac) pin->set_hmac(elements::hex_encode(*record->hmac));
+// Runs one PIN-server exchange on a helper thread: a server or proxy that
+// does not answer would otherwise hold every other request for the whole
+// connect and request time-outs. The reply comes back through the worker's
+// channel and is posted from the worker thread.
+template <typename Exchange>
+void run_pin_exchange(WorkerData& data, Exchange exchange) {
+  try {
+    std::thread([sender = data.worker_sender, exchange = std::move(exchange)]() mutable {
+      From reply = exchange();
+      const bool queued = sender
+                              .send(HelperJob{[reply = std::move(reply)](WorkerData& d) mutable {
+                                send_to_app(d.app_sender, std::move(reply));
+                              }})
+                              .has_value();
+      if (!queued) log::debug(kTarget, "sending pin reply failed: channel is closed");
+    }).detach();
+  } catch (const std::system_error&) {
+    brevisto_common::panic("failed to spawn thread");
   }
-  send_to_app(data.app_sender, std::move(msg));
+}
+
+// Clears a copied secret when the exchange is done with it.
+struct WipedText {
+  std::string text;
+  explicit WipedText(std::string value) : text(std::move(value)) {}
+  WipedText(WipedText&& other) noexcept : text(std::move(other.text)) { other.text.clear(); }
+  WipedText(const WipedText&) = delete;
+  WipedText& operator=(const WipedText&) = delete;
+  WipedText& operator=(WipedText&&) = delete;
+  ~WipedText() { brevisto_common::cipher::wipe(text); }
+};
+
+void encrypt_pin(WorkerData& data, const To::EncryptPin& request) {
+  run_pin_exchange(data, [mnemonic = WipedText(request.mnemonic()), pin = WipedText(request.pin()),
+                          proxy = data.proxy, server = data.pin_server]() {
+    From msg;
+    auto* out = msg.mutable_encrypt_pin();
+    auto sealed = brevisto_common::pin_encrypt(mnemonic.text, pin.text, proxy, server);
+    if (!sealed) {
+      out->set_error(sealed.error().text());
+    } else if (auto record = brevisto_common::pin_data_from_json(*sealed); !record) {
+      out->set_error(fmt::format("Invalid data: {}", record.error()));
+    } else {
+      auto* pin_data = out->mutable_data();
+      pin_data->set_salt(elements::hex_encode(record->salt));
+      pin_data->set_encrypted_data(elements::hex_encode(record->encrypted_data));
+      pin_data->set_pin_identifier(elements::hex_encode(record->pin_identifier));
+      if (record->hmac) pin_data->set_hmac(elements::hex_encode(*record->hmac));
+    }
+    return msg;
+  });
+}
+
+From decrypt_pin_error(std::string text, From::DecryptPin::ErrorCode code) {
+  From msg;
+  msg.mutable_decrypt_pin()->mutable_error()->set_error_msg(std::move(text));
+  msg.mutable_decrypt_pin()->mutable_error()->set_error_code(code);
+  return msg;
 }
 
 void decrypt_pin(WorkerData& data, const To::DecryptPin& request) {
-  From msg;
-  auto* out = msg.mutable_decrypt_pin();
-  auto fail = [&](std::string text, From::DecryptPin::ErrorCode code) {
-    out->mutable_error()->set_error_msg(std::move(text));
-    out->mutable_error()->set_error_code(code);
-    send_to_app(data.app_sender, std::move(msg));
-  };
   auto salt = elements::hex_decode(request.salt());
   auto encrypted = elements::hex_decode(request.encrypted_data());
   auto identifier = elements::hex_decode(request.pin_identifier());
   std::optional<elements::Bytes> hmac;
   if (request.has_hmac()) hmac = elements::hex_decode(request.hmac());
   if (!salt || !encrypted || !identifier || (request.has_hmac() && !hmac)) {
-    fail("Invalid data: PIN data is not hex", From::DecryptPin::INVALID_DATA);
+    send_to_app(data.app_sender, decrypt_pin_error("Invalid data: PIN data is not hex", From::DecryptPin::INVALID_DATA));
     return;
   }
   const brevisto_common::PinData record(std::move(*encrypted), std::move(*identifier), std::move(*salt),
                                         std::move(hmac));
-  auto phrase = brevisto_common::pin_decrypt(brevisto_common::pin_data_to_json(record), request.pin(), data.proxy);
-  if (!phrase) {
-    using Kind = brevisto_common::PinError::Kind;
-    const auto code = phrase.error().kind() == Kind::WrongPin       ? From::DecryptPin::WRONG_PIN
-                      : phrase.error().kind() == Kind::NetworkError ? From::DecryptPin::NETWORK_ERROR
-                                                                    : From::DecryptPin::INVALID_DATA;
-    fail(phrase.error().text(), code);
-    return;
-  }
-  out->set_mnemonic(std::move(*phrase));
-  send_to_app(data.app_sender, std::move(msg));
+  run_pin_exchange(data, [record = WipedText(brevisto_common::pin_data_to_json(record)), pin = WipedText(request.pin()),
+                          proxy = data.proxy, server = data.pin_server]() {
+    auto phrase = brevisto_common::pin_decrypt(record.text, pin.text, proxy, server);
+    if (!phrase) {
+      using Kind = brevisto_common::PinError::Kind;
+      const auto code = phrase.error().kind() == Kind::WrongPin       ? From::DecryptPin::WRONG_PIN
+                        : phrase.error().kind() == Kind::NetworkError ? From::DecryptPin::NETWORK_ERROR
+                                                                      : From::DecryptPin::INVALID_DATA;
+      return decrypt_pin_error(phrase.error().text(), code);
+    }
+    From msg;
+    msg.mutable_decrypt_pin()->set_mnemonic(std::move(*phrase));
+    return msg;
+  });
 }
 
 }  // namespace
