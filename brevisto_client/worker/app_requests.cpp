@@ -14,8 +14,8 @@
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/cipher.h"
 #include "brevisto_common/pin.h"
 #include "elements/bip39.h"
@@ -24,7 +24,7 @@
 
 namespace brevisto_client::worker {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 using brevisto::proto::From;
 using brevisto::proto::To;
 
@@ -160,7 +160,7 @@ void run_pin_exchange(WorkerData& data, Exchange exchange) {
       if (!queued) log::debug(kTarget, "sending pin reply failed: channel is closed");
     }).detach();
   } catch (const std::system_error&) {
-    brevisto_common::panic("failed to spawn thread");
+    base::panic("failed to spawn thread");
   }
 }
 
@@ -421,12 +421,12 @@ std::optional<std::string> txid_text(std::string_view text) {
 }
 
 Account checked_account(int value) {
-  if (value != brevisto::proto::REG && value != brevisto::proto::AMP_) brevisto_common::panic("must be valid");
+  if (value != brevisto::proto::REG && value != brevisto::proto::AMP_) base::panic("must be valid");
   return static_cast<Account>(value);
 }
 
 void send_wallet_loaded(WorkerData& data) {
-  if (!data.wallet_data) brevisto_common::panic("must be set");
+  if (!data.wallet_data) base::panic("must be set");
   if (data.wallet_data->wallet_loaded_sent) return;
   data.wallet_data->wallet_loaded_sent = true;
   From msg;
