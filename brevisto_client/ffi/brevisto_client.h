@@ -79,7 +79,9 @@ BREVISTO_API void brevisto_init_post_function(BrevistoPostFunction post) BREVIST
 BREVISTO_API uint64_t brevisto_client_start(int32_t env, const char* work_dir, const char* version,
                                             int64_t port) BREVISTO_NOEXCEPT;
 
-/* Queues one encoded `To` for the client's worker and returns at once. */
+/* Queues one encoded `To` for the client's worker and returns at once. A
+ * worker that has stopped (replaced by a later start, or ended after the app
+ * refused a post) drops the request. */
 BREVISTO_API void brevisto_send_request(uint64_t client, const uint8_t* data, uint64_t len) BREVISTO_NOEXCEPT;
 
 BREVISTO_API const uint8_t* brevisto_msg_ptr(uint64_t msg) BREVISTO_NOEXCEPT;
@@ -101,7 +103,8 @@ BREVISTO_API bool brevisto_verify_mnemonic(const char* mnemonic) BREVISTO_NOEXCE
 BREVISTO_API void brevisto_string_free(char* str) BREVISTO_NOEXCEPT;
 
 /* Hands a push payload to the last started client and waits (up to 25
- * seconds) until its worker has processed it. */
+ * seconds) until its worker has processed it; returns at once when that
+ * worker has stopped. */
 BREVISTO_API void brevisto_process_background(const char* payload) BREVISTO_NOEXCEPT;
 
 /* Function pointer types, for binding the exports at run time. */

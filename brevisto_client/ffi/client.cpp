@@ -196,7 +196,12 @@ void send_request(std::uint64_t client, const std::uint8_t* data, std::uint64_t 
       nullptr) {
     panic("empty message");
   }
-  if (!record->sender.send(worker::Ui{std::move(*to)})) panic("sending to message failed");
+  // A worker ends when a later start replaces it or after the app refused one
+  // of its replies, at a moment the app does not control: the request is
+  // dropped, as its reply would have been.
+  if (!record->sender.send(worker::Ui{std::move(*to)})) {
+    log::warn(kTarget, "sending to message failed: the worker has stopped, request dropped");
+  }
 }
 
 bool check_addr(std::uint64_t client, const char* addr, std::int32_t addr_type) {
@@ -273,7 +278,8 @@ void process_background_for(ClientRecord* client, const char* payload, const Bac
   auto [done, finished] = brevisto_common::oneshot<std::monostate>();
   const auto started = now();
   if (!client->sender.send(worker::Background{std::string(text), std::move(done)})) {
-    panic("sending to message failed");
+    log::warn(kTarget, "sending to message failed: the worker has stopped, background message dropped");
+    return;
   }
   // A released sender and a sent value both mean the worker is finished.
   auto result = finished.recv_for(wait.timeout);

@@ -225,16 +225,21 @@ TEST(Utf8, StrictChecks) {
   for (const auto& c : cases) EXPECT_EQ(ffi::is_valid_utf8(c.text), c.valid) << c.text;
 }
 
-namespace {
-void background_to_stopped_worker() {
+// A worker ends when a later start replaces it or after a refused post; a
+// request or a push payload that reaches it then is dropped with a warning.
+TEST(StoppedWorker, DropsRequestsAndBackgroundMessages) {
+  CaptureLogger logs;
   auto [tx, rx] = brevisto_common::channel<worker::WorkerMessage>();
   rx.close();
   ffi::ClientRecord record{tx, brevisto_types::Env::Prod};
-  ffi::process_background_for(&record, "{}", {});
-}
-}  // namespace
-
-TEST(ProcessBackgroundDeathTest, StoppedWorker) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(background_to_stopped_worker(), "sending to message failed");
+  const auto handle = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&record));
+  brevisto::proto::To to;
+  to.mutable_logout();
+  const std::string bytes = to.SerializeAsString();
+  ffi::send_request(handle, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  ffi::process_background_for(&record, "{}", {std::chrono::hours(1), {}});  // returns at once
+  EXPECT_TRUE(logs.has(fmt::format("WARN {} sending to message failed: the worker has stopped, request dropped", kFfi)));
+  EXPECT_TRUE(logs.has(
+      fmt::format("WARN {} sending to message failed: the worker has stopped, background message dropped", kFfi)));
+  EXPECT_FALSE(logs.has_prefix(fmt::format("INFO {} background message processing done", kFfi)));
 }

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/app_requests.h"
+#include "testing/pin_server/pin_server.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -185,10 +188,11 @@ TEST_F(AppFixture, WalletRequestsBeforeALoginAnswerWithTheirError) {
   EXPECT_EQ(u[0].load_utxos().error_msg(), "wallet not found");
   EXPECT_EQ(w.posts_of(From::kLoadAddresses).at(0).load_addresses().error_msg(), "wallet not found");
   EXPECT_EQ(w.posts_of(From::kCreateTxResult).at(0).create_tx_result().error_msg(), "wallet not found");
+  // Nothing known of the transaction: an error, not an empty success.
   const auto b = w.posts_of(From::kBlindedValues);
   ASSERT_EQ(b.size(), 1u);
-  EXPECT_TRUE(b[0].blinded_values().has_blinded_values());
-  EXPECT_EQ(b[0].blinded_values().blinded_values(), "");
+  EXPECT_EQ(b[0].blinded_values().txid(), std::string(64, '1'));
+  EXPECT_EQ(b[0].blinded_values().error_msg(), "blinded values not found");
   const auto shown = w.posts_of(From::kShowMessage);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].show_message().text(), "wallet not found");
@@ -197,23 +201,208 @@ TEST_F(AppFixture, WalletRequestsBeforeALoginAnswerWithTheirError) {
   EXPECT_TRUE(logs.has("ERROR brevisto_client::worker loading utxos failed: wallet not found"));
 }
 
-TEST(AppRequestsDeathTest, ProtocolMisuseStops) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto run = [](To to) {
-    WorkerData data;
-    data.clock = std::make_shared<TestClock>();
-    data.last_ui_msg = data.clock->wall_now();
-    data.app_sender.post = [](brevisto::proto::From&) { return true; };
-    handle_ui_message(data, to);
+// Before a login the stored secrets of a sent transaction are the answer,
+// in the order stored, as value, asset, value blinder, asset blinder.
+TEST_F(AppFixture, BlindedValuesBeforeALoginAreTheStoredSecrets) {
+  Settings initial;
+  const std::string txid = "00000000000000000000000000000000000000000000000000000000000000ff";
+  TxOutSecrets a;
+  a.value = 1500;
+  a.asset.bytes[0] = 0x01;     // internal order: the text ends in 01
+  a.value_bf.bytes[31] = 0x02;  // the text starts with 02
+  a.asset_bf.bytes.fill(0xcc);
+  TxOutSecrets b;
+  b.value = 7;
+  initial.tx_secrets[*brevisto_api::Txid::from_hex(txid)] = {a, b};
+  w.store = std::make_shared<MemorySettingsStore>(initial);
+  w.start();
+  To to;
+  to.mutable_blinded_values()->set_txid("00000000000000000000000000000000000000000000000000000000000000FF");
+  w.send_ui(to);
+  w.settle();
+  const auto replies = w.posts_of(From::kBlindedValues);
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].blinded_values().txid(), txid);
+  const std::string zeros(64, '0');
+  EXPECT_EQ(replies[0].blinded_values().blinded_values(),
+            fmt::format("1500,{}01,02{},{},7,{},{},{}", zeros.substr(2), zeros.substr(2), std::string(64, 'c'), zeros,
+                        zeros, zeros));
+  EXPECT_EQ(logs.count_containing(std::string(64, 'c')), 0u) << "blinders reached the log";
+}
+
+// Requests that decode but carry data the worker cannot use are answered
+// with their error reply, or dropped where the request has no reply or no
+// valid account to reply for; the worker goes on answering.
+TEST_F(AppFixture, UnusableRequestDataIsAnsweredOrDroppedAndTheWorkerGoesOn) {
+  auto undeclared = [](int field, int number) {
+    To to;
+    to.GetReflection()->MutableUnknownFields(&to)->AddVarint(field, static_cast<std::uint64_t>(number));
+    return to;
   };
-  To memo;
-  memo.mutable_set_memo()->set_account(brevisto::proto::REG);
-  memo.mutable_set_memo()->set_txid("not a txid");
-  EXPECT_DEATH(run(memo), "must be valid txid");
+  auto memo = [](std::string txid) {
+    To to;
+    to.mutable_set_memo()->set_account(brevisto::proto::REG);
+    to.mutable_set_memo()->set_txid(std::move(txid));
+    to.mutable_set_memo()->set_memo("m");
+    return to;
+  };
+  auto blinded = [](std::string txid) {
+    To to;
+    to.mutable_blinded_values()->set_txid(std::move(txid));
+    return to;
+  };
+  auto show = [](std::string txid) {
+    To to;
+    to.mutable_show_transaction()->set_txid(std::move(txid));
+    return to;
+  };
+  const struct {
+    const char* name;
+    To request;
+    From::MsgCase reply;  // MSG_NOT_SET: no reply
+    std::string text;     // the reply's error text
+  } cases[] = {
+      {"receive address of account 3", undeclared(To::kGetRecvAddress, 3), From::kShowMessage, "invalid account"},
+      {"receive address of account 0", undeclared(To::kGetRecvAddress, 0), From::kShowMessage, "invalid account"},
+      {"utxos of account 7", undeclared(To::kLoadUtxos, 7), From::MSG_NOT_SET, ""},
+      {"addresses of account -1", undeclared(To::kLoadAddresses, -1), From::MSG_NOT_SET, ""},
+      {"page 9", undeclared(To::kActivePage, 9), From::MSG_NOT_SET, ""},
+      {"memo on a short txid", memo(std::string(63, 'a')), From::MSG_NOT_SET, ""},
+      {"memo on a txid that is not hex", memo(std::string(63, 'a') + "g"), From::MSG_NOT_SET, ""},
+      {"memo on an empty txid", memo(""), From::MSG_NOT_SET, ""},
+      {"blinded values of a long txid", blinded(std::string(65, 'a')), From::kBlindedValues, "invalid txid"},
+      {"blinded values of a txid that is not hex", blinded(std::string(64, 'x')), From::kBlindedValues,
+       "invalid txid"},
+      {"show a txid that is not hex", show("zz"), From::MSG_NOT_SET, ""},
+  };
+  w.start();
+  // Answered only by a worker that is still running.
+  const std::string marker_txid(64, '9');
+  const To marker = blinded(marker_txid);
+  std::size_t seen = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.send_ui(c.request);
+    w.send_ui(marker);
+    std::vector<From> replies;
+    ASSERT_TRUE(eventually([&] {
+      const auto posts = w.posts();
+      replies.clear();
+      for (std::size_t i = seen; i < posts.size(); ++i) {
+        const auto kind = posts[i].msg_case();
+        if (kind == From::kBlindedValues && posts[i].blinded_values().txid() == marker_txid) {
+          seen = i + 1;
+          return true;
+        }
+        if (kind == From::kShowMessage || kind == From::kBlindedValues) replies.push_back(posts[i]);
+      }
+      return false;
+    }));
+    if (c.reply == From::MSG_NOT_SET) {
+      EXPECT_TRUE(replies.empty());
+      continue;
+    }
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].msg_case(), c.reply);
+    if (c.reply == From::kShowMessage) EXPECT_EQ(replies[0].show_message().text(), c.text);
+    if (c.reply == From::kBlindedValues) {
+      EXPECT_EQ(replies[0].blinded_values().error_msg(), c.text);
+      EXPECT_EQ(replies[0].blinded_values().txid(), c.request.blinded_values().txid());
+    }
+  }
+  EXPECT_EQ(w.store->saves(), 0);  // no memo stored under an invalid txid
+  EXPECT_EQ(logs.count_containing("request ignored: active_page with the undeclared value 9"), 1u) << logs.dump();
+}
+
+// This build opens no Jade: the refusal comes before the login id step, so
+// it stores nothing, resets nothing and leaves the connection alone, also
+// when the settings hold the login id of that Jade from an earlier run.
+TEST(JadeLogin, TheRefusalLeavesTheSettingsAsTheyWere) {
+  CaptureLogger logs;
+  WorkerHarness w;  // the wallet sessions of the build, not a test hook
+  Settings initial;
+  initial.device_key = "device-key";
+  initial.login_id = login_id_of(LoginChoice{LoginChoice::Jade{"jade-1"}});
+  w.store = std::make_shared<MemorySettingsStore>(initial);
+  w.connect_succeeds(false);
+  w.start();
+  w.settle();
+  w.clear_commands();
+  for (const char* id : {"jade-1", "jade-2"}) {
+    To to;
+    to.mutable_login()->set_jade_id(id);
+    w.send_ui(to);
+  }
+  w.settle();
+  const auto logins = w.posts_of(From::kLogin);
+  ASSERT_EQ(logins.size(), 2u);
+  for (const auto& l : logins) EXPECT_EQ(l.login().error_msg(), "Jade is not available yet");
+  EXPECT_EQ(w.store->saves(), 0);
+  EXPECT_EQ(w.store->stored(), initial);
+  EXPECT_TRUE(w.commands().empty());  // no connection restart
+  EXPECT_TRUE(w.posts_of(From::kWalletLoaded).empty());
+  bool has_wallet = true;
+  w.on_worker([&](WorkerData& data) { has_wallet = data.wallet_data.has_value(); });
+  EXPECT_FALSE(has_wallet);
+}
+
+// The PIN-server exchange runs beside the worker: while the server holds its
+// reply other requests are answered, and the PIN reply follows.
+TEST(PinRequests, AnUnansweredPinServerHoldsOnlyItsOwnRequest) {
+  CaptureLogger logs;
+  brevisto_testing::pin_server::PinServer server;
+  WorkerHarness w;
+  brevisto_common::PinServerSettings settings;
+  settings.url = server.url();
+  settings.public_key = server.public_key_hex();
+  settings.extra_ca_file = server.ca_file();
+  settings.timeout = std::chrono::seconds(60);
+  w.pin_server = settings;
+  w.connect_succeeds(false);
+  w.start();
+
+  server.hold_replies();
+  To encrypt;
+  encrypt.mutable_encrypt_pin()->set_pin("123456");
+  encrypt.mutable_encrypt_pin()->set_mnemonic(std::string(kPhraseA));
+  w.send_ui(encrypt);
+  ASSERT_TRUE(eventually([&] { return server.held_replies() == 1; }));
+  To other;
+  other.mutable_blinded_values()->set_txid(std::string(64, '5'));
+  w.send_ui(other);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kBlindedValues).empty(); }));
+  EXPECT_TRUE(w.posts_of(From::kEncryptPin).empty());
+
+  server.release_replies();
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kEncryptPin).empty(); }));
+  const auto sealed = w.posts_of(From::kEncryptPin).at(0).encrypt_pin();
+  ASSERT_TRUE(sealed.has_data()) << sealed.error();
+
+  // The record opens with its PIN, and a wrong PIN is told apart.
+  for (const char* pin : {"123456", "654321"}) {
+    To decrypt;
+    auto* d = decrypt.mutable_decrypt_pin();
+    d->set_pin(pin);
+    d->set_salt(sealed.data().salt());
+    d->set_encrypted_data(sealed.data().encrypted_data());
+    d->set_pin_identifier(sealed.data().pin_identifier());
+    if (sealed.data().has_hmac()) d->set_hmac(sealed.data().hmac());
+    w.send_ui(decrypt);
+  }
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kDecryptPin).size() == 2; }));
+  std::vector<From::DecryptPin> opened;
+  for (const auto& p : w.posts_of(From::kDecryptPin)) opened.push_back(p.decrypt_pin());
+  // The two exchanges run side by side: their replies may come in either order.
+  std::sort(opened.begin(), opened.end(), [](const auto& a, const auto& b) { return a.has_mnemonic() > b.has_mnemonic(); });
+  EXPECT_EQ(opened[0].mnemonic(), kPhraseA);
+  ASSERT_TRUE(opened[1].has_error());
+  EXPECT_EQ(opened[1].error().error_code(), From::DecryptPin::WRONG_PIN);
+  EXPECT_EQ(logs.count_containing("abandon"), 0u) << "the phrase reached the log";
+}
+
+TEST(AppRequestsDeathTest, AnAccountOutsideTheProtocolStops) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(checked_account(3), "must be valid");
-  To undeclared;  // an account number the protocol lacks: kept among the unknown fields
-  undeclared.GetReflection()->MutableUnknownFields(&undeclared)->AddVarint(11, 3);
-  EXPECT_DEATH(run(undeclared), "must be valid");
 }
 
 }  // namespace

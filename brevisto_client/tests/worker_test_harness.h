@@ -135,6 +135,7 @@ class WorkerHarness {
     start.clock = real_clock ? std::shared_ptr<Clock>(std::make_shared<SystemClock>()) : std::shared_ptr<Clock>(clock);
     start.settings = store;
     start.hooks = hooks;
+    start.pin_server = pin_server;
     auto link = link_;
     if (link_factory) {
       start.link_factory = link_factory;
@@ -259,6 +260,8 @@ class WorkerHarness {
   // A real connection instead of the scripted link, on the machine's clock.
   ServerLinkFactory link_factory;
   bool real_clock = false;
+  // The PIN server of encryptPin and decryptPin (a test peer).
+  std::optional<brevisto_common::PinServerSettings> pin_server;
 
  private:
   std::filesystem::path dir_;

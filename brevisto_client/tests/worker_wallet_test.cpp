@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -90,6 +91,39 @@ TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
   ASSERT_EQ(recv_address.size(), 1u) << logs.dump();
   EXPECT_TRUE(recv_address[0].recv_address().addr().addr().starts_with("el1"));
   EXPECT_EQ(logs.count_containing("legal winner"), 0u);
+
+  // The unblinding data of a received payment, as the node reports it: the
+  // value in satoshi, the asset, the value blinder and the asset blinder.
+  const auto& paid = wallet["transactions"][0];
+  const std::string txid = paid["txid"].get<std::string>();
+  To blinded;
+  blinded.mutable_blinded_values()->set_txid(txid);
+  w.send_ui(blinded);
+  To show;
+  show.mutable_show_transaction()->set_txid(txid);
+  w.send_ui(show);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kShowTransaction).empty(); })) << logs.dump();
+  const auto values = w.posts_of(From::kBlindedValues);
+  ASSERT_EQ(values.size(), 1u);
+  ASSERT_TRUE(values[0].blinded_values().has_blinded_values()) << values[0].blinded_values().error_msg();
+  const std::string text = values[0].blinded_values().blinded_values();
+  for (const auto& d : paid["details"]) {
+    if (d["category"] != "receive") continue;
+    const auto sats = static_cast<std::uint64_t>(std::llround(d["amount"].get<double>() * 1e8));
+    const std::string secret = fmt::format("{},{},{},{}", sats, d["asset"].get<std::string>(),
+                                           d["amountblinder"].get<std::string>(), d["assetblinder"].get<std::string>());
+    EXPECT_NE(text.find(secret), std::string::npos) << secret << "\n" << text;
+  }
+  EXPECT_EQ(logs.count_containing(paid["details"][0]["amountblinder"].get<std::string>()), 0u);
+
+  // Shown once; the list that comes with it is still the whole list.
+  const auto shown = w.posts_of(From::kShowTransaction);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].show_transaction().tx().id(), txid);
+  ASSERT_TRUE(eventually([&] {
+    const auto lists = w.posts_of(From::kUpdatedTxs);
+    return static_cast<std::size_t>(lists.back().updated_txs().items_size()) >= expected.size();
+  }));
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "brevisto_client/worker/app_requests.h"
 
+#include <array>
+#include <system_error>
+#include <thread>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "brevisto_api/json_writer.h"
 #include "brevisto_client/log_text.h"
+#include "brevisto_client/worker/kivro_ses_single.h"
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
@@ -137,54 +143,92 @@ void logout(WorkerData& data) {
   restart_ws_connection(data);
 }
 
-void encrypt_pin(WorkerData& data, const To::EncryptPin& request) {
-  From msg;
-  auto* out = msg.mutable_encrypt_pin();
-  auto sealed = brevisto_common::pin_encrypt(request.mnemonic(), request.pin(), data.proxy);
-  if (!sealed) {
-    out->set_error(sealed.error().text());
-  } else if (auto record = brevisto_common::pin_data_from_json(*sealed); !record) {
-    out->set_error(fmt::format("Invalid data: {}", record.error()));
-  } else {
-    auto* pin = out->mutable_data();
-    pin->set_salt(elements::hex_encode(record->salt));
-    pin->set_encrypted_data(elements::hex_encode(record->encrypted_data));
-    pin->set_pin_identifier(elements::hex_encode(record->pin_identifier));
-    if (record->hmac) pin->set_hmac(elements::hex_encode(*record->hmac));
+// Runs one PIN-server exchange on a helper thread: a server or proxy that
+// does not answer would otherwise hold every other request for the whole
+// connect and request time-outs. The reply comes back through the worker's
+// channel and is posted from the worker thread.
+template <typename Exchange>
+void run_pin_exchange(WorkerData& data, Exchange exchange) {
+  try {
+    std::thread([sender = data.worker_sender, exchange = std::move(exchange)]() mutable {
+      From reply = exchange();
+      const bool queued = sender
+                              .send(HelperJob{[reply = std::move(reply)](WorkerData& d) mutable {
+                                send_to_app(d.app_sender, std::move(reply));
+                              }})
+                              .has_value();
+      if (!queued) log::debug(kTarget, "sending pin reply failed: channel is closed");
+    }).detach();
+  } catch (const std::system_error&) {
+    base::panic("failed to spawn thread");
   }
-  send_to_app(data.app_sender, std::move(msg));
+}
+
+// Clears a copied secret when the exchange is done with it.
+struct WipedText {
+  std::string text;
+  explicit WipedText(std::string value) : text(std::move(value)) {}
+  WipedText(WipedText&& other) noexcept : text(std::move(other.text)) { other.text.clear(); }
+  WipedText(const WipedText&) = delete;
+  WipedText& operator=(const WipedText&) = delete;
+  WipedText& operator=(WipedText&&) = delete;
+  ~WipedText() { brevisto_common::cipher::wipe(text); }
+};
+
+void encrypt_pin(WorkerData& data, const To::EncryptPin& request) {
+  run_pin_exchange(data, [mnemonic = WipedText(request.mnemonic()), pin = WipedText(request.pin()),
+                          proxy = data.proxy, server = data.pin_server]() {
+    From msg;
+    auto* out = msg.mutable_encrypt_pin();
+    auto sealed = brevisto_common::pin_encrypt(mnemonic.text, pin.text, proxy, server);
+    if (!sealed) {
+      out->set_error(sealed.error().text());
+    } else if (auto record = brevisto_common::pin_data_from_json(*sealed); !record) {
+      out->set_error(fmt::format("Invalid data: {}", record.error()));
+    } else {
+      auto* pin_data = out->mutable_data();
+      pin_data->set_salt(elements::hex_encode(record->salt));
+      pin_data->set_encrypted_data(elements::hex_encode(record->encrypted_data));
+      pin_data->set_pin_identifier(elements::hex_encode(record->pin_identifier));
+      if (record->hmac) pin_data->set_hmac(elements::hex_encode(*record->hmac));
+    }
+    return msg;
+  });
+}
+
+From decrypt_pin_error(std::string text, From::DecryptPin::ErrorCode code) {
+  From msg;
+  msg.mutable_decrypt_pin()->mutable_error()->set_error_msg(std::move(text));
+  msg.mutable_decrypt_pin()->mutable_error()->set_error_code(code);
+  return msg;
 }
 
 void decrypt_pin(WorkerData& data, const To::DecryptPin& request) {
-  From msg;
-  auto* out = msg.mutable_decrypt_pin();
-  auto fail = [&](std::string text, From::DecryptPin::ErrorCode code) {
-    out->mutable_error()->set_error_msg(std::move(text));
-    out->mutable_error()->set_error_code(code);
-    send_to_app(data.app_sender, std::move(msg));
-  };
   auto salt = elements::hex_decode(request.salt());
   auto encrypted = elements::hex_decode(request.encrypted_data());
   auto identifier = elements::hex_decode(request.pin_identifier());
   std::optional<elements::Bytes> hmac;
   if (request.has_hmac()) hmac = elements::hex_decode(request.hmac());
   if (!salt || !encrypted || !identifier || (request.has_hmac() && !hmac)) {
-    fail("Invalid data: PIN data is not hex", From::DecryptPin::INVALID_DATA);
+    send_to_app(data.app_sender, decrypt_pin_error("Invalid data: PIN data is not hex", From::DecryptPin::INVALID_DATA));
     return;
   }
   const brevisto_common::PinData record(std::move(*encrypted), std::move(*identifier), std::move(*salt),
                                         std::move(hmac));
-  auto phrase = brevisto_common::pin_decrypt(brevisto_common::pin_data_to_json(record), request.pin(), data.proxy);
-  if (!phrase) {
-    using Kind = brevisto_common::PinError::Kind;
-    const auto code = phrase.error().kind() == Kind::WrongPin       ? From::DecryptPin::WRONG_PIN
-                      : phrase.error().kind() == Kind::NetworkError ? From::DecryptPin::NETWORK_ERROR
-                                                                    : From::DecryptPin::INVALID_DATA;
-    fail(phrase.error().text(), code);
-    return;
-  }
-  out->set_mnemonic(std::move(*phrase));
-  send_to_app(data.app_sender, std::move(msg));
+  run_pin_exchange(data, [record = WipedText(brevisto_common::pin_data_to_json(record)), pin = WipedText(request.pin()),
+                          proxy = data.proxy, server = data.pin_server]() {
+    auto phrase = brevisto_common::pin_decrypt(record.text, pin.text, proxy, server);
+    if (!phrase) {
+      using Kind = brevisto_common::PinError::Kind;
+      const auto code = phrase.error().kind() == Kind::WrongPin       ? From::DecryptPin::WRONG_PIN
+                        : phrase.error().kind() == Kind::NetworkError ? From::DecryptPin::NETWORK_ERROR
+                                                                      : From::DecryptPin::INVALID_DATA;
+      return decrypt_pin_error(phrase.error().text(), code);
+    }
+    From msg;
+    msg.mutable_decrypt_pin()->set_mnemonic(std::move(*phrase));
+    return msg;
+  });
 }
 
 }  // namespace
@@ -205,22 +249,78 @@ void app_state(WorkerData& data, bool active) {
   if (active) check_ws_connection(data);
 }
 
-void active_page(WorkerData& data, int page) {
-  if (!brevisto::proto::ActivePage_IsValid(page)) base::panic("must be valid");
-  const auto next = static_cast<brevisto::proto::ActivePage>(page);
+void active_page(WorkerData& data, brevisto::proto::ActivePage next) {
   if (next == data.active_page) return;
   update_value_subscriptions(data, false);
   data.active_page = next;
   update_value_subscriptions(data, true);
 }
 
-std::string checked_txid(const std::string& text) {
-  if (text.size() != 64 || !elements::hex_decode(text)) base::panic("must be valid txid");
-  std::string lower = text;
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+// "{value},{asset},{value blinder},{asset blinder}", the ids and blinders in
+// their reversed hex form.
+std::string secrets_text(std::uint64_t value, const std::array<std::uint8_t, 32>& asset,
+                         const std::array<std::uint8_t, 32>& value_bf, const std::array<std::uint8_t, 32>& asset_bf) {
+  auto hex = [](const std::array<std::uint8_t, 32>& bytes) {
+    return elements::hex_encode_reversed(elements::ByteView(bytes.data(), bytes.size()));
+  };
+  return fmt::format("{},{},{},{}", value, hex(asset), hex(value_bf), hex(asset_bf));
+}
+
+// The unblinding data of one transaction: the own inputs and outputs the
+// sessions know, then the secrets stored when this wallet sent it.
+void blinded_values(WorkerData& data, const To::BlindedValues& request) {
+  From reply;
+  auto* out = reply.mutable_blinded_values();
+  const auto txid = txid_text(request.txid());
+  if (!txid) {
+    out->set_txid(request.txid());
+    out->set_error_msg("invalid txid");
+    send_to_app(data.app_sender, std::move(reply));
+    return;
   }
-  return lower;
+  out->set_txid(*txid);
+  const auto key = *brevisto_api::Txid::from_hex(*txid);
+  elements::Hash256 internal{};
+  std::copy(key.bytes.begin(), key.bytes.end(), internal.begin());
+
+  std::vector<std::string> texts;
+  for (const Account account : {brevisto::proto::REG, brevisto::proto::AMP_}) {
+    auto session = get_session(data, account);
+    if (!session) continue;
+    auto txs = (*session)->get_transactions(internal);
+    if (!txs) continue;  // not a transaction of this account
+    for (const auto& tx : *txs) {
+      for (const auto* list : {&tx.inputs, &tx.outputs}) {
+        for (const auto& s : *list) texts.push_back(secrets_text(s.value, s.asset, s.value_bf, s.asset_bf));
+      }
+    }
+  }
+  if (auto stored = data.settings.tx_secrets.find(key); stored != data.settings.tx_secrets.end()) {
+    for (const auto& s : stored->second) {
+      texts.push_back(secrets_text(s.value, s.asset.bytes, s.value_bf.bytes, s.asset_bf.bytes));
+    }
+  }
+  if (texts.empty()) {
+    out->set_error_msg("blinded values not found");
+  } else {
+    out->set_blinded_values(fmt::format("{}", fmt::join(texts, ",")));
+  }
+  for (auto& text : texts) brevisto_common::cipher::wipe(text);
+  send_to_app(data.app_sender, std::move(reply));
+}
+
+// A request whose account or page number the protocol does not declare
+// arrives without a set case (the number is kept among the unknown fields).
+// It is data from the app, not a state of the worker: the receive address
+// is refused the way its other failures are; the others are logged and
+// dropped (their replies would have to name an account, and this request
+// has none).
+void undeclared_number_request(WorkerData& data, const To& msg) {
+  const auto* field = brevisto::proto::received_case(msg, *To::descriptor()->FindOneofByName("msg"));
+  const auto number = field ? brevisto::proto::enum_number(msg, *field) : std::nullopt;
+  log::warn(kTarget, "request ignored: {} with the undeclared value {}", field ? field->name() : std::string("?"),
+            number ? fmt::format("{}", *number) : std::string("?"));
+  if (field && field->number() == To::kGetRecvAddress) show_message(data, "invalid account");
 }
 
 void network_settings(WorkerData& data, const To::NetworkSettings& request) {
@@ -276,12 +376,6 @@ void wallet_request_without_wallet(WorkerData& data, const To& msg) {
     case To::kLoadTransactions:
       reply.mutable_load_transactions()->set_error_msg(std::string(kNoWallet));
       break;
-    case To::kBlindedValues:
-      reply.mutable_blinded_values()->set_txid(checked_txid(msg.blinded_values().txid()));
-      reply.mutable_blinded_values()->set_blinded_values("");
-      break;
-    case To::kShowTransaction:
-      return;
     default:
       return;
   }
@@ -315,6 +409,15 @@ std::string login_id_of(const LoginChoice& choice) {
       elements::ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), "brevisto_client/login_id");
   brevisto_common::cipher::wipe(text);
   return elements::hex_encode(elements::ByteView(key.data(), key.size()));
+}
+
+std::optional<std::string> txid_text(std::string_view text) {
+  if (text.size() != 64 || !elements::hex_decode(text)) return std::nullopt;
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
 }
 
 Account checked_account(int value) {
@@ -367,27 +470,32 @@ void handle_ui_message(WorkerData& data, const To& msg) {
     }
     case To::kAppState: app_state(data, msg.app_state().active()); return;
     case To::kNetworkSettings: network_settings(data, msg.network_settings()); return;
-    case To::kSetMemo:
-      data.settings.tx_memos[*brevisto_api::Txid::from_hex(checked_txid(msg.set_memo().txid()))] =
-          msg.set_memo().memo();
+    case To::kSetMemo: {
+      const auto txid = txid_text(msg.set_memo().txid());
+      if (!txid) {
+        log::warn(kTarget, "set memo ignored: invalid txid");
+        return;
+      }
+      data.settings.tx_memos[*brevisto_api::Txid::from_hex(*txid)] = msg.set_memo().memo();
       save_settings(data);
       return;
-    case To::kActivePage: active_page(data, static_cast<int>(msg.active_page())); return;
+    }
+    case To::kActivePage: active_page(data, msg.active_page()); return;
+    case To::kBlindedValues: blinded_values(data, msg.blinded_values()); return;
+    case To::kShowTransaction:
+      // Without a wallet there is nothing to show.
+      if (data.wallet_data && data.hooks.wallet_request) data.hooks.wallet_request(data, msg);
+      return;
     case To::kGetRecvAddress:
     case To::kCreateTx:
     case To::kSendTx:
-    case To::kBlindedValues:
-    case To::kShowTransaction:
     case To::kLoadUtxos:
     case To::kLoadAddresses:
     case To::kLoadTransactions:
       if (data.wallet_data && data.hooks.wallet_request && data.hooks.wallet_request(data, msg)) return;
       wallet_request_without_wallet(data, msg);
       return;
-    case To::MSG_NOT_SET:
-      // Only an enumeration case with an undeclared number arrives without a
-      // set case: an account or page number the protocol does not have.
-      base::panic("must be valid");
+    case To::MSG_NOT_SET: undeclared_number_request(data, msg); return;
     default:
       not_available(data, msg);
       return;

@@ -2,7 +2,9 @@
 // The worker's handling of one app request: the suspend check, the request
 // log line, then the case.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "brevisto.pb.h"
 #include "brevisto_client/worker/state.h"
@@ -16,6 +18,10 @@ void handle_ui_message(WorkerData& data, const brevisto::proto::To& msg);
 std::string serialize_login_wallet(const LoginChoice& choice);
 // 64 lower-case hex characters of the key derived from that text.
 std::string login_id_of(const LoginChoice& choice);
+
+// A txid as the app sends it: 64 hex digits, returned in lower case; any
+// other text is none.
+std::optional<std::string> txid_text(std::string_view text);
 
 // The account of a request: REG or AMP_; any other number is a misuse of
 // the protocol and stops the process ("must be valid").

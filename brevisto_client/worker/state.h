@@ -22,6 +22,7 @@
 #include "brevisto_client/worker/server_link.h"
 #include "brevisto_client/worker/worker_settings.h"
 #include "brevisto_common/channel.h"
+#include "brevisto_common/pin.h"
 #include "brevisto_types/env.h"
 #include "brevisto_types/proxy.h"
 
@@ -117,8 +118,14 @@ struct WalletConnect {
 
 struct Quit {};
 
+// The result of a helper thread's network exchange (the PIN server),
+// applied on the worker thread whether or not a wallet is loaded.
+struct HelperJob {
+  WorkerJob job;
+};
+
 using WorkerMessage =
-    std::variant<Ui, Ws, AccountJob, WalletNotification, Background, WalletConnect, Quit>;
+    std::variant<Ui, Ws, AccountJob, WalletNotification, Background, WalletConnect, Quit, HelperJob>;
 using WorkerSender = brevisto_common::Sender<WorkerMessage>;
 using WorkerReceiver = brevisto_common::Receiver<WorkerMessage>;
 
@@ -279,6 +286,8 @@ struct WorkerData {
   std::optional<NetworkChoice> network_settings;
   std::optional<brevisto_types::ProxyAddress> proxy;
   std::optional<std::string> push_token;
+  // The PIN server of encryptPin and decryptPin.
+  brevisto_common::PinServerSettings pin_server;
 
   brevisto_types::AssetId policy_asset;
   std::map<brevisto_types::AssetId, brevisto_api::Asset> known_assets;

@@ -176,6 +176,8 @@ void process_account_txs_result(WorkerData& data, Account account,
       From msg;
       *msg.mutable_show_transaction()->mutable_tx() = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
       send_to_app(data.app_sender, std::move(msg));
+      // Shown once, like the pending send: later loads only update the list.
+      wallet.show_txid.reset();
     }
   }
   From msg;
@@ -386,6 +388,24 @@ void load_transactions_request(WorkerData& data) {
 
 }  // namespace
 
+void show_transaction_request(WorkerData& data, const To::ShowTransaction& request) {
+  if (!data.wallet_data) return;
+  std::optional<elements::Hash256> txid;
+  if (request.has_txid()) {
+    auto text = txid_text(request.txid());
+    if (!text) {
+      log::warn(kTarget, "show transaction ignored: invalid txid");
+      return;
+    }
+    auto internal = elements::hex_decode_reversed(*text);
+    txid.emplace();
+    std::copy(internal->begin(), internal->end(), txid->begin());
+  }
+  data.wallet_data->show_txid = txid;
+  load_account_txs(data, brevisto::proto::REG);
+  load_account_txs(data, brevisto::proto::AMP_);
+}
+
 std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
                                                          const std::string& cache_dir) {
   const auto* phrase = std::get_if<LoginChoice::Mnemonic>(&choice.value);
@@ -439,10 +459,11 @@ void sync_wallet(WorkerData& data, Account account) {
 void load_account_txs(WorkerData& data, Account account) {
   auto session = get_session(data, account);
   if (!session) return;
-  std::optional<elements::Hash256> txid;
-  if (data.wallet_data->show_txid) txid = *data.wallet_data->show_txid;
+  // Always the whole list: the result replaces the account's transactions
+  // (a load of the one transaction to show would shrink it), and the
+  // transaction to show is picked from it.
   run_job(
-      data, account, [session = *session, txid] { return session->get_transactions(txid); },
+      data, account, [session = *session] { return session->get_transactions(std::nullopt); },
       [account](WorkerData& d, std::expected<std::vector<WalletTx>, std::string> result) {
         process_account_txs_result(d, account, std::move(result));
       });
@@ -460,6 +481,7 @@ bool handle_wallet_request(WorkerData& data, const To& msg) {
     case To::kLoadTransactions: load_transactions_request(data); return true;
     case To::kCreateTx: create_tx_request(data, msg.create_tx()); return true;
     case To::kSendTx: send_tx_request(data, msg.send_tx()); return true;
+    case To::kShowTransaction: show_transaction_request(data, msg.show_transaction()); return true;
     default: return false;
   }
 }

@@ -30,6 +30,10 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
                                                          const std::string& cache_dir);
 void sync_wallet(WorkerData& data, Account account);
 void load_account_txs(WorkerData& data, Account account);
+// Keeps the transaction to show (or none) and loads both accounts'
+// transactions; From.showTransaction follows when the loaded list holds it.
+// Nothing happens without a wallet.
+void show_transaction_request(WorkerData& data, const brevisto::proto::To::ShowTransaction& request);
 void wake_kit_sync(WorkerData& data);
 // getRecvAddress, createTx, sendTx, loadUtxos, loadAddresses, loadTransactions;
 // false for the others.

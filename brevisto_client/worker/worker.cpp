@@ -205,6 +205,8 @@ bool dispatch(WorkerData& data, WorkerMessage& message) {
     handle_background(*background);
   } else if (auto* connect = std::get_if<WalletConnect>(&message)) {
     if (connect->handle) connect->handle(data);
+  } else if (auto* helper = std::get_if<HelperJob>(&message)) {
+    helper->job(data);
   } else {
     log::warn(kTarget, "quit message received, exit");
     return false;
@@ -282,6 +284,7 @@ void run_worker(WorkerStart start) {
   data.policy_asset = brevisto_types::env_network(data.env).policy_asset;
   data.registry_url = start.registry_url ? std::move(*start.registry_url)
                                          : std::string(brevisto_types::env_network(data.env).registry_url);
+  if (start.pin_server) data.pin_server = std::move(*start.pin_server);
   data.last_ui_msg = data.clock->wall_now();
   log::debug(kTarget, "proxy: {}", brevisto_types::debug_string(data.proxy));
 

@@ -128,7 +128,34 @@ PinServer::PinServer() : http_(http::ServerOptions{.tls = true}) {
   }
 }
 
-PinServer::~PinServer() { http_.stop(); }
+PinServer::~PinServer() { stop(); }
+
+void PinServer::stop() {
+  {
+    std::lock_guard lock(mu_);
+    stopping_ = true;
+  }
+  released_.notify_all();
+  http_.stop();
+}
+
+void PinServer::hold_replies() {
+  std::lock_guard lock(mu_);
+  hold_ = true;
+}
+
+void PinServer::release_replies() {
+  {
+    std::lock_guard lock(mu_);
+    hold_ = false;
+  }
+  released_.notify_all();
+}
+
+int PinServer::held_replies() const {
+  std::lock_guard lock(mu_);
+  return held_;
+}
 
 std::string PinServer::public_key_hex() const { return hex(serialize(pubkey_of(static_secret_), true)); }
 
@@ -276,6 +303,12 @@ http::Response PinServer::pin_call(const std::string& operation, const http::Req
   if (fault == Fault::RequestStatus500) return http::Response::json("{\"error\":\"internal\"}", 500);
   if (fault == Fault::ReplyMalformedJson) return http::Response::json("{\"encrypted_key\":");
 
+  {
+    std::unique_lock lock(mu_);
+    ++held_;
+    released_.wait(lock, [&] { return !hold_ || stopping_; });
+    --held_;
+  }
   Key32 server_key = server_key_for(slot, pin_secret);
   if (writer) {
     return http::Response::json(writer(ReplyContext{operation, server_key, keys[2], keys[3]}));

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -70,10 +71,16 @@ class PinServer {
   // Replaces the get/set reply body (the request is still checked).
   void set_reply_writer(ReplyWriter writer);
 
+  // While held, get/set replies wait (the request already checked) until
+  // release_replies() or the server stops; held_replies() counts them.
+  void hold_replies();
+  void release_replies();
+  int held_replies() const;
+
   std::vector<Call> calls() const;
   std::vector<http::Request> requests() const { return http_.requests(); }
   int handshakes() const;
-  void stop() { http_.stop(); }
+  void stop();
 
   // The key the server hands out for this slot and PIN secret.
   Key32 server_key_for(const Bytes& slot, const Key32& pin_secret) const;
@@ -91,6 +98,10 @@ class PinServer {
   std::vector<std::pair<Bytes, Key32>> ephemerals_;  // compressed ske -> secret
   std::vector<Call> calls_;
   int handshakes_ = 0;
+  std::condition_variable released_;
+  bool hold_ = false;
+  bool stopping_ = false;
+  int held_ = 0;
 };
 
 // Helpers for reply writers: AES-256-CBC with PKCS#7, HMAC-SHA256, hex.

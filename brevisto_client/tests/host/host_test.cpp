@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "brevisto.pb.h"
 #include "brevisto_client/ffi/brevisto_client.h"
 #include "brevisto_client/tests/host/host_library.h"
+#include "proto/codec.h"
 
 namespace {
 
@@ -28,6 +31,11 @@ constexpr const char* kLiquidPolicyAsset =
     "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
 constexpr const char* kTestnetPolicyAsset =
     "144c654344aa716d6f3abcc1ca90e5641e4e2a7f633bc09fe3baf64585819a49";
+
+std::atomic<int>& refused_posts() {
+  static std::atomic<int>& count = *new std::atomic<int>(0);
+  return count;
+}
 
 }  // namespace
 
@@ -81,8 +89,9 @@ TEST(ClientLibrary, StartsEveryEnvironment) {
   EXPECT_EQ(handles.size(), 4u);
 }
 
-// Without a post function the reply is dropped; the worker keeps running, and
-// the next start (which has to stop it) goes through.
+// Without a post function every reply is refused and dropped; the worker
+// ends after the request (as after any refused post), and the next start
+// goes through.
 TEST(ClientLibrary, RepliesWithoutPostFunctionAreDropped) {
   lib().init_post_function(nullptr);
   const std::uint64_t first = lib().client_start(0, work_dir().c_str(), "v", 2000);
@@ -176,21 +185,138 @@ TEST(ClientLibrary, CheckAddress) {
   }
 }
 
-// Misuse ends the process with the fixed texts (each in a child process).
-// A request case whose enumeration number the schema does not declare is
-// still a request: it reaches the worker, which stops on a page number the
-// protocol does not have.
-TEST(ClientLibraryDeathTest, UndeclaredEnumerationNumberReachesTheWorker) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto send_page_9 = [] {
-    const std::uint64_t client = start(0, 3000);
-    read_reply(next_post(3000));
-    const std::uint8_t active_page_9[] = {0x98, 0x01, 0x09};  // field 19, varint 9
-    lib().send_request(client, active_page_9, sizeof active_page_9);
-    lib().process_background("{}");  // waits while the worker handles the request
-    std::this_thread::sleep_for(std::chrono::seconds(30));
+namespace {
+
+// Sends `to` and then a marker request that every running worker answers
+// (blinded values of a transaction nobody knows); returns the replies
+// posted to `port` before the marker's.
+std::vector<brevisto::proto::From> replies_before_marker(std::uint64_t client, std::int64_t port,
+                                                         const std::string& bytes) {
+  lib().send_request(client, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  brevisto::proto::To marker;
+  marker.mutable_blinded_values()->set_txid(std::string(64, '9'));
+  send(client, marker);
+  std::vector<brevisto::proto::From> out;
+  for (;;) {
+    auto reply = read_reply(next_post(port));
+    if (reply.has_blinded_values() && reply.blinded_values().txid() == std::string(64, '9')) return out;
+    out.push_back(std::move(reply));
+  }
+}
+
+std::string bytes_of(std::initializer_list<std::uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+}  // namespace
+
+// Requests that decode but carry numbers or texts the worker cannot use are
+// data, not misuse: they get their error reply or none, and the worker goes on.
+TEST(ClientLibrary, UnusableRequestDataIsAnsweredWithoutStopping) {
+  const std::int64_t port = 3100;
+  const std::uint64_t client = start(6, port);
+  (void)read_reply(next_post(port));
+  brevisto::proto::To memo;
+  memo.mutable_set_memo()->set_account(brevisto::proto::REG);
+  memo.mutable_set_memo()->set_txid("not a txid");
+  memo.mutable_set_memo()->set_memo("m");
+  brevisto::proto::To blinded;
+  blinded.mutable_blinded_values()->set_txid(std::string(64, 'g'));
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string reply;  // the text form of the one reply, empty for none
+  } cases[] = {
+      {"page 9", bytes_of({0x98, 0x01, 0x09}), ""},                   // field 19, varint 9
+      {"receive address of account 3", bytes_of({0x58, 0x03}), "show_message { text: \"invalid account\" }"},
+      {"utxos of account 7", bytes_of({0x88, 0x01, 0x07}), ""},       // field 17
+      {"addresses of account 0", bytes_of({0x90, 0x01, 0x00}), ""},   // field 18
+      {"memo on a txid that is not one", encode(memo), ""},
+      {"blinded values of a txid that is not hex", encode(blinded),
+       "blinded_values { txid: \"" + std::string(64, 'g') + "\" error_msg: \"invalid txid\" }"},
   };
-  EXPECT_DEATH(send_page_9(), "must be valid");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> texts;
+    for (const auto& r : replies_before_marker(client, port, c.bytes)) {
+      // Only the replies these requests could have; the start's assets and
+      // the connection events of the unreachable local server come between.
+      if (r.has_show_message() || r.has_blinded_values() || r.has_load_utxos() || r.has_load_addresses() ||
+          r.has_recv_address()) {
+        texts.push_back(r.ShortDebugString());
+      }
+    }
+    if (c.reply.empty()) {
+      EXPECT_TRUE(texts.empty()) << texts.front();
+    } else {
+      ASSERT_EQ(texts.size(), 1u);
+      EXPECT_EQ(texts[0], c.reply);
+    }
+  }
+}
+
+// Mutated encodings of ordinary requests: every one that still decodes to a
+// request goes to the worker, which keeps answering. Requests that would
+// reach outside peers (login, PIN server, proxy and network changes) are
+// left out; the seed is fixed.
+TEST(ClientLibrary, MutatedRequestsNeverStopTheWorker) {
+  const std::int64_t port = 3200;
+  const std::uint64_t client = start(6, port);
+  (void)read_reply(next_post(port));
+  std::vector<std::string> seeds;
+  auto seed = [&](auto fill) {
+    brevisto::proto::To to;
+    fill(to);
+    seeds.push_back(to.SerializePartialAsString());  // required fields may stay unset
+  };
+  using To = brevisto::proto::To;
+  seed([](To& to) {
+    to.mutable_set_memo()->set_account(brevisto::proto::AMP_);
+    to.mutable_set_memo()->set_txid(std::string(64, 'a'));
+    to.mutable_set_memo()->set_memo("memo");
+  });
+  seed([](To& to) { to.mutable_blinded_values()->set_txid(std::string(64, 'b')); });
+  seed([](To& to) { to.mutable_show_transaction()->set_txid(std::string(64, 'c')); });
+  seed([](To& to) { to.set_active_page(brevisto::proto::PEG_IN); });
+  seed([](To& to) { to.set_load_utxos(brevisto::proto::REG); });
+  seed([](To& to) { to.set_get_recv_address(brevisto::proto::AMP_); });
+  seed([](To& to) { to.mutable_app_state()->set_active(true); });
+  seed([](To& to) { to.mutable_create_tx(); });
+  seed([](To& to) { to.mutable_market_subscribe(); });
+  const std::set<int> outside = {brevisto::proto::To::kLogin, brevisto::proto::To::kEncryptPin,
+                                 brevisto::proto::To::kDecryptPin, brevisto::proto::To::kProxySettings,
+                                 brevisto::proto::To::kNetworkSettings};
+  const auto* oneof = brevisto::proto::To::descriptor()->FindOneofByName("msg");
+  std::mt19937 rng(20261215);
+  int sent = 0;
+  for (int i = 0; i < 100000 && sent < 3000; ++i) {
+    std::string bytes = seeds[rng() % seeds.size()];
+    const int edits = 1 + static_cast<int>(rng() % 3);
+    for (int e = 0; e < edits && !bytes.empty(); ++e) {
+      const std::size_t at = rng() % bytes.size();
+      switch (rng() % 4) {
+        case 0: bytes[at] = static_cast<char>(rng()); break;
+        case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1u << (rng() % 8))); break;
+        case 2: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>(rng())); break;
+        default: bytes.erase(at, 1); break;
+      }
+    }
+    brevisto::proto::To to;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (!brevisto::proto::decode_message(data, bytes.size(), to)) continue;  // misuse: not sent
+    const auto* request = brevisto::proto::received_case(to, *oneof);
+    if (request == nullptr || outside.contains(request->number())) continue;
+    lib().send_request(client, data, bytes.size());
+    ++sent;
+    if (sent % 200 == 0) {
+      for (const auto& p : take_posts(port)) (void)read_reply(p);
+    }
+  }
+  EXPECT_EQ(sent, 3000);
+  const auto last = replies_before_marker(client, port, encode([] {
+    brevisto::proto::To to;
+    to.mutable_show_transaction();
+    return to;
+  }()));
+  (void)last;  // the marker's reply came: the worker is still running
 }
 
 TEST(ClientLibraryDeathTest, MisuseStops) {
@@ -227,17 +353,42 @@ TEST(ClientLibraryDeathTest, MisuseStops) {
   EXPECT_DEATH(lib().process_background("\xff"), "invalid c-str");
 }
 
-// A handle whose worker a later start stopped can no longer send.
-TEST(ClientLibraryDeathTest, SendingToAStoppedWorkerStops) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(
-      {
-        const auto first = start(0, 1);
-        (void)start(0, 2);
-        brevisto::proto::To to;
-        to.mutable_logout();
-        const std::string bytes = encode(to);
-        lib().send_request(first, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-      },
-      "sending to message failed");
+namespace {
+// A post function that refuses every post to port 4999: the app's port of
+// that client has closed.
+bool refuse_port_4999(std::int64_t port, BrevistoNativeObject* object) {
+  if (port == 4999) {
+    refused_posts().fetch_add(1);
+    return false;
+  }
+  return record_post(port, object);
+}
+}  // namespace
+
+// A worker stops when a later start replaces it or after the app refused one
+// of its posts, at a moment the app does not control. Requests and push
+// payloads that reach it then are dropped; the process goes on.
+TEST(ClientLibrary, RequestsToAStoppedWorkerAreDropped) {
+  brevisto::proto::To logout;
+  logout.mutable_logout();
+
+  const auto replaced = start(6, 4001);
+  (void)read_reply(next_post(4001));
+  const auto current = start(6, 4002);
+  (void)read_reply(next_post(4002));
+  send(replaced, logout);
+
+  lib().init_post_function(&refuse_port_4999);
+  const auto refused = lib().client_start(6, work_dir().c_str(), "v", 4999);
+  send(refused, logout);             // the worker ends after this request
+  lib().process_background("{}");  // dropped or never served: returns either way
+  ASSERT_TRUE(eventually([] { return refused_posts().load() >= 2; }));  // envSettings, logout
+  for (int i = 0; i < 3; ++i) send(refused, logout);
+  lib().process_background("{}");
+  lib().init_post_function(&record_post);
+
+  // A new client of this process answers as before.
+  const auto again = start(6, 4003);
+  (void)replies_before_marker(again, 4003, encode(logout));
+  (void)current;
 }
