@@ -522,9 +522,9 @@ reg::RegistryInfos lookup(WorkerData& data, std::span<const brevisto_types::Asse
   reg::GetAssetsParams q;
   q.assets_id = std::vector<reg::AssetId>(ids.begin(), ids.end());
   q.config = registry_config(data.env, data.registry_url, proxy_text(data));
-  // The wallet's cache is named by the master key. Before the first refresh
-  // has made one, the lookup reads the local registry directly, so a start
-  // alone writes no settings.
+  // The wallet's cache is named by the master key and sealed under the cache
+  // key. Before the first refresh has made both, the lookup reads the local
+  // registry directly, so a start alone writes no settings.
   if (data.settings.master_pub_key && data.settings.registry_cache_key) {
     q.xpub = data.settings.master_pub_key->key();
     q.cache_key = registry_cache_cipher(data.settings);

@@ -10,7 +10,7 @@
 // ("settings.json.invalid", then ".invalid.1", ...), logs it and starts from
 // the default record. Writes go through "settings.json.tmp", flushed and
 // renamed, readable by the owner only (the file holds the master blinding
-// key, output secrets and the device key).
+// key, output secrets, the device key and the registry cache's key).
 
 #include <array>
 #include <cstdint>
