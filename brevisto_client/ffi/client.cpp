@@ -14,9 +14,9 @@
 #include <openssl/ssl.h>
 
 #include "brevisto_client/ffi/app_port.h"
-#include "brevisto_common/base/fs.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/fs.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/log_init.h"
 #include "brevisto_common/random_id.h"
 #include "elements/address.h"
@@ -42,8 +42,8 @@ namespace {
 
 namespace brevisto_client::ffi {
 
-namespace log = brevisto_common::log;
-using brevisto_common::panic;
+namespace log = base::log;
+using base::panic;
 
 namespace {
 
@@ -131,7 +131,7 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
   std::call_once(log_once, [&] {
     // A work directory that does not exist yet (the first start of a new
     // installation) is made here, owner-only, so that the log file can open.
-    auto made = brevisto_common::create_owner_only_directories(work_dir);
+    auto made = base::create_owner_only_directories(work_dir);
     brevisto_common::log_init(work_dir, "brevisto");
     if (!made) {
       log::error(kTarget, "creating the work directory {} failed: {}", work_dir, made.error().message());
@@ -139,7 +139,7 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
       log::info(kTarget, "created the work directory {}", work_dir);
     }
   });
-  brevisto_common::install_panic_handler();
+  base::install_panic_handler();
   log::info(kTarget, "started: {} ({}/{})", BREVISTO_REVISION, kOsName, kArchName);
 
   auto [sender, receiver] = brevisto_common::channel<worker::WorkerMessage>();

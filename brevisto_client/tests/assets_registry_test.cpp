@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "brevisto_common/base/fs.h"
+#include "base/fs.h"
 #include "kivro_registry/cache.h"
 
 namespace brevisto_client::worker {
@@ -115,7 +115,7 @@ TEST(ResolveRegistryAssets, BuiltInAssetsResolveThroughTheWalletCache) {
   // process's: run alone, as CTest runs it, this test set it up here.)
   const auto path = dir / "registry" / "cached" / kivro_registry::cache_file_name(xpub);
   if (std::filesystem::exists(path)) {
-    auto file = brevisto_common::read_file(path);
+    auto file = base::read_file(path);
     ASSERT_TRUE(file);
     const elements::Bytes sealed(file->begin(), file->end());
     EXPECT_TRUE(kivro_common::aead_decrypt_prefixed(sealed, cache_key));

@@ -16,11 +16,11 @@
 #include "brevisto_client/tests/eventually.h"
 #include "brevisto_client/ffi/client.h"
 #include "brevisto_client/worker/worker.h"
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 using namespace brevisto_client;
 using namespace std::chrono_literals;
-namespace blog = brevisto_common::log;
+namespace blog = base::log;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/models.h"
-#include "brevisto_common/base/fs.h"
+#include "base/fs.h"
 #include "elements/encoding.h"
 #include "kivro_registry/builtin.h"
 #include "kivro_registry/cache.h"
@@ -192,7 +192,7 @@ TEST(WorkerAssets, ServerListIsCachedAndPostedWithRegistryIcons) {
   w.on_worker([&](WorkerData& data) { EXPECT_EQ(data.known_assets.at(usdt).name, "Tether"); });
 
   // The cache holds the server's list as received, tagged with this build.
-  auto text = brevisto_common::read_file(w.data_dir(Env::Prod) / "assets_cache.json");
+  auto text = base::read_file(w.data_dir(Env::Prod) / "assets_cache.json");
   ASSERT_TRUE(text);
   auto cache = decode_assets_cache(*text);
   ASSERT_TRUE(cache);
@@ -283,7 +283,7 @@ TEST(WorkerAssets, CacheSealedUnderTheMasterKeyAloneIsRebuilt) {
                                                     *kivro_common::registry_cache_key(xpub));
   std::string old_file(sealed->nonce.begin(), sealed->nonce.end());
   old_file.append(sealed->sealed.begin(), sealed->sealed.end());
-  ASSERT_TRUE(brevisto_common::write_file_atomic(cache_file, old_file));
+  ASSERT_TRUE(base::write_file_atomic(cache_file, old_file));
 
   w.start(Env::Prod);
   w.settle();
@@ -300,7 +300,7 @@ TEST(WorkerAssets, CacheSealedUnderTheMasterKeyAloneIsRebuilt) {
 
   // Where this process's registry lives here (each test in a process of its
   // own, as CTest runs them), the file was written again under the secret key.
-  auto now = brevisto_common::read_file(cache_file);
+  auto now = base::read_file(cache_file);
   ASSERT_TRUE(now);
   if (*now != old_file) {
     const elements::Bytes bytes(now->begin(), now->end());

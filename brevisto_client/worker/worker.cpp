@@ -14,13 +14,13 @@
 #include "brevisto_client/worker/server_requests.h"
 #include "brevisto_client/worker/worker_config.h"
 #include "brevisto_client/worker/ws_link.h"
-#include "brevisto_common/base/fs.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/fs.h"
+#include "base/log.h"
+#include "base/panic.h"
 
 namespace brevisto_client::worker {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 using brevisto::proto::From;
 using namespace api;
 
@@ -40,7 +40,7 @@ From env_settings(brevisto_types::Env env) {
 
 std::string create_data_path(const std::string& work_dir, brevisto_types::Env env) {
   const auto path = std::filesystem::path(work_dir) / std::string(brevisto_types::env_data(env).name);
-  if (!brevisto_common::create_owner_only_directories(path)) brevisto_common::panic("can't create data path");
+  if (!base::create_owner_only_directories(path)) base::panic("can't create data path");
   return path.string();
 }
 
@@ -121,7 +121,7 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
     log::debug(kTarget, "ignore notification from a deleted wallet, account: {}", account_name(note.account));
     return;
   }
-  if (!data.wallet_data) brevisto_common::panic("must be set");
+  if (!data.wallet_data) base::panic("must be set");
   auto sync = [&] {
     if (data.hooks.sync_wallet) data.hooks.sync_wallet(data, note.account);
   };

@@ -1,4 +1,4 @@
-#include "brevisto_common/base/fs.h"
+#include "base/fs.h"
 
 #include <sys/stat.h>
 
@@ -11,13 +11,13 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
-namespace brevisto_common {
+namespace base {
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_common::fs";
+constexpr std::string_view kTarget = "base::fs";
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
@@ -152,4 +152,4 @@ std::expected<std::string, std::error_code> read_file(const std::filesystem::pat
   return out;
 }
 
-}  // namespace brevisto_common
+}  // namespace base

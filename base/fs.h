@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace brevisto_common {
+namespace base {
 
 // The temporary file is created afresh (a stale one of an earlier failed
 // write is removed first) with `mode`, readable and writable by the owner
@@ -36,4 +36,4 @@ std::expected<bool, std::error_code> create_owner_only_directories(const std::fi
 // The whole file; errc::no_such_file_or_directory when it is missing.
 std::expected<std::string, std::error_code> read_file(const std::filesystem::path& path);
 
-}  // namespace brevisto_common
+}  // namespace base

@@ -1,4 +1,4 @@
-#include "brevisto_common/base/fs.h"
+#include "base/fs.h"
 
 #include <filesystem>
 #include <string>
@@ -15,17 +15,17 @@ TEST(Fs, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   fs::create_directories(dir);
   const fs::path file = dir / "settings.json";
 
-  ASSERT_TRUE(brevisto_common::write_file_atomic(file, "first version, longer"));
-  ASSERT_TRUE(brevisto_common::write_file_atomic(file, "second"));
-  EXPECT_EQ(brevisto_common::read_file(file).value(), "second");
+  ASSERT_TRUE(base::write_file_atomic(file, "first version, longer"));
+  ASSERT_TRUE(base::write_file_atomic(file, "second"));
+  EXPECT_EQ(base::read_file(file).value(), "second");
   EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
 
-  const auto missing = brevisto_common::read_file(dir / "nope");
+  const auto missing = base::read_file(dir / "nope");
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error(), std::errc::no_such_file_or_directory);
 
   // A target inside a missing folder fails cleanly and keeps nothing behind.
-  EXPECT_FALSE(brevisto_common::write_file_atomic(dir / "missing" / "x", "data"));
+  EXPECT_FALSE(base::write_file_atomic(dir / "missing" / "x", "data"));
   fs::remove_all(dir);
 }
 
@@ -36,17 +36,17 @@ TEST(Fs, AtomicWriteCreatesOwnerOnlyFilesEvenOverAStaleWideTemporary) {
   const mode_t old_mask = ::umask(022);
 
   // A world-readable leftover of an earlier failed save, and a wide target.
-  ASSERT_TRUE(brevisto_common::write_file_atomic(file, "old", fs::perms(0644)));
+  ASSERT_TRUE(base::write_file_atomic(file, "old", fs::perms(0644)));
   { std::FILE* f = std::fopen((dir / "settings.json.tmp").c_str(), "w"); std::fputs("stale secret", f); std::fclose(f); }
   fs::permissions(dir / "settings.json.tmp", fs::perms(0644));
 
-  ASSERT_TRUE(brevisto_common::write_file_atomic(file, "new"));
+  ASSERT_TRUE(base::write_file_atomic(file, "new"));
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, fs::perms(0600));
-  EXPECT_EQ(brevisto_common::read_file(file).value(), "new");
+  EXPECT_EQ(base::read_file(file).value(), "new");
   EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
 
   // An explicit mode is kept (narrowed by the umask only).
-  ASSERT_TRUE(brevisto_common::write_file_atomic(dir / "public.json", "{}", fs::perms(0666)));
+  ASSERT_TRUE(base::write_file_atomic(dir / "public.json", "{}", fs::perms(0666)));
   EXPECT_EQ(fs::status(dir / "public.json").permissions() & fs::perms::mask, fs::perms(0644));
 
   ::umask(old_mask);
@@ -63,8 +63,8 @@ TEST(Fs, AtomicWriteGoesRoundATemporaryNameThatCannotBeUsed) {
   fs::create_directories(dir / "settings.json.tmp" / "inside");
 
   for (const char* content : {"first", "second"}) {  // every save, not only the first
-    ASSERT_TRUE(brevisto_common::write_file_atomic(file, content)) << content;
-    EXPECT_EQ(brevisto_common::read_file(file).value(), content);
+    ASSERT_TRUE(base::write_file_atomic(file, content)) << content;
+    EXPECT_EQ(base::read_file(file).value(), content);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, fs::perms(0600));
   }
   // The obstacle stays; no fresh temporary file is left behind.
@@ -74,7 +74,7 @@ TEST(Fs, AtomicWriteGoesRoundATemporaryNameThatCannotBeUsed) {
   EXPECT_EQ(entries, 2u);
 
   // A folder that does not exist still fails, with the first error.
-  const auto missing = brevisto_common::write_file_atomic(dir / "missing" / "x", "data");
+  const auto missing = base::write_file_atomic(dir / "missing" / "x", "data");
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error(), std::errc::no_such_file_or_directory);
   ::umask(old_mask);
@@ -89,18 +89,18 @@ TEST(Fs, CreatesMissingDirectoriesOwnerOnly) {
   const mode_t old_mask = ::umask(0);
   const auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; };
 
-  auto made = brevisto_common::create_owner_only_directories(dir / "a" / "b" / "c");
+  auto made = base::create_owner_only_directories(dir / "a" / "b" / "c");
   ASSERT_TRUE(made);
   EXPECT_TRUE(*made);
   for (const auto& p : {dir / "a", dir / "a" / "b", dir / "a" / "b" / "c"}) EXPECT_EQ(mode(p), fs::perms(0700)) << p;
   EXPECT_EQ(mode(dir), fs::perms(0755));  // an existing folder is left as it is
 
-  made = brevisto_common::create_owner_only_directories(dir / "a" / "b" / "c" / "");
+  made = base::create_owner_only_directories(dir / "a" / "b" / "c" / "");
   ASSERT_TRUE(made);
   EXPECT_FALSE(*made);
 
   { std::FILE* f = std::fopen((dir / "file").c_str(), "w"); std::fclose(f); }
-  const auto blocked = brevisto_common::create_owner_only_directories(dir / "file" / "sub");
+  const auto blocked = base::create_owner_only_directories(dir / "file" / "sub");
   ASSERT_FALSE(blocked);
   EXPECT_EQ(blocked.error(), std::errc::not_a_directory);
   ::umask(old_mask);
