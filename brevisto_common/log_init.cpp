@@ -1,5 +1,9 @@
 #include "brevisto_common/log_init.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -129,9 +133,16 @@ std::expected<std::unique_ptr<FileLogger>, std::string> FileLogger::open(
   if (std::filesystem::is_directory(path, ec)) {
     return std::unexpected(fmt::format("{}: {}", path.string(), std::strerror(EISDIR)));
   }
-  std::FILE* file = std::fopen(path.c_str(), "ae");
+  // The log names wallets, assets and addresses: readable by the owner only,
+  // also when an older file was made wider.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return std::unexpected(fmt::format("{}: {}", path.string(), std::strerror(errno)));
+  ::fchmod(fd, S_IRUSR | S_IWUSR);  // a file of another owner keeps its mode
+  std::FILE* file = ::fdopen(fd, "a");
   if (file == nullptr) {
-    return std::unexpected(fmt::format("{}: {}", path.string(), std::strerror(errno)));
+    const int error = errno;
+    ::close(fd);
+    return std::unexpected(fmt::format("{}: {}", path.string(), std::strerror(error)));
   }
   return std::unique_ptr<FileLogger>(new FileLogger(file, std::move(filter), std::move(clock)));
 }
@@ -156,6 +167,8 @@ void move_aside_large_log(const std::filesystem::path& work_dir, std::string_vie
   const auto size = std::filesystem::file_size(current, ec);
   if (ec || size <= kLogKeepLimit) return;
   std::filesystem::rename(current, previous, ec);  // a failed move leaves the file in place
+  // The moved file keeps the mode it had, which an older build made wider.
+  if (!ec) std::filesystem::permissions(previous, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
 }
 
 bool log_init(const std::filesystem::path& work_dir, std::string_view name) {

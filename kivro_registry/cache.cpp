@@ -51,9 +51,10 @@ std::string ids_text(const std::vector<AssetId>& ids) {
 
 }  // namespace
 
-Cache Cache::empty(std::optional<elements::ExtendedKey> xpub) {
+Cache Cache::empty(std::optional<elements::ExtendedKey> xpub, std::optional<kivro_common::CacheCipher> key) {
   Cache c;
   c.xpub = std::move(xpub);
+  c.key = std::move(key);
   return c;
 }
 
@@ -159,8 +160,9 @@ std::expected<std::unique_ptr<CacheFiles>, RegistryError> CacheFiles::open(const
   std::error_code ec;
   if (!fs::exists(dir, ec)) {
     log::debug(kTarget, "creating registry cache directory as {}", dir.string());
-    fs::create_directory(dir, ec);
-    if (ec) return std::unexpected(RegistryError::io(ec));
+    if (auto made = base::create_owner_only_directories(dir); !made) {
+      return std::unexpected(RegistryError::io(made.error()));
+    }
   }
   // Entries that cannot be listed or are not regular files are skipped.
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -181,20 +183,18 @@ std::expected<CacheFiles::Locked, RegistryError> CacheFiles::lock() {
   return Locked(*this, std::move(*guard));
 }
 
-Cache CacheFiles::Locked::load(const elements::ExtendedKey& xpub) {
+Cache CacheFiles::Locked::load(const elements::ExtendedKey& xpub, const kivro_common::CacheCipher& key) {
   const elements::ExtendedKey pub = xpub.neuter();
   auto it = files_.files_.find(cache_file_name(pub));
-  if (it == files_.files_.end()) return Cache::empty(pub);
+  if (it == files_.files_.end()) return Cache::empty(pub, key);
 
   auto fail = [&](const std::string& why) {
     log::warn(kTarget, "couldn't deserialize cached file due to {}", why);
-    return Cache::empty(pub);
+    return Cache::empty(pub, key);
   };
-  auto cipher = kivro_common::registry_cache_key(pub);
-  if (!cipher) return fail(cipher.error().text());
   const int fd = ::open(it->second.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return fail(std::error_code(errno, std::generic_category()).message());
-  auto plain = kivro_common::aead_decrypt_file(fd, *cipher);
+  auto plain = kivro_common::aead_decrypt_file(fd, key);
   ::close(fd);
   if (!plain) return fail(plain.error().text());
   auto cache = decode_cache(*plain);
@@ -209,16 +209,15 @@ Cache CacheFiles::Locked::load(const elements::ExtendedKey& xpub) {
     icon = acceptable_icon(icon->second) ? std::next(icon) : cache->icons.erase(icon);
   }
   cache->xpub = pub;
+  cache->key = key;
   return std::move(*cache);
 }
 
 std::expected<void, RegistryError> CacheFiles::Locked::write(const Cache& cache) {
-  BREVISTO_ASSERT(cache.xpub.has_value());
+  BREVISTO_ASSERT(cache.xpub.has_value() && cache.key.has_value());
   const elements::ExtendedKey pub = cache.xpub->neuter();
   std::string plain = encode_cache(cache);
-  auto cipher = kivro_common::registry_cache_key(pub);
-  if (!cipher) return std::unexpected(RegistryError::from(cipher.error()));
-  auto sealed = kivro_common::aead_encrypt_prefixed(elements::Bytes(plain.begin(), plain.end()), *cipher);
+  auto sealed = kivro_common::aead_encrypt_prefixed(elements::Bytes(plain.begin(), plain.end()), *cache.key);
   elements::secure_wipe(plain.data(), plain.size());
   if (!sealed) return std::unexpected(RegistryError::from(sealed.error()));
   std::string file(sealed->nonce.begin(), sealed->nonce.end());

@@ -2,9 +2,14 @@
 // The per-wallet caches: what a wallet has already resolved and which ids the
 // local store was found not to know. One sealed file per wallet in
 // <registry dir>/cached, named by the SHA-256 (hex) of the wallet's extended
-// public key text and sealed under a key derived from it (kivro_common). The
-// plaintext is the CBOR map {assets, icons, missing_assets, missing_icons};
-// the key itself is never stored. Files are replaced atomically.
+// public key text. The extended public key is public (its owner keeps it in
+// the clear), so it only names the file: the file is sealed under a
+// secret 32-byte key that the caller keeps with the wallet's other secrets
+// and hands in with every lookup. The plaintext is the CBOR map {assets,
+// icons, missing_assets, missing_icons}; the key is never written here. A
+// file that does not open under the key (one sealed under another key, for
+// example an older key derived from the extended public key) counts as no
+// cache and is replaced by the next write. Files are replaced atomically.
 
 #include <expected>
 #include <filesystem>
@@ -14,6 +19,7 @@
 #include <vector>
 
 #include "elements/bip32.h"
+#include "kivro_common/util.h"
 #include "kivro_registry/asset_entry.h"
 #include "kivro_registry/error.h"
 #include "kivro_registry/lock.h"
@@ -26,8 +32,10 @@ struct Cache {
   std::vector<AssetId> missing_assets;  // in order of addition
   std::vector<AssetId> missing_icons;
   std::optional<elements::ExtendedKey> xpub;  // never written
+  std::optional<kivro_common::CacheCipher> key;  // never written, never shown
 
-  static Cache empty(std::optional<elements::ExtendedKey> xpub = std::nullopt);
+  static Cache empty(std::optional<elements::ExtendedKey> xpub = std::nullopt,
+                     std::optional<kivro_common::CacheCipher> key = std::nullopt);
 };
 
 std::string encode_cache(const Cache& cache);
@@ -50,8 +58,8 @@ class CacheFiles {
     // Never fails: no file, a file that does not open or decode (warning
     // "couldn't deserialize cached file due to <error>"), all give the empty
     // cache. Records that fail verification are left out.
-    Cache load(const elements::ExtendedKey& xpub);
-    // Cbor, Common or Io.
+    Cache load(const elements::ExtendedKey& xpub, const kivro_common::CacheCipher& key);
+    // Needs the cache's xpub and key. Cbor, Common or Io.
     std::expected<void, RegistryError> write(const Cache& cache);
     std::size_t file_count() const { return files_.files_.size(); }
 

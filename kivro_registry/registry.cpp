@@ -88,10 +88,11 @@ RegistryInfos restricted(const Cache& cache, const std::vector<AssetId>& ids, Re
 }
 
 std::expected<RegistryInfos, RegistryError> cache_lookup(Registry::State& s, const std::vector<AssetId>& ids,
-                                                         const Config& config, const elements::ExtendedKey& xpub) {
+                                                         const Config& config, const elements::ExtendedKey& xpub,
+                                                         const kivro_common::CacheCipher& key) {
   auto locked = s.caches->lock();
   if (!locked) return std::unexpected(locked.error());
-  Cache cache = locked->load(xpub);
+  Cache cache = locked->load(xpub, key);
   if (log::enabled(log::Level::Debug, kTarget)) log::debug(kTarget, "`get_assets` using cache {}", debug_string(cache));
 
   std::vector<AssetId> cached, to_resolve;
@@ -251,10 +252,10 @@ std::expected<RegistrySource, RegistryError> refresh_kind(Registry::State& s, co
   }
   log::debug(kRegistryTarget, "downloaded {} {}", downloaded, text(kind));
 
-  if (p.xpub) {
+  if (p.xpub && p.cache_key) {
     auto locked = s.caches->lock();
     if (!locked) return std::unexpected(locked.error());
-    Cache cache = locked->load(*p.xpub);
+    Cache cache = locked->load(*p.xpub, *p.cache_key);
     auto update = [](auto& cached, std::vector<AssetId>& missing, const auto& fresh) {
       std::unordered_set<AssetId, AssetIdHash> arrived;
       for (const auto& [id, record] : fresh) {
@@ -340,7 +341,7 @@ std::expected<RegistryInfos, RegistryError> Registry::get_assets(const GetAssets
     return filtered(all->first, all->second, q);
   }
   if (q.category || q.names || q.tickers) return std::unexpected(RegistryError::plain(RegistryError::Kind::GetAssetsIdNotAlone));
-  if (q.xpub) return cache_lookup(s, *q.assets_id, q.config, *q.xpub);
+  if (q.xpub && q.cache_key) return cache_lookup(s, *q.assets_id, q.config, *q.xpub, *q.cache_key);
   // Ids alone: look the ids up instead of reading every record.
   auto local = s.store->lookup(n, *q.assets_id);
   if (!local) return std::unexpected(local.error());

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "elements/bip32.h"
+#include "kivro_common/util.h"
 #include "kivro_registry/asset_entry.h"
 #include "kivro_registry/error.h"
 #include "kivro_registry/network.h"
@@ -39,12 +40,16 @@ struct GetAssetsParams {
   std::optional<std::vector<std::string>> tickers;
   std::optional<AssetCategory> category;
   Config config;
+  // The wallet's cache takes part only when both are given: the extended
+  // public key names its file, the secret key seals it.
   std::optional<elements::ExtendedKey> xpub;
+  std::optional<kivro_common::CacheCipher> cache_key;
 };
 
 struct RefreshAssetsParams {
   Config config;
-  std::optional<elements::ExtendedKey> xpub;
+  std::optional<elements::ExtendedKey> xpub;  // with cache_key, as for a lookup
+  std::optional<kivro_common::CacheCipher> cache_key;
   bool assets = false;
   bool icons = false;
 };

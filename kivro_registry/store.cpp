@@ -98,9 +98,9 @@ std::expected<std::unique_ptr<Store>, RegistryError> Store::open(const fs::path&
   std::unique_ptr<Store> store(new Store());
   for (ElementsNetwork n : kAllNetworks) {
     const fs::path dir = registry_dir / std::string(text(n));
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return std::unexpected(RegistryError::io(ec));
+    if (auto made = base::create_owner_only_directories(dir); !made) {
+      return std::unexpected(RegistryError::io(made.error()));
+    }
 
     auto seed = [&](const fs::path& path, auto&& content) -> std::expected<void, RegistryError> {
       std::error_code exists_ec;

@@ -157,9 +157,9 @@ WalletResult<Wallet> Wallet::create(const Network& network, std::string_view tex
   std::string canonical = parsed->to_string_with_checksum();
   auto impl = std::make_unique<Impl>(network, std::move(*parsed), canonical, store_dir, kStoreKeyLabel);
 
-  std::error_code ec;
-  std::filesystem::create_directories(store_dir, ec);
-  if (ec) return fail(WalletErrorKind::Store, fmt::format("cannot create the store directory: {}", ec.message()));
+  if (auto made = base::create_owner_only_directories(store_dir); !made) {
+    return fail(WalletErrorKind::Store, fmt::format("cannot create the store directory: {}", made.error().message()));
+  }
 
   auto data = base::read_file(store_dir / kStoreFile);
   if (data) {

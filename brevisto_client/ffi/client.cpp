@@ -14,6 +14,7 @@
 #include <openssl/ssl.h>
 
 #include "brevisto_client/ffi/app_port.h"
+#include "base/fs.h"
 #include "base/log.h"
 #include "base/panic.h"
 #include "brevisto_common/log_init.h"
@@ -127,7 +128,17 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
                            std::int64_t port) {
   install_tls_provider();
   static std::once_flag log_once;
-  std::call_once(log_once, [&] { brevisto_common::log_init(work_dir, "brevisto"); });
+  std::call_once(log_once, [&] {
+    // A work directory that does not exist yet (the first start of a new
+    // installation) is made here, owner-only, so that the log file can open.
+    auto made = base::create_owner_only_directories(work_dir);
+    brevisto_common::log_init(work_dir, "brevisto");
+    if (!made) {
+      log::error(kTarget, "creating the work directory {} failed: {}", work_dir, made.error().message());
+    } else if (*made) {
+      log::info(kTarget, "created the work directory {}", work_dir);
+    }
+  });
   base::install_panic_handler();
   log::info(kTarget, "started: {} ({}/{})", BREVISTO_REVISION, kOsName, kArchName);
 

@@ -1,5 +1,7 @@
 // The export bodies and the least worker, driven through the static core.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -11,6 +13,7 @@
 
 #include "brevisto_client/ffi/app_port.h"
 #include "brevisto_client/tests/capture_logger.h"
+#include "brevisto_client/tests/eventually.h"
 #include "brevisto_client/ffi/client.h"
 #include "brevisto_client/worker/worker.h"
 #include "base/log.h"
@@ -209,6 +212,32 @@ TEST(StartClient, LaterStartsStopThePreviousWorkerAndKeepTheFirstLog) {
   // The last worker would keep trying its server and log into later tests.
   auto* last = ffi::last_started_client();
   while (last->sender.send(worker::Quit{})) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+// Like the test above, it relies on being the process's first start (CTest
+// runs each test in a process of its own).
+TEST(StartClient, FirstStartMakesAMissingWorkDirectoryOwnerOnly) {
+  const auto root = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "ffi_new_work_dir";
+  std::filesystem::remove_all(root);
+  const auto work_dir = root / "new" / "work";  // neither exists yet
+  const mode_t old_mask = ::umask(0);
+  ffi::start_client(brevisto_types::Env::Prod, work_dir.string(), "v", 1);
+  ::umask(old_mask);
+  const auto mode = [](const std::filesystem::path& p) {
+    return std::filesystem::status(p).permissions() & std::filesystem::perms::mask;
+  };
+  EXPECT_EQ(mode(root / "new"), std::filesystem::perms(0700));
+  EXPECT_EQ(mode(work_dir), std::filesystem::perms(0700));
+  EXPECT_EQ(mode(work_dir / "brevisto.log"), std::filesystem::perms(0600));
+  std::ifstream in(work_dir / "brevisto.log");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("INFO brevisto_client::ffi created the work directory " + work_dir.string() + "\n"),
+            std::string::npos)
+      << text.str();
+  EXPECT_NE(text.str().find("INFO brevisto_client::ffi started: "), std::string::npos);
+  auto* last = ffi::last_started_client();
+  EXPECT_TRUE(brevisto_client::testing::eventually([&] { return !last->sender.send(worker::Quit{}); }));
 }
 
 TEST(Utf8, StrictChecks) {

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <condition_variable>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "brevisto_client/tests/chain_fixture.h"
@@ -314,6 +321,90 @@ TEST(KitSession, UnreadableStoreIsRebuiltAndAGoodOneReopened) {
   ASSERT_TRUE(reopened);
   ASSERT_TRUE(again->wait(KitEventKind::AllSynced));
   EXPECT_EQ((*reopened)->load_utxos()->size(), balances->size());
+}
+
+// A file inside `dir` that stays put when the directory is removed: a
+// read-only folder for an ordinary user, an immutable file for root (who
+// ignores modes). Undone by the destructor.
+struct UnremovableEntry {
+  std::filesystem::path locked, keep;
+  bool root = ::geteuid() == 0;
+  bool made = false;
+  explicit UnremovableEntry(const std::filesystem::path& dir) : locked(dir / "locked"), keep(locked / "keep") {
+    std::filesystem::create_directories(locked);
+    std::ofstream(keep) << "kept";
+    if (!root) {
+      std::filesystem::permissions(locked, std::filesystem::perms(0500));
+      made = true;
+      return;
+    }
+    const int fd = ::open(keep.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      made = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  ~UnremovableEntry() {
+    if (!made) return;
+    if (!root) {
+      std::filesystem::permissions(locked, std::filesystem::perms(0700));
+      return;
+    }
+    const int fd = ::open(keep.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+TEST(KitSession, StoreThatCannotBeRemovedStartsOverBesideIt) {
+  TempDir dir;
+  std::filesystem::path store;
+  {
+    auto session = KitSession::start(regtest_params(dir.path, 1), [](KitEvent) {});
+    ASSERT_TRUE(session);
+    store = (*session)->store_dir(0);
+  }
+  UnremovableEntry entry(store);
+  if (!entry.made) GTEST_SKIP() << "this file system cannot keep a file from removal";
+  std::error_code probe;
+  std::filesystem::remove_all(store, probe);
+  ASSERT_TRUE(probe) << "the store directory could be removed";
+  std::ofstream(store / "wallet.store") << "not a store";
+
+  static auto* logger = new WarnLog;  // update threads may log after the test
+  auto* previous = base::log::set_logger(logger);
+  const mode_t old_mask = ::umask(0);
+  auto session = KitSession::start(regtest_params(dir.path, 1), [](KitEvent) {});
+  ::umask(old_mask);
+  base::log::set_logger(previous);
+  ASSERT_TRUE(session) << text((session.error()));
+  std::filesystem::path beside = store;
+  beside += ".1";
+  EXPECT_EQ((*session)->store_dir(0), beside);
+  EXPECT_EQ(std::filesystem::status(beside).permissions() & std::filesystem::perms::mask,
+            std::filesystem::perms(0700));
+  {
+    std::lock_guard lock(logger->mutex);
+    const std::string expected = "the cache directory " + store.string() + " cannot be removed (";
+    EXPECT_TRUE(std::any_of(logger->lines.begin(), logger->lines.end(), [&](const std::string& l) {
+      return l.starts_with(expected) && l.ends_with("), starting over in " + beside.string());
+    }));
+  }
+  session->reset();
+
+  // The next start finds the store beside the one that is stuck, even where
+  // the failed removal half cleared that one (its damaged store gone).
+  std::filesystem::remove(store / "wallet.store", probe);
+  auto again = KitSession::start(regtest_params(dir.path, 1), [](KitEvent) {});
+  ASSERT_TRUE(again);
+  EXPECT_EQ((*again)->store_dir(0), beside);
+  EXPECT_TRUE(std::filesystem::exists(store / "locked" / "keep"));
 }
 
 TEST(KitSession, ConnectsThroughTheProxyWithTheServerNameUnresolved) {

@@ -21,7 +21,7 @@ constexpr const char* kDefaultJson =
     R"({"pegs":null,"device_key":null,"market_token":null,"single_sig_registered":[0,0],)"
     R"("single_sig_registered_native":[0,0],"multi_sig_registered":0,"session_id":null,"master_pub_key":null,)"
     R"("reg_info":null,"event_proofs":null,"min_order_amounts":null,"tx_memos":{},"next_recv_address_index":0,)"
-    R"("login_id":null,"install_id":null,"tx_secrets":{}})";
+    R"("login_id":null,"install_id":null,"tx_secrets":{},"registry_cache_key":null})";
 
 
 std::string rep(const char* byte_hex, int n) {
@@ -73,10 +73,13 @@ Settings full_settings() {
   secret.value = 12345;
   secret.value_bf.bytes[31] = 0xcf;
   s.tx_secrets = {{txid_with(1, 0xff), {secret, secret}}};
+  RegistryCacheKey cache_key;
+  cache_key.bytes.fill(0xc4);
+  s.registry_cache_key = cache_key;
   return s;
 }
 
-TEST(SettingsJson, DefaultRecordWritesAllSixteenKeysInOrder) {
+TEST(SettingsJson, DefaultRecordWritesAllSeventeenKeysInOrder) {
   EXPECT_EQ(encode_settings(Settings{}), kDefaultJson);
   EXPECT_EQ(decode_settings(kDefaultJson).value(), Settings{});
   EXPECT_EQ(decode_settings("{}").value(), Settings{});
@@ -102,7 +105,7 @@ TEST(SettingsJson, FullRecordExactTextAndRoundTrip) {
       R"(","install_id":"00112233445566778899aabbccddeeff","tx_secrets":{")" + id_ff + R"(":[)" +
       R"({"asset":")" + rep("0a", 32) + R"(","asset_bf":")" + rep("00", 31) + "bf" + R"(","value":12345,"value_bf":"cf)" +
       rep("00", 31) + R"("},{"asset":")" + rep("0a", 32) + R"(","asset_bf":")" + rep("00", 31) + "bf" +
-      R"(","value":12345,"value_bf":"cf)" + rep("00", 31) + R"("}]}})";
+      R"(","value":12345,"value_bf":"cf)" + rep("00", 31) + R"("}]},"registry_cache_key":")" + rep("c4", 32) + R"("})";
   EXPECT_EQ(text, expected);
   const auto back = decode_settings(text);
   ASSERT_TRUE(back) << back.error().text();
@@ -112,7 +115,7 @@ TEST(SettingsJson, FullRecordExactTextAndRoundTrip) {
   // The debug form masks the tokens and the blinding data.
   const std::string shown = brevisto_types::debug_text(s);
   for (const std::string& secret : {std::string("device-key-secret"), std::string("market-token-secret"), rep("b1", 32),
-                                    rep("5e", 32)}) {
+                                    rep("5e", 32), rep("c4", 32)}) {
     EXPECT_EQ(shown.find(secret), std::string::npos) << secret;
   }
 }
@@ -157,8 +160,9 @@ TEST(SettingsJson, ReaderRules) {
        R"("tx_secrets":{")" + rep("01", 32) + R"(":[{"asset":")" + rep("0a", 32) + R"(","asset_bf":"00","value":1,"value_bf":")" +
            rep("00", 32) + R"("}]})",
        false},
-      {"trailing text", R"("tx_secrets":{}})", R"("tx_secrets":{}} {})", false},
-      {"truncated", R"("login_id":null,"install_id":null,"tx_secrets":{}})", R"("login_id":nu)", false},
+      {"trailing text", R"("registry_cache_key":null})", R"("registry_cache_key":null} {})", false},
+      {"truncated", R"("login_id":null,"install_id":null,"tx_secrets":{},"registry_cache_key":null})", R"("login_id":nu)", false},
+      {"short cache key", R"("registry_cache_key":null)", R"("registry_cache_key":")" + rep("c4", 31) + R"(")", false},
   };
   for (const auto& c : cases) {
     std::string json = kDefaultJson;
@@ -234,6 +238,13 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultsSilentlyAndSaveCreatesAnOwnerOn
   EXPECT_EQ(load_settings(dir_), Settings{});
   EXPECT_TRUE(logger_.take().empty());
 
+  // A first save makes the missing folders, owner-only.
+  save_settings(dir_, Settings{});
+  EXPECT_EQ(fs::status(dir_).permissions() & fs::perms::mask, fs::perms(0700));
+  EXPECT_EQ(fs::status(dir_.parent_path()).permissions() & fs::perms::mask, fs::perms(0700));
+  EXPECT_EQ(fs::status(file()).permissions() & fs::perms::mask, fs::perms(0600));
+  fs::remove(file());
+
   // A stale, world-readable temporary file of an earlier failed save.
   fs::create_directories(dir_);
   ASSERT_TRUE(base::write_file_atomic(dir_ / "x", "stale", fs::perms(0644)));
@@ -275,16 +286,33 @@ TEST_F(SettingsFileTest, InvalidFileIsKeptAsideLoggedWithoutItsContentAndNeverOv
   EXPECT_TRUE(fs::exists(dir_ / "settings.json.invalid.1"));
 }
 
-TEST_F(SettingsFileTest, FailedSaveIsLoggedAndLeavesThePreviousFile) {
+TEST_F(SettingsFileTest, BlockedTemporaryNameIsGoneRoundAndAFailedSaveIsLogged) {
   save_settings(dir_, full_settings());
   ASSERT_TRUE(fs::exists(file()));
-  // The temporary name is taken by a directory that cannot be removed.
+  // The temporary name is taken by a directory that cannot be removed: every
+  // save still lands, through a fresh name, and says so.
   fs::create_directories(dir_ / "settings.json.tmp" / "inside");
-  save_settings(dir_, Settings{});
+  for (int save = 0; save < 2; ++save) {
+    Settings s;
+    s.next_recv_address_index = static_cast<std::uint32_t>(save + 1);
+    save_settings(dir_, s);
+    const auto lines = logger_.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("WARN brevisto_common::fs " + (dir_ / "settings.json.tmp").string() +
+                                     " cannot be used ("))
+        << lines[0];
+    EXPECT_NE(lines[0].find("); writing " + file().string() + " through "), std::string::npos) << lines[0];
+    EXPECT_EQ(load_settings(dir_), s);
+    EXPECT_EQ(fs::status(file()).permissions() & fs::perms::mask, fs::perms(0600));
+  }
+
+  // A data directory that cannot be made: logged, and nothing else happens.
+  const fs::path blocked = dir_.parent_path() / "file";
+  ASSERT_TRUE(base::write_file_atomic(blocked, "x"));
+  save_settings(blocked / "prod", full_settings());
   const auto lines = logger_.take();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].starts_with("ERROR brevisto_client::worker saving settings failed: ")) << lines[0];
-  EXPECT_EQ(load_settings(dir_), full_settings());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "base/fs.h"
 #include "elements/encoding.h"
 #include "kivro_registry/builtin.h"
+#include "kivro_registry/cache.h"
 #include "testing/registry/registry_server.h"
 
 namespace brevisto_client::worker {
@@ -199,6 +200,12 @@ TEST(WorkerAssets, ServerListIsCachedAndPostedWithRegistryIcons) {
   EXPECT_EQ(cache->assets, list);
   EXPECT_FALSE(std::filesystem::exists(w.data_dir(Env::Prod) / "assets_cache.json.tmp"));
   EXPECT_EQ(load_assets_cache(w.data_dir(Env::Prod)).value(), list);
+  // The data directory (made by the worker) and the cache are the owner's only.
+  const auto mode = [](const std::filesystem::path& p) {
+    return std::filesystem::status(p).permissions() & std::filesystem::perms::mask;
+  };
+  EXPECT_EQ(mode(w.data_dir(Env::Prod)), std::filesystem::perms(0700));
+  EXPECT_EQ(mode(w.data_dir(Env::Prod) / "assets_cache.json"), std::filesystem::perms(0600));
 }
 
 TEST(WorkerAssets, UnknownIdsAreResolvedInTheRegistryOrGetAPlaceholder) {
@@ -254,6 +261,52 @@ TEST(WorkerAssets, UnknownIdsAreResolvedInTheRegistryOrGetAPlaceholder) {
   EXPECT_EQ(w.store->saves(), 1);
   ASSERT_TRUE(w.store->stored().master_pub_key);
   EXPECT_FALSE(w.store->stored().master_pub_key->key().is_private());
+  EXPECT_TRUE(w.store->stored().registry_cache_key);  // made and saved with it
+}
+
+TEST(WorkerAssets, CacheSealedUnderTheMasterKeyAloneIsRebuilt) {
+  // Settings of an earlier build: the master key without a cache key, and a
+  // cache file sealed under the key that the master key alone gives. That
+  // file claims JungleLab is missing from the registry.
+  const auto xpub = elements::ExtendedKey::from_seed(std::vector<std::uint8_t>(32, 0x33))->neuter();
+  const AssetId jungle = id_of(kJungleLab);
+  WorkerHarness w;
+  Settings older;
+  older.master_pub_key = ExtendedPubKey::from_key(xpub);
+  w.store = std::make_shared<MemorySettingsStore>(older);
+  const auto cache_file = w.dir() / "registry" / "cached" / kivro_registry::cache_file_name(xpub);
+  std::filesystem::create_directories(cache_file.parent_path());
+  kivro_registry::Cache stale = kivro_registry::Cache::empty(xpub);
+  stale.missing_assets.push_back(jungle);
+  const std::string plain = kivro_registry::encode_cache(stale);
+  auto sealed = kivro_common::aead_encrypt_prefixed(elements::Bytes(plain.begin(), plain.end()),
+                                                    *kivro_common::registry_cache_key(xpub));
+  std::string old_file(sealed->nonce.begin(), sealed->nonce.end());
+  old_file.append(sealed->sealed.begin(), sealed->sealed.end());
+  ASSERT_TRUE(base::write_file_atomic(cache_file, old_file));
+
+  w.start(Env::Prod);
+  w.settle();
+  w.on_worker([&](WorkerData& data) {
+    EXPECT_EQ(get_or_create_master_pub_key(data).to_string(), xpub.to_string());  // kept
+    const AssetId ids[] = {jungle};
+    const auto resolved = resolve_assets(data, ids);
+    ASSERT_EQ(resolved.size(), 1u);
+    EXPECT_EQ(resolved[0].name, "JungleLab");
+  });
+  const auto stored = w.store->stored();
+  ASSERT_TRUE(stored.registry_cache_key);
+  EXPECT_EQ(stored.master_pub_key, older.master_pub_key);
+
+  // Where this process's registry lives here (each test in a process of its
+  // own, as CTest runs them), the file was written again under the secret key.
+  auto now = base::read_file(cache_file);
+  ASSERT_TRUE(now);
+  if (*now != old_file) {
+    const elements::Bytes bytes(now->begin(), now->end());
+    EXPECT_TRUE(kivro_common::aead_decrypt_prefixed(bytes, kivro_common::CacheCipher(stored.registry_cache_key->bytes)));
+    EXPECT_FALSE(kivro_common::aead_decrypt_prefixed(bytes, *kivro_common::registry_cache_key(xpub)));
+  }
 }
 
 TEST(WorkerAssets, NetworkSettingsRefreshTheRegistryInTheBackground) {

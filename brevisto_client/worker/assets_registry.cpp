@@ -96,22 +96,25 @@ void init_registry(const std::filesystem::path& work_dir) {
 }
 
 std::expected<std::vector<brevisto_api::Asset>, std::string> resolve_registry_assets(
-    brevisto_types::Env env, const elements::ExtendedKey& master_xpub, const std::optional<std::string>& proxy,
-    std::span<const reg::AssetId> ids) {
+    brevisto_types::Env env, const elements::ExtendedKey& master_xpub, const kivro_common::CacheCipher& cache_key,
+    const std::optional<std::string>& proxy, std::span<const reg::AssetId> ids) {
   reg::GetAssetsParams q;
   q.assets_id = std::vector<reg::AssetId>(ids.begin(), ids.end());
   q.config = registry_config(env, proxy);
   q.xpub = master_xpub;
+  q.cache_key = cache_key;
   auto infos = reg::get_assets(q);
   if (!infos) return std::unexpected(infos.error().text());
   return registry_assets(ids, *infos);
 }
 
 reg::RefreshAssetsParams registry_refresh_params(brevisto_types::Env env, const elements::ExtendedKey& master_xpub,
+                                                 const kivro_common::CacheCipher& cache_key,
                                                  const std::optional<std::string>& proxy) {
   reg::RefreshAssetsParams p;
   p.config = registry_config(env, proxy);
   p.xpub = master_xpub;
+  p.cache_key = cache_key;
   p.assets = true;
   p.icons = true;
   return p;
@@ -479,16 +482,31 @@ std::expected<void, std::string> save_assets_cache(const std::filesystem::path& 
 }
 
 elements::ExtendedKey get_or_create_master_pub_key(WorkerData& data) {
-  if (data.settings.master_pub_key) return data.settings.master_pub_key->key();
-  std::array<std::uint8_t, 32> seed{};
-  brevisto_common::cipher::random_bytes(seed);
-  auto master = elements::ExtendedKey::from_seed(elements::ByteView(seed.data(), seed.size()), true);
-  elements::secure_wipe(seed.data(), seed.size());
-  if (!master) base::panic("must not fail");
-  const auto xpub = master->neuter();
-  data.settings.master_pub_key = ExtendedPubKey::from_key(xpub);
-  save_settings(data);
-  return xpub;
+  bool changed = false;
+  if (!data.settings.master_pub_key) {
+    std::array<std::uint8_t, 32> seed{};
+    brevisto_common::cipher::random_bytes(seed);
+    auto master = elements::ExtendedKey::from_seed(elements::ByteView(seed.data(), seed.size()), true);
+    elements::secure_wipe(seed.data(), seed.size());
+    if (!master) base::panic("must not fail");
+    data.settings.master_pub_key = ExtendedPubKey::from_key(master->neuter());
+    changed = true;
+  }
+  if (!data.settings.registry_cache_key) {
+    // A cache sealed under an earlier key no longer opens and is rebuilt.
+    RegistryCacheKey key;
+    brevisto_common::cipher::random_bytes(key.bytes);
+    data.settings.registry_cache_key = key;
+    elements::secure_wipe(key.bytes.data(), key.bytes.size());
+    changed = true;
+  }
+  if (changed) save_settings(data);
+  return data.settings.master_pub_key->key();
+}
+
+std::optional<kivro_common::CacheCipher> registry_cache_cipher(const Settings& settings) {
+  if (!settings.registry_cache_key) return std::nullopt;
+  return kivro_common::CacheCipher(settings.registry_cache_key->bytes);
 }
 
 namespace {
@@ -504,10 +522,13 @@ reg::RegistryInfos lookup(WorkerData& data, std::span<const brevisto_types::Asse
   reg::GetAssetsParams q;
   q.assets_id = std::vector<reg::AssetId>(ids.begin(), ids.end());
   q.config = registry_config(data.env, data.registry_url, proxy_text(data));
-  // The wallet's cache is named by the master key. Before the first refresh
-  // has made one, the lookup reads the local registry directly, so a start
-  // alone writes no settings.
-  if (data.settings.master_pub_key) q.xpub = data.settings.master_pub_key->key();
+  // The wallet's cache is named by the master key and sealed under the cache
+  // key. Before the first refresh has made both, the lookup reads the local
+  // registry directly, so a start alone writes no settings.
+  if (data.settings.master_pub_key && data.settings.registry_cache_key) {
+    q.xpub = data.settings.master_pub_key->key();
+    q.cache_key = registry_cache_cipher(data.settings);
+  }
   auto infos = reg::get_assets(q);
   if (!infos) {
     log::debug(kWorkerTarget, "registry lookup failed: {}", infos.error().text());
@@ -589,7 +610,8 @@ void start_registry_refresh(WorkerData& data) {
     log::debug(kWorkerTarget, "no asset registry for this network, skip refresh");
     return;
   }
-  auto params = registry_refresh_params(data.env, get_or_create_master_pub_key(data), proxy_text(data));
+  const auto master_xpub = get_or_create_master_pub_key(data);
+  auto params = registry_refresh_params(data.env, master_xpub, *registry_cache_cipher(data.settings), proxy_text(data));
   params.config = registry_config(data.env, data.registry_url, proxy_text(data));
   spawn_registry_refresh(std::move(params), [sender = data.worker_sender](auto result) {
     // The outcome is read on the worker thread; nothing else acts on it.

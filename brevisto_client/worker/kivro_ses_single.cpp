@@ -27,6 +27,7 @@ constexpr std::chrono::milliseconds kFastPoll{1000};
 constexpr std::chrono::milliseconds kSlowPoll{10000};
 constexpr std::chrono::seconds kSocketTimeout{15};
 constexpr std::chrono::seconds kBroadcastWait{60};
+constexpr int kStoreDirChoices = 8;
 
 using brevisto_types::Network;
 
@@ -152,6 +153,62 @@ std::filesystem::path kit_store_dir(const std::filesystem::path& cache_dir,
                                                        "brevisto_client/qel_wallet_path");
   return cache_dir / "qel0" / lower_hex(key);
 }
+
+namespace {
+
+// The store directories a wallet may use, in order: its own, then beside it
+// "<dir>.1", "<dir>.2", ... when one cannot be cleared. The last one that
+// exists is where the wallet lives now: the ones before it are stuck (and
+// may be half cleared).
+std::filesystem::path kit_store_dir_fallback(const std::filesystem::path& store_dir, int n) {
+  if (n == 0) return store_dir;
+  std::filesystem::path dir = store_dir;
+  dir += fmt::format(".{}", n);
+  return dir;
+}
+
+std::expected<std::pair<wallet_kit::Wallet, std::filesystem::path>, SessionError> open_kit_wallet(
+    const wallet_kit::Network& network, const std::string& descriptor, const std::filesystem::path& store_dir) {
+  int first = 0;
+  for (int n = kStoreDirChoices - 1; n > 0 && first == 0; --n) {
+    std::error_code ec;
+    if (std::filesystem::exists(kit_store_dir_fallback(store_dir, n), ec)) first = n;
+  }
+  for (int n = first; n < kStoreDirChoices; ++n) {
+    const auto dir = kit_store_dir_fallback(store_dir, n);
+    auto created = wallet_kit::Wallet::create(network, descriptor, dir);
+    if (!created) {
+      if (created.error().kind == wallet_kit::WalletErrorKind::Descriptor) base::panic("must not fail");
+      // A store that cannot be read is rebuilt by the next scan.
+      base::log::warn(kLog, "qel wallet loading failed: {}", created.error().text());
+      base::log::debug(kLog, "try to remove the cache directory: {}", dir.string());
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+      if (ec) {
+        // Whatever keeps it (a file of another owner, for example) stays; the
+        // wallet starts over beside it, and later starts find that store.
+        if (n + 1 < kStoreDirChoices) {
+          base::log::warn(kLog, "the cache directory {} cannot be removed ({}), starting over in {}",
+                                     dir.string(), ec.message(), kit_store_dir_fallback(store_dir, n + 1).string());
+        } else {
+          base::log::error(kLog, "the cache directory {} cannot be removed ({})", dir.string(),
+                                      ec.message());
+        }
+        continue;
+      }
+      created = wallet_kit::Wallet::create(network, descriptor, dir);
+      if (!created) {
+        base::log::error(kLog, "qel wallet creating failed in {}: {}", dir.string(), created.error().text());
+        return std::unexpected(SessionError::StoreDirectory);
+      }
+    }
+    base::log::debug(kLog, "qel wallet loading succeed, path: {}", dir.string());
+    return std::pair{std::move(*created), dir};
+  }
+  return std::unexpected(SessionError::StoreDirectory);
+}
+
+}  // namespace
 
 std::optional<std::chrono::milliseconds> poll_timeout(bool app_active,
                                                       std::chrono::steady_clock::duration since_mark) {
@@ -464,21 +521,10 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
       {WalletScriptKind::P2wpkh, &*native}, {WalletScriptKind::P2shP2wpkh, &*nested}};
   for (const auto& [kind, xpub] : kinds) {
     auto text = kit_descriptor_text(kind, env.mainnet, session->master_blinding_key_, fingerprint, *xpub);
-    auto dir = kit_store_dir(params.cache_dir, *xpub);
-    auto created = wallet_kit::Wallet::create(kit_network, text, dir);
-    if (created) {
-      base::log::debug(kLog, "qel wallet loading succeed, path: {}", dir.string());
-    } else {
-      if (created.error().kind == wallet_kit::WalletErrorKind::Descriptor) base::panic("must not fail");
-      // A store that cannot be read is rebuilt by the next scan.
-      base::log::warn(kLog, "qel wallet loading failed: {}", created.error().text());
-      base::log::debug(kLog, "try to remove the cache directory: {}", dir.string());
-      std::filesystem::remove_all(dir, ec);
-      if (ec) return std::unexpected(SessionError::StoreDirectory);
-      created = wallet_kit::Wallet::create(kit_network, text, dir);
-      if (!created) return std::unexpected(SessionError::StoreDirectory);
-    }
-    auto wallet = std::make_shared<KitWallet>(std::move(*created));
+    auto opened = open_kit_wallet(kit_network, text, kit_store_dir(params.cache_dir, *xpub));
+    if (!opened) return std::unexpected(opened.error());
+    auto& [kit_wallet, dir] = *opened;
+    auto wallet = std::make_shared<KitWallet>(std::move(kit_wallet));
     auto [sender, receiver] = brevisto_common::channel<KitUpdateCommand>();
     auto account = std::make_unique<KitAccount>(KitAccount{std::move(sender), text, *xpub, wallet, kind, dir});
     ThreadArgs args{std::move(receiver), wallet, params.server, params.hosts, env.network, params.proxy,

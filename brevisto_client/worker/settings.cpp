@@ -144,7 +144,8 @@ BREVISTO_API_RECORD(Settings, BREVISTO_FIELD(Settings, pegs), BREVISTO_SECRET_FI
                     BREVISTO_FIELD(Settings, min_order_amounts), defaulted(BREVISTO_FIELD(Settings, tx_memos)),
                     defaulted(BREVISTO_FIELD(Settings, next_recv_address_index)),
                     BREVISTO_FIELD(Settings, login_id), BREVISTO_FIELD(Settings, install_id),
-                    defaulted(BREVISTO_FIELD(Settings, tx_secrets)))
+                    defaulted(BREVISTO_FIELD(Settings, tx_secrets)),
+                    BREVISTO_SECRET_FIELD(Settings, registry_cache_key))
 
 std::filesystem::path settings_path(const std::filesystem::path& data_dir) { return data_dir / kSettingsFileName; }
 
@@ -198,9 +199,9 @@ Settings load_settings(const std::filesystem::path& data_dir) {
 }
 
 std::expected<void, std::error_code> write_settings(const std::filesystem::path& data_dir, const Settings& settings) {
-  std::error_code ec;
-  std::filesystem::create_directories(data_dir, ec);
-  if (ec) return std::unexpected(ec);
+  if (auto made = base::create_owner_only_directories(data_dir); !made) {
+    return std::unexpected(made.error());
+  }
   std::string json = encode_settings(settings);
   auto written = base::write_file_atomic(settings_path(data_dir), json, base::kOwnerOnly);
   brevisto_common::cipher::wipe(json);
@@ -235,6 +236,15 @@ bool Codec<MasterBlindingKey>::read(Reader& r, MasterBlindingKey& v) {
   return read_hex_exact(r, v.bytes, "a hex string of 32 bytes");
 }
 void Codec<MasterBlindingKey>::write(std::string& out, const MasterBlindingKey& v, const WriteOptions&) {
+  std::string hex = elements::hex_encode(v.bytes);
+  write_json_string(out, hex);
+  brevisto_common::cipher::wipe(hex);
+}
+
+bool Codec<RegistryCacheKey>::read(Reader& r, RegistryCacheKey& v) {
+  return read_hex_exact(r, v.bytes, "a hex string of 32 bytes");
+}
+void Codec<RegistryCacheKey>::write(std::string& out, const RegistryCacheKey& v, const WriteOptions&) {
   std::string hex = elements::hex_encode(v.bytes);
   write_json_string(out, hex);
   brevisto_common::cipher::wipe(hex);

@@ -10,7 +10,7 @@
 // ("settings.json.invalid", then ".invalid.1", ...), logs it and starts from
 // the default record. Writes go through "settings.json.tmp", flushed and
 // renamed, readable by the owner only (the file holds the master blinding
-// key, output secrets and the device key).
+// key, output secrets, the device key and the registry cache's key).
 
 #include <array>
 #include <cstdint>
@@ -58,6 +58,15 @@ struct MasterBlindingKey {
   std::array<std::uint8_t, 32> bytes{};
   std::string debug_string() const { return "MasterBlindingKey(***)"; }
   friend bool operator==(const MasterBlindingKey&, const MasterBlindingKey&) = default;
+};
+
+// The secret that seals the wallet's registry cache: 32 random bytes made
+// with master_pub_key, 64 lower-case hex digits in natural order. Masked in
+// debug forms.
+struct RegistryCacheKey {
+  std::array<std::uint8_t, 32> bytes{};
+  std::string debug_string() const { return "RegistryCacheKey(***)"; }
+  friend bool operator==(const RegistryCacheKey&, const RegistryCacheKey&) = default;
 };
 
 // 4 bytes, 8 lower-case hex digits.
@@ -122,6 +131,9 @@ struct Settings {
   std::optional<std::string> login_id;
   std::optional<InstallId> install_id;
   std::map<Txid, std::vector<TxOutSecrets>> tx_secrets;
+  // Seals the registry cache that master_pub_key names; that key is public,
+  // so it cannot be the cache's key.
+  std::optional<RegistryCacheKey> registry_cache_key;
   static const brevisto_api::RecordDesc& desc();
   friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -163,6 +175,7 @@ struct EnumNames<brevisto_client::worker::PegDir> {
   }
 BREVISTO_WORKER_CODEC(brevisto_client::worker::ExtendedPubKey);
 BREVISTO_WORKER_CODEC(brevisto_client::worker::MasterBlindingKey);
+BREVISTO_WORKER_CODEC(brevisto_client::worker::RegistryCacheKey);
 BREVISTO_WORKER_CODEC(brevisto_client::worker::KeyFingerprint);
 BREVISTO_WORKER_CODEC(brevisto_client::worker::JsonValue);
 BREVISTO_WORKER_CODEC(brevisto_client::worker::ChainCounters);

@@ -14,6 +14,7 @@
 #include "brevisto_client/worker/server_requests.h"
 #include "brevisto_client/worker/worker_config.h"
 #include "brevisto_client/worker/ws_link.h"
+#include "base/fs.h"
 #include "base/log.h"
 #include "base/panic.h"
 
@@ -39,9 +40,7 @@ From env_settings(brevisto_types::Env env) {
 
 std::string create_data_path(const std::string& work_dir, brevisto_types::Env env) {
   const auto path = std::filesystem::path(work_dir) / std::string(brevisto_types::env_data(env).name);
-  std::error_code ec;
-  std::filesystem::create_directories(path, ec);
-  if (ec || !std::filesystem::is_directory(path, ec)) base::panic("can't create data path");
+  if (!base::create_owner_only_directories(path)) base::panic("can't create data path");
   return path.string();
 }
 

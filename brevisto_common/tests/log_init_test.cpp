@@ -1,5 +1,7 @@
 #include "brevisto_common/log_init.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -123,6 +125,35 @@ TEST(LogInit, LargeFileMovesAsideSmallFileIsAppended) {
   logger->write(Level::Info, "brevisto_client::ffi", "started");
   EXPECT_EQ(read_all(dir / "brevisto.log"),
             "kkkkk[2024-05-01 13:45:07.123] INFO brevisto_client::ffi started\n");
+}
+
+TEST(LogInit, LogFilesAreOwnerOnly) {
+  // With no umask to narrow it, whatever mode the code asks for shows.
+  const mode_t old_mask = ::umask(0);
+  const auto perms = [](const std::filesystem::path& p) {
+    return std::filesystem::status(p).permissions() & std::filesystem::perms::mask;
+  };
+  const auto owner_only = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  struct Case {
+    const char* name;
+    std::uintmax_t existing;  // bytes of a world-readable log already there, 0: none
+  } cases[] = {{"new file", 0}, {"older wide file", 10}, {"older wide file moved aside", 60ull << 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto dir = fresh_dir("modes");
+    if (c.existing > 0) {
+      make_file(dir / "brevisto.log", c.existing, 'o');
+      std::filesystem::permissions(dir / "brevisto.log", std::filesystem::perms(0644));
+    }
+    move_aside_large_log(dir, "brevisto");
+    auto logger = FileLogger::open(dir / "brevisto.log", LevelFilter::parse(kLogFilter).value()).value();
+    logger->write(Level::Info, "brevisto_client::ffi", "started");
+    EXPECT_EQ(perms(dir / "brevisto.log"), owner_only);
+    if (c.existing > kLogKeepLimit) {
+      EXPECT_EQ(perms(dir / "brevisto_prev.log"), owner_only);
+    }
+  }
+  ::umask(old_mask);
 }
 
 TEST(LogInit, InstallsTheLoggerAndReportsAFileItCannotOpen) {

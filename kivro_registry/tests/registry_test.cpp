@@ -56,6 +56,14 @@ TEST_F(RegistryTest, SetUpCreatesTheStoreFromTheBuiltInData) {
     for (const char* name : {"assets", "icons", "last-modified"}) EXPECT_TRUE(fs::exists(file(n, name))) << name;
   }
   EXPECT_TRUE(fs::is_directory(dir_.path() / "cached"));
+  // What the registry makes is the owner's only: the per-wallet caches tell
+  // which assets a wallet holds.
+  const auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; };
+  EXPECT_EQ(mode(dir_.path() / "cached"), fs::perms(0700));
+  for (ElementsNetwork n : kAllNetworks) {
+    EXPECT_EQ(mode(file(n, "assets").parent_path()), fs::perms(0700));
+    for (const char* name : {"assets", "icons", "last-modified"}) EXPECT_EQ(mode(file(n, name)), fs::perms(0600)) << name;
+  }
   auto stored = base::read_file(file(ElementsNetwork::Liquid, "assets"));
   auto decoded = decode_assets(*decode_cbor(elements::as_bytes(*stored)));
   EXPECT_EQ(*decoded, builtin_assets(ElementsNetwork::Liquid));
@@ -233,6 +241,7 @@ TEST_F(RegistryTest, CacheLookupResolvesOnceAndRemembersMissingIds) {
   const auto key = xpub(7);
   auto q = query();
   q.xpub = key;
+  q.cache_key = wallet_secret(key);
   q.assets_id = std::vector<AssetId>{id(kUsdtId), kUnknown, id(kBadgeId)};
   auto first = get(q);
   EXPECT_EQ(first.source, RegistrySource::LocalRegistry);
@@ -240,15 +249,19 @@ TEST_F(RegistryTest, CacheLookupResolvesOnceAndRemembersMissingIds) {
   EXPECT_TRUE(first.icons.contains(id(kUsdtId)));
   EXPECT_FALSE(first.icons.contains(id(kBadgeId)));
 
-  // The file: named by the key's text digest, nonce + CBOR + tag.
+  // The file: named by the key's text digest, nonce + CBOR + tag, owner only.
   const auto path = cache_file(key);
   ASSERT_TRUE(fs::exists(path));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, fs::perms(0600));
   EXPECT_EQ(path.filename().string(), elements::hex_encode(elements::sha256(elements::as_bytes(key.to_string()))));
   auto raw = base::read_file(path);
   auto plain = kivro_common::aead_decrypt_prefixed(elements::Bytes(raw->begin(), raw->end()),
-                                                   *kivro_common::registry_cache_key(key));
+                                                   wallet_secret(key));
   ASSERT_TRUE(plain);
   EXPECT_EQ(raw->size(), 12 + plain->size() + 16);
+  // The extended public key names the file but gives no key that opens it.
+  EXPECT_FALSE(kivro_common::aead_decrypt_prefixed(elements::Bytes(raw->begin(), raw->end()),
+                                                   *kivro_common::registry_cache_key(key)));
   auto cache = decode_cache(*plain);
   ASSERT_TRUE(cache);
   EXPECT_EQ(cache->missing_assets, std::vector<AssetId>{kUnknown});
@@ -265,6 +278,7 @@ TEST_F(RegistryTest, CacheLookupResolvesOnceAndRemembersMissingIds) {
 
   auto unknown = query();
   unknown.xpub = key;
+  unknown.cache_key = wallet_secret(key);
   unknown.assets_id = std::vector<AssetId>{kUnknown};
   auto u = get(unknown);
   EXPECT_EQ(u.source, RegistrySource::Cache);
@@ -276,8 +290,10 @@ TEST_F(RegistryTest, UnreadableOrForeignCacheStartsAgainEmpty) {
   auto q = query();
   q.assets_id = std::vector<AssetId>{id(kUsdtId)};
   q.xpub = a;
+  q.cache_key = wallet_secret(a);
   get(q);
   q.xpub = b;
+  q.cache_key = wallet_secret(b);
   get(q);
   EXPECT_NE(cache_file(a), cache_file(b));
   const auto file_a = *base::read_file(cache_file(a));
@@ -288,21 +304,30 @@ TEST_F(RegistryTest, UnreadableOrForeignCacheStartsAgainEmpty) {
   };
   std::string flipped = file_a;
   flipped[20] ^= 0x01;
+  // A file of the earlier scheme: the same record sealed under the key
+  // derived from the extended public key.
+  auto old_plain = kivro_common::aead_decrypt_prefixed(elements::Bytes(file_a.begin(), file_a.end()), wallet_secret(a));
+  ASSERT_TRUE(old_plain);
+  auto old_sealed = kivro_common::aead_encrypt_prefixed(*old_plain, *kivro_common::registry_cache_key(a));
+  std::string old_scheme(old_sealed->nonce.begin(), old_sealed->nonce.end());
+  old_scheme.append(old_sealed->sealed.begin(), old_sealed->sealed.end());
   const Damage damages[] = {
       {"cut to 5 bytes", file_a.substr(0, 5)},
       {"one flipped byte", flipped},
       {"the other wallet's file", *base::read_file(cache_file(b))},
+      {"sealed under the key of the extended public key", old_scheme},
   };
   for (const auto& d : damages) {
     ASSERT_TRUE(base::write_file_atomic(cache_file(a), d.bytes));
     log_.clear();
     q.xpub = a;
+    q.cache_key = wallet_secret(a);
     auto r = get(q);
     EXPECT_TRUE(log_.has("couldn't deserialize cached file due to ")) << d.what;
     EXPECT_EQ(r.source, RegistrySource::LocalRegistry) << d.what;  // resolved again
     auto again = base::read_file(cache_file(a));
     EXPECT_TRUE(kivro_common::aead_decrypt_prefixed(elements::Bytes(again->begin(), again->end()),
-                                                    *kivro_common::registry_cache_key(a)))
+                                                    wallet_secret(a)))
         << d.what;
   }
 }
@@ -316,7 +341,7 @@ TEST_F(RegistryTest, CachedRecordsThatDoNotVerifyAreNotShown) {
   forged.assets.emplace(usdt.asset_id, usdt);
   std::string plain = encode_cache(forged);
   auto sealed = kivro_common::aead_encrypt_prefixed(elements::Bytes(plain.begin(), plain.end()),
-                                                    *kivro_common::registry_cache_key(key));
+                                                    wallet_secret(key));
   std::string bytes(sealed->nonce.begin(), sealed->nonce.end());
   bytes.append(sealed->sealed.begin(), sealed->sealed.end());
   ASSERT_TRUE(base::write_file_atomic(cache_file(key), bytes));
@@ -325,6 +350,7 @@ TEST_F(RegistryTest, CachedRecordsThatDoNotVerifyAreNotShown) {
 
   auto q = query();
   q.xpub = key;
+  q.cache_key = wallet_secret(key);
   q.assets_id = std::vector<AssetId>{id(kUsdtId)};
   auto r = reopened->get_assets(q);
   ASSERT_TRUE(r);
@@ -335,6 +361,7 @@ TEST_F(RegistryTest, CachedRecordsThatDoNotVerifyAreNotShown) {
 TEST_F(RegistryTest, PoisonedLocksFail) {
   auto q = query();
   q.xpub = xpub(3);
+  q.cache_key = wallet_secret(xpub(3));
   q.assets_id = std::vector<AssetId>{id(kUsdtId)};
   registry_->poison_document_lock(ElementsNetwork::Liquid, Kind::Assets);
   EXPECT_EQ(registry_->get_assets(q).error().text(), "poisoned lock: another task failed inside");

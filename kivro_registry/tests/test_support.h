@@ -14,6 +14,7 @@
 #include "elements/bip32.h"
 #include "elements/hash.h"
 #include "elements/issuance.h"
+#include "kivro_common/util.h"
 #include "kivro_registry/asset_entry.h"
 
 namespace kivro_registry::testing {
@@ -39,6 +40,12 @@ inline AssetEntry entry(const char* json) {
 inline elements::ExtendedKey xpub(std::uint8_t fill, bool mainnet = true) {
   std::vector<std::uint8_t> seed(32, fill);
   return elements::ExtendedKey::from_seed(seed, mainnet)->neuter();
+}
+
+// The secret cache key a caller keeps for the wallet of `key`: a fixed value
+// per wallet here, where the worker draws random bytes.
+inline kivro_common::CacheCipher wallet_secret(const elements::ExtendedKey& key) {
+  return kivro_common::CacheCipher(elements::sha256(elements::as_bytes("test wallet secret " + key.to_string())));
 }
 
 // A record not in the built-in data whose contract commits to its id.

@@ -46,6 +46,12 @@ TEST(Wallet, SyncsTheNodeWalletToItsBalancesOutputsAndTransactions) {
   ASSERT_TRUE(native.apply_update(f.scan(s1, native)));
   ASSERT_TRUE(nested.apply_update(f.scan(s2, nested)));
   EXPECT_EQ(native.tip().height, f.wallet["tip_height"].get<int>());
+  // The store holds the wallet's outputs and their blinders: owner only.
+  const auto mode = [](const std::filesystem::path& p) {
+    return std::filesystem::status(p).permissions() & std::filesystem::perms::mask;
+  };
+  EXPECT_EQ(mode(f.dir / "native"), std::filesystem::perms(0700));
+  EXPECT_EQ(mode(f.dir / "native" / "wallet.store"), std::filesystem::perms(0600));
 
   std::map<elements::Hash256, std::uint64_t> balances;
   for (const Wallet* w : {&native, &nested})
