@@ -87,7 +87,8 @@ void login(WorkerData& data, const To::Login& request) {
     data.settings.login_id = login_id;
     save_settings(data);
   } else if (*data.settings.login_id != login_id) {
-    log::warn(kTarget, "new login_id: {}, old_login_id: {}, reset settings...", login_id, *data.settings.login_id);
+    log::warn(kTarget, "new login_id detected: {}, old_login_id: {}, reset settings", login_id,
+              *data.settings.login_id);
     reset_settings(data);
     data.settings.login_id = login_id;
     save_settings(data);
