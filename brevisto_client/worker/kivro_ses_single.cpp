@@ -302,10 +302,15 @@ void log_stop(Stop s) {
   else brevisto_common::log::debug(kLog, "stop update thread (wallet dropped)");
 }
 
-// Connects with back-off; commands are served while waiting.
+// Connects with back-off; commands are served while waiting. A session
+// that was dropped (a restart with another server or proxy) opens no new
+// connection: the closed channel is seen before every attempt.
 Stop connect(ThreadState& st, ThreadArgs& args, const ElectrumEndpoint& endpoint) {
   brevisto_types::RetryDelay delay;
   while (true) {
+    bool handled = false;
+    if (auto s = drain_commands(st, args, handled); s != Stop::No) return s;
+    if (args.wallet.expired()) return Stop::Wallet;
     wallet_kit::ElectrumOptions options{.host = endpoint.host,
                                         .port = endpoint.port,
                                         .tls = endpoint.tls,
