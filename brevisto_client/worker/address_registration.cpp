@@ -8,7 +8,7 @@
 #include "brevisto_client/worker/server_requests.h"
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_client/worker/wallet_glue.h"
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 namespace brevisto_client::worker {
 
@@ -111,7 +111,7 @@ std::string registration_log_text(const RegistrationBatch& batch,
 
 namespace {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 constexpr std::string_view kTarget = "brevisto_client::worker";
 
 std::string error_text(const brevisto_api::Error& error) {
