@@ -30,6 +30,7 @@ struct Config {
   std::string url;  // base URL; "/index.json" and "/icons.json" are appended as they stand
   std::optional<std::string> proxy;  // absent or empty: direct
   std::map<std::string, std::string> custom_headers;
+  friend bool operator==(const Config&, const Config&) = default;
 };
 
 enum class AssetCategory : std::uint8_t { All, Hardcoded, WithIcons };
@@ -52,6 +53,7 @@ struct RefreshAssetsParams {
   std::optional<kivro_common::CacheCipher> cache_key;
   bool assets = false;
   bool icons = false;
+  friend bool operator==(const RefreshAssetsParams&, const RefreshAssetsParams&) = default;
 };
 
 enum class RegistrySource : std::uint8_t { Cache, Downloaded, LocalRegistry, NotModified };

@@ -98,9 +98,9 @@ TEST_F(AppFixture, LoginIdKeepsOrResetsTheSettingsOnlyAfterASuccessfulLogin) {
   const auto second = w.store->stored();
   EXPECT_NE(second.login_id, first.login_id);
   EXPECT_EQ(second.device_key, std::nullopt);
-  EXPECT_EQ(logs.count_containing(fmt::format("new login_id: {}, old_login_id: {}, reset settings...",
-                                              *second.login_id, *first.login_id)),
-            1u);
+  EXPECT_TRUE(logs.has(fmt::format("WARN brevisto_client::worker new login_id detected: {}, old_login_id: {}, reset settings",
+                                    *second.login_id, *first.login_id)))
+      << logs.dump();
   // One walletLoaded per wallet: three successful logins.
   EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 3u);
   // The phrase never reaches the log; the descriptors are shown by length only.

@@ -14,6 +14,7 @@
 #include "elements/encoding.h"
 #include "kivro_registry/builtin.h"
 #include "kivro_registry/cache.h"
+#include "testing/electrum/socks5_relay.h"
 #include "testing/registry/registry_server.h"
 
 namespace brevisto_client::worker {
@@ -338,6 +339,51 @@ TEST(WorkerAssets, NetworkSettingsRefreshTheRegistryInTheBackground) {
     }
     w.settle();
   }
+}
+
+TEST(WorkerAssets, TheRegistryRefreshesOnlyOnAChangeAndABurstWaitsAsOne) {
+  RegistryServer server;
+  server.set_document(Document::Assets, "{}", "Tue, 15 Dec 2026 08:00:00 GMT");
+  server.set_document(Document::Icons, "{}", "Tue, 15 Dec 2026 08:00:00 GMT");
+  brevisto_testing::electrum::Socks5Relay relay_a, relay_b;
+  auto requests = [&] {
+    return std::pair{server.request_count(Document::Assets), server.request_count(Document::Icons)};
+  };
+  using Counts = std::pair<std::size_t, std::size_t>;
+
+  WorkerHarness w;
+  w.start(Env::Prod);
+  w.on_worker([&](WorkerData& data) { data.registry_url = server.base_url(); });
+  brevisto::proto::To same;
+  same.mutable_network_settings()->mutable_brevisto();
+  w.send_ui(same);  // the first settings of the run refresh
+  ASSERT_TRUE(eventually([&] { return requests() == Counts{1, 1} && !registry_refresh_busy(); }));
+
+  // The app repeating its settings starts nothing: nothing runs once the
+  // worker has taken them, and the service saw no more requests.
+  for (int i = 0; i < 50; ++i) w.send_ui(same);
+  w.settle();
+  EXPECT_FALSE(registry_refresh_busy());
+  EXPECT_EQ(requests(), (Counts{1, 1}));
+
+  // A burst of proxy changes while the service is slow: the first runs,
+  // the rest wait as one, and the last proxy (relay B) is refreshed last.
+  server.set_delay(Document::Assets, std::chrono::milliseconds(500));
+  server.set_delay(Document::Icons, std::chrono::milliseconds(500));
+  for (int i = 0; i < 20; ++i) {
+    brevisto::proto::To proxy;
+    proxy.mutable_proxy_settings()->mutable_proxy()->set_host("127.0.0.1");
+    proxy.mutable_proxy_settings()->mutable_proxy()->set_port(i % 2 == 0 ? relay_a.port() : relay_b.port());
+    w.send_ui(proxy);
+  }
+  w.settle();
+  ASSERT_TRUE(eventually([&] { return !registry_refresh_busy(); }));
+  const auto [assets, icons] = requests();
+  EXPECT_GE(assets, 3u);
+  EXPECT_LE(assets, 4u) << "refreshes pile up";
+  EXPECT_EQ(icons, assets);
+  EXPECT_GE(relay_a.requests().size(), 2u);
+  EXPECT_GE(relay_b.requests().size(), 2u);
 }
 
 }  // namespace

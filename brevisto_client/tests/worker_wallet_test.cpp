@@ -13,6 +13,7 @@
 #include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "testing/electrum/electrum_server.h"
+#include "testing/electrum/socks5_relay.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -124,6 +125,81 @@ TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
     const auto lists = w.posts_of(From::kUpdatedTxs);
     return static_cast<std::size_t>(lists.back().updated_txs().items_size()) >= expected.size();
   }));
+}
+
+// How many CONNECTs the relay was asked for to 127.0.0.1:port.
+std::size_t relayed_to(const brevisto_testing::electrum::Socks5Relay& relay, std::uint16_t port) {
+  std::size_t n = 0;
+  for (const auto& target : relay.requests()) n += target == fmt::format("127.0.0.1:{}", port);
+  return n;
+}
+
+TEST(WorkerWallet, ProxyAndServerChangesRestartTheSessionsOnTheNewRoute) {
+  CaptureLogger logs;
+  const json wallet = chain_fixture_json("wallet.json");
+  auto chain_a = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  auto chain_b = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain_a && chain_b);
+  brevisto_testing::electrum::Server a(std::move(*chain_a)), b(std::move(*chain_b));
+  brevisto_testing::electrum::Socks5Relay relay;
+  const auto want = fixture_balances(wallet);
+
+  WorkerHarness w;
+  w.real_clock = true;
+  w.connect_succeeds(false);  // no trading server in this test
+  w.start(brevisto_types::Env::LocalRegtest);
+  auto use_server = [&](std::uint16_t port) {
+    To network;
+    auto* custom = network.mutable_network_settings()->mutable_custom();
+    custom->set_host("127.0.0.1");
+    custom->set_port(port);
+    w.send_ui(network);
+  };
+  use_server(a.port());
+  To login;
+  login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
+  w.send_ui(login);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
+  const std::size_t direct = a.connection_count();
+  EXPECT_GE(direct, 2u);  // one per account
+  EXPECT_EQ(relayed_to(relay, a.port()), 0u);
+
+  // With a proxy every new connection goes through it, the old session's
+  // threads included: they open none once their session is gone.
+  To proxy;
+  proxy.mutable_proxy_settings()->mutable_proxy()->set_host("127.0.0.1");
+  proxy.mutable_proxy_settings()->mutable_proxy()->set_port(relay.port());
+  w.send_ui(proxy);
+  auto all_relayed = [&](std::size_t at_least) {
+    const std::size_t relayed = relayed_to(relay, a.port());
+    return relayed >= at_least && a.connection_count() - direct == relayed;
+  };
+  ASSERT_TRUE(eventually([&] { return all_relayed(2); })) << logs.dump();
+  a.drop_connections();
+  ASSERT_TRUE(eventually([&] { return all_relayed(4); })) << logs.dump();
+
+  // Another server: the sessions move over at once, and nothing comes back
+  // to the old one even when its connections drop.
+  const std::size_t updates = w.posts_of(From::kBalanceUpdate).size();
+  use_server(b.port());
+  ASSERT_TRUE(eventually([&] { return relayed_to(relay, b.port()) >= 2; })) << logs.dump();
+  const std::size_t on_a = a.connection_count();
+  a.drop_connections();
+  b.drop_connections();
+  ASSERT_TRUE(eventually([&] {
+    return relayed_to(relay, b.port()) >= 4 && b.connection_count() == relayed_to(relay, b.port());
+  })) << logs.dump();
+  EXPECT_EQ(a.connection_count(), on_a);
+
+  // The wallet goes on as before: the new session syncs the same balances,
+  // and the app is not told about a new wallet.
+  ASSERT_TRUE(eventually([&] {
+    const auto posted = w.posts_of(From::kBalanceUpdate);
+    return posted.size() > updates && balances_of(posted.back()) == want;
+  })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
+  EXPECT_EQ(w.posts_of(From::kSyncComplete).size(), 1u);
+  EXPECT_EQ(logs.count_containing("legal winner"), 0u);
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <limits>
 
+#include "brevisto_client/worker/api_cases.h"
+#include "brevisto_client/worker/server_requests.h"
 #include "brevisto_client/worker/utils.h"
+#include "brevisto_client/worker/wallet_glue.h"
+#include "base/log.h"
 
 namespace brevisto_client::worker {
 
@@ -101,6 +105,98 @@ std::string registration_log_text(const RegistrationBatch& batch,
   return fmt::format("register {} addresses, is_internal: {}, first: {}, last: {}, count: {}...",
                      batch.family == AddressFamily::Nested ? "nested" : "native", batch.is_internal, first,
                      last, addresses.size());
+}
+
+// ---- the worker's registration ------------------------------------------------
+
+namespace {
+
+namespace log = base::log;
+constexpr std::string_view kTarget = "brevisto_client::worker";
+
+std::string error_text(const brevisto_api::Error& error) {
+  const auto code = static_cast<std::size_t>(error.code);
+  return fmt::format("Error {{ code: {}, message: \"{}\" }}",
+                     brevisto_api::EnumNames<brevisto_api::ErrorCode>::names[code], error.message);
+}
+
+WalletState* wallet_state(WorkerData& data) {
+  if (!data.wallet_data) return nullptr;
+  return static_cast<WalletState*>(data.wallet_data->state.get());
+}
+
+RegisteredCounters registered_counters(const Settings& settings) {
+  RegisteredCounters c;
+  c.single_sig = settings.single_sig_registered.value;
+  c.single_sig_native = settings.single_sig_registered_native.value;
+  c.multi_sig = settings.multi_sig_registered;
+  return c;
+}
+
+void store_counters(Settings& settings, const RegisteredCounters& c) {
+  settings.single_sig_registered.value = c.single_sig;
+  settings.single_sig_registered_native.value = c.single_sig_native;
+  settings.multi_sig_registered = c.multi_sig;
+}
+
+void on_register_addresses_response(WorkerData& data, const std::weak_ptr<WalletState>& sent_for,
+                                    const RegistrationBatch& batch, ServerResult result) {
+  // A reply for a wallet that was logged out (or replaced) meanwhile is dropped.
+  WalletState* state = wallet_state(data);
+  if (!state || sent_for.lock().get() != state) return;
+  state->registration_in_progress = false;
+  if (const auto* error = std::get_if<brevisto_api::Error>(&result)) {
+    log::error(kTarget, "addresses registration failed: {}", error_text(*error));
+    return;
+  }
+  log::debug(kTarget, "address registration succeed");
+  RegisteredCounters counters = registered_counters(data.settings);
+  apply_registered(counters, batch);
+  store_counters(data.settings, counters);
+  save_settings(data);
+  register_addresses(data);
+}
+
+}  // namespace
+
+void register_addresses(WorkerData& data) {
+  WalletState* state = wallet_state(data);
+  if (!state || !state->kit || state->registration_in_progress || !data.connected || !data.settings.device_key) {
+    return;
+  }
+  RegistrationKeys keys;
+  for (std::size_t i = 0; i < state->kit->account_count(); ++i) {
+    if (state->kit->account_kind(i) == WalletScriptKind::P2shP2wpkh) keys.nested_xpub = &state->kit->account_xpub(i);
+    if (state->kit->account_kind(i) == WalletScriptKind::P2wpkh) keys.native_xpub = &state->kit->account_xpub(i);
+  }
+  keys.params = brevisto_types::env_address_params(data.env);
+  // The AMP account's addresses come from its session; without one the
+  // multi-signature family waits.
+  const bool amp = data.amp_connected && static_cast<bool>(keys.amp_address);
+  // Counters come from settings.json: out-of-range values there are
+  // reported, not trusted.
+  auto batch = next_registration_batch(registered_counters(data.settings), state->used_indexes, amp);
+  if (!batch) {
+    log::error(kTarget, "addresses registration failed: {}", text(batch.error()));
+    return;
+  }
+  if (!*batch) {
+    log::debug(kTarget, "no need to register new addresses");
+    return;
+  }
+  auto addresses = batch_addresses(**batch, keys);
+  if (!addresses) {
+    log::error(kTarget, "addresses registration failed: {}", text(addresses.error()));
+    return;
+  }
+  log::debug(kTarget, "{}", registration_log_text(**batch, *addresses));
+  state->registration_in_progress = true;
+  std::weak_ptr<WalletState> sent_for = std::static_pointer_cast<WalletState>(data.wallet_data->state);
+  brevisto_api::RegisterAddressesRequest request{*data.settings.device_key, std::move(*addresses)};
+  send_request_with_reply(data, api::make_request<api::request_case("RegisterAddresses")>(std::move(request)),
+                          [sent_for, batch = **batch](WorkerData& d, ServerResult result) {
+                            on_register_addresses_response(d, sent_for, batch, std::move(result));
+                          });
 }
 
 }  // namespace brevisto_client::worker

@@ -77,4 +77,15 @@ std::expected<std::vector<std::string>, RegistrationError> batch_addresses(
 std::string registration_log_text(const RegistrationBatch& batch,
                                   const std::vector<std::string>& addresses);
 
+// ---- the worker's registration ------------------------------------------------
+
+struct WorkerData;
+
+// Sends the next batch as RegisterAddresses under the device key, when a
+// wallet is loaded, the worker is connected, a device key is stored and no
+// batch is on its way. Each accepted batch moves its counter in the
+// settings (saved) and sends the next one; a refused one stops the chain
+// until the next trigger (login, sync, AMP connection) retries it.
+void register_addresses(WorkerData& data);
+
 }  // namespace brevisto_client::worker

@@ -93,7 +93,8 @@ void login(WorkerData& data, const To::Login& request) {
     data.settings.login_id = login_id;
     save_settings(data);
   } else if (*data.settings.login_id != login_id) {
-    log::warn(kTarget, "new login_id: {}, old_login_id: {}, reset settings...", login_id, *data.settings.login_id);
+    log::warn(kTarget, "new login_id detected: {}, old_login_id: {}, reset settings", login_id,
+              *data.settings.login_id);
     reset_settings(data);
     data.settings.login_id = login_id;
     save_settings(data);
@@ -339,13 +340,17 @@ void network_settings(WorkerData& data, const To::NetworkSettings& request) {
       break;
     default: choice.kind = NetworkChoice::Kind::Brevisto; break;
   }
+  const bool first = !data.network_settings;
   const NetworkChoice before = data.network_settings.value_or(NetworkChoice{});
   data.network_settings = choice;
-  if (!(before == choice)) {
+  const bool changed = !(before == choice);
+  if (changed) {
     log::debug(kTarget, "new electrum server: {}", static_cast<int>(choice.kind));
     if (data.hooks.on_network_changed) data.hooks.on_network_changed(data);
   }
-  if (data.hooks.on_network_settings) data.hooks.on_network_settings(data);
+  // The app repeats its settings freely: only the first request and a real
+  // change refresh the registry.
+  if ((first || changed) && data.hooks.on_network_settings) data.hooks.on_network_settings(data);
 }
 
 // The wallet requests whose handling joins later reply with their error.

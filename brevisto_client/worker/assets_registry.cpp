@@ -1,7 +1,5 @@
 #include "brevisto_client/worker/assets_registry.h"
 
-#include <thread>
-
 #include <fmt/format.h>
 
 #include "brevisto_client/worker/app_requests.h"
@@ -13,6 +11,7 @@
 #include "brevisto_common/cipher.h"
 #include "elements/hash.h"
 #include "kivro_registry/builtin.h"
+#include "kivro_registry/refresh_queue.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -130,19 +129,27 @@ void spawn_registry_refresh(reg::RefreshAssetsParams params) {
   });
 }
 
+namespace {
+
+// One queue for the process, as the registry is one: refreshes run one at a
+// time and a burst of requests waits as one.
+reg::RefreshQueue& refresh_queue() {
+  static auto* queue = new reg::RefreshQueue();  // never destroyed: its thread may outlive exit
+  return *queue;
+}
+
+}  // namespace
+
+bool registry_refresh_busy() { return refresh_queue().busy(); }
+
 void spawn_registry_refresh(reg::RefreshAssetsParams params, RefreshDone done) {
-  try {
-    std::thread([params = std::move(params), done = std::move(done)] {
-      auto r = reg::registry_refresh_assets(params);
-      if (r) {
-        done(*r);
-      } else {
-        done(std::unexpected(r.error().text()));
-      }
-    }).detach();
-  } catch (const std::system_error&) {
-    base::panic("failed to spawn thread");
-  }
+  refresh_queue().submit(std::move(params), [done = std::move(done)](reg::RefreshQueue::Result r) {
+    if (r) {
+      done(*r);
+    } else {
+      done(std::unexpected(r.error().text()));
+    }
+  });
 }
 
 // ---- known assets of the worker -------------------------------------------------

@@ -51,13 +51,17 @@ kivro_registry::RefreshAssetsParams registry_refresh_params(brevisto_types::Env 
                                                             const elements::ExtendedKey& master_xpub,
                                                             const kivro_common::CacheCipher& cache_key,
                                                             const std::optional<std::string>& proxy);
-// Runs the refresh (assets and icons) on a thread of its own; the result is
+// Runs the refresh (assets and icons) in the background; the result is
 // only logged.
 void spawn_registry_refresh(kivro_registry::RefreshAssetsParams params);
-// Runs the refresh on a thread of its own and hands the outcome to `done`
-// on that thread (the worker passes one that queues a job for itself).
+// Runs the refresh in the background and hands the outcome to `done` on the
+// refresh thread (the worker passes one that queues a job for itself).
+// Refreshes run one at a time: a request made while one runs waits, and
+// replaces an earlier waiting one, whose `done` is then never called.
 using RefreshDone = std::function<void(std::expected<kivro_registry::RegistrySource, std::string>)>;
 void spawn_registry_refresh(kivro_registry::RefreshAssetsParams params, RefreshDone done);
+// Whether a refresh runs or waits.
+bool registry_refresh_busy();
 
 // ---- known assets of the worker -------------------------------------------------
 

@@ -359,10 +359,14 @@ void log_stop(Stop s) {
   else base::log::debug(kLog, "stop update thread (wallet dropped)");
 }
 
-// Connects with back-off; commands are served while waiting.
+// Connects with back-off; commands are served while waiting. A session
+// that was dropped (a restart with another server or proxy) opens no new
+// connection: its wallet is gone, which is checked before every attempt
+// (the caller holds no reference to it meanwhile).
 Stop connect(ThreadState& st, ThreadArgs& args, const ElectrumEndpoint& endpoint) {
   brevisto_types::RetryDelay delay;
   while (true) {
+    if (args.wallet.expired()) return Stop::Wallet;
     wallet_kit::ElectrumOptions options{.host = endpoint.host,
                                         .port = endpoint.port,
                                         .tls = endpoint.tls,
@@ -417,13 +421,13 @@ void update_thread(ThreadArgs args) {
     // in the background is not lost.
     if (!queued && !wait_for_command(st, args, poll_timeout(st.app_active, args.clock->now() - st.mark)))
       return log_stop(Stop::Channel);
-    auto wallet = args.wallet.lock();
-    if (!wallet) return log_stop(Stop::Wallet);
     if (!st.client->connected()) {
       st.syncer.reset();
       st.client.reset();
       if (auto s = connect(st, args, *endpoint); s != Stop::No) return log_stop(s);
     }
+    auto wallet = args.wallet.lock();
+    if (!wallet) return log_stop(Stop::Wallet);
 
     wallet_kit::WalletResult<std::optional<wallet_kit::Update>> scanned;
     {

@@ -241,7 +241,8 @@ struct WorkerHooks {
   std::function<void(WorkerData&, const std::string&)> push_token_to_wallet_connect;
   // The Electrum server choice changed: restart the wallet sessions.
   std::function<void(WorkerData&)> on_network_changed;
-  // After every networkSettings request: the registry refresh.
+  // After the first networkSettings request and each one that changes the
+  // choice: the registry refresh.
   std::function<void(WorkerData&)> on_network_settings;
   // Starts both sessions of a login in `cache_dir`.
   std::function<std::expected<OpenedWallet, std::string>(WorkerData&, const LoginChoice&,

@@ -92,6 +92,21 @@ void ensure_assets_known(WorkerData& data, const std::vector<elements::Hash256>&
   ensure_asset_known(data, ids, true);
 }
 
+// The highest index per address family and chain of the outputs (the AMP
+// account's outputs share one counter).
+void raise_used_indexes(UsedIndexes& used, const std::vector<WalletUtxo>& utxos) {
+  for (const auto& utxo : utxos) {
+    const std::size_t chain = utxo.is_internal ? 1 : 0;
+    std::uint32_t* slot = nullptr;
+    switch (utxo.kind) {
+      case WalletScriptKind::P2shP2wpkh: slot = &used.single_sig[chain]; break;
+      case WalletScriptKind::P2wpkh: slot = &used.single_sig_native[chain]; break;
+      case WalletScriptKind::P2shP2wsh: slot = &used.multi_sig; break;
+    }
+    *slot = std::max(*slot, utxo.index);
+  }
+}
+
 void process_wallet_sync_result(WorkerData& data, Account account, std::uint64_t ticket,
                                 std::expected<std::vector<WalletUtxo>, std::string> result) {
   if (!result) {
@@ -107,6 +122,7 @@ void process_wallet_sync_result(WorkerData& data, Account account, std::uint64_t
     return;
   }
   state->sync_applied[account] = ticket;
+  raise_used_indexes(state->used_indexes, *result);
   std::vector<elements::Hash256> assets;
   for (const auto& utxo : *result) assets.push_back(utxo.asset);
   ensure_assets_known(data, assets);
@@ -406,6 +422,22 @@ void show_transaction_request(WorkerData& data, const To::ShowTransaction& reque
   load_account_txs(data, brevisto::proto::AMP_);
 }
 
+namespace {
+
+// A session on the worker's current Electrum server choice, proxy and app
+// state; its events come back as wallet notifications of REG.
+std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(WorkerData& data, KitStartParams params) {
+  params.server = electrum_server_setting(data.network_settings);
+  params.proxy = data.proxy;
+  params.app_active = data.app_active;
+  auto sender = data.worker_sender;
+  return KitSession::start(std::move(params), [sender](KitEvent event) {
+    queue_wallet_notification(sender, brevisto::proto::REG, wallet_event_of(event));
+  });
+}
+
+}  // namespace
+
 std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
                                                          const std::string& cache_dir) {
   const auto* phrase = std::get_if<LoginChoice::Mnemonic>(&choice.value);
@@ -413,14 +445,8 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
   KitStartParams params;
   params.cache_dir = cache_dir;
   params.env = data.env;
-  params.server = electrum_server_setting(data.network_settings);
-  params.proxy = data.proxy;
-  params.app_active = data.app_active;
   params.keys = RecoveryPhrase{phrase->mnemonic};
-  auto sender = data.worker_sender;
-  auto started = KitSession::start(std::move(params), [sender](KitEvent event) {
-    queue_wallet_notification(sender, brevisto::proto::REG, wallet_event_of(event));
-  });
+  auto started = start_kit_session(data, std::move(params));
   if (!started) return std::unexpected(std::string(text(started.error())));
   auto kit = std::move(*started);
   OpenedWallet opened;
@@ -473,6 +499,27 @@ void wake_kit_sync(WorkerData& data) {
   if (WalletState* state = state_of(data); state && state->kit) state->kit->wake();
 }
 
+void restart_wallet_sessions(WorkerData& data) {
+  WalletState* state = state_of(data);
+  if (!state || !state->kit) return;
+  // The keys, network and store of the login stay; server and proxy are
+  // taken anew. The old session is dropped first, so that none of its
+  // threads connects once the new settings are in force (job threads that
+  // still hold it only read the wallet).
+  KitStartParams params = state->kit->params();
+  data.wallet_data->reg_session.reset();
+  state->kit.reset();
+  auto started = start_kit_session(data, std::move(params));
+  if (!started) {
+    log::error(kTarget, "restarting the wallet session failed: {}", text(started.error()));
+    show_message(data, fmt::format("restarting the wallet session failed: {}", text(started.error())));
+    return;
+  }
+  log::debug(kTarget, "wallet sessions restarted");
+  state->kit = *started;
+  data.wallet_data->reg_session = std::move(*started);
+}
+
 bool handle_wallet_request(WorkerData& data, const To& msg) {
   switch (msg.msg_case()) {
     case To::kGetRecvAddress: get_recv_address_request(data, checked_account(msg.get_recv_address())); return true;
@@ -491,6 +538,9 @@ void install_wallet_hooks(WorkerHooks& hooks) {
   if (!hooks.sync_wallet) hooks.sync_wallet = sync_wallet;
   if (!hooks.wallet_request) hooks.wallet_request = handle_wallet_request;
   if (!hooks.wake_kit_sync) hooks.wake_kit_sync = wake_kit_sync;
+  if (!hooks.on_network_changed) hooks.on_network_changed = restart_wallet_sessions;
+  if (!hooks.on_proxy_changed) hooks.on_proxy_changed = restart_wallet_sessions;
+  if (!hooks.register_addresses) hooks.register_addresses = register_addresses;
 }
 
 }  // namespace brevisto_client::worker

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "brevisto.pb.h"
+#include "brevisto_client/worker/address_registration.h"
 #include "brevisto_client/worker/kivro_ses_single.h"
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/state.h"
@@ -24,6 +25,11 @@ struct WalletState {
   CreatedTxTable created_txs;
   // The software signing key of a recovery-phrase wallet (none for a Jade).
   std::optional<elements::ExtendedKey> signing_key;
+  // The highest address index seen in the accounts' outputs, per family and
+  // chain; it only grows.
+  UsedIndexes used_indexes;
+  // An address registration batch is on its way to the server.
+  bool registration_in_progress = false;
 };
 
 std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
@@ -35,6 +41,10 @@ void load_account_txs(WorkerData& data, Account account);
 // Nothing happens without a wallet.
 void show_transaction_request(WorkerData& data, const brevisto::proto::To::ShowTransaction& request);
 void wake_kit_sync(WorkerData& data);
+// Replaces the loaded wallet's session by one built with the current
+// Electrum server choice and proxy; the old session's update threads end
+// without opening another connection. Nothing happens without a wallet.
+void restart_wallet_sessions(WorkerData& data);
 // getRecvAddress, createTx, sendTx, loadUtxos, loadAddresses, loadTransactions;
 // false for the others.
 bool handle_wallet_request(WorkerData& data, const brevisto::proto::To& msg);
