@@ -28,6 +28,8 @@ class CacheCipher {
   CacheCipher& operator=(const CacheCipher&) = default;
   ~CacheCipher();
   const std::array<std::uint8_t, 32>& key() const { return key_; }
+  // For telling two refresh requests apart; never an answer to a peer.
+  friend bool operator==(const CacheCipher&, const CacheCipher&) = default;
 
  private:
   std::array<std::uint8_t, 32> key_;

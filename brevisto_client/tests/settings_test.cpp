@@ -298,7 +298,7 @@ TEST_F(SettingsFileTest, BlockedTemporaryNameIsGoneRoundAndAFailedSaveIsLogged) 
     save_settings(dir_, s);
     const auto lines = logger_.take();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(lines[0].starts_with("WARN brevisto_common::fs " + (dir_ / "settings.json.tmp").string() +
+    EXPECT_TRUE(lines[0].starts_with("WARN base::fs " + (dir_ / "settings.json.tmp").string() +
                                      " cannot be used ("))
         << lines[0];
     EXPECT_NE(lines[0].find("); writing " + file().string() + " through "), std::string::npos) << lines[0];
