@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
+#include "app/components/text_field_formatter.h"
 #include "app/providers/shell/window_geometry.h"
 
 #include "brevisto_common/base/log.h"
@@ -61,6 +62,7 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
   use_controls_style();
   auto* context = new AppContext(options.library_path, &engine);
   qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
+  components::register_qml_types();
 
   const bool mobile = flags->mobileMode;
   engine.setInitialProperties({

@@ -4,6 +4,7 @@
 // BREVISTO_TEST_FLAVOUR=phone runs the phone-style interface.
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
+#include "app/components/text_field_formatter.h"
 #include "app/start_app.h"
 
 #include <QDir>
@@ -51,6 +52,12 @@ class Driver : public QObject {
   Q_INVOKABLE void keyClick(QObject* window, int key) {
     if (auto* w = qobject_cast<QWindow*>(window)) QTest::keyClick(w, static_cast<Qt::Key>(key));
   }
+  // Types a text at a window, key by key.
+  Q_INVOKABLE void typeText(QObject* window, const QString& text) {
+    if (auto* w = qobject_cast<QWindow*>(window)) {
+      for (QChar c : text) QTest::keyClick(w, c.toLatin1());
+    }
+  }
   // A left click at a point of the window, or at the centre of an item of it.
   Q_INVOKABLE void clickAt(QObject* window, qreal x, qreal y) {
     if (auto* w = qobject_cast<QWindow*>(window)) {
@@ -85,6 +92,7 @@ class Setup : public QObject {
     app::common::utils::FlavorConfig({.isDesktop = !phone});
     auto* context = new app::AppContext(QStringLiteral(BREVISTO_FAKE_CLIENT), engine);
     qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
+    app::components::register_qml_types();
     context->mount_root();
     auto* driver = new Driver(*context);
     driver->setParent(engine);
