@@ -8,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QStandardPaths>
 
 namespace app {
@@ -106,6 +107,25 @@ QStringList AppContext::status_names() const {
     out.push_back(QString::fromUtf8(providers::status_name(static_cast<providers::Status>(i))));
   }
   return out;
+}
+
+bool AppContext::setLanguage(const QString& code) {
+  auto next = std::make_unique<QTranslator>();
+  const bool english = code == QLatin1String("en");
+  if (!english && !next->load(QStringLiteral(":/i18n/brevisto_%1.qm").arg(code))) {
+    brevisto_common::log::warn("app::app_context", "no texts for the language {}", code.toStdString());
+    return false;
+  }
+  if (translator_) QCoreApplication::removeTranslator(translator_.get());
+  translator_.reset();
+  if (!english) {
+    translator_ = std::move(next);
+    QCoreApplication::installTranslator(translator_.get());
+  }
+  language_ = code;
+  emit languageChanged();
+  if (auto* engine = qobject_cast<QQmlEngine*>(parent())) engine->retranslate();
+  return true;
 }
 
 void AppContext::backRequested() {

@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTranslator>
 
 #include <memory>
 #include <vector>
@@ -35,6 +36,7 @@ class AppContext : public QObject {
   Q_PROPERTY(QString envBanner READ env_banner NOTIFY rootMountedChanged)
   // Every page status by name, in declaration order.
   Q_PROPERTY(QStringList statusNames READ status_names CONSTANT)
+  Q_PROPERTY(QString language READ language NOTIFY languageChanged)
 
  public:
   // `library_path`: the client library's full path; empty: beside the program.
@@ -64,14 +66,19 @@ class AppContext : public QObject {
   state::Stream<QString>& incoming_links() { return incoming_links_; }
   QString env_banner() const;
   QStringList status_names() const;
+  const QString& language() const { return language_; }
   // Runs the warm-up and starts the client; a failed start is shown on the page.
   void start_client();
+  // Switches the texts to a language ("de"); the English texts are the keys,
+  // so "en" or a language without a table shows English. Texts re-render at once.
+  Q_INVOKABLE bool setLanguage(const QString& code);
   // A system back request the phone-style navigator did not take itself.
   Q_INVOKABLE void backRequested();
 
  signals:
   void rootMountedChanged();
   void startErrorChanged();
+  void languageChanged();
 
  private:
   QObject* page_status_object() { return &page_status_; }
@@ -98,6 +105,8 @@ class AppContext : public QObject {
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
   // The root view's listeners, made when it is mounted.
   std::vector<std::unique_ptr<QObject>> root_listeners_;
+  std::unique_ptr<QTranslator> translator_;
+  QString language_ = QStringLiteral("en");
   bool root_mounted_ = false;
   QString start_error_;
 };

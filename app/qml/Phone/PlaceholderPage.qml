@@ -33,6 +33,7 @@ FocusScope {
             font.weight: Theme.weightBold
         }
         Label {
+            objectName: "placeholderNote"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: page.width - 2 * Theme.gapXL
             text: qsTr("This screen is not available in this version yet.")

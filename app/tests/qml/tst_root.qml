@@ -149,4 +149,21 @@ TestCase {
         }
         tryCompare(App.pageStatus, "status", "noWallet")
     }
+
+    // A language switch re-renders the texts at once.
+    function test_6_language_switch() {
+        App.pageStatus.setStatus("noWallet")
+        const name = desktop ? "placeholder:DFirstLaunch" : "placeholder:FirstLaunchPage"
+        tryVerify(() => shows(name))
+        const note = () => driver.findItem(window, "placeholderNote").text
+        compare(note(), "This screen is not available in this version yet.")
+        verify(App.setLanguage("de"))
+        tryCompare(App, "language", "de")
+        tryVerify(() => note() === "Diese Ansicht gibt es in dieser Version noch nicht.")
+        save("first-launch-de")
+        verify(!App.setLanguage("xx"))
+        compare(App.language, "de")
+        verify(App.setLanguage("en"))
+        tryVerify(() => note() === "This screen is not available in this version yet.")
+    }
 }
