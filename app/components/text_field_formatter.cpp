@@ -1,5 +1,7 @@
 #include "app/components/text_field_formatter.h"
 
+#include "app/components/url_opener.h"
+
 #include <QtQml>
 
 #include <algorithm>
@@ -42,6 +44,7 @@ void TextFieldFormatter::setText(const QString& text) {
 
 void register_qml_types() {
   qmlRegisterType<TextFieldFormatter>("Brevisto", 1, 0, "TextFieldFormatter");
+  qmlRegisterType<UrlOpener>("Brevisto", 1, 0, "UrlOpener");
 }
 
 }  // namespace app::components

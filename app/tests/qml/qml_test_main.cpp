@@ -5,6 +5,7 @@
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/components/text_field_formatter.h"
+#include "app/components/url_opener.h"
 #include "app/start_app.h"
 
 #include <QDir>
@@ -29,8 +30,17 @@ QQuickItem* find_visible(QQuickItem* item, const QString& name) {
 
 class Driver : public QObject {
   Q_OBJECT
+  // The links handed to the browser so far (the system's browser is not started).
+  Q_PROPERTY(QStringList openedLinks READ opened_links NOTIFY openedLinksChanged)
  public:
-  explicit Driver(app::AppContext& app) : app_(app) {}
+  explicit Driver(app::AppContext& app) : app_(app) {
+    app::components::UrlOpener::set_launcher([this](const QUrl& url) {
+      opened_.push_back(url.toString());
+      emit openedLinksChanged();
+      return true;
+    });
+  }
+  QStringList opened_links() const { return opened_; }
 
   // The library's answer to a login: an error with this text (none when empty).
   Q_INVOKABLE void loginError(const QString& message) {
@@ -79,8 +89,12 @@ class Driver : public QObject {
   // Runs the work deferred after the current event.
   Q_INVOKABLE void drain() { app_.after_event().drain(); }
 
+ signals:
+  void openedLinksChanged();
+
  private:
   app::AppContext& app_;
+  QStringList opened_;
 };
 
 class Setup : public QObject {

@@ -73,4 +73,34 @@ TestCase {
         f.setValue("")
         compare(f.text, "")
     }
+
+    Component {
+        id: linkWindow
+        Window {
+            property alias link: l
+            width: 400
+            height: 100
+            visible: true
+            UrlLink { id: l; anchors.centerIn: parent }
+        }
+    }
+
+    // Only web links reach the browser, by mouse or by keyboard.
+    function test_links() {
+        const w = createTemporaryObject(linkWindow, null)
+        w.requestActivate()
+        tryVerify(() => w.active)
+        const before = driver.openedLinks.length
+        let result = null
+        w.link.opened.connect(ok => result = ok)
+        w.link.url = "file:///etc/passwd"
+        driver.clickItem(w, w.link)
+        compare(result, false)
+        compare(driver.openedLinks.length, before)
+        w.link.url = "https://blockstream.info/liquid"
+        w.link.forceActiveFocus()
+        driver.keyClick(w, Qt.Key_Return)
+        compare(result, true)
+        compare(driver.openedLinks[driver.openedLinks.length - 1], "https://blockstream.info/liquid")
+    }
 }
