@@ -96,6 +96,26 @@ QtObject {
         return pressed ? shade(c, -0.15) : hovered ? shade(c, -0.10) : c
     }
 
+    // --- desktop buttons: background, foreground and border by state ---
+    // kind: "default" (outlined), "filled" or "icon".
+    function buttonBackground(kind, disabled, pressed, hovered) {
+        if (kind === "filled")
+            return disabled ? shade(accentCyan, -0.30) : pressed ? shade(accentCyan, -0.20)
+                 : hovered ? shade(accentCyan, -0.10) : accentCyan
+        if (kind === "icon")
+            return disabled ? Qt.rgba(0, 0, 0, 0.30) : pressed ? Qt.rgba(0, 0, 0, 0.20)
+                 : hovered ? Qt.rgba(0, 0, 0, 0.10) : transparent
+        return pressed ? Qt.rgba(0, 0, 0, 0.15) : (hovered || disabled) ? Qt.rgba(0, 0, 0, 0.10) : transparent
+    }
+    function buttonForeground(kind, disabled) {
+        return disabled ? shade(white, -0.30) : kind === "default" ? accentCyan : white
+    }
+    function buttonBorder(kind, disabled, pressed, hovered) {
+        if (kind !== "default") return transparent
+        return pressed ? shade(accentCyan, -0.15) : (hovered || disabled) ? shade(accentCyan, -0.10) : accentCyan
+    }
+    readonly property int buttonIconSize: 18
+
     // --- motion ---
     readonly property int fastAnimation: 83
     readonly property int mediumAnimation: 167
