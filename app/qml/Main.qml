@@ -25,6 +25,14 @@ ApplicationWindow {
               : App.isDesktop ? "Desktop/DesktopRoot.qml" : "Phone/PhoneRoot.qml"
     }
 
+    // Focus returns to the pages once the last dialog has closed.
+    Connections {
+        target: App.dialogs
+        function onOpenChanged() {
+            if (App.dialogs.open.length === 0) root.forceActiveFocus()
+        }
+    }
+
     // Open dialogs, above the pages; each answers through the dialog service.
     Instantiator {
         model: App.dialogs.open

@@ -9,6 +9,7 @@ import "../Theme"
 FocusScope {
     id: rootView
     objectName: "desktopRoot"
+    focus: true
 
     Repeater {
         model: App.navigator.pages

@@ -9,6 +9,7 @@ import "../Theme"
 FocusScope {
     id: rootView
     objectName: "phoneRoot"
+    focus: true
     Keys.onBackPressed: e => { App.backRequested(); e.accepted = true }
 
     Repeater {

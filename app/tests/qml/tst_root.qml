@@ -166,4 +166,19 @@ TestCase {
         verify(App.setLanguage("en"))
         tryVerify(() => note() === "This screen is not available in this version yet.")
     }
+
+    // Phone-style: the system back key pops a page the stack holds, else the page's back step runs.
+    function test_7_back_key() {
+        if (desktop) skip("the desktop has no system back key")
+        App.pageStatus.setStatus("selectEnv")
+        tryCompare(App.navigator, "depth", 2)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.keyClick(window, Qt.Key_Back)
+        tryCompare(App.navigator, "depth", 1)
+        compare(App.pageStatus.status, "selectEnv")
+        driver.keyClick(window, Qt.Key_Back)
+        tryCompare(App.pageStatus, "status", "noWallet")
+        compare(App.navigator.pages.map(p => p.screen), ["FirstLaunchPage"])
+    }
 }
