@@ -4,7 +4,7 @@
 #include "app/providers/shell/routes.h"
 #include "app/providers/wallet/login_listeners.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -42,7 +42,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
     // The fonts ship in the resources.
     for (const char* face : {"Regular", "Medium", "Bold"}) {
       if (QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Roboto-%1.ttf").arg(QLatin1String(face))) < 0) {
-        brevisto_common::log::warn("app::app_context", "font Roboto-{} not loaded", face);
+        base::log::warn("app::app_context", "font Roboto-{} not loaded", face);
       }
     }
     connect(gui, &QGuiApplication::applicationStateChanged, this,
@@ -51,11 +51,11 @@ AppContext::AppContext(QString library_path, QObject* parent)
 }
 
 void AppContext::start_client() {
-  brevisto_common::log::info("app::app_context", "Warming done.");
+  base::log::info("app::app_context", "Warming done.");
   after_event_.defer([this] {
     wallet_->startClient().then([this](const std::optional<std::string>& error) {
       if (!error) return;
-      brevisto_common::log::error("app::app_context", "client start failed: {}", *error);
+      base::log::error("app::app_context", "client start failed: {}", *error);
       // The start stops here; the loading page says why instead of waiting for ever.
       set_start_error(tr(error->c_str()));
     });
@@ -113,7 +113,7 @@ bool AppContext::setLanguage(const QString& code) {
   auto next = std::make_unique<QTranslator>();
   const bool english = code == QLatin1String("en");
   if (!english && !next->load(QStringLiteral(":/i18n/brevisto_%1.qm").arg(code))) {
-    brevisto_common::log::warn("app::app_context", "no texts for the language {}", code.toStdString());
+    base::log::warn("app::app_context", "no texts for the language {}", code.toStdString());
     return false;
   }
   if (translator_) QCoreApplication::removeTranslator(translator_.get());

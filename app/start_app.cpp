@@ -5,7 +5,7 @@
 #include "app/components/text_field_formatter.h"
 #include "app/providers/shell/window_geometry.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <QCommandLineParser>
 #include <QQmlApplicationEngine>
@@ -55,7 +55,7 @@ void use_controls_style() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
 
 std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, const QStringList& arguments,
                                               StartOptions options) {
-  brevisto_common::log::debug(kTarget, "Starting app");
+  base::log::debug(kTarget, "Starting app");
   auto flags = parse_start_flags(arguments);
   if (!flags) return std::unexpected(flags.error());
 

@@ -1,6 +1,6 @@
 #include "app/components/url_opener.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <QDesktopServices>
 
@@ -29,10 +29,10 @@ UrlOpener::UrlOpener(QObject* parent) : QObject(parent) {}
 void UrlOpener::set_launcher(Launcher l) { launcher() = std::move(l); }
 
 bool UrlOpener::open(const QString& text) {
-  brevisto_common::log::debug(kTarget, "Opening url: {}", text.toStdString());
+  base::log::debug(kTarget, "Opening url: {}", text.toStdString());
   const auto url = allowed_link(text);
   if (!url) {
-    brevisto_common::log::warn(kTarget, "not a web link; not opened");
+    base::log::warn(kTarget, "not a web link; not opened");
     return false;
   }
   return launcher()(*url);

@@ -1,6 +1,6 @@
 #include "app/providers/shell/routes.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <array>
 
@@ -69,7 +69,7 @@ std::optional<Route> desktop_route(const QString& name, bool firstLaunchEmpty) {
 }
 
 Route desktop_error_route(const QString& name) {
-  brevisto_common::log::error(kTarget, "Unhandled page status {}", name.toStdString());
+  base::log::error(kTarget, "Unhandled page status {}", name.toStdString());
   return Route{name, QStringLiteral("BreVistoScaffoldPage"), Kind::page};
 }
 
@@ -152,7 +152,7 @@ void DesktopRouteListener::map_status() {
   const auto first_launch = settings_.firstLaunchState();
   const DesktopAction action = desktop_action(status_.value(), first_launch);
   if (action.kind == DesktopAction::Kind::none && action.steps.empty()) {
-    brevisto_common::log::warn(kTarget, "Unhandled {}", status_text(status_.value()));
+    base::log::warn(kTarget, "Unhandled {}", status_text(status_.value()));
     return;
   }
   if (action.kind != DesktopAction::Kind::none) {

@@ -1,6 +1,6 @@
 #include "app/providers/shell/window_geometry.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -142,7 +142,7 @@ std::optional<DesktopWindowGeometry> read_stored_geometry() {
   const auto doc = QJsonDocument::fromJson(text, &error);
   std::optional<DesktopWindowGeometry> g;
   if (doc.isObject()) g = DesktopWindowGeometry::from_json(doc.object());
-  if (!g) brevisto_common::log::warn(kTarget, "the stored window geometry cannot be read; it is ignored");
+  if (!g) base::log::warn(kTarget, "the stored window geometry cannot be read; it is ignored");
   return g;
 }
 
@@ -187,7 +187,7 @@ void place_desktop_window(QWindow* window) {
       if (placement->maximized) window->setWindowStates(Qt::WindowMaximized);
       return;
     }
-    brevisto_common::log::info(kTarget, "the stored window geometry does not fit the screens; centring instead");
+    base::log::info(kTarget, "the stored window geometry does not fit the screens; centring instead");
   }
   window->setMinimumSize(minimum.size.toSize());
   const QSizeF size = desktop_window_size_for(work, QSizeF(0, 0));
