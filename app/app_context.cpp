@@ -1,48 +1,53 @@
 #include "app/app_context.h"
 
 #include "app/common/utils/build_config.h"
+#include "app/providers/shell/routes.h"
+#include "app/providers/wallet/login_listeners.h"
 
 #include "base/log.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlEngine>
 #include <QStandardPaths>
 
 namespace app {
 
 namespace {
-
-// Error and message dialogs through the app's dialog service.
-class DialogUi : public providers::wallet::UiServices {
- public:
-  explicit DialogUi(state::DialogService& dialogs) : dialogs_(dialogs) {}
-  state::Async<state::Done> showErrorDialog(const std::string& text, std::optional<std::string> button) override {
-    QVariantMap args{{"text", QString::fromStdString(text)}};
-    if (button) args.insert("button", QString::fromStdString(*button));
-    return dialogs_.show("error", args).map([](const QVariant&) { return state::Done{}; });
-  }
-  void popToFirstRoute() override { dialogs_.close_all(); }
-
- private:
-  state::DialogService& dialogs_;
-};
-
+constexpr auto kDesktopPlaceholder = "qrc:/Brevisto/Desktop/PlaceholderPage.qml";
+constexpr auto kPhonePlaceholder = "qrc:/Brevisto/Phone/PlaceholderPage.qml";
 }  // namespace
 
 AppContext::AppContext(QString library_path, QObject* parent)
     : QObject(parent),
       ui_state_args_([] { return std::make_unique<providers::UiStateArgsNotifier>(); }),
-      desktop_routes_("desktop", page_status_),
-      phone_routes_("phone", page_status_),
+      desktop_screens_(QString::fromLatin1(kDesktopPlaceholder)),
+      phone_screens_(QString::fromLatin1(kPhonePlaceholder)),
+      desktop_navigator_("desktop", desktop_screens_),
+      phone_navigator_("phone", phone_screens_),
       lib_(library_path.isEmpty() ? models::default_client_library_path() : library_path) {
-  for (auto* routes : {&desktop_routes_, &phone_routes_}) {
-    routes->set_fallback({QStringLiteral("StatusPage.qml")});
-    routes->map(providers::Status::walletLoading, {QStringLiteral("LoadingPage.qml")});
+  // The screens built so far; every other route shows the placeholder naming its screen.
+  for (auto* screens : {&desktop_screens_, &phone_screens_}) {
+    screens->add(QStringLiteral("PreLaunchPage"), QStringLiteral("qrc:/Brevisto/LoadingPage.qml"));
   }
+  desktop_screens_.add(QStringLiteral("BreVistoScaffoldPage"), QStringLiteral("qrc:/Brevisto/Desktop/RouteErrorPage.qml"));
+  dialogs_.register_kind(QStringLiteral("error"), QStringLiteral("qrc:/Brevisto/Dialogs/ErrorDialog.qml"));
   // The main-page listener watches the tab arguments for the whole run.
   ui_state_args_lease_ = ui_state_args_.acquire();
-  ui_services_ = std::make_unique<DialogUi>(dialogs_);
+  ui_services_ = std::make_unique<providers::UtilsProvider>(dialogs_);
   wallet_ = std::make_unique<providers::wallet::BrevistoWallet>(providers::wallet::BrevistoWallet::Deps{
       after_event_, page_status_, ui_state_args_, lib_, wallet_services_, market_services_, settings_services_,
       *ui_services_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    // The fonts ship in the resources.
+    for (const char* face : {"Regular", "Medium", "Bold"}) {
+      if (QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Roboto-%1.ttf").arg(QLatin1String(face))) < 0) {
+        base::log::warn("app::app_context", "font Roboto-{} not loaded", face);
+      }
+    }
+    connect(gui, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState s) { lifecycle_.report(providers::lifecycle_from_qt(s)); });
+  }
 }
 
 void AppContext::start_client() {
@@ -59,12 +64,25 @@ void AppContext::start_client() {
 
 AppContext::~AppContext() = default;
 
-state::RouteService& AppContext::routes() { return is_desktop() ? desktop_routes_ : phone_routes_; }
+state::Navigator& AppContext::navigator() { return is_desktop() ? desktop_navigator_ : phone_navigator_; }
 
 void AppContext::mount_root() {
   if (root_mounted_) return;
   root_mounted_ = true;
   dialogs_.set_mounted(true);
+  using namespace providers::wallet;
+  using namespace providers::shell;
+  if (is_desktop()) {
+    root_listeners_.push_back(
+        std::make_unique<DesktopRouteListener>(page_status_, *wallet_, settings_services_, desktop_navigator_));
+    root_listeners_.push_back(std::make_unique<DesktopLoginErrorListener>(*wallet_, page_status_, settings_services_,
+                                                                          *ui_services_, after_event_));
+  } else {
+    root_listeners_.push_back(std::make_unique<PhoneRouteListener>(page_status_, phone_navigator_));
+    root_listeners_.push_back(
+        std::make_unique<ServerLoginErrorListener>(*wallet_, page_status_, *ui_services_, after_event_));
+    root_listeners_.push_back(std::make_unique<AppLifecycleWalletListener>(*wallet_, lifecycle_));
+  }
   emit rootMountedChanged();
   start_client();
 }
@@ -76,5 +94,43 @@ void AppContext::set_start_error(QString text) {
 }
 
 bool AppContext::is_desktop() const { return !root_mounted_ || common::utils::FlavorConfig::isDesktop(); }
+
+QString AppContext::env_banner() const {
+  const int env = settings_services_.env();
+  if (env == 0) return {};
+  return QString::fromStdString(providers::wallet::envName(env).value_or(""));
+}
+
+QStringList AppContext::status_names() const {
+  QStringList out;
+  for (int i = 0; i < providers::kStatusCount; ++i) {
+    out.push_back(QString::fromUtf8(providers::status_name(static_cast<providers::Status>(i))));
+  }
+  return out;
+}
+
+bool AppContext::setLanguage(const QString& code) {
+  auto next = std::make_unique<QTranslator>();
+  const bool english = code == QLatin1String("en");
+  if (!english && !next->load(QStringLiteral(":/i18n/brevisto_%1.qm").arg(code))) {
+    base::log::warn("app::app_context", "no texts for the language {}", code.toStdString());
+    return false;
+  }
+  if (translator_) QCoreApplication::removeTranslator(translator_.get());
+  translator_.reset();
+  if (!english) {
+    translator_ = std::move(next);
+    QCoreApplication::installTranslator(translator_.get());
+  }
+  language_ = code;
+  emit languageChanged();
+  if (auto* engine = qobject_cast<QQmlEngine*>(parent())) engine->retranslate();
+  return true;
+}
+
+void AppContext::backRequested() {
+  if (is_desktop()) return;
+  providers::shell::phone_back_request(phone_navigator_, *wallet_);
+}
 
 }  // namespace app

@@ -3,27 +3,40 @@
 // created once at start and owned by the QML engine. QML reaches it as the
 // singleton `App` of module "Brevisto".
 #include "app/models/client_ffi.h"
+#include "app/providers/app_lifecycle.h"
 #include "app/providers/page_status.h"
+#include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/state/after_event_queue.h"
+#include "app/state/dialog_service.h"
+#include "app/state/navigator.h"
 #include "app/state/notifier.h"
-#include "app/state/route_service.h"
+#include "app/state/stream.h"
 
 #include <QObject>
+#include <QStringList>
+#include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace app {
 
 class AppContext : public QObject {
   Q_OBJECT
   Q_PROPERTY(QObject* pageStatus READ page_status_object CONSTANT)
-  Q_PROPERTY(QObject* routes READ routes_object NOTIFY rootMountedChanged)
+  // The navigator of the interface in use.
+  Q_PROPERTY(QObject* navigator READ navigator_object NOTIFY rootMountedChanged)
   Q_PROPERTY(QObject* dialogs READ dialogs_object CONSTANT)
   Q_PROPERTY(bool rootMounted READ root_mounted NOTIFY rootMountedChanged)
   Q_PROPERTY(QString startError READ start_error NOTIFY startErrorChanged)
   Q_PROPERTY(bool isDesktop READ is_desktop NOTIFY rootMountedChanged)
   Q_PROPERTY(QObject* wallet READ wallet_object CONSTANT)
+  // The environment's name while it is not the main Liquid one; empty otherwise.
+  Q_PROPERTY(QString envBanner READ env_banner NOTIFY rootMountedChanged)
+  // Every page status by name, in declaration order.
+  Q_PROPERTY(QStringList statusNames READ status_names CONSTANT)
+  Q_PROPERTY(QString language READ language NOTIFY languageChanged)
 
  public:
   // `library_path`: the client library's full path; empty: beside the program.
@@ -34,44 +47,66 @@ class AppContext : public QObject {
   providers::PageStatusNotifier& page_status() { return page_status_; }
   providers::UiStateArgsProvider& ui_state_args() { return ui_state_args_; }
   // The navigator of the interface in use, and both by name.
-  state::RouteService& routes();
-  state::RouteService& desktop_routes() { return desktop_routes_; }
-  state::RouteService& phone_routes() { return phone_routes_; }
+  state::Navigator& navigator();
+  state::Navigator& desktop_navigator() { return desktop_navigator_; }
+  state::Navigator& phone_navigator() { return phone_navigator_; }
+  state::ScreenRegistry& desktop_screens() { return desktop_screens_; }
+  state::ScreenRegistry& phone_screens() { return phone_screens_; }
   state::DialogService& dialogs() { return dialogs_; }
 
   bool root_mounted() const { return root_mounted_; }
-  // Shows the root view (the flavour is fixed by then).
+  // Shows the root view of the flavour (fixed by then) with its listeners.
   void mount_root();
   const QString& start_error() const { return start_error_; }
   void set_start_error(QString text);
   bool is_desktop() const;
   providers::wallet::BrevistoWallet& wallet() { return *wallet_; }
+  providers::AppLifecycleNotifier& lifecycle() { return lifecycle_; }
+  // Links handed over by later starts of the program, for the app-link handler.
+  state::Stream<QString>& incoming_links() { return incoming_links_; }
+  QString env_banner() const;
+  QStringList status_names() const;
+  const QString& language() const { return language_; }
   // Runs the warm-up and starts the client; a failed start is shown on the page.
   void start_client();
+  // Switches the texts to a language ("de"); the English texts are the keys,
+  // so "en" or a language without a table shows English. Texts re-render at once.
+  Q_INVOKABLE bool setLanguage(const QString& code);
+  // A system back request the phone-style navigator did not take itself.
+  Q_INVOKABLE void backRequested();
 
  signals:
   void rootMountedChanged();
   void startErrorChanged();
+  void languageChanged();
 
  private:
   QObject* page_status_object() { return &page_status_; }
-  QObject* routes_object() { return &routes(); }
+  QObject* navigator_object() { return &navigator(); }
   QObject* dialogs_object() { return &dialogs_; }
   QObject* wallet_object() { return wallet_.get(); }
 
   state::AfterEventQueue after_event_;
   providers::PageStatusNotifier page_status_;
   providers::UiStateArgsProvider ui_state_args_;
-  state::RouteService desktop_routes_;
-  state::RouteService phone_routes_;
+  state::ScreenRegistry desktop_screens_;
+  state::ScreenRegistry phone_screens_;
+  state::Navigator desktop_navigator_;
+  state::Navigator phone_navigator_;
   state::DialogService dialogs_;
   providers::UiStateArgsProvider::Lease ui_state_args_lease_;
   models::Lib lib_;
   providers::wallet::WalletServices wallet_services_;
   providers::wallet::MarketServices market_services_;
   providers::wallet::SettingsServices settings_services_;
+  providers::AppLifecycleNotifier lifecycle_;
+  state::Stream<QString> incoming_links_;
   std::unique_ptr<providers::wallet::UiServices> ui_services_;
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
+  // The root view's listeners, made when it is mounted.
+  std::vector<std::unique_ptr<QObject>> root_listeners_;
+  std::unique_ptr<QTranslator> translator_;
+  QString language_ = QStringLiteral("en");
   bool root_mounted_ = false;
   QString start_error_;
 };

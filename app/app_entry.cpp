@@ -1,5 +1,6 @@
 #include "app/app_entry.h"
 
+#include "app/app_context.h"
 #include "app/start_app.h"
 
 #include <QQmlApplicationEngine>
@@ -15,4 +16,11 @@ int brevisto_app_start(QQmlApplicationEngine* engine, int argc, char** argv) {
     return 2;
   }
   return 0;
+}
+
+void brevisto_app_open_link(QQmlApplicationEngine* engine, const char* link) {
+  if (!engine || !link) return;
+  if (auto* context = engine->findChild<app::AppContext*>(QString(), Qt::FindDirectChildrenOnly)) {
+    context->incoming_links().add(QString::fromUtf8(link));
+  }
 }

@@ -2,12 +2,16 @@
 
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
+#include "app/components/text_field_formatter.h"
+#include "app/providers/shell/window_geometry.h"
 
 #include "base/log.h"
 
 #include <QCommandLineParser>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickStyle>
+#include <QWindow>
 #include <QTimer>
 #include <QtQml>
 
@@ -47,14 +51,18 @@ std::expected<StartFlags, QString> parse_start_flags(const QStringList& argument
   return flags;
 }
 
+void use_controls_style() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
+
 std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, const QStringList& arguments,
                                               StartOptions options) {
   base::log::debug(kTarget, "Starting app");
   auto flags = parse_start_flags(arguments);
   if (!flags) return std::unexpected(flags.error());
 
+  use_controls_style();
   auto* context = new AppContext(options.library_path, &engine);
   qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
+  components::register_qml_types();
 
   const bool mobile = flags->mobileMode;
   engine.setInitialProperties({
@@ -64,6 +72,13 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
       {"minimumHeight", mobile ? 800 : 620},
   });
   engine.load(QUrl(QStringLiteral("qrc:/Brevisto/Main.qml")));
+  if (!mobile && !engine.rootObjects().isEmpty()) {
+    // The desktop window reopens where it was left, or fits the screen under the cursor.
+    if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().front())) {
+      providers::shell::place_desktop_window(window);
+      new providers::shell::DesktopWindowGeometryListener(window, brevisto_common::ws::system_clock(), context);
+    }
+  }
 
   const StartFlags chosen = *flags;
   QTimer::singleShot(options.start_wait, context, [context, chosen] {

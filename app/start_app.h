@@ -25,6 +25,10 @@ struct StartFlags {
 // values given to a flag are errors; positional arguments are ignored.
 std::expected<StartFlags, QString> parse_start_flags(const QStringList& arguments);
 
+// Pins the Controls style the screens are drawn for (the program and the QML
+// tests); the platform's default differs between machines.
+void use_controls_style();
+
 struct StartOptions {
   std::chrono::milliseconds start_wait{2000};
   // Full path of the client library; empty: beside the program.

@@ -1,10 +1,13 @@
 // The desktop program: creates the application and the QML engine and starts
 // the UI application in it.
 //
+// A second start hands its links to the running program and ends with 0.
+//
 // BREVISTO_SCREENSHOT=<file.png> saves the window's contents to that file
 // after BREVISTO_SCREENSHOT_DELAY_MS (default 4000) and quits (for checks
 // under a virtual display).
 #include "app/app_entry.h"
+#include "host/single_instance.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -36,16 +39,43 @@ void schedule_screenshot(QQmlApplicationEngine& engine) {
 
 }  // namespace
 
+// The links a start was given: its arguments that are not options.
+QStringList links_of(int argc, char** argv) {
+  QStringList links;
+  for (int i = 1; i < argc; ++i) {
+    const QString a = QString::fromLocal8Bit(argv[i]);
+    if (!a.startsWith(QLatin1Char('-'))) links.push_back(a);
+  }
+  return links;
+}
+
 int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   application.setApplicationName("BreVisto");
   application.setOrganizationName("BreVisto");
+
+  // A later start hands its links to the running program and ends.
+  // BREVISTO_INSTANCE_DIR: another per-user folder (checks that run beside a running program).
+  host::SingleInstance instance(qEnvironmentVariable("BREVISTO_INSTANCE_DIR"));
+  const auto role = instance.start(links_of(argc, argv));
+  if (role && *role == host::SingleInstance::Role::handedOver) return 0;
+  if (!role) std::fprintf(stderr, "running without the single-instance check: %s\n", qPrintable(role.error()));
+
   QQmlApplicationEngine engine;
   if (int rc = brevisto_app_start(&engine, argc, argv); rc != 0) return rc;
   if (engine.rootObjects().isEmpty()) {
     std::fprintf(stderr, "the window could not be created\n");
     return 1;
   }
+  QObject::connect(&instance, &host::SingleInstance::activated, &engine, [&engine](const QStringList& links) {
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front())) {
+      if (window->windowState() & Qt::WindowMinimized) window->showNormal();
+      window->show();
+      window->raise();
+      window->requestActivate();
+    }
+    for (const QString& link : links) brevisto_app_open_link(&engine, link.toUtf8().constData());
+  });
   schedule_screenshot(engine);
   return QGuiApplication::exec();
 }

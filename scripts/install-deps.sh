@@ -22,7 +22,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript
   qml6-module-qtquick-templates qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
-  qml6-module-qtcharts qml6-module-qtwebsockets qml6-module-qtquick-shapes
+  qml6-module-qtcharts qml6-module-qtwebsockets qml6-module-qtquick-shapes qml6-module-qttest
   libgl1-mesa-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth

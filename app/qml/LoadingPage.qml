@@ -1,18 +1,22 @@
 import QtQuick
 import QtQuick.Controls
 import Brevisto 1.0
+import "Theme"
 
 // Start-up: the app is starting or the wallet is loading.
-Item {
+FocusScope {
+    property string screen
+    objectName: "preLaunchPage"
     Column {
         anchors.centerIn: parent
-        spacing: 24
+        spacing: Theme.gapL
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("BreVisto")
-            color: "white"
-            font.pixelSize: 40
-            font.bold: true
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.textDisplay
+            font.weight: Theme.weightBold
         }
         BusyIndicator {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -20,11 +24,13 @@ Item {
             visible: running
         }
         Label {
+            objectName: "startError"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: App.startError !== ""
             text: App.startError
-            color: "#ff7b7b"
-            font.pixelSize: 16
+            color: Theme.danger
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text16
         }
     }
 }

@@ -1,47 +1,71 @@
+import QtQml
+import QtQml.Models
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
 import Brevisto 1.0
+import "Theme"
+import "Controls"
 
 ApplicationWindow {
     id: window
     visible: true
     title: qsTr("BreVisto")
-    color: "#0b2a3d"
+    color: Theme.background
 
-    // The pages of the current page status, from the navigator of the interface in use.
+    BackgroundPainter { anchors.fill: parent }
+
+    // The root view of the interface in use, once the flavour is fixed.
     Loader {
-        id: page
+        id: root
+        objectName: "rootLoader"
         anchors.fill: parent
-        source: App.rootMounted && App.routes.current !== "" ? App.routes.current : "LoadingPage.qml"
+        focus: true
+        source: !App.rootMounted ? "LoadingPage.qml"
+              : App.isDesktop ? "Desktop/DesktopRoot.qml" : "Phone/PhoneRoot.qml"
     }
 
-    // Open dialogs, above the pages.
-    Repeater {
+    // Focus returns to the pages once the last dialog has closed.
+    Connections {
+        target: App.dialogs
+        function onOpenChanged() {
+            if (App.dialogs.open.length === 0) root.forceActiveFocus()
+        }
+    }
+
+    // Open dialogs, above the pages; each answers through the dialog service.
+    Instantiator {
         model: App.dialogs.open
         delegate: Popup {
+            id: popup
             required property var modelData
-            parent: Overlay.overlay
+            parent: window.contentItem
             anchors.centerIn: parent
             modal: true
+            focus: true
             visible: true
-            closePolicy: Popup.CloseOnEscape
+            padding: 0
+            closePolicy: modelData.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                                               : Popup.CloseOnEscape
             onClosed: App.dialogs.close(modelData.id)
-            contentItem: Column {
-                spacing: 16
-                padding: 16
-                Label {
-                    text: modelData.text !== undefined ? modelData.text : ""
-                    color: "white"
-                    wrapMode: Text.Wrap
-                    width: 320
+            background: Item {}
+            Overlay.modal: Rectangle { color: Theme.barrier }
+            contentItem: Loader {
+                id: dialogLoader
+                focus: true
+                Component.onCompleted: setSource(popup.modelData.source, {
+                    text: popup.modelData.text !== undefined ? popup.modelData.text : "",
+                    buttonText: popup.modelData.button !== undefined ? popup.modelData.button : ""
+                })
+                Connections {
+                    target: dialogLoader.item
+                    ignoreUnknownSignals: true
+                    function onAccepted() { App.dialogs.close(popup.modelData.id, true) }
                 }
-                Button {
-                    text: modelData.button !== undefined ? modelData.button : qsTr("OK")
-                    onClicked: App.dialogs.close(modelData.id, true)
-                }
+                // Enter closes the dialog on top, once.
+                Keys.onReturnPressed: e => { App.dialogs.close(popup.modelData.id, true); e.accepted = true }
+                Keys.onEnterPressed: e => { App.dialogs.close(popup.modelData.id, true); e.accepted = true }
             }
-            background: Rectangle { color: "#135579"; radius: 8 }
         }
     }
 }

@@ -3,6 +3,7 @@
 // reply into the one dispatcher, and offers the wallet flows of the screens.
 #include "app/bre_visto_client_ffi/reply_port.h"
 #include "app/models/client_ffi.h"
+#include "app/providers/app_lifecycle.h"
 #include "app/providers/page_status.h"
 #include "app/providers/wallet/login_state.h"
 #include "app/providers/wallet/services.h"
@@ -30,7 +31,7 @@ class MnemonicRepository {
   std::string value_;
 };
 
-enum class AppLifecycleState { resumed, inactive, hidden, paused, detached };
+using providers::AppLifecycleState;
 
 class BrevistoWallet : public QObject {
   Q_OBJECT

@@ -299,6 +299,7 @@ class SettingsServices {
   virtual BrevistoSettings settings() const { return settings_; }
   virtual Async<Done> deleteConfig();
   virtual int env() const { return 0; }
+  virtual FirstLaunchStateType firstLaunchState() const { return FirstLaunchStateType::empty; }
   virtual pb::To_ProxySettings proxySettings() const { return {}; }
   virtual void onPinData(const PinDataState&) {}
   virtual Async<Done> onPinDecrypted(const PinDecryptedData&) { return state::done(); }

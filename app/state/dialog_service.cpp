@@ -1,29 +1,6 @@
-#include "app/state/route_service.h"
+#include "app/state/dialog_service.h"
 
 namespace app::state {
-
-RouteService::RouteService(QString navigator, providers::PageStatusNotifier& status, QObject* parent)
-    : QObject(parent), navigator_(std::move(navigator)), status_(status) {
-  connect(&status_, &providers::PageStatusNotifier::changed, this, &RouteService::update);
-}
-
-void RouteService::map(providers::Status status, QStringList pages) {
-  routes_[status] = std::move(pages);
-  update();
-}
-
-void RouteService::set_fallback(QStringList pages) {
-  fallback_ = std::move(pages);
-  update();
-}
-
-void RouteService::update() {
-  auto it = routes_.find(status_.value());
-  const QStringList& next = it == routes_.end() ? fallback_ : it->second;
-  if (next == stack_) return;
-  stack_ = next;
-  emit stackChanged();
-}
 
 Async<QVariant> DialogService::show(const QString& kind, QVariantMap args) {
   Async<QVariant> result;
@@ -60,6 +37,8 @@ QVariantList DialogService::open() const {
     QVariantMap m = e.args;
     m.insert("id", e.id);
     m.insert("kind", e.kind);
+    auto it = sources_.find(e.kind);
+    m.insert("source", it == sources_.end() ? QStringLiteral("qrc:/Brevisto/Dialogs/MessageDialog.qml") : it->second);
     out.push_back(m);
   }
   return out;

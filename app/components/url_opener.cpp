@@ -1,0 +1,41 @@
+#include "app/components/url_opener.h"
+
+#include "base/log.h"
+
+#include <QDesktopServices>
+
+namespace app::components {
+
+namespace {
+constexpr std::string_view kTarget = "app::components::url_opener";
+
+UrlOpener::Launcher& launcher() {
+  static UrlOpener::Launcher l = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  return l;
+}
+}  // namespace
+
+std::optional<QUrl> allowed_link(const QString& text) {
+  const QUrl url(text.trimmed(), QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) return std::nullopt;
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("https")) return url;
+  if (scheme == QLatin1String("http") && url.host().toLower().endsWith(QLatin1String(".onion"))) return url;
+  return std::nullopt;
+}
+
+UrlOpener::UrlOpener(QObject* parent) : QObject(parent) {}
+
+void UrlOpener::set_launcher(Launcher l) { launcher() = std::move(l); }
+
+bool UrlOpener::open(const QString& text) {
+  base::log::debug(kTarget, "Opening url: {}", text.toStdString());
+  const auto url = allowed_link(text);
+  if (!url) {
+    base::log::warn(kTarget, "not a web link; not opened");
+    return false;
+  }
+  return launcher()(*url);
+}
+
+}  // namespace app::components

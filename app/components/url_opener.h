@@ -1,0 +1,30 @@
+#pragma once
+// Opening web links from the screens. Only https links leave the app (and
+// http to an onion address, which Tor already encrypts); any other scheme
+// (file, javascript, a custom handler) is refused, so a text a peer or a file
+// supplied cannot start another program.
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace app::components {
+
+// The link to open for a text; none when it is not an allowed web link.
+std::optional<QUrl> allowed_link(const QString& text);
+
+class UrlOpener : public QObject {
+  Q_OBJECT
+ public:
+  using Launcher = std::function<bool(const QUrl&)>;
+  explicit UrlOpener(QObject* parent = nullptr);
+
+  // Opens the link in the system's browser; false when it is refused or fails.
+  Q_INVOKABLE bool open(const QString& text);
+  // Tests replace the system's launcher.
+  static void set_launcher(Launcher launcher);
+};
+
+}  // namespace app::components

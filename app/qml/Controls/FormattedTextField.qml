@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import Brevisto 1.0
+import "../Theme"
+
+// A text field whose every edit runs through the formatters of its kind
+// (amount, market amount, address, port). Properties in, signals out.
+TextField {
+    id: field
+    property alias kind: formatter.kind
+    property alias precision: formatter.precision
+    // The formatted text after each edit.
+    signal edited(string value)
+
+    function setValue(value) { formatter.setText(value) }
+
+    TextFieldFormatter { id: formatter }
+
+    text: formatter.text
+    onTextEdited: {
+        formatter.edit(text, cursorPosition)
+        cursorPosition = formatter.cursor
+        field.edited(formatter.text)
+    }
+
+    color: Theme.textPrimary
+    placeholderTextColor: Theme.textSecondary
+    selectionColor: Theme.selectionBlue
+    selectedTextColor: Theme.textPrimary
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.text16
+    leftPadding: Theme.gapM
+    rightPadding: Theme.gapM
+    implicitHeight: Theme.bigButtonHeight
+    background: Rectangle {
+        radius: Theme.radius
+        color: Theme.panelBlue
+        border.width: field.activeFocus ? Theme.focusWidth : 0
+        border.color: Theme.focusRing
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import Brevisto 1.0
+import "../Theme"
+
+// The desktop root: the routes of the navigator, bottom first, and the
+// environment banner on top. Pages are full screen; dialog routes lie over
+// the page beneath, dimmed. Only the top route takes input and keys.
+FocusScope {
+    id: rootView
+    objectName: "desktopRoot"
+    focus: true
+
+    Repeater {
+        model: App.navigator.pages
+        delegate: Item {
+            id: route
+            required property var modelData
+            required property int index
+            anchors.fill: parent
+            visible: modelData.shown
+            enabled: modelData.isTop
+            focus: modelData.isTop
+            z: index
+
+            Rectangle {
+                anchors.fill: parent
+                visible: route.modelData.kind === "dialog"
+                color: Theme.barrier
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: route.modelData.dismissible
+                    onClicked: App.wallet.goBack()
+                }
+            }
+            Loader {
+                objectName: "route:" + route.modelData.route
+                focus: true
+                anchors.centerIn: route.modelData.kind === "dialog" ? parent : undefined
+                anchors.fill: route.modelData.kind === "dialog" ? undefined : parent
+                width: route.modelData.kind === "dialog" ? Math.min(parent.width - 2 * Theme.gapXL, implicitWidth) : undefined
+                height: route.modelData.kind === "dialog" ? Math.min(parent.height - 2 * Theme.gapXL, implicitHeight) : undefined
+                Component.onCompleted: setSource(route.modelData.source, { screen: route.modelData.screen })
+            }
+        }
+    }
+
+    Label {
+        objectName: "envBanner"
+        visible: App.envBanner !== ""
+        text: App.envBanner
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: Theme.bannerTop
+        z: 1000
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text16
+        font.weight: Theme.weightRegular
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../Theme"
+import "../Controls"
+
+// The shared error dialog: the error sign, the message and one button that closes it.
+FocusScope {
+    id: dialog
+    property string text
+    property string buttonText
+    signal accepted()
+
+    implicitWidth: Theme.errorDialogWidth
+    implicitHeight: Theme.errorDialogHeight
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.dialogBox
+        radius: Theme.radius
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.gapXL
+        spacing: 0
+
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Theme.errorIconCircle
+            Layout.preferredHeight: Theme.errorIconCircle
+            radius: width / 2
+            color: Theme.transparent
+            border.width: Theme.errorIconRing
+            border.color: Theme.danger
+            Image {
+                anchors.centerIn: parent
+                source: "qrc:/assets/error.svg"
+                sourceSize.width: Theme.errorIconSize
+                sourceSize.height: Theme.errorIconSize
+                Accessible.ignored: true
+            }
+        }
+        Flickable {
+            Layout.topMargin: Theme.gapXL
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.errorMessageHeight
+            contentHeight: message.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Label {
+                id: message
+                objectName: "errorDialogText"
+                width: parent.width
+                text: dialog.text
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.text20
+                font.weight: Theme.weightBold
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+        }
+        Item { Layout.fillHeight: true }
+        BigButton {
+            objectName: "errorDialogButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.gapM
+            text: dialog.buttonText
+            focus: true
+            onClicked: dialog.accepted()
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import Brevisto 1.0
+import "../Theme"
+
+// The phone-style root: the page stack of the current page status, bottom
+// first, and the environment banner on top. Only the top page is shown and
+// takes input; a back request goes to the navigator.
+FocusScope {
+    id: rootView
+    objectName: "phoneRoot"
+    focus: true
+    Keys.onBackPressed: e => { App.backRequested(); e.accepted = true }
+
+    Repeater {
+        model: App.navigator.pages
+        delegate: Loader {
+            id: route
+            required property var modelData
+            required property int index
+            objectName: "route:" + modelData.route
+            anchors.fill: parent
+            visible: modelData.shown
+            enabled: modelData.isTop
+            focus: modelData.isTop
+            z: index
+            Component.onCompleted: setSource(modelData.source, { screen: modelData.screen })
+        }
+    }
+
+    Label {
+        objectName: "envBanner"
+        visible: App.envBanner !== ""
+        text: App.envBanner
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: Theme.bannerTop
+        z: 1000
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text16
+        font.weight: Theme.weightRegular
+    }
+}

@@ -1,0 +1,123 @@
+pragma Singleton
+import QtQuick
+import Brevisto 1.0
+
+// The look of both interfaces: colours, fonts, sizes and spacings by name.
+// Screens read these values and never write a colour, size or spacing of their own.
+QtObject {
+    // --- palette ---
+    readonly property color accentCyan: "#00c5ff"
+    readonly property color oceanBlue: "#1c6086"
+    readonly property color deepNavy: "#043857"
+    readonly property color panelBlue: "#135579"
+    readonly property color dialogActionsBlue: "#1e6389"
+    readonly property color coralRed: "#ff7878"
+    readonly property color mintGreen: "#2cccbf"
+    readonly property color selectionBlue: "#0f4766"
+    readonly property color scrollThumbBlue: "#78aecc"
+    readonly property color scrollTrackBlue: "#2b6f95"
+    readonly property color bigButtonBlue: "#2e759c"
+    readonly property color secondaryTextBlue: "#83b4d2"
+    readonly property color containerBlueMobile: "#1b8bc8"
+    readonly property color disabledText: "#86a2be"
+    readonly property color white: "#ffffff"
+    readonly property color black: "#000000"
+    readonly property color transparent: "#00000000"
+    readonly property color backgroundTop: "#005474"
+    readonly property color backgroundBottom: "#00203f"
+
+    // --- roles ---
+    readonly property color accent: accentCyan
+    readonly property color danger: coralRed
+    readonly property color primary: App.isDesktop ? oceanBlue : panelBlue
+    readonly property color surface: oceanBlue
+    readonly property color background: deepNavy
+    readonly property color dialogBox: oceanBlue
+    readonly property color textPrimary: white
+    readonly property color textSecondary: secondaryTextBlue
+    readonly property color textDisabled: disabledText
+    readonly property color barrier: "#8a000000"
+    readonly property color focusRing: accentCyan
+
+    // --- fonts ---
+    readonly property string fontFamily: "Roboto"
+    readonly property int text10: 10
+    readonly property int text12: 12
+    readonly property int text13: 13
+    readonly property int text14: 14
+    readonly property int text15: 15
+    readonly property int text16: 16
+    readonly property int text18: 18
+    readonly property int text20: 20
+    readonly property int text22: 22
+    readonly property int textDisplay: App.isDesktop ? 40 : 32
+    readonly property int weightRegular: Font.Normal
+    readonly property int weightMedium: Font.Medium
+    readonly property int weightBold: Font.Bold
+    readonly property real buttonLetterSpacing: 0.5
+
+    // --- sizes and spacings ---
+    readonly property int gapXS: 4
+    readonly property int gapS: 8
+    readonly property int gapM: 16
+    readonly property int gapL: 24
+    readonly property int gapXL: 32
+    readonly property int radius: 8
+    readonly property int borderWidth: 1
+    readonly property int focusWidth: 1
+    readonly property int bannerTop: App.isDesktop ? 5 : 0
+
+    // --- the error dialog ---
+    readonly property int errorDialogWidth: 343
+    readonly property int errorDialogHeight: 378
+    readonly property int errorIconCircle: 60
+    readonly property int errorIconRing: 2
+    readonly property int errorIconSize: 23
+    readonly property int errorMessageHeight: 75
+    readonly property int bigButtonWidth: 279
+    readonly property int bigButtonHeight: 54
+    readonly property color bigButtonFill: accentCyan
+
+    // --- shades ---
+    // `c` moved the fraction `t` toward opaque white (t > 0) or opaque black
+    // (t < 0), each channel as a fraction of 1: "X -15 %" is shade(X, -0.15).
+    // Each channel is rounded to 8 bits, halves to even.
+    function to8(v) {
+        const f = Math.floor(v)
+        return Math.abs(v - f - 0.5) < 1e-9 ? (f % 2 === 0 ? f : f + 1) : Math.round(v)
+    }
+    function shade(c, t) {
+        const f = Math.abs(t)
+        const ch = (x, to) => to8((x + (to - x) * f) * 255) / 255
+        return Qt.rgba(ch(c.r, t < 0 ? 0 : 1), ch(c.g, t < 0 ? 0 : 1), ch(c.b, t < 0 ? 0 : 1), ch(c.a, 1))
+    }
+    // The per-state colour of most controls: pressed -15 %, hovered -10 %.
+    function stateColor(c, pressed, hovered) {
+        return pressed ? shade(c, -0.15) : hovered ? shade(c, -0.10) : c
+    }
+
+    // --- desktop buttons: background, foreground and border by state ---
+    // kind: "default" (outlined), "filled" or "icon".
+    function buttonBackground(kind, disabled, pressed, hovered) {
+        if (kind === "filled")
+            return disabled ? shade(accentCyan, -0.30) : pressed ? shade(accentCyan, -0.20)
+                 : hovered ? shade(accentCyan, -0.10) : accentCyan
+        if (kind === "icon")
+            return disabled ? Qt.rgba(0, 0, 0, 0.30) : pressed ? Qt.rgba(0, 0, 0, 0.20)
+                 : hovered ? Qt.rgba(0, 0, 0, 0.10) : transparent
+        return pressed ? Qt.rgba(0, 0, 0, 0.15) : (hovered || disabled) ? Qt.rgba(0, 0, 0, 0.10) : transparent
+    }
+    function buttonForeground(kind, disabled) {
+        return disabled ? shade(white, -0.30) : kind === "default" ? accentCyan : white
+    }
+    function buttonBorder(kind, disabled, pressed, hovered) {
+        if (kind !== "default") return transparent
+        return pressed ? shade(accentCyan, -0.15) : (hovered || disabled) ? shade(accentCyan, -0.10) : accentCyan
+    }
+    readonly property int buttonIconSize: 18
+
+    // --- motion ---
+    readonly property int fastAnimation: 83
+    readonly property int mediumAnimation: 167
+    readonly property int routeTransition: 200
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Dialogs are opened through the DialogService and answered as continuations.
+#include "app/state/async.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <map>
+#include <vector>
+
+namespace app::state {
+
+// Open dialogs, shown by the root view above the pages. `show` answers with
+// the result the dialog closes with (an invalid QVariant when closed without one).
+// Each entry of `open` holds the arguments, "id", "kind" and "source".
+class DialogService : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QVariantList open READ open NOTIFY openChanged)
+  Q_PROPERTY(bool mounted READ mounted WRITE set_mounted NOTIFY mountedChanged)
+
+ public:
+  explicit DialogService(QObject* parent = nullptr) : QObject(parent) {}
+
+  // The QML file that shows a kind of dialog; kinds without one show the
+  // plain message dialog.
+  void register_kind(const QString& kind, QString source) { sources_[kind] = std::move(source); }
+
+  Async<QVariant> show(const QString& kind, QVariantMap args);
+  Q_INVOKABLE void close(int id, const QVariant& result = {});
+  void close_all();
+
+  QVariantList open() const;
+  // False until the root view is mounted: dialogs asked for before that are answered at once.
+  bool mounted() const { return mounted_; }
+  void set_mounted(bool m);
+
+ signals:
+  void openChanged();
+  void mountedChanged();
+
+ private:
+  struct Entry {
+    int id;
+    QString kind;
+    QVariantMap args;
+    Async<QVariant> result;
+  };
+  std::vector<Entry> open_;
+  std::map<QString, QString> sources_;
+  int next_id_ = 1;
+  bool mounted_ = false;
+};
+
+}  // namespace app::state

@@ -1,0 +1,131 @@
+// Runs the Qt Quick Test cases of the screens: `App` is the real state
+// container over the stand-in client library, `driver` lets a case play the
+// library's part, and `screensDir` is where the cases write screenshots.
+// BREVISTO_TEST_FLAVOUR=phone runs the phone-style interface.
+#include "app/app_context.h"
+#include "app/common/utils/build_config.h"
+#include "app/components/text_field_formatter.h"
+#include "app/components/url_opener.h"
+#include "app/start_app.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml>
+#include <QtQuickTest>
+
+namespace {
+
+QQuickItem* find_visible(QQuickItem* item, const QString& name) {
+  if (!item->isVisible()) return nullptr;
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (auto* found = find_visible(child, name)) return found;
+  }
+  return nullptr;
+}
+
+class Driver : public QObject {
+  Q_OBJECT
+  // The links handed to the browser so far (the system's browser is not started).
+  Q_PROPERTY(QStringList openedLinks READ opened_links NOTIFY openedLinksChanged)
+ public:
+  explicit Driver(app::AppContext& app) : app_(app) {
+    app::components::UrlOpener::set_launcher([this](const QUrl& url) {
+      opened_.push_back(url.toString());
+      emit openedLinksChanged();
+      return true;
+    });
+  }
+  QStringList opened_links() const { return opened_; }
+
+  // The library's answer to a login: an error with this text (none when empty).
+  Q_INVOKABLE void loginError(const QString& message) {
+    brevisto::proto::From from;
+    if (message.isEmpty()) {
+      from.mutable_login();
+    } else {
+      from.mutable_login()->set_error_msg(message.toStdString());
+    }
+    (void)app_.wallet().recvMsg(from);
+  }
+  // Saves what a window shows as a PNG; false when it cannot.
+  Q_INVOKABLE bool grabWindow(QObject* window, const QString& file) {
+    auto* w = qobject_cast<QQuickWindow*>(window);
+    if (!w) return false;
+    return w->grabWindow().save(file);
+  }
+  // A key press and release at a window, as the user's keyboard gives it.
+  Q_INVOKABLE void keyClick(QObject* window, int key) {
+    if (auto* w = qobject_cast<QWindow*>(window)) QTest::keyClick(w, static_cast<Qt::Key>(key));
+  }
+  // Types a text at a window, key by key.
+  Q_INVOKABLE void typeText(QObject* window, const QString& text) {
+    if (auto* w = qobject_cast<QWindow*>(window)) {
+      for (QChar c : text) QTest::keyClick(w, c.toLatin1());
+    }
+  }
+  // A left click at a point of the window, or at the centre of an item of it.
+  Q_INVOKABLE void clickAt(QObject* window, qreal x, qreal y) {
+    if (auto* w = qobject_cast<QWindow*>(window)) {
+      QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(qRound(x), qRound(y)));
+    }
+  }
+  Q_INVOKABLE void clickItem(QObject* window, QObject* item) {
+    auto* i = qobject_cast<QQuickItem*>(item);
+    if (!i) return;
+    const QPointF p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+    clickAt(window, p.x(), p.y());
+  }
+  // The item of a window with this object name, pages and open popups alike; null when none.
+  Q_INVOKABLE QObject* findItem(QObject* window, const QString& name) {
+    auto* w = qobject_cast<QQuickWindow*>(window);
+    if (!w) return nullptr;
+    return find_visible(w->contentItem(), name);
+  }
+  // Runs the work deferred after the current event.
+  Q_INVOKABLE void drain() { app_.after_event().drain(); }
+
+ signals:
+  void openedLinksChanged();
+
+ private:
+  app::AppContext& app_;
+  QStringList opened_;
+};
+
+class Setup : public QObject {
+  Q_OBJECT
+ public slots:
+  void applicationAvailable() { app::use_controls_style(); }
+  void qmlEngineAvailable(QQmlEngine* engine) {
+    const bool phone = qEnvironmentVariable("BREVISTO_TEST_FLAVOUR") == QLatin1String("phone");
+    app::common::utils::FlavorConfig({.isDesktop = !phone});
+    auto* context = new app::AppContext(QStringLiteral(BREVISTO_FAKE_CLIENT), engine);
+    qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
+    app::components::register_qml_types();
+    context->mount_root();
+    auto* driver = new Driver(*context);
+    driver->setParent(engine);
+    const QString screens = QStringLiteral(BREVISTO_SCREENS_DIR);
+    QDir().mkpath(screens);
+    engine->rootContext()->setContextProperty(QStringLiteral("driver"), driver);
+    engine->rootContext()->setContextProperty(QStringLiteral("screensDir"), screens);
+    // Screenshots of a scaled run carry the scale in their names.
+    QString flavour = phone ? QStringLiteral("phone") : QStringLiteral("desktop");
+    if (const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR"); !scale.isEmpty() && scale != "1") {
+      flavour += QStringLiteral("@") + scale;
+    }
+    engine->rootContext()->setContextProperty(QStringLiteral("flavour"), flavour);
+    engine->rootContext()->setContextProperty(QStringLiteral("desktopFlavour"), !phone);
+  }
+};
+
+}  // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(app_qml, Setup)
+
+#include "qml_test_main.moc"

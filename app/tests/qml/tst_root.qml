@@ -1,0 +1,184 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The window as the user sees it: the root of the interface in use, its
+// routes for every page status, and a login error.
+TestCase {
+    id: tc
+    name: "Root"
+    when: windowShown
+
+    property var window: null
+    readonly property bool desktop: desktopFlavour
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function initTestCase() {
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, desktop ? { width: 1280, height: 720 } : { width: 400, height: 800 })
+        verify(window !== null)
+        tryVerify(() => App.rootMounted)
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    function save(name) {
+        verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
+    }
+
+    // The item a route shows, found by its screen's name.
+    function shownScreen() {
+        const pages = App.navigator.pages
+        return pages.length > 0 ? pages[pages.length - 1].screen : ""
+    }
+
+    function shows(name) {
+        return driver.findItem(window, name) !== null
+    }
+
+    function test_1_start_shows_the_pre_launch_page() {
+        App.pageStatus.setStatus("walletLoading")
+        tryCompare(App.navigator, "depth", 1)
+        compare(shownScreen(), "PreLaunchPage")
+        tryVerify(() => shows("preLaunchPage"))
+        save("prelaunch")
+    }
+
+    function test_2_routes_data() {
+        return desktop ? [
+            { tag: "noWallet", status: "noWallet", stack: ["/noWallet"], screen: "DFirstLaunch" },
+            { tag: "settings over main", status: "settingsPage", stack: ["/noWallet", "/settingsPage"], screen: "DSettings" },
+            { tag: "registered", status: "registered", stack: ["/registered"], screen: "DesktopWalletMain" },
+            { tag: "txDetails ignored", status: "txDetails", stack: ["/registered"], screen: "DesktopWalletMain" },
+            { tag: "jadeImport", status: "jadeImport", stack: ["/registered", "/jadeImport"], screen: "DJadeImport" },
+        ] : [
+            { tag: "noWallet", status: "noWallet", stack: ["FirstLaunchPage"], screen: "FirstLaunchPage" },
+            { tag: "backupCheck", status: "newWalletBackupCheck",
+              stack: ["WalletBackupNewPrompt", "WalletBackup", "WalletBackupCheck"], screen: "WalletBackupCheck" },
+            { tag: "backupFailed", status: "newWalletBackupCheckFailed",
+              stack: ["WalletBackupNewPrompt", "WalletBackupCheckFailed"], screen: "WalletBackupCheckFailed" },
+            { tag: "assetDetails", status: "assetDetails", stack: ["WalletMain"], screen: "WalletMain" },
+        ]
+    }
+
+    function test_2_routes(data) {
+        App.pageStatus.setStatus(data.status)
+        tryCompare(App.navigator, "depth", data.stack.length)
+        compare(App.navigator.pages.map(p => p.route), data.stack)
+        tryVerify(() => shows("placeholder:" + data.screen), 5000, data.screen)
+    }
+
+    // Every page status leads to a page: its screen or the placeholder naming it.
+    function test_3_every_status_shows_a_page() {
+        const names = App.statusNames
+        verify(names.length >= 57)
+        for (let i = 0; i < names.length; ++i) {
+            App.pageStatus.setStatus(names[i])
+            verify(App.navigator.depth > 0, names[i])
+            const screen = shownScreen()
+            verify(screen !== "", names[i])
+            const item = screen === "PreLaunchPage" ? "preLaunchPage" : "placeholder:" + screen
+            tryVerify(() => shows(item), 5000, names[i] + " shows " + screen)
+        }
+        App.pageStatus.setStatus("noWallet")
+        tryVerify(() => shows(desktop ? "placeholder:DFirstLaunch" : "placeholder:FirstLaunchPage"))
+        save("first-launch")
+        if (desktop) {
+            App.pageStatus.setStatus("settingsPage")
+            tryVerify(() => shows("placeholder:DSettings"))
+            save("settings-dialog-route")
+        }
+    }
+
+    function test_4_login_error_is_shown_then_the_first_launch_page() {
+        App.pageStatus.setStatus("jadeLogin")
+        if (!desktop) tryVerify(() => shows("placeholder:JadeLogin"))
+        driver.loginError("Jade error: Network type inconsistent with prior usage")
+        driver.drain()
+        tryCompare(App.dialogs.open, "length", 1)
+        let text = null
+        tryVerify(() => (text = driver.findItem(window, "errorDialogText")) !== null)
+        compare(text.text, "Jade error: Network type inconsistent with prior usage")
+        save("login-error")
+        // One Enter closes the dialog and nothing beneath it.
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.keyClick(window, Qt.Key_Return)
+        tryCompare(App.dialogs.open, "length", 0)
+        tryCompare(App.pageStatus, "status", "noWallet")
+        compare(App.wallet.serverLogin.text, "ServerLoginState.logout()")
+    }
+
+    function openLoginError(message) {
+        App.pageStatus.setStatus("jadeLogin")
+        driver.loginError(message)
+        driver.drain()
+        tryCompare(App.dialogs.open, "length", 1)
+        tryVerify(() => shows("errorDialogButton"))
+    }
+
+    function test_5_the_error_dialog_closes_by_mouse_and_escape() {
+        openLoginError("jade is not connected")
+        compare(driver.findItem(window, "errorDialogText").text, "Please ensure your Jade device is connected")
+        driver.clickItem(window, driver.findItem(window, "errorDialogButton"))
+        tryCompare(App.dialogs.open, "length", 0)
+        tryCompare(App.pageStatus, "status", "noWallet")
+
+        openLoginError("Invalid mnemonic")
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.keyClick(window, Qt.Key_Escape)
+        tryCompare(App.dialogs.open, "length", 0)
+        tryCompare(App.pageStatus, "status", "noWallet")
+
+        // A click beside it closes it on the desktop only.
+        openLoginError("Invalid mnemonic")
+        driver.clickAt(window, 5, 5)
+        if (desktop) {
+            tryCompare(App.dialogs.open, "length", 0)
+        } else {
+            compare(App.dialogs.open.length, 1)
+            driver.keyClick(window, Qt.Key_Enter)
+            tryCompare(App.dialogs.open, "length", 0)
+        }
+        tryCompare(App.pageStatus, "status", "noWallet")
+    }
+
+    // A language switch re-renders the texts at once.
+    function test_6_language_switch() {
+        App.pageStatus.setStatus("noWallet")
+        const name = desktop ? "placeholder:DFirstLaunch" : "placeholder:FirstLaunchPage"
+        tryVerify(() => shows(name))
+        const note = () => driver.findItem(window, "placeholderNote").text
+        compare(note(), "This screen is not available in this version yet.")
+        verify(App.setLanguage("de"))
+        tryCompare(App, "language", "de")
+        tryVerify(() => note() === "Diese Ansicht gibt es in dieser Version noch nicht.")
+        save("first-launch-de")
+        verify(!App.setLanguage("xx"))
+        compare(App.language, "de")
+        verify(App.setLanguage("en"))
+        tryVerify(() => note() === "This screen is not available in this version yet.")
+    }
+
+    // Phone-style: the system back key pops a page the stack holds, else the page's back step runs.
+    function test_7_back_key() {
+        if (desktop) skip("the desktop has no system back key")
+        App.pageStatus.setStatus("selectEnv")
+        tryCompare(App.navigator, "depth", 2)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.keyClick(window, Qt.Key_Back)
+        tryCompare(App.navigator, "depth", 1)
+        compare(App.pageStatus.status, "selectEnv")
+        driver.keyClick(window, Qt.Key_Back)
+        tryCompare(App.pageStatus, "status", "noWallet")
+        compare(App.navigator.pages.map(p => p.screen), ["FirstLaunchPage"])
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// A started facade over the stand-in library, with the real dialog service
+// and error-dialog provider, for the tests of the root views' state.
+#include "app/common/utils/build_config.h"
+#include "app/providers/utils_provider.h"
+#include "app/providers/wallet/brevisto_wallet.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+#include <gtest/gtest.h>
+
+namespace app::providers::wallet {
+
+struct RecordingSettings : SettingsServices {
+  std::vector<JadeOnboardingRegistrationState> registration;
+  FirstLaunchStateType first_launch = FirstLaunchStateType::empty;
+  void setJadeOnboardingRegistration(const JadeOnboardingRegistrationState& s) override {
+    registration.push_back(s);
+  }
+  FirstLaunchStateType firstLaunchState() const override { return first_launch; }
+};
+
+struct FakeLibrary {
+  QLibrary lib{BREVISTO_FAKE_CLIENT};
+  void reset() { reinterpret_cast<void (*)()>(lib.resolve("fake_reset"))(); }
+  // The cases of the requests sent so far.
+  std::vector<pb::To::MsgCase> cases() {
+    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
+    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
+    std::vector<pb::To::MsgCase> out;
+    for (int i = 0; i < count(); ++i) {
+      std::vector<std::uint8_t> buf(1 << 16);
+      pb::To to;
+      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
+      out.push_back(to.msg_case());
+    }
+    return out;
+  }
+};
+
+class WalletFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    common::utils::FlavorConfig({.isDesktop = true});
+    fake.reset();
+    dialogs.set_mounted(true);
+    wallet->startClient();
+    pump();
+    ASSERT_TRUE(wallet->client_state().initialized());
+  }
+  void pump() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    queue.drain();
+  }
+  // The open dialogs as "kind: text [button]".
+  std::vector<std::string> open_dialogs() const {
+    std::vector<std::string> out;
+    for (const QVariant& v : dialogs.open()) {
+      const auto m = v.toMap();
+      out.push_back((m["kind"].toString() + ": " + m["text"].toString() + " [" + m["button"].toString() + "]")
+                        .toStdString());
+    }
+    return out;
+  }
+  void close_top() { dialogs.close(dialogs.open().back().toMap()["id"].toInt(), true); }
+  void reply(const pb::From& from) {
+    ASSERT_TRUE(wallet->recvMsg(from));
+    pump();
+  }
+
+  FakeLibrary fake;
+  state::AfterEventQueue queue;
+  PageStatusNotifier status;
+  UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
+  models::Lib lib{BREVISTO_FAKE_CLIENT};
+  WalletServices wallet_services;
+  MarketServices market;
+  RecordingSettings settings;
+  state::DialogService dialogs;
+  UtilsProvider ui{dialogs};
+  std::unique_ptr<BrevistoWallet> wallet = std::make_unique<BrevistoWallet>(BrevistoWallet::Deps{
+      queue, status, args, lib, wallet_services, market, settings, ui,
+      QString::fromStdString(testing::TempDir() + "/work")});
+};
+
+}  // namespace app::providers::wallet

@@ -1,0 +1,89 @@
+// One program per user: the first start runs, a later one hands its links
+// over; a folder others can reach is refused.
+#include "host/single_instance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace host {
+namespace {
+
+class SingleInstanceTest : public ::testing::Test {
+ protected:
+  QString folder() const { return dir.path() + "/brevisto"; }
+  // Runs the event loop until the running instance has been activated `n` times.
+  bool wait_for(const std::vector<QStringList>& got, std::size_t n) {
+    QElapsedTimer t;
+    t.start();
+    while (got.size() < n && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return got.size() >= n;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(SingleInstanceTest, ALaterStartHandsItsLinksToTheRunningOne) {
+  SingleInstance running(folder());
+  std::vector<QStringList> got;
+  QObject::connect(&running, &SingleInstance::activated, [&](const QStringList& l) { got.push_back(l); });
+  ASSERT_EQ(running.start({}), SingleInstance::Role::primary);
+  // The folder is the user's alone.
+  struct stat st {};
+  ASSERT_EQ(stat(QFile::encodeName(folder()).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+  SingleInstance second(folder());
+  EXPECT_EQ(second.start({"corvalink://pair?x=1", "corvalink://with blank\nline"}),
+            SingleInstance::Role::handedOver);
+  SingleInstance third(folder());
+  EXPECT_EQ(third.start({}), SingleInstance::Role::handedOver);
+  ASSERT_TRUE(wait_for(got, 2));
+  EXPECT_EQ(got[0], (QStringList{"corvalink://pair?x=1", "corvalink://with blank line"}));
+  EXPECT_EQ(got[1], QStringList{});
+}
+
+TEST_F(SingleInstanceTest, AStaleSocketWithoutALockIsReplaced) {
+  ASSERT_TRUE(QDir().mkpath(folder()));
+  ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), 0700), 0);
+  QFile stale(folder() + "/instance.sock");
+  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  stale.close();
+  SingleInstance running(folder());
+  EXPECT_EQ(running.start({}), SingleInstance::Role::primary);
+}
+
+TEST_F(SingleInstanceTest, AFolderOthersCanWriteIsRefused) {
+  ASSERT_TRUE(QDir().mkpath(folder()));
+  ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), 0770), 0);
+  SingleInstance running(folder());
+  auto r = running.start({});
+  ASSERT_FALSE(r.has_value());
+  EXPECT_NE(r.error().indexOf("not private"), -1);
+}
+
+TEST_F(SingleInstanceTest, ALockWithoutAnAnsweringInstanceIsAnError) {
+  // A running instance that never listens: the later start gives up in time.
+  ASSERT_TRUE(QDir().mkpath(folder()));
+  ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), 0700), 0);
+  QLockFile held(folder() + "/instance.lock");
+  ASSERT_TRUE(held.tryLock(0));
+  SingleInstance second(folder());
+  auto r = second.start({"x"}, std::chrono::milliseconds(300));
+  EXPECT_FALSE(r.has_value());
+}
+
+}  // namespace
+}  // namespace host
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
