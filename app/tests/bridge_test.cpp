@@ -343,7 +343,8 @@ TEST_F(Bridge, LoginRepliesAndTheJadeErrorTexts) {
   const struct {
     const char* error;
     bool forgets_jade;
-  } cases[] = {{"write failed", true}, {"Write failed", false}, {"open failed", true}, {"timeout", false}};
+  } cases[] = {{"write failed", true}, {"Write failed", false}, {"open failed", true}, {"timeout", false},
+                 {"Jade is not available yet", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
     lines.clear();

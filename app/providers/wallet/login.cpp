@@ -61,8 +61,13 @@ void BrevistoWallet::sendNetworkSettings() {
 void BrevistoWallet::handleLogin(const pb::From_Login& reply) {
   log::debug(kTarget, "login reply: {}", reply.ShortDebugString());
   if (reply.has_error_msg()) {
+    // A Jade login that fails for one of these reasons forgets the stored
+    // device, so the next start does not fail the same way again. A library
+    // built without Jade support refuses every Jade login, so that answer
+    // forgets it too.
     static const char* const kJadeErrors[] = {"please initialize Jade first", "write failed", "open failed",
-                                              "Jade error: Network type inconsistent with prior usage"};
+                                              "Jade error: Network type inconsistent with prior usage",
+                                              "Jade is not available yet"};
     for (const char* e : kJadeErrors) {
       if (reply.error_msg() == e) {
         deps_.settings.setJadeId("");
