@@ -5,9 +5,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <openssl/crypto.h>
 #include <openssl/provider.h>
@@ -72,6 +74,9 @@ constexpr std::string_view kArchName = "unknown";
 std::mutex& g_previous_mutex = *new std::mutex;
 std::optional<worker::WorkerSender>& g_previous_worker = *new std::optional<worker::WorkerSender>;
 std::atomic<ClientRecord*> g_last_client{nullptr};
+// Every record ever handed out, so that each stays reachable (and valid) for
+// the life of the process, as its handle does.
+std::vector<std::unique_ptr<ClientRecord>>& g_records = *new std::vector<std::unique_ptr<ClientRecord>>;
 
 ClientRecord* record_of(std::uint64_t client) {
   if (client == 0) panic("assertion failed: client != 0");
@@ -152,7 +157,11 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
     g_previous_worker = sender;
   }
 
-  auto* record = new ClientRecord{sender, env};
+  ClientRecord* record = nullptr;
+  {
+    std::lock_guard lock(g_previous_mutex);
+    record = g_records.emplace_back(std::make_unique<ClientRecord>(ClientRecord{sender, env})).get();
+  }
   log::debug(kTarget, "native port: {}", port);
   auto shared_port = std::make_shared<const std::int64_t>(port);
 

@@ -22,19 +22,17 @@
 #include "zkp/surjection.h"
 #include "zkp/unblind.h"
 
+#include "brevisto_common/tests/asset_ids.h"
+
 namespace brevisto_common::pset {
 namespace {
 
 namespace t = elements::pset_type;
 using elements::Bytes;
 
-Hash256 id(std::uint8_t b) {
-  Hash256 h{};
-  h.fill(b);
-  return h;
-}
-const Hash256 kLbtc = id(0x50);
-const Hash256 kUsdt = id(0x20);
+using test::id;
+using test::kLbtc;
+using test::kUsdt;
 
 Hash256 random_key() {
   Hash256 k{};

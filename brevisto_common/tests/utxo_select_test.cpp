@@ -10,6 +10,8 @@
 #include "brevisto_common/network_fee.h"
 #include "brevisto_common/utxo_select/payjoin.h"
 
+#include "brevisto_common/tests/asset_ids.h"
+
 namespace brevisto_common::utxo_select {
 namespace {
 
@@ -17,14 +19,10 @@ constexpr auto Native = WalletType::Native;
 constexpr auto Nested = WalletType::Nested;
 constexpr auto AMP = WalletType::AMP;
 
-Hash256 id(std::uint8_t b) {
-  Hash256 h{};
-  h.fill(b);
-  return h;
-}
-const Hash256 kLbtc = id(0x50);
-const Hash256 kUsdt = id(0x20);
-const Hash256 kEurx = id(0x30);
+using test::id;
+using test::kLbtc;
+using test::kUsdt;
+using test::kEurx;
 
 Utxo utxo(WalletType wallet, const Hash256& asset, std::uint64_t value, std::uint8_t txid = 0, std::uint32_t vout = 0) {
   return {wallet, asset, value, id(txid), vout};
