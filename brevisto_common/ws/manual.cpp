@@ -219,10 +219,10 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     // the next attempt starts; a hint still cuts it short.
     auto self = shared_from_this();
     step_timer_.arm(clock_->now() + backoff_.next_delay(), [self, attempt, err = std::move(err)] {
-                      if (self->state_ != State::Connecting || self->attempt_ != attempt) return;
-                      log::error(kTarget, "ws connection to the server failed: {}", err);
-                      self->enter_connecting();
-                    });
+      if (self->state_ != State::Connecting || self->attempt_ != attempt) return;
+      log::error(kTarget, "ws connection to the server failed: {}", err);
+      self->enter_connecting();
+    });
   }
 
   void enter_connected() {
