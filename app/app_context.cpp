@@ -2,7 +2,7 @@
 
 #include "app/common/utils/build_config.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <QStandardPaths>
 
@@ -46,11 +46,11 @@ AppContext::AppContext(QString library_path, QObject* parent)
 }
 
 void AppContext::start_client() {
-  brevisto_common::log::info("app::app_context", "Warming done.");
+  base::log::info("app::app_context", "Warming done.");
   after_event_.defer([this] {
     wallet_->startClient().then([this](const std::optional<std::string>& error) {
       if (!error) return;
-      brevisto_common::log::error("app::app_context", "client start failed: {}", *error);
+      base::log::error("app::app_context", "client start failed: {}", *error);
       // The start stops here; the loading page says why instead of waiting for ever.
       set_start_error(tr(error->c_str()));
     });

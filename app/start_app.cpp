@@ -3,7 +3,7 @@
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <QCommandLineParser>
 #include <QQmlApplicationEngine>
@@ -49,7 +49,7 @@ std::expected<StartFlags, QString> parse_start_flags(const QStringList& argument
 
 std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, const QStringList& arguments,
                                               StartOptions options) {
-  brevisto_common::log::debug(kTarget, "Starting app");
+  base::log::debug(kTarget, "Starting app");
   auto flags = parse_start_flags(arguments);
   if (!flags) return std::unexpected(flags.error());
 

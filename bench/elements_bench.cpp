@@ -18,7 +18,7 @@
 namespace {
 
 nlohmann::json load(const std::string& rel) {
-  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/" + rel);
+  std::ifstream in(std::string(BREVISTO_TEST_DATA_DIR) + "/" + rel);
   std::stringstream text;
   text << in.rdbuf();
   return nlohmann::json::parse(text.str());

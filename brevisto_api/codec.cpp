@@ -54,18 +54,18 @@ bool read_record(Reader& r, const RecordDesc& desc, void* record) {
   return true;
 }
 
-void debug_record(brevisto_common::DebugFormatter& f, const RecordDesc& desc, const void* record) {
+void debug_record(brevisto_types::DebugFormatter& f, const RecordDesc& desc, const void* record) {
   auto s = f.debug_struct(desc.name);
   for (const FieldDesc& field : desc.fields) {
     if (!f.ok()) break;
     if (field.secret) {
-      s.field(field.name, brevisto_common::DebugRaw{kDebugMask});
+      s.field(field.name, brevisto_types::DebugRaw{kDebugMask});
     } else {
       // Written through a one-off piece so the field's own codec decides its form.
       struct Piece {
         const FieldDesc* field;
         const void* record;
-        void debug_fmt(brevisto_common::DebugFormatter& g) const { field->debug(g, record); }
+        void debug_fmt(brevisto_types::DebugFormatter& g) const { field->debug(g, record); }
       };
       s.field(field.name, Piece{&field, record});
     }

@@ -53,7 +53,7 @@
 
 #include "brevisto_api/json_reader.h"
 #include "brevisto_api/json_writer.h"
-#include "brevisto_common/debug_print.h"
+#include "brevisto_types/debug_print.h"
 
 namespace brevisto_api {
 
@@ -67,7 +67,7 @@ struct FieldDesc {
   bool (*read)(Reader&, void* record);
   void (*write)(std::string&, const void* record, const WriteOptions&);
   bool (*absent)(const void* record);  // optional members only, else nullptr
-  void (*debug)(brevisto_common::DebugFormatter&, const void* record);
+  void (*debug)(brevisto_types::DebugFormatter&, const void* record);
   bool secret = false;  // shown masked in debug forms, present or not
 };
 
@@ -82,7 +82,7 @@ struct RecordDesc {
 bool read_record(Reader& r, const RecordDesc& desc, void* record);
 // `Name { a: 1, b: Some("x") }`, secret members as the mask; a record
 // without members as its bare name.
-void debug_record(brevisto_common::DebugFormatter& f, const RecordDesc& desc, const void* record);
+void debug_record(brevisto_types::DebugFormatter& f, const RecordDesc& desc, const void* record);
 inline constexpr std::string_view kDebugMask = "***";
 void write_record(std::string& out, const RecordDesc& desc, const void* record, const WriteOptions& opt);
 
@@ -137,7 +137,7 @@ std::string_view enum_name(E v) {
 }
 
 template <NamedEnum E>
-void debug_fmt(brevisto_common::DebugFormatter& f, const E& v) {
+void debug_fmt(brevisto_types::DebugFormatter& f, const E& v) {
   f.write(enum_name(v));
 }
 
@@ -311,7 +311,7 @@ struct Codec<T> {
 };
 
 template <Record T>
-void debug_fmt(brevisto_common::DebugFormatter& f, const T& v) {
+void debug_fmt(brevisto_types::DebugFormatter& f, const T& v) {
   debug_record(f, T::desc(), &v);
 }
 
@@ -336,7 +336,7 @@ struct FieldFns<P> {
       return false;
     }
   }
-  static void debug(brevisto_common::DebugFormatter& f, const void* rec) { f.value(static_cast<const C*>(rec)->*P); }
+  static void debug(brevisto_types::DebugFormatter& f, const void* rec) { f.value(static_cast<const C*>(rec)->*P); }
   static constexpr FieldDesc desc(std::string_view name, bool secret) {
     return FieldDesc{name,   !is_optional<M>::value, &read, &write, is_optional<M>::value ? &absent : nullptr,
                      &debug, secret};
@@ -465,7 +465,7 @@ struct Codec<T> {
 };
 
 template <Union T>
-void debug_fmt(brevisto_common::DebugFormatter& f, const T& v) {
+void debug_fmt(brevisto_types::DebugFormatter& f, const T& v) {
   const std::string_view name = T::kNames[v.value.index()];
   std::visit(
       [&](const auto& a) {

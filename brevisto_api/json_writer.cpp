@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "brevisto_common/json_number.h"
+#include "brevisto_types/json_number.h"
 
 namespace brevisto_api {
 
@@ -34,7 +34,7 @@ void write_json_string(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void write_json_double(std::string& out, double value) { brevisto_common::write_json_double(out, value); }
+void write_json_double(std::string& out, double value) { brevisto_types::write_json_double(out, value); }
 
 void write_json_i64(std::string& out, std::int64_t value) {
   std::array<char, 24> buf;

@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/json_number.h"
+#include "brevisto_types/json_number.h"
 
 namespace brevisto_types {
-void debug_fmt(brevisto_common::DebugFormatter& f, const AssetId& id) { f.write(id.to_hex()); }
-void debug_fmt(brevisto_common::DebugFormatter& f, const HexBytes& bytes) { f.write(bytes.to_hex()); }
+void debug_fmt(brevisto_types::DebugFormatter& f, const AssetId& id) { f.write(id.to_hex()); }
+void debug_fmt(brevisto_types::DebugFormatter& f, const HexBytes& bytes) { f.write(bytes.to_hex()); }
 }  // namespace brevisto_types
 
 namespace brevisto_api {

@@ -19,9 +19,9 @@
 
 namespace brevisto_types {
 // Debug form of an asset id in API records: its display hex text.
-void debug_fmt(brevisto_common::DebugFormatter& f, const AssetId& id);
+void debug_fmt(brevisto_types::DebugFormatter& f, const AssetId& id);
 // Debug form of a byte string in API records: its hex text.
-void debug_fmt(brevisto_common::DebugFormatter& f, const HexBytes& bytes);
+void debug_fmt(brevisto_types::DebugFormatter& f, const HexBytes& bytes);
 }  // namespace brevisto_types
 
 namespace brevisto_api {

@@ -13,8 +13,8 @@
 #include <google/protobuf/unknown_field_set.h>
 
 #include "brevisto.pb.h"
-#include "brevisto_common/base/panic.h"
-#include "brevisto_common/json_number.h"
+#include "base/panic.h"
+#include "brevisto_types/json_number.h"
 #include "proto/codec.h"
 
 namespace brevisto_client {
@@ -145,11 +145,11 @@ void write_value(std::string& out, const Message& message, const FieldDescriptor
                                    : r->GetUInt64(message, &field));
       break;
     case FieldDescriptor::CPPTYPE_DOUBLE:
-      brevisto_common::write_json_double(out, rep ? r->GetRepeatedDouble(message, &field, index)
+      brevisto_types::write_json_double(out, rep ? r->GetRepeatedDouble(message, &field, index)
                                 : r->GetDouble(message, &field));
       break;
     case FieldDescriptor::CPPTYPE_FLOAT:
-      brevisto_common::write_json_double(out, rep ? r->GetRepeatedFloat(message, &field, index)
+      brevisto_types::write_json_double(out, rep ? r->GetRepeatedFloat(message, &field, index)
                                 : r->GetFloat(message, &field));
       break;
     case FieldDescriptor::CPPTYPE_ENUM: {

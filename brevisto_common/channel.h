@@ -24,7 +24,7 @@
 #include <optional>
 #include <utility>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 namespace brevisto_common {
 
@@ -202,7 +202,7 @@ std::pair<Sender<T>, Receiver<T>> channel() {
 template <typename T>
 void send_or_log(const Sender<T>& sender, T value) {
   if (!sender.send(std::move(value))) {
-    log::debug("brevisto_common::channel_helpers", "channel is closed");
+    base::log::debug("brevisto_common::channel_helpers", "channel is closed");
   }
 }
 

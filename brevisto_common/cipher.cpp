@@ -6,7 +6,7 @@
 #include <openssl/evp.h>
 
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 #include "kivro_common/aead.h"
 
 namespace brevisto_common::cipher {
@@ -22,7 +22,7 @@ Key hmac_sha256(elements::ByteView key, elements::ByteView message) {
                                 static_cast<int>(key.size()),
                                 message.empty() ? &kEmpty : message.data(), message.size(), out.data(),
                                 &len);
-  if (r == nullptr || len != out.size()) panic("must not fail");
+  if (r == nullptr || len != out.size()) base::panic("must not fail");
   return out;
 }
 
@@ -53,7 +53,7 @@ std::optional<elements::Bytes> hkdf_sha256(elements::ByteView ikm, elements::Byt
 
 Key derive_key(elements::ByteView secret, std::string_view label) {
   auto okm = hkdf_sha256(secret, {}, elements::as_bytes(label), kHashLen);
-  if (!okm) panic("must not fail");
+  if (!okm) base::panic("must not fail");
   Key key{};
   std::copy(okm->begin(), okm->end(), key.begin());
   wipe(*okm);
@@ -62,7 +62,7 @@ Key derive_key(elements::ByteView secret, std::string_view label) {
 
 void random_bytes(std::span<std::uint8_t> out) {
   if (out.empty()) return;
-  if (RAND_bytes(out.data(), static_cast<int>(out.size())) != 1) panic("random generator failed");
+  if (RAND_bytes(out.data(), static_cast<int>(out.size())) != 1) base::panic("random generator failed");
 }
 
 bool equal_ct(elements::ByteView a, elements::ByteView b) {
@@ -109,7 +109,7 @@ elements::Bytes aes_encrypt(const Cipher& cipher, elements::ByteView plaintext) 
   std::array<std::uint8_t, kNonceSize> nonce{};
   random_bytes(nonce);
   auto sealed = cipher.seal(nonce, {}, plaintext);
-  if (!sealed) panic("must not fail");
+  if (!sealed) base::panic("must not fail");
   elements::Bytes out;
   out.reserve(kNonceSize + sealed->size());
   out.insert(out.end(), nonce.begin(), nonce.end());

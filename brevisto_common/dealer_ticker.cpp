@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 
 namespace brevisto_common {
 
@@ -63,7 +63,7 @@ std::string_view DealerTicker::text() const {
   std::size_t len = kSize;
   while (len > 0 && bytes_[len - 1] == '\0') --len;
   const std::string_view s(bytes_.data(), len);
-  if (!valid_utf8(s)) panic("must be valid");
+  if (!valid_utf8(s)) base::panic("must be valid");
   return s;
 }
 

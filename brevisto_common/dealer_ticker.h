@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/debug_print.h"
+#include "brevisto_types/debug_print.h"
 
 namespace brevisto_common {
 
@@ -20,7 +20,7 @@ struct InvalidTickerError {
   std::string ticker;  // the rejected text
   // "Invalid ticker: {}, must be less than 8 bytes"
   std::string text() const;
-  void debug_fmt(DebugFormatter& f) const {
+  void debug_fmt(brevisto_types::DebugFormatter& f) const {
     f.debug_struct("InvalidTickerError").field("ticker", ticker).finish();
   }
 };
@@ -46,7 +46,7 @@ class DealerTicker {
 };
 
 // The debug form is the ticker's text exactly: no quotes, no widening.
-inline void debug_fmt(DebugFormatter& f, const DealerTicker& t) { f.write(t.text()); }
+inline void debug_fmt(brevisto_types::DebugFormatter& f, const DealerTicker& t) { f.write(t.text()); }
 
 // The two dealer tickers of a price source's pair.
 struct ExchangePair {
@@ -55,7 +55,7 @@ struct ExchangePair {
 
   // "BTC/USDT"
   std::string to_string() const;
-  void debug_fmt(DebugFormatter& f) const {
+  void debug_fmt(brevisto_types::DebugFormatter& f) const {
     f.debug_struct("ExchangePair").field("base", base).field("quote", quote).finish();
   }
   friend constexpr auto operator<=>(const ExchangePair&, const ExchangePair&) = default;

@@ -15,7 +15,7 @@ std::string PsetBlindError::text() const {
   return "no blinding output found";
 }
 
-void PsetBlindError::debug_fmt(DebugFormatter& f) const {
+void PsetBlindError::debug_fmt(brevisto_types::DebugFormatter& f) const {
   switch (kind) {
     case Kind::UnknownOutputValue: f.debug_tuple("UnknownOutputValue").field(index).finish(); return;
     case Kind::UnknownOutputAsset: f.debug_tuple("UnknownOutputAsset").field(index).finish(); return;
@@ -37,7 +37,7 @@ std::string UtxoSelectError::text() const {
   return "insufficient funds";
 }
 
-void UtxoSelectError::debug_fmt(DebugFormatter& f) const {
+void UtxoSelectError::debug_fmt(brevisto_types::DebugFormatter& f) const {
   switch (kind) {
     case Kind::InvalidArgs: f.debug_tuple("InvalidArgs").field(message).finish(); return;
     case Kind::InsufficientFunds: f.write("InsufficientFunds"); return;
@@ -47,7 +47,7 @@ void UtxoSelectError::debug_fmt(DebugFormatter& f) const {
 
 std::string SwapAmountError::text() const { return fmt::format("protocol error: {}", message); }
 
-void SwapAmountError::debug_fmt(DebugFormatter& f) const {
+void SwapAmountError::debug_fmt(brevisto_types::DebugFormatter& f) const {
   f.debug_tuple("Protocol").field(message).finish();
 }
 
@@ -60,7 +60,7 @@ std::string FileCacheError::text() const {
   return fmt::format("IO error: {}", message);
 }
 
-void FileCacheError::debug_fmt(DebugFormatter& f) const {
+void FileCacheError::debug_fmt(brevisto_types::DebugFormatter& f) const {
   switch (kind) {
     case Kind::Io: f.debug_tuple("Io").field(message).finish(); return;
     case Kind::Cipher: f.debug_tuple("Cipher").field(message).finish(); return;
@@ -78,13 +78,13 @@ std::string WsRequestError::text() const {
   return "Disconnected";
 }
 
-void WsRequestError::debug_fmt(DebugFormatter& f) const {
+void WsRequestError::debug_fmt(brevisto_types::DebugFormatter& f) const {
   switch (kind) {
     case Kind::Disconnected: f.write("Disconnected"); return;
     case Kind::Backend:
       f.debug_tuple("Backend")
-          .field(DebugRaw{fmt::format("Error {{ message: {}, code: {} }}",
-                                      debug_text(message), code)})
+          .field(brevisto_types::DebugRaw{fmt::format("Error {{ message: {}, code: {} }}",
+                                      brevisto_types::debug_text(message), code)})
           .finish();
       return;
     case Kind::Timeout: f.write("Timeout"); return;

@@ -16,7 +16,7 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/debug_print.h"
+#include "brevisto_types/debug_print.h"
 
 namespace brevisto_common {
 
@@ -49,7 +49,7 @@ struct PsetBlindError {
   }
 
   std::string text() const;
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
   friend bool operator==(const PsetBlindError&, const PsetBlindError&) = default;
 };
 
@@ -64,7 +64,7 @@ struct UtxoSelectError {
 
   std::string text() const;
   // `InvalidArgs("...")` (quoted, escaped), `InsufficientFunds`, `NoUtxosForNetworkFee`.
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
   friend bool operator==(const UtxoSelectError&, const UtxoSelectError&) = default;
 };
 
@@ -74,7 +74,7 @@ struct SwapAmountError {
 
   static SwapAmountError protocol(std::string m) { return {std::move(m)}; }
   std::string text() const;  // "protocol error: {}"
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
   friend bool operator==(const SwapAmountError&, const SwapAmountError&) = default;
 };
 
@@ -88,7 +88,7 @@ struct FileCacheError {
   static FileCacheError cbor(std::string m) { return {Kind::Cbor, std::move(m)}; }
 
   std::string text() const;  // "IO error: {}", "Cipher error: {}", "CBOR codec error: {}"
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
   friend bool operator==(const FileCacheError&, const FileCacheError&) = default;
 };
 
@@ -108,7 +108,7 @@ struct WsRequestError {
   static WsRequestError unexpected_response() { return {Kind::UnexpectedResponse, {}, {}}; }
 
   std::string text() const;
-  void debug_fmt(DebugFormatter& f) const;
+  void debug_fmt(brevisto_types::DebugFormatter& f) const;
   friend bool operator==(const WsRequestError&, const WsRequestError&) = default;
 };
 

@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <secp256k1.h>
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
-#include "brevisto_common/debug_print.h"
+#include "base/log.h"
+#include "base/panic.h"
+#include "brevisto_types/debug_print.h"
 #include "elements/encoding.h"
 #include "elements/hash.h"
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 
 namespace brevisto_common {
 
@@ -28,7 +28,7 @@ EventProofError mismatch(std::string message) { return {EventProofError::Kind::O
 std::string hex_of(const EventHash& h) { return elements::hex_encode(elements::ByteView(h.data(), h.size())); }
 
 void advance(EventProofs& proofs, const EventHash& h) {
-  if (proofs.count == std::numeric_limits<std::uint64_t>::max()) panic("event count must not overflow");
+  if (proofs.count == std::numeric_limits<std::uint64_t>::max()) base::panic("event count must not overflow");
   proofs.last_hash = h;
   proofs.count += 1;
 }
@@ -74,7 +74,7 @@ void write_last_hash(std::string& out, const void* rec, const api::WriteOptions&
   }
   out += ']';
 }
-void debug_last_hash(DebugFormatter& f, const void* rec) {
+void debug_last_hash(brevisto_types::DebugFormatter& f, const void* rec) {
   f.write(hex_of(static_cast<const EventProofs*>(rec)->last_hash));
 }
 
@@ -96,7 +96,7 @@ void write_public_key(std::string& out, const void* rec, const api::WriteOptions
   const auto& key = static_cast<const EventProofs*>(rec)->public_key;
   api::write_json_string(out, elements::hex_encode(elements::ByteView(key.data(), key.size())));
 }
-void debug_public_key(DebugFormatter& f, const void* rec) {
+void debug_public_key(brevisto_types::DebugFormatter& f, const void* rec) {
   const auto& key = static_cast<const EventProofs*>(rec)->public_key;
   f.write(elements::hex_encode(elements::ByteView(key.data(), key.size())));
 }
@@ -124,7 +124,7 @@ void write_pending(std::string& out, const void* rec, const api::WriteOptions& o
   }
   out += ']';
 }
-void debug_pending(DebugFormatter& f, const void* rec) {
+void debug_pending(brevisto_types::DebugFormatter& f, const void* rec) {
   auto list = f.debug_list();
   for (const auto& o : static_cast<const EventProofs*>(rec)->pending_orders) list.entry(o);
   list.finish();
@@ -170,7 +170,7 @@ void write_active(std::string& out, const void* rec, const api::WriteOptions& op
   }
   out += '}';
 }
-void debug_active(DebugFormatter& f, const void* rec) {
+void debug_active(brevisto_types::DebugFormatter& f, const void* rec) {
   auto map = f.debug_map();
   for (const auto& [id, o] : static_cast<const EventProofs*>(rec)->active_orders) map.entry(id, o);
   map.finish();
@@ -243,20 +243,20 @@ EventHash event_proofs_hash(const EventHash& prev, const api::EventWithoutSignat
 
 std::string sign_client_event(const EventProofs& proofs, api::ClientEvent event,
                               const elements::SecretKey& secret_key) {
-  if (log::enabled(log::Level::Debug, kLogTarget)) {
-    log::debug(kLogTarget, "sign_client_event, last_hash: {}, count: {}, event: {}", hex_of(proofs.last_hash),
-               proofs.count, debug_text(event));
+  if (base::log::enabled(base::log::Level::Debug, kLogTarget)) {
+    base::log::debug(kLogTarget, "sign_client_event, last_hash: {}, count: {}, event: {}", hex_of(proofs.last_hash),
+               proofs.count, brevisto_types::debug_text(event));
   }
   const EventHash h = event_proofs_hash(proofs.last_hash, client_form(std::move(event)));
   secp256k1_ecdsa_signature sig;
-  if (secp256k1_ecdsa_sign(elements::secp_context(), &sig, h.data(), secret_key.data(),
+  if (secp256k1_ecdsa_sign(base::secp_context(), &sig, h.data(), secret_key.data(),
                            secp256k1_nonce_function_rfc6979, nullptr) != 1) {
-    panic("event key must be valid");
+    base::panic("event key must be valid");
   }
   std::array<unsigned char, 72> der{};
   std::size_t len = der.size();
-  if (secp256k1_ecdsa_signature_serialize_der(elements::secp_context(), der.data(), &len, &sig) != 1) {
-    panic("must not fail");
+  if (secp256k1_ecdsa_signature_serialize_der(base::secp_context(), der.data(), &len, &sig) != 1) {
+    base::panic("must not fail");
   }
   return elements::hex_encode(elements::ByteView(der.data(), len));
 }
@@ -269,16 +269,16 @@ std::expected<EventHash, EventProofError> event_proofs_verify(const EventProofs&
   if (!der) return std::unexpected(refused("invalid signature: malformed hex string"));
   secp256k1_ecdsa_signature sig;
   if (der->size() > 72 ||
-      secp256k1_ecdsa_signature_parse_der(elements::secp_context(), &sig, der->data(), der->size()) != 1) {
+      secp256k1_ecdsa_signature_parse_der(base::secp_context(), &sig, der->data(), der->size()) != 1) {
     return std::unexpected(refused("invalid signature: malformed signature"));
   }
   secp256k1_pubkey key;
-  if (secp256k1_ec_pubkey_parse(elements::secp_context(), &key, proofs.public_key.data(),
+  if (secp256k1_ec_pubkey_parse(base::secp_context(), &key, proofs.public_key.data(),
                                 proofs.public_key.size()) != 1) {
     return std::unexpected(refused("signature verification failed: malformed public key"));
   }
   // libsecp256k1 refuses high-S signatures here.
-  if (secp256k1_ecdsa_verify(elements::secp_context(), &sig, h.data(), &key) != 1) {
+  if (secp256k1_ecdsa_verify(base::secp_context(), &sig, h.data(), &key) != 1) {
     return std::unexpected(refused("signature verification failed: signature failed verification"));
   }
   return h;
@@ -383,7 +383,7 @@ std::string write_event_proofs_text(const EventProofs& proofs) {
 
 nlohmann::ordered_json write_event_proofs(const EventProofs& proofs) {
   auto value = nlohmann::ordered_json::parse(write_event_proofs_text(proofs), nullptr, false);
-  if (value.is_discarded()) panic("event proofs must be valid");  // texts that are not UTF-8
+  if (value.is_discarded()) base::panic("event proofs must be valid");  // texts that are not UTF-8
   return value;
 }
 

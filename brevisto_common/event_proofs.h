@@ -59,7 +59,7 @@ struct EventOrder {
   brevisto_types::TimestampMs created_at;  // 0 while pending
 
   static const brevisto_api::RecordDesc& desc();
-  void debug_fmt(DebugFormatter& f) const { brevisto_api::debug_record(f, desc(), this); }
+  void debug_fmt(brevisto_types::DebugFormatter& f) const { brevisto_api::debug_record(f, desc(), this); }
   friend bool operator==(const EventOrder&, const EventOrder&) = default;
 };
 
@@ -71,7 +71,7 @@ struct EventProofs {
   std::uint64_t count = 0;
 
   static const brevisto_api::RecordDesc& desc();
-  void debug_fmt(DebugFormatter& f) const { brevisto_api::debug_record(f, desc(), this); }
+  void debug_fmt(brevisto_types::DebugFormatter& f) const { brevisto_api::debug_record(f, desc(), this); }
   friend bool operator==(const EventProofs&, const EventProofs&) = default;
 };
 

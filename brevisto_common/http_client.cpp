@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "brevisto_common/base/fs.h"
+#include "base/fs.h"
 
 namespace brevisto_common {
 
@@ -60,7 +60,7 @@ std::string ca_bundle_with(const std::string& extra_pem) {
   CURL* h = curl_easy_init();
   char* path = nullptr;
   if (h && curl_easy_getinfo(h, CURLINFO_CAINFO, &path) == CURLE_OK && path) {
-    if (auto text = read_file(path)) bundle = std::move(*text);
+    if (auto text = base::read_file(path)) bundle = std::move(*text);
   }
   if (h) curl_easy_cleanup(h);
   if (!bundle.empty() && bundle.back() != '\n') bundle.push_back('\n');

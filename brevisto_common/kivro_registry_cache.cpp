@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 #include "brevisto_types/json.h"
 #include "elements/encoding.h"
 #include "elements/hash.h"
@@ -224,7 +224,7 @@ std::expected<std::optional<KivroAsset>, AssetVerifyError> KivroRegistryCache::g
     copy = it->second;
   }
   if (auto ok = verify_asset(asset_id, *copy); !ok) {
-    log::error(kLogTarget, "asset verification failed: {}", ok.error().text());
+    base::log::error(kLogTarget, "asset verification failed: {}", ok.error().text());
     return std::unexpected(ok.error());
   }
   return copy;

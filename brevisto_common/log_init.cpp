@@ -23,11 +23,11 @@ std::expected<int, std::string> parse_level(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (lower == "off") return 0;
-  if (lower == "error") return static_cast<int>(log::Level::Error);
-  if (lower == "warn") return static_cast<int>(log::Level::Warn);
-  if (lower == "info") return static_cast<int>(log::Level::Info);
-  if (lower == "debug") return static_cast<int>(log::Level::Debug);
-  if (lower == "trace") return static_cast<int>(log::Level::Trace);
+  if (lower == "error") return static_cast<int>(base::log::Level::Error);
+  if (lower == "warn") return static_cast<int>(base::log::Level::Warn);
+  if (lower == "info") return static_cast<int>(base::log::Level::Info);
+  if (lower == "debug") return static_cast<int>(base::log::Level::Debug);
+  if (lower == "trace") return static_cast<int>(base::log::Level::Trace);
   return std::unexpected(fmt::format("unknown log level: {}", text));
 }
 
@@ -50,7 +50,7 @@ std::size_t utf8_cut(std::string_view text, std::size_t limit) {
 std::expected<LevelFilter, std::string> LevelFilter::parse(std::string_view text) {
   LevelFilter filter;
   // Without a default level only errors pass.
-  filter.default_ = static_cast<int>(log::Level::Error);
+  filter.default_ = static_cast<int>(base::log::Level::Error);
   while (!text.empty()) {
     const std::size_t comma = text.find(',');
     const std::string_view item = trim(text.substr(0, comma));
@@ -72,7 +72,7 @@ std::expected<LevelFilter, std::string> LevelFilter::parse(std::string_view text
   return filter;
 }
 
-bool LevelFilter::admits(log::Level level, std::string_view target) const {
+bool LevelFilter::admits(base::log::Level level, std::string_view target) const {
   int limit = default_;
   std::size_t best = 0;
   bool matched = false;
@@ -86,13 +86,13 @@ bool LevelFilter::admits(log::Level level, std::string_view target) const {
   return static_cast<int>(level) <= limit;
 }
 
-log::Level LevelFilter::max_level() const {
+base::log::Level LevelFilter::max_level() const {
   int most = default_;
   for (const auto& entry : modules_) most = std::max(most, entry.second);
-  return most == 0 ? log::Level::Error : static_cast<log::Level>(most);
+  return most == 0 ? base::log::Level::Error : static_cast<base::log::Level>(most);
 }
 
-std::string format_log_line(std::chrono::system_clock::time_point time, log::Level level,
+std::string format_log_line(std::chrono::system_clock::time_point time, base::log::Level level,
                             std::string_view target, std::string_view message) {
   using namespace std::chrono;
   const auto since_epoch = time.time_since_epoch();
@@ -107,7 +107,7 @@ std::string format_log_line(std::chrono::system_clock::time_point time, log::Lev
   gmtime_r(&t, &tm);
   std::string line = fmt::format("[{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}] {} {} {}",
                                  tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                                 tm.tm_min, tm.tm_sec, millis, log::level_name(level),
+                                 tm.tm_min, tm.tm_sec, millis, base::log::level_name(level),
                                  target.empty() ? std::string_view("<unnamed>") : target, message);
   line.resize(utf8_cut(line, kLogLineLimit));
   line.push_back('\n');
@@ -136,13 +136,13 @@ std::expected<std::unique_ptr<FileLogger>, std::string> FileLogger::open(
   return std::unique_ptr<FileLogger>(new FileLogger(file, std::move(filter), std::move(clock)));
 }
 
-bool FileLogger::enabled(log::Level level, std::string_view target) const {
+bool FileLogger::enabled(base::log::Level level, std::string_view target) const {
   return filter_.admits(level, target);
 }
 
-log::Level FileLogger::max_level() const { return filter_.max_level(); }
+base::log::Level FileLogger::max_level() const { return filter_.max_level(); }
 
-void FileLogger::write(log::Level level, std::string_view target, std::string_view message) {
+void FileLogger::write(base::log::Level level, std::string_view target, std::string_view message) {
   const std::string line = format_log_line(clock_(), level, target, message);
   std::lock_guard lock(mutex_);
   std::fwrite(line.data(), 1, line.size(), file_);
@@ -176,7 +176,7 @@ bool log_init(const std::filesystem::path& work_dir, std::string_view name) {
   static auto* installed_mutex = new std::mutex;
   static auto* installed = new std::vector<std::unique_ptr<FileLogger>>;
   std::lock_guard lock(*installed_mutex);
-  log::set_logger(logger->get());
+  base::log::set_logger(logger->get());
   installed->push_back(std::move(*logger));
   return true;
 }

@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 namespace brevisto_common {
 
@@ -63,22 +63,22 @@ class LevelFilter {
   static std::expected<LevelFilter, std::string> parse(std::string_view text);
 
   // False when `level` is more verbose than the target's level.
-  bool admits(log::Level level, std::string_view target) const;
+  bool admits(base::log::Level level, std::string_view target) const;
   // The most verbose level of any entry (Error when everything is off).
-  log::Level max_level() const;
+  base::log::Level max_level() const;
 
  private:
   // 0 = off, else the Level value.
-  int default_ = static_cast<int>(log::Level::Debug);
+  int default_ = static_cast<int>(base::log::Level::Debug);
   std::vector<std::pair<std::string, int>> modules_;
 };
 
 // One finished line, line break included.
-std::string format_log_line(std::chrono::system_clock::time_point time, log::Level level,
+std::string format_log_line(std::chrono::system_clock::time_point time, base::log::Level level,
                             std::string_view target, std::string_view message);
 
 // The logger writing to one file; thread-safe, each line written whole.
-class FileLogger final : public log::Logger {
+class FileLogger final : public base::log::Logger {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;
 
@@ -88,9 +88,9 @@ class FileLogger final : public log::Logger {
       const std::filesystem::path& path, LevelFilter filter, Clock clock = {});
   ~FileLogger() override;
 
-  bool enabled(log::Level level, std::string_view target) const override;
-  void write(log::Level level, std::string_view target, std::string_view message) override;
-  log::Level max_level() const override;
+  bool enabled(base::log::Level level, std::string_view target) const override;
+  void write(base::log::Level level, std::string_view target, std::string_view message) override;
+  base::log::Level max_level() const override;
 
  private:
   FileLogger(std::FILE* file, LevelFilter filter, Clock clock);

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 #include "brevisto_common/cipher.h"
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 #include "kivro_common/http_agent.h"
 
 namespace brevisto_common {
@@ -176,7 +176,7 @@ std::expected<std::string, PinError> pin_encrypt(std::string_view secret, std::s
   if (!client) return std::unexpected(client.error());
   auto data = kivro_pin_client::encrypt_with_pin(*client, elements::as_bytes(secret), pin);
   if (!data) {
-    log::warn(kTarget, "PIN encryption failed: {}", data.error().debug());
+    base::log::warn(kTarget, "PIN encryption failed: {}", data.error().debug());
     return std::unexpected(map_client_error(data.error()));
   }
   return pin_data_to_json(*data);
@@ -195,7 +195,7 @@ std::expected<std::string, PinError> pin_decrypt(std::string_view pin_data, std:
   if (!client) return std::unexpected(client.error());
   auto plain = kivro_pin_client::decrypt_with_pin(*client, *data, pin);
   if (!plain) {
-    log::warn(kTarget, "PIN decryption failed: {}", plain.error().debug());
+    base::log::warn(kTarget, "PIN decryption failed: {}", plain.error().debug());
     return std::unexpected(map_client_error(plain.error()));
   }
   std::string text(plain->begin(), plain->end());

@@ -6,14 +6,14 @@
 
 #include <openssl/rand.h>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 
 namespace brevisto_common {
 
 void fill_random(std::uint8_t* data, std::size_t len) {
   while (len > 0) {
     const int chunk = static_cast<int>(std::min<std::size_t>(len, 1 << 20));
-    if (RAND_bytes(data, chunk) != 1) panic("generating random bytes failed");
+    if (RAND_bytes(data, chunk) != 1) base::panic("generating random bytes failed");
     data += chunk;
     len -= static_cast<std::size_t>(chunk);
   }

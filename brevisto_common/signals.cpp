@@ -5,8 +5,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 
 namespace brevisto_common {
 
@@ -40,8 +40,8 @@ namespace {
 void wait_next(std::shared_ptr<boost::asio::signal_set> signals, std::shared_ptr<Notify> notify) {
   signals->async_wait([signals, notify](const boost::system::error_code& ec, int) {
     if (ec == boost::asio::error::operation_aborted) return;
-    if (ec) panic("must not fail");
-    log::debug("brevisto_common::signals", "received interrupt signal");
+    if (ec) base::panic("must not fail");
+    base::log::debug("brevisto_common::signals", "received interrupt signal");
     notify->notify_waiters();
     wait_next(signals, notify);
   });
@@ -54,7 +54,7 @@ std::shared_ptr<Notify> watch_interrupt_signal(boost::asio::io_context& runtime)
   auto signals = std::make_shared<boost::asio::signal_set>(runtime);
   boost::system::error_code ec;
   signals->add(SIGINT, ec);
-  if (ec) panic("must not fail");
+  if (ec) base::panic("must not fail");
   wait_next(std::move(signals), notify);
   return notify;
 }

@@ -1,6 +1,6 @@
 #include "brevisto_common/tx_type.h"
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 
 namespace brevisto_common {
 
@@ -16,7 +16,7 @@ TxType classify_tx(const BalanceMap& balances, const brevisto_types::AssetId& po
   if (balances.size() == 1) {
     std::int64_t negated;
     if (__builtin_sub_overflow(std::int64_t{0}, network_fee, &negated)) {
-      panic("attempt to negate with overflow");
+      base::panic("attempt to negate with overflow");
     }
     const auto& [asset, amount] = *balances.begin();
     if (asset == policy_asset && amount == negated) return TxType::Internal;

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 #include "brevisto_types/decimal.h"
 #include "elements/pset.h"
 
@@ -23,13 +23,13 @@ constexpr std::string_view kInvalidBitcoinValue = "invalid bitcoin value";
 
 Amount checked_add(Amount a, Amount b) {
   Amount r;
-  if (__builtin_add_overflow(a, b, &r)) panic("attempt to add with overflow");
+  if (__builtin_add_overflow(a, b, &r)) base::panic("attempt to add with overflow");
   return r;
 }
 
 Amount checked_sub(Amount a, Amount b) {
   Amount r;
-  if (__builtin_sub_overflow(a, b, &r)) panic("attempt to subtract with overflow");
+  if (__builtin_sub_overflow(a, b, &r)) base::panic("attempt to subtract with overflow");
   return r;
 }
 
@@ -50,13 +50,13 @@ Amount saturating_sub(Amount a, Amount b) {
 
 std::uint64_t checked_add_u(std::uint64_t a, std::uint64_t b) {
   std::uint64_t r;
-  if (__builtin_add_overflow(a, b, &r)) panic("attempt to add with overflow");
+  if (__builtin_add_overflow(a, b, &r)) base::panic("attempt to add with overflow");
   return r;
 }
 
 std::uint64_t checked_mul_u(std::uint64_t a, std::uint64_t b) {
   std::uint64_t r;
-  if (__builtin_mul_overflow(a, b, &r)) panic("attempt to multiply with overflow");
+  if (__builtin_mul_overflow(a, b, &r)) base::panic("attempt to multiply with overflow");
   return r;
 }
 
@@ -156,7 +156,7 @@ Amount fee_for_amount(Amount amount, double ratio) {
 }
 
 std::expected<Amount, std::string> max_amount_before_fee(Amount bitcoin_balance, double ratio) {
-  if (bitcoin_balance < 0) panic("assertion failed: bitcoin_balance.to_sat() >= 0");
+  if (bitcoin_balance < 0) base::panic("assertion failed: bitcoin_balance.to_sat() >= 0");
   if (bitcoin_balance < 2'500) return std::unexpected(std::string("balance is too low"));
   const double share = 1.0 - 1.0 / (ratio + 1.0);
   const Amount fee0 =
@@ -216,7 +216,7 @@ std::uint64_t now_ms() { return now_ms_at(std::chrono::system_clock::now()); }
 
 std::uint64_t now_ms_at(brevisto_types::SystemTime time) {
   const auto t = brevisto_types::TimestampMs::from_system_time(time);
-  if (!t) panic("called `Result::unwrap()` on an `Err` value");
+  if (!t) base::panic("called `Result::unwrap()` on an `Err` value");
   return t->value;
 }
 
@@ -230,7 +230,7 @@ std::uint64_t input_weight(InputKind kind) {
     case InputKind::Nested: return 367;
     case InputKind::Amp: return 526;
   }
-  panic("must not fail");
+  base::panic("must not fail");
 }
 
 std::uint64_t own_output_weight(bool flag) { return flag ? 270 : 266; }

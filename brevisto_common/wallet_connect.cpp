@@ -5,13 +5,13 @@
 #include <secp256k1_extrakeys.h>
 #include <secp256k1_schnorrsig.h>
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
-#include "brevisto_common/debug_print.h"
+#include "base/log.h"
+#include "base/panic.h"
+#include "brevisto_types/debug_print.h"
 #include "brevisto_common/random_id.h"
 #include "brevisto_common/ws/frame_log.h"
 #include "elements/encoding.h"
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 
 
 namespace brevisto_common {
@@ -21,7 +21,7 @@ namespace brevisto_common {
 
 std::optional<ConnectKeyPair> ConnectKeyPair::from_secret(const elements::SecretKey& secret) {
   ConnectKeyPair k;
-  if (secp256k1_keypair_create(elements::secp_context(), &k.keypair_, secret.data()) != 1) return std::nullopt;
+  if (secp256k1_keypair_create(base::secp_context(), &k.keypair_, secret.data()) != 1) return std::nullopt;
   return k;
 }
 
@@ -29,17 +29,17 @@ ConnectKeyPair::~ConnectKeyPair() { elements::secure_wipe(&keypair_, sizeof(keyp
 
 elements::XOnlyPublicKey ConnectKeyPair::x_only_public_key() const {
   secp256k1_xonly_pubkey xonly;
-  if (secp256k1_keypair_xonly_pub(elements::secp_context(), &xonly, nullptr, &keypair_) != 1) panic("must not fail");
+  if (secp256k1_keypair_xonly_pub(base::secp_context(), &xonly, nullptr, &keypair_) != 1) base::panic("must not fail");
   elements::XOnlyPublicKey out{};
-  if (secp256k1_xonly_pubkey_serialize(elements::secp_context(), out.data(), &xonly) != 1) panic("must not fail");
+  if (secp256k1_xonly_pubkey_serialize(base::secp_context(), out.data(), &xonly) != 1) base::panic("must not fail");
   return out;
 }
 
 std::array<std::uint8_t, 64> ConnectKeyPair::sign_schnorr(const elements::Hash256& digest) const {
   std::array<std::uint8_t, 32> aux = random_bytes_32();
   std::array<std::uint8_t, 64> sig{};
-  if (secp256k1_schnorrsig_sign32(elements::secp_context(), sig.data(), digest.data(), &keypair_, aux.data()) != 1) {
-    panic("must not fail");
+  if (secp256k1_schnorrsig_sign32(base::secp_context(), sig.data(), digest.data(), &keypair_, aux.data()) != 1) {
+    base::panic("must not fail");
   }
   return sig;
 }
@@ -75,7 +75,7 @@ void emit_frame(Effects& out, std::int32_t id, wc::Req req) {
 }
 
 void send_user_action(WalletConnectState& s, Effects& out, wc::UserAction action) {
-  if (s.next_action_id == std::numeric_limits<std::int32_t>::max()) panic("user action id must not overflow");
+  if (s.next_action_id == std::numeric_limits<std::int32_t>::max()) base::panic("user action id must not overflow");
   const std::int32_t id = s.next_action_id++;
   s.pending_actions.insert_or_assign(id, action);
   if (s.relay_connected) emit_frame(out, id, wc::Req{wc::UserActionReq{std::move(action)}});
@@ -115,11 +115,11 @@ void on_message(WalletConnectState& s, Effects& out, std::string_view text) {
   auto frame = wc::read_from(text);
   if (!frame) {
     // Relay frames carry session data: the reason only, without its values.
-    log::error(kLogTarget, "invalid server response: {}", ws::scrubbed_read_error(frame.error()));
+    base::log::error(kLogTarget, "invalid server response: {}", ws::scrubbed_read_error(frame.error()));
     return;
   }
   if (auto* e = std::get_if<wc::FromError>(&frame->value)) {
-    log::debug(kLogTarget, "wallet-connect request failed: id={}, err={}", e->id, debug_text(e->err));
+    base::log::debug(kLogTarget, "wallet-connect request failed: id={}, err={}", e->id, brevisto_types::debug_text(e->err));
     return;
   }
   if (auto* r = std::get_if<wc::FromResp>(&frame->value)) {

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 #include "brevisto_types/config.h"
 #include "elements/encoding.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 #include "brevisto_types/decimal.h"
 
 namespace brevisto_types {
@@ -42,7 +42,7 @@ TimestampMs TimestampMs::now() { return now_at(std::chrono::system_clock::now())
 
 TimestampMs TimestampMs::now_at(SystemTime time) {
   const auto t = from_system_time(time);
-  if (!t) brevisto_common::panic("invalid SystemTime");
+  if (!t) base::panic("invalid SystemTime");
   return *t;
 }
 
@@ -60,7 +60,7 @@ TimestampUs TimestampUs::now() { return now_at(std::chrono::system_clock::now())
 
 TimestampUs TimestampUs::now_at(SystemTime time) {
   const auto t = from_system_time(time);
-  if (!t) brevisto_common::panic("invalid SystemTime");
+  if (!t) base::panic("invalid SystemTime");
   return *t;
 }
 
@@ -147,7 +147,7 @@ std::strong_ordering operator<=>(const NormalFloat& a, const NormalFloat& b) {
   if (o == std::partial_ordering::less) return std::strong_ordering::less;
   if (o == std::partial_ordering::greater) return std::strong_ordering::greater;
   if (o == std::partial_ordering::equivalent) return std::strong_ordering::equal;
-  brevisto_common::panic("must not fail");
+  base::panic("must not fail");
 }
 
 std::string OutOfRangeError::text() const {

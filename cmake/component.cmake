@@ -33,7 +33,7 @@ function(brevisto_component name)
       target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
       target_compile_definitions(${name}_tests PRIVATE
         BREVISTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        BREVISTO_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared"
+        BREVISTO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/testing/data"
         BREVISTO_BINARY_DIR="${PROJECT_BINARY_DIR}")
       gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()

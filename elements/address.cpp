@@ -5,7 +5,7 @@
 #include "elements/base58.h"
 #include "elements/bech32.h"
 #include "elements/script.h"
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 
 namespace elements {
 namespace {
@@ -41,7 +41,7 @@ std::string lower_hrp_of(std::string_view text) {
 bool valid_pubkey(ByteView key) {
   if (key.size() != 33 || (key[0] != 0x02 && key[0] != 0x03)) return false;
   secp256k1_pubkey pk;
-  return secp256k1_ec_pubkey_parse(secp_context(), &pk, key.data(), key.size()) == 1;
+  return secp256k1_ec_pubkey_parse(base::secp_context(), &pk, key.data(), key.size()) == 1;
 }
 
 AddressError from_bech32(Bech32Error e) {

@@ -5,7 +5,7 @@
 
 #include "elements/base58.h"
 #include "elements/hash.h"
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 
 namespace elements {
 namespace {
@@ -153,7 +153,7 @@ std::expected<ExtendedKey, Bip32Error> ExtendedKey::derive(std::uint32_t index) 
   bool ok = false;
   if (has_secret_) {
     child.secret_ = secret_;
-    ok = secp256k1_ec_seckey_tweak_add(secp_context(), child.secret_.data(), i.data()) == 1;
+    ok = secp256k1_ec_seckey_tweak_add(base::secp_context(), child.secret_.data(), i.data()) == 1;
     if (ok) {
       auto pub = public_key_of(child.secret_);
       ok = pub.has_value();
@@ -161,11 +161,11 @@ std::expected<ExtendedKey, Bip32Error> ExtendedKey::derive(std::uint32_t index) 
     }
   } else {
     secp256k1_pubkey pk;
-    ok = secp256k1_ec_pubkey_parse(secp_context(), &pk, public_key_.data(), public_key_.size()) == 1 &&
-         secp256k1_ec_pubkey_tweak_add(secp_context(), &pk, i.data()) == 1;
+    ok = secp256k1_ec_pubkey_parse(base::secp_context(), &pk, public_key_.data(), public_key_.size()) == 1 &&
+         secp256k1_ec_pubkey_tweak_add(base::secp_context(), &pk, i.data()) == 1;
     if (ok) {
       std::size_t len = child.public_key_.size();
-      secp256k1_ec_pubkey_serialize(secp_context(), child.public_key_.data(), &len, &pk,
+      secp256k1_ec_pubkey_serialize(base::secp_context(), child.public_key_.data(), &len, &pk,
                                     SECP256K1_EC_COMPRESSED);
     }
   }

@@ -6,7 +6,7 @@
 
 #include "elements/hash.h"
 #include "elements/script.h"
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 #include "elements/serialize.h"
 
 namespace elements {
@@ -281,7 +281,7 @@ std::expected<Bytes, DescriptorError> Descriptor::script_pubkey(std::size_t bran
     case DescriptorShape::ShWpkh: return p2sh_p2wpkh_script(*pub);
     case DescriptorShape::Tr: {
       // Key-path-only output: Q = P + H_TapTweak(P)·G, P with even y.
-      const secp256k1_context* ctx = secp_context();
+      const secp256k1_context* ctx = base::secp_context();
       secp256k1_pubkey full;
       secp256k1_xonly_pubkey internal;
       if (secp256k1_ec_pubkey_parse(ctx, &full, pub->data(), pub->size()) != 1 ||
@@ -386,7 +386,7 @@ std::expected<SecretKey, DescriptorError> ConfidentialDescriptor::blinding_priva
   if (!v.secret) return std::unexpected(DescriptorError::InvalidBlindingKey);
   SecretKey out = *v.secret;
   const Hash256 tweak = elip150_tweak(*v.pubkey, script_pubkey);
-  if (secp256k1_ec_seckey_tweak_add(secp_context(), out.data(), tweak.data()) != 1) {
+  if (secp256k1_ec_seckey_tweak_add(base::secp_context(), out.data(), tweak.data()) != 1) {
     secure_wipe(out);
     return std::unexpected(DescriptorError::InvalidBlindingKey);
   }
@@ -402,7 +402,7 @@ std::expected<PublicKey, DescriptorError> ConfidentialDescriptor::blinding_publi
   }
   const auto& v = std::get<ViewKey>(blinding);
   const Hash256 tweak = elip150_tweak(*v.pubkey, script_pubkey);
-  const secp256k1_context* ctx = secp_context();
+  const secp256k1_context* ctx = base::secp_context();
   secp256k1_pubkey pk;
   if (secp256k1_ec_pubkey_parse(ctx, &pk, v.pubkey->data(), v.pubkey->size()) != 1 ||
       secp256k1_ec_pubkey_tweak_add(ctx, &pk, tweak.data()) != 1) {

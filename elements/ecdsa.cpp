@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 
 namespace elements {
 
@@ -15,7 +15,7 @@ std::string_view text(SignError e) {
 }
 
 std::expected<Bytes, SignError> sign_ecdsa(ByteView secret, const Hash256& hash) {
-  const secp256k1_context* ctx = secp_context();
+  const secp256k1_context* ctx = base::secp_context();
   if (secret.size() != 32 || secp256k1_ec_seckey_verify(ctx, secret.data()) != 1) {
     return std::unexpected(SignError::InvalidSecretKey);
   }
@@ -42,7 +42,7 @@ std::expected<Bytes, SignError> sign_ecdsa(ByteView secret, const Hash256& hash)
 }
 
 bool verify_ecdsa(ByteView pubkey, const Hash256& hash, ByteView der) {
-  const secp256k1_context* ctx = secp_context();
+  const secp256k1_context* ctx = base::secp_context();
   secp256k1_pubkey pk;
   secp256k1_ecdsa_signature sig;
   if (secp256k1_ec_pubkey_parse(ctx, &pk, pubkey.data(), pubkey.size()) != 1) return false;

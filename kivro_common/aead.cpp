@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 
 namespace kivro_common::aead {
 namespace {
@@ -15,7 +15,7 @@ void gcrypt_init() {
   static std::once_flag once;
   std::call_once(once, [] {
     if (!gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) {
-      if (gcry_check_version(GCRYPT_VERSION) == nullptr) brevisto_common::panic("libgcrypt version mismatch");
+      if (gcry_check_version(GCRYPT_VERSION) == nullptr) base::panic("libgcrypt version mismatch");
       gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
       gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
     }

@@ -12,8 +12,8 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 
 namespace kivro_common {
 namespace {
@@ -31,7 +31,7 @@ HttpError proxy_error(std::string message) { return HttpError{HttpError::Kind::I
 void global_init() {
   static std::once_flag once;
   std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) brevisto_common::panic("libcurl initialisation failed");
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) base::panic("libcurl initialisation failed");
   });
 }
 
@@ -190,7 +190,7 @@ struct HttpAgent::Shared {
   explicit Shared(HttpAgentOptions opts) : options(std::move(opts)) {
     global_init();
     share = curl_share_init();
-    if (share == nullptr) brevisto_common::panic("libcurl share handle");
+    if (share == nullptr) base::panic("libcurl share handle");
     curl_share_setopt(share, CURLSHOPT_LOCKFUNC, &Shared::lock);
     curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, &Shared::unlock);
     curl_share_setopt(share, CURLSHOPT_USERDATA, this);
@@ -292,7 +292,7 @@ std::expected<HttpResponse, HttpError> HttpAgent::request(std::string_view metho
   const CURLcode rc = curl_easy_perform(h);
   if (rc != CURLE_OK) {
     std::string message = errbuf[0] != '\0' ? std::string(errbuf.data()) : std::string(curl_easy_strerror(rc));
-    brevisto_common::log::debug(kTarget, "{} request failed: {}", method_text, message);
+    base::log::debug(kTarget, "{} request failed: {}", method_text, message);
     return std::unexpected(HttpError{kind_of(rc), std::move(message)});
   }
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);

@@ -6,7 +6,7 @@
 #include <boost/url/parse.hpp>
 #include <fmt/format.h>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 #include "elements/hash.h"
 
 namespace kivro_common {
@@ -22,7 +22,7 @@ std::string hash_id(const elements::ExtendedKey& key, bool as_mainnet, std::stri
   std::fill(raw.begin() + 5, raw.begin() + 13, 0);  // parent fingerprint, child number
   std::array<std::uint8_t, 32> out{};
   if (!elements::pbkdf2_hmac_sha512(raw, elements::as_bytes(salt), 2048, std::span<std::uint8_t>(out))) {
-    brevisto_common::panic("pbkdf2 must not fail");
+    base::panic("pbkdf2 must not fail");
   }
   return elements::hex_encode(out);
 }
@@ -31,7 +31,7 @@ std::string hash_id(const elements::ExtendedKey& key, bool as_mainnet, std::stri
 
 NetworkId NetworkParameters::network_id() const {
   if (mainnet && development) {
-    brevisto_common::panic(fmt::format("inconsistent network parameters: lq={}, main={}, dev={}", liquid, mainnet, development));
+    base::panic(fmt::format("inconsistent network parameters: lq={}, main={}, dev={}", liquid, mainnet, development));
   }
   NetworkId id;
   id.chain = liquid ? NetworkId::Chain::Liquid : NetworkId::Chain::Bitcoin;

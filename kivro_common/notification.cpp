@@ -1,6 +1,6 @@
 #include "kivro_common/notification.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 namespace kivro_common {
 
@@ -9,7 +9,7 @@ void NotificationSender::send(const Notification& n) const {
     (*handler_)(n);
     return;
   }
-  brevisto_common::log::warn("kivro_common::notification", "no registered handler to receive notification");
+  base::log::warn("kivro_common::notification", "no registered handler to receive notification");
 }
 
 Notification NotificationSender::network(std::uint8_t current, std::uint8_t next) {

@@ -9,7 +9,7 @@
 #include <limits>
 #include <mutex>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 #include "elements/hash.h"
 #include "kivro_common/aead.h"
 
@@ -75,7 +75,7 @@ std::expected<elements::Bytes, CommonError> aead_decrypt_file(int fd, const Cach
 
 std::uint64_t now_micros() {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
-  if (since.count() < 0) brevisto_common::panic("Time went backwards");
+  if (since.count() < 0) base::panic("Time went backwards");
   const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(since).count();
   return static_cast<std::uint64_t>(micros);
 }
@@ -85,7 +85,7 @@ std::string copy_c_text(const char* text) {
   std::string out(text);
   for (std::size_t i = 0; i < out.size();) {
     const std::size_t len = elements::utf8_sequence_length(out, i);
-    if (len == 0) brevisto_common::panic("text is not UTF-8");
+    if (len == 0) base::panic("text is not UTF-8");
     i += len;
   }
   return out;

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 
 namespace kivro_pin_client {
 
@@ -19,7 +19,7 @@ const secp256k1_context* secp_context() {
     secp256k1_context* c = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
     std::array<std::uint8_t, 32> seed{};
     random_bytes(seed);
-    if (secp256k1_context_randomize(c, seed.data()) != 1) brevisto_common::panic("secp256k1 context");
+    if (secp256k1_context_randomize(c, seed.data()) != 1) base::panic("secp256k1 context");
     wipe(seed);
     return c;
   }();
@@ -39,7 +39,7 @@ Bytes32 hmac_sha256(ByteView key, ByteView data) {
   if (HMAC(EVP_sha256(), key.empty() ? &kEmpty : key.data(), static_cast<int>(key.size()),
            data.empty() ? &kEmpty : data.data(), data.size(), out.data(), &len) == nullptr ||
       len != out.size()) {
-    brevisto_common::panic("must not fail");
+    base::panic("must not fail");
   }
   return out;
 }
@@ -59,7 +59,7 @@ bool equal_ct(ByteView a, ByteView b) {
 
 void random_bytes(std::span<std::uint8_t> out) {
   if (!out.empty() && RAND_bytes(out.data(), static_cast<int>(out.size())) != 1) {
-    brevisto_common::panic("random generator failed");
+    base::panic("random generator failed");
   }
 }
 
@@ -78,7 +78,7 @@ Bytes32 random_secret_key() {
 Bytes33 public_key_of(const Bytes32& secret) {
   secp256k1_pubkey pk;
   if (secp256k1_ec_pubkey_create(secp_context(), &pk, secret.data()) != 1) {
-    brevisto_common::panic("secret key must be valid");
+    base::panic("secret key must be valid");
   }
   Bytes33 out{};
   size_t len = out.size();
@@ -100,7 +100,7 @@ Bytes aes256_cbc_encrypt(ByteView key, ByteView iv, ByteView plaintext) {
   if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) != 1 ||
       EVP_EncryptUpdate(ctx.get(), out.data(), &len1, plaintext.data(), static_cast<int>(plaintext.size())) != 1 ||
       EVP_EncryptFinal_ex(ctx.get(), out.data() + len1, &len2) != 1) {
-    brevisto_common::panic("must not fail");
+    base::panic("must not fail");
   }
   out.resize(static_cast<std::size_t>(len1 + len2));
   return out;
@@ -113,7 +113,7 @@ std::optional<Bytes> aes256_cbc_decrypt(ByteView key, ByteView iv, ByteView ciph
   Bytes out(ciphertext.size());
   int len = 0;
   if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) != 1) {
-    brevisto_common::panic("must not fail");
+    base::panic("must not fail");
   }
   // Padding is checked by hand below so that every pad byte is compared.
   EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
@@ -208,7 +208,7 @@ Bytes build_payload(const Bytes33& cke, std::string_view pin, const Bytes32& pin
   secp256k1_ecdsa_recoverable_signature sig;
   if (secp256k1_ecdsa_sign_recoverable(secp_context(), &sig, digest.data(), pin_identifier.data(), nullptr,
                                        nullptr) != 1) {
-    brevisto_common::panic("pin identifier must be a valid secret key");
+    base::panic("pin identifier must be a valid secret key");
   }
   std::array<std::uint8_t, 64> compact{};
   int recid = 0;

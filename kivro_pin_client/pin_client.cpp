@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 namespace kivro_pin_client {
 namespace {
@@ -197,7 +197,7 @@ std::expected<Bytes, PinClientError> fetch_server_key(const PinClient& client, s
   std::string cause;
   auto hs_reply = client.agent().post(join_url(client.endpoint(), "/start_handshake"), {{"content-length", "0"}}, "");
   if (call_failed(hs_reply, cause)) {
-    brevisto_common::log::warn(kTarget, "PIN server handshake failed: {}", cause);
+    base::log::warn(kTarget, "PIN server handshake failed: {}", cause);
     return std::unexpected(PinClientError(Kind::HandshakeFailed, cause));
   }
   auto hs = read_handshake(hs_reply->body);
@@ -214,7 +214,7 @@ std::expected<Bytes, PinClientError> fetch_server_key(const PinClient& client, s
   auto reply = client.agent().post(join_url(client.endpoint(), fmt::format("/{}", operation)),
                                    {{"Content-Type", "application/json"}}, body);
   if (call_failed(reply, cause)) {
-    brevisto_common::log::warn(kTarget, "PIN server call {} failed: {}", operation, cause);
+    base::log::warn(kTarget, "PIN server call {} failed: {}", operation, cause);
     return std::unexpected(PinClientError(Kind::ServerCallFailed, cause));
   }
   auto pair = read_pair(reply->body, "struct PinServerResponse", "encrypted_key", "hmac");

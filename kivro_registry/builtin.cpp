@@ -4,7 +4,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 #include "kivro_registry/builtin_data.h"
 
 namespace kivro_registry {
@@ -39,12 +39,12 @@ const SpanIndex& index_for(ElementsNetwork network, Kind kind) {
   std::call_once(once[slot], [&] {
     const std::string_view text = kind == Kind::Assets ? builtin_assets_text(network) : builtin_icons_text(network);
     auto members = scan_object_members(text);
-    if (!members) brevisto_common::panic("checked at test time");
+    if (!members) base::panic("checked at test time");
     SpanIndex& index = indexes[slot];
     index.reserve(members->size());
     for (const auto& m : *members) {
       auto id = AssetId::from_hex(m.name);
-      if (!id) brevisto_common::panic("checked at test time");
+      if (!id) base::panic("checked at test time");
       index.insert_or_assign(*id, Span{m.offset, m.length});  // a later member wins
     }
   });
@@ -68,17 +68,17 @@ std::string_view builtin_icons_text(ElementsNetwork network) {
 
 AssetsMap builtin_assets(ElementsNetwork network) {
   auto doc = parse_json(builtin_assets_text(network));
-  if (!doc) brevisto_common::panic("checked at test time");
+  if (!doc) base::panic("checked at test time");
   auto assets = read_assets_document(*doc, Duplicates::Reject);
-  if (!assets) brevisto_common::panic("checked at test time");
+  if (!assets) base::panic("checked at test time");
   return std::move(*assets);
 }
 
 IconsMap builtin_icons(ElementsNetwork network) {
   auto doc = parse_json(builtin_icons_text(network));
-  if (!doc) brevisto_common::panic("checked at test time");
+  if (!doc) base::panic("checked at test time");
   auto icons = read_icons_document(*doc);
-  if (!icons) brevisto_common::panic("checked at test time");
+  if (!icons) base::panic("checked at test time");
   return std::move(*icons);
 }
 
@@ -91,7 +91,7 @@ std::optional<AssetEntry> builtin_asset(ElementsNetwork network, const AssetId& 
   auto it = index.find(id);
   if (it == index.end()) return std::nullopt;
   auto entry = read_entry_json_text(builtin_assets_text(network).substr(it->second.offset, it->second.length));
-  if (!entry) brevisto_common::panic("checked at test time");
+  if (!entry) base::panic("checked at test time");
   return std::move(*entry);
 }
 
@@ -100,7 +100,7 @@ std::optional<std::string> builtin_icon(ElementsNetwork network, const AssetId& 
   auto it = index.find(id);
   if (it == index.end()) return std::nullopt;
   auto value = parse_json(builtin_icons_text(network).substr(it->second.offset, it->second.length));
-  if (!value || !value->is_string()) brevisto_common::panic("checked at test time");
+  if (!value || !value->is_string()) base::panic("checked at test time");
   return value->as_string();
 }
 

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/fs.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/fs.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "elements/hash.h"
 #include "kivro_common/util.h"
 #include "kivro_registry/trust.h"
@@ -16,7 +16,7 @@ namespace kivro_registry {
 namespace {
 
 namespace fs = std::filesystem;
-namespace log = brevisto_common::log;
+namespace log = base::log;
 
 constexpr std::string_view kTarget = "kivro_registry::cache";
 
@@ -226,7 +226,7 @@ std::expected<void, RegistryError> CacheFiles::Locked::write(const Cache& cache)
 
   const std::string name = cache_file_name(pub);
   const fs::path path = files_.dir_ / name;
-  if (auto w = brevisto_common::write_file_atomic(path, file); !w) return std::unexpected(RegistryError::io(w.error()));
+  if (auto w = base::write_file_atomic(path, file); !w) return std::unexpected(RegistryError::io(w.error()));
   files_.files_.emplace(name, path);
   return {};
 }

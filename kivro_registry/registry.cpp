@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 #include "kivro_common/http_agent.h"
 #include "kivro_registry/builtin.h"
 #include "kivro_registry/cache.h"
@@ -25,7 +25,7 @@ struct Registry::State {
 
 namespace {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kTarget = "kivro_registry";

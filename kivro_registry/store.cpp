@@ -4,15 +4,15 @@
 
 #include <system_error>
 
-#include "brevisto_common/base/fs.h"
-#include "brevisto_common/base/log.h"
+#include "base/fs.h"
+#include "base/log.h"
 #include "kivro_registry/builtin.h"
 
 namespace kivro_registry {
 namespace {
 
 namespace fs = std::filesystem;
-namespace log = brevisto_common::log;
+namespace log = base::log;
 
 constexpr std::string_view kFileTarget = "kivro_registry::file";
 constexpr std::string_view kRegistryTarget = "kivro_registry::registry";
@@ -25,12 +25,12 @@ std::expected<FileStamp, std::error_code> stamp_of(const fs::path& path) {
 }
 
 std::expected<void, RegistryError> write_atomic(const fs::path& path, std::string_view bytes) {
-  if (auto w = brevisto_common::write_file_atomic(path, bytes); !w) return std::unexpected(RegistryError::io(w.error()));
+  if (auto w = base::write_file_atomic(path, bytes); !w) return std::unexpected(RegistryError::io(w.error()));
   return {};
 }
 
 std::expected<std::string, RegistryError> read_whole(const fs::path& path) {
-  auto data = brevisto_common::read_file(path);
+  auto data = base::read_file(path);
   if (!data) return std::unexpected(RegistryError::io(data.error()));
   log::info(kFileTarget, "file {} size {}", path.string(), data->size());
   return std::move(*data);

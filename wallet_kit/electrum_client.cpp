@@ -11,7 +11,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 namespace wallet_kit {
 
@@ -394,13 +394,13 @@ struct ElectrumClient::Impl {
   // Queues a notification; unknown or malformed ones are dropped.
   void take_notification(const json& msg) {
     if (notes.size() >= kMaxQueued) {
-      brevisto_common::log::warn(kLog, "notification queue full, dropping the oldest");
+      base::log::warn(kLog, "notification queue full, dropping the oldest");
       notes.pop_front();
     }
     const auto& method = msg["method"];
     auto params = msg.find("params");
     if (!method.is_string() || params == msg.end() || !params->is_array()) {
-      brevisto_common::log::warn(kLog, "dropping a malformed notification");
+      base::log::warn(kLog, "dropping a malformed notification");
       return;
     }
     const auto& name = method.get_ref<const std::string&>();
@@ -418,7 +418,7 @@ struct ElectrumClient::Impl {
         return;
       }
     }
-    brevisto_common::log::warn(kLog, "dropping an unexpected notification");
+    base::log::warn(kLog, "dropping an unexpected notification");
   }
 
   static bool is_notification(const json& msg) {
@@ -523,7 +523,7 @@ ElectrumClient::~ElectrumClient() {
 ElectrumResult<std::unique_ptr<ElectrumClient>> ElectrumClient::connect(ElectrumOptions options) {
   auto impl = std::make_unique<Impl>(std::move(options));
   if (auto r = impl->connect(); !r) {
-    brevisto_common::log::debug(kLog, "connect failed: {}", r.error().text());
+    base::log::debug(kLog, "connect failed: {}", r.error().text());
     return std::unexpected(r.error());
   }
   return std::unique_ptr<ElectrumClient>(new ElectrumClient(std::move(impl)));

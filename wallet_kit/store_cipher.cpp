@@ -2,7 +2,7 @@
 
 #include <openssl/rand.h>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 #include "elements/hash.h"
 #include "kivro_common/aead.h"
 
@@ -35,9 +35,9 @@ StoreCipher::~StoreCipher() { elements::secure_wipe(key_); }
 
 elements::Bytes StoreCipher::seal(elements::ByteView plaintext) const {
   std::array<std::uint8_t, kNonce> nonce{};
-  if (RAND_bytes(nonce.data(), kNonce) != 1) brevisto_common::panic("random generator failed");
+  if (RAND_bytes(nonce.data(), kNonce) != 1) base::panic("random generator failed");
   auto sealed = kivro_common::aead::seal(key_, nonce, kAadBytes(), plaintext);
-  if (!sealed) brevisto_common::panic("store encryption failed");
+  if (!sealed) base::panic("store encryption failed");
   elements::Bytes out(nonce.begin(), nonce.end());
   out.insert(out.end(), sealed->begin(), sealed->end());
   return out;

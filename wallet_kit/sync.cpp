@@ -5,7 +5,7 @@
 #include <set>
 #include <thread>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 #include "wallet_kit/wallet.h"
 #include "wallet_kit/wallet_impl.h"
 #include "zkp/unblind.h"
@@ -112,7 +112,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
       if (!at) return electrum_fail(at.error());
       reorg = at->size() != 1 || (*at)[0] != w.state.tip.header;
     }
-    if (reorg) brevisto_common::log::info(kLog, "reorg below height {}", w.state.tip.height);
+    if (reorg) base::log::info(kLog, "reorg below height {}", w.state.tip.height);
   }
 
   auto subscribe = [&](const std::vector<elements::Hash256>& hashes) -> WalletResult<void> {
@@ -329,7 +329,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
     work();
   }
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    if (!opened[i]) brevisto_common::log::debug(kLog, "an output paying our script does not open");
+    if (!opened[i]) base::log::debug(kLog, "an output paying our script does not open");
     u.secrets.emplace(candidates[i].outpoint, opened[i]);
   }
   u.rewinds = candidates.size();

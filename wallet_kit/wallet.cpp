@@ -6,8 +6,8 @@
 #include <limits>
 #include <system_error>
 
-#include "brevisto_common/base/fs.h"
-#include "brevisto_common/base/log.h"
+#include "base/fs.h"
+#include "base/log.h"
 #include "wallet_kit/wallet_impl.h"
 
 namespace wallet_kit {
@@ -161,7 +161,7 @@ WalletResult<Wallet> Wallet::create(const Network& network, std::string_view tex
   std::filesystem::create_directories(store_dir, ec);
   if (ec) return fail(WalletErrorKind::Store, fmt::format("cannot create the store directory: {}", ec.message()));
 
-  auto data = brevisto_common::read_file(store_dir / kStoreFile);
+  auto data = base::read_file(store_dir / kStoreFile);
   if (data) {
     auto opened = impl->cipher.open(elements::as_bytes(*data));
     if (!opened) return fail(WalletErrorKind::Store, "the store cannot be opened");
@@ -173,7 +173,7 @@ WalletResult<Wallet> Wallet::create(const Network& network, std::string_view tex
     return fail(WalletErrorKind::Store, fmt::format("cannot read the store: {}", data.error().message()));
   }
   impl->rebuild();
-  brevisto_common::log::debug(kLog, "wallet opened: {} transactions, tip {}", impl->state.transactions.size(),
+  base::log::debug(kLog, "wallet opened: {} transactions, tip {}", impl->state.transactions.size(),
                               impl->state.tip.height);
   return Wallet(std::move(impl));
 }
@@ -237,7 +237,7 @@ WalletResult<void> Wallet::apply_update(Update update) {
   auto plain = encode_state(w.text, next);
   auto sealed = w.cipher.seal(plain);
   elements::secure_wipe(plain);
-  auto written = brevisto_common::write_file_atomic(
+  auto written = base::write_file_atomic(
       w.dir / kStoreFile, std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()));
   if (!written) return fail(WalletErrorKind::Store, fmt::format("cannot write the store: {}", written.error().message()));
 

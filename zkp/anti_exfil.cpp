@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 #include "zkp/detail/hash.h"
 #include "zkp/detail/scalar.h"
 
@@ -34,7 +34,7 @@ Bytes32 point_tweak(const Bytes33& r0, const Bytes32& host_entropy) {
 }
 
 bool valid_secret(const Bytes32& key) {
-  return secp256k1_ec_seckey_verify(elements::secp_context(), key.data()) == 1;
+  return secp256k1_ec_seckey_verify(base::secp_context(), key.data()) == 1;
 }
 
 // The RFC 6979 nonce of the exchange, with the host commitment as extra data;
@@ -45,17 +45,17 @@ bool original_nonce(std::uint8_t* nonce32, const Bytes32& msg32, const Bytes32& 
     if (!secp256k1_nonce_function_rfc6979(nonce32, msg32.data(), secret_key.data(), nullptr,
                                           const_cast<std::uint8_t*>(host_commitment.data()), counter))
       return false;
-    if (secp256k1_ec_seckey_verify(elements::secp_context(), nonce32) == 1) return true;
+    if (secp256k1_ec_seckey_verify(base::secp_context(), nonce32) == 1) return true;
   }
 }
 
 std::expected<Bytes33, Error> nonce_point(const std::uint8_t* nonce32) {
   secp256k1_pubkey point;
-  if (!secp256k1_ec_pubkey_create(elements::secp_context(), &point, nonce32))
+  if (!secp256k1_ec_pubkey_create(base::secp_context(), &point, nonce32))
     return std::unexpected(Error::invalid_scalar);
   Bytes33 out;
   std::size_t len = out.size();
-  secp256k1_ec_pubkey_serialize(elements::secp_context(), out.data(), &len, &point,
+  secp256k1_ec_pubkey_serialize(base::secp_context(), out.data(), &len, &point,
                                 SECP256K1_EC_COMPRESSED);
   return out;
 }
@@ -79,7 +79,7 @@ int tweaked_nonce(unsigned char* nonce32, const unsigned char* msg32, const unsi
   auto r0 = nonce_point(nonce32);
   if (!r0) return 0;
   const Bytes32 tweak = point_tweak(*r0, *d.host_entropy);
-  return secp256k1_ec_seckey_tweak_add(elements::secp_context(), nonce32, tweak.data());
+  return secp256k1_ec_seckey_tweak_add(base::secp_context(), nonce32, tweak.data());
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ Bytes32 anti_exfil_host_commit(const Bytes32& host_entropy) {
 std::expected<void, Error> anti_exfil_host_verify(ByteSpan signature, const Bytes32& msg32,
                                                   ByteSpan pubkey, const Bytes32& host_entropy,
                                                   ByteSpan signer_commitment) {
-  const secp256k1_context* ctx = elements::secp_context();
+  const secp256k1_context* ctx = base::secp_context();
   if (signature.size() != 64 || signer_commitment.size() != 33 ||
       (pubkey.size() != 33 && pubkey.size() != 65))
     return std::unexpected(Error::invalid_length);
@@ -142,11 +142,11 @@ std::expected<Bytes64, Error> anti_exfil_sign(const Bytes32& msg32, const Bytes3
   const Bytes32 host_commitment = anti_exfil_host_commit(host_entropy);
   SignData data{&host_commitment, &host_entropy};
   secp256k1_ecdsa_signature sig;
-  if (!secp256k1_ecdsa_sign(elements::secp_context(), &sig, msg32.data(), secret_key.data(),
+  if (!secp256k1_ecdsa_sign(base::secp_context(), &sig, msg32.data(), secret_key.data(),
                             tweaked_nonce, &data))
     return std::unexpected(Error::invalid_scalar);
   Bytes64 out;
-  secp256k1_ecdsa_signature_serialize_compact(elements::secp_context(), out.data(), &sig);
+  secp256k1_ecdsa_signature_serialize_compact(base::secp_context(), out.data(), &sig);
   return out;
 }
 

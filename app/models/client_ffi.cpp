@@ -2,7 +2,7 @@
 
 #include "app/state/family.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +36,7 @@ bre_visto_client_ffi::LibResult<QLibrary*> Lib::dynLib() {
   auto lib = std::make_unique<QLibrary>(QDir(path_).isAbsolute() ? path_ : QString());
   lib->setLoadHints(QLibrary::ResolveAllSymbolsHint);
   if (path_.isEmpty() || !QDir(path_).isAbsolute() || !lib->load()) {
-    brevisto_common::log::error(kTarget, "Uncaught error opening the client library {}: {}", path_.toStdString(),
+    base::log::error(kTarget, "Uncaught error opening the client library {}: {}", path_.toStdString(),
                                 lib->errorString().toStdString());
     return std::unexpected(bre_visto_client_ffi::LibError{bre_visto_client_ffi::LibError::Kind::load_failed,
                                                           lib->errorString().toStdString()});

@@ -1,6 +1,6 @@
 #include "app/providers/page_status.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <array>
 
@@ -31,7 +31,7 @@ PageStatusNotifier::PageStatusNotifier(QObject* parent) : Notifier("pageStatusPr
 void PageStatusNotifier::set(Status s) {
   if (s == value_) return;
   value_ = s;
-  brevisto_common::log::debug(kTarget, "pageStatusProvider: {}", status_text(s));
+  base::log::debug(kTarget, "pageStatusProvider: {}", status_text(s));
   emit changed();
 }
 

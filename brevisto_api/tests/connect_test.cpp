@@ -37,7 +37,7 @@ TEST(ConnectFrames, WrittenTexts) {
       {frame(0, Req{RegisterFcmReq{"push"}}), R"({"Req":{"id":0,"req":{"RegisterFcm":{"token":"push"}}}})"},
   };
   for (const auto& c : cases) EXPECT_EQ(write_to(c.frame), c.text);
-  EXPECT_EQ(brevisto_common::debug_text(RegisterFcmReq{"push-token"}), "RegisterFcmReq { token: *** }");
+  EXPECT_EQ(brevisto_types::debug_text(RegisterFcmReq{"push-token"}), "RegisterFcmReq { token: *** }");
 }
 
 TEST(ConnectFrames, ReadingCases) {

@@ -149,17 +149,17 @@ TEST(MarketRequests, EveryVariantRoundTrips) {
 }
 
 TEST(MarketRequests, DebugForms) {
-  EXPECT_EQ(brevisto_common::debug_text(mkt::Request{mkt::CancelOrderRequest{OrdId{7}}}),
+  EXPECT_EQ(brevisto_types::debug_text(mkt::Request{mkt::CancelOrderRequest{OrdId{7}}}),
             "cancel_order(CancelOrderRequest { order_id: OrdId(7) })");
-  EXPECT_EQ(brevisto_common::debug_text(sample_request(0)), "list_markets(ListMarketsRequest)");
-  EXPECT_EQ(brevisto_common::debug_text(mkt::GetOrderRequest{OrdId{1}, std::nullopt}),
+  EXPECT_EQ(brevisto_types::debug_text(sample_request(0)), "list_markets(ListMarketsRequest)");
+  EXPECT_EQ(brevisto_types::debug_text(mkt::GetOrderRequest{OrdId{1}, std::nullopt}),
             "GetOrderRequest { order_id: OrdId(1), private_id: None }");
   // Tokens and ephemeral keys never show.
-  const std::string login = brevisto_common::debug_text(sample_request(3));
+  const std::string login = brevisto_types::debug_text(sample_request(3));
   EXPECT_EQ(login.find("secret-token"), std::string::npos) << login;
-  const std::string offline = brevisto_common::debug_text(sample_request(10));
+  const std::string offline = brevisto_types::debug_text(sample_request(10));
   EXPECT_EQ(offline.find(std::string(63, '0') + "1"), std::string::npos) << offline;
-  const std::string token = brevisto_common::debug_text(mkt::RegisterResponse{"secret-token"});
+  const std::string token = brevisto_types::debug_text(mkt::RegisterResponse{"secret-token"});
   EXPECT_EQ(token, "RegisterResponse { token: *** }");
 }
 
@@ -262,7 +262,7 @@ TEST(MarketReplies, Values) {
   ASSERT_TRUE(quote);
   const auto& q = std::get<mkt::GetQuoteResponse>(quote->value);
   EXPECT_FALSE(q.change_ephemeral_sk);
-  EXPECT_EQ(brevisto_common::debug_text(q).find(sk), std::string::npos);
+  EXPECT_EQ(brevisto_types::debug_text(q).find(sk), std::string::npos);
 }
 
 std::expected<mkt::Notification, std::string> market_notification(const std::string& payload) {

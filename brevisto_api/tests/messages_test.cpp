@@ -56,7 +56,7 @@ TEST(DeviceRecords, StatesAndMaskedKey) {
   auto bad = read_response_message(R"({"Response":[{"Int":1},{"Ok":{"VerifyDevice":{"device_state":"Known"}}}]})");
   ASSERT_FALSE(bad);
   EXPECT_EQ(bad.error().message, "unknown variant `Known`, expected one of `Unregistered`, `Registered`");
-  EXPECT_EQ(brevisto_common::debug_text(RegisterDeviceResponse{"secret-device"}),
+  EXPECT_EQ(brevisto_types::debug_text(RegisterDeviceResponse{"secret-device"}),
             "RegisterDeviceResponse { device_key: *** }");
 }
 

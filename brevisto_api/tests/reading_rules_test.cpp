@@ -124,7 +124,7 @@ TEST(ReadingRules, Strings) {
 }
 
 TEST(DebugForm, RecordsAndMaskedSecrets) {
-  auto text = [](const auto& v) { return brevisto_common::debug_text(v); };
+  auto text = [](const auto& v) { return brevisto_types::debug_text(v); };
   LoginClientRequest login{std::string("KEY"), std::nullopt, "ua", "1"};
   EXPECT_EQ(text(login), R"(LoginClientRequest { api_key: ***, cookie: ***, user_agent: "ua", version: "1" })");
   UpdatePushTokenRequest push{"dev", "tok"};

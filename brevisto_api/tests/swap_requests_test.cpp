@@ -47,7 +47,7 @@ TEST(SwapRequests, RoundTripWithBlindersAndScalars) {
   EXPECT_EQ(to_json(back), text);
 
   // Blinders and scalars never reach a debug form.
-  const std::string debug = brevisto_common::debug_text(maker);
+  const std::string debug = brevisto_types::debug_text(maker);
   EXPECT_EQ(debug.find(kBf), std::string::npos);
   EXPECT_EQ(debug.find("aa00"), std::string::npos);
   EXPECT_NE(debug.find("asset_bf: BlindingFactor(***)"), std::string::npos) << debug;

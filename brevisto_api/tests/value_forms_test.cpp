@@ -69,8 +69,8 @@ TEST(ValueForms, CheckedValues) {
   EXPECT_EQ(v.outpoint->to_string(), kTxid + ":3");
   EXPECT_EQ(v.outpoint->txid.bytes[0], 0xff);
   // The key never reaches a debug form.
-  EXPECT_EQ(brevisto_common::debug_text(v).find(sk_ok), std::string::npos);
-  EXPECT_NE(brevisto_common::debug_text(v).find("SecretKey(***)"), std::string::npos);
+  EXPECT_EQ(brevisto_types::debug_text(v).find(sk_ok), std::string::npos);
+  EXPECT_NE(brevisto_types::debug_text(v).find("SecretKey(***)"), std::string::npos);
 }
 
 TEST(ValueForms, QuoteStatus) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "brevisto.pb.h"
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 #include "proto/codec.h"
 
 namespace brevisto_client::ffi {
@@ -15,7 +15,7 @@ namespace {
 std::atomic<BrevistoPostFunction> g_post{nullptr};
 
 MessageRecord* record_of(std::uint64_t msg) {
-  if (msg == 0) brevisto_common::panic("assertion failed: msg != 0");
+  if (msg == 0) base::panic("assertion failed: msg != 0");
   return reinterpret_cast<MessageRecord*>(static_cast<std::uintptr_t>(msg));
 }
 
@@ -36,10 +36,10 @@ bool post_from_message(std::int64_t port, brevisto::proto::From& msg) {
   brevisto::proto::complete_required(msg);
   const std::size_t len = msg.ByteSizeLong();
   // libprotobuf writes messages of up to INT_MAX bytes.
-  if (len > static_cast<std::size_t>(INT_MAX)) brevisto_common::panic("encoding message failed");
+  if (len > static_cast<std::size_t>(INT_MAX)) base::panic("encoding message failed");
   const std::size_t capacity = len == 0 ? 1 : len;
   auto* data = static_cast<std::uint8_t*>(std::malloc(capacity));
-  if (data == nullptr) brevisto_common::panic("encoding message failed");
+  if (data == nullptr) base::panic("encoding message failed");
   msg.SerializeWithCachedSizesToArray(data);
   auto* record = new MessageRecord{capacity, data, len};
   const auto handle = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(record));

@@ -14,8 +14,8 @@
 #include <openssl/ssl.h>
 
 #include "brevisto_client/ffi/app_port.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/log_init.h"
 #include "brevisto_common/random_id.h"
 #include "elements/address.h"
@@ -41,8 +41,8 @@ namespace {
 
 namespace brevisto_client::ffi {
 
-namespace log = brevisto_common::log;
-using brevisto_common::panic;
+namespace log = base::log;
+using base::panic;
 
 namespace {
 
@@ -128,7 +128,7 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
   install_tls_provider();
   static std::once_flag log_once;
   std::call_once(log_once, [&] { brevisto_common::log_init(work_dir, "brevisto"); });
-  brevisto_common::install_panic_handler();
+  base::install_panic_handler();
   log::info(kTarget, "started: {} ({}/{})", BREVISTO_REVISION, kOsName, kArchName);
 
   auto [sender, receiver] = brevisto_common::channel<worker::WorkerMessage>();

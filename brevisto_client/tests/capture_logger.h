@@ -12,22 +12,22 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 namespace brevisto_client::testing {
 
-class CaptureLogger final : public brevisto_common::log::Logger {
+class CaptureLogger final : public base::log::Logger {
  public:
-  CaptureLogger() : previous_(brevisto_common::log::set_logger(this)) {}
-  ~CaptureLogger() override { brevisto_common::log::set_logger(previous_); }
+  CaptureLogger() : previous_(base::log::set_logger(this)) {}
+  ~CaptureLogger() override { base::log::set_logger(previous_); }
   CaptureLogger(const CaptureLogger&) = delete;
   CaptureLogger& operator=(const CaptureLogger&) = delete;
 
-  bool enabled(brevisto_common::log::Level, std::string_view) const override { return true; }
-  brevisto_common::log::Level max_level() const override { return brevisto_common::log::Level::Trace; }
-  void write(brevisto_common::log::Level level, std::string_view target, std::string_view message) override {
+  bool enabled(base::log::Level, std::string_view) const override { return true; }
+  base::log::Level max_level() const override { return base::log::Level::Trace; }
+  void write(base::log::Level level, std::string_view target, std::string_view message) override {
     std::lock_guard lock(mutex_);
-    lines_.push_back(fmt::format("{} {} {}", brevisto_common::log::level_name(level), target, message));
+    lines_.push_back(fmt::format("{} {} {}", base::log::level_name(level), target, message));
   }
 
   std::vector<std::string> lines() const {
@@ -59,7 +59,7 @@ class CaptureLogger final : public brevisto_common::log::Logger {
   std::string dump() const { return fmt::format("{}", fmt::join(lines(), "\n")); }
 
  private:
-  brevisto_common::log::Logger* previous_;
+  base::log::Logger* previous_;
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
 };

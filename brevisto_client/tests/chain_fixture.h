@@ -13,7 +13,7 @@
 
 namespace brevisto_client::worker::testing {
 
-inline std::string chain_fixture_dir() { return std::string(BREVISTO_SHARED_DIR) + "/chain"; }
+inline std::string chain_fixture_dir() { return std::string(BREVISTO_TEST_DATA_DIR) + "/chain"; }
 
 inline nlohmann::json chain_fixture_json(const std::string& name) {
   std::ifstream in(chain_fixture_dir() + "/" + name);

@@ -13,11 +13,11 @@
 #include "brevisto_client/tests/capture_logger.h"
 #include "brevisto_client/ffi/client.h"
 #include "brevisto_client/worker/worker.h"
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 using namespace brevisto_client;
 using namespace std::chrono_literals;
-namespace blog = brevisto_common::log;
+namespace blog = base::log;
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "brevisto_client/tests/capture_logger.h"
 #include "brevisto_client/worker/models.h"
-#include "brevisto_common/base/fs.h"
-#include "brevisto_common/base/log.h"
+#include "base/fs.h"
+#include "base/log.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class FileCacheTest : public ::testing::Test {
   void TearDown() override {
     fs::remove_all(dir_);
   }
-  std::string bytes_on_disk() { return brevisto_common::read_file(path()).value_or(""); }
+  std::string bytes_on_disk() { return base::read_file(path()).value_or(""); }
   fs::path path() const { return dir_ / "amp_cache.bin"; }
 
   fs::path dir_;
@@ -128,7 +128,7 @@ TEST_F(FileCacheTest, DamagedFilesGiveEmptyRecordAndAreRebuiltOnSave) {
       {"sealed non-record", not_cbor, 1, "CBOR error: "},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(brevisto_common::write_file_atomic(path(), c.content)) << c.name;
+    ASSERT_TRUE(base::write_file_atomic(path(), c.content)) << c.name;
     auto cache = file_cache_load<TxCache>(path(), cipher_of(c.key));
     EXPECT_EQ(cache.data, TxCache{}) << c.name;
     EXPECT_EQ(cache.saved_hash, elements::Blake3Hash{}) << c.name;

@@ -324,7 +324,7 @@ TEST(PinDataJson, ExactTextAndReaderRules) {
   EXPECT_FALSE(decode_pin_data(R"({"salt":"s","encrypted_data":"e","pin_identifier":"p"}{})"));
 
   // The debug form never shows the four values.
-  const auto shown = brevisto_common::debug_text(data);
+  const auto shown = brevisto_types::debug_text(data);
   for (const char* secret : {"c2FsdA==", "ZW5j", "0f1e", "\"aa\""}) EXPECT_EQ(shown.find(secret), std::string::npos) << shown;
 }
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "brevisto_client/tests/chain_fixture.h"
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/socks5_relay.h"
 
@@ -262,17 +262,17 @@ TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
 }
 
 // Captures warn lines of the session's log target.
-struct WarnLog final : brevisto_common::log::Logger {
+struct WarnLog final : base::log::Logger {
   std::mutex mutex;
   std::vector<std::string> lines;
-  bool enabled(brevisto_common::log::Level level, std::string_view target) const override {
-    return level <= brevisto_common::log::Level::Debug;
+  bool enabled(base::log::Level level, std::string_view target) const override {
+    return level <= base::log::Level::Debug;
   }
-  void write(brevisto_common::log::Level level, std::string_view target, std::string_view message) override {
+  void write(base::log::Level level, std::string_view target, std::string_view message) override {
     std::lock_guard lock(mutex);
     lines.emplace_back(message);
   }
-  brevisto_common::log::Level max_level() const override { return brevisto_common::log::Level::Debug; }
+  base::log::Level max_level() const override { return base::log::Level::Debug; }
 };
 
 TEST(KitSession, UnreadableStoreIsRebuiltAndAGoodOneReopened) {
@@ -290,10 +290,10 @@ TEST(KitSession, UnreadableStoreIsRebuiltAndAGoodOneReopened) {
   std::ofstream(store / "wallet.store") << "not a store";
 
   static auto* logger = new WarnLog;  // update threads may log after the test
-  auto* previous = brevisto_common::log::set_logger(logger);
+  auto* previous = base::log::set_logger(logger);
   auto events = std::make_shared<Events>();
   auto session = KitSession::start(regtest_params(dir.path, server.port()), events->callback(events));
-  brevisto_common::log::set_logger(previous);
+  base::log::set_logger(previous);
   ASSERT_TRUE(session);
   {
     std::lock_guard lock(logger->mutex);

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "brevisto_client/tests/capture_logger.h"
-#include "brevisto_common/base/fs.h"
-#include "brevisto_common/base/log.h"
+#include "base/fs.h"
+#include "base/log.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST(SettingsJson, FullRecordExactTextAndRoundTrip) {
   EXPECT_EQ(encode_settings(*back), text);
 
   // The debug form masks the tokens and the blinding data.
-  const std::string shown = brevisto_common::debug_text(s);
+  const std::string shown = brevisto_types::debug_text(s);
   for (const std::string& secret : {std::string("device-key-secret"), std::string("market-token-secret"), rep("b1", 32),
                                     rep("5e", 32)}) {
     EXPECT_EQ(shown.find(secret), std::string::npos) << secret;
@@ -236,7 +236,7 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultsSilentlyAndSaveCreatesAnOwnerOn
 
   // A stale, world-readable temporary file of an earlier failed save.
   fs::create_directories(dir_);
-  ASSERT_TRUE(brevisto_common::write_file_atomic(dir_ / "x", "stale", fs::perms(0644)));
+  ASSERT_TRUE(base::write_file_atomic(dir_ / "x", "stale", fs::perms(0644)));
   fs::rename(dir_ / "x", dir_ / "settings.json.tmp");
 
   const Settings s = full_settings();
@@ -244,7 +244,7 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultsSilentlyAndSaveCreatesAnOwnerOn
   EXPECT_TRUE(logger_.take().empty());
   EXPECT_FALSE(fs::exists(dir_ / "settings.json.tmp"));
   EXPECT_EQ(fs::status(file()).permissions() & fs::perms::mask, fs::perms(0600));
-  EXPECT_EQ(brevisto_common::read_file(file()).value(), encode_settings(s));
+  EXPECT_EQ(base::read_file(file()).value(), encode_settings(s));
   EXPECT_EQ(load_settings(dir_), s);
 }
 
@@ -255,10 +255,10 @@ TEST_F(SettingsFileTest, InvalidFileIsKeptAsideLoggedWithoutItsContentAndNeverOv
   bad.replace(bad.find(R"("dir":"Out")"), 11, R"("dir":"out")");
 
   for (const char* aside : {"settings.json.invalid", "settings.json.invalid.1"}) {
-    ASSERT_TRUE(brevisto_common::write_file_atomic(file(), bad, fs::perms(0644)));
+    ASSERT_TRUE(base::write_file_atomic(file(), bad, fs::perms(0644)));
     EXPECT_EQ(load_settings(dir_), Settings{});
     EXPECT_FALSE(fs::exists(file()));
-    EXPECT_EQ(brevisto_common::read_file(dir_ / aside).value(), bad) << aside;
+    EXPECT_EQ(base::read_file(dir_ / aside).value(), bad) << aside;
     EXPECT_EQ(fs::status(dir_ / aside).permissions() & fs::perms::mask, fs::perms(0600)) << aside;
 
     const auto lines = logger_.take();
@@ -270,7 +270,7 @@ TEST_F(SettingsFileTest, InvalidFileIsKeptAsideLoggedWithoutItsContentAndNeverOv
   }
   // The next save writes a fresh file; both kept copies stay.
   save_settings(dir_, Settings{});
-  EXPECT_EQ(brevisto_common::read_file(file()).value(), kDefaultJson);
+  EXPECT_EQ(base::read_file(file()).value(), kDefaultJson);
   EXPECT_TRUE(fs::exists(dir_ / "settings.json.invalid"));
   EXPECT_TRUE(fs::exists(dir_ / "settings.json.invalid.1"));
 }

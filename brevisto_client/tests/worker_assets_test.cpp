@@ -10,7 +10,7 @@
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/models.h"
-#include "brevisto_common/base/fs.h"
+#include "base/fs.h"
 #include "elements/encoding.h"
 #include "kivro_registry/builtin.h"
 #include "testing/registry/registry_server.h"
@@ -191,7 +191,7 @@ TEST(WorkerAssets, ServerListIsCachedAndPostedWithRegistryIcons) {
   w.on_worker([&](WorkerData& data) { EXPECT_EQ(data.known_assets.at(usdt).name, "Tether"); });
 
   // The cache holds the server's list as received, tagged with this build.
-  auto text = brevisto_common::read_file(w.data_dir(Env::Prod) / "assets_cache.json");
+  auto text = base::read_file(w.data_dir(Env::Prod) / "assets_cache.json");
   ASSERT_TRUE(text);
   auto cache = decode_assets_cache(*text);
   ASSERT_TRUE(cache);

@@ -22,11 +22,11 @@
 #include "brevisto_client/tests/eventually.h"
 #include "brevisto_client/worker/api_cases.h"
 #include "brevisto_client/worker/worker.h"
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 namespace brevisto_client::worker::testing {
 
-namespace blog = brevisto_common::log;
+namespace blog = base::log;
 using brevisto_client::testing::CaptureLogger;
 
 using brevisto_client::testing::eventually;

@@ -8,8 +8,8 @@
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/cipher.h"
 #include "brevisto_common/pin.h"
 #include "elements/bip39.h"
@@ -18,7 +18,7 @@
 
 namespace brevisto_client::worker {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 using brevisto::proto::From;
 using brevisto::proto::To;
 
@@ -206,7 +206,7 @@ void app_state(WorkerData& data, bool active) {
 }
 
 void active_page(WorkerData& data, int page) {
-  if (!brevisto::proto::ActivePage_IsValid(page)) brevisto_common::panic("must be valid");
+  if (!brevisto::proto::ActivePage_IsValid(page)) base::panic("must be valid");
   const auto next = static_cast<brevisto::proto::ActivePage>(page);
   if (next == data.active_page) return;
   update_value_subscriptions(data, false);
@@ -215,7 +215,7 @@ void active_page(WorkerData& data, int page) {
 }
 
 std::string checked_txid(const std::string& text) {
-  if (text.size() != 64 || !elements::hex_decode(text)) brevisto_common::panic("must be valid txid");
+  if (text.size() != 64 || !elements::hex_decode(text)) base::panic("must be valid txid");
   std::string lower = text;
   for (char& c : lower) {
     if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
@@ -318,12 +318,12 @@ std::string login_id_of(const LoginChoice& choice) {
 }
 
 Account checked_account(int value) {
-  if (value != brevisto::proto::REG && value != brevisto::proto::AMP_) brevisto_common::panic("must be valid");
+  if (value != brevisto::proto::REG && value != brevisto::proto::AMP_) base::panic("must be valid");
   return static_cast<Account>(value);
 }
 
 void send_wallet_loaded(WorkerData& data) {
-  if (!data.wallet_data) brevisto_common::panic("must be set");
+  if (!data.wallet_data) base::panic("must be set");
   if (data.wallet_data->wallet_loaded_sent) return;
   data.wallet_data->wallet_loaded_sent = true;
   From msg;
@@ -387,7 +387,7 @@ void handle_ui_message(WorkerData& data, const To& msg) {
     case To::MSG_NOT_SET:
       // Only an enumeration case with an undeclared number arrives without a
       // set case: an account or page number the protocol does not have.
-      brevisto_common::panic("must be valid");
+      base::panic("must be valid");
     default:
       not_available(data, msg);
       return;

@@ -7,9 +7,9 @@
 #include "brevisto_client/worker/app_requests.h"
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/models.h"
-#include "brevisto_common/base/fs.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/fs.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/cipher.h"
 #include "elements/hash.h"
 #include "kivro_registry/builtin.h"
@@ -17,7 +17,7 @@
 namespace brevisto_client::worker {
 namespace {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 namespace reg = kivro_registry;
 
 constexpr std::string_view kTarget = "brevisto_client::worker::assets_registry";
@@ -138,7 +138,7 @@ void spawn_registry_refresh(reg::RefreshAssetsParams params, RefreshDone done) {
       }
     }).detach();
   } catch (const std::system_error&) {
-    brevisto_common::panic("failed to spawn thread");
+    base::panic("failed to spawn thread");
   }
 }
 
@@ -456,7 +456,7 @@ std::filesystem::path assets_cache_tmp_path(const std::filesystem::path& data_di
 }
 
 std::expected<std::vector<brevisto_api::Asset>, std::string> load_assets_cache(const std::filesystem::path& data_dir) {
-  auto text = brevisto_common::read_file(assets_cache_path(data_dir));
+  auto text = base::read_file(assets_cache_path(data_dir));
   if (!text) return std::unexpected(text.error().message());
   auto cache = decode_assets_cache(*text);
   if (!cache) return std::unexpected(cache.error().text());
@@ -471,7 +471,7 @@ std::expected<void, std::string> save_assets_cache(const std::filesystem::path& 
                                                    const std::vector<brevisto_api::Asset>& assets) {
   const std::string text = encode_assets_cache(AssetsCache{std::string(build_commit_hash()), assets});
   // write_file_atomic goes through assets_cache.json.tmp, a flush and a rename.
-  if (auto written = brevisto_common::write_file_atomic(assets_cache_path(data_dir), text); !written) {
+  if (auto written = base::write_file_atomic(assets_cache_path(data_dir), text); !written) {
     return std::unexpected(written.error().message());
   }
   log::debug(kWorkerTarget, "saved {} to assets cache", assets.size());
@@ -484,7 +484,7 @@ elements::ExtendedKey get_or_create_master_pub_key(WorkerData& data) {
   brevisto_common::cipher::random_bytes(seed);
   auto master = elements::ExtendedKey::from_seed(elements::ByteView(seed.data(), seed.size()), true);
   elements::secure_wipe(seed.data(), seed.size());
-  if (!master) brevisto_common::panic("must not fail");
+  if (!master) base::panic("must not fail");
   const auto xpub = master->neuter();
   data.settings.master_pub_key = ExtendedPubKey::from_key(xpub);
   save_settings(data);

@@ -1,7 +1,7 @@
 #include "brevisto_client/worker/file_cache.h"
 
-#include "brevisto_common/base/fs.h"
-#include "brevisto_common/base/log.h"
+#include "base/fs.h"
+#include "base/log.h"
 
 namespace brevisto_client::worker {
 
@@ -20,7 +20,7 @@ namespace aes = brevisto_common::cipher::aes;
 
 std::expected<std::pair<elements::Bytes, elements::Blake3Hash>, FileCacheError> read_plaintext(
     const std::filesystem::path& path, const aes::Cipher& cipher) {
-  auto content = brevisto_common::read_file(path);
+  auto content = base::read_file(path);
   if (!content) return std::unexpected(FileCacheError{FileCacheError::Kind::Io, content.error().message()});
   if (content->size() < aes::kNonceSize) {
     return std::unexpected(FileCacheError{FileCacheError::Kind::Cipher, "file too short"});
@@ -39,14 +39,14 @@ std::expected<elements::Blake3Hash, FileCacheError> write_plaintext(const std::f
   if (hash == saved_hash) return hash;
   const elements::Bytes sealed = aes::aes_encrypt(cipher, plaintext);
   const std::string_view bytes(reinterpret_cast<const char*>(sealed.data()), sealed.size());
-  if (auto written = brevisto_common::write_file_atomic(path, bytes); !written) {
+  if (auto written = base::write_file_atomic(path, bytes); !written) {
     return std::unexpected(FileCacheError{FileCacheError::Kind::Io, written.error().message()});
   }
   return hash;
 }
 
 void log_load_failure(const FileCacheError& error) {
-  brevisto_common::log::warn("brevisto_common::file_cache", "loading cache failed: {}", error.text());
+  base::log::warn("brevisto_common::file_cache", "loading cache failed: {}", error.text());
 }
 
 }  // namespace file_cache_detail

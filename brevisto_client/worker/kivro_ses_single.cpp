@@ -7,8 +7,8 @@
 #include <shared_mutex>
 #include <thread>
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/cipher.h"
 #include "brevisto_types/retry_delay.h"
 #include "elements/bip39.h"
@@ -123,7 +123,7 @@ std::expected<elements::PublicKey, SessionError> derive_public_key(
 elements::PublicKey kit_derive_public_key(const elements::ExtendedKey& account_xpub,
                                           std::uint8_t chain, std::uint32_t index) {
   auto key = derive_public_key(account_xpub, chain, index);
-  if (!key) brevisto_common::panic("must not fail");
+  if (!key) base::panic("must not fail");
   return *key;
 }
 
@@ -135,14 +135,14 @@ std::string kit_descriptor_text(WalletScriptKind kind, bool mainnet,
   switch (kind) {
     case WalletScriptKind::P2wpkh: wrapper = "elwpkh"; closer = ""; break;
     case WalletScriptKind::P2shP2wpkh: wrapper = "elsh(wpkh"; closer = ")"; break;
-    default: brevisto_common::panic("not implemented");
+    default: base::panic("not implemented");
   }
   const std::string path = fmt::format("{}h/{}h/0h", purpose(kind), coin_type(mainnet));
   const std::string body =
       fmt::format("ct(slip77({}),{}([{}/{}]{}/<0;1>/*){})", lower_hex(master_blinding_key), wrapper,
                   lower_hex(fingerprint), path, account_xpub.to_string(), closer);
   auto checksum = elements::descriptor_checksum(body);
-  if (!checksum) brevisto_common::panic("must not fail");
+  if (!checksum) base::panic("must not fail");
   return fmt::format("{}#{}", body, *checksum);
 }
 
@@ -298,8 +298,8 @@ Stop drain_commands(ThreadState& st, ThreadArgs& args, bool& handled) {
 }
 
 void log_stop(Stop s) {
-  if (s == Stop::Channel) brevisto_common::log::debug(kLog, "stop update thread (channel disconnected)");
-  else brevisto_common::log::debug(kLog, "stop update thread (wallet dropped)");
+  if (s == Stop::Channel) base::log::debug(kLog, "stop update thread (channel disconnected)");
+  else base::log::debug(kLog, "stop update thread (wallet dropped)");
 }
 
 // Connects with back-off; commands are served while waiting.
@@ -318,7 +318,7 @@ Stop connect(ThreadState& st, ThreadArgs& args, const ElectrumEndpoint& endpoint
       st.syncer = std::make_unique<wallet_kit::Syncer>(*st.client);
       return Stop::No;
     }
-    brevisto_common::log::error(kLog, "electrum_client connect failed: {}", client.error().text());
+    base::log::error(kLog, "electrum_client connect failed: {}", client.error().text());
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(delay.next_delay());
     const auto until = std::chrono::steady_clock::now() + wait;
     while (std::chrono::steady_clock::now() < until) {
@@ -374,7 +374,7 @@ void update_thread(ThreadArgs args) {
       scanned = st.syncer->scan(wallet->wallet);
     }
     if (!scanned) {
-      brevisto_common::log::error(kLog, "full_scan failed: {}", scanned.error().text());
+      base::log::error(kLog, "full_scan failed: {}", scanned.error().text());
       if (!back_off(st, args, scan_delay)) return log_stop(Stop::Channel);
       continue;
     }
@@ -390,7 +390,7 @@ void update_thread(ThreadArgs args) {
       applied = wallet->wallet.apply_update(std::move(**scanned));
     }
     if (!applied) {
-      brevisto_common::log::error(kLog, "apply_update failed: {}", applied.error().text());
+      base::log::error(kLog, "apply_update failed: {}", applied.error().text());
       if (!back_off(st, args, scan_delay)) return log_stop(Stop::Channel);
       continue;
     }
@@ -433,7 +433,7 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
     fingerprint = master->fingerprint();
     auto n = master->derive_path(net.native_account_path);
     auto s = master->derive_path(net.nested_account_path);
-    if (!n || !s) brevisto_common::panic("must not fail");
+    if (!n || !s) base::panic("must not fail");
     native = n->neuter();
     nested = s->neuter();
     session->master_blinding_key_ = elements::slip77_master_blinding_key(*seed);
@@ -467,12 +467,12 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
     auto dir = kit_store_dir(params.cache_dir, *xpub);
     auto created = wallet_kit::Wallet::create(kit_network, text, dir);
     if (created) {
-      brevisto_common::log::debug(kLog, "qel wallet loading succeed, path: {}", dir.string());
+      base::log::debug(kLog, "qel wallet loading succeed, path: {}", dir.string());
     } else {
-      if (created.error().kind == wallet_kit::WalletErrorKind::Descriptor) brevisto_common::panic("must not fail");
+      if (created.error().kind == wallet_kit::WalletErrorKind::Descriptor) base::panic("must not fail");
       // A store that cannot be read is rebuilt by the next scan.
-      brevisto_common::log::warn(kLog, "qel wallet loading failed: {}", created.error().text());
-      brevisto_common::log::debug(kLog, "try to remove the cache directory: {}", dir.string());
+      base::log::warn(kLog, "qel wallet loading failed: {}", created.error().text());
+      base::log::debug(kLog, "try to remove the cache directory: {}", dir.string());
       std::filesystem::remove_all(dir, ec);
       if (ec) return std::unexpected(SessionError::StoreDirectory);
       created = wallet_kit::Wallet::create(kit_network, text, dir);
@@ -486,7 +486,7 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
     try {
       std::thread(update_thread, std::move(args)).detach();
     } catch (...) {
-      brevisto_common::panic("failed to spawn thread");
+      base::panic("failed to spawn thread");
     }
     session->accounts_.push_back(std::move(account));
   }
@@ -542,7 +542,7 @@ std::expected<KitAddress, SessionError> KitSession::make_address(WalletScriptKin
 
 std::expected<KitAddress, SessionError> KitSession::address(bool is_change,
                                                             std::optional<std::uint32_t> index) {
-  if (accounts_.empty()) brevisto_common::panic("must exist");
+  if (accounts_.empty()) base::panic("must exist");
   return address(0, is_change, index);
 }
 
@@ -551,7 +551,7 @@ std::expected<KitAddress, SessionError> KitSession::address(std::size_t account_
   if (account_index >= accounts_.size()) return std::unexpected(SessionError::NoSuchAccount);
   const auto& account = *accounts_[account_index];
   if (account.kind != WalletScriptKind::P2wpkh && account.kind != WalletScriptKind::P2shP2wpkh)
-    brevisto_common::panic("not implemented");
+    base::panic("not implemented");
   wallet_kit::WalletResult<wallet_kit::AddressInfo> info;
   {
     std::shared_lock lock(account.wallet->mutex);
@@ -566,7 +566,7 @@ std::expected<std::vector<KitAddress>, SessionError> KitSession::account_address
   std::vector<KitAddress> out;
   for (const auto& account : accounts_) {
     if (account->kind != WalletScriptKind::P2wpkh && account->kind != WalletScriptKind::P2shP2wpkh)
-      brevisto_common::panic("not implemented");
+      base::panic("not implemented");
     std::shared_lock lock(account->wallet->mutex);
     const auto& wallet = account->wallet->wallet;
     for (std::uint8_t chain = 0; chain < 2; ++chain) {
@@ -643,7 +643,7 @@ std::expected<elements::Hash256, std::string> KitSession::broadcast_tx(std::stri
   if (!bytes) return std::unexpected(std::string("invalid hex in transaction"));
   auto tx = elements::Transaction::parse(*bytes);
   if (!tx) return std::unexpected(fmt::format("can't deserialize transaction: {}", elements::text(tx.error())));
-  if (accounts_.empty()) brevisto_common::panic("must exist");
+  if (accounts_.empty()) base::panic("must exist");
   auto [reply, result] = brevisto_common::oneshot<std::expected<elements::Hash256, std::string>>();
   if (!accounts_.front()->commands.send(Broadcast{std::move(*tx), std::move(reply)}))
     return std::unexpected(std::string(text(SessionError::NotConnected)));
@@ -660,7 +660,7 @@ std::expected<std::vector<WalletUtxo>, std::string> KitSession::load_utxos() {
   std::vector<WalletUtxo> out;
   for (const auto& account : accounts_) {
     if (account->kind != WalletScriptKind::P2wpkh && account->kind != WalletScriptKind::P2shP2wpkh)
-      brevisto_common::panic("not implemented");
+      base::panic("not implemented");
     std::vector<wallet_kit::WalletUtxo> utxos;
     {
       std::shared_lock lock(account->wallet->mutex);

@@ -6,12 +6,12 @@
 #include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
-#include "brevisto_common/base/fs.h"
-#include "brevisto_common/base/log.h"
+#include "base/fs.h"
+#include "base/log.h"
 
 namespace brevisto_client::worker {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 using namespace api;
 
 namespace {
@@ -51,7 +51,7 @@ void on_connected(WorkerData& data) {
   update_value_subscriptions(data, true);
 
   std::optional<std::string> cookie;
-  if (auto text = brevisto_common::read_file(cookie_path(data))) cookie = std::move(*text);
+  if (auto text = base::read_file(cookie_path(data))) cookie = std::move(*text);
 
   brevisto_api::LoginClientRequest login_client;
   login_client.api_key = data.api_key;
@@ -96,7 +96,7 @@ void on_disconnected(WorkerData& data) {
 void on_login_client_response(WorkerData& data, ServerResult result) {
   const auto* reply = expect_reply<response_case("LoginClient")>(result, "LoginClient");
   if (!reply) return;
-  if (auto written = brevisto_common::write_file_atomic(cookie_path(data), reply->cookie); !written) {
+  if (auto written = base::write_file_atomic(cookie_path(data), reply->cookie); !written) {
     log::error(kTarget, "can't write cookie: {}", written.error().message());
   }
 }

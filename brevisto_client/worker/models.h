@@ -38,7 +38,7 @@ using brevisto_api::Txid;
 
 // Debug forms of the records described here: `Name { a: 1, b: *** }`.
 template <brevisto_api::Record T>
-void debug_fmt(brevisto_common::DebugFormatter& f, const T& v) {
+void debug_fmt(brevisto_types::DebugFormatter& f, const T& v) {
   brevisto_api::debug_record(f, T::desc(), &v);
 }
 

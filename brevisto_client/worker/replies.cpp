@@ -4,11 +4,11 @@
 
 #include "brevisto_client/ffi/app_port.h"
 #include "brevisto_client/log_text.h"
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 namespace brevisto_client::worker {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 
 namespace {
 constexpr std::string_view kTarget = "brevisto_client::worker";

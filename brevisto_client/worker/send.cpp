@@ -7,8 +7,8 @@
 #include <limits>
 #include <set>
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/cipher.h"
 #include "brevisto_types/asset_id.h"
 #include "elements/bip39.h"
@@ -295,7 +295,7 @@ std::expected<CreatedTransaction, std::string> create_tx(const SendContext& cont
     *a = request.addressees(i);
     a->set_amount(static_cast<std::int64_t>(final_recipients[i].amount));
   }
-  brevisto_common::log::debug(kLog, "created tx {}: {} inputs, {} outputs, fee {}", id, m.input_count,
+  base::log::debug(kLog, "created tx {}: {} inputs, {} outputs, fee {}", id, m.input_count,
                               m.output_count, m.network_fee);
   return std::move(created);
 }

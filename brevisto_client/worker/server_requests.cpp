@@ -7,13 +7,13 @@
 
 #include "brevisto_client/worker/api_cases.h"
 #include "brevisto_client/worker/replies.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/ws/req_sender.h"
 
 namespace brevisto_client::worker {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 using namespace api;
 
 namespace {
@@ -74,7 +74,7 @@ ServerRequestError server_error_to_request_error(const brevisto_api::Error& erro
 }
 
 void send_ws_command(WorkerData& data, WsCommand command) {
-  if (!data.link || !data.link->send(std::move(command))) brevisto_common::panic("must not fail");
+  if (!data.link || !data.link->send(std::move(command))) base::panic("must not fail");
 }
 
 std::expected<brevisto_api::Response, ServerRequestError> send_server_request(WorkerData& data,
@@ -160,7 +160,7 @@ void check_ws_connection(WorkerData& data) {
   log::debug(kTarget, "check ws connection");
   if (!data.connected) {
     log::debug(kTarget, "ws is not connected, send reconnect hint");
-    if (!data.link || !data.link->reconnect_hint()) brevisto_common::panic("must not fail");
+    if (!data.link || !data.link->reconnect_hint()) base::panic("must not fail");
     return;
   }
   auto reply = send_server_request(data, make_request<request_case("Ping")>(), kCheckTimeoutSeconds);

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "brevisto_common/base/fs.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/fs.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/cipher.h"
 
 namespace brevisto_client::worker {
@@ -89,7 +89,7 @@ void write_canonical(std::string& out, const nlohmann::json& j) {
 
 }  // namespace
 
-void debug_fmt(brevisto_common::DebugFormatter& f, const PegDir& dir) { f.write(brevisto_api::enum_name(dir)); }
+void debug_fmt(brevisto_types::DebugFormatter& f, const PegDir& dir) { f.write(brevisto_api::enum_name(dir)); }
 
 std::string KeyFingerprint::debug_string() const { return elements::hex_encode(bytes); }
 
@@ -102,13 +102,13 @@ std::optional<ExtendedPubKey> ExtendedPubKey::parse(std::string_view text) {
 }
 
 ExtendedPubKey ExtendedPubKey::from_key(const elements::ExtendedKey& key) {
-  if (key.is_private()) brevisto_common::panic("must be a public key");
+  if (key.is_private()) base::panic("must be a public key");
   return ExtendedPubKey{key.to_string()};
 }
 
 elements::ExtendedKey ExtendedPubKey::key() const {
   auto key = elements::ExtendedKey::from_string(text);
-  if (!key) brevisto_common::panic("must be valid");
+  if (!key) base::panic("must be valid");
   return *key;
 }
 
@@ -170,12 +170,12 @@ void keep_aside(const std::filesystem::path& file, std::string_view why) {
     std::filesystem::rename(file, aside, ec);
     if (ec) break;
     // The kept copy may hold keys and output secrets: owner only.
-    std::filesystem::permissions(aside, brevisto_common::kOwnerOnly, ec);
-    brevisto_common::log::error(kTarget, "settings file {} is invalid ({}), kept as {}; using default settings",
+    std::filesystem::permissions(aside, base::kOwnerOnly, ec);
+    base::log::error(kTarget, "settings file {} is invalid ({}), kept as {}; using default settings",
                                 file.string(), why, aside.string());
     return;
   }
-  brevisto_common::log::error(kTarget, "settings file {} is invalid ({}) and could not be kept aside: {}",
+  base::log::error(kTarget, "settings file {} is invalid ({}) and could not be kept aside: {}",
                               file.string(), why, ec ? ec.message() : std::string("no free name"));
 }
 
@@ -183,7 +183,7 @@ void keep_aside(const std::filesystem::path& file, std::string_view why) {
 
 Settings load_settings(const std::filesystem::path& data_dir) {
   const auto file = settings_path(data_dir);
-  auto content = brevisto_common::read_file(file);
+  auto content = base::read_file(file);
   if (!content) {
     if (content.error() != std::errc::no_such_file_or_directory) keep_aside(file, content.error().message());
     return Settings{};
@@ -202,14 +202,14 @@ std::expected<void, std::error_code> write_settings(const std::filesystem::path&
   std::filesystem::create_directories(data_dir, ec);
   if (ec) return std::unexpected(ec);
   std::string json = encode_settings(settings);
-  auto written = brevisto_common::write_file_atomic(settings_path(data_dir), json, brevisto_common::kOwnerOnly);
+  auto written = base::write_file_atomic(settings_path(data_dir), json, base::kOwnerOnly);
   brevisto_common::cipher::wipe(json);
   return written;
 }
 
 void save_settings(const std::filesystem::path& data_dir, const Settings& settings) {
   if (auto written = write_settings(data_dir, settings); !written) {
-    brevisto_common::log::error(kTarget, "saving settings failed: {}", written.error().message());
+    base::log::error(kTarget, "saving settings failed: {}", written.error().message());
   }
 }
 

@@ -31,7 +31,7 @@
 namespace brevisto_client::worker {
 
 enum class PegDir { In, Out };
-void debug_fmt(brevisto_common::DebugFormatter& f, const PegDir& dir);
+void debug_fmt(brevisto_types::DebugFormatter& f, const PegDir& dir);
 
 // A peg the user started (not the app message of the same name).
 struct Peg {

@@ -1,11 +1,11 @@
 #include "brevisto_client/worker/state.h"
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 
 namespace brevisto_client::worker {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 
 std::string_view timer_kind_name(TimerKind kind) {
   switch (kind) {
@@ -22,7 +22,7 @@ void TimerQueue::cancel(TimerKind kind) {
 }
 
 std::pair<TimerQueue::Instant, TimerKind> TimerQueue::first() const {
-  if (entries_.empty()) brevisto_common::panic("must exist");
+  if (entries_.empty()) base::panic("must exist");
   return *entries_.begin();
 }
 

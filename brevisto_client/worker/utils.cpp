@@ -6,7 +6,7 @@
 #include <limits>
 #include <map>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 #include "elements/ecdsa.h"
 #include "elements/encoding.h"
 #include "elements/hash.h"
@@ -141,7 +141,7 @@ TxMeasurement measure_created_tx(elements::Transaction tx, const elements::Hash2
     const auto fee = *out.value.amount();
     m.network_fee = fee > UINT64_MAX - m.network_fee ? UINT64_MAX : m.network_fee + fee;
   }
-  if (!elements::is_valid_secret_key(kThrowawayKey)) brevisto_common::panic("must not fail");
+  if (!elements::is_valid_secret_key(kThrowawayKey)) base::panic("must not fail");
   {
     // Signatures do not depend on the other inputs' witnesses; one copy to
     // hash over keeps the sighash cache valid while witnesses are set.
@@ -170,9 +170,9 @@ std::vector<elements::Bytes> sign_input(elements::SegwitV0Sighasher& sighasher, 
                                         const WalletUtxo& utxo, const elements::SecretKey& key,
                                         std::uint32_t sighash_type) {
   auto hash = sighasher.sighash(index, utxo.script_code, utxo.value_commitment, sighash_type);
-  if (!hash) brevisto_common::panic("must not fail");
+  if (!hash) base::panic("must not fail");
   auto sig = elements::sign_ecdsa(key, *hash);
-  if (!sig) brevisto_common::panic("must not fail");
+  if (!sig) base::panic("must not fail");
   sig->push_back(static_cast<std::uint8_t>(sighash_type));
   if (utxo.kind == WalletScriptKind::P2shP2wsh) {
     elements::Bytes placeholder = {0x30, 0x44, 0x02, 0x20};
@@ -183,7 +183,7 @@ std::vector<elements::Bytes> sign_input(elements::SegwitV0Sighasher& sighasher, 
     return {elements::Bytes{}, std::move(placeholder), std::move(*sig), utxo.script_code};
   }
   auto pubkey = elements::public_key_of(key);
-  if (!pubkey) brevisto_common::panic("must not fail");
+  if (!pubkey) base::panic("must not fail");
   return {std::move(*sig), elements::Bytes(pubkey->begin(), pubkey->end())};
 }
 
@@ -191,7 +191,7 @@ std::optional<elements::Bytes> redeem_script(const WalletUtxo& utxo) {
   switch (utxo.kind) {
     case WalletScriptKind::P2wpkh: return std::nullopt;
     case WalletScriptKind::P2shP2wpkh: {
-      if (!utxo.public_key) brevisto_common::panic("must be set");
+      if (!utxo.public_key) base::panic("must be set");
       return elements::p2wpkh_script(elements::hash160(*utxo.public_key));
     }
     case WalletScriptKind::P2shP2wsh: return elements::p2wsh_script(elements::sha256(utxo.script_code));
@@ -238,10 +238,10 @@ std::expected<std::vector<std::string>, UtilsError> registration_addresses(
     switch (kind) {
       case WalletScriptKind::P2wpkh: script = elements::p2wpkh_script(elements::hash160(pk)); break;
       case WalletScriptKind::P2shP2wpkh: script = elements::p2sh_p2wpkh_script(pk); break;
-      default: brevisto_common::panic("not implemented");
+      default: base::panic("not implemented");
     }
     auto addr = elements::address_from_script(script, params);
-    if (!addr) brevisto_common::panic("must not fail");
+    if (!addr) base::panic("must not fail");
     out.push_back(addr->to_string());
   }
   return out;

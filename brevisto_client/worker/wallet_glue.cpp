@@ -13,13 +13,13 @@
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/utils.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "elements/encoding.h"
 
 namespace brevisto_client::worker {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 using brevisto::proto::From;
 using brevisto::proto::To;
 
@@ -75,7 +75,7 @@ void run_job(WorkerData& data, Account account, Work work, Apply apply) {
                         });
     }).detach();
   } catch (const std::system_error&) {
-    brevisto_common::panic("failed to spawn thread");
+    base::panic("failed to spawn thread");
   }
 }
 
@@ -316,7 +316,7 @@ void send_tx_request(WorkerData& data, const To::SendTx& request) {
     data.settings.tx_secrets[txid_key(sent->txid)] = std::move(secrets);
     save_settings(data);
   }
-  if (!data.wallet_data) brevisto_common::panic("must be set");
+  if (!data.wallet_data) base::panic("must be set");
   data.wallet_data->pending_sent_txid = sent->txid;
   wake_kit_sync(data);
 }

@@ -14,12 +14,12 @@
 #include "brevisto_client/worker/server_requests.h"
 #include "brevisto_client/worker/worker_config.h"
 #include "brevisto_client/worker/ws_link.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 
 namespace brevisto_client::worker {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 using brevisto::proto::From;
 using namespace api;
 
@@ -41,7 +41,7 @@ std::string create_data_path(const std::string& work_dir, brevisto_types::Env en
   const auto path = std::filesystem::path(work_dir) / std::string(brevisto_types::env_data(env).name);
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
-  if (ec || !std::filesystem::is_directory(path, ec)) brevisto_common::panic("can't create data path");
+  if (ec || !std::filesystem::is_directory(path, ec)) base::panic("can't create data path");
   return path.string();
 }
 
@@ -122,7 +122,7 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
     log::debug(kTarget, "ignore notification from a deleted wallet, account: {}", account_name(note.account));
     return;
   }
-  if (!data.wallet_data) brevisto_common::panic("must be set");
+  if (!data.wallet_data) base::panic("must be set");
   auto sync = [&] {
     if (data.hooks.sync_wallet) data.hooks.sync_wallet(data, note.account);
   };

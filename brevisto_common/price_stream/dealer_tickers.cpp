@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 
 namespace brevisto_common::price_stream {
 
 namespace {
 constexpr std::string_view kLogTarget = "brevisto_common::dealer_ticker";
 
-[[noreturn]] void missing(DealerTicker ticker) { panic(fmt::format("can't find asset with ticker {}", ticker)); }
+[[noreturn]] void missing(DealerTicker ticker) { base::panic(fmt::format("can't find asset with ticker {}", ticker)); }
 }  // namespace
 
 std::expected<void, AddAssetError> DealerTickers::add_asset(const brevisto_types::AssetId& asset,
@@ -24,7 +24,7 @@ std::expected<void, AddAssetError> DealerTickers::add_asset(const brevisto_types
   const bool fresh = ticker_to_asset_.emplace(*ticker, asset).second &&
                      asset_to_ticker_.emplace(asset, *ticker).second &&
                      ticker_to_precision_.emplace(*ticker, info->precision).second;
-  if (!fresh) panic("assertion failed: old_value.is_none()");
+  if (!fresh) base::panic("assertion failed: old_value.is_none()");
   return {};
 }
 
@@ -64,15 +64,15 @@ DealerTickers dealer_ticker_table(const AssetLookup& lookup, std::span<const bre
     if (id == net.policy_asset) return policy_asset_info(id);
     return std::nullopt;
   };
-  if (!table.add_asset(net.policy_asset, with_policy)) panic("must not fail");
+  if (!table.add_asset(net.policy_asset, with_policy)) base::panic("must not fail");
   for (const auto& id : builtin) {
-    if (!table.add_asset(id, with_policy)) panic("must not fail");
+    if (!table.add_asset(id, with_policy)) base::panic("must not fail");
   }
   if (network != brevisto_types::Network::LiquidRegtest) {
     for (const auto& id : net.known_assets()) {
       if (id == brevisto_types::AssetId{}) continue;  // an id this build does not know
       if (auto r = table.add_asset(id, with_policy); !r) {
-        log::error(kLogTarget, "adding asset {} failed: {}", id.to_hex(), r.error().text());
+        base::log::error(kLogTarget, "adding asset {} failed: {}", id.to_hex(), r.error().text());
       }
     }
   }

@@ -11,9 +11,9 @@
 
 #include "brevisto_api/prices.h"
 #include "brevisto_api/market.h"
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
-#include "brevisto_common/debug_print.h"
+#include "base/log.h"
+#include "base/panic.h"
+#include "brevisto_types/debug_print.h"
 
 namespace brevisto_common::price_stream {
 
@@ -25,7 +25,7 @@ PriceError error(std::string message) { return PriceError{std::move(message)}; }
 
 DealerTicker ticker(std::string_view text) {
   auto t = DealerTicker::from_text(text);
-  if (!t) panic("must be valid");
+  if (!t) base::panic("must be valid");
   return *t;
 }
 
@@ -34,7 +34,7 @@ bool is(const ExchangePair& pair, std::string_view base, std::string_view quote)
 }
 
 [[noreturn]] void unsupported(const ExchangePair& pair) {
-  panic(fmt::format("unsupported exchange_pair: {}", debug_text(pair)));
+  base::panic(fmt::format("unsupported exchange_pair: {}", brevisto_types::debug_text(pair)));
 }
 
 std::expected<std::string, PriceError> send(const StartParams& p, HttpRequest request) {
@@ -123,7 +123,7 @@ std::expected<PricePair, PriceError> fetch_bitpreco(const StartParams& p) {
     market = "USDT-BRL";
     path = "/usdt-brl/ticker";
   } else {
-    panic(fmt::format("unexpected exchange_pair {}", debug_text(p.pair)));
+    base::panic(fmt::format("unexpected exchange_pair {}", brevisto_types::debug_text(p.pair)));
   }
   auto body = get(p, p.hosts.bitpreco + std::string(path));
   if (!body) return std::unexpected(body.error());
@@ -138,7 +138,7 @@ std::expected<PricePair, PriceError> fetch_bitpreco(const StartParams& p) {
 }
 
 std::expected<PricePair, PriceError> fetch_market_index(const StartParams& p) {
-  if (!p.tickers) panic("ticker table must be set");
+  if (!p.tickers) base::panic("ticker table must be set");
   brevisto_api::mkt::MarketDetailsRequest request;
   request.asset_pair = {p.tickers->asset_id(p.pair.base), p.tickers->asset_id(p.pair.quote)};
   const std::string base = p.hosts.market.empty() ? brevisto_types::env_http_base_url(p.env) : p.hosts.market;
@@ -161,9 +161,9 @@ std::expected<PricePair, PriceError> fetch_market_index(const StartParams& p) {
 }
 
 std::expected<PricePair, PriceError> fetch_fixed(const StartParams& p) {
-  if (!p.fixed) panic("fixed field must be set");
+  if (!p.fixed) base::panic("fixed field must be set");
   const FixedParams& f = *p.fixed;
-  if (!(f.bid <= f.ask)) panic("assertion failed: params.bid <= params.ask");
+  if (!(f.bid <= f.ask)) base::panic("assertion failed: params.bid <= params.ask");
   const bool euro = f.currency == FixedCurrency::Eur;
   auto mid = [&](std::string_view base, std::string_view quote) -> std::expected<double, PriceError> {
     auto r = fetch_bitfinex(p, ExchangePair{ticker(base), ticker(quote)});
@@ -194,7 +194,7 @@ std::expected<void, PriceError> check_price_pair(const PricePair& price) {
   }
   if (!(price.bid <= price.ask)) {
     return std::unexpected(error(fmt::format("Condition failed: `price_pair.bid <= price_pair.ask` ({} vs {})",
-                                             debug_text(price.bid), debug_text(price.ask))));
+                                             brevisto_types::debug_text(price.bid), brevisto_types::debug_text(price.ask))));
   }
   return {};
 }
@@ -212,7 +212,7 @@ std::expected<PricePair, PriceError> fetch_price(const StartParams& params) {
     case PriceSource::MarketIndex:
       return fetch_market_index(params);
   }
-  panic("must be valid");
+  base::panic("must be valid");
 }
 
 // ---- the stream ---------------------------------------------------------------
@@ -239,14 +239,14 @@ struct PriceStream::Impl : std::enable_shared_from_this<PriceStream::Impl> {
       }
       ws::Duration delay;
       if (price) {
-        log::debug(kLogTarget, "price download succeed: {}, exchange_pair: {}", debug_text(*price),
-                   debug_text(params.pair));
+        base::log::debug(kLogTarget, "price download succeed: {}, exchange_pair: {}", brevisto_types::debug_text(*price),
+                   brevisto_types::debug_text(params.pair));
         last_success = clock->now();
         params.callback(*price);
         delay = kSuccessDelay;
       } else {
-        log::error(kLogTarget, "price download failed: {}, exchange_pair: {}", price.error().text(),
-                   debug_text(params.pair));
+        base::log::error(kLogTarget, "price download failed: {}, exchange_pair: {}", price.error().text(),
+                   brevisto_types::debug_text(params.pair));
         if (!last_success || clock->now() - *last_success > kStaleAfter) params.callback(std::nullopt);
         delay = kFailureDelay;
       }
@@ -281,8 +281,8 @@ struct PriceStream::Impl : std::enable_shared_from_this<PriceStream::Impl> {
 };
 
 PriceStream::PriceStream(StartParams params, std::shared_ptr<ws::Clock> clock) : impl_(std::make_shared<Impl>()) {
-  if (!params.http) panic("http client must be set");
-  if (!params.callback) panic("callback must be set");
+  if (!params.http) base::panic("http client must be set");
+  if (!params.callback) base::panic("callback must be set");
   impl_->params = std::move(params);
   impl_->clock = std::move(clock);
   impl_->thread = std::thread([impl = impl_.get()] { impl->run(); });

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 
 namespace brevisto_common::rpc {
 

@@ -49,7 +49,7 @@ TEST(DealerTicker, RefusesMoreThanEightBytes) {
 TEST(DealerTicker, TextFormsAndMapKey) {
   const ExchangePair pair{ticker("BTC"), ticker("EUR")};
   EXPECT_EQ(fmt::format("{}", pair), "BTC/EUR");
-  EXPECT_EQ(brevisto_common::debug_text(ExchangePair{ticker("BTC"), ticker("USDT")}),
+  EXPECT_EQ(brevisto_types::debug_text(ExchangePair{ticker("BTC"), ticker("USDT")}),
             "ExchangePair { base: BTC, quote: USDT }");
   EXPECT_EQ(fmt::format("[{:>6}]", ticker("BTC")), "[   BTC]");
   EXPECT_EQ(fmt::format("[{:<5}]", ticker("EUR")), "[EUR  ]");

@@ -35,14 +35,14 @@ TEST(ErrorTexts, DisplayTexts) {
 }
 
 TEST(ErrorTexts, DebugForms) {
-  EXPECT_EQ(debug_text(UtxoSelectError::invalid_args("asset \"x\"")),
+  EXPECT_EQ(brevisto_types::debug_text(UtxoSelectError::invalid_args("asset \"x\"")),
             "InvalidArgs(\"asset \\\"x\\\"\")");
-  EXPECT_EQ(debug_text(UtxoSelectError::no_utxos_for_network_fee()), "NoUtxosForNetworkFee");
-  EXPECT_EQ(debug_text(PsetBlindError::too_many_inputs(300, 256)),
+  EXPECT_EQ(brevisto_types::debug_text(UtxoSelectError::no_utxos_for_network_fee()), "NoUtxosForNetworkFee");
+  EXPECT_EQ(brevisto_types::debug_text(PsetBlindError::too_many_inputs(300, 256)),
             "TooManyInputs { count: 300, limit: 256 }");
-  EXPECT_EQ(debug_text(PsetBlindError::unknown_output_asset(2)), "UnknownOutputAsset(2)");
-  EXPECT_EQ(debug_text(std::optional<WsRequestError>{WsRequestError::timeout()}), "Some(Timeout)");
-  EXPECT_EQ(debug_text(WsRequestError::backend("x", "UnknownUtxo")),
+  EXPECT_EQ(brevisto_types::debug_text(PsetBlindError::unknown_output_asset(2)), "UnknownOutputAsset(2)");
+  EXPECT_EQ(brevisto_types::debug_text(std::optional<WsRequestError>{WsRequestError::timeout()}), "Some(Timeout)");
+  EXPECT_EQ(brevisto_types::debug_text(WsRequestError::backend("x", "UnknownUtxo")),
             "Backend(Error { message: \"x\", code: UnknownUtxo })");
 }
 

@@ -6,7 +6,7 @@
 #include <secp256k1.h>
 
 #include "elements/encoding.h"
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 
 namespace brevisto_common {
 namespace {
@@ -114,9 +114,9 @@ TEST_F(EventProofsTest, RefusedSignaturesChangeNothing) {
   {
     auto der = elements::hex_decode(good);
     secp256k1_ecdsa_signature sig;
-    ASSERT_EQ(secp256k1_ecdsa_signature_parse_der(elements::secp_context(), &sig, der->data(), der->size()), 1);
+    ASSERT_EQ(secp256k1_ecdsa_signature_parse_der(base::secp_context(), &sig, der->data(), der->size()), 1);
     std::array<unsigned char, 64> compact{};
-    secp256k1_ecdsa_signature_serialize_compact(elements::secp_context(), compact.data(), &sig);
+    secp256k1_ecdsa_signature_serialize_compact(base::secp_context(), compact.data(), &sig);
     // n - s over the big-endian lower half.
     static const unsigned char n[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xBA, 0xAE, 0xDC, 0xE6, 0xAF, 0x48,
@@ -127,10 +127,10 @@ TEST_F(EventProofsTest, RefusedSignaturesChangeNothing) {
       borrow = d < 0;
       compact[32 + i] = static_cast<unsigned char>(d + (borrow ? 256 : 0));
     }
-    ASSERT_EQ(secp256k1_ecdsa_signature_parse_compact(elements::secp_context(), &sig, compact.data()), 1);
+    ASSERT_EQ(secp256k1_ecdsa_signature_parse_compact(base::secp_context(), &sig, compact.data()), 1);
     std::array<unsigned char, 72> out{};
     std::size_t len = out.size();
-    secp256k1_ecdsa_signature_serialize_der(elements::secp_context(), out.data(), &len, &sig);
+    secp256k1_ecdsa_signature_serialize_der(base::secp_context(), out.data(), &len, &sig);
     high_s = elements::hex_encode(elements::ByteView(out.data(), len));
   }
   // Made one position further on (after one more event).

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace brevisto_common;
-using log::Level;
+using base::log::Level;
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST(LevelFilter, DefaultAndModuleLevels) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(filter.admits(c.level, c.target), c.written)
-        << log::level_name(c.level) << " " << c.target;
+        << base::log::level_name(c.level) << " " << c.target;
   }
   EXPECT_EQ(filter.max_level(), Level::Debug);
 
@@ -128,22 +128,22 @@ TEST(LogInit, LargeFileMovesAsideSmallFileIsAppended) {
 TEST(LogInit, InstallsTheLoggerAndReportsAFileItCannotOpen) {
   const auto dir = fresh_dir("init");
   std::filesystem::create_directories(dir / "bad" / "brevisto.log");
-  log::Logger* before = log::logger();
+  base::log::Logger* before = base::log::logger();
   testing::internal::CaptureStderr();
   EXPECT_FALSE(log_init(dir / "bad", "brevisto"));
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(err.starts_with("starting log failed: ")) << err;
-  EXPECT_EQ(log::logger(), before);
+  EXPECT_EQ(base::log::logger(), before);
 
   ASSERT_TRUE(log_init(dir, "brevisto"));
-  log::debug("brevisto_client::worker", "line {}", 1);
-  log::debug(log_targets::kHttpStack, "hidden");
-  log::info(log_targets::kHttpStack, "shown");
+  base::log::debug("brevisto_client::worker", "line {}", 1);
+  base::log::debug(log_targets::kHttpStack, "hidden");
+  base::log::info(log_targets::kHttpStack, "shown");
   const std::string text = read_all(dir / "brevisto.log");
   EXPECT_NE(text.find("] DEBUG brevisto_client::worker line 1\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("hidden"), std::string::npos);
   EXPECT_NE(text.find("] INFO brevisto_common::http_client shown\n"), std::string::npos);
-  log::set_logger(before);
+  base::log::set_logger(before);
 }
 
 TEST(LogInit, LinesOfManyThreadsStayWhole) {

@@ -213,7 +213,7 @@ namespace {
 using namespace brevisto_common;
 
 nlohmann::json address_case(std::string_view network) {
-  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/vectors/confidential_addresses.json");
+  std::ifstream in(std::string(BREVISTO_TEST_DATA_DIR) + "/vectors/confidential_addresses.json");
   const auto all = nlohmann::json::parse(in);
   for (const auto& c : all) {
     if (c.value("network", "") == network && !c.contains("decode_ok")) return c;

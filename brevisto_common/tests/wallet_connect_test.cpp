@@ -9,7 +9,7 @@
 #include <secp256k1_schnorrsig.h>
 
 #include "elements/encoding.h"
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 
 namespace brevisto_common {
 namespace {
@@ -225,8 +225,8 @@ TEST(WalletConnect, LoginFrameSignsTheChallenge) {
     message.insert(message.end(), text_part.begin(), text_part.end());
     const auto digest = elements::sha256(message);
     secp256k1_xonly_pubkey xonly;
-    ASSERT_EQ(secp256k1_xonly_pubkey_parse(elements::secp_context(), &xonly, pub->data()), 1);
-    EXPECT_EQ(secp256k1_schnorrsig_verify(elements::secp_context(), sig->data(), digest.data(), 32, &xonly), 1);
+    ASSERT_EQ(secp256k1_xonly_pubkey_parse(base::secp_context(), &xonly, pub->data()), 1);
+    EXPECT_EQ(secp256k1_schnorrsig_verify(base::secp_context(), sig->data(), digest.data(), 32, &xonly), 1);
     signatures.push_back(login.at("signature"));
   }
   EXPECT_NE(signatures[0], signatures[1]);  // fresh auxiliary randomness each time

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 #include "brevisto_common/ws/clock.h"
 
 namespace brevisto_common::ws::testing {
@@ -45,19 +45,19 @@ class EventQueue {
   std::deque<E> events_;
 };
 
-class CapturingLogger final : public log::Logger {
+class CapturingLogger final : public base::log::Logger {
  public:
-  CapturingLogger() : previous_(log::set_logger(this)) {}
-  ~CapturingLogger() override { log::set_logger(previous_); }
-  bool enabled(log::Level, std::string_view) const override { return true; }
-  void write(log::Level, std::string_view target, std::string_view message) override {
+  CapturingLogger() : previous_(base::log::set_logger(this)) {}
+  ~CapturingLogger() override { base::log::set_logger(previous_); }
+  bool enabled(base::log::Level, std::string_view) const override { return true; }
+  void write(base::log::Level, std::string_view target, std::string_view message) override {
     {
       std::lock_guard lock(mutex_);
       lines_.push_back(std::string(target) + ": " + std::string(message));
     }
     cv_.notify_all();
   }
-  log::Level max_level() const override { return log::Level::Trace; }
+  base::log::Level max_level() const override { return base::log::Level::Trace; }
 
   std::size_t count(std::string_view needle) const {
     std::lock_guard lock(mutex_);
@@ -76,7 +76,7 @@ class CapturingLogger final : public log::Logger {
   }
 
  private:
-  log::Logger* previous_;
+  base::log::Logger* previous_;
   mutable std::mutex mutex_;
   mutable std::condition_variable cv_;
   std::vector<std::string> lines_;

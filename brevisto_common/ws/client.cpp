@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "brevisto_common/ws/detail/frame_link.h"
 #include "brevisto_common/ws/detail/link_backoff.h"
 #include "brevisto_common/ws/detail/stream.h"
@@ -16,7 +16,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = boost::beast::websocket;
-namespace log = brevisto_common::log;
+namespace log = base::log;
 using namespace std::chrono_literals;
 
 constexpr std::string_view kTarget = "brevisto_common::ws_client";
@@ -92,7 +92,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
       state_ = State::WaitingFlag;
       return;
     }
-    log::debug(kTarget, "start connection to {}", url_);
+    base::log::debug(kTarget, "start connection to {}", url_);
     connect();
   }
 
@@ -134,7 +134,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     if (changed && *changed) {
       check_ping_sent_ = clock_->now();
       frames_->send_ping();
-      log::debug(kTarget, "check ping sent");
+      base::log::debug(kTarget, "check ping sent");
     }
     if (state_ != State::Connected || link_id_ != link) return;
     if (flag_gone) {
@@ -184,7 +184,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     ++attempt_;
     if (stream_) stream_->abort();
     stream_.reset();
-    log::debug(kTarget, "connection failed: {}, url: {}", err, url_);
+    base::log::debug(kTarget, "connection failed: {}, url: {}", err, url_);
     back_off(backoff_.next_delay());
   }
 
@@ -201,7 +201,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     state_ = State::Connected;
     ++link_id_;
     backoff_.link_up(clock_->now());
-    log::debug(kTarget, "connected to {}", url_);
+    base::log::debug(kTarget, "connected to {}", url_);
     last_received_ = clock_->now();
     check_ping_sent_.reset();
     close_text_.reset();
@@ -288,9 +288,9 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
   // Step 8: the link ended, with an error text or without one.
   void end_link(std::optional<std::string> error) {
     if (error) {
-      log::debug(kTarget, "connection closed with error: {}", *error);
+      base::log::debug(kTarget, "connection closed with error: {}", *error);
     } else {
-      log::debug(kTarget, "connection closed normally");
+      base::log::debug(kTarget, "connection closed normally");
     }
     const auto wait = backoff_.link_down(clock_->now());
     tick_timer_.cancel();
@@ -302,7 +302,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     if (wait == Duration::zero() || outgoing_closed()) {
       check();
     } else {
-      log::debug(kTarget, "link ended early, next attempt in {:.1f} s", std::chrono::duration<double>(wait).count());
+      base::log::debug(kTarget, "link ended early, next attempt in {:.1f} s", std::chrono::duration<double>(wait).count());
       back_off(wait);
     }
   }
@@ -379,11 +379,11 @@ WsClientHandles ws_client_start(std::string url, Runtime& runtime, WsClientCallb
 }
 
 void ws_client_send(const WsClientSender& sender, RequestMsg msg) {
-  if (!sender.send(std::move(msg))) panic("must be open");
+  if (!sender.send(std::move(msg))) base::panic("must be open");
 }
 
 void ws_client_publish_active(const FlagSender& active, bool value) {
-  if (!active.publish(value)) panic("must be open");
+  if (!active.publish(value)) base::panic("must be open");
 }
 
 }  // namespace brevisto_common::ws

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
-#include "brevisto_common/debug_print.h"
+#include "base/log.h"
+#include "base/panic.h"
+#include "brevisto_types/debug_print.h"
 #include "brevisto_common/ws/detail/frame_link.h"
 #include "brevisto_common/ws/detail/link_backoff.h"
 #include "brevisto_common/ws/detail/stream.h"
@@ -17,7 +17,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = boost::beast::websocket;
-namespace log = brevisto_common::log;
+namespace log = base::log;
 using namespace std::chrono_literals;
 
 constexpr std::string_view kTarget = "brevisto_common::ws::manual";
@@ -88,7 +88,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       auto cmd = commands_->pop(closed);
       if (!cmd) {
         if (closed) {
-          log::debug(kTarget, "quit from ws connection loop");
+          base::log::debug(kTarget, "quit from ws connection loop");
           end();
         }
         return;
@@ -96,13 +96,13 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       if (auto* c = std::get_if<WsCommand::Connect>(&cmd->value)) {
         take_connect(*c);
       } else {
-        log::debug(kTarget, "drop unexpected request: {}", cmd->debug_string());
+        base::log::debug(kTarget, "drop unexpected request: {}", cmd->debug_string());
       }
     }
   }
 
   void take_connect(const WsCommand::Connect& c) {
-    log::info(kTarget, "ws connect requested...");
+    base::log::info(kTarget, "ws connect requested...");
     detail::Target t;
     t.host = c.host;
     t.port = c.port;
@@ -118,7 +118,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   void pump_connecting() {
     bool closed = false;
     if (auto hint = hints_->pop(closed)) {
-      log::debug(kTarget, "reconnect hint received");
+      base::log::debug(kTarget, "reconnect hint received");
       backoff_.reset();
       enter_connecting();
       return;
@@ -139,12 +139,12 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       } else if (auto* r = std::get_if<WsCommand::Request>(&cmd->value)) {
         waiting_requests_.push_back(std::move(r->message));
       } else {
-        log::info(kTarget, "ws disconnect requested");
+        base::log::info(kTarget, "ws disconnect requested");
         step_timer_.cancel();
         ++attempt_;
         close_link();
         for (const auto& request : waiting_requests_) {
-          log::debug(kTarget, "drop unexpected request: {}",
+          base::log::debug(kTarget, "drop unexpected request: {}",
                      WsCommand{WsCommand::Request{request}}.debug_string());
         }
         waiting_requests_.clear();
@@ -163,7 +163,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       auto cmd = commands_->pop(closed);
       if (!cmd) {
         if (closed) {
-          log::info(kTarget, "terminate ws connection loop");
+          base::log::info(kTarget, "terminate ws connection loop");
           end();
         }
         return;
@@ -171,9 +171,9 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       if (auto* r = std::get_if<WsCommand::Request>(&cmd->value)) {
         send_request(r->message);
       } else if (std::holds_alternative<WsCommand::Connect>(cmd->value)) {
-        log::warn(kTarget, "ignore unexpected ws connect request");
+        base::log::warn(kTarget, "ignore unexpected ws connect request");
       } else {
-        log::info(kTarget, "ws disconnect requested");
+        base::log::info(kTarget, "ws disconnect requested");
         drop(false);
       }
     }
@@ -191,13 +191,13 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     state_ = State::Connecting;
     const std::uint64_t attempt = ++attempt_;
     if (stream_) stream_->abort();
-    log::debug(kTarget, "try ws connection to {}...", url_);
+    base::log::debug(kTarget, "try ws connection to {}...", url_);
     if (target_->tls && !tls_context_) tls_context_ = detail::make_tls_context(options_.extra_ca_pem);
     stream_ = std::make_shared<detail::WsStream>(strand_, target_->tls ? tls_context_ : nullptr);
     auto self = shared_from_this();
     step_timer_.arm(clock_->now() + kConnectTimeout, [self, attempt] {
       if (self->state_ != State::Connecting || self->attempt_ != attempt) return;
-      log::error(kTarget, "ws connection to the server failed: {}", "connection timeout");
+      base::log::error(kTarget, "ws connection to the server failed: {}", "connection timeout");
       self->enter_connecting();
     });
     detail::async_connect_ws(stream_, *target_, [self, attempt](std::string err) {
@@ -220,7 +220,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     auto self = shared_from_this();
     step_timer_.arm(clock_->now() + backoff_.next_delay(), [self, attempt, err = std::move(err)] {
       if (self->state_ != State::Connecting || self->attempt_ != attempt) return;
-      log::error(kTarget, "ws connection to the server failed: {}", err);
+      base::log::error(kTarget, "ws connection to the server failed: {}", err);
       self->enter_connecting();
     });
   }
@@ -228,7 +228,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   void enter_connected() {
     state_ = State::Connected;
     ++link_id_;
-    log::debug(kTarget, "ws connected");
+    base::log::debug(kTarget, "ws connected");
     last_received_ = clock_->now();
     backoff_.link_up(last_received_);
     next_tick_ = last_received_ + kTickPeriod;
@@ -257,9 +257,9 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       self->last_received_ = self->clock_->now();
       if (kind != websocket::frame_type::close) return;
       if (reason.code == websocket::close_code::none) {
-        log::info(kTarget, "close message received (without payload)");
+        base::log::info(kTarget, "close message received (without payload)");
       } else {
-        log::info(kTarget, "close message received: {}, code: {}", std::string(reason.reason.data(), reason.reason.size()),
+        base::log::info(kTarget, "close message received: {}, code: {}", std::string(reason.reason.data(), reason.reason.size()),
                   static_cast<unsigned>(reason.code));
       }
     };
@@ -269,9 +269,9 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
 
   void on_read_failed(beast::error_code ec) {
     if (ec == websocket::error::closed || ec == asio::error::eof) {
-      log::error(kTarget, "ws connection to the server closed normally");
+      base::log::error(kTarget, "ws connection to the server closed normally");
     } else {
-      log::error(kTarget, "ws connection to the server closed with an error: {}", ec.message());
+      base::log::error(kTarget, "ws connection to the server closed with an error: {}", ec.message());
     }
     drop(true);
   }
@@ -283,7 +283,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     if (message) {
       callback_(WsEvent{WsEvent::Message{std::move(*message)}});
     } else {
-      log::error(kTarget, "parsing response failed: {}", undecodable_frame_text(frame, message.error()));
+      base::log::error(kTarget, "parsing response failed: {}", undecodable_frame_text(frame, message.error()));
     }
   }
 
@@ -299,7 +299,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   void on_tick() {
     const auto silence = clock_->now() - last_received_;
     if (silence > kDropAfter) {
-      log::error(kTarget, "ws ping timeout detected");
+      base::log::error(kTarget, "ws ping timeout detected");
       drop(true);
       return;
     }
@@ -311,7 +311,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   // Ends the current link. `by_server`: the link broke or fell silent, and
   // the task connects again by itself; otherwise (Disconnect) it goes idle.
   void drop(bool by_server) {
-    log::debug(kTarget, "ws disconnected");
+    base::log::debug(kTarget, "ws disconnected");
     callback_(WsEvent{WsEvent::Disconnected{}});
     close_link();
     if (by_server) {
@@ -334,7 +334,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   void wait_then_connect(Duration wait) {
     state_ = State::Connecting;
     const std::uint64_t attempt = ++attempt_;
-    log::debug(kTarget, "ws link ended early, next attempt in {:.1f} s",
+    base::log::debug(kTarget, "ws link ended early, next attempt in {:.1f} s",
                std::chrono::duration<double>(wait).count());
     auto self = shared_from_this();
     step_timer_.arm(clock_->now() + wait, [self, attempt] {
@@ -398,14 +398,14 @@ std::string WsCommand::debug_string() const {
         using V = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<V, Connect>) {
           return fmt::format("Connect {{ host: {}, port: {}, use_tls: {}, proxy: {} }}",
-                             brevisto_common::debug_text(v.host), v.port, v.use_tls,
+                             brevisto_types::debug_text(v.host), v.port, v.use_tls,
                              brevisto_types::debug_string(v.proxy));
         } else if constexpr (std::is_same_v<V, Disconnect>) {
           return "Disconnect";
         } else {
           return fmt::format("Request(RequestMessage {{ id: {}, request: {} }})",
-                             brevisto_common::debug_text(v.message.id),
-                             brevisto_common::debug_text(v.message.request));
+                             brevisto_types::debug_text(v.message.id),
+                             brevisto_types::debug_text(v.message.request));
         }
       },
       value);

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 
 namespace brevisto_common::ws {
 namespace {
@@ -43,7 +43,7 @@ WsReqSender ws_req_sender_new(WsCommandSender commands, WsHintSender hints) {
 brevisto_api::RequestId ws_req_send(WsReqSender& sender, brevisto_api::Request request) {
   auto id = next_request_id();
   WsCommand cmd{WsCommand::Request{brevisto_api::RequestMessage{id, std::move(request)}}};
-  if (!sender.commands.send(std::move(cmd))) panic("must be open");
+  if (!sender.commands.send(std::move(cmd))) base::panic("must be open");
   return id;
 }
 
@@ -81,7 +81,7 @@ void ws_req_sender_on_disconnected(WsReqSender& sender) {
   auto pending = std::move(sender.pending);
   sender.pending.clear();
   if (!pending.empty()) {
-    brevisto_common::log::debug(kTarget, "complete {} waiting requests after disconnect", pending.size());
+    base::log::debug(kTarget, "complete {} waiting requests after disconnect", pending.size());
   }
   for (auto& [id, callback] : pending) {
     if (callback) callback(std::unexpected(WsRequestError::disconnected()));

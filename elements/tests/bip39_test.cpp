@@ -12,7 +12,7 @@ namespace bip39 = elements::bip39;
 namespace {
 
 nlohmann::json load_vectors() {
-  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/vectors/copied/libwally-core/bip39_vectors.json");
+  std::ifstream in(std::string(BREVISTO_TEST_DATA_DIR) + "/vectors/copied/libwally-core/bip39_vectors.json");
   return nlohmann::json::parse(in);
 }
 

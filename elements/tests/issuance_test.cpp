@@ -31,7 +31,7 @@ TEST(Issuance, ReferenceEntropyAssetAndTokenIds) {
 }
 
 TEST(Issuance, EveryRegistryAssetDerivesFromItsPrevoutAndContract) {
-  const std::string path = std::string(BREVISTO_SHARED_DIR) + "/registry/liquid_assets.json";
+  const std::string path = std::string(BREVISTO_SOURCE_DIR) + "/kivro_registry/data/liquid_assets.json";
   std::ifstream in(path);
   ASSERT_TRUE(in) << path;
   const auto registry = nlohmann::json::parse(in);

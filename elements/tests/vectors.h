@@ -13,7 +13,7 @@
 namespace elements::testing {
 
 inline nlohmann::json load_vectors(const std::string& relative) {
-  const std::string path = std::string(BREVISTO_SHARED_DIR) + "/vectors/" + relative;
+  const std::string path = std::string(BREVISTO_TEST_DATA_DIR) + "/vectors/" + relative;
   std::ifstream in(path);
   if (!in) {
     ADD_FAILURE() << "cannot open " << path;

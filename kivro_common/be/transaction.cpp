@@ -1,7 +1,7 @@
 #include "kivro_common/be/transaction.h"
 
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 #include "elements/address.h"
 #include "elements/script.h"
 
@@ -128,7 +128,7 @@ bool BETransaction::output_is_confidential(std::size_t index) const {
 
 std::optional<std::string> BETransaction::output_address(std::size_t index, const NetworkId& network) const {
   BREVISTO_ASSERT(index < output_count());
-  if (chain_of(network) != chain()) brevisto_common::panic("Invalid BETransaction and NetworkId combination");
+  if (chain_of(network) != chain()) base::panic("Invalid BETransaction and NetworkId combination");
   const auto& script = script_bytes(index);
   if (chain() == Chain::Bitcoin) return bitcoin_address(script, bitcoin_network(network.net));
   auto address = elements::address_from_script(script, liquid_params(network.net));
@@ -205,18 +205,18 @@ Balances BETransaction::my_balances(const KnownTransactions& known, const Unblin
   const auto& tx = std::get<elements::Transaction>(tx_);
   const auto id = tx.txid();
   const std::string id_hex = elements::hex_encode_reversed(id);
-  brevisto_common::log::trace(kTarget, "tx_id: {} my_balances elements all_unblinded.len(): {}", id_hex, unblinded.size());
+  base::log::trace(kTarget, "tx_id: {} my_balances elements all_unblinded.len(): {}", id_hex, unblinded.size());
   for (const auto& in : tx.inputs) {
     auto it = unblinded.find(in.prevout);
     if (it == unblinded.end()) continue;
-    brevisto_common::log::trace(kTarget, "tx_id: {} unblinded previous output {}:{} {}", id_hex,
+    base::log::trace(kTarget, "tx_id: {} unblinded previous output {}:{} {}", id_hex,
                                 elements::hex_encode_reversed(in.prevout.txid), in.prevout.index, it->second.value);
     out[it->second.asset] -= static_cast<std::int64_t>(it->second.value);
   }
   for (std::size_t i = 0; i < tx.outputs.size(); ++i) {
     auto it = unblinded.find(elements::OutPoint{id, static_cast<std::uint32_t>(i)});
     if (it == unblinded.end()) continue;
-    brevisto_common::log::trace(kTarget, "tx_id: {} unblinded output {}:{} {}", id_hex, id_hex, i, it->second.value);
+    base::log::trace(kTarget, "tx_id: {} unblinded output {}:{} {}", id_hex, id_hex, i, it->second.value);
     out[it->second.asset] += static_cast<std::int64_t>(it->second.value);
   }
   return out;

@@ -12,7 +12,7 @@ namespace kivro_common::be {
 namespace {
 
 nlohmann::json chain_file(const char* name) {
-  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/chain/" + name);
+  std::ifstream in(std::string(BREVISTO_TEST_DATA_DIR) + "/chain/" + name);
   return nlohmann::json::parse(in);
 }
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <thread>
 
-#include "brevisto_common/base/fs.h"
+#include "base/fs.h"
 #include "kivro_registry/builtin.h"
 #include "kivro_registry/cache.h"
 #include "kivro_registry/registry.h"
@@ -62,15 +62,15 @@ class DownloadTest : public ::testing::Test {
   std::expected<RegistrySource, RegistryError> refresh(const RefreshAssetsParams& p) { return registry_->refresh_assets(p); }
 
   LastModified last_modified() {
-    auto raw = brevisto_common::read_file(dir_.path() / "liquid" / "last-modified");
+    auto raw = base::read_file(dir_.path() / "liquid" / "last-modified");
     return *decode_last_modified(elements::as_bytes(*raw));
   }
   AssetsMap stored_assets() {
-    auto raw = brevisto_common::read_file(dir_.path() / "liquid" / "assets");
+    auto raw = base::read_file(dir_.path() / "liquid" / "assets");
     return *decode_assets(*decode_cbor(elements::as_bytes(*raw)));
   }
   IconsMap stored_icons() {
-    auto raw = brevisto_common::read_file(dir_.path() / "liquid" / "icons");
+    auto raw = base::read_file(dir_.path() / "liquid" / "icons");
     return *decode_icons(*decode_cbor(elements::as_bytes(*raw)));
   }
   Cache cache_of(const elements::ExtendedKey& key) {
@@ -102,10 +102,10 @@ TEST_F(DownloadTest, ConditionalDownloadsPerKind) {
   EXPECT_TRUE(log_.has("downloaded 1 assets"));
 
   // Unchanged on the service: 304 for both, nothing written.
-  const auto before = *brevisto_common::read_file(dir_.path() / "liquid" / "assets");
+  const auto before = *base::read_file(dir_.path() / "liquid" / "assets");
   EXPECT_EQ(refresh(params()), RegistrySource::NotModified);
   EXPECT_EQ(server_->if_modified_since(Document::Icons).back(), "Tue, 02 Jan 2024 00:00:00 GMT");
-  EXPECT_EQ(*brevisto_common::read_file(dir_.path() / "liquid" / "assets"), before);
+  EXPECT_EQ(*base::read_file(dir_.path() / "liquid" / "assets"), before);
   EXPECT_TRUE(log_.has("local assets are up to date"));
 
   // Icons alone: the assets document is not asked for; no Last-Modified
@@ -188,7 +188,7 @@ TEST_F(DownloadTest, UndecodableStoreAsksForTheWholeDocument) {
 TEST_F(DownloadTest, FailuresKeepTheStore) {
   serve(doc_of({{kUsdtId, kUsdtJson}}), "A1", "{}", "I1");
   ASSERT_EQ(refresh(params()), RegistrySource::Downloaded);
-  const auto assets_before = *brevisto_common::read_file(dir_.path() / "liquid" / "assets");
+  const auto assets_before = *base::read_file(dir_.path() / "liquid" / "assets");
   const LastModified lm_before = last_modified();
 
   using K = RegistryError::Kind;
@@ -221,7 +221,7 @@ TEST_F(DownloadTest, FailuresKeepTheStore) {
     ASSERT_FALSE(r) << c.what;
     EXPECT_EQ(r.error().kind, c.kind) << c.what;
     EXPECT_NE(r.error().text().find(c.text_part), std::string::npos) << c.what << ": " << r.error().text();
-    EXPECT_EQ(*brevisto_common::read_file(dir_.path() / "liquid" / "assets"), assets_before) << c.what;
+    EXPECT_EQ(*base::read_file(dir_.path() / "liquid" / "assets"), assets_before) << c.what;
     EXPECT_EQ(last_modified().assets, lm_before.assets) << c.what;
   }
 }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "brevisto_common/base/fs.h"
+#include "base/fs.h"
 #include "kivro_registry/asset_entry.h"
 #include "kivro_registry/builtin.h"
 #include "kivro_registry/error.h"
@@ -197,7 +197,7 @@ TEST(Verify, ContractCommitsToIdAndFields) {
 
 TEST(Builtin, EveryRecordReadsAndProvesItsId) {
   // The source files, read by an independent JSON reader.
-  auto source = brevisto_common::read_file(std::string(BREVISTO_SHARED_DIR) + "/registry/liquid_assets.json");
+  auto source = base::read_file(std::string(BREVISTO_SOURCE_DIR) + "/kivro_registry/data/liquid_assets.json");
   ASSERT_TRUE(source);
   const auto reference = nlohmann::json::parse(*source);
   EXPECT_EQ(builtin_assets_text(ElementsNetwork::Liquid), *source);

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "brevisto_common/base/fs.h"
+#include "base/fs.h"
 #include "elements/hash.h"
 #include "kivro_common/util.h"
 #include "kivro_registry/builtin.h"
@@ -43,7 +43,7 @@ class RegistryTest : public ::testing::Test {
 
   // Puts `assets` (and no icons) into the stored liquid documents.
   void store_assets(const AssetsMap& assets) {
-    ASSERT_TRUE(brevisto_common::write_file_atomic(file(ElementsNetwork::Liquid, "assets"), encode_assets(assets)));
+    ASSERT_TRUE(base::write_file_atomic(file(ElementsNetwork::Liquid, "assets"), encode_assets(assets)));
   }
 
   TempDir dir_;
@@ -56,10 +56,10 @@ TEST_F(RegistryTest, SetUpCreatesTheStoreFromTheBuiltInData) {
     for (const char* name : {"assets", "icons", "last-modified"}) EXPECT_TRUE(fs::exists(file(n, name))) << name;
   }
   EXPECT_TRUE(fs::is_directory(dir_.path() / "cached"));
-  auto stored = brevisto_common::read_file(file(ElementsNetwork::Liquid, "assets"));
+  auto stored = base::read_file(file(ElementsNetwork::Liquid, "assets"));
   auto decoded = decode_assets(*decode_cbor(elements::as_bytes(*stored)));
   EXPECT_EQ(*decoded, builtin_assets(ElementsNetwork::Liquid));
-  auto lm = brevisto_common::read_file(file(ElementsNetwork::Liquid, "last-modified"));
+  auto lm = base::read_file(file(ElementsNetwork::Liquid, "last-modified"));
   EXPECT_EQ(*decode_last_modified(elements::as_bytes(*lm)), LastModified{});
 
   // A directory that cannot be made is an I/O error.
@@ -70,7 +70,7 @@ TEST_F(RegistryTest, SetUpCreatesTheStoreFromTheBuiltInData) {
   // A second set-up over the same directory keeps what is there.
   store_assets({});
   ASSERT_TRUE(Registry::open(dir_.path()));
-  EXPECT_EQ(*brevisto_common::read_file(file(ElementsNetwork::Liquid, "assets")), encode_assets({}));
+  EXPECT_EQ(*base::read_file(file(ElementsNetwork::Liquid, "assets")), encode_assets({}));
 }
 
 TEST_F(RegistryTest, QueryShapes) {
@@ -149,9 +149,9 @@ TEST_F(RegistryTest, DamagedDocumentIsRebuiltAndDownloadsAgain) {
   // The icons document stays as it was; the last-modified text of assets is
   // reset, that of icons kept.
   const auto lm_path = file(ElementsNetwork::Liquid, "last-modified");
-  ASSERT_TRUE(brevisto_common::write_file_atomic(lm_path, encode_last_modified({"Mon, 01 Jan 2024", "Tue, 02 Jan 2024"})));
+  ASSERT_TRUE(base::write_file_atomic(lm_path, encode_last_modified({"Mon, 01 Jan 2024", "Tue, 02 Jan 2024"})));
   IconsMap stored_icons{{id(kUsdtId), kTinyPng}};
-  ASSERT_TRUE(brevisto_common::write_file_atomic(file(ElementsNetwork::Liquid, "icons"), encode_icons(stored_icons)));
+  ASSERT_TRUE(base::write_file_atomic(file(ElementsNetwork::Liquid, "icons"), encode_icons(stored_icons)));
   std::ofstream(file(ElementsNetwork::Liquid, "assets"), std::ios::trunc).close();  // zero bytes
 
   auto by_id = query();
@@ -161,11 +161,11 @@ TEST_F(RegistryTest, DamagedDocumentIsRebuiltAndDownloadsAgain) {
   EXPECT_EQ(r.assets.size(), 1u);
   EXPECT_EQ(r.icons.at(id(kUsdtId)), builtin_icon(ElementsNetwork::Liquid, id(kUsdtId)));
 
-  auto stored = brevisto_common::read_file(file(ElementsNetwork::Liquid, "assets"));
+  auto stored = base::read_file(file(ElementsNetwork::Liquid, "assets"));
   EXPECT_EQ(*decode_assets(*decode_cbor(elements::as_bytes(*stored))), builtin_assets(ElementsNetwork::Liquid));
-  auto lm = decode_last_modified(elements::as_bytes(*brevisto_common::read_file(lm_path)));
+  auto lm = decode_last_modified(elements::as_bytes(*base::read_file(lm_path)));
   EXPECT_EQ(*lm, (LastModified{"", "Tue, 02 Jan 2024"}));
-  auto icons_now = brevisto_common::read_file(file(ElementsNetwork::Liquid, "icons"));
+  auto icons_now = base::read_file(file(ElementsNetwork::Liquid, "icons"));
   EXPECT_EQ(*icons_now, encode_icons(stored_icons));
 
   log_.clear();
@@ -244,7 +244,7 @@ TEST_F(RegistryTest, CacheLookupResolvesOnceAndRemembersMissingIds) {
   const auto path = cache_file(key);
   ASSERT_TRUE(fs::exists(path));
   EXPECT_EQ(path.filename().string(), elements::hex_encode(elements::sha256(elements::as_bytes(key.to_string()))));
-  auto raw = brevisto_common::read_file(path);
+  auto raw = base::read_file(path);
   auto plain = kivro_common::aead_decrypt_prefixed(elements::Bytes(raw->begin(), raw->end()),
                                                    *kivro_common::registry_cache_key(key));
   ASSERT_TRUE(plain);
@@ -280,7 +280,7 @@ TEST_F(RegistryTest, UnreadableOrForeignCacheStartsAgainEmpty) {
   q.xpub = b;
   get(q);
   EXPECT_NE(cache_file(a), cache_file(b));
-  const auto file_a = *brevisto_common::read_file(cache_file(a));
+  const auto file_a = *base::read_file(cache_file(a));
 
   struct Damage {
     const char* what;
@@ -291,16 +291,16 @@ TEST_F(RegistryTest, UnreadableOrForeignCacheStartsAgainEmpty) {
   const Damage damages[] = {
       {"cut to 5 bytes", file_a.substr(0, 5)},
       {"one flipped byte", flipped},
-      {"the other wallet's file", *brevisto_common::read_file(cache_file(b))},
+      {"the other wallet's file", *base::read_file(cache_file(b))},
   };
   for (const auto& d : damages) {
-    ASSERT_TRUE(brevisto_common::write_file_atomic(cache_file(a), d.bytes));
+    ASSERT_TRUE(base::write_file_atomic(cache_file(a), d.bytes));
     log_.clear();
     q.xpub = a;
     auto r = get(q);
     EXPECT_TRUE(log_.has("couldn't deserialize cached file due to ")) << d.what;
     EXPECT_EQ(r.source, RegistrySource::LocalRegistry) << d.what;  // resolved again
-    auto again = brevisto_common::read_file(cache_file(a));
+    auto again = base::read_file(cache_file(a));
     EXPECT_TRUE(kivro_common::aead_decrypt_prefixed(elements::Bytes(again->begin(), again->end()),
                                                     *kivro_common::registry_cache_key(a)))
         << d.what;
@@ -319,7 +319,7 @@ TEST_F(RegistryTest, CachedRecordsThatDoNotVerifyAreNotShown) {
                                                     *kivro_common::registry_cache_key(key));
   std::string bytes(sealed->nonce.begin(), sealed->nonce.end());
   bytes.append(sealed->sealed.begin(), sealed->sealed.end());
-  ASSERT_TRUE(brevisto_common::write_file_atomic(cache_file(key), bytes));
+  ASSERT_TRUE(base::write_file_atomic(cache_file(key), bytes));
   auto reopened = Registry::open(dir_.path());  // lists the file at set-up
   ASSERT_TRUE(reopened);
 

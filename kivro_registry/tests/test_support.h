@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 #include "elements/bip32.h"
 #include "elements/hash.h"
 #include "elements/issuance.h"
@@ -69,17 +69,17 @@ inline std::string to_json_text(const AssetEntry& e) { return write_json(entry_t
 inline constexpr const char* kTinyPng =
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
 
-class CaptureLogger : public brevisto_common::log::Logger {
+class CaptureLogger : public base::log::Logger {
  public:
-  CaptureLogger() { previous_ = brevisto_common::log::set_logger(this); }
-  ~CaptureLogger() override { brevisto_common::log::set_logger(previous_); }
-  bool enabled(brevisto_common::log::Level, std::string_view) const override { return true; }
-  void write(brevisto_common::log::Level level, std::string_view target, std::string_view message) override {
+  CaptureLogger() { previous_ = base::log::set_logger(this); }
+  ~CaptureLogger() override { base::log::set_logger(previous_); }
+  bool enabled(base::log::Level, std::string_view) const override { return true; }
+  void write(base::log::Level level, std::string_view target, std::string_view message) override {
     std::lock_guard<std::mutex> lock(mutex_);
-    lines_.push_back(std::string(brevisto_common::log::level_name(level)) + " " + std::string(target) + ": " +
+    lines_.push_back(std::string(base::log::level_name(level)) + " " + std::string(target) + ": " +
                      std::string(message));
   }
-  brevisto_common::log::Level max_level() const override { return brevisto_common::log::Level::Trace; }
+  base::log::Level max_level() const override { return base::log::Level::Trace; }
   bool has(std::string_view part) const {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& l : lines_) {
@@ -93,7 +93,7 @@ class CaptureLogger : public brevisto_common::log::Logger {
   }
 
  private:
-  brevisto_common::log::Logger* previous_ = nullptr;
+  base::log::Logger* previous_ = nullptr;
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
 };

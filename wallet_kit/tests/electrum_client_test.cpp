@@ -18,7 +18,7 @@ using brevisto_testing::electrum::Fault;
 using brevisto_testing::electrum::Server;
 using json = nlohmann::json;
 
-const std::string kChainDir = std::string(BREVISTO_SHARED_DIR) + "/chain";
+const std::string kChainDir = std::string(BREVISTO_TEST_DATA_DIR) + "/chain";
 
 const Chain& fixture_chain() {
   static const Chain chain = [] {

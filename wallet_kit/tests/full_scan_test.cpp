@@ -11,7 +11,7 @@ namespace wallet_kit {
 namespace {
 
 using json = nlohmann::json;
-const std::string kChainDir = std::string(BREVISTO_SHARED_DIR) + "/chain";
+const std::string kChainDir = std::string(BREVISTO_TEST_DATA_DIR) + "/chain";
 
 json read_json(const std::string& name) {
   std::ifstream in(kChainDir + "/" + name);

@@ -17,7 +17,7 @@
 namespace wallet_kit::test {
 
 using json = nlohmann::json;
-inline const std::string kChainDir = std::string(BREVISTO_SHARED_DIR) + "/chain";
+inline const std::string kChainDir = std::string(BREVISTO_TEST_DATA_DIR) + "/chain";
 
 inline json read_chain_json(const std::string& name) {
   std::ifstream in(kChainDir + "/" + name);

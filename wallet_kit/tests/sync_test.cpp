@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "brevisto_common/base/fs.h"
+#include "base/fs.h"
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/fixture.h"
 #include "testing/electrum/socks5_relay.h"
@@ -259,7 +259,7 @@ TEST(WalletSync, HostileOrFailingServersGiveErrorsAndLeaveTheStoreAlone) {
       Syncer syncer(*client);
       sync(syncer, w);
     }
-    const auto store = brevisto_common::read_file(g.dir / "store" / "wallet.store");
+    const auto store = base::read_file(g.dir / "store" / "wallet.store");
     ASSERT_TRUE(store);
     const auto balance = w.balance();
 
@@ -271,7 +271,7 @@ TEST(WalletSync, HostileOrFailingServersGiveErrorsAndLeaveTheStoreAlone) {
     ASSERT_FALSE(u);
     EXPECT_EQ(u.error().kind, c.kind) << u.error().text();
     EXPECT_EQ(w.balance(), balance);
-    EXPECT_EQ(brevisto_common::read_file(g.dir / "store" / "wallet.store"), store);
+    EXPECT_EQ(base::read_file(g.dir / "store" / "wallet.store"), store);
   }
 }
 
@@ -286,7 +286,7 @@ TEST(WalletSync, DamagedOrForeignStoreIsRefusedAndRebuiltByAScan) {
     Syncer syncer(*client);
     sync(syncer, w);
   }
-  const auto good = brevisto_common::read_file(file);
+  const auto good = base::read_file(file);
   ASSERT_TRUE(good);
   std::string flipped = *good;
   flipped[flipped.size() / 2] ^= 0x01;
@@ -299,14 +299,14 @@ TEST(WalletSync, DamagedOrForeignStoreIsRefusedAndRebuiltByAScan) {
     auto u = full_scan(*client, *other);
     ASSERT_TRUE(u && *u);
     ASSERT_TRUE(other->apply_update(std::move(**u)));
-    foreign = *brevisto_common::read_file(g.dir / "other" / "wallet.store");
+    foreign = *base::read_file(g.dir / "other" / "wallet.store");
   }
   const std::pair<const char*, std::string> damaged[] = {
       {"flipped byte", flipped}, {"truncated", good->substr(0, good->size() / 3)},
       {"empty", ""}, {"foreign", foreign}};
   for (const auto& [name, bytes] : damaged) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(brevisto_common::write_file_atomic(file, bytes));
+    ASSERT_TRUE(base::write_file_atomic(file, bytes));
     auto w = Wallet::create(g.network, g.descriptor, store_dir);
     ASSERT_FALSE(w);
     EXPECT_EQ(w.error().kind, WalletErrorKind::Store);

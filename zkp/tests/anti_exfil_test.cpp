@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "elements/encoding.h"
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 #include "zkp/tests/vectors.h"
 
 namespace zkp {
@@ -23,10 +23,10 @@ Bytes32 fill(std::uint8_t v) {
 
 Bytes33 pubkey_of(const Bytes32& secret) {
   secp256k1_pubkey pk;
-  EXPECT_TRUE(secp256k1_ec_pubkey_create(elements::secp_context(), &pk, secret.data()));
+  EXPECT_TRUE(secp256k1_ec_pubkey_create(base::secp_context(), &pk, secret.data()));
   Bytes33 out;
   std::size_t len = out.size();
-  secp256k1_ec_pubkey_serialize(elements::secp_context(), out.data(), &len, &pk, SECP256K1_EC_COMPRESSED);
+  secp256k1_ec_pubkey_serialize(base::secp_context(), out.data(), &len, &pk, SECP256K1_EC_COMPRESSED);
   return out;
 }
 
@@ -100,10 +100,10 @@ TEST(AntiExfil, RefusesAnswersThatDoNotMatch) {
   // which a signer could grind to leak bits) is valid ECDSA but commits to
   // nothing.
   secp256k1_ecdsa_signature plain;
-  ASSERT_TRUE(secp256k1_ecdsa_sign(elements::secp_context(), &plain, e.msg.data(), e.key.data(),
+  ASSERT_TRUE(secp256k1_ecdsa_sign(base::secp_context(), &plain, e.msg.data(), e.key.data(),
                                    nullptr, nullptr));
   Bytes64 plain_bytes;
-  secp256k1_ecdsa_signature_serialize_compact(elements::secp_context(), plain_bytes.data(), &plain);
+  secp256k1_ecdsa_signature_serialize_compact(base::secp_context(), plain_bytes.data(), &plain);
   EXPECT_EQ(verify(plain_bytes, e.msg, e.pubkey, e.entropy, e.commitment).error(), Error::mismatch);
 
   Bytes32 other_entropy = e.entropy;
@@ -121,10 +121,10 @@ TEST(AntiExfil, RefusesAnswersThatDoNotMatch) {
 
   // The high-S twin of a valid signature is refused.
   secp256k1_ecdsa_signature sig;
-  ASSERT_TRUE(secp256k1_ecdsa_signature_parse_compact(elements::secp_context(), &sig, e.sig.data()));
+  ASSERT_TRUE(secp256k1_ecdsa_signature_parse_compact(base::secp_context(), &sig, e.sig.data()));
   Bytes32 s;
   std::memcpy(s.data(), e.sig.data() + 32, 32);
-  ASSERT_TRUE(secp256k1_ec_seckey_negate(elements::secp_context(), s.data()));
+  ASSERT_TRUE(secp256k1_ec_seckey_negate(base::secp_context(), s.data()));
   Bytes64 high = e.sig;
   std::memcpy(high.data() + 32, s.data(), 32);
   EXPECT_EQ(verify(high, e.msg, e.pubkey, e.entropy, e.commitment).error(), Error::signature_invalid);

@@ -14,7 +14,7 @@
 namespace zkp::testing {
 
 inline nlohmann::json load_vectors(const std::string& name) {
-  std::ifstream in(std::string(BREVISTO_SHARED_DIR) + "/vectors/" + name);
+  std::ifstream in(std::string(BREVISTO_TEST_DATA_DIR) + "/vectors/" + name);
   EXPECT_TRUE(in) << "missing vector file " << name;
   if (!in) return nlohmann::json::array();
   return nlohmann::json::parse(in);

@@ -1,6 +1,6 @@
 #include "app/common/utils/build_config.h"
 
-#include "brevisto_common/base/panic.h"
+#include "base/panic.h"
 
 namespace app::common::utils {
 

@@ -2,14 +2,14 @@
 
 #include "app/common/utils/build_config.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace app::providers::wallet {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 namespace {
 constexpr std::string_view kTarget = "app::providers::wallet";
 }

@@ -4,13 +4,13 @@
 
 #include "app/common/utils/build_config.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <QByteArray>
 
 namespace app::providers::wallet {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 namespace {
 constexpr std::string_view kTarget = "app::providers::wallet::dispatch";
 constexpr auto kInvalidSendResult = "invalid send result message";

@@ -2,14 +2,14 @@
 // settings pages and deletion.
 #include "app/providers/wallet/brevisto_wallet.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <algorithm>
 #include <random>
 
 namespace app::providers::wallet {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 namespace {
 constexpr std::string_view kTarget = "app::providers::wallet::flows";
 }

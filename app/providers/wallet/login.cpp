@@ -1,11 +1,11 @@
 // Login, unlock, the authentication gate, logout and the app-state resets.
 #include "app/providers/wallet/brevisto_wallet.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 namespace app::providers::wallet {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 namespace {
 constexpr std::string_view kTarget = "app::providers::wallet::login";
 }

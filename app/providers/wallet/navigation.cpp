@@ -1,13 +1,13 @@
 // Back navigation by page status, and the wallet requests of the screens.
 #include "app/providers/wallet/brevisto_wallet.h"
 
-#include "brevisto_common/base/log.h"
+#include "base/log.h"
 
 #include <QMetaObject>
 
 namespace app::providers::wallet {
 
-namespace log = brevisto_common::log;
+namespace log = base::log;
 namespace {
 constexpr std::string_view kTarget = "app::providers::wallet::navigation";
 

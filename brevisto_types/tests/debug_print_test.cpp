@@ -1,4 +1,4 @@
-#include "brevisto_common/debug_print.h"
+#include "brevisto_types/debug_print.h"
 
 #include <map>
 #include <optional>
@@ -11,9 +11,9 @@
 
 namespace {
 
-using brevisto_common::bounded_debug_text;
-using brevisto_common::debug_text;
-using brevisto_common::DebugFormatter;
+using brevisto_types::bounded_debug_text;
+using brevisto_types::debug_text;
+using brevisto_types::DebugFormatter;
 
 struct Point {
   int x;
@@ -85,7 +85,7 @@ TEST(BoundedDebugText, BudgetEdges) {
 
 TEST(BoundedDebugText, WriterRefusesEveryPieceOnceSpent) {
   std::string out;
-  brevisto_common::BoundedWriter w(out, 3);
+  brevisto_types::BoundedWriter w(out, 3);
   EXPECT_TRUE(w.write(""));
   EXPECT_TRUE(w.write("ab"));
   EXPECT_FALSE(w.write_char(U'\u00e9'));  // two bytes, one left: dropped whole

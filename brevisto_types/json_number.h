@@ -7,8 +7,8 @@
 
 #include <string>
 
-namespace brevisto_common {
+namespace brevisto_types {
 
 void write_json_double(std::string& out, double value);
 
-}  // namespace brevisto_common
+}  // namespace brevisto_types

@@ -7,7 +7,7 @@
 #include <source_location>
 #include <string_view>
 
-namespace brevisto_common {
+namespace base {
 
 [[noreturn]] void panic(std::string_view message,
                         std::source_location where = std::source_location::current());
@@ -19,8 +19,8 @@ void install_panic_handler();
 // The description written after "panic: ": "<file>:<line>:<column>: <message>".
 std::string panic_description(std::string_view message, const std::source_location& where);
 
-}  // namespace brevisto_common
+}  // namespace base
 
 // Checks a logic invariant; the stop text is "assertion failed: <expression>".
 #define BREVISTO_ASSERT(cond) \
-  ((cond) ? static_cast<void>(0) : ::brevisto_common::panic("assertion failed: " #cond))
+  ((cond) ? static_cast<void>(0) : ::base::panic("assertion failed: " #cond))

@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-namespace brevisto_common::log {
+namespace base::log {
 
 enum class Level : std::uint8_t { Error = 1, Warn = 2, Info = 3, Debug = 4, Trace = 5 };
 
@@ -63,4 +63,4 @@ void trace(std::string_view target, fmt::format_string<Args...> f, Args&&... arg
   line(Level::Trace, target, f, std::forward<Args>(args)...);
 }
 
-}  // namespace brevisto_common::log
+}  // namespace base::log

@@ -1,10 +1,10 @@
-#include "brevisto_common/base/fs.h"
+#include "base/fs.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace brevisto_common {
+namespace base {
 
 namespace {
 std::error_code last_error() { return {errno, std::generic_category()}; }
@@ -74,4 +74,4 @@ std::expected<std::string, std::error_code> read_file(const std::filesystem::pat
   return out;
 }
 
-}  // namespace brevisto_common
+}  // namespace base

@@ -9,9 +9,9 @@
 // double quotes with escapes; reals as `1.0`, `0.1`, `1e-7`.
 //
 // A type takes part by one of (first match wins):
-//   - a free function `void debug_fmt(brevisto_common::DebugFormatter&, const T&)`
+//   - a free function `void debug_fmt(brevisto_types::DebugFormatter&, const T&)`
 //     found by argument-dependent lookup;
-//   - a member `void debug_fmt(brevisto_common::DebugFormatter&) const`;
+//   - a member `void debug_fmt(brevisto_types::DebugFormatter&) const`;
 //   - a member `std::string debug_string() const` (written as one piece).
 
 #include <array>
@@ -25,7 +25,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace brevisto_common {
+namespace brevisto_types {
 
 // Receives the pieces of a debug text. write() returning false stops the formatter.
 class DebugSink {
@@ -291,4 +291,4 @@ std::string bounded_debug_text(const T& value, std::size_t max_len) {
   return out;
 }
 
-}  // namespace brevisto_common
+}  // namespace brevisto_types

@@ -1,4 +1,4 @@
-#include "elements/secp_context.h"
+#include "base/secp_context.h"
 
 #include <openssl/rand.h>
 
@@ -7,7 +7,7 @@
 
 #include "elements/hash.h"
 
-namespace elements {
+namespace base {
 
 const secp256k1_context* secp_context() {
   static const secp256k1_context* ctx = [] {
@@ -26,4 +26,4 @@ const secp256k1_context* secp_context() {
   return ctx;
 }
 
-}  // namespace elements
+}  // namespace base

@@ -5,8 +5,8 @@
 
 #include <secp256k1.h>
 
-namespace elements {
+namespace base {
 
 const secp256k1_context* secp_context();
 
-}  // namespace elements
+}  // namespace base

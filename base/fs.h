@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace brevisto_common {
+namespace base {
 
 // The temporary file is created afresh (a stale one of an earlier failed
 // write is removed first) with `mode`, readable and writable by the owner
@@ -24,4 +24,4 @@ std::expected<void, std::error_code> write_file_atomic(const std::filesystem::pa
 // The whole file; errc::no_such_file_or_directory when it is missing.
 std::expected<std::string, std::error_code> read_file(const std::filesystem::path& path);
 
-}  // namespace brevisto_common
+}  // namespace base

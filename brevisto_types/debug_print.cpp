@@ -1,10 +1,10 @@
-#include "brevisto_common/debug_print.h"
+#include "brevisto_types/debug_print.h"
 
 #include <fmt/format.h>
 
 #include "brevisto_types/decimal.h"
 
-namespace brevisto_common {
+namespace brevisto_types {
 
 namespace {
 
@@ -150,4 +150,4 @@ std::string unsigned_text(unsigned long long v) { return fmt::format("{}", v); }
 std::string real_text(double v) { return brevisto_types::debug_f64(v); }
 }  // namespace debug_detail
 
-}  // namespace brevisto_common
+}  // namespace brevisto_types

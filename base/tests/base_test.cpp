@@ -1,5 +1,5 @@
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 
 #include <mutex>
 #include <stdexcept>
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bl = brevisto_common::log;
+namespace bl = base::log;
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(Log, NothingIsWrittenWithoutALoggerAndFilterIsRespected) {
 
 TEST(PanicDeathTest, WritesTheMessageAndAborts) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(brevisto_common::panic("must not fail"), "panic: .*base_test.cpp:[0-9]+:[0-9]+: must not fail");
+  EXPECT_DEATH(base::panic("must not fail"), "panic: .*base_test.cpp:[0-9]+:[0-9]+: must not fail");
   int client = 0;
   EXPECT_DEATH(BREVISTO_ASSERT(client != 0), "panic: .*assertion failed: client != 0");
 }
@@ -54,7 +54,7 @@ TEST(PanicDeathTest, UncaughtExceptionGoesThroughThePanicHandler) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(
       {
-        brevisto_common::install_panic_handler();
+        base::install_panic_handler();
         std::thread([] { throw std::runtime_error("boom"); }).join();
       },
       "panic: .*uncaught exception: boom");

@@ -1,4 +1,4 @@
-#include "brevisto_common/json_number.h"
+#include "brevisto_types/json_number.h"
 
 #include <array>
 #include <charconv>
@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-namespace brevisto_common {
+namespace brevisto_types {
 
 // Shortest digits that read back as the same double, placed by the size of
 // the decimal exponent: plain up to 16 digits before the point and down to
@@ -62,4 +62,4 @@ void write_json_double(std::string& out, double value) {
   }
 }
 
-}  // namespace brevisto_common
+}  // namespace brevisto_types

@@ -1,5 +1,5 @@
-#include "brevisto_common/base/log.h"
-#include "brevisto_common/base/panic.h"
+#include "base/log.h"
+#include "base/panic.h"
 
 #include <atomic>
 #include <cstdio>
@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-namespace brevisto_common {
+namespace base {
 
 namespace log {
 namespace {
@@ -77,4 +77,4 @@ namespace {
 
 void install_panic_handler() { std::set_terminate(on_terminate); }
 
-}  // namespace brevisto_common
+}  // namespace base
