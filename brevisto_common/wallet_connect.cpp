@@ -9,6 +9,7 @@
 #include "base/panic.h"
 #include "brevisto_types/debug_print.h"
 #include "brevisto_common/random_id.h"
+#include "brevisto_common/ws/frame_log.h"
 #include "elements/encoding.h"
 #include "base/secp_context.h"
 
@@ -113,7 +114,8 @@ void on_login(WalletConnectState& s, Effects& out, wc::LoginResp resp) {
 void on_message(WalletConnectState& s, Effects& out, std::string_view text) {
   auto frame = wc::read_from(text);
   if (!frame) {
-    base::log::error(kLogTarget, "invalid server response: {}", frame.error().text());
+    // Relay frames carry session data: the reason only, without its values.
+    base::log::error(kLogTarget, "invalid server response: {}", ws::scrubbed_read_error(frame.error()));
     return;
   }
   if (auto* e = std::get_if<wc::FromError>(&frame->value)) {

@@ -28,6 +28,22 @@ class ClientTest : public ::testing::Test {
     ConnectionOptions options{clock_, brevisto_testing::test_cert().cert_pem};
     handles_ = ws_client_start(url, runtime_, [this](WsClientEvent e) { events_.push(std::move(e)); }, options);
   }
+  // Waits for the back-off timer after a link ended, checks that it is
+  // (1 ± 30 %) × `current` and that no attempt went out before it, and runs
+  // it out. Returns the wait.
+  double run_out_backoff(double current, std::size_t handshakes_so_far, RelayServer& relay) {
+    auto d = testing::wait_timer_within(*clock_, 29s);
+    EXPECT_TRUE(d.has_value());
+    if (!d) return 0;
+    const double s = std::chrono::duration<double>(*d).count();
+    EXPECT_GE(s, 0.7 * current - 1e-6);
+    EXPECT_LE(s, 1.3 * current + 1e-6);
+    // The server counts a handshake a moment after the client sees it.
+    EXPECT_TRUE(relay.server().wait_handshakes(handshakes_so_far));
+    EXPECT_EQ(relay.server().handshakes(), handshakes_so_far);
+    clock_->advance(*d);
+    return s;
+  }
   int next_code(std::chrono::milliseconds timeout = 10s) {
     last_ = events_.next(timeout);
     return last_ ? last_->code() : -1;
@@ -69,6 +85,7 @@ TEST_F(ClientTest, InactiveFlagHoldsBackConnectingAndActiveSendsACheckPing) {
   ws_client_publish_active(handles_.active, false);
   relay.server().drop();
   ASSERT_EQ(next_code(), kDisconnected);
+  run_out_backoff(1.0, 1, relay);  // a short link
   // No attempt while the flag is false.
   EXPECT_EQ(next_code(200ms), -1);
   EXPECT_EQ(relay.server().tcp_accepted(), 1u);
@@ -99,7 +116,8 @@ TEST_F(ClientTest, UnansweredCheckPingEndsTheLinkAfterFourteenWholeSeconds) {
   clock_->advance(1s);   // the tick at 15 s: age 15 > 14
   ASSERT_EQ(next_code(), kDisconnected);
   EXPECT_TRUE(logger_.wait_for("connection closed with error: reconnect ping timeout"));
-  ASSERT_EQ(next_code(), kConnected);  // at once
+  run_out_backoff(1.0, 1, relay);  // the link lasted 15 s
+  ASSERT_EQ(next_code(), kConnected);
 }
 
 TEST_F(ClientTest, SilentServerIsPingedAfterSixtySecondsAndDroppedAfterNinety) {
@@ -114,10 +132,10 @@ TEST_F(ClientTest, SilentServerIsPingedAfterSixtySecondsAndDroppedAfterNinety) {
   clock_->advance(1s);   // tick 105
   ASSERT_EQ(next_code(), kDisconnected);
   EXPECT_TRUE(logger_.wait_for("connection closed with error: ping timeout"));
-  ASSERT_EQ(next_code(), kConnected);
+  ASSERT_EQ(next_code(), kConnected);  // at once: the link lasted 105 s
 }
 
-TEST_F(ClientTest, BinaryAndCloseFramesEndTheLinkAndItReconnectsAtOnce) {
+TEST_F(ClientTest, BinaryAndCloseFramesEndTheLinkAndItReconnects) {
   RelayServer relay;
   start(relay.url());
   ASSERT_EQ(next_code(), kConnected);
@@ -125,18 +143,48 @@ TEST_F(ClientTest, BinaryAndCloseFramesEndTheLinkAndItReconnectsAtOnce) {
   relay.server().send_binary("\x01\x02");
   ASSERT_EQ(next_code(), kDisconnected);
   EXPECT_TRUE(logger_.wait_for("connection closed with error: unexpected binary message received"));
+  run_out_backoff(1.0, 1, relay);
   ASSERT_EQ(next_code(), kConnected);
   ASSERT_TRUE(relay.server().wait_handshakes(2));
-  // From now on the server closes each link at once; it is reconnected at
-  // once each time, with no back-off.
-  relay.server().set_accept_mode(AcceptMode::CloseAtOnce);
   relay.server().send_close(4000, "bye");
   ASSERT_EQ(next_code(), kDisconnected);
   EXPECT_TRUE(logger_.wait_for(R"(close frame received: Some(CloseFrame { code: 4000, reason: "bye" }))"));
-  for (int i = 0; i < 3; ++i) {
+  EXPECT_EQ(logger_.count("connection failed: "), 0u);
+}
+
+// A relay that accepts the handshake and closes at once is retried at the
+// back-off's pace; only a link that stayed up past 60 s starts it over.
+TEST_F(ClientTest, RelayThatClosesAtOnceIsRetriedAtTheBackOffsPace) {
+  RelayServer relay;
+  relay.server().set_accept_mode(AcceptMode::CloseAtOnce);
+  start(relay.url());
+  double current = 1.0;
+  for (std::size_t i = 1; i <= 5; ++i) {
+    SCOPED_TRACE(i);
     ASSERT_EQ(next_code(), kConnected);
     ASSERT_EQ(next_code(), kDisconnected);
+    // The next link stays up.
+    if (i == 5) relay.server().set_accept_mode(AcceptMode::Accept);
+    current = std::min(15.0, 2.0 * run_out_backoff(current, i, relay));
   }
+  // A link of 45 s is still short: the series goes on.
+  ASSERT_EQ(next_code(), kConnected);
+  ASSERT_TRUE(relay.server().wait_handshakes(6));
+  clock_->advance(45s);
+  relay.server().drop();
+  ASSERT_EQ(next_code(), kDisconnected);
+  current = std::min(15.0, 2.0 * run_out_backoff(current, 6, relay));
+  // A link of 61 s: the next attempt goes out at once, and the next short
+  // link waits the first delay again.
+  ASSERT_EQ(next_code(), kConnected);
+  ASSERT_TRUE(relay.server().wait_handshakes(7));
+  clock_->advance(61s);
+  relay.server().set_accept_mode(AcceptMode::CloseAtOnce);
+  relay.server().drop();
+  ASSERT_EQ(next_code(), kDisconnected);
+  ASSERT_EQ(next_code(), kConnected);
+  ASSERT_EQ(next_code(), kDisconnected);
+  run_out_backoff(1.0, 8, relay);
   EXPECT_EQ(logger_.count("connection failed: "), 0u);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "brevisto_common/tests/ws_test_support.h"
+#include "brevisto_common/ws/frame_log.h"
 #include "brevisto_common/ws/req_sender.h"
 #include "testing/electrum/socks5_relay.h"
 #include "testing/net/ports.h"
@@ -40,6 +41,22 @@ class ManualTest : public ::testing::Test {
   int next_kind(std::chrono::milliseconds timeout = 10s) {
     last_ = events_.next(timeout);
     return last_ ? static_cast<int>(last_->value.index()) : -1;
+  }
+  // Waits for the back-off timer after a link ended, checks that it is
+  // (1 ± 30 %) × `current` and that no attempt went out before it, and runs
+  // it out. Returns the wait.
+  double run_out_backoff(double current, std::size_t handshakes_so_far, TradingServer& server) {
+    auto d = testing::wait_timer_within(*clock_, 29s);
+    EXPECT_TRUE(d.has_value());
+    if (!d) return 0;
+    const double s = std::chrono::duration<double>(*d).count();
+    EXPECT_GE(s, 0.7 * current - 1e-6);
+    EXPECT_LE(s, 1.3 * current + 1e-6);
+    // The server counts a handshake a moment after the client sees it.
+    EXPECT_TRUE(server.server().wait_handshakes(handshakes_so_far));
+    EXPECT_EQ(server.server().handshakes(), handshakes_so_far);
+    clock_->advance(*d);
+    return s;
   }
   void send_request(brevisto_api::RequestId id) {
     ASSERT_TRUE(handles_.commands.send(
@@ -129,12 +146,68 @@ TEST_F(ManualTest, NotificationsFlowAndBadFramesAreDropped) {
   EXPECT_TRUE(std::holds_alternative<brevisto_api::Notification>(
       std::get<WsEvent::Message>(last_->value).message.value));
   EXPECT_EQ(logger_.count("parsing response failed: "), 2u);
-  EXPECT_EQ(logger_.count("parsing response failed: ") > 0 && logger_.count("not json") > 0, true);
+  EXPECT_EQ(logger_.count("not json"), 0u);
   // Still the same link.
   server.push_response("null", R"({"Ping":null})");
   ASSERT_EQ(next_kind(), kMessage);
   EXPECT_EQ(ws.handshakes(), 1u);
   EXPECT_EQ(ws.open_connections(), 1u);
+}
+
+// Frames carry cookies and device keys: one that does not decode is logged
+// by its length, the decoder's reason and its opening keys, never its values.
+TEST_F(ManualTest, UndecodableFramesNeverReachTheLogWithTheirValues) {
+  const std::string cookie = "cookie-7f3a9c55e1";
+  const std::string device_key = "918273645546372819";
+  const std::vector<std::string> frames = {
+      // decodes up to a trailing element
+      R"({"Response":[{"Int":1},{"Ok":{"LoginClient":{"cookie":")" + cookie + R"("}}},1]})",
+      // the value itself is what fails ("invalid type: string ...")
+      R"({"Response":[{"Int":")" + cookie + R"("},{"Ok":{"Ping":null}}]})",
+      R"({"Response":[{"Int":1},{"Ok":{"RegisterDevice":{"device_key":)" + device_key + "}}}]})",
+      // an unknown variant name in a value's place
+      R"({"Response":[{"Int":1},{"Ok":")" + cookie + R"("}]})",
+      // not JSON at all
+      cookie + " and more",
+      // broken JSON after the value
+      R"({"Response":[{"Int":1},{"Ok":{"LoginClient":{"cookie":")" + cookie + R"(",}}}]})",
+  };
+  TradingServer server;
+  start();
+  connect(server.port());
+  ASSERT_EQ(next_kind(), kConnected);
+  ASSERT_TRUE(server.server().wait_handshakes(1));
+  for (const auto& f : frames) server.server().send_text(f);
+  server.push_notification(kOrderRemoved);
+  ASSERT_EQ(next_kind(), kMessage);  // after every bad frame
+  EXPECT_EQ(logger_.count("parsing response failed: "), frames.size());
+  EXPECT_EQ(logger_.count(cookie), 0u);
+  EXPECT_EQ(logger_.count(device_key), 0u);
+  EXPECT_EQ(logger_.count(std::to_string(frames[0].size()) + R"( bytes, starting {"Response":[{"Int":)"), 1u);
+  EXPECT_EQ(logger_.count(R"(invalid type: string, expected i64 at line 1 column )"), 1u);
+  EXPECT_EQ(logger_.count(": " + std::to_string(frames[4].size()) + " bytes"), 1u);
+  EXPECT_EQ(logger_.count(R"(unknown variant, expected one of `)"), 1u);
+}
+
+TEST(FrameLogTest, PrefixStopsBeforeTheFirstValue) {
+  struct Case {
+    std::string frame;
+    std::string prefix;
+  };
+  for (const auto& c : std::vector<Case>{
+           {R"({"Response":[{"Int":1}]})", R"({"Response":[{"Int":)"},
+           {R"( { "Notification" : {"X":null}})", R"( { "Notification" : {"X":)"},
+           {R"(["secret",1])", "["},
+           {R"({"a":"b"})", R"({"a":)"},
+           {"{\"a\nb\":1}", "{"},            // a key with a line break is not kept
+           {"{\"k\\\"x\":1}", "{"},         // nor one with an escape
+           {"plain text", ""},
+           {"{\n\"a\":1}", R"({ "a":)"},    // line breaks become spaces
+           {"{\"" + std::string(70, 'k') + "\":1}", "{"},  // the whole prefix stays short
+       }) {
+    SCOPED_TRACE(c.frame);
+    EXPECT_EQ(frame_prefix_before_values(c.frame), c.prefix);
+  }
 }
 
 TEST_F(ManualTest, QuietServerIsPingedAndSilentOneDroppedThenReconnected) {
@@ -253,7 +326,9 @@ TEST_F(ManualTest, ServerDropWithoutOwnerComesBackAndHintsDoNotPileUp) {
   ASSERT_EQ(next_kind(), kMessage);
   server.server().drop();
   ASSERT_EQ(next_kind(), kDisconnected);
-  // Nobody sends Connect: the connection comes back by itself.
+  // Nobody sends Connect: the connection comes back by itself, after the
+  // back-off (the link was short).
+  run_out_backoff(1.0, 1, server);
   ASSERT_EQ(next_kind(), kConnected);
   EXPECT_EQ(logger_.count("reconnect hint received"), 0u);
   EXPECT_TRUE(server.server().wait_handshakes(2));
@@ -269,7 +344,45 @@ TEST_F(ManualTest, CloseFrameIsLoggedAndTheEndOfTheStreamDropsTheLink) {
   ASSERT_EQ(next_kind(), kDisconnected);
   EXPECT_EQ(logger_.count("close message received: going away, code: 4001"), 1u);
   EXPECT_EQ(logger_.count("ws connection to the server closed normally"), 1u);
+  run_out_backoff(1.0, 1, server);
   ASSERT_EQ(next_kind(), kConnected);
+}
+
+// A server that accepts the handshake and closes at once is retried at the
+// back-off's pace; a link that stayed up starts the series over.
+TEST_F(ManualTest, ServerThatClosesAtOnceIsRetriedAtTheBackOffsPace) {
+  TradingServer server;
+  server.server().set_accept_mode(AcceptMode::CloseAtOnce);
+  start();
+  connect(server.port());
+  double current = 1.0;
+  for (std::size_t i = 1; i <= 5; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(next_kind(), kConnected);
+    ASSERT_EQ(next_kind(), kDisconnected);
+    current = std::min(15.0, 2.0 * run_out_backoff(current, i, server));
+  }
+  // A hint cuts the wait short and starts the series over.
+  ASSERT_EQ(next_kind(), kConnected);
+  ASSERT_EQ(next_kind(), kDisconnected);
+  ASSERT_TRUE(testing::wait_timer_within(*clock_, 29s).has_value());
+  ASSERT_TRUE(handles_.hints.send(WsHint{}));
+  ASSERT_EQ(next_kind(), kConnected);
+  ASSERT_EQ(next_kind(), kDisconnected);
+  // The next link stays up past 30 s: its end is followed by an attempt at
+  // once, and the next short link waits the first delay again.
+  server.server().set_accept_mode(AcceptMode::Accept);
+  run_out_backoff(1.0, 7, server);
+  ASSERT_EQ(next_kind(), kConnected);
+  ASSERT_TRUE(server.server().wait_handshakes(8));
+  clock_->advance(31s);
+  server.server().set_accept_mode(AcceptMode::CloseAtOnce);
+  server.server().drop();
+  ASSERT_EQ(next_kind(), kDisconnected);
+  ASSERT_EQ(next_kind(), kConnected);
+  ASSERT_EQ(next_kind(), kDisconnected);
+  run_out_backoff(1.0, 9, server);
+  EXPECT_EQ(logger_.count("ws connection to the server failed"), 0u);
 }
 
 TEST_F(ManualTest, ClosedHintChannelEndsAConnectAttempt) {

@@ -6,9 +6,9 @@
 #include "base/log.h"
 #include "base/panic.h"
 #include "brevisto_common/ws/detail/frame_link.h"
+#include "brevisto_common/ws/detail/link_backoff.h"
 #include "brevisto_common/ws/detail/stream.h"
 #include "brevisto_common/ws/detail/task.h"
-#include "brevisto_types/retry_delay.h"
 
 namespace brevisto_common::ws {
 namespace {
@@ -24,7 +24,10 @@ constexpr auto kConnectTimeout = 30s;
 constexpr auto kTickPeriod = 15s;
 constexpr auto kPingAfter = 60s;
 constexpr auto kDropAfter = 90s;
-constexpr auto kKeepBackoffUnder = 60s;
+// Only a link that stayed up longer than this starts the back-off over; after
+// a shorter one the next attempt waits, so a relay that closes every link at
+// once is not reconnected in a tight loop.
+constexpr auto kStableLink = 60s;
 constexpr std::int64_t kCheckPingMaxSeconds = 14;
 
 class ClientTask : public std::enable_shared_from_this<ClientTask> {
@@ -182,8 +185,11 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     if (stream_) stream_->abort();
     stream_.reset();
     base::log::debug(kTarget, "connection failed: {}, url: {}", err, url_);
+    back_off(backoff_.next_delay());
+  }
+
+  void back_off(Duration delay) {
     state_ = State::BackingOff;
-    const auto delay = std::chrono::duration_cast<Duration>(retry_.next_delay());
     auto self = shared_from_this();
     step_timer_.arm(clock_->now() + delay, [self] {
       if (self->state_ == State::BackingOff) self->check();
@@ -194,7 +200,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     step_timer_.cancel();
     state_ = State::Connected;
     ++link_id_;
-    link_started_ = clock_->now();
+    backoff_.link_up(clock_->now());
     base::log::debug(kTarget, "connected to {}", url_);
     last_received_ = clock_->now();
     check_ping_sent_.reset();
@@ -286,13 +292,19 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     } else {
       base::log::debug(kTarget, "connection closed normally");
     }
-    if (clock_->now() - link_started_ > kKeepBackoffUnder) retry_.reset();
+    const auto wait = backoff_.link_down(clock_->now());
     tick_timer_.cancel();
     ++link_id_;
     close_frames();
     state_ = State::Checking;
     callback_(WsClientEvent{WsClientEvent::Disconnected{}});
-    check();
+    // A dropped sender ends the task now, not after the wait.
+    if (wait == Duration::zero() || outgoing_closed()) {
+      check();
+    } else {
+      base::log::debug(kTarget, "link ended early, next attempt in {:.1f} s", std::chrono::duration<double>(wait).count());
+      back_off(wait);
+    }
   }
 
   void close_frames() {
@@ -330,12 +342,11 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
   std::shared_ptr<asio::ssl::context> tls_context_;
 
   State state_ = State::Checking;
-  brevisto_types::RetryDelay retry_;
+  detail::LinkBackoff backoff_{kStableLink};
   std::uint64_t seen_flag_ = 0;
   std::uint64_t attempt_ = 0;
   std::uint64_t link_id_ = 0;
   std::shared_ptr<detail::WsStream> stream_;
-  Instant link_started_{};
   Instant last_received_{};
   Instant next_tick_{};
   std::optional<Instant> check_ping_sent_;

@@ -1,9 +1,11 @@
 #pragma once
 // A WebSocket client for one fixed URL that keeps itself connected: it
 // connects whenever its active flag allows, reconnects by itself whenever the
-// link ends, pings a quiet server and checks the link with a short ping test
-// when the flag turns true. Text only: outgoing messages become text frames,
-// incoming text frames go to the owner unparsed. Always a direct connection.
+// link ends (at once after a link that lasted over 60 s, otherwise after the
+// growing back-off of failed attempts), pings a quiet server and checks the
+// link with a short ping test when the flag turns true. Text only: outgoing
+// messages become text frames, incoming text frames go to the owner
+// unparsed. Always a direct connection.
 // Log target "brevisto_common::ws_client".
 
 #include <expected>

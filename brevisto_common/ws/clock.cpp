@@ -25,12 +25,16 @@ class SystemClock final : public Clock {
     {
       std::lock_guard lock(mutex_);
       id = next_id_++;
-      timers_[id] = timer;
+      timers_[id] = Entry{timer, std::move(fire)};
     }
-    timer->async_wait([this, id, fire = std::move(fire)](const boost::system::error_code& ec) {
+    timer->async_wait([this, id](const boost::system::error_code& ec) {
+      std::function<void()> fire;
       {
         std::lock_guard lock(mutex_);
-        timers_.erase(id);
+        auto it = timers_.find(id);
+        if (it == timers_.end()) return;  // cancelled
+        fire = std::move(it->second.fire);
+        timers_.erase(it);
       }
       if (!ec) fire();
     });
@@ -39,11 +43,17 @@ class SystemClock final : public Clock {
 
   void cancel(std::uint64_t id) override {
     std::shared_ptr<boost::asio::steady_timer> timer;
+    // The handler is dropped here, by the caller, not later on the clock's
+    // thread: what it holds (a task, its strand) may belong to a runtime
+    // that is gone by the time the clock's thread gets to it.
+    std::function<void()> fire;
     {
       std::lock_guard lock(mutex_);
       auto it = timers_.find(id);
       if (it == timers_.end()) return;
-      timer = it->second;
+      timer = std::move(it->second.timer);
+      fire = std::move(it->second.fire);
+      timers_.erase(it);
     }
     // Timers are touched only on the clock's own thread.
     boost::asio::post(io_, [timer] { timer->cancel(); });
@@ -54,7 +64,11 @@ class SystemClock final : public Clock {
   boost::asio::executor_work_guard<boost::asio::io_context::executor_type> guard_;
   std::mutex mutex_;
   std::uint64_t next_id_ = 1;
-  std::unordered_map<std::uint64_t, std::shared_ptr<boost::asio::steady_timer>> timers_;
+  struct Entry {
+    std::shared_ptr<boost::asio::steady_timer> timer;
+    std::function<void()> fire;
+  };
+  std::unordered_map<std::uint64_t, Entry> timers_;
   std::thread thread_;
 };
 

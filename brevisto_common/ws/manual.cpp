@@ -6,9 +6,10 @@
 #include "base/panic.h"
 #include "brevisto_types/debug_print.h"
 #include "brevisto_common/ws/detail/frame_link.h"
+#include "brevisto_common/ws/detail/link_backoff.h"
 #include "brevisto_common/ws/detail/stream.h"
 #include "brevisto_common/ws/detail/task.h"
-#include "brevisto_types/retry_delay.h"
+#include "brevisto_common/ws/frame_log.h"
 
 namespace brevisto_common::ws {
 namespace {
@@ -24,13 +25,10 @@ constexpr auto kConnectTimeout = 30s;
 constexpr auto kTickPeriod = 30s;
 constexpr auto kPingAfter = 30s;
 constexpr auto kDropAfter = 90s;
-// A frame that does not read is logged with at most this much of its text.
-constexpr std::size_t kLoggedFrameMax = 4096;
-
-std::string logged_frame(std::string_view text) {
-  if (text.size() <= kLoggedFrameMax) return std::string(text);
-  return fmt::format("{}... ({} bytes)", text.substr(0, kLoggedFrameMax), text.size());
-}
+// A link that the server ends sooner than this does not start the back-off
+// over: the next attempt waits, so a server that closes every link at once
+// is not reconnected in a tight loop.
+constexpr auto kStableLink = 30s;
 
 class ManualTask : public std::enable_shared_from_this<ManualTask> {
  public:
@@ -113,7 +111,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     t.proxy = c.proxy;
     url_ = ws_server_url(c.host, c.port, c.use_tls, options_.path);
     target_ = std::move(t);
-    retry_ = brevisto_types::RetryDelay{};
+    backoff_.reset();
     enter_connecting();
   }
 
@@ -121,7 +119,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     bool closed = false;
     if (auto hint = hints_->pop(closed)) {
       base::log::debug(kTarget, "reconnect hint received");
-      retry_.reset();
+      backoff_.reset();
       enter_connecting();
       return;
     }
@@ -194,7 +192,6 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     const std::uint64_t attempt = ++attempt_;
     if (stream_) stream_->abort();
     base::log::debug(kTarget, "try ws connection to {}...", url_);
-    delay_ = retry_.next_delay();
     if (target_->tls && !tls_context_) tls_context_ = detail::make_tls_context(options_.extra_ca_pem);
     stream_ = std::make_shared<detail::WsStream>(strand_, target_->tls ? tls_context_ : nullptr);
     auto self = shared_from_this();
@@ -221,21 +218,19 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     // The attempt's delay is waited out before the failure is reported and
     // the next attempt starts; a hint still cuts it short.
     auto self = shared_from_this();
-    step_timer_.arm(clock_->now() + std::chrono::duration_cast<Duration>(delay_),
-                    [self, attempt, err = std::move(err)] {
-                      if (self->state_ != State::Connecting || self->attempt_ != attempt) return;
-                      base::log::error(kTarget, "ws connection to the server failed: {}", err);
-                      self->enter_connecting();
-                    });
+    step_timer_.arm(clock_->now() + backoff_.next_delay(), [self, attempt, err = std::move(err)] {
+      if (self->state_ != State::Connecting || self->attempt_ != attempt) return;
+      base::log::error(kTarget, "ws connection to the server failed: {}", err);
+      self->enter_connecting();
+    });
   }
 
   void enter_connected() {
     state_ = State::Connected;
     ++link_id_;
     base::log::debug(kTarget, "ws connected");
-    // A link that came up starts the next failure series from the beginning.
-    retry_.reset();
     last_received_ = clock_->now();
+    backoff_.link_up(last_received_);
     next_tick_ = last_received_ + kTickPeriod;
     arm_tick();
     open_frames();
@@ -288,7 +283,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     if (message) {
       callback_(WsEvent{WsEvent::Message{std::move(*message)}});
     } else {
-      base::log::error(kTarget, "parsing response failed: {}: {}", message.error().text(), logged_frame(frame));
+      base::log::error(kTarget, "parsing response failed: {}", undecodable_frame_text(frame, message.error()));
     }
   }
 
@@ -320,13 +315,32 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     callback_(WsEvent{WsEvent::Disconnected{}});
     close_link();
     if (by_server) {
-      enter_connecting();
+      const auto wait = backoff_.link_down(clock_->now());
+      if (wait == Duration::zero()) {
+        enter_connecting();
+      } else {
+        wait_then_connect(wait);
+      }
     } else {
       target_.reset();
       url_.clear();
       state_ = State::Idle;
       waker_->wake();
     }
+  }
+
+  // A short-lived link: the next attempt waits the back-off. Hints and
+  // commands are read meanwhile as during any attempt's wait.
+  void wait_then_connect(Duration wait) {
+    state_ = State::Connecting;
+    const std::uint64_t attempt = ++attempt_;
+    base::log::debug(kTarget, "ws link ended early, next attempt in {:.1f} s",
+               std::chrono::duration<double>(wait).count());
+    auto self = shared_from_this();
+    step_timer_.arm(clock_->now() + wait, [self, attempt] {
+      if (self->state_ == State::Connecting && self->attempt_ == attempt) self->enter_connecting();
+    });
+    waker_->wake();
   }
 
   void close_link() {
@@ -366,8 +380,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   State state_ = State::Idle;
   std::optional<detail::Target> target_;
   std::string url_;
-  brevisto_types::RetryDelay retry_;
-  std::chrono::nanoseconds delay_{0};
+  detail::LinkBackoff backoff_{kStableLink};
   std::uint64_t attempt_ = 0;
   std::uint64_t link_id_ = 0;
   std::shared_ptr<detail::WsStream> stream_;

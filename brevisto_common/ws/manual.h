@@ -2,9 +2,11 @@
 // The WebSocket link to the trading server, driven by commands: it connects
 // only on Connect, sends each Request as one text frame, hands every reply and
 // notification to its owner's callback, pings a quiet server and drops a
-// silent one. After a drop it goes idle until the next Connect; while a
-// connect attempt fails it retries with a growing back-off that a reconnect
-// hint cuts short. Log target "brevisto_common::ws::manual".
+// silent one. Disconnect makes it idle until the next Connect; a link that
+// the server ends or that falls silent connects again by itself. Failed
+// attempts, and links that ended within 30 s, are followed by a growing
+// back-off that a reconnect hint cuts short. Log target
+// "brevisto_common::ws::manual".
 
 #include <cstdint>
 #include <functional>

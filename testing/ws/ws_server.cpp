@@ -252,7 +252,11 @@ struct Session : std::enable_shared_from_this<Session> {
 };
 
 void WsServer::Impl::do_accept() {
-  auto self = shared_from_this();
+  // The pending accept lives in this object's own io_context, so it holds the
+  // server by a plain pointer: a shared one would keep the server alive from
+  // inside itself. Handlers run only on the server's thread, which stop()
+  // joins before the server goes.
+  Impl* self = this;
   acceptor.async_accept([self](beast::error_code ec, tcp::socket socket) {
     if (ec) return;
     AcceptMode mode;
@@ -264,7 +268,7 @@ void WsServer::Impl::do_accept() {
       self->held.push_back(std::make_shared<beast::tcp_stream>(std::move(socket)));
     } else {
       auto s = std::make_shared<Session>();
-      s->server = self;
+      s->server = self->weak_from_this();
       if (self->tls_ctx) {
         s->ws = std::make_unique<TlsWs>(beast::tcp_stream(std::move(socket)), *self->tls_ctx);
       } else {

@@ -26,9 +26,8 @@ TEST(RangeProof, SigningVectorsAreByteExact) {
     auto proof = rangeproof_sign(u64(c["min_value"]), *commit, vbf, b32(c["nonce"]), c["exp"].get<int>(),
                                  c["min_bits"].get<int>(), value, message, extra, *gen);
     ASSERT_EQ(proof.has_value(), c["sign_ok"].get<bool>());
-    if (c["max_size_for_value_and_min_bits"].is_number()) {
-      EXPECT_EQ(rangeproof_max_size(value, c["min_bits"].get<int>()),
-                c["max_size_for_value_and_min_bits"].get<std::size_t>());
+    if (auto it = c.find("max_size_for_value_and_min_bits"); it != c.end() && it->is_number()) {
+      EXPECT_EQ(rangeproof_max_size(value, c["min_bits"].get<int>()), it->get<std::size_t>());
     }
     if (!proof) continue;
     EXPECT_EQ(hexv(*proof), c["proof"]);
