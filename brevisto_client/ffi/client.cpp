@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include <boost/asio/ssl/context.hpp>
 #include <openssl/crypto.h>
 #include <openssl/provider.h>
 #include <openssl/ssl.h>
@@ -87,7 +88,15 @@ void install_tls_provider() {
   // Keeps OpenSSL's default provider loaded for the whole process, under
   // every TLS client of the library.
   static std::once_flag once;
-  std::call_once(once, [] { (void)OSSL_PROVIDER_load(nullptr, "default"); });
+  std::call_once(once, [] {
+    (void)OSSL_PROVIDER_load(nullptr, "default");
+    // Worker threads are never joined, so one may still set up a TLS link
+    // while the process exits. This context is never destroyed: it holds
+    // Asio's OpenSSL set-up, which would otherwise go with the static
+    // destructors under such a thread.
+    static auto* pinned = new boost::asio::ssl::context(boost::asio::ssl::context::tls_client);
+    (void)pinned;
+  });
 }
 
 void stop_previous_worker(worker::WorkerSender previous) {

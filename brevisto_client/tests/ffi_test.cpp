@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -31,7 +32,8 @@ using brevisto_client::testing::CaptureLogger;
 struct FakeWorker {
   explicit FakeWorker(std::function<void(worker::Background&)> on_background) {
     auto [tx, rx] = brevisto_common::channel<worker::WorkerMessage>();
-    record = new ffi::ClientRecord{tx, brevisto_types::Env::Prod};  // never freed, like the real ones
+    owned_ = std::make_unique<ffi::ClientRecord>(ffi::ClientRecord{tx, brevisto_types::Env::Prod});
+    record = owned_.get();
     thread = std::thread([rx = std::move(rx), on_background]() mutable {
       while (auto msg = rx.recv()) {
         if (auto* bg = std::get_if<worker::Background>(&*msg)) on_background(*bg);
@@ -43,6 +45,9 @@ struct FakeWorker {
     (void)record->sender.send(worker::Quit{});
     thread.join();
   }
+  // Freed after the thread is joined: unlike a real one, nothing can reach
+  // this record once the test is over.
+  std::unique_ptr<ffi::ClientRecord> owned_;
   ffi::ClientRecord* record;
   std::thread thread;
 };
