@@ -28,21 +28,8 @@ class ClientTest : public ::testing::Test {
     ConnectionOptions options{clock_, brevisto_testing::test_cert().cert_pem};
     handles_ = ws_client_start(url, runtime_, [this](WsClientEvent e) { events_.push(std::move(e)); }, options);
   }
-  // Waits for the back-off timer after a link ended, checks that it is
-  // (1 ± 30 %) × `current` and that no attempt went out before it, and runs
-  // it out. Returns the wait.
   double run_out_backoff(double current, std::size_t handshakes_so_far, RelayServer& relay) {
-    auto d = testing::wait_timer_within(*clock_, 29s);
-    EXPECT_TRUE(d.has_value());
-    if (!d) return 0;
-    const double s = std::chrono::duration<double>(*d).count();
-    EXPECT_GE(s, 0.7 * current - 1e-6);
-    EXPECT_LE(s, 1.3 * current + 1e-6);
-    // The server counts a handshake a moment after the client sees it.
-    EXPECT_TRUE(relay.server().wait_handshakes(handshakes_so_far));
-    EXPECT_EQ(relay.server().handshakes(), handshakes_so_far);
-    clock_->advance(*d);
-    return s;
+    return testing::run_out_backoff(*clock_, relay.server(), current, handshakes_so_far);
   }
   int next_code(std::chrono::milliseconds timeout = 10s) {
     last_ = events_.next(timeout);

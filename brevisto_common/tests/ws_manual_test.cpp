@@ -42,21 +42,8 @@ class ManualTest : public ::testing::Test {
     last_ = events_.next(timeout);
     return last_ ? static_cast<int>(last_->value.index()) : -1;
   }
-  // Waits for the back-off timer after a link ended, checks that it is
-  // (1 ± 30 %) × `current` and that no attempt went out before it, and runs
-  // it out. Returns the wait.
   double run_out_backoff(double current, std::size_t handshakes_so_far, TradingServer& server) {
-    auto d = testing::wait_timer_within(*clock_, 29s);
-    EXPECT_TRUE(d.has_value());
-    if (!d) return 0;
-    const double s = std::chrono::duration<double>(*d).count();
-    EXPECT_GE(s, 0.7 * current - 1e-6);
-    EXPECT_LE(s, 1.3 * current + 1e-6);
-    // The server counts a handshake a moment after the client sees it.
-    EXPECT_TRUE(server.server().wait_handshakes(handshakes_so_far));
-    EXPECT_EQ(server.server().handshakes(), handshakes_so_far);
-    clock_->advance(*d);
-    return s;
+    return testing::run_out_backoff(*clock_, server.server(), current, handshakes_so_far);
   }
   void send_request(brevisto_api::RequestId id) {
     ASSERT_TRUE(handles_.commands.send(

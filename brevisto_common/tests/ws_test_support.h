@@ -11,8 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/log.h"
 #include "brevisto_common/ws/clock.h"
+#include "testing/ws/ws_server.h"
 
 namespace brevisto_common::ws::testing {
 
@@ -92,6 +95,25 @@ inline std::optional<Duration> wait_timer_within(const ManualClock& clock, Durat
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return std::nullopt;
+}
+
+// Waits for the back-off timer after a link ended, checks that it is
+// (1 ± 30 %) × `current` and that no attempt reached `server` before it, and
+// runs it out. Returns the wait in seconds.
+inline double run_out_backoff(ManualClock& clock, brevisto_testing::ws::WsServer& server, double current,
+                              std::size_t handshakes_so_far) {
+  using namespace std::chrono_literals;
+  auto d = wait_timer_within(clock, 29s);
+  EXPECT_TRUE(d.has_value());
+  if (!d) return 0;
+  const double s = std::chrono::duration<double>(*d).count();
+  EXPECT_GE(s, 0.7 * current - 1e-6);
+  EXPECT_LE(s, 1.3 * current + 1e-6);
+  // The server counts a handshake a moment after the client sees it.
+  EXPECT_TRUE(server.wait_handshakes(handshakes_so_far));
+  EXPECT_EQ(server.handshakes(), handshakes_so_far);
+  clock.advance(*d);
+  return s;
 }
 
 }  // namespace brevisto_common::ws::testing
