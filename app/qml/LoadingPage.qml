@@ -22,6 +22,9 @@ FocusScope {
             anchors.horizontalCenter: parent.horizontalCenter
             running: App.startError === ""
             visible: running
+            // The Basic style draws the dots in the palette's dark colour,
+            // which vanishes on the dark background.
+            palette.dark: Theme.accent
         }
         Label {
             objectName: "startError"
