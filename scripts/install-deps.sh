@@ -26,6 +26,8 @@ packages=(
   libgl1-mesa-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # constant-time check of the zkp signer (memcheck)
+  valgrind
 )
 
 need=()
