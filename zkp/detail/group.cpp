@@ -143,7 +143,7 @@ Ge ge_from_gej(const Gej& a) {
     r.infinity = false;
     return r;
   }
-  Fe zi = fe_inv(a.z);
+  Fe zi = fe_inv_var(a.z);
   Fe zi2 = fe_sqr(zi);
   r.x = fe_mul(a.x, zi2);
   r.y = fe_mul(a.y, fe_mul(zi2, zi));
@@ -182,7 +182,7 @@ void ge_from_gej_batch(std::span<const Gej> in, std::span<Ge> out) {
     prefix[i] = acc;
     if (!in[i].infinity) acc = fe_mul(acc, in[i].z);
   }
-  Fe inv = fe_inv(acc);
+  Fe inv = fe_inv_var(acc);
   for (std::size_t i = n; i-- > 0;) {
     if (in[i].infinity) {
       out[i] = Ge{};
