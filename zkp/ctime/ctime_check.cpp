@@ -1,5 +1,6 @@
 // Runs the range-proof signer and the Pedersen commitment with the secret
-// amount and blinding factor marked undefined for valgrind's memcheck. Any
+// amount and blinding factor marked undefined for valgrind's memcheck, and
+// the surjection-proof generator with the asset blinding factors undefined. Any
 // branch or memory index on them (or on anything computed from them that the
 // code has not declared public) is reported as a use of uninitialised data,
 // and the run fails. Registered in CTest as zkp_constant_time, under
@@ -13,6 +14,7 @@
 
 #include "zkp/generator.h"
 #include "zkp/rangeproof.h"
+#include "zkp/surjection.h"
 
 namespace {
 
@@ -83,6 +85,27 @@ void commit_case(std::uint64_t v, std::uint8_t seed, const Generator& gen) {
   check(c.has_value() && c->bytes() == expected.bytes(), "pedersen_commit");
 }
 
+void surjection_case(std::size_t n) {
+  std::vector<Bytes32> tags, abfs;
+  std::vector<Generator> gens;
+  for (std::size_t i = 0; i < n; ++i) {
+    tags.push_back(filled(static_cast<std::uint8_t>(10 + i)));
+    abfs.push_back(filled(static_cast<std::uint8_t>(100 + i)));
+    gens.push_back(*generator_generate_blinded(tags.back(), abfs.back()));
+  }
+  const Bytes32 out_abf_public = filled(200);
+  const Generator out_gen = *generator_generate_blinded(tags[1], out_abf_public);
+  const SurjectionInit init = *surjectionproof_initialize(tags, n, tags[1], 100, filled(9));
+  Bytes32 in_abf = abfs[init.input_index], out_abf = out_abf_public;
+  secret(in_abf);
+  secret(out_abf);
+  SurjectionProof proof = init.proof;
+  auto made = surjectionproof_generate(proof, gens, out_gen, init.input_index, in_abf, out_abf);
+  public_(made);
+  VALGRIND_MAKE_MEM_DEFINED(proof.data.data(), proof.data.size());
+  check(made.has_value() && surjectionproof_verify(proof, gens, out_gen), "surjectionproof_generate");
+}
+
 }  // namespace
 
 int main() {
@@ -101,6 +124,7 @@ int main() {
   for (const Case& c : cases) sign_case(c, gen);
   commit_case(0, 5, gen);
   commit_case(123456789, 6, gen);
+  surjection_case(3);
   const unsigned errors = VALGRIND_COUNT_ERRORS;
   if (errors != 0) std::fprintf(stderr, "ctime_check: memcheck reported %u errors\n", errors);
   return (failures == 0 && errors == 0) ? 0 : 1;
