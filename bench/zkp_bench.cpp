@@ -22,13 +22,13 @@ struct Target {
   const char* text;
 };
 constexpr Target kTargets[] = {
-    {"BM_GeneratorBlinded", "target 63 us (main before #26)"},
-    {"BM_PedersenCommit", "target 59 us (main before #26)"},
-    {"BM_RangeproofSign52", "target 6.4 ms (main before #26)"},
+    {"BM_GeneratorBlinded", "target 65 us (earlier code, at parity with the reference)"},
+    {"BM_PedersenCommit", "target 56 us (earlier code, at parity with the reference)"},
+    {"BM_RangeproofSign52", "target 5.7 ms (earlier code, at parity with the reference)"},
     {"BM_RangeproofSign52Digits/0", "same as digits 1 (the amount is secret)"},
     {"BM_RangeproofSign52Digits/1", "same as digits 0 (the amount is secret)"},
-    {"BM_RangeproofVerify52", "target 4.6 ms (main before #26)"},
-    {"BM_RangeproofRewind52", "target 5.2 ms (main before #26)"},
+    {"BM_RangeproofVerify52", "target 4.9 ms (earlier code, at parity with the reference)"},
+    {"BM_RangeproofRewind52", "target 5.1 ms (earlier code, at parity with the reference)"},
     {"BM_SurjectionMake/3", "target 83 us (reference library)"},
     {"BM_SurjectionMake/10", "target 304 us (reference library)"},
     {"BM_SurjectionVerify/3", "target 93 us (reference library)"},
