@@ -726,22 +726,45 @@ Gej ecmult_gen(const Scalar& k) {
 }
 
 Gej gej_add_ct(const Gej& a, const Gej& b) {
-  // The coordinates of an infinite input are whatever it holds; the sum of
-  // them is computed all the same and then not taken.
+  // The sum by the general formula, the double of a, and the cases picked by
+  // masks: a = b takes the double, a = -b gives infinity, and an infinite
+  // operand gives the other one. The coordinates of an infinite input are
+  // whatever it holds; what is computed from them is then not taken.
   const Gej52 a52 = gej52_from_gej(a), b52 = gej52_from_gej(b);
-  const Gej52 sum = add52_unchecked(a52, b52);
+  const Fe52 z1z1 = f52_sqr(a52.z);
+  const Fe52 z2z2 = f52_sqr(b52.z);
+  Gej52 as;
+  as.x = f52_mul(a52.x, z2z2);
+  as.y = f52_mul(a52.y, f52_mul(z2z2, b52.z));
+  as.z = f52_mul(a52.z, b52.z);
+  as.infinity = false;
+  const Fe52 h = f52_add(f52_mul(b52.x, z1z1), f52_neg(as.x, 2));
+  const Fe52 rr = f52_add(f52_mul(b52.y, f52_mul(z1z1, a52.z)), f52_neg(as.y, 2));
+  const Gej52 sum = add_finish52(as, h, rr);
+  const Gej52 dbl = dbl52_finite(a52);
+  const auto zero_mask = [](const Fe52& v) {
+    const Fe f = f52_to_fe(v);
+    const u64 t = f.n[0] | f.n[1] | f.n[2] | f.n[3];
+    return ((t | (0 - t)) >> 63) ^ 1;
+  };
+  const u64 h_zero = zero_mask(h), rr_zero = zero_mask(rr);
   const u64 a_inf = static_cast<u64>(a.infinity), b_inf = static_cast<u64>(b.infinity);
   Gej r;
   r.x = f52_to_fe(sum.x);
   r.y = f52_to_fe(sum.y);
   r.z = f52_to_fe(sum.z);
+  const u64 same = h_zero & rr_zero;
+  fe_cmov(r.x, f52_to_fe(dbl.x), same);
+  fe_cmov(r.y, f52_to_fe(dbl.y), same);
+  fe_cmov(r.z, f52_to_fe(dbl.z), same);
   fe_cmov(r.x, a.x, b_inf);
   fe_cmov(r.y, a.y, b_inf);
   fe_cmov(r.z, a.z, b_inf);
   fe_cmov(r.x, b.x, a_inf);
   fe_cmov(r.y, b.y, a_inf);
   fe_cmov(r.z, b.z, a_inf);
-  r.infinity = static_cast<bool>(a_inf & b_inf);
+  const u64 opposite = h_zero & (rr_zero ^ 1) & (a_inf ^ 1) & (b_inf ^ 1);
+  r.infinity = static_cast<bool>((a_inf & b_inf) | opposite);
   return r;
 }
 

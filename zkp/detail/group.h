@@ -45,10 +45,9 @@ bool ge_equal(const Ge& a, const Ge& b);
 Gej gej_double(const Gej& a);
 Gej gej_add(const Gej& a, const Gej& b);
 Gej gej_add_ge(const Gej& a, const Ge& b);
-// a + b in constant time for secret points: one unconditional addition, and
-// a or b taken instead (by masks) when the other is infinity. a = +-b, which
-// secret points meet only with negligible probability (it would give away a
-// discrete logarithm between the generators), is not handled.
+// a + b in constant time for secret points: the general sum and the double
+// are both computed, and masks pick the double for a = b, infinity for
+// a = -b, and the other operand when one is infinity.
 Gej gej_add_ct(const Gej& a, const Gej& b);
 
 // The point with this x whose y is a square; false when x is not on the curve.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zkp/detail/group.h"
+#include "zkp/generator.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(ConstantTimeGroup, CombMatchesLibsecp) {
   EXPECT_TRUE(ecmult_gen(Scalar{}).infinity);
 }
 
-TEST(ConstantTimeGroup, AdditionTakesTheOtherPointAtInfinity) {
+TEST(ConstantTimeGroup, AdditionCoversEveryCase) {
   std::mt19937_64 g(7);
   const Gej a = ecmult_gen(scalar_of(g));
   const Gej b = ecmult_small(ge_from_gej(ecmult_gen(scalar_of(g))), 123456789);
@@ -78,13 +79,31 @@ TEST(ConstantTimeGroup, AdditionTakesTheOtherPointAtInfinity) {
     const char* what;
     const Gej& x;
     const Gej& y;
-  } cases[] = {{"both finite", a, b}, {"left infinite", inf, b}, {"right infinite", a, inf},
-               {"both infinite", inf, Gej{}}};
+  };
+  const Gej a_again = ecmult_small(ge_from_gej(a), 1);  // a with another z
+  const Gej minus_a = gej_neg(a_again);
+  const Case cases[] = {{"both finite", a, b},         {"left infinite", inf, b},
+                        {"right infinite", a, inf},    {"both infinite", inf, Gej{}},
+                        {"equal points", a, a_again},  {"opposite points", a, minus_a}};
   for (const Case& c : cases) {
     const Ge ct = ge_from_gej_ct(gej_add_ct(c.x, c.y));
     const Ge var = ge_from_gej(gej_add(c.x, c.y));
     EXPECT_TRUE(ge_equal(ct, var)) << c.what;
   }
+}
+
+// A generator is any point a caller parses; with G itself, blind*G and
+// value*gen meet as equal or opposite points.
+TEST(ConstantTimeGroup, CommitmentOnGItself) {
+  const zkp::Generator g = zkp::Generator::from_point(generator_g());
+  zkp::Bytes32 one{};
+  one[31] = 1;
+  auto twice = zkp::pedersen_commit(1, one, g);
+  ASSERT_TRUE(twice.has_value());
+  EXPECT_TRUE(ge_equal(twice->point(), ge_from_gej(gej_double(gej_from_ge(generator_g())))));
+  zkp::Bytes32 minus_one;
+  scalar_get_b32(minus_one.data(), scalar_neg(scalar_from_u64(1)));
+  EXPECT_EQ(zkp::pedersen_commit(1, minus_one, g).error(), zkp::Error::infinity);
 }
 
 TEST(ConstantTimeGroup, BatchNormalisationWithInfinitePoints) {
