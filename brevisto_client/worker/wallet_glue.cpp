@@ -10,6 +10,7 @@
 #include "brevisto_client/worker/app_requests.h"
 #include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/login.h"
+#include "brevisto_client/worker/payjoin_config.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/utils.h"
@@ -287,6 +288,16 @@ void create_tx_request(WorkerData& data, const brevisto::proto::CreateTx& reques
     if (!address) return std::unexpected(std::string(text(address.error())));
     return std::move(*address);
   };
+  // Change of the stablecoins and of L-BTC stays in the single-signature account.
+  for (const auto& [id, asset] : data.known_assets)
+    if (asset.market_type == brevisto_api::MarketType::Stablecoin) context.single_sig_change_assets.push_back(id.bytes);
+  context.payjoin_url = payjoin_url_setting(data.env);
+  std::optional<brevisto_common::HttpClient> http;
+  if (request.has_fee_asset_id()) {
+    brevisto_common::HttpClientOptions options;
+    if (data.proxy) options.proxy = data.proxy->to_string();
+    context.http = &http.emplace(std::move(options));
+  }
   auto created = create_tx(context, request);
   if (!created) {
     log::debug(kTarget, "creating tx failed: {}", created.error());
