@@ -117,6 +117,28 @@ TEST_F(WorkerPeg, PegInStartsAnOrderToAFreshReceiveAddress) {
   ASSERT_TRUE(w.store->stored().pegs);
   EXPECT_EQ(w.store->stored().pegs->size(), 1u);
 
+  // The first status of the pending peg with a transaction is its success;
+  // the network fee comes from the server's peg-out size (200) and the rate.
+  brevisto_api::PegStatus status;
+  status.order_id = *brevisto_api::Hash32::from_hex(kOrder);
+  status.peg_in = true;
+  status.fee_rate = brevisto_types::FeeRateSats{2.5};
+  w.on_worker([&](WorkerData& data) { data.hooks.on_peg_status(data, status); });
+  EXPECT_TRUE(w.posts_of(From::kSwapSucceed).empty());
+  brevisto_api::TxStatus tx;
+  tx.tx_hash.bytes.fill(0x11);
+  tx.amount = 150'000;
+  status.list.push_back(tx);
+  w.on_worker([&](WorkerData& data) { data.hooks.on_peg_status(data, status); });
+  w.on_worker([&](WorkerData& data) { data.hooks.on_peg_status(data, status); });
+  w.settle();
+  EXPECT_EQ(w.posts_of(From::kSwapSucceed).size(), 1u);
+  const auto updates = w.posts_of(From::kUpdatedPegs);
+  ASSERT_EQ(updates.size(), 3u);
+  EXPECT_EQ(updates[1].updated_pegs().order_id(), kOrder);
+  EXPECT_EQ(updates[1].updated_pegs().items_size(), 1);
+  EXPECT_EQ(updates[1].updated_pegs().bitcoin_network_fee(), 500u);
+
   peer.answer_err("Peg", "InvalidParams", "pegs paused");
   w.send_ui(request);
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSwapFailed).empty(); })) << logs.dump();
