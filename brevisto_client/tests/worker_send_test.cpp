@@ -209,6 +209,19 @@ TEST_F(WorkerSend, FeeMeetsTheRelayMinimumOfTheFullSize) {
   EXPECT_EQ(electrum->broadcasts().size(), 1u);
 }
 
+// The fee taken out of the named recipient: it receives the amount less the
+// fee, and the whole amount leaves the wallet's L-BTC.
+TEST_F(WorkerSend, DeductsTheFeeFromTheNamedRecipient) {
+  To request = payment(own_address(), 400'000);
+  request.mutable_create_tx()->set_deduct_fee_output(0);
+  const auto created = create(request);
+  ASSERT_TRUE(created.has_created_tx()) << created.error_msg();
+  const auto& tx = created.created_tx();
+  EXPECT_GT(tx.network_fee(), 0);
+  EXPECT_EQ(tx.addressees(0).amount(), 400'000 - tx.network_fee());
+  EXPECT_GE(static_cast<std::uint64_t>(tx.network_fee()), min_relay_fee(static_cast<std::uint64_t>(tx.vsize())));
+}
+
 const std::string kFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
 
 struct PayjoinUrl {
