@@ -10,6 +10,8 @@
 #include "brevisto_client/worker/app_requests.h"
 #include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/login.h"
+#include "brevisto_client/worker/payjoin_config.h"
+#include "brevisto_client/worker/peg_requests.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/utils.h"
@@ -269,15 +271,12 @@ std::vector<WalletUtxo> all_utxos(const WalletState& state) {
   return out;
 }
 
-void create_tx_request(WorkerData& data, const brevisto::proto::CreateTx& request) {
-  From msg;
-  auto* out = msg.mutable_create_tx_result();
+}  // namespace
+
+std::expected<brevisto::proto::CreatedTx, std::string> create_wallet_tx(WorkerData& data,
+                                                                       const brevisto::proto::CreateTx& request) {
   WalletState* state = state_of(data);
-  if (!state || !state->kit) {
-    out->set_error_msg("no wallet_data");
-    send_to_app(data.app_sender, std::move(msg));
-    return;
-  }
+  if (!state || !state->kit) return std::unexpected(std::string("no wallet_data"));
   const std::vector<WalletUtxo> utxos = all_utxos(*state);
   SendContext context;
   context.env = data.env;
@@ -287,14 +286,34 @@ void create_tx_request(WorkerData& data, const brevisto::proto::CreateTx& reques
     if (!address) return std::unexpected(std::string(text(address.error())));
     return std::move(*address);
   };
+  // Change of the stablecoins and of L-BTC stays in the single-signature account.
+  for (const auto& [id, asset] : data.known_assets)
+    if (asset.market_type == brevisto_api::MarketType::Stablecoin) context.single_sig_change_assets.push_back(id.bytes);
+  context.payjoin_url = payjoin_url_setting(data.env);
+  std::optional<brevisto_common::HttpClient> http;
+  if (request.has_fee_asset_id()) {
+    brevisto_common::HttpClientOptions options;
+    if (data.proxy) options.proxy = data.proxy->to_string();
+    context.http = &http.emplace(std::move(options));
+  }
   auto created = create_tx(context, request);
+  if (!created) return std::unexpected(created.error());
+  brevisto::proto::CreatedTx reply = created->reply;
+  state->created_txs.insert_or_assign(reply.id(), std::move(*created));
+  return reply;
+}
+
+namespace {
+
+void create_tx_request(WorkerData& data, const brevisto::proto::CreateTx& request) {
+  From msg;
+  auto* out = msg.mutable_create_tx_result();
+  auto created = create_wallet_tx(data, request);
   if (!created) {
     log::debug(kTarget, "creating tx failed: {}", created.error());
     out->set_error_msg(created.error());
   } else {
-    *out->mutable_created_tx() = created->reply;
-    const std::string id = created->reply.id();
-    state->created_txs.insert_or_assign(id, std::move(*created));
+    *out->mutable_created_tx() = std::move(*created);
   }
   send_to_app(data.app_sender, std::move(msg));
 }
@@ -308,19 +327,16 @@ TxOutSecrets stored_secrets(const OutputSecrets& s) {
   return out;
 }
 
-void send_tx_request(WorkerData& data, const To::SendTx& request) {
-  auto fail = [&](std::string text) {
-    log::error(kTarget, "sending tx failed: {}", text);
-    From msg;
-    msg.mutable_send_result()->set_error_msg(std::move(text));
-    send_to_app(data.app_sender, std::move(msg));
-  };
+}  // namespace
+
+std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, const std::string& id) {
+  using Fail = std::unexpected<std::string>;
   WalletState* state = state_of(data);
-  if (!state || !state->kit) return fail("wallet not found");
-  if (!state->created_txs.contains(request.id())) return fail("can't find created tx");
-  if (!state->signing_key) return fail("signing with this wallet is not available");
-  auto sent = send_tx(state->created_txs, request.id(), *state->signing_key, state->kit->mainnet(), *state->kit);
-  if (!sent) return fail(sent.error());
+  if (!state || !state->kit) return Fail("wallet not found");
+  if (!state->created_txs.contains(id)) return Fail("can't find created tx");
+  if (!state->signing_key) return Fail("signing with this wallet is not available");
+  auto sent = send_tx(state->created_txs, id, *state->signing_key, state->kit->mainnet(), *state->kit);
+  if (!sent) return Fail(sent.error());
 
   const std::string txid = hex_of(sent->txid);
   log::info(kTarget, "tx broadcast: {}", txid);
@@ -337,6 +353,19 @@ void send_tx_request(WorkerData& data, const To::SendTx& request) {
   if (!data.wallet_data) base::panic("must be set");
   data.wallet_data->pending_sent_txid = sent->txid;
   wake_kit_sync(data);
+  return sent->txid;
+}
+
+namespace {
+
+void send_tx_request(WorkerData& data, const To::SendTx& request) {
+  auto sent = send_wallet_tx(data, request.id());
+  if (!sent) {
+    log::error(kTarget, "sending tx failed: {}", sent.error());
+    From msg;
+    msg.mutable_send_result()->set_error_msg(sent.error());
+    send_to_app(data.app_sender, std::move(msg));
+  }
 }
 
 void load_utxos_request(WorkerData& data, Account account) {
@@ -495,6 +524,8 @@ void load_account_txs(WorkerData& data, Account account) {
       });
 }
 
+WalletState* loaded_wallet_state(WorkerData& data) { return state_of(data); }
+
 void wake_kit_sync(WorkerData& data) {
   if (WalletState* state = state_of(data); state && state->kit) state->kit->wake();
 }
@@ -541,6 +572,7 @@ void install_wallet_hooks(WorkerHooks& hooks) {
   if (!hooks.on_network_changed) hooks.on_network_changed = restart_wallet_sessions;
   if (!hooks.on_proxy_changed) hooks.on_proxy_changed = restart_wallet_sessions;
   if (!hooks.register_addresses) hooks.register_addresses = register_addresses;
+  if (!hooks.on_peg_status) hooks.on_peg_status = on_peg_status;
 }
 
 }  // namespace brevisto_client::worker
