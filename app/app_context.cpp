@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 
 #include "app/common/utils/build_config.h"
+#include "app/providers/settings/screens.h"
 #include "app/providers/shell/routes.h"
 #include "app/providers/wallet/login_listeners.h"
 
@@ -32,6 +33,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
   }
   desktop_screens_.add(QStringLiteral("BreVistoScaffoldPage"), QStringLiteral("qrc:/Brevisto/Desktop/RouteErrorPage.qml"));
   dialogs_.register_kind(QStringLiteral("error"), QStringLiteral("qrc:/Brevisto/Dialogs/ErrorDialog.qml"));
+  providers::settings::register_desktop_screens(desktop_screens_, dialogs_);
   // The main-page listener watches the tab arguments for the whole run.
   ui_state_args_lease_ = ui_state_args_.acquire();
   ui_services_ = std::make_unique<providers::UtilsProvider>(dialogs_);

@@ -2,7 +2,10 @@
 
 #include "base/log.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QRandomGenerator>
 
 namespace app::providers::settings {
 
@@ -332,9 +335,89 @@ QString AppSettings::saveProxy(bool use, const QString& host, int port) {
 }
 
 QString AppSettings::deleteWallet() {
-  if (!wallet_) return {};
-  wallet_->settingsDeletePromptConfirm();
+  if (!wallet_ || !dialogs_) return {};
+  // The stored phrase and PIN data go with the wallet: the user confirms
+  // knowing that, and the safe answer is the default one.
+  QVariantMap args;
+  args["text"] = config_.record().backupConfirmed
+                     ? tr_text("Are you sure to delete wallet?\n\nThe wallet can only be restored with its recovery phrase.")
+                     : tr_text("Are you sure to delete wallet?\n\nThe backup of its recovery phrase was never confirmed: "
+                               "without the phrase written down, the funds are lost for good.");
+  args["button"] = tr_text("DELETE");
+  dialogs_->show(QStringLiteral("confirm"), args).then([this](const QVariant& yes) {
+    if (yes.isValid() && yes.toBool() && wallet_) wallet_->settingsDeletePromptConfirm();
+  });
   return {};
+}
+
+bool AppSettings::pasteClipboard() {
+  const auto* clipboard = QGuiApplication::clipboard();
+  return clipboard && pasteWords(clipboard->text());
+}
+
+void AppSettings::viewBackup() {
+  if (wallet_) wallet_->settingsViewBackup();
+}
+
+void AppSettings::disablePin() {
+  if (wallet_) wallet_->disablePinProtection();
+}
+
+QVariantList AppSettings::backup_choices() const {
+  QVariantList out;
+  if (!wallet_) return out;
+  for (const auto& [pos, words] : wallet_->backupCheckChoices()) {
+    QStringList w;
+    for (const auto& x : words) w.push_back(QString::fromStdString(x));
+    auto sel = backup_selected_.find(pos);
+    out.push_back(QVariantMap{{"position", pos}, {"words", w}, {"selected", sel == backup_selected_.end() ? -1 : sel->second}});
+  }
+  return out;
+}
+
+void AppSettings::showBackup() {
+  if (wallet_) wallet_->backupNewWalletEnable();
+}
+
+void AppSettings::startBackupCheck() {
+  if (!wallet_) return;
+  backup_selected_.clear();
+  wallet_->backupNewWalletCheck(QRandomGenerator::global()->generate());
+  emit wordsChanged();
+}
+
+void AppSettings::selectBackupWord(int position, int index) {
+  if (!wallet_) return;
+  backup_selected_[position] = index;
+  wallet_->backupNewWalletSelect(position, index);
+  emit wordsChanged();
+}
+
+void AppSettings::verifyBackup() {
+  if (wallet_) wallet_->backupNewWalletVerify();
+}
+
+void AppSettings::finishBackup() {
+  config_.setBackupConfirmed(true);
+  if (wallet_) wallet_->loginAndLoadMainPage();
+}
+
+void AppSettings::logoTapped() {
+  if (!env_taps_.tap() || !dialogs_) return;
+  QVariantMap args;
+  args["env"] = config_.record().env;
+  dialogs_->show(QStringLiteral("selectEnv"), args);
+}
+
+void AppSettings::switchEnv(int env) {
+  if (env == config_.record().env) return;  // nothing to switch: the dialog only closes
+  config_.setEnv(env);
+  network_.setModel(NetworkSettingsModel{});
+  exit_(0);
+}
+
+void AppSettings::goBack() {
+  if (wallet_) wallet_->goBack();
 }
 
 }  // namespace app::providers::settings

@@ -10,6 +10,7 @@
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/state/dialog_service.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QVariantList>
 
@@ -38,6 +39,9 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_PROPERTY(int wordFocus READ word_focus NOTIFY wordsChanged)
   Q_PROPERTY(QVariantList words READ words NOTIFY wordsChanged)
   Q_PROPERTY(QString secretStoreProblem READ secret_store_problem NOTIFY changed)
+  // The backup check: one entry per asked position {position, words, selected}.
+  Q_PROPERTY(QVariantList backupChoices READ backup_choices NOTIFY wordsChanged)
+  Q_PROPERTY(bool backupSkipped READ backup_skipped NOTIFY wordsChanged)
 
  public:
   struct Deps {
@@ -102,6 +106,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   int word_focus() const { return entry_.focus(); }
   QVariantList words() const;
   QString secret_store_problem() const { return secret_store_problem_; }
+  QVariantList backup_choices() const;
 
   Q_INVOKABLE void createWallet();
   Q_INVOKABLE void importWallet();
@@ -126,6 +131,21 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_INVOKABLE QString saveNetwork(const QString& type, const QString& host, int port, bool tls);
   Q_INVOKABLE QString saveProxy(bool use, const QString& host, int port);
   Q_INVOKABLE QString deleteWallet();
+  Q_INVOKABLE void showBackup();
+  Q_INVOKABLE void startBackupCheck();
+  Q_INVOKABLE void selectBackupWord(int position, int index);
+  Q_INVOKABLE void verifyBackup();
+  // The check passed: the backup is confirmed and the wallet opens.
+  Q_INVOKABLE void finishBackup();
+  // A tap on the first-launch logo; the eighth opens the environment dialog.
+  Q_INVOKABLE void logoTapped();
+  // Stores another environment and ends the app; the same one only closes.
+  Q_INVOKABLE void switchEnv(int env);
+  Q_INVOKABLE void goBack();
+  // The clipboard's text as a pasted phrase.
+  Q_INVOKABLE bool pasteClipboard();
+  Q_INVOKABLE void viewBackup();
+  Q_INVOKABLE void disablePin();
 
  signals:
   void changed();
@@ -153,6 +173,13 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   bool backup_skipped_ = false;
   QString secret_store_problem_;
   int unlock_dialog_ = 0;
+  std::map<int, int> backup_selected_;
+  SelectEnvTap env_taps_;
+  std::function<void(int)> exit_ = [](int code) { QCoreApplication::exit(code); };
+
+ public:
+  // How the app ends after an environment switch (tests record it).
+  void set_exit(std::function<void(int)> f) { exit_ = std::move(f); }
 };
 
 }  // namespace app::providers::settings

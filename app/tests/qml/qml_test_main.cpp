@@ -9,6 +9,8 @@
 #include "app/start_app.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -100,7 +102,12 @@ class Driver : public QObject {
 class Setup : public QObject {
   Q_OBJECT
  public slots:
-  void applicationAvailable() { app::use_controls_style(); }
+  void applicationAvailable() {
+    app::use_controls_style();
+    // Settings files of the tests go to a test folder, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Brevisto/settings.json");
+  }
   void qmlEngineAvailable(QQmlEngine* engine) {
     const bool phone = qEnvironmentVariable("BREVISTO_TEST_FLAVOUR") == QLatin1String("phone");
     app::common::utils::FlavorConfig({.isDesktop = !phone});
