@@ -369,9 +369,14 @@ QVariantList AppSettings::backup_choices() const {
   for (const auto& [pos, words] : wallet_->backupCheckChoices()) {
     QStringList w;
     for (const auto& x : words) w.push_back(QString::fromStdString(x));
-    auto sel = backup_selected_.find(pos);
-    out.push_back(QVariantMap{{"position", pos}, {"words", w}, {"selected", sel == backup_selected_.end() ? -1 : sel->second}});
+    out.push_back(QVariantMap{{"position", pos}, {"words", w}});
   }
+  return out;
+}
+
+QVariantMap AppSettings::backup_selected() const {
+  QVariantMap out;
+  for (const auto& [pos, index] : backup_selected_) out.insert(QString::number(pos), index);
   return out;
 }
 
@@ -383,14 +388,15 @@ void AppSettings::startBackupCheck() {
   if (!wallet_) return;
   backup_selected_.clear();
   wallet_->backupNewWalletCheck(QRandomGenerator::global()->generate());
-  emit wordsChanged();
+  emit backupChanged();
+  emit backupSelectedChanged();
 }
 
 void AppSettings::selectBackupWord(int position, int index) {
   if (!wallet_) return;
   backup_selected_[position] = index;
   wallet_->backupNewWalletSelect(position, index);
-  emit wordsChanged();
+  emit backupSelectedChanged();
 }
 
 void AppSettings::verifyBackup() {

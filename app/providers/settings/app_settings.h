@@ -39,8 +39,10 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_PROPERTY(int wordFocus READ word_focus NOTIFY wordsChanged)
   Q_PROPERTY(QVariantList words READ words NOTIFY wordsChanged)
   Q_PROPERTY(QString secretStoreProblem READ secret_store_problem NOTIFY changed)
-  // The backup check: one entry per asked position {position, words, selected}.
-  Q_PROPERTY(QVariantList backupChoices READ backup_choices NOTIFY wordsChanged)
+  // The backup check: one entry per asked position {position, words}, and
+  // the chosen word's index by position.
+  Q_PROPERTY(QVariantList backupChoices READ backup_choices NOTIFY backupChanged)
+  Q_PROPERTY(QVariantMap backupSelected READ backup_selected NOTIFY backupSelectedChanged)
   Q_PROPERTY(bool backupSkipped READ backup_skipped NOTIFY wordsChanged)
 
  public:
@@ -107,6 +109,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   QVariantList words() const;
   QString secret_store_problem() const { return secret_store_problem_; }
   QVariantList backup_choices() const;
+  QVariantMap backup_selected() const;
 
   Q_INVOKABLE void createWallet();
   Q_INVOKABLE void importWallet();
@@ -150,6 +153,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
  signals:
   void changed();
   void wordsChanged();
+  void backupChanged();
+  void backupSelectedChanged();
 
  private:
   QObject* pin_setup_object() { return pin_setup_.get(); }

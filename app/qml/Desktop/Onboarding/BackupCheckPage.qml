@@ -10,6 +10,8 @@ FocusScope {
     id: page
     property string screen
     objectName: "screen:" + screen
+    // The keys go to the new page even when the route it replaced held them.
+    Component.onCompleted: forceActiveFocus()
     ColumnLayout {
         anchors.centerIn: parent
         spacing: Theme.gapM
@@ -36,7 +38,7 @@ FocusScope {
                         required property int index
                         objectName: "choice" + row.index + "_" + index
                         Layout.preferredWidth: Theme.bigButtonWidth * 2 / 3
-                        kind: row.modelData.selected === index ? "filled" : "default"
+                        kind: App.settings.backupSelected[String(row.modelData.position)] === index ? "filled" : "default"
                         text: modelData
                         onClicked: App.settings.selectBackupWord(row.modelData.position, index)
                     }

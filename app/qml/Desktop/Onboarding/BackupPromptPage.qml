@@ -10,6 +10,8 @@ FocusScope {
     id: page
     property string screen
     objectName: "screen:" + screen
+    // The keys go to the new page even when the route it replaced held them.
+    Component.onCompleted: forceActiveFocus()
     ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.gapXL, Theme.bigButtonWidth * 2)

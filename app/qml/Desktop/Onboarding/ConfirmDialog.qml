@@ -12,6 +12,10 @@ FocusScope {
     property string text
     property string buttonText
     objectName: "confirmDialog"
+    focus: true
+    // Enter on anything but the dangerous button is the safe answer.
+    Keys.onReturnPressed: e => { dialog.answer(false); e.accepted = true }
+    Keys.onEnterPressed: e => { dialog.answer(false); e.accepted = true }
     implicitWidth: Theme.errorDialogWidth * 3 / 2
     implicitHeight: column.implicitHeight + 2 * Theme.gapXL
     function answer(yes) {

@@ -14,6 +14,9 @@ FocusScope {
     property int selected: -1
     Component.onCompleted: selected = App.settings.env
     objectName: "selectEnvDialog"
+    focus: true
+    Keys.onReturnPressed: e => { dialog.close(); e.accepted = true }
+    Keys.onEnterPressed: e => { dialog.close(); e.accepted = true }
     implicitWidth: Theme.errorDialogWidth * 2
     implicitHeight: column.implicitHeight + 2 * Theme.gapXL
     function close() {

@@ -11,6 +11,8 @@ FocusScope {
     id: page
     property string screen
     objectName: "screen:" + screen
+    // The keys go to the new page even when the route it replaced held them.
+    Component.onCompleted: forceActiveFocus()
     readonly property bool allCorrect: App.settings.words.every(w => w.isCorrect)
 
     ColumnLayout {

@@ -12,6 +12,8 @@ FocusScope {
     id: page
     property string screen
     objectName: "screen:" + screen
+    // The keys go to the new page even when the route it replaced held them.
+    Component.onCompleted: forceActiveFocus()
     property string message
     property string type: App.settings.networkType
     implicitWidth: column.implicitWidth + 4 * Theme.gapXL

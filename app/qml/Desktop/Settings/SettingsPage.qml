@@ -12,6 +12,8 @@ FocusScope {
     id: page
     property string screen
     objectName: "screen:" + screen
+    // The keys go to the new page even when the route it replaced held them.
+    Component.onCompleted: forceActiveFocus()
     implicitWidth: column.implicitWidth + 4 * Theme.gapXL
     implicitHeight: column.implicitHeight + 4 * Theme.gapXL
     Keys.onEscapePressed: e => { App.settings.goBack(); e.accepted = true }
