@@ -189,7 +189,14 @@ TestCase {
         // The deletion reset the terms too.
         click("agreeButton")
         item("screen:DWalletImport")
-        save("import-empty")
+        // A typed prefix that only one word starts is completed; the focus moves on.
+        click("word0")
+        driver.typeText(window, "ABAND")
+        tryCompare(App.settings.words[0], "word", "abandon")
+        tryCompare(App.settings, "wordFocus", 1)
+        driver.typeText(window, "zzz")
+        tryCompare(App.settings.words[1], "isCorrect", false)
+        save("import-typing")
         driver.setClipboard("  Abandon abandon\tabandon abandon\nabandon abandon abandon abandon abandon abandon abandon ABOUT ")
         click("pasteButton")
         item("screen:NewWalletPinWelcome")

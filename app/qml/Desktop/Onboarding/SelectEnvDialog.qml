@@ -32,12 +32,18 @@ FocusScope {
         Title { Layout.fillWidth: true; text: qsTr("Select env") }
         BodyText { Layout.fillWidth: true; text: qsTr("Changes will take effect after application restart.") }
         RadioButton {
+            palette.windowText: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text16
             objectName: "envLiquid"
             text: "Liquid"
             checked: dialog.selected === 0
             onClicked: dialog.selected = 0
         }
         RadioButton {
+            palette.windowText: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text16
             objectName: "envTestnet"
             text: "Testnet"
             checked: dialog.selected === 5

@@ -47,7 +47,7 @@ FocusScope {
             columnSpacing: Theme.gapS
             Repeater {
                 model: App.settings.wordCount
-                delegate: TextField {
+                delegate: FieldBox {
                     id: cell
                     required property int index
                     readonly property var item: App.settings.words[index] || ({ word: "", isCorrect: false })
@@ -56,9 +56,7 @@ FocusScope {
                     focus: index === App.settings.wordFocus
                     placeholderText: String(index + 1)
                     text: item.word
-                    color: item.word !== "" && !item.isCorrect ? Theme.danger : Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.text16
+                    error: item.word !== "" && !item.isCorrect
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
                     onActiveFocusChanged: if (activeFocus && index !== App.settings.wordFocus) App.settings.focusWord(index)
                     onTextEdited: {

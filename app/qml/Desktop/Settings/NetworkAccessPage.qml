@@ -15,6 +15,7 @@ FocusScope {
     // The keys go to the new page even when the route it replaced held them.
     Component.onCompleted: forceActiveFocus()
     property string message
+    property int tab: 0
     property string type: App.settings.networkType
     implicitWidth: column.implicitWidth + 4 * Theme.gapXL
     implicitHeight: column.implicitHeight + 4 * Theme.gapXL
@@ -34,21 +35,21 @@ FocusScope {
         anchors.centerIn: parent
         spacing: Theme.gapS
         Title { Layout.fillWidth: true; text: qsTr("Network access") }
-        TabBar {
-            id: tabs
-            Layout.fillWidth: true
-            TabButton { objectName: "serverTab"; text: qsTr("Server") }
-            TabButton { objectName: "proxyTab"; text: qsTr("Proxy") }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gapS
+            DButton { objectName: "serverTab"; kind: page.tab === 0 ? "filled" : "default"; text: qsTr("Server"); onClicked: page.tab = 0 }
+            DButton { objectName: "proxyTab"; kind: page.tab === 1 ? "filled" : "default"; text: qsTr("Proxy"); onClicked: page.tab = 1 }
         }
         StackLayout {
-            currentIndex: tabs.currentIndex
+            currentIndex: page.tab
             Layout.preferredWidth: Theme.bigButtonWidth * 2
             ColumnLayout {
                 spacing: Theme.gapS
-                RadioButton { objectName: "typeBrevisto"; text: "BreVisto"; checked: page.type === "brevisto"; onClicked: page.type = "brevisto" }
-                RadioButton { objectName: "typeBlockstream"; text: "Blockstream"; checked: page.type === "blockstream"; onClicked: page.type = "blockstream" }
-                RadioButton { objectName: "typePersonal"; text: qsTr("Personal Electrum server"); checked: page.type === "personal"; onClicked: page.type = "personal" }
-                TextField {
+                RadioButton { palette.windowText: Theme.textPrimary; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; objectName: "typeBrevisto"; text: "BreVisto"; checked: page.type === "brevisto"; onClicked: page.type = "brevisto" }
+                RadioButton { palette.windowText: Theme.textPrimary; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; objectName: "typeBlockstream"; text: "Blockstream"; checked: page.type === "blockstream"; onClicked: page.type = "blockstream" }
+                RadioButton { palette.windowText: Theme.textPrimary; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; objectName: "typePersonal"; text: qsTr("Personal Electrum server"); checked: page.type === "personal"; onClicked: page.type = "personal" }
+                FieldBox {
                     id: hostField
                     objectName: "hostField"
                     Layout.fillWidth: true
@@ -56,7 +57,7 @@ FocusScope {
                     placeholderText: qsTr("Host")
                     text: App.settings.networkHost
                 }
-                TextField {
+                FieldBox {
                     id: portField
                     objectName: "portField"
                     Layout.fillWidth: true
@@ -65,14 +66,14 @@ FocusScope {
                     validator: IntValidator { bottom: 1; top: 65535 }
                     text: App.settings.networkPort > 0 ? String(App.settings.networkPort) : ""
                 }
-                CheckBox { id: tlsBox; objectName: "tlsBox"; enabled: page.type === "personal"; text: qsTr("Use TLS"); checked: App.settings.networkUseTls }
+                CheckBox { palette.windowText: Theme.textPrimary; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; id: tlsBox; objectName: "tlsBox"; enabled: page.type === "personal"; text: qsTr("Use TLS"); checked: App.settings.networkUseTls }
                 BigButton { objectName: "saveServer"; Layout.alignment: Qt.AlignHCenter; text: qsTr("SAVE"); onClicked: page.saveServer() }
             }
             ColumnLayout {
                 spacing: Theme.gapS
-                Switch { id: proxySwitch; objectName: "proxySwitch"; text: qsTr("Use proxy"); checked: App.settings.useProxy }
-                TextField { id: proxyHost; objectName: "proxyHost"; Layout.fillWidth: true; placeholderText: qsTr("Proxy host"); text: App.settings.proxyHost }
-                TextField {
+                Switch { palette.windowText: Theme.textPrimary; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; id: proxySwitch; objectName: "proxySwitch"; text: qsTr("Use proxy"); checked: App.settings.useProxy }
+                FieldBox { id: proxyHost; objectName: "proxyHost"; Layout.fillWidth: true; placeholderText: qsTr("Proxy host"); text: App.settings.proxyHost }
+                FieldBox {
                     id: proxyPort
                     objectName: "proxyPort"
                     Layout.fillWidth: true
