@@ -149,3 +149,61 @@ TEST(NoSecretStore, NothingIsStoredAndTheAppSaysSo) {
 
 }  // namespace
 }  // namespace app::providers::settings
+
+namespace app::providers::settings {
+namespace {
+
+struct MemorySecrets : SecretStore {
+  std::map<std::string, std::string> items;
+  std::expected<void, std::string> store(const std::string& item, const std::string& secret) override {
+    items[item] = secret;
+    return {};
+  }
+  std::expected<std::optional<std::string>, std::string> lookup(const std::string& item) override {
+    auto it = items.find(item);
+    return it == items.end() ? std::optional<std::string>{} : std::optional<std::string>(it->second);
+  }
+  std::expected<void, std::string> remove(const std::string& item) override {
+    items.erase(item);
+    return {};
+  }
+};
+
+TEST(AppSettings, APinWalletKeepsNoSecondCopyOfThePhrase) {
+  MemoryStore store;
+  MemorySecrets secrets;
+  AppSettings settings({store, secrets, brevisto_common::ws::system_clock()});
+  std::string bytes;
+  settings.encryptBiometric(k12).then([&](const std::string& b) { bytes = b; });
+  settings.setMnemonicEncrypted(bytes);
+  ASSERT_EQ(secrets.items.size(), 1u);
+  const auto old = settings.config().activatePinProtection({PinDataState::Kind::data, "s", "e", "i", "", ""});
+  settings.encryption().forget(old);
+  EXPECT_TRUE(secrets.items.empty());
+  settings.encryptBiometric(k12).then([&](const std::string& b) { bytes = b; });
+  settings.setMnemonicEncrypted(bytes);  // a later register step stores nothing beside the PIN data
+  EXPECT_TRUE(secrets.items.empty());
+  EXPECT_TRUE(settings.config().record().mnemonicEncrypted.empty());
+  settings.deleteConfig();
+  EXPECT_FALSE(settings.config().record().usePinProtection);
+}
+
+TEST(AppSettings, OnlyADifferentEnvironmentIsStoredAndEndsTheApp) {
+  MemoryStore store;
+  MemorySecrets secrets;
+  AppSettings settings({store, secrets, brevisto_common::ws::system_clock()});
+  std::vector<int> exits;
+  settings.set_exit([&](int code) { exits.push_back(code); });
+  settings.network().setModel({NetworkSettingsModel::Kind::apply, SettingsNetworkType::blockstream, 0, {}, {}, {}});
+  settings.switchEnv(0);
+  EXPECT_TRUE(exits.empty()) << "the current environment only closes the dialog";
+  EXPECT_EQ(settings.network().model().kind, NetworkSettingsModel::Kind::apply);
+  settings.switchEnv(5);
+  EXPECT_EQ(exits, std::vector<int>{0});
+  EXPECT_EQ(settings.config().record().env, 5);
+  EXPECT_EQ(store.values.value("env").toInt(), 5);
+  EXPECT_EQ(settings.network().model().kind, NetworkSettingsModel::Kind::empty);
+}
+
+}  // namespace
+}  // namespace app::providers::settings
