@@ -8,7 +8,14 @@
 #include "app/components/url_opener.h"
 #include "app/start_app.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLibrary>
+
+#include <google/protobuf/text_format.h>
+#include <QFile>
+#include <QStandardPaths>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -86,6 +93,29 @@ class Driver : public QObject {
     if (!w) return nullptr;
     return find_visible(w->contentItem(), name);
   }
+  // A reply of the library, in the protocol's text form ("encrypt_pin { ... }").
+  Q_INVOKABLE bool reply(const QString& text) {
+    brevisto::proto::From from;
+    if (!google::protobuf::TextFormat::ParseFromString(text.toStdString(), &from)) return false;
+    return app_.wallet().recvMsg(from).has_value();
+  }
+  // The cases of the requests the app sent so far, by their field names.
+  Q_INVOKABLE QStringList requests() {
+    QLibrary lib(QStringLiteral(BREVISTO_FAKE_CLIENT));
+    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
+    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
+    QStringList out;
+    if (!count || !get) return out;
+    for (int i = 0; i < count(); ++i) {
+      std::vector<std::uint8_t> buf(1 << 16);
+      brevisto::proto::To to;
+      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
+      const auto* field = to.GetDescriptor()->FindFieldByNumber(to.msg_case());
+      out.push_back(field ? QString::fromStdString(field->name()) : QString());
+    }
+    return out;
+  }
+  Q_INVOKABLE void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
   // Runs the work deferred after the current event.
   Q_INVOKABLE void drain() { app_.after_event().drain(); }
 
@@ -100,7 +130,15 @@ class Driver : public QObject {
 class Setup : public QObject {
   Q_OBJECT
  public slots:
-  void applicationAvailable() { app::use_controls_style(); }
+  void applicationAvailable() {
+    app::use_controls_style();
+    // Settings files of the tests go to a test folder, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    // No desktop secret store: the screens' cases see the app without one,
+    // whatever session the test command runs in.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brevisto-test-bus");
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Brevisto/settings.json");
+  }
   void qmlEngineAvailable(QQmlEngine* engine) {
     const bool phone = qEnvironmentVariable("BREVISTO_TEST_FLAVOUR") == QLatin1String("phone");
     app::common::utils::FlavorConfig({.isDesktop = !phone});
