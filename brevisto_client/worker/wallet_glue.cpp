@@ -9,6 +9,7 @@
 #include "brevisto_client/log_text.h"
 #include "brevisto_client/worker/app_requests.h"
 #include "brevisto_client/worker/assets_registry.h"
+#include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/send.h"
@@ -219,7 +220,28 @@ std::expected<std::vector<KitAddress>, std::string> kit_addresses(WorkerData& da
   return std::move(*addresses);
 }
 
+// The AMP account's receive address comes from the backend and is checked
+// against the locally derived one.
+void get_amp_recv_address(WorkerData& data) {
+  auto* amp = data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
+  if (!amp) {
+    show_message(data, "wallet not found");
+    return;
+  }
+  auto address = amp->receive_address();
+  if (!address) {
+    show_message(data, address.error());
+    return;
+  }
+  From msg;
+  msg.mutable_recv_address()->mutable_addr()->set_addr(address->address.to_string());
+  msg.mutable_recv_address()->set_account(brevisto::proto::AMP_);
+  send_to_app(data.app_sender, msg);
+  data.wallet_data->last_recv_address = msg.recv_address().addr();
+}
+
 void get_recv_address_request(WorkerData& data, Account account) {
+  if (account == brevisto::proto::AMP_) return get_amp_recv_address(data);
   WalletState* state = state_of(data);
   if (account != brevisto::proto::REG || !state || !state->kit) {
     show_message(data, "wallet not found");
@@ -436,6 +458,29 @@ std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(Worke
   });
 }
 
+// The AMP account of a software wallet beside the single-signature one; its
+// events come back as wallet notifications of AMP_. A session that cannot
+// start leaves the AMP account out.
+std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::string& mnemonic,
+                                                 brevisto_types::Network network) {
+  AmpStartParams params;
+  params.work_dir = data.work_dir;
+  params.mnemonic = mnemonic;
+  params.network = static_cast<brevisto_amp::AmpNetwork>(network);
+  params.proxy = data.proxy;
+  params.app_active = data.app_active;
+  params.profile = amp_profile_override().value_or(brevisto_amp::default_backend_profile(params.network));
+  auto sender = data.worker_sender;
+  auto started = AmpSession::start(std::move(params), [sender](WalletEvent event) {
+    queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event));
+  });
+  if (!started) {
+    log::error(kTarget, "starting the AMP session failed: {}", started.error());
+    return nullptr;
+  }
+  return *started;
+}
+
 }  // namespace
 
 std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
@@ -461,6 +506,7 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
   state->signing_key = std::move(*signing_key);
   opened.reg_session = kit;
   opened.state = std::move(state);
+  opened.amp_session = start_amp_session(data, phrase->mnemonic, kit->network());
   return opened;
 }
 
