@@ -13,6 +13,8 @@
 #include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/kivro_ses_amp.h"
+#include "elements/ecdsa.h"
+#include "elements/sighash.h"
 #include "testing/amp/amp_backend.h"
 #include "testing/electrum/electrum_server.h"
 
@@ -153,6 +155,85 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
   const auto pages = backend.call_args("com.greenaddress.txs.get_list_v3");
   EXPECT_EQ(pages[pages_before.size()][1], 500'000u);
   EXPECT_EQ(backend.count("com.greenaddress.login.register"), 1u);
+}
+
+// Paying from the AMP account: the user signs the AMP input, the backend
+// co-signs it, and an input of the single-signature account keeps its own
+// witness.
+TEST(AmpSessionSend, CoSignsOnlyTheAmpInputs) {
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_send";
+  std::filesystem::remove_all(dir);
+  constexpr std::string_view kPhrase =
+      "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+  std::mutex mutex;
+  std::vector<WalletEvent> notes;
+  AmpStartParams params;
+  params.work_dir = dir;
+  params.mnemonic = std::string(kPhrase);
+  params.network = brevisto_amp::AmpNetwork::LiquidRegtest;
+  params.profile = backend.profile();
+  auto session = AmpSession::start(std::move(params), [&](WalletEvent e) {
+    std::lock_guard lock(mutex);
+    notes.push_back(std::move(e));
+  });
+  ASSERT_TRUE(session);
+  ASSERT_TRUE(eventually([&] { return (*session)->connected() && (*session)->subaccount(); }));
+  EXPECT_EQ((*session)->get_transactions(std::nullopt)->size(), 0u);
+  auto address = (*session)->receive_address();
+  ASSERT_TRUE(address) << address.error();
+
+  elements::Hash256 asset{};
+  asset.fill(0x5a);
+  BackendUtxo coin{{}, 0, address->pointer, 5, {}};
+  coin.txid.fill(0x42);
+  coin.output.asset = elements::ConfidentialAsset::from_id(asset);
+  coin.output.value = elements::ConfidentialValue::from_amount(700);
+  coin.output.script_pubkey = address->address.script_pubkey();
+  backend.add_utxo(coin);
+  std::vector<WalletUtxo> utxos;
+  ASSERT_TRUE(eventually([&] {
+    auto u = (*session)->load_utxos();
+    if (u && !u->empty()) utxos = *u;
+    return !utxos.empty();
+  }));
+
+  WalletUtxo other;  // a single-signature input, signed elsewhere
+  other.kind = WalletScriptKind::P2wpkh;
+  elements::Transaction tx;
+  elements::TxIn amp_in;
+  amp_in.prevout = {coin.txid, 0};
+  elements::TxIn reg_in;
+  reg_in.prevout.txid.fill(0x43);
+  reg_in.witness.script_witness = {{1, 2, 3}, {4, 5}};
+  tx.inputs = {amp_in, reg_in};
+  elements::TxOut out;
+  out.asset = coin.output.asset;
+  out.value = elements::ConfidentialValue::from_amount(700);
+  out.script_pubkey = coin.output.script_pubkey;
+  tx.outputs.push_back(out);
+
+  const std::vector<WalletUtxo> inputs{utxos[0], other};
+  auto signed_tx = (*session)->sign_amp_inputs(tx, inputs, {});
+  ASSERT_TRUE(signed_tx) << signed_tx.error();
+  EXPECT_EQ(signed_tx->inputs[1].witness.script_witness, reg_in.witness.script_witness);
+  const auto& stack = signed_tx->inputs[0].witness.script_witness;
+  ASSERT_EQ(stack.size(), 4u);
+  const auto hash = *elements::segwit_v0_sighash(tx, 0, utxos[0].script_code, utxos[0].value_commitment, 1);
+  const auto service = backend.service_xpub().derive(address->pointer)->public_key();
+  EXPECT_TRUE(elements::verify_ecdsa(service, hash, elements::Bytes(stack[1].begin(), stack[1].end() - 1)));
+  auto signer = *brevisto_amp::SwSigner::create(kPhrase, brevisto_amp::AmpNetwork::LiquidRegtest);
+  const auto user = signer.derive_private(brevisto_amp::user_path(*(*session)->subaccount(), address->pointer)).public_key();
+  EXPECT_TRUE(elements::verify_ecdsa(user, hash, elements::Bytes(stack[2].begin(), stack[2].end() - 1)));
+  EXPECT_FALSE(signed_tx->inputs[0].script_sig.empty());
+
+  // A backend that answers with another transaction is refused.
+  backend.fail_next("com.greenaddress.vault.sign_raw_tx", brevisto_testing::amp::Fault::WrongTx);
+  auto wrong = (*session)->sign_amp_inputs(tx, inputs, {});
+  ASSERT_FALSE(wrong);
+  EXPECT_EQ(wrong.error(), "protocol error: co-signed transaction differs from the one sent");
+  session->reset();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include "base/log.h"
 #include "brevisto_amp/sw_signer.h"
+#include "brevisto_amp/keys.h"
 #include "brevisto_common/cipher.h"
+#include "elements/ecdsa.h"
+#include "elements/script.h"
+#include "elements/sighash.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -340,6 +344,56 @@ std::expected<elements::Transaction, std::string> AmpSession::cosign(const eleme
   return text_error(amp::amp_call<elements::Transaction>(*h, "sign tx", [&](auto r) {
     return amp::Command{amp::Command::SignTx{tx, std::move(blinding_nonces), r, false}};
   }));
+}
+
+std::expected<elements::Transaction, std::string> AmpSession::sign_amp_inputs(
+    elements::Transaction tx, std::span<const WalletUtxo> inputs, std::vector<std::string> blinding_nonces) {
+  if (inputs.size() != tx.inputs.size()) return std::unexpected(std::string("input list does not match the transaction"));
+  const auto sub = subaccount();
+  if (!sub || !connected()) return std::unexpected(std::string(kDisconnected));
+  const elements::Transaction unsigned_tx = tx;
+  elements::SegwitV0Sighasher sighasher(unsigned_tx);
+  std::vector<std::size_t> amp_inputs;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const auto& u = inputs[i];
+    if (u.kind != WalletScriptKind::P2shP2wsh) continue;
+    auto key = signer_->derive_private(amp::user_path(*sub, u.index));
+    const auto& pub = key.public_key();
+    // The witness script must hold this wallet's key for the pointer.
+    if (std::search(u.script_code.begin(), u.script_code.end(), pub.begin(), pub.end()) == u.script_code.end()) {
+      return std::unexpected(std::string("input does not belong to this wallet"));
+    }
+    auto hash = sighasher.sighash(i, u.script_code, u.value_commitment, elements::kSighashAll);
+    if (!hash) return std::unexpected(std::string(elements::text(hash.error())));
+    auto secret = key.secret_key();
+    auto sig = elements::sign_ecdsa(*secret, *hash);
+    elements::secure_wipe(*secret);
+    if (!sig) return std::unexpected(std::string(elements::text(sig.error())));
+    sig->push_back(static_cast<std::uint8_t>(elements::kSighashAll));
+    // The backend's signature goes where the placeholder is; its key comes first.
+    elements::Bytes placeholder{0x30, 0x44, 0x02, 0x20};
+    placeholder.insert(placeholder.end(), 32, 0x7f);
+    placeholder.insert(placeholder.end(), {0x02, 0x20});
+    placeholder.insert(placeholder.end(), 32, 0x7f);
+    placeholder.push_back(0x01);
+    tx.inputs[i].script_sig =
+        elements::ScriptBuilder().push(elements::p2wsh_script(elements::sha256(u.script_code))).take();
+    tx.inputs[i].witness.script_witness = {{}, placeholder, *sig, u.script_code};
+    amp_inputs.push_back(i);
+  }
+  if (amp_inputs.empty()) return tx;
+  auto cosigned = cosign(tx, std::move(blinding_nonces));
+  if (!cosigned) return std::unexpected(cosigned.error());
+  for (auto i : amp_inputs) {
+    const auto& mine = tx.inputs[i].witness.script_witness;
+    const auto& theirs = cosigned->inputs[i].witness.script_witness;
+    if (theirs.size() != 4 || theirs[2] != mine[2] || theirs[3] != mine[3] || theirs[1] == mine[1]) {
+      return std::unexpected(std::string("the backend did not co-sign the AMP input"));
+    }
+    tx.inputs[i].script_sig = cosigned->inputs[i].script_sig;
+    tx.inputs[i].witness.script_witness = theirs;
+  }
+  return tx;
 }
 
 }  // namespace brevisto_client::worker

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "brevisto_amp/connection.h"
@@ -61,6 +62,12 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   // The backend's co-signature on `tx` (the user's signatures in place).
   std::expected<elements::Transaction, std::string> cosign(const elements::Transaction& tx,
                                                            std::vector<std::string> blinding_nonces);
+  // Signs the transaction's AMP inputs (`inputs` in input order) with the
+  // user's key, has the backend co-sign, and takes the backend's script sig
+  // and witness for those inputs only: every other input keeps its own.
+  std::expected<elements::Transaction, std::string> sign_amp_inputs(elements::Transaction tx,
+                                                                    std::span<const WalletUtxo> inputs,
+                                                                    std::vector<std::string> blinding_nonces);
   void set_app_active(bool active);
   void check_connection();
 
