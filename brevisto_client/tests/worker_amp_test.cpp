@@ -125,6 +125,23 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
       return false;
     })) << logs.dump();
     EXPECT_EQ(logs.count_containing(mnemonic.substr(0, 20)), 0u);
+
+    To utxos;
+    utxos.set_load_utxos(brevisto::proto::AMP_);
+    w.send_ui(utxos);
+    To addresses;
+    addresses.set_load_addresses(brevisto::proto::AMP_);
+    w.send_ui(addresses);
+    ASSERT_TRUE(eventually([&] {
+      return !w.posts_of(From::kLoadUtxos).empty() && !w.posts_of(From::kLoadAddresses).empty();
+    }));
+    const auto listed = w.posts_of(From::kLoadUtxos).back().load_utxos();
+    ASSERT_EQ(listed.utxos_size(), 1) << listed.error_msg();
+    EXPECT_EQ(listed.utxos(0).amount(), 700);
+    EXPECT_EQ(listed.utxos(0).address(), parsed->to_unconfidential().to_string());
+    const auto issued = w.posts_of(From::kLoadAddresses).back().load_addresses();
+    ASSERT_FALSE(issued.has_error_msg()) << issued.error_msg();
+    EXPECT_EQ(issued.addresses(issued.addresses_size() - 1).address(), amp_address);
   }
 
   // A restart reads the history back and asks only from its restart point on.

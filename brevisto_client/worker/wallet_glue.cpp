@@ -260,7 +260,36 @@ void get_recv_address_request(WorkerData& data, Account account) {
   data.wallet_data->last_recv_address = msg.recv_address().addr();
 }
 
+AmpSession* amp_session_of(WorkerData& data) {
+  return data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
+}
+
+// The AMP account's issued addresses, pointer 0 up to the highest.
+void load_amp_addresses(WorkerData& data) {
+  From msg;
+  auto* out = msg.mutable_load_addresses();
+  out->set_account(brevisto::proto::AMP_);
+  auto* amp = amp_session_of(data);
+  auto addresses = amp ? amp->addresses()
+                       : std::expected<std::vector<brevisto_amp::AmpAddress>, std::string>(std::unexpected("no wallet_data"));
+  if (!addresses) {
+    log::error(kTarget, "loading addresses failed: {}", addresses.error());
+    out->set_error_msg(addresses.error());
+  } else {
+    for (const auto& a : *addresses) {
+      auto* item = out->add_addresses();
+      item->set_address(a.address.to_string());
+      item->set_unconfidential_address(a.address.to_unconfidential().to_string());
+      item->set_index(a.pointer);
+      item->set_is_internal(false);
+      item->set_script_type(brevisto::proto::ScriptType::P2SH);
+    }
+  }
+  send_to_app(data.app_sender, std::move(msg));
+}
+
 void load_addresses_request(WorkerData& data, Account account) {
+  if (account == brevisto::proto::AMP_) return load_amp_addresses(data);
   From msg;
   auto* out = msg.mutable_load_addresses();
   out->set_account(account);
@@ -375,6 +404,23 @@ void load_utxos_request(WorkerData& data, Account account) {
   if (!session) return fail(session.error());
   auto utxos = (*session)->load_utxos();
   if (!utxos) return fail(utxos.error());
+  if (account == brevisto::proto::AMP_) {
+    // Each AMP output pays to the address derived for its pointer.
+    for (const auto& utxo : *utxos) {
+      auto* item = out->add_utxos();
+      item->set_txid(hex_of(utxo.txid));
+      item->set_vout(utxo.vout);
+      item->set_asset_id(hex_of(utxo.asset));
+      item->set_amount(static_cast<std::int64_t>(std::min<std::uint64_t>(utxo.value, INT64_MAX)));
+      auto address = elements::address_from_script(utxo.script_pubkey, brevisto_amp::network_record(
+          static_cast<brevisto_amp::AmpNetwork>(brevisto_types::env_data(data.env).network)).params);
+      if (address) item->set_address(address->to_string());
+      item->set_is_internal(false);
+      item->set_is_confidential(!utxo.asset_commitment.is_explicit());
+    }
+    send_to_app(data.app_sender, std::move(msg));
+    return;
+  }
   WalletState* state = state_of(data);
   if (!state || !state->kit) return fail("no wallet_data");
   auto addresses = kit_addresses(data, *state->kit);
