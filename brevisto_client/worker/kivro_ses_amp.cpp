@@ -116,6 +116,12 @@ void AmpSession::start_connect(bool reset_delay) {
   connection_.reset();
   if (reset_delay) retry_.reset();
   if (connecting_) return;  // one attempt at a time
+  // A network without a backend endpoint would only time out, again and
+  // again: the account stays disconnected instead.
+  if (amp::amp_endpoint(params_.profile, params_.proxy).empty()) {
+    base::log::debug(kTarget, "no AMP backend endpoint for this network");
+    return;
+  }
   connecting_ = true;
   const auto delay = std::chrono::duration_cast<brevisto_common::ws::Duration>(retry_.next_delay());
   std::weak_ptr<AmpSession> weak = weak_from_this();
