@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ranges>
 
 #include "brevisto_amp/keys.h"
@@ -22,6 +23,7 @@ namespace brevisto_client::worker {
 namespace {
 
 using namespace testing;
+using namespace std::chrono_literals;
 using brevisto::proto::From;
 using brevisto::proto::To;
 using brevisto_testing::amp::AmpBackend;
@@ -249,6 +251,51 @@ TEST(AmpSessionSend, CoSignsOnlyTheAmpInputs) {
   auto wrong = (*session)->sign_amp_inputs(tx, inputs, {});
   ASSERT_FALSE(wrong);
   EXPECT_EQ(wrong.error(), "protocol error: co-signed transaction differs from the one sent");
+  session->reset();
+  std::filesystem::remove_all(dir);
+}
+
+// A dropped connection is followed by a new one after the back-off; the
+// worker hears Connected, Disconnected, Connected.
+TEST(AmpSessionReconnect, ReconnectsAfterADrop) {
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_reconnect";
+  std::filesystem::remove_all(dir);
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  std::mutex mutex;
+  std::vector<WalletEvent> notes;
+  auto count = [&](auto kind) {
+    std::lock_guard lock(mutex);
+    std::size_t n = 0;
+    for (const auto& e : notes) n += std::holds_alternative<decltype(kind)>(e);
+    return n;
+  };
+  AmpStartParams params;
+  params.work_dir = dir;
+  params.mnemonic = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+  params.network = brevisto_amp::AmpNetwork::LiquidRegtest;
+  params.profile = backend.profile();
+  params.clock = clock;
+  auto session = AmpSession::start(std::move(params), [&](WalletEvent e) {
+    std::lock_guard lock(mutex);
+    notes.push_back(std::move(e));
+  });
+  ASSERT_TRUE(session);
+  // The first attempt waits its back-off (about a second).
+  EXPECT_FALSE((*session)->connected());
+  EXPECT_EQ((*session)->receive_address().error(), "the AMP wallet is disconnected");
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 1 && (*session)->connected(); }));
+  ASSERT_TRUE(backend.wait_calls("com.greenaddress.txs.upload_authorized_assets_confidential_address", 1));
+
+  backend.server().drop();
+  ASSERT_TRUE(eventually([&] { return count(AmpDisconnected{}) == 1; }));
+  EXPECT_FALSE((*session)->connected());
+  ASSERT_TRUE(clock->wait_for_timer(10s));
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 2 && (*session)->connected(); }));
+  EXPECT_EQ(count(AmpDisconnected{}), 1u);
+  EXPECT_EQ(backend.count("com.greenaddress.login.register"), 1u);
   session->reset();
   std::filesystem::remove_all(dir);
 }
