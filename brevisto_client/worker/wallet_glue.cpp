@@ -9,6 +9,7 @@
 #include "brevisto_client/log_text.h"
 #include "brevisto_client/worker/app_requests.h"
 #include "brevisto_client/worker/assets_registry.h"
+#include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/payjoin_config.h"
 #include "brevisto_client/worker/peg_requests.h"
@@ -221,7 +222,28 @@ std::expected<std::vector<KitAddress>, std::string> kit_addresses(WorkerData& da
   return std::move(*addresses);
 }
 
+// The AMP account's receive address comes from the backend and is checked
+// against the locally derived one.
+void get_amp_recv_address(WorkerData& data) {
+  auto* amp = data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
+  if (!amp) {
+    show_message(data, "wallet not found");
+    return;
+  }
+  auto address = amp->receive_address();
+  if (!address) {
+    show_message(data, address.error());
+    return;
+  }
+  From msg;
+  msg.mutable_recv_address()->mutable_addr()->set_addr(address->address.to_string());
+  msg.mutable_recv_address()->set_account(brevisto::proto::AMP_);
+  send_to_app(data.app_sender, msg);
+  data.wallet_data->last_recv_address = msg.recv_address().addr();
+}
+
 void get_recv_address_request(WorkerData& data, Account account) {
+  if (account == brevisto::proto::AMP_) return get_amp_recv_address(data);
   WalletState* state = state_of(data);
   if (account != brevisto::proto::REG || !state || !state->kit) {
     show_message(data, "wallet not found");
@@ -240,7 +262,36 @@ void get_recv_address_request(WorkerData& data, Account account) {
   data.wallet_data->last_recv_address = msg.recv_address().addr();
 }
 
+AmpSession* amp_session_of(WorkerData& data) {
+  return data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
+}
+
+// The AMP account's issued addresses, pointer 0 up to the highest.
+void load_amp_addresses(WorkerData& data) {
+  From msg;
+  auto* out = msg.mutable_load_addresses();
+  out->set_account(brevisto::proto::AMP_);
+  auto* amp = amp_session_of(data);
+  auto addresses = amp ? amp->addresses()
+                       : std::expected<std::vector<brevisto_amp::AmpAddress>, std::string>(std::unexpected("no wallet_data"));
+  if (!addresses) {
+    log::error(kTarget, "loading addresses failed: {}", addresses.error());
+    out->set_error_msg(addresses.error());
+  } else {
+    for (const auto& a : *addresses) {
+      auto* item = out->add_addresses();
+      item->set_address(a.address.to_string());
+      item->set_unconfidential_address(a.address.to_unconfidential().to_string());
+      item->set_index(a.pointer);
+      item->set_is_internal(false);
+      item->set_script_type(brevisto::proto::ScriptType::P2SH);
+    }
+  }
+  send_to_app(data.app_sender, std::move(msg));
+}
+
 void load_addresses_request(WorkerData& data, Account account) {
+  if (account == brevisto::proto::AMP_) return load_amp_addresses(data);
   From msg;
   auto* out = msg.mutable_load_addresses();
   out->set_account(account);
@@ -382,6 +433,23 @@ void load_utxos_request(WorkerData& data, Account account) {
   if (!session) return fail(session.error());
   auto utxos = (*session)->load_utxos();
   if (!utxos) return fail(utxos.error());
+  if (account == brevisto::proto::AMP_) {
+    // Each AMP output pays to the address derived for its pointer.
+    for (const auto& utxo : *utxos) {
+      auto* item = out->add_utxos();
+      item->set_txid(hex_of(utxo.txid));
+      item->set_vout(utxo.vout);
+      item->set_asset_id(hex_of(utxo.asset));
+      item->set_amount(static_cast<std::int64_t>(std::min<std::uint64_t>(utxo.value, INT64_MAX)));
+      auto address = elements::address_from_script(utxo.script_pubkey, brevisto_amp::network_record(
+          static_cast<brevisto_amp::AmpNetwork>(brevisto_types::env_data(data.env).network)).params);
+      if (address) item->set_address(address->to_string());
+      item->set_is_internal(false);
+      item->set_is_confidential(!utxo.asset_commitment.is_explicit());
+    }
+    send_to_app(data.app_sender, std::move(msg));
+    return;
+  }
   WalletState* state = state_of(data);
   if (!state || !state->kit) return fail("no wallet_data");
   auto addresses = kit_addresses(data, *state->kit);
@@ -465,6 +533,29 @@ std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(Worke
   });
 }
 
+// The AMP account of a software wallet beside the single-signature one; its
+// events come back as wallet notifications of AMP_. A session that cannot
+// start leaves the AMP account out.
+std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::string& mnemonic,
+                                                 brevisto_types::Network network) {
+  AmpStartParams params;
+  params.work_dir = data.work_dir;
+  params.mnemonic = mnemonic;
+  params.network = static_cast<brevisto_amp::AmpNetwork>(network);
+  params.proxy = data.proxy;
+  params.app_active = data.app_active;
+  params.profile = amp_profile_override().value_or(brevisto_amp::default_backend_profile(params.network));
+  auto sender = data.worker_sender;
+  auto started = AmpSession::start(std::move(params), [sender](WalletEvent event) {
+    queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event));
+  });
+  if (!started) {
+    log::error(kTarget, "starting the AMP session failed: {}", started.error());
+    return nullptr;
+  }
+  return *started;
+}
+
 }  // namespace
 
 std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
@@ -490,6 +581,7 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
   state->signing_key = std::move(*signing_key);
   opened.reg_session = kit;
   opened.state = std::move(state);
+  opened.amp_session = start_amp_session(data, phrase->mnemonic, kit->network());
   return opened;
 }
 
