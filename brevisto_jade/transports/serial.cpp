@@ -1,6 +1,13 @@
 #include "brevisto_jade/transports/serial.h"
 
+#include <fcntl.h>
 #include <libserialport.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "base/log.h"
 
@@ -101,47 +108,71 @@ JadeResult<std::unique_ptr<JadeConnection>> SerialTransportFactory::connect(std:
     }
   }
   if (!found) return jade_error("jade device not found");
-  sp_port* port = nullptr;
-  if (auto r = sp_get_port_by_name(found->port_name.c_str(), &port); r != SP_OK) return sp_failure(r);
-  if (auto r = sp_open(port, SP_MODE_READ_WRITE); r != SP_OK) {
-    auto err = sp_failure(r);
-    sp_free_port(port);
-    return err;
-  }
-  sp_return r = sp_set_baudrate(port, 115200);
-  if (r == SP_OK) r = sp_set_bits(port, 8);
-  if (r == SP_OK) r = sp_set_parity(port, SP_PARITY_NONE);
-  if (r == SP_OK) r = sp_set_stopbits(port, 1);
-  if (r == SP_OK) r = sp_set_flowcontrol(port, SP_FLOWCONTROL_NONE);
-  if (r != SP_OK) {
-    auto err = sp_failure(r);
-    sp_close(port);
-    sp_free_port(port);
-    return err;
-  }
-  return std::unique_ptr<JadeConnection>(new SerialConnection(port));
+  return open_serial_port(found->port_name);
 }
 
-SerialConnection::~SerialConnection() {
-  sp_close(port_);
-  sp_free_port(port_);
+JadeResult<std::unique_ptr<JadeConnection>> open_serial_port(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return jade_error(std::strerror(errno));
+  termios t{};
+  if (::tcgetattr(fd, &t) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return jade_error(std::strerror(err));
+  }
+  ::cfmakeraw(&t);
+  t.c_cflag &= ~static_cast<tcflag_t>(CSTOPB | PARENB | CRTSCTS | CSIZE);
+  t.c_cflag |= CS8 | CLOCAL | CREAD;
+  t.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+  t.c_cc[VMIN] = 0;
+  t.c_cc[VTIME] = 0;
+  ::cfsetispeed(&t, B115200);
+  ::cfsetospeed(&t, B115200);
+  if (::tcsetattr(fd, TCSANOW, &t) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return jade_error(std::strerror(err));
+  }
+  return std::unique_ptr<JadeConnection>(new SerialConnection(fd));
 }
+
+SerialConnection::~SerialConnection() { ::close(fd_); }
 
 JadeResult<void> SerialConnection::write(ByteView bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const int n = sp_blocking_write(port_, bytes.data() + done, bytes.size() - done, kTimeoutMs);
-    if (n < 0) return sp_failure(static_cast<sp_return>(n));
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        pollfd p{fd_, POLLOUT, 0};
+        if (::poll(&p, 1, static_cast<int>(kTimeoutMs)) == 0) return jade_error("serial write timed out");
+        continue;
+      }
+      return jade_error(std::strerror(errno));
+    }
     done += static_cast<std::size_t>(n);
   }
-  if (auto r = sp_drain(port_); r != SP_OK) return sp_failure(r);
+  if (::tcdrain(fd_) != 0 && errno != EINTR) return jade_error(std::strerror(errno));
   return {};
 }
 
 JadeResult<Bytes> SerialConnection::read() {
+  pollfd p{fd_, POLLIN, 0};
+  const int ready = ::poll(&p, 1, static_cast<int>(kTimeoutMs));
+  if (ready < 0) {
+    if (errno == EINTR) return Bytes{};
+    return jade_error(std::strerror(errno));
+  }
+  if (ready == 0) return Bytes{};
+  if (p.revents & (POLLERR | POLLNVAL)) return jade_error("serial port failure");
   Bytes buf(1024, 0);
-  const int n = sp_blocking_read_next(port_, buf.data(), buf.size(), kTimeoutMs);
-  if (n < 0) return sp_failure(static_cast<sp_return>(n));
+  const ssize_t n = ::read(fd_, buf.data(), buf.size());
+  if (n < 0) {
+    if (errno == EAGAIN || errno == EINTR) return Bytes{};
+    return jade_error(std::strerror(errno));
+  }
+  if (n == 0 && (p.revents & POLLHUP)) return jade_error("serial port closed");
   buf.resize(static_cast<std::size_t>(n));
   return buf;
 }

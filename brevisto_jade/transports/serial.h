@@ -8,8 +8,6 @@
 
 #include "brevisto_jade/jade_mng.h"
 
-struct sp_port;
-
 namespace brevisto_jade::transports {
 
 // One port as the system lists it; the USB ids only for USB devices.
@@ -29,15 +27,18 @@ std::string serial_jade_id(std::uint16_t vendor_id, std::uint16_t product_id, st
 // The Jade ports among `ports`, in their order.
 std::vector<JadePortInfo> jade_serial_ports(const std::vector<SerialPortRecord>& ports);
 
+// Opens `path` raw at 115200 baud, 8N1, without flow control.
+JadeResult<std::unique_ptr<JadeConnection>> open_serial_port(const std::string& path);
+
 class SerialConnection final : public JadeConnection {
  public:
-  explicit SerialConnection(sp_port* port) : port_(port) {}
+  explicit SerialConnection(int fd) : fd_(fd) {}
   ~SerialConnection() override;
   JadeResult<void> write(ByteView bytes) override;
   JadeResult<Bytes> read() override;
 
  private:
-  sp_port* port_;
+  int fd_;
 };
 
 class SerialTransportFactory final : public JadeTransportFactory {
