@@ -10,6 +10,7 @@
 
 #include "brevisto_api/json_writer.h"
 #include "brevisto_client/log_text.h"
+#include "brevisto_client/worker/jade_glue.h"
 #include "brevisto_client/worker/kivro_ses_single.h"
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/replies.h"
@@ -501,6 +502,9 @@ void handle_ui_message(WorkerData& data, const To& msg) {
       wallet_request_without_wallet(data, msg);
       return;
     case To::MSG_NOT_SET: undeclared_number_request(data, msg); return;
+    case To::kJadeRescan:
+    case To::kJadeUnlock:
+    case To::kJadeVerifyAddress: handle_jade_request(data, msg); return;
     default:
       not_available(data, msg);
       return;
