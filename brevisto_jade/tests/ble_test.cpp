@@ -248,3 +248,59 @@ TEST(BleBridgeRun, ASecondRunHasNoReceiver) {
 
 }  // namespace
 }  // namespace brevisto_jade
+
+namespace brevisto_jade {
+namespace {
+
+// Time that moves only when the client sleeps.
+class StepClock final : public JadeClock {
+ public:
+  std::chrono::steady_clock::time_point now() const override { return std::chrono::steady_clock::time_point{} + elapsed_; }
+  void sleep_for(std::chrono::milliseconds d) override { elapsed_ += d; }
+  std::uint64_t unix_seconds() const override { return 1700000000; }
+
+ private:
+  std::chrono::milliseconds elapsed_{0};
+};
+
+class RecordingApi final : public transports::BleApi {
+ public:
+  transports::BleResult<void> start_scan() override { return note("start_scan"); }
+  transports::BleResult<void> stop_scan() override { return note("stop_scan"); }
+  transports::BleResult<std::vector<std::string>> device_names() override {
+    note("device_names");
+    return std::vector<std::string>{"Other"};
+  }
+  transports::BleResult<void> open(const std::string& n) override { return note("open " + n); }
+  transports::BleResult<void> write(const std::string&, const Bytes&) override { return {}; }
+  transports::BleResult<Bytes> read(const std::string&) override { return Bytes{}; }
+  transports::BleResult<void> close(const std::string& n) override { return note("close " + n); }
+  std::vector<std::string> calls;
+
+ private:
+  transports::BleResult<void> note(std::string c) {
+    calls.push_back(std::move(c));
+    return {};
+  }
+};
+
+TEST(BleClientOpen, ADeviceThatNeverShowsUpIsOpenedAfterThirtySeconds) {
+  auto api = std::make_shared<RecordingApi>();
+  auto client = transports::BleClient::create(api, std::make_shared<StepClock>());
+  std::thread runner([&] { (void)client->run(); });
+  {
+    auto sender = *transports::ble_current_sender();
+    EXPECT_TRUE(sender.request(BleMsg::Kind::Open, "ble:Jade ABC"));
+  }
+  transports::BleClient::create(nullptr);  // ends the runner
+  runner.join();
+  const auto& calls = api->calls;
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "start_scan"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "device_names"), 300);  // every 100 ms for 30 s
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[calls.size() - 2], "stop_scan");
+  EXPECT_EQ(calls.back(), "open Jade ABC");
+}
+
+}  // namespace
+}  // namespace brevisto_jade
