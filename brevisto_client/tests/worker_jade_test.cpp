@@ -162,6 +162,28 @@ TEST_F(WorkerJade, UnlockRescanAndAddressCheck) {
   ASSERT_EQ(w.posts_of(From::kJadePorts).size(), 1u);
   ASSERT_EQ(w.posts_of(From::kJadeVerifyAddress).size(), 1u);
   EXPECT_EQ(w.posts_of(From::kJadeVerifyAddress)[0].jade_verify_address().error_msg(), "no last_recv_address");
+
+  To recv;
+  recv.set_get_recv_address(brevisto::proto::REG);
+  w.send_ui(recv);
+  w.settle();
+  const std::string own = w.posts_of(From::kRecvAddress).back().recv_address().addr().addr();
+  w.send_ui(verify);  // another address: the device is not asked
+  To same;
+  same.mutable_jade_verify_address()->set_addr(own);
+  w.send_ui(same);
+  w.settle();
+  const auto checks = w.posts_of(From::kJadeVerifyAddress);
+  ASSERT_EQ(checks.size(), 3u);
+  EXPECT_EQ(checks[1].jade_verify_address().error_msg(),
+            fmt::format("Condition failed: `latest_address.address.to_string() == msg.addr` (\"{}\" vs \"el1qq\")", own));
+  // The device shows its own derivation; this test device answers another text.
+  EXPECT_EQ(checks[2].jade_verify_address().error_msg(), "unexpected jade address");
+  const auto reqs = jade->requests();
+  const auto& shown = reqs.back();
+  EXPECT_EQ(*shown.find("method")->get<std::string>(), "get_receive_address");
+  EXPECT_EQ(*shown.find("params")->find("variant")->get<std::string>(), "wpkh(k)");
+  EXPECT_EQ(shown.find("params")->find("subaccount"), nullptr);
 }
 
 TEST_F(WorkerJade, WrongPinFailsTheLogin) {
