@@ -186,6 +186,16 @@ TEST_F(WorkerJade, UnlockRescanAndAddressCheck) {
   EXPECT_EQ(shown.find("params")->find("subaccount"), nullptr);
 }
 
+TEST_F(WorkerJade, AShortMasterBlindingKeyFailsTheLogin) {
+  jade->set_fault(brevisto_testing::jade::Fault::ShortBytes, "get_master_blinding_key");
+  To login;
+  login.mutable_login()->set_jade_id(jade->jade_id());
+  w.send_ui(login);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); }));
+  EXPECT_EQ(w.posts_of(From::kLogin).back().login().error_msg(), "invalid master blinding key");
+  EXPECT_TRUE(w.posts_of(From::kWalletLoaded).empty());
+}
+
 TEST_F(WorkerJade, WrongPinFailsTheLogin) {
   jade.reset();
   brevisto_testing::jade::JadePeerOptions o;

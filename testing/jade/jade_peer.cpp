@@ -240,6 +240,8 @@ void JadePeer::serve(int fd) {
         sig = der_of(*forged);
         sig.push_back(sighash);
       }
+      if (fault == Fault::ShortBytes && result && result->get<Bytes>() && !result->get<Bytes>()->empty())
+        result->get<Bytes>()->pop_back();
       const Bytes reply = envelope(id, result ? std::move(*result)
                                               : CborValue::null());
       Bytes out;

@@ -41,6 +41,7 @@ enum class Fault : std::uint8_t {
   Silent,     // no reply at all
   Close,      // the socket is closed instead of a reply
   BadNonce,   // get_signature: a valid signature whose nonce ignores the host entropy
+  ShortBytes, // a byte-string result one byte short (a 31-byte master blinding key)
 };
 
 struct JadePeerOptions {
