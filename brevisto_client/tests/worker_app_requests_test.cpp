@@ -314,8 +314,8 @@ TEST_F(AppFixture, UnusableRequestDataIsAnsweredOrDroppedAndTheWorkerGoesOn) {
   EXPECT_EQ(logs.count_containing("request ignored: active_page with the undeclared value 9"), 1u) << logs.dump();
 }
 
-// This build opens no Jade: the refusal comes before the login id step, so
-// it stores nothing, resets nothing and leaves the connection alone, also
+// A Jade that cannot be opened: the refusal comes before the login id step,
+// so it stores nothing, resets nothing and leaves the connection alone, also
 // when the settings hold the login id of that Jade from an earlier run.
 TEST(JadeLogin, TheRefusalLeavesTheSettingsAsTheyWere) {
   CaptureLogger logs;
@@ -336,7 +336,8 @@ TEST(JadeLogin, TheRefusalLeavesTheSettingsAsTheyWere) {
   w.settle();
   const auto logins = w.posts_of(From::kLogin);
   ASSERT_EQ(logins.size(), 2u);
-  for (const auto& l : logins) EXPECT_EQ(l.login().error_msg(), "Jade is not available yet");
+  EXPECT_EQ(logins[0].login().error_msg(), "can't find transport for jade-1");
+  EXPECT_EQ(logins[1].login().error_msg(), "can't find transport for jade-2");
   EXPECT_EQ(w.store->saves(), 0);
   EXPECT_EQ(w.store->stored(), initial);
   EXPECT_TRUE(w.commands().empty());  // no connection restart

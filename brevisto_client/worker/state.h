@@ -26,6 +26,10 @@
 #include "brevisto_types/env.h"
 #include "brevisto_types/proxy.h"
 
+namespace brevisto_jade {
+class JadeTransports;
+}
+
 namespace brevisto_client::worker {
 
 struct WorkerData;
@@ -289,6 +293,8 @@ struct WorkerData {
   std::optional<std::string> push_token;
   // The PIN server of encryptPin and decryptPin.
   brevisto_common::PinServerSettings pin_server;
+  // The Jade transports (serial, TCP), made at the first Jade request.
+  std::shared_ptr<brevisto_jade::JadeTransports> jade_transports;
 
   brevisto_types::AssetId policy_asset;
   std::map<brevisto_types::AssetId, brevisto_api::Asset> known_assets;

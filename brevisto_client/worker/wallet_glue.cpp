@@ -10,6 +10,7 @@
 #include "brevisto_client/worker/app_requests.h"
 #include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/kivro_ses_amp.h"
+#include "brevisto_client/worker/jade_glue.h"
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/payjoin_config.h"
 #include "brevisto_client/worker/peg_requests.h"
@@ -260,6 +261,7 @@ void get_recv_address_request(WorkerData& data, Account account) {
   msg.mutable_recv_address()->set_account(account);
   send_to_app(data.app_sender, msg);
   data.wallet_data->last_recv_address = msg.recv_address().addr();
+  state->last_recv_kit_address = *address;
 }
 
 AmpSession* amp_session_of(WorkerData& data) {
@@ -385,8 +387,10 @@ std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, c
   WalletState* state = state_of(data);
   if (!state || !state->kit) return Fail("wallet not found");
   if (!state->created_txs.contains(id)) return Fail("can't find created tx");
-  if (!state->signing_key) return Fail("signing with this wallet is not available");
-  auto sent = send_tx(state->created_txs, id, *state->signing_key, state->kit->mainnet(), *state->kit);
+  if (!state->signing_key && !state->jade) return Fail("signing with this wallet is not available");
+  auto sent = state->signing_key
+                  ? send_tx(state->created_txs, id, *state->signing_key, state->kit->mainnet(), *state->kit)
+                  : jade_send_tx(data, *state, id);
   if (!sent) return Fail(sent.error());
 
   const std::string txid = hex_of(sent->txid);
@@ -558,14 +562,7 @@ std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::st
 
 }  // namespace
 
-std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
-                                                         const std::string& cache_dir) {
-  const auto* phrase = std::get_if<LoginChoice::Mnemonic>(&choice.value);
-  if (!phrase) return std::unexpected(std::string("Jade is not available yet"));
-  KitStartParams params;
-  params.cache_dir = cache_dir;
-  params.env = data.env;
-  params.keys = RecoveryPhrase{phrase->mnemonic};
+std::expected<OpenedWallet, std::string> open_kit_session(WorkerData& data, KitStartParams params) {
   auto started = start_kit_session(data, std::move(params));
   if (!started) return std::unexpected(std::string(text(started.error())));
   auto kit = std::move(*started);
@@ -576,12 +573,25 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
   }
   auto state = std::make_shared<WalletState>();
   state->kit = kit;
-  auto signing_key = master_key_from_phrase(phrase->mnemonic, kit->mainnet());
-  if (!signing_key) return std::unexpected(signing_key.error());
-  state->signing_key = std::move(*signing_key);
   opened.reg_session = kit;
   opened.state = std::move(state);
-  opened.amp_session = start_amp_session(data, phrase->mnemonic, kit->network());
+  return opened;
+}
+
+std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
+                                                         const std::string& cache_dir) {
+  const auto* phrase = std::get_if<LoginChoice::Mnemonic>(&choice.value);
+  if (!phrase) return open_jade_wallet(data, std::get<LoginChoice::Jade>(choice.value).jade_id, cache_dir);
+  KitStartParams params;
+  params.cache_dir = cache_dir;
+  params.env = data.env;
+  params.keys = RecoveryPhrase{phrase->mnemonic};
+  auto opened = open_kit_session(data, std::move(params));
+  if (!opened) return opened;
+  auto signing_key = master_key_from_phrase(phrase->mnemonic, opened->state->kit->mainnet());
+  if (!signing_key) return std::unexpected(signing_key.error());
+  opened->state->signing_key = std::move(*signing_key);
+  opened->amp_session = start_amp_session(data, phrase->mnemonic, opened->state->kit->network());
   return opened;
 }
 

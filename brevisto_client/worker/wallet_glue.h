@@ -10,6 +10,7 @@
 #include "brevisto_client/worker/kivro_ses_single.h"
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/state.h"
+#include "brevisto_jade/jade_mng.h"
 
 namespace brevisto_client::worker {
 
@@ -36,6 +37,11 @@ struct WalletState {
   std::optional<brevisto_api::Hash32> pending_peg;
   // The software signing key of a recovery-phrase wallet (none for a Jade).
   std::optional<elements::ExtendedKey> signing_key;
+  // The device of a Jade wallet, which signs in its place.
+  std::shared_ptr<brevisto_jade::JadeMng> jade;
+  // The last receive address handed to the app, with its path (the Jade
+  // shows it for checking).
+  std::optional<KitAddress> last_recv_kit_address;
   // The highest address index seen in the accounts' outputs, per family and
   // chain; it only grows.
   UsedIndexes used_indexes;
@@ -43,6 +49,8 @@ struct WalletState {
   bool registration_in_progress = false;
 };
 
+// A session on `params`' keys, its descriptors and a fresh wallet state.
+std::expected<OpenedWallet, std::string> open_kit_session(WorkerData& data, KitStartParams params);
 std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
                                                          const std::string& cache_dir);
 void sync_wallet(WorkerData& data, Account account);

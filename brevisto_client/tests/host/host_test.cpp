@@ -49,7 +49,12 @@ TEST(ClientLibrary, ExportsOnlyItsCFunctions) {
     std::string text(line);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     const auto space = text.rfind(' ');
-    names.insert(text.substr(space + 1));
+    const std::string name = text.substr(space + 1);
+    // The Bluetooth LE bridge's exports are checked in ble_host_test.cpp.
+    if (name.starts_with("ffi_brevisto_jade_") || name.starts_with("bridge_brevisto_jade_") ||
+        name.starts_with("BRIDGE_META_"))
+      continue;
+    names.insert(name);
   }
   ASSERT_EQ(pclose(pipe), 0);
   const std::set<std::string> expected = {

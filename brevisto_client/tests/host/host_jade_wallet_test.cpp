@@ -1,0 +1,138 @@
+// A Jade wallet through the C exports only: the host logs in by the Jade
+// test peer's TCP id, the wallet syncs from the Electrum test peer on the
+// device's watch-only keys, and a payment is signed on the device, each
+// signature checked against the device's key and the broadcast transaction.
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "brevisto.pb.h"
+#include "brevisto_client/tests/chain_fixture.h"
+#include "brevisto_client/tests/host/host_library.h"
+#include "brevisto_types/env.h"
+#include "elements/bip39.h"
+#include "elements/ecdsa.h"
+#include "elements/encoding.h"
+#include "elements/sighash.h"
+#include "elements/transaction.h"
+#include "testing/electrum/electrum_server.h"
+#include "testing/electrum/fixture.h"
+#include "testing/electrum/socks5_relay.h"
+#include "testing/jade/jade_peer.h"
+#include "testing/ws/trading_server.h"
+
+namespace {
+
+using namespace host_test;
+using brevisto::proto::From;
+using brevisto::proto::To;
+using brevisto_client::worker::testing::chain_fixture_dir;
+using brevisto_client::worker::testing::chain_fixture_json;
+using brevisto_jade::CborArray;
+using brevisto_jade::CborValue;
+
+constexpr std::int32_t kAppLocalTestnet = 6;
+constexpr std::int64_t kPort = 78;
+
+std::vector<From> received;
+std::vector<From> of(From::MsgCase kind) {
+  for (const auto& post : take_posts(kPort)) received.push_back(read_reply(post));
+  std::vector<From> out;
+  for (const auto& m : received)
+    if (m.msg_case() == kind) out.push_back(m);
+  return out;
+}
+
+TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
+  const auto env = brevisto_types::Env::LocalTestnet;
+  const auto& network = brevisto_types::env_network(env);
+  const std::string policy_hex = network.policy_asset.to_hex();
+  const auto wallet = chain_fixture_json("wallet.json");
+  auto seed = elements::bip39::mnemonic_to_seed(wallet["mnemonic"].get<std::string>(), "");
+  ASSERT_TRUE(seed);
+  brevisto_testing::jade::JadePeerOptions options;
+  options.seed_hex = elements::hex_encode(*seed);
+  brevisto_testing::jade::JadePeer jade(options);
+
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  brevisto_testing::ws::TradingServer peer;
+  peer.answer_login_sequence(policy_hex, std::string(64, '5'));
+  brevisto_testing::electrum::Socks5Relay relay;
+  const auto& server = brevisto_types::env_data(env);
+  relay.route(fmt::format("{}:{}", brevisto_types::env_host(env), server.port), peer.port());
+  ASSERT_EQ(::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1), 0);
+
+  const std::uint64_t client = start(kAppLocalTestnet, kPort);
+  ASSERT_NE(client, 0u);
+  To electrum_choice;
+  auto* custom = electrum_choice.mutable_network_settings()->mutable_custom();
+  custom->set_host("127.0.0.1");
+  custom->set_port(electrum.port());
+  custom->set_use_tls(false);
+  send(client, electrum_choice);
+  To login;
+  login.mutable_login()->set_jade_id(jade.jade_id());
+  send(client, login);
+  ASSERT_TRUE(eventually([&] { return !of(From::kLogin).empty(); }));
+  const From logged_in = of(From::kLogin).back();
+  ASSERT_TRUE(logged_in.login().has_success()) << logged_in.login().error_msg();
+
+  brevisto_testing::electrum::ChainBuilder funder(logged_in.login().success().native_segwit_descriptor(),
+                                                  network.policy_asset.bytes, 7);
+  const auto funding = funder.receive(0, 0, {{network.policy_asset.bytes, 100'000, true}});
+  ASSERT_TRUE(electrum.push_transaction(funding.serialize()));
+  electrum.mine();
+  ASSERT_TRUE(eventually([&] {
+    for (const auto& update : of(From::kBalanceUpdate))
+      for (const auto& b : update.balance_update().balances())
+        if (b.asset_id() == policy_hex && b.amount() == 100'000) return true;
+    return false;
+  }));
+
+  To create;
+  auto* to = create.mutable_create_tx()->add_addressees();
+  to->set_address(
+      "tlq1qqd2dxwt65zaylaf3lfss7dmcuhz3vkz7m9d74fxvkp9j99gtkwe2h66g4eg4ek6p5jsjtmdauvg8kntrm8xxk6tg0zkywzj39");
+  to->set_amount(30'000);
+  to->set_asset_id(policy_hex);
+  send(client, create);
+  ASSERT_TRUE(eventually([&] { return !of(From::kCreateTxResult).empty(); }));
+  const auto created = of(From::kCreateTxResult)[0].create_tx_result();
+  ASSERT_TRUE(created.has_created_tx()) << created.error_msg();
+  To send_tx;
+  send_tx.mutable_send_tx()->set_id(created.created_tx().id());
+  send(client, send_tx);
+  ASSERT_TRUE(eventually([&] { return electrum.broadcasts().size() == 1; }));
+
+  const auto tx = elements::Transaction::parse(electrum.broadcasts()[0]);
+  ASSERT_TRUE(tx);
+  EXPECT_EQ(elements::hex_encode_reversed(tx->txid()), created.created_tx().id());
+  std::vector<CborValue> inputs;
+  for (const auto& r : jade.requests())
+    if (*r.find("method")->get<std::string>() == "tx_input") inputs.push_back(*r.find("params"));
+  ASSERT_EQ(inputs.size(), tx->inputs.size());
+  for (std::size_t i = 0; i < tx->inputs.size(); ++i) {
+    std::vector<std::uint32_t> path;
+    for (const auto& p : *inputs[i].find("path")->get<CborArray>())
+      path.push_back(static_cast<std::uint32_t>(*p.get<CborValue::Integer>()));
+    const auto key = jade.master().derive_path(path);
+    ASSERT_TRUE(key);
+    const auto& witness = tx->inputs[i].witness.script_witness;
+    ASSERT_EQ(witness.size(), 2u);
+    const auto value = elements::ConfidentialValue::from_bytes(*inputs[i].find("value_commitment")->get<elements::Bytes>());
+    const auto digest = elements::segwit_v0_sighash(*tx, i, *inputs[i].find("script")->get<elements::Bytes>(), *value,
+                                                    elements::kSighashAll);
+    ASSERT_TRUE(digest);
+    EXPECT_TRUE(elements::verify_ecdsa(elements::Bytes(key->public_key().begin(), key->public_key().end()), *digest,
+                                       elements::ByteView(witness[0]).first(witness[0].size() - 1)));
+  }
+  ASSERT_TRUE(eventually([&] { return !of(From::kSendResult).empty(); }));
+  EXPECT_TRUE(of(From::kSendResult)[0].send_result().has_tx_item()) << of(From::kSendResult)[0].send_result().error_msg();
+}
+
+}  // namespace

@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "base/log.h"
+#include "brevisto_jade/http_request.h"
+#include "brevisto_jade/jade_mng.h"
+#include "brevisto_jade/signing.h"
+#include "brevisto_jade/transports/tcp.h"
+#include "elements/ecdsa.h"
+#include "elements/hash.h"
+#include "elements/sighash.h"
+#include "elements/transaction.h"
+#include "kivro_pin_client/crypto.h"
+#include "testing/jade/jade_peer.h"
+#include "zkp/anti_exfil.h"
+#include "zkp/generator.h"
+#include "testing/pin_server/pin_server.h"
+
+namespace brevisto_jade {
+namespace {
+
+using brevisto_testing::jade::Fault;
+using brevisto_testing::jade::JadePeer;
+using brevisto_testing::jade::JadePeerOptions;
+
+// Time that moves only when the request loop sleeps.
+class ManualClock final : public JadeClock {
+ public:
+  std::chrono::steady_clock::time_point now() const override { return start_ + elapsed_.load(); }
+  void sleep_for(std::chrono::milliseconds d) override { elapsed_ = elapsed_.load() + d; }
+  std::uint64_t unix_seconds() const override { return 1700000000; }
+
+ private:
+  std::chrono::steady_clock::time_point start_{};
+  std::atomic<std::chrono::milliseconds> elapsed_{std::chrono::milliseconds(0)};
+};
+
+struct Fixture {
+  explicit Fixture(JadePeerOptions options = {}, PinServerPolicy policy = {}, std::string ca = {})
+      : peer(std::move(options)),
+        transports({std::make_shared<transports::TcpTransportFactory>()},
+                   [this](std::optional<JadeMngStatus> s) { statuses.push_back(s); }) {
+    JadeMngOptions o;
+    o.clock = clock;
+    o.pin_server = std::move(policy);
+    o.extra_ca_file = std::move(ca);
+    jade = *JadeMng::create(transports, peer.jade_id(), std::move(o));
+  }
+  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+  JadePeer peer;
+  std::vector<std::optional<JadeMngStatus>> statuses;
+  JadeTransports transports;
+  std::shared_ptr<JadeMng> jade;
+};
+
+TEST(JadeMng, NumbersRequestsFromTheCreationSecond) {
+  Fixture f;
+  EXPECT_EQ(f.jade->next_request_id(), 1700000001u);
+  ASSERT_TRUE(f.jade->get_version_info());
+  ASSERT_TRUE(f.jade->get_version_info());
+  auto reqs = f.peer.requests();
+  ASSERT_EQ(reqs.size(), 2u);
+  EXPECT_EQ(*reqs[0].find("id")->get<std::string>(), "1700000001");
+  EXPECT_EQ(*reqs[1].find("id")->get<std::string>(), "1700000002");
+  EXPECT_TRUE(reqs[0].find("params")->is_null());
+}
+
+TEST(JadeMng, ScriptedRepliesGiveTheirResults) {
+  struct Case {
+    Fault fault;
+    std::string error;  // empty: the request succeeds
+  } cases[] = {
+      {Fault::Split, ""},
+      {Fault::Doubled, ""},
+      {Fault::Stale, ""},  // the real reply behind a stale one in the same read is not held back
+      {Fault::Error, "Jade error: scripted failure"},
+      {Fault::Null, "empty resp"},
+      {Fault::Silent, "timeout"},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.peer.set_fault(c.fault, "get_version_info", 1);
+    auto r = f.jade->get_version_info();
+    if (c.error.empty()) {
+      ASSERT_TRUE(r) << static_cast<int>(c.fault) << ": " << r.error().text();
+      EXPECT_EQ(r->jade_state, JadeState::Ready);
+    } else {
+      ASSERT_FALSE(r) << static_cast<int>(c.fault);
+      EXPECT_EQ(r.error().text(), c.error);
+    }
+    // the connection stays usable: a late or doubled reply is drained
+    auto next = f.jade->get_version_info();
+    EXPECT_TRUE(next) << static_cast<int>(c.fault) << ": " << next.error().text();
+  }
+}
+
+TEST(JadeMng, SilentDeviceTimesOutAfterTheMethodsTimeOut) {
+  Fixture f;
+  f.peer.set_fault(Fault::Silent, "get_version_info", 1);
+  const auto before = f.clock->now();
+  auto r = f.jade->get_version_info();
+  ASSERT_FALSE(r);
+  const auto waited = f.clock->now() - before;
+  EXPECT_GT(waited, std::chrono::seconds(5));
+  EXPECT_LT(waited, std::chrono::milliseconds(5200));
+}
+
+TEST(JadeMng, ClosedPeerIsDetectedAndTheNextRequestReconnects) {
+  Fixture f;
+  f.peer.set_fault(Fault::Close, "get_version_info", 1);
+  const auto before = f.clock->now();
+  auto r = f.jade->get_version_info();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().text(), "connection closed by the Jade");
+  EXPECT_LT(f.clock->now() - before, std::chrono::seconds(5));  // not a time-out
+  ASSERT_TRUE(f.jade->get_version_info());
+  EXPECT_EQ(f.peer.connections(), 2);
+}
+
+TEST(JadeMng, TransportsAndIds) {
+  JadeTransports t([](auto) {});
+  EXPECT_EQ(JadeMng::create(t, "foo").error().text(), "can't find transport for foo");
+  EXPECT_TRUE(JadeMng::create(t, "0x10c4-0xea60-AB-12-CD"));  // a serial number with "-"
+  for (const char* bad : {"localhost:30121", "127.0.0.1", "[::1]:30121", "127.0.0.1:30121x", "127.0.0.1:70000"})
+    EXPECT_EQ(transports::parse_ipv4_socket_address(bad).error().text(), "invalid IPv4 socket address syntax") << bad;
+  EXPECT_TRUE(transports::parse_ipv4_socket_address("127.0.0.1:30121"));
+}
+
+TEST(JadeMng, StatusGuardsShowTheOutermostStatus) {
+  Fixture f;
+  {
+    auto outer = f.jade->status_guard(JadeMngStatus::SignTx);
+    {
+      auto inner = f.jade->status_guard(JadeMngStatus::AuthUser);
+    }
+    EXPECT_EQ(f.statuses, (std::vector<std::optional<JadeMngStatus>>{JadeMngStatus::SignTx}));
+  }
+  EXPECT_EQ(f.statuses, (std::vector<std::optional<JadeMngStatus>>{JadeMngStatus::SignTx, std::nullopt}));
+}
+
+TEST(JadeMng, KeysComeFromTheDevice) {
+  Fixture f;
+  auto xpub = f.jade->get_xpub({ReqNetwork::Liquid, {elements::kHardened | 84, elements::kHardened | 1776, elements::kHardened}});
+  ASSERT_TRUE(xpub);
+  auto expected = f.peer.master().derive_path(std::vector<std::uint32_t>{elements::kHardened | 84, elements::kHardened | 1776, elements::kHardened});
+  EXPECT_EQ(*xpub, expected->neuter().to_string());
+  auto mbk = f.jade->get_master_blinding_key();
+  ASSERT_TRUE(mbk);
+  const auto key = f.peer.master_blinding_key();
+  EXPECT_EQ(*mbk, Bytes(key.begin(), key.end()));
+}
+
+// Captures every line admitted at debug.
+class CaptureLogger final : public base::log::Logger {
+ public:
+  bool enabled(base::log::Level, std::string_view) const override { return true; }
+  void write(base::log::Level, std::string_view, std::string_view m) override {
+    std::lock_guard lock(mu);
+    lines.emplace_back(m);
+  }
+  base::log::Level max_level() const override { return base::log::Level::Trace; }
+  std::mutex mu;
+  std::vector<std::string> lines;
+};
+
+TEST(JadeMng, DebugLinesMaskKeysAndEntropy) {
+  CaptureLogger logger;
+  auto* previous = base::log::set_logger(&logger);
+  Fixture f;
+  auto mbk = f.jade->get_master_blinding_key();
+  ReqSignMessage msg;
+  msg.message = "hello";
+  msg.ae_host_commitment.fill(0xcd);
+  (void)f.jade->sign_message(msg);
+  base::log::set_logger(previous);
+  ASSERT_TRUE(mbk);
+  const std::string key_hex = elements::hex_encode(*mbk);
+  bool saw_send = false;
+  for (const auto& l : logger.lines) {
+    EXPECT_EQ(l.find(key_hex), std::string::npos) << l;
+    EXPECT_EQ(l.find("cdcdcdcd"), std::string::npos) << l;
+    EXPECT_EQ(l.find("hello"), std::string::npos) << l;
+    if (l.starts_with("send: ")) saw_send = true;
+  }
+  EXPECT_TRUE(saw_send);
+}
+
+TEST(JadePinRelay, ValueConversionsKeepNumbersAndRefuseCollidingKeys) {
+  auto json = cbor_to_json(CborMapBuilder().add("b", CborValue::text("x")).add("a", CborValue::integer(1)).build());
+  ASSERT_TRUE(json);
+  EXPECT_EQ(json->dump(), R"({"a":1,"b":"x"})");
+  EXPECT_EQ(cbor_to_json(CborValue::float64(5.0))->dump(), "5.0");
+  EXPECT_EQ(cbor_to_json(CborValue::map({{CborValue::integer(1), CborValue::null()}})).error().text(),
+            "unsupported CBOR map key");
+  EXPECT_EQ(cbor_to_json(CborValue::bytes({1})).error().text(), "unsupported CBOR value");
+  EXPECT_EQ(cbor_to_json(CborValue::float64(NAN)).error().text(), "float number conversion failed");
+  EXPECT_EQ(*json_to_cbor(nlohmann::json::parse(R"({"n":1})")), CborMapBuilder().add("n", CborValue::integer(1)).build());
+  EXPECT_EQ(*json_to_cbor(nlohmann::json::parse(R"({"n":1.5})")), CborMapBuilder().add("n", CborValue::float64(1.5)).build());
+  EXPECT_EQ(*json_to_cbor(nlohmann::json::parse(R"({"data":"00ff"})")), CborMapBuilder().add("data", CborValue::text("00ff")).build());
+
+  const PinServerPolicy policy{"https://pin.example:443", "http://abc.onion"};
+  EXPECT_EQ(*pin_server_url(policy, {"https://pin.example:443/get_pin"}), "https://pin.example:443/get_pin");
+  EXPECT_EQ(*pin_server_url(policy, {"https://evil.example/x", "http://abc.onion/get_pin"}), "http://abc.onion/get_pin");
+  for (std::vector<std::string> bad : {std::vector<std::string>{"http://pin.example:443/get_pin"},
+                                       {"https://pin.example:4430/get_pin"},
+                                       {"https://pin.example:443.evil/get_pin"},
+                                       {"http://abc.onion.evil/get_pin"}})
+    EXPECT_EQ(pin_server_url(policy, bad).error().text(), "PIN server not allowed: " + bad[0]);
+  EXPECT_FALSE(pin_server_url({"http://pin.example", ""}, {"http://pin.example/get_pin"}));  // never plain http
+}
+
+struct PinFixture {
+  explicit PinFixture(std::string typed_pin, std::string right_pin, bool allow = true) {
+    JadePeerOptions o;
+    o.state = JadeState::Locked;
+    o.pin_server_url = pin.url();
+    o.pin_server_pubkey_hex = pin.public_key_hex();
+    o.pin = std::move(typed_pin);
+    kivro_pin_client::Bytes32 id{};
+    id.fill(0x11);
+    const auto slot = kivro_pin_client::public_key_of(id);
+    const auto secret = kivro_pin_client::sha256(elements::as_bytes(right_pin));
+    o.expected_server_key = pin.server_key_for(Bytes(slot.begin(), slot.end()), secret);
+    f = std::make_unique<Fixture>(o, PinServerPolicy{allow ? pin.url() : "https://other.example", ""}, pin.ca_file());
+  }
+  brevisto_testing::pin_server::PinServer pin;
+  std::unique_ptr<Fixture> f;
+};
+
+TEST(JadePinRelay, UnlocksThroughThePinServer) {
+  PinFixture p("123456", "123456");
+  auto r = p.f->jade->auth_user({ReqNetwork::Liquid});
+  ASSERT_TRUE(r) << r.error().text();
+  EXPECT_TRUE(*r);
+  EXPECT_EQ(p.f->peer.state(), JadeState::Ready);
+  EXPECT_EQ(p.f->peer.methods(), (std::vector<std::string>{"auth_user", "handshake_init", "pin"}));
+  EXPECT_EQ(p.pin.handshakes(), 1);
+  ASSERT_EQ(p.pin.calls().size(), 1u);
+  EXPECT_EQ(p.pin.calls()[0].operation, "get_pin");
+  for (const auto& req : p.pin.requests()) {
+    EXPECT_EQ(req.method, "POST");
+    EXPECT_EQ(req.header("content-type"), "application/json");
+    EXPECT_EQ(req.header("accept"), "application/json");
+  }
+  // an unlocked device answers auth_user with true at once
+  EXPECT_TRUE(*p.f->jade->auth_user({ReqNetwork::Liquid}));
+  EXPECT_EQ(p.pin.handshakes(), 1);
+}
+
+TEST(JadePinRelay, WrongPinAndForeignServers) {
+  {
+    PinFixture p("111111", "123456");
+    auto r = p.f->jade->auth_user({ReqNetwork::Liquid});
+    ASSERT_TRUE(r) << r.error().text();
+    EXPECT_FALSE(*r);
+    EXPECT_EQ(p.f->peer.state(), JadeState::Locked);
+  }
+  {
+    PinFixture p("123456", "123456", false);
+    auto r = p.f->jade->auth_user({ReqNetwork::Liquid});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().text(), "PIN server not allowed: " + p.pin.url() + "/start_handshake");
+    EXPECT_EQ(p.pin.handshakes(), 0);
+  }
+}
+
+// A one-input, two-output transaction spending a key of the device.
+struct SignCase {
+  std::vector<std::uint32_t> path{elements::kHardened | 84, elements::kHardened | 1776, elements::kHardened, 0, 3};
+  elements::Transaction tx;
+  Bytes script_code;
+  Bytes value_commitment;
+  Bytes pubkey;
+  Bytes32 sighash{};
+
+  explicit SignCase(const JadePeer& peer) {
+    auto key = peer.master().derive_path(path);
+    pubkey.assign(key->public_key().begin(), key->public_key().end());
+    elements::TxIn in;
+    in.prevout.txid.fill(0x77);
+    tx.inputs.push_back(in);
+    elements::TxIn foreign;
+    foreign.prevout.txid.fill(0x78);
+    tx.inputs.push_back(foreign);
+    elements::TxOut out;
+    Bytes asset(33, 0x01);
+    asset[0] = 0x01;
+    out.asset = *elements::ConfidentialAsset::from_bytes(asset);
+    out.value = elements::ConfidentialValue::from_amount(1000);
+    out.script_pubkey = {0x00, 0x14};
+    out.script_pubkey.resize(22, 0x33);
+    tx.outputs.push_back(out);
+    const auto h = elements::hash160(pubkey);
+    script_code = {0x76, 0xa9, 0x14};
+    script_code.insert(script_code.end(), h.begin(), h.end());
+    script_code.insert(script_code.end(), {0x88, 0xac});
+    zkp::Bytes32 tag{}, abf{}, vbf{};
+    tag.fill(0x05);
+    abf.fill(0x06);
+    vbf.fill(0x07);
+    const auto gen = *zkp::generator_generate_blinded(tag, abf);
+    const auto commitment = *zkp::pedersen_commit(1000, vbf, gen);
+    value_commitment.assign(commitment.bytes().begin(), commitment.bytes().end());
+    auto v = elements::ConfidentialValue::from_bytes(value_commitment);
+    sighash = *elements::segwit_v0_sighash(tx, 0, script_code, *v, 1);
+  }
+
+  ReqSignLiquidTx request() const {
+    ReqSignLiquidTx r;
+    r.txn = tx.serialize();
+    r.num_inputs = 2;
+    r.trusted_commitments = {std::nullopt};
+    r.change = {std::nullopt};
+    return r;
+  }
+  std::vector<AntiExfilInput> inputs() const {
+    ReqTxInput in;
+    in.path = path;
+    in.script = script_code;
+    in.sighash = 1;
+    std::copy_n(value_commitment.begin(), 33, in.value_commitment.begin());
+    return {AntiExfilInput{in, sighash, pubkey}, AntiExfilInput{std::nullopt, {}, {}}};
+  }
+};
+
+TEST(JadeSigning, AntiExfilInItsSafeOrderWithCheckedSignatures) {
+  Fixture f;
+  SignCase c(f.peer);
+  std::vector<Bytes32> drawn;
+  auto entropy = [&] {
+    Bytes32 e = random_entropy();
+    drawn.push_back(e);
+    return e;
+  };
+  auto sigs = jade_sign_liquid_tx_anti_exfil(*f.jade, c.request(), c.inputs(), entropy);
+  ASSERT_TRUE(sigs) << sigs.error().text();
+  ASSERT_EQ(sigs->size(), 2u);
+  ASSERT_TRUE((*sigs)[0]);
+  EXPECT_FALSE((*sigs)[1]);
+  const Bytes& sig = *(*sigs)[0];
+  EXPECT_EQ(sig.back(), 1);
+  EXPECT_TRUE(elements::verify_ecdsa(c.pubkey, c.sighash, ByteView(sig).first(sig.size() - 1)));
+  ASSERT_EQ(drawn.size(), 1u);
+
+  // the order on the wire: every commitment before any entropy
+  EXPECT_EQ(f.peer.methods(), (std::vector<std::string>{"sign_liquid_tx", "tx_input", "tx_input", "get_signature",
+                                                        "get_signature"}));
+  const auto reqs = f.peer.requests();
+  EXPECT_EQ(reqs[1].find("params")->find("ae_host_entropy"), nullptr);
+  EXPECT_EQ(*reqs[1].find("params")->find("ae_host_commitment")->get<Bytes>(),
+            [&] { const auto c0 = zkp::anti_exfil_host_commit(drawn[0]); return Bytes(c0.begin(), c0.end()); }());
+  EXPECT_TRUE(reqs[2].find("params")->get<CborMap>()->empty());
+  EXPECT_EQ(*reqs[3].find("params")->find("ae_host_entropy")->get<Bytes>(), Bytes(drawn[0].begin(), drawn[0].end()));
+  EXPECT_TRUE(reqs[4].find("params")->find("ae_host_entropy")->is_null());
+
+  // fresh entropy per signature
+  ASSERT_TRUE(jade_sign_liquid_tx_anti_exfil(*f.jade, c.request(), c.inputs(), entropy));
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_NE(drawn[0], drawn[1]);
+}
+
+TEST(JadeSigning, RefusesANonceThatIgnoresTheHostEntropy) {
+  Fixture f;
+  SignCase c(f.peer);
+  f.peer.set_fault(Fault::BadNonce, "get_signature", 1);
+  auto sigs = jade_sign_liquid_tx_anti_exfil(*f.jade, c.request(), c.inputs());
+  ASSERT_FALSE(sigs);
+  EXPECT_EQ(sigs.error().text(), "Jade signature failed the anti-exfil check");
+}
+
+TEST(JadeSigning, MessageSignatureIsChecked) {
+  Fixture f;
+  const std::vector<std::uint32_t> path{elements::kHardened | 1, 2};
+  const std::string message = "login challenge";
+  Bytes data;
+  const std::string prefix = "\x18" "Bitcoin Signed Message:\n";
+  data.insert(data.end(), prefix.begin(), prefix.end());
+  data.push_back(static_cast<std::uint8_t>(message.size()));
+  data.insert(data.end(), message.begin(), message.end());
+  const auto digest = elements::sha256d(data);
+  auto key = f.peer.master().derive_path(path);
+  ReqSignMessage req;
+  req.path = path;
+  req.message = message;
+  auto sig = jade_sign_message_anti_exfil(*f.jade, req, digest, key->public_key());
+  ASSERT_TRUE(sig) << sig.error().text();
+  EXPECT_EQ(sig->size(), 65u);
+  const Bytes32 wrong{};
+  EXPECT_FALSE(jade_sign_message_anti_exfil(*f.jade, req, wrong, key->public_key()));
+}
+
+}  // namespace
+}  // namespace brevisto_jade

@@ -1,0 +1,473 @@
+#include "testing/jade/jade_peer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <secp256k1.h>
+#include <secp256k1_recovery.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <deque>
+
+#include <nlohmann/json.hpp>
+
+#include "base/secp_context.h"
+#include "brevisto_jade/reader.h"
+#include "brevisto_jade/requests.h"
+#include "elements/hash.h"
+#include "elements/sighash.h"
+#include "elements/slip77.h"
+#include "elements/transaction.h"
+#include "kivro_pin_client/crypto.h"
+#include "zkp/anti_exfil.h"
+
+namespace brevisto_testing::jade {
+
+namespace bj = brevisto_jade;
+using bj::CborMapBuilder;
+
+namespace {
+
+Bytes unhex(std::string_view s) { return elements::hex_decode(s).value_or(Bytes{}); }
+
+void write_all(int fd, const Bytes& b) {
+  std::size_t done = 0;
+  while (done < b.size()) {
+    const ssize_t n = ::send(fd, b.data() + done, b.size() - done, MSG_NOSIGNAL);
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+const Bytes* bytes_at(const CborValue& v, std::string_view key) {
+  const CborValue* f = v.find(key);
+  return f ? f->get<Bytes>() : nullptr;
+}
+
+std::string text_at(const CborValue& v, std::string_view key) {
+  const CborValue* f = v.find(key);
+  return f && f->get<std::string>() ? *f->get<std::string>() : std::string();
+}
+
+std::vector<std::uint32_t> path_at(const CborValue& v) {
+  std::vector<std::uint32_t> out;
+  const CborValue* f = v.find("path");
+  if (!f || !f->get<bj::CborArray>()) return out;
+  for (const auto& i : *f->get<bj::CborArray>())
+    if (const auto* n = i.get<CborValue::Integer>()) out.push_back(static_cast<std::uint32_t>(*n));
+  return out;
+}
+
+template <std::size_t N>
+std::optional<std::array<std::uint8_t, N>> fixed(const Bytes* b) {
+  if (!b || b->size() != N) return std::nullopt;
+  std::array<std::uint8_t, N> out{};
+  std::copy(b->begin(), b->end(), out.begin());
+  return out;
+}
+
+Bytes der_of(const zkp::Bytes64& compact) {
+  secp256k1_ecdsa_signature sig;
+  secp256k1_ecdsa_signature_parse_compact(base::secp_context(), &sig, compact.data());
+  Bytes der(72);
+  std::size_t len = der.size();
+  secp256k1_ecdsa_signature_serialize_der(base::secp_context(), der.data(), &len, &sig);
+  der.resize(len);
+  return der;
+}
+
+}  // namespace
+
+struct JadePeer::Session {
+  struct Pending {
+    zkp::Bytes32 msg32{};
+    zkp::Bytes32 secret{};
+    zkp::Bytes32 host_commitment{};
+    std::uint8_t sighash = 1;
+    bool signed_input = false;
+    bool message = false;
+  };
+  std::optional<elements::Transaction> tx;
+  std::size_t next_input = 0;
+  std::deque<Pending> pending;
+  std::optional<kivro_pin_client::Exchange> exchange;
+  zkp::Bytes32 last_msg{};
+  zkp::Bytes32 last_secret{};
+};
+
+JadePeer::JadePeer(JadePeerOptions options)
+    : options_(std::move(options)),
+      master_(*elements::ExtendedKey::from_seed(unhex(options_.seed_hex), true)),
+      state_(options_.state) {
+  master_blinding_key_ = elements::slip77_master_blinding_key(unhex(options_.seed_hex));
+  listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int one = 1;
+  ::setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+  ::listen(listen_fd_, 8);
+  socklen_t len = sizeof(addr);
+  ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+  port_ = ntohs(addr.sin_port);
+  acceptor_ = std::thread([this] { accept_loop(); });
+}
+
+JadePeer::~JadePeer() { stop(); }
+
+void JadePeer::stop() {
+  if (stopping_.exchange(true)) return;
+  ::shutdown(listen_fd_, SHUT_RDWR);
+  if (acceptor_.joinable()) acceptor_.join();
+  ::close(listen_fd_);
+  drop_connections();
+  std::vector<std::thread> sessions;
+  {
+    std::lock_guard lock(mu_);
+    sessions.swap(sessions_);
+  }
+  for (auto& t : sessions) t.join();
+}
+
+void JadePeer::drop_connections() {
+  std::lock_guard lock(mu_);
+  for (int fd : open_fds_) ::shutdown(fd, SHUT_RDWR);
+}
+
+void JadePeer::set_fault(Fault fault, std::string method, int times) {
+  std::lock_guard lock(mu_);
+  faults_.push_back({fault, std::move(method), times});
+}
+
+void JadePeer::set_state(bj::JadeState state) {
+  std::lock_guard lock(mu_);
+  state_ = state;
+}
+
+bj::JadeState JadePeer::state() const {
+  std::lock_guard lock(mu_);
+  return state_;
+}
+
+std::vector<CborValue> JadePeer::requests() const {
+  std::lock_guard lock(mu_);
+  return requests_;
+}
+
+std::vector<std::string> JadePeer::methods() const {
+  std::vector<std::string> out;
+  for (const auto& r : requests()) out.push_back(text_at(r, "method"));
+  return out;
+}
+
+Fault JadePeer::take_fault(const std::string& method) {
+  std::lock_guard lock(mu_);
+  for (auto it = faults_.rbegin(); it != faults_.rend(); ++it) {
+    if (!it->method.empty() && it->method != method) continue;
+    const Fault f = it->fault;
+    if (it->left > 0 && --it->left == 0) faults_.erase(std::next(it).base());
+    return f;
+  }
+  return Fault::None;
+}
+
+void JadePeer::accept_loop() {
+  while (!stopping_) {
+    const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (stopping_) return;
+      continue;
+    }
+    ++connections_;
+    std::lock_guard lock(mu_);
+    open_fds_.push_back(fd);
+    sessions_.emplace_back([this, fd] { serve(fd); });
+  }
+}
+
+void JadePeer::serve(int fd) {
+  Session session;
+  bj::JadeReader reader;
+  Bytes buf(4096);
+  for (;;) {
+    const ssize_t n = ::recv(fd, buf.data(), buf.size(), 0);
+    if (n <= 0) break;
+    reader.append(bj::ByteView(buf.data(), static_cast<std::size_t>(n)));
+    bool closed = false;
+    while (!reader.empty()) {
+      auto taken = reader.take_value();
+      if (!taken) break;
+      const CborValue request = std::move(taken->first);
+      {
+        std::lock_guard lock(mu_);
+        requests_.push_back(request);
+      }
+      const std::string id = text_at(request, "id");
+      const std::string method = text_at(request, "method");
+      const Fault fault = take_fault(method);
+      auto envelope = [&](std::string rid, CborValue result) {
+        return bj::cbor_encode(CborMapBuilder().add("id", CborValue::text(std::move(rid))).add("result", std::move(result)).build());
+      };
+      if (fault == Fault::Silent) continue;
+      if (fault == Fault::Close) {
+        closed = true;
+        break;
+      }
+      if (fault == Fault::Error) {
+        write_all(fd, bj::cbor_encode(CborMapBuilder()
+                                          .add("id", CborValue::text(id))
+                                          .add("error", CborMapBuilder()
+                                                            .add("code", CborValue::integer(-32000))
+                                                            .add("message", CborValue::text("scripted failure"))
+                                                            .build())
+                                          .build()));
+        continue;
+      }
+      if (fault == Fault::Null) {
+        write_all(fd, envelope(id, CborValue::null()));
+        continue;
+      }
+      auto result = answer(session, request, method);
+      if (fault == Fault::BadNonce && result && result->get<Bytes>() && !result->get<Bytes>()->empty()) {
+        // Re-sign with a nonce of the device's own choosing.
+        Bytes& sig = *result->get<Bytes>();
+        const std::uint8_t sighash = sig.back();
+        zkp::Bytes32 other{};
+        other.fill(0x42);
+        auto forged = zkp::anti_exfil_sign(session.last_msg, session.last_secret, other);
+        sig = der_of(*forged);
+        sig.push_back(sighash);
+      }
+      if (fault == Fault::ShortBytes && result && result->get<Bytes>() && !result->get<Bytes>()->empty())
+        result->get<Bytes>()->pop_back();
+      const Bytes reply = envelope(id, result ? std::move(*result)
+                                              : CborValue::null());
+      Bytes out;
+      if (!result) {
+        out = bj::cbor_encode(CborMapBuilder()
+                                  .add("id", CborValue::text(id))
+                                  .add("error", CborMapBuilder()
+                                                    .add("code", CborValue::integer(-32601))
+                                                    .add("message", CborValue::text("unsupported method: " + method))
+                                                    .build())
+                                  .build());
+      } else {
+        out = reply;
+      }
+      switch (fault) {
+        case Fault::Split: {
+          const std::size_t third = out.size() / 3;
+          write_all(fd, Bytes(out.begin(), out.begin() + third));
+          write_all(fd, Bytes(out.begin() + third, out.begin() + 2 * third));
+          write_all(fd, Bytes(out.begin() + 2 * third, out.end()));
+          break;
+        }
+        case Fault::Doubled: {
+          Bytes twice = out;
+          twice.insert(twice.end(), out.begin(), out.end());
+          write_all(fd, twice);
+          break;
+        }
+        case Fault::Stale: {
+          Bytes both = envelope(std::to_string(std::stoull(id.empty() ? "1" : id) - 1), CborValue::boolean(false));
+          both.insert(both.end(), out.begin(), out.end());
+          write_all(fd, both);
+          break;
+        }
+        default: write_all(fd, out);
+      }
+    }
+    if (closed) break;
+  }
+  {
+    std::lock_guard lock(mu_);
+    std::erase(open_fds_, fd);
+  }
+  ::close(fd);
+}
+
+std::optional<CborValue> JadePeer::answer(Session& s, const CborValue& request, const std::string& method) {
+  static const CborValue kNone;
+  const CborValue* pp = request.find("params");
+  const CborValue& params = pp ? *pp : kNone;
+  const bool mainnet = text_at(params, "network") == "liquid" || text_at(params, "network").empty();
+
+  if (method == "get_version_info") {
+    return CborMapBuilder()
+        .add("JADE_VERSION", CborValue::text("1.0.27"))
+        .add("JADE_STATE", CborValue::text(std::string(bj::state_text(state()))))
+        .add("JADE_NETWORKS", CborValue::text("ALL"))
+        .add("JADE_HAS_PIN", CborValue::boolean(state() != bj::JadeState::Uninit))
+        .add("EFUSEMAC", CborValue::text("0123456789AB"))
+        .build();
+  }
+  auto http_request = [&](std::vector<std::string> urls, CborValue data, std::string on_reply) {
+    bj::CborArray u;
+    for (auto& x : urls) u.push_back(CborValue::text(std::move(x)));
+    return CborMapBuilder()
+        .add("http_request", CborMapBuilder()
+                                 .add("params", CborMapBuilder()
+                                                    .add("urls", CborValue::array(std::move(u)))
+                                                    .add("method", CborValue::text("POST"))
+                                                    .add("accept", CborValue::text("json"))
+                                                    .add("data", std::move(data))
+                                                    .build())
+                                 .add("on-reply", CborValue::text(std::move(on_reply)))
+                                 .build())
+        .build();
+  };
+  if (method == "auth_user") {
+    if (state() == bj::JadeState::Ready) return CborValue::boolean(true);
+    return http_request({options_.pin_server_url + "/start_handshake", options_.pin_server_onion + "/start_handshake"},
+                        CborValue::map({}), "handshake_init");
+  }
+  if (method == "handshake_init") {
+    const std::string ske_hex = text_at(params, "ske");
+    const std::string sig_hex = text_at(params, "sig");
+    const Bytes ske_b = unhex(ske_hex), sig_b = unhex(sig_hex), server_b = unhex(options_.pin_server_pubkey_hex);
+    secp256k1_pubkey ske, server;
+    secp256k1_ecdsa_signature sig;
+    if (sig_b.size() != 64 || !secp256k1_ec_pubkey_parse(base::secp_context(), &ske, ske_b.data(), ske_b.size()) ||
+        !secp256k1_ec_pubkey_parse(base::secp_context(), &server, server_b.data(), server_b.size()) ||
+        !secp256k1_ecdsa_signature_parse_compact(base::secp_context(), &sig, sig_b.data()) ||
+        !kivro_pin_client::verify_handshake(server, sig, ske_b))
+      return CborValue::boolean(false);
+    s.exchange.emplace(kivro_pin_client::Exchange::open(ske));
+    kivro_pin_client::Bytes32 pin_identifier{};
+    pin_identifier.fill(0x11);
+    auto sealed = kivro_pin_client::build_request(*s.exchange, options_.pin, pin_identifier);
+    auto data = CborMapBuilder()
+                    .add("cke", CborValue::text(elements::hex_encode(sealed.cke)))
+                    .add("encrypted_data", CborValue::text(elements::hex_encode(sealed.encrypted_data)))
+                    .add("hmac_encrypted_data", CborValue::text(elements::hex_encode(sealed.hmac)))
+                    .add("ske", CborValue::text(elements::hex_encode(s.exchange->ske_compressed())))
+                    .build();
+    return http_request({options_.pin_server_url + "/get_pin"}, std::move(data), "pin");
+  }
+  if (method == "pin") {
+    if (!s.exchange) return CborValue::boolean(false);
+    const Bytes ek = unhex(text_at(params, "encrypted_key"));
+    const Bytes mac_b = unhex(text_at(params, "hmac"));
+    auto mac = fixed<32>(&mac_b);
+    if (!mac) return CborValue::boolean(false);
+    auto key = kivro_pin_client::open_reply(*s.exchange, ek, *mac);
+    s.exchange.reset();
+    if (!key || key->size() != 32) return CborValue::boolean(false);
+    if (options_.expected_server_key &&
+        !std::equal(key->begin(), key->end(), options_.expected_server_key->begin()))
+      return CborValue::boolean(false);
+    set_state(bj::JadeState::Ready);
+    return CborValue::boolean(true);
+  }
+  if (state() != bj::JadeState::Ready) {
+    return std::nullopt;  // every other request needs an unlocked device
+  }
+  if (method == "get_xpub") {
+    auto root = elements::ExtendedKey::from_seed(unhex(options_.seed_hex), mainnet);
+    auto key = root->derive_path(path_at(params));
+    if (!key) return std::nullopt;
+    return CborValue::text(key->neuter().to_string());
+  }
+  if (method == "get_master_blinding_key") {
+    return CborValue::bytes(Bytes(master_blinding_key_.begin(), master_blinding_key_.end()));
+  }
+  if (method == "get_receive_address") return CborValue::text("unsupported");
+  if (method == "sign_liquid_tx") {
+    const Bytes* txn = bytes_at(params, "txn");
+    if (!txn) return std::nullopt;
+    auto tx = elements::Transaction::parse(*txn);
+    if (!tx) return CborValue::boolean(false);
+    s.tx = std::move(*tx);
+    s.next_input = 0;
+    s.pending.clear();
+    return CborValue::boolean(true);
+  }
+  if (method == "tx_input") {
+    if (!s.tx) return std::nullopt;
+    const std::size_t index = s.next_input++;
+    Session::Pending p;
+    if (params.get<bj::CborMap>() && params.get<bj::CborMap>()->empty()) {
+      s.pending.push_back(p);
+      return CborValue::bytes({});
+    }
+    auto commitment = fixed<32>(bytes_at(params, "ae_host_commitment"));
+    const Bytes* script = bytes_at(params, "script");
+    const Bytes* vc = bytes_at(params, "value_commitment");
+    if (!commitment || !script || !vc) return std::nullopt;
+    auto value = elements::ConfidentialValue::from_bytes(*vc);
+    if (!value) return std::nullopt;
+    const CborValue* sh = params.find("sighash");
+    p.sighash = sh && sh->get<CborValue::Integer>() ? static_cast<std::uint8_t>(*sh->get<CborValue::Integer>()) : 1;
+    auto digest = elements::segwit_v0_sighash(*s.tx, index, *script, *value, p.sighash);
+    if (!digest) return std::nullopt;
+    auto key = master_.derive_path(path_at(params));
+    if (!key) return std::nullopt;
+    p.msg32 = *digest;
+    p.secret = *key->secret_key();
+    p.host_commitment = *commitment;
+    p.signed_input = true;
+    auto r0 = zkp::anti_exfil_signer_commit(p.msg32, p.secret, p.host_commitment);
+    s.pending.push_back(p);
+    return CborValue::bytes(Bytes(r0->begin(), r0->end()));
+  }
+  if (method == "sign_message") {
+    auto commitment = fixed<32>(bytes_at(params, "ae_host_commitment"));
+    auto key = master_.derive_path(path_at(params));
+    if (!commitment || !key) return std::nullopt;
+    const std::string message = text_at(params, "message");
+    Bytes data;
+    const std::string prefix = "\x18" "Bitcoin Signed Message:\n";
+    data.insert(data.end(), prefix.begin(), prefix.end());
+    data.push_back(static_cast<std::uint8_t>(message.size()));  // short messages only
+    data.insert(data.end(), message.begin(), message.end());
+    Session::Pending p;
+    p.msg32 = elements::sha256d(data);
+    p.secret = *key->secret_key();
+    p.host_commitment = *commitment;
+    p.signed_input = true;
+    p.message = true;
+    s.pending.clear();
+    auto r0 = zkp::anti_exfil_signer_commit(p.msg32, p.secret, p.host_commitment);
+    s.pending.push_back(p);
+    return CborValue::bytes(Bytes(r0->begin(), r0->end()));
+  }
+  if (method == "get_signature") {
+    if (s.pending.empty()) return std::nullopt;
+    Session::Pending p = s.pending.front();
+    s.pending.pop_front();
+    const CborValue* e = params.find("ae_host_entropy");
+    if (!p.signed_input) return CborValue::bytes({});
+    auto entropy = e ? fixed<32>(e->get<Bytes>()) : std::nullopt;
+    if (!entropy || zkp::anti_exfil_host_commit(*entropy) != p.host_commitment) return std::nullopt;
+    auto compact = zkp::anti_exfil_sign(p.msg32, p.secret, *entropy);
+    s.last_msg = p.msg32;
+    s.last_secret = p.secret;
+    if (p.message) {
+      // base64 of the recoverable form: header byte, then r and s
+      secp256k1_ecdsa_recoverable_signature rs;
+      std::uint8_t header = 31;
+      secp256k1_pubkey pk;
+      secp256k1_ec_pubkey_create(base::secp_context(), &pk, p.secret.data());
+      for (int recid = 0; recid < 4; ++recid) {
+        secp256k1_pubkey back;
+        if (secp256k1_ecdsa_recoverable_signature_parse_compact(base::secp_context(), &rs, compact->data(), recid) &&
+            secp256k1_ecdsa_recover(base::secp_context(), &back, &rs, p.msg32.data()) &&
+            secp256k1_ec_pubkey_cmp(base::secp_context(), &back, &pk) == 0) {
+          header = static_cast<std::uint8_t>(31 + recid);
+          break;
+        }
+      }
+      Bytes full{header};
+      full.insert(full.end(), compact->begin(), compact->end());
+      return CborValue::text(elements::base64_encode(full));
+    }
+    Bytes sig = der_of(*compact);
+    sig.push_back(p.sighash);
+    return CborValue::bytes(std::move(sig));
+  }
+  return std::nullopt;
+}
+
+}  // namespace brevisto_testing::jade
