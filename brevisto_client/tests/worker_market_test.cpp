@@ -390,10 +390,10 @@ TEST_F(MarketFixture, RefusesUnknownNumbersAndUnpricedQuotes) {
   const auto refused = wait_post(From::kOrderSubmit, 1, [&] { w.send_ui(order); });
   EXPECT_EQ(refused.order_submit().error(), "invalid trade direction: 9");
 
-  // A quote whose fees take everything has no price: an error, never NaN.
-  auto free = *config.quote;
-  free.quote_amount = free.server_fee + free.fixed_fee;
-  config.quote = free;
+  // A quote for no amount has no price: an error, never NaN or infinity.
+  auto empty = *config.quote;
+  empty.base_amount = 0;
+  config.quote = empty;
   configure(config);
   EXPECT_TRUE(start_quotes().quote().has_error());
 }
@@ -451,9 +451,11 @@ TEST_F(MarketFixture, TwoStepOrderHandsOverASignedHalf) {
   login();
   // An unspent confidential L-BTC output of the fixture wallet gives the exact amount.
   std::uint64_t amount = 0;
-  for (const auto& o : chain_fixture_json("wallet.json")["outputs"]) {
+  const auto wallet = chain_fixture_json("wallet.json");
+  for (const auto& o : wallet["outputs"]) {
     if (!o["spent"].get<bool>() && o["output_is_confidential"].get<bool>() &&
-        o["asset"] == brevisto_types::config::kRegtestPolicyAsset && o["confirmations"].get<int>() > 0) {
+        o["asset"].get<std::string>() == brevisto_types::config::kRegtestPolicyAsset &&
+        o["confirmations"].get<int>() > 0) {
       amount = o["amount_sat"].get<std::uint64_t>();
       break;
     }
@@ -471,7 +473,7 @@ TEST_F(MarketFixture, TwoStepOrderHandsOverASignedHalf) {
   ASSERT_TRUE(placed.has_submit_succeed()) << placed.error();
   EXPECT_TRUE(placed.submit_succeed().two_step());
   ASSERT_EQ(market.offline_orders().size(), 1u);
-  const auto& offline = market.offline_orders()[0];
+  const auto offline = market.offline_orders()[0];
   EXPECT_EQ(offline.input_utxo.value, amount);
   EXPECT_EQ(offline.output_amount, brevisto_types::amount_from_f64(
                                        brevisto_types::amount_to_f64(brevisto_types::AssetPrecision::bitcoin(), amount) *

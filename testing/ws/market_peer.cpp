@@ -136,7 +136,8 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
   auto fail = [&](const std::string& code, const std::string& message) {
     return std::vector<std::string>{TradingServer::response_frame(id, err(code, message))};
   };
-  // An accepted client event goes into the server's chain and back to the client.
+  // An accepted client event goes into the server's chain and back to the
+  // client, ahead of the reply: the client signs its next event after it.
   auto chain_client_event = [&](brevisto_api::ClientEvent event, const std::string& signature)
       -> std::optional<std::string> {
     if (!chain_) return std::nullopt;
@@ -184,7 +185,7 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           auto pushed = chain_client_event(brevisto_api::ClientEvent{brevisto_api::AckEvent{r.nonce}}, r.signature);
           if (!pushed) return fail("InvalidParams", "invalid ack signature");
           ++acks_;
-          return {reply({mkt::AckResponse{}}), *pushed};
+          return {*pushed, reply({mkt::AckResponse{}})};
         } else if constexpr (std::is_same_v<R, mkt::ListMarketsRequest>) {
           return {reply({config_.markets})};
         } else if constexpr (std::is_same_v<R, mkt::SubscribeRequest>) {
@@ -224,8 +225,8 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           orders_[order.order_id.value] = order;
           auto created = chain_server_event(
               brevisto_api::ServerEvent{brevisto_api::OrderCreatedEvent{order.order_id, order.created_at}});
-          return {reply({mkt::AddOrderResponse{order}}), *pushed, created,
-                  market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{order}})};
+          return {*pushed, created, market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{order}}),
+                  reply({mkt::AddOrderResponse{order}})};
         } else if constexpr (std::is_same_v<R, mkt::EditOrderRequest>) {
           const auto it = orders_.find(r.order_id.value);
           if (it == orders_.end()) return fail("ServerError", "unknown order");
@@ -241,12 +242,12 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           edited_.push_back(r);
           if (r.base_amount) it->second.active_amount = *r.base_amount;
           if (r.price) it->second.price = *r.price;
-          frames.insert(frames.begin(), reply({mkt::EditOrderResponse{it->second}}));
+          frames.push_back(reply({mkt::EditOrderResponse{it->second}}));
           return frames;
         } else if constexpr (std::is_same_v<R, mkt::CancelOrderRequest>) {
           if (!orders_.erase(r.order_id.value)) return fail("ServerError", "unknown order");
-          return {reply({mkt::CancelOrderResponse{}}),
-                  market_notification(mkt::Notification{mkt::OwnOrderRemovedNotif{r.order_id}})};
+          return {market_notification(mkt::Notification{mkt::OwnOrderRemovedNotif{r.order_id}}),
+                  reply({mkt::CancelOrderResponse{}})};
         } else if constexpr (std::is_same_v<R, mkt::AddOfflineRequest>) {
           offline_.push_back(r);
           mkt::OwnOrder order;
