@@ -14,6 +14,7 @@
 #include "brevisto_client/worker/ws_link.h"
 #include "brevisto_types/config.h"
 #include "elements/ecdsa.h"
+#include "elements/pset.h"
 #include "elements/script.h"
 #include "elements/sighash.h"
 #include "testing/electrum/electrum_server.h"
@@ -482,6 +483,70 @@ TEST_F(MarketFixture, TwoStepOrderHandsOverASignedHalf) {
   // The witness signs with SINGLE | ANYONECANPAY.
   ASSERT_EQ(offline.input_witness.size(), 2u);
   EXPECT_EQ(offline.input_witness[0].back(), 0x83);
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker
+
+namespace brevisto_client::worker {
+namespace {
+
+TEST_F(MarketFixture, MakerSignChecksTheOrdersOfTheOwnChain) {
+  login();
+  To order;
+  auto* o = order.mutable_order_submit();
+  *o->mutable_asset_pair() = proto_pair();
+  o->set_base_amount(20'000);
+  o->set_price(25'000.0);
+  o->set_trade_dir(brevisto::proto::SELL);
+  o->set_two_step(false);
+  o->set_private_(false);
+  const auto placed = wait_post(From::kOrderSubmit, 1, [&] { w.send_ui(order); }).order_submit();
+  ASSERT_TRUE(placed.has_submit_succeed()) << placed.error();
+  const std::uint64_t id = placed.submit_succeed().order_id().id();
+  ASSERT_TRUE(eventually([&] {
+    bool active = false;
+    w.on_worker([&](WorkerData& data) { active = data.market->keys->event_proofs.active_orders.contains(id); });
+    return active;
+  }));
+
+  elements::Pset pset;
+  pset.add_input({elements::Hash256{}, 3});
+  pset.add_output(elements::Bytes{0x51}, 1000, pair().base.bytes);
+  auto swap = [&](std::uint64_t order_id, double price, std::uint64_t base, std::uint64_t quote) {
+    return mkt::MakerSwapInfo{brevisto_api::OrdId{order_id}, *brevisto_api::NormalFloat::make(price), base, quote};
+  };
+  struct Case {
+    std::vector<mkt::MakerSwapInfo> orders;
+    std::string error;  // empty: signed and sent
+  };
+  const std::vector<Case> cases = {
+      {{swap(id, 25'000, 10'000, 250'000'000), swap(id, 25'000, 10'000, 250'000'000)}, "Condition failed: `inserted`"},
+      {{swap(555, 25'000, 10'000, 250'000'000)}, "can't find order 555"},
+      {{swap(id, 25'000.0000001, 10'000, 250'000'000)}, "unexpected price: 25000.0000001, expected: 25000"},
+      {{swap(id, 25'000, 30'000, 750'000'000)},
+       "Condition failed: `swap.base_amount <= known_order.base_amount` (30000 vs 20000)"},
+      {{swap(id, 25'000, 10'000, 250'050'000)}, "actual_quote_amount: 250050000, expected_quote_amount: 250000000"},
+      {{swap(id, 25'000, 10'000, 250'012'500)}, ""},
+  };
+  std::uint64_t quote_id = 1;
+  for (const auto& c : cases) {
+    mkt::MakerSignNotif notif{brevisto_api::QuoteId{quote_id}, c.orders, pset.to_base64()};
+    peer.push_notification("{\"Market\":" + brevisto_api::to_json(mkt::Notification{notif}) + "}");
+    if (c.error.empty()) {
+      ASSERT_TRUE(eventually([&] {
+        const auto names = market.market_requests();
+        return std::find(names.begin(), names.end(), "maker_sign") != names.end();
+      })) << logs.dump();
+    } else {
+      const auto line = fmt::format("ERROR brevisto_client::worker::market_worker maker pset sign failed: {}, quote_id: {}",
+                                    c.error, quote_id);
+      EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
+      const auto names = market.market_requests();
+      EXPECT_EQ(std::find(names.begin(), names.end(), "maker_sign"), names.end());
+    }
+    ++quote_id;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_common/pset/swap_amount.h"
+#include "brevisto_types/debug_print.h"
 #include "brevisto_types/env.h"
 
 namespace brevisto_client::worker {
@@ -483,11 +485,132 @@ void market_accept_quote(WorkerData& data, const To::AcceptQuote& request) {
   send_to_app(data.app_sender, std::move(msg));
 }
 
-void market_on_maker_sign(WorkerData&, const mkt::MakerSignNotif& n) {
-  // The maker's side signs only once the swap's own outputs can be checked
-  // against the orders; until then the request is refused.
-  log::error(kTarget, "maker pset sign failed: {}, quote_id: {}", "maker signing is not available yet",
-             n.quote_id.value);
+namespace {
+
+// Equal within 1e-12 of the larger magnitude; NaN never matches, an
+// infinity only itself.
+bool prices_match(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return false;
+  if (std::isinf(a) || std::isinf(b)) return a == b;
+  return std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b));
+}
+
+template <typename L, typename R>
+std::string condition_failed(std::string_view condition, const L& left, const R& right) {
+  return fmt::format("Condition failed: `{}` ({} vs {})", condition, brevisto_types::debug_text(left),
+                     brevisto_types::debug_text(right));
+}
+
+void market_on_maker_sign_response(WorkerData&, std::uint64_t quote_id, ServerResult result) {
+  if (const auto* error = std::get_if<brevisto_api::Error>(&result)) {
+    log::error(kTarget, "sending maker sign failed: {}, quote_id: {}", error_record_text(*error), quote_id);
+  } else {
+    log::debug(kTarget, "sending maker sign succeed, quote_id: {}", quote_id);
+  }
+}
+
+// The maker's side of a swap that fills the client's own orders: the orders
+// are checked against the client's own chain, not the server's list.
+std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSignNotif& n) {
+  auto pset = parse_pset(n.pset);
+  if (!pset) return std::unexpected(std::string(text(pset.error())));
+  auto& market = market_state(data);
+  if (!market.keys) return std::unexpected(std::string("xprivs must be set"));
+  if (!market.keys->ack_succeed) return std::unexpected(std::string("Condition failed: `xprivs.ack_succeed`"));
+  if (n.orders.empty()) return std::unexpected(std::string("Condition failed: `!notif.orders.is_empty()`"));
+  const auto& active = market.keys->event_proofs.active_orders;
+  const auto first = active.find(n.orders.front().order_id.value);
+  if (first == active.end()) return std::unexpected(fmt::format("can't find order {}", n.orders.front().order_id.value));
+  const auto& first_order = first->second;
+  const auto base = data.known_assets.find(first_order.asset_pair.base);
+  if (base == data.known_assets.end()) {
+    return std::unexpected(fmt::format("can't find asset {}", first_order.asset_pair.base.to_hex()));
+  }
+  const auto quote = data.known_assets.find(first_order.asset_pair.quote);
+  if (quote == data.known_assets.end()) {
+    return std::unexpected(fmt::format("can't find asset {}", first_order.asset_pair.quote.to_hex()));
+  }
+  std::set<std::uint64_t> seen;
+  std::uint64_t base_total = 0;
+  std::uint64_t quote_total = 0;
+  for (const auto& swap : n.orders) {
+    if (!seen.insert(swap.order_id.value).second) return std::unexpected(std::string("Condition failed: `inserted`"));
+    const auto it = active.find(swap.order_id.value);
+    if (it == active.end()) return std::unexpected(fmt::format("can't find order {}", swap.order_id.value));
+    const auto& known = it->second;
+    if (!(known.asset_pair == first_order.asset_pair)) {
+      return std::unexpected(condition_failed("known_order.asset_pair == first_known_order.asset_pair",
+                                              known.asset_pair, first_order.asset_pair));
+    }
+    if (known.trade_dir != first_order.trade_dir) {
+      return std::unexpected(condition_failed("known_order.trade_dir == first_known_order.trade_dir",
+                                              known.trade_dir, first_order.trade_dir));
+    }
+    const double price = swap.price.value();
+    if (known.price && !prices_match(price, known.price->value())) {
+      return std::unexpected(fmt::format("unexpected price: {}, expected: {}", price,
+                                         known.price->value()));
+    }
+    if (known.min_price && !(price >= known.min_price->value())) {
+      return std::unexpected(condition_failed("swap.price >= min_price", price, known.min_price->value()));
+    }
+    if (known.max_price && !(price <= known.max_price->value())) {
+      return std::unexpected(condition_failed("swap.price <= max_price", price, known.max_price->value()));
+    }
+    if (swap.base_amount == 0) {
+      return std::unexpected(condition_failed("swap.base_amount > 0", swap.base_amount, std::uint64_t{0}));
+    }
+    if (swap.base_amount > known.base_amount) {
+      return std::unexpected(
+          condition_failed("swap.base_amount <= known_order.base_amount", swap.base_amount, known.base_amount));
+    }
+    const double expected = static_cast<double>(swap.base_amount) * price *
+                            std::pow(10.0, quote->second.precision.value()) /
+                            std::pow(10.0, base->second.precision.value());
+    const double ratio = static_cast<double>(swap.quote_amount) / expected;
+    if (!(expected != 0 && std::fabs(ratio - 1.0) < 0.0001)) {
+      return std::unexpected(fmt::format("actual_quote_amount: {}, expected_quote_amount: {}", swap.quote_amount,
+                                         expected));
+    }
+    // The server's numbers must not stop the process.
+    if (base_total > UINT64_MAX - swap.base_amount || quote_total > UINT64_MAX - swap.quote_amount) {
+      return std::unexpected(std::string("swap total amount overflow"));
+    }
+    base_total += swap.base_amount;
+    quote_total += swap.quote_amount;
+  }
+  // Only the coins these orders deliver may be signed: the wallet's UTXOs of
+  // the asset the orders send, as uploaded to the server.
+  const auto send_asset =
+      first_order.trade_dir == brevisto_api::TradeDir::Sell ? first_order.asset_pair.base : first_order.asset_pair.quote;
+  std::set<brevisto_api::OutPoint> allowed;
+  if (WalletState* state = wallet_state(data)) {
+    for (const auto& [account, list] : state->utxos) {
+      for (const auto& utxo : list) {
+        const brevisto_api::OutPoint outpoint{brevisto_api::Txid{utxo.txid}, utxo.vout};
+        if (brevisto_types::AssetId{utxo.asset} == send_asset && market.server_utxos.contains(outpoint)) {
+          allowed.insert(outpoint);
+        }
+      }
+    }
+  }
+  log::debug(kTarget, "sign swap, base: {}, quote: {}", base_total, quote_total);
+  auto signed_pset = sign_pset_with_xprivs(data, std::move(*pset), allowed);
+  if (!signed_pset) return std::unexpected(signed_pset.error());
+  const std::uint64_t quote_id = n.quote_id.value;
+  send_market(data, mkt::Request{mkt::MakerSignRequest{n.quote_id, pset_to_base64(*signed_pset)}},
+              [quote_id](WorkerData& d, ServerResult result) {
+                market_on_maker_sign_response(d, quote_id, std::move(result));
+              });
+  return {};
+}
+
+}  // namespace
+
+void market_on_maker_sign(WorkerData& data, const mkt::MakerSignNotif& n) {
+  if (auto signed_swap = maker_sign(data, n); !signed_swap) {
+    log::error(kTarget, "maker pset sign failed: {}, quote_id: {}", signed_swap.error(), n.quote_id.value);
+  }
 }
 
 void market_on_tx_broadcast(WorkerData& data, const std::string& tx) {
