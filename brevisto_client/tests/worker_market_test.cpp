@@ -551,3 +551,37 @@ TEST_F(MarketFixture, MakerSignChecksTheOrdersOfTheOwnChain) {
 
 }  // namespace
 }  // namespace brevisto_client::worker
+
+namespace brevisto_client::worker {
+namespace {
+
+TEST(QuoteAmounts, FeesGoOnTheFeeSideAndSaturate) {
+  using brevisto_api::AssetType;
+  struct Case {
+    std::uint64_t base, quote, server_fee, fixed_fee;
+    AssetType fee_asset;
+    bool receives_base;
+    std::uint64_t send, recv;
+  };
+  const Case cases[] = {
+      {100, 2500, 20, 5, AssetType::Quote, false, 100, 2475},        // sells base, fee off the quote received
+      {100, 2500, 20, 5, AssetType::Quote, true, 2525, 100},         // buys base, fee on the quote sent
+      {100, 2500, 20, 5, AssetType::Base, false, 125, 2500},         // sells base, fee on the base sent
+      {100, 2500, 200, 5, AssetType::Base, true, 2500, 0},           // fee above what it receives: 0
+      {UINT64_MAX, 1, 1, 1, AssetType::Base, false, UINT64_MAX, 1},  // saturates at the top
+      {1, 1, UINT64_MAX, UINT64_MAX, AssetType::Quote, true, UINT64_MAX, 1},
+  };
+  for (const auto& c : cases) {
+    const auto [send, recv] =
+        quote_send_recv_amounts(c.base, c.quote, c.server_fee, c.fixed_fee, c.fee_asset, c.receives_base);
+    EXPECT_EQ(send, c.send) << c.base << " " << c.quote;
+    EXPECT_EQ(recv, c.recv) << c.base << " " << c.quote;
+  }
+  // No price for no amount, and never a NaN or infinity.
+  EXPECT_FALSE(quote_price(0, 2500, 0, AssetType::Quote, false, 8, 8));
+  EXPECT_FALSE(quote_price(100, 2500, 100, AssetType::Base, true, 8, 8));  // the fee takes all the base received
+  EXPECT_DOUBLE_EQ(*quote_price(100'000'000, 25'000'000'000, 0, AssetType::Quote, false, 8, 8), 250.0);
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker
