@@ -585,3 +585,64 @@ TEST(QuoteAmounts, FeesGoOnTheFeeSideAndSaturate) {
 
 }  // namespace
 }  // namespace brevisto_client::worker
+
+namespace brevisto_client::worker {
+namespace {
+
+// The market request of a main-API request, or nullptr.
+const mkt::Request* market_of(const brevisto_api::Request& r) {
+  return std::get_if<mkt::Request>(&r.value);
+}
+
+TEST(MarketReplies, OnlyTheAckReplyCountsAndAForgottenTokenRegistersAgain) {
+  CaptureLogger logs;
+  WorkerHarness w;
+  std::mutex mutex;
+  std::vector<std::string> sent;
+  int acks = 0;
+  w.answer([&](const brevisto_api::Request& r) -> std::optional<brevisto_api::ResponseResult> {
+    const auto* m = market_of(r);
+    if (!m) return std::nullopt;
+    std::lock_guard lock(mutex);
+    sent.emplace_back(mkt::Request::kNames[m->value.index()]);
+    if (std::holds_alternative<mkt::LoginRequest>(m->value)) {
+      return err(brevisto_api::ErrorCode::UnknownToken, "who are you");
+    }
+    if (std::holds_alternative<mkt::AckRequest>(m->value) && acks++ < 2) {
+      // First another reply variant, then the right one.
+      brevisto_api::Response response;
+      response.value.emplace<api::response_case("Market")>(
+          acks == 1 ? mkt::Response{mkt::ListMarketsResponse{}} : mkt::Response{mkt::AckResponse{}});
+      return ok(std::move(response));
+    }
+    return std::nullopt;
+  });
+  w.start();
+  w.wait_connected();
+  w.on_worker([](WorkerData& data) {
+    std::array<std::uint8_t, 32> seed{};
+    seed.fill(3);
+    MarketKeys keys(*elements::ExtendedKey::from_seed(seed, false));
+    keys.wallet_key = *keys.master.derive(82604462)->secret_key();
+    keys.event_proofs = brevisto_common::event_proofs_new(data.env, keys.master.derive(82604462)->public_key());
+    market_state(data).keys = std::move(keys);
+    data.settings.market_token = "old-token";
+    market_send_ack(data);
+  });
+  ASSERT_TRUE(eventually([&] { return logs.has("DEBUG brevisto_client::worker::market_worker send ack succeed"); }))
+      << logs.dump();
+  EXPECT_TRUE(logs.has("ERROR brevisto_client::worker::market_worker unexpected markets response, expected Ack"));
+
+  w.on_worker([](WorkerData& data) { market_login(data); });
+  ASSERT_TRUE(eventually([&] {
+    std::lock_guard lock(mutex);
+    return std::find(sent.begin(), sent.end(), "challenge") != sent.end();
+  })) << logs.dump();
+  std::lock_guard lock(mutex);
+  const auto login = std::find(sent.begin(), sent.end(), "login");
+  ASSERT_NE(login, sent.end());
+  EXPECT_LT(login - sent.begin(), std::find(sent.begin(), sent.end(), "challenge") - sent.begin());
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker
