@@ -11,6 +11,7 @@
 #include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/market_worker.h"
+#include "brevisto_client/worker/wallet_glue.h"
 #include "brevisto_client/worker/ws_link.h"
 #include "brevisto_types/config.h"
 #include "elements/ecdsa.h"
@@ -147,6 +148,14 @@ class MarketFixture : public ::testing::Test {
     login.mutable_login()->set_mnemonic(chain_fixture_json("wallet.json")["mnemonic"].get<std::string>());
     w.send_ui(login);
     ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
+    // The wallet's UTXOs are loaded (quotes offer them).
+    ASSERT_TRUE(eventually([&] {
+      bool loaded = false;
+      w.on_worker([&](WorkerData& data) {
+        loaded = data.wallet_data && data.wallet_data->state && !data.wallet_data->state->utxos[brevisto::proto::REG].empty();
+      });
+      return loaded;
+    })) << logs.dump();
     ASSERT_TRUE(eventually([&] {
       bool acked = false;
       w.on_worker([&](WorkerData& data) {
