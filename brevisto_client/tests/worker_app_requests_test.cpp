@@ -178,7 +178,7 @@ TEST_F(AppFixture, WalletRequestsBeforeALoginAnswerWithTheirError) {
   To show;
   show.mutable_show_transaction();
   To market;
-  market.mutable_market_unsubscribe();
+  market.mutable_start_quotes();
   for (const auto* to : {&utxos, &addresses, &create, &blinded, &recv, &show, &market}) w.send_ui(*to);
   w.settle();
 
@@ -194,9 +194,12 @@ TEST_F(AppFixture, WalletRequestsBeforeALoginAnswerWithTheirError) {
   EXPECT_EQ(b[0].blinded_values().txid(), std::string(64, '1'));
   EXPECT_EQ(b[0].blinded_values().error_msg(), "blinded values not found");
   const auto shown = w.posts_of(From::kShowMessage);
-  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].show_message().text(), "wallet not found");
-  EXPECT_EQ(shown[1].show_message().text(), "market_unsubscribe is not available yet");
+  // A market request answers in its own reply.
+  const auto quotes = w.posts_of(From::kQuote);
+  ASSERT_EQ(quotes.size(), 1u);
+  EXPECT_EQ(quotes[0].quote().error(), "invalid asset pair");
   EXPECT_TRUE(w.posts_of(From::kShowTransaction).empty());
   EXPECT_TRUE(logs.has("ERROR brevisto_client::worker loading utxos failed: wallet not found"));
 }

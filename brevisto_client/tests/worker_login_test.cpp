@@ -76,7 +76,8 @@ struct LoginFixture : ::testing::Test {
   std::vector<std::string> names() const {
     std::vector<std::string> out;
     for (auto& n : w.request_names()) {
-      if (n != "PriceUpdateSubscribe") out.push_back(n);
+      // The market's own requests of each connection are the market tests' concern.
+      if (n != "PriceUpdateSubscribe" && n != "Market") out.push_back(n);
     }
     return out;
   }

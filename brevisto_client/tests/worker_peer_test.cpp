@@ -65,7 +65,9 @@ TEST(WorkerPeer, LogsInOnConnectionAndWaitsForItsOwnReply) {
     names.push_back(r.name);
     EXPECT_TRUE(r.id_json.starts_with("{\"Int\":")) << r.id_json;
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"LoginClient", "Assets", "ServerStatus", "Login", "RegisterDevice"}));
+  // Without a wallet the market asks only for its list.
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"LoginClient", "Assets", "ServerStatus", "Login", "RegisterDevice", "Market"}));
   EXPECT_NE(peer.requests()[0].body_json.find("\"user_agent\":\"BreVistoApp\""), std::string::npos);
   EXPECT_EQ(w.store->stored().device_key, "peer-device");
   EXPECT_EQ(w.store->stored().session_id->to_hex(), session);

@@ -118,6 +118,7 @@ void login(WorkerData& data, const To::Login& request) {
   wallet.amp_session = std::move(opened->amp_session);
   wallet.state = std::move(opened->state);
   data.wallet_data = std::move(wallet);
+  if (data.hooks.on_wallet_opened) data.hooks.on_wallet_opened(data);
 
   log::info(kTarget, "skip wallet sync delay");
   send_wallet_loaded(data);
@@ -138,6 +139,7 @@ void login(WorkerData& data, const To::Login& request) {
 void logout(WorkerData& data) {
   log::debug(kTarget, "process logout request...");
   data.wallet_data.reset();
+  if (data.hooks.on_logout) data.hooks.on_logout(data);
   reset_settings(data);
   save_settings(data);
   From msg;
@@ -508,6 +510,7 @@ void handle_ui_message(WorkerData& data, const To& msg) {
     case To::kJadeVerifyAddress: handle_jade_request(data, msg); return;
     default:
       if (handle_peg_request(data, msg)) return;
+      if (data.hooks.market_request && data.hooks.market_request(data, msg)) return;
       not_available(data, msg);
       return;
   }

@@ -35,6 +35,7 @@ namespace brevisto_client::worker {
 struct WorkerData;
 class WalletSession;
 struct WalletState;
+struct MarketState;
 
 using Account = brevisto::proto::Account;
 
@@ -259,6 +260,14 @@ struct WorkerHooks {
   // The wallet requests of the app (addresses, sends, loads); false when
   // the request was not handled.
   std::function<bool(WorkerData&, const brevisto::proto::To&)> wallet_request;
+  // The market: the app's market, quote and order requests (false when not
+  // handled), the server's market notifications, a wallet just opened or
+  // logged out, and a wallet UTXO load applied.
+  std::function<bool(WorkerData&, const brevisto::proto::To&)> market_request;
+  std::function<void(WorkerData&, const brevisto_api::mkt::Notification&)> on_market_notification;
+  std::function<void(WorkerData&)> on_wallet_opened;
+  std::function<void(WorkerData&)> on_logout;
+  std::function<void(WorkerData&)> on_utxos_loaded;
 };
 
 struct WorkerData {
@@ -307,6 +316,8 @@ struct WorkerData {
   bool amp_connected = false;
 
   WorkerHooks hooks;
+  // The market worker's state (worker/market_state.h), made by its hooks.
+  std::shared_ptr<MarketState> market;
 };
 
 // Writes the settings through their store (a failure is logged).

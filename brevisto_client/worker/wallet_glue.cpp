@@ -140,6 +140,7 @@ void process_wallet_sync_result(WorkerData& data, Account account, std::uint64_t
 
   load_account_txs(data, account);
   if (data.hooks.register_addresses) data.hooks.register_addresses(data);
+  if (data.hooks.on_utxos_loaded) data.hooks.on_utxos_loaded(data);
 }
 
 std::vector<WalletTx> merged_txs(const WalletState& state) {

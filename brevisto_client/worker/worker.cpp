@@ -11,6 +11,7 @@
 #include "brevisto_client/worker/wallet_glue.h"
 #include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/login.h"
+#include "brevisto_client/worker/market_worker.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
 #include "brevisto_client/worker/worker_config.h"
@@ -84,7 +85,10 @@ void on_notification(WorkerData& data, const brevisto_api::Notification& notific
     }
     send_to_app(data.app_sender, std::move(msg));
   }
-  // Market notifications join with the market worker; the rest are dropped.
+  else if (const auto* market = std::get_if<brevisto_api::mkt::Notification>(&value)) {
+    if (data.hooks.on_market_notification) data.hooks.on_market_notification(data, *market);
+  }
+  // The rest are dropped.
 }
 
 void on_ws_event(WorkerData& data, WsEvent& event) {
@@ -266,6 +270,7 @@ void run_worker(WorkerStart start) {
   data.hooks = std::move(start.hooks);
   install_wallet_hooks(data.hooks);
   install_asset_hooks(data.hooks);
+  install_market_hooks(data.hooks);
   data.api_key = api_key_setting();
   data.regional_host = regional_host_setting();
 

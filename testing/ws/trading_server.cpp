@@ -27,6 +27,15 @@ void TradingServer::answer_login_sequence(const std::string& policy_asset, const
   answer_ok("Ping", R"({"Ping":null})");
 }
 
+void TradingServer::handle_with(const std::string& name, Handler handler) {
+  std::lock_guard lock(mutex_);
+  handlers_[name] = std::move(handler);
+}
+
+std::string TradingServer::response_frame(const std::string& id_json, const std::string& result_json) {
+  return "{\"Response\":[" + id_json + "," + result_json + "]}";
+}
+
 void TradingServer::answer_err(const std::string& name, std::string code, std::string message) {
   std::lock_guard lock(mutex_);
   script_[name] = nlohmann::json{{"Err", {{"code", code}, {"message", message}}}}.dump();
@@ -60,11 +69,17 @@ std::vector<std::string> TradingServer::handle(const std::string& text) {
     req.body_json = "null";
   }
   std::optional<std::string> result;
+  Handler handler;
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(req);
-    if (auto it = script_.find(req.name); it != script_.end()) result = it->second;
+    if (auto h = handlers_.find(req.name); h != handlers_.end()) {
+      handler = h->second;
+    } else if (auto it = script_.find(req.name); it != script_.end()) {
+      result = it->second;
+    }
   }
+  if (handler) return handler(req.id_json, req.body_json);
   if (!result) return {};
   return {"{\"Response\":[" + req.id_json + "," + *result + "]}"};
 }

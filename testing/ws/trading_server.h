@@ -5,6 +5,7 @@
 // {"Int":n} or {"String":"n"}). Notifications and raw frames are pushed with
 // the underlying server.
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,14 @@ class TradingServer {
   // Requests without a script entry get no answer.
   std::vector<ReceivedRequest> requests() const;
 
+  // Requests named `name` go to `handler` (before any script entry), which
+  // returns the frames to send back, in order: the reply (see
+  // response_frame) and any notifications after it.
+  using Handler = std::function<std::vector<std::string>(const std::string& id_json, const std::string& body_json)>;
+  void handle_with(const std::string& name, Handler handler);
+  // {"Response":[id,result]} for a result {"Ok":..} or {"Err":..}.
+  static std::string response_frame(const std::string& id_json, const std::string& result_json);
+
   // {"Notification": notification_json}
   void push_notification(const std::string& notification_json);
   // A reply frame for any id (compact JSON of the id, or "null").
@@ -49,6 +58,7 @@ class TradingServer {
 
   mutable std::mutex mutex_;
   std::map<std::string, std::string> script_;  // name -> result JSON ({"Ok":..} or {"Err":..})
+  std::map<std::string, Handler> handlers_;
   std::vector<ReceivedRequest> requests_;
   WsServer server_;
 };

@@ -1,0 +1,657 @@
+// The market worker against the trading-server test peer on loopback, with
+// a wallet synced from the regtest fixture chain: registration and login,
+// acknowledgements on the event-proof chain, the market list, the order
+// book, charts and history, quotes and an accepted swap whose transaction
+// the dealer completes, and online and two-step orders.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "brevisto_client/tests/chain_fixture.h"
+#include "brevisto_client/tests/worker_test_harness.h"
+#include "brevisto_client/worker/market_worker.h"
+#include "brevisto_client/worker/wallet_glue.h"
+#include "brevisto_client/worker/ws_link.h"
+#include "brevisto_types/config.h"
+#include "elements/ecdsa.h"
+#include "elements/pset.h"
+#include "elements/script.h"
+#include "elements/sighash.h"
+#include "testing/electrum/electrum_server.h"
+#include "testing/ws/market_peer.h"
+#include "testing/ws/trading_server.h"
+#include "zkp/generator.h"
+#include "zkp/rangeproof.h"
+#include "zkp/surjection.h"
+
+namespace brevisto_client::worker {
+namespace {
+
+using namespace testing;
+using brevisto::proto::From;
+using brevisto::proto::To;
+namespace mkt = brevisto_api::mkt;
+
+constexpr std::string_view kFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
+
+ServerLinkFactory to_peer(std::uint16_t port) {
+  class Redirect final : public ServerLink {
+   public:
+    Redirect(std::unique_ptr<ServerLink> inner, std::uint16_t port) : inner_(std::move(inner)), port_(port) {}
+    bool send(WsCommand command) override {
+      if (auto* connect = std::get_if<WsConnect>(&command)) {
+        connect->host = "127.0.0.1";
+        connect->port = port_;
+        connect->use_tls = false;
+      }
+      return inner_->send(std::move(command));
+    }
+    bool reconnect_hint() override { return inner_->reconnect_hint(); }
+
+   private:
+    std::unique_ptr<ServerLink> inner_;
+    std::uint16_t port_;
+  };
+  return [port](WsCallback callback) -> std::unique_ptr<ServerLink> {
+    return std::make_unique<Redirect>(ws_link_factory()(std::move(callback)), port);
+  };
+}
+
+brevisto_api::Asset asset(std::string_view id, std::string name) {
+  brevisto_api::Asset a;
+  a.asset_id = *brevisto_types::AssetId::from_hex(id);
+  a.name = name;
+  a.ticker = name;
+  return a;
+}
+
+brevisto_api::AssetPair pair() {
+  return {*brevisto_types::AssetId::from_hex(brevisto_types::config::kRegtestPolicyAsset),
+          *brevisto_types::AssetId::from_hex(kFxusd)};
+}
+
+brevisto::proto::AssetPair proto_pair() { return asset_pair_to_proto(pair()); }
+
+// A wallet synced from the fixture chain, logged in against the market peer.
+class MarketFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto loaded = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+    ASSERT_TRUE(loaded);
+    chain = *loaded;
+    electrum = std::make_unique<brevisto_testing::electrum::Server>(*loaded);
+    peer.answer_login_sequence(std::string(brevisto_types::config::kRegtestPolicyAsset), std::string(64, '5'));
+    brevisto_api::AssetsResponse assets{{asset(brevisto_types::config::kRegtestPolicyAsset, "L-BTC"),
+                                         asset(kFxusd, "FXUSD")}};
+    peer.answer_ok("Assets", "{\"Assets\":" + brevisto_api::to_json(assets) + "}");
+    peer.answer_ok("RegisterAddresses", R"({"RegisterAddresses":null})");
+    market.set_prevouts([this](const elements::OutPoint& o) { return prevout(o); });
+
+    brevisto_testing::ws::MarketPeer::Config config;
+    config.markets.markets = {mkt::MarketInfo{pair(), brevisto_api::AssetType::Quote,
+                                              brevisto_api::MarketType::Stablecoin}};
+    mkt::PublicOrder resting;
+    resting.order_id = brevisto_api::OrdId{42};
+    resting.asset_pair = pair();
+    resting.trade_dir = brevisto_api::TradeDir::Buy;
+    resting.amount = 50'000;
+    resting.price = *brevisto_api::NormalFloat::make(25'000.0);
+    resting.online = true;
+    config.book = {resting};
+    config.chart = {brevisto_api::ChartPoint{"2026-12-15T00:00:00Z", 1, 2, 3, 0.5, 10}};
+    mkt::HistoryOrder past;
+    past.id = brevisto_api::HistId{9};
+    past.order_id = brevisto_api::OrdId{8};
+    past.asset_pair = pair();
+    past.base_amount = 1000;
+    past.quote_amount = 250'000;
+    past.price = *brevisto_api::NormalFloat::make(25'000.0);
+    config.history = {{past}, 1};
+    config.min_order_amounts = mkt::MinOrderAmounts{1000, 100'000, 100'000};
+    brevisto_api::QuoteSuccess quote;
+    quote.quote_id = brevisto_api::QuoteId{5};
+    quote.base_amount = 100'000;
+    quote.quote_amount = 25'000'000;
+    quote.server_fee = 20'000;
+    quote.fixed_fee = 5'000;
+    quote.ttl = brevisto_types::DurationMs{60'000};
+    config.quote = quote;
+    configure(config);
+  }
+
+  void configure(brevisto_testing::ws::MarketPeer::Config config) {
+    this->config = config;
+    market.configure(std::move(config));
+  }
+
+  std::optional<elements::TxOut> prevout(const elements::OutPoint& o) const {
+    const auto it = chain.txs.find(elements::hex_encode_reversed(o.txid));
+    if (it == chain.txs.end()) return std::nullopt;
+    auto tx = elements::Transaction::parse(it->second);
+    if (!tx || o.index >= tx->outputs.size()) return std::nullopt;
+    return tx->outputs[o.index];
+  }
+
+  // Logs in and waits for the market login, the first acknowledgement and
+  // the wallet's UTXOs.
+  void login() {
+    w.real_clock = true;
+    w.link_factory = to_peer(peer.port());
+    w.start(brevisto_types::Env::LocalRegtest);
+    To network;
+    auto* custom = network.mutable_network_settings()->mutable_custom();
+    custom->set_host("127.0.0.1");
+    custom->set_port(electrum->port());
+    w.send_ui(network);
+    To login;
+    login.mutable_login()->set_mnemonic(chain_fixture_json("wallet.json")["mnemonic"].get<std::string>());
+    w.send_ui(login);
+    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
+    // The wallet's UTXOs are loaded (quotes offer them).
+    ASSERT_TRUE(eventually([&] {
+      bool loaded = false;
+      w.on_worker([&](WorkerData& data) {
+        loaded = data.wallet_data && data.wallet_data->state && !data.wallet_data->state->utxos[brevisto::proto::REG].empty();
+      });
+      return loaded;
+    })) << logs.dump();
+    ASSERT_TRUE(eventually([&] {
+      bool acked = false;
+      w.on_worker([&](WorkerData& data) {
+        acked = data.market && data.market->keys && data.market->keys->ack_succeed;
+      });
+      return acked;
+    })) << logs.dump();
+  }
+
+  template <typename F>
+  From wait_post(From::MsgCase kind, std::size_t count, F&& send) {
+    send();
+    EXPECT_TRUE(eventually([&] { return w.posts_of(kind).size() >= count; })) << logs.dump();
+    const auto posts = w.posts_of(kind);
+    return posts.empty() ? From{} : posts.back();
+  }
+
+  From start_quotes() {
+    To quotes;
+    auto* q = quotes.mutable_start_quotes();
+    *q->mutable_asset_pair() = proto_pair();
+    q->set_asset_type(brevisto::proto::BASE);
+    q->set_amount(100'000);
+    q->set_trade_dir(brevisto::proto::SELL);
+    q->set_instant_swap(true);
+    return wait_post(From::kQuote, w.posts_of(From::kQuote).size() + 1, [&] { w.send_ui(quotes); });
+  }
+
+  From accept_quote() {
+    To accept;
+    accept.mutable_accept_quote()->set_quote_id(5);
+    return wait_post(From::kAcceptQuote, w.posts_of(From::kAcceptQuote).size() + 1, [&] { w.send_ui(accept); });
+  }
+
+  CaptureLogger logs;
+  brevisto_testing::electrum::Chain chain;
+  std::unique_ptr<brevisto_testing::electrum::Server> electrum;
+  brevisto_testing::ws::TradingServer peer;
+  brevisto_testing::ws::MarketPeer market{peer, brevisto_types::Env::LocalRegtest,
+                                          pair().base.bytes};
+  brevisto_testing::ws::MarketPeer::Config config;
+  WorkerHarness w;
+};
+
+zkp::Generator generator_of(const elements::TxOut& out) {
+  if (out.asset.is_explicit()) return *zkp::generator_generate(*out.asset.id());
+  return *zkp::Generator::parse(out.asset.bytes());
+}
+zkp::Commitment commitment_of(const elements::TxOut& out) {
+  if (out.value.is_explicit()) return *zkp::pedersen_commit(*out.value.amount(), zkp::Bytes32{}, generator_of(out));
+  return *zkp::Commitment::parse(out.value.bytes());
+}
+
+TEST_F(MarketFixture, RegistersLogsInAndServesTheMarketViews) {
+  login();
+  // Registered with a checked signature; the token and the chain are stored.
+  ASSERT_TRUE(market.token());
+  EXPECT_EQ(w.store->stored().market_token, market.token());
+  EXPECT_GE(market.acks(), 1u);
+  const auto names = market.market_requests();
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+            (std::vector<std::string>{"list_markets", "challenge", "register", "login"}));
+  ASSERT_TRUE(eventually([&] { return w.store->stored().event_proofs.has_value(); }));
+  const auto stored = brevisto_common::read_event_proofs_text(w.store->stored().event_proofs->text);
+  ASSERT_TRUE(stored);
+  ASSERT_TRUE(eventually([&] { return market.chain()->count == brevisto_common::read_event_proofs_text(
+                                                                      w.store->stored().event_proofs->text)
+                                                                      ->count; }));
+  EXPECT_EQ(brevisto_common::read_event_proofs_text(w.store->stored().event_proofs->text)->last_hash,
+            market.chain()->last_hash);
+  ASSERT_FALSE(w.posts_of(From::kMinMarketAmounts).empty());
+  EXPECT_EQ(w.posts_of(From::kMinMarketAmounts).back().min_market_amounts().usdt(), 100'000u);
+
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kMarketList).empty(); }));
+  const auto list = w.posts_of(From::kMarketList).back().market_list();
+  ASSERT_EQ(list.markets_size(), 1);
+  EXPECT_EQ(list.markets(0).asset_pair().quote(), kFxusd);
+  EXPECT_EQ(list.markets(0).fee_asset(), brevisto::proto::QUOTE);
+
+  To subscribe;
+  *subscribe.mutable_market_subscribe() = proto_pair();
+  const auto book = wait_post(From::kPublicOrders, 1, [&] { w.send_ui(subscribe); }).public_orders();
+  ASSERT_EQ(book.list_size(), 1);
+  EXPECT_EQ(book.list(0).order_id().id(), 42u);
+  EXPECT_EQ(book.list(0).trade_dir(), brevisto::proto::BUY);
+  EXPECT_FALSE(book.list(0).two_step());
+
+  To chart;
+  *chart.mutable_charts_subscribe() = proto_pair();
+  const auto candles = wait_post(From::kChartsSubscribe, 1, [&] { w.send_ui(chart); }).charts_subscribe();
+  ASSERT_EQ(candles.data_size(), 1);
+  EXPECT_EQ(candles.data(0).high(), 3);
+  // The update of the subscribed pair reaches the app.
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kChartsUpdate).empty(); }));
+
+  To history;
+  history.mutable_load_history()->set_count(10);
+  const auto page = wait_post(From::kLoadHistory, 1, [&] { w.send_ui(history); }).load_history();
+  ASSERT_EQ(page.list_size(), 1);
+  EXPECT_EQ(page.total(), 1u);
+  EXPECT_EQ(page.list(0).status(), brevisto::proto::MEMPOOL);
+}
+
+TEST_F(MarketFixture, FailedViewsReachTheAppAsErrors) {
+  config.errors = {{"subscribe", "no book"}, {"chart_sub", "no chart"}, {"load_history", "no history"}};
+  configure(config);
+  login();
+  To subscribe;
+  *subscribe.mutable_market_subscribe() = proto_pair();
+  To chart;
+  *chart.mutable_charts_subscribe() = proto_pair();
+  To history;
+  history.mutable_load_history();
+  for (const auto* to : {&subscribe, &chart, &history}) w.send_ui(*to);
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kShowMessage).size() >= 3; })) << logs.dump();
+  std::vector<std::string> shown;
+  for (const auto& p : w.posts_of(From::kShowMessage)) shown.push_back(p.show_message().text());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Order book loading failed: no book"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Chart loading failed: no chart"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "History loading failed: no history"), shown.end());
+  EXPECT_TRUE(w.posts_of(From::kPublicOrders).empty());
+  EXPECT_TRUE(w.posts_of(From::kChartsSubscribe).empty());
+  bool charted = true;
+  w.on_worker([&](WorkerData& data) { charted = data.market->chart_subscription.has_value(); });
+  EXPECT_FALSE(charted);
+}
+
+TEST_F(MarketFixture, AcceptedQuoteGivesACompleteSwapTransaction) {
+  login();
+  const auto quote = start_quotes().quote();
+  ASSERT_TRUE(quote.has_success()) << quote.DebugString();
+  EXPECT_EQ(quote.success().send_amount(), 100'000u);
+  EXPECT_EQ(quote.success().recv_amount(), 25'000'000u - 25'000u);
+  EXPECT_DOUBLE_EQ(quote.success().price_taker(), (24'975'000.0 / 1e8) / (100'000.0 / 1e8));
+
+  const auto accepted = accept_quote().accept_quote();
+  ASSERT_TRUE(accepted.has_success()) << accepted.error() << logs.dump();
+  const auto tx = market.swap_tx();
+  ASSERT_TRUE(tx);
+  EXPECT_EQ(accepted.success().txid(), elements::hex_encode_reversed(tx->txid()));
+
+  // Every input is signed, the commitments balance and every proof verifies.
+  const auto dealer = market.dealer_prevouts();
+  std::vector<zkp::Commitment> ins, outs;
+  std::vector<zkp::Generator> in_gens;
+  std::vector<elements::TxOut> spent;
+  for (const auto& in : tx->inputs) {
+    const auto d = dealer.find({in.prevout.txid, in.prevout.index});
+    const auto prev = d != dealer.end() ? std::optional(d->second) : prevout(in.prevout);
+    ASSERT_TRUE(prev);
+    spent.push_back(*prev);
+    ins.push_back(commitment_of(*prev));
+    in_gens.push_back(generator_of(*prev));
+  }
+  for (const auto& out : tx->outputs) {
+    outs.push_back(commitment_of(out));
+    if (out.value.is_commitment()) {
+      EXPECT_TRUE(zkp::rangeproof_verify(out.witness.range_proof, outs.back(), out.script_pubkey, generator_of(out)));
+      auto proof = zkp::SurjectionProof::parse(out.witness.surjection_proof);
+      ASSERT_TRUE(proof);
+      EXPECT_TRUE(zkp::surjectionproof_verify(*proof, in_gens, generator_of(out)));
+    }
+  }
+  EXPECT_TRUE(zkp::pedersen_verify_tally(ins, outs));
+  for (std::size_t i = 0; i < tx->inputs.size(); ++i) {
+    const auto& witness = tx->inputs[i].witness.script_witness;
+    ASSERT_EQ(witness.size(), 2u) << "input " << i;
+    const auto code = elements::p2pkh_script(elements::hash160(witness[1]));
+    auto hash = elements::segwit_v0_sighash(*tx, i, code, spent[i].value, elements::kSighashAll);
+    ASSERT_TRUE(hash);
+    EXPECT_TRUE(elements::verify_ecdsa(witness[1], *hash, elements::ByteView(witness[0]).first(witness[0].size() - 1)))
+        << "input " << i;
+    // The key is the spent output's: native or nested segwit.
+    const auto program = elements::p2wpkh_script(elements::hash160(witness[1]));
+    if (tx->inputs[i].script_sig.empty()) {
+      EXPECT_EQ(spent[i].script_pubkey, program);
+    } else {
+      EXPECT_EQ(spent[i].script_pubkey, elements::p2sh_p2wpkh_script(witness[1]));
+    }
+  }
+  // The quote's addresses are not handed out again.
+  bool forgotten = false;
+  w.on_worker([&](WorkerData& data) { forgotten = !data.market->cached_receive_address.has_value(); });
+  EXPECT_TRUE(forgotten);
+}
+
+TEST_F(MarketFixture, HostileSwapsAreRefusedAndNothingIsSigned) {
+  login();
+  struct Case {
+    bool pay_less;
+    bool wrong_key;
+    std::string error_prefix;
+  };
+  for (const auto& c : {Case{true, false, "Condition failed: `actual_swap_amounts == expected_swap_amount` ("},
+                        Case{false, true, "swap amount error"}}) {
+    config.pay_less = c.pay_less;
+    config.wrong_ephemeral_key = c.wrong_key;
+    configure(config);
+    ASSERT_TRUE(start_quotes().quote().has_success());
+    const auto accepted = accept_quote().accept_quote();
+    EXPECT_TRUE(accepted.error().starts_with(c.error_prefix)) << accepted.error();
+  }
+  const auto names = market.market_requests();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "taker_sign"), 0);
+  EXPECT_FALSE(market.swap_tx());
+
+  // An unknown quote id answers without asking the server.
+  To accept;
+  accept.mutable_accept_quote()->set_quote_id(77);
+  const auto expired = wait_post(From::kAcceptQuote, w.posts_of(From::kAcceptQuote).size() + 1,
+                                 [&] { w.send_ui(accept); });
+  EXPECT_EQ(expired.accept_quote().error(), "Quote expired");
+  EXPECT_EQ(market.market_requests().size(), names.size());
+}
+
+TEST_F(MarketFixture, RefusesUnknownNumbersAndUnpricedQuotes) {
+  login();
+  struct Case {
+    int trade_dir;
+    int asset_type;
+    std::string error;
+  };
+  for (const auto& c : {Case{3, 1, "invalid trade direction: 3"}, Case{1, 0, "invalid asset type: 0"}}) {
+    To quotes;
+    auto* q = quotes.mutable_start_quotes();
+    *q->mutable_asset_pair() = proto_pair();
+    q->set_asset_type(static_cast<brevisto::proto::AssetType>(c.asset_type));
+    q->set_amount(1000);
+    q->set_trade_dir(static_cast<brevisto::proto::TradeDir>(c.trade_dir));
+    q->set_instant_swap(false);
+    const auto reply = wait_post(From::kQuote, w.posts_of(From::kQuote).size() + 1, [&] { w.send_ui(quotes); });
+    EXPECT_EQ(reply.quote().error(), c.error);
+  }
+  To order;
+  auto* o = order.mutable_order_submit();
+  *o->mutable_asset_pair() = proto_pair();
+  o->set_base_amount(1000);
+  o->set_price(1.0);
+  o->set_trade_dir(static_cast<brevisto::proto::TradeDir>(9));
+  o->set_two_step(false);
+  o->set_private_(false);
+  const auto refused = wait_post(From::kOrderSubmit, 1, [&] { w.send_ui(order); });
+  EXPECT_EQ(refused.order_submit().error(), "invalid trade direction: 9");
+
+  // A quote for no amount has no price: an error, never NaN or infinity.
+  auto empty = *config.quote;
+  empty.base_amount = 0;
+  config.quote = empty;
+  configure(config);
+  EXPECT_TRUE(start_quotes().quote().has_error());
+}
+
+TEST_F(MarketFixture, PlacesEditsAndCancelsOrders) {
+  login();
+  auto submit = [&](std::optional<double> price, std::optional<double> tracking) {
+    To order;
+    auto* o = order.mutable_order_submit();
+    *o->mutable_asset_pair() = proto_pair();
+    o->set_base_amount(20'000);
+    if (price) o->set_price(*price);
+    if (tracking) o->set_price_tracking(*tracking);
+    o->set_trade_dir(brevisto::proto::SELL);
+    o->set_ttl_seconds(3600);
+    o->set_two_step(false);
+    o->set_private_(false);
+    return wait_post(From::kOrderSubmit, w.posts_of(From::kOrderSubmit).size() + 1, [&] { w.send_ui(order); })
+        .order_submit();
+  };
+  // A limit order and a market (price-tracking) order, each signed onto the chain.
+  const auto limit = submit(25'000.0, std::nullopt);
+  ASSERT_TRUE(limit.has_submit_succeed()) << limit.error() << logs.dump();
+  EXPECT_EQ(limit.submit_succeed().ttl_seconds(), 3600u);
+  EXPECT_FALSE(limit.submit_succeed().two_step());
+  const auto tracking = submit(std::nullopt, 1.0);
+  ASSERT_TRUE(tracking.has_submit_succeed()) << tracking.error();
+  EXPECT_EQ(market.orders_added().size(), 2u);
+  EXPECT_EQ(submit(std::numeric_limits<double>::quiet_NaN(), std::nullopt).error(), "invalid float value: NaN");
+  EXPECT_EQ(market.orders_added().size(), 2u);
+
+  To edit;
+  edit.mutable_order_edit()->mutable_order_id()->set_id(limit.submit_succeed().order_id().id());
+  edit.mutable_order_edit()->set_price(26'000.0);
+  const auto edited = wait_post(From::kOrderEdit, 1, [&] { w.send_ui(edit); }).order_edit();
+  EXPECT_TRUE(edited.success()) << edited.error_msg();
+  ASSERT_EQ(market.orders_edited().size(), 1u);
+  EXPECT_TRUE(market.orders_edited()[0].signature.has_value());
+
+  To cancel;
+  cancel.mutable_order_cancel()->mutable_order_id()->set_id(limit.submit_succeed().order_id().id());
+  EXPECT_TRUE(wait_post(From::kOrderCancel, 1, [&] { w.send_ui(cancel); }).order_cancel().success());
+  const auto again = wait_post(From::kOrderCancel, 2, [&] { w.send_ui(cancel); }).order_cancel();
+  EXPECT_FALSE(again.success());
+  EXPECT_EQ(again.error_msg(), "Server error: unknown order");
+
+  // The server's chain and the client's stay in step through every event.
+  ASSERT_TRUE(eventually([&] {
+    auto stored = w.store->stored().event_proofs;
+    return stored && brevisto_common::read_event_proofs_text(stored->text)->last_hash == market.chain()->last_hash;
+  }));
+}
+
+TEST_F(MarketFixture, TwoStepOrderHandsOverASignedHalf) {
+  login();
+  // An unspent confidential L-BTC output of the fixture wallet gives the exact amount.
+  std::uint64_t amount = 0;
+  const auto wallet = chain_fixture_json("wallet.json");
+  for (const auto& o : wallet["outputs"]) {
+    if (!o["spent"].get<bool>() && o["output_is_confidential"].get<bool>() &&
+        o["asset"].get<std::string>() == brevisto_types::config::kRegtestPolicyAsset &&
+        o["confirmations"].get<int>() > 0) {
+      amount = o["amount_sat"].get<std::uint64_t>();
+      break;
+    }
+  }
+  ASSERT_GT(amount, 0u);
+  To order;
+  auto* o = order.mutable_order_submit();
+  *o->mutable_asset_pair() = proto_pair();
+  o->set_base_amount(amount);
+  o->set_price(25'000.0);
+  o->set_trade_dir(brevisto::proto::SELL);
+  o->set_two_step(true);
+  o->set_private_(false);
+  const auto placed = wait_post(From::kOrderSubmit, 1, [&] { w.send_ui(order); }).order_submit();
+  ASSERT_TRUE(placed.has_submit_succeed()) << placed.error();
+  EXPECT_TRUE(placed.submit_succeed().two_step());
+  ASSERT_EQ(market.offline_orders().size(), 1u);
+  const auto offline = market.offline_orders()[0];
+  EXPECT_EQ(offline.input_utxo.value, amount);
+  EXPECT_EQ(offline.output_amount, brevisto_types::amount_from_f64(
+                                       brevisto_types::amount_to_f64(brevisto_types::AssetPrecision::bitcoin(), amount) *
+                                           25'000.0,
+                                       brevisto_types::AssetPrecision::bitcoin()));
+  // The witness signs with SINGLE | ANYONECANPAY.
+  ASSERT_EQ(offline.input_witness.size(), 2u);
+  EXPECT_EQ(offline.input_witness[0].back(), 0x83);
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker
+
+namespace brevisto_client::worker {
+namespace {
+
+TEST_F(MarketFixture, MakerSignChecksTheOrdersOfTheOwnChain) {
+  login();
+  To order;
+  auto* o = order.mutable_order_submit();
+  *o->mutable_asset_pair() = proto_pair();
+  o->set_base_amount(20'000);
+  o->set_price(25'000.0);
+  o->set_trade_dir(brevisto::proto::SELL);
+  o->set_two_step(false);
+  o->set_private_(false);
+  const auto placed = wait_post(From::kOrderSubmit, 1, [&] { w.send_ui(order); }).order_submit();
+  ASSERT_TRUE(placed.has_submit_succeed()) << placed.error();
+  const std::uint64_t id = placed.submit_succeed().order_id().id();
+  ASSERT_TRUE(eventually([&] {
+    bool active = false;
+    w.on_worker([&](WorkerData& data) { active = data.market->keys->event_proofs.active_orders.contains(id); });
+    return active;
+  }));
+
+  elements::Pset pset;
+  pset.add_input({elements::Hash256{}, 3});
+  pset.add_output(elements::Bytes{0x51}, 1000, pair().base.bytes);
+  auto swap = [&](std::uint64_t order_id, double price, std::uint64_t base, std::uint64_t quote) {
+    return mkt::MakerSwapInfo{brevisto_api::OrdId{order_id}, *brevisto_api::NormalFloat::make(price), base, quote};
+  };
+  struct Case {
+    std::vector<mkt::MakerSwapInfo> orders;
+    std::string error;  // empty: signed and sent
+  };
+  const std::vector<Case> cases = {
+      {{swap(id, 25'000, 10'000, 250'000'000), swap(id, 25'000, 10'000, 250'000'000)}, "Condition failed: `inserted`"},
+      {{swap(555, 25'000, 10'000, 250'000'000)}, "can't find order 555"},
+      {{swap(id, 25'000.0000001, 10'000, 250'000'000)}, "unexpected price: 25000.0000001, expected: 25000"},
+      {{swap(id, 25'000, 30'000, 750'000'000)},
+       "Condition failed: `swap.base_amount <= known_order.base_amount` (30000 vs 20000)"},
+      {{swap(id, 25'000, 10'000, 250'050'000)}, "actual_quote_amount: 250050000, expected_quote_amount: 250000000"},
+      {{swap(id, 25'000, 10'000, 250'012'500)}, ""},
+  };
+  std::uint64_t quote_id = 1;
+  for (const auto& c : cases) {
+    mkt::MakerSignNotif notif{brevisto_api::QuoteId{quote_id}, c.orders, pset.to_base64()};
+    peer.push_notification("{\"Market\":" + brevisto_api::to_json(mkt::Notification{notif}) + "}");
+    if (c.error.empty()) {
+      ASSERT_TRUE(eventually([&] {
+        const auto names = market.market_requests();
+        return std::find(names.begin(), names.end(), "maker_sign") != names.end();
+      })) << logs.dump();
+    } else {
+      const auto line = fmt::format("ERROR brevisto_client::worker::market_worker maker pset sign failed: {}, quote_id: {}",
+                                    c.error, quote_id);
+      EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
+      const auto names = market.market_requests();
+      EXPECT_EQ(std::find(names.begin(), names.end(), "maker_sign"), names.end());
+    }
+    ++quote_id;
+  }
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker
+
+namespace brevisto_client::worker {
+namespace {
+
+TEST(QuoteAmounts, FeesGoOnTheFeeSideAndSaturate) {
+  using brevisto_api::AssetType;
+  struct Case {
+    std::uint64_t base, quote, server_fee, fixed_fee;
+    AssetType fee_asset;
+    bool receives_base;
+    std::uint64_t send, recv;
+  };
+  const Case cases[] = {
+      {100, 2500, 20, 5, AssetType::Quote, false, 100, 2475},        // sells base, fee off the quote received
+      {100, 2500, 20, 5, AssetType::Quote, true, 2525, 100},         // buys base, fee on the quote sent
+      {100, 2500, 20, 5, AssetType::Base, false, 125, 2500},         // sells base, fee on the base sent
+      {100, 2500, 200, 5, AssetType::Base, true, 2500, 0},           // fee above what it receives: 0
+      {UINT64_MAX, 1, 1, 1, AssetType::Base, false, UINT64_MAX, 1},  // saturates at the top
+      {1, 1, UINT64_MAX, UINT64_MAX, AssetType::Quote, true, UINT64_MAX, 1},
+  };
+  for (const auto& c : cases) {
+    const auto [send, recv] =
+        quote_send_recv_amounts(c.base, c.quote, c.server_fee, c.fixed_fee, c.fee_asset, c.receives_base);
+    EXPECT_EQ(send, c.send) << c.base << " " << c.quote;
+    EXPECT_EQ(recv, c.recv) << c.base << " " << c.quote;
+  }
+  // No price for no amount, and never a NaN or infinity.
+  EXPECT_FALSE(quote_price(0, 2500, 0, AssetType::Quote, false, 8, 8));
+  EXPECT_FALSE(quote_price(100, 2500, 100, AssetType::Base, true, 8, 8));  // the fee takes all the base received
+  EXPECT_DOUBLE_EQ(*quote_price(100'000'000, 25'000'000'000, 0, AssetType::Quote, false, 8, 8), 250.0);
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker
+
+namespace brevisto_client::worker {
+namespace {
+
+// The market request of a main-API request, or nullptr.
+const mkt::Request* market_of(const brevisto_api::Request& r) {
+  return std::get_if<mkt::Request>(&r.value);
+}
+
+TEST(MarketReplies, OnlyTheAckReplyCountsAndAForgottenTokenRegistersAgain) {
+  CaptureLogger logs;
+  WorkerHarness w;
+  std::mutex mutex;
+  std::vector<std::string> sent;
+  int acks = 0;
+  w.answer([&](const brevisto_api::Request& r) -> std::optional<brevisto_api::ResponseResult> {
+    const auto* m = market_of(r);
+    if (!m) return std::nullopt;
+    std::lock_guard lock(mutex);
+    sent.emplace_back(mkt::Request::kNames[m->value.index()]);
+    if (std::holds_alternative<mkt::LoginRequest>(m->value)) {
+      return err(brevisto_api::ErrorCode::UnknownToken, "who are you");
+    }
+    if (std::holds_alternative<mkt::AckRequest>(m->value) && acks++ < 2) {
+      // First another reply variant, then the right one.
+      brevisto_api::Response response;
+      response.value.emplace<api::response_case("Market")>(
+          acks == 1 ? mkt::Response{mkt::ListMarketsResponse{}} : mkt::Response{mkt::AckResponse{}});
+      return ok(std::move(response));
+    }
+    return std::nullopt;
+  });
+  w.start();
+  w.wait_connected();
+  w.on_worker([](WorkerData& data) {
+    std::array<std::uint8_t, 32> seed{};
+    seed.fill(3);
+    MarketKeys keys(*elements::ExtendedKey::from_seed(seed, false));
+    keys.wallet_key = *keys.master.derive(82604462)->secret_key();
+    keys.event_proofs = brevisto_common::event_proofs_new(data.env, keys.master.derive(82604462)->public_key());
+    market_state(data).keys = std::move(keys);
+    data.settings.market_token = "old-token";
+    market_send_ack(data);
+  });
+  ASSERT_TRUE(eventually([&] { return logs.has("DEBUG brevisto_client::worker::market_worker send ack succeed"); }))
+      << logs.dump();
+  EXPECT_TRUE(logs.has("ERROR brevisto_client::worker::market_worker unexpected markets response, expected Ack"));
+
+  w.on_worker([](WorkerData& data) { market_login(data); });
+  ASSERT_TRUE(eventually([&] {
+    std::lock_guard lock(mutex);
+    return std::find(sent.begin(), sent.end(), "challenge") != sent.end();
+  })) << logs.dump();
+  std::lock_guard lock(mutex);
+  const auto login = std::find(sent.begin(), sent.end(), "login");
+  ASSERT_NE(login, sent.end());
+  EXPECT_LT(login - sent.begin(), std::find(sent.begin(), sent.end(), "challenge") - sent.begin());
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker

@@ -1,0 +1,54 @@
+#pragma once
+// Helpers the market worker's files share: market requests in the main
+// API's `Market` variant, their replies, and the wallet the market uses.
+
+#include <expected>
+#include <string>
+#include <string_view>
+
+#include "brevisto_api/market.h"
+#include "brevisto_client/server_errors.h"
+#include "brevisto_client/worker/api_cases.h"
+#include "brevisto_client/worker/market_state.h"
+#include "brevisto_client/worker/server_requests.h"
+#include "brevisto_client/worker/state.h"
+#include "brevisto_client/worker/wallet_glue.h"
+
+namespace brevisto_client::worker::market_detail {
+
+inline constexpr std::string_view kTarget = "brevisto_client::worker::market_worker";
+
+template <typename T>
+brevisto_api::Request market_request(T request) {
+  return api::make_request<api::request_case("Market")>(brevisto_api::mkt::Request{std::move(request)});
+}
+
+// The market reply of type T, or nullptr for any other reply.
+template <typename T>
+const T* market_reply(const brevisto_api::Response& response) {
+  const auto* market = api::response_as<api::response_case("Market")>(response);
+  return market ? std::get_if<T>(&market->value) : nullptr;
+}
+
+// "Error { code: ServerError, message: \"...\" }"
+std::string error_record_text(const brevisto_api::Error& error);
+
+// A market request with a reply handler.
+void send_market(WorkerData& data, brevisto_api::mkt::Request request, ReplyHandler handler);
+// A market request without a handler.
+void send_market_nowait(WorkerData& data, brevisto_api::mkt::Request request);
+
+// A blocking market request whose reply must be T.
+template <typename T>
+std::expected<T, ServerRequestError> send_market_blocking(WorkerData& data, brevisto_api::mkt::Request request) {
+  auto reply = send_server_request(data, api::make_request<api::request_case("Market")>(std::move(request)));
+  if (!reply) return std::unexpected(reply.error());
+  const auto* payload = market_reply<T>(*reply);
+  if (!payload) return std::unexpected(ServerRequestError{ServerRequestError::UnexpectedResponse{}});
+  return *payload;
+}
+
+// The wallet state of a loaded wallet, or nullptr.
+WalletState* wallet_state(WorkerData& data);
+
+}  // namespace brevisto_client::worker::market_detail

@@ -1,0 +1,295 @@
+#include "brevisto_client/worker/market_orders.h"
+
+#include <fmt/format.h>
+
+#include "base/log.h"
+#include "base/panic.h"
+#include "brevisto_client/worker/market_internal.h"
+#include "brevisto_client/worker/market_quotes.h"
+#include "brevisto_client/worker/market_signers.h"
+#include "brevisto_client/worker/market_worker.h"
+#include "brevisto_client/worker/replies.h"
+#include "brevisto_client/worker/utils.h"
+#include "brevisto_common/event_proofs.h"
+#include "brevisto_common/random_id.h"
+#include "brevisto_types/values.h"
+#include "elements/bip32.h"
+#include "elements/keys.h"
+#include "elements/sighash.h"
+#include "zkp/generator.h"
+
+namespace brevisto_client::worker {
+
+namespace log = base::log;
+namespace mkt = brevisto_api::mkt;
+using namespace market_detail;
+using brevisto::proto::From;
+using brevisto::proto::To;
+
+namespace {
+
+constexpr std::uint32_t kSighashSingleAnyoneCanPay = 0x83;
+
+std::expected<std::optional<brevisto_api::NormalFloat>, std::string> normal_float(bool has, double value) {
+  if (!has) return std::optional<brevisto_api::NormalFloat>{};
+  auto checked = brevisto_api::NormalFloat::make(value);
+  if (!checked) return std::unexpected(checked.error().text());
+  return std::optional<brevisto_api::NormalFloat>{*checked};
+}
+
+struct OrderSides {
+  brevisto_api::AssetPair pair;
+  brevisto_api::TradeDir trade_dir = brevisto_api::TradeDir::Sell;
+  brevisto_types::AssetId send_asset;
+  brevisto_types::AssetId recv_asset;
+};
+
+std::expected<mkt::OwnOrder, std::string> place_online(WorkerData& data, const To::OrderSubmit& request,
+                                                       const OrderSides& sides,
+                                                       const brevisto_api::LiquidAddress& receive) {
+  auto& market = market_state(data);
+  if (!market.keys) return std::unexpected(std::string("Jade can't submit online orders"));
+  auto price = normal_float(request.has_price(), request.price());
+  if (!price) return std::unexpected(price.error());
+  auto tracking = normal_float(request.has_price_tracking(), request.price_tracking());
+  if (!tracking) return std::unexpected(tracking.error());
+  // A fresh change address: another order's change must not be reused.
+  forget_cached_addresses(data);
+  auto change = market_change_address(data, sides.send_asset);
+  if (!change) return std::unexpected(change.error());
+
+  brevisto_api::AddOrderEvent event;
+  event.asset_pair = sides.pair;
+  event.base_amount = request.base_amount();
+  event.price = *price;
+  event.price_tracking = *tracking;
+  event.trade_dir = sides.trade_dir;
+  if (request.has_ttl_seconds()) event.ttl = brevisto_types::DurationMs::from_secs_nanos(request.ttl_seconds(), 0);
+  event.receive_address = receive;
+  event.change_address = *change;
+  event.is_private = request.private_();
+  auto signature = brevisto_common::sign_client_event(market.keys->event_proofs, brevisto_api::ClientEvent{event},
+                                                      market.keys->wallet_key);
+
+  mkt::AddOrderRequest add;
+  add.asset_pair = event.asset_pair;
+  add.base_amount = event.base_amount;
+  add.price = event.price;
+  add.price_tracking = event.price_tracking;
+  add.trade_dir = event.trade_dir;
+  add.ttl = event.ttl;
+  add.receive_address = event.receive_address;
+  add.change_address = event.change_address;
+  add.is_private = event.is_private;
+  add.signature = std::move(signature);
+  auto reply = send_market_blocking<mkt::AddOrderResponse>(data, mkt::Request{std::move(add)});
+  if (!reply) return std::unexpected(reply.error().text());
+  return reply->order;
+}
+
+elements::SecretKey random_secret() {
+  elements::SecretKey key{};
+  do {
+    key = brevisto_common::random_bytes_32();
+  } while (!elements::is_valid_secret_key(key));
+  return key;
+}
+
+std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const To::OrderSubmit& request,
+                                                         const OrderSides& sides,
+                                                         const brevisto_api::LiquidAddress& receive) {
+  if (!request.has_price()) return std::unexpected(std::string("price must be set"));
+  auto price = brevisto_api::NormalFloat::make(request.price());
+  if (!price) return std::unexpected(price.error().text());
+  if (request.base_amount() == 0) {
+    return std::unexpected(fmt::format("Condition failed: `base_amount > 0` ({} vs 0)", request.base_amount()));
+  }
+  if (!(price->value() > 0.0)) {
+    return std::unexpected(fmt::format("Condition failed: `price.value() > 0.0` ({} vs 0.0)", price->value()));
+  }
+  const auto base = data.known_assets.find(sides.pair.base);
+  if (base == data.known_assets.end()) return std::unexpected(std::string("can't find base asset"));
+  const auto quote = data.known_assets.find(sides.pair.quote);
+  if (quote == data.known_assets.end()) return std::unexpected(std::string("can't find quote asset"));
+  const std::uint64_t quote_amount = brevisto_types::amount_from_f64(
+      brevisto_types::amount_to_f64(base->second.precision, request.base_amount()) * price->value(),
+      quote->second.precision);
+  if (quote_amount == 0) {
+    return std::unexpected(fmt::format("Condition failed: `quote_amount > 0` ({} vs 0)", quote_amount));
+  }
+  const bool sell = sides.trade_dir == brevisto_api::TradeDir::Sell;
+  const std::uint64_t send_amount = sell ? request.base_amount() : quote_amount;
+  const std::uint64_t recv_amount = sell ? quote_amount : request.base_amount();
+
+  WalletState* state = wallet_state(data);
+  if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
+  const WalletUtxo* input = nullptr;
+  auto zero = [](const std::array<std::uint8_t, 32>& b) {
+    return std::all_of(b.begin(), b.end(), [](std::uint8_t x) { return x == 0; });
+  };
+  for (const auto& [account, list] : state->utxos) {
+    for (const auto& utxo : list) {
+      if (brevisto_types::AssetId{utxo.asset} == sides.send_asset && utxo.value == send_amount &&
+          !zero(utxo.asset_bf) && !zero(utxo.value_bf)) {
+        input = &utxo;
+        break;
+      }
+    }
+    if (input) break;
+  }
+  if (!input) {
+    return std::unexpected(fmt::format("no confidential UTXO of exactly {} found: funding transactions are not available yet",
+                                       send_amount));
+  }
+  const auto& blinding_pubkey = receive.address().blinding_pubkey;
+  if (!blinding_pubkey) base::panic("must be confidential");
+
+  // The order output: what the wallet wants, blinded to its receive address.
+  const auto asset_bf = brevisto_common::random_bytes_32();
+  const auto value_bf = random_secret();
+  const auto ephemeral_sk = random_secret();
+  const auto generator = zkp::generator_generate_blinded(sides.recv_asset.bytes, asset_bf);
+  if (!generator) return std::unexpected(std::string("invalid blinding factor"));
+  const auto commitment = zkp::pedersen_commit(recv_amount, value_bf, *generator);
+  if (!commitment) return std::unexpected(std::string("invalid blinding factor"));
+  const auto nonce = elements::public_key_of(ephemeral_sk);
+  if (!nonce) base::panic("must not fail");
+
+  elements::Transaction half;
+  half.version = 2;
+  half.locktime = 0;
+  elements::TxIn in;
+  in.prevout = {input->txid, input->vout};
+  in.sequence = 0xffffffff;
+  in.script_sig = input_redeem_script(*input).value_or(elements::Bytes{});
+  half.inputs.push_back(in);
+  elements::TxOut out;
+  out.asset = *elements::ConfidentialAsset::from_bytes(generator->bytes());
+  out.value = *elements::ConfidentialValue::from_bytes(commitment->bytes());
+  out.nonce = *elements::ConfidentialNonce::from_bytes(*nonce);
+  out.script_pubkey = receive.address().script_pubkey();
+  half.outputs.push_back(out);
+
+  auto& market = market_state(data);
+  std::vector<elements::Bytes> witness;
+  if (market.keys) {
+    if (input->kind == WalletScriptKind::P2shP2wsh) {
+      auto key = amp_input_key(data, input->index);
+      if (!key) return std::unexpected(key.error());
+    }
+    std::uint32_t purpose = input->kind == WalletScriptKind::P2wpkh ? 84 : 49;
+    const std::uint32_t coin = state->kit && !state->kit->mainnet() ? 1 : 1776;
+    if (input->index >= elements::kHardened) return std::unexpected(std::string("invalid address index"));
+    const std::uint32_t path[] = {purpose | elements::kHardened, coin | elements::kHardened, elements::kHardened,
+                                  input->is_internal ? 1u : 0u, input->index};
+    auto derived = market.keys->master.derive_path(path);
+    if (!derived) return std::unexpected(std::string("key derivation failed"));
+    auto secret = derived->secret_key();
+    if (!secret || !input->public_key || derived->public_key() != *input->public_key) {
+      return std::unexpected(std::string("input does not belong to this wallet"));
+    }
+    elements::SegwitV0Sighasher sighasher(half);
+    witness = sign_input(sighasher, 0, *input, *secret, kSighashSingleAnyoneCanPay);
+    elements::secure_wipe(*secret);
+  } else {
+    return std::unexpected(std::string("Jade is not available yet"));
+  }
+
+  mkt::AddOfflineRequest offline;
+  offline.asset_pair = sides.pair;
+  offline.is_private = request.private_();
+  if (request.has_ttl_seconds()) offline.ttl = brevisto_types::DurationMs::from_secs_nanos(request.ttl_seconds(), 0);
+  offline.input_utxo = utxo_to_api_utxo(*input);
+  for (auto& item : witness) offline.input_witness.push_back(std::move(item));
+  offline.output_address = receive;
+  offline.output_amount = recv_amount;
+  offline.output_asset_bf.bytes = asset_bf;
+  offline.output_value_bf.bytes = value_bf;
+  offline.output_ephemeral_sk.bytes = ephemeral_sk;
+  auto reply = send_market_blocking<mkt::AddOfflineResponse>(data, mkt::Request{std::move(offline)});
+  if (!reply) return std::unexpected(reply.error().text());
+  return reply->order;
+}
+
+}  // namespace
+
+void market_order_submit(WorkerData& data, const To::OrderSubmit& request) {
+  From msg;
+  auto* out = msg.mutable_order_submit();
+  auto pair = asset_pair_from_proto(request.asset_pair());
+  auto trade_dir = trade_dir_from_proto(request.trade_dir());
+  if (!pair || !trade_dir) {
+    out->set_error(!pair ? pair.error() : trade_dir.error());
+    send_to_app(data.app_sender, std::move(msg));
+    return;
+  }
+  OrderSides sides;
+  sides.pair = *pair;
+  sides.trade_dir = *trade_dir;
+  const bool receives_base = *trade_dir == brevisto_api::TradeDir::Buy;
+  sides.recv_asset = receives_base ? pair->base : pair->quote;
+  sides.send_asset = receives_base ? pair->quote : pair->base;
+  // A fresh receive address for every order.
+  forget_cached_addresses(data);
+  auto receive = market_receive_address(data, sides.recv_asset);
+  if (!receive) {
+    out->set_error(receive.error());
+    send_to_app(data.app_sender, std::move(msg));
+    return;
+  }
+  forget_cached_addresses(data);
+  auto placed = request.two_step() ? place_two_step(data, request, sides, *receive)
+                                   : place_online(data, request, sides, *receive);
+  if (placed) {
+    *out->mutable_submit_succeed() = own_order_to_proto(*placed);
+  } else {
+    out->set_error(placed.error());
+  }
+  send_to_app(data.app_sender, std::move(msg));
+  market_send_new_utxos(data);
+}
+
+void market_order_edit(WorkerData& data, const To::OrderEdit& request) {
+  From msg;
+  auto* out = msg.mutable_order_edit();
+  auto fail = [&](const std::string& text) {
+    out->set_success(false);
+    out->set_error_msg(text);
+    send_to_app(data.app_sender, std::move(msg));
+  };
+  auto price = normal_float(request.has_price(), request.price());
+  if (!price) return fail(price.error());
+  auto tracking = normal_float(request.has_price_tracking(), request.price_tracking());
+  if (!tracking) return fail(tracking.error());
+  brevisto_api::EditOrderEvent event;
+  event.order_id = brevisto_api::OrdId{request.order_id().id()};
+  if (request.has_base_amount()) event.base_amount = request.base_amount();
+  event.price = *price;
+  event.price_tracking = *tracking;
+  mkt::EditOrderRequest edit;
+  edit.order_id = event.order_id;
+  edit.base_amount = event.base_amount;
+  edit.price = event.price;
+  edit.price_tracking = event.price_tracking;
+  auto& market = market_state(data);
+  if (market.keys) {
+    edit.signature = brevisto_common::sign_client_event(market.keys->event_proofs, brevisto_api::ClientEvent{event},
+                                                        market.keys->wallet_key);
+  }
+  auto reply = send_market_blocking<mkt::EditOrderResponse>(data, mkt::Request{std::move(edit)});
+  if (!reply) return fail(reply.error().text());
+  out->set_success(true);
+  send_to_app(data.app_sender, std::move(msg));
+}
+
+void market_order_cancel(WorkerData& data, const To::OrderCancel& request) {
+  auto reply = send_market_blocking<mkt::CancelOrderResponse>(
+      data, mkt::Request{mkt::CancelOrderRequest{brevisto_api::OrdId{request.order_id().id()}}});
+  From msg;
+  auto* out = msg.mutable_order_cancel();
+  out->set_success(reply.has_value());
+  if (!reply) out->set_error_msg(reply.error().text());
+  send_to_app(data.app_sender, std::move(msg));
+}
+
+}  // namespace brevisto_client::worker

@@ -1,0 +1,112 @@
+#include "brevisto_client/worker/market_signers.h"
+
+#include <fmt/format.h>
+
+#include "brevisto_client/worker/market_internal.h"
+#include "brevisto_client/worker/market_worker.h"
+#include "brevisto_client/worker/utils.h"
+#include "elements/bip32.h"
+#include "elements/serialize.h"
+#include "elements/sighash.h"
+
+namespace brevisto_client::worker {
+
+using namespace market_detail;
+
+namespace {
+
+elements::Bytes witness_bytes(const std::vector<elements::Bytes>& stack) {
+  elements::Bytes out;
+  elements::write_compact_size(out, stack.size());
+  for (const auto& item : stack) {
+    elements::write_compact_size(out, item.size());
+    out.insert(out.end(), item.begin(), item.end());
+  }
+  return out;
+}
+
+const WalletUtxo* find_utxo(const WalletState& state, const elements::OutPoint& outpoint) {
+  for (const auto& [account, list] : state.utxos) {
+    for (const auto& utxo : list) {
+      if (utxo.txid == outpoint.txid && utxo.vout == outpoint.index) return &utxo;
+    }
+  }
+  return nullptr;
+}
+
+std::expected<elements::SecretKey, std::string> utxo_private_key(WorkerData& data, const MarketKeys& keys,
+                                                                 const WalletUtxo& utxo, bool mainnet) {
+  std::uint32_t purpose = 0;
+  switch (utxo.kind) {
+    case WalletScriptKind::P2wpkh: purpose = 84; break;
+    case WalletScriptKind::P2shP2wpkh: purpose = 49; break;
+    case WalletScriptKind::P2shP2wsh: return amp_input_key(data, utxo.index);
+  }
+  if (utxo.index >= elements::kHardened) return std::unexpected(fmt::format("invalid address index: {}", utxo.index));
+  const std::uint32_t coin = mainnet ? 1776 : 1;
+  const std::uint32_t path[] = {purpose | elements::kHardened, coin | elements::kHardened, elements::kHardened,
+                                utxo.is_internal ? 1u : 0u, utxo.index};
+  auto key = keys.master.derive_path(path);
+  if (!key) return std::unexpected(std::string("key derivation failed"));
+  auto secret = key->secret_key();
+  if (!secret) return std::unexpected(std::string("xprivs are not set"));
+  if (!utxo.public_key || key->public_key() != *utxo.public_key) {
+    elements::secure_wipe(*secret);
+    return std::unexpected(std::string("input does not belong to this wallet"));
+  }
+  return *secret;
+}
+
+}  // namespace
+
+std::expected<elements::Pset, std::string> sign_pset_with_xprivs(WorkerData& data, elements::Pset pset,
+                                                                 const std::set<brevisto_api::OutPoint>& allowed) {
+  WalletState* state = wallet_state(data);
+  if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
+  const auto unsigned_tx = pset.unsigned_transaction();
+  if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
+  const auto& market = market_state(data);
+  if (!market.keys) return std::unexpected(std::string("xprivs are not set"));
+  const bool mainnet = state->kit ? state->kit->mainnet() : true;
+  elements::SegwitV0Sighasher sighasher(*unsigned_tx);
+  for (std::size_t i = 0; i < unsigned_tx->inputs.size(); ++i) {
+    const auto& prevout = unsigned_tx->inputs[i].prevout;
+    const brevisto_api::OutPoint outpoint{brevisto_api::Txid{prevout.txid}, prevout.index};
+    if (!allowed.contains(outpoint)) continue;
+    const WalletUtxo* utxo = find_utxo(*state, prevout);
+    if (!utxo) return std::unexpected(fmt::format("can't find wallet utxo: {}", outpoint.to_string()));
+    if (auto named = pset.input_utxo(i)) {
+      if (named->script_pubkey != utxo->script_pubkey || !(named->value == utxo->value_commitment) ||
+          !(named->asset == utxo->asset_commitment)) {
+        return std::unexpected(fmt::format("unexpected witness_utxo for input {}", i));
+      }
+    }
+    auto secret = utxo_private_key(data, *market.keys, *utxo, mainnet);
+    if (!secret) return std::unexpected(secret.error());
+    const auto stack = sign_input(sighasher, i, *utxo, *secret, elements::kSighashAll);
+    elements::secure_wipe(*secret);
+    if (auto redeem = input_redeem_script(*utxo); redeem && !redeem->empty()) {
+      pset.input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptSig), *redeem);
+    }
+    pset.input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptWitness), witness_bytes(stack));
+  }
+  return pset;
+}
+
+std::expected<elements::Pset, std::string> sign_pset_with_jade(WorkerData&, const elements::Pset&,
+                                                               const std::vector<brevisto_api::Utxo>&,
+                                                               const std::vector<brevisto_api::LiquidAddress>&,
+                                                               const std::vector<brevisto_api::LiquidAddress>&) {
+  return std::unexpected(std::string("Jade is not available yet"));
+}
+
+std::expected<brevisto_api::mkt::WalletKey, std::string> market_jade_sign_message(WorkerData&, const std::string&) {
+  return std::unexpected(std::string("Jade is not available yet"));
+}
+
+std::expected<elements::SecretKey, std::string> amp_input_key(WorkerData&, std::uint32_t pointer) {
+  if (pointer >= elements::kHardened) return std::unexpected(fmt::format("invalid AMP pointer: {}", pointer));
+  return std::unexpected(std::string("AMP is not available yet"));
+}
+
+}  // namespace brevisto_client::worker

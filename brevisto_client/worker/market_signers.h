@@ -1,0 +1,40 @@
+#pragma once
+// Signing the wallet's inputs of swap and order PSETs: with the software
+// keys of a recovery-phrase wallet, or through the Jade and AMP signers,
+// which answer "… is not available yet" until those devices and sessions
+// can sign.
+
+#include <expected>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "brevisto_api/market.h"
+#include "brevisto_client/worker/state.h"
+#include "elements/pset.h"
+
+namespace brevisto_client::worker {
+
+// Signs exactly the inputs of `pset` whose outpoints are in `allowed` (the
+// inputs the caller verified): each must spend a wallet UTXO, and a PSET
+// input that names its spent output must name that UTXO. Every other input
+// is left alone. Errors: "no wallet_data", "xprivs are not set", "can't
+// find wallet utxo: <outpoint>", "unexpected witness_utxo for input <n>",
+// the AMP signer's errors.
+std::expected<elements::Pset, std::string> sign_pset_with_xprivs(WorkerData& data, elements::Pset pset,
+                                                                 const std::set<brevisto_api::OutPoint>& allowed);
+
+// The Jade's signature of the same inputs.
+std::expected<elements::Pset, std::string> sign_pset_with_jade(WorkerData& data, const elements::Pset& pset,
+                                                               const std::vector<brevisto_api::Utxo>& utxos,
+                                                               const std::vector<brevisto_api::LiquidAddress>& receive,
+                                                               const std::vector<brevisto_api::LiquidAddress>& change);
+
+// The registration message signed on the Jade: its public key and signature.
+std::expected<brevisto_api::mkt::WalletKey, std::string> market_jade_sign_message(WorkerData& data,
+                                                                                   const std::string& message);
+
+// An AMP input's key by its pointer; pointers of 2^31 and above are refused.
+std::expected<elements::SecretKey, std::string> amp_input_key(WorkerData& data, std::uint32_t pointer);
+
+}  // namespace brevisto_client::worker

@@ -1,0 +1,97 @@
+#pragma once
+// The market worker's state inside WorkerData: the markets, the client's own
+// orders and the server's UTXO set, the order-book and chart subscriptions,
+// the active quote subscription with its received quotes, and the software
+// keys of a recovery-phrase wallet with its event-proof chain.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "brevisto.pb.h"
+#include "brevisto_api/market.h"
+#include "brevisto_client/worker/clock.h"
+#include "brevisto_common/event_proofs.h"
+#include "elements/address.h"
+#include "elements/bip32.h"
+#include "elements/keys.h"
+
+namespace brevisto_client::worker {
+
+// Present only for a wallet whose keys are held in software.
+struct MarketKeys {
+  explicit MarketKeys(elements::ExtendedKey master_key) : master(std::move(master_key)) {}
+  brevisto_common::EventProofs event_proofs;
+  // The wallet's BIP32 master key: the account keys are derived from it.
+  elements::ExtendedKey master;
+  // Signs the registration challenge and the client's market events
+  // (m/82604462, the path a Jade signs the same message with).
+  elements::SecretKey wallet_key{};
+  std::optional<std::uint32_t> pending_ack_nonce;
+  bool ack_succeed = false;
+};
+
+// A wallet address handed to the server (receive or change) with what
+// signing and verification need of it.
+struct MarketAddress {
+  brevisto_api::LiquidAddress address;
+};
+
+// The active quote subscription.
+struct QuoteSubscription {
+  std::optional<std::uint64_t> order_id;
+  std::optional<std::int64_t> client_sub_id;
+  brevisto_api::AssetPair asset_pair;
+  brevisto_api::QuoteSubId quote_sub_id;
+  brevisto_api::AssetType fee_asset = brevisto_api::AssetType::Base;
+  // The amount, side and direction as the app asked (before an index-price rewrite).
+  std::uint64_t request_amount = 0;
+  brevisto::proto::AssetType request_asset_type = brevisto::proto::BASE;
+  brevisto::proto::TradeDir request_trade_dir = brevisto::proto::SELL;
+  std::vector<brevisto_api::Utxo> utxos;
+  MarketAddress receive_address;
+  MarketAddress change_address;
+  std::uint64_t amount = 0;
+  brevisto_api::AssetType asset_type = brevisto_api::AssetType::Base;
+  brevisto_api::TradeDir trade_dir = brevisto_api::TradeDir::Sell;
+  bool instant_swap = false;
+  bool index_price = false;
+  // True when the client receives the pair's base asset.
+  bool receives_base() const;
+};
+
+struct ReceivedQuote {
+  brevisto_api::QuoteSuccess amounts;
+  Clock::Instant deadline;
+  std::shared_ptr<QuoteSubscription> subscription;
+};
+
+// The arguments of a quote start, kept for its retry.
+struct QuoteStart {
+  brevisto::proto::To::StartQuotes request;
+  std::optional<std::uint64_t> order_id;
+  std::string private_id;
+};
+
+struct MarketState {
+  // The addresses handed to the server, reused until a swap spends them.
+  std::optional<MarketAddress> cached_receive_address;
+  std::optional<MarketAddress> cached_change_address;
+  std::vector<brevisto_api::mkt::MarketInfo> markets;
+  std::vector<brevisto_api::AssetId> token_quotes;
+  std::vector<std::string> sent_market_list;  // serialized app records last sent
+  std::map<brevisto_api::OrdId, brevisto_api::mkt::OwnOrder> own_orders;
+  std::set<brevisto_api::OutPoint> server_utxos;
+  std::optional<brevisto_api::AssetPair> market_subscription;
+  std::optional<brevisto_api::AssetPair> chart_subscription;
+  std::shared_ptr<QuoteSubscription> pending_quote;
+  std::map<std::uint64_t, ReceivedQuote> received_quotes;
+  std::optional<QuoteStart> saved_quote_start;
+  std::optional<MarketKeys> keys;
+};
+
+}  // namespace brevisto_client::worker

@@ -1,0 +1,376 @@
+#include "testing/ws/market_peer.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "brevisto_common/pset.h"
+#include "brevisto_common/random_id.h"
+#include "brevisto_common/signed_message.h"
+#include "brevisto_types/config.h"
+#include "elements/ecdsa.h"
+#include "elements/hash.h"
+#include "elements/keys.h"
+#include "elements/script.h"
+#include "elements/serialize.h"
+#include "elements/sighash.h"
+#include "zkp/generator.h"
+
+namespace brevisto_testing::ws {
+
+namespace mkt = brevisto_api::mkt;
+
+namespace {
+
+elements::SecretKey random_key() {
+  elements::SecretKey k{};
+  do {
+    k = brevisto_common::random_bytes_32();
+  } while (!elements::is_valid_secret_key(k));
+  return k;
+}
+
+std::string ok(const mkt::Response& response) {
+  return "{\"Ok\":{\"Market\":" + brevisto_api::to_json(response) + "}}";
+}
+
+std::string err(const std::string& code, const std::string& message) {
+  return nlohmann::json{{"Err", {{"code", code}, {"message", message}}}}.dump();
+}
+
+std::string market_notification(const mkt::Notification& n) {
+  return "{\"Notification\":{\"Market\":" + brevisto_api::to_json(n) + "}}";
+}
+
+elements::Address dealer_address(const elements::SecretKey& key, const elements::AddressParams& params) {
+  elements::Address address;
+  address.kind = elements::AddressKind::Segwit;
+  const auto hash = elements::hash160(*elements::public_key_of(key));
+  address.payload.assign(hash.begin(), hash.end());
+  address.params = params;
+  address.blinding_pubkey = *elements::public_key_of(random_key());
+  return address;
+}
+
+elements::Bytes witness_bytes(const std::vector<elements::Bytes>& stack) {
+  elements::Bytes out;
+  elements::write_compact_size(out, stack.size());
+  for (const auto& item : stack) {
+    elements::write_compact_size(out, item.size());
+    out.insert(out.end(), item.begin(), item.end());
+  }
+  return out;
+}
+
+}  // namespace
+
+MarketPeer::MarketPeer(TradingServer& server, brevisto_types::Env env, elements::Hash256 policy_asset)
+    : server_(server), env_(env), policy_asset_(policy_asset), dealer_key_(random_key()) {
+  server_.handle_with("Market", [this](const std::string& id, const std::string& body) { return handle(id, body); });
+}
+
+void MarketPeer::configure(Config config) {
+  std::lock_guard lock(mutex_);
+  config_ = std::move(config);
+}
+
+void MarketPeer::set_prevouts(PrevoutLookup lookup) {
+  std::lock_guard lock(mutex_);
+  prevouts_ = std::move(lookup);
+}
+
+std::optional<std::string> MarketPeer::token() const {
+  std::lock_guard lock(mutex_);
+  return token_;
+}
+std::vector<std::string> MarketPeer::market_requests() const {
+  std::lock_guard lock(mutex_);
+  return names_;
+}
+std::uint64_t MarketPeer::acks() const {
+  std::lock_guard lock(mutex_);
+  return acks_;
+}
+std::optional<brevisto_common::EventProofs> MarketPeer::chain() const {
+  std::lock_guard lock(mutex_);
+  return chain_;
+}
+std::optional<elements::Transaction> MarketPeer::swap_tx() const {
+  std::lock_guard lock(mutex_);
+  return swap_tx_;
+}
+std::map<std::pair<elements::Hash256, std::uint32_t>, elements::TxOut> MarketPeer::dealer_prevouts() const {
+  std::lock_guard lock(mutex_);
+  return dealer_prevouts_;
+}
+std::vector<mkt::AddOrderRequest> MarketPeer::orders_added() const {
+  std::lock_guard lock(mutex_);
+  return added_;
+}
+std::vector<mkt::EditOrderRequest> MarketPeer::orders_edited() const {
+  std::lock_guard lock(mutex_);
+  return edited_;
+}
+std::vector<mkt::AddOfflineRequest> MarketPeer::offline_orders() const {
+  std::lock_guard lock(mutex_);
+  return offline_;
+}
+std::optional<mkt::StartQuotesRequest> MarketPeer::last_start_quotes() const {
+  std::lock_guard lock(mutex_);
+  return start_quotes_;
+}
+
+std::vector<std::string> MarketPeer::handle(const std::string& id, const std::string& body) {
+  mkt::Request request;
+  brevisto_api::ReadError error;
+  if (!brevisto_api::from_json(body, request, error)) {
+    return {TradingServer::response_frame(id, err("InvalidParams", "unreadable market request"))};
+  }
+  const std::string name(mkt::Request::kNames[request.value.index()]);
+  std::lock_guard lock(mutex_);
+  names_.push_back(name);
+  if (auto e = config_.errors.find(name); e != config_.errors.end()) {
+    return {TradingServer::response_frame(id, err("ServerError", e->second))};
+  }
+  auto reply = [&](mkt::Response response) { return TradingServer::response_frame(id, ok(response)); };
+  auto fail = [&](const std::string& code, const std::string& message) {
+    return std::vector<std::string>{TradingServer::response_frame(id, err(code, message))};
+  };
+  // An accepted client event goes into the server's chain and back to the
+  // client, ahead of the reply: the client signs its next event after it.
+  auto chain_client_event = [&](brevisto_api::ClientEvent event, const std::string& signature)
+      -> std::optional<std::string> {
+    if (!chain_) return std::nullopt;
+    if (!brevisto_common::event_proofs_verify(*chain_, event, signature)) return std::nullopt;
+    brevisto_api::EventWithSignature signed_event{brevisto_api::SignedClientEvent{event, signature}};
+    (void)brevisto_common::event_proofs_add_event(*chain_, signed_event);
+    return market_notification(mkt::Notification{mkt::NewEventNotif{signed_event}});
+  };
+  auto chain_server_event = [&](brevisto_api::ServerEvent event) {
+    brevisto_api::EventWithSignature record{brevisto_api::ServerEventRecord{event}};
+    if (chain_) (void)brevisto_common::event_proofs_add_event(*chain_, record);
+    return market_notification(mkt::Notification{mkt::NewEventNotif{record}});
+  };
+
+  return std::visit(
+      [&](auto& r) -> std::vector<std::string> {
+        using R = std::decay_t<decltype(r)>;
+        if constexpr (std::is_same_v<R, mkt::ChallengeRequest>) {
+          challenge_ = brevisto_common::random_hex_id(32);
+          return {reply({mkt::ChallengeResponse{challenge_}})};
+        } else if constexpr (std::is_same_v<R, mkt::RegisterRequest>) {
+          if (!r.wallet_key || challenge_.empty()) return fail("InvalidParams", "no challenge");
+          const auto message = std::string(brevisto_types::config::kMarketLoginDomain) + " login, nonce: " + challenge_;
+          const auto der = elements::hex_decode(r.wallet_key->signature);
+          if (!der || !elements::verify_ecdsa(r.wallet_key->public_key.bytes, brevisto_common::signed_message_hash(message),
+                                              *der)) {
+            return fail("InvalidParams", "invalid signature");
+          }
+          challenge_.clear();
+          wallet_key_ = r.wallet_key->public_key.bytes;
+          token_ = "market-token-" + brevisto_common::random_hex_id(8);
+          chain_ = brevisto_common::event_proofs_new(env_, *wallet_key_);
+          return {reply({mkt::RegisterResponse{*token_}})};
+        } else if constexpr (std::is_same_v<R, mkt::LoginRequest>) {
+          if (!token_ || r.token != *token_) return fail("UnknownToken", "unknown token");
+          mkt::LoginResponse login;
+          for (const auto& [oid, order] : orders_) login.orders.push_back(order);
+          login.min_order_amounts = config_.min_order_amounts;
+          return {reply({login})};
+        } else if constexpr (std::is_same_v<R, mkt::AddUtxosRequest>) {
+          mkt::AddUtxosResponse added;
+          for (const auto& u : r.utxos) added.utxos.push_back({u.txid, u.vout});
+          return {reply({added})};
+        } else if constexpr (std::is_same_v<R, mkt::AckRequest>) {
+          auto pushed = chain_client_event(brevisto_api::ClientEvent{brevisto_api::AckEvent{r.nonce}}, r.signature);
+          if (!pushed) return fail("InvalidParams", "invalid ack signature");
+          ++acks_;
+          return {*pushed, reply({mkt::AckResponse{}})};
+        } else if constexpr (std::is_same_v<R, mkt::ListMarketsRequest>) {
+          return {reply({config_.markets})};
+        } else if constexpr (std::is_same_v<R, mkt::SubscribeRequest>) {
+          return {reply({mkt::SubscribeResponse{config_.book, brevisto_types::TimestampMs{1}}})};
+        } else if constexpr (std::is_same_v<R, mkt::UnsubscribeRequest>) {
+          return {reply({mkt::UnsubscribeResponse{}})};
+        } else if constexpr (std::is_same_v<R, mkt::ChartSubRequest>) {
+          mkt::ChartSubResponse chart{config_.chart};
+          mkt::ChartUpdateNotif update{r.asset_pair, config_.chart.empty() ? brevisto_api::ChartPoint{}
+                                                                           : config_.chart.back()};
+          return {reply({chart}), market_notification(mkt::Notification{update})};
+        } else if constexpr (std::is_same_v<R, mkt::ChartUnsubRequest>) {
+          return {reply({mkt::ChartUnsubResponse{}})};
+        } else if constexpr (std::is_same_v<R, mkt::LoadHistoryRequest>) {
+          return {reply({config_.history})};
+        } else if constexpr (std::is_same_v<R, mkt::AddOrderRequest>) {
+          if (!r.signature) return fail("InvalidParams", "unsigned order");
+          brevisto_api::AddOrderEvent event{r.asset_pair, r.base_amount, r.price, r.price_tracking, r.min_price,
+                                            r.max_price, r.trade_dir, r.ttl, r.receive_address, r.change_address,
+                                            r.is_private, r.client_order_id};
+          auto pushed = chain_client_event(brevisto_api::ClientEvent{event}, *r.signature);
+          if (!pushed) return fail("InvalidParams", "invalid order signature");
+          added_.push_back(r);
+          mkt::OwnOrder order;
+          order.order_id = brevisto_api::OrdId{next_order_id_++};
+          order.created_at = brevisto_types::TimestampMs{1000};
+          order.asset_pair = r.asset_pair;
+          order.price = r.price.value_or(brevisto_api::zero_float());
+          order.price_tracking = r.price_tracking;
+          order.orig_amount = r.base_amount;
+          order.active_amount = r.base_amount;
+          order.trade_dir = r.trade_dir;
+          order.ttl = r.ttl;
+          order.online = true;
+          order.receive_address = r.receive_address;
+          order.change_address = r.change_address;
+          orders_[order.order_id.value] = order;
+          auto created = chain_server_event(
+              brevisto_api::ServerEvent{brevisto_api::OrderCreatedEvent{order.order_id, order.created_at}});
+          return {*pushed, created, market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{order}}),
+                  reply({mkt::AddOrderResponse{order}})};
+        } else if constexpr (std::is_same_v<R, mkt::EditOrderRequest>) {
+          const auto it = orders_.find(r.order_id.value);
+          if (it == orders_.end()) return fail("ServerError", "unknown order");
+          std::vector<std::string> frames;
+          if (chain_) {
+            if (!r.signature) return fail("InvalidParams", "unsigned edit");
+            brevisto_api::EditOrderEvent event{r.order_id,   r.base_amount, r.price,           r.price_tracking,
+                                               r.min_price, r.max_price,   r.receive_address, r.change_address};
+            auto pushed = chain_client_event(brevisto_api::ClientEvent{event}, *r.signature);
+            if (!pushed) return fail("InvalidParams", "invalid edit signature");
+            frames.push_back(*pushed);
+          }
+          edited_.push_back(r);
+          if (r.base_amount) it->second.active_amount = *r.base_amount;
+          if (r.price) it->second.price = *r.price;
+          frames.push_back(reply({mkt::EditOrderResponse{it->second}}));
+          return frames;
+        } else if constexpr (std::is_same_v<R, mkt::CancelOrderRequest>) {
+          if (!orders_.erase(r.order_id.value)) return fail("ServerError", "unknown order");
+          return {market_notification(mkt::Notification{mkt::OwnOrderRemovedNotif{r.order_id}}),
+                  reply({mkt::CancelOrderResponse{}})};
+        } else if constexpr (std::is_same_v<R, mkt::AddOfflineRequest>) {
+          offline_.push_back(r);
+          mkt::OwnOrder order;
+          order.order_id = brevisto_api::OrdId{next_order_id_++};
+          order.asset_pair = r.asset_pair;
+          order.orig_amount = r.output_amount;
+          order.active_amount = r.output_amount;
+          order.online = false;
+          order.receive_address = r.output_address;
+          return {reply({mkt::AddOfflineResponse{order}})};
+        } else if constexpr (std::is_same_v<R, mkt::GetOrderRequest>) {
+          if (!config_.order) return fail("ServerError", "unknown order");
+          return {reply({*config_.order})};
+        } else if constexpr (std::is_same_v<R, mkt::StartQuotesRequest>) {
+          start_quotes_ = r;
+          const brevisto_api::QuoteSubId sub{7};
+          std::vector<std::string> frames{reply({mkt::StartQuotesResponse{sub, config_.fee_asset}})};
+          if (config_.quote) {
+            mkt::QuoteNotif quote{sub, r.asset_pair, r.asset_type, r.amount, r.trade_dir,
+                                  brevisto_api::QuoteStatus{*config_.quote}};
+            frames.push_back(market_notification(mkt::Notification{quote}));
+          }
+          return frames;
+        } else if constexpr (std::is_same_v<R, mkt::StopQuotesRequest>) {
+          return {reply({mkt::StopQuotesResponse{}})};
+        } else if constexpr (std::is_same_v<R, mkt::GetQuoteRequest>) {
+          if (!start_quotes_ || !config_.quote || !(config_.quote->quote_id == r.quote_id)) {
+            return fail("ServerError", "unknown quote");
+          }
+          const auto& sq = *start_quotes_;
+          const auto& q = *config_.quote;
+          // The dealer buys the client's base asset for the quote asset; the
+          // fee is in the quote asset and the network fee comes out of what
+          // the dealer receives.
+          if (sq.trade_dir != brevisto_api::TradeDir::Sell || sq.asset_type != brevisto_api::AssetType::Base ||
+              sq.asset_pair.base.bytes != policy_asset_ || config_.fee_asset != brevisto_api::AssetType::Quote) {
+            return fail("ServerError", "this dealer only buys the policy asset");
+          }
+          const std::uint64_t send = q.base_amount;
+          const std::uint64_t recv = q.quote_amount - q.server_fee - q.fixed_fee - (config_.pay_less ? 1 : 0);
+          brevisto_common::pset::ConstructPsetArgs args;
+          args.policy_asset = policy_asset_;
+          args.network_fee = config_.network_fee;
+          std::vector<brevisto_common::pset::PsetInput> client_inputs;
+          std::uint64_t total = 0;
+          for (const auto& u : sq.utxos) {
+            elements::OutPoint outpoint{u.txid.bytes, u.vout};
+            auto txout = prevouts_ ? prevouts_(outpoint) : std::nullopt;
+            if (!txout) return fail("ServerError", "unknown utxo");
+            client_inputs.push_back({outpoint, *txout, {u.asset.bytes, u.asset_bf.bytes, u.value_bf.bytes, u.value}});
+            total += u.value;
+            if (total >= send) break;
+          }
+          if (total < send) return fail("ServerError", "not enough utxos");
+          // The dealer's coin of the quote asset.
+          const std::uint64_t dealer_value = recv + 1'000'000;
+          brevisto_common::pset::PsetInput dealer;
+          dealer.outpoint = {brevisto_common::random_bytes_32(), 0};
+          dealer.secrets = {sq.asset_pair.quote.bytes, random_key(), random_key(), dealer_value};
+          const auto gen = zkp::generator_generate_blinded(dealer.secrets.asset_id, dealer.secrets.asset_bf);
+          const auto commit = zkp::pedersen_commit(dealer_value, dealer.secrets.value_bf, *gen);
+          dealer.txout.asset = *elements::ConfidentialAsset::from_bytes(gen->bytes());
+          dealer.txout.value = *elements::ConfidentialValue::from_bytes(commit->bytes());
+          dealer.txout.script_pubkey = elements::p2wpkh_script(elements::hash160(*elements::public_key_of(dealer_key_)));
+          dealer_prevouts_[{dealer.outpoint.txid, dealer.outpoint.index}] = dealer.txout;
+
+          const auto receive_sk = random_key();
+          const auto change_sk = random_key();
+          const auto params = sq.receive_address.address().params;
+          brevisto_common::pset::PairedItem receive_leg;
+          receive_leg.output = {sq.receive_address.address(), recv, sq.asset_pair.quote.bytes};
+          receive_leg.input = dealer;
+          receive_leg.blinding = {random_key(), random_key(), config_.wrong_ephemeral_key ? random_key() : receive_sk};
+          args.paired.push_back(receive_leg);
+          const std::uint64_t change = total - send;
+          std::size_t rest = 0;
+          if (change > 0) {
+            brevisto_common::pset::PairedItem change_leg;
+            change_leg.output = {sq.change_address.address(), change, sq.asset_pair.base.bytes};
+            change_leg.input = client_inputs[0];
+            change_leg.blinding = {random_key(), random_key(), change_sk};
+            args.paired.push_back(change_leg);
+            rest = 1;
+          }
+          for (std::size_t i = rest; i < client_inputs.size(); ++i) args.inputs.push_back(client_inputs[i]);
+          args.outputs.push_back({dealer_address(dealer_key_, params), send - config_.network_fee, policy_asset_});
+          args.outputs.push_back({dealer_address(dealer_key_, params), dealer_value - recv, sq.asset_pair.quote.bytes});
+          auto built = brevisto_common::pset::construct_pset(args);
+          if (!built) return fail("ServerError", built.error().text());
+          quote_pset_ = built->pset.to_base64();
+          mkt::GetQuoteResponse got;
+          got.pset = quote_pset_;
+          got.ttl = brevisto_types::DurationMs{30000};
+          got.receive_ephemeral_sk.bytes = receive_sk;
+          if (change > 0) got.change_ephemeral_sk = brevisto_api::SecretKey{change_sk};
+          return {reply({got})};
+        } else if constexpr (std::is_same_v<R, mkt::TakerSignRequest>) {
+          auto pset = elements::Pset::from_base64(r.pset);
+          if (!pset) return fail("InvalidParams", "unreadable pset");
+          const auto unsigned_tx = pset->unsigned_transaction();
+          if (!unsigned_tx) return fail("InvalidParams", "unreadable pset");
+          elements::SegwitV0Sighasher sighasher(*unsigned_tx);
+          const auto pub = *elements::public_key_of(dealer_key_);
+          for (std::size_t i = 0; i < unsigned_tx->inputs.size(); ++i) {
+            const auto& prevout = unsigned_tx->inputs[i].prevout;
+            const auto it = dealer_prevouts_.find({prevout.txid, prevout.index});
+            if (it == dealer_prevouts_.end()) continue;
+            const auto code = elements::p2pkh_script(elements::hash160(pub));
+            auto hash = sighasher.sighash(i, code, it->second.value, elements::kSighashAll);
+            auto sig = elements::sign_ecdsa(dealer_key_, *hash);
+            sig->push_back(elements::kSighashAll);
+            pset->input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptWitness),
+                               witness_bytes({*sig, elements::Bytes(pub.begin(), pub.end())}));
+          }
+          auto tx = pset->extract();
+          if (!tx) return fail("InvalidParams", "incomplete pset");
+          swap_tx_ = *tx;
+          return {reply({mkt::TakerSignResponse{brevisto_api::Txid{tx->txid()}}})};
+        } else {
+          return fail("MethodNotFound", "not served");
+        }
+      },
+      request.value);
+}
+
+}  // namespace brevisto_testing::ws
