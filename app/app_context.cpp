@@ -34,10 +34,13 @@ AppContext::AppContext(QString library_path, QObject* parent)
   dialogs_.register_kind(QStringLiteral("error"), QStringLiteral("qrc:/Brevisto/Dialogs/ErrorDialog.qml"));
   // The main-page listener watches the tab arguments for the whole run.
   ui_state_args_lease_ = ui_state_args_.acquire();
-  ui_services_ = std::make_unique<providers::UtilsProvider>(dialogs_);
+  desktop_dialog_ = std::make_unique<providers::shell::DesktopDialog>(dialogs_);
+  ui_services_ = std::make_unique<providers::UtilsProvider>(dialogs_, desktop_dialog_.get());
   wallet_ = std::make_unique<providers::wallet::BrevistoWallet>(providers::wallet::BrevistoWallet::Deps{
       after_event_, page_status_, ui_state_args_, lib_, wallet_services_, market_services_, settings_services_,
       *ui_services_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
+  main_frame_ = std::make_unique<providers::shell::MainFrame>(ui_state_args_, desktop_screens_, *desktop_dialog_, *wallet_);
+  desktop_screens_.add(QStringLiteral("DesktopWalletMain"), QStringLiteral("qrc:/Brevisto/Desktop/DesktopWalletMain.qml"));
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     // The fonts ship in the resources.
     for (const char* face : {"Regular", "Medium", "Bold"}) {

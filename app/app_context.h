@@ -5,6 +5,8 @@
 #include "app/models/client_ffi.h"
 #include "app/providers/app_lifecycle.h"
 #include "app/providers/page_status.h"
+#include "app/providers/shell/desktop_dialog.h"
+#include "app/providers/shell/main_frame.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/state/after_event_queue.h"
@@ -37,6 +39,9 @@ class AppContext : public QObject {
   // Every page status by name, in declaration order.
   Q_PROPERTY(QStringList statusNames READ status_names CONSTANT)
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+  // The desktop popups (`showSendTx`, `closePopups`, ...) and the main page's frame.
+  Q_PROPERTY(QObject* desktopDialog READ desktop_dialog_object CONSTANT)
+  Q_PROPERTY(QObject* mainFrame READ main_frame_object CONSTANT)
 
  public:
   // `library_path`: the client library's full path; empty: beside the program.
@@ -53,6 +58,8 @@ class AppContext : public QObject {
   state::ScreenRegistry& desktop_screens() { return desktop_screens_; }
   state::ScreenRegistry& phone_screens() { return phone_screens_; }
   state::DialogService& dialogs() { return dialogs_; }
+  providers::shell::DesktopDialog& desktop_dialog() { return *desktop_dialog_; }
+  providers::shell::MainFrame& main_frame() { return *main_frame_; }
 
   bool root_mounted() const { return root_mounted_; }
   // Shows the root view of the flavour (fixed by then) with its listeners.
@@ -84,6 +91,8 @@ class AppContext : public QObject {
   QObject* page_status_object() { return &page_status_; }
   QObject* navigator_object() { return &navigator(); }
   QObject* dialogs_object() { return &dialogs_; }
+  QObject* desktop_dialog_object() { return desktop_dialog_.get(); }
+  QObject* main_frame_object() { return main_frame_.get(); }
   QObject* wallet_object() { return wallet_.get(); }
 
   state::AfterEventQueue after_event_;
@@ -103,6 +112,8 @@ class AppContext : public QObject {
   state::Stream<QString> incoming_links_;
   std::unique_ptr<providers::wallet::UiServices> ui_services_;
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
+  std::unique_ptr<providers::shell::DesktopDialog> desktop_dialog_;
+  std::unique_ptr<providers::shell::MainFrame> main_frame_;
   // The root view's listeners, made when it is mounted.
   std::vector<std::unique_ptr<QObject>> root_listeners_;
   std::unique_ptr<QTranslator> translator_;

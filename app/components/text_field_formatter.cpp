@@ -1,5 +1,7 @@
 #include "app/components/text_field_formatter.h"
 
+#include "app/components/helpers.h"
+
 #include "app/components/url_opener.h"
 
 #include <QtQml>
@@ -45,6 +47,8 @@ void TextFieldFormatter::setText(const QString& text) {
 void register_qml_types() {
   qmlRegisterType<TextFieldFormatter>("Brevisto", 1, 0, "TextFieldFormatter");
   qmlRegisterType<UrlOpener>("Brevisto", 1, 0, "UrlOpener");
+  qmlRegisterSingletonType<Helpers>("Brevisto", 1, 0, "Helpers",
+                                    [](QQmlEngine*, QJSEngine*) -> QObject* { return new Helpers; });
 }
 
 }  // namespace app::components

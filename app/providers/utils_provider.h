@@ -2,6 +2,7 @@
 // How state code shows a failure: a few texts the client library reports are
 // turned into plain messages, then the shared error dialog opens through the
 // dialog service and the call completes when it closes.
+#include "app/providers/shell/desktop_dialog.h"
 #include "app/providers/wallet/services.h"
 #include "app/state/dialog_service.h"
 
@@ -24,15 +25,21 @@ ErrorDialogMessage map_error_message(const std::string& message);
 
 class UtilsProvider : public wallet::UiServices {
  public:
-  explicit UtilsProvider(state::DialogService& dialogs) : dialogs_(dialogs) {}
+  // `desktop`: the desktop popups, where transactions open (none: they open nowhere).
+  explicit UtilsProvider(state::DialogService& dialogs, shell::DesktopDialog* desktop = nullptr)
+      : dialogs_(dialogs), desktop_(desktop) {}
 
   // `button`: none means "TRY AGAIN". Without a mounted root nothing is shown
   // and the call completes at once.
   state::Async<state::Done> showErrorDialog(const std::string& message, std::optional<std::string> button) override;
   void popToFirstRoute() override { dialogs_.close_all(); }
+  state::Async<state::Done> desktopShowTx(const brevisto::proto::TransItem& item, bool isPeg) override {
+    return desktop_ ? desktop_->showTx(item, isPeg) : state::done();
+  }
 
  private:
   state::DialogService& dialogs_;
+  shell::DesktopDialog* desktop_;
 };
 
 }  // namespace app::providers

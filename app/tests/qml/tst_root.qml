@@ -71,7 +71,13 @@ TestCase {
         App.pageStatus.setStatus(data.status)
         tryCompare(App.navigator, "depth", data.stack.length)
         compare(App.navigator.pages.map(p => p.route), data.stack)
-        tryVerify(() => shows("placeholder:" + data.screen), 5000, data.screen)
+        tryVerify(() => shows(screenItem(data.screen)), 5000, data.screen)
+    }
+
+    // The item a screen shows: its own when built, else the placeholder naming it.
+    function screenItem(screen) {
+        return screen === "PreLaunchPage" ? "preLaunchPage"
+             : screen === "DesktopWalletMain" ? "desktopWalletMain" : "placeholder:" + screen
     }
 
     // Every page status leads to a page: its screen or the placeholder naming it.
@@ -83,7 +89,7 @@ TestCase {
             verify(App.navigator.depth > 0, names[i])
             const screen = shownScreen()
             verify(screen !== "", names[i])
-            const item = screen === "PreLaunchPage" ? "preLaunchPage" : "placeholder:" + screen
+            const item = screenItem(screen)
             tryVerify(() => shows(item), 5000, names[i] + " shows " + screen)
         }
         App.pageStatus.setStatus("noWallet")
@@ -180,5 +186,41 @@ TestCase {
         driver.keyClick(window, Qt.Key_Back)
         tryCompare(App.pageStatus, "status", "noWallet")
         compare(App.navigator.pages.map(p => p.screen), ["FirstLaunchPage"])
+    }
+
+    // The desktop main page: the tabs follow the bottom bar, the toolbar opens its popups.
+    function test_8_main_frame() {
+        if (!desktop) skip("the desktop main frame")
+        App.pageStatus.setStatus("registered")
+        tryVerify(() => shows("desktopWalletMain"))
+        tryVerify(() => shows("placeholder:DHome"))
+        save("main-home")
+        const tabs = [[4, "pegs", "DPegInOut"], [3, "transactions", "DTxHistory"], [1, "markets", "DMarkets"],
+                      [2, "swap", "DInstantSwap"], [5, "addresses", "DAddresses"], [0, "home", "DHome"]]
+        for (const [index, item, screen] of tabs) {
+            driver.clickItem(window, driver.findItem(window, "tabButton" + index))
+            tryCompare(App.mainFrame, "currentIndex", index)
+            compare(App.mainFrame.item, item)
+            tryVerify(() => shows("placeholder:" + screen), 5000, screen)
+            verify(driver.findItem(window, "tabButton" + index).active)
+            if (index === 3) save("main-transactions")
+        }
+        driver.clickItem(window, driver.findItem(window, "toolbarSend"))
+        tryCompare(App.dialogs.open, "length", 1)
+        compare(App.dialogs.open[0].kind, "DSendPopup")
+        tryVerify(() => shows("placeholderDialog:DSendPopup"))
+        save("main-send-popup")
+        driver.clickItem(window, driver.findItem(window, "closeButton"))
+        tryCompare(App.dialogs.open, "length", 0)
+        driver.clickItem(window, driver.findItem(window, "toolbarReceive"))
+        tryCompare(App.dialogs.open, "length", 1)
+        compare(App.dialogs.open[0].kind, "DGenerateAddressPopup")
+        App.desktopDialog.closePopups()
+        tryCompare(App.dialogs.open, "length", 0)
+        tryVerify(() => !shows("placeholderDialog:DGenerateAddressPopup"))
+        driver.clickItem(window, driver.findItem(window, "toolbarSettings"))
+        tryCompare(App.pageStatus, "status", "settingsPage")
+        App.pageStatus.setStatus("registered")
+        tryVerify(() => shows("desktopWalletMain"))
     }
 }
