@@ -23,7 +23,8 @@ TestCase {
             height: 560
             visible: true
             color: Theme.background
-            property var reports: []
+            // Under the components, so the screenshots show them as on a page.
+            Rectangle { anchors.fill: parent; color: Theme.background }
         }
     }
 
