@@ -12,6 +12,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QWindow>
+#include <QSettings>
 #include <QTimer>
 #include <QtQml>
 
@@ -72,6 +73,8 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
       {"minimumHeight", mobile ? 800 : 620},
   });
   engine.load(QUrl(QStringLiteral("qrc:/Brevisto/Main.qml")));
+  // Without a window there is nothing to show a message in: the caller reports it.
+  if (engine.rootObjects().isEmpty()) return std::unexpected(QStringLiteral("the window could not be built"));
   if (!mobile && !engine.rootObjects().isEmpty()) {
     // The desktop window reopens where it was left, or fits the screen under the cursor.
     if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().front())) {
@@ -95,6 +98,15 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
                                    .isDesktop = true});
     }
     context->mount_root();
+    // A preferences store that cannot be read or written is said, not waited on.
+    if (QSettings probe; probe.status() != QSettings::NoError) {
+      base::log::error("app::start_app", "the preferences store cannot be used (status {})",
+                       static_cast<int>(probe.status()));
+      context->dialogs().show(QStringLiteral("error"),
+                              {{QStringLiteral("text"), QCoreApplication::translate(
+                                    "app", "The preferences cannot be read; the app starts with its defaults.")},
+                               {QStringLiteral("button"), QCoreApplication::translate("app", "CONTINUE")}});
+    }
   });
   return context;
 }

@@ -191,9 +191,11 @@ void place_desktop_window(QWindow* window) {
   }
   window->setMinimumSize(minimum.size.toSize());
   const QSizeF size = desktop_window_size_for(work, QSizeF(0, 0));
-  QRect r(QPoint(0, 0), size.toSize());
-  if (screen) r.moveCenter(screen->availableGeometry().center());
-  window->setGeometry(r);
+  if (screen) {
+    window->setGeometry(centred_in_work_area(size, QRectF(screen->availableGeometry())).toRect());
+  } else {
+    window->resize(size.toSize());
+  }
 }
 
 }  // namespace app::providers::shell
