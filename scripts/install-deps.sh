@@ -25,7 +25,7 @@ packages=(
   qml6-module-qtcharts qml6-module-qtwebsockets qml6-module-qtquick-shapes qml6-module-qttest
   libgl1-mesa-dev
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
 )
 
 need=()
