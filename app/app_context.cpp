@@ -54,13 +54,22 @@ AppContext::AppContext(QString library_path, QObject* parent)
 }
 
 void AppContext::start_client() {
-  base::log::info("app::app_context", "Warming done.");
+  base::log::debug("app::app_context", "Warming up the app.");
   after_event_.defer([this] {
-    wallet_->startClient().then([this](const std::optional<std::string>& error) {
-      if (!error) return;
-      base::log::error("app::app_context", "client start failed: {}", *error);
-      // The start stops here; the loading page says why instead of waiting for ever.
-      set_start_error(tr(error->c_str()));
+    warmup_.initializeApp().then([this](const std::optional<std::string>& failure) {
+      if (failure) {
+        // The start stops here; the pre-launch page says why instead of waiting for ever.
+        set_start_error(tr("The app could not start: %1").arg(QString::fromStdString(*failure)));
+        return;
+      }
+      base::log::debug("app::app_context", "Warming done.");
+      after_event_.defer([this] {
+        wallet_->startClient().then([this](const std::optional<std::string>& error) {
+          if (!error) return;
+          base::log::error("app::app_context", "client start failed: {}", *error);
+          set_start_error(tr(error->c_str()));
+        });
+      });
     });
   });
 }

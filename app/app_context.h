@@ -7,6 +7,7 @@
 #include "app/providers/page_status.h"
 #include "app/providers/shell/desktop_dialog.h"
 #include "app/providers/shell/main_frame.h"
+#include "app/providers/shell/warmup.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/state/after_event_queue.h"
@@ -60,6 +61,7 @@ class AppContext : public QObject {
   state::DialogService& dialogs() { return dialogs_; }
   providers::shell::DesktopDialog& desktop_dialog() { return *desktop_dialog_; }
   providers::shell::MainFrame& main_frame() { return *main_frame_; }
+  providers::shell::WarmupApp& warmup() { return warmup_; }
 
   bool root_mounted() const { return root_mounted_; }
   // Shows the root view of the flavour (fixed by then) with its listeners.
@@ -114,6 +116,7 @@ class AppContext : public QObject {
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
   std::unique_ptr<providers::shell::DesktopDialog> desktop_dialog_;
   std::unique_ptr<providers::shell::MainFrame> main_frame_;
+  providers::shell::WarmupApp warmup_;
   // The root view's listeners, made when it is mounted.
   std::vector<std::unique_ptr<QObject>> root_listeners_;
   std::unique_ptr<QTranslator> translator_;
