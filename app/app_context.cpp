@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 
 #include "app/common/utils/build_config.h"
+#include "app/components/url_opener.h"
 #include "app/providers/shell/routes.h"
 #include "app/providers/wallet/login_listeners.h"
 
@@ -32,6 +33,12 @@ AppContext::AppContext(QString library_path, QObject* parent)
   }
   desktop_screens_.add(QStringLiteral("BreVistoScaffoldPage"), QStringLiteral("qrc:/Brevisto/Desktop/RouteErrorPage.qml"));
   dialogs_.register_kind(QStringLiteral("error"), QStringLiteral("qrc:/Brevisto/Dialogs/ErrorDialog.qml"));
+  dialogs_.register_kind(QStringLiteral("quoteExpired"), QStringLiteral("qrc:/Brevisto/Dialogs/QuoteExpiredDialog.qml"));
+  dialogs_.register_kind(QStringLiteral("insufficientFunds"),
+                         QStringLiteral("qrc:/Brevisto/Dialogs/InsufficientFundsDialog.qml"));
+  dialogs_.register_kind(QStringLiteral("settingsError"), QStringLiteral("qrc:/Brevisto/Dialogs/SettingsErrorDialog.qml"));
+  dialogs_.register_kind(QStringLiteral("descriptorCopy"),
+                         QStringLiteral("qrc:/Brevisto/Dialogs/DescriptorCopyDialog.qml"));
   // The main-page listener watches the tab arguments for the whole run.
   ui_state_args_lease_ = ui_state_args_.acquire();
   desktop_dialog_ = std::make_unique<providers::shell::DesktopDialog>(dialogs_);
@@ -40,6 +47,10 @@ AppContext::AppContext(QString library_path, QObject* parent)
       after_event_, page_status_, ui_state_args_, lib_, wallet_services_, market_services_, settings_services_,
       *ui_services_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
   main_frame_ = std::make_unique<providers::shell::MainFrame>(ui_state_args_, desktop_screens_, *desktop_dialog_, *wallet_);
+  explorer_links_ = std::make_unique<providers::shell::ExplorerLinks>(
+      wallet_->links(),
+      [this](const std::string& txid, bool liquid, bool unblinded) { wallet_->openTxUrl(txid, liquid, unblinded); },
+      [](const QString& link) { components::UrlOpener().open(link); });
   desktop_screens_.add(QStringLiteral("DesktopWalletMain"), QStringLiteral("qrc:/Brevisto/Desktop/DesktopWalletMain.qml"));
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     // The fonts ship in the resources.

@@ -6,6 +6,7 @@
 #include "app/providers/app_lifecycle.h"
 #include "app/providers/page_status.h"
 #include "app/providers/shell/desktop_dialog.h"
+#include "app/providers/shell/explorer_links.h"
 #include "app/providers/shell/main_frame.h"
 #include "app/providers/shell/warmup.h"
 #include "app/providers/utils_provider.h"
@@ -43,6 +44,8 @@ class AppContext : public QObject {
   // The desktop popups (`showSendTx`, `closePopups`, ...) and the main page's frame.
   Q_PROPERTY(QObject* desktopDialog READ desktop_dialog_object CONSTANT)
   Q_PROPERTY(QObject* mainFrame READ main_frame_object CONSTANT)
+  // `openTxidUrl(txid, isLiquid, unblinded)`: a transaction in the block explorer.
+  Q_PROPERTY(QObject* explorerLinks READ explorer_links_object CONSTANT)
 
  public:
   // `library_path`: the client library's full path; empty: beside the program.
@@ -95,6 +98,7 @@ class AppContext : public QObject {
   QObject* dialogs_object() { return &dialogs_; }
   QObject* desktop_dialog_object() { return desktop_dialog_.get(); }
   QObject* main_frame_object() { return main_frame_.get(); }
+  QObject* explorer_links_object() { return explorer_links_.get(); }
   QObject* wallet_object() { return wallet_.get(); }
 
   state::AfterEventQueue after_event_;
@@ -117,6 +121,7 @@ class AppContext : public QObject {
   std::unique_ptr<providers::shell::DesktopDialog> desktop_dialog_;
   std::unique_ptr<providers::shell::MainFrame> main_frame_;
   providers::shell::WarmupApp warmup_;
+  std::unique_ptr<providers::shell::ExplorerLinks> explorer_links_;
   // The root view's listeners, made when it is mounted.
   std::vector<std::unique_ptr<QObject>> root_listeners_;
   std::unique_ptr<QTranslator> translator_;

@@ -29,6 +29,7 @@ FormatterChain TextFieldFormatter::chain() const {
     case Kind::MarketAmount: return market_amount_chain(precision_);
     case Kind::Address: return address_chain();
     case Kind::Port: return port_chain();
+    case Kind::Plain: return {};
   }
   return {};
 }

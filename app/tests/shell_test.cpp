@@ -252,3 +252,93 @@ TEST(Helpers, MiddleEllipsisKeepsBothEnds) {
 
 }  // namespace
 }  // namespace app::components::helpers
+
+namespace app::providers {
+namespace {
+
+TEST(AmountText, ExactPlaces) {
+  EXPECT_EQ(amount_text(150000000, 8), "1.50000000");
+  EXPECT_EQ(amount_text(-1, 8), "-0.00000001");
+  EXPECT_EQ(amount_text(42, 0), "42");
+  EXPECT_EQ(amount_text(INT64_MIN, 8), "-92233720368.54775808");
+  EXPECT_EQ(amount_text(INT64_MAX, 2), "92233720368547758.07");
+}
+
+class Dialogs : public wallet::WalletFixture {};
+
+TEST_F(Dialogs, InsufficientFundsShowsBothAmounts) {
+  brevisto::proto::From_ShowInsufficientFunds m;
+  m.set_asset_id("unknown");
+  m.set_available(5);
+  m.set_required(250000000);
+  ui.showInsufficientFunds(m);
+  ui.set_asset_lookup([](const std::string& id) -> std::optional<AssetView> {
+    if (id == "usdt") return AssetView{2, "USDt", {}};
+    return std::nullopt;
+  });
+  m.set_asset_id("usdt");
+  ui.showInsufficientFunds(m);
+  const auto open = dialogs.open();
+  ASSERT_EQ(open.size(), 2);
+  // Unknown assets show precision 8 and no ticker, each amount followed by a blank.
+  EXPECT_EQ(open[0].toMap()["available"].toString(), "0.00000005 ");
+  EXPECT_EQ(open[0].toMap()["required"].toString(), "2.50000000 ");
+  EXPECT_EQ(open[1].toMap()["required"].toString(), "2500000.00 USDt");
+  EXPECT_EQ(open[1].toMap()["kind"].toString(), "insufficientFunds");
+}
+
+TEST_F(Dialogs, DescriptorCopyAnswers) {
+  std::vector<std::optional<bool>> answers;
+  for (const QVariant& result : {QVariant(true), QVariant(false), QVariant()}) {
+    ui.showDescriptorCopyConfirmation().then([&](const std::optional<bool>& a) { answers.push_back(a); });
+    dialogs.close(dialogs.open().back().toMap()["id"].toInt(), result);
+  }
+  EXPECT_EQ(answers, (std::vector<std::optional<bool>>{true, false, std::nullopt}));
+  bool closed = false;
+  ui.settingsErrorDialog("Network changes will take effect on restart", "OK").then([&](const auto&) { closed = true; });
+  EXPECT_FALSE(dialogs.open().back().toMap()["dismissible"].toBool());
+  close_top();
+  EXPECT_TRUE(closed);
+}
+
+}  // namespace
+}  // namespace app::providers
+
+#include "app/providers/shell/explorer_links.h"
+#include "app/providers/shell/permissions.h"
+
+namespace app::providers::shell {
+namespace {
+
+TEST(ExplorerLinksTest, OnlyTheLatestCallOpensItsPage) {
+  state::Stream<std::string> links;
+  std::vector<std::string> asked;
+  std::vector<QString> opened;
+  ExplorerLinks explorer(
+      links, [&](const std::string& txid, bool, bool) { asked.push_back(txid); },
+      [&](const QString& link) { opened.push_back(link); });
+  explorer.openTxidUrl("first", true, true);  // the unblinding data is still coming
+  explorer.openTxidUrl("second", true, false);
+  links.add("https://blockstream.info/liquid/tx/second");
+  links.add("https://blockstream.info/liquid/tx/first");  // the late answer opens nothing
+  EXPECT_EQ(asked, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(opened, (std::vector<QString>{"https://blockstream.info/liquid/tx/second"}));
+  // A link published by other code while a call waits is the one opened.
+  explorer.openTxidUrl("", true, false);
+  links.add("https://blockstream.info/liquid/tx/other");
+  EXPECT_EQ(opened.back(), "https://blockstream.info/liquid/tx/other");
+  EXPECT_EQ(links.subscriber_count(), 0u);
+}
+
+TEST(Permissions, DesktopGrantsEverything) {
+  auto& p = BrevistoPermissions::instance();
+  std::vector<bool> answers;
+  for (auto a : {p.requestBluetoothConnectPermission(), p.hasBluetoothConnectPermission(),
+                 p.requestBluetoothScanPermission(), p.hasBluetoothScanPermission()}) {
+    a.then([&](const bool& v) { answers.push_back(v); });
+  }
+  EXPECT_EQ(answers, (std::vector<bool>{true, true, true, true}));
+}
+
+}  // namespace
+}  // namespace app::providers::shell
