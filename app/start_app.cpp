@@ -71,6 +71,8 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
       {"height", mobile ? 800 : 720},
       {"minimumWidth", mobile ? 400 : 1072},
       {"minimumHeight", mobile ? 800 : 620},
+      // The desktop window shows once it is placed.
+      {"visible", mobile},
   });
   engine.load(QUrl(QStringLiteral("qrc:/Brevisto/Main.qml")));
   // Without a window there is nothing to show a message in: the caller reports it.
@@ -78,7 +80,8 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
   if (!mobile && !engine.rootObjects().isEmpty()) {
     // The desktop window reopens where it was left, or fits the screen under the cursor.
     if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().front())) {
-      providers::shell::place_desktop_window(window);
+      providers::shell::place_desktop_window(window, engine.findChild<QObject*>(QStringLiteral("brevisto/launch_placement")));
+      window->show();
       new providers::shell::DesktopWindowGeometryListener(window, brevisto_common::ws::system_clock(), context);
     }
   }

@@ -7,6 +7,7 @@
 // after BREVISTO_SCREENSHOT_DELAY_MS (default 4000) and quits (for checks
 // under a virtual display).
 #include "app/app_entry.h"
+#include "host/launch_placement.h"
 #include "host/single_instance.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -62,6 +64,12 @@ int main(int argc, char** argv) {
   if (!role) std::fprintf(stderr, "running without the single-instance check: %s\n", qPrintable(role.error()));
 
   QQmlApplicationEngine engine;
+  // The app asks it to size and centre its first window on the screen under the cursor.
+  new host::LaunchPlacementChannel(std::make_unique<host::QtPlacementPlatform>([&engine]() -> QWindow* {
+                                     const auto roots = engine.rootObjects();
+                                     return roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.front());
+                                   }),
+                                   &engine);
   if (int rc = brevisto_app_start(&engine, argc, argv); rc != 0) return rc;
   if (engine.rootObjects().isEmpty()) {
     std::fprintf(stderr, "the window could not be created\n");

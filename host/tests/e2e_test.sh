@@ -9,6 +9,12 @@ program="$1"
 command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 1; }
 [ -n "${DISPLAY:-}" ] || { echo "no X display"; exit 1; }
 
+read -r sw sh < <(xdotool getdisplaygeometry)
+if [ "$sw" -lt 1280 ] || [ "$sh" -lt 800 ]; then
+  echo "needs a screen of at least 1280x800 (xvfb-run -s \"-screen 0 1600x1000x24\"), not ${sw}x$sh"
+  exit 1
+fi
+
 work="$(mktemp -d)"
 pid=""
 cleanup() {
@@ -35,6 +41,13 @@ size_of() { xdotool getwindowgeometry "$1" | awk '/Geometry:/ {print $2}'; }
 
 start
 echo "window $window, $(size_of "$window")"
+# The first start is centred inside the screen.
+read -r px py < <(xdotool getwindowgeometry "$window" | awk '/Position:/ {split($2, p, ","); print p[1], p[2]}')
+IFS=x read -r ww wh <<<"$(size_of "$window")"
+if [ "$px" -lt 0 ] || [ "$py" -lt 0 ] || [ $((px + ww)) -gt "$sw" ] || [ $((py + wh)) -gt "$sh" ]; then
+  echo "the window at $px,$py ${ww}x$wh lies outside the ${sw}x$sh screen"
+  exit 1
+fi
 # A second start hands its link to the running window and ends at once.
 timeout 20 "$program" "https://example.org/link with blanks" >"$work/second.log" 2>&1 \
   || { echo "the second start failed"; cat "$work/second.log"; exit 1; }
