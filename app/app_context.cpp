@@ -85,7 +85,18 @@ void AppContext::start_client() {
   });
 }
 
-AppContext::~AppContext() = default;
+AppContext::~AppContext() {
+  if (attention_) attention_->dispose();
+}
+
+void AppContext::set_attention_window(QWindow* window) {
+  if (attention_) attention_->dispose();
+  attention_.reset();
+  attention_window_ = std::make_unique<providers::shell::QtAttentionWindow>(window);
+  attention_ = std::make_unique<providers::shell::DesktopWindowService>(*attention_window_,
+                                                                        brevisto_common::ws::system_clock());
+  attention_window_->set_service(attention_.get());
+}
 
 state::Navigator& AppContext::navigator() { return is_desktop() ? desktop_navigator_ : phone_navigator_; }
 

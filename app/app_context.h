@@ -8,6 +8,7 @@
 #include "app/providers/shell/desktop_dialog.h"
 #include "app/providers/shell/explorer_links.h"
 #include "app/providers/shell/main_frame.h"
+#include "app/providers/shell/window_attention.h"
 #include "app/providers/shell/warmup.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
@@ -65,6 +66,10 @@ class AppContext : public QObject {
   providers::shell::DesktopDialog& desktop_dialog() { return *desktop_dialog_; }
   providers::shell::MainFrame& main_frame() { return *main_frame_; }
   providers::shell::WarmupApp& warmup() { return warmup_; }
+  // The desktop window's attention service, for the store of web-app
+  // requests; null until the desktop window exists (and on the phone-style interface).
+  providers::shell::DesktopWindowService* attention() { return attention_.get(); }
+  void set_attention_window(QWindow* window);
 
   bool root_mounted() const { return root_mounted_; }
   // Shows the root view of the flavour (fixed by then) with its listeners.
@@ -122,6 +127,8 @@ class AppContext : public QObject {
   std::unique_ptr<providers::shell::MainFrame> main_frame_;
   providers::shell::WarmupApp warmup_;
   std::unique_ptr<providers::shell::ExplorerLinks> explorer_links_;
+  std::unique_ptr<providers::shell::QtAttentionWindow> attention_window_;
+  std::unique_ptr<providers::shell::DesktopWindowService> attention_;
   // The root view's listeners, made when it is mounted.
   std::vector<std::unique_ptr<QObject>> root_listeners_;
   std::unique_ptr<QTranslator> translator_;

@@ -82,6 +82,7 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
     if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().front())) {
       providers::shell::place_desktop_window(window, engine.findChild<QObject*>(QStringLiteral("brevisto/launch_placement")));
       window->show();
+      context->set_attention_window(window);
       new providers::shell::DesktopWindowGeometryListener(window, brevisto_common::ws::system_clock(), context);
     }
   }

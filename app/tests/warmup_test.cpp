@@ -66,5 +66,13 @@ TEST(Warmup, FailuresStopTheStartAndSecondRunsDoNothing) {
   }
 }
 
+TEST(Warmup, NewReleaseRule) {
+  EXPECT_FALSE(show_new_release(std::nullopt, std::nullopt));  // no release list yet
+  EXPECT_FALSE(show_new_release(5040, 5040));
+  EXPECT_TRUE(show_new_release(5041, 5040));
+  EXPECT_FALSE(show_new_release(5033, 0));
+  EXPECT_TRUE(show_new_release(5034, std::nullopt));
+}
+
 }  // namespace
 }  // namespace app::providers::shell

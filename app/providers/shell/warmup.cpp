@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <memory>
 
 namespace app::providers::shell {
@@ -14,6 +15,11 @@ namespace {
 constexpr const char* kTarget = "app::warmup";
 using StepResult = std::expected<bool, std::string>;
 }  // namespace
+
+bool show_new_release(std::optional<int> listed_desktop_build, std::optional<int> known_new_release) {
+  if (!listed_desktop_build) return false;
+  return *listed_desktop_build > std::max(5033, known_new_release.value_or(0));
+}
 
 QStringList precache_paths(const QStringList& manifest) {
   QStringList out;

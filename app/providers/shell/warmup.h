@@ -11,6 +11,7 @@
 
 #include <expected>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace app::providers::shell {
@@ -41,6 +42,11 @@ QStringList precache_paths(const QStringList& manifest);
 bool precache_assets(const QStringList& manifest);
 // Every file of the app's resources, as ":/path".
 QStringList resource_manifest();
+
+// Whether the desktop app offers a newer release: none while the release list
+// has no data; otherwise the listed desktop build (0 when none) above both
+// 5033 (this build) and the last release build the user was told about.
+bool show_new_release(std::optional<int> listed_desktop_build, std::optional<int> known_new_release);
 
 class WarmupApp : public state::ValueNotifier<WarmupAppState> {
  public:
