@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/components/text_field_formatter.h"
+#include "app/providers/shell/url_scheme.h"
 #include "app/providers/shell/window_geometry.h"
 
 #include "base/log.h"
@@ -57,6 +58,13 @@ void use_controls_style() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
 std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, const QStringList& arguments,
                                               StartOptions options) {
   base::log::debug(kTarget, "Starting app");
+  // Links of the scheme open this program; a failed registration only costs the links.
+  if (options.register_url_scheme) {
+    if (auto registered = providers::shell::register_url_scheme(QCoreApplication::applicationFilePath()); !registered) {
+      base::log::warn(kTarget, "the {} links are not registered: {}", providers::shell::kUrlScheme,
+                      registered.error().toStdString());
+    }
+  }
   auto flags = parse_start_flags(arguments);
   if (!flags) return std::unexpected(flags.error());
 

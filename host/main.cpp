@@ -44,9 +44,15 @@ void schedule_screenshot(QQmlApplicationEngine& engine) {
 // The links a start was given: its arguments that are not options.
 QStringList links_of(int argc, char** argv) {
   QStringList links;
+  bool options_end = false;
   for (int i = 1; i < argc; ++i) {
     const QString a = QString::fromLocal8Bit(argv[i]);
-    if (!a.startsWith(QLatin1Char('-'))) links.push_back(a);
+    // After "--" every argument is a link, even one that starts with "-".
+    if (!options_end && a == QLatin1String("--")) {
+      options_end = true;
+    } else if (options_end || !a.startsWith(QLatin1Char('-'))) {
+      links.push_back(a);
+    }
   }
   return links;
 }

@@ -51,7 +51,11 @@ fi
 # A second start hands its link to the running window and ends at once.
 timeout 20 "$program" "https://example.org/link with blanks" >"$work/second.log" 2>&1 \
   || { echo "the second start failed"; cat "$work/second.log"; exit 1; }
+# As the link handler starts it: a link after "--" is a link even when it looks like an option.
+timeout 20 "$program" -- "-E" >"$work/third.log" 2>&1 || { echo "the link start failed"; cat "$work/third.log"; exit 1; }
 kill -0 "$pid" || { echo "the first program ended"; exit 1; }
+grep -qs -- '-- %u' "$XDG_DATA_HOME/applications/brevisto-corvalink.desktop" \
+  || { echo "the link handler is not registered"; exit 1; }
 [ "$(xdotool search --onlyvisible --name '^BreVisto$' | wc -l)" -eq 1 ] || { echo "two windows"; exit 1; }
 
 # Keys reach the window without ending it.
