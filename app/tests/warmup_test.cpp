@@ -76,3 +76,26 @@ TEST(Warmup, NewReleaseRule) {
 
 }  // namespace
 }  // namespace app::providers::shell
+
+#include "app/app_context.h"
+#include "app/common/utils/build_config.h"
+
+namespace app {
+namespace {
+
+// A failed warm-up is said on the pre-launch page; the client is not started.
+TEST(WarmupStart, FailureIsShownNotWaitedOn) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  context.warmup().set_manifest({});
+  context.warmup().hooks().loadLicenses = [] {
+    return state::Async<std::expected<bool, std::string>>::ready(false);
+  };
+  context.mount_root();
+  context.after_event().drain();
+  EXPECT_EQ(context.start_error(), QStringLiteral("The app could not start: WarmupApp failed"));
+  EXPECT_EQ(context.page_status().status_string(), QStringLiteral("walletLoading"));
+}
+
+}  // namespace
+}  // namespace app
