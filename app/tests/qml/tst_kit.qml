@@ -112,6 +112,23 @@ TestCase {
         compare(findChild(p, "inner").mapToItem(findChild(p, "popupPanel"), 0, 0).y, 28)
     }
 
+    function test_language_selector() {
+        const w = makeWindow()
+        const l = make(w, "LangSelector { x: 20; y: 20 }")
+        compare(l.currentText, "English")
+        l.forceActiveFocus()
+        keyClick(Qt.Key_Down)  // the next language, chosen by the keyboard
+        tryCompare(App, "language", "de")
+        compare(l.currentText, "Deutsch")
+        verify(App.setLanguage("en"))
+        tryCompare(l, "currentText", "English")
+        const link = make(w, "DPopupLinkButton { y: 80; text: 'Open in explorer' }")
+        let opened = 0
+        link.clicked.connect(() => opened++)
+        mouseClick(link)
+        compare(opened, 1)
+    }
+
     function test_screenshot() {
         const w = makeWindow()
         make(w, "Column { x: 20; y: 20; spacing: 14; "
