@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 
 #include "app/common/utils/build_config.h"
+#include "app/components/url_opener.h"
 #include "app/providers/settings/screens.h"
 #include "app/providers/shell/routes.h"
 #include "app/providers/wallet/login_listeners.h"
@@ -33,10 +34,17 @@ AppContext::AppContext(QString library_path, QObject* parent)
   }
   desktop_screens_.add(QStringLiteral("BreVistoScaffoldPage"), QStringLiteral("qrc:/Brevisto/Desktop/RouteErrorPage.qml"));
   dialogs_.register_kind(QStringLiteral("error"), QStringLiteral("qrc:/Brevisto/Dialogs/ErrorDialog.qml"));
+  dialogs_.register_kind(QStringLiteral("quoteExpired"), QStringLiteral("qrc:/Brevisto/Dialogs/QuoteExpiredDialog.qml"));
+  dialogs_.register_kind(QStringLiteral("insufficientFunds"),
+                         QStringLiteral("qrc:/Brevisto/Dialogs/InsufficientFundsDialog.qml"));
+  dialogs_.register_kind(QStringLiteral("settingsError"), QStringLiteral("qrc:/Brevisto/Dialogs/SettingsErrorDialog.qml"));
+  dialogs_.register_kind(QStringLiteral("descriptorCopy"),
+                         QStringLiteral("qrc:/Brevisto/Dialogs/DescriptorCopyDialog.qml"));
   providers::settings::register_desktop_screens(desktop_screens_, dialogs_);
   // The main-page listener watches the tab arguments for the whole run.
   ui_state_args_lease_ = ui_state_args_.acquire();
-  ui_services_ = std::make_unique<providers::UtilsProvider>(dialogs_);
+  desktop_dialog_ = std::make_unique<providers::shell::DesktopDialog>(dialogs_);
+  ui_services_ = std::make_unique<providers::UtilsProvider>(dialogs_, desktop_dialog_.get());
   prefs_store_ = std::make_unique<providers::settings::QSettingsStore>();
   settings_services_ = std::make_unique<providers::settings::AppSettings>(providers::settings::AppSettings::Deps{
       *prefs_store_, secret_store_, brevisto_common::ws::system_clock()});
@@ -44,6 +52,12 @@ AppContext::AppContext(QString library_path, QObject* parent)
       after_event_, page_status_, ui_state_args_, lib_, wallet_services_, market_services_, *settings_services_,
       *ui_services_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
   settings_services_->attach(*wallet_, dialogs_, *ui_services_, page_status_);
+  main_frame_ = std::make_unique<providers::shell::MainFrame>(ui_state_args_, desktop_screens_, *desktop_dialog_, *wallet_);
+  explorer_links_ = std::make_unique<providers::shell::ExplorerLinks>(
+      wallet_->links(),
+      [this](const std::string& txid, bool liquid, bool unblinded) { wallet_->openTxUrl(txid, liquid, unblinded); },
+      [](const QString& link) { components::UrlOpener().open(link); });
+  desktop_screens_.add(QStringLiteral("DesktopWalletMain"), QStringLiteral("qrc:/Brevisto/Desktop/DesktopWalletMain.qml"));
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     // The fonts ship in the resources.
     for (const char* face : {"Regular", "Medium", "Bold"}) {
@@ -57,18 +71,38 @@ AppContext::AppContext(QString library_path, QObject* parent)
 }
 
 void AppContext::start_client() {
-  base::log::info("app::app_context", "Warming done.");
+  base::log::debug("app::app_context", "Warming up the app.");
   after_event_.defer([this] {
-    wallet_->startClient().then([this](const std::optional<std::string>& error) {
-      if (!error) return;
-      base::log::error("app::app_context", "client start failed: {}", *error);
-      // The start stops here; the loading page says why instead of waiting for ever.
-      set_start_error(tr(error->c_str()));
+    warmup_.initializeApp().then([this](const std::optional<std::string>& failure) {
+      if (failure) {
+        // The start stops here; the pre-launch page says why instead of waiting for ever.
+        set_start_error(tr("The app could not start: %1").arg(QString::fromStdString(*failure)));
+        return;
+      }
+      base::log::debug("app::app_context", "Warming done.");
+      after_event_.defer([this] {
+        wallet_->startClient().then([this](const std::optional<std::string>& error) {
+          if (!error) return;
+          base::log::error("app::app_context", "client start failed: {}", *error);
+          set_start_error(tr(error->c_str()));
+        });
+      });
     });
   });
 }
 
-AppContext::~AppContext() = default;
+AppContext::~AppContext() {
+  if (attention_) attention_->dispose();
+}
+
+void AppContext::set_attention_window(QWindow* window) {
+  if (attention_) attention_->dispose();
+  attention_.reset();
+  attention_window_ = std::make_unique<providers::shell::QtAttentionWindow>(window);
+  attention_ = std::make_unique<providers::shell::DesktopWindowService>(*attention_window_,
+                                                                        brevisto_common::ws::system_clock());
+  attention_window_->set_service(attention_.get());
+}
 
 state::Navigator& AppContext::navigator() { return is_desktop() ? desktop_navigator_ : phone_navigator_; }
 

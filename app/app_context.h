@@ -6,6 +6,11 @@
 #include "app/providers/app_lifecycle.h"
 #include "app/providers/page_status.h"
 #include "app/providers/settings/app_settings.h"
+#include "app/providers/shell/desktop_dialog.h"
+#include "app/providers/shell/explorer_links.h"
+#include "app/providers/shell/main_frame.h"
+#include "app/providers/shell/window_attention.h"
+#include "app/providers/shell/warmup.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/state/after_event_queue.h"
@@ -40,6 +45,11 @@ class AppContext : public QObject {
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)
   // Settings, PIN and onboarding state.
   Q_PROPERTY(QObject* settings READ settings_object CONSTANT)
+  // The desktop popups (`showSendTx`, `closePopups`, ...) and the main page's frame.
+  Q_PROPERTY(QObject* desktopDialog READ desktop_dialog_object CONSTANT)
+  Q_PROPERTY(QObject* mainFrame READ main_frame_object CONSTANT)
+  // `openTxidUrl(txid, isLiquid, unblinded)`: a transaction in the block explorer.
+  Q_PROPERTY(QObject* explorerLinks READ explorer_links_object CONSTANT)
 
  public:
   // `library_path`: the client library's full path; empty: beside the program.
@@ -56,6 +66,13 @@ class AppContext : public QObject {
   state::ScreenRegistry& desktop_screens() { return desktop_screens_; }
   state::ScreenRegistry& phone_screens() { return phone_screens_; }
   state::DialogService& dialogs() { return dialogs_; }
+  providers::shell::DesktopDialog& desktop_dialog() { return *desktop_dialog_; }
+  providers::shell::MainFrame& main_frame() { return *main_frame_; }
+  providers::shell::WarmupApp& warmup() { return warmup_; }
+  // The desktop window's attention service, for the store of web-app
+  // requests; null until the desktop window exists (and on the phone-style interface).
+  providers::shell::DesktopWindowService* attention() { return attention_.get(); }
+  void set_attention_window(QWindow* window);
 
   bool root_mounted() const { return root_mounted_; }
   // Shows the root view of the flavour (fixed by then) with its listeners.
@@ -88,6 +105,9 @@ class AppContext : public QObject {
   QObject* page_status_object() { return &page_status_; }
   QObject* navigator_object() { return &navigator(); }
   QObject* dialogs_object() { return &dialogs_; }
+  QObject* desktop_dialog_object() { return desktop_dialog_.get(); }
+  QObject* main_frame_object() { return main_frame_.get(); }
+  QObject* explorer_links_object() { return explorer_links_.get(); }
   QObject* wallet_object() { return wallet_.get(); }
   QObject* settings_object() { return settings_services_.get(); }
 
@@ -110,6 +130,12 @@ class AppContext : public QObject {
   state::Stream<QString> incoming_links_;
   std::unique_ptr<providers::wallet::UiServices> ui_services_;
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
+  std::unique_ptr<providers::shell::DesktopDialog> desktop_dialog_;
+  std::unique_ptr<providers::shell::MainFrame> main_frame_;
+  providers::shell::WarmupApp warmup_;
+  std::unique_ptr<providers::shell::ExplorerLinks> explorer_links_;
+  std::unique_ptr<providers::shell::QtAttentionWindow> attention_window_;
+  std::unique_ptr<providers::shell::DesktopWindowService> attention_;
   // The root view's listeners, made when it is mounted.
   std::vector<std::unique_ptr<QObject>> root_listeners_;
   std::unique_ptr<QTranslator> translator_;

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/components/text_field_formatter.h"
+#include "app/providers/shell/url_scheme.h"
 #include "app/providers/shell/window_geometry.h"
 
 #include "base/log.h"
@@ -12,6 +13,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QWindow>
+#include <QSettings>
 #include <QTimer>
 #include <QtQml>
 
@@ -56,6 +58,13 @@ void use_controls_style() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
 std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, const QStringList& arguments,
                                               StartOptions options) {
   base::log::debug(kTarget, "Starting app");
+  // Links of the scheme open this program; a failed registration only costs the links.
+  if (options.register_url_scheme) {
+    if (auto registered = providers::shell::register_url_scheme(QCoreApplication::applicationFilePath()); !registered) {
+      base::log::warn(kTarget, "the {} links are not registered: {}", providers::shell::kUrlScheme,
+                      registered.error().toStdString());
+    }
+  }
   auto flags = parse_start_flags(arguments);
   if (!flags) return std::unexpected(flags.error());
 
@@ -70,12 +79,18 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
       {"height", mobile ? 800 : 720},
       {"minimumWidth", mobile ? 400 : 1072},
       {"minimumHeight", mobile ? 800 : 620},
+      // The desktop window shows once it is placed.
+      {"visible", mobile},
   });
   engine.load(QUrl(QStringLiteral("qrc:/Brevisto/Main.qml")));
+  // Without a window there is nothing to show a message in: the caller reports it.
+  if (engine.rootObjects().isEmpty()) return std::unexpected(QStringLiteral("the window could not be built"));
   if (!mobile && !engine.rootObjects().isEmpty()) {
     // The desktop window reopens where it was left, or fits the screen under the cursor.
     if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().front())) {
-      providers::shell::place_desktop_window(window);
+      providers::shell::place_desktop_window(window, engine.findChild<QObject*>(QStringLiteral("brevisto/launch_placement")));
+      window->show();
+      context->set_attention_window(window);
       new providers::shell::DesktopWindowGeometryListener(window, brevisto_common::ws::system_clock(), context);
     }
   }
@@ -95,6 +110,15 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
                                    .isDesktop = true});
     }
     context->mount_root();
+    // A preferences store that cannot be read or written is said, not waited on.
+    if (QSettings probe; probe.status() != QSettings::NoError) {
+      base::log::error("app::start_app", "the preferences store cannot be used (status {})",
+                       static_cast<int>(probe.status()));
+      context->dialogs().show(QStringLiteral("error"),
+                              {{QStringLiteral("text"), QCoreApplication::translate(
+                                    "app", "The preferences cannot be read; the app starts with its defaults.")},
+                               {QStringLiteral("button"), QCoreApplication::translate("app", "CONTINUE")}});
+    }
   });
   return context;
 }

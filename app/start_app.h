@@ -33,6 +33,8 @@ struct StartOptions {
   std::chrono::milliseconds start_wait{2000};
   // Full path of the client library; empty: beside the program.
   QString library_path;
+  // Registers the program as the opener of the scheme's links (off in checks).
+  bool register_url_scheme = true;
 };
 
 // Loads the window into `engine` and schedules the root view. Returns the

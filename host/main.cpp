@@ -7,6 +7,7 @@
 // after BREVISTO_SCREENSHOT_DELAY_MS (default 4000) and quits (for checks
 // under a virtual display).
 #include "app/app_entry.h"
+#include "host/launch_placement.h"
 #include "host/single_instance.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -42,9 +44,15 @@ void schedule_screenshot(QQmlApplicationEngine& engine) {
 // The links a start was given: its arguments that are not options.
 QStringList links_of(int argc, char** argv) {
   QStringList links;
+  bool options_end = false;
   for (int i = 1; i < argc; ++i) {
     const QString a = QString::fromLocal8Bit(argv[i]);
-    if (!a.startsWith(QLatin1Char('-'))) links.push_back(a);
+    // After "--" every argument is a link, even one that starts with "-".
+    if (!options_end && a == QLatin1String("--")) {
+      options_end = true;
+    } else if (options_end || !a.startsWith(QLatin1Char('-'))) {
+      links.push_back(a);
+    }
   }
   return links;
 }
@@ -62,6 +70,12 @@ int main(int argc, char** argv) {
   if (!role) std::fprintf(stderr, "running without the single-instance check: %s\n", qPrintable(role.error()));
 
   QQmlApplicationEngine engine;
+  // The app asks it to size and centre its first window on the screen under the cursor.
+  new host::LaunchPlacementChannel(std::make_unique<host::QtPlacementPlatform>([&engine]() -> QWindow* {
+                                     const auto roots = engine.rootObjects();
+                                     return roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.front());
+                                   }),
+                                   &engine);
   if (int rc = brevisto_app_start(&engine, argc, argv); rc != 0) return rc;
   if (engine.rootObjects().isEmpty()) {
     std::fprintf(stderr, "the window could not be created\n");

@@ -27,7 +27,7 @@ packages=(
   # the desktop secret store of the stored recovery phrase (the tests run a real keyring daemon)
   libsecret-1-dev gnome-keyring dbus-daemon
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
   # constant-time check of the zkp signer (memcheck)
   valgrind
 )

@@ -1,5 +1,7 @@
 #include "app/components/text_field_formatter.h"
 
+#include "app/components/helpers.h"
+
 #include "app/components/url_opener.h"
 
 #include <QtQml>
@@ -27,6 +29,7 @@ FormatterChain TextFieldFormatter::chain() const {
     case Kind::MarketAmount: return market_amount_chain(precision_);
     case Kind::Address: return address_chain();
     case Kind::Port: return port_chain();
+    case Kind::Plain: return {};
   }
   return {};
 }
@@ -45,6 +48,8 @@ void TextFieldFormatter::setText(const QString& text) {
 void register_qml_types() {
   qmlRegisterType<TextFieldFormatter>("Brevisto", 1, 0, "TextFieldFormatter");
   qmlRegisterType<UrlOpener>("Brevisto", 1, 0, "UrlOpener");
+  qmlRegisterSingletonType<Helpers>("Brevisto", 1, 0, "Helpers",
+                                    [](QQmlEngine*, QJSEngine*) -> QObject* { return new Helpers; });
 }
 
 }  // namespace app::components

@@ -19,7 +19,7 @@ class TextFieldFormatter : public QObject {
 
  public:
   // Capitalised: QML reads enum values by upper-case names only.
-  enum class Kind { Amount, MarketAmount, Address, Port };
+  enum class Kind { Amount, MarketAmount, Address, Port, Plain };
   Q_ENUM(Kind)
 
   explicit TextFieldFormatter(QObject* parent = nullptr) : QObject(parent) {}

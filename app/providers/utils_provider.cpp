@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 namespace app::providers {
 
 ErrorDialogMessage map_error_message(const std::string& message) {
@@ -38,6 +40,51 @@ state::Async<state::Done> UtilsProvider::showErrorDialog(const std::string& mess
       {QStringLiteral("dismissible"), common::utils::FlavorConfig::isDesktop()},
   };
   return dialogs_.show(QStringLiteral("error"), args).map([](const QVariant&) { return state::Done{}; });
+}
+
+std::string amount_text(int64_t amount, int precision) {
+  precision = std::clamp(precision, 0, 8);
+  // In unsigned arithmetic, so the smallest amount has a magnitude too.
+  const uint64_t magnitude = amount < 0 ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+  uint64_t unit = 1;
+  for (int i = 0; i < precision; ++i) unit *= 10;
+  std::string text = (amount < 0 ? "-" : "") + std::to_string(magnitude / unit);
+  if (precision > 0) {
+    std::string fraction = std::to_string(magnitude % unit);
+    text += "." + std::string(static_cast<std::size_t>(precision) - fraction.size(), '0') + fraction;
+  }
+  return text;
+}
+
+state::Async<state::Done> UtilsProvider::showInsufficientFunds(const brevisto::proto::From_ShowInsufficientFunds& m) {
+  if (!dialogs_.mounted()) return state::done();
+  const AssetView asset = (assets_ ? assets_(m.asset_id()) : std::nullopt).value_or(AssetView{});
+  auto named = [&](int64_t amount) {
+    return QString::fromStdString(amount_text(amount, asset.precision) + " " + asset.ticker);
+  };
+  const QVariantMap args{
+      {QStringLiteral("available"), named(m.available())},
+      {QStringLiteral("required"), named(m.required())},
+      {QStringLiteral("icon"), QString::fromStdString(asset.icon)},
+      {QStringLiteral("dismissible"), common::utils::FlavorConfig::isDesktop()},
+  };
+  return dialogs_.show(QStringLiteral("insufficientFunds"), args).map([](const QVariant&) { return state::Done{}; });
+}
+
+state::Async<state::Done> UtilsProvider::settingsErrorDialog(const QString& title, const QString& button) {
+  if (!dialogs_.mounted()) return state::done();
+  const QVariantMap args{{QStringLiteral("title"), title}, {QStringLiteral("button"), button},
+                         {QStringLiteral("dismissible"), false}};
+  return dialogs_.show(QStringLiteral("settingsError"), args).map([](const QVariant&) { return state::Done{}; });
+}
+
+state::Async<std::optional<bool>> UtilsProvider::showDescriptorCopyConfirmation() {
+  if (!dialogs_.mounted()) return state::Async<std::optional<bool>>::ready(std::nullopt);
+  return dialogs_.show(QStringLiteral("descriptorCopy"), {{QStringLiteral("dismissible"), true}})
+      .map([](const QVariant& v) -> std::optional<bool> {
+        if (!v.isValid() || v.isNull()) return std::nullopt;
+        return v.toString() == QLatin1String("accepted") || v.toBool();
+      });
 }
 
 }  // namespace app::providers

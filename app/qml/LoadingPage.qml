@@ -2,35 +2,51 @@ import QtQuick
 import QtQuick.Controls
 import Brevisto 1.0
 import "Theme"
+import "Controls"
 
-// Start-up: the app is starting or the wallet is loading.
+// The pre-launch page: the logo and the pulsing dots while the app warms up
+// and the wallet loads; a start that failed says why in place of the dots.
 FocusScope {
+    id: page
     property string screen
     objectName: "preLaunchPage"
+    readonly property bool phone: App.rootMounted && !App.isDesktop
+
+    BackgroundPainter { anchors.fill: parent }
     Column {
-        anchors.centerIn: parent
-        spacing: Theme.gapL
-        Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: page.phone ? 180 : 200
+        width: Math.min(page.width - 2 * Theme.gapXL, 520)
+        Image {
+            objectName: "logo"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("BreVisto")
+            source: "qrc:/assets/logo.svg"
+            sourceSize.width: 110
+            sourceSize.height: 108
+            Accessible.name: qsTr("BreVisto")
+        }
+        Label {
+            visible: page.phone
+            anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: 30
+            text: qsTr("Wallet loading...")
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textDisplay
-            font.weight: Theme.weightBold
+            font.pixelSize: Theme.text16
         }
-        BusyIndicator {
+        Item { width: 1; height: 241 - (App.startError !== "" ? 180 : 0) }
+        PulsingDots {
+            objectName: "pulsingDots"
             anchors.horizontalCenter: parent.horizontalCenter
-            running: App.startError === ""
-            visible: running
-            // The Basic style draws the dots in the palette's dark colour,
-            // which vanishes on the dark background.
-            palette.dark: Theme.accent
+            visible: App.startError === ""
         }
         Label {
             objectName: "startError"
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
             visible: App.startError !== ""
             text: App.startError
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             color: Theme.danger
             font.family: Theme.fontFamily
             font.pixelSize: Theme.text16

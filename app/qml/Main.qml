@@ -57,10 +57,14 @@ ApplicationWindow {
                     text: popup.modelData.text !== undefined ? popup.modelData.text : "",
                     buttonText: popup.modelData.button !== undefined ? popup.modelData.button : ""
                 })
+                // Popups read all their arguments from `args`.
+                onLoaded: if (item.hasOwnProperty("args")) item.args = popup.modelData
                 Connections {
                     target: dialogLoader.item
                     ignoreUnknownSignals: true
                     function onAccepted() { App.dialogs.close(popup.modelData.id, true) }
+                    // A popup's own answer ("accepted"), or none when it just closes.
+                    function onDone(result) { App.dialogs.close(popup.modelData.id, result) }
                 }
                 // Enter closes the dialog on top, once.
                 Keys.onReturnPressed: e => { App.dialogs.close(popup.modelData.id, true); e.accepted = true }

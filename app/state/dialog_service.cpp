@@ -1,16 +1,50 @@
 #include "app/state/dialog_service.h"
 
+#include <algorithm>
+
 namespace app::state {
 
 Async<QVariant> DialogService::show(const QString& kind, QVariantMap args) {
+  return show_route(kind, std::move(args), QString(), Layer::root);
+}
+
+Async<QVariant> DialogService::show_route(const QString& kind, QVariantMap args, const QString& route, Layer layer) {
   Async<QVariant> result;
   if (!mounted_) {
     result.resolve(QVariant());
     return result;
   }
-  open_.push_back({next_id_++, kind, std::move(args), result});
+  Entry e{next_id_++, kind, std::move(args), result, route, layer};
+  if (layer == Layer::own) {
+    // Above the other own dialogs, beneath every root dialog.
+    auto at = std::find_if(open_.begin(), open_.end(), [](const Entry& x) { return x.layer == Layer::root; });
+    open_.insert(at, std::move(e));
+  } else {
+    open_.push_back(std::move(e));
+  }
   emit openChanged();
   return result;
+}
+
+void DialogService::close_top_routes(Layer layer, const QString& route) {
+  std::vector<Async<QVariant>> closed;
+  for (;;) {
+    auto top = std::find_if(open_.rbegin(), open_.rend(), [&](const Entry& x) { return x.layer == layer; });
+    if (top == open_.rend() || top->route != route) break;
+    closed.push_back(top->result);
+    open_.erase(std::next(top).base());
+  }
+  if (closed.empty()) return;
+  emit openChanged();
+  for (auto& r : closed) r.resolve(QVariant());
+}
+
+std::vector<QString> DialogService::routes(Layer layer) const {
+  std::vector<QString> out;
+  for (const auto& e : open_) {
+    if (e.layer == layer) out.push_back(e.route);
+  }
+  return out;
 }
 
 void DialogService::close(int id, const QVariant& result) {
@@ -37,6 +71,8 @@ QVariantList DialogService::open() const {
     QVariantMap m = e.args;
     m.insert("id", e.id);
     m.insert("kind", e.kind);
+    m.insert("route", e.route);
+    m.insert("layer", e.layer == Layer::own ? QStringLiteral("own") : QStringLiteral("root"));
     auto it = sources_.find(e.kind);
     m.insert("source", it == sources_.end() ? QStringLiteral("qrc:/Brevisto/Dialogs/MessageDialog.qml") : it->second);
     out.push_back(m);

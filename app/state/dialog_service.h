@@ -25,9 +25,20 @@ class DialogService : public QObject {
   // plain message dialog.
   void register_kind(const QString& kind, QString source) { sources_[kind] = std::move(source); }
 
+  // Where a dialog stands: `own` dialogs lie over the desktop root's pages,
+  // `root` dialogs over everything, so a root dialog is always above an own one.
+  enum class Layer { own, root };
+
   Async<QVariant> show(const QString& kind, QVariantMap args);
+  // The same as a named route of a layer ("/desktopPopup").
+  Async<QVariant> show_route(const QString& kind, QVariantMap args, const QString& route, Layer layer);
   Q_INVOKABLE void close(int id, const QVariant& result = {});
   void close_all();
+  // Closes the layer's topmost dialogs while their route is `route`; the
+  // first dialog with another route, and everything beneath it, stays.
+  void close_top_routes(Layer layer, const QString& route);
+  // The route names of a layer's dialogs, bottom first.
+  std::vector<QString> routes(Layer layer) const;
 
   QVariantList open() const;
   // False until the root view is mounted: dialogs asked for before that are answered at once.
@@ -44,6 +55,8 @@ class DialogService : public QObject {
     QString kind;
     QVariantMap args;
     Async<QVariant> result;
+    QString route;
+    Layer layer = Layer::root;
   };
   std::vector<Entry> open_;
   std::map<QString, QString> sources_;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace app::providers::shell {
 namespace {
 
@@ -108,6 +110,24 @@ TEST_F(Recorder, AFailedQuerySkipsOneStepOnly) {
   recorder.flush();
   clock->advance(3s);
   EXPECT_EQ(writes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace app::providers::shell
+
+namespace app::providers::shell {
+namespace {
+
+TEST(LaunchWorkArea, AcceptsFinitePositiveNumbersOnly) {
+  auto reply = [](QVariant w, QVariant h) {
+    return QVariantMap{{"ok", QVariantMap{{"width", w}, {"height", h}}}};
+  };
+  EXPECT_EQ(launch_work_area(reply(1280.0, 693.0)), QSizeF(1280, 693));
+  EXPECT_EQ(launch_work_area(reply(1920, 1040)), QSizeF(1920, 1040));  // integers are taken too
+  EXPECT_EQ(launch_work_area(reply(0.0, 693.0)), std::nullopt);
+  EXPECT_EQ(launch_work_area(reply(std::numeric_limits<double>::infinity(), 1.0)), std::nullopt);
+  EXPECT_EQ(launch_work_area(reply("1280", 693.0)), std::nullopt);
+  EXPECT_EQ(launch_work_area(QVariantMap{{"error", "no_monitor"}}), std::nullopt);
 }
 
 }  // namespace

@@ -98,3 +98,27 @@ TEST(WindowGeometry, RestoreOnlyWhereItFits) {
 
 }  // namespace
 }  // namespace app::providers::shell
+
+namespace app::providers::shell {
+namespace {
+
+TEST(WindowPlacement, NeverExtendsPastTheWorkArea) {
+  const struct {
+    QSizeF size;
+    QRectF work;
+    QRectF expected;
+  } rows[] = {
+      {{1280, 720}, {0, 0, 1920, 1040}, {320, 160, 1280, 720}},
+      // Larger than the work area (a second screen left of the first): shrunk to it.
+      {{1600, 1000}, {-1366, 0, 1366, 728}, {-1366, 0, 1366, 728}},
+      {{1280, 2000}, {0, 24, 1440, 876}, {80, 24, 1280, 876}},
+  };
+  for (const auto& r : rows) {
+    const QRectF placed = centred_in_work_area(r.size, r.work);
+    EXPECT_EQ(placed, r.expected);
+    EXPECT_TRUE(r.work.contains(placed));
+  }
+}
+
+}  // namespace
+}  // namespace app::providers::shell

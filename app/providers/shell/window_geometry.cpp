@@ -8,6 +8,8 @@
 #include <QMetaObject>
 #include <QScreen>
 #include <QSettings>
+
+#include <cmath>
 #include <QWindow>
 
 namespace app::providers::shell {
@@ -170,7 +172,44 @@ DesktopWindowGeometryListener::DesktopWindowGeometryListener(QWindow* window,
 
 DesktopWindowGeometryListener::~DesktopWindowGeometryListener() { recorder_.dispose(); }
 
-void place_desktop_window(QWindow* window) {
+std::optional<QSizeF> launch_work_area(const QVariantMap& reply) {
+  const QVariantMap size = reply.value(QStringLiteral("ok")).toMap();
+  auto number = [&](const char* key) -> std::optional<double> {
+    const QVariant v = size.value(QLatin1String(key));
+    const auto type = v.typeId();
+    if (type != QMetaType::Double && type != QMetaType::Int && type != QMetaType::LongLong) return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || !(d > 0)) return std::nullopt;
+    return d;
+  };
+  const auto w = number("width");
+  const auto h = number("height");
+  if (!w || !h) return std::nullopt;
+  return QSizeF(*w, *h);
+}
+
+namespace {
+// Asks the host to size and centre the window; true when it did.
+bool place_through_channel(QWindow* window, QObject* channel) {
+  QVariantMap reply;
+  if (!QMetaObject::invokeMethod(channel, "call", Q_RETURN_ARG(QVariantMap, reply),
+                                 Q_ARG(QString, QStringLiteral("readLaunchWorkArea")), Q_ARG(QVariant, QVariant()))) {
+    return false;
+  }
+  const auto work = launch_work_area(reply);
+  if (!work) return false;
+  const QSizeF size = desktop_window_size_for(work, QSizeF(0, 0));
+  window->setMinimumSize(desktop_minimum_size_for(std::nullopt, work).size.toSize());
+  const QVariantMap arg{{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}};
+  if (!QMetaObject::invokeMethod(channel, "call", Q_RETURN_ARG(QVariantMap, reply),
+                                 Q_ARG(QString, QStringLiteral("placeLaunchWindow")), Q_ARG(QVariant, arg))) {
+    return false;
+  }
+  return reply.value(QStringLiteral("ok")) == QVariant(true);
+}
+}  // namespace
+
+void place_desktop_window(QWindow* window, QObject* channel) {
   if (!window) return;
   std::vector<DisplayGeometry> displays;
   for (QScreen* s : QGuiApplication::screens()) displays.push_back({s->devicePixelRatio(), QRectF(s->availableGeometry())});
@@ -189,11 +228,14 @@ void place_desktop_window(QWindow* window) {
     }
     base::log::info(kTarget, "the stored window geometry does not fit the screens; centring instead");
   }
+  if (channel && place_through_channel(window, channel)) return;
   window->setMinimumSize(minimum.size.toSize());
   const QSizeF size = desktop_window_size_for(work, QSizeF(0, 0));
-  QRect r(QPoint(0, 0), size.toSize());
-  if (screen) r.moveCenter(screen->availableGeometry().center());
-  window->setGeometry(r);
+  if (screen) {
+    window->setGeometry(centred_in_work_area(size, QRectF(screen->availableGeometry())).toRect());
+  } else {
+    window->resize(size.toSize());
+  }
 }
 
 }  // namespace app::providers::shell

@@ -2,6 +2,7 @@
 
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 
 namespace app::providers::shell {
@@ -129,6 +130,20 @@ std::optional<RestorePlacement> desktop_restore_placement(const std::vector<Disp
     }
   }
   return std::nullopt;
+}
+
+}  // namespace app::providers::shell
+
+namespace app::providers::shell {
+
+QRectF centred_in_work_area(QSizeF size, const QRectF& work_area) {
+  const QSizeF fitted(std::min(size.width(), work_area.width()), std::min(size.height(), work_area.height()));
+  QRectF r(QPointF(0, 0), fitted);
+  r.moveCenter(work_area.center());
+  // Centring whole pixels may round a pixel out: keep the edges inside.
+  r.moveLeft(std::clamp(r.left(), work_area.left(), work_area.right() - r.width()));
+  r.moveTop(std::clamp(r.top(), work_area.top(), work_area.bottom() - r.height()));
+  return r;
 }
 
 }  // namespace app::providers::shell

@@ -79,3 +79,11 @@ std::optional<RestorePlacement> desktop_restore_placement(const std::vector<Disp
                                                           const QRectF& bounds, bool maximized);
 
 }  // namespace app::providers::shell
+
+namespace app::providers::shell {
+
+// The window of `size` centred in `work_area`, shrunk first where it is
+// larger, so no part of it lies outside the work area.
+QRectF centred_in_work_area(QSizeF size, const QRectF& work_area);
+
+}  // namespace app::providers::shell

@@ -25,7 +25,7 @@ FocusScope {
 
             Rectangle {
                 anchors.fill: parent
-                visible: route.modelData.kind === "dialog"
+                visible: routeLoader.boxed
                 color: Theme.barrier
                 MouseArea {
                     anchors.fill: parent
@@ -34,12 +34,16 @@ FocusScope {
                 }
             }
             Loader {
+                id: routeLoader
                 objectName: "route:" + route.modelData.route
                 focus: true
-                anchors.centerIn: route.modelData.kind === "dialog" ? parent : undefined
-                anchors.fill: route.modelData.kind === "dialog" ? undefined : parent
-                width: route.modelData.kind === "dialog" ? Math.min(parent.width - 2 * Theme.gapXL, implicitWidth) : undefined
-                height: route.modelData.kind === "dialog" ? Math.min(parent.height - 2 * Theme.gapXL, implicitHeight) : undefined
+                // A dialog route whose page fills the window (the main page) is laid out as a page.
+                readonly property bool boxed: route.modelData.kind === "dialog"
+                                              && !(item && item.hasOwnProperty("fillsWindow") && item.fillsWindow)
+                anchors.centerIn: boxed ? parent : undefined
+                anchors.fill: boxed ? undefined : parent
+                width: boxed ? Math.min(parent.width - 2 * Theme.gapXL, implicitWidth) : undefined
+                height: boxed ? Math.min(parent.height - 2 * Theme.gapXL, implicitHeight) : undefined
                 Component.onCompleted: setSource(route.modelData.source, { screen: route.modelData.screen })
             }
         }

@@ -116,6 +116,40 @@ QtObject {
     }
     readonly property int buttonIconSize: 18
 
+
+    // --- desktop kit: frames, bars, selection controls ---
+    readonly property color barBlue: "#021c36"
+    readonly property color barMuted: "#78aecc"
+    readonly property color closeIcon: "#aed7ff"
+    readonly property color popupBlue: "#1c6086"
+    readonly property color separator: "#805294b9"
+    readonly property color amountLine: "#5294b9"
+    readonly property color outlineBlue: "#327fa9"
+    readonly property color thumbBlue: "#1b8bc8"
+    readonly property color trackNavy: "#062d44"
+    readonly property color hintBlue: "#84adc6"
+    readonly property color passedDot: "#167399"
+    readonly property color labelPale: "#a8d6ea"
+    readonly property color labelInk: "#05202f"
+    readonly property color warningOrange: "#ffb43d"
+    readonly property color dialogBarrier: "#cceeeeee"
+    readonly property int bottomBarHeight: 56
+    readonly property int bottomBarSpacing: 24
+    readonly property int topBarHeight: 52
+    readonly property int toolbarIconSize: 18
+    readonly property int dialogRadius: 12
+    readonly property int popupTitleHeight: 44
+    readonly property int popupTitleHeightBare: 36
+    readonly property int popupTitleMinHeight: 28
+    readonly property int closeButtonSize: 32
+    readonly property int closeIconSize: 18
+    readonly property int radioSize: 20
+    readonly property int settingsRowHeight: 44
+    readonly property int dotSize: 10
+    readonly property int dotsRowWidth: 66
+    readonly property int popupWidth: 580
+    readonly property int popupHeight: 605
+
     // --- motion ---
     readonly property int fastAnimation: 83
     readonly property int mediumAnimation: 167

@@ -43,7 +43,10 @@ TestCase {
     }
 
     // A route's screen: built ("screen:<name>") or its placeholder.
+    // A screen shows its own item when built, else the placeholder naming it.
     function showsScreen(screen) {
+        if (screen === "PreLaunchPage") return shows("preLaunchPage")
+        if (screen === "DesktopWalletMain") return shows("desktopWalletMain")
         return shows("placeholder:" + screen) || shows("screen:" + screen)
     }
 
@@ -88,8 +91,7 @@ TestCase {
             verify(App.navigator.depth > 0, names[i])
             const screen = shownScreen()
             verify(screen !== "", names[i])
-            tryVerify(() => screen === "PreLaunchPage" ? shows("preLaunchPage") : showsScreen(screen), 5000,
-                      names[i] + " shows " + screen)
+            tryVerify(() => showsScreen(screen), 5000, names[i] + " shows " + screen)
         }
         App.pageStatus.setStatus("noWallet")
         tryVerify(() => showsScreen(desktop ? "DFirstLaunch" : "FirstLaunchPage"))
@@ -186,5 +188,41 @@ TestCase {
         driver.keyClick(window, Qt.Key_Back)
         tryCompare(App.pageStatus, "status", "noWallet")
         compare(App.navigator.pages.map(p => p.screen), ["FirstLaunchPage"])
+    }
+
+    // The desktop main page: the tabs follow the bottom bar, the toolbar opens its popups.
+    function test_8_main_frame() {
+        if (!desktop) skip("the desktop main frame")
+        App.pageStatus.setStatus("registered")
+        tryVerify(() => shows("desktopWalletMain"))
+        tryVerify(() => shows("placeholder:DHome"))
+        save("main-home")
+        const tabs = [[4, "pegs", "DPegInOut"], [3, "transactions", "DTxHistory"], [1, "markets", "DMarkets"],
+                      [2, "swap", "DInstantSwap"], [5, "addresses", "DAddresses"], [0, "home", "DHome"]]
+        for (const [index, item, screen] of tabs) {
+            driver.clickItem(window, driver.findItem(window, "tabButton" + index))
+            tryCompare(App.mainFrame, "currentIndex", index)
+            compare(App.mainFrame.item, item)
+            tryVerify(() => shows("placeholder:" + screen), 5000, screen)
+            verify(driver.findItem(window, "tabButton" + index).active)
+            if (index === 3) save("main-transactions")
+        }
+        driver.clickItem(window, driver.findItem(window, "toolbarSend"))
+        tryCompare(App.dialogs.open, "length", 1)
+        compare(App.dialogs.open[0].kind, "DSendPopup")
+        tryVerify(() => shows("placeholderDialog:DSendPopup"))
+        save("main-send-popup")
+        driver.clickItem(window, driver.findItem(window, "closeButton"))
+        tryCompare(App.dialogs.open, "length", 0)
+        driver.clickItem(window, driver.findItem(window, "toolbarReceive"))
+        tryCompare(App.dialogs.open, "length", 1)
+        compare(App.dialogs.open[0].kind, "DGenerateAddressPopup")
+        App.desktopDialog.closePopups()
+        tryCompare(App.dialogs.open, "length", 0)
+        tryVerify(() => !shows("placeholderDialog:DGenerateAddressPopup"))
+        driver.clickItem(window, driver.findItem(window, "toolbarSettings"))
+        tryCompare(App.pageStatus, "status", "settingsPage")
+        App.pageStatus.setStatus("registered")
+        tryVerify(() => shows("desktopWalletMain"))
     }
 }

@@ -1,0 +1,70 @@
+#include "app/providers/shell/desktop_dialog.h"
+
+namespace app::providers::shell {
+
+using Layer = state::DialogService::Layer;
+
+std::string tx_popup_item_id(const brevisto::proto::TransItem& item) {
+  if (item.has_peg()) {
+    return item.peg().is_peg_in() ? item.peg().txid_recv() : item.peg().txid_send();
+  }
+  return item.tx().txid();
+}
+
+DesktopDialog::DesktopDialog(state::DialogService& dialogs, QObject* parent)
+    : QObject(parent), dialogs_(dialogs), current_tx_(this) {
+  for (const char* kind : kDesktopPopupKinds) {
+    dialogs_.register_kind(QString::fromLatin1(kind), QStringLiteral("qrc:/Brevisto/Dialogs/PlaceholderDialog.qml"));
+  }
+}
+
+state::Async<QVariant> DesktopDialog::open(const QString& kind, Layer layer, QVariantMap args, const QString& route) {
+  args.insert(QStringLiteral("popup"), kind);
+  return dialogs_.show_route(kind, std::move(args), route, layer);
+}
+
+static state::Async<state::Done> done_when(state::Async<QVariant> closed) {
+  return closed.map([](const QVariant&) { return state::Done{}; });
+}
+
+state::Async<state::Done> DesktopDialog::showTx(const brevisto::proto::TransItem& item, bool showAsPeg) {
+  closePopups();
+  current_tx_.set(tx_popup_item_id(item));
+  QVariantMap args{{QStringLiteral("txid"), QString::fromStdString(current_tx_.value())}};
+  return done_when(open(showAsPeg ? QStringLiteral("DPegPopup") : QStringLiteral("DTxPopup"), Layer::root, args));
+}
+
+void DesktopDialog::showSendTx() { open(QStringLiteral("DSendPopup"), Layer::own); }
+void DesktopDialog::showSelectInputs() { open(QStringLiteral("DSelectInputsPopup"), Layer::own); }
+void DesktopDialog::showRecvAddress() { open(QStringLiteral("DReceiveAddressDialog"), Layer::root); }
+void DesktopDialog::showGenerateAddress() { open(QStringLiteral("DGenerateAddressPopup"), Layer::root); }
+void DesktopDialog::openTxImport() { open(QStringLiteral("DOpenTxImport"), Layer::root); }
+
+state::Async<DialogReturnValue> DesktopDialog::openViewTx() {
+  return open(QStringLiteral("DViewTxPopup"), Layer::root).map([](const QVariant& v) {
+    return v.toString() == QLatin1String("accepted") ? DialogReturnValue::accepted() : DialogReturnValue::cancelled();
+  });
+}
+
+state::Async<state::Done> DesktopDialog::openExportTxSuccess() {
+  return done_when(open(QStringLiteral("DExportTxSuccess"), Layer::root));
+}
+state::Async<state::Done> DesktopDialog::showExportCsv() {
+  return done_when(open(QStringLiteral("DExportCsvPopup"), Layer::own));
+}
+void DesktopDialog::showAssetInfoDialog(const QVariantMap& asset) {
+  open(QStringLiteral("DAssetInfo"), Layer::root, {{QStringLiteral("asset"), asset}});
+}
+state::Async<state::Done> DesktopDialog::showNeedRestartDialog() {
+  return done_when(open(QStringLiteral("DNeedRestartPopupDialog"), Layer::root));
+}
+state::Async<state::Done> DesktopDialog::showAcceptQuoteErrorDialog() {
+  return done_when(open(QStringLiteral("DAcceptQuoteErrorDialog"), Layer::own, {}, kDesktopQuoteErrorRoute));
+}
+
+void DesktopDialog::closePopups() {
+  dialogs_.close_top_routes(Layer::root, kDesktopPopupRoute);
+  dialogs_.close_top_routes(Layer::own, kDesktopPopupRoute);
+}
+
+}  // namespace app::providers::shell

@@ -1,0 +1,63 @@
+import QtQuick
+import "../Theme"
+
+// A desktop page that shows a content dialog over a dimmed background (or
+// the given one): the title row with its close button, the content, the
+// actions, and an optional overlay above everything. Enter runs `enterAction`
+// when the focused control leaves the key unhandled.
+BreVistoScaffoldPage {
+    id: page
+    property string title
+    property Component dialogContent: null
+    property alias actions: dialog.actions
+    property Component background: null
+    property Component overlay: null
+    property bool hideCloseButton: false
+    property string scrollOwner: "wrapper"
+    property real maxWidth: 628
+    property real maxHeight: 484
+    signal close()
+
+    Item {
+        anchors.fill: parent
+        Loader {
+            anchors.fill: parent
+            sourceComponent: page.background !== null ? page.background : dim
+        }
+        DContentDialog {
+            id: dialog
+            objectName: "popupPageDialog"
+            anchors.centerIn: parent
+            width: implicitWidth
+            height: implicitHeight
+            focus: true
+            maxWidth: page.maxWidth
+            maxHeight: page.maxHeight
+            boxColor: Theme.popupBlue
+            boxRadius: Theme.radius
+            padding: 0
+            titleLeftPadding: 24
+            titleTopPadding: 24
+            titleRightPadding: 24
+            titleBottomPadding: page.title !== "" ? 20 : 0
+            scrollOwner: page.scrollOwner
+            title: Component {
+                DContentDialogTitle {
+                    text: page.title
+                    hideCloseButton: page.hideCloseButton
+                    onClose: page.close()
+                }
+            }
+            content: page.dialogContent
+        }
+        Loader {
+            anchors.fill: parent
+            active: page.overlay !== null
+            sourceComponent: page.overlay
+        }
+    }
+    Component {
+        id: dim
+        Rectangle { color: "#80000000" }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import "../Theme"
+
+// The 280 by 60 link button of detail popups: the share sign and the text in capitals.
+DCustomTextBigButton {
+    id: control
+    implicitWidth: 280
+    implicitHeight: 60
+    RowLayout {
+        width: control.availableWidth
+        IconImage {
+            source: "qrc:/assets/link.svg"
+            sourceSize.width: 22
+            sourceSize.height: 22
+            color: Theme.accent
+        }
+        Item { Layout.fillWidth: true }
+        Label {
+            text: control.text.toUpperCase()
+            color: Theme.accent
+            font: control.font
+        }
+        Item { Layout.fillWidth: true }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import Brevisto 1.0
+import "../Theme"
+import "../Controls"
+
+// The main page's top bar: Send, Receive, Import, the notifications and
+// connections buttons, and settings, at the right edge.
+Rectangle {
+    id: bar
+    objectName: "topToolbar"
+    implicitHeight: Theme.topBarHeight
+    color: Theme.barBlue
+
+    Image {
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.gapM
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/assets/logo.svg"
+        sourceSize.width: 30
+        sourceSize.height: 29
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gapXS
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.gapXS
+        DTopToolbarButton {
+            objectName: "toolbarSend"
+            text: qsTr("Send")
+            iconSource: "qrc:/assets/toolbar/send.svg"
+            onClicked: App.mainFrame.send()
+        }
+        DTopToolbarButton {
+            objectName: "toolbarReceive"
+            text: qsTr("Receive")
+            iconSource: "qrc:/assets/toolbar/recv.svg"
+            onClicked: App.mainFrame.receive()
+        }
+        DTopToolbarButton {
+            objectName: "toolbarImport"
+            text: qsTr("Import")
+            iconSource: "qrc:/assets/toolbar/import.svg"
+            onClicked: App.mainFrame.importTx()
+        }
+        // The notifications and connections menus come with the web-app connections.
+        DTopToolbarButton {
+            objectName: "toolbarNotifications"
+            iconSource: "qrc:/assets/bell.svg"
+            Accessible.name: qsTr("Notifications")
+            enabled: false
+            opacity: 0.5
+        }
+        DTopToolbarButton {
+            objectName: "toolbarConnections"
+            iconSource: "qrc:/assets/link.svg"
+            Accessible.name: qsTr("Connections")
+            enabled: false
+            opacity: 0.5
+        }
+        DTopToolbarButton {
+            objectName: "toolbarSettings"
+            iconSource: "qrc:/assets/toolbar/settings.svg"
+            Accessible.name: qsTr("Settings")
+            onClicked: App.mainFrame.openSettings()
+        }
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Brevisto 1.0
+import "qrc:/Brevisto/Theme"
+import "qrc:/Brevisto/Controls"
+
+// The small kit of buttons, check boxes, switches and frames, by mouse and keyboard.
+TestCase {
+    name: "Kit"
+    when: windowShown
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    Component {
+        id: host
+        Window {
+            width: 700
+            height: 640
+            visible: true
+            color: Theme.background
+            Rectangle { anchors.fill: parent; color: Theme.background }
+        }
+    }
+    function makeWindow() {
+        const w = createTemporaryObject(host, null)
+        w.requestActivate()
+        tryVerify(() => w.active)
+        return w
+    }
+    function make(w, text) {
+        return Qt.createQmlObject('import QtQuick; import QtQuick.Controls; import Brevisto 1.0; '
+                                  + 'import "qrc:/Brevisto/Controls"; import "qrc:/Brevisto/Theme"; ' + text, w.contentItem)
+    }
+
+    function test_switch_button() {
+        const w = makeWindow()
+        const s = make(w, "SwitchButton { x: 20; y: 20; falseText: 'Buy'; trueText: 'Sell' }")
+        const got = []
+        s.toggled.connect(v => got.push(v))
+        // The false text is on the left, the highlight on the current side.
+        const f = findChild(s, "falseSide"), t = findChild(s, "trueSide")
+        verify(f.x < t.x)
+        compare(f.color.toString(), Theme.thumbBlue.toString())
+        mouseClick(s, s.width - 10, s.height / 2)
+        compare(got, [true])
+        compare(s.value, false)  // the owner decides
+        s.value = true
+        compare(t.color.toString(), Theme.thumbBlue.toString())
+        s.enabled = false
+        mouseClick(s)
+        compare(got, [true])
+    }
+
+    function test_check_boxes_and_buttons() {
+        const w = makeWindow()
+        const row = make(w, "CustomCheckBoxRow { x: 20; y: 20; width: 300; text: 'I understand the risks' }")
+        const wished = []
+        row.wished.connect(v => wished.push(v))
+        mouseClick(row, row.width - 20, row.height / 2)  // the label is pressable too
+        mouseClick(row, 8, row.height / 2)               // and the box
+        compare(wished, [true, true])
+        row.value = true
+        row.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        compare(wished, [true, true, false])
+
+        const big = make(w, "DCustomTextBigButton { x: 20; y: 80; text: 'EXPORT'; enabled: false }")
+        let clicks = 0
+        big.clicked.connect(() => clicks++)
+        mouseClick(big)
+        compare(clicks, 0)
+        compare(big.height, 49)
+
+        let backs = 0
+        const back = make(w, "CustomBackButton { x: 20; y: 140 }")
+        back.backAction = () => backs++
+        mouseClick(back)
+        compare(backs, 1)
+
+        let taps = 0
+        const clear = make(w, "DTransparentButton { x: 200; y: 140; Rectangle { width: 40; height: 40; color: 'white' } }")
+        clear.pressed.connect(() => taps++)
+        mouseClick(clear, 20, 20)
+        compare(taps, 1)
+
+        const round = make(w, "RoundedButton { x: 300; y: 140; size: 48; label: 'Receive' }")
+        let rounds = 0
+        round.clicked.connect(() => rounds++)
+        mouseClick(round, round.width / 2, 24)
+        compare(rounds, 1)
+        verify(round.implicitHeight > 48)
+    }
+
+    function test_frames() {
+        const w = makeWindow()
+        const s = make(w, "BreVistoScaffold { width: implicitWidth; height: implicitHeight; "
+                       + "Rectangle { objectName: 'body'; width: 10; height: 10 } }")
+        const body = findChild(s, "body")
+        if (App.isDesktop) {
+            compare([s.implicitWidth, s.implicitHeight], [580, 605])
+            compare(body.mapToItem(s, 0, 0).y, 40)
+        } else {
+            compare(body.mapToItem(s, 0, 0).y, 0)
+        }
+        s.destroy()
+        const p = make(w, "BreVistoPopup { width: 400; height: 500; hideClose: true; topSpacing: true; "
+                       + "Rectangle { objectName: 'inner'; width: 10; height: 10 } }")
+        verify(!findChild(p, "popupClose").visible)
+        compare(findChild(p, "inner").mapToItem(findChild(p, "popupPanel"), 0, 0).y, 28)
+    }
+
+    function test_language_selector() {
+        const w = makeWindow()
+        const l = make(w, "LangSelector { x: 20; y: 20 }")
+        compare(l.currentText, "English")
+        l.forceActiveFocus()
+        keyClick(Qt.Key_Down)  // the next language, chosen by the keyboard
+        tryCompare(App, "language", "de")
+        compare(l.currentText, "Deutsch")
+        verify(App.setLanguage("en"))
+        tryCompare(l, "currentText", "English")
+        const link = make(w, "DPopupLinkButton { y: 80; text: 'Open in explorer' }")
+        let opened = 0
+        link.clicked.connect(() => opened++)
+        mouseClick(link)
+        compare(opened, 1)
+    }
+
+    function test_screenshot() {
+        const w = makeWindow()
+        make(w, "Column { x: 20; y: 20; spacing: 14; "
+             + "CustomAppBar { width: 660; title: 'Settings' } "
+             + "Row { spacing: 12; SwitchButton { falseText: 'Limit'; trueText: 'Market' } "
+             + "  SwitchButton { width: 355; height: 35; borderWidth: 3; cornerRadius: 8; value: true; falseText: 'Markets'; trueText: 'Orders' } } "
+             + "Row { spacing: 12; SwapButton { text: 'Peg-In'; width: 160 } SwapButton { text: 'Peg-Out'; width: 160; backgroundColor: Theme.trackNavy; textColor: Theme.scrollThumbBlue } } "
+             + "CustomCheckBoxRow { width: 400; value: true; text: 'Show the amounts in the list' } "
+             + "Row { spacing: 12; DBackButton {} DIconButton { icon.source: 'qrc:/assets/toolbar/settings.svg' } "
+             + "  DCustomTextBigButton { text: 'EXPORT' } DCustomTextBigButton { filled: true; text: 'CONTINUE' } } "
+             + "DUrlLinkButton { width: 500; text: 'https://example.org/terms'; url: 'https://example.org/terms' } "
+             + "Row { spacing: 16; RoundedButton { size: 48; label: 'Send'; Image { source: 'qrc:/assets/toolbar/send.svg' } } "
+             + "  RoundedButton { size: 48; label: 'Receive'; Image { source: 'qrc:/assets/toolbar/recv.svg' } } MaximizeListButton { turn: 1 } } "
+             + "ColoredContainer { Column { spacing: 8; EmptyTextContainer { width: 300; height: 18 } EmptyTextContainer { width: 240; height: 18 } } } }")
+        let saved = false
+        w.contentItem.grabToImage(r => saved = r.saveToFile(screensDir + "/kit-" + flavour + ".png"))
+        tryVerify(() => saved)
+    }
+}
