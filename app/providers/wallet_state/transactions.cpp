@@ -82,8 +82,19 @@ bool different_local_days(std::int64_t a_ms, std::int64_t b_ms) {
 }
 
 void apply_day_separators(std::vector<TxItem>& rows) {
+  // The local day of the previous row, as the span of times it holds: a
+  // row inside it needs no conversion of its own.
+  std::int64_t day_start = 0, day_end = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows[i].showDate = i == 0 || different_local_days(rows[i - 1].createdAt, rows[i].createdAt);
+    const std::int64_t t = rows[i].createdAt;
+    if (i > 0 && t >= day_start && t < day_end) {
+      rows[i].showDate = false;
+      continue;
+    }
+    const QDate day = QDateTime::fromMSecsSinceEpoch(t).date();
+    day_start = day.startOfDay().toMSecsSinceEpoch();
+    day_end = day.addDays(1).startOfDay().toMSecsSinceEpoch();
+    rows[i].showDate = true;
   }
 }
 
@@ -314,13 +325,17 @@ std::vector<pb::TransItem> Transactions::allSorted() const {
     if (!p.peg().txid_send().empty()) peg_txids.insert(p.peg().txid_send());
     if (!p.peg().txid_recv().empty()) peg_txids.insert(p.peg().txid_recv());
   }
-  std::vector<pb::TransItem> out;
-  out.reserve(allTxs->size() + peg_items_.size());
+  // Sort pointers, then copy each item once.
+  std::vector<const pb::TransItem*> order;
+  order.reserve(allTxs->size() + peg_items_.size());
   for (const auto& i : allTxs->values()) {
-    if (!peg_txids.count(i.tx().txid())) out.push_back(i);
+    if (peg_txids.empty() || !peg_txids.count(i.tx().txid())) order.push_back(&i);
   }
-  out.insert(out.end(), peg_items_.begin(), peg_items_.end());
-  sort_newest_first(out);
+  for (const auto& p : peg_items_) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->created_at() > b->created_at(); });
+  std::vector<pb::TransItem> out;
+  out.reserve(order.size());
+  for (const auto* i : order) out.push_back(*i);
   return out;
 }
 
@@ -331,10 +346,13 @@ std::vector<pb::TransItem> Transactions::allNewSorted() const {
 }
 
 std::vector<TxItem> Transactions::distinct() const {
-  const auto all = allSorted();
+  auto all = allSorted();
   std::vector<TxItem> rows;
   rows.reserve(all.size());
-  for (const auto& i : all) rows.push_back({i, false, i.created_at()});
+  for (auto& i : all) {
+    const auto created = i.created_at();
+    rows.push_back({std::move(i), false, created});
+  }
   apply_day_separators(rows);
   return rows;
 }

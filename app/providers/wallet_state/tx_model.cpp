@@ -9,6 +9,7 @@ void TxListModel::reset_rows(std::vector<TxItem> rows, const AssetMap& assets, s
   const bool count_changed = rows.size() != rows_.size();
   beginResetModel();
   rows_ = std::move(rows);
+  texts_.assign(rows_.size(), std::nullopt);
   assets_ = assets;
   policy_ = std::move(policyAssetId);
   endResetModel();
@@ -17,26 +18,47 @@ void TxListModel::reset_rows(std::vector<TxItem> rows, const AssetMap& assets, s
 
 QString TxListModel::txidAt(int row) const {
   if (row < 0 || row >= count()) return {};
-  return QString::fromStdString(TransItemHelper(rows_[row].item, assets_, policy_).liquidTxid());
+  return texts(static_cast<std::size_t>(row)).txid;
+}
+
+const TxListModel::Texts& TxListModel::texts(std::size_t row) const {
+  auto& slot = texts_[row];
+  if (slot) return *slot;
+  const TxItem& item = rows_[row];
+  const TransItemHelper helper(item.item, assets_, policy_);
+  const QDateTime when = QDateTime::fromMSecsSinceEpoch(item.createdAt);
+  const auto status = helper.txStatus();
+  slot = Texts{QString::fromStdString(helper.liquidTxid()),
+               QLocale().toString(when.date(), "MMM d, yyyy"),
+               when.toString("HH:mm"),
+               QString::fromStdString(helper.txTypeName()),
+               QString::fromStdString(helper.mainAmountText()),
+               QString::fromStdString(status.second),
+               QString::fromStdString(helper.networkFeeText()),
+               QString::fromStdString(item.item.tx().memo()),
+               status.first};
+  return *slot;
 }
 
 QVariant TxListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= count()) return {};
-  const TxItem& row = rows_[static_cast<std::size_t>(index.row())];
-  const TransItemHelper helper(row.item, assets_, policy_);
-  const QDateTime when = QDateTime::fromMSecsSinceEpoch(row.createdAt);
+  const auto row = static_cast<std::size_t>(index.row());
   switch (role) {
-    case TxidRole: return QString::fromStdString(helper.liquidTxid());
-    case ShowDateRole: return row.showDate;
-    case DateRole: return QLocale().toString(when.date(), "MMM d, yyyy");
-    case TimeRole: return when.toString("HH:mm");
-    case TypeRole: return QString::fromStdString(helper.txTypeName());
-    case AmountRole: return QString::fromStdString(helper.mainAmountText());
-    case StatusRole: return QString::fromStdString(helper.txStatus().second);
-    case ConfirmedRole: return helper.txStatus().first;
-    case FeeRole: return QString::fromStdString(helper.networkFeeText());
-    case MemoRole: return QString::fromStdString(row.item.tx().memo());
-    case CreatedAtRole: return QVariant::fromValue<qint64>(row.createdAt);
+    case ShowDateRole: return rows_[row].showDate;
+    case CreatedAtRole: return QVariant::fromValue<qint64>(rows_[row].createdAt);
+    default: break;
+  }
+  const Texts& t = texts(row);
+  switch (role) {
+    case TxidRole: return t.txid;
+    case DateRole: return t.date;
+    case TimeRole: return t.time;
+    case TypeRole: return t.type;
+    case AmountRole: return t.amount;
+    case StatusRole: return t.status;
+    case ConfirmedRole: return t.confirmed;
+    case FeeRole: return t.fee;
+    case MemoRole: return t.memo;
   }
   return {};
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 
+#include <optional>
 #include <vector>
 
 namespace app::providers::wallet_state {
@@ -43,7 +44,15 @@ class TxListModel : public QAbstractListModel {
   void countChanged();
 
  private:
+  // The texts of a row, made the first time it is shown.
+  struct Texts {
+    QString txid, date, time, type, amount, status, fee, memo;
+    bool confirmed = false;
+  };
+  const Texts& texts(std::size_t row) const;
+
   std::vector<TxItem> rows_;
+  mutable std::vector<std::optional<Texts>> texts_;
   AssetMap assets_;
   std::string policy_;
 };
