@@ -3,6 +3,7 @@
 #include "app/common/utils/build_config.h"
 #include "app/providers/shell/routes.h"
 #include "app/providers/wallet/login_listeners.h"
+#include "app/providers/wallet_state/screens.h"
 
 #include "base/log.h"
 
@@ -38,6 +39,9 @@ AppContext::AppContext(QString library_path, QObject* parent)
   wallet_ = std::make_unique<providers::wallet::BrevistoWallet>(providers::wallet::BrevistoWallet::Deps{
       after_event_, page_status_, ui_state_args_, lib_, wallet_services_, market_services_, settings_services_,
       *ui_services_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
+  wallet_services_.attach(wallet_.get());
+  wallet_services_.set_dialogs(&dialogs_);
+  providers::wallet_state::install_wallet_screens(desktop_screens_, dialogs_);
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     // The fonts ship in the resources.
     for (const char* face : {"Regular", "Medium", "Bold"}) {

@@ -7,6 +7,7 @@
 #include "app/providers/page_status.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
+#include "app/providers/wallet_state/wallet_state.h"
 #include "app/state/after_event_queue.h"
 #include "app/state/dialog_service.h"
 #include "app/state/navigator.h"
@@ -32,6 +33,8 @@ class AppContext : public QObject {
   Q_PROPERTY(QString startError READ start_error NOTIFY startErrorChanged)
   Q_PROPERTY(bool isDesktop READ is_desktop NOTIFY rootMountedChanged)
   Q_PROPERTY(QObject* wallet READ wallet_object CONSTANT)
+  // The wallet and payment state of the wallet screens.
+  Q_PROPERTY(QObject* walletState READ wallet_state_object CONSTANT)
   // The environment's name while it is not the main Liquid one; empty otherwise.
   Q_PROPERTY(QString envBanner READ env_banner NOTIFY rootMountedChanged)
   // Every page status by name, in declaration order.
@@ -61,6 +64,7 @@ class AppContext : public QObject {
   void set_start_error(QString text);
   bool is_desktop() const;
   providers::wallet::BrevistoWallet& wallet() { return *wallet_; }
+  providers::wallet_state::WalletState& wallet_state() { return wallet_services_; }
   providers::AppLifecycleNotifier& lifecycle() { return lifecycle_; }
   // Links handed over by later starts of the program, for the app-link handler.
   state::Stream<QString>& incoming_links() { return incoming_links_; }
@@ -85,6 +89,7 @@ class AppContext : public QObject {
   QObject* navigator_object() { return &navigator(); }
   QObject* dialogs_object() { return &dialogs_; }
   QObject* wallet_object() { return wallet_.get(); }
+  QObject* wallet_state_object() { return &wallet_services_; }
 
   state::AfterEventQueue after_event_;
   providers::PageStatusNotifier page_status_;
@@ -96,7 +101,7 @@ class AppContext : public QObject {
   state::DialogService dialogs_;
   providers::UiStateArgsProvider::Lease ui_state_args_lease_;
   models::Lib lib_;
-  providers::wallet::WalletServices wallet_services_;
+  providers::wallet_state::WalletState wallet_services_{after_event_};
   providers::wallet::MarketServices market_services_;
   providers::wallet::SettingsServices settings_services_;
   providers::AppLifecycleNotifier lifecycle_;

@@ -4,6 +4,7 @@
 #include "app/common/utils/build_config.h"
 #include "app/components/text_field_formatter.h"
 #include "app/providers/shell/window_geometry.h"
+#include "app/providers/wallet_state/images.h"
 
 #include "base/log.h"
 
@@ -61,6 +62,7 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
 
   use_controls_style();
   auto* context = new AppContext(options.library_path, &engine);
+  providers::wallet_state::install_image_providers(engine, context->wallet_state());
   qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
   components::register_qml_types();
 

@@ -796,4 +796,20 @@ void WalletState::showAddress(const QString& address) {
   touch();
 }
 
+void WalletState::openDialog(const QString& kind) {
+  if (!dialogs_) return;
+  if (kind == QLatin1String("DSendPopup")) {
+    // A new payment starts from an empty form and outputs list.
+    closeReview();
+  } else if (kind == QLatin1String("DExportCsvPopup")) {
+    openExport();
+  } else if (kind == QLatin1String("DReceiveAddressDialog")) {
+    requestReceiveAddress(pb::REG);
+  } else if (kind == QLatin1String("DSelectInputsPopup")) {
+    loadUtxos(pb::REG);
+    loadUtxos(pb::AMP_);
+  }
+  dialogs_->show(kind, {});
+}
+
 }  // namespace app::providers::wallet_state

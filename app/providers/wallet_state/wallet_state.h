@@ -8,6 +8,7 @@
 #include "app/providers/wallet_state/payment.h"
 #include "app/providers/wallet_state/transactions.h"
 #include "app/providers/wallet_state/tx_model.h"
+#include "app/state/dialog_service.h"
 
 #include <QObject>
 #include <QStringList>
@@ -90,6 +91,8 @@ class WalletState : public QObject, public bw::WalletServices {
 
   // The facade the state sends through; given once it exists.
   void attach(bw::BrevistoWallet* wallet);
+  // The dialogs the screens open.
+  void set_dialogs(state::DialogService* dialogs) { dialogs_ = dialogs; }
   // The library's address check (tests give their own).
   void set_address_check(AddressCheck check) { check_ = std::move(check); }
   // Where the outputs file and the CSV go; injectable for tests.
@@ -223,6 +226,8 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void toggleInput(int index);
   Q_INVOKABLE void clearInputs();
   Q_INVOKABLE void showAddress(const QString& address);
+  // Opens a wallet dialog by its kind ("DSendPopup", "DReceiveAddressDialog", ...).
+  Q_INVOKABLE void openDialog(const QString& kind);
 
  signals:
   void changed();
@@ -241,6 +246,7 @@ class WalletState : public QObject, public bw::WalletServices {
   std::vector<UtxosItem> all_utxos() const;
 
   state::AfterEventQueue& after_event_;
+  state::DialogService* dialogs_ = nullptr;
   bw::BrevistoWallet* wallet_ = nullptr;
   AddressCheck check_;
   std::function<std::int64_t()> now_ms_;

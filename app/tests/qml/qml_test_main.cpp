@@ -6,6 +6,7 @@
 #include "app/common/utils/build_config.h"
 #include "app/components/text_field_formatter.h"
 #include "app/components/url_opener.h"
+#include "app/providers/wallet_state/images.h"
 #include "app/start_app.h"
 
 #include <QDir>
@@ -105,6 +106,7 @@ class Setup : public QObject {
     const bool phone = qEnvironmentVariable("BREVISTO_TEST_FLAVOUR") == QLatin1String("phone");
     app::common::utils::FlavorConfig({.isDesktop = !phone});
     auto* context = new app::AppContext(QStringLiteral(BREVISTO_FAKE_CLIENT), engine);
+    app::providers::wallet_state::install_image_providers(*engine, context->wallet_state());
     qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
     app::components::register_qml_types();
     context->mount_root();

@@ -172,3 +172,44 @@ TEST(DaySeparators, CalendarDaysAcrossClockChanges) {
 
 }  // namespace
 }  // namespace app::providers::wallet_state
+
+#include "app/providers/wallet_state/images.h"
+
+#include <QBuffer>
+
+namespace app::providers::wallet_state {
+namespace {
+
+QByteArray png_base64(int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toBase64();
+}
+
+TEST(Images, IconsAreCappedAndScaledOnDecode) {
+  EXPECT_EQ(decode_icon(png_base64(100, 100), QSize(32, 32)).size(), QSize(32, 32));
+  EXPECT_EQ(decode_icon(png_base64(100, 50), QSize(32, 32)).size(), QSize(32, 16));
+  EXPECT_EQ(decode_icon(png_base64(16, 16), QSize(32, 32)).size(), QSize(16, 16));
+  EXPECT_TRUE(decode_icon(png_base64(kMaxIconSide + 1, 4), QSize(32, 32)).isNull());
+  EXPECT_TRUE(decode_icon("not base64 !!", QSize(32, 32)).isNull());
+  EXPECT_TRUE(decode_icon(QByteArray("hello").toBase64(), QSize(32, 32)).isNull());
+}
+
+TEST(Images, QrCodeOfAnAddress) {
+  const QImage qr = qr_image("lq1qqexampleaddress", 200);
+  ASSERT_FALSE(qr.isNull());
+  EXPECT_GE(qr.width(), 200);
+  EXPECT_EQ(qr.width(), qr.height());
+  // Quiet zone white, finder pattern black at the top left.
+  EXPECT_EQ(qr.pixelColor(1, 1), Qt::white);
+  const int module = qr.width() / (21 + 8);
+  EXPECT_EQ(qr.pixelColor(4 * module + 1, 4 * module + 1), Qt::black);
+  EXPECT_TRUE(qr_image("", 200).isNull());
+}
+
+}  // namespace
+}  // namespace app::providers::wallet_state
