@@ -4,8 +4,11 @@
 #include "base/fs.h"
 #include "base/log.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTextBoundaryFinder>
 #include <QUrl>
 
@@ -639,7 +642,7 @@ void WalletState::resetFeeAsset() {
   touch();
 }
 
-QString WalletState::review(bool withInputs) {
+QString WalletState::startReview(bool withInputs) {
   if (create_.kind == CreateTxState::Kind::creating) return {};
   if (!send_address_.empty() || !send_amount_.empty()) addFormOutput();
   auto outs = outputs_to_send();
@@ -810,6 +813,16 @@ void WalletState::openDialog(const QString& kind) {
     loadUtxos(pb::AMP_);
   }
   dialogs_->show(kind, {});
+}
+
+void WalletState::copyText(const QString& text) {
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); gui && !text.isEmpty()) {
+    QGuiApplication::clipboard()->setText(text);
+  }
+}
+
+QUrl WalletState::documentsFolder() const {
+  return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 }  // namespace app::providers::wallet_state

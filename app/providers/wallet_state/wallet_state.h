@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -79,6 +80,8 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(int exportCount READ exportCount NOTIFY changed)
   Q_PROPERTY(QString exportError READ exportError NOTIFY changed)
   Q_PROPERTY(QString exportResult READ exportResult NOTIFY changed)
+  // Where the save dialogs open.
+  Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
   // Addresses and coin control.
   Q_PROPERTY(QVariantList addresses READ addresses NOTIFY changed)
   Q_PROPERTY(QVariantList utxos READ utxos NOTIFY changed)
@@ -184,6 +187,7 @@ class WalletState : public QObject, public bw::WalletServices {
   int exportCount() const { return static_cast<int>(export_.count); }
   QString exportError() const { return QString::fromStdString(export_.errorMsg); }
   QString exportResult() const { return export_result_; }
+  QUrl documentsFolder() const;
   QVariantList addresses() const;
   QVariantList utxos() const;
   int selectedInputCount() const { return static_cast<int>(inputs_.items.size()); }
@@ -211,7 +215,7 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void resetFeeAsset();
   // The form's receiver joins the outputs, then the request goes out; the
   // returned text (empty when sent) is shown to the user.
-  Q_INVOKABLE QString review(bool withInputs);
+  Q_INVOKABLE QString startReview(bool withInputs);
   Q_INVOKABLE void back();
   Q_INVOKABLE void closeReview();
   // After authentication: broadcasts the created transaction.
@@ -228,6 +232,7 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void showAddress(const QString& address);
   // Opens a wallet dialog by its kind ("DSendPopup", "DReceiveAddressDialog", ...).
   Q_INVOKABLE void openDialog(const QString& kind);
+  Q_INVOKABLE void copyText(const QString& text);
 
  signals:
   void changed();

@@ -10,6 +10,11 @@
 #include "app/start_app.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QUrl>
+
+#include <google/protobuf/text_format.h>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -89,6 +94,40 @@ class Driver : public QObject {
   }
   // Runs the work deferred after the current event.
   Q_INVOKABLE void drain() { app_.after_event().drain(); }
+  // Starts the client over the stand-in library.
+  Q_INVOKABLE void startClient() { app_.wallet().startClient(); }
+  // A reply of the library, written in the protocol's text form.
+  Q_INVOKABLE bool reply(const QString& text) {
+    brevisto::proto::From from;
+    google::protobuf::TextFormat::Parser parser;
+    parser.AllowPartialMessage(true);
+    if (!parser.ParseFromString(text.toStdString(), &from)) return false;
+    app_.wallet().replies().add(from);
+    app_.after_event().drain();
+    return true;
+  }
+  // The requests of one case sent to the library so far, in text form.
+  Q_INVOKABLE QStringList requests(const QString& name) {
+    QLibrary lib(QStringLiteral(BREVISTO_FAKE_CLIENT));
+    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
+    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
+    QStringList out;
+    if (!count || !get) return out;
+    const auto* field = brevisto::proto::To::descriptor()->FindFieldByName(name.toStdString());
+    for (int i = 0; i < count(); ++i) {
+      std::vector<std::uint8_t> buf(1 << 16);
+      brevisto::proto::To to;
+      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
+      if (field && to.GetReflection()->HasField(to, field)) out << QString::fromStdString(to.ShortDebugString());
+    }
+    return out;
+  }
+  Q_INVOKABLE QString readFile(const QString& path) {
+    QFile f(QUrl(path).isLocalFile() ? QUrl(path).toLocalFile() : path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+  }
+  Q_INVOKABLE QString tempPath(const QString& name) { return QDir::temp().filePath(name); }
 
  signals:
   void openedLinksChanged();

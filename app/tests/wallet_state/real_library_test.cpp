@@ -150,7 +150,7 @@ TEST(WalletStateRealLibrary, FixtureWalletBalancesTransactionsReceiveAndTwoRecip
   state.setRadioIndex(1);
   EXPECT_TRUE(state.deductEnabled());
   state.setDeductFee(true);
-  ASSERT_EQ(state.review(true), "");
+  ASSERT_EQ(state.startReview(true), "");
   ASSERT_TRUE(until([&] { return state.createState() != "creating"; }));
   ASSERT_EQ(state.createState(), "created") << state.createError().toStdString();
   const auto& created = state.create_state().createdTx;

@@ -359,7 +359,7 @@ TEST_F(WalletStateTest, TwoRecipientsWithCoinControlAndFeeDeduction) {
   EXPECT_FALSE(state.deductFee());
   EXPECT_TRUE(state.deductEnabled());
   state.setDeductFee(true);
-  ASSERT_EQ(state.review(true), "");
+  ASSERT_EQ(state.startReview(true), "");
   const auto sent = fake.of(pb::To::kCreateTx);
   ASSERT_EQ(sent.size(), 1u);
   const auto& req = sent[0].create_tx();
@@ -390,14 +390,14 @@ TEST_F(WalletStateTest, LateCreateResultsAreIgnored) {
   balance(pb::REG, {{kPolicy, 100000000}});
   state.setSendAddress("lq1first");
   state.setSendAmount("0.1");
-  ASSERT_EQ(state.review(false), "");
+  ASSERT_EQ(state.startReview(false), "");
   const pb::CreateTx first = fake.of(pb::To::kCreateTx).at(0).create_tx();
   // Back to the form, another amount, a new request.
   state.back();
   state.removeOutput(0);
   state.setSendAddress("lq1first");
   state.setSendAmount("0.2");
-  ASSERT_EQ(state.review(false), "");
+  ASSERT_EQ(state.startReview(false), "");
   const pb::CreateTx second = fake.of(pb::To::kCreateTx).at(1).create_tx();
   reply(created_reply(first, "old"));
   EXPECT_EQ(state.createState(), "creating");
