@@ -752,7 +752,7 @@ bool WalletState::exportCsv(const QString& path) {
   const auto text = csv_text(csv_rows(*txs_.allTxs, *assets_, policy_));
   auto r = write_csv(local_path(path), text);
   if (!r) {
-    base::log::error(kTarget, "CSV export failed: {}", r.error());
+    base::log::error(kTarget, "CSV export to {} failed: {}", local_path(path).string(), r.error());
     export_result_ = tr("Export failed: %1").arg(q(r.error()));
     touch();
     return false;
@@ -822,7 +822,8 @@ void WalletState::copyText(const QString& text) {
 }
 
 QUrl WalletState::documentsFolder() const {
-  return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  return QUrl::fromLocalFile(documents_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                                  : documents_);
 }
 
 }  // namespace app::providers::wallet_state

@@ -81,7 +81,7 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(QString exportError READ exportError NOTIFY changed)
   Q_PROPERTY(QString exportResult READ exportResult NOTIFY changed)
   // Where the save dialogs open.
-  Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
+  Q_PROPERTY(QUrl documentsFolder READ documentsFolder NOTIFY changed)
   // Addresses and coin control.
   Q_PROPERTY(QVariantList addresses READ addresses NOTIFY changed)
   Q_PROPERTY(QVariantList utxos READ utxos NOTIFY changed)
@@ -100,6 +100,8 @@ class WalletState : public QObject, public bw::WalletServices {
   void set_address_check(AddressCheck check) { check_ = std::move(check); }
   // Where the outputs file and the CSV go; injectable for tests.
   void set_clock(std::function<std::int64_t()> now_ms) { now_ms_ = std::move(now_ms); }
+  // The folder the save dialogs open in (the user's documents unless set).
+  void set_documents_folder(QString path) { documents_ = std::move(path), touch(); }
 
   // --- the bridge's wallet operations ---
   void resetDefaultAccounts(const bw::Done&) override;
@@ -283,6 +285,7 @@ class WalletState : public QObject, public bw::WalletServices {
   std::map<int, std::vector<AddressRow>> addresses_;
   std::map<int, std::vector<UtxosItem>> utxos_;
   QVariantMap address_details_;
+  QString documents_;
 };
 
 }  // namespace app::providers::wallet_state

@@ -128,6 +128,8 @@ class Driver : public QObject {
     return QString::fromUtf8(f.readAll());
   }
   Q_INVOKABLE QString tempPath(const QString& name) { return QDir::temp().filePath(name); }
+  // Where the save dialogs open, in place of the user's documents.
+  Q_INVOKABLE void setDocumentsFolder(const QString& path) { app_.wallet_state().set_documents_folder(path); }
 
  signals:
   void openedLinksChanged();

@@ -18,6 +18,7 @@ TestCase {
 
     function init() {
         if (!desktopFlavour) skip("desktop screens")
+        closeDialogs()
     }
 
     function initTestCase() {
@@ -32,6 +33,8 @@ TestCase {
         backdrop = b
         window.requestActivate()
         tryVerify(() => window.active)
+        // The save dialogs open in a folder of the test's own.
+        driver.setDocumentsFolder(driver.tempPath(""))
         driver.startClient()
         tryVerify(() => driver.reply('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "' + usdt + '" eurx_asset_id: "" }'))
         verify(driver.reply('new_asset { asset_id: "' + policy + '" name: "Liquid Bitcoin" ticker: "L-BTC" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
@@ -185,12 +188,11 @@ TestCase {
             verify(driver.reply("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
         tryCompare(App.walletState, "exportState", "loaded")
         save("wallet-export")
-        click("exportSave")
         const dialog = findChild(item("dExportCsvDialog"), "csvSaveDialog")
         verify(dialog !== null)
+        const path = driver.tempPath("transactions.csv")
+        click("exportSave")
         tryVerify(() => dialog.visible)
-        const path = driver.tempPath("wallet-export-test.csv")
-        dialog.selectedFile = "file://" + path
         dialog.accept()
         tryCompare(App.dialogs.open, "length", 0)
         verify(driver.readFile(path).startsWith("txid,type,timestamp,network fee,memo"))
@@ -202,7 +204,9 @@ TestCase {
         verify(driver.reply('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } addresses { address: "lq1change" unconfidential_address: "ex1change" index: 0 is_internal: true script_type: P2WPKH } }'))
         tryCompare(item("addressList"), "count", 2)
         save("wallet-addresses")
-        driver.clickItem(window, item("addressList").itemAtIndex(0))
+        const list = item("addressList")
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        driver.clickItem(window, list.itemAtIndex(0))
         tryVerify(() => item("dAddressDetails") !== null)
         save("wallet-address-details")
         closeDialogs()
