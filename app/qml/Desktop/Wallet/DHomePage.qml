@@ -81,8 +81,9 @@ FocusScope {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
-                            WalletLabel { text: assetRow.modelData.ticker; strong: true }
+                            WalletLabel { Layout.fillWidth: true; text: assetRow.modelData.ticker; strong: true }
                             WalletLabel {
+                                Layout.fillWidth: true
                                 text: assetRow.modelData.account === 2 ? qsTr("Securities account") : qsTr("Regular account")
                                 secondary: true
                                 font.pixelSize: Theme.text12
