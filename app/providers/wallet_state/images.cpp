@@ -70,8 +70,6 @@ class IconResponse : public QQuickImageResponse, public QRunnable {
     emit finished();
   }
   QQuickTextureFactory* textureFactory() const override { return QQuickTextureFactory::textureFactoryForImage(image_); }
-  // No icon (none announced, undecodable or too large): the view shows its placeholder.
-  QString errorString() const override { return image_.isNull() ? QStringLiteral("no icon") : QString(); }
 
  private:
   QByteArray base64_;

@@ -14,6 +14,7 @@ void install_wallet_screens(state::ScreenRegistry& desktop, state::DialogService
       {"DExportCsvPopup", "DExportCsvDialog.qml"},
       {"DSelectInputsPopup", "DSelectInputsDialog.qml"},
       {"DAddressDetails", "DAddressDetailsDialog.qml"},
+      {"DOpenTxImport", "DImportOutputsDialog.qml"},
   };
   for (const auto& [kind, file] : kinds) dialogs.register_kind(QString::fromLatin1(kind), base + file);
 }

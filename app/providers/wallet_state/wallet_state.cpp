@@ -826,4 +826,8 @@ QUrl WalletState::documentsFolder() const {
                                                   : documents_);
 }
 
+void WalletState::showSendDialog() {
+  if (dialogs_) dialogs_->show(QStringLiteral("DSendPopup"), {});
+}
+
 }  // namespace app::providers::wallet_state

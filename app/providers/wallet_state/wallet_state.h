@@ -235,6 +235,8 @@ class WalletState : public QObject, public bw::WalletServices {
   // Opens a wallet dialog by its kind ("DSendPopup", "DReceiveAddressDialog", ...).
   Q_INVOKABLE void openDialog(const QString& kind);
   Q_INVOKABLE void copyText(const QString& text);
+  // The send dialog over what is already prepared (an imported file's review).
+  Q_INVOKABLE void showSendDialog();
 
  signals:
   void changed();

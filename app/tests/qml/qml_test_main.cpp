@@ -128,6 +128,10 @@ class Driver : public QObject {
     return QString::fromUtf8(f.readAll());
   }
   Q_INVOKABLE QString tempPath(const QString& name) { return QDir::temp().filePath(name); }
+  Q_INVOKABLE bool writeFile(const QString& path, const QString& text) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
+  }
   // Where the save dialogs open, in place of the user's documents.
   Q_INVOKABLE void setDocumentsFolder(const QString& path) { app_.wallet_state().set_documents_folder(path); }
 

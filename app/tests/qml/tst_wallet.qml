@@ -210,6 +210,28 @@ TestCase {
         tryVerify(() => item("dAddressDetails") !== null)
         save("wallet-address-details")
         closeDialogs()
+    }
+
+    function test_8_import_outputs_file_opens_its_review() {
+        showPage("DHomePage.qml")
+        const path = driver.tempPath("BreVisto_1_unsigned.json")
+        verify(driver.writeFile(path, '{"type":"brevisto_app","version":"2","timestamp":1,"receivers":[{"address":"lq1imported","asset_id":"' + policy + '","satoshi":1000,"account":1}]}'))
+        click("importButton")
+        tryVerify(() => item("dImportOutputsDialog") !== null)
+        const open = findChild(item("dImportOutputsDialog"), "outputsOpenDialog")
+        verify(open !== null)
+        save("wallet-import")
+        const before = driver.requests("create_tx").length
+        // The file the user picks in the dialog.
+        open.selectedFile = "file://" + path
+        click("importChoose")
+        tryVerify(() => open.visible)
+        open.accept()
+        tryVerify(() => driver.requests("create_tx").length === before + 1)
+        verify(driver.requests("create_tx")[before].indexOf('address: "lq1imported"') > 0)
+        tryVerify(() => item("dSendDialog") !== null)
+        closeDialogs()
+        App.walletState.closeReview()
         page.destroy()
         page = null
     }

@@ -14,7 +14,8 @@ Item {
         anchors.fill: parent
         radius: width / 2
         color: Theme.oceanBlue
-        visible: picture.status !== Image.Ready
+        // No icon (none announced, undecodable or too large): an empty picture.
+        visible: picture.status !== Image.Ready || picture.implicitWidth === 0
         WalletLabel {
             anchors.centerIn: parent
             text: icon.ticker.length > 0 ? icon.ticker[0] : "?"

@@ -48,6 +48,11 @@ FocusScope {
                 onClicked: page.ws.openDialog("DReceiveAddressDialog")
             }
             DButton {
+                objectName: "importButton"
+                text: qsTr("Import")
+                onClicked: page.ws.openDialog("DOpenTxImport")
+            }
+            DButton {
                 objectName: "exportButton"
                 text: qsTr("Export CSV")
                 onClicked: page.ws.openDialog("DExportCsvPopup")

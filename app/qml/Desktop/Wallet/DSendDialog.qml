@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
@@ -200,6 +201,16 @@ WalletDialogFrame {
             }
         },
 
+        FileDialog {
+            id: saveOutputs
+            objectName: "outputsSaveDialog"
+            fileMode: FileDialog.SaveFile
+            currentFolder: dialog.ws.documentsFolder
+            selectedFile: currentFolder + "/" + dialog.ws.suggestedOutputsName()
+            nameFilters: [qsTr("Outputs json (*.json)")]
+            onAccepted: dialog.notice = dialog.ws.saveOutputs(selectedFile) ? "" : qsTr("The outputs file was not saved")
+        },
+
         // --- review ---
         ColumnLayout {
             objectName: "sendReview"
@@ -239,6 +250,12 @@ WalletDialogFrame {
                 Layout.alignment: Qt.AlignRight
                 spacing: Theme.gapM
                 BusyIndicator { running: dialog.ws.sending; visible: running }
+                DButton {
+                    objectName: "exportTx"
+                    text: qsTr("EXPORT TX")
+                    enabled: !dialog.ws.sending
+                    onClicked: saveOutputs.open()
+                }
                 DButton {
                     objectName: "reviewBack"
                     text: qsTr("BACK")
