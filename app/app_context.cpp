@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 
 #include "app/common/utils/build_config.h"
+#include "app/providers/settings/screens.h"
 #include "app/providers/shell/routes.h"
 #include "app/providers/wallet/login_listeners.h"
 #include "app/providers/wallet_state/screens.h"
@@ -33,15 +34,20 @@ AppContext::AppContext(QString library_path, QObject* parent)
   }
   desktop_screens_.add(QStringLiteral("BreVistoScaffoldPage"), QStringLiteral("qrc:/Brevisto/Desktop/RouteErrorPage.qml"));
   dialogs_.register_kind(QStringLiteral("error"), QStringLiteral("qrc:/Brevisto/Dialogs/ErrorDialog.qml"));
+  providers::settings::register_desktop_screens(desktop_screens_, dialogs_);
   // The main-page listener watches the tab arguments for the whole run.
   ui_state_args_lease_ = ui_state_args_.acquire();
   ui_services_ = std::make_unique<providers::UtilsProvider>(dialogs_);
+  prefs_store_ = std::make_unique<providers::settings::QSettingsStore>();
+  settings_services_ = std::make_unique<providers::settings::AppSettings>(providers::settings::AppSettings::Deps{
+      *prefs_store_, secret_store_, brevisto_common::ws::system_clock()});
   wallet_ = std::make_unique<providers::wallet::BrevistoWallet>(providers::wallet::BrevistoWallet::Deps{
-      after_event_, page_status_, ui_state_args_, lib_, wallet_services_, market_services_, settings_services_,
+      after_event_, page_status_, ui_state_args_, lib_, wallet_services_, market_services_, *settings_services_,
       *ui_services_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
   wallet_services_.attach(wallet_.get());
   wallet_services_.set_dialogs(&dialogs_);
   providers::wallet_state::install_wallet_screens(desktop_screens_, dialogs_);
+  settings_services_->attach(*wallet_, dialogs_, *ui_services_, page_status_);
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     // The fonts ship in the resources.
     for (const char* face : {"Regular", "Medium", "Bold"}) {
@@ -78,8 +84,8 @@ void AppContext::mount_root() {
   using namespace providers::shell;
   if (is_desktop()) {
     root_listeners_.push_back(
-        std::make_unique<DesktopRouteListener>(page_status_, *wallet_, settings_services_, desktop_navigator_));
-    root_listeners_.push_back(std::make_unique<DesktopLoginErrorListener>(*wallet_, page_status_, settings_services_,
+        std::make_unique<DesktopRouteListener>(page_status_, *wallet_, *settings_services_, desktop_navigator_));
+    root_listeners_.push_back(std::make_unique<DesktopLoginErrorListener>(*wallet_, page_status_, *settings_services_,
                                                                           *ui_services_, after_event_));
   } else {
     root_listeners_.push_back(std::make_unique<PhoneRouteListener>(page_status_, phone_navigator_));
@@ -100,7 +106,7 @@ void AppContext::set_start_error(QString text) {
 bool AppContext::is_desktop() const { return !root_mounted_ || common::utils::FlavorConfig::isDesktop(); }
 
 QString AppContext::env_banner() const {
-  const int env = settings_services_.env();
+  const int env = settings_services_->env();
   if (env == 0) return {};
   return QString::fromStdString(providers::wallet::envName(env).value_or(""));
 }

@@ -5,6 +5,7 @@
 #include "app/models/client_ffi.h"
 #include "app/providers/app_lifecycle.h"
 #include "app/providers/page_status.h"
+#include "app/providers/settings/app_settings.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/providers/wallet_state/wallet_state.h"
@@ -40,6 +41,8 @@ class AppContext : public QObject {
   // Every page status by name, in declaration order.
   Q_PROPERTY(QStringList statusNames READ status_names CONSTANT)
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+  // Settings, PIN and onboarding state.
+  Q_PROPERTY(QObject* settings READ settings_object CONSTANT)
 
  public:
   // `library_path`: the client library's full path; empty: beside the program.
@@ -65,6 +68,7 @@ class AppContext : public QObject {
   bool is_desktop() const;
   providers::wallet::BrevistoWallet& wallet() { return *wallet_; }
   providers::wallet_state::WalletState& wallet_state() { return wallet_services_; }
+  providers::settings::AppSettings& settings() { return *settings_services_; }
   providers::AppLifecycleNotifier& lifecycle() { return lifecycle_; }
   // Links handed over by later starts of the program, for the app-link handler.
   state::Stream<QString>& incoming_links() { return incoming_links_; }
@@ -90,6 +94,7 @@ class AppContext : public QObject {
   QObject* dialogs_object() { return &dialogs_; }
   QObject* wallet_object() { return wallet_.get(); }
   QObject* wallet_state_object() { return &wallet_services_; }
+  QObject* settings_object() { return settings_services_.get(); }
 
   state::AfterEventQueue after_event_;
   providers::PageStatusNotifier page_status_;
@@ -103,7 +108,9 @@ class AppContext : public QObject {
   models::Lib lib_;
   providers::wallet_state::WalletState wallet_services_{after_event_};
   providers::wallet::MarketServices market_services_;
-  providers::wallet::SettingsServices settings_services_;
+  std::unique_ptr<providers::settings::PreferencesStore> prefs_store_;
+  providers::settings::LibsecretStore secret_store_;
+  std::unique_ptr<providers::settings::AppSettings> settings_services_;
   providers::AppLifecycleNotifier lifecycle_;
   state::Stream<QString> incoming_links_;
   std::unique_ptr<providers::wallet::UiServices> ui_services_;

@@ -1,9 +1,11 @@
 // Confidential-transaction primitives: generators, commitments, 52-bit range
-// proofs and surjection proofs.
+// proofs and surjection proofs. Each line's label is the target from the
+// table in zkp/README.md, printed beside today's time.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "zkp/generator.h"
@@ -14,6 +16,35 @@ namespace {
 
 using namespace zkp;
 
+// The targets of zkp/README.md's table, by benchmark name.
+struct Target {
+  const char* name;
+  const char* text;
+};
+constexpr Target kTargets[] = {
+    {"BM_GeneratorBlinded", "target 65 us (earlier code, at parity with the reference)"},
+    {"BM_PedersenCommit", "target 56 us (earlier code, at parity with the reference)"},
+    {"BM_RangeproofSign52", "target 5.7 ms (earlier code, at parity with the reference)"},
+    {"BM_RangeproofSign52Digits/0", "same as digits 1 (the amount is secret)"},
+    {"BM_RangeproofSign52Digits/1", "same as digits 0 (the amount is secret)"},
+    {"BM_RangeproofVerify52", "target 4.9 ms (earlier code, at parity with the reference)"},
+    {"BM_RangeproofRewind52", "target 5.1 ms (earlier code, at parity with the reference)"},
+    {"BM_SurjectionMake/3", "target 83 us (reference library)"},
+    {"BM_SurjectionMake/10", "target 304 us (reference library)"},
+    {"BM_SurjectionVerify/3", "target 93 us (reference library)"},
+    {"BM_SurjectionVerify/10", "target 321 us (reference library)"},
+};
+
+void label_target(benchmark::State& state, const std::string& name) {
+  for (const Target& t : kTargets) {
+    if (name == t.name) state.SetLabel(t.text);
+  }
+}
+
+std::string with_arg(const char* name, benchmark::State& state) {
+  return std::string(name) + "/" + std::to_string(state.range(0));
+}
+
 Bytes32 filled(std::uint8_t seed) {
   Bytes32 b;
   for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(seed * 31 + i * 7 + 1);
@@ -22,12 +53,14 @@ Bytes32 filled(std::uint8_t seed) {
 }
 
 void BM_GeneratorBlinded(benchmark::State& state) {
+  label_target(state, "BM_GeneratorBlinded");
   const Bytes32 tag = filled(1), abf = filled(2);
   for (auto _ : state) benchmark::DoNotOptimize(generator_generate_blinded(tag, abf));
 }
 BENCHMARK(BM_GeneratorBlinded);
 
 void BM_PedersenCommit(benchmark::State& state) {
+  label_target(state, "BM_PedersenCommit");
   const Generator gen = *generator_generate_blinded(filled(1), filled(2));
   const Bytes32 vbf = filled(3);
   for (auto _ : state) benchmark::DoNotOptimize(pedersen_commit(123456789, vbf, gen));
@@ -48,12 +81,28 @@ struct ProofFixture {
 };
 
 void BM_RangeproofSign52(benchmark::State& state) {
+  label_target(state, "BM_RangeproofSign52");
   ProofFixture f;
   for (auto _ : state) benchmark::DoNotOptimize(f.sign());
 }
 BENCHMARK(BM_RangeproofSign52)->Unit(benchmark::kMillisecond);
 
+// Signing an amount whose 26 base-4 digits are all 0 against one whose
+// digits are all 1: the times must agree within the noise.
+void BM_RangeproofSign52Digits(benchmark::State& state) {
+  label_target(state, with_arg("BM_RangeproofSign52Digits", state));
+  ProofFixture f;
+  f.value = state.range(0) == 0 ? 0 : 0x5555555555555ULL;
+  f.commit = *pedersen_commit(f.value, f.vbf, f.gen);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        rangeproof_sign(0, f.commit, f.vbf, f.nonce, 0, 52, f.value, f.message, f.script, f.gen));
+  }
+}
+BENCHMARK(BM_RangeproofSign52Digits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_RangeproofVerify52(benchmark::State& state) {
+  label_target(state, "BM_RangeproofVerify52");
   ProofFixture f;
   auto proof = f.sign();
   for (auto _ : state) benchmark::DoNotOptimize(rangeproof_verify(proof, f.commit, f.script, f.gen));
@@ -61,6 +110,7 @@ void BM_RangeproofVerify52(benchmark::State& state) {
 BENCHMARK(BM_RangeproofVerify52)->Unit(benchmark::kMillisecond);
 
 void BM_RangeproofRewind52(benchmark::State& state) {
+  label_target(state, "BM_RangeproofRewind52");
   ProofFixture f;
   auto proof = f.sign();
   for (auto _ : state)
@@ -91,12 +141,14 @@ struct SurjectionFixture {
 };
 
 void BM_SurjectionMake(benchmark::State& state) {
+  label_target(state, with_arg("BM_SurjectionMake", state));
   SurjectionFixture f(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(f.make());
 }
 BENCHMARK(BM_SurjectionMake)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_SurjectionVerify(benchmark::State& state) {
+  label_target(state, with_arg("BM_SurjectionVerify", state));
   SurjectionFixture f(static_cast<std::size_t>(state.range(0)));
   auto p = f.make();
   for (auto _ : state) benchmark::DoNotOptimize(surjectionproof_verify(p, f.gens, f.out_gen));

@@ -144,7 +144,8 @@ Result run(const Args& args) {
   auto assets = detail::select_for_assets(args.policy_asset, sorted, *targets, change_wallets,
                                           args.use_all_utxos);
   if (!assets) return std::unexpected(assets.error());
-  const std::uint64_t base = network_fee::base_weight(assets->inputs, args.recipients, assets->change);
+  std::uint64_t base = network_fee::base_weight(assets->inputs, args.recipients, assets->change);
+  if (__builtin_add_overflow(base, args.extra_weight, &base)) return std::unexpected(UtxoSelectError::invalid_args("weight overflow"));
 
   const auto policy_target = targets->find(args.policy_asset);
   auto policy = select_policy(args, sorted, policy_target == targets->end() ? 0 : policy_target->second,

@@ -83,6 +83,10 @@ struct Args {
   std::optional<std::size_t> deduct_fee;  // recipient that pays the network fee
   ChangeWallets force_change_wallets;     // change of these assets goes to the given wallet
   bool use_all_utxos = false;             // spend every UTXO given
+  // Weight the per-item weights leave out, added to the transaction's: the
+  // proofs of its confidential outputs, for a fee a node that does not
+  // discount them relays. Not part of the debug form.
+  std::uint64_t extra_weight = 0;
 
   void debug_fmt(brevisto_types::DebugFormatter& f) const;
 };

@@ -24,8 +24,12 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   qml6-module-qtcharts qml6-module-qtwebsockets qml6-module-qtquick-shapes qml6-module-qttest
   libgl1-mesa-dev
+  # the desktop secret store of the stored recovery phrase (the tests run a real keyring daemon)
+  libsecret-1-dev gnome-keyring dbus-daemon
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # constant-time check of the zkp signer (memcheck)
+  valgrind
 )
 
 need=()

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "zkp/detail/ctime.h"
 #include "zkp/detail/hash.h"
 
 namespace zkp {
@@ -150,11 +151,15 @@ std::expected<Commitment, Error> pedersen_commit(std::uint64_t value, const Byte
   if (!gen.valid()) return std::unexpected(Error::invalid_point);
   bool overflow = false;
   Scalar blind = scalar_from_b32(vbf.data(), &overflow);
+  declassify(&overflow, sizeof overflow);
   if (overflow) return std::unexpected(Error::invalid_scalar);
-  Gej r = gej_add(ecmult_gen(blind), ecmult_small(gen.point(), value));
+  // Constant time in the value and the blinding factor up to the affine
+  // point, which is the public commitment.
+  Ge r = ge_from_gej_ct(gej_add_ct(ecmult_gen(blind), ecmult_small(gen.point(), value)));
   scalar_clear(blind);
+  declassify(&r, sizeof r);
   if (r.infinity) return std::unexpected(Error::infinity);
-  return Commitment::from_point(ge_from_gej(r));
+  return Commitment::from_point(r);
 }
 
 std::expected<Bytes32, Error> pedersen_blind_sum(std::span<const Bytes32> blinds,

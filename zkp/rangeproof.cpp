@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "zkp/detail/borromean.h"
+#include "zkp/detail/ctime.h"
 #include "zkp/detail/hash.h"
 
 namespace zkp {
@@ -122,12 +123,14 @@ bool genrand(std::span<Scalar> sec, std::span<Scalar> s, std::uint8_t* message, 
       }
       bool overflow;
       s[npub] = scalar_from_b32(tmp, &overflow);
-      ok &= !(overflow || scalar_is_zero(s[npub]));
+      ok &= !(overflow | scalar_is_zero(s[npub]));
       ++npub;
     }
   }
   secure_wipe(tmp, sizeof tmp);
   scalar_clear(acc);
+  // Whether some value was out of range is public: signing fails.
+  declassify(&ok, sizeof ok);
   return ok;
 }
 
@@ -149,10 +152,12 @@ void expand_pubs(std::span<Gej> pubs, int exp, const Layout& l, const Ge& gen) {
 
 // blind*G + value*gen, constant time in both.
 Gej pedersen_point(const Scalar& blind, std::uint64_t value, const Ge& gen) {
-  return gej_add(ecmult_gen(blind), ecmult_small(gen, value));
+  return gej_add_ct(ecmult_gen(blind), ecmult_small(gen, value));
 }
 
-// The proven value and its digits are secret.
+// The proven value and its digits are secret. What the proof's header shows
+// (exponent, mantissa, minimum) and the real member's position in each ring
+// (which lays out the signing loop) are marked public once computed.
 struct ProveParams {
   std::uint64_t v = 0;
   Layout l;
@@ -165,6 +170,8 @@ struct ProveParams {
     secure_wipe(&v, sizeof v);
     secure_wipe(secidx.data(), sizeof secidx);
   }
+  // The digit of ring i times its weight, from the secret value itself.
+  std::uint64_t digit(std::size_t i) const { return (((v >> (i * 2)) & 3) * scale) << (i * 2); }
 };
 
 bool prove_params(ProveParams& p, std::uint64_t min_value, int exp, int min_bits,
@@ -173,10 +180,18 @@ bool prove_params(ProveParams& p, std::uint64_t min_value, int exp, int min_bits
   p.exp = exp;
   if (min_value == UINT64_MAX) p.exp = -1;
   if (p.exp >= 0) {
-    if ((min_value && value > INT64_MAX) || (value && min_value >= INT64_MAX)) return false;
+    // Whether the value has its top bit set shows in the proof (its range).
+    bool top = value > INT64_MAX;
+    declassify(&top, sizeof top);
+    if (min_value && top) return false;
+    if (min_value >= INT64_MAX) {
+      bool nonzero = value != 0;
+      declassify(&nonzero, sizeof nonzero);
+      if (nonzero) return false;
+    }
     int max_bits = min_value ? clz64(min_value) : 64;
     if (min_bits > max_bits) min_bits = max_bits;
-    if (min_bits > 61 || value > INT64_MAX) p.exp = 0;
+    if (min_bits > 61 || top) p.exp = 0;
     p.v = value - min_value;
     std::uint64_t v2 = min_bits ? (UINT64_MAX >> (64 - min_bits)) : 0;
     int i = 0;
@@ -191,8 +206,13 @@ bool prove_params(ProveParams& p, std::uint64_t min_value, int exp, int min_bits
       p.scale *= 10;
     }
     p.min_value = value - v2;
-    p.mantissa = p.v ? 64 - clz64(p.v) : 1;
-    if (min_bits > p.mantissa) p.mantissa = min_bits;
+    declassify(&p.min_value, sizeof p.min_value);
+    // max(bit length of v (1 for 0), min_bits) without a branch; it is the
+    // proof's mantissa.
+    const int bits = 64 - clz64(p.v | 1);
+    const int below = -static_cast<int>(bits < min_bits);
+    p.mantissa = bits ^ ((bits ^ min_bits) & below);
+    declassify(&p.mantissa, sizeof p.mantissa);
     p.l.rings = static_cast<std::size_t>((p.mantissa + 1) >> 1);
     p.l.npub = 0;
     for (std::size_t r = 0; r < p.l.rings; ++r) {
@@ -200,9 +220,13 @@ bool prove_params(ProveParams& p, std::uint64_t min_value, int exp, int min_bits
       p.l.npub += p.l.rsizes[r];
       p.secidx[r] = (p.v >> (r * 2)) & 3;
     }
+    // As in the reference design, the real member's position in each ring
+    // shows in the signing loop's structure.
+    declassify(p.secidx.data(), sizeof p.secidx);
   } else {
     p.exp = 0;
     p.min_value = value;
+    declassify(&p.min_value, sizeof p.min_value);
     p.v = 0;
     p.l = Layout{};
     p.l.rsizes[0] = 1;
@@ -293,8 +317,11 @@ std::expected<std::vector<std::uint8_t>, Error> rangeproof_sign(
     int exp, int min_bits, std::uint64_t value, ByteSpan message, ByteSpan extra_commit,
     const Generator& gen) {
   if (!commit.valid() || !gen.valid()) return std::unexpected(Error::invalid_point);
-  if (min_value > value || min_bits > 64 || min_bits < 0 || exp < -1 || exp > 18)
-    return std::unexpected(Error::invalid_argument);
+  if (min_bits > 64 || min_bits < 0 || exp < -1 || exp > 18) return std::unexpected(Error::invalid_argument);
+  // A value below the minimum has no proof; that it is not is public.
+  bool below_min = min_value > value;
+  declassify(&below_min, sizeof below_min);
+  if (below_min) return std::unexpected(Error::invalid_argument);
   ProveParams pp;
   if (!prove_params(pp, min_value, exp, min_bits, value)) return std::unexpected(Error::invalid_argument);
   const Layout& l = pp.l;
@@ -340,23 +367,37 @@ std::expected<std::vector<std::uint8_t>, Error> rangeproof_sign(
     sx.k[i] = sx.s[i * 4 + pp.secidx[i]];
     scalar_clear(sx.s[i * 4 + pp.secidx[i]]);
   }
+  // What is left are the forged members' values, written into the proof as
+  // they are (the one that carries the value is masked by the nonce stream).
+  declassify(sx.s.data(), l.npub * sizeof(Scalar));
   bool overflow;
   Scalar b = scalar_from_b32(blind.data(), &overflow);
   sx.sec[l.rings - 1] = scalar_add(sx.sec[l.rings - 1], b);
   scalar_clear(b);
-  if (overflow || scalar_is_zero(sx.sec[l.rings - 1])) return std::unexpected(Error::invalid_scalar);
+  bool bad_blind = overflow | scalar_is_zero(sx.sec[l.rings - 1]);
+  declassify(&bad_blind, sizeof bad_blind);
+  if (bad_blind) return std::unexpected(Error::invalid_scalar);
+
+  // Each ring's digit commitment in constant time, all normalised with one
+  // constant-time inversion. The affine points are public from there on:
+  // the proof carries all but the last, which a verifier derives.
+  std::array<Gej, kMaxRings> digit_commits;
+  std::array<Ge, kMaxRings> digit_affine;
+  for (std::size_t i = 0; i < l.rings; ++i) digit_commits[i] = pedersen_point(sx.sec[i], pp.digit(i), gen_p);
+  ge_from_gej_batch_ct(std::span(digit_commits).first(l.rings), std::span(digit_affine).first(l.rings));
+  declassify(digit_affine.data(), l.rings * sizeof(Ge));
+  secure_wipe(digit_commits.data(), sizeof digit_commits);
 
   const std::size_t signs_at = proof.size();
   proof.resize(proof.size() + ((l.rings + 6) >> 3), 0);
   std::array<Gej, kMaxPubs> pubs;
   std::size_t npub = 0;
   for (std::size_t i = 0; i < l.rings; ++i) {
-    std::uint64_t digit = (static_cast<std::uint64_t>(pp.secidx[i]) * pp.scale) << (i * 2);
-    pubs[npub] = pedersen_point(sx.sec[i], digit, gen_p);
-    if (pubs[npub].infinity) return std::unexpected(Error::infinity);
+    if (digit_affine[i].infinity) return std::unexpected(Error::infinity);
+    pubs[npub] = gej_from_ge(digit_affine[i]);
     if (i + 1 < l.rings) {
       std::uint8_t c[33];
-      serialize_quad(c, ge_from_gej(pubs[npub]));
+      serialize_quad(c, digit_affine[i]);
       mh.write(c, 33);
       proof[signs_at + (i >> 3)] |= static_cast<std::uint8_t>(c[0] << (i & 7));
       proof.insert(proof.end(), c + 1, c + 33);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "zkp/detail/borromean.h"
+#include "zkp/detail/ctime.h"
 #include "zkp/detail/hash.h"
 
 namespace zkp {
@@ -148,7 +149,9 @@ std::expected<void, Error> surjectionproof_generate(SurjectionProof& proof,
   bool o1, o2;
   Scalar in_key = scalar_from_b32(input_abf.data(), &o1);
   Scalar key = scalar_from_b32(output_abf.data(), &o2);
-  if (o1 || o2) return std::unexpected(Error::invalid_scalar);
+  bool bad_key = o1 | o2;
+  declassify(&bad_key, sizeof bad_key);  // public: generation fails
+  if (bad_key) return std::unexpected(Error::invalid_scalar);
   // A ring key of zero cannot be signed for (and the format has no way around it).
   if (!output.valid()) return std::unexpected(Error::invalid_point);
   for (const Generator& g : inputs) {
@@ -178,6 +181,7 @@ std::expected<void, Error> surjectionproof_generate(SurjectionProof& proof,
     sha256(buf, buf, 36);
     bool overflow;
     s[i] = scalar_from_b32(buf, &overflow);
+    declassify(&overflow, sizeof overflow);  // public: generation fails
     if (overflow) {
       secure_wipe(buf, sizeof buf);
       scalar_clear(key);
@@ -187,6 +191,8 @@ std::expected<void, Error> surjectionproof_generate(SurjectionProof& proof,
   secure_wipe(buf, sizeof buf);
   Scalar nonce = s[ring_index];
   scalar_clear(s[ring_index]);
+  // The forged members' values go into the proof as they are.
+  declassify(s.data(), n_used * sizeof(Scalar));
   const std::size_t rsizes[1] = {n_used};
   const std::size_t secidx[1] = {ring_index};
   std::uint8_t e0[32];

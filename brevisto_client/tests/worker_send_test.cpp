@@ -10,7 +10,10 @@
 #include "brevisto_types/config.h"
 #include "elements/encoding.h"
 #include "elements/transaction.h"
+#include "brevisto_client/worker/payjoin_config.h"
+#include "brevisto_client/worker/send.h"
 #include "testing/electrum/electrum_server.h"
+#include "testing/payjoin/payjoin_server.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -65,12 +68,13 @@ class WorkerSend : public ::testing::Test {
     return replies.back().create_tx_result();
   }
 
-  To payment(const std::string& address, std::int64_t amount) {
+  To payment(const std::string& address, std::int64_t amount,
+             std::string asset = std::string(brevisto_types::config::kRegtestPolicyAsset)) {
     To to;
     auto* a = to.mutable_create_tx()->add_addressees();
     a->set_address(address);
     a->set_amount(amount);
-    a->set_asset_id(std::string(brevisto_types::config::kRegtestPolicyAsset));
+    a->set_asset_id(asset);
     return to;
   }
 
@@ -181,6 +185,111 @@ TEST_F(WorkerSend, FailedBroadcastKeepsTheTransactionForARetry) {
   w.settle();
   EXPECT_EQ(w.posts_of(From::kSendResult).back().send_result().error_msg(), "can't find created tx");
   EXPECT_EQ(logs.count_containing(wallet["mnemonic"].get<std::string>()), 0u);
+}
+
+// A node that does not discount confidential outputs wants 0.1 sat per vbyte
+// of the full size: the fee meets it, and the reply's rate is on that size.
+TEST_F(WorkerSend, FeeMeetsTheRelayMinimumOfTheFullSize) {
+  electrum->set_min_relay_fee_rate(0.1);
+  const auto created = create(payment(own_address(), 250'000));
+  ASSERT_TRUE(created.has_created_tx()) << created.error_msg();
+  const auto& tx = created.created_tx();
+  EXPECT_GE(static_cast<std::uint64_t>(tx.network_fee()), min_relay_fee(static_cast<std::uint64_t>(tx.vsize())));
+  EXPECT_DOUBLE_EQ(tx.fee_per_byte(), static_cast<double>(tx.network_fee()) / static_cast<double>(tx.vsize()));
+  EXPECT_GE(tx.fee_per_byte(), 0.1);
+  EXPECT_LT(tx.fee_per_byte(), 0.11);
+  EXPECT_GT(tx.vsize(), tx.discount_vsize());
+
+  To send;
+  send.mutable_send_tx()->set_id(tx.id());
+  w.send_ui(send);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSendResult).empty(); })) << logs.dump();
+  const auto sent = w.posts_of(From::kSendResult)[0].send_result();
+  EXPECT_TRUE(sent.has_tx_item()) << sent.error_msg();
+  EXPECT_EQ(electrum->broadcasts().size(), 1u);
+}
+
+// The fee taken out of the named recipient: it receives the amount less the
+// fee, and the whole amount leaves the wallet's L-BTC.
+TEST_F(WorkerSend, DeductsTheFeeFromTheNamedRecipient) {
+  To request = payment(own_address(), 400'000);
+  request.mutable_create_tx()->set_deduct_fee_output(0);
+  const auto created = create(request);
+  ASSERT_TRUE(created.has_created_tx()) << created.error_msg();
+  const auto& tx = created.created_tx();
+  EXPECT_GT(tx.network_fee(), 0);
+  EXPECT_EQ(tx.addressees(0).amount(), 400'000 - tx.network_fee());
+  EXPECT_GE(static_cast<std::uint64_t>(tx.network_fee()), min_relay_fee(static_cast<std::uint64_t>(tx.vsize())));
+}
+
+const std::string kFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
+
+struct PayjoinUrl {
+  explicit PayjoinUrl(const std::string& url) { EXPECT_TRUE(set_payjoin_url_setting(url)); }
+  ~PayjoinUrl() { reset_payjoin_url_setting(); }
+};
+
+// The network fee paid in FXUSD: the payjoin server's coin pays it, the
+// wallet signs only its own inputs, and the node takes the transaction.
+TEST_F(WorkerSend, PaysTheNetworkFeeInAnotherAssetThroughPayjoin) {
+  electrum->set_min_relay_fee_rate(0.1);
+  brevisto_testing::payjoin::Server payjoin({.policy_asset = *elements::hex_decode_reversed(
+                                                 brevisto_types::config::kRegtestPolicyAsset)
+                                                 .transform([](auto b) {
+                                                   elements::Hash256 h{};
+                                                   std::copy(b.begin(), b.end(), h.begin());
+                                                   return h;
+                                                 })});
+  PayjoinUrl url(payjoin.base_url());
+  const std::string own = own_address();
+
+  To hostile = payment(own, 5'000'000, kFxusd);
+  hostile.mutable_create_tx()->set_fee_asset_id(kFxusd);
+  const struct {
+    brevisto_testing::payjoin::Fault fault;
+    std::string error;
+  } faults[] = {
+      {brevisto_testing::payjoin::Fault::ServerError, "unexpected server error: no liquidity"},
+      {brevisto_testing::payjoin::Fault::WrongCommitment, "payjoin server UTXO commitments do not match"},
+      {brevisto_testing::payjoin::Fault::FinalizeClientInput, "the payjoin server finalized an input that is not its own"},
+  };
+  for (const auto& f : faults) {
+    SCOPED_TRACE(f.error);
+    payjoin.set_fault(f.fault);
+    const auto reply = create(hostile);
+    EXPECT_FALSE(reply.has_created_tx());
+    EXPECT_EQ(reply.error_msg(), f.error);
+  }
+  payjoin.set_fault(brevisto_testing::payjoin::Fault::None);
+
+  To deduct_other = payment(own, 5'000'000, kFxusd);
+  deduct_other.mutable_create_tx()->set_fee_asset_id(std::string(brevisto_types::config::kRegtestPolicyAsset));
+  deduct_other.mutable_create_tx()->set_deduct_fee_output(0);
+  EXPECT_EQ(create(deduct_other).error_msg(), "can't deduct fee from the specified output");
+
+  const auto created = create(hostile);
+  ASSERT_TRUE(created.has_created_tx()) << created.error_msg();
+  const auto& summary = created.created_tx();
+  EXPECT_GT(summary.server_fee(), 0);
+  EXPECT_GE(static_cast<std::uint64_t>(summary.network_fee()), min_relay_fee(static_cast<std::uint64_t>(summary.vsize())));
+  EXPECT_EQ(summary.addressees(0).amount(), 5'000'000);
+
+  To send;
+  send.mutable_send_tx()->set_id(summary.id());
+  w.send_ui(send);
+  ASSERT_TRUE(eventually([&] { return !electrum->broadcasts().empty() || !w.posts_of(From::kSendResult).empty(); }))
+      << logs.dump();
+  ASSERT_EQ(electrum->broadcasts().size(), 1u) << w.posts_of(From::kSendResult)[0].send_result().error_msg();
+  const auto tx = elements::Transaction::parse(electrum->broadcasts()[0]);
+  ASSERT_TRUE(tx);
+  EXPECT_EQ(elements::hex_encode_reversed(tx->txid()), summary.id());
+  bool server_input = false;
+  for (const auto& in : tx->inputs) {
+    EXPECT_EQ(in.witness.script_witness.size(), 2u);
+    server_input = server_input || in.prevout.txid == payjoin.coin_txid();
+  }
+  EXPECT_TRUE(server_input);
+  EXPECT_EQ(payjoin.signed_count(), 2u);  // the refused finalization and this one
 }
 
 }  // namespace

@@ -249,6 +249,8 @@ class WorkerHarness {
   }
 
   const std::filesystem::path& dir() const { return dir_; }
+  // Another harness's work directory, before start (a restart of the library).
+  void use_dir(std::filesystem::path dir) { dir_ = std::move(dir); }
   std::filesystem::path data_dir(brevisto_types::Env env = brevisto_types::Env::Testnet) const {
     return dir_ / std::string(brevisto_types::env_data(env).name);
   }

@@ -10,6 +10,7 @@
 
 #include "brevisto_api/json_writer.h"
 #include "brevisto_client/log_text.h"
+#include "brevisto_client/worker/peg_requests.h"
 #include "brevisto_client/worker/kivro_ses_single.h"
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/replies.h"
@@ -502,6 +503,7 @@ void handle_ui_message(WorkerData& data, const To& msg) {
       return;
     case To::MSG_NOT_SET: undeclared_number_request(data, msg); return;
     default:
+      if (handle_peg_request(data, msg)) return;
       not_available(data, msg);
       return;
   }

@@ -10,6 +10,8 @@
 #include "base/log.h"
 #include "base/panic.h"
 #include "brevisto_common/cipher.h"
+#include "brevisto_common/utxo_select.h"
+#include "brevisto_payjoin/client.h"
 #include "brevisto_types/asset_id.h"
 #include "elements/bip39.h"
 #include "elements/keys.h"
@@ -160,9 +162,155 @@ std::expected<std::vector<Recipient>, std::string> parse_recipients(
   return out;
 }
 
-bool add_checked(std::uint64_t& sum, std::uint64_t v) { return !__builtin_add_overflow(sum, v, &sum); }
+namespace us = brevisto_common::utxo_select;
+
+// One satoshi buys 40 weight units at 0.1 sat per vbyte.
+constexpr std::uint64_t kWeightPerSat = 40;
+
+us::WalletType wallet_type(WalletScriptKind kind) {
+  switch (kind) {
+    case WalletScriptKind::P2wpkh: return us::WalletType::Native;
+    case WalletScriptKind::P2shP2wpkh: return us::WalletType::Nested;
+    case WalletScriptKind::P2shP2wsh: return us::WalletType::AMP;
+  }
+  base::panic("unknown script kind");
+}
+
+const WalletUtxo& wallet_utxo_of(std::span<const WalletUtxo> utxos, const Hash256& txid, std::uint32_t vout) {
+  auto it = std::find_if(utxos.begin(), utxos.end(), [&](const WalletUtxo& u) { return u.txid == txid && u.vout == vout; });
+  if (it == utxos.end()) base::panic("must exist");
+  return *it;
+}
+
+std::expected<elements::Address, std::string> fresh_change_address(const SendContext& context,
+                                                                   const elements::AddressParams& params) {
+  auto address = context.change_address();
+  if (!address) return std::unexpected(address.error());
+  auto parsed = elements::parse_address(address->address, params);
+  if (!parsed || !parsed->is_confidential()) return std::unexpected(std::string("invalid change address"));
+  return std::move(*parsed);
+}
+
+struct Built {
+  CreatedTransaction created;
+  std::vector<std::uint64_t> amounts;  // per recipient, after fee deduction
+};
+
+// The local path: the selection funds every asset, each change output goes
+// to a fresh change address, and the fee is raised until it also meets the
+// relay minimum on the full size of the built transaction.
+std::expected<Built, std::string> create_local(const SendContext& context, std::span<const WalletUtxo> candidates,
+                                               bool chosen, const std::vector<Recipient>& recipients,
+                                               std::optional<std::size_t> deduct) {
+  const auto& net = brevisto_types::env_network(context.env);
+  us::Args args;
+  args.policy_asset = net.policy_asset.bytes;
+  for (const auto& u : candidates) args.utxos.push_back({wallet_type(u.kind), u.asset, u.value, u.txid, u.vout});
+  for (const auto& r : recipients) args.recipients.push_back({us::RecipientAddress::known(r.address), r.asset, r.amount});
+  args.deduct_fee = deduct;
+  args.use_all_utxos = chosen;
+  args.force_change_wallets[args.policy_asset] = us::WalletType::Native;
+  for (const auto& a : context.single_sig_change_assets) args.force_change_wallets[a] = us::WalletType::Native;
+
+  std::map<Hash256, elements::Address> change_addresses;  // one per asset, kept across rounds
+  for (int round = 0;; ++round) {
+    auto selected = us::select_utxos(args);
+    if (!selected) return std::unexpected(selected.error().text());
+    std::vector<WalletUtxo> inputs;
+    for (const auto& u : selected->inputs) inputs.push_back(wallet_utxo_of(candidates, u.txid, u.vout));
+    std::vector<Output> outputs;
+    for (const auto& r : selected->updated_recipients) {
+      const auto* address = r.address.address();
+      if (!address) base::panic("must be known");
+      outputs.push_back({address->script_pubkey(), address->blinding_pubkey, r.amount, r.asset_id, false});
+    }
+    for (const auto& c : selected->change) {
+      auto cached = change_addresses.find(c.asset_id);
+      if (cached == change_addresses.end()) {
+        auto address = fresh_change_address(context, net.address_params);
+        if (!address) return std::unexpected(address.error());
+        cached = change_addresses.emplace(c.asset_id, std::move(*address)).first;
+      }
+      outputs.push_back({cached->second.script_pubkey(), cached->second.blinding_pubkey, c.value, c.asset_id, false});
+    }
+    outputs.push_back({{}, std::nullopt, selected->network_fee, args.policy_asset, true});
+
+    auto built = build(inputs, outputs);
+    if (!built) return std::unexpected(built.error());
+    const auto m = measure_created_tx(built->tx, args.policy_asset, built->inputs);
+    const std::uint64_t wanted = min_relay_fee(m.vsize);
+    if (selected->network_fee >= wanted) {
+      Built out{std::move(*built), {}};
+      for (const auto& r : selected->updated_recipients) out.amounts.push_back(r.amount);
+      return out;
+    }
+    if (round == kMaxFeeRounds) return std::unexpected(std::string("network fee does not converge"));
+    args.extra_weight += (wanted - selected->network_fee) * kWeightPerSat;
+  }
+}
+
+// The payjoin path: the server's L-BTC pays the network fee, the client
+// pays the server in the fee asset.
+std::expected<Built, std::string> create_payjoin(const SendContext& context, std::span<const WalletUtxo> candidates,
+                                                 bool chosen, const std::vector<Recipient>& recipients,
+                                                 std::optional<std::size_t> deduct, const Hash256& fee_asset) {
+  const auto& net = brevisto_types::env_network(context.env);
+  brevisto_payjoin::PayjoinArgs args;
+  args.deduct_fee = deduct;
+  args.server_url = context.payjoin_url.empty() ? brevisto_types::env_http_base_url(context.env) : context.payjoin_url;
+  args.user_agent = "BreVistoApp";
+  for (const auto& u : candidates)
+    args.utxos.push_back({u.script_pubkey, u.txid, u.asset, u.value, u.asset_bf, u.value_bf, u.vout, wallet_type(u.kind)});
+  for (const auto& r : recipients) args.recipients.push_back({r.address, r.asset, r.amount});
+  args.fee_asset = fee_asset;
+  args.use_all_utxos = chosen;
+  args.network = brevisto_types::env_data(context.env).network;
+  brevisto_payjoin::ChangeAddressSource change = [&]() -> brevisto_payjoin::Result<elements::Address> {
+    auto address = fresh_change_address(context, net.address_params);
+    if (!address) return std::unexpected(brevisto_payjoin::Error{address.error()});
+    return std::move(*address);
+  };
+  std::optional<brevisto_common::HttpClient> own_http;
+  brevisto_common::HttpClient* http = context.http;
+  if (!http) http = &own_http.emplace();
+  auto result = brevisto_payjoin::payjoin_create_pset(*http, args, change);
+  if (!result) return std::unexpected(result.error().text());
+
+  const auto& pset = result->pset;
+  auto tx = pset.unsigned_transaction();
+  if (!tx) return std::unexpected(std::string(elements::text(tx.error())));
+  Built out;
+  auto& created = out.created;
+  for (std::size_t i = 0; i < tx->inputs.size(); ++i) {
+    const auto p = pset.input_prevout(i);
+    if (std::find(result->server_inputs.begin(), result->server_inputs.end(), i) != result->server_inputs.end()) {
+      tx->inputs[i].script_sig = brevisto_payjoin::final_script_sig(pset, i);
+      tx->inputs[i].witness.script_witness = brevisto_payjoin::final_script_witness(pset, i);
+      created.foreign_inputs.push_back(p);
+      continue;
+    }
+    const WalletUtxo& u = wallet_utxo_of(candidates, p.txid, p.index);
+    tx->inputs[i].script_sig = input_redeem_script(u).value_or(elements::Bytes{});
+    created.inputs.push_back(u);
+  }
+  for (std::size_t i = 0; i < pset.output_count(); ++i) {
+    const auto& b = i < result->blindings.size() ? result->blindings[i] : std::nullopt;
+    if (b) {
+      created.output_secrets.push_back({b->asset_id, b->asset_bf, b->value_bf, b->value});
+    } else {
+      created.output_secrets.push_back({pset.output_asset(i).value_or(Hash256{}), {}, {}, pset.output_amount(i).value_or(0)});
+    }
+  }
+  created.tx = std::move(*tx);
+  created.reply.set_server_fee(static_cast<std::int64_t>(std::min<std::uint64_t>(result->server_fee, INT64_MAX)));
+  for (const auto& r : recipients) out.amounts.push_back(r.amount);
+  if (deduct) out.amounts[*deduct] -= result->server_fee;  // the selection left more than zero
+  return out;
+}
 
 }  // namespace
+
+std::uint64_t min_relay_fee(std::uint64_t vsize) { return vsize / 10 + (vsize % 10 != 0 ? 1 : 0); }
 
 std::expected<CreatedTransaction, std::string> create_tx(const SendContext& context,
                                                          const brevisto::proto::CreateTx& request) {
@@ -191,92 +339,32 @@ std::expected<CreatedTransaction, std::string> create_tx(const SendContext& cont
 
   auto recipients = parse_recipients(request, net.address_params);
   if (!recipients) return std::unexpected(recipients.error());
-  if (request.has_fee_asset_id())
-    return std::unexpected(std::string("paying the network fee in another asset is not available"));
   std::optional<std::size_t> deduct;
-  if (request.has_deduct_fee_output()) {
-    const auto index = request.deduct_fee_output();
-    if (index >= recipients->size()) return std::unexpected(fmt::format("no output with index {}", index));
-    if ((*recipients)[index].asset != policy)
-      return std::unexpected(std::string("can't deduct fee from the specified output"));
-    deduct = index;
+  std::expected<Built, std::string> built = std::unexpected(std::string());
+  if (request.has_fee_asset_id()) {
+    auto fee_asset = brevisto_types::AssetId::from_hex(request.fee_asset_id());
+    if (!fee_asset) return std::unexpected(fmt::format("invalid asset id: {}", request.fee_asset_id()));
+    if (request.has_deduct_fee_output()) {
+      const auto index = request.deduct_fee_output();
+      if (index >= recipients->size()) return std::unexpected(fmt::format("no output with index {}", index));
+      if ((*recipients)[index].asset != fee_asset->bytes)
+        return std::unexpected(std::string("can't deduct fee from the specified output"));
+      deduct = index;
+    }
+    built = create_payjoin(context, candidates, chosen, *recipients, deduct, fee_asset->bytes);
+  } else {
+    if (request.has_deduct_fee_output()) {
+      const auto index = request.deduct_fee_output();
+      if (index >= recipients->size()) return std::unexpected(fmt::format("no output with index {}", index));
+      if ((*recipients)[index].asset != policy)
+        return std::unexpected(std::string("can't deduct fee from the specified output"));
+      deduct = index;
+    }
+    built = create_local(context, candidates, chosen, *recipients, deduct);
   }
+  if (!built) return std::unexpected(built.error());
 
-  // Per-asset targets of the recipients.
-  std::map<Hash256, std::uint64_t> targets;
-  for (const auto& r : *recipients)
-    if (!add_checked(targets[r.asset], r.amount)) return std::unexpected(std::string("amount overflow"));
-
-  std::uint64_t fee = 0;
-  std::optional<CreatedTransaction> best;
-  std::vector<Recipient> final_recipients;
-  std::map<Hash256, elements::Address> change_addresses;  // one per asset, kept across rounds
-  for (int round = 0; round < kMaxFeeRounds; ++round) {
-    std::vector<Recipient> rs = *recipients;
-    std::map<Hash256, std::uint64_t> need = targets;
-    if (deduct) {
-      if (rs[*deduct].amount <= fee) return std::unexpected(std::string("amount is too small to pay the network fee"));
-      rs[*deduct].amount -= fee;
-      need[policy] -= fee;
-    }
-    if (!add_checked(need[policy], fee)) return std::unexpected(std::string("amount overflow"));
-
-    // Inputs: the chosen ones, or per asset the largest outputs first.
-    std::vector<WalletUtxo> inputs;
-    std::map<Hash256, std::uint64_t> have;
-    if (chosen) {
-      inputs = candidates;
-      for (const auto& u : inputs)
-        if (!add_checked(have[u.asset], u.value)) return std::unexpected(std::string("amount overflow"));
-    } else {
-      for (const auto& [asset, amount] : need) {
-        if (amount == 0) continue;
-        std::vector<const WalletUtxo*> of_asset;
-        for (const auto& u : candidates)
-          if (u.asset == asset) of_asset.push_back(&u);
-        std::stable_sort(of_asset.begin(), of_asset.end(),
-                         [](const WalletUtxo* a, const WalletUtxo* b) { return a->value > b->value; });
-        for (const auto* u : of_asset) {
-          if (have[asset] >= amount) break;
-          inputs.push_back(*u);
-          if (!add_checked(have[asset], u->value)) return std::unexpected(std::string("amount overflow"));
-        }
-      }
-    }
-    for (const auto& [asset, amount] : need)
-      if (have[asset] < amount) return std::unexpected(std::string("insufficient funds"));
-
-    std::vector<Output> outputs;
-    for (const auto& r : rs)
-      outputs.push_back({r.address.script_pubkey(), r.address.blinding_pubkey, r.amount, r.asset, false});
-    for (const auto& [asset, amount] : have) {
-      const std::uint64_t change = amount - need[asset];
-      if (change == 0) continue;
-      auto cached = change_addresses.find(asset);
-      if (cached == change_addresses.end()) {
-        auto address = context.change_address();
-        if (!address) return std::unexpected(address.error());
-        auto parsed = elements::parse_address(address->address, net.address_params);
-        if (!parsed) return std::unexpected(std::string("invalid change address"));
-        cached = change_addresses.emplace(asset, std::move(*parsed)).first;
-      }
-      outputs.push_back({cached->second.script_pubkey(), cached->second.blinding_pubkey, change, asset, false});
-    }
-    if (fee > 0) outputs.push_back({{}, std::nullopt, fee, policy, true});
-
-    auto built = build(inputs, outputs);
-    if (!built) return std::unexpected(built.error());
-    const auto m = measure_created_tx(built->tx, policy, built->inputs);
-    const std::uint64_t wanted =
-        (static_cast<std::uint64_t>(m.discount_vsize) * context.fee_rate_per_kvb + 999) / 1000;
-    best = std::move(*built);
-    final_recipients = std::move(rs);
-    if (wanted <= fee && fee > 0) break;
-    fee = std::max<std::uint64_t>(wanted, 1);
-    if (round + 1 == kMaxFeeRounds) return std::unexpected(std::string("network fee does not converge"));
-  }
-
-  auto& created = *best;
+  auto& created = built->created;
   const auto m = measure_created_tx(created.tx, policy, created.inputs);
   auto& reply = created.reply;
   const std::string id = elements::hex_encode_reversed(created.tx.txid());
@@ -288,15 +376,16 @@ std::expected<CreatedTransaction, std::string> create_tx(const SendContext& cont
   reply.set_vsize(static_cast<std::int64_t>(m.vsize));
   reply.set_discount_vsize(static_cast<std::int64_t>(m.discount_vsize));
   reply.set_network_fee(static_cast<std::int64_t>(m.network_fee));
+  // The fee was chosen on the full size: the rate is reported on it too.
   reply.set_fee_per_byte(m.fee_per_byte);
-  BREVISTO_ASSERT(static_cast<std::size_t>(request.addressees_size()) == final_recipients.size());
+  BREVISTO_ASSERT(static_cast<std::size_t>(request.addressees_size()) == built->amounts.size());
   for (int i = 0; i < request.addressees_size(); ++i) {
     auto* a = reply.add_addressees();
     *a = request.addressees(i);
-    a->set_amount(static_cast<std::int64_t>(final_recipients[i].amount));
+    a->set_amount(static_cast<std::int64_t>(built->amounts[i]));
   }
   base::log::debug(kLog, "created tx {}: {} inputs, {} outputs, fee {}", id, m.input_count,
-                              m.output_count, m.network_fee);
+                   m.output_count, m.network_fee);
   return std::move(created);
 }
 
@@ -308,8 +397,14 @@ std::expected<elements::Transaction, std::string> sign_created_tx(const CreatedT
   const elements::Transaction unsigned_tx = created.tx;
   elements::SegwitV0Sighasher sighasher(unsigned_tx);
   const std::uint32_t coin = mainnet ? 1776 : 1;
-  for (std::size_t i = 0; i < created.inputs.size(); ++i) {
-    const auto& u = created.inputs[i];
+  for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+    const auto& prevout = tx.inputs[i].prevout;
+    if (std::find(created.foreign_inputs.begin(), created.foreign_inputs.end(), prevout) != created.foreign_inputs.end())
+      continue;  // the payjoin server's, finalized by it
+    auto own = std::find_if(created.inputs.begin(), created.inputs.end(),
+                            [&](const WalletUtxo& w) { return same_outpoint(w, prevout); });
+    if (own == created.inputs.end()) return std::unexpected(std::string("input does not belong to this wallet"));
+    const auto& u = *own;
     std::uint32_t purpose = 0;
     switch (u.kind) {
       case WalletScriptKind::P2wpkh: purpose = 84; break;

@@ -17,6 +17,7 @@
 #include "brevisto.pb.h"
 #include "brevisto_client/worker/kivro_ses_single.h"
 #include "brevisto_client/worker/utils.h"
+#include "brevisto_common/http_client.h"
 #include "brevisto_types/env.h"
 #include "elements/address.h"
 #include "elements/bip32.h"
@@ -31,6 +32,8 @@ struct CreatedTransaction {
   elements::Transaction tx;
   std::vector<WalletUtxo> inputs;           // in input order
   std::vector<OutputSecrets> output_secrets; // in output order (fee output included)
+  // Inputs of a payjoin server, already finalized in `tx`; never signed here.
+  std::vector<elements::OutPoint> foreign_inputs;
 };
 
 // The created transactions of a wallet, by their txid text.
@@ -41,15 +44,25 @@ struct SendContext {
   std::span<const WalletUtxo> utxos;  // all unspent outputs of the wallet
   // A fresh change address of the single-signature account.
   std::function<std::expected<KitAddress, std::string>()> change_address;
-  // Network fee rate in satoshi per 1000 discounted virtual bytes.
-  std::uint64_t fee_rate_per_kvb = 100;
+  // Assets whose change always goes to the single-signature account (the
+  // policy asset is always among them).
+  std::vector<elements::Hash256> single_sig_change_assets;
+  // The payjoin server's base URL (empty: the environment's HTTP base URL)
+  // and the HTTP client of the exchange (none: one for the call).
+  std::string payjoin_url;
+  brevisto_common::HttpClient* http = nullptr;
 };
 
 // Builds the transaction of a createTx request. Errors are the reply's texts.
 std::expected<CreatedTransaction, std::string> create_tx(const SendContext& context,
                                                          const brevisto::proto::CreateTx& request);
 
-// Signs every input with the keys below the wallet's master key.
+// The least fee a node relays at 0.1 sat per vbyte of the full, not
+// discounted, size: ceil(vsize / 10).
+std::uint64_t min_relay_fee(std::uint64_t vsize);
+
+// Signs every wallet input with the keys below the wallet's master key; a
+// payjoin server's finalized inputs are kept as they are.
 std::expected<elements::Transaction, std::string> sign_created_tx(const CreatedTransaction& created,
                                                                   const elements::ExtendedKey& master,
                                                                   bool mainnet);

@@ -9,7 +9,10 @@
 #include "brevisto_client/log_text.h"
 #include "brevisto_client/worker/app_requests.h"
 #include "brevisto_client/worker/assets_registry.h"
+#include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/login.h"
+#include "brevisto_client/worker/payjoin_config.h"
+#include "brevisto_client/worker/peg_requests.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/utils.h"
@@ -219,7 +222,28 @@ std::expected<std::vector<KitAddress>, std::string> kit_addresses(WorkerData& da
   return std::move(*addresses);
 }
 
+// The AMP account's receive address comes from the backend and is checked
+// against the locally derived one.
+void get_amp_recv_address(WorkerData& data) {
+  auto* amp = data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
+  if (!amp) {
+    show_message(data, "wallet not found");
+    return;
+  }
+  auto address = amp->receive_address();
+  if (!address) {
+    show_message(data, address.error());
+    return;
+  }
+  From msg;
+  msg.mutable_recv_address()->mutable_addr()->set_addr(address->address.to_string());
+  msg.mutable_recv_address()->set_account(brevisto::proto::AMP_);
+  send_to_app(data.app_sender, msg);
+  data.wallet_data->last_recv_address = msg.recv_address().addr();
+}
+
 void get_recv_address_request(WorkerData& data, Account account) {
+  if (account == brevisto::proto::AMP_) return get_amp_recv_address(data);
   WalletState* state = state_of(data);
   if (account != brevisto::proto::REG || !state || !state->kit) {
     show_message(data, "wallet not found");
@@ -238,7 +262,36 @@ void get_recv_address_request(WorkerData& data, Account account) {
   data.wallet_data->last_recv_address = msg.recv_address().addr();
 }
 
+AmpSession* amp_session_of(WorkerData& data) {
+  return data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
+}
+
+// The AMP account's issued addresses, pointer 0 up to the highest.
+void load_amp_addresses(WorkerData& data) {
+  From msg;
+  auto* out = msg.mutable_load_addresses();
+  out->set_account(brevisto::proto::AMP_);
+  auto* amp = amp_session_of(data);
+  auto addresses = amp ? amp->addresses()
+                       : std::expected<std::vector<brevisto_amp::AmpAddress>, std::string>(std::unexpected("no wallet_data"));
+  if (!addresses) {
+    log::error(kTarget, "loading addresses failed: {}", addresses.error());
+    out->set_error_msg(addresses.error());
+  } else {
+    for (const auto& a : *addresses) {
+      auto* item = out->add_addresses();
+      item->set_address(a.address.to_string());
+      item->set_unconfidential_address(a.address.to_unconfidential().to_string());
+      item->set_index(a.pointer);
+      item->set_is_internal(false);
+      item->set_script_type(brevisto::proto::ScriptType::P2SH);
+    }
+  }
+  send_to_app(data.app_sender, std::move(msg));
+}
+
 void load_addresses_request(WorkerData& data, Account account) {
+  if (account == brevisto::proto::AMP_) return load_amp_addresses(data);
   From msg;
   auto* out = msg.mutable_load_addresses();
   out->set_account(account);
@@ -269,15 +322,12 @@ std::vector<WalletUtxo> all_utxos(const WalletState& state) {
   return out;
 }
 
-void create_tx_request(WorkerData& data, const brevisto::proto::CreateTx& request) {
-  From msg;
-  auto* out = msg.mutable_create_tx_result();
+}  // namespace
+
+std::expected<brevisto::proto::CreatedTx, std::string> create_wallet_tx(WorkerData& data,
+                                                                       const brevisto::proto::CreateTx& request) {
   WalletState* state = state_of(data);
-  if (!state || !state->kit) {
-    out->set_error_msg("no wallet_data");
-    send_to_app(data.app_sender, std::move(msg));
-    return;
-  }
+  if (!state || !state->kit) return std::unexpected(std::string("no wallet_data"));
   const std::vector<WalletUtxo> utxos = all_utxos(*state);
   SendContext context;
   context.env = data.env;
@@ -287,14 +337,34 @@ void create_tx_request(WorkerData& data, const brevisto::proto::CreateTx& reques
     if (!address) return std::unexpected(std::string(text(address.error())));
     return std::move(*address);
   };
+  // Change of the stablecoins and of L-BTC stays in the single-signature account.
+  for (const auto& [id, asset] : data.known_assets)
+    if (asset.market_type == brevisto_api::MarketType::Stablecoin) context.single_sig_change_assets.push_back(id.bytes);
+  context.payjoin_url = payjoin_url_setting(data.env);
+  std::optional<brevisto_common::HttpClient> http;
+  if (request.has_fee_asset_id()) {
+    brevisto_common::HttpClientOptions options;
+    if (data.proxy) options.proxy = data.proxy->to_string();
+    context.http = &http.emplace(std::move(options));
+  }
   auto created = create_tx(context, request);
+  if (!created) return std::unexpected(created.error());
+  brevisto::proto::CreatedTx reply = created->reply;
+  state->created_txs.insert_or_assign(reply.id(), std::move(*created));
+  return reply;
+}
+
+namespace {
+
+void create_tx_request(WorkerData& data, const brevisto::proto::CreateTx& request) {
+  From msg;
+  auto* out = msg.mutable_create_tx_result();
+  auto created = create_wallet_tx(data, request);
   if (!created) {
     log::debug(kTarget, "creating tx failed: {}", created.error());
     out->set_error_msg(created.error());
   } else {
-    *out->mutable_created_tx() = created->reply;
-    const std::string id = created->reply.id();
-    state->created_txs.insert_or_assign(id, std::move(*created));
+    *out->mutable_created_tx() = std::move(*created);
   }
   send_to_app(data.app_sender, std::move(msg));
 }
@@ -308,19 +378,16 @@ TxOutSecrets stored_secrets(const OutputSecrets& s) {
   return out;
 }
 
-void send_tx_request(WorkerData& data, const To::SendTx& request) {
-  auto fail = [&](std::string text) {
-    log::error(kTarget, "sending tx failed: {}", text);
-    From msg;
-    msg.mutable_send_result()->set_error_msg(std::move(text));
-    send_to_app(data.app_sender, std::move(msg));
-  };
+}  // namespace
+
+std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, const std::string& id) {
+  using Fail = std::unexpected<std::string>;
   WalletState* state = state_of(data);
-  if (!state || !state->kit) return fail("wallet not found");
-  if (!state->created_txs.contains(request.id())) return fail("can't find created tx");
-  if (!state->signing_key) return fail("signing with this wallet is not available");
-  auto sent = send_tx(state->created_txs, request.id(), *state->signing_key, state->kit->mainnet(), *state->kit);
-  if (!sent) return fail(sent.error());
+  if (!state || !state->kit) return Fail("wallet not found");
+  if (!state->created_txs.contains(id)) return Fail("can't find created tx");
+  if (!state->signing_key) return Fail("signing with this wallet is not available");
+  auto sent = send_tx(state->created_txs, id, *state->signing_key, state->kit->mainnet(), *state->kit);
+  if (!sent) return Fail(sent.error());
 
   const std::string txid = hex_of(sent->txid);
   log::info(kTarget, "tx broadcast: {}", txid);
@@ -337,6 +404,19 @@ void send_tx_request(WorkerData& data, const To::SendTx& request) {
   if (!data.wallet_data) base::panic("must be set");
   data.wallet_data->pending_sent_txid = sent->txid;
   wake_kit_sync(data);
+  return sent->txid;
+}
+
+namespace {
+
+void send_tx_request(WorkerData& data, const To::SendTx& request) {
+  auto sent = send_wallet_tx(data, request.id());
+  if (!sent) {
+    log::error(kTarget, "sending tx failed: {}", sent.error());
+    From msg;
+    msg.mutable_send_result()->set_error_msg(sent.error());
+    send_to_app(data.app_sender, std::move(msg));
+  }
 }
 
 void load_utxos_request(WorkerData& data, Account account) {
@@ -353,6 +433,23 @@ void load_utxos_request(WorkerData& data, Account account) {
   if (!session) return fail(session.error());
   auto utxos = (*session)->load_utxos();
   if (!utxos) return fail(utxos.error());
+  if (account == brevisto::proto::AMP_) {
+    // Each AMP output pays to the address derived for its pointer.
+    for (const auto& utxo : *utxos) {
+      auto* item = out->add_utxos();
+      item->set_txid(hex_of(utxo.txid));
+      item->set_vout(utxo.vout);
+      item->set_asset_id(hex_of(utxo.asset));
+      item->set_amount(static_cast<std::int64_t>(std::min<std::uint64_t>(utxo.value, INT64_MAX)));
+      auto address = elements::address_from_script(utxo.script_pubkey, brevisto_amp::network_record(
+          static_cast<brevisto_amp::AmpNetwork>(brevisto_types::env_data(data.env).network)).params);
+      if (address) item->set_address(address->to_string());
+      item->set_is_internal(false);
+      item->set_is_confidential(!utxo.asset_commitment.is_explicit());
+    }
+    send_to_app(data.app_sender, std::move(msg));
+    return;
+  }
   WalletState* state = state_of(data);
   if (!state || !state->kit) return fail("no wallet_data");
   auto addresses = kit_addresses(data, *state->kit);
@@ -436,6 +533,29 @@ std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(Worke
   });
 }
 
+// The AMP account of a software wallet beside the single-signature one; its
+// events come back as wallet notifications of AMP_. A session that cannot
+// start leaves the AMP account out.
+std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::string& mnemonic,
+                                                 brevisto_types::Network network) {
+  AmpStartParams params;
+  params.work_dir = data.work_dir;
+  params.mnemonic = mnemonic;
+  params.network = static_cast<brevisto_amp::AmpNetwork>(network);
+  params.proxy = data.proxy;
+  params.app_active = data.app_active;
+  params.profile = amp_profile_override().value_or(brevisto_amp::default_backend_profile(params.network));
+  auto sender = data.worker_sender;
+  auto started = AmpSession::start(std::move(params), [sender](WalletEvent event) {
+    queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event));
+  });
+  if (!started) {
+    log::error(kTarget, "starting the AMP session failed: {}", started.error());
+    return nullptr;
+  }
+  return *started;
+}
+
 }  // namespace
 
 std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
@@ -461,6 +581,7 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
   state->signing_key = std::move(*signing_key);
   opened.reg_session = kit;
   opened.state = std::move(state);
+  opened.amp_session = start_amp_session(data, phrase->mnemonic, kit->network());
   return opened;
 }
 
@@ -494,6 +615,8 @@ void load_account_txs(WorkerData& data, Account account) {
         process_account_txs_result(d, account, std::move(result));
       });
 }
+
+WalletState* loaded_wallet_state(WorkerData& data) { return state_of(data); }
 
 void wake_kit_sync(WorkerData& data) {
   if (WalletState* state = state_of(data); state && state->kit) state->kit->wake();
@@ -541,6 +664,7 @@ void install_wallet_hooks(WorkerHooks& hooks) {
   if (!hooks.on_network_changed) hooks.on_network_changed = restart_wallet_sessions;
   if (!hooks.on_proxy_changed) hooks.on_proxy_changed = restart_wallet_sessions;
   if (!hooks.register_addresses) hooks.register_addresses = register_addresses;
+  if (!hooks.on_peg_status) hooks.on_peg_status = on_peg_status;
 }
 
 }  // namespace brevisto_client::worker

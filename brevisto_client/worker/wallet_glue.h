@@ -23,6 +23,17 @@ struct WalletState {
   std::map<Account, std::vector<WalletTx>> txs;
   // Built, not yet sent transactions by their txid text.
   CreatedTxTable created_txs;
+  // The peg-out amounts of the last successful pegOutAmount.
+  struct PegOutAmounts {
+    std::int64_t entered = 0;
+    std::int64_t send_amount = 0;
+    std::int64_t recv_amount = 0;
+    double fee_rate = 0;
+    bool is_send_entered = false;
+  };
+  std::optional<PegOutAmounts> peg_out_amounts;
+  // The order id of the peg the user started last, until its first status.
+  std::optional<brevisto_api::Hash32> pending_peg;
   // The software signing key of a recovery-phrase wallet (none for a Jade).
   std::optional<elements::ExtendedKey> signing_key;
   // The highest address index seen in the accounts' outputs, per family and
@@ -41,6 +52,15 @@ void load_account_txs(WorkerData& data, Account account);
 // Nothing happens without a wallet.
 void show_transaction_request(WorkerData& data, const brevisto::proto::To::ShowTransaction& request);
 void wake_kit_sync(WorkerData& data);
+// The loaded wallet's state, or nullptr.
+WalletState* loaded_wallet_state(WorkerData& data);
+// createTx without its reply: the summary of the transaction now kept under
+// its id, or the error text.
+std::expected<brevisto::proto::CreatedTx, std::string> create_wallet_tx(WorkerData& data,
+                                                                       const brevisto::proto::CreateTx& request);
+// sendTx without its error reply: signs, broadcasts and records the created
+// transaction `id`; its txid or the error text.
+std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, const std::string& id);
 // Replaces the loaded wallet's session by one built with the current
 // Electrum server choice and proxy; the old session's update threads end
 // without opening another connection. Nothing happens without a wallet.

@@ -6,6 +6,7 @@
 
 #include "brevisto_client/ffi/app_port.h"
 #include "brevisto_client/worker/api_cases.h"
+#include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/app_requests.h"
 #include "brevisto_client/worker/wallet_glue.h"
 #include "brevisto_client/worker/assets_registry.h"
@@ -183,6 +184,7 @@ void publish_app_state(WorkerData& data) {
   if (!data.wallet_data || !data.wallet_data->state) return;
   auto* state = static_cast<WalletState*>(data.wallet_data->state.get());
   if (state->kit) state->kit->set_app_active(data.app_active);
+  if (auto* amp = dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get())) amp->set_app_active(data.app_active);
 }
 
 bool dispatch(WorkerData& data, WorkerMessage& message) {

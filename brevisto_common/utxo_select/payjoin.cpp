@@ -51,6 +51,8 @@ Result run(const Args& args) {
   std::uint64_t fixed_weight = network_fee::base_weight(assets->inputs, args.recipients, assets->change);
   fixed_weight = network_fee::add_input_weight(fixed_weight, Utxo{kServerWallet, {}, 0, {}, 0});
   fixed_weight += 2 * network_fee::wallet_output_weight(kServerWallet);
+  if (__builtin_add_overflow(fixed_weight, args.extra_weight, &fixed_weight))
+    return std::unexpected(UtxoSelectError::invalid_args("weight overflow"));
 
   std::optional<Res> best;
   for (const bool with_change : {false, true}) {

@@ -23,6 +23,7 @@ struct Args {
   std::optional<std::size_t> deduct_fee;  // recipient (in the fee asset) that pays the server fee
   ChangeWallets force_change_wallets;
   bool use_all_utxos = false;
+  std::uint64_t extra_weight = 0;  // as in utxo_select::Args
 
   void debug_fmt(brevisto_types::DebugFormatter& f) const;
 };

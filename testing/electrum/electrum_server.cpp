@@ -1,5 +1,7 @@
 #include "testing/electrum/electrum_server.h"
 
+#include <cmath>
+
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 #include <unistd.h>
@@ -150,6 +152,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   std::vector<std::string> methods_;
   std::vector<elements::Bytes> broadcasts_;
   std::size_t accepted = 0;
+  double min_relay_rate = 0;
   std::vector<std::weak_ptr<Conn>> conns;  // io thread only
   bool stopped = false;
   std::uint16_t port = 0;  // kept: the listener is gone after stop()
@@ -304,6 +307,13 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       auto raw = hex ? elements::hex_decode(*hex) : std::nullopt;
       auto tx = raw ? elements::Transaction::parse(*raw) : std::unexpected(elements::TxError::Truncated);
       if (!tx) return error_reply(id, 1, "the transaction was rejected by network rules");
+      if (min_relay_rate > 0) {
+        std::uint64_t fee = 0;
+        for (const auto& o : tx->outputs)
+          if (o.is_fee()) fee += *o.value.amount();
+        if (static_cast<double>(fee) < std::ceil(static_cast<double>(tx->vsize()) * min_relay_rate))
+          return error_reply(id, -26, "min relay fee not met");
+      }
       broadcasts_.push_back(*raw);
       chain.add_transaction(*raw, 0);
       return ok(txid_hex(*tx));
@@ -531,6 +541,11 @@ std::vector<std::string> Server::methods() const {
   std::lock_guard lock(impl_->mu);
   return impl_->methods_;
 }
+void Server::set_min_relay_fee_rate(double sat_per_vbyte) {
+  std::lock_guard lock(impl_->mu);
+  impl_->min_relay_rate = sat_per_vbyte;
+}
+
 std::vector<elements::Bytes> Server::broadcasts() const {
   std::lock_guard lock(impl_->mu);
   return impl_->broadcasts_;

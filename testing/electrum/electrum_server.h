@@ -83,6 +83,11 @@ class Server {
   // Adds a transaction to the mempool and notifies script-hash subscribers.
   bool push_transaction(const elements::Bytes& raw);
 
+  // Refuses broadcasts whose fee is below `sat_per_vbyte` of the full,
+  // undiscounted virtual size, as an Elements node does by default at 0.1
+  // ("min relay fee not met"); 0 (the default) takes every fee.
+  void set_min_relay_fee_rate(double sat_per_vbyte);
+
   // Method names received so far (batches give one entry per call).
   std::vector<std::string> methods() const;
   std::vector<elements::Bytes> broadcasts() const;

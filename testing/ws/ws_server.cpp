@@ -60,6 +60,7 @@ struct WsServer::Impl : std::enable_shared_from_this<WsServer::Impl> {
   mutable std::mutex mutex;
   mutable std::condition_variable changed;
   TextHandler handler;
+  BinaryHandler binary_handler;
   AcceptMode mode = AcceptMode::Accept;
   bool silent = false;
   std::size_t tcp_accepted = 0;
@@ -130,6 +131,9 @@ struct Session : std::enable_shared_from_this<Session> {
     if (auto it = request.find(http::field::user_agent); it != request.end()) {
       h.user_agent = std::string(it->value());
     }
+    if (auto it = request.find(http::field::sec_websocket_protocol); it != request.end()) {
+      h.protocol = std::string(it->value());
+    }
     visit([&](auto& w) {
       w.control_callback([weak = weak_from_this()](websocket::frame_type kind, beast::string_view) {
         auto s = weak.lock();
@@ -137,6 +141,11 @@ struct Session : std::enable_shared_from_this<Session> {
         auto srv = s->server.lock();
         if (srv && kind == websocket::frame_type::ping) srv->update([&] { ++srv->pings; });
       });
+      if (h.protocol) {
+        w.set_option(websocket::stream_base::decorator([p = *h.protocol](websocket::response_type& res) {
+          res.set(http::field::sec_websocket_protocol, p);
+        }));
+      }
       w.async_accept(request, [self, h](beast::error_code ec) {
         auto srv = self->server.lock();
         if (ec || !srv) return;
@@ -195,6 +204,12 @@ struct Session : std::enable_shared_from_this<Session> {
       });
       if (handler) {
         for (auto& reply : handler(frame)) queue({Out::Text, std::move(reply)});
+      }
+    } else {
+      WsServer::BinaryHandler handler;
+      srv->update([&] { handler = srv->binary_handler; });
+      if (handler) {
+        for (auto& reply : handler(frame)) queue({Out::Binary, std::move(reply)});
       }
     }
     read();
@@ -333,6 +348,11 @@ std::string WsServer::url(const std::string& path) const {
 void WsServer::on_text(TextHandler handler) {
   impl_->update([&] { impl_->handler = std::move(handler); });
 }
+void WsServer::on_binary(BinaryHandler handler) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->binary_handler = std::move(handler);
+}
+
 void WsServer::set_accept_mode(AcceptMode mode) {
   impl_->update([&] { impl_->mode = mode; });
 }

@@ -20,6 +20,7 @@ struct Handshake {
   std::string target;                      // the request target ("/path")
   std::optional<std::string> host;         // the Host header
   std::optional<std::string> user_agent;   // the User-Agent header, if any
+  std::optional<std::string> protocol;     // the Sec-WebSocket-Protocol header, if any
 };
 
 // What to do with the next connections.
@@ -45,6 +46,10 @@ class WsServer {
   // goes back as one text frame.
   using TextHandler = std::function<std::vector<std::string>(const std::string& text)>;
   void on_text(TextHandler handler);
+  // The same for binary frames; each returned string goes back as one binary
+  // frame. A requested subprotocol is accepted by echoing it.
+  using BinaryHandler = std::function<std::vector<std::string>(const std::string& bytes)>;
+  void on_binary(BinaryHandler handler);
 
   void set_accept_mode(AcceptMode mode);
   // While silent, the current connection is not read: no frame is taken in

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "zkp/detail/ctime.h"
 #include "zkp/detail/hash.h"
 
 namespace zkp::detail {
@@ -117,12 +118,19 @@ bool borromean_sign(std::uint8_t* e0, std::span<Scalar> s, std::span<const Gej> 
     ge_from_gej_batch(std::span(step).first(lanes), std::span(step_affine).first(lanes));
     for (std::size_t l = 0; l < lanes; ++l) ge_serialize_compressed(r[lane[l]].data(), step_affine[l]);
   };
+  // The nonce points k*G in constant time, normalised with one constant-time
+  // inversion. They are public from there on: a verifier recomputes each as
+  // the real member's e*P + s*G.
   for (std::size_t i = 0; i < rings; ++i) {
     step[i] = ecmult_gen(k[i]);
-    if (step[i].infinity) return false;
     lane[i] = i;
   }
-  normalize(rings);
+  ge_from_gej_batch_ct(std::span(step).first(rings), std::span(step_affine).first(rings));
+  declassify(step_affine.data(), rings * sizeof(Ge));
+  for (std::size_t i = 0; i < rings; ++i) {
+    if (step_affine[i].infinity) return false;
+    ge_serialize_compressed(r[i].data(), step_affine[i]);
+  }
   // Members after the real one, each from the point before it.
   std::vector<std::size_t> pos(rings);
   for (std::size_t i = 0; i < rings; ++i) pos[i] = secidx[i] + 1;
@@ -172,6 +180,7 @@ bool borromean_sign(std::uint8_t* e0, std::span<Scalar> s, std::span<const Gej> 
     Scalar& out = s[start[i] + secidx[i]];
     out = scalar_sub(k[i], scalar_mul(e[i], sec[i]));
     scalar_clear(e[i]);
+    declassify(&out, sizeof out);  // written into the proof
     if (scalar_is_zero(out)) return false;
   }
   return true;

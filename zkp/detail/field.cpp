@@ -2,6 +2,7 @@
 
 #include "zkp/detail/field52.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace zkp::detail {
@@ -57,6 +58,206 @@ bool fe_sqrt(Fe& r, const Fe& a) {
   t = sqr_n(t, 2);
   r = f52_to_fe(t);
   return fe_equal(fe_sqr(r), a);
+}
+
+namespace {
+
+// Variable-time inversion by the Bernstein-Yang division steps, 62 at a time
+// on the low bits (with runs of zeros skipped), the full-width numbers kept
+// as five signed 62-bit limbs: v[0..3] in [0, 2^62), v[4] signed.
+struct S62 {
+  std::int64_t v[5];
+};
+
+using i128 = __int128;
+constexpr std::uint64_t kM62 = UINT64_MAX >> 2;
+// p = -0x1000003D1 + 256 * 2^248.
+constexpr S62 kP62 = {{-0x1000003D1LL, 0, 0, 0, 256}};
+
+constexpr std::uint64_t inverse_mod_2_64(std::uint64_t a) {
+  std::uint64_t x = a;  // a * a = 1 mod 8 for odd a: 3 correct bits
+  for (int i = 0; i < 5; ++i) x *= 2 - a * x;
+  return x;
+}
+constexpr std::uint64_t kPInv62 = inverse_mod_2_64(0xFFFFFFFEFFFFFC2FULL) & kM62;
+
+struct Trans {
+  std::int64_t u, v, q, r;
+};
+
+// 62 division steps on the low bits of f and g; the matrix comes out scaled
+// by 2^62.
+std::int64_t divsteps_62_var(std::int64_t eta, std::uint64_t f, std::uint64_t g, Trans& t) {
+  std::uint64_t u = 1, v = 0, q = 0, r = 1;
+  int i = 62;
+  for (;;) {
+    const int zeros = __builtin_ctzll(g | (UINT64_MAX << i));
+    g >>= zeros;
+    u <<= zeros;
+    v <<= zeros;
+    eta -= zeros;
+    i -= zeros;
+    if (i == 0) break;
+    std::uint64_t w;
+    if (eta < 0) {
+      eta = -eta;
+      std::uint64_t tmp = f;
+      f = g;
+      g = 0 - tmp;
+      tmp = u;
+      u = q;
+      q = 0 - tmp;
+      tmp = v;
+      v = r;
+      r = 0 - tmp;
+      const int limit = static_cast<int>(eta) + 1 > i ? i : static_cast<int>(eta) + 1;
+      const std::uint64_t m = (UINT64_MAX >> (64 - limit)) & 63U;
+      // f * (f^2 - 2) is -1/f modulo 64 for odd f.
+      w = (f * g * (f * f - 2)) & m;
+    } else {
+      const int limit = static_cast<int>(eta) + 1 > i ? i : static_cast<int>(eta) + 1;
+      const std::uint64_t m = (UINT64_MAX >> (64 - limit)) & 15U;
+      // 1/f modulo 16.
+      w = f + (((f + 1) & 4) << 1);
+      w = (0 - w * g) & m;
+    }
+    g += f * w;
+    q += u * w;
+    r += v * w;
+  }
+  t.u = static_cast<std::int64_t>(u);
+  t.v = static_cast<std::int64_t>(v);
+  t.q = static_cast<std::int64_t>(q);
+  t.r = static_cast<std::int64_t>(r);
+  return eta;
+}
+
+// [d, e] = (t * [d, e] + p * [md, me]) / 2^62, md and me chosen to make the
+// division exact and to keep d and e within (-2p, p).
+void update_de_62(S62& d, S62& e, const Trans& t) {
+  const std::int64_t u = t.u, v = t.v, q = t.q, r = t.r;
+  const std::int64_t sd = d.v[4] >> 63, se = e.v[4] >> 63;
+  std::int64_t md = (u & sd) + (v & se);
+  std::int64_t me = (q & sd) + (r & se);
+  i128 cd = static_cast<i128>(u) * d.v[0] + static_cast<i128>(v) * e.v[0];
+  i128 ce = static_cast<i128>(q) * d.v[0] + static_cast<i128>(r) * e.v[0];
+  md -= static_cast<std::int64_t>((kPInv62 * static_cast<std::uint64_t>(cd) + static_cast<std::uint64_t>(md)) & kM62);
+  me -= static_cast<std::int64_t>((kPInv62 * static_cast<std::uint64_t>(ce) + static_cast<std::uint64_t>(me)) & kM62);
+  cd += static_cast<i128>(kP62.v[0]) * md;
+  ce += static_cast<i128>(kP62.v[0]) * me;
+  cd >>= 62;
+  ce >>= 62;
+  for (int i = 1; i < 5; ++i) {
+    cd += static_cast<i128>(u) * d.v[i] + static_cast<i128>(v) * e.v[i];
+    ce += static_cast<i128>(q) * d.v[i] + static_cast<i128>(r) * e.v[i];
+    if (i == 4) {
+      cd += static_cast<i128>(kP62.v[4]) * md;
+      ce += static_cast<i128>(kP62.v[4]) * me;
+    }
+    d.v[i - 1] = static_cast<std::int64_t>(static_cast<std::uint64_t>(cd) & kM62);
+    e.v[i - 1] = static_cast<std::int64_t>(static_cast<std::uint64_t>(ce) & kM62);
+    cd >>= 62;
+    ce >>= 62;
+  }
+  d.v[4] = static_cast<std::int64_t>(cd);
+  e.v[4] = static_cast<std::int64_t>(ce);
+}
+
+// [f, g] = t * [f, g] / 2^62 over the first len limbs.
+void update_fg_62_var(int len, S62& f, S62& g, const Trans& t) {
+  const std::int64_t u = t.u, v = t.v, q = t.q, r = t.r;
+  i128 cf = static_cast<i128>(u) * f.v[0] + static_cast<i128>(v) * g.v[0];
+  i128 cg = static_cast<i128>(q) * f.v[0] + static_cast<i128>(r) * g.v[0];
+  cf >>= 62;
+  cg >>= 62;
+  for (int i = 1; i < len; ++i) {
+    cf += static_cast<i128>(u) * f.v[i] + static_cast<i128>(v) * g.v[i];
+    cg += static_cast<i128>(q) * f.v[i] + static_cast<i128>(r) * g.v[i];
+    f.v[i - 1] = static_cast<std::int64_t>(static_cast<std::uint64_t>(cf) & kM62);
+    g.v[i - 1] = static_cast<std::int64_t>(static_cast<std::uint64_t>(cg) & kM62);
+    cf >>= 62;
+    cg >>= 62;
+  }
+  f.v[len - 1] = static_cast<std::int64_t>(cf);
+  g.v[len - 1] = static_cast<std::int64_t>(cg);
+}
+
+// d in (-2p, p) to the fully reduced element, negated when `negate`.
+Fe s62_to_fe(S62 d, bool negate) {
+  d.v[0] += 2 * kP62.v[0];
+  d.v[4] += 2 * kP62.v[4];
+  std::int64_t carry = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::int64_t x = d.v[i] + carry;
+    d.v[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(x) & kM62);
+    carry = x >> 62;
+  }
+  d.v[4] += carry;
+  // Now 0 < d < 3p < 2^258.
+  const auto w = [&](int i) { return static_cast<std::uint64_t>(d.v[i]); };
+  u64 x[5] = {w(0) | (w(1) << 62), (w(1) >> 2) | (w(2) << 60), (w(2) >> 4) | (w(3) << 58),
+              (w(3) >> 6) | (w(4) << 56), w(4) >> 8};
+  constexpr u64 kPw[4] = {0xFFFFFFFEFFFFFC2FULL, UINT64_MAX, UINT64_MAX, UINT64_MAX};
+  for (;;) {
+    bool ge = x[4] != 0;
+    if (!ge) {
+      ge = true;
+      for (int i = 3; i >= 0; --i) {
+        if (x[i] != kPw[i]) {
+          ge = x[i] > kPw[i];
+          break;
+        }
+      }
+    }
+    if (!ge) break;
+    u64 borrow = 0;
+    for (int i = 0; i < 4; ++i) {
+      const u128 t = static_cast<u128>(x[i]) - kPw[i] - borrow;
+      x[i] = static_cast<u64>(t);
+      borrow = static_cast<u64>(t >> 64) & 1;
+    }
+    x[4] -= borrow;
+  }
+  Fe r;
+  for (int i = 0; i < 4; ++i) r.n[i] = x[i];
+  return negate ? fe_neg(r) : r;
+}
+
+}  // namespace
+
+Fe fe_inv_var(const Fe& a) {
+  S62 d = {{0, 0, 0, 0, 0}};
+  S62 e = {{1, 0, 0, 0, 0}};
+  S62 f = kP62;
+  S62 g = {{static_cast<std::int64_t>(a.n[0] & kM62),
+            static_cast<std::int64_t>(((a.n[0] >> 62) | (a.n[1] << 2)) & kM62),
+            static_cast<std::int64_t>(((a.n[1] >> 60) | (a.n[2] << 4)) & kM62),
+            static_cast<std::int64_t>(((a.n[2] >> 58) | (a.n[3] << 6)) & kM62),
+            static_cast<std::int64_t>(a.n[3] >> 56)}};
+  int len = 5;
+  std::int64_t eta = -1;
+  for (;;) {
+    Trans t;
+    eta = divsteps_62_var(eta, static_cast<std::uint64_t>(f.v[0]), static_cast<std::uint64_t>(g.v[0]), t);
+    update_de_62(d, e, t);
+    update_fg_62_var(len, f, g, t);
+    if (g.v[0] == 0) {
+      std::int64_t any = 0;
+      for (int j = 1; j < len; ++j) any |= g.v[j];
+      if (any == 0) break;
+    }
+    const std::int64_t fn = f.v[len - 1], gn = g.v[len - 1];
+    std::int64_t cond = (static_cast<std::int64_t>(len) - 2) >> 63;
+    cond |= fn ^ (fn >> 63);
+    cond |= gn ^ (gn >> 63);
+    if (cond == 0) {
+      f.v[len - 2] = static_cast<std::int64_t>(static_cast<std::uint64_t>(f.v[len - 2]) | (static_cast<std::uint64_t>(fn) << 62));
+      g.v[len - 2] = static_cast<std::int64_t>(static_cast<std::uint64_t>(g.v[len - 2]) | (static_cast<std::uint64_t>(gn) << 62));
+      --len;
+    }
+  }
+  // f ends as +-1 (the gcd); d times its sign is the inverse.
+  return s62_to_fe(d, f.v[len - 1] < 0);
 }
 
 bool fe_is_square_var(const Fe& a) {

@@ -252,6 +252,9 @@ inline void fe_cmov(Fe& r, const Fe& a, bool flag) {
 
 // a^(p-2): the inverse (0 maps to 0). Constant time.
 Fe fe_inv(const Fe& a);
+// The same by the Bernstein-Yang division steps, for public values only:
+// its running time depends on a. About three times faster.
+Fe fe_inv_var(const Fe& a);
 // Square root with y a square itself: a^((p+1)/4). Returns false when a has no root.
 bool fe_sqrt(Fe& r, const Fe& a);
 // True when a is a non-zero square or zero (Euler's criterion). Variable time.

@@ -66,7 +66,13 @@ inline Fe f52_to_fe(const Fe52& a) {
   return r;
 }
 
-inline bool f52_is_zero_var(const Fe52& a) { return fe_is_zero(f52_to_fe(a)); }
+// Whether a is 0 modulo p. After one weak pass a is 0 or p when it is 0
+// modulo p, so a low limb other than theirs answers at once. Variable time.
+inline bool f52_is_zero_var(const Fe52& a) {
+  const u64 low = (a.n[0] + (a.n[4] >> 48) * kFieldC) & kMask52;
+  if (low != 0 && low != 0xFFFFEFFFFFC2FULL) return false;
+  return fe_is_zero(f52_to_fe(a));
+}
 
 inline Fe52 f52_add(const Fe52& a, const Fe52& b) {
   return Fe52{{a.n[0] + b.n[0], a.n[1] + b.n[1], a.n[2] + b.n[2], a.n[3] + b.n[3], a.n[4] + b.n[4]}};

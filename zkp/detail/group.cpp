@@ -1,9 +1,7 @@
 #include "zkp/detail/group.h"
 
 #include "zkp/detail/field52.h"
-
-#include <openssl/rand.h>
-#include <secp256k1.h>
+#include "zkp/detail/hash.h"
 
 #include <array>
 #include <cstdlib>
@@ -112,25 +110,6 @@ Gej add_affine_var(const Gej& a, const Fe& x, const Fe& y) {
   return out;
 }
 
-struct Secp256k1Context {
-  secp256k1_context* ctx;
-  Secp256k1Context() {
-    ctx = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
-    std::uint8_t seed[32];
-    if (RAND_bytes(seed, sizeof seed) == 1) {
-      // Blinds the generator multiplication against side channels.
-      if (!secp256k1_context_randomize(ctx, seed)) {
-      // Unblinded multiplication stays correct, only without the extra blinding.
-    }
-    }
-  }
-};
-
-secp256k1_context* secp_ctx() {
-  static Secp256k1Context c;
-  return c.ctx;
-}
-
 }  // namespace
 
 const Ge& generator_g() {
@@ -164,7 +143,7 @@ Ge ge_from_gej(const Gej& a) {
     r.infinity = false;
     return r;
   }
-  Fe zi = fe_inv(a.z);
+  Fe zi = fe_inv_var(a.z);
   Fe zi2 = fe_sqr(zi);
   r.x = fe_mul(a.x, zi2);
   r.y = fe_mul(a.y, fe_mul(zi2, zi));
@@ -203,7 +182,7 @@ void ge_from_gej_batch(std::span<const Gej> in, std::span<Ge> out) {
     prefix[i] = acc;
     if (!in[i].infinity) acc = fe_mul(acc, in[i].z);
   }
-  Fe inv = fe_inv(acc);
+  Fe inv = fe_inv_var(acc);
   for (std::size_t i = n; i-- > 0;) {
     if (in[i].infinity) {
       out[i] = Ge{};
@@ -656,23 +635,170 @@ Gej ecmult_var(const Gej& p, const Scalar& a, const Scalar& b) {
   return gej_from_gej52(r);
 }
 
+namespace {
+
+// Entry [w][d - 1] is d * 16^w * G for the digits d = 1..15 of window w.
+constexpr int kCombWindows = 64;
+constexpr int kCombDigits = 15;
+
+struct CombTable {
+  std::array<std::array<Affine52, kCombDigits>, kCombWindows> e;
+};
+
+const CombTable& comb_table() {
+  static const CombTable* const table = [] {
+    auto* t = new CombTable;
+    std::vector<Gej> j(kCombWindows * kCombDigits);
+    std::vector<Ge> a(j.size());
+    Gej base = gej_from_ge(generator_g());
+    for (int w = 0; w < kCombWindows; ++w) {
+      j[w * kCombDigits] = base;
+      for (int d = 1; d < kCombDigits; ++d) j[w * kCombDigits + d] = gej_add(j[w * kCombDigits + d - 1], base);
+      for (int i = 0; i < 4; ++i) base = gej_double(base);
+    }
+    ge_from_gej_batch(j, a);
+    for (int w = 0; w < kCombWindows; ++w) {
+      for (int d = 0; d < kCombDigits; ++d) {
+        const Ge& g = a[w * kCombDigits + d];
+        t->e[w][d] = {f52_from_fe(g.x), f52_from_fe(g.y)};
+      }
+    }
+    return t;
+  }();
+  return *table;
+}
+
+// a + (x, y) for a finite a of magnitude 4 or below and an affine (x, y)
+// other than +-a. No branches.
+Gej52 add_affine52_unchecked(const Gej52& a, const Fe52& x, const Fe52& y) {
+  const Fe52 z2 = f52_sqr(a.z);
+  const Fe52 u2 = f52_mul(x, z2);
+  const Fe52 s2 = f52_mul(y, f52_mul(z2, a.z));
+  const Fe52 h = f52_add(u2, f52_neg(a.x, 4));
+  const Fe52 rr = f52_add(s2, f52_neg(a.y, 4));
+  return add_finish52(a, h, rr);
+}
+
+Gej52 gej52_from_gej(const Gej& a) {
+  return {f52_from_fe(a.x), f52_from_fe(a.y), f52_from_fe(a.z), a.infinity};
+}
+
+}  // namespace
+
 Gej ecmult_gen(const Scalar& k) {
-  if (scalar_is_zero(k)) return Gej{};
-  std::uint8_t key[32];
-  scalar_get_b32(key, k);
-  secp256k1_pubkey pub;
-  int ok = secp256k1_ec_pubkey_create(secp_ctx(), &pub, key);
-  volatile std::uint8_t* wipe = key;
-  for (int i = 0; i < 32; ++i) wipe[i] = 0;
-  if (!ok) std::abort();  // k is reduced and non-zero: cannot fail
-  std::uint8_t ser[65];
-  std::size_t len = sizeof ser;
-  secp256k1_ec_pubkey_serialize(secp_ctx(), ser, &len, &pub, SECP256K1_EC_UNCOMPRESSED);
-  Ge g;
-  fe_set_b32(g.x, ser + 1);
-  fe_set_b32(g.y, ser + 33);
-  g.infinity = false;
-  return gej_from_ge(g);
+  const CombTable& t = comb_table();
+  const Fe52 one{{1, 0, 0, 0, 0}};
+  // The accumulator holds the partial sum s of the digits below window w,
+  // an integer below 16^w, and the entry adds d * 16^w with d >= 1. As
+  // integers 0 < d * 16^w - s < 2^256 and no window's entry reaches n, while
+  // 0 < s + d * 16^w <= k < n: the two points are never equal or opposite,
+  // so the unchecked addition is exact whenever the accumulator is finite.
+  // While it is infinity the entry itself is taken instead.
+  Gej52 acc{t.e[0][0].x, t.e[0][0].y, one, false};
+  u64 acc_inf = 1;
+  for (int w = 0; w < kCombWindows; ++w) {
+    const u64 d = (k.n[w >> 4] >> (4 * (w & 15))) & 15;
+    const u64 want = d - 1;  // all ones for d = 0, which matches no entry
+    Affine52 sel = t.e[w][0];
+    for (u64 i = 1; i < kCombDigits; ++i) {
+      const u64 hit = 0 - (((i ^ want) - 1) >> 63);
+      f52_cmov(sel.x, t.e[w][i].x, hit);
+      f52_cmov(sel.y, t.e[w][i].y, hit);
+    }
+    const Gej52 sum = add_affine52_unchecked(acc, sel.x, sel.y);
+    const u64 nonzero = (d | (0 - d)) >> 63;
+    const u64 take_sum = 0 - (nonzero & (acc_inf ^ 1));
+    const u64 take_sel = 0 - (nonzero & acc_inf);
+    f52_cmov(acc.x, sum.x, take_sum);
+    f52_cmov(acc.y, sum.y, take_sum);
+    f52_cmov(acc.z, sum.z, take_sum);
+    f52_cmov(acc.x, sel.x, take_sel);
+    f52_cmov(acc.y, sel.y, take_sel);
+    f52_cmov(acc.z, one, take_sel);
+    acc_inf &= nonzero ^ 1;
+  }
+  Gej r;
+  r.x = f52_to_fe(acc.x);
+  r.y = f52_to_fe(acc.y);
+  r.z = f52_to_fe(acc.z);
+  r.infinity = static_cast<bool>(acc_inf);
+  return r;
+}
+
+Gej gej_add_ct(const Gej& a, const Gej& b) {
+  // The sum by the general formula, the double of a, and the cases picked by
+  // masks: a = b takes the double, a = -b gives infinity, and an infinite
+  // operand gives the other one. The coordinates of an infinite input are
+  // whatever it holds; what is computed from them is then not taken.
+  const Gej52 a52 = gej52_from_gej(a), b52 = gej52_from_gej(b);
+  const Fe52 z1z1 = f52_sqr(a52.z);
+  const Fe52 z2z2 = f52_sqr(b52.z);
+  Gej52 as;
+  as.x = f52_mul(a52.x, z2z2);
+  as.y = f52_mul(a52.y, f52_mul(z2z2, b52.z));
+  as.z = f52_mul(a52.z, b52.z);
+  as.infinity = false;
+  const Fe52 h = f52_add(f52_mul(b52.x, z1z1), f52_neg(as.x, 2));
+  const Fe52 rr = f52_add(f52_mul(b52.y, f52_mul(z1z1, a52.z)), f52_neg(as.y, 2));
+  const Gej52 sum = add_finish52(as, h, rr);
+  const Gej52 dbl = dbl52_finite(a52);
+  const auto zero_mask = [](const Fe52& v) {
+    const Fe f = f52_to_fe(v);
+    const u64 t = f.n[0] | f.n[1] | f.n[2] | f.n[3];
+    return ((t | (0 - t)) >> 63) ^ 1;
+  };
+  const u64 h_zero = zero_mask(h), rr_zero = zero_mask(rr);
+  const u64 a_inf = static_cast<u64>(a.infinity), b_inf = static_cast<u64>(b.infinity);
+  Gej r;
+  r.x = f52_to_fe(sum.x);
+  r.y = f52_to_fe(sum.y);
+  r.z = f52_to_fe(sum.z);
+  const u64 same = h_zero & rr_zero;
+  fe_cmov(r.x, f52_to_fe(dbl.x), same);
+  fe_cmov(r.y, f52_to_fe(dbl.y), same);
+  fe_cmov(r.z, f52_to_fe(dbl.z), same);
+  fe_cmov(r.x, a.x, b_inf);
+  fe_cmov(r.y, a.y, b_inf);
+  fe_cmov(r.z, a.z, b_inf);
+  fe_cmov(r.x, b.x, a_inf);
+  fe_cmov(r.y, b.y, a_inf);
+  fe_cmov(r.z, b.z, a_inf);
+  const u64 opposite = h_zero & (rr_zero ^ 1) & (a_inf ^ 1) & (b_inf ^ 1);
+  r.infinity = static_cast<bool>((a_inf & b_inf) | opposite);
+  return r;
+}
+
+Ge ge_from_gej_ct(const Gej& a) {
+  Ge r;
+  ge_from_gej_batch_ct(std::span(&a, 1), std::span(&r, 1));
+  return r;
+}
+
+void ge_from_gej_batch_ct(std::span<const Gej> in, std::span<Ge> out) {
+  const std::size_t n = in.size();
+  if (n == 0) return;
+  // As ge_from_gej_batch, with z taken as one for infinite points by a mask
+  // and every point put through the same steps.
+  std::vector<Fe> z(n), prefix(n);
+  const Fe one = fe_from_u64(1);
+  Fe acc = one;
+  for (std::size_t i = 0; i < n; ++i) {
+    z[i] = in[i].z;
+    fe_cmov(z[i], one, in[i].infinity);
+    prefix[i] = acc;
+    acc = fe_mul(acc, z[i]);
+  }
+  Fe inv = fe_inv(acc);
+  for (std::size_t i = n; i-- > 0;) {
+    const Fe zi = fe_mul(inv, prefix[i]);
+    inv = fe_mul(inv, z[i]);
+    const Fe zi2 = fe_sqr(zi);
+    out[i].x = fe_mul(in[i].x, zi2);
+    out[i].y = fe_mul(in[i].y, fe_mul(zi2, zi));
+    out[i].infinity = in[i].infinity;
+  }
+  secure_wipe(z.data(), n * sizeof(Fe));
+  secure_wipe(prefix.data(), n * sizeof(Fe));
 }
 
 Gej ecmult_small(const Ge& p, u64 v) {
@@ -726,7 +852,7 @@ Gej ecmult_small(const Ge& p, u64 v) {
 }
 
 void ge_serialize_compressed(std::uint8_t* out, const Ge& a) {
-  out[0] = fe_is_odd(a.y) ? 0x03 : 0x02;
+  out[0] = static_cast<std::uint8_t>(0x02 | (a.y.n[0] & 1));
   fe_get_b32(out + 1, a.x);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Points of secp256k1 (y^2 = x^3 + 7) in affine and Jacobian coordinates.
 //
-// Constant time: `ecmult_gen` (runs on libsecp256k1's constant-time
-// generator multiplication) and `ecmult_small` (fixed windows with masked
-// table reads). Every other routine is variable time and meant for public
-// data (proof verification, parsing, serialisation).
+// Constant time, for secret scalars and points: `ecmult_gen` (a fixed comb
+// with masked table reads), `ecmult_small` (fixed windows with masked table
+// reads), `gej_add_ct`, `ge_from_gej_ct`, `ge_from_gej_batch_ct` and
+// `ge_serialize_compressed`. Every other routine is variable time and meant
+// for public data (proof verification, parsing, the forged ring members).
 
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +29,14 @@ struct Gej {
 const Ge& generator_g();
 
 Gej gej_from_ge(const Ge& a);
+// Variable time (a shortcut for z = 1 and for infinity).
 Ge ge_from_gej(const Gej& a);
-// Normalises many points with one field inversion.
+// Normalises many points with one field inversion. Variable time.
 void ge_from_gej_batch(std::span<const Gej> in, std::span<Ge> out);
+// The same in constant time: always one full inversion, the infinity flags
+// carried as data.
+Ge ge_from_gej_ct(const Gej& a);
+void ge_from_gej_batch_ct(std::span<const Gej> in, std::span<Ge> out);
 Ge ge_neg(const Ge& a);
 Gej gej_neg(const Gej& a);
 bool ge_is_valid(const Ge& a);
@@ -39,6 +45,10 @@ bool ge_equal(const Ge& a, const Ge& b);
 Gej gej_double(const Gej& a);
 Gej gej_add(const Gej& a, const Gej& b);
 Gej gej_add_ge(const Gej& a, const Ge& b);
+// a + b in constant time for secret points: the general sum and the double
+// are both computed, and masks pick the double for a = b, infinity for
+// a = -b, and the other operand when one is infinity.
+Gej gej_add_ct(const Gej& a, const Gej& b);
 
 // The point with this x whose y is a square; false when x is not on the curve.
 bool ge_set_xquad(Ge& r, const Fe& x);
@@ -47,7 +57,9 @@ bool ge_set_xo(Ge& r, const Fe& x, bool odd);
 
 // a*P + b*G by plain wNAF. Variable time; the simple reference for ecmult_var.
 Gej ecmult(const Gej& p, const Scalar& a, const Scalar& b);
-// k*G, constant time. Infinity for k = 0.
+// k*G, constant time in k: 64 fixed 4-bit windows over a table of
+// d * 16^w * G, every entry of a window read, the additions without branches.
+// Infinity for k = 0 (the flag computed as data).
 Gej ecmult_gen(const Scalar& k);
 // v*P for a 64-bit v and a finite P, constant time in v.
 Gej ecmult_small(const Ge& p, u64 v);
@@ -65,6 +77,7 @@ Gej ecmult_var(const Ge& p, const Scalar& a, const Scalar& b);
 Gej ecmult_var(const Gej& p, const Scalar& a, const Scalar& b);
 
 // 33-byte compressed public key form (02/03 by y parity). a must be finite.
+// No branch on the coordinates.
 void ge_serialize_compressed(std::uint8_t* out, const Ge& a);
 // Parses a 33-byte 02/03 or a 65-byte 04 public key.
 bool ge_parse_pubkey(Ge& r, std::span<const std::uint8_t> in);

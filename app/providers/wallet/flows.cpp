@@ -117,6 +117,8 @@ Async<bool> BrevistoWallet::registerWallet(bool biometric) {
     log::error(kTarget, "Mnemonic is empty!");
     return Async<bool>::ready(false);
   }
+  // A PIN-protected wallet keeps its phrase only in the PIN data: no second copy.
+  if (deps_.settings.settings().usePinProtection) return Async<bool>::ready(true);
   return deps_.settings.encryptBiometric(mnemonic_.value()).map([this, biometric](const std::string& bytes) {
     if (bytes.empty()) return false;  // nothing is stored without encryption
     deps_.settings.setMnemonicEncrypted(bytes);

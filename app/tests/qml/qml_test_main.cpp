@@ -9,12 +9,11 @@
 #include "app/providers/wallet_state/images.h"
 #include "app/start_app.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLibrary>
-#include <QUrl>
-
-#include <google/protobuf/text_format.h>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -22,6 +21,10 @@
 #include <QTest>
 #include <QtQml>
 #include <QtQuickTest>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <google/protobuf/text_format.h>
 
 namespace {
 
@@ -92,12 +95,36 @@ class Driver : public QObject {
     if (!w) return nullptr;
     return find_visible(w->contentItem(), name);
   }
+  // A reply of the library, in the protocol's text form ("encrypt_pin { ... }").
+  Q_INVOKABLE bool reply(const QString& text) {
+    brevisto::proto::From from;
+    if (!google::protobuf::TextFormat::ParseFromString(text.toStdString(), &from)) return false;
+    return app_.wallet().recvMsg(from).has_value();
+  }
+  // The cases of the requests the app sent so far, by their field names.
+  Q_INVOKABLE QStringList requests() {
+    QLibrary lib(QStringLiteral(BREVISTO_FAKE_CLIENT));
+    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
+    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
+    QStringList out;
+    if (!count || !get) return out;
+    for (int i = 0; i < count(); ++i) {
+      std::vector<std::uint8_t> buf(1 << 16);
+      brevisto::proto::To to;
+      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
+      const auto* field = to.GetDescriptor()->FindFieldByNumber(to.msg_case());
+      out.push_back(field ? QString::fromStdString(field->name()) : QString());
+    }
+    return out;
+  }
+  Q_INVOKABLE void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
   // Runs the work deferred after the current event.
   Q_INVOKABLE void drain() { app_.after_event().drain(); }
   // Starts the client over the stand-in library.
   Q_INVOKABLE void startClient() { app_.wallet().startClient(); }
-  // A reply of the library, written in the protocol's text form.
-  Q_INVOKABLE bool reply(const QString& text) {
+  // A reply of the library, written in the protocol's text form, posted as
+  // the library posts it (the dispatcher and every other reader see it).
+  Q_INVOKABLE bool post(const QString& text) {
     brevisto::proto::From from;
     google::protobuf::TextFormat::Parser parser;
     parser.AllowPartialMessage(true);
@@ -107,7 +134,7 @@ class Driver : public QObject {
     return true;
   }
   // The requests of one case sent to the library so far, in text form.
-  Q_INVOKABLE QStringList requests(const QString& name) {
+  Q_INVOKABLE QStringList requestsOf(const QString& name) {
     QLibrary lib(QStringLiteral(BREVISTO_FAKE_CLIENT));
     auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
     auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
@@ -146,7 +173,15 @@ class Driver : public QObject {
 class Setup : public QObject {
   Q_OBJECT
  public slots:
-  void applicationAvailable() { app::use_controls_style(); }
+  void applicationAvailable() {
+    app::use_controls_style();
+    // Settings files of the tests go to a test folder, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    // No desktop secret store: the screens' cases see the app without one,
+    // whatever session the test command runs in.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brevisto-test-bus");
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Brevisto/settings.json");
+  }
   void qmlEngineAvailable(QQmlEngine* engine) {
     const bool phone = qEnvironmentVariable("BREVISTO_TEST_FLAVOUR") == QLatin1String("phone");
     app::common::utils::FlavorConfig({.isDesktop = !phone});

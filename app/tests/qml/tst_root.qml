@@ -42,6 +42,11 @@ TestCase {
         return driver.findItem(window, name) !== null
     }
 
+    // A route's screen: built ("screen:<name>") or its placeholder.
+    function showsScreen(screen) {
+        return shows("placeholder:" + screen) || shows("screen:" + screen)
+    }
+
     function test_1_start_shows_the_pre_launch_page() {
         App.pageStatus.setStatus("walletLoading")
         tryCompare(App.navigator, "depth", 1)
@@ -71,7 +76,7 @@ TestCase {
         App.pageStatus.setStatus(data.status)
         tryCompare(App.navigator, "depth", data.stack.length)
         compare(App.navigator.pages.map(p => p.route), data.stack)
-        tryVerify(() => shows("placeholder:" + data.screen), 5000, data.screen)
+        tryVerify(() => showsScreen(data.screen), 5000, data.screen)
     }
 
     // Every page status leads to a page: its screen or the placeholder naming it.
@@ -83,15 +88,15 @@ TestCase {
             verify(App.navigator.depth > 0, names[i])
             const screen = shownScreen()
             verify(screen !== "", names[i])
-            const item = screen === "PreLaunchPage" ? "preLaunchPage" : "placeholder:" + screen
-            tryVerify(() => shows(item), 5000, names[i] + " shows " + screen)
+            tryVerify(() => screen === "PreLaunchPage" ? shows("preLaunchPage") : showsScreen(screen), 5000,
+                      names[i] + " shows " + screen)
         }
         App.pageStatus.setStatus("noWallet")
-        tryVerify(() => shows(desktop ? "placeholder:DFirstLaunch" : "placeholder:FirstLaunchPage"))
+        tryVerify(() => showsScreen(desktop ? "DFirstLaunch" : "FirstLaunchPage"))
         save("first-launch")
         if (desktop) {
             App.pageStatus.setStatus("settingsPage")
-            tryVerify(() => shows("placeholder:DSettings"))
+            tryVerify(() => showsScreen("DSettings"))
             save("settings-dialog-route")
         }
     }
@@ -152,8 +157,9 @@ TestCase {
 
     // A language switch re-renders the texts at once.
     function test_6_language_switch() {
-        App.pageStatus.setStatus("noWallet")
-        const name = desktop ? "placeholder:DFirstLaunch" : "placeholder:FirstLaunchPage"
+        // A screen still shown by its placeholder.
+        App.pageStatus.setStatus(desktop ? "ampRegister" : "noWallet")
+        const name = desktop ? "placeholder:DAmpRegister" : "placeholder:FirstLaunchPage"
         tryVerify(() => shows(name))
         const note = () => driver.findItem(window, "placeholderNote").text
         compare(note(), "This screen is not available in this version yet.")

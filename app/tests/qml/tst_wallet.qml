@@ -36,11 +36,11 @@ TestCase {
         // The save dialogs open in a folder of the test's own.
         driver.setDocumentsFolder(driver.tempPath(""))
         driver.startClient()
-        tryVerify(() => driver.reply('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "' + usdt + '" eurx_asset_id: "" }'))
-        verify(driver.reply('new_asset { asset_id: "' + policy + '" name: "Liquid Bitcoin" ticker: "L-BTC" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
-        verify(driver.reply('new_asset { asset_id: "' + usdt + '" name: "Tether USD" ticker: "USDt" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
-        verify(driver.reply('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 125000000 } balances { asset_id: "' + usdt + '" amount: 250000000000 } }'))
-        verify(driver.reply('portfolio_prices { prices_usd { key: "' + policy + '" value: 97000.5 } prices_usd { key: "' + usdt + '" value: 1 } }'))
+        tryVerify(() => driver.post('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "' + usdt + '" eurx_asset_id: "" }'))
+        verify(driver.post('new_asset { asset_id: "' + policy + '" name: "Liquid Bitcoin" ticker: "L-BTC" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
+        verify(driver.post('new_asset { asset_id: "' + usdt + '" name: "Tether USD" ticker: "USDt" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 125000000 } balances { asset_id: "' + usdt + '" amount: 250000000000 } }'))
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 97000.5 } prices_usd { key: "' + usdt + '" value: 1 } }'))
     }
 
     function cleanupTestCase() {
@@ -82,8 +82,8 @@ TestCase {
 
     function test_1_home_shows_balances_values_and_transactions() {
         showPage("DHomePage.qml")
-        tryVerify(() => driver.requests("load_transactions").length === 1)
-        verify(driver.reply("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false)
+        tryVerify(() => driver.requestsOf("load_transactions").length === 1)
+        verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false)
                             + txItem("a2", Date.now() - 90000000, -10000250, false)
                             + txItem("a3", Date.now() - 60000, 5000000, true) + " }"))
         tryCompare(App.walletState.transactions, "count", 3)
@@ -111,11 +111,11 @@ TestCase {
         showPage("DHomePage.qml")
         click("receiveButton")
         tryVerify(() => item("dReceiveDialog") !== null)
-        tryVerify(() => driver.requests("get_recv_address").length >= 1)
+        tryVerify(() => driver.requestsOf("get_recv_address").length >= 1)
         verify(item("receiveBusy") !== null)
         verify(!item("copyAddress").enabled)
         save("wallet-receive-waiting")
-        verify(driver.reply('recv_address { account: REG addr { addr: "lq1qqf8er278e6nyvuwtgf39e6ewvdcnjupn9a86rzpx655y5lhkt0walu3djf9cklkxd3ryld97hu8h3xepw7sh2rlu7q45dcew5" } }'))
+        verify(driver.post('recv_address { account: REG addr { addr: "lq1qqf8er278e6nyvuwtgf39e6ewvdcnjupn9a86rzpx655y5lhkt0walu3djf9cklkxd3ryld97hu8h3xepw7sh2rlu7q45dcew5" } }'))
         tryVerify(() => item("receiveQr") !== null)
         verify(item("copyAddress").enabled)
         tryCompare(item("receiveQr"), "status", Image.Ready)
@@ -145,33 +145,36 @@ TestCase {
         tryCompare(item("outputsList"), "count", 2)
         // The new rows are laid out before they are clicked.
         tryVerify(() => item("feeOutput1") !== null && item("feeOutput1").width > 0 && item("deductFee") !== null)
-        waitForRendering(window.contentItem)
-        click("feeOutput1")
-        tryCompare(App.walletState, "radioIndex", 1)
+        // The dialog grows with its rows and is centred again: click once it stands still.
+        tryVerify(() => {
+            waitForRendering(window.contentItem)
+            click("feeOutput1")
+            return App.walletState.radioIndex === 1
+        })
         click("deductFee")
         tryVerify(() => App.walletState.deductFee)
         save("wallet-send-create")
         click("reviewButton")
-        tryVerify(() => driver.requests("create_tx").length === 1)
-        const request = driver.requests("create_tx")[0]
+        tryVerify(() => driver.requestsOf("create_tx").length === 1)
+        const request = driver.requestsOf("create_tx")[0]
         verify(request.indexOf("deduct_fee_output: 1") > 0, request)
         verify(request.indexOf('address: "lq1second"') > 0, request)
         // The library's answer echoes the request.
         const req = request.replace(/^create_tx \{/, "").replace(/\}$/, "")
-        verify(driver.reply('create_tx_result { created_tx { id: "tx-1" req {' + req + '} input_count: 2 output_count: 4 size: 2600 vsize: 1300 discount_vsize: 420 network_fee: 42 fee_per_byte: 0.1 addressees { address: "lq1first" amount: 25000000 asset_id: "' + policy + '" } addressees { address: "lq1second" amount: 99999958 asset_id: "' + policy + '" } } }'))
+        verify(driver.post('create_tx_result { created_tx { id: "tx-1" req {' + req + '} input_count: 2 output_count: 4 size: 2600 vsize: 1300 discount_vsize: 420 network_fee: 42 fee_per_byte: 0.1 addressees { address: "lq1first" amount: 25000000 asset_id: "' + policy + '" } addressees { address: "lq1second" amount: 99999958 asset_id: "' + policy + '" } } }'))
         tryVerify(() => item("sendReview") !== null)
         compare(item("reviewFee").text, "0.00000042 L-BTC")
         save("wallet-send-review")
         click("broadcastButton")
-        tryVerify(() => driver.requests("send_tx").length === 1)
-        verify(driver.requests("send_tx")[0].indexOf('"tx-1"') > 0)
-        verify(driver.reply('send_result { error_msg: "test peer closed" }'))
+        tryVerify(() => driver.requestsOf("send_tx").length === 1)
+        verify(driver.requestsOf("send_tx")[0].indexOf('"tx-1"') > 0)
+        verify(driver.post('send_result { error_msg: "test peer closed" }'))
         tryVerify(() => App.dialogs.open.length >= 1)
         closeDialogs()
     }
 
     function test_5_select_inputs() {
-        verify(driver.reply('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } utxos { txid: "bb22" vout: 1 asset_id: "' + policy + '" amount: 25000000 address: "lq1own" is_internal: true is_confidential: true } }'))
+        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } utxos { txid: "bb22" vout: 1 asset_id: "' + policy + '" amount: 25000000 address: "lq1own" is_internal: true is_confidential: true } }'))
         App.walletState.openDialog("DSelectInputsPopup")
         tryVerify(() => item("dSelectInputsDialog") !== null)
         tryVerify(() => item("utxo1") !== null)
@@ -189,7 +192,7 @@ TestCase {
         tryVerify(() => item("dExportCsvDialog") !== null)
         tryVerify(() => App.walletState.exportState === "loading" || App.walletState.exportState === "loaded")
         if (App.walletState.exportState === "loading")
-            verify(driver.reply("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
+            verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
         tryCompare(App.walletState, "exportState", "loaded")
         save("wallet-export")
         const dialog = findChild(item("dExportCsvDialog"), "csvSaveDialog")
@@ -204,8 +207,8 @@ TestCase {
 
     function test_7_addresses() {
         showPage("DAddressesPage.qml")
-        tryVerify(() => driver.requests("load_addresses").length >= 2)
-        verify(driver.reply('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } addresses { address: "lq1change" unconfidential_address: "ex1change" index: 0 is_internal: true script_type: P2WPKH } }'))
+        tryVerify(() => driver.requestsOf("load_addresses").length >= 2)
+        verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } addresses { address: "lq1change" unconfidential_address: "ex1change" index: 0 is_internal: true script_type: P2WPKH } }'))
         tryCompare(item("addressList"), "count", 2)
         save("wallet-addresses")
         const list = item("addressList")
@@ -225,14 +228,14 @@ TestCase {
         const open = findChild(item("dImportOutputsDialog"), "outputsOpenDialog")
         verify(open !== null)
         save("wallet-import")
-        const before = driver.requests("create_tx").length
+        const before = driver.requestsOf("create_tx").length
         // The file the user picks in the dialog.
         open.selectedFile = "file://" + path
         click("importChoose")
         tryVerify(() => open.visible)
         open.accept()
-        tryVerify(() => driver.requests("create_tx").length === before + 1)
-        verify(driver.requests("create_tx")[before].indexOf('address: "lq1imported"') > 0)
+        tryVerify(() => driver.requestsOf("create_tx").length === before + 1)
+        verify(driver.requestsOf("create_tx")[before].indexOf('address: "lq1imported"') > 0)
         tryVerify(() => item("dSendDialog") !== null)
         closeDialogs()
         App.walletState.closeReview()

@@ -50,6 +50,8 @@ void FrameLink::on_read(beast::error_code ec) {
 
 void FrameLink::send_text(std::string text) { queue(std::move(text)); }
 
+void FrameLink::send_binary(std::string bytes) { queue(Binary{std::move(bytes)}); }
+
 void FrameLink::send_ping() { queue(std::monostate{}); }
 
 void FrameLink::queue(Outgoing out) {
@@ -79,6 +81,9 @@ void FrameLink::write_next() {
     if (auto* text = std::get_if<std::string>(out.get())) {
       ws.text(true);
       ws.async_write(asio::buffer(*text), done);
+    } else if (auto* binary = std::get_if<Binary>(out.get())) {
+      ws.binary(true);
+      ws.async_write(asio::buffer(binary->bytes), done);
     } else {
       ws.async_ping({}, done);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // One open WebSocket link: reads frames one after another and writes a queue
-// of text frames and pings, one write at a time. Everything runs on the
+// of text and binary frames and pings, one write at a time. Everything runs on the
 // stream's strand. After `close()` no callback is called again, so a task can
 // drop a link and open the next without checking which link a completion
 // belongs to.
@@ -36,13 +36,17 @@ class FrameLink : public std::enable_shared_from_this<FrameLink> {
   static std::shared_ptr<FrameLink> open(std::shared_ptr<WsStream> stream, FrameEvents events);
 
   void send_text(std::string text);
+  void send_binary(std::string bytes);
   void send_ping();
   // Aborts the stream; the events are dropped at once.
   void close();
   bool closed() const { return closed_; }
 
  private:
-  using Outgoing = std::variant<std::string, std::monostate>;  // monostate: a ping
+  struct Binary {
+    std::string bytes;
+  };
+  using Outgoing = std::variant<std::string, std::monostate, Binary>;  // monostate: a ping
 
   FrameLink(std::shared_ptr<WsStream> stream, FrameEvents events);
   void start_read();

@@ -102,12 +102,15 @@ asio::awaitable<std::string> socks5_connect(Tcp& tcp_stream, const std::string& 
 }
 
 template <typename Ws>
-void prepare_ws(Ws& ws) {
+void prepare_ws(Ws& ws, const Target& t) {
   ws.set_option(websocket::stream_base::timeout{websocket::stream_base::none(),
                                                 websocket::stream_base::none(), false});
-  // The plain client handshake: nothing of our own beyond what the protocol needs.
-  ws.set_option(websocket::stream_base::decorator(
-      [](websocket::request_type& req) { req.erase(beast::http::field::user_agent); }));
+  // The plain client handshake: nothing of our own beyond what the protocol
+  // needs and the target's own headers.
+  ws.set_option(websocket::stream_base::decorator([headers = t.headers](websocket::request_type& req) {
+    req.erase(beast::http::field::user_agent);
+    for (const auto& [name, value] : headers) req.set(name, value);
+  }));
 }
 
 asio::awaitable<std::string> connect_coro(std::shared_ptr<WsStream> s, Target t) {
@@ -133,7 +136,7 @@ asio::awaitable<std::string> connect_coro(std::shared_ptr<WsStream> s, Target t)
     if (auto err = co_await socks5_connect(tcp_stream, t.host, t.port); !err.empty()) co_return err;
   }
 
-  const bool default_port = (t.tls && t.port == 443) || (!t.tls && t.port == 80);
+  const bool default_port = !t.host_with_port && ((t.tls && t.port == 443) || (!t.tls && t.port == 80));
   const std::string host_header = default_port ? t.host : fmt::format("{}:{}", t.host, t.port);
   const std::string host_name =
       (t.host.size() > 2 && t.host.front() == '[' && t.host.back() == ']') ? t.host.substr(1, t.host.size() - 2)
@@ -151,13 +154,13 @@ asio::awaitable<std::string> connect_coro(std::shared_ptr<WsStream> s, Target t)
     if (auto [ec] = co_await ssl.async_handshake(asio::ssl::stream_base::client, kTuple); ec) {
       co_return fmt::format("tls handshake failed: {}", ec.message());
     }
-    prepare_ws(ws);
+    prepare_ws(ws, t);
     if (auto [ec] = co_await ws.async_handshake(host_header, t.path, kTuple); ec) {
       co_return fmt::format("websocket handshake failed: {}", ec.message());
     }
   } else {
     auto& ws = s->plain();
-    prepare_ws(ws);
+    prepare_ws(ws, t);
     if (auto [ec] = co_await ws.async_handshake(host_header, t.path, kTuple); ec) {
       co_return fmt::format("websocket handshake failed: {}", ec.message());
     }

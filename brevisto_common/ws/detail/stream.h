@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -33,6 +35,10 @@ struct Target {
   bool tls = false;
   std::string path;  // with the leading "/"
   std::optional<brevisto_types::ProxyAddress> proxy;
+  // Upgrade headers besides the protocol's own (name, value), in order.
+  std::vector<std::pair<std::string, std::string>> headers;
+  // Write the port into the Host header even when it is the default one.
+  bool host_with_port = false;
 };
 
 // "scheme://host[:port]/path" -> Target; the default ports 80 and 443.

@@ -1,0 +1,429 @@
+#include "app/providers/settings/app_settings.h"
+
+#include "base/log.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+
+namespace app::providers::settings {
+
+namespace {
+constexpr std::string_view kTarget = "app::providers::settings::app_settings";
+QString tr_text(const char* s) { return QCoreApplication::translate("AppSettings", s); }
+}  // namespace
+
+AppSettings::AppSettings(Deps deps, QObject* parent)
+    : QObject(parent),
+      deps_(deps),
+      config_(deps.store),
+      network_(config_),
+      encryption_(deps.secrets),
+      rates_(config_) {
+  PinDeps pin{config_,
+              [this](const std::string& pin) { return wallet_ && wallet_->sendEncryptPin(pin); },
+              [this](const std::string& pin) {
+                if (wallet_) wallet_->sendDecryptPin(pin);
+              },
+              [this](Status s) {
+                if (status_) status_->set(s);
+              },
+              [this]() -> Async<bool> {
+                if (!dialogs_) return Async<bool>::ready(false);
+                QVariantMap args;
+                args["title"] = tr_text("Delete the wallet?");
+                args["text"] = tr_text(
+                    "This was the third wrong PIN. The backup of this wallet's recovery phrase was never confirmed: "
+                    "if it is deleted now and the phrase was not written down, the funds are lost for good.\n\n"
+                    "Delete the wallet anyway?");
+                args["button"] = tr_text("DELETE");
+                args["cancelButton"] = tr_text("KEEP WALLET");
+                return dialogs_->show(QStringLiteral("confirm"), args).map([](const QVariant& v) { return v.toBool(); });
+              },
+              [this]() -> Async<Done> { return wallet_ ? wallet_->settingsDeletePromptConfirm() : state::done(); },
+              deps.clock,
+              tr_text};
+  pin_setup_ = std::make_unique<PinSetup>(pin);
+  pin_unlock_ = std::make_unique<PinUnlock>(pin);
+  connect(&config_, &Configuration::changed, this, &AppSettings::changed);
+  connect(&config_, &Configuration::writeErrorChanged, this, &AppSettings::changed);
+  connect(pin_setup_.get(), &PinSetup::succeeded, this, [this](PinSetupCaller caller) {
+    if (!wallet_) return;
+    // Where the set-up started decides where it leaves to (the onboarding
+    // steps after a first-launch set-up are the route listener's).
+    if (caller == PinSetupCaller::settings) wallet_->settingsViewPage();
+    if (caller == PinSetupCaller::pinWelcome && first_launch_ == wallet::FirstLaunchStateType::empty) {
+      wallet_->loginAndLoadMainPage();
+    }
+  });
+  connect(pin_unlock_.get(), &PinUnlock::finished, this, [this](bool ok) {
+    if (dialogs_ && unlock_dialog_) dialogs_->close(unlock_dialog_, ok);
+    unlock_dialog_ = 0;
+  });
+}
+
+AppSettings::~AppSettings() = default;
+
+void AppSettings::attach(wallet::BrevistoWallet& wallet, state::DialogService& dialogs, wallet::UiServices& ui,
+                         PageStatusNotifier& status) {
+  wallet_ = &wallet;
+  dialogs_ = &dialogs;
+  ui_ = &ui;
+  status_ = &status;
+  connect(wallet_, &wallet::BrevistoWallet::changed, this, [this] {
+    const auto words = wallet_->getMnemonicWords();
+    if (!words.empty() && status_ && status_->value() != Status::importWallet) entry_.show_phrase(words);
+    emit wordsChanged();
+  });
+}
+
+void AppSettings::setMnemonicEncrypted(const std::string& bytes) {
+  if (config_.record().usePinProtection && !bytes.empty()) {
+    // The PIN data protects the phrase; no second copy is kept.
+    encryption_.forget(bytes);
+    return;
+  }
+  const std::string previous = config_.record().mnemonicEncrypted;
+  config_.setMnemonicEncrypted(bytes);
+  if (previous != bytes) encryption_.forget(previous);
+}
+
+Async<Done> AppSettings::deleteConfig() {
+  encryption_.forget(config_.record().mnemonicEncrypted);
+  config_.deleteConfig();
+  first_launch_ = wallet::FirstLaunchStateType::empty;
+  descriptors_.reset();
+  backup_skipped_ = false;
+  entry_.reset(12);
+  emit wordsChanged();
+  return state::done();
+}
+
+Async<bool> AppSettings::pinBlockadeUnlocked(const wallet::PinDialogArgs& args) {
+  if (!dialogs_ || !dialogs_->mounted()) return Async<bool>::ready(false);
+  pin_unlock_->init();
+  QVariantMap map;
+  map["title"] = args.title ? QString::fromStdString(*args.title) : tr_text("Unlock your wallet");
+  map["showBackButton"] = args.showBackButton;
+  map["accept"] = args.iconType == wallet::PinDialogArgs::IconType::disable ? QStringLiteral("DISABLE")
+                                                                           : QStringLiteral("UNLOCK");
+  auto result = dialogs_->show(QStringLiteral("pinUnlock"), map);
+  const auto open = dialogs_->open();
+  unlock_dialog_ = open.isEmpty() ? 0 : open.back().toMap().value("id").toInt();
+  return result.map([this](const QVariant& v) {
+    pin_unlock_->init();
+    return v.isValid() && v.toBool();
+  });
+}
+
+void AppSettings::report_no_secret_store() {
+  secret_store_problem_ = tr_text(kNoSecretStoreMessage);
+  emit changed();
+  if (!ui_) return;
+  ui_->showErrorDialog(secret_store_problem_.toStdString(), std::nullopt).then([this](const Done&) {
+    // The phrase is never stored unprotected: the way on is a PIN.
+    if (wallet_ && !wallet_->mnemonic().value().empty() && !config_.record().usePinProtection) {
+      pin_setup_->start(first_launch_ == wallet::FirstLaunchStateType::empty ? PinSetupCaller::pinWelcome
+                                                                            : PinSetupCaller::newWalletPinWelcome);
+    }
+  });
+}
+
+Async<std::string> AppSettings::encryptBiometric(const std::string& phrase) {
+  auto bytes = encryption_.protect(phrase);
+  if (!bytes) {
+    report_no_secret_store();
+    return Async<std::string>::ready({});
+  }
+  if (!secret_store_problem_.isEmpty()) {
+    secret_store_problem_.clear();
+    emit changed();
+  }
+  return Async<std::string>::ready(*bytes);
+}
+
+Async<std::string> AppSettings::decryptBiometric(const std::string& bytes) {
+  auto read = encryption_.read(bytes);
+  if (read.clear && !read.phrase.empty() && bytes == config_.record().mnemonicEncrypted) {
+    // A phrase an earlier version stored in the clear: protect it now.
+    if (auto protected_bytes = encryption_.protect(read.phrase)) {
+      config_.setMnemonicEncrypted(*protected_bytes);
+      base::log::info(kTarget, "the stored recovery phrase is now protected by the secret store");
+    } else {
+      report_no_secret_store();
+    }
+  }
+  return Async<std::string>::ready(read.phrase);
+}
+
+void AppSettings::setConversionRates(const pb::From_ConversionRates& m) {
+  std::map<std::string, double> reply(m.usd_conversion_rates().begin(), m.usd_conversion_rates().end());
+  rates_.merge(reply);
+}
+
+void AppSettings::setDescriptors(const pb::From_Login_LoginInfo& info) {
+  if (info.native_segwit_descriptor().empty() || info.nested_segwit_descriptor().empty()) {
+    descriptors_.reset();
+  } else {
+    descriptors_ = std::pair{info.native_segwit_descriptor(), info.nested_segwit_descriptor()};
+  }
+}
+
+QString AppSettings::proxy_host() const {
+  const auto& p = config_.record().proxySettings;
+  return p && p->host ? QString::fromStdString(*p->host) : QString();
+}
+int AppSettings::proxy_port() const {
+  const auto& p = config_.record().proxySettings;
+  return p && p->port ? *p->port : 0;
+}
+
+QVariantList AppSettings::words() const {
+  QVariantList out;
+  for (int i = 0; i < entry_.length(); ++i) {
+    const auto w = entry_.word(i);
+    out.push_back(QVariantMap{{"word", QString::fromStdString(w.word)}, {"isCorrect", w.isCorrect}});
+  }
+  return out;
+}
+
+void AppSettings::createWallet() {
+  first_launch_ = wallet::FirstLaunchStateType::createWallet;
+  if (wallet_) wallet_->setReviewLicenseCreateWallet();
+}
+
+void AppSettings::importWallet() {
+  first_launch_ = wallet::FirstLaunchStateType::importWallet;
+  if (!wallet_) return;
+  wallet_->mnemonic().clear();
+  entry_.reset(12);
+  emit wordsChanged();
+  wallet_->setReviewLicenseImportWallet();
+}
+
+void AppSettings::acceptTerms() {
+  if (!wallet_) return;
+  wallet_->setLicenseAccepted();
+  if (first_launch_ == wallet::FirstLaunchStateType::importWallet) {
+    wallet_->setReviewLicenseImportWallet();
+  } else {
+    wallet_->setReviewLicenseCreateWallet();
+  }
+}
+
+void AppSettings::setWordCount(int n) {
+  entry_.reset(n);
+  emit wordsChanged();
+}
+
+void AppSettings::setWord(int index, const QString& text) {
+  entry_.validate(text.toStdString(), index);
+  emit wordsChanged();
+}
+
+bool AppSettings::submitWord(int index, const QString& text) {
+  const bool ok = entry_.validate_on_submit(text.toStdString(), index);
+  emit wordsChanged();
+  return ok;
+}
+
+void AppSettings::focusWord(int index) {
+  entry_.set_focus(index);
+  emit wordsChanged();
+}
+
+QStringList AppSettings::suggestions(const QString& prefix) const {
+  QStringList out;
+  for (const auto& w : entry_.suggestions(prefix.toStdString())) out.push_back(QString::fromStdString(w));
+  return out;
+}
+
+bool AppSettings::pasteWords(const QString& text) {
+  const bool ok = entry_.paste(text.toStdString());
+  emit wordsChanged();
+  if (ok && entry_.valid()) importPhrase();
+  return ok;
+}
+
+void AppSettings::importPhrase() {
+  if (!wallet_ || !entry_.valid()) return;
+  const std::string phrase = entry_.mnemonic();
+  if (!wallet_->validateMnemonic(phrase)) {
+    wallet_->setImportWalletResult(false);
+    return;
+  }
+  // The user typed the phrase: it is written down.
+  config_.setBackupConfirmed(true);
+  QMetaObject::invokeMethod(this, [this, phrase] { wallet_->importMnemonic(phrase); }, Qt::QueuedConnection);
+}
+
+void AppSettings::pinWelcomeYes() { pin_setup_->start(PinSetupCaller::newWalletPinWelcome); }
+
+void AppSettings::pinWelcomeNotNow() {
+  if (!wallet_) return;
+  if (first_launch_ == wallet::FirstLaunchStateType::importWallet) {
+    wallet_->setImportWalletBiometricPrompt();
+  } else {
+    wallet_->walletBiometricSkip().then([this](const bool& ok) {
+      if (ok) wallet_->newWalletBackupPrompt();
+    });
+  }
+}
+
+void AppSettings::startPinFromSettings() { pin_setup_->start(PinSetupCaller::settings); }
+
+void AppSettings::pinSetupBack() {
+  const auto caller = pin_setup_->caller();
+  pin_setup_->clear_form();
+  if (!wallet_ || !status_) return;
+  switch (caller) {
+    case PinSetupCaller::settings: wallet_->settingsViewPage(); break;
+    case PinSetupCaller::pinWelcome: wallet_->setPinWelcome(); break;
+    case PinSetupCaller::newWalletPinWelcome: status_->set(Status::newWalletPinWelcome); break;
+    case PinSetupCaller::empty: break;
+  }
+}
+
+void AppSettings::backupConfirmed() { config_.setBackupConfirmed(true); }
+
+void AppSettings::skipBackup() {
+  if (backup_skipped_ || !wallet_) return;
+  backup_skipped_ = true;
+  wallet_->loginAndLoadMainPage();
+}
+
+QString AppSettings::saveNetwork(const QString& type, const QString& host, int port, bool tls) {
+  const auto t = network_type_from_name(type.toStdString());
+  if (!t) return tr_text("Unknown server choice");
+  if (*t == SettingsNetworkType::personal) {
+    if (host.trimmed().isEmpty()) return tr_text("Please enter the server host");
+    if (port < 1 || port > 65535) return tr_text("The port must be between 1 and 65535");
+  }
+  NetworkSettingsModel m{NetworkSettingsModel::Kind::apply, t, config_.record().env, std::nullopt, std::nullopt,
+                         std::nullopt};
+  if (*t == SettingsNetworkType::personal) {
+    m.host = host.trimmed().toStdString();
+    m.port = port;
+    m.useTls = tls;
+  }
+  network_.setModel(m);
+  if (!network_.needSave()) return {};
+  if (network_.needRestart()) {
+    network_.save();
+    return QStringLiteral("restart");
+  }
+  network_.applySettings();
+  if (wallet_) wallet_->sendNetworkSettings();
+  return {};
+}
+
+QString AppSettings::saveProxy(bool use, const QString& host, int port) {
+  if (use) {
+    const std::string problem = proxy_problem(host.trimmed().toStdString(), port);
+    // A switched-on proxy that would send nothing through it is refused.
+    if (!problem.empty()) return tr_text(problem.c_str());
+  }
+  const auto before = proxy_message(config_.record());
+  config_.update([&](BrevistoSettings& s) {
+    s.useProxy = use;
+    if (!host.trimmed().isEmpty() && port > 0) s.proxySettings = ProxySettings{host.trimmed().toStdString(), port};
+  });
+  const auto after = proxy_message(config_.record());
+  if (wallet_ && before.SerializeAsString() != after.SerializeAsString()) wallet_->sendProxySettings(after);
+  return {};
+}
+
+QString AppSettings::deleteWallet() {
+  if (!wallet_ || !dialogs_) return {};
+  // The stored phrase and PIN data go with the wallet: the user confirms
+  // knowing that, and the safe answer is the default one.
+  QVariantMap args;
+  args["text"] = config_.record().backupConfirmed
+                     ? tr_text("Are you sure to delete wallet?\n\nThe wallet can only be restored with its recovery phrase.")
+                     : tr_text("Are you sure to delete wallet?\n\nThe backup of its recovery phrase was never confirmed: "
+                               "without the phrase written down, the funds are lost for good.");
+  args["button"] = tr_text("DELETE");
+  dialogs_->show(QStringLiteral("confirm"), args).then([this](const QVariant& yes) {
+    if (yes.isValid() && yes.toBool() && wallet_) wallet_->settingsDeletePromptConfirm();
+  });
+  return {};
+}
+
+bool AppSettings::pasteClipboard() {
+  const auto* clipboard = QGuiApplication::clipboard();
+  return clipboard && pasteWords(clipboard->text());
+}
+
+void AppSettings::viewBackup() {
+  if (wallet_) wallet_->settingsViewBackup();
+}
+
+void AppSettings::disablePin() {
+  if (wallet_) wallet_->disablePinProtection();
+}
+
+QVariantList AppSettings::backup_choices() const {
+  QVariantList out;
+  if (!wallet_) return out;
+  for (const auto& [pos, words] : wallet_->backupCheckChoices()) {
+    QStringList w;
+    for (const auto& x : words) w.push_back(QString::fromStdString(x));
+    out.push_back(QVariantMap{{"position", pos}, {"words", w}});
+  }
+  return out;
+}
+
+QVariantMap AppSettings::backup_selected() const {
+  QVariantMap out;
+  for (const auto& [pos, index] : backup_selected_) out.insert(QString::number(pos), index);
+  return out;
+}
+
+void AppSettings::showBackup() {
+  if (wallet_) wallet_->backupNewWalletEnable();
+}
+
+void AppSettings::startBackupCheck() {
+  if (!wallet_) return;
+  backup_selected_.clear();
+  wallet_->backupNewWalletCheck(QRandomGenerator::global()->generate());
+  emit backupChanged();
+  emit backupSelectedChanged();
+}
+
+void AppSettings::selectBackupWord(int position, int index) {
+  if (!wallet_) return;
+  backup_selected_[position] = index;
+  wallet_->backupNewWalletSelect(position, index);
+  emit backupSelectedChanged();
+}
+
+void AppSettings::verifyBackup() {
+  if (wallet_) wallet_->backupNewWalletVerify();
+}
+
+void AppSettings::finishBackup() {
+  config_.setBackupConfirmed(true);
+  if (wallet_) wallet_->loginAndLoadMainPage();
+}
+
+void AppSettings::logoTapped() {
+  if (!env_taps_.tap() || !dialogs_) return;
+  QVariantMap args;
+  args["env"] = config_.record().env;
+  dialogs_->show(QStringLiteral("selectEnv"), args);
+}
+
+void AppSettings::switchEnv(int env) {
+  if (env == config_.record().env) return;  // nothing to switch: the dialog only closes
+  config_.setEnv(env);
+  network_.setModel(NetworkSettingsModel{});
+  exit_(0);
+}
+
+void AppSettings::goBack() {
+  if (wallet_) wallet_->goBack();
+}
+
+}  // namespace app::providers::settings

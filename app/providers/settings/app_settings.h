@@ -1,0 +1,190 @@
+#pragma once
+// The settings, security and onboarding state the bridge reaches through
+// `SettingsServices`, and the screens through the properties and calls below
+// (QML: `App.settings`).
+#include "app/providers/settings/configuration.h"
+#include "app/providers/settings/network_settings.h"
+#include "app/providers/settings/phrase_protection.h"
+#include "app/providers/settings/pin_state.h"
+#include "app/providers/settings/small_state.h"
+#include "app/providers/wallet/brevisto_wallet.h"
+#include "app/state/dialog_service.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QVariantList>
+
+#include <memory>
+
+namespace app::providers::settings {
+
+namespace pb = ::brevisto::proto;
+
+class AppSettings : public QObject, public wallet::SettingsServices {
+  Q_OBJECT
+  Q_PROPERTY(QString loadError READ load_error CONSTANT)
+  Q_PROPERTY(QString writeError READ write_error NOTIFY changed)
+  Q_PROPERTY(QObject* pinSetup READ pin_setup_object CONSTANT)
+  Q_PROPERTY(QObject* pinUnlock READ pin_unlock_object CONSTANT)
+  Q_PROPERTY(bool usePin READ use_pin NOTIFY changed)
+  Q_PROPERTY(int env READ env NOTIFY changed)
+  Q_PROPERTY(QString networkType READ network_type NOTIFY changed)
+  Q_PROPERTY(QString networkHost READ network_host NOTIFY changed)
+  Q_PROPERTY(int networkPort READ network_port NOTIFY changed)
+  Q_PROPERTY(bool networkUseTls READ network_use_tls NOTIFY changed)
+  Q_PROPERTY(bool useProxy READ use_proxy NOTIFY changed)
+  Q_PROPERTY(QString proxyHost READ proxy_host NOTIFY changed)
+  Q_PROPERTY(int proxyPort READ proxy_port NOTIFY changed)
+  Q_PROPERTY(int wordCount READ word_count NOTIFY wordsChanged)
+  Q_PROPERTY(int wordFocus READ word_focus NOTIFY wordsChanged)
+  Q_PROPERTY(QVariantList words READ words NOTIFY wordsChanged)
+  Q_PROPERTY(QString secretStoreProblem READ secret_store_problem NOTIFY changed)
+  // The backup check: one entry per asked position {position, words}, and
+  // the chosen word's index by position.
+  Q_PROPERTY(QVariantList backupChoices READ backup_choices NOTIFY backupChanged)
+  Q_PROPERTY(QVariantMap backupSelected READ backup_selected NOTIFY backupSelectedChanged)
+  Q_PROPERTY(bool backupSkipped READ backup_skipped NOTIFY wordsChanged)
+
+ public:
+  struct Deps {
+    PreferencesStore& store;
+    SecretStore& secrets;
+    std::shared_ptr<brevisto_common::ws::Clock> clock;
+  };
+  explicit AppSettings(Deps deps, QObject* parent = nullptr);
+  ~AppSettings() override;
+
+  // The bridge and the dialogs, once they exist.
+  void attach(wallet::BrevistoWallet& wallet, state::DialogService& dialogs, wallet::UiServices& ui,
+              PageStatusNotifier& status);
+
+  Configuration& config() { return config_; }
+  NetworkSettingsNotifier& network() { return network_; }
+  PinSetup& pin_setup() { return *pin_setup_; }
+  PinUnlock& pin_unlock() { return *pin_unlock_; }
+  MnemonicEntry& entry() { return entry_; }
+  ConversionRates& rates() { return rates_; }
+  EncryptionRepository& encryption() { return encryption_; }
+  std::optional<std::pair<std::string, std::string>> descriptors() const { return descriptors_; }
+  bool backup_skipped() const { return backup_skipped_; }
+
+  // --- SettingsServices ---
+  wallet::BrevistoSettings settings() const override { return config_.record().bridge_view(); }
+  int env() const override { return config_.record().env; }
+  wallet::FirstLaunchStateType firstLaunchState() const override { return first_launch_; }
+  pb::To_ProxySettings proxySettings() const override { return proxy_message(config_.record()); }
+  void setLicenseAccepted(const Done&) override { config_.setLicenseAccepted(); }
+  void setMnemonicEncrypted(const std::string& bytes) override;
+  void setJadeId(const std::string& id) override { config_.setJadeId(id); }
+  void activateBiometricProtection(const Done&) override { config_.activateBiometricProtection(); }
+  void setUseBiometricProtection(const bool& on) override { config_.setUseBiometricProtection(on); }
+  void deactivatePinProtection(const std::string& bytes) override { config_.deactivatePinProtection(bytes); }
+  Async<Done> deleteConfig() override;
+  void onPinData(const wallet::PinDataState& reply) override { pin_setup_->on_pin_data(reply); }
+  Async<Done> onPinDecrypted(const wallet::PinDecryptedData& data) override { return pin_unlock_->on_decrypted(data); }
+  Async<bool> pinBlockadeUnlocked(const wallet::PinDialogArgs& args) override;
+  wallet::PinDecryptedData lastPinDecrypted() const override { return pin_unlock_->last(); }
+  Async<std::string> encryptBiometric(const std::string& phrase) override;
+  Async<std::string> decryptBiometric(const std::string& bytes) override;
+  void setConversionRates(const pb::From_ConversionRates& m) override;
+  void setDescriptors(const pb::From_Login_LoginInfo& info) override;
+  void resetWalletDescriptors(const Done&) override { descriptors_.reset(); }
+  void setFirstLaunchEmpty(const Done&) override { first_launch_ = wallet::FirstLaunchStateType::empty; }
+  void resetFirstLaunchState(const Done&) override { first_launch_ = wallet::FirstLaunchStateType::empty; }
+  void resetPinCounter(const Done&) override { config_.setWrongPinAttempts(0); }
+
+  // --- the screens ---
+  QString load_error() const { return config_.load_error(); }
+  QString write_error() const { return config_.write_error(); }
+  bool use_pin() const { return config_.record().usePinProtection; }
+  QString network_type() const { return QString::fromStdString(network_type_name(config_.record().settingsNetworkType)); }
+  QString network_host() const { return QString::fromStdString(config_.record().networkHost); }
+  int network_port() const { return config_.record().networkPort; }
+  bool network_use_tls() const { return config_.record().networkUseTLS; }
+  bool use_proxy() const { return config_.record().useProxy; }
+  QString proxy_host() const;
+  int proxy_port() const;
+  int word_count() const { return entry_.length(); }
+  int word_focus() const { return entry_.focus(); }
+  QVariantList words() const;
+  QString secret_store_problem() const { return secret_store_problem_; }
+  QVariantList backup_choices() const;
+  QVariantMap backup_selected() const;
+
+  Q_INVOKABLE void createWallet();
+  Q_INVOKABLE void importWallet();
+  Q_INVOKABLE void acceptTerms();
+  Q_INVOKABLE void setWordCount(int n);
+  Q_INVOKABLE void setWord(int index, const QString& text);
+  // True when the text is a whole word (the focus moves on).
+  Q_INVOKABLE bool submitWord(int index, const QString& text);
+  Q_INVOKABLE void focusWord(int index);
+  Q_INVOKABLE QStringList suggestions(const QString& prefix) const;
+  // Splits on any white space; 12 or 24 words fill the table (and import when all are right).
+  Q_INVOKABLE bool pasteWords(const QString& text);
+  Q_INVOKABLE void importPhrase();
+  Q_INVOKABLE void pinWelcomeYes();
+  Q_INVOKABLE void pinWelcomeNotNow();
+  Q_INVOKABLE void startPinFromSettings();
+  Q_INVOKABLE void pinSetupBack();
+  Q_INVOKABLE void backupConfirmed();
+  Q_INVOKABLE void skipBackup();
+  // Saves the server choice; "" when it took effect, "restart" when it needs
+  // a restart, or why it was refused.
+  Q_INVOKABLE QString saveNetwork(const QString& type, const QString& host, int port, bool tls);
+  Q_INVOKABLE QString saveProxy(bool use, const QString& host, int port);
+  Q_INVOKABLE QString deleteWallet();
+  Q_INVOKABLE void showBackup();
+  Q_INVOKABLE void startBackupCheck();
+  Q_INVOKABLE void selectBackupWord(int position, int index);
+  Q_INVOKABLE void verifyBackup();
+  // The check passed: the backup is confirmed and the wallet opens.
+  Q_INVOKABLE void finishBackup();
+  // A tap on the first-launch logo; the eighth opens the environment dialog.
+  Q_INVOKABLE void logoTapped();
+  // Stores another environment and ends the app; the same one only closes.
+  Q_INVOKABLE void switchEnv(int env);
+  Q_INVOKABLE void goBack();
+  // The clipboard's text as a pasted phrase.
+  Q_INVOKABLE bool pasteClipboard();
+  Q_INVOKABLE void viewBackup();
+  Q_INVOKABLE void disablePin();
+
+ signals:
+  void changed();
+  void wordsChanged();
+  void backupChanged();
+  void backupSelectedChanged();
+
+ private:
+  QObject* pin_setup_object() { return pin_setup_.get(); }
+  QObject* pin_unlock_object() { return pin_unlock_.get(); }
+  void report_no_secret_store();
+
+  Deps deps_;
+  Configuration config_;
+  NetworkSettingsNotifier network_;
+  EncryptionRepository encryption_;
+  std::unique_ptr<PinSetup> pin_setup_;
+  std::unique_ptr<PinUnlock> pin_unlock_;
+  MnemonicEntry entry_;
+  ConversionRates rates_;
+  wallet::BrevistoWallet* wallet_ = nullptr;
+  state::DialogService* dialogs_ = nullptr;
+  wallet::UiServices* ui_ = nullptr;
+  PageStatusNotifier* status_ = nullptr;
+  wallet::FirstLaunchStateType first_launch_ = wallet::FirstLaunchStateType::empty;
+  std::optional<std::pair<std::string, std::string>> descriptors_;
+  bool backup_skipped_ = false;
+  QString secret_store_problem_;
+  int unlock_dialog_ = 0;
+  std::map<int, int> backup_selected_;
+  SelectEnvTap env_taps_;
+  std::function<void(int)> exit_ = [](int code) { QCoreApplication::exit(code); };
+
+ public:
+  // How the app ends after an environment switch (tests record it).
+  void set_exit(std::function<void(int)> f) { exit_ = std::move(f); }
+};
+
+}  // namespace app::providers::settings

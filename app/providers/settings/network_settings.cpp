@@ -1,0 +1,102 @@
+#include "app/providers/settings/network_settings.h"
+
+namespace app::providers::settings {
+
+NetworkSettingsNotifier::NetworkSettingsNotifier(Configuration& config, QObject* parent)
+    : QObject(parent), config_(config) {
+  connect(&config_, &Configuration::changed, this, [this] {
+    state_.reset();
+    emit changed();
+  });
+}
+
+namespace {
+NetworkSettingsModel current_values(const BrevistoSettings& s) {
+  return {NetworkSettingsModel::Kind::empty, s.settingsNetworkType, s.env, s.networkHost, s.networkPort, s.networkUseTLS};
+}
+}  // namespace
+
+NetworkSettingsModel NetworkSettingsNotifier::model() const {
+  if (state_) return *state_;
+  const auto& s = config_.record();
+  if (s.networkSettingsModel && s.networkSettingsModel->kind == NetworkSettingsModel::Kind::apply) {
+    return *s.networkSettingsModel;
+  }
+  return current_values(s);
+}
+
+void NetworkSettingsNotifier::setModel(const NetworkSettingsModel& m) {
+  const auto& s = config_.record();
+  if (m.kind == NetworkSettingsModel::Kind::empty) {
+    state_ = current_values(s);
+    emit changed();
+    return;
+  }
+  // Every field of the choice counts: a personal server whose host, port or
+  // TLS flag changed is a new choice too.
+  const auto type = m.settingsNetworkType.value_or(s.settingsNetworkType);
+  bool equal = type == s.settingsNetworkType && m.env.value_or(s.env) == s.env;
+  if (equal && type == SettingsNetworkType::personal) {
+    equal = m.host.value_or(s.networkHost) == s.networkHost && m.port.value_or(s.networkPort) == s.networkPort &&
+            m.useTls.value_or(s.networkUseTLS) == s.networkUseTLS;
+  }
+  state_ = equal ? current_values(s) : m;
+  const auto pending = *state_;
+  config_.setNetworkSettingsModel(pending);  // resets state_ through the record's change
+  state_ = pending;
+  emit changed();
+}
+
+void NetworkSettingsNotifier::save() { config_.setNetworkSettingsModel(model()); }
+
+void NetworkSettingsNotifier::applySettings() {
+  const auto m = model();
+  if (m.kind != NetworkSettingsModel::Kind::apply) return;
+  BrevistoSettings next = config_.record();
+  if (m.settingsNetworkType) next.settingsNetworkType = *m.settingsNetworkType;
+  if (m.host) next.networkHost = *m.host;
+  if (m.port) next.networkPort = *m.port;
+  if (m.useTls) next.networkUseTLS = *m.useTls;
+  if (m.env) next.env = *m.env;
+  next.networkSettingsModel = NetworkSettingsModel{};
+  config_.setSettings(std::move(next));
+}
+
+bool NetworkSettingsNotifier::needSave() const {
+  const auto m = model();
+  if (m.kind != NetworkSettingsModel::Kind::apply) return false;
+  const auto& s = config_.record();
+  const auto type = m.settingsNetworkType.value_or(s.settingsNetworkType);
+  if (type != s.settingsNetworkType || m.env.value_or(s.env) != s.env) return true;
+  return type == SettingsNetworkType::personal &&
+         (m.host.value_or(s.networkHost) != s.networkHost || m.port.value_or(s.networkPort) != s.networkPort ||
+          m.useTls.value_or(s.networkUseTLS) != s.networkUseTLS);
+}
+
+bool NetworkSettingsNotifier::needRestart() const {
+  const auto m = model();
+  return m.kind == NetworkSettingsModel::Kind::apply && m.env && *m.env != config_.record().env;
+}
+
+std::string proxy_problem(const std::optional<std::string>& host, const std::optional<int>& port) {
+  if (!host || host->empty()) return "Please enter the proxy host";
+  for (char c : *host) {
+    if (c == ' ' || c == '\t' || c == '/' || c == '@' || static_cast<unsigned char>(c) < 0x20) {
+      return "The proxy host is not valid";
+    }
+  }
+  if (!port || *port < 1 || *port > 65535) return "The proxy port must be between 1 and 65535";
+  return {};
+}
+
+brevisto::proto::To_ProxySettings proxy_message(const BrevistoSettings& s) {
+  brevisto::proto::To_ProxySettings out;
+  if (!s.useProxy || !s.proxySettings) return out;
+  if (!proxy_problem(s.proxySettings->host, s.proxySettings->port).empty()) return out;
+  auto* p = out.mutable_proxy();
+  p->set_host(*s.proxySettings->host);
+  p->set_port(*s.proxySettings->port);
+  return out;
+}
+
+}  // namespace app::providers::settings

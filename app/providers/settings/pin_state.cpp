@@ -1,0 +1,296 @@
+#include "app/providers/settings/pin_state.h"
+
+#include "base/log.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace app::providers::settings {
+
+namespace {
+constexpr std::string_view kTarget = "app::providers::settings::pin";
+constexpr auto kOverdue = std::chrono::seconds(20);
+constexpr std::size_t kMinPin = 6, kMaxPin = 8;
+
+std::optional<char> digit_of(PinKey k) {
+  switch (k) {
+    case PinKey::one: return '1';
+    case PinKey::two: return '2';
+    case PinKey::three: return '3';
+    case PinKey::four: return '4';
+    case PinKey::five: return '5';
+    case PinKey::six: return '6';
+    case PinKey::seven: return '7';
+    case PinKey::eight: return '8';
+    case PinKey::nine: return '9';
+    case PinKey::zero: return '0';
+    default: return std::nullopt;
+  }
+}
+}  // namespace
+
+PinKey pin_key_at(int index) {
+  static constexpr PinKey kOrder[] = {PinKey::one,   PinKey::two,   PinKey::three,     PinKey::four,
+                                      PinKey::five,  PinKey::six,   PinKey::seven,     PinKey::eight,
+                                      PinKey::nine,  PinKey::backspace, PinKey::zero,  PinKey::enter};
+  if (index < 0 || index > 11) return PinKey::backspace;
+  return kOrder[index];
+}
+
+std::vector<PinKey> keys_for_text_change(const std::string& old_text, const std::string& new_text) {
+  std::vector<PinKey> out;
+  if (old_text == new_text) return out;
+  out.insert(out.end(), old_text.size(), PinKey::backspace);
+  for (char c : new_text) {
+    if (c >= '1' && c <= '9') {
+      out.push_back(pin_key_at(c - '1'));
+    } else if (c == '0') {
+      out.push_back(PinKey::zero);
+    } else {
+      out.push_back(PinKey::backspace);
+    }
+  }
+  return out;
+}
+
+// --- set-up ---
+
+PinSetup::PinSetup(PinDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
+
+PinSetup::~PinSetup() {
+  if (overdue_timer_) deps_.clock->cancel(*overdue_timer_);
+}
+
+void PinSetup::start(PinSetupCaller caller) {
+  caller_ = caller;
+  clear_form();
+  deps_.set_page(Status::pinSetup);
+}
+
+void PinSetup::clear_form() {
+  first_.clear();
+  second_.clear();
+  second_focus_ = false;
+  error_.clear();
+  emit changed();
+}
+
+std::string PinSetup::attempt_text() const {
+  if (!outstanding_) return state::family_text("PinSetupAttemptState", "none");
+  return state::family_text("PinSetupAttemptState", "outstanding", {{"overdue", state::value_text(overdue_)}});
+}
+
+void PinSetup::tap() {
+  if (!second_enabled()) return;
+  second_focus_ = !second_focus_;
+  emit changed();
+}
+
+void PinSetup::on_key(PinKey k) {
+  // An overdue attempt no longer locks the form: the user may send again.
+  const bool locked = outstanding_ && !overdue_;
+  if (auto d = digit_of(k)) {
+    if (locked) return;
+    std::string& pin = second_focus_ ? second_ : first_;
+    if (second_focus_ && !second_enabled()) return;
+    if (pin.size() >= kMaxPin) return;
+    pin.push_back(*d);
+    error_.clear();
+    emit changed();
+    return;
+  }
+  if (k == PinKey::backspace) {
+    if (locked) return;
+    if (!second_focus_ && !first_.empty()) {
+      first_.pop_back();
+      if (first_.size() < kMinPin) {
+        second_.clear();
+        second_focus_ = false;
+      }
+    } else if (second_focus_ && !second_.empty()) {
+      second_.pop_back();
+    }
+    error_.clear();
+    emit changed();
+    return;
+  }
+  // enter
+  if (locked) return;
+  if (!second_focus_) {
+    if (first_.size() >= kMinPin) {
+      second_focus_ = true;
+      emit changed();
+    }
+    return;
+  }
+  if (!second_enabled()) return;
+  if (first_ != second_) {
+    error_ = deps_.tr("PIN code doesn't match");
+    emit changed();
+    return;
+  }
+  open_attempt();
+  error_.clear();
+  emit changed();
+  if (!deps_.send_encrypt(first_)) fail(deps_.tr("Error setup new PIN code - mnemonic error"));
+}
+
+void PinSetup::open_attempt() {
+  if (overdue_timer_) deps_.clock->cancel(*overdue_timer_);
+  outstanding_ = true;
+  overdue_ = false;
+  std::weak_ptr<int> alive = alive_;
+  overdue_timer_ = deps_.clock->schedule(deps_.clock->now() + kOverdue, [this, alive] {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive] {
+          if (alive.expired() || !outstanding_) return;
+          overdue_ = true;
+          overdue_timer_.reset();
+          emit changed();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void PinSetup::release_attempt() {
+  if (overdue_timer_) deps_.clock->cancel(*overdue_timer_);
+  overdue_timer_.reset();
+  outstanding_ = false;
+  overdue_ = false;
+}
+
+void PinSetup::fail(const QString& message) {
+  release_attempt();
+  error_ = message;
+  emit changed();
+}
+
+void PinSetup::on_pin_data(const PinDataState& reply) {
+  base::log::debug(kTarget, "PIN reply: {}", reply.text());
+  if (!outstanding_ || caller_ == PinSetupCaller::empty) {
+    // A reply for a set-up that is no longer shown changes nothing.
+    base::log::warn(kTarget, "PIN reply with no attempt outstanding; changing nothing");
+    return;
+  }
+  if (!pin_data_whole(reply)) {
+    fail(deps_.tr("Error setup new PIN code"));
+    return;
+  }
+  base::log::debug(kTarget, "PIN OK");
+  deps_.config.activatePinProtection(reply);
+  release_attempt();
+  first_.clear();
+  second_.clear();
+  second_focus_ = false;
+  error_.clear();
+  const auto caller = caller_;
+  caller_ = PinSetupCaller::empty;
+  emit changed();
+  deps_.set_page(Status::pinSuccess);
+  emit succeeded(caller);
+}
+
+// --- unlock ---
+
+PinUnlock::PinUnlock(PinDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
+
+void PinUnlock::init() {
+  pin_.clear();
+  waiting_ = false;
+  error_.clear();
+  result_ = Result::empty;
+  emit changed();
+}
+
+QString PinUnlock::result_name() const {
+  switch (result_) {
+    case Result::empty: return QStringLiteral("empty");
+    case Result::success: return QStringLiteral("success");
+    case Result::wrong: return QStringLiteral("wrong");
+    case Result::failed: return QStringLiteral("failed");
+  }
+  return {};
+}
+
+void PinUnlock::on_key(PinKey k) {
+  if (waiting_) return;
+  error_.clear();
+  if (auto d = digit_of(k)) {
+    if (pin_.size() < kMaxPin) pin_.push_back(*d);
+  } else if (k == PinKey::backspace) {
+    if (!pin_.empty()) pin_.pop_back();
+  } else if (pin_.size() < kMinPin) {
+    error_ = deps_.tr("PIN code is too short");
+    pin_.clear();
+  } else if (!pin_data_whole(deps_.config.record().pinDataState)) {
+    // Nothing could ever answer: say so instead of waiting.
+    base::log::warn(kTarget, "pinData is empty!");
+    error_ = deps_.tr("No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.");
+    pin_.clear();
+  } else {
+    waiting_ = true;
+    const std::string pin = pin_;
+    emit changed();
+    deps_.send_decrypt(pin);
+    return;
+  }
+  emit changed();
+}
+
+Async<Done> PinUnlock::on_decrypted(const wallet::PinDecryptedData& data) {
+  waiting_ = false;
+  base::log::debug(kTarget, "PIN decrypted: {}", data.text());
+  last_ = data;
+  if (data.success) {
+    deps_.config.setWrongPinAttempts(0);
+    result_ = Result::success;
+    pin_.clear();
+    emit changed();
+    emit finished(true);
+    return state::done();
+  }
+  pin_.clear();
+  namespace pb = ::brevisto::proto;
+  const bool wrong_pin = data.error && data.error->error_code() == pb::From_DecryptPin_ErrorCode_WRONG_PIN;
+  int count = attempts();
+  if (wrong_pin) {
+    deps_.config.setWrongPinAttempts(++count);
+  }
+  if (count >= 3) {
+    auto delete_now = [this]() {
+      result_ = Result::failed;
+      emit changed();
+      emit finished(false);
+      return deps_.delete_wallet();
+    };
+    if (deps_.config.record().backupConfirmed) return delete_now();
+    // The phrase may never have been written down: deleting would lose the
+    // funds, so the user decides, explicitly, after a last warning.
+    return deps_.confirm_delete_unbacked().chain([this, delete_now](const bool& yes) {
+      if (yes) return delete_now();
+      error_ = deps_.tr("Wrong PIN code. The wallet was kept because its backup was never confirmed.");
+      result_ = Result::wrong;
+      emit changed();
+      return state::done();
+    });
+  }
+  QString message;
+  if (data.error && data.error->error_code() == pb::From_DecryptPin_ErrorCode_NETWORK_ERROR) {
+    message = deps_.tr("Connection failed");
+  } else if (wrong_pin && count == 1) {
+    message = deps_.tr("Wrong PIN code. Two attempts left.");
+  } else if (wrong_pin && count == 2) {
+    message = deps_.tr(
+        "Wrong PIN code. Last attempt left.\nIf the last attempt fails, the wallet will be deleted and can only be "
+        "recovered using the recovery phrase.");
+  } else {
+    message = deps_.tr("Unknown error %1").arg(QString::fromStdString(data.error ? data.error->error_msg() : ""));
+  }
+  error_ = message;
+  result_ = Result::wrong;
+  emit changed();
+  return state::done();
+}
+
+}  // namespace app::providers::settings

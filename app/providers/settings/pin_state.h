@@ -1,0 +1,144 @@
+#pragma once
+// PIN set-up (two fields, one outstanding encrypt request with its overdue
+// mark) and PIN unlock (one field, the wrong-PIN count kept in the settings
+// store). Both take the keypad's keys; neither ever logs a digit.
+#include "app/providers/page_status.h"
+#include "app/providers/settings/configuration.h"
+#include "app/state/async.h"
+#include "brevisto_common/ws/clock.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace app::providers::settings {
+
+using state::Async;
+using state::Done;
+
+enum class PinKey { one, two, three, four, five, six, seven, eight, nine, backspace, zero, enter };
+// The key at a keypad position 0..11; any other position is backspace.
+PinKey pin_key_at(int index);
+// The keys a change of a desktop PIN text field stands for.
+std::vector<PinKey> keys_for_text_change(const std::string& old_text, const std::string& new_text);
+
+enum class PinSetupCaller { empty, settings, pinWelcome, newWalletPinWelcome };
+
+struct PinDeps {
+  Configuration& config;
+  // Sends `To.encryptPin` with the phrase in memory; false when none is held.
+  std::function<bool(const std::string& pin)> send_encrypt;
+  // Sends `To.decryptPin` with the stored PIN data.
+  std::function<void(const std::string& pin)> send_decrypt;
+  std::function<void(Status)> set_page;
+  // Asks, as a last explicit warning, whether a wallet whose backup was never
+  // confirmed may be deleted; true deletes.
+  std::function<Async<bool>()> confirm_delete_unbacked;
+  // Deletes the wallet (back to the first-launch page).
+  std::function<Async<Done>()> delete_wallet;
+  std::shared_ptr<brevisto_common::ws::Clock> clock;
+  std::function<QString(const char*)> tr = [](const char* s) { return QString::fromUtf8(s); };
+};
+
+class PinSetup : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int firstLength READ first_length NOTIFY changed)
+  Q_PROPERTY(int secondLength READ second_length NOTIFY changed)
+  Q_PROPERTY(bool secondFocused READ second_focused NOTIFY changed)
+  Q_PROPERTY(bool firstEnabled READ first_enabled NOTIFY changed)
+  Q_PROPERTY(bool secondEnabled READ second_enabled NOTIFY changed)
+  Q_PROPERTY(QString error READ error NOTIFY changed)
+  Q_PROPERTY(bool outstanding READ outstanding NOTIFY changed)
+  Q_PROPERTY(bool overdue READ overdue NOTIFY changed)
+
+ public:
+  explicit PinSetup(PinDeps deps, QObject* parent = nullptr);
+  ~PinSetup() override;
+
+  // Starts a set-up from `caller`: clears the form and shows the set-up page.
+  void start(PinSetupCaller caller);
+  PinSetupCaller caller() const { return caller_; }
+  Q_INVOKABLE void key(int position) { on_key(pin_key_at(position)); }
+  void on_key(PinKey k);
+  Q_INVOKABLE void tap();  // switches the focused field
+  // The library's reply.
+  void on_pin_data(const PinDataState& reply);
+  void clear_form();
+
+  int first_length() const { return static_cast<int>(first_.size()); }
+  int second_length() const { return static_cast<int>(second_.size()); }
+  bool second_focused() const { return second_focus_; }
+  // An overdue attempt no longer locks the form: the user may send again.
+  bool first_enabled() const { return !outstanding_ || overdue_; }
+  bool second_enabled() const { return first_enabled() && first_.size() >= 6; }
+  const QString& error() const { return error_; }
+  bool outstanding() const { return outstanding_; }
+  bool overdue() const { return overdue_; }
+  std::string attempt_text() const;
+
+ signals:
+  void changed();
+  // The set-up succeeded (PIN protection is on).
+  void succeeded(PinSetupCaller caller);
+
+ private:
+  void open_attempt();
+  void release_attempt();
+  void fail(const QString& message);
+
+  PinDeps deps_;
+  PinSetupCaller caller_ = PinSetupCaller::empty;
+  std::string first_, second_;
+  bool second_focus_ = false;
+  QString error_;
+  bool outstanding_ = false;
+  bool overdue_ = false;
+  std::optional<std::uint64_t> overdue_timer_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+class PinUnlock : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int length READ length NOTIFY changed)
+  Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
+  Q_PROPERTY(QString error READ error NOTIFY changed)
+  Q_PROPERTY(QString result READ result_name NOTIFY changed)
+
+ public:
+  enum class Result { empty, success, wrong, failed };
+
+  explicit PinUnlock(PinDeps deps, QObject* parent = nullptr);
+
+  // A new form: no digits, no message, no result.
+  Q_INVOKABLE void init();
+  Q_INVOKABLE void key(int position) { on_key(pin_key_at(position)); }
+  void on_key(PinKey k);
+  // The library's reply. Answers when the reply's handling is done (after
+  // the deletion, when one runs).
+  Async<Done> on_decrypted(const wallet::PinDecryptedData& data);
+  const wallet::PinDecryptedData& last() const { return last_; }
+  int attempts() const { return deps_.config.record().wrongPinAttempts; }
+  void reset_counter() { deps_.config.setWrongPinAttempts(0); }
+
+  int length() const { return static_cast<int>(pin_.size()); }
+  bool waiting() const { return waiting_; }
+  const QString& error() const { return error_; }
+  Result result() const { return result_; }
+  QString result_name() const;
+
+ signals:
+  void changed();
+  // The form should close: true on success, false when the wallet was deleted.
+  void finished(bool success);
+
+ private:
+  PinDeps deps_;
+  std::string pin_;
+  bool waiting_ = false;
+  QString error_;
+  Result result_ = Result::empty;
+  wallet::PinDecryptedData last_;
+};
+
+}  // namespace app::providers::settings

@@ -1,0 +1,116 @@
+#include "app/providers/settings/settings_store.h"
+
+#include "base/fs.h"
+#include "base/log.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <filesystem>
+
+namespace app::providers::settings {
+
+namespace {
+constexpr std::string_view kTarget = "app::providers::settings::store";
+
+// The file format: one JSON object, its values keeping their types.
+bool read_json(QIODevice& device, QSettings::SettingsMap& map) {
+  const QByteArray bytes = device.readAll();
+  if (bytes.trimmed().isEmpty()) return true;  // a new, empty file
+  QJsonParseError error{};
+  const auto doc = QJsonDocument::fromJson(bytes, &error);
+  if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
+  map = doc.object().toVariantMap();
+  return true;
+}
+
+bool write_json(QIODevice& device, const QSettings::SettingsMap& map) {
+  const QByteArray bytes = QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Indented);
+  return device.write(bytes) == bytes.size();
+}
+
+QSettings::Format json_format() {
+  static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("json"), read_json, write_json);
+  return format;
+}
+
+constexpr auto kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+}  // namespace
+
+QString QSettingsStore::default_path() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Brevisto/settings.json");
+}
+
+QSettingsStore::QSettingsStore(QString path) : path_(path.isEmpty() ? default_path() : std::move(path)) {
+  const std::filesystem::path folder = QFileInfo(path_).absolutePath().toStdString();
+  if (auto made = base::create_owner_only_directories(folder); !made) {
+    base::log::error(kTarget, "cannot create the settings folder {}: {}", folder.string(), made.error().message());
+  } else {
+    std::error_code ec;
+    std::filesystem::permissions(folder, base::kOwnerOnlyDir, ec);  // an older, wider folder is narrowed
+  }
+  if (QFile::exists(path_)) QFile::setPermissions(path_, kOwnerOnlyFile);
+  settings_ = std::make_unique<QSettings>(path_, json_format());
+  settings_->setAtomicSyncRequired(true);
+  if (settings_->status() == QSettings::FormatError) {
+    // Keep the damaged file for the user (and support) before anything can
+    // overwrite it, and start from the defaults.
+    const QString kept = path_ + QStringLiteral(".damaged-") +
+                         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    settings_.reset();
+    const bool moved = QFile::rename(path_, kept);
+    load_error_ = moved ? QStringLiteral("The settings file %1 is damaged and could not be read. It was kept as %2; "
+                                         "the app starts with its default settings.")
+                              .arg(path_, kept)
+                        : QStringLiteral("The settings file %1 is damaged and could not be read, and it could not be "
+                                         "set aside. Settings will not be saved until it is removed.")
+                              .arg(path_);
+    base::log::error(kTarget, "{}", load_error_.toStdString());
+    if (moved) {
+      settings_ = std::make_unique<QSettings>(path_, json_format());
+      settings_->setAtomicSyncRequired(true);
+    }
+  }
+  if (settings_) {
+    for (const QString& key : settings_->allKeys()) values_.insert(key, settings_->value(key));
+  }
+}
+
+QSettingsStore::~QSettingsStore() = default;
+
+std::expected<void, std::string> QSettingsStore::write(const QVariantMap& all) {
+  if (!settings_) return std::unexpected("The settings store refused the write of " + path_.toStdString());
+  for (const QString& key : settings_->allKeys()) {
+    if (!all.contains(key)) settings_->remove(key);
+  }
+  for (auto it = all.begin(); it != all.end(); ++it) settings_->setValue(it.key(), it.value());
+  settings_->sync();
+  if (settings_->status() != QSettings::NoError) {
+    // The file keeps its previous whole content; the store re-reads it, so
+    // the next write starts again from what is really stored.
+    const std::string error = "The settings store refused the write of " + path_.toStdString();
+    base::log::error(kTarget, "{}", error);
+    settings_ = std::make_unique<QSettings>(path_, json_format());
+    settings_->setAtomicSyncRequired(true);
+    return std::unexpected(error);
+  }
+  QFile::setPermissions(path_, kOwnerOnlyFile);
+  values_ = all;
+  return {};
+}
+
+std::expected<void, std::string> MemoryStore::write(const QVariantMap& all) {
+  ++writes;
+  if (refuse) return std::unexpected(std::string("The settings store refused the write of the settings"));
+  values = all;
+  return {};
+}
+
+}  // namespace app::providers::settings

@@ -1,0 +1,59 @@
+#pragma once
+// The preferences store: one QSettings file in the user's XDG config folder
+// ("$XDG_CONFIG_HOME/Brevisto/settings.json"), kept as a JSON object of typed
+// values. Every write replaces the whole file at once (QSettings' atomic
+// sync through a temporary file), the folder and the file are the owner's
+// only, and a file that cannot be read is set aside, not overwritten.
+#include <QString>
+#include <QVariantMap>
+
+#include <expected>
+#include <memory>
+#include <string>
+
+class QSettings;
+
+namespace app::providers::settings {
+
+class PreferencesStore {
+ public:
+  virtual ~PreferencesStore() = default;
+  virtual QVariantMap read() const = 0;
+  // Replaces every stored key with `all`, as one unit: afterwards the store
+  // holds either all of `all` or what it held before.
+  virtual std::expected<void, std::string> write(const QVariantMap& all) = 0;
+  // Why the stored settings could not be read at open; empty when they could.
+  virtual QString load_error() const { return {}; }
+};
+
+class QSettingsStore : public PreferencesStore {
+ public:
+  // The file; empty: the default place in the XDG config folder.
+  explicit QSettingsStore(QString path = {});
+  ~QSettingsStore() override;
+
+  static QString default_path();
+  const QString& path() const { return path_; }
+
+  QVariantMap read() const override { return values_; }
+  std::expected<void, std::string> write(const QVariantMap& all) override;
+  QString load_error() const override { return load_error_; }
+
+ private:
+  QString path_;
+  QString load_error_;
+  QVariantMap values_;
+  std::unique_ptr<QSettings> settings_;
+};
+
+// An in-memory store for tests; `refuse` makes every write fail.
+class MemoryStore : public PreferencesStore {
+ public:
+  QVariantMap values;
+  bool refuse = false;
+  int writes = 0;
+  QVariantMap read() const override { return values; }
+  std::expected<void, std::string> write(const QVariantMap& all) override;
+};
+
+}  // namespace app::providers::settings

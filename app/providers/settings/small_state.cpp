@@ -1,0 +1,320 @@
+#include "app/providers/settings/small_state.h"
+
+#include "base/log.h"
+#include "elements/bip39.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+namespace app::providers::settings {
+
+namespace {
+constexpr std::string_view kTarget = "app::providers::settings";
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+bool in_list(const std::string& w) {
+  const auto& words = bip39_words();
+  return std::binary_search(words.begin(), words.end(), w);
+}
+}  // namespace
+
+const std::vector<std::string>& bip39_words() {
+  static const std::vector<std::string> words = [] {
+    std::vector<std::string> out;
+    for (auto w : elements::bip39::english_words()) out.emplace_back(w);
+    std::sort(out.begin(), out.end());
+    return out;
+  }();
+  return words;
+}
+
+std::vector<std::string> split_words(const std::string& text) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : text) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (!cur.empty()) out.push_back(std::move(cur));
+      cur.clear();
+    } else {
+      cur.push_back(c);
+    }
+  }
+  if (!cur.empty()) out.push_back(std::move(cur));
+  return out;
+}
+
+void MnemonicEntry::reset(int count) {
+  cells_.assign(static_cast<std::size_t>(count == 24 ? 24 : 12), WordItem{});
+  focus_ = 0;
+}
+
+void MnemonicEntry::show_phrase(const std::vector<std::string>& words) {
+  cells_.clear();
+  for (const auto& w : words) cells_.push_back({w, true});
+  focus_ = 0;
+}
+
+WordItem MnemonicEntry::word(int index) const {
+  if (index < 0 || index >= length()) return {};
+  return cells_[static_cast<std::size_t>(index)];
+}
+
+void MnemonicEntry::validate(const std::string& text, int index) {
+  if (index < 0 || index >= length()) return;
+  const std::string w = lower(text);
+  cells_[static_cast<std::size_t>(index)] = w.empty() ? WordItem{} : WordItem{w, in_list(w)};
+}
+
+bool MnemonicEntry::validate_on_submit(const std::string& text, int index) {
+  if (index < 0 || index >= length()) return false;
+  const std::string w = lower(text);
+  if (w.empty() || !in_list(w)) return false;
+  cells_[static_cast<std::size_t>(index)] = {w, true};
+  next_word(index);
+  return true;
+}
+
+void MnemonicEntry::next_word(int index) {
+  if (index < 0 || index >= length() - 1) return;
+  if (index == focus_) focus_ = index + 1;
+}
+
+std::vector<std::string> MnemonicEntry::suggestions(const std::string& prefix, std::size_t max) const {
+  std::vector<std::string> out;
+  if (prefix.empty()) return out;
+  const std::string p = lower(prefix);
+  const auto& words = bip39_words();
+  for (auto it = std::lower_bound(words.begin(), words.end(), p); it != words.end() && it->starts_with(p); ++it) {
+    out.push_back(*it);
+    if (out.size() >= max) break;
+  }
+  return out;
+}
+
+bool MnemonicEntry::paste(const std::string& text) {
+  const auto parts = split_words(text);
+  if (parts.size() != 12 && parts.size() != 24) return false;
+  cells_.clear();
+  for (const auto& p : parts) {
+    const std::string w = lower(p);
+    cells_.push_back({w, in_list(w)});
+  }
+  focus_ = length() - 1;
+  return true;
+}
+
+bool MnemonicEntry::valid() const {
+  return std::all_of(cells_.begin(), cells_.end(), [](const WordItem& c) { return c.isCorrect; });
+}
+
+std::string MnemonicEntry::mnemonic() const {
+  std::string out;
+  for (const auto& c : cells_) {
+    if (c.word.empty()) continue;
+    if (!out.empty()) out.push_back(' ');
+    out += c.word;
+  }
+  return out;
+}
+
+// --- rates ---
+
+std::string decimal_text(double v) {
+  if (!std::isfinite(v)) return "0";
+  char buf[400];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  return std::string(buf, r.ptr);
+}
+
+ConversionRates::ConversionRates(Configuration& config, QObject* parent) : QObject(parent), config_(config) {
+  connect(&config_, &Configuration::changed, this, &ConversionRates::changed);
+}
+
+bool ConversionRates::merge(const std::map<std::string, double>& reply) {
+  auto next = rates_;
+  bool changed_any = false;
+  for (const auto& [code, value] : reply) {
+    const std::string rate = decimal_text(value);
+    if (value == 0.0 || rate == "0" || !std::isfinite(value)) {
+      base::log::warn(kTarget, "{} conversion rate is zero!", code);
+      continue;
+    }
+    auto it = std::find_if(next.begin(), next.end(), [&](const ConversionRate& r) { return r.name == code; });
+    if (it == next.end()) {
+      next.push_back({code, rate});
+      changed_any = true;
+    } else if (it->rate != rate) {
+      it->rate = rate;
+      changed_any = true;
+    }
+  }
+  if (!changed_any) return false;
+  std::sort(next.begin(), next.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  rates_ = std::move(next);
+  emit changed();
+  return true;
+}
+
+std::optional<ConversionRate> ConversionRates::default_rate() const {
+  const auto& cur = config_.record().defaultCurrency;
+  auto find = [this](const std::string& n) -> std::optional<ConversionRate> {
+    for (const auto& r : rates_) {
+      if (r.name == n) return r;
+    }
+    return std::nullopt;
+  };
+  if (cur) {
+    if (auto r = find(*cur)) return r;
+  }
+  return find("USD");
+}
+
+void ConversionRates::set_default(const ConversionRate& r) {
+  if (r.name.empty()) return;
+  config_.setDefaultCurrency(r.name);
+}
+
+const std::vector<Language>& supported_languages() {
+  static const std::vector<Language> kLanguages = {
+      {"ar", "\u0627\u064e\u0644\u0652\u0639\u064e\u0631\u064e\u0628\u0650\u064a\u064e\u0651\u0629\u064f"},
+      {"en", "English"},
+      {"es", "Espa\u00f1ol"},
+      {"pl", "Polski"},
+      {"pt", "Portugu\u00eas"},
+      {"ru", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439"},
+      {"sv", "Svenska"},
+      {"ur", "\u0627\u064f\u0631\u062f\u064f\u0648"},
+      {"zh", "\u4e2d\u56fd\u4eba"}};
+  return kLanguages;
+}
+
+std::string locale_name(const std::string& code) {
+  for (const auto& l : supported_languages()) {
+    if (code == l.code) return l.name;
+  }
+  return {};
+}
+
+// --- release check ---
+
+std::expected<AppReleasesModelState, std::string> parse_release_file(const std::string& body) {
+  using nlohmann::json;
+  json j = json::parse(body, nullptr, false);
+  if (j.is_discarded()) return std::unexpected("the release file is not JSON");
+  if (!j.is_object()) return std::unexpected("the release file is not a JSON object");
+  AppReleasesModelState out;
+  out.kind = AppReleasesModelState::Kind::data;
+  if (!j.contains("desktop") || j["desktop"].is_null()) return out;
+  const json& d = j["desktop"];
+  if (!d.is_object()) return std::unexpected("desktop is not an object");
+  AppReleasesDesktop desk;
+  auto text = [&](const char* k, std::optional<std::string>& into) -> std::optional<std::string> {
+    if (!d.contains(k) || d[k].is_null()) return std::nullopt;
+    if (!d[k].is_string()) return std::string(k) + " is not a text";
+    into = d[k].get<std::string>();
+    return std::nullopt;
+  };
+  if (auto e = text("version", desk.version)) return std::unexpected(*e);
+  if (auto e = text("changes", desk.changes)) return std::unexpected(*e);
+  if (d.contains("build") && !d["build"].is_null()) {
+    if (!d["build"].is_number()) return std::unexpected("build is not a number");
+    desk.build = static_cast<std::int64_t>(std::trunc(d["build"].get<double>()));
+  }
+  out.desktop = desk;
+  return out;
+}
+
+ReleaseCheck::ReleaseCheck(Configuration& config, Options options, std::shared_ptr<brevisto_common::ws::Clock> clock,
+                           QObject* parent)
+    : QObject(parent), config_(config), options_(std::move(options)), clock_(std::move(clock)) {
+  connect(&config_, &Configuration::changed, this, &ReleaseCheck::changed);
+}
+
+ReleaseCheck::~ReleaseCheck() {
+  if (timer_) clock_->cancel(*timer_);
+}
+
+void ReleaseCheck::start() {
+  if (fetches_ > 0 || timer_) return;
+  fetch();
+  arm();
+}
+
+void ReleaseCheck::arm() {
+  std::weak_ptr<int> alive = alive_;
+  timer_ = clock_->schedule(clock_->now() + options_.period, [this, alive] {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive] {
+          if (alive.expired()) return;
+          fetch();
+          arm();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void ReleaseCheck::fetch() {
+  ++fetches_;
+  brevisto_common::HttpClientOptions http;
+  http.timeout = options_.timeout;
+  http.proxy = options_.proxy_url;
+  http.extra_ca_pem = options_.extra_ca_pem;
+  // One client per fetch: a request that hangs ends at its own time-out and
+  // never holds back the next day's check.
+  auto client = std::make_shared<brevisto_common::HttpClient>(http);
+  brevisto_common::HttpRequest request;
+  request.url = options_.host_url + "/app_releases.json";
+  std::weak_ptr<int> alive = alive_;
+  std::thread([this, alive, client, request] {
+    auto reply = client->send(request);
+    AppReleasesModelState result;
+    result.kind = AppReleasesModelState::Kind::empty;
+    if (!reply) {
+      base::log::error(kTarget, "the release check failed: {}", reply.error().text());
+    } else if (reply->status == 200) {
+      auto parsed = parse_release_file(reply->body);
+      if (parsed) {
+        result = *parsed;
+      } else {
+        base::log::error(kTarget, "the release file could not be read: {}", parsed.error());
+      }
+    }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive, result] {
+          if (!alive.expired()) on_result(result);
+        },
+        Qt::QueuedConnection);
+  }).detach();
+}
+
+void ReleaseCheck::on_result(AppReleasesModelState s) {
+  if (s == state_) return;
+  state_ = std::move(s);
+  emit changed();
+}
+
+bool ReleaseCheck::show_notice() const {
+  if (state_.kind != AppReleasesModelState::Kind::data) return false;
+  const std::int64_t build = state_.desktop && state_.desktop->build ? *state_.desktop->build : 0;
+  return build > std::max<std::int64_t>(config_.record().knownNewReleaseBuild, kOwnBuild);
+}
+
+void ReleaseCheck::ack() {
+  if (state_.kind != AppReleasesModelState::Kind::data || !state_.desktop || !state_.desktop->build) return;
+  config_.setKnownNewReleaseBuild(static_cast<int>(*state_.desktop->build));
+}
+
+}  // namespace app::providers::settings

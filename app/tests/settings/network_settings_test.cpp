@@ -1,0 +1,105 @@
+// The pending server choice, its need-save and need-restart flags, and the proxy.
+#include "app/providers/settings/network_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace app::providers::settings {
+namespace {
+
+using K = NetworkSettingsModel::Kind;
+using T = SettingsNetworkType;
+
+class Network : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    config.update([](BrevistoSettings& s) {
+      s.settingsNetworkType = T::personal;
+      s.networkHost = "electrum.example";
+      s.networkPort = 50002;
+      s.networkUseTLS = true;
+    });
+  }
+  MemoryStore store;
+  Configuration config{store};
+  NetworkSettingsNotifier network{config};
+};
+
+TEST_F(Network, ChoiceEqualToTheStoredOneIsNothingPending) {
+  network.setModel({K::apply, T::personal, 0, "electrum.example", 50002, true});
+  EXPECT_EQ(network.model().kind, K::empty);
+  EXPECT_FALSE(network.needSave());
+}
+
+TEST_F(Network, AnyChangedFieldOfAPersonalServerNeedsSaving) {
+  for (auto m : {NetworkSettingsModel{K::apply, T::personal, 0, "other.example", 50002, true},
+                 NetworkSettingsModel{K::apply, T::personal, 0, "electrum.example", 50001, true},
+                 NetworkSettingsModel{K::apply, T::personal, 0, "electrum.example", 50002, false}}) {
+    network.setModel(m);
+    EXPECT_EQ(network.model(), m);
+    EXPECT_TRUE(network.needSave()) << m.text();
+    EXPECT_FALSE(network.needRestart());
+    EXPECT_EQ(store.values.value("network_settings_model").toString().toStdString(), m.to_json());
+  }
+}
+
+TEST_F(Network, ApplyCopiesThePendingChoiceAndClearsIt) {
+  network.setModel({K::apply, T::personal, 0, "other.example", 60000, false});
+  network.applySettings();
+  EXPECT_EQ(config.record().networkHost, "other.example");
+  EXPECT_EQ(config.record().networkPort, 60000);
+  EXPECT_FALSE(config.record().networkUseTLS);
+  EXPECT_EQ(network.model().kind, K::empty);
+  EXPECT_FALSE(network.needSave());
+  const int writes = store.writes;
+  network.applySettings();
+  EXPECT_EQ(store.writes, writes) << "nothing pending writes nothing";
+}
+
+TEST_F(Network, EnvironmentChangeNeedsARestartAndSurvivesOne) {
+  network.setModel({K::apply, T::brevisto, 5, std::nullopt, std::nullopt, std::nullopt});
+  EXPECT_TRUE(network.needRestart());
+  network.save();
+  Configuration reread(store);
+  NetworkSettingsNotifier after(reread);
+  EXPECT_EQ(after.model().kind, K::apply);
+  after.applySettings();
+  EXPECT_EQ(reread.record().env, 5);
+  EXPECT_EQ(reread.record().settingsNetworkType, T::brevisto);
+}
+
+TEST(NetworkModel, JsonRoundTripAndBadUnion) {
+  const NetworkSettingsModel m{K::apply, T::brevistoChina, 4, "h", 1, false};
+  EXPECT_EQ(NetworkSettingsModel::from_json(m.to_json()), m);
+  const auto bad = NetworkSettingsModel::from_json(R"({"runtimeType": "later"})");
+  ASSERT_FALSE(bad);
+  EXPECT_TRUE(bad.error().starts_with("Invalid union type \"later\"!"));
+}
+
+TEST(Proxy, MessageOnlyForAUsableProxy) {
+  struct Case {
+    bool use;
+    std::optional<std::string> host;
+    std::optional<int> port;
+    bool sent;
+  };
+  for (const auto& c : {Case{true, "127.0.0.1", 9050, true}, Case{true, "127.0.0.1", 65535, true},
+                        Case{true, "127.0.0.1", 0, false}, Case{true, "", 9050, false},
+                        Case{true, "bad host", 9050, false}, Case{false, "127.0.0.1", 9050, false}}) {
+    BrevistoSettings s;
+    s.useProxy = c.use;
+    s.proxySettings = ProxySettings{c.host, c.port};
+    EXPECT_EQ(proxy_message(s).has_proxy(), c.sent) << c.host.value_or("") << ":" << c.port.value_or(0);
+  }
+}
+
+TEST(SelectEnv, EighthTapOpensTheDialog) {
+  SelectEnvTap taps;
+  for (int i = 1; i <= 7; ++i) EXPECT_FALSE(taps.tap());
+  EXPECT_TRUE(taps.tap());
+  EXPECT_EQ(taps.count(), 0);
+  EXPECT_FALSE(taps.tap());
+  EXPECT_EQ(taps.count(), 1);
+}
+
+}  // namespace
+}  // namespace app::providers::settings

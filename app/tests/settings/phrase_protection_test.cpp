@@ -1,0 +1,209 @@
+// The stored phrase in the desktop secret store: a real gnome-keyring-daemon
+// on a private D-Bus session, unlocked with a test password.
+#include "app/providers/settings/app_settings.h"
+#include "brevisto_client/tests/eventually.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace app::providers::settings {
+namespace {
+
+using brevisto_client::testing::eventually;
+
+const std::string k12 = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+const std::string k24 =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon art";
+
+class Keyring : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    for (const char* sub : {"run", "data", "home"}) QDir(dir_->path()).mkpath(sub);
+    QFile::setPermissions(dir_->path() + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", (dir_->path() + "/run").toUtf8());
+    qputenv("XDG_DATA_HOME", (dir_->path() + "/data").toUtf8());
+    qputenv("HOME", (dir_->path() + "/home").toUtf8());
+    // The login keyring (created and unlocked by the daemon below) is the
+    // default collection, as on a desktop session.
+    QDir(dir_->path()).mkpath("data/keyrings");
+    QFile alias(dir_->path() + "/data/keyrings/default");
+    ASSERT_TRUE(alias.open(QIODevice::WriteOnly));
+    alias.write("login");
+    alias.close();
+    // A private session bus without service activation, so that nothing but
+    // the daemon started below (unlocked) can answer for the Secret Service.
+    QFile config(dir_->path() + "/bus.conf");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                 " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                 "<busconfig><type>session</type><listen>unix:tmpdir=" + dir_->path().toUtf8() + "</listen>"
+                 "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+    config.close();
+    bus_ = new QProcess;
+    bus_->start("dbus-daemon", {"--config-file=" + config.fileName(), "--nofork", "--print-address=1"});
+    ASSERT_TRUE(bus_->waitForStarted());
+    ASSERT_TRUE(eventually([] { return bus_->canReadLine() || bus_->waitForReadyRead(100); }));
+    const QByteArray address = bus_->readLine().trimmed();
+    ASSERT_FALSE(address.isEmpty());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    keyring_ = new QProcess;
+    keyring_->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    keyring_->start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+    ASSERT_TRUE(keyring_->waitForStarted());
+    keyring_->write("test-keyring-password");
+    keyring_->waitForBytesWritten(5000);
+    keyring_->closeWriteChannel();  // the end of the password
+    // Ready once the Secret Service answers on the bus.
+    LibsecretStore probe;
+    std::string last_error;
+    const bool ready = eventually(
+        [&] {
+          auto r = probe.store("probe", "x");
+          if (!r) last_error = r.error();
+          return r.has_value();
+        },
+        std::chrono::seconds(30));
+    ASSERT_TRUE(ready) << last_error << "\nstate " << keyring_->state() << " exit " << keyring_->exitCode() << " " << keyring_->readAllStandardError().toStdString() << keyring_->readAllStandardOutput().toStdString();
+    ASSERT_TRUE(probe.remove("probe"));
+  }
+  static void TearDownTestSuite() {
+    for (QProcess* p : {keyring_, bus_}) {
+      if (!p) continue;
+      p->terminate();
+      if (!p->waitForFinished(5000)) p->kill();
+      p->waitForFinished();
+      delete p;
+    }
+    keyring_ = bus_ = nullptr;
+    delete dir_;
+    dir_ = nullptr;
+  }
+
+  static inline QTemporaryDir* dir_ = nullptr;
+  static inline QProcess* bus_ = nullptr;
+  static inline QProcess* keyring_ = nullptr;
+  LibsecretStore secrets;
+  EncryptionRepository repo{secrets};
+};
+
+TEST_F(Keyring, ProtectedPhraseReadsBackAndIsNotInTheStoredBytes) {
+  for (const auto& phrase : {k12, k24}) {
+    auto stored = repo.protect(phrase);
+    ASSERT_TRUE(stored) << stored.error();
+    EXPECT_EQ(stored->find("abandon"), std::string::npos);
+    const auto read = repo.read(*stored);
+    EXPECT_EQ(read.phrase, phrase);
+    EXPECT_FALSE(read.clear);
+    repo.forget(*stored);
+    EXPECT_TRUE(repo.read(*stored).phrase.empty()) << "forgotten items are gone";
+  }
+}
+
+TEST_F(Keyring, ClearPhraseOfAnEarlierVersionIsReadAndRewrittenProtected) {
+  MemoryStore store;
+  store.values["mnemonic_encrypted"] = QString::fromLatin1(QByteArray::fromStdString(k12).toBase64());
+  AppSettings settings({store, secrets, brevisto_common::ws::system_clock()});
+  const auto stored = settings.config().record().mnemonicEncrypted;
+  ASSERT_EQ(stored, k12);
+  std::string phrase;
+  settings.decryptBiometric(stored).then([&](const std::string& p) { phrase = p; });
+  EXPECT_EQ(phrase, k12);
+  const auto now = settings.config().record().mnemonicEncrypted;
+  EXPECT_TRUE(EncryptionRepository::is_protected_form(now));
+  EXPECT_EQ(QByteArray::fromBase64(store.values.value("mnemonic_encrypted").toString().toLatin1()).toStdString(), now);
+  EXPECT_EQ(repo.read(now).phrase, k12);
+
+  // Turning PIN protection on removes the secret-store copy.
+  const auto removed = settings.config().activatePinProtection({PinDataState::Kind::data, "s", "e", "i", "h", ""});
+  settings.encryption().forget(removed);
+  EXPECT_TRUE(repo.read(now).phrase.empty());
+  EXPECT_TRUE(settings.config().record().mnemonicEncrypted.empty());
+}
+
+struct UnreachableStore : SecretStore {
+  std::expected<void, std::string> store(const std::string&, const std::string&) override {
+    return std::unexpected(std::string("no Secret Service"));
+  }
+  std::expected<std::optional<std::string>, std::string> lookup(const std::string&) override {
+    return std::unexpected(std::string("no Secret Service"));
+  }
+  std::expected<void, std::string> remove(const std::string&) override { return {}; }
+};
+
+TEST(NoSecretStore, NothingIsStoredAndTheAppSaysSo) {
+  MemoryStore store;
+  UnreachableStore secrets;
+  AppSettings settings({store, secrets, brevisto_common::ws::system_clock()});
+  std::optional<std::string> bytes;
+  settings.encryptBiometric(k12).then([&](const std::string& b) { bytes = b; });
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(bytes->empty());
+  EXPECT_TRUE(settings.secret_store_problem().contains("PIN"));
+  EXPECT_FALSE(store.values.contains("mnemonic_encrypted"));
+}
+
+}  // namespace
+}  // namespace app::providers::settings
+
+namespace app::providers::settings {
+namespace {
+
+struct MemorySecrets : SecretStore {
+  std::map<std::string, std::string> items;
+  std::expected<void, std::string> store(const std::string& item, const std::string& secret) override {
+    items[item] = secret;
+    return {};
+  }
+  std::expected<std::optional<std::string>, std::string> lookup(const std::string& item) override {
+    auto it = items.find(item);
+    return it == items.end() ? std::optional<std::string>{} : std::optional<std::string>(it->second);
+  }
+  std::expected<void, std::string> remove(const std::string& item) override {
+    items.erase(item);
+    return {};
+  }
+};
+
+TEST(AppSettings, APinWalletKeepsNoSecondCopyOfThePhrase) {
+  MemoryStore store;
+  MemorySecrets secrets;
+  AppSettings settings({store, secrets, brevisto_common::ws::system_clock()});
+  std::string bytes;
+  settings.encryptBiometric(k12).then([&](const std::string& b) { bytes = b; });
+  settings.setMnemonicEncrypted(bytes);
+  ASSERT_EQ(secrets.items.size(), 1u);
+  const auto old = settings.config().activatePinProtection({PinDataState::Kind::data, "s", "e", "i", "", ""});
+  settings.encryption().forget(old);
+  EXPECT_TRUE(secrets.items.empty());
+  settings.encryptBiometric(k12).then([&](const std::string& b) { bytes = b; });
+  settings.setMnemonicEncrypted(bytes);  // a later register step stores nothing beside the PIN data
+  EXPECT_TRUE(secrets.items.empty());
+  EXPECT_TRUE(settings.config().record().mnemonicEncrypted.empty());
+  settings.deleteConfig();
+  EXPECT_FALSE(settings.config().record().usePinProtection);
+}
+
+TEST(AppSettings, OnlyADifferentEnvironmentIsStoredAndEndsTheApp) {
+  MemoryStore store;
+  MemorySecrets secrets;
+  AppSettings settings({store, secrets, brevisto_common::ws::system_clock()});
+  std::vector<int> exits;
+  settings.set_exit([&](int code) { exits.push_back(code); });
+  settings.network().setModel({NetworkSettingsModel::Kind::apply, SettingsNetworkType::blockstream, 0, {}, {}, {}});
+  settings.switchEnv(0);
+  EXPECT_TRUE(exits.empty()) << "the current environment only closes the dialog";
+  EXPECT_EQ(settings.network().model().kind, NetworkSettingsModel::Kind::apply);
+  settings.switchEnv(5);
+  EXPECT_EQ(exits, std::vector<int>{0});
+  EXPECT_EQ(settings.config().record().env, 5);
+  EXPECT_EQ(store.values.value("env").toInt(), 5);
+  EXPECT_EQ(settings.network().model().kind, NetworkSettingsModel::Kind::empty);
+}
+
+}  // namespace
+}  // namespace app::providers::settings

@@ -1,0 +1,230 @@
+// PIN set-up and unlock: keys, the one outstanding request, the overdue
+// mark, the wrong-PIN count kept in the store, and the deletion rules.
+#include "app/providers/settings/pin_state.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace app::providers::settings {
+namespace {
+
+namespace pb = ::brevisto::proto;
+using Clock = brevisto_common::ws::ManualClock;
+
+const PinDataState kWhole{PinDataState::Kind::data, "salt", "data", "id", "hmac", ""};
+
+class Pin : public ::testing::Test {
+ protected:
+  PinDeps deps() {
+    return PinDeps{config,
+                   [this](const std::string& pin) {
+                     encrypts.push_back(pin);
+                     return has_phrase;
+                   },
+                   [this](const std::string& pin) { decrypts.push_back(pin); },
+                   [this](Status s) { pages.push_back(s); },
+                   [this]() {
+                     ++warnings;
+                     return confirm;
+                   },
+                   [this]() {
+                     ++deletions;
+                     return state::done();
+                   },
+                   clock};
+  }
+  void type(PinSetup& p, const std::string& digits) {
+    for (char c : digits) p.on_key(c == '0' ? PinKey::zero : pin_key_at(c - '1'));
+  }
+  void type(PinUnlock& p, const std::string& digits) {
+    for (char c : digits) p.on_key(c == '0' ? PinKey::zero : pin_key_at(c - '1'));
+  }
+  static wallet::PinDecryptedData wrong(pb::From_DecryptPin_ErrorCode code = pb::From_DecryptPin_ErrorCode_WRONG_PIN) {
+    wallet::PinDecryptedData d;
+    pb::From_DecryptPin_Error e;
+    e.set_error_code(code);
+    e.set_error_msg("bad");
+    d.error = e;
+    return d;
+  }
+
+  MemoryStore store;
+  Configuration config{store};
+  std::shared_ptr<Clock> clock = std::make_shared<Clock>();
+  std::vector<std::string> encrypts, decrypts;
+  std::vector<Status> pages;
+  bool has_phrase = true;
+  Async<bool> confirm;
+  int warnings = 0, deletions = 0;
+};
+
+TEST_F(Pin, SetupNeedsSixDigitsTakesEightAndSendsOnce) {
+  PinSetup setup(deps());
+  setup.start(PinSetupCaller::newWalletPinWelcome);
+  type(setup, "12345");
+  setup.on_key(PinKey::enter);
+  EXPECT_FALSE(setup.second_focused());
+  setup.tap();
+  EXPECT_FALSE(setup.second_focused());
+  type(setup, "6789");
+  EXPECT_EQ(setup.first_length(), 8) << "a ninth digit is ignored";
+  setup.on_key(PinKey::enter);
+  ASSERT_TRUE(setup.second_focused());
+  type(setup, "123456780");
+  EXPECT_EQ(setup.second_length(), 8);
+  setup.on_key(PinKey::enter);
+  setup.on_key(PinKey::enter);
+  EXPECT_EQ(encrypts, std::vector<std::string>{"12345678"});
+  EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.outstanding(overdue: false)");
+  EXPECT_FALSE(setup.first_enabled());
+
+  setup.on_pin_data(kWhole);
+  EXPECT_TRUE(config.record().usePinProtection);
+  EXPECT_EQ(pages.back(), Status::pinSuccess);
+  EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.none()");
+  setup.on_pin_data(kWhole);  // a second reply changes nothing
+  EXPECT_EQ(std::count(pages.begin(), pages.end(), Status::pinSuccess), 1);
+}
+
+TEST_F(Pin, SetupErrors) {
+  PinSetup setup(deps());
+  setup.start(PinSetupCaller::settings);
+  type(setup, "111111");
+  setup.on_key(PinKey::enter);
+  type(setup, "111112");
+  setup.on_key(PinKey::enter);
+  EXPECT_EQ(setup.error(), "PIN code doesn't match");
+  EXPECT_TRUE(encrypts.empty());
+
+  setup.on_key(PinKey::backspace);
+  type(setup, "1");
+  setup.on_key(PinKey::enter);
+  ASSERT_EQ(encrypts.size(), 1u);
+  setup.on_pin_data({PinDataState::Kind::data, "salt", "data", "", "", ""});
+  EXPECT_EQ(setup.error(), "Error setup new PIN code");
+  EXPECT_FALSE(config.record().usePinProtection);
+  EXPECT_EQ(setup.second_length(), 6) << "the typed PINs stay";
+
+  has_phrase = false;
+  setup.on_key(PinKey::enter);
+  EXPECT_EQ(setup.error(), "Error setup new PIN code - mnemonic error");
+  EXPECT_FALSE(setup.outstanding());
+
+  // Backspace below six digits clears the second PIN.
+  setup.tap();
+  ASSERT_FALSE(setup.second_focused());
+  setup.on_key(PinKey::backspace);
+  EXPECT_EQ(setup.second_length(), 0);
+}
+
+TEST_F(Pin, LostReplyBecomesOverdueAndTheUserMaySendAgain) {
+  PinSetup setup(deps());
+  setup.start(PinSetupCaller::newWalletPinWelcome);
+  type(setup, "123456");
+  setup.on_key(PinKey::enter);
+  type(setup, "123456");
+  setup.on_key(PinKey::enter);
+  clock->advance(std::chrono::seconds(19));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(setup.overdue());
+  clock->advance(std::chrono::seconds(1));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(setup.overdue());
+  setup.on_key(PinKey::enter);
+  EXPECT_EQ(encrypts.size(), 2u);
+  EXPECT_FALSE(setup.overdue());
+  setup.on_pin_data(kWhole);
+  EXPECT_TRUE(config.record().usePinProtection);
+}
+
+TEST_F(Pin, ReplyAfterTheSetupWasLeftChangesNothing) {
+  PinSetup setup(deps());
+  setup.start(PinSetupCaller::settings);
+  type(setup, "123456");
+  setup.on_key(PinKey::enter);
+  type(setup, "123456");
+  setup.on_key(PinKey::enter);
+  setup.start(PinSetupCaller::empty);  // left for another page
+  setup.on_pin_data(kWhole);
+  EXPECT_FALSE(config.record().usePinProtection);
+  EXPECT_TRUE(pages.empty() || pages.back() != Status::pinSuccess);
+}
+
+TEST_F(Pin, UnlockShortPinAndMissingPinData) {
+  PinUnlock unlock(deps());
+  type(unlock, "12345");
+  unlock.on_key(PinKey::enter);
+  EXPECT_EQ(unlock.error(), "PIN code is too short");
+  EXPECT_EQ(unlock.length(), 0);
+  type(unlock, "1");
+  EXPECT_TRUE(unlock.error().isEmpty());
+  type(unlock, "23456");
+  unlock.on_key(PinKey::enter);
+  EXPECT_TRUE(decrypts.empty()) << "no PIN data: nothing to send";
+  EXPECT_FALSE(unlock.waiting());
+  EXPECT_FALSE(unlock.error().isEmpty());
+}
+
+TEST_F(Pin, WrongPinCountSurvivesARestartAndTheThirdDeletesABackedUpWallet) {
+  config.activatePinProtection(kWhole);
+  config.setBackupConfirmed(true);
+  {
+    PinUnlock unlock(deps());
+    type(unlock, "000000");
+    unlock.on_key(PinKey::enter);
+    EXPECT_TRUE(unlock.waiting());
+    type(unlock, "1");
+    EXPECT_EQ(unlock.length(), 6) << "keys while waiting change nothing";
+    unlock.on_decrypted(wrong());
+    EXPECT_EQ(unlock.error(), "Wrong PIN code. Two attempts left.");
+    unlock.on_decrypted(wrong(pb::From_DecryptPin_ErrorCode_NETWORK_ERROR));
+    EXPECT_EQ(unlock.error(), "Connection failed");
+    EXPECT_EQ(unlock.attempts(), 1);
+  }
+  Configuration restarted(store);
+  EXPECT_EQ(restarted.record().wrongPinAttempts, 1);
+  PinUnlock unlock(deps());
+  unlock.on_decrypted(wrong());
+  EXPECT_TRUE(unlock.error().startsWith("Wrong PIN code. Last attempt left.\n"));
+  unlock.on_decrypted(wrong());
+  EXPECT_EQ(unlock.result(), PinUnlock::Result::failed);
+  EXPECT_EQ(deletions, 1);
+  EXPECT_EQ(warnings, 0);
+}
+
+TEST_F(Pin, ThirdWrongPinAsksBeforeDeletingAWalletWithoutBackup) {
+  config.activatePinProtection(kWhole);
+  PinUnlock unlock(deps());
+  for (int i = 0; i < 3; ++i) unlock.on_decrypted(wrong());
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(deletions, 0);
+  confirm.resolve(false);
+  EXPECT_EQ(deletions, 0);
+  EXPECT_EQ(unlock.result(), PinUnlock::Result::wrong);
+  EXPECT_TRUE(config.record().usePinProtection);
+
+  confirm = Async<bool>();
+  unlock.on_decrypted(wrong());
+  EXPECT_EQ(warnings, 2);
+  confirm.resolve(true);
+  EXPECT_EQ(deletions, 1);
+
+  wallet::PinDecryptedData ok;
+  ok.success = true;
+  unlock.on_decrypted(ok);
+  EXPECT_EQ(unlock.attempts(), 0);
+}
+
+TEST(PinKeys, PositionsAndTextChanges) {
+  EXPECT_EQ(pin_key_at(10), PinKey::zero);
+  EXPECT_EQ(pin_key_at(12), PinKey::backspace);
+  EXPECT_EQ(pin_key_at(-1), PinKey::backspace);
+  EXPECT_EQ(keys_for_text_change("123", "1234"),
+            (std::vector<PinKey>{PinKey::backspace, PinKey::backspace, PinKey::backspace, PinKey::one, PinKey::two,
+                                 PinKey::three, PinKey::four}));
+  EXPECT_TRUE(keys_for_text_change("12", "12").empty());
+}
+
+}  // namespace
+}  // namespace app::providers::settings

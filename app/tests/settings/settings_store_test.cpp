@@ -1,0 +1,189 @@
+// The settings record over the preferences store: keys, defaults, the file's
+// safety, damaged files and refused writes.
+#include "app/providers/settings/configuration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace app::providers::settings {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SettingsRecord, EmptyStoreGivesTheDefaults) {
+  const auto s = read_record({}, false);
+  EXPECT_TRUE(s.mnemonicEncrypted.empty());
+  EXPECT_TRUE(s.enableEndpoint);
+  EXPECT_FALSE(s.licenseAccepted);
+  EXPECT_FALSE(s.usePinProtection);
+  EXPECT_EQ(s.env, 0);
+  EXPECT_EQ(s.settingsNetworkType, SettingsNetworkType::brevisto);
+  ASSERT_TRUE(s.networkSettingsModel);
+  EXPECT_EQ(s.networkSettingsModel->text(),
+            "NetworkSettingsModel.empty(settingsNetworkType: SettingsNetworkType.brevisto, env: 0, host: null, port: "
+            "null, useTls: null)");
+  EXPECT_FALSE(s.proxySettings);
+  EXPECT_FALSE(s.defaultCurrency);
+  ASSERT_TRUE(s.stokrSettingsModel);
+  EXPECT_TRUE(s.stokrSettingsModel->firstRun);
+  EXPECT_EQ(s.pinDataState.kind, PinDataState::Kind::empty);
+  EXPECT_EQ(read_record({}, true).settingsNetworkType, SettingsNetworkType::brevistoChina);
+  EXPECT_EQ(read_record({{"settingsNetworkTypeFieldNew", "nonsense"}}, false).settingsNetworkType,
+            SettingsNetworkType::brevisto);
+}
+
+TEST(SettingsRecord, KeysReadByTheirRules) {
+  QVariantMap m{{"pinSalt", "s"}, {"pinEncryptedData", "e"}, {"pinIdentifierField", "i"},
+                {"proxyHost", "127.0.0.1"}, {"autosign_domains", R"({"a.example": true, "b.example": 3})"},
+                {"env", "not a number"}, {"license_accepted", true}};
+  auto s = read_record(m, false);
+  EXPECT_EQ(s.pinDataState.kind, PinDataState::Kind::data);
+  EXPECT_EQ(s.pinDataState.hmac, "");
+  EXPECT_FALSE(s.proxySettings) << "a host without a port is no proxy";
+  EXPECT_EQ(s.autosignDomains, (std::map<std::string, bool>{{"a.example", true}}));
+  EXPECT_EQ(s.env, 0) << "a mistyped key reads as absent";
+  EXPECT_TRUE(s.licenseAccepted);
+
+  m["pinSalt"] = "";
+  m["autosign_domains"] = "[1, 2]";
+  m["network_settings_model"] = R"({"runtimeType": "other"})";
+  s = read_record(m, false);
+  EXPECT_EQ(s.pinDataState.kind, PinDataState::Kind::empty);
+  EXPECT_TRUE(s.autosignDomains.empty());
+  EXPECT_EQ(s.networkSettingsModel->kind, NetworkSettingsModel::Kind::empty);
+}
+
+TEST(SettingsRecord, WriteFollowsTheKeyTable) {
+  BrevistoSettings s;
+  s.mnemonicEncrypted = std::string("\x01\x02protected", 11);
+  s.pinDataState = {PinDataState::Kind::data, "salt", "", "id", "h", ""};  // not whole
+  s.proxySettings = ProxySettings{"proxy.example", std::nullopt};
+  const QVariantMap base{{"defaultCurrency", "EUR"}, {"pinSalt", "old"}, {"proxyHost", "old"}, {"proxyPort", 9050}};
+  const auto m = write_record(s, base);
+  EXPECT_EQ(m.value("mnemonic_encrypted").toString(), QByteArray::fromStdString(s.mnemonicEncrypted).toBase64());
+  EXPECT_FALSE(m.contains("pinSalt"));
+  EXPECT_FALSE(m.contains("proxyHost"));
+  EXPECT_FALSE(m.contains("proxyPort"));
+  EXPECT_EQ(m.value("defaultCurrency").toString(), "EUR") << "an unset currency leaves the stored one";
+  EXPECT_EQ(m.value("license_accepted").toBool(), false);
+  EXPECT_EQ(read_record(m, false).mnemonicEncrypted, s.mnemonicEncrypted);
+}
+
+TEST(SettingsRecord, TextFormMasksTheSecrets) {
+  BrevistoSettings s;
+  s.mnemonicEncrypted = "abandon abandon";
+  s.pinDataState = {PinDataState::Kind::data, "the-salt", "the-data", "the-id", "the-hmac", ""};
+  const auto text = s.text();
+  for (const char* secret : {"abandon", "the-salt", "the-data", "the-id", "the-hmac"}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  }
+}
+
+class StoreFile : public ::testing::Test {
+ protected:
+  QString path() const { return dir.path() + "/conf/Brevisto/settings.json"; }
+  QTemporaryDir dir;
+};
+
+TEST_F(StoreFile, RoundTripIsOwnerOnlyAndWholeFile) {
+  {
+    QSettingsStore store(path());
+    EXPECT_TRUE(store.load_error().isEmpty());
+    Configuration config(store);
+    config.setLicenseAccepted();
+    config.setEnv(5);
+    config.setProxySettings(ProxySettings{"127.0.0.1", 9050});
+    EXPECT_TRUE(config.write_error().isEmpty());
+  }
+  const auto file = fs::status(path().toStdString()).permissions();
+  EXPECT_EQ(file & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const auto folder = fs::status(QFileInfo(path()).absolutePath().toStdString()).permissions();
+  EXPECT_EQ(folder & fs::perms::all, fs::perms::owner_all);
+  QDir d(QFileInfo(path()).absolutePath());
+  EXPECT_EQ(d.entryList(QDir::Files).size(), 1) << "no temporary file is left beside it";
+
+  QSettingsStore again(path());
+  Configuration config(again);
+  EXPECT_TRUE(config.record().licenseAccepted);
+  EXPECT_EQ(config.record().env, 5);
+  EXPECT_EQ(config.record().proxySettings, (ProxySettings{"127.0.0.1", 9050}));
+}
+
+TEST_F(StoreFile, DamagedFileIsKeptAsideWithAClearMessage) {
+  fs::create_directories(QFileInfo(path()).absolutePath().toStdString());
+  {
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\"env\": 5, \"jade_id\": ");  // cut off
+  }
+  QSettingsStore store(path());
+  EXPECT_TRUE(store.load_error().contains("is damaged")) << store.load_error().toStdString();
+  QDir d(QFileInfo(path()).absolutePath());
+  const auto kept = d.entryList({"settings.json.damaged-*"}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1);
+  QFile old(d.filePath(kept[0]));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("{\"env\": 5, \"jade_id\": "));
+  Configuration config(store);
+  EXPECT_EQ(config.record().env, 0);
+  config.setEnv(4);
+  EXPECT_TRUE(config.write_error().isEmpty());
+}
+
+TEST(Configuration, RefusedWriteKeepsTheRecordAndTellsAndTheNextWriteIsWhole) {
+  MemoryStore store;
+  Configuration config(store);
+  store.refuse = true;
+  config.setEnv(5);
+  EXPECT_EQ(config.record().env, 5);
+  EXPECT_FALSE(config.write_error().isEmpty());
+  EXPECT_TRUE(store.values.isEmpty()) << "nothing half-written";
+  store.refuse = false;
+  config.setJadeId("jade");
+  EXPECT_TRUE(config.write_error().isEmpty());
+  EXPECT_EQ(store.values.value("env").toInt(), 5);
+  EXPECT_EQ(store.values.value("jade_id").toString(), "jade");
+}
+
+TEST(Configuration, UnreadablePhraseIsKeptUntilReplaced) {
+  MemoryStore store;
+  store.values = {{"mnemonic_encrypted", "***not base64***"}, {"env", 4}};
+  Configuration config(store);
+  EXPECT_EQ(config.record().env, 4) << "the rest of the record is read";
+  EXPECT_TRUE(config.record().mnemonicEncrypted.empty());
+  config.setLicenseAccepted();
+  EXPECT_EQ(store.values.value("mnemonic_encrypted").toString(), "***not base64***");
+  config.setMnemonicEncrypted("new");
+  EXPECT_EQ(store.values.value("mnemonic_encrypted").toString(), QByteArray("new").toBase64());
+}
+
+TEST(Configuration, PinProtectionRemovesTheOtherCopyAndDeleteKeepsEnv) {
+  MemoryStore store;
+  Configuration config(store);
+  config.setMnemonicEncrypted("ref");
+  config.setEnv(5);
+  EXPECT_EQ(config.activatePinProtection({PinDataState::Kind::data, "", "e", "i", "h", ""}), "")
+      << "incomplete data changes nothing";
+  EXPECT_FALSE(config.record().usePinProtection);
+  EXPECT_EQ(config.activatePinProtection({PinDataState::Kind::data, "s", "e", "i", "", ""}), "ref");
+  EXPECT_TRUE(config.record().usePinProtection);
+  EXPECT_TRUE(config.record().mnemonicEncrypted.empty());
+  EXPECT_FALSE(store.values.contains("mnemonic_encrypted"));
+  EXPECT_EQ(store.values.value("pinSalt").toString(), "s");
+
+  config.setDefaultCurrency("EUR");
+  config.deleteConfig();
+  EXPECT_EQ(config.record().env, 5);
+  EXPECT_FALSE(config.record().usePinProtection);
+  EXPECT_FALSE(store.values.contains("pinSalt"));
+  EXPECT_EQ(store.values.value("defaultCurrency").toString(), "EUR");
+  EXPECT_FALSE(store.values.value("license_accepted").toBool());
+}
+
+}  // namespace
+}  // namespace app::providers::settings

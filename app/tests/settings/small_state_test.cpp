@@ -1,0 +1,160 @@
+// Phrase entry, fiat rates, languages and the release check against an HTTP peer.
+#include "app/providers/settings/small_state.h"
+#include "brevisto_client/tests/eventually.h"
+#include "testing/http/server.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace app::providers::settings {
+namespace {
+
+using brevisto_client::testing::eventually;
+
+const std::string k12 = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+
+TEST(MnemonicEntry, PasteSplitsOnAnyWhiteSpaceAndIgnoresCase) {
+  MnemonicEntry e;
+  EXPECT_TRUE(e.paste("  Abandon\tabandon\nABANDON abandon  abandon abandon\r\nabandon abandon abandon abandon abandon About "));
+  EXPECT_EQ(e.length(), 12);
+  EXPECT_TRUE(e.valid());
+  EXPECT_EQ(e.mnemonic(), k12);
+  EXPECT_EQ(e.focus(), 11);
+  EXPECT_FALSE(e.paste("abandon abandon"));
+  EXPECT_EQ(e.length(), 12) << "a wrong count leaves the table";
+  std::string w24;
+  for (int i = 0; i < 24; ++i) w24 += i ? " zoo" : "zoo";
+  EXPECT_TRUE(e.paste(w24));
+  EXPECT_EQ(e.length(), 24);
+  EXPECT_TRUE(e.paste("abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon notaword"));
+  EXPECT_FALSE(e.valid());
+  EXPECT_FALSE(e.word(11).isCorrect);
+}
+
+TEST(MnemonicEntry, TypingSubmittingAndSuggestions) {
+  MnemonicEntry e;
+  e.validate("ABOUT", 0);
+  EXPECT_EQ(e.word(0), (WordItem{"about", true}));
+  e.validate("abou", 1);
+  EXPECT_FALSE(e.word(1).isCorrect);
+  EXPECT_FALSE(e.validate_on_submit("abou", 1));
+  EXPECT_EQ(e.focus(), 0);
+  e.set_focus(3);
+  EXPECT_TRUE(e.validate_on_submit("Abandon", 3));
+  EXPECT_EQ(e.focus(), 4);
+  e.set_focus(11);
+  EXPECT_TRUE(e.validate_on_submit("zoo", 11));
+  EXPECT_EQ(e.focus(), 11) << "the last cell keeps the focus";
+  EXPECT_EQ(e.suggestions("zo"), (std::vector<std::string>{"zone", "zoo"}));
+  EXPECT_TRUE(e.suggestions("").empty());
+  e.reset(24);
+  EXPECT_EQ(e.length(), 24);
+  EXPECT_EQ(e.word(30), WordItem{});
+}
+
+TEST(ConversionRates, MergeSortsSkipsZeroAndPicksTheDefault) {
+  MemoryStore store;
+  Configuration config(store);
+  ConversionRates rates(config);
+  int notices = 0;
+  QObject::connect(&rates, &ConversionRates::changed, [&] { ++notices; });
+  EXPECT_TRUE(rates.merge({{"USD", 1.0}, {"EUR", 0.9}}));
+  EXPECT_FALSE(rates.merge({{"USD", 1.0}, {"EUR", 0.9}}));
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(rates.merge({{"EUR", 0.0}}));
+  EXPECT_EQ(rates.rates()[0], (ConversionRate{"EUR", "0.9"}));
+  EXPECT_TRUE(rates.merge({{"JPY", 150}}));
+  EXPECT_EQ(rates.rates()[1].name, "JPY");
+  EXPECT_EQ(rates.default_rate()->name, "USD");
+  rates.set_default({"EUR", "0.9"});
+  EXPECT_EQ(rates.default_rate()->name, "EUR");
+  config.setDefaultCurrency("CHF");
+  EXPECT_EQ(rates.default_rate()->name, "USD");
+  rates.set_default({"", "1"});
+  EXPECT_EQ(config.record().defaultCurrency, "CHF");
+  EXPECT_EQ(locale_name("es"), "Espa\u00f1ol");
+  EXPECT_EQ(locale_name("de"), "");
+}
+
+TEST(ReleaseFile, Shapes) {
+  auto d = parse_release_file(R"({"desktop": {"version": "2.0", "build": 5040.7, "changes": "x"}})");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->desktop->build, 5040);
+  EXPECT_FALSE(d = parse_release_file("<html>"));
+  EXPECT_FALSE(parse_release_file(R"({"desktop": {"version": 2}})"));
+  auto none = parse_release_file("{}");
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->desktop);
+}
+
+class Release : public ::testing::Test {
+ protected:
+  ReleaseCheck::Options options(std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    return {server.base_url(), timeout, std::chrono::seconds(86400), std::nullopt, {}};
+  }
+  bool settle(ReleaseCheck& check, AppReleasesModelState::Kind kind) {
+    return eventually([&] {
+      QCoreApplication::processEvents();
+      return check.state().kind == kind;
+    });
+  }
+  brevisto_testing::http::Server server;
+  std::atomic<int> build{5034};
+  MemoryStore store;
+  Configuration config{store};
+  std::shared_ptr<brevisto_common::ws::ManualClock> clock = std::make_shared<brevisto_common::ws::ManualClock>();
+};
+
+TEST_F(Release, NoticeAcknowledgeAndTheDailyCheck) {
+  server.route("GET", "/app_releases.json", [this](const auto&) {
+    return brevisto_testing::http::Response::json(R"({"desktop": {"version": "2", "build": )" +
+                                                  std::to_string(build.load()) + "}}");
+  });
+  ReleaseCheck check(config, options(), clock);
+  check.start();
+  ASSERT_TRUE(settle(check, AppReleasesModelState::Kind::data));
+  EXPECT_TRUE(check.show_notice());
+  check.ack();
+  EXPECT_EQ(config.record().knownNewReleaseBuild, 5034);
+  EXPECT_FALSE(check.show_notice());
+  build = 5035;
+  clock->advance(std::chrono::seconds(86400));
+  ASSERT_TRUE(eventually([&] {
+    QCoreApplication::processEvents();
+    return check.show_notice();
+  }));
+  EXPECT_EQ(check.fetches(), 2);
+}
+
+TEST_F(Release, OwnBuildAndErrorsShowNoNotice) {
+  server.route("GET", "/app_releases.json",
+               [](const auto&) { return brevisto_testing::http::Response::json(R"({"desktop": {"build": 5033}})"); });
+  ReleaseCheck check(config, options(), clock);
+  check.start();
+  ASSERT_TRUE(settle(check, AppReleasesModelState::Kind::data));
+  EXPECT_FALSE(check.show_notice());
+
+  server.route("GET", "/app_releases.json", [](const auto&) { return brevisto_testing::http::Response::text("no", 404); });
+  ReleaseCheck missing(config, options(), clock);
+  missing.start();
+  EXPECT_TRUE(settle(missing, AppReleasesModelState::Kind::empty));
+}
+
+TEST_F(Release, HungRequestEndsAtItsTimeOutAndTheNextCheckStillRuns) {
+  server.route("GET", "/app_releases.json", [](const auto&) {
+    brevisto_testing::http::Response r = brevisto_testing::http::Response::json(R"({"desktop": {"build": 9999}})");
+    r.delay = std::chrono::seconds(30);
+    return r;
+  });
+  ReleaseCheck check(config, options(std::chrono::milliseconds(300)), clock);
+  check.start();
+  ASSERT_TRUE(settle(check, AppReleasesModelState::Kind::empty));
+  server.route("GET", "/app_releases.json",
+               [](const auto&) { return brevisto_testing::http::Response::json(R"({"desktop": {"build": 9999}})"); });
+  clock->advance(std::chrono::seconds(86400));
+  EXPECT_TRUE(settle(check, AppReleasesModelState::Kind::data));
+}
+
+}  // namespace
+}  // namespace app::providers::settings

@@ -1,0 +1,399 @@
+#include "brevisto_amp/connection.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "base/log.h"
+#include "brevisto_amp/keys.h"
+#include "brevisto_amp/sw_signer.h"
+#include "elements/ecdsa.h"
+#include "elements/script.h"
+#include "elements/sighash.h"
+#include "testing/amp/amp_backend.h"
+#include "testing/electrum/socks5_relay.h"
+#include "zkp/unblind.h"
+
+namespace brevisto_amp {
+namespace {
+
+using namespace std::chrono_literals;
+using brevisto_testing::amp::AmpBackend;
+using brevisto_testing::amp::BackendUtxo;
+using brevisto_testing::amp::Fault;
+
+constexpr std::string_view kPhrase =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+
+// Lines go to standard error when AMP_TEST_LOG is set (a debugging aid).
+struct StderrLogger : base::log::Logger {
+  bool enabled(base::log::Level, std::string_view) const override { return true; }
+  void write(base::log::Level level, std::string_view target, std::string_view message) override {
+    fmt::print(stderr, "{} {}: {}\n", base::log::level_name(level), target, message);
+  }
+  base::log::Level max_level() const override { return base::log::Level::Trace; }
+};
+const bool kLogInstalled = [] {
+  static StderrLogger logger;
+  if (std::getenv("AMP_TEST_LOG")) base::log::set_logger(&logger);
+  return true;
+}();
+
+template <typename Pred>
+bool eventually(Pred pred, std::chrono::milliseconds limit = 60s) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < until) {
+    if (pred()) return true;
+    std::this_thread::sleep_for(5ms);
+  }
+  return pred();
+}
+
+class Events {
+ public:
+  AmpEventSink sink() {
+    return [this](AmpEvent e) {
+      std::lock_guard lock(mutex_);
+      events_.push_back(std::move(e));
+    };
+  }
+  std::vector<AmpEvent> all() const {
+    std::lock_guard lock(mutex_);
+    return events_;
+  }
+  template <class E>
+  std::size_t count() const {
+    std::lock_guard lock(mutex_);
+    std::size_t n = 0;
+    for (const auto& e : events_) n += std::holds_alternative<E>(e.value);
+    return n;
+  }
+  template <class E>
+  std::optional<E> last() const {
+    std::lock_guard lock(mutex_);
+    for (auto it = events_.rbegin(); it != events_.rend(); ++it) {
+      if (auto* e = std::get_if<E>(&it->value)) return *e;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<AmpEvent> events_;
+};
+
+elements::Hash256 asset_a() {
+  elements::Hash256 a{};
+  a.fill(0xaa);
+  return a;
+}
+
+class AmpConnectionTest : public ::testing::Test {
+ protected:
+  // Declared first: the runtime's tasks report into it until the runtime is gone.
+  Events events_;
+  brevisto_common::ws::Runtime runtime_{2};
+  std::unique_ptr<AmpBackend> backend_ = std::make_unique<AmpBackend>(false, AmpNetwork::LiquidTestnet);
+  std::shared_ptr<SwSigner> signer_ = std::make_shared<SwSigner>(*SwSigner::create(kPhrase, AmpNetwork::LiquidTestnet));
+  std::shared_ptr<brevisto_common::ws::Clock> clock_;
+
+  std::expected<AmpHandle, AmpError> connect(AmpLogin login, std::optional<brevisto_types::ProxyAddress> proxy = {}) {
+    return amp_connect_wait(runtime_, std::move(login), events_.sink(), proxy, 20s,
+                            AmpConnectOptions{backend_->profile(), clock_});
+  }
+  std::expected<AmpHandle, AmpError> connect_full() { return connect(AmpLogin{signer_}); }
+
+  AccountKeys keys(std::uint32_t subaccount = 1) {
+    return AccountKeys{*user_branch_xpub(*signer_, subaccount), backend_->service_xpub(),
+                       *signer_->master_blinding_key(), AmpNetwork::LiquidTestnet};
+  }
+
+  AmpAddress new_address(const AmpHandle& h) {
+    auto a = amp_call<AmpAddress>(h, "new address", [](auto r) { return Command{Command::NewAddress{r}}; });
+    EXPECT_TRUE(a) << a.error().text();
+    return *a;
+  }
+};
+
+TEST_F(AmpConnectionTest, FirstLoginRegistersCreatesTheSubaccountAndUploadsAddresses) {
+  auto h = connect_full();
+  ASSERT_TRUE(h) << h.error().text();
+  ASSERT_TRUE(eventually([&] { return backend_->calls().size() >= 8; }));
+  const auto calls = backend_->calls();
+  const std::vector<std::string> start(calls.begin(), calls.begin() + 8);
+  EXPECT_EQ(start, (std::vector<std::string>{
+                       "com.greenaddress.login.get_trezor_challenge", "com.greenaddress.login.authenticate",
+                       "com.greenaddress.login.register", "com.greenaddress.login.get_trezor_challenge",
+                       "com.greenaddress.login.authenticate", "com.greenaddress.txs.create_subaccount_v2",
+                       "subscribe:com.greenaddress.blocks", calls[7]}));
+  EXPECT_TRUE(calls[7].starts_with("subscribe:com.greenaddress.txs.wallet_"));
+  auto connected = events_.last<AmpEvent::Connected>();
+  ASSERT_TRUE(connected);
+  EXPECT_EQ(connected->subaccount, 1u);
+  EXPECT_TRUE(connected->gaid.starts_with("GA"));
+  EXPECT_EQ(backend_->call_args("com.greenaddress.txs.create_subaccount_v2")[0][3][0],
+            signer_->xpub(std::vector<std::uint32_t>{3 | elements::kHardened, 1 | elements::kHardened})->to_string());
+  ASSERT_TRUE(backend_->wait_calls("com.greenaddress.txs.upload_authorized_assets_confidential_address", 1));
+  EXPECT_EQ(backend_->count("com.greenaddress.vault.fund"), 20u);
+  EXPECT_EQ(backend_->call_args("com.greenaddress.txs.upload_authorized_assets_confidential_address")[0][1].size(),
+            20u);
+  EXPECT_EQ(backend_->call_args("com.greenaddress.vault.fund")[0].dump(), R"([1,true,"p2wsh"])");
+
+  // A second connection logs straight in and numbers its requests on.
+  h = std::unexpected(AmpError::protocol("dropped"));
+  ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 1; }));
+  auto again = connect_full();
+  ASSERT_TRUE(again) << again.error().text();
+  EXPECT_EQ(backend_->count("com.greenaddress.login.register"), 1u);
+  const auto ids = backend_->request_ids();
+  for (std::size_t i = 1; i < ids.size(); ++i) EXPECT_LT(ids[i - 1], ids[i]);
+  // Events name their connection.
+  const auto all = events_.all();
+  EXPECT_NE(all.front().connection, all.back().connection);
+  EXPECT_EQ(all.back().connection, again->connection());
+}
+
+TEST_F(AmpConnectionTest, AddressesAreCheckedAndOutputsUnblinded) {
+  auto h = connect_full();
+  ASSERT_TRUE(h) << h.error().text();
+  const auto a = new_address(*h);
+  EXPECT_EQ(a.pointer, 21u);  // after the 20 uploaded ones
+  EXPECT_EQ(a.user_path, user_path(1, 21));
+  const auto k = keys();
+  const auto derived = *derive_account_address(k, 21);
+  EXPECT_EQ(a.address, derived.address);
+
+  // An explicit output, a confidential one, one of a foreign key, and one
+  // that claims an address it does not pay to.
+  BackendUtxo plain{{}, 0, 21, 7, {}};
+  plain.txid.fill(1);
+  plain.output.asset = elements::ConfidentialAsset::from_id(asset_a());
+  plain.output.value = elements::ConfidentialValue::from_amount(1000);
+  plain.output.script_pubkey = derived.script_pubkey;
+
+  BackendUtxo secret{{}, 1, 21, std::nullopt, {}};
+  secret.txid.fill(2);
+  zkp::Bytes32 abf{}, vbf{}, eph{};
+  abf.fill(3);
+  vbf.fill(4);
+  eph.fill(5);
+  auto blinded = zkp::blind_output(asset_a(), 250, abf, vbf, *derived.address.blinding_pubkey, eph,
+                                   derived.script_pubkey);
+  ASSERT_TRUE(blinded);
+  secret.output.asset = *elements::ConfidentialAsset::from_bytes(blinded->asset_commitment.bytes());
+  secret.output.value = *elements::ConfidentialValue::from_bytes(blinded->value_commitment.bytes());
+  secret.output.nonce = *elements::ConfidentialNonce::from_bytes(blinded->nonce_commitment);
+  secret.output.script_pubkey = derived.script_pubkey;
+  secret.output.witness.range_proof = blinded->rangeproof;
+
+  BackendUtxo lying = plain;
+  lying.txid.fill(9);
+  lying.pointer = 3;  // pays to pointer 21's script
+
+  backend_->add_utxo(plain, false);
+  backend_->add_utxo(secret, false);
+  backend_->add_utxo(lying);
+  ASSERT_TRUE(eventually([&] {
+    auto b = events_.last<AmpEvent::BalancesChanged>();
+    return b && b->balances.count(asset_a()) && b->balances.at(asset_a()) == 1250;
+  }));
+  auto utxos = amp_call<std::vector<UnblindedUtxo>>(*h, "utxos", [](auto r) { return Command{Command::UnspentOutputs{r}}; });
+  ASSERT_TRUE(utxos);
+  ASSERT_EQ(utxos->size(), 2u);
+  EXPECT_EQ((*utxos)[1].secrets.value, 250u);
+  EXPECT_EQ((*utxos)[1].secrets.asset_bf, abf);
+  EXPECT_EQ((*utxos)[0].block_height, 7u);
+  EXPECT_EQ((*utxos)[0].witness_script, derived.witness_script);
+
+  auto prev = amp_call<std::vector<AmpAddress>>(*h, "prev", [](auto r) { return Command{Command::PreviousAddresses{r}}; });
+  ASSERT_TRUE(prev) << prev.error().text();
+  ASSERT_EQ(prev->size(), 22u);
+  EXPECT_EQ((*prev)[21].address, derived.address);
+}
+
+TEST_F(AmpConnectionTest, CoSignedTransactionCarriesBothSignatures) {
+  auto h = connect_full();
+  ASSERT_TRUE(h);
+  const auto a = new_address(*h);
+  const auto derived = *derive_account_address(keys(), a.pointer);
+  BackendUtxo coin{{}, 0, a.pointer, 7, {}};
+  coin.txid.fill(1);
+  coin.output.asset = elements::ConfidentialAsset::from_id(asset_a());
+  coin.output.value = elements::ConfidentialValue::from_amount(1000);
+  coin.output.script_pubkey = derived.script_pubkey;
+  backend_->add_utxo(coin);
+
+  elements::Transaction tx;
+  elements::TxIn in;
+  in.prevout = {coin.txid, 0};
+  tx.inputs.push_back(in);
+  elements::TxOut out;
+  out.asset = coin.output.asset;
+  out.value = elements::ConfidentialValue::from_amount(1000);
+  out.script_pubkey = derived.script_pubkey;
+  tx.outputs.push_back(out);
+  const auto sighash = *elements::segwit_v0_sighash(tx, 0, derived.witness_script, coin.output.value, 1);
+  auto user_key = signer_->derive_private(user_path(1, a.pointer));
+  auto user_sig = *elements::sign_ecdsa(*user_key.secret_key(), sighash);
+  user_sig.push_back(1);
+  tx.inputs[0].witness.script_witness = {{}, elements::Bytes(71, 0x7f), user_sig, derived.witness_script};
+
+  auto signed_tx = amp_call<elements::Transaction>(*h, "sign", [&](auto r) {
+    return Command{Command::SignTx{tx, {"nonce"}, r, false}};
+  });
+  ASSERT_TRUE(signed_tx) << signed_tx.error().text();
+  const auto& stack = signed_tx->inputs[0].witness.script_witness;
+  ASSERT_EQ(stack.size(), 4u);
+  const auto service_pub = backend_->service_xpub().derive(a.pointer)->public_key();
+  const elements::Bytes service_der(stack[1].begin(), stack[1].end() - 1);
+  EXPECT_TRUE(elements::verify_ecdsa(service_pub, sighash, service_der));
+  EXPECT_EQ(stack[2], user_sig);
+  EXPECT_EQ(backend_->call_args("com.greenaddress.vault.sign_raw_tx")[0][2].dump(), R"({"blinding_nonces":["nonce"]})");
+
+  backend_->fail_next("com.greenaddress.vault.sign_raw_tx", Fault::WrongTx);
+  auto wrong = amp_call<elements::Transaction>(*h, "sign", [&](auto r) {
+    return Command{Command::SignTx{tx, {"nonce"}, r, false}};
+  });
+  ASSERT_FALSE(wrong);
+  EXPECT_EQ(wrong.error().text(), "protocol error: co-signed transaction differs from the one sent");
+}
+
+TEST_F(AmpConnectionTest, BackendFaults) {
+  auto h = connect_full();
+  ASSERT_TRUE(h);
+  // The login's own address requests are answered first.
+  ASSERT_TRUE(backend_->wait_calls("com.greenaddress.txs.upload_authorized_assets_confidential_address", 1));
+  auto height = [&] { return amp_call<std::uint32_t>(*h, "height", [](auto r) { return Command{Command::BlockHeight{r}}; }); };
+  auto address = [&] { return amp_call<AmpAddress>(*h, "addr", [](auto r) { return Command{Command::NewAddress{r}}; }); };
+
+  backend_->fail_next("com.greenaddress.vault.fund", Fault::ErrorWithArgs);
+  EXPECT_EQ(address().error().text(), "wamp error: green backend: scripted failure");
+  backend_->fail_next("com.greenaddress.vault.fund", Fault::EmptyResult);
+  EXPECT_EQ(address().error().text(), "protocol error: arguments is empty");
+  EXPECT_EQ(*height(), 100u);
+  backend_->set_block_height(123);
+  ASSERT_TRUE(eventually([&] { return events_.last<AmpEvent::NewBlock>().has_value(); }));
+  EXPECT_EQ(*height(), 123u);
+
+  // An ERROR without arguments ends the connection; the caller's reply is dropped.
+  backend_->fail_next("com.greenaddress.vault.fund", Fault::ErrorWithoutArgs);
+  EXPECT_EQ(address().error().kind, AmpError::Kind::RecvError);
+  ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 1; }));
+  EXPECT_EQ(height().error().kind, AmpError::Kind::SendError);
+
+  struct Case {
+    Fault fault;
+  };
+  for (Fault f : {Fault::Malformed, Fault::Drop}) {
+    auto again = connect_full();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(eventually([&] { return backend_->count("com.greenaddress.txs.get_all_unspent_outputs") >= 2; }));
+    const auto before = events_.count<AmpEvent::Disconnected>();
+    backend_->fail_next("com.greenaddress.vault.fund", f);
+    auto r = amp_call<AmpAddress>(*again, "addr", [](auto r) { return Command{Command::NewAddress{r}}; });
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().text(), "protocol error: connection closed");
+    ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == before + 1; }));
+  }
+}
+
+TEST_F(AmpConnectionTest, LateAnswersEndTheConnection) {
+  auto manual = std::make_shared<brevisto_common::ws::ManualClock>();
+  clock_ = manual;
+  auto h = connect_full();
+  ASSERT_TRUE(h);
+  ASSERT_TRUE(backend_->wait_calls("com.greenaddress.addressbook.get_my_addresses", 1));
+  backend_->fail_always("com.greenaddress.addressbook.get_my_addresses", Fault::Stall);
+  auto [reply, future] = make_reply<void>();
+  ASSERT_TRUE(h->send(Command{Command::Check{reply}}));
+  ASSERT_TRUE(backend_->wait_calls("com.greenaddress.addressbook.get_my_addresses", 2));
+  manual->advance(4s);
+  EXPECT_EQ(future.wait_for(0s), std::future_status::timeout);
+  manual->advance(2s);
+  EXPECT_EQ(future.get().error().kind, AmpError::Kind::RequestTimeout);
+  ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 1; }));
+}
+
+TEST_F(AmpConnectionTest, WatchOnlyLogin) {
+  auto h = connect_full();
+  ASSERT_TRUE(h);
+  auto synced = amp_call<void>(*h, "sync", [](auto r) { return Command{Command::SyncCustom{"tavo_name", "pass", r}}; });
+  ASSERT_TRUE(synced) << synced.error().text();
+  AmpWatchOnlyLogin wo{"tavo_name", "pass", *user_branch_xpub(*signer_, 1), *signer_->master_blinding_key(),
+                       AmpNetwork::LiquidTestnet};
+  auto w = connect(AmpLogin{wo});
+  ASSERT_TRUE(w) << w.error().text();
+  EXPECT_FALSE(w->full());
+  auto a = new_address(*w);
+  EXPECT_EQ(a.address, derive_account_address(keys(), a.pointer)->address);
+  auto ca = amp_call<void>(*w, "ca", [](auto r) { return Command{Command::UploadCa{r, 2}}; });
+  EXPECT_EQ(ca.error().text(), "protocol error: can't upload CA addresses from watch-only session");
+
+  wo.password = "wrong";
+  auto bad = connect(AmpLogin{wo});
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().text(), "user not found or invalid password");
+}
+
+TEST_F(AmpConnectionTest, TlsAndSocks5Transports) {
+  backend_ = std::make_unique<AmpBackend>(true, AmpNetwork::LiquidTestnet);
+  auto h = connect_full();
+  ASSERT_TRUE(h) << h.error().text();
+  const auto hs = backend_->server().handshake_log();
+  ASSERT_FALSE(hs.empty());
+  EXPECT_EQ(hs[0].protocol, "wamp.2.msgpack");
+  EXPECT_EQ(hs[0].user_agent, "brevisto_amp");
+  EXPECT_EQ(hs[0].host, "127.0.0.1:" + std::to_string(backend_->server().port()));
+
+  // Without the test CA the certificate is refused.
+  auto profile = backend_->profile();
+  profile.extra_ca_pem.clear();
+  auto refused = amp_connect_wait(runtime_, AmpLogin{signer_}, events_.sink(), std::nullopt, 20s,
+                                  AmpConnectOptions{profile, nullptr});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, AmpError::Kind::WsError);
+
+  brevisto_testing::electrum::Socks5Relay relay;
+  brevisto_types::ProxyAddress proxy;
+  proxy.address = brevisto_types::SocketAddress::v4({127, 0, 0, 1}, relay.port());
+  auto via = connect(AmpLogin{signer_}, proxy);
+  ASSERT_TRUE(via) << via.error().text();
+  ASSERT_EQ(relay.requests().size(), 1u);
+
+  brevisto_testing::electrum::Socks5Relay refusing(true);
+  proxy.address = brevisto_types::SocketAddress::v4({127, 0, 0, 1}, refusing.port());
+  auto no = connect(AmpLogin{signer_}, proxy);
+  ASSERT_FALSE(no);
+  EXPECT_EQ(no.error().kind, AmpError::Kind::ProxyError);
+}
+
+TEST(AmpEndpoint, OnionOnlyBehindTheDefaultProxy) {
+  AmpBackendProfile p;
+  p.clearnet_url = "wss://clear/v2/ws";
+  p.onion_url = "ws://hidden.onion/v2/ws";
+  brevisto_types::ProxyAddress def;
+  brevisto_types::ProxyAddress other;
+  other.address = brevisto_types::SocketAddress::v4({127, 0, 0, 1}, 9051);
+  EXPECT_EQ(amp_endpoint(p, def), p.onion_url);
+  EXPECT_EQ(amp_endpoint(p, other), p.clearnet_url);
+  EXPECT_EQ(amp_endpoint(p, std::nullopt), p.clearnet_url);
+}
+
+TEST(AmpConnect, NoEndpointEndsByTheTimeOut) {
+  brevisto_common::ws::Runtime runtime(1);
+  auto manual = std::make_shared<brevisto_common::ws::ManualClock>();
+  auto signer = std::make_shared<SwSigner>(*SwSigner::create(kPhrase, AmpNetwork::LiquidRegtest));
+  auto [reply, future] = make_reply<AmpHandle>();
+  amp_connect(runtime, AmpLogin{signer}, nullptr, std::nullopt, 30s,
+              AmpConnectOptions{default_backend_profile(AmpNetwork::LiquidRegtest), manual},
+              [reply](std::expected<AmpHandle, AmpError> r) { reply(std::move(r)); });
+  ASSERT_TRUE(manual->wait_for_timer(10s));
+  manual->advance(29s);
+  EXPECT_EQ(future.wait_for(0s), std::future_status::timeout);
+  manual->advance(1s);
+  EXPECT_EQ(future.get().error().text(), "protocol error: connection timeout");
+}
+
+}  // namespace
+}  // namespace brevisto_amp

@@ -1,0 +1,82 @@
+#include "brevisto_amp/keys.h"
+
+#include <gtest/gtest.h>
+
+#include "brevisto_amp/sw_signer.h"
+#include "elements/ecdsa.h"
+
+namespace brevisto_amp {
+namespace {
+
+constexpr std::string_view kPhrase =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+
+ServiceRootKey test_root() {
+  auto root = *elements::ExtendedKey::from_seed(elements::Bytes(32, 7), false);
+  return {root.public_key(), root.chain_code()};
+}
+
+TEST(AmpKeys, SoftwareSignerKeys) {
+  auto main = SwSigner::create(kPhrase, AmpNetwork::Liquid);
+  auto test = SwSigner::create(kPhrase, AmpNetwork::LiquidTestnet);
+  ASSERT_TRUE(main && test);
+  EXPECT_TRUE(main->xpub({})->to_string().starts_with("xpub"));
+  EXPECT_TRUE(test->xpub({})->to_string().starts_with("tpub"));
+  EXPECT_EQ(main->xpub({})->public_key(), test->xpub({})->public_key());
+  EXPECT_EQ(main->xpub({})->depth(), 0);
+  EXPECT_EQ(*main->master_blinding_key(), *SwSigner::create(kPhrase, AmpNetwork::Liquid)->master_blinding_key());
+
+  const std::uint32_t path[] = {kLoginKeyIndex};
+  auto a = main->sign_message(path, "challenge");
+  EXPECT_EQ(*a, *main->sign_message(path, "challenge"));
+  EXPECT_TRUE(elements::verify_ecdsa(main->xpub(path)->public_key(), signed_message_hash("challenge"), *a));
+  EXPECT_FALSE(SwSigner::create("not a phrase", AmpNetwork::Liquid));
+}
+
+TEST(AmpKeys, GaitPathText) {
+  const auto root = test_root();
+  EXPECT_EQ(derive_service_xpub(root, false, "0", 1).error().text(), "protocol error: invalid gait_path hex");
+  EXPECT_EQ(derive_service_xpub(root, false, "00", 1).error().text(), "protocol error: invalid gait_path size");
+  auto plain = derive_service_xpub(root, false, "", 1);
+  const std::uint32_t path[] = {3, 1};
+  EXPECT_EQ(plain->public_key(), service_root_xpub(root, false).derive_path(path)->public_key());
+  auto numbered = derive_service_xpub(root, false, "0102", 1);
+  const std::uint32_t path2[] = {3, 258, 1};
+  EXPECT_EQ(numbered->public_key(), service_root_xpub(root, false).derive_path(path2)->public_key());
+  EXPECT_FALSE(derive_service_xpub(root, false, "", 0x80000000u));
+}
+
+TEST(AmpKeys, AccountAddresses) {
+  auto signer = *SwSigner::create(kPhrase, AmpNetwork::LiquidTestnet);
+  auto gait = compute_gait_path(signer, "k");
+  ASSERT_TRUE(gait);
+  const auto hex = elements::hex_encode(*gait);
+  auto s1 = *derive_service_xpub(test_root(), false, hex, 1);
+  auto s2 = *derive_service_xpub(test_root(), false, hex, 2);
+  AccountKeys k1{*user_branch_xpub(signer, 1), s1, *signer.master_blinding_key(), AmpNetwork::LiquidTestnet};
+  AccountKeys k2{*user_branch_xpub(signer, 2), s2, *signer.master_blinding_key(), AmpNetwork::LiquidTestnet};
+  auto a = *derive_account_address(k1, 0);
+  auto b = *derive_account_address(k1, 1);
+  auto c = *derive_account_address(k2, 0);
+  EXPECT_EQ(a.witness_script.size(), 71u);
+  EXPECT_EQ(a.witness_script[0], 0x52);
+  EXPECT_EQ(a.witness_script[1], 0x21);
+  EXPECT_EQ(a.witness_script[69], 0x52);
+  EXPECT_EQ(a.witness_script[70], 0xae);
+  // The service key comes first.
+  const auto service0 = s1.derive(0)->public_key();
+  EXPECT_TRUE(std::equal(service0.begin(), service0.end(), a.witness_script.begin() + 2));
+  EXPECT_NE(a.witness_script, b.witness_script);
+  EXPECT_NE(a.witness_script, c.witness_script);
+  EXPECT_TRUE(a.address.is_confidential());
+  EXPECT_EQ(a.address.script_pubkey(), a.script_pubkey);
+  EXPECT_EQ(a.redeem_script.size(), 34u);
+  EXPECT_FALSE(derive_account_address(k1, 0x80000000u));
+  EXPECT_FALSE(user_branch_xpub(signer, 0x80000000u));
+  auto addr = challenge_address(signer);
+  ASSERT_TRUE(addr);
+  EXPECT_TRUE(elements::parse_address(*addr, elements::kLiquidTestnetParams));
+}
+
+}  // namespace
+}  // namespace brevisto_amp

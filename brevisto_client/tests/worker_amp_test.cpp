@@ -1,0 +1,304 @@
+// The AMP account through the worker channel: a software wallet logs in
+// beside its single-signature account, the AMP session logs in to the AMP
+// backend test peer, and the account's receive address, balances and
+// transactions reach the app; a restart reads the history from amp_cache.bin
+// instead of fetching it all again.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ranges>
+
+#include "brevisto_amp/keys.h"
+#include "brevisto_amp/sw_signer.h"
+#include "brevisto_client/tests/chain_fixture.h"
+#include "brevisto_client/tests/worker_test_harness.h"
+#include "brevisto_client/worker/kivro_ses_amp.h"
+#include "elements/ecdsa.h"
+#include "elements/sighash.h"
+#include "testing/amp/amp_backend.h"
+#include "testing/electrum/electrum_server.h"
+
+namespace brevisto_client::worker {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+using brevisto::proto::From;
+using brevisto::proto::To;
+using brevisto_testing::amp::AmpBackend;
+using brevisto_testing::amp::BackendTx;
+using brevisto_testing::amp::BackendUtxo;
+namespace wamp = brevisto_amp::wamp;
+
+struct ProfileOverride {
+  explicit ProfileOverride(brevisto_amp::AmpBackendProfile p) { set_amp_profile_override(std::move(p)); }
+  ~ProfileOverride() { set_amp_profile_override(std::nullopt); }
+};
+
+std::map<std::string, std::int64_t> amp_balances(const WorkerHarness& w) {
+  for (const auto& u : w.posts_of(From::kBalanceUpdate) | std::views::reverse) {
+    if (u.balance_update().account() == brevisto::proto::AMP_) return balances_of(u);
+  }
+  return {};
+}
+
+TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
+  CaptureLogger logs;
+  const auto wallet = chain_fixture_json("wallet.json");
+  const auto mnemonic = wallet["mnemonic"].get<std::string>();
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  AmpBackend backend;
+  ProfileOverride override_profile(backend.profile());
+
+  elements::Hash256 asset{};
+  asset.fill(0x5a);
+  const std::string asset_hex = elements::hex_encode_reversed(asset);
+
+  std::string amp_address;
+  std::filesystem::path work_dir;
+  {
+    WorkerHarness w;
+    work_dir = w.dir();
+    w.real_clock = true;
+    w.connect_succeeds(false);
+    w.start(brevisto_types::Env::LocalRegtest);
+    To network;
+    auto* custom = network.mutable_network_settings()->mutable_custom();
+    custom->set_host("127.0.0.1");
+    custom->set_port(electrum.port());
+    w.send_ui(network);
+    To login;
+    login.mutable_login()->set_mnemonic(mnemonic);
+    w.send_ui(login);
+
+    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+    EXPECT_TRUE(w.posts_of(From::kRegisterAmp)[0].register_amp().amp_id().starts_with("GA"));
+    EXPECT_TRUE(backend.registered());
+
+    To recv;
+    recv.set_get_recv_address(brevisto::proto::AMP_);
+    w.send_ui(recv);
+    ASSERT_TRUE(eventually([&] {
+      for (const auto& r : w.posts_of(From::kRecvAddress)) {
+        if (r.recv_address().account() == brevisto::proto::AMP_) return true;
+      }
+      return false;
+    })) << logs.dump();
+    for (const auto& r : w.posts_of(From::kRecvAddress)) {
+      if (r.recv_address().account() == brevisto::proto::AMP_) amp_address = r.recv_address().addr().addr();
+    }
+    auto parsed = elements::parse_address(amp_address, elements::kElementsRegtestParams);
+    ASSERT_TRUE(parsed) << amp_address;
+    EXPECT_TRUE(parsed->is_confidential());
+    EXPECT_EQ(parsed->kind, elements::AddressKind::P2sh);
+
+    // A payment to that address: the backend tells of it, the worker syncs the account.
+    BackendUtxo coin{{}, 0, backend.issued_addresses(), 101, {}};
+    coin.txid.fill(0x42);
+    coin.output.asset = elements::ConfidentialAsset::from_id(asset);
+    coin.output.value = elements::ConfidentialValue::from_amount(700);
+    coin.output.script_pubkey = parsed->script_pubkey();
+    wamp::Value ep{{"is_output", true}, {"is_relevant", true}, {"pt_idx", 0}, {"is_spent", false},
+                   {"script_type", 14}, {"subtype", 0}, {"pointer", coin.pointer}, {"subaccount", 1},
+                   {"asset_tag", "01" + elements::hex_encode(asset)},
+                   {"commitment", "0100000000000002bc"}, {"script", elements::hex_encode(coin.output.script_pubkey)}};
+    wamp::Value older = ep;
+    older["pt_idx"] = 1;
+    older["is_relevant"] = false;
+    backend.add_transaction(BackendTx{500'000, 100,
+                                      wamp::Value{{"eps", wamp::Value::array({older})}, {"block_height", 100},
+                                                  {"created_at_ts", 500'000}, {"txhash", std::string(64, '7')},
+                                                  {"transaction_vsize", 150}, {"fee", 30}, {"rbf_optin", false}}});
+    backend.add_transaction(BackendTx{1'000'000, 101,
+                                      wamp::Value{{"eps", wamp::Value::array({ep})}, {"block_height", 101},
+                                                  {"created_at_ts", 1'000'000}, {"txhash", elements::hex_encode_reversed(coin.txid)},
+                                                  {"transaction_vsize", 150}, {"fee", 30}, {"rbf_optin", false}}});
+    backend.add_utxo(coin);
+    ASSERT_TRUE(eventually([&] { return amp_balances(w)[asset_hex] == 700; })) << logs.dump();
+    ASSERT_TRUE(eventually([&] {
+      for (const auto& list : w.posts_of(From::kUpdatedTxs)) {
+        for (const auto& item : list.updated_txs().items()) {
+          if (item.id() == elements::hex_encode_reversed(coin.txid)) return true;
+        }
+      }
+      return false;
+    })) << logs.dump();
+    EXPECT_EQ(logs.count_containing(mnemonic.substr(0, 20)), 0u);
+
+    To utxos;
+    utxos.set_load_utxos(brevisto::proto::AMP_);
+    w.send_ui(utxos);
+    To addresses;
+    addresses.set_load_addresses(brevisto::proto::AMP_);
+    w.send_ui(addresses);
+    ASSERT_TRUE(eventually([&] {
+      return !w.posts_of(From::kLoadUtxos).empty() && !w.posts_of(From::kLoadAddresses).empty();
+    }));
+    const auto listed = w.posts_of(From::kLoadUtxos).back().load_utxos();
+    ASSERT_EQ(listed.utxos_size(), 1) << listed.error_msg();
+    EXPECT_EQ(listed.utxos(0).amount(), 700);
+    EXPECT_EQ(listed.utxos(0).address(), parsed->to_unconfidential().to_string());
+    const auto issued = w.posts_of(From::kLoadAddresses).back().load_addresses();
+    ASSERT_FALSE(issued.has_error_msg()) << issued.error_msg();
+    EXPECT_EQ(issued.addresses(issued.addresses_size() - 1).address(), amp_address);
+  }
+
+  // A restart reads the history back and asks only from its restart point on.
+  const auto pages_before = backend.call_args("com.greenaddress.txs.get_list_v3");
+  ASSERT_FALSE(pages_before.empty());
+  EXPECT_EQ(pages_before.front()[1], 0u);
+  const auto mbk = *brevisto_amp::SwSigner::create(mnemonic, brevisto_amp::AmpNetwork::LiquidRegtest)->master_blinding_key();
+  EXPECT_TRUE(std::filesystem::exists(amp_cache_path(work_dir, mbk)));
+  {
+    WorkerHarness w;
+    w.use_dir(work_dir);
+    w.real_clock = true;
+    w.connect_succeeds(false);
+    w.start(brevisto_types::Env::LocalRegtest);
+    To network;
+    auto* custom = network.mutable_network_settings()->mutable_custom();
+    custom->set_host("127.0.0.1");
+    custom->set_port(electrum.port());
+    w.send_ui(network);
+    To login;
+    login.mutable_login()->set_mnemonic(mnemonic);
+    w.send_ui(login);
+    ASSERT_TRUE(eventually([&] {
+      return backend.count("com.greenaddress.txs.get_list_v3") > pages_before.size();
+    })) << logs.dump();
+  }
+  // The first page after the restart starts at the older confirmed record.
+  const auto pages = backend.call_args("com.greenaddress.txs.get_list_v3");
+  EXPECT_EQ(pages[pages_before.size()][1], 500'000u);
+  EXPECT_EQ(backend.count("com.greenaddress.login.register"), 1u);
+}
+
+// Paying from the AMP account: the user signs the AMP input, the backend
+// co-signs it, and an input of the single-signature account keeps its own
+// witness.
+TEST(AmpSessionSend, CoSignsOnlyTheAmpInputs) {
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_send";
+  std::filesystem::remove_all(dir);
+  constexpr std::string_view kPhrase =
+      "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+  std::mutex mutex;
+  std::vector<WalletEvent> notes;
+  AmpStartParams params;
+  params.work_dir = dir;
+  params.mnemonic = std::string(kPhrase);
+  params.network = brevisto_amp::AmpNetwork::LiquidRegtest;
+  params.profile = backend.profile();
+  auto session = AmpSession::start(std::move(params), [&](WalletEvent e) {
+    std::lock_guard lock(mutex);
+    notes.push_back(std::move(e));
+  });
+  ASSERT_TRUE(session);
+  ASSERT_TRUE(eventually([&] { return (*session)->connected() && (*session)->subaccount(); }));
+  EXPECT_EQ((*session)->get_transactions(std::nullopt)->size(), 0u);
+  auto address = (*session)->receive_address();
+  ASSERT_TRUE(address) << address.error();
+
+  elements::Hash256 asset{};
+  asset.fill(0x5a);
+  BackendUtxo coin{{}, 0, address->pointer, 5, {}};
+  coin.txid.fill(0x42);
+  coin.output.asset = elements::ConfidentialAsset::from_id(asset);
+  coin.output.value = elements::ConfidentialValue::from_amount(700);
+  coin.output.script_pubkey = address->address.script_pubkey();
+  backend.add_utxo(coin);
+  std::vector<WalletUtxo> utxos;
+  ASSERT_TRUE(eventually([&] {
+    auto u = (*session)->load_utxos();
+    if (u && !u->empty()) utxos = *u;
+    return !utxos.empty();
+  }));
+
+  WalletUtxo other;  // a single-signature input, signed elsewhere
+  other.kind = WalletScriptKind::P2wpkh;
+  elements::Transaction tx;
+  elements::TxIn amp_in;
+  amp_in.prevout = {coin.txid, 0};
+  elements::TxIn reg_in;
+  reg_in.prevout.txid.fill(0x43);
+  reg_in.witness.script_witness = {{1, 2, 3}, {4, 5}};
+  tx.inputs = {amp_in, reg_in};
+  elements::TxOut out;
+  out.asset = coin.output.asset;
+  out.value = elements::ConfidentialValue::from_amount(700);
+  out.script_pubkey = coin.output.script_pubkey;
+  tx.outputs.push_back(out);
+
+  const std::vector<WalletUtxo> inputs{utxos[0], other};
+  auto signed_tx = (*session)->sign_amp_inputs(tx, inputs, {});
+  ASSERT_TRUE(signed_tx) << signed_tx.error();
+  EXPECT_EQ(signed_tx->inputs[1].witness.script_witness, reg_in.witness.script_witness);
+  const auto& stack = signed_tx->inputs[0].witness.script_witness;
+  ASSERT_EQ(stack.size(), 4u);
+  const auto hash = *elements::segwit_v0_sighash(tx, 0, utxos[0].script_code, utxos[0].value_commitment, 1);
+  const auto service = backend.service_xpub().derive(address->pointer)->public_key();
+  EXPECT_TRUE(elements::verify_ecdsa(service, hash, elements::Bytes(stack[1].begin(), stack[1].end() - 1)));
+  auto signer = *brevisto_amp::SwSigner::create(kPhrase, brevisto_amp::AmpNetwork::LiquidRegtest);
+  const auto user = signer.derive_private(brevisto_amp::user_path(*(*session)->subaccount(), address->pointer)).public_key();
+  EXPECT_TRUE(elements::verify_ecdsa(user, hash, elements::Bytes(stack[2].begin(), stack[2].end() - 1)));
+  EXPECT_FALSE(signed_tx->inputs[0].script_sig.empty());
+
+  // A backend that answers with another transaction is refused.
+  backend.fail_next("com.greenaddress.vault.sign_raw_tx", brevisto_testing::amp::Fault::WrongTx);
+  auto wrong = (*session)->sign_amp_inputs(tx, inputs, {});
+  ASSERT_FALSE(wrong);
+  EXPECT_EQ(wrong.error(), "protocol error: co-signed transaction differs from the one sent");
+  session->reset();
+  std::filesystem::remove_all(dir);
+}
+
+// A dropped connection is followed by a new one after the back-off; the
+// worker hears Connected, Disconnected, Connected.
+TEST(AmpSessionReconnect, ReconnectsAfterADrop) {
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_reconnect";
+  std::filesystem::remove_all(dir);
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  std::mutex mutex;
+  std::vector<WalletEvent> notes;
+  auto count = [&](auto kind) {
+    std::lock_guard lock(mutex);
+    std::size_t n = 0;
+    for (const auto& e : notes) n += std::holds_alternative<decltype(kind)>(e);
+    return n;
+  };
+  AmpStartParams params;
+  params.work_dir = dir;
+  params.mnemonic = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+  params.network = brevisto_amp::AmpNetwork::LiquidRegtest;
+  params.profile = backend.profile();
+  params.clock = clock;
+  auto session = AmpSession::start(std::move(params), [&](WalletEvent e) {
+    std::lock_guard lock(mutex);
+    notes.push_back(std::move(e));
+  });
+  ASSERT_TRUE(session);
+  // The first attempt waits its back-off (about a second).
+  EXPECT_FALSE((*session)->connected());
+  EXPECT_EQ((*session)->receive_address().error(), "the AMP wallet is disconnected");
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 1 && (*session)->connected(); }));
+  ASSERT_TRUE(backend.wait_calls("com.greenaddress.txs.upload_authorized_assets_confidential_address", 1));
+
+  backend.server().drop();
+  ASSERT_TRUE(eventually([&] { return count(AmpDisconnected{}) == 1; }));
+  EXPECT_FALSE((*session)->connected());
+  ASSERT_TRUE(clock->wait_for_timer(10s));
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 2 && (*session)->connected(); }));
+  EXPECT_EQ(count(AmpDisconnected{}), 1u);
+  EXPECT_EQ(backend.count("com.greenaddress.login.register"), 1u);
+  session->reset();
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace brevisto_client::worker

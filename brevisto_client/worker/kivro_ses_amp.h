@@ -1,0 +1,107 @@
+#pragma once
+// The wallet's AMP account session: one connection to the AMP backend at a
+// time (software signer: a full login), reconnected with a growing back-off
+// while the app is active; the account's history in the sealed AMP cache;
+// the worker's WalletSession calls plus receive addresses and co-signing.
+// Blocking calls are for plain threads (the worker, job threads).
+//
+// Events carry the id of their connection: a Disconnected of a connection
+// that has already been replaced is ignored, so it never tears down the
+// current one. Log target "brevisto_client::kivro_ses_amp".
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "brevisto_amp/connection.h"
+#include "brevisto_amp/sw_signer.h"
+#include "brevisto_client/worker/kivro_ses_amp_cache.h"
+#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/state.h"
+#include "brevisto_common/ws/runtime.h"
+#include "brevisto_types/retry_delay.h"
+
+namespace brevisto_client::worker {
+
+struct AmpStartParams {
+  std::filesystem::path work_dir;
+  std::string mnemonic;
+  brevisto_amp::AmpNetwork network = brevisto_amp::AmpNetwork::Liquid;
+  std::optional<brevisto_types::ProxyAddress> proxy;
+  brevisto_amp::AmpBackendProfile profile;
+  std::shared_ptr<brevisto_common::ws::Clock> clock;  // the machine's when empty
+  bool app_active = true;
+};
+
+// Notifications of the session, called from its network thread.
+using AmpNotify = std::function<void(WalletEvent)>;
+
+// The watch-only login name and password of a wallet key ("tavo_" and 20 hex
+// digits; 32 hex digits).
+std::pair<std::string, std::string> amp_login_credentials(const elements::MasterBlindingKey& wallet_key);
+
+// A process-wide replacement of the backend profile the worker uses (tests
+// point it at a loopback backend).
+void set_amp_profile_override(std::optional<brevisto_amp::AmpBackendProfile> profile);
+std::optional<brevisto_amp::AmpBackendProfile> amp_profile_override();
+
+class AmpSession final : public WalletSession, public std::enable_shared_from_this<AmpSession> {
+ public:
+  static std::expected<std::shared_ptr<AmpSession>, std::string> start(AmpStartParams params, AmpNotify notify);
+  ~AmpSession() override;
+
+  std::expected<std::vector<WalletTx>, std::string> get_transactions(std::optional<elements::Hash256> txid) override;
+  std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) override;
+  std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override;
+
+  std::expected<brevisto_amp::AmpAddress, std::string> receive_address();
+  std::expected<std::vector<brevisto_amp::AmpAddress>, std::string> addresses();
+  // The backend's co-signature on `tx` (the user's signatures in place).
+  std::expected<elements::Transaction, std::string> cosign(const elements::Transaction& tx,
+                                                           std::vector<std::string> blinding_nonces);
+  // Signs the transaction's AMP inputs (`inputs` in input order) with the
+  // user's key, has the backend co-sign, and takes the backend's script sig
+  // and witness for those inputs only: every other input keeps its own.
+  std::expected<elements::Transaction, std::string> sign_amp_inputs(elements::Transaction tx,
+                                                                    std::span<const WalletUtxo> inputs,
+                                                                    std::vector<std::string> blinding_nonces);
+  void set_app_active(bool active);
+  void check_connection();
+
+  bool connected() const;
+  std::optional<std::uint32_t> subaccount() const;
+  const elements::MasterBlindingKey& master_blinding_key() const { return master_blinding_key_; }
+
+ private:
+  AmpSession() = default;
+  std::expected<brevisto_amp::AmpHandle, std::string> handle() const;
+  void start_connect(bool reset_delay);
+  void on_connect_result(std::expected<brevisto_amp::AmpHandle, brevisto_amp::AmpError> result);
+  void on_event(brevisto_amp::AmpEvent event);
+
+  AmpStartParams params_;
+  AmpNotify notify_;
+  std::shared_ptr<brevisto_amp::SwSigner> signer_;
+  elements::MasterBlindingKey master_blinding_key_{};
+  std::unique_ptr<brevisto_common::ws::Runtime> runtime_;
+  std::shared_ptr<brevisto_common::ws::Clock> clock_;
+
+  mutable std::mutex mutex_;
+  std::optional<brevisto_amp::AmpHandle> connection_;
+  std::optional<brevisto_amp::AmpEvent::Connected> pending_connected_;
+  std::uint64_t pending_connected_id_ = 0;
+  std::optional<std::uint32_t> subaccount_;
+  bool connecting_ = false;
+  bool active_ = true;
+  bool stopped_ = false;
+  std::uint64_t retry_timer_ = 0;
+  brevisto_types::RetryDelay retry_;
+
+  std::mutex sync_mutex_;  // one history sync at a time
+  std::optional<AmpTxCache> cache_;
+};
+
+}  // namespace brevisto_client::worker

@@ -1,0 +1,106 @@
+#pragma once
+// An AMP backend on loopback: a WAMP router over MessagePack on the
+// WebSocket test server (ws or wss) that logs wallets in by challenge
+// signature (or watch-only credentials), registers them, creates their AMP
+// subaccount, hands out 2-of-2 addresses, serves unspent outputs and paged
+// history that a test puts in, co-signs transactions with its own service
+// key, broadcasts them and publishes block and wallet events. Faults can be
+// scripted per procedure: an ERROR with or without arguments, no answer, a
+// dropped link, or a malformed frame.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "brevisto_amp/network.h"
+#include "brevisto_amp/wamp/common.h"
+#include "elements/bip32.h"
+#include "elements/transaction.h"
+#include "testing/ws/ws_server.h"
+
+namespace brevisto_testing::amp {
+
+namespace wamp = brevisto_amp::wamp;
+
+enum class Fault {
+  None,
+  ErrorWithArgs,     // ERROR [uri, "scripted failure"]
+  ErrorWithoutArgs,  // ERROR without arguments
+  Stall,             // no answer at all
+  Drop,              // the TCP link is cut instead of an answer
+  Malformed,         // a frame that is not MessagePack
+  EmptyResult,       // RESULT with no arguments element
+  WrongTx,           // signing answers with a transaction other than the one sent
+};
+
+// One unspent output the backend reports (and may later spend or sign).
+struct BackendUtxo {
+  elements::Hash256 txid{};
+  std::uint32_t vout = 0;
+  std::uint32_t pointer = 0;
+  std::optional<std::uint32_t> block_height;
+  elements::TxOut output;  // as the chain holds it
+};
+
+struct BackendTx {
+  std::uint64_t created_at = 0;  // microseconds
+  std::uint32_t block_height = 0;
+  wamp::Value record;            // the Transaction record as sent
+};
+
+class AmpBackend {
+ public:
+  explicit AmpBackend(bool tls = false, brevisto_amp::AmpNetwork network = brevisto_amp::AmpNetwork::LiquidRegtest);
+  ~AmpBackend();
+
+  // A profile that reaches this backend (its URL, service key, CA).
+  brevisto_amp::AmpBackendProfile profile() const;
+  brevisto_testing::ws::WsServer& server() { return *server_; }
+
+  void fail_next(const std::string& procedure, Fault fault);
+  // Every later call of the procedure, until cleared with Fault::None.
+  void fail_always(const std::string& procedure, Fault fault);
+
+  // Account contents for the logged-in wallet (or the only one).
+  void add_utxo(BackendUtxo utxo, bool send_event = true);
+  void clear_utxos();
+  // A raw Utxo record, sent as it is (for records that lie).
+  void add_raw_utxo(wamp::Value record);
+  void add_transaction(BackendTx tx);
+  void set_page_size(std::size_t n);
+  void set_block_height(std::uint32_t height, bool send_event = true);
+  void add_watch_only(std::string username, std::string password);
+  // A subaccount of another kind listed at login.
+  void add_other_subaccount(std::uint32_t pointer);
+
+  // Sends an EVENT on the wallet topic.
+  void publish_tx(const elements::Hash256& txid);
+  void send_raw(std::string bytes);
+
+  // What the client did.
+  std::vector<std::string> calls() const;                 // procedure names in order
+  std::vector<wamp::Value> call_args(const std::string& procedure) const;
+  std::size_t count(const std::string& procedure) const;
+  bool wait_calls(const std::string& procedure, std::size_t n,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  std::vector<std::uint64_t> request_ids() const;
+  std::vector<elements::Transaction> broadcasts() const;
+  std::uint32_t issued_addresses() const;
+  bool registered() const;
+
+  // The service's key of an address of the logged-in wallet.
+  elements::ExtendedKey service_xpub() const;
+
+  struct State;
+
+ private:
+  std::unique_ptr<brevisto_testing::ws::WsServer> server_;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace brevisto_testing::amp
