@@ -5,6 +5,7 @@
 #include "app/providers/settings/screens.h"
 #include "app/providers/shell/routes.h"
 #include "app/providers/wallet/login_listeners.h"
+#include "app/providers/wallet_state/screens.h"
 
 #include "base/log.h"
 
@@ -51,6 +52,9 @@ AppContext::AppContext(QString library_path, QObject* parent)
   wallet_ = std::make_unique<providers::wallet::BrevistoWallet>(providers::wallet::BrevistoWallet::Deps{
       after_event_, page_status_, ui_state_args_, lib_, wallet_services_, market_services_, *settings_services_,
       *ui_services_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
+  wallet_services_.attach(wallet_.get());
+  wallet_services_.set_dialogs(&dialogs_);
+  providers::wallet_state::install_wallet_screens(desktop_screens_, dialogs_);
   settings_services_->attach(*wallet_, dialogs_, *ui_services_, page_status_);
   main_frame_ = std::make_unique<providers::shell::MainFrame>(ui_state_args_, desktop_screens_, *desktop_dialog_, *wallet_);
   explorer_links_ = std::make_unique<providers::shell::ExplorerLinks>(

@@ -13,6 +13,7 @@
 #include "app/providers/shell/warmup.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
+#include "app/providers/wallet_state/wallet_state.h"
 #include "app/state/after_event_queue.h"
 #include "app/state/dialog_service.h"
 #include "app/state/navigator.h"
@@ -38,6 +39,8 @@ class AppContext : public QObject {
   Q_PROPERTY(QString startError READ start_error NOTIFY startErrorChanged)
   Q_PROPERTY(bool isDesktop READ is_desktop NOTIFY rootMountedChanged)
   Q_PROPERTY(QObject* wallet READ wallet_object CONSTANT)
+  // The wallet and payment state of the wallet screens.
+  Q_PROPERTY(QObject* walletState READ wallet_state_object CONSTANT)
   // The environment's name while it is not the main Liquid one; empty otherwise.
   Q_PROPERTY(QString envBanner READ env_banner NOTIFY rootMountedChanged)
   // Every page status by name, in declaration order.
@@ -81,6 +84,7 @@ class AppContext : public QObject {
   void set_start_error(QString text);
   bool is_desktop() const;
   providers::wallet::BrevistoWallet& wallet() { return *wallet_; }
+  providers::wallet_state::WalletState& wallet_state() { return wallet_services_; }
   providers::settings::AppSettings& settings() { return *settings_services_; }
   providers::AppLifecycleNotifier& lifecycle() { return lifecycle_; }
   // Links handed over by later starts of the program, for the app-link handler.
@@ -109,6 +113,7 @@ class AppContext : public QObject {
   QObject* main_frame_object() { return main_frame_.get(); }
   QObject* explorer_links_object() { return explorer_links_.get(); }
   QObject* wallet_object() { return wallet_.get(); }
+  QObject* wallet_state_object() { return &wallet_services_; }
   QObject* settings_object() { return settings_services_.get(); }
 
   state::AfterEventQueue after_event_;
@@ -121,7 +126,7 @@ class AppContext : public QObject {
   state::DialogService dialogs_;
   providers::UiStateArgsProvider::Lease ui_state_args_lease_;
   models::Lib lib_;
-  providers::wallet::WalletServices wallet_services_;
+  providers::wallet_state::WalletState wallet_services_{after_event_};
   providers::wallet::MarketServices market_services_;
   std::unique_ptr<providers::settings::PreferencesStore> prefs_store_;
   providers::settings::LibsecretStore secret_store_;

@@ -5,6 +5,7 @@
 #include "app/components/text_field_formatter.h"
 #include "app/providers/shell/url_scheme.h"
 #include "app/providers/shell/window_geometry.h"
+#include "app/providers/wallet_state/images.h"
 
 #include "base/log.h"
 
@@ -70,6 +71,7 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
 
   use_controls_style();
   auto* context = new AppContext(options.library_path, &engine);
+  providers::wallet_state::install_image_providers(engine, context->wallet_state());
   qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
   components::register_qml_types();
 

@@ -12,6 +12,7 @@ find_package(Boost 1.81 REQUIRED COMPONENTS url)
 pkg_check_modules(SECP256K1 REQUIRED IMPORTED_TARGET libsecp256k1)
 pkg_check_modules(GCRYPT REQUIRED IMPORTED_TARGET libgcrypt)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(SERIALPORT IMPORTED_TARGET libserialport)
 
 if(BREVISTO_BUILD_TESTS)

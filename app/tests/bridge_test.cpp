@@ -281,7 +281,7 @@ TEST_F(Bridge, DispatcherCases) {
        }),
        {"setSendTxState(SendTxState.empty())", "desktopShowTx(peg)"}},
       {"send result without result", from_text([](pb::From& f) { f.mutable_send_result(); }),
-       {"setSendTxState(SendTxState.empty())"}, true},
+       {"setSendTxState(SendTxState.empty())", "showErrorDialog(invalid send result message, CONTINUE)"}, true},
       {"outputs with an empty error", from_text([](pb::From& f) { f.mutable_load_utxos()->set_error_msg(""); }),
        {"setLoadUtxosState(LoadUtxosState.error(errorMsg: ))"}},
       {"addresses with an empty error", from_text([](pb::From& f) { f.mutable_load_addresses()->set_error_msg(""); }),

@@ -314,6 +314,8 @@ std::expected<void, std::string> BrevistoWallet::handleSendResult(const pb::From
       notifyListeners();
     });
   } else {
+    // The broadcast's outcome is unknown: say so rather than nothing.
+    deps_.ui.showErrorDialog(kInvalidSendResult, QObject::tr("CONTINUE").toStdString());
     return std::unexpected(std::string(kInvalidSendResult));
   }
   return {};

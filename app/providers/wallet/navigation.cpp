@@ -132,7 +132,8 @@ void BrevistoWallet::assetSendConfirmCommon(const pb::CreatedTx& created) {
 }
 
 bool BrevistoWallet::isAddrTypeValid(const std::string& address, int addrType) {
-  if (address.empty() || !client_state_.initialized()) return false;
+  // The library reads the text up to its first NUL; what is sent is the whole text.
+  if (address.empty() || address.find('\0') != std::string::npos || !client_state_.initialized()) return false;
   auto lib = deps_.lib.lib();
   if (!lib) return false;
   const std::string copy = address;

@@ -6,16 +6,14 @@
 #include "app/common/utils/build_config.h"
 #include "app/components/text_field_formatter.h"
 #include "app/components/url_opener.h"
+#include "app/providers/wallet_state/images.h"
 #include "app/start_app.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLibrary>
-
-#include <google/protobuf/text_format.h>
-#include <QFile>
-#include <QStandardPaths>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,6 +21,10 @@
 #include <QTest>
 #include <QtQml>
 #include <QtQuickTest>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <google/protobuf/text_format.h>
 
 namespace {
 
@@ -118,6 +120,47 @@ class Driver : public QObject {
   Q_INVOKABLE void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
   // Runs the work deferred after the current event.
   Q_INVOKABLE void drain() { app_.after_event().drain(); }
+  // Starts the client over the stand-in library.
+  Q_INVOKABLE void startClient() { app_.wallet().startClient(); }
+  // A reply of the library, written in the protocol's text form, posted as
+  // the library posts it (the dispatcher and every other reader see it).
+  Q_INVOKABLE bool post(const QString& text) {
+    brevisto::proto::From from;
+    google::protobuf::TextFormat::Parser parser;
+    parser.AllowPartialMessage(true);
+    if (!parser.ParseFromString(text.toStdString(), &from)) return false;
+    app_.wallet().replies().add(from);
+    app_.after_event().drain();
+    return true;
+  }
+  // The requests of one case sent to the library so far, in text form.
+  Q_INVOKABLE QStringList requestsOf(const QString& name) {
+    QLibrary lib(QStringLiteral(BREVISTO_FAKE_CLIENT));
+    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
+    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
+    QStringList out;
+    if (!count || !get) return out;
+    const auto* field = brevisto::proto::To::descriptor()->FindFieldByName(name.toStdString());
+    for (int i = 0; i < count(); ++i) {
+      std::vector<std::uint8_t> buf(1 << 16);
+      brevisto::proto::To to;
+      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
+      if (field && to.GetReflection()->HasField(to, field)) out << QString::fromStdString(to.ShortDebugString());
+    }
+    return out;
+  }
+  Q_INVOKABLE QString readFile(const QString& path) {
+    QFile f(QUrl(path).isLocalFile() ? QUrl(path).toLocalFile() : path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+  }
+  Q_INVOKABLE QString tempPath(const QString& name) { return QDir::temp().filePath(name); }
+  Q_INVOKABLE bool writeFile(const QString& path, const QString& text) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
+  }
+  // Where the save dialogs open, in place of the user's documents.
+  Q_INVOKABLE void setDocumentsFolder(const QString& path) { app_.wallet_state().set_documents_folder(path); }
 
  signals:
   void openedLinksChanged();
@@ -143,6 +186,7 @@ class Setup : public QObject {
     const bool phone = qEnvironmentVariable("BREVISTO_TEST_FLAVOUR") == QLatin1String("phone");
     app::common::utils::FlavorConfig({.isDesktop = !phone});
     auto* context = new app::AppContext(QStringLiteral(BREVISTO_FAKE_CLIENT), engine);
+    app::providers::wallet_state::install_image_providers(*engine, context->wallet_state());
     qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
     app::components::register_qml_types();
     context->mount_root();

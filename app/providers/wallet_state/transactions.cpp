@@ -1,0 +1,373 @@
+#include "app/providers/wallet_state/transactions.h"
+
+#include "app/state/family.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <google/protobuf/util/message_differencer.h>
+
+#include <algorithm>
+#include <set>
+
+namespace app::providers::wallet_state {
+
+namespace {
+bool same(const google::protobuf::Message& a, const google::protobuf::Message& b) {
+  return google::protobuf::util::MessageDifferencer::Equals(a, b);
+}
+bool unconfirmed(const pb::TransItem& i) { return i.has_confs(); }
+void sort_newest_first(std::vector<pb::TransItem>& v) {
+  std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.created_at() > b.created_at(); });
+}
+}  // namespace
+
+bool TxMap::put(const pb::TransItem& item) {
+  const std::string& id = item.tx().txid();
+  if (id.empty()) return false;
+  if (auto it = index_.find(id); it != index_.end()) {
+    if (same(items_[it->second], item)) return false;
+    items_[it->second] = item;
+    return true;
+  }
+  index_.emplace(id, items_.size());
+  items_.push_back(item);
+  return true;
+}
+
+bool TxMap::remove(const std::string& txid) {
+  auto it = index_.find(txid);
+  if (it == index_.end()) return false;
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(it->second));
+  index_.clear();
+  for (std::size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i].tx().txid(), i);
+  return true;
+}
+
+const pb::TransItem* TxMap::find(const std::string& txid) const {
+  auto it = index_.find(txid);
+  return it == index_.end() ? nullptr : &items_[it->second];
+}
+
+bool TxMap::operator==(const TxMap& o) const {
+  if (items_.size() != o.items_.size()) return false;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (!same(items_[i], o.items_[i])) return false;
+  }
+  return true;
+}
+
+std::string LoadTransactionsState::variant_name() const {
+  switch (kind) {
+    case Kind::empty: return "empty";
+    case Kind::loading: return "loading";
+    case Kind::error: return "error";
+  }
+  return {};
+}
+
+std::string LoadTransactionsState::text() const {
+  if (kind == Kind::error) return state::family_text("LoadTransactionsState", "error", {{"errorMsg", errorMsg}});
+  return state::family_text("LoadTransactionsState", variant_name());
+}
+
+bool TxItem::operator==(const TxItem& o) const {
+  return showDate == o.showDate && createdAt == o.createdAt && same(item, o.item);
+}
+
+bool different_local_days(std::int64_t a_ms, std::int64_t b_ms) {
+  // Calendar dates, not 24-hour steps: days of 23 or 25 hours (clock
+  // changes) still get a header each.
+  return QDateTime::fromMSecsSinceEpoch(a_ms).date() != QDateTime::fromMSecsSinceEpoch(b_ms).date();
+}
+
+void apply_day_separators(std::vector<TxItem>& rows) {
+  // The local day of the previous row, as the span of times it holds: a
+  // row inside it needs no conversion of its own.
+  std::int64_t day_start = 0, day_end = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::int64_t t = rows[i].createdAt;
+    if (i > 0 && t >= day_start && t < day_end) {
+      rows[i].showDate = false;
+      continue;
+    }
+    const QDate day = QDateTime::fromMSecsSinceEpoch(t).date();
+    day_start = day.startOfDay().toMSecsSinceEpoch();
+    day_end = day.addDays(1).startOfDay().toMSecsSinceEpoch();
+    rows[i].showDate = true;
+  }
+}
+
+// --- presentation ---
+
+bool TransItemHelper::is_fee_balance(const pb::Balance& b) const {
+  return b.asset_id() == policy_ && b.amount() == -item_.tx().network_fee();
+}
+
+std::vector<pb::Balance> TransItemHelper::net_balances() const {
+  std::vector<pb::Balance> out;
+  for (const auto& b : item_.tx().balances()) {
+    if (!is_fee_balance(b)) out.push_back(b);
+  }
+  return out;
+}
+
+TxType TransItemHelper::txType() const {
+  if (item_.has_peg()) return item_.peg().is_peg_in() ? TxType::pegIn : TxType::pegOut;
+  const auto net = net_balances();
+  const auto& all = item_.tx().balances();
+  if (net.empty() && std::any_of(all.begin(), all.end(), [&](const auto& b) { return is_fee_balance(b); })) {
+    return TxType::internal;
+  }
+  const bool recv = std::any_of(net.begin(), net.end(), [](const auto& b) { return b.amount() > 0; });
+  const bool sent = std::any_of(net.begin(), net.end(), [](const auto& b) { return b.amount() < 0; });
+  if (net.size() == 2 && recv && sent && net[0].asset_id() != net[1].asset_id()) return TxType::swap;
+  if (recv && !sent) return TxType::received;
+  if (sent && !recv) return TxType::sent;
+  return TxType::unknown;
+}
+
+std::string TransItemHelper::txTypeName() const {
+  switch (txType()) {
+    case TxType::received: return tr("Received").toStdString();
+    case TxType::sent: return tr("Sent").toStdString();
+    case TxType::swap: return tr("Swap").toStdString();
+    case TxType::internal: return tr("Internal").toStdString();
+    case TxType::unknown: return tr("Unknown").toStdString();
+    case TxType::pegIn: return tr("Peg-In").toStdString();
+    case TxType::pegOut: return tr("Peg-Out").toStdString();
+  }
+  return {};
+}
+
+std::pair<bool, std::string> TransItemHelper::txStatus() const {
+  if (item_.has_peg() && !item_.has_confs()) {
+    return item_.peg().has_txid_recv() ? std::pair{true, tr("Complete").toStdString()}
+                                       : std::pair{false, tr("Initiated").toStdString()};
+  }
+  if (item_.has_confs()) {
+    return {false, tr("Unconfirmed").toStdString() + " " + std::to_string(item_.confs().count()) + "/" +
+                       std::to_string(item_.confs().total())};
+  }
+  return {true, tr("Confirmed").toStdString() + " 2/2"};
+}
+
+pb::Balance TransItemHelper::getSentBalance() const {
+  pb::Balance out;
+  if (item_.has_peg()) {
+    out.set_amount(item_.peg().amount_send());
+    out.set_asset_id(item_.peg().is_peg_in() ? kBitcoinAssetId : policy_);
+    return out;
+  }
+  const auto& all = item_.tx().balances();
+  switch (txType()) {
+    case TxType::sent: {
+      const pb::Balance* pick = nullptr;
+      if (all.size() == 1) pick = &all[0];
+      else {
+        for (const auto& b : all) {
+          if (b.asset_id() != policy_) {
+            pick = &b;
+            break;
+          }
+        }
+      }
+      if (!pick) return out;
+      out.set_asset_id(pick->asset_id());
+      std::int64_t amount = -pick->amount();
+      if (pick->asset_id() == policy_) amount -= item_.tx().network_fee();
+      out.set_amount(amount);
+      return out;
+    }
+    case TxType::swap:
+    case TxType::internal:
+      for (const auto& b : all) {
+        if (b.amount() < 0) {
+          out.set_asset_id(b.asset_id());
+          out.set_amount(-b.amount());
+          return out;
+        }
+      }
+      return out;
+    default: return out;
+  }
+}
+
+pb::Balance TransItemHelper::getRecvBalance() const {
+  pb::Balance out;
+  if (item_.has_peg()) {
+    out.set_amount(item_.peg().amount_recv());
+    out.set_asset_id(item_.peg().is_peg_in() ? policy_ : kBitcoinAssetId);
+    return out;
+  }
+  const auto t = txType();
+  if (t != TxType::received && t != TxType::swap) return out;
+  for (const auto& b : item_.tx().balances()) {
+    if (b.amount() > 0) return b;
+  }
+  return out;
+}
+
+std::string TransItemHelper::assetAmountToString(const std::string& assetId, std::int64_t amount) const {
+  const AssetUtils utils(assets_);
+  return AmountToString::amountToStringNamed(
+      {amount, utils.tickerForAssetId(assetId), true, utils.getPrecisionForAssetId(assetId), true, false});
+}
+
+std::string TransItemHelper::mainAmountText() const {
+  switch (txType()) {
+    case TxType::received:
+    case TxType::swap:
+    case TxType::pegIn: {
+      const auto b = getRecvBalance();
+      return assetAmountToString(b.asset_id(), b.amount());
+    }
+    case TxType::unknown: return {};
+    default: {
+      const auto b = getSentBalance();
+      return assetAmountToString(b.asset_id(), -b.amount());
+    }
+  }
+}
+
+std::string TransItemHelper::networkFeeText() const {
+  const std::int64_t fee = item_.tx().network_fee();
+  return AmountToString::amountToString(
+      {-fee, fee != 0, AssetUtils(assets_).getPrecisionForAssetId(policy_), true, false});
+}
+
+std::string TransItemHelper::txDateTimeStr() const {
+  return QLocale().toString(QDateTime::fromMSecsSinceEpoch(item_.created_at()), "MMM d, yyyy 'at' HH:mm").toStdString();
+}
+
+std::string TransItemHelper::liquidTxid() const {
+  if (item_.has_peg()) return item_.peg().is_peg_in() ? item_.peg().txid_recv() : item_.peg().txid_send();
+  return item_.tx().txid();
+}
+
+// --- the list ---
+
+Transactions::Transactions(state::AfterEventQueue& after_event, std::function<void()> send_load)
+    : after_event_(after_event), send_load_(std::move(send_load)) {}
+
+void Transactions::updateList(const std::vector<pb::TransItem>& items) {
+  TxMap copy = allTxs.value();
+  for (const auto& i : items) copy.put(i);
+  allTxs.set(std::move(copy));
+}
+
+void Transactions::remove(const std::vector<std::string>& txids) {
+  TxMap copy = allTxs.value();
+  for (const auto& id : txids) copy.remove(id);
+  allTxs.set(std::move(copy));
+}
+
+void Transactions::loadTransactions(bool retry) {
+  after_event_.defer([this, retry] {
+    const auto kind = loadState->kind;
+    if (kind == LoadTransactionsState::Kind::loading) return;
+    if (kind == LoadTransactionsState::Kind::error && !retry) return;
+    loadState.set({LoadTransactionsState::Kind::loading, {}});
+    send_load_();
+  });
+}
+
+void Transactions::onLoaded(const pb::From_LoadTransactions& reply) {
+  if (reply.has_error_msg()) {
+    loadState.set({LoadTransactionsState::Kind::error, reply.error_msg()});
+    return;
+  }
+  updateList({reply.txs().begin(), reply.txs().end()});
+  loadState.set({});
+}
+
+void Transactions::setVisible() {
+  after_event_.defer([this] {
+    const bool was_visible = *historyVisible != 0;
+    historyVisible.set(1);
+    // A history shown anew after a failed load tries once more; while it
+    // stays shown, events do not repeat a failing request.
+    if (!was_visible) loadTransactions(true);
+  });
+}
+
+void Transactions::onNewTx() {
+  if (*historyVisible) loadTransactions();
+}
+
+void Transactions::onNewBlock() {
+  newBlock.set(*newBlock + 1);
+  if (!*historyVisible) return;
+  const auto& v = allTxs->values();
+  if (std::any_of(v.begin(), v.end(), unconfirmed)) loadTransactions();
+}
+
+void Transactions::onShowTransaction(const pb::TransItem& item) {
+  // A peg item has no transaction id: it is shown, never stored as a row.
+  if (item.tx().txid().empty()) return;
+  updateList({item});
+}
+
+void Transactions::set_peg_items(std::vector<pb::TransItem> items) {
+  peg_items_ = std::move(items);
+  allTxs.notify();
+}
+
+void Transactions::reset() {
+  allTxs.reset();
+  loadState.reset();
+  historyVisible.reset();
+}
+
+std::vector<pb::TransItem> Transactions::allSorted() const {
+  std::set<std::string> peg_txids;
+  for (const auto& p : peg_items_) {
+    if (!p.peg().txid_send().empty()) peg_txids.insert(p.peg().txid_send());
+    if (!p.peg().txid_recv().empty()) peg_txids.insert(p.peg().txid_recv());
+  }
+  // Sort pointers, then copy each item once.
+  std::vector<const pb::TransItem*> order;
+  order.reserve(allTxs->size() + peg_items_.size());
+  for (const auto& i : allTxs->values()) {
+    if (peg_txids.empty() || !peg_txids.count(i.tx().txid())) order.push_back(&i);
+  }
+  for (const auto& p : peg_items_) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->created_at() > b->created_at(); });
+  std::vector<pb::TransItem> out;
+  out.reserve(order.size());
+  for (const auto* i : order) out.push_back(*i);
+  return out;
+}
+
+std::vector<pb::TransItem> Transactions::allNewSorted() const {
+  auto all = allSorted();
+  std::erase_if(all, [](const auto& i) { return !unconfirmed(i); });
+  return all;
+}
+
+std::vector<TxItem> Transactions::distinct() const {
+  auto all = allSorted();
+  std::vector<TxItem> rows;
+  rows.reserve(all.size());
+  for (auto& i : all) {
+    const auto created = i.created_at();
+    rows.push_back({std::move(i), false, created});
+  }
+  apply_day_separators(rows);
+  return rows;
+}
+
+std::map<std::string, std::vector<TxItem>> Transactions::byAsset(const std::string& policyAssetId) const {
+  std::map<std::string, std::vector<TxItem>> out;
+  for (const auto& i : allTxs->values()) {
+    for (const auto& b : i.tx().balances()) out[b.asset_id()].push_back({i, false, i.created_at()});
+  }
+  for (const auto& p : peg_items_) out[policyAssetId].push_back({p, false, p.created_at()});
+  for (auto& [id, rows] : out) {
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.createdAt > b.createdAt; });
+    apply_day_separators(rows);
+  }
+  return out;
+}
+
+}  // namespace app::providers::wallet_state

@@ -1,0 +1,131 @@
+#pragma once
+// The wallet's transactions as the library reports them: the transaction
+// map, its load cycle, the derived sorted, unconfirmed and per-asset lists
+// with calendar-day separators, and how one item is presented.
+#include "app/providers/wallet_state/amounts.h"
+#include "app/providers/wallet_state/assets.h"
+#include "app/state/after_event_queue.h"
+#include "app/state/notifier.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace app::providers::wallet_state {
+
+// Insertion-ordered map from transaction id to item.
+class TxMap {
+ public:
+  // Replaces in place or appends. Items without a transaction id are not
+  // transactions of the wallet (a peg shown as a transaction): refused.
+  bool put(const pb::TransItem& item);
+  bool remove(const std::string& txid);
+  const pb::TransItem* find(const std::string& txid) const;
+  const std::vector<pb::TransItem>& values() const { return items_; }
+  std::size_t size() const { return items_.size(); }
+  bool operator==(const TxMap& o) const;
+  std::string text() const { return "TxMap(" + std::to_string(items_.size()) + ")"; }
+
+ private:
+  std::vector<pb::TransItem> items_;
+  std::map<std::string, std::size_t> index_;
+};
+
+struct LoadTransactionsState {
+  enum class Kind { empty, loading, error } kind = Kind::empty;
+  std::string errorMsg;
+  bool operator==(const LoadTransactionsState&) const = default;
+  std::string variant_name() const;
+  std::string text() const;
+};
+
+enum class TxHistoryState { invisible, visible };
+inline std::string value_text_of(TxHistoryState s) {
+  return s == TxHistoryState::visible ? "TxHistoryState.visible()" : "TxHistoryState.invisible()";
+}
+
+struct TxItem {
+  pb::TransItem item;
+  bool showDate = false;
+  std::int64_t createdAt = 0;
+  bool operator==(const TxItem& o) const;
+};
+
+// Whether two times (milliseconds) fall on different local calendar days.
+bool different_local_days(std::int64_t a_ms, std::int64_t b_ms);
+// Marks the first row and every row that opens a new local calendar day;
+// the list is sorted newest first.
+void apply_day_separators(std::vector<TxItem>& rows);
+
+enum class TxType { received, sent, swap, internal, unknown, pegIn, pegOut };
+
+class TransItemHelper {
+  Q_DECLARE_TR_FUNCTIONS(TransItemHelper)
+
+ public:
+  TransItemHelper(const pb::TransItem& item, const AssetMap& assets, std::string policyAssetId)
+      : item_(item), assets_(assets), policy_(std::move(policyAssetId)) {}
+  TxType txType() const;
+  std::string txTypeName() const;
+  // (confirmed, text)
+  std::pair<bool, std::string> txStatus() const;
+  pb::Balance getSentBalance() const;
+  pb::Balance getRecvBalance() const;
+  std::string assetAmountToString(const std::string& assetId, std::int64_t amount) const;
+  // The main amount of a row: received for incoming kinds, minus sent otherwise.
+  std::string mainAmountText() const;
+  std::string networkFeeText() const;
+  std::string txDateTimeStr() const;
+  std::string liquidTxid() const;
+
+ private:
+  std::vector<pb::Balance> net_balances() const;
+  bool is_fee_balance(const pb::Balance& b) const;
+  const pb::TransItem& item_;
+  const AssetMap& assets_;
+  std::string policy_;
+};
+
+// Notifiers of the transaction list. Items of peg orders come from the
+// markets state through `set_peg_items`.
+class Transactions {
+ public:
+  // `send_load` asks the library for the full list.
+  Transactions(state::AfterEventQueue& after_event, std::function<void()> send_load);
+
+  state::ValueNotifier<TxMap> allTxs{"allTxsProvider", {}};
+  state::ValueNotifier<LoadTransactionsState> loadState{"loadTransactionsStateProvider", {}};
+  state::ValueNotifier<int> historyVisible{"txHistoryStateProvider", 0};
+  state::ValueNotifier<int> newBlock{"newBlockProvider", 0};
+  state::ValueNotifier<std::optional<std::string>> currentTxPopupItem{"currentTxPopupItemProvider", std::nullopt};
+
+  void updateList(const std::vector<pb::TransItem>& items);
+  void remove(const std::vector<std::string>& txids);
+  // Asks for the full list after the current event; at most one request is
+  // outstanding, and none while an error stands unless `retry` is true.
+  void loadTransactions(bool retry = false);
+  void onLoaded(const pb::From_LoadTransactions& reply);
+  void setVisible();
+  void setInvisible() { historyVisible.set(0); }
+  void onNewTx();
+  void onNewBlock();
+  void onShowTransaction(const pb::TransItem& item);
+  void set_peg_items(std::vector<pb::TransItem> items);
+  void reset();
+
+  // Derived lists, computed on demand from the current values.
+  std::vector<pb::TransItem> allSorted() const;
+  std::vector<pb::TransItem> allNewSorted() const;
+  std::vector<TxItem> distinct() const;
+  std::map<std::string, std::vector<TxItem>> byAsset(const std::string& policyAssetId) const;
+
+ private:
+  state::AfterEventQueue& after_event_;
+  std::function<void()> send_load_;
+  std::vector<pb::TransItem> peg_items_;
+};
+
+}  // namespace app::providers::wallet_state

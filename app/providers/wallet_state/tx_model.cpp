@@ -1,0 +1,73 @@
+#include "app/providers/wallet_state/tx_model.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace app::providers::wallet_state {
+
+void TxListModel::reset_rows(std::vector<TxItem> rows, const AssetMap& assets, std::string policyAssetId) {
+  const bool count_changed = rows.size() != rows_.size();
+  beginResetModel();
+  rows_ = std::move(rows);
+  texts_.assign(rows_.size(), std::nullopt);
+  assets_ = assets;
+  policy_ = std::move(policyAssetId);
+  endResetModel();
+  if (count_changed) emit countChanged();
+}
+
+QString TxListModel::txidAt(int row) const {
+  if (row < 0 || row >= count()) return {};
+  return texts(static_cast<std::size_t>(row)).txid;
+}
+
+const TxListModel::Texts& TxListModel::texts(std::size_t row) const {
+  auto& slot = texts_[row];
+  if (slot) return *slot;
+  const TxItem& item = rows_[row];
+  const TransItemHelper helper(item.item, assets_, policy_);
+  const QDateTime when = QDateTime::fromMSecsSinceEpoch(item.createdAt);
+  const auto status = helper.txStatus();
+  slot = Texts{QString::fromStdString(helper.liquidTxid()),
+               QLocale().toString(when.date(), "MMM d, yyyy"),
+               when.toString("HH:mm"),
+               QString::fromStdString(helper.txTypeName()),
+               QString::fromStdString(helper.mainAmountText()),
+               QString::fromStdString(status.second),
+               QString::fromStdString(helper.networkFeeText()),
+               QString::fromStdString(item.item.tx().memo()),
+               status.first};
+  return *slot;
+}
+
+QVariant TxListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= count()) return {};
+  const auto row = static_cast<std::size_t>(index.row());
+  switch (role) {
+    case ShowDateRole: return rows_[row].showDate;
+    case CreatedAtRole: return QVariant::fromValue<qint64>(rows_[row].createdAt);
+    default: break;
+  }
+  const Texts& t = texts(row);
+  switch (role) {
+    case TxidRole: return t.txid;
+    case DateRole: return t.date;
+    case TimeRole: return t.time;
+    case TypeRole: return t.type;
+    case AmountRole: return t.amount;
+    case StatusRole: return t.status;
+    case ConfirmedRole: return t.confirmed;
+    case FeeRole: return t.fee;
+    case MemoRole: return t.memo;
+  }
+  return {};
+}
+
+QHash<int, QByteArray> TxListModel::roleNames() const {
+  return {{TxidRole, "txid"},     {ShowDateRole, "showDate"}, {DateRole, "dateText"},
+          {TimeRole, "timeText"}, {TypeRole, "typeName"},     {AmountRole, "amountText"},
+          {StatusRole, "status"}, {ConfirmedRole, "confirmed"}, {FeeRole, "feeText"},
+          {MemoRole, "memo"},     {CreatedAtRole, "createdAt"}};
+}
+
+}  // namespace app::providers::wallet_state

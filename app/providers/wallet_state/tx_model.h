@@ -1,0 +1,60 @@
+#pragma once
+// The rows of the transaction lists for the screens: one row per item,
+// newest first, with its day header. Texts are made when a row is shown.
+#include "app/providers/wallet_state/transactions.h"
+
+#include <QAbstractListModel>
+
+#include <optional>
+#include <vector>
+
+namespace app::providers::wallet_state {
+
+class TxListModel : public QAbstractListModel {
+  Q_OBJECT
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+ public:
+  enum Role {
+    TxidRole = Qt::UserRole + 1,
+    ShowDateRole,
+    DateRole,
+    TimeRole,
+    TypeRole,
+    AmountRole,
+    StatusRole,
+    ConfirmedRole,
+    FeeRole,
+    MemoRole,
+    CreatedAtRole,
+  };
+
+  explicit TxListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+  // Replaces every row; `rows` are sorted newest first with their headers.
+  void reset_rows(std::vector<TxItem> rows, const AssetMap& assets, std::string policyAssetId);
+  int count() const { return static_cast<int>(rows_.size()); }
+  const std::vector<TxItem>& rows() const { return rows_; }
+  Q_INVOKABLE QString txidAt(int row) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count(); }
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ signals:
+  void countChanged();
+
+ private:
+  // The texts of a row, made the first time it is shown.
+  struct Texts {
+    QString txid, date, time, type, amount, status, fee, memo;
+    bool confirmed = false;
+  };
+  const Texts& texts(std::size_t row) const;
+
+  std::vector<TxItem> rows_;
+  mutable std::vector<std::optional<Texts>> texts_;
+  AssetMap assets_;
+  std::string policy_;
+};
+
+}  // namespace app::providers::wallet_state

@@ -1,0 +1,833 @@
+#include "app/providers/wallet_state/wallet_state.h"
+
+#include "app/providers/wallet/brevisto_wallet.h"
+#include "base/fs.h"
+#include "base/log.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTextBoundaryFinder>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace app::providers::wallet_state {
+
+namespace {
+constexpr const char* kTarget = "app::wallet_state";
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::filesystem::path local_path(const QString& p) {
+  const QUrl url(p);
+  return (url.isLocalFile() ? url.toLocalFile() : p).toStdString();
+}
+}  // namespace
+
+WalletState::WalletState(state::AfterEventQueue& after_event, QObject* parent)
+    : QObject(parent),
+      after_event_(after_event),
+      now_ms_([] { return QDateTime::currentMSecsSinceEpoch(); }),
+      txs_(after_event, [this] {
+        pb::To to;
+        to.mutable_load_transactions();
+        send(to);
+      }) {
+  connect(&txs_.allTxs, &state::Notifier::changed, this, [this] {
+    if (model_dirty_) return;
+    model_dirty_ = true;
+    after_event_.defer([this] { refresh_model(); });
+  });
+  connect(&txs_.loadState, &state::Notifier::changed, this, [this] {
+    update_export_state();
+    touch();
+  });
+}
+
+WalletState::~WalletState() = default;
+
+void WalletState::attach(bw::BrevistoWallet* wallet) {
+  wallet_ = wallet;
+  if (!check_) {
+    check_ = [wallet](const std::string& text, AddrType kind) {
+      return wallet->isAddrTypeValid(text, static_cast<int>(kind == AddrType::elements
+                                                                ? bre_visto_client_ffi::AddrType::elements
+                                                                : bre_visto_client_ffi::AddrType::bitcoin));
+    };
+  }
+  reply_subscription_ = wallet->replies().subscribe([this](const pb::From& from) { on_reply(from); });
+}
+
+void WalletState::send(const pb::To& to) {
+  if (!wallet_) return;
+  if (auto r = wallet_->sendMsg(to); !r) base::log::error(kTarget, "request not sent: {}", r.error());
+}
+
+void WalletState::touch() { emit changed(); }
+
+void WalletState::refresh_model() {
+  model_dirty_ = false;
+  tx_model_.reset_rows(txs_.distinct(), *assets_, policy_);
+  update_export_state();
+  touch();
+}
+
+// --- the bridge's operations ---
+
+void WalletState::resetDefaultAccounts(const bw::Done&) { default_accounts_.clear(), touch(); }
+
+void WalletState::insertAccountAsset(const bw::AccountAsset& a) {
+  if (std::find(default_accounts_.begin(), default_accounts_.end(), a) == default_accounts_.end()) {
+    default_accounts_.push_back(a);
+    touch();
+  }
+}
+
+void WalletState::resetAssets(const bw::Done&) { assets_.reset(), touch(); }
+
+void WalletState::addAsset(const pb::Asset& a) {
+  AssetMap copy = *assets_;
+  if (!copy.put(a)) return;
+  assets_.set(std::move(copy));
+  // The asset map changes the texts of rows, never the asset being sent or shown.
+  model_dirty_ = true;
+  after_event_.defer([this] { refresh_model(); });
+}
+
+void WalletState::updateBalances(const pb::From_BalanceUpdate& m) {
+  Balances copy = *balances_;
+  auto& account = copy.byAccount[m.account()];
+  account.clear();
+  for (const auto& b : m.balances()) account[b.asset_id()] = b.amount();
+  balances_.set(std::move(copy));
+  touch();
+}
+
+void WalletState::resetBalances(const bw::Done&) { balances_.reset(), touch(); }
+
+void WalletState::updatedTxsUpdate(const pb::From_UpdatedTxs& m) { txs_.updateList({m.items().begin(), m.items().end()}); }
+
+void WalletState::updatedTxsRemove(const pb::From_RemovedTxs&) {}
+
+void WalletState::allTxsRemove(const pb::From_RemovedTxs& m) { txs_.remove({m.txids().begin(), m.txids().end()}); }
+
+void WalletState::allTxsUpdateList(const pb::From_LoadTransactions& m) { txs_.onLoaded(m); }
+
+void WalletState::resetAllTxs(const bw::Done&) { txs_.allTxs.reset(); }
+
+void WalletState::setLiquidAssetId(const std::string& id) {
+  if (policy_ == id) return;
+  policy_ = id;
+  if (send_asset_.empty() || !balances_->total(send_asset_)) send_asset_ = id;
+  touch();
+}
+
+void WalletState::setCurrentReceiveAddress(const bw::ReceiveAddress& a) {
+  // Only the reply for the account last asked for is shown.
+  if (receive_pending_ && a.account != receive_account_) return;
+  receive_ = a;
+  receive_pending_ = false;
+  touch();
+}
+
+void WalletState::setCreateTxState(const bw::CreateTxState& s) {
+  using K = bw::CreateTxState::Kind;
+  switch (s.kind) {
+    case K::empty:
+      matcher_.cancel();
+      create_ = {};
+      break;
+    case K::creating:
+      // A request this state did not build (the local endpoint): take its first answer.
+      if (!matcher_.waiting()) matcher_primed_ = true;
+      create_ = {CreateTxState::Kind::creating, {}, {}};
+      break;
+    case K::created:
+    case K::error: {
+      pb::From_CreateTxResult reply;
+      if (s.kind == K::created) *reply.mutable_created_tx() = s.createdTx;
+      else reply.set_error_msg(s.errorMsg);
+      const bool mine = matcher_primed_ ? create_.kind == CreateTxState::Kind::creating : matcher_.take(reply);
+      if (!mine) {
+        base::log::warn(kTarget, "create result for a request no longer waiting; dropped");
+        return;
+      }
+      matcher_primed_ = false;
+      create_ = s.kind == K::created ? CreateTxState{CreateTxState::Kind::created, s.createdTx, {}}
+                                     : CreateTxState{CreateTxState::Kind::error, {}, s.errorMsg};
+      break;
+    }
+  }
+  touch();
+}
+
+void WalletState::setSendTxState(const bw::SendTxState& s) {
+  send_.kind = s.kind == bw::SendTxState::Kind::sending ? SendTxState::Kind::sending : SendTxState::Kind::empty;
+  touch();
+}
+
+void WalletState::setLoadTransactionsState(const bw::LoadState& s) {
+  pb::From_LoadTransactions reply;
+  reply.set_error_msg(s.errorMsg);
+  txs_.onLoaded(reply);
+}
+
+void WalletState::resetLoadTransactionsState(const bw::Done&) { txs_.loadState.reset(); }
+
+void WalletState::showTransaction(const pb::TransItem& item) { txs_.onShowTransaction(item); }
+
+void WalletState::setCurrentTxPopupItem(const std::string& id) {
+  txs_.currentTxPopupItem.set(id);
+  touch();
+}
+
+void WalletState::newBlock(const bw::Done&) { txs_.onNewBlock(); }
+
+void WalletState::newTx(const bw::Done&) { txs_.onNewTx(); }
+
+void WalletState::setPortfolioPrices(const pb::From_PortfolioPrices& m) {
+  prices_ = {m.prices_usd().begin(), m.prices_usd().end()};
+  touch();
+}
+
+std::map<std::string, pb::Asset> WalletState::assetMap() const {
+  std::map<std::string, pb::Asset> out;
+  for (const auto& a : assets_->values()) out.emplace(a.asset_id(), a);
+  return out;
+}
+
+void WalletState::on_reply(const pb::From& from) {
+  switch (from.msg_case()) {
+    case pb::From::kLoadUtxos: {
+      const auto& m = from.load_utxos();
+      if (m.has_error_msg()) break;
+      std::vector<UtxosItem> list;
+      for (const auto& u : m.utxos()) {
+        if (u.amount() > static_cast<std::uint64_t>(INT64_MAX)) continue;
+        list.push_back({u.txid(), u.vout(), u.asset_id(), static_cast<std::int64_t>(u.amount()), u.is_internal(),
+                        u.is_confidential(), m.account()});
+      }
+      inputs_.prune(m.account(), list);
+      utxos_[m.account()] = std::move(list);
+      // Join each output to its address.
+      for (auto& row : addresses_[m.account()]) row.utxos.clear();
+      for (const auto& u : m.utxos()) {
+        for (auto& row : addresses_[m.account()]) {
+          if (row.address == u.address() && u.amount() <= static_cast<std::uint64_t>(INT64_MAX)) {
+            row.utxos.push_back({u.txid(), u.vout(), u.asset_id(), static_cast<std::int64_t>(u.amount()),
+                                 u.is_internal(), u.is_confidential(), m.account()});
+          }
+        }
+      }
+      touch();
+      break;
+    }
+    case pb::From::kLoadAddresses: {
+      const auto& m = from.load_addresses();
+      if (!m.error_msg().empty()) break;
+      auto& rows = addresses_[m.account()];
+      rows.clear();
+      for (const auto& a : m.addresses()) {
+        rows.push_back({m.account(), a.address(), a.unconfidential_address(), a.index(), a.is_internal(), {}});
+      }
+      loadUtxos(m.account());
+      touch();
+      break;
+    }
+    default: break;
+  }
+}
+
+// --- derived values ---
+
+std::optional<Decimal> WalletState::usd_value(const std::string& assetId, std::int64_t amount) const {
+  auto it = prices_.find(assetId);
+  if (it == prices_.end()) return std::nullopt;
+  auto price = Decimal::from_double(it->second);
+  if (!price || price->is_zero()) return std::nullopt;
+  return *price * SatoshiRepository::toDecimal(amount, AssetUtils(*assets_).getPrecisionForAssetId(assetId));
+}
+
+QVariantList WalletState::assetRows() const {
+  // Candidates: the policy asset in both accounts, the assets always shown,
+  // then every account asset with a balance; kept when always listed or
+  // holding at least one unit.
+  std::vector<bw::AccountAsset> candidates = {{pb::REG, policy_}, {pb::AMP_, policy_}};
+  auto add = [&](bw::AccountAsset a) {
+    if (std::find(candidates.begin(), candidates.end(), a) == candidates.end()) candidates.push_back(std::move(a));
+  };
+  for (const auto& a : assets_->values()) {
+    if (a.always_show() && a.swap_market()) add({pb::REG, a.asset_id()});
+    else if (a.always_show() && a.amp_market()) add({pb::AMP_, a.asset_id()});
+  }
+  for (const auto& [account, m] : balances_->byAccount) {
+    for (const auto& [asset, amount] : m) add({static_cast<pb::Account>(account), asset});
+  }
+  QVariantList out;
+  const AssetUtils utils(*assets_);
+  for (const auto& c : candidates) {
+    if (c.assetId.empty()) continue;
+    const std::int64_t amount = balances_->of(c.account, c.assetId);
+    const bool listed = std::find(default_accounts_.begin(), default_accounts_.end(), c) != default_accounts_.end();
+    if (!listed && amount < 1) continue;
+    const pb::Asset* a = assets_->find(c.assetId);
+    const int precision = utils.getPrecisionForAssetId(c.assetId);
+    const auto usd = usd_value(c.assetId, amount);
+    out.push_back(QVariantMap{{"assetId", q(c.assetId)},
+                              {"account", static_cast<int>(c.account)},
+                              {"ticker", q(a ? a->ticker() : "")},
+                              {"name", q(a ? a->name() : "")},
+                              {"amount", q(balance_text(amount, precision))},
+                              {"usd", usd ? q(usd->to_fixed(2)) : QString()},
+                              {"precision", precision}});
+  }
+  return out;
+}
+
+QString WalletState::totalUsd() const {
+  Decimal total;
+  for (const auto& [account, m] : balances_->byAccount) {
+    for (const auto& [asset, amount] : m) {
+      if (auto v = usd_value(asset, amount)) total = total + *v;
+    }
+  }
+  return q(total.to_fixed(2));
+}
+
+QVariantMap WalletState::currentTx() const {
+  const auto& id = *txs_.currentTxPopupItem;
+  if (!id) return {};
+  const pb::TransItem* item = txs_.allTxs->find(*id);
+  pb::TransItem peg;
+  if (!item) return {{"txid", q(*id)}};
+  const TransItemHelper h(*item, *assets_, policy_);
+  QVariantList balances;
+  for (const auto& b : item->tx().balances()) {
+    balances.push_back(QVariantMap{{"assetId", q(b.asset_id())}, {"amount", q(h.assetAmountToString(b.asset_id(), b.amount()))}});
+  }
+  return {{"txid", q(item->tx().txid())},
+          {"typeName", q(h.txTypeName())},
+          {"status", q(h.txStatus().second)},
+          {"confirmed", h.txStatus().first},
+          {"date", q(h.txDateTimeStr())},
+          {"amount", q(h.mainAmountText())},
+          {"fee", q(h.networkFeeText())},
+          {"memo", q(item->tx().memo())},
+          {"balances", balances}};
+}
+
+QStringList WalletState::receiveGroups() const {
+  QStringList out;
+  const QString text = receiveAddress();
+  QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
+  QString group;
+  int n = 0, start = 0;
+  for (int pos = f.toNextBoundary(); pos != -1; pos = f.toNextBoundary()) {
+    group += text.mid(start, pos - start);
+    start = pos;
+    if (++n == 4) out << group, group.clear(), n = 0;
+  }
+  if (!group.isEmpty()) out << group;
+  return out;
+}
+
+QString WalletState::sendTicker() const { return q(AssetUtils(*assets_).tickerForAssetId(send_asset_)); }
+
+QString WalletState::addressError() const {
+  if (send_address_.empty()) return {};
+  auto r = parse_send_address(check_, send_address_, policy_, *assets_);
+  if (auto* e = std::get_if<std::string>(&r)) return q(*e);
+  return {};
+}
+
+QString WalletState::uriAmount() const {
+  auto r = parse_send_address(check_, send_address_, policy_, *assets_);
+  if (auto* p = std::get_if<SendPopupAddressResult>(&r)) return q(p->amountText());
+  return {};
+}
+
+std::int64_t WalletState::free_balance_units() const {
+  return free_balance(*balances_, inputs_, reader_.value(), *assets_, send_asset_);
+}
+
+std::optional<std::int64_t> WalletState::send_amount_units() const {
+  return SatoshiRepository::parseAssetAmount(send_amount_, AssetUtils(*assets_).getPrecisionForAssetId(send_asset_));
+}
+
+QString WalletState::freeBalance() const {
+  return q(balance_text(free_balance_units(), AssetUtils(*assets_).getPrecisionForAssetId(send_asset_)));
+}
+
+bool WalletState::insufficientFunds() const {
+  const auto amount = send_amount_units();
+  return amount && *amount > free_balance_units();
+}
+
+bool WalletState::validData() const {
+  auto r = parse_send_address(check_, send_address_, policy_, *assets_);
+  const auto* p = std::get_if<SendPopupAddressResult>(&r);
+  if (!p || p->addressType == BIP21AddressType::bitcoin) return false;
+  const auto amount = send_amount_units();
+  return amount && *amount > 0 && *amount <= free_balance_units();
+}
+
+QString WalletState::sendUsd() const {
+  if (insufficientFunds()) return {};
+  const auto amount = send_amount_units();
+  if (!amount || *amount == 0) return {};
+  auto v = usd_value(send_asset_, *amount);
+  return v ? q(v->to_fixed(2)) : QString();
+}
+
+Outputs WalletState::outputs_to_send() const {
+  return wallet_state::outputs_to_send(reader_.value(), send_asset_, send_amount_, send_address_, *assets_);
+}
+
+QVariantList WalletState::outputs() const {
+  QVariantList out;
+  const auto* data = std::get_if<OutputsData>(&reader_.value());
+  if (!data || !data->receivers) return out;
+  const AssetUtils utils(*assets_);
+  for (const auto& r : *data->receivers) {
+    const std::string asset = r.assetId.value_or("");
+    out.push_back(QVariantMap{
+        {"address", q(r.address.value_or(""))},
+        {"assetId", q(asset)},
+        {"amount", q(AmountToString::amountToStringNamed(
+                       {r.satoshi.value_or(0), utils.tickerForAssetId(asset), false, utils.getPrecisionForAssetId(asset), true, false}))}});
+  }
+  return out;
+}
+
+QString WalletState::outputsError() const {
+  const auto* e = std::get_if<OutputsError>(&reader_.value());
+  return e && e->message ? q(*e->message) : QString();
+}
+
+std::set<std::string> WalletState::visible_reg_assets() const {
+  std::set<std::string> out;
+  for (const auto& v : assetRows()) {
+    const auto m = v.toMap();
+    if (m["account"].toInt() == pb::REG) out.insert(m["assetId"].toString().toStdString());
+  }
+  return out;
+}
+
+std::vector<pb::Asset> WalletState::offered() const { return offered_fee_assets(*assets_, visible_reg_assets(), policy_); }
+
+FeeInputs WalletState::fee_inputs(const Outputs& outputs, const std::vector<pb::Asset>& offered) const {
+  return {*assets_, offered, policy_, *balances_, inputs_, outputs};
+}
+
+QVariantList WalletState::feeAssets() const {
+  QVariantList out;
+  for (const auto& a : offered()) out.push_back(QVariantMap{{"assetId", q(a.asset_id())}, {"ticker", q(a.ticker())}});
+  return out;
+}
+
+QString WalletState::feeAssetId() const {
+  const auto o = offered();
+  const auto outs = outputs_to_send();
+  auto fee = fee_asset(fee_inputs(outs, o), fee_);
+  return fee ? q(fee->asset_id()) : QString();
+}
+
+QString WalletState::feeTicker() const { return q(AssetUtils(*assets_).tickerForAssetId(feeAssetId().toStdString())); }
+
+bool WalletState::deductFee() const {
+  const auto o = offered();
+  const auto outs = outputs_to_send();
+  return deduct(fee_inputs(outs, o), fee_);
+}
+
+bool WalletState::deductEnabled() const {
+  const auto o = offered();
+  const auto outs = outputs_to_send();
+  return deduct_enabled(fee_inputs(outs, o), fee_);
+}
+
+bool WalletState::reviewEnabled() const {
+  if (create_.kind == CreateTxState::Kind::creating) return false;
+  return std::holds_alternative<OutputsData>(reader_.value()) || validData();
+}
+
+QVariantMap WalletState::review() const {
+  if (create_.kind != CreateTxState::Kind::created) return {};
+  const auto& tx = create_.createdTx;
+  const AssetUtils utils(*assets_);
+  CreatedTxHelper h{&tx, utils.tickerForAssetId(tx.req().fee_asset_id())};
+  QVariantList outs;
+  for (const auto& a : tx.addressees()) {
+    outs.push_back(QVariantMap{
+        {"address", q(a.address())},
+        {"amount", q(AmountToString::amountToStringNamed({a.amount(), utils.tickerForAssetId(a.asset_id()), false,
+                                                          utils.getPrecisionForAssetId(a.asset_id()), true, false}))}});
+  }
+  return {{"outputs", outs},
+          {"feePerByte", q(h.feePerByte())},
+          {"txSize", q(h.txSize())},
+          {"vsize", q(h.vsize())},
+          {"networkFee", q(h.networkFee())},
+          {"hasServerFee", h.hasServerFee()},
+          {"serverFee", q(h.serverFee())},
+          {"inputCount", q(h.inputCount())},
+          {"outputCount", q(h.outputCount())}};
+}
+
+std::variant<std::string, pb::CreateTx, std::monostate> WalletState::create_request() const {
+  const auto outs = outputs_to_send();
+  const auto o = offered();
+  const auto in = fee_inputs(outs, o);
+  const auto fee = fee_asset(in, fee_);
+  const std::vector<UtxosItem>* inputs = inputs_.items.empty() ? nullptr : &inputs_.items;
+  return build_create_tx(outs, inputs, fee, deduct(in, fee_), fee_.radioIndex, policy_);
+}
+
+QVariantList WalletState::addresses() const {
+  QVariantList out;
+  const AssetUtils utils(*assets_);
+  for (const auto& [account, rows] : addresses_) {
+    for (const auto& r : rows) {
+      std::int64_t policy_sum = 0;
+      for (const auto& u : r.utxos) {
+        if (u.assetId == policy_) policy_sum += u.amount;
+      }
+      out.push_back(QVariantMap{{"account", account},
+                                {"address", q(r.address)},
+                                {"index", static_cast<int>(r.index)},
+                                {"isInternal", r.isInternal},
+                                {"utxoCount", static_cast<int>(r.utxos.size())},
+                                {"amount", q(balance_text(policy_sum, utils.getPrecisionForAssetId(policy_)))}});
+    }
+  }
+  return out;
+}
+
+std::vector<UtxosItem> WalletState::all_utxos() const {
+  std::vector<UtxosItem> out;
+  for (const auto& [account, list] : utxos_) out.insert(out.end(), list.begin(), list.end());
+  return out;
+}
+
+QVariantList WalletState::utxos() const {
+  QVariantList out;
+  const AssetUtils utils(*assets_);
+  for (const auto& u : all_utxos()) {
+    const bool selected = std::find(inputs_.items.begin(), inputs_.items.end(), u) != inputs_.items.end();
+    out.push_back(QVariantMap{
+        {"txid", q(u.txid)},
+        {"vout", static_cast<int>(u.vout)},
+        {"assetId", q(u.assetId)},
+        {"account", static_cast<int>(u.account)},
+        {"amount", q(AmountToString::amountToStringNamed({u.amount, utils.tickerForAssetId(u.assetId), false,
+                                                          utils.getPrecisionForAssetId(u.assetId), true, false}))},
+        {"selected", selected}});
+  }
+  return out;
+}
+
+// --- actions ---
+
+void WalletState::showHistory() { txs_.setVisible(); }
+void WalletState::hideHistory() { txs_.setInvisible(); }
+void WalletState::retryLoad() { txs_.loadTransactions(true); }
+
+void WalletState::showTx(const QString& txid) {
+  txs_.currentTxPopupItem.set(txid.toStdString());
+  touch();
+  emit txShown(txid);
+}
+
+void WalletState::setMemo(const QString& txid, const QString& memo) {
+  const pb::TransItem* item = txs_.allTxs->find(txid.toStdString());
+  if (!item) return;
+  pb::To to;
+  auto* m = to.mutable_set_memo();
+  m->set_account(pb::REG);
+  m->set_txid(txid.toStdString());
+  m->set_memo(memo.toStdString());
+  send(to);
+  pb::TransItem copy = *item;
+  copy.mutable_tx()->set_memo(memo.toStdString());
+  txs_.updateList({copy});
+}
+
+void WalletState::requestReceiveAddress(int account) {
+  receive_account_ = account == pb::AMP_ ? pb::AMP_ : pb::REG;
+  receive_pending_ = true;
+  touch();
+  if (wallet_) wallet_->toggleRecvAddrType(static_cast<pb::Account>(receive_account_));
+}
+
+void WalletState::resetReceive() {
+  receive_ = {};
+  receive_pending_ = false;
+  receive_account_ = pb::REG;
+  touch();
+}
+
+void WalletState::setSendAddress(const QString& text) {
+  send_address_ = text.toStdString();
+  // A payment link: the plain address goes to the field, its amount and asset to the form.
+  auto r = parse_send_address(check_, send_address_, policy_, *assets_);
+  if (auto* p = std::get_if<SendPopupAddressResult>(&r); p && p->address != send_address_) {
+    send_address_ = p->address;
+    if (p->amount && p->amount->signum() > 0) send_amount_ = p->amount->to_string();
+    if (balances_->total(p->assetId) != 0) send_asset_ = p->assetId;
+  }
+  touch();
+}
+
+void WalletState::setSendAmount(const QString& text) {
+  std::string s = text.toStdString();
+  std::erase(s, ' ');
+  send_amount_ = s;
+  touch();
+}
+
+void WalletState::setSendAsset(const QString& assetId) {
+  const std::string id = assetId.toStdString();
+  send_asset_ = balances_->total(id) != 0 ? id : policy_;
+  touch();
+}
+
+void WalletState::resetSendForm() {
+  send_address_.clear();
+  send_amount_.clear();
+  send_asset_ = policy_;
+  touch();
+}
+
+bool WalletState::addFormOutput() {
+  const auto amount = send_amount_units();
+  if (!amount || *amount <= 0 || send_address_.empty()) return false;
+  if (!validData()) return false;
+  const bool ok = reader_.insertOutput(paying_account(*assets_, send_asset_), send_address_, send_asset_, *amount, now_ms_());
+  if (ok) {
+    send_address_.clear();
+    send_amount_.clear();
+  }
+  touch();
+  return ok;
+}
+
+void WalletState::removeOutput(int index) {
+  if (index < 0) return;
+  if (reader_.removeOutput(static_cast<std::size_t>(index))) fee_.on_removed(static_cast<std::size_t>(index));
+  touch();
+}
+
+void WalletState::setRadioIndex(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= std::max<std::size_t>(1, reader_.size())) return;
+  if (fee_.radioIndex != static_cast<std::size_t>(index)) fee_.pickedDeduct.reset();
+  fee_.radioIndex = static_cast<std::size_t>(index);
+  touch();
+}
+
+void WalletState::setDeductFee(bool on) {
+  fee_.pickedDeduct = on;
+  touch();
+}
+
+void WalletState::pickFeeAsset(const QString& assetId) {
+  for (const auto& a : offered()) {
+    if (a.asset_id() == assetId.toStdString()) fee_.pickedAssetId = a.asset_id();
+  }
+  touch();
+}
+
+void WalletState::resetFeeAsset() {
+  fee_.pickedAssetId.reset();
+  touch();
+}
+
+QString WalletState::startReview(bool withInputs) {
+  if (create_.kind == CreateTxState::Kind::creating) return {};
+  if (!send_address_.empty() || !send_amount_.empty()) addFormOutput();
+  auto outs = outputs_to_send();
+  const auto o = offered();
+  const auto in = fee_inputs(outs, o);
+  const auto fee = fee_asset(in, fee_);
+  const std::vector<UtxosItem>* inputs = withInputs && !inputs_.items.empty() ? &inputs_.items : nullptr;
+  auto req = build_create_tx(outs, inputs, fee, deduct(in, fee_), fee_.radioIndex, policy_);
+  if (auto* e = std::get_if<std::string>(&req)) return q(*e);
+  auto* r = std::get_if<pb::CreateTx>(&req);
+  if (!r || !wallet_) return {};
+  // Every receiver goes to the library whole: the check sees what is sent.
+  for (const auto& a : r->addressees()) {
+    if (!AddressParser::is_valid(check_, a.address(), AddrType::elements)) {
+      return tr("Invalid address");
+    }
+  }
+  matcher_primed_ = false;
+  matcher_.sent(*r);
+  wallet_->createTx(*r);
+  return {};
+}
+
+void WalletState::back() {
+  matcher_.cancel();
+  create_ = {};
+  touch();
+}
+
+void WalletState::closeReview() {
+  back();
+  inputs_.items.clear();
+  reader_.reset();
+  fee_ = {};
+  resetSendForm();
+}
+
+void WalletState::broadcast() {
+  if (create_.kind != CreateTxState::Kind::created || sending() || !wallet_) return;
+  const pb::CreatedTx created = create_.createdTx;
+  wallet_->isAuthenticated().then([this, created](const bool& ok) {
+    // Only the transaction still under review is broadcast.
+    if (!ok || create_.kind != CreateTxState::Kind::created || create_.createdTx.id() != created.id() || sending()) return;
+    wallet_->assetSendConfirmCommon(created);
+  });
+}
+
+bool WalletState::importOutputs(const QString& path) {
+  auto text = base::read_file(local_path(path));
+  if (!text) {
+    base::log::error(kTarget, "outputs file not read: {}", text.error().message());
+    reader_.set(OutputsFile::error(OutputsError::Kind::operationCancelled, text.error().message()));
+    touch();
+    return false;
+  }
+  const bool ok = reader_.decodeJsonString(*text);
+  fee_ = {};
+  touch();
+  return ok;
+}
+
+QString WalletState::suggestedOutputsName() const { return q(OutputsFile::file_name(now_ms_())); }
+
+bool WalletState::saveOutputs(const QString& path) {
+  auto outs = outputs_to_send();
+  auto* data = std::get_if<OutputsData>(&outs);
+  if (!data || path.isEmpty()) return false;
+  data->timestamp = now_ms_();
+  auto r = base::write_file_atomic(local_path(path), OutputsFile::encode(*data));
+  if (!r) {
+    base::log::error(kTarget, "outputs file not written: {}", r.error().message());
+    return false;
+  }
+  return true;
+}
+
+void WalletState::update_export_state() {
+  using L = LoadTransactionsState::Kind;
+  using E = ExportCsvState::Kind;
+  const auto& load = *txs_.loadState;
+  ExportCsvState next = export_;
+  if (load.kind == L::loading) next = {E::loading, 0, {}};
+  else if (load.kind == L::error) next = {E::error, 0, load.errorMsg};
+  else if (export_.kind == E::loading || export_.kind == E::loaded) next = {E::loaded, txs_.allSorted().size(), {}};
+  if (next == export_) return;
+  export_ = next;
+  touch();
+}
+
+void WalletState::openExport() {
+  export_result_.clear();
+  using L = LoadTransactionsState::Kind;
+  // The dialog always ends: an error stands as an error (with a new try),
+  // a load already running is shown as loading.
+  export_ = {ExportCsvState::Kind::loading, 0, {}};
+  if (txs_.loadState->kind == L::error) export_ = {ExportCsvState::Kind::error, 0, txs_.loadState->errorMsg};
+  else if (txs_.loadState->kind == L::empty) txs_.loadTransactions();
+  touch();
+}
+
+bool WalletState::exportCsv(const QString& path) {
+  if (path.isEmpty()) {
+    export_result_ = tr("Invalid path or canceled by user");
+    touch();
+    return false;
+  }
+  const auto text = csv_text(csv_rows(*txs_.allTxs, *assets_, policy_));
+  auto r = write_csv(local_path(path), text);
+  if (!r) {
+    base::log::error(kTarget, "CSV export to {} failed: {}", local_path(path).string(), r.error());
+    export_result_ = tr("Export failed: %1").arg(q(r.error()));
+    touch();
+    return false;
+  }
+  export_result_ = QStringLiteral("success");
+  touch();
+  return true;
+}
+
+void WalletState::loadAddresses() {
+  if (!wallet_) return;
+  wallet_->loadAddresses(pb::REG);
+  wallet_->loadAddresses(pb::AMP_);
+}
+
+void WalletState::loadUtxos(int account) {
+  if (wallet_) wallet_->loadUtxos(account == pb::AMP_ ? pb::AMP_ : pb::REG);
+}
+
+void WalletState::toggleInput(int index) {
+  const auto all = all_utxos();
+  if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return;
+  const auto& u = all[static_cast<std::size_t>(index)];
+  if (std::find(inputs_.items.begin(), inputs_.items.end(), u) != inputs_.items.end()) inputs_.remove(u);
+  else inputs_.add(u);
+  touch();
+}
+
+void WalletState::clearInputs() {
+  inputs_.items.clear();
+  touch();
+}
+
+void WalletState::showAddress(const QString& address) {
+  address_details_.clear();
+  for (const auto& [account, rows] : addresses_) {
+    for (const auto& r : rows) {
+      if (q(r.address) != address) continue;
+      address_details_ = {{"address", q(r.address)},        {"unconfidential", q(r.unconfidential)},
+                          {"index", static_cast<int>(r.index)}, {"isInternal", r.isInternal},
+                          {"account", account},             {"utxoCount", static_cast<int>(r.utxos.size())}};
+    }
+  }
+  touch();
+}
+
+void WalletState::openDialog(const QString& kind) {
+  if (!dialogs_) return;
+  if (kind == QLatin1String("DSendPopup")) {
+    // A new payment starts from an empty form and outputs list.
+    closeReview();
+  } else if (kind == QLatin1String("DExportCsvPopup")) {
+    openExport();
+  } else if (kind == QLatin1String("DReceiveAddressDialog")) {
+    requestReceiveAddress(pb::REG);
+  } else if (kind == QLatin1String("DSelectInputsPopup")) {
+    loadUtxos(pb::REG);
+    loadUtxos(pb::AMP_);
+  }
+  dialogs_->show(kind, {});
+}
+
+void WalletState::copyText(const QString& text) {
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); gui && !text.isEmpty()) {
+    QGuiApplication::clipboard()->setText(text);
+  }
+}
+
+QUrl WalletState::documentsFolder() const {
+  return QUrl::fromLocalFile(documents_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                                  : documents_);
+}
+
+void WalletState::showSendDialog() {
+  if (dialogs_) dialogs_->show(QStringLiteral("DSendPopup"), {});
+}
+
+}  // namespace app::providers::wallet_state

@@ -1,0 +1,293 @@
+#pragma once
+// The app's wallet and payment state over the client bridge: it takes what
+// the library reports through the bridge's wallet operations, keeps it in
+// the notifiers of assets, balances, transactions, addresses, outputs and
+// the payment, and offers the screens their values and actions.
+#include "app/providers/wallet/services.h"
+#include "app/providers/wallet_state/csv.h"
+#include "app/providers/wallet_state/payment.h"
+#include "app/providers/wallet_state/transactions.h"
+#include "app/providers/wallet_state/tx_model.h"
+#include "app/state/dialog_service.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace app::providers::wallet {
+class BrevistoWallet;
+}
+
+namespace app::providers::wallet_state {
+
+namespace bw = ::app::providers::wallet;
+
+struct AddressRow {
+  pb::Account account = pb::REG;
+  std::string address, unconfidential;
+  std::uint32_t index = 0;
+  bool isInternal = false;
+  std::vector<UtxosItem> utxos;
+};
+
+class WalletState : public QObject, public bw::WalletServices {
+  Q_OBJECT
+  // Home: one row per visible account asset {assetId, account, ticker, name, amount, usd, precision}.
+  Q_PROPERTY(QVariantList assetRows READ assetRows NOTIFY changed)
+  Q_PROPERTY(QString totalUsd READ totalUsd NOTIFY changed)
+  Q_PROPERTY(QString policyAssetId READ policyAssetId NOTIFY changed)
+  Q_PROPERTY(QObject* transactions READ transactions_object CONSTANT)
+  // "empty", "loading" or "error".
+  Q_PROPERTY(QString loadState READ loadStateName NOTIFY changed)
+  Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
+  Q_PROPERTY(QVariantMap currentTx READ currentTx NOTIFY changed)
+  // Receive.
+  Q_PROPERTY(QString receiveAddress READ receiveAddress NOTIFY changed)
+  Q_PROPERTY(QStringList receiveGroups READ receiveGroups NOTIFY changed)
+  Q_PROPERTY(bool receivePending READ receivePending NOTIFY changed)
+  Q_PROPERTY(int receiveAccount READ receiveAccount NOTIFY changed)
+  // Send form.
+  Q_PROPERTY(QString sendAddress READ sendAddress NOTIFY changed)
+  Q_PROPERTY(QString sendAmount READ sendAmount NOTIFY changed)
+  Q_PROPERTY(QString sendAssetId READ sendAssetId NOTIFY changed)
+  Q_PROPERTY(QString sendTicker READ sendTicker NOTIFY changed)
+  Q_PROPERTY(QString addressError READ addressError NOTIFY changed)
+  Q_PROPERTY(QString uriAmount READ uriAmount NOTIFY changed)
+  Q_PROPERTY(QString freeBalance READ freeBalance NOTIFY changed)
+  Q_PROPERTY(bool insufficientFunds READ insufficientFunds NOTIFY changed)
+  Q_PROPERTY(bool validData READ validData NOTIFY changed)
+  Q_PROPERTY(QString sendUsd READ sendUsd NOTIFY changed)
+  Q_PROPERTY(QVariantList outputs READ outputs NOTIFY changed)
+  Q_PROPERTY(QString outputsError READ outputsError NOTIFY changed)
+  Q_PROPERTY(QVariantList feeAssets READ feeAssets NOTIFY changed)
+  Q_PROPERTY(QString feeAssetId READ feeAssetId NOTIFY changed)
+  Q_PROPERTY(QString feeTicker READ feeTicker NOTIFY changed)
+  Q_PROPERTY(bool deductFee READ deductFee NOTIFY changed)
+  Q_PROPERTY(bool deductEnabled READ deductEnabled NOTIFY changed)
+  Q_PROPERTY(int radioIndex READ radioIndex NOTIFY changed)
+  Q_PROPERTY(bool reviewEnabled READ reviewEnabled NOTIFY changed)
+  // Payment.
+  Q_PROPERTY(QString createState READ createState NOTIFY changed)
+  Q_PROPERTY(QString createError READ createError NOTIFY changed)
+  Q_PROPERTY(QVariantMap review READ review NOTIFY changed)
+  Q_PROPERTY(bool sending READ sending NOTIFY changed)
+  // Export.
+  Q_PROPERTY(QString exportState READ exportState NOTIFY changed)
+  Q_PROPERTY(int exportCount READ exportCount NOTIFY changed)
+  Q_PROPERTY(QString exportError READ exportError NOTIFY changed)
+  Q_PROPERTY(QString exportResult READ exportResult NOTIFY changed)
+  // Where the save dialogs open.
+  Q_PROPERTY(QUrl documentsFolder READ documentsFolder NOTIFY changed)
+  // Addresses and coin control.
+  Q_PROPERTY(QVariantList addresses READ addresses NOTIFY changed)
+  Q_PROPERTY(QVariantList utxos READ utxos NOTIFY changed)
+  Q_PROPERTY(int selectedInputCount READ selectedInputCount NOTIFY changed)
+  Q_PROPERTY(QVariantMap addressDetails READ addressDetails NOTIFY changed)
+
+ public:
+  explicit WalletState(state::AfterEventQueue& after_event, QObject* parent = nullptr);
+  ~WalletState() override;
+
+  // The facade the state sends through; given once it exists.
+  void attach(bw::BrevistoWallet* wallet);
+  // The dialogs the screens open.
+  void set_dialogs(state::DialogService* dialogs) { dialogs_ = dialogs; }
+  // The library's address check (tests give their own).
+  void set_address_check(AddressCheck check) { check_ = std::move(check); }
+  // Where the outputs file and the CSV go; injectable for tests.
+  void set_clock(std::function<std::int64_t()> now_ms) { now_ms_ = std::move(now_ms); }
+  // The folder the save dialogs open in (the user's documents unless set).
+  void set_documents_folder(QString path) { documents_ = std::move(path), touch(); }
+
+  // --- the bridge's wallet operations ---
+  void resetDefaultAccounts(const bw::Done&) override;
+  void insertAccountAsset(const bw::AccountAsset& a) override;
+  void resetAssets(const bw::Done&) override;
+  void addAsset(const pb::Asset& a) override;
+  void updateBalances(const pb::From_BalanceUpdate& m) override;
+  void resetBalances(const bw::Done&) override;
+  void updatedTxsUpdate(const pb::From_UpdatedTxs& m) override;
+  void updatedTxsRemove(const pb::From_RemovedTxs& m) override;
+  void allTxsRemove(const pb::From_RemovedTxs& m) override;
+  void allTxsUpdateList(const pb::From_LoadTransactions& m) override;
+  void resetAllTxs(const bw::Done&) override;
+  void setLiquidAssetId(const std::string& id) override;
+  void setTetherAssetId(const std::string& id) override { tether_ = id; }
+  void setEurxAssetId(const std::string& id) override { eurx_ = id; }
+  void setCurrentReceiveAddress(const bw::ReceiveAddress& a) override;
+  void setCreateTxState(const bw::CreateTxState& s) override;
+  void setSendTxState(const bw::SendTxState& s) override;
+  void setLoadTransactionsState(const bw::LoadState& s) override;
+  void resetLoadTransactionsState(const bw::Done&) override;
+  void showTransaction(const pb::TransItem& item) override;
+  void setCurrentTxPopupItem(const std::string& id) override;
+  void newBlock(const bw::Done&) override;
+  void newTx(const bw::Done&) override;
+  void setPortfolioPrices(const pb::From_PortfolioPrices& m) override;
+  std::map<std::string, double> portfolioPrices() const override { return prices_; }
+  std::map<std::string, pb::Asset> assetMap() const override;
+  std::string liquidAssetId() const override { return policy_; }
+
+  // --- C++ reads (tests, the bench) ---
+  const AssetMap& assets() const { return *assets_; }
+  const Balances& balances() const { return *balances_; }
+  Transactions& txs() { return txs_; }
+  TxListModel& tx_model() { return tx_model_; }
+  const OutputsReader& outputs_reader() const { return reader_; }
+  Outputs outputs_to_send() const;
+  const SelectedInputs& selected_inputs() const { return inputs_; }
+  const CreateTxState& create_state() const { return create_; }
+  const ExportCsvState& export_state() const { return export_; }
+  FeeChoice& fee_choice() { return fee_; }
+  // The free balance of the asset to send, in minimal units.
+  std::int64_t free_balance_units() const;
+  std::optional<std::int64_t> send_amount_units() const;
+  // The outputs to send as the request the library would get; none when nothing to send.
+  std::variant<std::string, pb::CreateTx, std::monostate> create_request() const;
+  // Fiat value in USD of an amount (exact decimal); none without a price.
+  std::optional<Decimal> usd_value(const std::string& assetId, std::int64_t amount) const;
+
+  // --- screen values ---
+  QVariantList assetRows() const;
+  QString totalUsd() const;
+  QString policyAssetId() const { return QString::fromStdString(policy_); }
+  QString loadStateName() const { return QString::fromStdString(txs_.loadState->variant_name()); }
+  QString loadError() const { return QString::fromStdString(txs_.loadState->errorMsg); }
+  QVariantMap currentTx() const;
+  QString receiveAddress() const { return receive_pending_ ? QString() : QString::fromStdString(receive_.recvAddress); }
+  QStringList receiveGroups() const;
+  bool receivePending() const { return receive_pending_; }
+  int receiveAccount() const { return receive_account_; }
+  QString sendAddress() const { return QString::fromStdString(send_address_); }
+  QString sendAmount() const { return QString::fromStdString(send_amount_); }
+  QString sendAssetId() const { return QString::fromStdString(send_asset_); }
+  QString sendTicker() const;
+  QString addressError() const;
+  QString uriAmount() const;
+  QString freeBalance() const;
+  bool insufficientFunds() const;
+  bool validData() const;
+  QString sendUsd() const;
+  QVariantList outputs() const;
+  QString outputsError() const;
+  QVariantList feeAssets() const;
+  QString feeAssetId() const;
+  QString feeTicker() const;
+  bool deductFee() const;
+  bool deductEnabled() const;
+  int radioIndex() const { return static_cast<int>(fee_.radioIndex); }
+  bool reviewEnabled() const;
+  QString createState() const { return QString::fromStdString(create_.variant_name()); }
+  QString createError() const { return QString::fromStdString(create_.errorMsg); }
+  QVariantMap review() const;
+  bool sending() const { return send_.kind == SendTxState::Kind::sending; }
+  QString exportState() const { return QString::fromStdString(export_.variant_name()); }
+  int exportCount() const { return static_cast<int>(export_.count); }
+  QString exportError() const { return QString::fromStdString(export_.errorMsg); }
+  QString exportResult() const { return export_result_; }
+  QUrl documentsFolder() const;
+  QVariantList addresses() const;
+  QVariantList utxos() const;
+  int selectedInputCount() const { return static_cast<int>(inputs_.items.size()); }
+  QVariantMap addressDetails() const { return address_details_; }
+
+  // --- screen actions ---
+  Q_INVOKABLE void showHistory();
+  Q_INVOKABLE void hideHistory();
+  Q_INVOKABLE void retryLoad();
+  Q_INVOKABLE void showTx(const QString& txid);
+  Q_INVOKABLE void setMemo(const QString& txid, const QString& memo);
+  // Asks for a new receive address; nothing is shown until it arrives.
+  Q_INVOKABLE void requestReceiveAddress(int account);
+  Q_INVOKABLE void resetReceive();
+  Q_INVOKABLE void setSendAddress(const QString& text);
+  Q_INVOKABLE void setSendAmount(const QString& text);
+  Q_INVOKABLE void setSendAsset(const QString& assetId);
+  Q_INVOKABLE void resetSendForm();
+  // Adds the form's receiver to the outputs list and clears the form.
+  Q_INVOKABLE bool addFormOutput();
+  Q_INVOKABLE void removeOutput(int index);
+  Q_INVOKABLE void setRadioIndex(int index);
+  Q_INVOKABLE void setDeductFee(bool on);
+  Q_INVOKABLE void pickFeeAsset(const QString& assetId);
+  Q_INVOKABLE void resetFeeAsset();
+  // The form's receiver joins the outputs, then the request goes out; the
+  // returned text (empty when sent) is shown to the user.
+  Q_INVOKABLE QString startReview(bool withInputs);
+  Q_INVOKABLE void back();
+  Q_INVOKABLE void closeReview();
+  // After authentication: broadcasts the created transaction.
+  Q_INVOKABLE void broadcast();
+  Q_INVOKABLE bool importOutputs(const QString& path);
+  Q_INVOKABLE bool saveOutputs(const QString& path);
+  Q_INVOKABLE QString suggestedOutputsName() const;
+  Q_INVOKABLE void openExport();
+  Q_INVOKABLE bool exportCsv(const QString& path);
+  Q_INVOKABLE void loadAddresses();
+  Q_INVOKABLE void loadUtxos(int account);
+  Q_INVOKABLE void toggleInput(int index);
+  Q_INVOKABLE void clearInputs();
+  Q_INVOKABLE void showAddress(const QString& address);
+  // Opens a wallet dialog by its kind ("DSendPopup", "DReceiveAddressDialog", ...).
+  Q_INVOKABLE void openDialog(const QString& kind);
+  Q_INVOKABLE void copyText(const QString& text);
+  // The send dialog over what is already prepared (an imported file's review).
+  Q_INVOKABLE void showSendDialog();
+
+ signals:
+  void changed();
+  void txShown(const QString& txid);
+
+ private:
+  QObject* transactions_object() { return &tx_model_; }
+  void send(const pb::To& to);
+  void on_reply(const pb::From& from);
+  void refresh_model();
+  void touch();
+  FeeInputs fee_inputs(const Outputs& outputs, const std::vector<pb::Asset>& offered) const;
+  std::vector<pb::Asset> offered() const;
+  std::set<std::string> visible_reg_assets() const;
+  void update_export_state();
+  std::vector<UtxosItem> all_utxos() const;
+
+  state::AfterEventQueue& after_event_;
+  state::DialogService* dialogs_ = nullptr;
+  bw::BrevistoWallet* wallet_ = nullptr;
+  AddressCheck check_;
+  std::function<std::int64_t()> now_ms_;
+  std::optional<int> reply_subscription_;
+
+  state::ValueNotifier<AssetMap> assets_{"assetsStateProvider", {}};
+  state::ValueNotifier<Balances> balances_{"balancesProvider", {}};
+  std::string policy_, tether_, eurx_;
+  std::vector<bw::AccountAsset> default_accounts_;
+  std::map<std::string, double> prices_;
+  Transactions txs_;
+  TxListModel tx_model_;
+  bool model_dirty_ = false;
+
+  bw::ReceiveAddress receive_;
+  bool receive_pending_ = false;
+  int receive_account_ = pb::REG;
+
+  std::string send_address_, send_amount_, send_asset_;
+  OutputsReader reader_;
+  FeeChoice fee_;
+  SelectedInputs inputs_;
+  CreateTxState create_;
+  CreateTxMatcher matcher_;
+  bool matcher_primed_ = false;
+  SendTxState send_;
+  ExportCsvState export_;
+  QString export_result_;
+  std::map<int, std::vector<AddressRow>> addresses_;
+  std::map<int, std::vector<UtxosItem>> utxos_;
+  QVariantMap address_details_;
+  QString documents_;
+};
+
+}  // namespace app::providers::wallet_state

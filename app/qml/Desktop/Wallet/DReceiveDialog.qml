@@ -1,0 +1,93 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// A receive address of the chosen account with its QR code. Until the
+// library's new address arrives nothing can be copied: a busy indicator.
+WalletDialogFrame {
+    id: dialog
+    objectName: "dReceiveDialog"
+    property string text
+    property string buttonText
+    signal accepted()
+    readonly property var ws: App.walletState
+    readonly property string address: ws.receiveAddress
+    title: qsTr("Receive")
+    onCloseRequested: { ws.resetReceive(); accepted() }
+
+    content: [
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gapS
+            DButton {
+                objectName: "regularAccount"
+                text: qsTr("Regular")
+                kind: dialog.ws.receiveAccount === 1 ? "filled" : "default"
+                onClicked: dialog.ws.requestReceiveAddress(1)
+            }
+            DButton {
+                objectName: "ampAccount"
+                text: qsTr("Securities")
+                kind: dialog.ws.receiveAccount === 2 ? "filled" : "default"
+                onClicked: dialog.ws.requestReceiveAddress(2)
+            }
+        },
+        Item {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: sizes.qrSize
+            Layout.preferredHeight: sizes.qrSize
+            WalletSizes { id: sizes }
+            BusyIndicator {
+                objectName: "receiveBusy"
+                anchors.centerIn: parent
+                running: dialog.address === ""
+                visible: running
+            }
+            Image {
+                objectName: "receiveQr"
+                anchors.fill: parent
+                visible: dialog.address !== ""
+                source: dialog.address !== "" ? "image://qr/" + encodeURIComponent(dialog.address) : ""
+                sourceSize.width: sizes.qrSize
+                sourceSize.height: sizes.qrSize
+                fillMode: Image.PreserveAspectFit
+                smooth: false
+                Accessible.name: qsTr("QR code of the receive address")
+            }
+        },
+        Flow {
+            Layout.fillWidth: true
+            spacing: Theme.gapS
+            Repeater {
+                model: dialog.ws.receiveGroups
+                WalletLabel {
+                    required property string modelData
+                    text: modelData
+                    font.pixelSize: Theme.text16
+                    font.weight: Theme.weightMedium
+                }
+            }
+        },
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gapM
+            DButton {
+                objectName: "copyAddress"
+                kind: "filled"
+                text: qsTr("Copy")
+                enabled: dialog.address !== ""
+                focus: true
+                onClicked: dialog.ws.copyText(dialog.address)
+            }
+            DButton {
+                objectName: "receiveDone"
+                text: qsTr("Close")
+                onClicked: { dialog.ws.resetReceive(); dialog.accepted() }
+            }
+        }
+    ]
+}

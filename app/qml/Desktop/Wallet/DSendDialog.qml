@@ -1,0 +1,276 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// The send dialog: the create form (address, amount and asset, the outputs
+// list with the fee row) and, once the library created the transaction,
+// its review with "BROADCAST".
+WalletDialogFrame {
+    id: dialog
+    objectName: "dSendDialog"
+    property string text
+    property string buttonText
+    signal accepted()
+    readonly property var ws: App.walletState
+    readonly property bool reviewing: ws.createState === "created"
+    property string notice
+    frameWidth: sizes.wideDialogWidth
+    title: reviewing ? qsTr("Confirm transaction") : qsTr("Create transaction")
+    onCloseRequested: { ws.closeReview(); accepted() }
+    WalletSizes { id: sizes }
+
+    // Broadcast finished: the dialog closes.
+    property bool wasSending: false
+    Connections {
+        target: dialog.ws
+        function onChanged() {
+            const finished = dialog.wasSending && !dialog.ws.sending
+            dialog.wasSending = dialog.ws.sending
+            if (finished) {
+                dialog.ws.closeReview()
+                dialog.accepted()
+            }
+        }
+    }
+
+    content: [
+        // --- create ---
+        ColumnLayout {
+            objectName: "sendCreate"
+            visible: !dialog.reviewing
+            Layout.fillWidth: true
+            spacing: Theme.gapS
+            WalletLabel { text: qsTr("Address"); secondary: true }
+            WalletField {
+                id: addressField
+                objectName: "addressField"
+                Layout.fillWidth: true
+                focus: !dialog.reviewing
+                placeholderText: qsTr("Paste an address or a payment link")
+                text: dialog.ws.sendAddress
+                onTextEdited: dialog.ws.setSendAddress(text)
+            }
+            WalletLabel {
+                objectName: "addressError"
+                visible: text !== ""
+                color: Theme.danger
+                text: dialog.ws.addressError
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gapS
+                WalletField {
+                    id: amountField
+                    objectName: "amountField"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Amount")
+                    validator: RegularExpressionValidator { regularExpression: /[0-9 ]*[.]?[0-9]*/ }
+                    text: dialog.ws.sendAmount
+                    onTextEdited: dialog.ws.setSendAmount(text)
+                    Keys.onReturnPressed: e => { review.clicked(); e.accepted = true }
+                    Keys.onEnterPressed: e => { review.clicked(); e.accepted = true }
+                }
+                ComboBox {
+                    id: assetBox
+                    objectName: "assetBox"
+                    model: dialog.ws.assetRows.filter(r => r.account === 1 || r.account === 2)
+                    textRole: "ticker"
+                    valueRole: "assetId"
+                    Component.onCompleted: currentIndex = Math.max(0, indexOfValue(dialog.ws.sendAssetId))
+                    onActivated: dialog.ws.setSendAsset(currentValue)
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                WalletLabel {
+                    objectName: "freeBalance"
+                    Layout.fillWidth: true
+                    text: qsTr("Balance: %1 %2").arg(dialog.ws.freeBalance).arg(dialog.ws.sendTicker)
+                    secondary: true
+                }
+                WalletLabel {
+                    visible: dialog.ws.insufficientFunds
+                    color: Theme.danger
+                    text: qsTr("Insufficient funds")
+                }
+                WalletLabel {
+                    visible: dialog.ws.sendUsd !== ""
+                    text: qsTr("≈ %1 USD").arg(dialog.ws.sendUsd)
+                    secondary: true
+                }
+            }
+
+            // The outputs collected so far.
+            ListView {
+                id: outputsList
+                objectName: "outputsList"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(count, 3) * sizes.rowHeight
+                visible: count > 0
+                clip: true
+                model: dialog.ws.outputs
+                delegate: RowLayout {
+                    id: outputRow
+                    required property var modelData
+                    required property int index
+                    width: ListView.view.width
+                    height: sizes.rowHeight
+                    RadioButton {
+                        objectName: "feeOutput" + outputRow.index
+                        checked: dialog.ws.radioIndex === outputRow.index
+                        onClicked: dialog.ws.setRadioIndex(outputRow.index)
+                        Accessible.name: qsTr("Take the fee from output %1").arg(outputRow.index + 1)
+                    }
+                    WalletLabel {
+                        Layout.fillWidth: true
+                        text: outputRow.modelData.address
+                        elide: Text.ElideMiddle
+                    }
+                    WalletLabel { text: outputRow.modelData.amount; strong: true }
+                    DButton {
+                        objectName: "removeOutput" + outputRow.index
+                        kind: "icon"
+                        text: qsTr("Remove")
+                        Accessible.name: qsTr("Remove output %1").arg(outputRow.index + 1)
+                        contentItem: WalletLabel { text: "\u2715"; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+                        onClicked: dialog.ws.removeOutput(outputRow.index)
+                    }
+                }
+            }
+            // The fee row.
+            RowLayout {
+                visible: outputsList.count > 0
+                Layout.fillWidth: true
+                CheckBox {
+                    id: deduct
+                    objectName: "deductFee"
+                    text: qsTr("Deduct fee from output")
+                    checked: dialog.ws.deductFee
+                    enabled: dialog.ws.deductEnabled
+                    onToggled: dialog.ws.setDeductFee(checked)
+                    contentItem: WalletLabel { leftPadding: deduct.indicator.width + Theme.gapS; text: deduct.text; verticalAlignment: Text.AlignVCenter }
+                }
+                Item { Layout.fillWidth: true }
+                WalletLabel { text: qsTr("Fee asset"); secondary: true }
+                ComboBox {
+                    objectName: "feeAssetBox"
+                    model: dialog.ws.feeAssets
+                    textRole: "ticker"
+                    valueRole: "assetId"
+                    currentIndex: indexOfValue(dialog.ws.feeAssetId)
+                    onActivated: dialog.ws.pickFeeAsset(currentValue)
+                }
+            }
+            WalletLabel {
+                objectName: "sendNotice"
+                visible: text !== ""
+                color: Theme.danger
+                text: dialog.notice !== "" ? dialog.notice
+                    : dialog.ws.createState === "error" ? dialog.ws.createError : dialog.ws.outputsError
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: Theme.gapM
+                DButton {
+                    objectName: "selectInputs"
+                    text: dialog.ws.selectedInputCount > 0 ? qsTr("Inputs: %1").arg(dialog.ws.selectedInputCount)
+                                                           : qsTr("Select inputs")
+                    onClicked: dialog.ws.openDialog("DSelectInputsPopup")
+                }
+                DButton {
+                    objectName: "addOutput"
+                    text: qsTr("Add more outputs")
+                    enabled: dialog.ws.validData && dialog.ws.createState !== "creating"
+                    onClicked: { dialog.ws.addFormOutput(); addressField.forceActiveFocus() }
+                }
+                DButton {
+                    id: review
+                    objectName: "reviewButton"
+                    kind: "filled"
+                    text: qsTr("Review")
+                    enabled: dialog.ws.reviewEnabled
+                    onClicked: if (enabled) dialog.notice = dialog.ws.startReview(true)
+                }
+            }
+        },
+
+        FileDialog {
+            id: saveOutputs
+            objectName: "outputsSaveDialog"
+            fileMode: FileDialog.SaveFile
+            currentFolder: dialog.ws.documentsFolder
+            selectedFile: currentFolder + "/" + dialog.ws.suggestedOutputsName()
+            nameFilters: [qsTr("Outputs json (*.json)")]
+            onAccepted: dialog.notice = dialog.ws.saveOutputs(selectedFile) ? "" : qsTr("The outputs file was not saved")
+        },
+
+        // --- review ---
+        ColumnLayout {
+            objectName: "sendReview"
+            visible: dialog.reviewing
+            Layout.fillWidth: true
+            spacing: Theme.gapS
+            Repeater {
+                model: dialog.reviewing ? dialog.ws.review.outputs : []
+                RowLayout {
+                    id: reviewRow
+                    required property var modelData
+                    Layout.fillWidth: true
+                    WalletLabel { Layout.fillWidth: true; text: reviewRow.modelData.address; elide: Text.ElideMiddle }
+                    WalletLabel { text: reviewRow.modelData.amount; strong: true }
+                }
+            }
+            GridLayout {
+                columns: 2
+                columnSpacing: Theme.gapL
+                rowSpacing: Theme.gapXS
+                WalletLabel { text: qsTr("Fee per byte"); secondary: true }
+                WalletLabel { text: dialog.reviewing ? dialog.ws.review.feePerByte : "" }
+                WalletLabel { text: qsTr("Transaction size"); secondary: true }
+                WalletLabel { text: dialog.reviewing ? dialog.ws.review.txSize : "" }
+                WalletLabel { text: qsTr("Discount vsize"); secondary: true }
+                WalletLabel { text: dialog.reviewing ? dialog.ws.review.vsize : "" }
+                WalletLabel { text: qsTr("Network Fee"); secondary: true }
+                WalletLabel { objectName: "reviewFee"; text: dialog.reviewing ? dialog.ws.review.networkFee : ""; strong: true }
+                WalletLabel { visible: dialog.reviewing && dialog.ws.review.hasServerFee; text: qsTr("Server fee"); secondary: true }
+                WalletLabel { visible: dialog.reviewing && dialog.ws.review.hasServerFee; text: dialog.reviewing ? dialog.ws.review.serverFee : "" }
+                WalletLabel { text: qsTr("Number of inputs"); secondary: true }
+                WalletLabel { text: dialog.reviewing ? dialog.ws.review.inputCount : "" }
+                WalletLabel { text: qsTr("Number of outputs"); secondary: true }
+                WalletLabel { text: dialog.reviewing ? dialog.ws.review.outputCount : "" }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: Theme.gapM
+                BusyIndicator { running: dialog.ws.sending; visible: running }
+                DButton {
+                    objectName: "exportTx"
+                    text: qsTr("EXPORT TX")
+                    enabled: !dialog.ws.sending
+                    onClicked: saveOutputs.open()
+                }
+                DButton {
+                    objectName: "reviewBack"
+                    text: qsTr("BACK")
+                    enabled: !dialog.ws.sending
+                    onClicked: dialog.ws.back()
+                }
+                DButton {
+                    objectName: "broadcastButton"
+                    kind: "filled"
+                    text: qsTr("BROADCAST")
+                    focus: dialog.reviewing
+                    enabled: !dialog.ws.sending
+                    onClicked: dialog.ws.broadcast()
+                }
+            }
+        }
+    ]
+}

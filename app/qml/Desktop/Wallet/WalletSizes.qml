@@ -1,0 +1,15 @@
+import QtQuick
+import "../../Theme"
+
+// Sizes of the wallet screens, from the theme's spacings.
+QtObject {
+    readonly property int rowHeight: Theme.gapXL + Theme.gapM
+    readonly property int headerHeight: Theme.gapXL
+    readonly property int iconSize: Theme.gapL + Theme.gapS
+    readonly property int dialogWidth: Theme.errorDialogWidth * 2
+    readonly property int wideDialogWidth: Theme.errorDialogWidth * 2 + Theme.gapXL * 4
+    readonly property int dialogHeight: Theme.errorDialogHeight + Theme.gapXL * 6
+    readonly property int qrSize: Theme.bigButtonWidth - Theme.gapXL
+    readonly property int assetListHeight: rowHeight * 4
+    readonly property int fieldHeight: Theme.bigButtonHeight * 3 / 4
+}

@@ -1,0 +1,245 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The desktop wallet screens over the real state and the stand-in library:
+// the library's replies are scripted, the user's part is real key and mouse
+// input, and every page and dialog leaves a screenshot.
+TestCase {
+    id: tc
+    name: "Wallet"
+    when: windowShown
+
+    readonly property string policy: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    readonly property string usdt: "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2"
+    property var window: null
+    property var page: null
+    property var backdrop: null
+
+    function init() {
+        if (!desktopFlavour) skip("desktop screens")
+        closeDialogs()
+    }
+
+    function initTestCase() {
+        if (!desktopFlavour) return
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 1280, height: 720 })
+        tryVerify(() => App.rootMounted)
+        // The pages under test cover the root's page, as the main frame's tabs do.
+        const b = Qt.createQmlObject('import QtQuick; import "qrc:/Brevisto/Controls"; BackgroundPainter { z: 10 }', window.contentItem)
+        b.anchors.fill = window.contentItem
+        backdrop = b
+        window.requestActivate()
+        tryVerify(() => window.active)
+        // The save dialogs open in a folder of the test's own.
+        driver.setDocumentsFolder(driver.tempPath(""))
+        driver.startClient()
+        tryVerify(() => driver.post('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "' + usdt + '" eurx_asset_id: "" }'))
+        verify(driver.post('new_asset { asset_id: "' + policy + '" name: "Liquid Bitcoin" ticker: "L-BTC" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
+        verify(driver.post('new_asset { asset_id: "' + usdt + '" name: "Tether USD" ticker: "USDt" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 125000000 } balances { asset_id: "' + usdt + '" amount: 250000000000 } }'))
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 97000.5 } prices_usd { key: "' + usdt + '" value: 1 } }'))
+    }
+
+    function cleanupTestCase() {
+        if (window) window.destroy()
+    }
+
+    function save(name) {
+        verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
+    }
+
+    function item(name) { return driver.findItem(window, name) }
+
+    // Real input at the wallet's window: a mouse click at an item's centre, keys one by one.
+    function click(name) {
+        const i = item(name)
+        verify(i !== null, name)
+        driver.clickItem(window, i)
+    }
+
+    function type(text) {
+        driver.typeText(window, text)
+    }
+
+    function showPage(file) {
+        if (page) { page.visible = false; page.destroy() }
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Wallet/" + file)
+        verify(c.status === Component.Ready, c.errorString())
+        page = c.createObject(backdrop, { width: window.width, height: window.height })
+        verify(page !== null)
+    }
+
+    function closeDialogs() {
+        while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
+    }
+
+    function txItem(txid, created, amount, confs) {
+        return 'txs { id: "' + txid + '" created_at: ' + created + ' tx { txid: "' + txid + '" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: ' + amount + ' } }' + (confs ? ' confs { count: 0 total: 2 }' : '') + ' }'
+    }
+
+    function test_1_home_shows_balances_values_and_transactions() {
+        showPage("DHomePage.qml")
+        tryVerify(() => driver.requestsOf("load_transactions").length === 1)
+        verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false)
+                            + txItem("a2", Date.now() - 90000000, -10000250, false)
+                            + txItem("a3", Date.now() - 60000, 5000000, true) + " }"))
+        tryCompare(App.walletState.transactions, "count", 3)
+        tryVerify(() => item("totalUsd").text === "123750.63 USD", 5000, item("totalUsd").text)
+        const list = item("assetList")
+        compare(list.count, 2)
+        waitForRendering(page)
+        save("wallet-home")
+    }
+
+    function test_2_transaction_details_open_from_a_row() {
+        showPage("DTxHistoryPage.qml")
+        tryVerify(() => item("txRow0") !== null)
+        click("txRow0")
+        tryVerify(() => item("dTxDialog") !== null)
+        verify(item("txAmount").text.indexOf("L-BTC") > 0)
+        waitForRendering(window.contentItem)
+        save("wallet-tx-details")
+        click("txDialogClose")
+        tryCompare(App.dialogs.open, "length", 0)
+        save("wallet-transactions")
+    }
+
+    function test_3_receive_shows_nothing_until_the_address_arrives() {
+        showPage("DHomePage.qml")
+        click("receiveButton")
+        tryVerify(() => item("dReceiveDialog") !== null)
+        tryVerify(() => driver.requestsOf("get_recv_address").length >= 1)
+        verify(item("receiveBusy") !== null)
+        verify(!item("copyAddress").enabled)
+        save("wallet-receive-waiting")
+        verify(driver.post('recv_address { account: REG addr { addr: "lq1qqf8er278e6nyvuwtgf39e6ewvdcnjupn9a86rzpx655y5lhkt0walu3djf9cklkxd3ryld97hu8h3xepw7sh2rlu7q45dcew5" } }'))
+        tryVerify(() => item("receiveQr") !== null)
+        verify(item("copyAddress").enabled)
+        tryCompare(item("receiveQr"), "status", Image.Ready)
+        save("wallet-receive")
+        click("receiveDone")
+        tryCompare(App.dialogs.open, "length", 0)
+    }
+
+    function test_4_send_two_recipients_with_fee_deduction_review_and_broadcast() {
+        showPage("DHomePage.qml")
+        click("sendButton")
+        tryVerify(() => item("dSendDialog") !== null)
+        click("addressField")
+        type("lq1first")
+        click("amountField")
+        type("0.25")
+        compare(App.walletState.sendAmount, "0.25")
+        tryVerify(() => item("addOutput").enabled)
+        click("addOutput")
+        tryCompare(item("outputsList"), "count", 1)
+        waitForRendering(window.contentItem)
+        click("addressField")
+        type("lq1second")
+        click("amountField")
+        type("1")
+        click("addOutput")
+        tryCompare(item("outputsList"), "count", 2)
+        // The new rows are laid out before they are clicked.
+        tryVerify(() => item("feeOutput1") !== null && item("feeOutput1").width > 0 && item("deductFee") !== null)
+        // The dialog grows with its rows and is centred again: click once it stands still.
+        tryVerify(() => {
+            waitForRendering(window.contentItem)
+            click("feeOutput1")
+            return App.walletState.radioIndex === 1
+        })
+        click("deductFee")
+        tryVerify(() => App.walletState.deductFee)
+        save("wallet-send-create")
+        click("reviewButton")
+        tryVerify(() => driver.requestsOf("create_tx").length === 1)
+        const request = driver.requestsOf("create_tx")[0]
+        verify(request.indexOf("deduct_fee_output: 1") > 0, request)
+        verify(request.indexOf('address: "lq1second"') > 0, request)
+        // The library's answer echoes the request.
+        const req = request.replace(/^create_tx \{/, "").replace(/\}$/, "")
+        verify(driver.post('create_tx_result { created_tx { id: "tx-1" req {' + req + '} input_count: 2 output_count: 4 size: 2600 vsize: 1300 discount_vsize: 420 network_fee: 42 fee_per_byte: 0.1 addressees { address: "lq1first" amount: 25000000 asset_id: "' + policy + '" } addressees { address: "lq1second" amount: 99999958 asset_id: "' + policy + '" } } }'))
+        tryVerify(() => item("sendReview") !== null)
+        compare(item("reviewFee").text, "0.00000042 L-BTC")
+        save("wallet-send-review")
+        click("broadcastButton")
+        tryVerify(() => driver.requestsOf("send_tx").length === 1)
+        verify(driver.requestsOf("send_tx")[0].indexOf('"tx-1"') > 0)
+        verify(driver.post('send_result { error_msg: "test peer closed" }'))
+        tryVerify(() => App.dialogs.open.length >= 1)
+        closeDialogs()
+    }
+
+    function test_5_select_inputs() {
+        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } utxos { txid: "bb22" vout: 1 asset_id: "' + policy + '" amount: 25000000 address: "lq1own" is_internal: true is_confidential: true } }'))
+        App.walletState.openDialog("DSelectInputsPopup")
+        tryVerify(() => item("dSelectInputsDialog") !== null)
+        tryVerify(() => item("utxo1") !== null)
+        click("utxo1")
+        compare(App.walletState.selectedInputCount, 1)
+        save("wallet-select-inputs")
+        click("inputsDone")
+        tryCompare(App.dialogs.open, "length", 0)
+        App.walletState.clearInputs()
+    }
+
+    function test_6_export_writes_the_chosen_file() {
+        showPage("DHomePage.qml")
+        click("exportButton")
+        tryVerify(() => item("dExportCsvDialog") !== null)
+        tryVerify(() => App.walletState.exportState === "loading" || App.walletState.exportState === "loaded")
+        if (App.walletState.exportState === "loading")
+            verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
+        tryCompare(App.walletState, "exportState", "loaded")
+        save("wallet-export")
+        const dialog = findChild(item("dExportCsvDialog"), "csvSaveDialog")
+        verify(dialog !== null)
+        const path = driver.tempPath("transactions.csv")
+        click("exportSave")
+        tryVerify(() => dialog.visible)
+        dialog.accept()
+        tryCompare(App.dialogs.open, "length", 0)
+        verify(driver.readFile(path).startsWith("txid,type,timestamp,network fee,memo"))
+    }
+
+    function test_7_addresses() {
+        showPage("DAddressesPage.qml")
+        tryVerify(() => driver.requestsOf("load_addresses").length >= 2)
+        verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } addresses { address: "lq1change" unconfidential_address: "ex1change" index: 0 is_internal: true script_type: P2WPKH } }'))
+        tryCompare(item("addressList"), "count", 2)
+        save("wallet-addresses")
+        const list = item("addressList")
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        driver.clickItem(window, list.itemAtIndex(0))
+        tryVerify(() => item("dAddressDetails") !== null)
+        save("wallet-address-details")
+        closeDialogs()
+    }
+
+    function test_8_import_outputs_file_opens_its_review() {
+        showPage("DHomePage.qml")
+        const path = driver.tempPath("BreVisto_1_unsigned.json")
+        verify(driver.writeFile(path, '{"type":"brevisto_app","version":"2","timestamp":1,"receivers":[{"address":"lq1imported","asset_id":"' + policy + '","satoshi":1000,"account":1}]}'))
+        click("importButton")
+        tryVerify(() => item("dImportOutputsDialog") !== null)
+        const open = findChild(item("dImportOutputsDialog"), "outputsOpenDialog")
+        verify(open !== null)
+        save("wallet-import")
+        const before = driver.requestsOf("create_tx").length
+        // The file the user picks in the dialog.
+        open.selectedFile = "file://" + path
+        click("importChoose")
+        tryVerify(() => open.visible)
+        open.accept()
+        tryVerify(() => driver.requestsOf("create_tx").length === before + 1)
+        verify(driver.requestsOf("create_tx")[before].indexOf('address: "lq1imported"') > 0)
+        tryVerify(() => item("dSendDialog") !== null)
+        closeDialogs()
+        App.walletState.closeReview()
+        page.destroy()
+        page = null
+    }
+}

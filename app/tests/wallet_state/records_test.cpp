@@ -1,0 +1,215 @@
+// The wallet state's records: outputs files, CSV text, day headers.
+#include "app/providers/wallet_state/csv.h"
+#include "app/providers/wallet_state/outputs.h"
+#include "app/providers/wallet_state/transactions.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+namespace app::providers::wallet_state {
+namespace {
+
+using K = OutputsError::Kind;
+
+TEST(OutputsFile, DecodeRules) {
+  const std::string ok_head = R"({"type":"brevisto_app","version":"2","receivers":[)";
+  struct Case {
+    std::string text;
+    std::optional<K> error;  // none: data
+  };
+  const Case cases[] = {
+      {"[1,2]", K::jsonFileSyntaxError},
+      {"{not json", K::jsonFileSyntaxError},
+      {R"({"type":"other","version":"2"})", K::wrongTypeOfFile},
+      {R"({"type":"brevisto_app"})", K::wrongTypeOfFile},
+      {R"({"type":"brevisto_app","version":2})", K::wrongTypeOfFile},
+      {R"({"type":"brevisto_app","version":"3"})", K::wrongVersionOfFile},
+      {R"({"type":"other","version":"3"})", K::wrongTypeOfFile},
+      {R"({"type":"brevisto_app","version":"2"})", K::fileStructureError},
+      {R"({"type":"brevisto_app","version":"2","receivers":[]})", K::fileStructureError},
+      {R"({"type":"brevisto_app","version":"2","receivers":{}})", K::fileStructureError},
+      {ok_head + R"({"address":5}]})", K::fileStructureError},
+      // Amounts: whole, positive, within 64 bits; never rounded or cut.
+      {ok_head + R"({"satoshi":-5}]})", K::fileStructureError},
+      {ok_head + R"({"satoshi":0}]})", K::fileStructureError},
+      {ok_head + R"({"satoshi":1.5}]})", K::fileStructureError},
+      {ok_head + R"({"satoshi":1e30}]})", K::fileStructureError},
+      {ok_head + R"({"satoshi":9223372036854775808}]})", K::fileStructureError},
+      {ok_head + R"({"satoshi":"100"}]})", K::fileStructureError},
+      {ok_head + R"({"satoshi":9223372036854775807}]})", std::nullopt},
+      {ok_head + R"({"address":"lq1","account":5,"extra":true}]})", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto r = OutputsFile::decode(c.text);
+    if (c.error) {
+      ASSERT_TRUE(std::holds_alternative<OutputsError>(r)) << c.text;
+      EXPECT_EQ(std::get<OutputsError>(r).kind, *c.error) << c.text;
+    } else {
+      EXPECT_TRUE(std::holds_alternative<OutputsData>(r)) << c.text << " " << outputs_text(r);
+    }
+  }
+  EXPECT_EQ(*std::get<OutputsError>(OutputsFile::decode("[]")).message, "Json file syntax error");
+}
+
+TEST(OutputsFile, ReadsAndWritesTheFormat) {
+  const auto r = OutputsFile::decode(
+      R"({"receivers":[{"account":5,"satoshi":7,"address":"lq1"}],"timestamp":1.5,"version":"2","type":"brevisto_app"})");
+  const auto& d = std::get<OutputsData>(r);
+  EXPECT_EQ(d.timestamp, 1);
+  EXPECT_FALSE((*d.receivers)[0].account);
+  EXPECT_EQ(OutputsFile::encode(d),
+            R"({"type":"brevisto_app","version":"2","timestamp":1,"receivers":[{"address":"lq1","satoshi":7,"account":0}]})");
+}
+
+TEST(Csv, QuotingAndFormulaNeutralising) {
+  const std::vector<std::vector<std::string>> rows = {
+      {"txid", "memo"},
+      {"a", "=HYPERLINK(\"http://x\",\"y\")"},
+      {"b", "+1+1"},
+      {"c", "@SUM(A1)"},
+      {"d", "-cmd"},
+      {"e", "-1.50000000"},
+      {"f", " padded"},
+      {"g", "a,b"},
+      {"h", "line\nbreak"},
+      {"i", ""},
+  };
+  EXPECT_EQ(csv_text(rows),
+            "txid,memo\r\n"
+            "a,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"\r\n"
+            "b,'+1+1\r\n"
+            "c,'@SUM(A1)\r\n"
+            "d,'-cmd\r\n"
+            "e,-1.50000000\r\n"
+            "f,\" padded\"\r\n"
+            "g,\"a,b\"\r\n"
+            "h,\"line\nbreak\"\r\n"
+            "i,");
+  EXPECT_EQ(csv_text({}), "");
+}
+
+pb::Asset named(const std::string& id, const std::string& name, int precision) {
+  pb::Asset a;
+  a.set_asset_id(id);
+  a.set_name(name);
+  a.set_precision(precision);
+  return a;
+}
+
+TEST(Csv, RowsHaveAssetColumnsByIdAndNeutralisedNames) {
+  AssetMap assets;
+  assets.put(named("bb", "=EVIL()", 2));
+  assets.put(named("aa", "Alpha", 0));
+  TxMap txs;
+  EXPECT_EQ(csv_text(csv_rows(txs, assets, "aa")), "txid,type,timestamp,network fee,memo");
+  pb::TransItem i;
+  i.set_created_at(0);
+  i.mutable_tx()->set_txid("t1");
+  i.mutable_tx()->set_memo("@me");
+  auto* b = i.mutable_tx()->add_balances();
+  b->set_asset_id("bb");
+  b->set_amount(-250);
+  auto* u = i.mutable_tx()->add_balances();
+  u->set_asset_id("unlisted");
+  u->set_amount(1);
+  txs.put(i);
+  const auto rows = csv_rows(txs, assets, "aa");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"txid", "type", "timestamp", "network fee", "memo", "=EVIL()"}));
+  EXPECT_EQ(rows[1].back(), "-2.50");
+  const auto text = csv_text(rows);
+  EXPECT_NE(text.find(",'=EVIL()"), std::string::npos);
+  EXPECT_NE(text.find(",'@me,"), std::string::npos);
+}
+
+TEST(Csv, PrivateShareFile) {
+  const auto temp = std::filesystem::path(::testing::TempDir()) / "csv_private";
+  std::filesystem::create_directories(temp);
+  // A planted link at the old fixed name is not followed.
+  std::filesystem::remove(temp / "data.csv");
+  std::filesystem::create_symlink("/dev/null", temp / "data.csv");
+  auto path = write_private_csv(temp, "x");
+  ASSERT_TRUE(path) << path.error();
+  EXPECT_NE(path->parent_path(), temp);
+  EXPECT_EQ(path->filename(), "data.csv");
+  using P = std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(path->parent_path()).permissions() & (P::group_all | P::others_all), P::none);
+  EXPECT_EQ(std::filesystem::status(*path).permissions() & (P::group_all | P::others_all), P::none);
+  auto second = write_private_csv(temp, "y");
+  ASSERT_TRUE(second);
+  EXPECT_NE(*second, *path);
+}
+
+std::int64_t local_ms(int y, int mo, int d, int h, int mi) {
+  return QDateTime(QDate(y, mo, d), QTime(h, mi)).toMSecsSinceEpoch();
+}
+
+TEST(DaySeparators, CalendarDaysAcrossClockChanges) {
+  const QByteArray old_tz = qgetenv("TZ");
+  qputenv("TZ", "Europe/Berlin");
+  tzset();
+  // 2026-03-29 has 23 hours in Berlin.
+  std::vector<TxItem> rows;
+  for (auto ms : {local_ms(2026, 3, 29, 23, 10), local_ms(2026, 3, 29, 0, 30), local_ms(2026, 3, 28, 23, 50),
+                  local_ms(2026, 3, 28, 0, 10)}) {
+    rows.push_back({{}, false, ms});
+  }
+  apply_day_separators(rows);
+  EXPECT_TRUE(rows[0].showDate);
+  EXPECT_FALSE(rows[1].showDate);
+  EXPECT_TRUE(rows[2].showDate);  // under a day apart, yet another date
+  EXPECT_FALSE(rows[3].showDate);
+  if (old_tz.isEmpty()) qunsetenv("TZ");
+  else qputenv("TZ", old_tz);
+  tzset();
+}
+
+}  // namespace
+}  // namespace app::providers::wallet_state
+
+#include "app/providers/wallet_state/images.h"
+
+#include <QBuffer>
+
+namespace app::providers::wallet_state {
+namespace {
+
+QByteArray png_base64(int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toBase64();
+}
+
+TEST(Images, IconsAreCappedAndScaledOnDecode) {
+  EXPECT_EQ(decode_icon(png_base64(100, 100), QSize(32, 32)).size(), QSize(32, 32));
+  EXPECT_EQ(decode_icon(png_base64(100, 50), QSize(32, 32)).size(), QSize(32, 16));
+  EXPECT_EQ(decode_icon(png_base64(16, 16), QSize(32, 32)).size(), QSize(16, 16));
+  EXPECT_TRUE(decode_icon(png_base64(kMaxIconSide + 1, 4), QSize(32, 32)).isNull());
+  EXPECT_TRUE(decode_icon("not base64 !!", QSize(32, 32)).isNull());
+  EXPECT_TRUE(decode_icon(QByteArray("hello").toBase64(), QSize(32, 32)).isNull());
+}
+
+TEST(Images, QrCodeOfAnAddress) {
+  const QImage qr = qr_image("lq1qqexampleaddress", 200);
+  ASSERT_FALSE(qr.isNull());
+  EXPECT_GE(qr.width(), 200);
+  EXPECT_EQ(qr.width(), qr.height());
+  // Quiet zone white, finder pattern black at the top left.
+  EXPECT_EQ(qr.pixelColor(1, 1), Qt::white);
+  const int module = qr.width() / (21 + 8);
+  EXPECT_EQ(qr.pixelColor(4 * module + 1, 4 * module + 1), Qt::black);
+  EXPECT_TRUE(qr_image("", 200).isNull());
+}
+
+}  // namespace
+}  // namespace app::providers::wallet_state

@@ -1,0 +1,517 @@
+// The wallet state over a started facade and the stand-in library: what the
+// library reports reaches the state, and the requests the state builds.
+#include "app/providers/wallet_state/wallet_state.h"
+
+#include "app/common/utils/build_config.h"
+#include "app/providers/utils_provider.h"
+#include "app/providers/wallet/brevisto_wallet.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace app::providers::wallet_state {
+namespace {
+
+namespace w = ::app::providers::wallet;
+constexpr const char* kPolicy = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+constexpr const char* kUsdt = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+constexpr const char* kAmpAsset = "aa00000000000000000000000000000000000000000000000000000000000001";
+
+struct FakeLibrary {
+  QLibrary lib{BREVISTO_FAKE_CLIENT};
+  void reset() { reinterpret_cast<void (*)()>(lib.resolve("fake_reset"))(); }
+  std::vector<pb::To> requests() {
+    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
+    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
+    std::vector<pb::To> out;
+    for (int i = 0; i < count(); ++i) {
+      std::vector<std::uint8_t> buf(1 << 16);
+      pb::To to;
+      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
+      out.push_back(to);
+    }
+    return out;
+  }
+  std::vector<pb::To> of(pb::To::MsgCase c) {
+    auto all = requests();
+    std::erase_if(all, [c](const pb::To& t) { return t.msg_case() != c; });
+    return all;
+  }
+};
+
+pb::Asset asset(const std::string& id, const std::string& ticker, int precision, bool amp = false, bool payjoin = false) {
+  pb::Asset a;
+  a.set_asset_id(id);
+  a.set_ticker(ticker);
+  a.set_name(ticker + " name");
+  a.set_precision(precision);
+  a.set_amp_market(amp);
+  a.set_swap_market(!amp);
+  if (payjoin) a.set_payjoin(true);
+  return a;
+}
+
+pb::TransItem tx(const std::string& txid, std::int64_t created, std::vector<std::pair<std::string, std::int64_t>> balances,
+                 std::int64_t fee = 0, bool confirmed = true) {
+  pb::TransItem i;
+  i.set_id(txid);
+  i.set_created_at(created);
+  i.mutable_tx()->set_txid(txid);
+  i.mutable_tx()->set_network_fee(fee);
+  for (auto& [id, amount] : balances) {
+    auto* b = i.mutable_tx()->add_balances();
+    b->set_asset_id(id);
+    b->set_amount(amount);
+  }
+  if (!confirmed) {
+    i.mutable_confs()->set_count(0);
+    i.mutable_confs()->set_total(2);
+  }
+  return i;
+}
+
+class WalletStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    common::utils::FlavorConfig({.isDesktop = true});
+    fake.reset();
+    dialogs.set_mounted(true);
+    wallet->startClient();
+    pump();
+    ASSERT_TRUE(wallet->client_state().initialized());
+    state.attach(wallet.get());
+    state.set_clock([] { return std::int64_t{1700000000000}; });
+    pb::From env;
+    env.mutable_env_settings()->set_policy_asset_id(kPolicy);
+    env.mutable_env_settings()->set_usdt_asset_id(kUsdt);
+    env.mutable_env_settings()->set_eurx_asset_id("");
+    reply(env);
+    add(asset(kPolicy, "L-BTC", 8, false, true));
+    add(asset(kUsdt, "USDt", 8, false, true));
+    add(asset(kAmpAsset, "AMPX", 0, true));
+    fake.reset();
+  }
+  void pump() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    queue.drain();
+  }
+  void reply(const pb::From& from) {
+    wallet->replies().add(from);
+    pump();
+  }
+  void add(const pb::Asset& a) {
+    pb::From f;
+    *f.mutable_new_asset() = a;
+    reply(f);
+  }
+  void balance(pb::Account account, std::vector<std::pair<std::string, std::int64_t>> list) {
+    pb::From f;
+    f.mutable_balance_update()->set_account(account);
+    for (auto& [id, amount] : list) {
+      auto* b = f.mutable_balance_update()->add_balances();
+      b->set_asset_id(id);
+      b->set_amount(amount);
+    }
+    reply(f);
+  }
+  void loaded(std::vector<pb::TransItem> items) {
+    pb::From f;
+    for (auto& i : items) *f.mutable_load_transactions()->add_txs() = i;
+    reply(f);
+  }
+  pb::From created_reply(const pb::CreateTx& req, const std::string& id) {
+    pb::From f;
+    auto* c = f.mutable_create_tx_result()->mutable_created_tx();
+    c->set_id(id);
+    *c->mutable_req() = req;
+    c->set_input_count(1);
+    c->set_output_count(3);
+    c->set_size(2500);
+    c->set_vsize(1200);
+    c->set_discount_vsize(400);
+    c->set_network_fee(40);
+    c->set_fee_per_byte(0.1);
+    for (const auto& a : req.addressees()) *c->add_addressees() = a;
+    return f;
+  }
+
+  FakeLibrary fake;
+  state::AfterEventQueue queue;
+  PageStatusNotifier status;
+  UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
+  models::Lib lib{BREVISTO_FAKE_CLIENT};
+  WalletState state{queue};
+  w::MarketServices market;
+  w::SettingsServices settings;
+  app::state::DialogService dialogs;
+  UtilsProvider ui{dialogs};
+  std::unique_ptr<w::BrevistoWallet> wallet = std::make_unique<w::BrevistoWallet>(w::BrevistoWallet::Deps{
+      queue, status, args, lib, state, market, settings, ui, QString::fromStdString(::testing::TempDir() + "/work")});
+};
+
+TEST_F(WalletStateTest, BalancesAndUsdValuesAreExact) {
+  balance(pb::REG, {{kPolicy, 50000000}, {kUsdt, 1234567}});
+  pb::From prices;
+  (*prices.mutable_portfolio_prices()->mutable_prices_usd())[kPolicy] = 0.1 + 0.2;  // 0.30000000000000004
+  (*prices.mutable_portfolio_prices()->mutable_prices_usd())[kUsdt] = 1.0;
+  reply(prices);
+  // 0.5 L-BTC at the price's shortest text, plus 0.01234567 USDt.
+  EXPECT_EQ(state.usd_value(kPolicy, 50000000)->to_string(), "0.15000000000000002");
+  EXPECT_EQ(state.totalUsd(), "0.16");
+  const auto rows = state.assetRows();
+  ASSERT_GE(rows.size(), 2);
+  EXPECT_EQ(rows[0].toMap()["ticker"].toString(), "L-BTC");
+  EXPECT_EQ(rows[0].toMap()["amount"].toString(), "0.50000000");
+  // A price that disappears takes the value with it.
+  prices.mutable_portfolio_prices()->mutable_prices_usd()->erase(kUsdt);
+  reply(prices);
+  EXPECT_FALSE(state.usd_value(kUsdt, 1));
+}
+
+TEST_F(WalletStateTest, AssetMapChangesKeepTheSendAsset) {
+  balance(pb::REG, {{kPolicy, 1000}, {kUsdt, 500}});
+  state.setSendAsset(kUsdt);
+  add(asset("bb00000000000000000000000000000000000000000000000000000000000002", "NEW", 2));
+  pb::Asset changed = asset(kUsdt, "USDt", 8, false, true);
+  changed.set_icon("aWNvbg==");
+  add(changed);
+  EXPECT_EQ(state.sendAssetId().toStdString(), kUsdt);
+  // An asset the wallet does not hold falls back to the policy asset.
+  state.setSendAsset("bb00000000000000000000000000000000000000000000000000000000000002");
+  EXPECT_EQ(state.sendAssetId().toStdString(), kPolicy);
+}
+
+TEST_F(WalletStateTest, TransactionLoadCycleSendsOneRequestAndErrorsEnd) {
+  state.showHistory();
+  state.txs().loadTransactions();
+  pump();
+  EXPECT_EQ(fake.of(pb::To::kLoadTransactions).size(), 1u);
+  EXPECT_EQ(state.loadStateName(), "loading");
+  // The export dialog opened during the load follows it to the end.
+  state.openExport();
+  EXPECT_EQ(state.exportState(), "loading");
+  pb::From err;
+  err.mutable_load_transactions()->set_error_msg("server gone");
+  reply(err);
+  EXPECT_EQ(state.loadError(), "server gone");
+  EXPECT_EQ(state.exportState(), "error");
+  EXPECT_EQ(state.exportError(), "server gone");
+  // Events do not repeat a failing request; an explicit retry does.
+  pb::From new_tx;
+  new_tx.mutable_new_tx();
+  reply(new_tx);
+  EXPECT_EQ(fake.of(pb::To::kLoadTransactions).size(), 1u);
+  state.retryLoad();
+  pump();
+  EXPECT_EQ(fake.of(pb::To::kLoadTransactions).size(), 2u);
+  EXPECT_EQ(state.exportState(), "loading");
+  loaded({tx("t1", 1000, {{kPolicy, 5}}), tx("t2", 2000, {{kPolicy, -5}}, 1)});
+  EXPECT_EQ(state.loadStateName(), "empty");
+  EXPECT_EQ(state.exportState(), "loaded");
+  EXPECT_EQ(state.exportCount(), 2);
+  EXPECT_EQ(state.tx_model().count(), 2);
+  // An export opened on a fresh error shows it at once rather than waiting.
+  reply(err);
+  state.openExport();
+  EXPECT_EQ(state.exportState(), "error");
+}
+
+TEST_F(WalletStateTest, PegShownAsTransactionMakesNoGhostRow) {
+  pb::TransItem peg;
+  peg.set_id("order-1");
+  peg.set_created_at(5);
+  peg.mutable_peg()->set_is_peg_in(true);
+  peg.mutable_peg()->set_amount_send(100);
+  peg.mutable_peg()->set_amount_recv(90);
+  pb::From show;
+  *show.mutable_show_transaction()->mutable_tx() = peg;
+  reply(show);
+  pb::From updated;
+  *updated.mutable_updated_txs()->add_items() = peg;
+  reply(updated);
+  EXPECT_EQ(state.txs().allTxs->size(), 0u);
+  EXPECT_EQ(state.tx_model().count(), 0);
+}
+
+TEST_F(WalletStateTest, NewBlockReloadsOnlyWithUnconfirmedItems) {
+  state.showHistory();
+  pump();
+  loaded({tx("a", 1, {{kPolicy, 5}})});
+  const auto before = fake.of(pb::To::kLoadTransactions).size();
+  pb::From block;
+  block.mutable_new_block();
+  reply(block);
+  EXPECT_EQ(fake.of(pb::To::kLoadTransactions).size(), before);
+  loaded({tx("b", 2, {{kPolicy, 5}}, 0, false)});
+  reply(block);
+  EXPECT_EQ(fake.of(pb::To::kLoadTransactions).size(), before + 1);
+}
+
+TEST_F(WalletStateTest, ReceiveAddressShowsNothingUntilTheNewOneArrives) {
+  pb::From r;
+  r.mutable_recv_address()->set_account(pb::REG);
+  r.mutable_recv_address()->mutable_addr()->set_addr("lq1previous");
+  reply(r);
+  EXPECT_EQ(state.receiveAddress(), "lq1previous");
+  state.requestReceiveAddress(pb::AMP_);
+  ASSERT_EQ(fake.of(pb::To::kGetRecvAddress).size(), 1u);
+  EXPECT_EQ(fake.of(pb::To::kGetRecvAddress)[0].get_recv_address(), pb::AMP_);
+  EXPECT_TRUE(state.receivePending());
+  EXPECT_EQ(state.receiveAddress(), "");
+  EXPECT_TRUE(state.receiveGroups().isEmpty());
+  // A late reply for the other account is not taken for this one.
+  reply(r);
+  EXPECT_EQ(state.receiveAddress(), "");
+  r.mutable_recv_address()->set_account(pb::AMP_);
+  r.mutable_recv_address()->mutable_addr()->set_addr("lq1ampaddr");
+  reply(r);
+  EXPECT_FALSE(state.receivePending());
+  EXPECT_EQ(state.receiveAddress(), "lq1ampaddr");
+  EXPECT_EQ(state.receiveGroups(), (QStringList{"lq1a", "mpad", "dr"}));
+}
+
+TEST_F(WalletStateTest, FreeBalanceIsThePayingAccountsAndComparedInUnits) {
+  balance(pb::REG, {{kPolicy, 30000001}});
+  balance(pb::AMP_, {{kPolicy, 90000000}, {kAmpAsset, 7}});
+  state.setSendAddress("lq1dest");
+  // Not the sum over both accounts: a payment pays from one.
+  EXPECT_EQ(state.freeBalance(), "0.30000001");
+  state.setSendAmount("0.30000001");
+  EXPECT_TRUE(state.validData());
+  EXPECT_FALSE(state.insufficientFunds());
+  state.setSendAmount("0.300000011");  // rounds to the balance at 8 places
+  EXPECT_TRUE(state.validData());
+  state.setSendAmount("0.30000002");
+  EXPECT_TRUE(state.insufficientFunds());
+  EXPECT_FALSE(state.validData());
+  EXPECT_EQ(state.sendUsd(), "");
+  state.setSendAsset(kAmpAsset);
+  EXPECT_EQ(state.freeBalance(), "7");
+  state.setSendAmount("7");
+  EXPECT_TRUE(state.validData());
+  // A Bitcoin address is never valid data here.
+  state.setSendAddress("bc1qsomething");
+  EXPECT_FALSE(state.validData());
+}
+
+TEST_F(WalletStateTest, AddressChecksSeeTheWholeText) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  const std::string with_nul("lq1good\0junk", 12);
+  state.setSendAddress(QString::fromUtf8(with_nul.data(), static_cast<int>(with_nul.size())));
+  EXPECT_EQ(state.addressError(), "Invalid address");
+  EXPECT_FALSE(wallet->isAddrTypeValid(with_nul, 2));
+  EXPECT_TRUE(wallet->isAddrTypeValid("lq1good", 2));
+}
+
+TEST_F(WalletStateTest, PaymentLinkFillsTheFormWithPlainDecimals) {
+  balance(pb::REG, {{kPolicy, 100000000}, {kUsdt, 500000000}});
+  state.setSendAddress(QString("liquidnetwork:lq1dest?amount=1e-7&assetid=%1").arg(kUsdt));
+  EXPECT_EQ(state.sendAddress(), "lq1dest");
+  EXPECT_EQ(state.sendAmount(), "0.0000001");
+  EXPECT_EQ(state.sendAssetId().toStdString(), kUsdt);
+  auto r = AddressParser::parse_bip21("liquidnetwork:lq1x?amount=-2&label=a+b&message=hi%20there", BIP21AddressType::liquidnetwork,
+                                      kPolicy, state.assets());
+  auto& p = std::get<BIP21Result>(r);
+  EXPECT_FALSE(p.amount);
+  EXPECT_EQ(p.label, "a b");
+  EXPECT_EQ(p.message, "hi there");
+  EXPECT_EQ(p.assetId, kPolicy);
+  EXPECT_EQ(p.ticker, "L-BTC");
+  auto unknown = AddressParser::parse_bip21("liquidnetwork:lq1x?assetid=ff", BIP21AddressType::liquidnetwork, kPolicy,
+                                            state.assets());
+  EXPECT_EQ(std::get<BIP21Result>(unknown).ticker, "???");
+  // The URI's address is checked too.
+  state.setSendAddress("liquidnetwork:nonsense?amount=1");
+  EXPECT_EQ(state.addressError(), "Invalid address");
+}
+
+TEST_F(WalletStateTest, TwoRecipientsWithCoinControlAndFeeDeduction) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  pb::From utxos;
+  utxos.mutable_load_utxos()->set_account(pb::REG);
+  for (int i = 0; i < 2; ++i) {
+    auto* u = utxos.mutable_load_utxos()->add_utxos();
+    u->set_txid("u" + std::to_string(i));
+    u->set_vout(i);
+    u->set_asset_id(kPolicy);
+    u->set_amount(60000000 - i * 20000000);
+    u->set_address("lq1own");
+    u->set_is_internal(false);
+    u->set_is_confidential(true);
+  }
+  reply(utxos);
+  state.toggleInput(0);
+  state.toggleInput(1);
+  EXPECT_EQ(state.freeBalance(), "1.00000000");
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.2");
+  ASSERT_TRUE(state.addFormOutput());
+  state.setSendAddress("lq1second");
+  state.setSendAmount("0.8");
+  ASSERT_TRUE(state.addFormOutput());
+  state.setRadioIndex(1);
+  // The chosen output is not the whole spendable amount: off by default.
+  EXPECT_FALSE(state.deductFee());
+  EXPECT_TRUE(state.deductEnabled());
+  state.setDeductFee(true);
+  ASSERT_EQ(state.startReview(true), "");
+  const auto sent = fake.of(pb::To::kCreateTx);
+  ASSERT_EQ(sent.size(), 1u);
+  const auto& req = sent[0].create_tx();
+  ASSERT_EQ(req.addressees_size(), 2);
+  EXPECT_EQ(req.addressees(0).amount(), 20000000);
+  EXPECT_EQ(req.addressees(1).address(), "lq1second");
+  EXPECT_EQ(req.utxos_size(), 2);
+  EXPECT_EQ(req.deduct_fee_output(), 1u);
+  EXPECT_FALSE(req.has_fee_asset_id());
+  EXPECT_EQ(state.createState(), "creating");
+  reply(created_reply(req, "created-1"));
+  EXPECT_EQ(state.createState(), "created");
+  EXPECT_EQ(state.review()["networkFee"].toString(), "0.00000040 L-BTC");
+  EXPECT_EQ(state.review()["feePerByte"].toString(), "0.100 s/b");
+  state.broadcast();
+  pump();
+  const auto broadcast = fake.of(pb::To::kSendTx);
+  ASSERT_EQ(broadcast.size(), 1u);
+  EXPECT_EQ(broadcast[0].send_tx().id(), "created-1");
+  EXPECT_TRUE(state.sending());
+  // A second press while sending sends nothing more.
+  state.broadcast();
+  pump();
+  EXPECT_EQ(fake.of(pb::To::kSendTx).size(), 1u);
+}
+
+TEST_F(WalletStateTest, LateCreateResultsAreIgnored) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.1");
+  ASSERT_EQ(state.startReview(false), "");
+  const pb::CreateTx first = fake.of(pb::To::kCreateTx).at(0).create_tx();
+  // Back to the form, another amount, a new request.
+  state.back();
+  state.removeOutput(0);
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.2");
+  ASSERT_EQ(state.startReview(false), "");
+  const pb::CreateTx second = fake.of(pb::To::kCreateTx).at(1).create_tx();
+  reply(created_reply(first, "old"));
+  EXPECT_EQ(state.createState(), "creating");
+  reply(created_reply(second, "new"));
+  EXPECT_EQ(state.createState(), "created");
+  EXPECT_EQ(state.create_state().createdTx.id(), "new");
+  // After BACK nothing waits: a result, even an error, changes nothing.
+  state.back();
+  reply(created_reply(second, "again"));
+  pb::From err;
+  err.mutable_create_tx_result()->set_error_msg("late failure");
+  reply(err);
+  EXPECT_EQ(state.createState(), "empty");
+}
+
+TEST_F(WalletStateTest, SendResultWithoutCaseIsShown) {
+  pb::From empty;
+  empty.mutable_send_result();
+  wallet->replies().add(empty);
+  pump();
+  ASSERT_EQ(dialogs.open().size(), 1);
+  EXPECT_NE(dialogs.open()[0].toMap()["text"].toString().indexOf("invalid send result"), -1);
+}
+
+TEST_F(WalletStateTest, SpentOutputsLeaveCoinControl) {
+  pb::From utxos;
+  utxos.mutable_load_utxos()->set_account(pb::REG);
+  for (int i = 0; i < 2; ++i) {
+    auto* u = utxos.mutable_load_utxos()->add_utxos();
+    u->set_txid("u" + std::to_string(i));
+    u->set_vout(0);
+    u->set_asset_id(kPolicy);
+    u->set_amount(1000);
+    u->set_address("lq1own");
+    u->set_is_internal(false);
+    u->set_is_confidential(true);
+  }
+  reply(utxos);
+  state.toggleInput(0);
+  state.toggleInput(1);
+  EXPECT_EQ(state.selectedInputCount(), 2);
+  utxos.mutable_load_utxos()->mutable_utxos()->DeleteSubrange(0, 1);
+  reply(utxos);
+  ASSERT_EQ(state.selectedInputCount(), 1);
+  EXPECT_EQ(state.selected_inputs().items[0].txid, "u1");
+}
+
+TEST_F(WalletStateTest, FeeChoicesSurviveChangesAndFollowTheirReceiver) {
+  // No L-BTC: the fee is paid in USDt, which is offered.
+  balance(pb::REG, {{kUsdt, 500000000}});
+  pb::From assets;
+  for (const char* addr : {"lq1a", "lq1b", "lq1c"}) {
+    state.setSendAsset(kUsdt);
+    state.setSendAddress(addr);
+    state.setSendAmount("1");
+    ASSERT_TRUE(state.addFormOutput());
+  }
+  EXPECT_EQ(state.feeAssetId().toStdString(), kUsdt);
+  state.setRadioIndex(2);
+  state.setDeductFee(true);
+  EXPECT_TRUE(state.deductFee());
+  // A balance change recomputes defaults but keeps what the user chose.
+  balance(pb::REG, {{kUsdt, 400000000}});
+  EXPECT_TRUE(state.deductFee());
+  // Removing an earlier receiver moves the choice with its receiver.
+  state.removeOutput(0);
+  EXPECT_EQ(state.radioIndex(), 1);
+  EXPECT_EQ(state.outputs()[1].toMap()["address"].toString(), "lq1c");
+  EXPECT_TRUE(state.deductFee());
+  // Removing the chosen receiver itself goes back to the first.
+  state.removeOutput(1);
+  EXPECT_EQ(state.radioIndex(), 0);
+  // A fee asset that is not offered is not taken.
+  state.pickFeeAsset(kAmpAsset);
+  EXPECT_EQ(state.feeAssetId().toStdString(), kUsdt);
+}
+
+TEST_F(WalletStateTest, OutputsFileImportSaveAndExport) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "outputs_test";
+  std::filesystem::create_directories(dir);
+  const auto in = dir / "in.json";
+  std::ofstream(in) << R"({"type":"brevisto_app","version":"2","timestamp":5,"receivers":[)"
+                    << R"({"address":"lq1a","asset_id":")" << kPolicy << R"(","satoshi":1000,"comment":"café","account":1}]})";
+  ASSERT_TRUE(state.importOutputs(QString::fromStdString(in.string())));
+  EXPECT_EQ(state.outputs().size(), 1);
+  const auto out = dir / state.suggestedOutputsName().toStdString();
+  ASSERT_TRUE(state.saveOutputs(QString::fromStdString(out.string())));
+  EXPECT_EQ(out.filename(), "BreVisto_1700000000000_unsigned.json");
+  std::ifstream f(out);
+  std::string text((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_EQ(text, std::string(R"({"type":"brevisto_app","version":"2","timestamp":1700000000000,"receivers":[{"address":"lq1a","asset_id":")") +
+                      kPolicy + R"(","satoshi":1000,"comment":"café","account":1}]})");
+  EXPECT_FALSE(state.importOutputs(QString::fromStdString((dir / "missing.json").string())));
+  EXPECT_TRUE(state.outputsError().startsWith("Operation cancelled: "));
+}
+
+TEST_F(WalletStateTest, CsvExportWritesTheChosenFileAndReportsFailures) {
+  loaded({tx("t1", 1000, {{kPolicy, -150000000}}, 100)});
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "csv_test";
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "transactions.csv";
+  ASSERT_TRUE(state.exportCsv(QString::fromStdString(path.string())));
+  EXPECT_EQ(state.exportResult(), "success");
+  std::ifstream f(path);
+  std::string text((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_NE(text.find("t1,Sent,"), std::string::npos);
+  EXPECT_NE(text.find(",-1.50000000"), std::string::npos);
+  // A cancelled dialog and a failed write are told to the user.
+  EXPECT_FALSE(state.exportCsv(""));
+  EXPECT_EQ(state.exportResult(), "Invalid path or canceled by user");
+  EXPECT_FALSE(state.exportCsv(QString::fromStdString((dir / "no/such/dir/x.csv").string())));
+  EXPECT_TRUE(state.exportResult().startsWith("Export failed"));
+}
+
+}  // namespace
+}  // namespace app::providers::wallet_state

@@ -1,0 +1,1 @@
+target_link_libraries(wallet_tx_model_bench PRIVATE app_core)
