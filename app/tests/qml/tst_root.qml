@@ -190,12 +190,17 @@ TestCase {
         compare(App.navigator.pages.map(p => p.screen), ["FirstLaunchPage"])
     }
 
+    // A tab shows its screen's own page ("DHome": "dHome") once built, else the placeholder naming it.
+    function showsTab(screen) {
+        return shows("placeholder:" + screen) || shows(screen.charAt(0).toLowerCase() + screen.slice(1))
+    }
+
     // The desktop main page: the tabs follow the bottom bar, the toolbar opens its popups.
     function test_8_main_frame() {
         if (!desktop) skip("the desktop main frame")
         App.pageStatus.setStatus("registered")
         tryVerify(() => shows("desktopWalletMain"))
-        tryVerify(() => shows("placeholder:DHome"))
+        tryVerify(() => showsTab("DHome"))
         save("main-home")
         const tabs = [[4, "pegs", "DPegInOut"], [3, "transactions", "DTxHistory"], [1, "markets", "DMarkets"],
                       [2, "swap", "DInstantSwap"], [5, "addresses", "DAddresses"], [0, "home", "DHome"]]
@@ -203,16 +208,16 @@ TestCase {
             driver.clickItem(window, driver.findItem(window, "tabButton" + index))
             tryCompare(App.mainFrame, "currentIndex", index)
             compare(App.mainFrame.item, item)
-            tryVerify(() => shows("placeholder:" + screen), 5000, screen)
+            tryVerify(() => showsTab(screen), 5000, screen)
             verify(driver.findItem(window, "tabButton" + index).active)
             if (index === 3) save("main-transactions")
         }
         driver.clickItem(window, driver.findItem(window, "toolbarSend"))
         tryCompare(App.dialogs.open, "length", 1)
         compare(App.dialogs.open[0].kind, "DSendPopup")
-        tryVerify(() => shows("placeholderDialog:DSendPopup"))
+        tryVerify(() => shows("placeholderDialog:DSendPopup") || shows("dSendDialog"))
         save("main-send-popup")
-        driver.clickItem(window, driver.findItem(window, "closeButton"))
+        driver.clickItem(window, driver.findItem(window, "closeButton") || driver.findItem(window, "dialogClose"))
         tryCompare(App.dialogs.open, "length", 0)
         driver.clickItem(window, driver.findItem(window, "toolbarReceive"))
         tryCompare(App.dialogs.open, "length", 1)

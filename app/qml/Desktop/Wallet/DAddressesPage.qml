@@ -10,6 +10,8 @@ import "../../Controls"
 FocusScope {
     id: page
     objectName: "dAddresses"
+    // The screen name the main frame gives its tab.
+    property string screen
     readonly property var ws: App.walletState
     WalletSizes { id: sizes }
     Component.onCompleted: ws.loadAddresses()

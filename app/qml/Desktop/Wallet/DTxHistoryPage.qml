@@ -10,6 +10,8 @@ import "../../Controls"
 FocusScope {
     id: page
     objectName: "dTxHistory"
+    // The screen name the main frame gives its tab.
+    property string screen
     readonly property var ws: App.walletState
     Component.onCompleted: ws.showHistory()
     Component.onDestruction: ws.hideHistory()
