@@ -35,29 +35,6 @@ namespace mkt = brevisto_api::mkt;
 
 constexpr std::string_view kFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
 
-ServerLinkFactory to_peer(std::uint16_t port) {
-  class Redirect final : public ServerLink {
-   public:
-    Redirect(std::unique_ptr<ServerLink> inner, std::uint16_t port) : inner_(std::move(inner)), port_(port) {}
-    bool send(WsCommand command) override {
-      if (auto* connect = std::get_if<WsConnect>(&command)) {
-        connect->host = "127.0.0.1";
-        connect->port = port_;
-        connect->use_tls = false;
-      }
-      return inner_->send(std::move(command));
-    }
-    bool reconnect_hint() override { return inner_->reconnect_hint(); }
-
-   private:
-    std::unique_ptr<ServerLink> inner_;
-    std::uint16_t port_;
-  };
-  return [port](WsCallback callback) -> std::unique_ptr<ServerLink> {
-    return std::make_unique<Redirect>(ws_link_factory()(std::move(callback)), port);
-  };
-}
-
 brevisto_api::Asset asset(std::string_view id, std::string name) {
   brevisto_api::Asset a;
   a.asset_id = *brevisto_types::AssetId::from_hex(id);

@@ -22,30 +22,6 @@ using brevisto::proto::From;
 using brevisto::proto::To;
 using nlohmann::json;
 
-// The worker's connect goes to the peer instead of the environment's server.
-ServerLinkFactory to_peer(std::uint16_t port) {
-  class Redirect final : public ServerLink {
-   public:
-    Redirect(std::unique_ptr<ServerLink> inner, std::uint16_t port) : inner_(std::move(inner)), port_(port) {}
-    bool send(WsCommand command) override {
-      if (auto* connect = std::get_if<WsConnect>(&command)) {
-        connect->host = "127.0.0.1";
-        connect->port = port_;
-        connect->use_tls = false;
-      }
-      return inner_->send(std::move(command));
-    }
-    bool reconnect_hint() override { return inner_->reconnect_hint(); }
-
-   private:
-    std::unique_ptr<ServerLink> inner_;
-    std::uint16_t port_;
-  };
-  return [port](WsCallback callback) -> std::unique_ptr<ServerLink> {
-    return std::make_unique<Redirect>(ws_link_factory()(std::move(callback)), port);
-  };
-}
-
 const std::string kOrder(64, 'a');
 
 class WorkerPeg : public ::testing::Test {
