@@ -5,6 +5,7 @@
 // the dealer completes, and online and two-step orders.
 
 #include <gtest/gtest.h>
+#include <google/protobuf/unknown_field_set.h>
 
 #include <nlohmann/json.hpp>
 
@@ -348,6 +349,16 @@ TEST_F(MarketFixture, HostileSwapsAreRefusedAndNothingIsSigned) {
   EXPECT_EQ(market.market_requests().size(), names.size());
 }
 
+// Sets an enum field as parsing the app's bytes does: a declared number is
+// the field's value, any other stays among the unknown fields.
+void set_enum_number(google::protobuf::Message& msg, const std::string& name, int number) {
+  const auto* field = msg.GetDescriptor()->FindFieldByName(name);
+  if (field->enum_type()->FindValueByNumber(number))
+    msg.GetReflection()->SetEnumValue(&msg, field, number);
+  else
+    msg.GetReflection()->MutableUnknownFields(&msg)->AddVarint(field->number(), static_cast<std::uint64_t>(number));
+}
+
 TEST_F(MarketFixture, RefusesUnknownNumbersAndUnpricedQuotes) {
   login();
   struct Case {
@@ -359,9 +370,9 @@ TEST_F(MarketFixture, RefusesUnknownNumbersAndUnpricedQuotes) {
     To quotes;
     auto* q = quotes.mutable_start_quotes();
     *q->mutable_asset_pair() = proto_pair();
-    q->set_asset_type(static_cast<brevisto::proto::AssetType>(c.asset_type));
+    set_enum_number(*q, "asset_type", c.asset_type);
     q->set_amount(1000);
-    q->set_trade_dir(static_cast<brevisto::proto::TradeDir>(c.trade_dir));
+    set_enum_number(*q, "trade_dir", c.trade_dir);
     q->set_instant_swap(false);
     const auto reply = wait_post(From::kQuote, w.posts_of(From::kQuote).size() + 1, [&] { w.send_ui(quotes); });
     EXPECT_EQ(reply.quote().error(), c.error);
@@ -371,7 +382,7 @@ TEST_F(MarketFixture, RefusesUnknownNumbersAndUnpricedQuotes) {
   *o->mutable_asset_pair() = proto_pair();
   o->set_base_amount(1000);
   o->set_price(1.0);
-  o->set_trade_dir(static_cast<brevisto::proto::TradeDir>(9));
+  set_enum_number(*o, "trade_dir", 9);
   o->set_two_step(false);
   o->set_private_(false);
   const auto refused = wait_post(From::kOrderSubmit, 1, [&] { w.send_ui(order); });

@@ -217,7 +217,7 @@ void market_order_submit(WorkerData& data, const To::OrderSubmit& request) {
   From msg;
   auto* out = msg.mutable_order_submit();
   auto pair = asset_pair_from_proto(request.asset_pair());
-  auto trade_dir = trade_dir_from_proto(request.trade_dir());
+  auto trade_dir = trade_dir_from_proto(sent_enum_number(request, "trade_dir"));
   if (!pair || !trade_dir) {
     out->set_error(!pair ? pair.error() : trade_dir.error());
     send_to_app(data.app_sender, std::move(msg));

@@ -78,9 +78,9 @@ std::expected<std::shared_ptr<QuoteSubscription>, StartFailure> start_quotes(Wor
   auto pair = asset_pair_from_proto(request.asset_pair());
   if (!pair) return fail(pair.error());
   // Numbers outside the protocol's lists are refused, never read as SELL or BASE.
-  auto trade_dir = trade_dir_from_proto(request.trade_dir());
+  auto trade_dir = trade_dir_from_proto(sent_enum_number(request, "trade_dir"));
   if (!trade_dir) return fail(trade_dir.error());
-  auto asset_type = asset_type_from_proto(request.asset_type());
+  auto asset_type = asset_type_from_proto(sent_enum_number(request, "asset_type"));
   if (!asset_type) return fail(asset_type.error());
 
   auto sub = std::make_shared<QuoteSubscription>();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <google/protobuf/unknown_field_set.h>
 
 #include "base/log.h"
 #include "base/panic.h"
@@ -593,6 +594,21 @@ brevisto::proto::AssetPair asset_pair_to_proto(const brevisto_api::AssetPair& pa
   out.set_base(pair.base.to_hex());
   out.set_quote(pair.quote.to_hex());
   return out;
+}
+
+int sent_enum_number(const google::protobuf::Message& msg, std::string_view field_name) {
+  const auto* field = msg.GetDescriptor()->FindFieldByName(std::string(field_name));
+  if (!field || field->type() != google::protobuf::FieldDescriptor::TYPE_ENUM) base::panic("not an enum field");
+  const auto* reflection = msg.GetReflection();
+  if (reflection->HasField(msg, field)) return reflection->GetEnumValue(msg, field);
+  int number = 0;
+  const auto& unknown = reflection->GetUnknownFields(msg);
+  for (int i = 0; i < unknown.field_count(); ++i) {
+    const auto& f = unknown.field(i);
+    if (f.number() == field->number() && f.type() == google::protobuf::UnknownField::TYPE_VARINT)
+      number = static_cast<int>(f.varint());
+  }
+  return number;
 }
 
 std::expected<brevisto_api::TradeDir, std::string> trade_dir_from_proto(int value) {

@@ -8,6 +8,7 @@
 #include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "brevisto.pb.h"
 #include "brevisto_api/market.h"
@@ -53,6 +54,10 @@ brevisto::proto::OwnOrder own_order_to_proto(const brevisto_api::mkt::OwnOrder& 
 brevisto::proto::PublicOrder public_order_to_proto(const brevisto_api::mkt::PublicOrder& order);
 brevisto::proto::HistoryOrder history_order_to_proto(const brevisto_api::mkt::HistoryOrder& order);
 // The app's direction and side numbers; any other number is refused.
+// The number the app sent for an enum field of `msg`. Parsing keeps a number
+// the enum does not declare among the unknown fields, where the field itself
+// reads as its default; a missing field is 0, which no enum here declares.
+int sent_enum_number(const google::protobuf::Message& msg, std::string_view field_name);
 std::expected<brevisto_api::TradeDir, std::string> trade_dir_from_proto(int value);
 std::expected<brevisto_api::AssetType, std::string> asset_type_from_proto(int value);
 

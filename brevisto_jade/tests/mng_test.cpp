@@ -243,8 +243,12 @@ TEST(JadePinRelay, UnlocksThroughThePinServer) {
     EXPECT_EQ(req.header("content-type"), "application/json");
     EXPECT_EQ(req.header("accept"), "application/json");
   }
-  // an unlocked device answers auth_user with true at once
-  EXPECT_TRUE(*p.f->jade->auth_user({ReqNetwork::Liquid}));
+  // An unlocked device answers auth_user with a plain true, which is not an
+  // HTTP request: the relay fails without reaching the PIN server (the
+  // worker asks only a locked device).
+  auto again = p.f->jade->auth_user({ReqNetwork::Liquid});
+  ASSERT_FALSE(again);
+  EXPECT_EQ(again.error().text(), "invalid type: boolean `true`, expected map");
   EXPECT_EQ(p.pin.handshakes(), 1);
 }
 

@@ -105,6 +105,9 @@ TEST(BleBridgeExports, HostBindsTheBridge) {
   EXPECT_GE(g_freed.load(), 1);  // host objects are released through the table's free slot
   free_client(nullptr, &st);
   EXPECT_EQ(st.code, 2);
+  Status released{0, {0, 0, nullptr}};
+  release(st.error_buf, &released);  // the error text is the caller's to free
+  EXPECT_EQ(released.code, 0);
 }
 
 }  // namespace
