@@ -8,6 +8,8 @@
 #include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_types/config.h"
 #include "elements/ecdsa.h"
+#include "elements/hash.h"
+#include "elements/script.h"
 #include "elements/sighash.h"
 #include "testing/electrum/electrum_server.h"
 #include "zkp/generator.h"
@@ -224,6 +226,83 @@ TEST(CreateTx, RequestErrors) {
   auto liquid = create_tx(context, request({{"ex1qw508d6qejxtdg4y5r3zarvary0c5xw7kw9rtlp", 1000, kPolicy}}));
   ASSERT_FALSE(liquid);
   EXPECT_TRUE(liquid.error().starts_with("invalid address")) << liquid.error();
+}
+
+struct CountingSession final : WalletSession {
+  std::size_t broadcasts = 0;
+  std::expected<std::vector<WalletTx>, std::string> get_transactions(std::optional<elements::Hash256>) override {
+    return std::vector<WalletTx>{};
+  }
+  std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view) override {
+    ++broadcasts;
+    return elements::Hash256{};
+  }
+  std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override { return std::vector<WalletUtxo>{}; }
+};
+
+// AMP inputs are left to the AMP signer: it gets the transaction with the
+// single-signature inputs already signed, every input in order (a payjoin
+// server's as a blank record) and the outputs' nonces; its failure stops the
+// send before the broadcast and keeps the created transaction.
+TEST(SignCreatedTx, AmpInputsGoToTheAmpSigner) {
+  auto master = master_key_from_phrase(chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), false);
+  ASSERT_TRUE(master);
+  const std::uint32_t path[] = {84 | elements::kHardened, 1 | elements::kHardened, elements::kHardened, 0, 3};
+  auto key = master->derive_path(path);
+  ASSERT_TRUE(key);
+  WalletUtxo amp, single;
+  amp.txid.fill(1);
+  amp.kind = WalletScriptKind::P2shP2wsh;
+  amp.script_code = {0x52, 0x52, 0xae};
+  amp.value_commitment = elements::ConfidentialValue::from_amount(5);
+  single.txid.fill(3);
+  single.kind = WalletScriptKind::P2wpkh;
+  single.index = 3;
+  single.public_key = key->public_key();
+  single.script_code = elements::p2pkh_script(elements::hash160(*single.public_key));
+  single.value_commitment = elements::ConfidentialValue::from_amount(7);
+  CreatedTransaction created;
+  elements::TxIn in;
+  in.prevout = {amp.txid, 0};
+  created.tx.inputs.push_back(in);
+  in.prevout.txid.fill(2);
+  created.tx.inputs.push_back(in);
+  created.foreign_inputs.push_back(in.prevout);
+  in.prevout = {single.txid, 0};
+  created.tx.inputs.push_back(in);
+  created.tx.outputs.resize(2);
+  created.inputs = {amp, single};
+  created.blinding_nonces = {std::string(64, 'a'), ""};
+  created.reply.set_id("t");
+
+  EXPECT_EQ(sign_created_tx(created, *master, false).error(), "AMP inputs need the AMP session");
+
+  std::vector<WalletScriptKind> kinds;
+  std::vector<std::string> nonces;
+  std::size_t signed_witness = 0;
+  AmpInputSigner signer = [&](elements::Transaction tx, std::span<const WalletUtxo> inputs,
+                              std::vector<std::string> n) -> std::expected<elements::Transaction, std::string> {
+    kinds.clear();
+    for (const auto& u : inputs) kinds.push_back(u.kind);
+    nonces = std::move(n);
+    signed_witness = tx.inputs[2].witness.script_witness.size();
+    return std::unexpected(std::string("the AMP wallet is disconnected"));
+  };
+  CreatedTxTable table{{"t", created}};
+  CountingSession session;
+  EXPECT_EQ(send_tx(table, "t", *master, false, session, signer).error(), "the AMP wallet is disconnected");
+  EXPECT_EQ(session.broadcasts, 0u);
+  EXPECT_TRUE(table.contains("t"));
+  EXPECT_EQ(kinds, (std::vector{WalletScriptKind::P2shP2wsh, WalletScriptKind::P2wpkh, WalletScriptKind::P2wpkh}));
+  EXPECT_EQ(nonces, created.blinding_nonces);
+  EXPECT_EQ(signed_witness, 2u);
+
+  // Without AMP inputs the signer is not asked.
+  created.tx.inputs.erase(created.tx.inputs.begin());
+  created.inputs.erase(created.inputs.begin());
+  kinds.clear();
+  ASSERT_TRUE(sign_created_tx(created, *master, false, signer));
+  EXPECT_TRUE(kinds.empty());
 }
 
 TEST(RecvAddress, IndexStaysWithinTwentyOfTheFirstUnused) {

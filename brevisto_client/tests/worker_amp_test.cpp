@@ -14,10 +14,17 @@
 #include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/kivro_ses_amp.h"
+#include "brevisto_client/worker/send.h"
+#include "brevisto_client/worker/wallet_glue.h"
 #include "elements/ecdsa.h"
+#include "elements/hash.h"
+#include "elements/script.h"
 #include "elements/sighash.h"
 #include "testing/amp/amp_backend.h"
 #include "testing/electrum/electrum_server.h"
+#include "zkp/generator.h"
+#include "zkp/rangeproof.h"
+#include "zkp/surjection.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -253,6 +260,202 @@ TEST(AmpSessionSend, CoSignsOnlyTheAmpInputs) {
   EXPECT_EQ(wrong.error(), "protocol error: co-signed transaction differs from the one sent");
   session->reset();
   std::filesystem::remove_all(dir);
+}
+
+zkp::Commitment value_commitment(const elements::ConfidentialValue& v, const elements::ConfidentialAsset& a) {
+  if (v.is_explicit()) return *zkp::pedersen_commit(*v.amount(), {}, *zkp::generator_generate(*a.id()));
+  return *zkp::Commitment::parse(v.bytes());
+}
+
+zkp::Generator asset_generator(const elements::ConfidentialAsset& a) {
+  if (a.is_explicit()) return *zkp::generator_generate(*a.id());
+  return *zkp::Generator::parse(a.bytes());
+}
+
+// Checks that `tx` is complete: commitments balance, every proof verifies,
+// every single-signature input carries a valid signature and every AMP
+// input both signatures of its 2-of-2 script (the script the output pays to).
+void expect_complete(const elements::Transaction& tx, const std::vector<WalletUtxo>& inputs) {
+  std::vector<zkp::Commitment> ins, outs;
+  std::vector<zkp::Generator> in_gens;
+  ASSERT_EQ(inputs.size(), tx.inputs.size());
+  for (const auto& u : inputs) {
+    ins.push_back(value_commitment(u.value_commitment, u.asset_commitment));
+    in_gens.push_back(asset_generator(u.asset_commitment));
+  }
+  for (const auto& o : tx.outputs) {
+    outs.push_back(value_commitment(o.value, o.asset));
+    if (!o.value.is_commitment()) continue;
+    const auto gen = asset_generator(o.asset);
+    EXPECT_TRUE(zkp::rangeproof_verify(o.witness.range_proof, outs.back(), o.script_pubkey, gen));
+    auto proof = zkp::SurjectionProof::parse(o.witness.surjection_proof);
+    ASSERT_TRUE(proof);
+    EXPECT_TRUE(zkp::surjectionproof_verify(*proof, in_gens, gen));
+  }
+  EXPECT_TRUE(zkp::pedersen_verify_tally(ins, outs));
+  for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+    const auto& u = inputs[i];
+    ASSERT_TRUE(u.txid == tx.inputs[i].prevout.txid && u.vout == tx.inputs[i].prevout.index);
+    const auto& w = tx.inputs[i].witness.script_witness;
+    auto hash = elements::segwit_v0_sighash(tx, i, u.script_code, u.value_commitment, elements::kSighashAll);
+    ASSERT_TRUE(hash);
+    auto valid = [&](elements::ByteView key, const elements::Bytes& sig) {
+      return !sig.empty() && sig.back() == elements::kSighashAll &&
+             elements::verify_ecdsa(key, *hash, elements::ByteView(sig).first(sig.size() - 1));
+    };
+    if (u.kind != WalletScriptKind::P2shP2wsh) {
+      ASSERT_EQ(w.size(), 2u);
+      EXPECT_TRUE(valid(w[1], w[0])) << "input " << i;
+      continue;
+    }
+    // OP_0 <backend sig> <user sig> <OP_2 <backend key> <user key> OP_2 OP_CHECKMULTISIG>
+    ASSERT_EQ(w.size(), 4u);
+    const auto& script = w[3];
+    ASSERT_EQ(script.size(), 71u);
+    EXPECT_EQ(elements::p2sh_script(elements::hash160(elements::p2wsh_script(elements::sha256(script)))),
+              u.script_pubkey);
+    EXPECT_TRUE(w[0].empty());
+    EXPECT_TRUE(valid(elements::ByteView(script).subspan(2, 33), w[1])) << "backend signature, input " << i;
+    EXPECT_TRUE(valid(elements::ByteView(script).subspan(36, 33), w[2])) << "user signature, input " << i;
+    EXPECT_EQ(tx.inputs[i].script_sig,
+              elements::ScriptBuilder().push(elements::p2wsh_script(elements::sha256(script))).take());
+  }
+}
+
+// A payment from the AMP account through the worker: the asset comes from
+// the AMP account and the L-BTC fee from the single-signature account, the
+// backend co-signs the AMP input, the Electrum peer gets the finished
+// transaction, and the asset's change goes to a new AMP address. A backend
+// that answers with another transaction stops the send before anything is
+// broadcast and the app gets its error; the same id then sends.
+TEST(WorkerAmp, SendsFromTheAmpAccountWithTheBackendsCoSignature) {
+  CaptureLogger logs;
+  const auto wallet = chain_fixture_json("wallet.json");
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  AmpBackend backend;
+  ProfileOverride override_profile(backend.profile());
+  elements::Hash256 asset{};
+  asset.fill(0x5a);
+  const std::string asset_hex = elements::hex_encode_reversed(asset);
+
+  WorkerHarness w;
+  w.real_clock = true;
+  w.connect_succeeds(false);
+  w.start(brevisto_types::Env::LocalRegtest);
+  To network;
+  auto* custom = network.mutable_network_settings()->mutable_custom();
+  custom->set_host("127.0.0.1");
+  custom->set_port(electrum.port());
+  w.send_ui(network);
+  To login;
+  login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
+  w.send_ui(login);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+  ASSERT_TRUE(eventually([&] {
+    for (const auto& u : w.posts_of(From::kBalanceUpdate) | std::views::reverse)
+      if (u.balance_update().account() == brevisto::proto::REG) return balances_of(u) == fixture_balances(wallet);
+    return false;
+  })) << logs.dump();
+
+  // 700 of the asset on a fresh AMP address.
+  To recv;
+  recv.set_get_recv_address(brevisto::proto::AMP_);
+  w.send_ui(recv);
+  ASSERT_TRUE(eventually([&] {
+    for (const auto& r : w.posts_of(From::kRecvAddress))
+      if (r.recv_address().account() == brevisto::proto::AMP_) return true;
+    return false;
+  })) << logs.dump();
+  std::string amp_address;
+  for (const auto& r : w.posts_of(From::kRecvAddress))
+    if (r.recv_address().account() == brevisto::proto::AMP_) amp_address = r.recv_address().addr().addr();
+  auto parsed = elements::parse_address(amp_address, elements::kElementsRegtestParams);
+  ASSERT_TRUE(parsed) << amp_address;
+  BackendUtxo coin{{}, 0, backend.issued_addresses(), 101, {}};
+  coin.txid.fill(0x42);
+  coin.output.asset = elements::ConfidentialAsset::from_id(asset);
+  coin.output.value = elements::ConfidentialValue::from_amount(700);
+  coin.output.script_pubkey = parsed->script_pubkey();
+  backend.add_utxo(coin);
+  ASSERT_TRUE(eventually([&] { return amp_balances(w)[asset_hex] == 700; })) << logs.dump();
+
+  brevisto::proto::CreateTx request;
+  auto* to = request.add_addressees();
+  to->set_address(chain_fixture_json("pset_flow.json")["flows"][0]["recipient_confidential_address"].get<std::string>());
+  to->set_amount(300);
+  to->set_asset_id(asset_hex);
+  To create;
+  *create.mutable_create_tx() = request;
+  w.send_ui(create);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kCreateTxResult).empty(); })) << logs.dump();
+  const auto result = w.posts_of(From::kCreateTxResult)[0].create_tx_result();
+  ASSERT_TRUE(result.has_created_tx()) << result.error_msg();
+  const std::string id = result.created_tx().id();
+  CreatedTransaction created;
+  w.on_worker([&](WorkerData& data) { created = loaded_wallet_state(data)->created_txs.at(id); });
+  bool amp_input = false, single_input = false;
+  for (const auto& u : created.inputs) (u.kind == WalletScriptKind::P2shP2wsh ? amp_input : single_input) = true;
+  ASSERT_TRUE(amp_input && single_input);
+
+  // The backend answers with another transaction: nothing goes out.
+  backend.fail_next("com.greenaddress.vault.sign_raw_tx", brevisto_testing::amp::Fault::WrongTx);
+  To send;
+  send.mutable_send_tx()->set_id(id);
+  w.send_ui(send);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSendResult).empty(); })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kSendResult)[0].send_result().error_msg(),
+            "protocol error: co-signed transaction differs from the one sent");
+  EXPECT_TRUE(electrum.broadcasts().empty());
+
+  w.send_ui(send);
+  ASSERT_TRUE(eventually([&] { return !electrum.broadcasts().empty() || w.posts_of(From::kSendResult).size() > 1; }))
+      << logs.dump();
+  ASSERT_EQ(electrum.broadcasts().size(), 1u) << w.posts_of(From::kSendResult).back().send_result().error_msg();
+  auto tx = elements::Transaction::parse(electrum.broadcasts()[0]);
+  ASSERT_TRUE(tx);
+  EXPECT_EQ(elements::hex_encode_reversed(tx->txid()), id);
+  std::vector<WalletUtxo> in_order;
+  for (const auto& in : tx->inputs) {
+    auto u = std::find_if(created.inputs.begin(), created.inputs.end(), [&](const WalletUtxo& x) {
+      return x.txid == in.prevout.txid && x.vout == in.prevout.index;
+    });
+    ASSERT_NE(u, created.inputs.end());
+    in_order.push_back(*u);
+  }
+  expect_complete(*tx, in_order);
+  EXPECT_TRUE(backend.broadcasts().empty());  // the single-signature session broadcasts
+
+  // The backend got a range-proof nonce for each blinded output.
+  const auto signed_args = backend.call_args("com.greenaddress.vault.sign_raw_tx");
+  ASSERT_EQ(signed_args.size(), 2u);
+  const auto& nonces = signed_args.back()[2]["blinding_nonces"];
+  ASSERT_EQ(nonces.size(), tx->outputs.size());
+  for (std::size_t i = 0; i < tx->outputs.size(); ++i)
+    EXPECT_EQ(nonces[i].get<std::string>().empty(), !tx->outputs[i].value.is_commitment()) << i;
+
+  // The asset's change went to a new AMP address.
+  To addresses;
+  addresses.set_load_addresses(brevisto::proto::AMP_);
+  w.send_ui(addresses);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLoadAddresses).empty(); }));
+  const auto issued = w.posts_of(From::kLoadAddresses).back().load_addresses();
+  ASSERT_GE(issued.addresses_size(), 2);
+  auto change_address = elements::parse_address(issued.addresses(issued.addresses_size() - 1).address(),
+                                                elements::kElementsRegtestParams);
+  ASSERT_TRUE(change_address);
+  EXPECT_NE(change_address->to_string(), amp_address);
+  std::size_t amp_change = 0;
+  for (std::size_t i = 0; i < tx->outputs.size(); ++i) {
+    const auto& s = created.output_secrets[i];
+    if (s.asset == asset && s.value == 400) {
+      ++amp_change;
+      EXPECT_EQ(tx->outputs[i].script_pubkey, change_address->script_pubkey());
+    }
+  }
+  EXPECT_EQ(amp_change, 1u);
 }
 
 // A dropped connection is followed by a new one after the back-off; the

@@ -16,6 +16,7 @@
 #include "elements/bip39.h"
 #include "elements/keys.h"
 #include "elements/sighash.h"
+#include "zkp/ecdh.h"
 #include "zkp/generator.h"
 #include "zkp/unblind.h"
 
@@ -117,6 +118,7 @@ std::expected<CreatedTransaction, std::string> build(const std::vector<WalletUtx
     secrets[to_blind.back()].value_bf = *last;
   }
 
+  created.blinding_nonces.assign(outputs.size(), std::string());
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     const auto& o = outputs[i];
     elements::TxOut out;
@@ -128,8 +130,12 @@ std::expected<CreatedTransaction, std::string> build(const std::vector<WalletUtx
       continue;
     }
     const auto& s = secrets[i];
+    const Hash256 ephemeral = random_scalar();
+    auto nonce = zkp::confidential_nonce(ephemeral, *o.blinding_pubkey);
+    if (!nonce) return std::unexpected(fmt::format("blinding failed: {}", zkp::text(nonce.error())));
+    created.blinding_nonces[i] = elements::hex_encode(*nonce);
     auto blinded = zkp::blind_output(o.asset, o.value, s.asset_bf, s.value_bf, *o.blinding_pubkey,
-                                     random_scalar(), o.script);
+                                     ephemeral, o.script);
     if (!blinded) return std::unexpected(fmt::format("blinding failed: {}", zkp::text(blinded.error())));
     auto proof = zkp::make_surjection_proof(o.asset, s.asset_bf, blinded->asset_commitment,
                                             surjection_inputs, random_scalar());
@@ -183,10 +189,20 @@ const WalletUtxo& wallet_utxo_of(std::span<const WalletUtxo> utxos, const Hash25
 }
 
 std::expected<elements::Address, std::string> fresh_change_address(const SendContext& context,
-                                                                   const elements::AddressParams& params) {
-  auto address = context.change_address();
-  if (!address) return std::unexpected(address.error());
-  auto parsed = elements::parse_address(address->address, params);
+                                                                   const elements::AddressParams& params,
+                                                                   us::WalletType wallet = us::WalletType::Native) {
+  std::string text;
+  if (wallet == us::WalletType::AMP) {
+    if (!context.amp_change_address) return std::unexpected(std::string("the AMP wallet is disconnected"));
+    auto address = context.amp_change_address();
+    if (!address) return std::unexpected(address.error());
+    text = std::move(*address);
+  } else {
+    auto address = context.change_address();
+    if (!address) return std::unexpected(address.error());
+    text = std::move(address->address);
+  }
+  auto parsed = elements::parse_address(text, params);
   if (!parsed || !parsed->is_confidential()) return std::unexpected(std::string("invalid change address"));
   return std::move(*parsed);
 }
@@ -212,7 +228,8 @@ std::expected<Built, std::string> create_local(const SendContext& context, std::
   args.force_change_wallets[args.policy_asset] = us::WalletType::Native;
   for (const auto& a : context.single_sig_change_assets) args.force_change_wallets[a] = us::WalletType::Native;
 
-  std::map<Hash256, elements::Address> change_addresses;  // one per asset, kept across rounds
+  // One per asset and receiving account, kept across rounds.
+  std::map<std::pair<Hash256, us::WalletType>, elements::Address> change_addresses;
   for (int round = 0;; ++round) {
     auto selected = us::select_utxos(args);
     if (!selected) return std::unexpected(selected.error().text());
@@ -225,11 +242,12 @@ std::expected<Built, std::string> create_local(const SendContext& context, std::
       outputs.push_back({address->script_pubkey(), address->blinding_pubkey, r.amount, r.asset_id, false});
     }
     for (const auto& c : selected->change) {
-      auto cached = change_addresses.find(c.asset_id);
+      const auto key = std::make_pair(c.asset_id, c.wallet);
+      auto cached = change_addresses.find(key);
       if (cached == change_addresses.end()) {
-        auto address = fresh_change_address(context, net.address_params);
+        auto address = fresh_change_address(context, net.address_params, c.wallet);
         if (!address) return std::unexpected(address.error());
-        cached = change_addresses.emplace(c.asset_id, std::move(*address)).first;
+        cached = change_addresses.emplace(key, std::move(*address)).first;
       }
       outputs.push_back({cached->second.script_pubkey(), cached->second.blinding_pubkey, c.value, c.asset_id, false});
     }
@@ -294,6 +312,8 @@ std::expected<Built, std::string> create_payjoin(const SendContext& context, std
     created.inputs.push_back(u);
   }
   for (std::size_t i = 0; i < pset.output_count(); ++i) {
+    const auto& nonce = i < result->blinding_nonces.size() ? result->blinding_nonces[i] : std::nullopt;
+    created.blinding_nonces.push_back(nonce.value_or(std::string()));
     const auto& b = i < result->blindings.size() ? result->blindings[i] : std::nullopt;
     if (b) {
       created.output_secrets.push_back({b->asset_id, b->asset_bf, b->value_bf, b->value});
@@ -391,8 +411,10 @@ std::expected<CreatedTransaction, std::string> create_tx(const SendContext& cont
 
 std::expected<elements::Transaction, std::string> sign_created_tx(const CreatedTransaction& created,
                                                                   const elements::ExtendedKey& master,
-                                                                  bool mainnet) {
+                                                                  bool mainnet, const AmpInputSigner& amp) {
   if (!master.is_private()) return std::unexpected(std::string("no signing key"));
+  std::vector<WalletUtxo> in_order(created.tx.inputs.size());  // foreign inputs stay default (not AMP)
+  bool amp_inputs = false;
   elements::Transaction tx = created.tx;
   const elements::Transaction unsigned_tx = created.tx;
   elements::SegwitV0Sighasher sighasher(unsigned_tx);
@@ -405,11 +427,15 @@ std::expected<elements::Transaction, std::string> sign_created_tx(const CreatedT
                             [&](const WalletUtxo& w) { return same_outpoint(w, prevout); });
     if (own == created.inputs.end()) return std::unexpected(std::string("input does not belong to this wallet"));
     const auto& u = *own;
+    in_order[i] = u;
     std::uint32_t purpose = 0;
     switch (u.kind) {
       case WalletScriptKind::P2wpkh: purpose = 84; break;
       case WalletScriptKind::P2shP2wpkh: purpose = 49; break;
-      case WalletScriptKind::P2shP2wsh: return std::unexpected(std::string("AMP inputs need the AMP session"));
+      case WalletScriptKind::P2shP2wsh:
+        if (!amp) return std::unexpected(std::string("AMP inputs need the AMP session"));
+        amp_inputs = true;
+        continue;  // signed with the backend below
     }
     const std::uint32_t path[] = {purpose | elements::kHardened, coin | elements::kHardened,
                                   elements::kHardened, u.is_internal ? 1u : 0u, u.index};
@@ -425,15 +451,16 @@ std::expected<elements::Transaction, std::string> sign_created_tx(const CreatedT
     tx.inputs[i].witness.script_witness = sign_input(sighasher, i, u, *secret, elements::kSighashAll);
     elements::secure_wipe(*secret);
   }
-  return tx;
+  if (!amp_inputs) return tx;
+  return amp(std::move(tx), in_order, created.blinding_nonces);
 }
 
 std::expected<SentTx, std::string> send_tx(CreatedTxTable& table, std::string_view id,
                                            const elements::ExtendedKey& master, bool mainnet,
-                                           WalletSession& session) {
+                                           WalletSession& session, const AmpInputSigner& amp) {
   auto found = table.find(std::string(id));
   if (found == table.end()) return std::unexpected(std::string("can't find created tx"));
-  auto signed_tx = sign_created_tx(found->second, master, mainnet);
+  auto signed_tx = sign_created_tx(found->second, master, mainnet, amp);
   if (!signed_tx) return std::unexpected(signed_tx.error());
   auto txid = session.broadcast_tx(elements::hex_encode(signed_tx->serialize(true)));
   if (!txid) return std::unexpected(txid.error());

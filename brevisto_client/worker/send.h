@@ -34,6 +34,9 @@ struct CreatedTransaction {
   std::vector<OutputSecrets> output_secrets; // in output order (fee output included)
   // Inputs of a payjoin server, already finalized in `tx`; never signed here.
   std::vector<elements::OutPoint> foreign_inputs;
+  // Per output: the hex range-proof nonce of a blinded output, empty for
+  // the others (the AMP backend reads the outputs with them).
+  std::vector<std::string> blinding_nonces;
 };
 
 // The created transactions of a wallet, by their txid text.
@@ -44,6 +47,9 @@ struct SendContext {
   std::span<const WalletUtxo> utxos;  // all unspent outputs of the wallet
   // A fresh change address of the single-signature account.
   std::function<std::expected<KitAddress, std::string>()> change_address;
+  // A new receive address of the AMP account, which takes the change of the
+  // assets it spends (it has no change chain). None: no AMP account.
+  std::function<std::expected<std::string, std::string>()> amp_change_address;
   // Assets whose change always goes to the single-signature account (the
   // policy asset is always among them).
   std::vector<elements::Hash256> single_sig_change_assets;
@@ -61,11 +67,18 @@ std::expected<CreatedTransaction, std::string> create_tx(const SendContext& cont
 // discounted, size: ceil(vsize / 10).
 std::uint64_t min_relay_fee(std::uint64_t vsize);
 
-// Signs every wallet input with the keys below the wallet's master key; a
+// Signs the AMP inputs of `tx` (every input listed in input order, those of
+// other accounts ignored) and has the AMP backend co-sign them: the AMP
+// session's sign_amp_inputs. Inputs of other accounts keep their witnesses.
+using AmpInputSigner = std::function<std::expected<elements::Transaction, std::string>(
+    elements::Transaction tx, std::span<const WalletUtxo> inputs, std::vector<std::string> blinding_nonces)>;
+
+// Signs every single-signature input with the keys below the wallet's master
+// key, then the AMP inputs through `amp` (without one they are refused); a
 // payjoin server's finalized inputs are kept as they are.
 std::expected<elements::Transaction, std::string> sign_created_tx(const CreatedTransaction& created,
                                                                   const elements::ExtendedKey& master,
-                                                                  bool mainnet);
+                                                                  bool mainnet, const AmpInputSigner& amp = {});
 
 struct SentTx {
   elements::Hash256 txid{};
@@ -76,7 +89,7 @@ struct SentTx {
 // table. A failure keeps it, so the app may try again.
 std::expected<SentTx, std::string> send_tx(CreatedTxTable& table, std::string_view id,
                                            const elements::ExtendedKey& master, bool mainnet,
-                                           WalletSession& session);
+                                           WalletSession& session, const AmpInputSigner& amp = {});
 
 // The master key of a recovery phrase (BIP39 seed, no passphrase).
 std::expected<elements::ExtendedKey, std::string> master_key_from_phrase(std::string_view phrase,

@@ -340,6 +340,14 @@ std::expected<brevisto::proto::CreatedTx, std::string> create_wallet_tx(WorkerDa
     if (!address) return std::unexpected(std::string(text(address.error())));
     return std::move(*address);
   };
+  // The AMP account has no change chain: its change goes to a new receive address.
+  if (auto* amp = amp_session_of(data)) {
+    context.amp_change_address = [amp]() -> std::expected<std::string, std::string> {
+      auto address = amp->receive_address();
+      if (!address) return std::unexpected(address.error());
+      return address->address.to_string();
+    };
+  }
   // Change of the stablecoins and of L-BTC stays in the single-signature account.
   for (const auto& [id, asset] : data.known_assets)
     if (asset.market_type == brevisto_api::MarketType::Stablecoin) context.single_sig_change_assets.push_back(id.bytes);
@@ -381,6 +389,15 @@ TxOutSecrets stored_secrets(const OutputSecrets& s) {
   return out;
 }
 
+// The AMP session's co-signing of the AMP inputs; none without an AMP session.
+AmpInputSigner amp_input_signer(WorkerData& data) {
+  auto* amp = amp_session_of(data);
+  if (!amp) return {};
+  return [amp](elements::Transaction tx, std::span<const WalletUtxo> inputs, std::vector<std::string> nonces) {
+    return amp->sign_amp_inputs(std::move(tx), inputs, std::move(nonces));
+  };
+}
+
 }  // namespace
 
 std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, const std::string& id) {
@@ -390,7 +407,8 @@ std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, c
   if (!state->created_txs.contains(id)) return Fail("can't find created tx");
   if (!state->signing_key && !state->jade) return Fail("signing with this wallet is not available");
   auto sent = state->signing_key
-                  ? send_tx(state->created_txs, id, *state->signing_key, state->kit->mainnet(), *state->kit)
+                  ? send_tx(state->created_txs, id, *state->signing_key, state->kit->mainnet(), *state->kit,
+                            amp_input_signer(data))
                   : jade_send_tx(data, *state, id);
   if (!sent) return Fail(sent.error());
 
