@@ -71,6 +71,11 @@ TestCase {
         App.pageStatus.setStatus("ampRegister")
         tryVerify(() => topPage() !== null && topPage().objectName !== "desktopWalletMain")
         tryVerify(() => holdsKeys(topPage()), 2000, "the new page holds the keys")
+        // Back to the main page alone: the page beneath, now the top again, holds the keys.
+        App.pageStatus.setStatus("registered")
+        tryCompare(App.navigator, "depth", 1)
+        tryVerify(() => topPage() !== null && topPage().objectName === "desktopWalletMain")
+        tryVerify(() => holdsKeys(topPage()), 2000, "the main page holds the keys again")
     }
 
     function test_c_an_open_dialog_keeps_the_keys_until_it_closes() {
