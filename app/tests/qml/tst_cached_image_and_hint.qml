@@ -25,6 +25,8 @@ TestCase {
             height: 300
             visible: true
             color: Theme.background
+            // Under the components, so the screenshots show them as on a page.
+            Rectangle { anchors.fill: parent; color: Theme.background }
         }
     }
 
