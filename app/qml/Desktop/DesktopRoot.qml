@@ -5,7 +5,10 @@ import "../Theme"
 
 // The desktop root: the routes of the navigator, bottom first, and the
 // environment banner on top. Pages are full screen; dialog routes lie over
-// the page beneath, dimmed. Only the top route takes input and keys.
+// the page beneath, dimmed. Only the top route takes input and keys: each
+// route is a focus scope of its own, and the one that becomes the top takes
+// the keyboard focus with it, so a page that replaces the one that had the
+// keys gets them without asking.
 FocusScope {
     id: rootView
     objectName: "desktopRoot"
@@ -13,15 +16,27 @@ FocusScope {
 
     Repeater {
         model: App.navigator.pages
-        delegate: Item {
+        delegate: FocusScope {
             id: route
             required property var modelData
             required property int index
+            readonly property bool isTop: modelData.isTop
             anchors.fill: parent
             visible: modelData.shown
-            enabled: modelData.isTop
-            focus: modelData.isTop
+            enabled: isTop
+            focus: isTop
             z: index
+
+            // The keys follow the top route while the pages hold them; an open
+            // dialog keeps them until it closes (the window then returns them here).
+            function takeKeys() {
+                if (!isTop) return
+                const w = rootView.Window.window
+                const holder = w ? w.activeFocusItem : null
+                if (holder === null || rootView.activeFocus || holder === w.contentItem) forceActiveFocus()
+            }
+            onIsTopChanged: takeKeys()
+            Component.onCompleted: takeKeys()
 
             Rectangle {
                 anchors.fill: parent
@@ -45,6 +60,11 @@ FocusScope {
                 width: boxed ? Math.min(parent.width - 2 * Theme.gapXL, implicitWidth) : undefined
                 height: boxed ? Math.min(parent.height - 2 * Theme.gapXL, implicitHeight) : undefined
                 Component.onCompleted: setSource(route.modelData.source, { screen: route.modelData.screen })
+                // The page is the focused child of its route, whatever it declares.
+                onLoaded: {
+                    item.focus = true
+                    route.takeKeys()
+                }
             }
         }
     }

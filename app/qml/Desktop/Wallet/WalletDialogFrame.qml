@@ -30,22 +30,11 @@ FocusScope {
         anchors.fill: parent
         anchors.margins: Theme.gapL
         spacing: Theme.gapM
-        RowLayout {
+        DContentDialogTitle {
             Layout.fillWidth: true
-            WalletLabel {
-                Layout.fillWidth: true
-                text: frame.title
-                strong: true
-                font.pixelSize: Theme.text20
-            }
-            DButton {
-                objectName: "dialogClose"
-                kind: "icon"
-                text: "\u2715"
-                Accessible.name: qsTr("Close")
-                contentItem: WalletLabel { text: "\u2715"; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
-                onClicked: frame.closeRequested()
-            }
+            text: frame.title
+            alignment: Qt.AlignLeft | Qt.AlignVCenter
+            onClose: frame.closeRequested()
         }
         ColumnLayout {
             id: body

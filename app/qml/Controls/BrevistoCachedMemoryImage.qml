@@ -1,0 +1,50 @@
+import QtQuick
+
+// An asset picture drawn from the bytes the wallet state keeps: the icon of
+// the asset `uniqueKey` ("image://asseticon/<asset id>", decoded off the UI
+// thread at this size), or the bundled vector picture `assetSvg` when one is
+// given. An empty box of its size while the bytes load; the filled help icon,
+// scaled to fit, when there are none, they are no picture or they fail.
+Item {
+    id: image
+    property string uniqueKey
+    property url assetSvg: ""
+    // Smooth scaling by default; false for the cheaper filter.
+    property bool smooth: true
+    implicitWidth: 32
+    implicitHeight: 32
+
+    // "loading", "ready" or "help": what the element shows now.
+    readonly property string shown: picture.source == "" ? "help"
+        : picture.status === Image.Loading || picture.status === Image.Null ? "loading"
+        : picture.status === Image.Ready && picture.implicitWidth > 0 && picture.implicitHeight > 0 ? "ready"
+        : "help"
+
+    Image {
+        id: picture
+        objectName: "cachedImage"
+        anchors.fill: parent
+        visible: image.shown === "ready"
+        asynchronous: true
+        antialiasing: true
+        smooth: image.smooth
+        mipmap: image.smooth
+        sourceSize.width: Math.max(1, Math.ceil(image.width))
+        sourceSize.height: Math.max(1, Math.ceil(image.height))
+        source: image.assetSvg != "" ? image.assetSvg
+              : image.uniqueKey !== "" ? "image://asseticon/" + image.uniqueKey : ""
+        Accessible.ignored: true
+    }
+    Image {
+        objectName: "helpIcon"
+        anchors.centerIn: parent
+        visible: image.shown === "help"
+        width: Math.min(image.width, image.height)
+        height: width
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: Math.max(1, Math.ceil(width))
+        sourceSize.height: Math.max(1, Math.ceil(height))
+        source: "qrc:/assets/help_filled.svg"
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,194 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import "qrc:/Brevisto/Theme"
+import "qrc:/Brevisto/Controls"
+
+// The cached asset picture over the wallet state's icons, and the outlined
+// field with its caption in the top edge.
+TestCase {
+    id: tc
+    name: "CachedImageAndHint"
+    when: windowShown
+
+    readonly property string policy: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    readonly property string withIcon: "aa00000000000000000000000000000000000000000000000000000000000001"
+    readonly property string noIcon: "aa00000000000000000000000000000000000000000000000000000000000002"
+    readonly property string badIcon: "aa00000000000000000000000000000000000000000000000000000000000003"
+    // An 8 by 8 opaque red PNG.
+    readonly property string redPng: "iVBORw0KGgoAAAANSUhEUgAAAAgAAAAICAYAAADED76LAAAAEklEQVR4nGP4z8DwHx9mGBkKAMLXf4EvceABAAAAAElFTkSuQmCC"
+
+    Component {
+        id: host
+        Window {
+            width: 520
+            height: 300
+            visible: true
+            color: Theme.background
+            // Under the components, so the screenshots show them as on a page.
+            Rectangle { anchors.fill: parent; color: Theme.background }
+        }
+    }
+
+    function asset(id, icon) {
+        return 'new_asset { asset_id: "' + id + '" name: "Test ' + id.slice(-1) + '" ticker: "T' + id.slice(-1)
+            + '" icon: "' + icon + '" precision: 8 swap_market: false amp_market: false unregistered: false'
+            + ' instant_swaps: false payjoin: false }'
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function initTestCase() {
+        driver.startClient()
+        tryVerify(() => driver.post('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "" eurx_asset_id: "" }'))
+        verify(driver.post(asset(withIcon, redPng)))
+        verify(driver.post(asset(noIcon, "")))
+        verify(driver.post(asset(badIcon, "bm90IGEgcGljdHVyZQ==")))
+    }
+
+    function makeWindow() {
+        const w = createTemporaryObject(host, null)
+        w.requestActivate()
+        tryVerify(() => w.active)
+        return w
+    }
+
+    function make(w, text) {
+        return Qt.createQmlObject('import QtQuick; import QtQuick.Controls; import "qrc:/Brevisto/Controls"; '
+                                  + 'import "qrc:/Brevisto/Theme"; ' + text, w.contentItem)
+    }
+
+    function grab(item) {
+        waitForRendering(item)
+        return grabImage(item)
+    }
+
+    function shot(w, name) {
+        let saved = false
+        w.contentItem.grabToImage(r => saved = r.saveToFile(screensDir + "/" + name + "-" + flavour + ".png"))
+        tryVerify(() => saved)
+    }
+
+    function child(item, name) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const c = item.children[i]
+            if (c.objectName === name) return c
+            const found = child(c, name)
+            if (found) return found
+        }
+        return null
+    }
+
+    // --- cached memory image ---
+    function test_cached_image_shows_the_bytes_at_its_size() {
+        const w = makeWindow()
+        const img = make(w, 'BrevistoCachedMemoryImage { x: 20; y: 20; width: 40; height: 40; uniqueKey: "' + withIcon + '" }')
+        tryCompare(img, "shown", "ready")
+        const picture = child(img, "cachedImage")
+        verify(picture.visible)
+        verify(!child(img, "helpIcon").visible)
+        compare([picture.width, picture.height], [40, 40])
+        // Decoded at the size asked for, and drawn: red in the middle.
+        compare([picture.sourceSize.width, picture.sourceSize.height], [40, 40])
+        const g = grab(img)
+        compare(Qt.colorEqual(g.pixel(20, 20), "#ff0000"), true, String(g.pixel(20, 20)))
+    }
+
+    function test_cached_image_falls_back_to_the_help_icon_data() {
+        return [
+            { tag: "empty icon bytes", key: noIcon },
+            { tag: "bytes that are no picture", key: badIcon },
+            { tag: "an asset the wallet does not know", key: "bb" + withIcon.slice(2) },
+            { tag: "no key", key: "" },
+        ]
+    }
+
+    function test_cached_image_falls_back_to_the_help_icon(data) {
+        const w = makeWindow()
+        const img = make(w, 'BrevistoCachedMemoryImage { x: 20; y: 20; width: 24; height: 24; uniqueKey: "' + data.key + '" }')
+        tryCompare(img, "shown", "help")
+        const help = child(img, "helpIcon")
+        verify(help.visible)
+        verify(!child(img, "cachedImage").visible)
+        compare([help.width, help.height], [24, 24])
+        tryCompare(help, "status", Image.Ready)
+    }
+
+    function test_cached_image_help_icon_fits_a_wide_slot() {
+        const w = makeWindow()
+        const img = make(w, 'BrevistoCachedMemoryImage { width: 60; height: 20; uniqueKey: "' + noIcon + '" }')
+        tryCompare(img, "shown", "help")
+        const help = child(img, "helpIcon")
+        compare([help.width, help.height], [20, 20])
+        compare(help.x, 20)
+    }
+
+    function test_cached_image_shows_a_vector_picture() {
+        const w = makeWindow()
+        const img = make(w, 'BrevistoCachedMemoryImage { width: 32; height: 32; uniqueKey: "' + noIcon + '"; assetSvg: "qrc:/assets/btc_logo.svg" }')
+        tryCompare(img, "shown", "ready")
+        verify(child(img, "cachedImage").visible)
+    }
+
+    function test_cached_image_is_an_empty_box_while_loading() {
+        const w = makeWindow()
+        const img = make(w, 'BrevistoCachedMemoryImage { width: 32; height: 32 }')
+        compare(img.shown, "help")
+        img.uniqueKey = withIcon
+        // The decode runs off the UI thread: nothing is drawn before it answers.
+        compare(img.shown, "loading")
+        verify(!child(img, "cachedImage").visible)
+        verify(!child(img, "helpIcon").visible)
+        tryCompare(img, "shown", "ready")
+        make(w, 'BrevistoCachedMemoryImage { x: 60; width: 75; height: 75; uniqueKey: "' + withIcon + '" }')
+        make(w, 'BrevistoCachedMemoryImage { x: 160; width: 75; height: 75; uniqueKey: "' + noIcon + '" }')
+        wait(0)
+        shot(w, "cached-memory-image")
+    }
+
+    // --- hint border container ---
+    function test_hint_border_caption_sits_in_the_top_edge() {
+        const w = makeWindow()
+        const box = make(w, 'CustomHintBorderContainer { x: 20; y: 40; width: 300; hintText: "Amount"; '
+                         + 'DButton { anchors.fill: parent; objectName: "inner"; text: "Pick" } }')
+        compare(box.height, 48)
+        const caption = child(box, "hintCaption")
+        verify(caption.width > 16)
+        compare(box.captionWidth, caption.width)
+        compare(caption.x, 10)
+        compare(caption.y, -caption.height / 2)
+        compare(caption.leftPadding, 8)
+        compare(caption.rightPadding, 8)
+        compare(box.gapStart, 10)
+        const path = child(box, "hintBorderOutline").data[0]
+        compare(path.strokeWidth, 2)
+        verify(Qt.colorEqual(path.strokeColor, "#2b6f95"))
+        compare([path.startX, path.startY], [box.captionWidth + 10, 0])
+        // The content is the box's own: a click on it reaches the button.
+        const inner = child(box, "inner")
+        compare([inner.width, inner.height], [300, 48])
+        let clicks = 0
+        inner.clicked.connect(() => clicks++)
+        mouseClick(inner)
+        compare(clicks, 1)
+        // The outline is drawn, and open under the caption.
+        const g = grab(box)
+        verify(!Qt.colorEqual(g.pixel(150, 47), "#00000000"), "bottom edge drawn")
+        shot(w, "hint-border-container")
+    }
+
+    function test_hint_border_narrower_than_its_caption_starts_the_gap_at_w_minus_c() {
+        const w = makeWindow()
+        const box = make(w, 'CustomHintBorderContainer { x: 20; y: 40; hintText: "A rather long caption" }')
+        const c = box.captionWidth
+        box.width = c + 4
+        compare(box.gapStart, 4)
+        const path = child(box, "hintBorderOutline").data[0]
+        compare(path.startX, c + 4)
+        box.width = c + 30
+        compare(box.gapStart, 10)
+        compare(path.startX, c + 10)
+    }
+}
