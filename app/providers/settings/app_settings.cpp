@@ -550,16 +550,22 @@ bool AppSettings::exportLog(const QString& base, const QUrl& destination) {
 
 void AppSettings::set_release_host(std::string host_url, std::string extra_ca_pem) {
   release_.reset();
-  if (host_url.empty()) return;
+  if (host_url.empty()) {
+    emit releaseChanged();
+    return;
+  }
   ReleaseCheck::Options options;
   options.host_url = std::move(host_url);
   options.extra_ca_pem = std::move(extra_ca_pem);
   options.timeout = std::chrono::seconds(30);
   release_ = std::make_unique<ReleaseCheck>(config_, std::move(options), deps_.clock);
   connect(release_.get(), &ReleaseCheck::changed, this, &AppSettings::releaseChanged);
+  if (release_watched_) release_->start();
+  emit releaseChanged();
 }
 
 void AppSettings::watchRelease() {
+  release_watched_ = true;
   if (release_) release_->start();
 }
 

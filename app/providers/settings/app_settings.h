@@ -230,6 +230,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   SelectEnvTap env_taps_;
   QString log_dir_;
   std::unique_ptr<ReleaseCheck> release_;
+  bool release_watched_ = false;
   // The secret store answers over D-Bus and may take seconds: its calls run
   // here, one at a time and in order, never on the UI thread.
   QThreadPool secret_thread_;

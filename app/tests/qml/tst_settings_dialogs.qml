@@ -182,17 +182,15 @@ TestCase {
     function test_5_new_release_notice_until_acknowledged() {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("registered")
+        // The home tab's notice has asked for the check; it runs once the host is known.
         driver.serveRelease('{"desktop": {"version": "2.0.0", "build": 5040.7, "changes": "faster"}}')
-        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Settings/NewReleaseNotice.qml")
-        verify(c.status === Component.Ready, c.errorString())
-        const notice = c.createObject(window.contentItem, { x: 40, y: 40, width: 900, z: 100 })
-        verify(notice !== null)
-        tryCompare(notice, "visible", true, 5000, "the first view starts the check")
+        tryCompare(App.settings, "newRelease", true)
+        const notice = item("newReleaseNotice")
         compare(item("newReleaseText").text, "A new version of BreVisto (2.0.0) is available. Download it now?")
         save("new-release-notice")
         click("newReleaseYes")
         tryCompare(notice, "visible", false)
+        compare(App.settings.newRelease, false)
         verify(driver.openedLinks.indexOf("https://brevisto.app/download/") >= 0)
-        notice.destroy()
     }
 }

@@ -14,6 +14,25 @@ SettingsDialogFrame {
     bodyWidth: 420
     onBack: App.settings.goBack()
 
+    component LogItem: MenuItem {
+        id: control
+        height: 48
+        contentItem: Label {
+            leftPadding: Theme.gapS
+            text: control.text
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text14
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            color: control.highlighted || control.hovered ? Theme.panelBlue : Theme.transparent
+            radius: Theme.radius
+            border.width: control.visualFocus ? Theme.focusWidth : 0
+            border.color: Theme.focusRing
+        }
+    }
+
     function choose(name) {
         page.base = name
         exportMenu.close()
@@ -38,8 +57,9 @@ SettingsDialogFrame {
         x: Math.min(244, exportButton.width - width)
         y: 46
         width: 240
-        MenuItem { id: exportCurrent; objectName: "exportLog"; height: 48; text: qsTr("Export log"); onTriggered: page.choose("brevisto") }
-        MenuItem { objectName: "exportPrevLog"; height: 48; text: qsTr("Export previous log"); onTriggered: page.choose("brevisto_prev") }
+        background: Rectangle { color: Theme.popupBlue; radius: Theme.radius; border.color: Theme.outlineBlue }
+        LogItem { id: exportCurrent; objectName: "exportLog"; text: qsTr("Export log"); onTriggered: page.choose("brevisto") }
+        LogItem { objectName: "exportPrevLog"; text: qsTr("Export previous log"); onTriggered: page.choose("brevisto_prev") }
     }
     FileDialog {
         id: saveDialog
