@@ -71,6 +71,7 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
 
   use_controls_style();
   auto* context = new AppContext(options.library_path, &engine);
+  if (!flags->mobileMode) context->settings().set_release_host(options.release_host);
   providers::wallet_state::install_image_providers(engine, context->wallet_state());
   qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
   components::register_qml_types();

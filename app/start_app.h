@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <string>
 #include <expected>
 
 class QQmlApplicationEngine;
@@ -35,6 +36,8 @@ struct StartOptions {
   QString library_path;
   // Registers the program as the opener of the scheme's links (off in checks).
   bool register_url_scheme = true;
+  // The host of the release file the desktop checks daily ("" turns it off).
+  std::string release_host = qEnvironmentVariable("BREVISTO_RELEASE_HOST", QStringLiteral("https://brevisto.app")).toStdString();
 };
 
 // Loads the window into `engine` and schedules the root view. Returns the

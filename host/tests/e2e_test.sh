@@ -25,6 +25,8 @@ trap cleanup EXIT
 mkdir -p "$work/runtime" "$work/config" "$work/data"
 chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work"
+# No release check against the real web host from a test.
+export BREVISTO_RELEASE_HOST=""
 
 start() {
   "$program" >"$work/run.log" 2>&1 &

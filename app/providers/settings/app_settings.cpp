@@ -1,11 +1,16 @@
 #include "app/providers/settings/app_settings.h"
 
+#include "app/providers/settings/licenses.h"
 #include "base/log.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 namespace app::providers::settings {
 
@@ -47,6 +52,11 @@ AppSettings::AppSettings(Deps deps, QObject* parent)
   pin_setup_ = std::make_unique<PinSetup>(pin);
   pin_unlock_ = std::make_unique<PinUnlock>(pin);
   connect(&config_, &Configuration::changed, this, &AppSettings::changed);
+  connect(&config_, &Configuration::changed, this, &AppSettings::ratesChanged);
+  connect(&rates_, &ConversionRates::changed, this, &AppSettings::ratesChanged);
+  log_dir_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  secret_thread_.setMaxThreadCount(1);
+  secret_thread_.setExpiryTimeout(-1);
   connect(&config_, &Configuration::writeErrorChanged, this, &AppSettings::changed);
   connect(pin_setup_.get(), &PinSetup::succeeded, this, [this](PinSetupCaller caller) {
     if (!wallet_) return;
@@ -81,16 +91,16 @@ void AppSettings::attach(wallet::BrevistoWallet& wallet, state::DialogService& d
 void AppSettings::setMnemonicEncrypted(const std::string& bytes) {
   if (config_.record().usePinProtection && !bytes.empty()) {
     // The PIN data protects the phrase; no second copy is kept.
-    encryption_.forget(bytes);
+    forget_later(bytes);
     return;
   }
   const std::string previous = config_.record().mnemonicEncrypted;
   config_.setMnemonicEncrypted(bytes);
-  if (previous != bytes) encryption_.forget(previous);
+  if (previous != bytes) forget_later(previous);
 }
 
 Async<Done> AppSettings::deleteConfig() {
-  encryption_.forget(config_.record().mnemonicEncrypted);
+  forget_later(config_.record().mnemonicEncrypted);
   config_.deleteConfig();
   first_launch_ = wallet::FirstLaunchStateType::empty;
   descriptors_.reset();
@@ -130,31 +140,65 @@ void AppSettings::report_no_secret_store() {
   });
 }
 
+void AppSettings::forget_later(const std::string& stored) {
+  if (!EncryptionRepository::is_protected_form(stored)) return;
+  secret_thread_.start([this, stored] { encryption_.forget(stored); });
+}
+
+void AppSettings::settle_secret_store() {
+  secret_thread_.waitForDone();
+  QCoreApplication::sendPostedEvents(this);
+}
+
 Async<std::string> AppSettings::encryptBiometric(const std::string& phrase) {
-  auto bytes = encryption_.protect(phrase);
-  if (!bytes) {
-    report_no_secret_store();
-    return Async<std::string>::ready({});
-  }
-  if (!secret_store_problem_.isEmpty()) {
-    secret_store_problem_.clear();
-    emit changed();
-  }
-  return Async<std::string>::ready(*bytes);
+  Async<std::string> result;
+  secret_thread_.start([this, phrase, result] {
+    auto bytes = encryption_.protect(phrase);
+    QMetaObject::invokeMethod(
+        this,
+        [this, bytes = std::move(bytes), result] {
+          if (!bytes) {
+            report_no_secret_store();
+            result.resolve({});
+            return;
+          }
+          if (!secret_store_problem_.isEmpty()) {
+            secret_store_problem_.clear();
+            emit changed();
+          }
+          result.resolve(*bytes);
+        },
+        Qt::QueuedConnection);
+  });
+  return result;
 }
 
 Async<std::string> AppSettings::decryptBiometric(const std::string& bytes) {
-  auto read = encryption_.read(bytes);
-  if (read.clear && !read.phrase.empty() && bytes == config_.record().mnemonicEncrypted) {
-    // A phrase an earlier version stored in the clear: protect it now.
-    if (auto protected_bytes = encryption_.protect(read.phrase)) {
-      config_.setMnemonicEncrypted(*protected_bytes);
-      base::log::info(kTarget, "the stored recovery phrase is now protected by the secret store");
-    } else {
-      report_no_secret_store();
-    }
-  }
-  return Async<std::string>::ready(read.phrase);
+  Async<std::string> result;
+  secret_thread_.start([this, bytes, result] {
+    auto read = encryption_.read(bytes);
+    // A phrase an earlier version stored in the clear is protected now.
+    std::optional<std::expected<std::string, std::string>> rewritten;
+    if (read.clear && !read.phrase.empty()) rewritten = encryption_.protect(read.phrase);
+    QMetaObject::invokeMethod(
+        this,
+        [this, bytes, read = std::move(read), rewritten = std::move(rewritten), result] {
+          if (rewritten) {
+            if (!*rewritten) {
+              report_no_secret_store();
+            } else if (bytes == config_.record().mnemonicEncrypted) {
+              config_.setMnemonicEncrypted(**rewritten);
+              base::log::info(kTarget, "the stored recovery phrase is now protected by the secret store");
+            } else {
+              // The stored value changed meanwhile: the new item is not needed.
+              forget_later(**rewritten);
+            }
+          }
+          result.resolve(read.phrase);
+        },
+        Qt::QueuedConnection);
+  });
+  return result;
 }
 
 void AppSettings::setConversionRates(const pb::From_ConversionRates& m) {
@@ -168,6 +212,7 @@ void AppSettings::setDescriptors(const pb::From_Login_LoginInfo& info) {
   } else {
     descriptors_ = std::pair{info.native_segwit_descriptor(), info.nested_segwit_descriptor()};
   }
+  emit descriptorsChanged();
 }
 
 QString AppSettings::proxy_host() const {
@@ -424,6 +469,114 @@ void AppSettings::switchEnv(int env) {
 
 void AppSettings::goBack() {
   if (wallet_) wallet_->goBack();
+}
+
+QString AppSettings::app_version() const {
+  // The version name without the build number the library is given.
+  const QString full = QString::fromLatin1(wallet::BrevistoWallet::kVersion);
+  return full.section(QLatin1Char('+'), 0, 0);
+}
+
+QStringList AppSettings::currencies() const {
+  QStringList out;
+  for (const auto& r : rates_.rates()) out.push_back(QString::fromStdString(r.name));
+  return out;
+}
+
+QString AppSettings::default_currency() const {
+  const auto r = rates_.default_rate();
+  return r ? QString::fromStdString(r->name) : QString();
+}
+
+void AppSettings::setDefaultCurrency(const QString& name) {
+  for (const auto& r : rates_.rates()) {
+    if (QString::fromStdString(r.name) == name) {
+      rates_.set_default(r);
+      return;
+    }
+  }
+}
+
+void AppSettings::viewDescriptors() {
+  if (!wallet_ || !descriptors_) return;
+  const auto settings = config_.record().bridge_view();
+  auto open = [this] {
+    if (status_ && descriptors_) status_->set(Status::settingsDescriptors);
+  };
+  if (settings.usePinProtection) {
+    pinBlockadeUnlocked(wallet::PinDialogArgs{}).then([open](const bool& ok) {
+      if (ok) open();
+    });
+    return;
+  }
+  if (!settings.jadeId.empty()) {
+    // A Jade wallet stores no phrase; the device proves the owner.
+    open();
+    return;
+  }
+  decryptBiometric(settings.mnemonicEncrypted).then([this, open](const std::string& phrase) {
+    if (wallet_ && !phrase.empty() && phrase == wallet_->mnemonic().value() && wallet_->validateMnemonic(phrase)) open();
+  });
+}
+
+QVariantList AppSettings::licenseGroups() const {
+  static const char* kinds[] = {"separator", "paragraph", "divider"};
+  QVariantList out;
+  for (const auto& g : group_licenses(bundled_licenses())) {
+    QVariantList views;
+    for (const auto& v : g.views) {
+      views.push_back(QVariantMap{{"kind", QString::fromLatin1(kinds[static_cast<int>(v.kind)])},
+                                  {"text", QString::fromStdString(v.text)},
+                                  {"indent", v.indent}});
+    }
+    out.push_back(QVariantMap{{"key", QString::fromStdString(g.key)}, {"count", g.count}, {"views", views}});
+  }
+  return out;
+}
+
+bool AppSettings::exportLog(const QString& base, const QUrl& destination) {
+  if (base != QLatin1String("brevisto") && base != QLatin1String("brevisto_prev")) return false;
+  const QString source = log_dir_ + QLatin1Char('/') + base + QStringLiteral(".log");
+  if (!QFileInfo::exists(source) || !destination.isLocalFile()) return false;
+  const QString target = destination.toLocalFile();
+  // The save dialog has asked about replacing a file of that name.
+  if (QFileInfo::exists(target) && !QFile::remove(target)) return false;
+  if (!QFile::copy(source, target)) {
+    base::log::error(kTarget, "the log could not be exported");
+    return false;
+  }
+  return true;
+}
+
+void AppSettings::set_release_host(std::string host_url, std::string extra_ca_pem) {
+  release_.reset();
+  if (host_url.empty()) {
+    emit releaseChanged();
+    return;
+  }
+  ReleaseCheck::Options options;
+  options.host_url = std::move(host_url);
+  options.extra_ca_pem = std::move(extra_ca_pem);
+  options.timeout = std::chrono::seconds(30);
+  release_ = std::make_unique<ReleaseCheck>(config_, std::move(options), deps_.clock);
+  connect(release_.get(), &ReleaseCheck::changed, this, &AppSettings::releaseChanged);
+  if (release_watched_) release_->start();
+  emit releaseChanged();
+}
+
+void AppSettings::watchRelease() {
+  release_watched_ = true;
+  if (release_) release_->start();
+}
+
+void AppSettings::ackRelease() {
+  if (release_) release_->ack();
+}
+
+QString AppSettings::new_release_version() const {
+  if (!release_) return {};
+  const auto& s = release_->state();
+  return s.desktop && s.desktop->version ? QString::fromStdString(*s.desktop->version) : QString();
 }
 
 }  // namespace app::providers::settings

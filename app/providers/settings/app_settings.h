@@ -12,6 +12,9 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QThreadPool>
+#include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 
 #include <memory>
@@ -44,6 +47,17 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_PROPERTY(QVariantList backupChoices READ backup_choices NOTIFY backupChanged)
   Q_PROPERTY(QVariantMap backupSelected READ backup_selected NOTIFY backupSelectedChanged)
   Q_PROPERTY(bool backupSkipped READ backup_skipped NOTIFY wordsChanged)
+  // The about, licences, logs, currency and descriptors dialogs.
+  Q_PROPERTY(QString appVersion READ app_version CONSTANT)
+  Q_PROPERTY(QString logFolder READ log_folder CONSTANT)
+  Q_PROPERTY(QStringList currencies READ currencies NOTIFY ratesChanged)
+  Q_PROPERTY(QString defaultCurrency READ default_currency NOTIFY ratesChanged)
+  Q_PROPERTY(bool hasDescriptors READ has_descriptors NOTIFY descriptorsChanged)
+  Q_PROPERTY(QString nativeSegwitDescriptor READ native_descriptor NOTIFY descriptorsChanged)
+  Q_PROPERTY(QString nestedSegwitDescriptor READ nested_descriptor NOTIFY descriptorsChanged)
+  // A newer desktop release than this build and the last one acknowledged.
+  Q_PROPERTY(bool newRelease READ new_release NOTIFY releaseChanged)
+  Q_PROPERTY(QString newReleaseVersion READ new_release_version NOTIFY releaseChanged)
 
  public:
   struct Deps {
@@ -88,7 +102,10 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Async<std::string> decryptBiometric(const std::string& bytes) override;
   void setConversionRates(const pb::From_ConversionRates& m) override;
   void setDescriptors(const pb::From_Login_LoginInfo& info) override;
-  void resetWalletDescriptors(const Done&) override { descriptors_.reset(); }
+  void resetWalletDescriptors(const Done&) override {
+    descriptors_.reset();
+    emit descriptorsChanged();
+  }
   void setFirstLaunchEmpty(const Done&) override { first_launch_ = wallet::FirstLaunchStateType::empty; }
   void resetFirstLaunchState(const Done&) override { first_launch_ = wallet::FirstLaunchStateType::empty; }
   void resetPinCounter(const Done&) override { config_.setWrongPinAttempts(0); }
@@ -110,6 +127,15 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   QString secret_store_problem() const { return secret_store_problem_; }
   QVariantList backup_choices() const;
   QVariantMap backup_selected() const;
+  QString app_version() const;
+  QString log_folder() const { return log_dir_; }
+  bool new_release() const { return release_ && release_->show_notice(); }
+  QString new_release_version() const;
+  QStringList currencies() const;
+  QString default_currency() const;
+  bool has_descriptors() const { return descriptors_.has_value(); }
+  QString native_descriptor() const { return descriptors_ ? QString::fromStdString(descriptors_->first) : QString(); }
+  QString nested_descriptor() const { return descriptors_ ? QString::fromStdString(descriptors_->second) : QString(); }
 
   Q_INVOKABLE void createWallet();
   Q_INVOKABLE void importWallet();
@@ -149,12 +175,34 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_INVOKABLE bool pasteClipboard();
   Q_INVOKABLE void viewBackup();
   Q_INVOKABLE void disablePin();
+  // The descriptors open after the PIN (or the stored phrase) proves the owner.
+  Q_INVOKABLE void viewDescriptors();
+  Q_INVOKABLE void setDefaultCurrency(const QString& name);
+  // The licence groups: {key, count, views: [{kind, text, indent}]}.
+  Q_INVOKABLE QVariantList licenseGroups() const;
+  // Copies the library's log "<base>.log" (base "brevisto" or "brevisto_prev")
+  // to the chosen file; false when there is no such log or the copy failed.
+  Q_INVOKABLE bool exportLog(const QString& base, const QUrl& destination);
+  // The folder the library keeps its logs in (its work folder).
+  void set_log_dir(QString dir) { log_dir_ = std::move(dir); }
+  // Where the release file is fetched from ("" leaves the check off).
+  void set_release_host(std::string host_url, std::string extra_ca_pem = {});
+  // The first view of the notice starts the check; it repeats daily.
+  Q_INVOKABLE void watchRelease();
+  Q_INVOKABLE void ackRelease();
+  ReleaseCheck* release_check() { return release_.get(); }
+  // Waits for the secret-store calls under way and delivers their answers
+  // (tests and shutdown).
+  void settle_secret_store();
 
  signals:
   void changed();
   void wordsChanged();
   void backupChanged();
   void backupSelectedChanged();
+  void ratesChanged();
+  void descriptorsChanged();
+  void releaseChanged();
 
  private:
   QObject* pin_setup_object() { return pin_setup_.get(); }
@@ -180,6 +228,13 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   int unlock_dialog_ = 0;
   std::map<int, int> backup_selected_;
   SelectEnvTap env_taps_;
+  QString log_dir_;
+  std::unique_ptr<ReleaseCheck> release_;
+  bool release_watched_ = false;
+  // The secret store answers over D-Bus and may take seconds: its calls run
+  // here, one at a time and in order, never on the UI thread.
+  QThreadPool secret_thread_;
+  void forget_later(const std::string& stored);
   std::function<void(int)> exit_ = [](int code) { QCoreApplication::exit(code); };
 
  public:

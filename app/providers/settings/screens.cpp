@@ -25,6 +25,10 @@ void register_desktop_screens(state::ScreenRegistry& screens, state::DialogServi
            Screen{"DSettings", "Settings/SettingsPage.qml"},
            Screen{"DSettingsNetworkAccess", "Settings/NetworkAccessPage.qml"},
            Screen{"DNetworkAccessOnboarding", "Settings/NetworkAccessPage.qml"},
+           Screen{"DWalletDescriptors", "Settings/DescriptorsPage.qml"},
+           Screen{"DSettingsAboutUs", "Settings/AboutUsPage.qml"},
+           Screen{"DSettingsLogs", "Settings/LogsPage.qml"},
+           Screen{"DSettingsDefaultCurrency", "Settings/CurrencyPage.qml"},
        }) {
     screens.add(QString::fromLatin1(s.name), qml(s.file));
   }

@@ -270,6 +270,11 @@ void ReleaseCheck::fetch() {
   brevisto_common::HttpClientOptions http;
   http.timeout = options_.timeout;
   http.proxy = options_.proxy_url;
+  // Without a fixed proxy the stored one is used as it is now.
+  const auto& r = config_.record();
+  if (!http.proxy && r.useProxy && r.proxySettings && r.proxySettings->host && r.proxySettings->port) {
+    http.proxy = "socks5h://" + *r.proxySettings->host + ":" + std::to_string(*r.proxySettings->port);
+  }
   http.extra_ca_pem = options_.extra_ca_pem;
   // One client per fetch: a request that hangs ends at its own time-out and
   // never holds back the next day's check.

@@ -8,6 +8,7 @@
 #include "app/components/url_opener.h"
 #include "app/providers/wallet_state/images.h"
 #include "app/start_app.h"
+#include "testing/http/server.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -118,6 +119,19 @@ class Driver : public QObject {
     return out;
   }
   Q_INVOKABLE void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+  Q_INVOKABLE QString clipboard() const { return QGuiApplication::clipboard()->text(); }
+  // A release file served on loopback, checked by the app from now on.
+  Q_INVOKABLE void serveRelease(const QString& json) {
+    release_body_ = json.toStdString();
+    if (!release_peer_) {
+      release_peer_ = std::make_unique<brevisto_testing::http::Server>();
+      release_peer_->route("GET", "/app_releases.json", [this](const auto&) {
+        return brevisto_testing::http::Response::json(release_body_);
+      });
+    }
+    app_.settings().set_release_host(release_peer_->base_url());
+  }
+  Q_INVOKABLE bool makePath(const QString& path) { return QDir().mkpath(path); }
   // Runs the work deferred after the current event.
   Q_INVOKABLE void drain() { app_.after_event().drain(); }
   // Starts the client over the stand-in library.
@@ -168,6 +182,8 @@ class Driver : public QObject {
  private:
   app::AppContext& app_;
   QStringList opened_;
+  std::string release_body_;
+  std::unique_ptr<brevisto_testing::http::Server> release_peer_;
 };
 
 class Setup : public QObject {

@@ -112,6 +112,8 @@ TEST_F(Keyring, ClearPhraseOfAnEarlierVersionIsReadAndRewrittenProtected) {
   ASSERT_EQ(stored, k12);
   std::string phrase;
   settings.decryptBiometric(stored).then([&](const std::string& p) { phrase = p; });
+  EXPECT_TRUE(phrase.empty()) << "the secret store answers off the UI thread";
+  settings.settle_secret_store();
   EXPECT_EQ(phrase, k12);
   const auto now = settings.config().record().mnemonicEncrypted;
   EXPECT_TRUE(EncryptionRepository::is_protected_form(now));
@@ -141,6 +143,7 @@ TEST(NoSecretStore, NothingIsStoredAndTheAppSaysSo) {
   AppSettings settings({store, secrets, brevisto_common::ws::system_clock()});
   std::optional<std::string> bytes;
   settings.encryptBiometric(k12).then([&](const std::string& b) { bytes = b; });
+  settings.settle_secret_store();
   ASSERT_TRUE(bytes);
   EXPECT_TRUE(bytes->empty());
   EXPECT_TRUE(settings.secret_store_problem().contains("PIN"));
@@ -175,13 +178,16 @@ TEST(AppSettings, APinWalletKeepsNoSecondCopyOfThePhrase) {
   AppSettings settings({store, secrets, brevisto_common::ws::system_clock()});
   std::string bytes;
   settings.encryptBiometric(k12).then([&](const std::string& b) { bytes = b; });
+  settings.settle_secret_store();
   settings.setMnemonicEncrypted(bytes);
   ASSERT_EQ(secrets.items.size(), 1u);
   const auto old = settings.config().activatePinProtection({PinDataState::Kind::data, "s", "e", "i", "", ""});
   settings.encryption().forget(old);
   EXPECT_TRUE(secrets.items.empty());
   settings.encryptBiometric(k12).then([&](const std::string& b) { bytes = b; });
+  settings.settle_secret_store();
   settings.setMnemonicEncrypted(bytes);  // a later register step stores nothing beside the PIN data
+  settings.settle_secret_store();
   EXPECT_TRUE(secrets.items.empty());
   EXPECT_TRUE(settings.config().record().mnemonicEncrypted.empty());
   settings.deleteConfig();

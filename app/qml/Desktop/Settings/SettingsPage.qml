@@ -43,6 +43,32 @@ FocusScope {
             onClicked: App.pageStatus.setStatus("settingsNetwork")
         }
         DButton {
+            objectName: "settingsDescriptors"
+            Layout.fillWidth: true
+            enabled: App.settings.hasDescriptors
+            opacity: enabled ? 1 : 0.4
+            text: qsTr("Export watch-only descriptors")
+            onClicked: App.settings.viewDescriptors()
+        }
+        DButton {
+            objectName: "settingsCurrency"
+            Layout.fillWidth: true
+            text: qsTr("Currency")
+            onClicked: App.pageStatus.setStatus("settingsCurrency")
+        }
+        DButton {
+            objectName: "settingsLogs"
+            Layout.fillWidth: true
+            text: qsTr("Logs")
+            onClicked: App.pageStatus.setStatus("settingsLogs")
+        }
+        DButton {
+            objectName: "settingsAbout"
+            Layout.fillWidth: true
+            text: qsTr("About us")
+            onClicked: App.pageStatus.setStatus("settingsAboutUs")
+        }
+        DButton {
             objectName: "settingsDelete"
             Layout.fillWidth: true
             text: qsTr("Delete wallet")

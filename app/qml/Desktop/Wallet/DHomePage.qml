@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../Settings"
 
 // The home tab: the wallet's total in USD, its assets with their balances
 // and values, the payment buttons and the latest transactions.
@@ -116,6 +117,7 @@ FocusScope {
             }
         }
 
+        NewReleaseNotice { Layout.fillWidth: true }
         WalletLabel { text: qsTr("Transactions"); strong: true; font.pixelSize: Theme.text18 }
         TxList {
             objectName: "homeTxList"

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+import "../Onboarding"
+
+// The frame of the small settings dialogs: a title with a close button, the
+// body, and BACK. Close, BACK and Escape all call `back()`.
+FocusScope {
+    id: frame
+    property string screen
+    property string title
+    property real bodyWidth: 500
+    property alias backButton: backButton
+    default property alias body: bodyColumn.data
+    signal back()
+    objectName: "screen:" + screen
+    // The keys go to the new page even when the route it replaced held them.
+    Component.onCompleted: forceActiveFocus()
+    implicitWidth: column.implicitWidth + 4 * Theme.gapXL
+    implicitHeight: column.implicitHeight + 4 * Theme.gapXL
+    Keys.onEscapePressed: e => { frame.back(); e.accepted = true }
+    Card { anchors.fill: column; anchors.margins: -Theme.gapL }
+    ColumnLayout {
+        id: column
+        anchors.centerIn: parent
+        width: Math.min(580 - 2 * Theme.gapL, frame.bodyWidth)
+        spacing: Theme.gapL
+        RowLayout {
+            Layout.fillWidth: true
+            Title { Layout.fillWidth: true; horizontalAlignment: Text.AlignLeft; text: frame.title }
+            DCloseButton { objectName: "dialogClose"; onClicked: frame.back() }
+        }
+        ColumnLayout {
+            id: bodyColumn
+            Layout.fillWidth: true
+            spacing: 10
+        }
+        DButton {
+            id: backButton
+            objectName: "dialogBack"
+            Layout.alignment: Qt.AlignRight
+            Layout.preferredWidth: 266
+            focus: true
+            text: qsTr("BACK")
+            onClicked: frame.back()
+        }
+    }
+}

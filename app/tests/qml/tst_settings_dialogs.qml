@@ -1,0 +1,196 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The small settings dialogs by mouse and keyboard: currency, about and its
+// licences, log export, and the watch-only descriptors with their one-time
+// copy warning.
+TestCase {
+    id: tc
+    name: "SettingsDialogs"
+    when: windowShown
+
+    property var window: null
+    readonly property string nativeDesc: "ct(slip77(0bd3b5f2c9a1),elwpkh([73c5da0a/84h/1776h/0h]xpub6CRFzUgHFDaiDAQFNX7VeV9JNPDRabq6NYSpzVZ8zW8ANUCiDdenkb1gBoEZuXNZb3wPc1SVcDXgD2ww5UBtTb8s8ArAbTkoRQ8qn34KgcY/<0;1>/*))"
+    readonly property string nestedDesc: "ct(slip77(0bd3b5f2c9a1),elsh(wpkh([73c5da0a/49h/1776h/0h]xpub6C7VuRRtqAxzYoZb4ACQjM6nXoekCmzP5hPCt3URN7LJPcTWbLmPJyzwMk2W7fs3Gc9ZDdg8JDRrDkKwVJexHDhpwqMszXKrV1vA7zBhUt1/<0;1>/*)))"
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function initTestCase() {
+        if (!desktopFlavour) return
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 1280, height: 900 })
+        verify(window !== null)
+        tryVerify(() => App.rootMounted)
+        window.requestActivate()
+        tryVerify(() => window.active)
+    }
+
+    function cleanupTestCase() {
+        if (window) window.destroy()
+    }
+
+    function item(name) {
+        let found = null
+        tryVerify(() => (found = driver.findItem(window, name)) !== null, 5000, name)
+        return found
+    }
+    function click(name) {
+        const i = item(name)
+        tryVerify(() => i.enabled, 5000, name + " enabled")
+        driver.clickItem(window, i)
+    }
+    function save(name) {
+        wait(0)
+        verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
+    }
+    function openSettings() {
+        App.pageStatus.setStatus("settingsPage")
+        item("screen:DSettings")
+    }
+
+    function test_1_currency_follows_the_rates_and_stores_the_choice() {
+        if (!desktopFlavour) skip("desktop screens")
+        openSettings()
+        click("settingsCurrency")
+        item("screen:DSettingsDefaultCurrency")
+        compare(App.settings.currencies.length, 0, "no rate known yet: an empty list")
+        verify(driver.post('conversion_rates { usd_conversion_rates { key: "USD" value: 1 } usd_conversion_rates { key: "EUR" value: 0.92 } usd_conversion_rates { key: "CHF" value: 0.88 } }'))
+        tryCompare(App.settings.currencies, "length", 3)
+        tryCompare(item("currency_USD"), "on", true)
+        compare(item("currency_EUR").on, false)
+        save("settings-currency")
+        click("currency_EUR")
+        tryCompare(App.settings, "defaultCurrency", "EUR")
+        compare(item("currency_USD").on, false)
+        // The keyboard: Down moves to the next row, Return picks it.
+        driver.keyClick(window, Qt.Key_Down)
+        driver.keyClick(window, Qt.Key_Down)
+        driver.keyClick(window, Qt.Key_Return)
+        tryVerify(() => App.settings.defaultCurrency !== "EUR", 5000, "the key picks another row")
+        driver.keyClick(window, Qt.Key_Escape)
+        item("screen:DSettings")
+        click("settingsCurrency")
+        click("currency_CHF")
+        tryCompare(App.settings, "defaultCurrency", "CHF")
+        click("dialogBack")
+        item("screen:DSettings")
+    }
+
+    function test_2_about_links_and_licences() {
+        if (!desktopFlavour) skip("desktop screens")
+        openSettings()
+        click("settingsAbout")
+        item("screen:DSettingsAboutUs")
+        compare(item("aboutVersion").text, "VERSION: 1.9.2")
+        save("settings-about")
+        click("linkPrivacy")
+        tryVerify(() => driver.openedLinks.indexOf("https://brevisto.app/privacy-policy/") >= 0)
+        click("linkLicenses")
+        item("licenseList")
+        compare(App.pageStatus.status, "settingsAboutUs")
+        // The app's own licence leads, the wallet kit's follows.
+        tryCompare(item("licenseList"), "count", 6)
+        const first = item("licenseGroup0")
+        compare(first.contentItem.children[0].text, "brevisto")
+        compare(item("licenseGroup1").contentItem.children[0].text, "liquid wallet kit")
+        compare(item("licenseCount0").text, "1 license(s)")
+        click("licenseGroup1")
+        save("settings-licenses")
+        // BACK in the licences returns to the about dialog, not the settings.
+        click("dialogBack")
+        item("linkLicenses")
+        compare(App.pageStatus.status, "settingsAboutUs")
+        click("dialogBack")
+        item("screen:DSettings")
+    }
+
+    function test_3_logs_export_copies_the_chosen_log() {
+        if (!desktopFlavour) skip("desktop screens")
+        const folder = driver.tempPath("brevisto-log-export")
+        verify(driver.makePath(folder))
+        driver.setDocumentsFolder(folder)
+        verify(driver.makePath(App.settings.logFolder))
+        verify(driver.writeFile(App.settings.logFolder + "/brevisto.log", "current log line\n"))
+        verify(driver.writeFile(App.settings.logFolder + "/brevisto_prev.log", "previous log line\n"))
+        openSettings()
+        click("settingsLogs")
+        item("screen:DSettingsLogs")
+        save("settings-logs")
+        click("logsExport")
+        item("exportPrevLog")
+        save("settings-logs-menu")
+        click("exportPrevLog")
+        const dialog = findChild(item("screen:DSettingsLogs"), "logSaveDialog")
+        verify(dialog !== null)
+        tryVerify(() => dialog.visible)
+        verify(dialog.selectedFile.toString().endsWith("/brevisto_prev.txt"))
+        dialog.accept()
+        tryVerify(() => driver.readFile(folder + "/brevisto_prev.txt") === "previous log line\n", 5000,
+                  dialog.selectedFile + " from " + App.settings.logFolder)
+        // Cancelling writes nothing.
+        click("logsExport")
+        click("exportLog")
+        tryVerify(() => dialog.visible)
+        dialog.reject()
+        compare(driver.readFile(folder + "/brevisto.txt"), "")
+        driver.keyClick(window, Qt.Key_Escape)
+        item("screen:DSettings")
+    }
+
+    function test_4_descriptors_copy_asks_once_per_opening() {
+        if (!desktopFlavour) skip("desktop screens")
+        openSettings()
+        compare(item("settingsDescriptors").enabled, false, "no descriptors before the login")
+        verify(driver.post('login { success { native_segwit_descriptor: "' + nativeDesc + '" nested_segwit_descriptor: "' + nestedDesc + '" } }'))
+        tryCompare(App.settings, "hasDescriptors", true)
+        tryCompare(item("settingsDescriptors"), "enabled", true)
+        App.pageStatus.setStatus("settingsDescriptors")
+        const page = item("screen:DWalletDescriptors")
+        tryVerify(() => page.activeFocus, 5000, "the dialog takes the keys")
+        save("settings-descriptors")
+        driver.setClipboard("")
+        // The key "C" copies the native segwit descriptor, after the warning.
+        driver.keyClick(window, Qt.Key_C)
+        item("descriptorConfirm")
+        save("settings-descriptors-confirm")
+        click("descriptor_copy_cancel")
+        compare(driver.clipboard(), "", "declined: nothing copied")
+        driver.keyClick(window, Qt.Key_C)
+        click("descriptor_copy_confirm")
+        tryVerify(() => driver.clipboard() === nativeDesc)
+        // Acknowledged: the nested one copies without asking.
+        click("copy_nested_segwit_descriptor")
+        tryVerify(() => driver.clipboard() === nestedDesc)
+        verify(driver.findItem(window, "descriptorConfirm") === null)
+        click("dialogBack")
+        item("screen:DSettings")
+        // A new opening asks again.
+        App.pageStatus.setStatus("settingsDescriptors")
+        item("screen:DWalletDescriptors")
+        click("copy_native_segwit_descriptor")
+        item("descriptorConfirm")
+        driver.keyClick(window, Qt.Key_Escape)
+        tryVerify(() => driver.findItem(window, "descriptorConfirm") === null)
+        driver.keyClick(window, Qt.Key_Escape)
+        item("screen:DSettings")
+    }
+
+    function test_5_new_release_notice_until_acknowledged() {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("registered")
+        // The home tab's notice has asked for the check; it runs once the host is known.
+        driver.serveRelease('{"desktop": {"version": "2.0.0", "build": 5040.7, "changes": "faster"}}')
+        tryCompare(App.settings, "newRelease", true)
+        const notice = item("newReleaseNotice")
+        compare(item("newReleaseText").text, "A new version of BreVisto (2.0.0) is available. Download it now?")
+        save("new-release-notice")
+        click("newReleaseYes")
+        tryCompare(notice, "visible", false)
+        compare(App.settings.newRelease, false)
+        verify(driver.openedLinks.indexOf("https://brevisto.app/download/") >= 0)
+    }
+}
