@@ -72,11 +72,7 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
     w.real_clock = true;
     w.connect_succeeds(false);
     w.start(brevisto_types::Env::LocalRegtest);
-    To network;
-    auto* custom = network.mutable_network_settings()->mutable_custom();
-    custom->set_host("127.0.0.1");
-    custom->set_port(electrum.port());
-    w.send_ui(network);
+    w.use_electrum(electrum.port());
     To login;
     login.mutable_login()->set_mnemonic(mnemonic);
     w.send_ui(login);
@@ -165,11 +161,7 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
     w.real_clock = true;
     w.connect_succeeds(false);
     w.start(brevisto_types::Env::LocalRegtest);
-    To network;
-    auto* custom = network.mutable_network_settings()->mutable_custom();
-    custom->set_host("127.0.0.1");
-    custom->set_port(electrum.port());
-    w.send_ui(network);
+    w.use_electrum(electrum.port());
     To login;
     login.mutable_login()->set_mnemonic(mnemonic);
     w.send_ui(login);
@@ -344,11 +336,7 @@ TEST(WorkerAmp, SendsFromTheAmpAccountWithTheBackendsCoSignature) {
   w.real_clock = true;
   w.connect_succeeds(false);
   w.start(brevisto_types::Env::LocalRegtest);
-  To network;
-  auto* custom = network.mutable_network_settings()->mutable_custom();
-  custom->set_host("127.0.0.1");
-  custom->set_port(electrum.port());
-  w.send_ui(network);
+  w.use_electrum(electrum.port());
   To login;
   login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
   w.send_ui(login);

@@ -53,12 +53,7 @@ class WorkerJade : public ::testing::Test {
     w.real_clock = true;
     w.connect_succeeds(false);
     w.start(brevisto_types::Env::LocalRegtest);
-    To network;
-    auto* custom = network.mutable_network_settings()->mutable_custom();
-    custom->set_host("127.0.0.1");
-    custom->set_port(electrum->port());
-    custom->set_use_tls(false);
-    w.send_ui(network);
+    w.use_electrum(electrum->port());
   }
 
   void login() {

@@ -117,11 +117,7 @@ class MarketFixture : public ::testing::Test {
     w.real_clock = true;
     w.link_factory = to_peer(peer.port());
     w.start(brevisto_types::Env::LocalRegtest);
-    To network;
-    auto* custom = network.mutable_network_settings()->mutable_custom();
-    custom->set_host("127.0.0.1");
-    custom->set_port(electrum->port());
-    w.send_ui(network);
+    w.use_electrum(electrum->port());
     To login;
     login.mutable_login()->set_mnemonic(chain_fixture_json("wallet.json")["mnemonic"].get<std::string>());
     w.send_ui(login);

@@ -107,11 +107,7 @@ TEST(WorkerPeer, RegistersTheWalletsAddressesInBatchesAfterLogin) {
       << logs.dump();
   EXPECT_TRUE(registered_batches(peer).empty());  // no wallet yet
 
-  brevisto::proto::To network;
-  auto* custom = network.mutable_network_settings()->mutable_custom();
-  custom->set_host("127.0.0.1");
-  custom->set_port(electrum.port());
-  w.send_ui(network);
+  w.use_electrum(electrum.port());
   brevisto::proto::To login;
   login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
   w.send_ui(login);

@@ -35,11 +35,7 @@ class WorkerPeg : public ::testing::Test {
     w.link_factory = to_peer(peer.port());
     w.start(brevisto_types::Env::LocalRegtest);
     ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kServerConnected).empty(); })) << logs.dump();
-    To network;
-    auto* custom = network.mutable_network_settings()->mutable_custom();
-    custom->set_host("127.0.0.1");
-    custom->set_port(electrum->port());
-    w.send_ui(network);
+    w.use_electrum(electrum->port());
     To login;
     login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
     w.send_ui(login);

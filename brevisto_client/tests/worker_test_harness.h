@@ -158,6 +158,15 @@ class WorkerHarness {
 
   void send(WorkerMessage message) { ASSERT_TRUE(sender_.send(std::move(message))); }
   void send_ui(brevisto::proto::To msg) { send(Ui{std::move(msg)}); }
+  // Points the wallet sessions at an Electrum peer on loopback (plain TCP).
+  void use_electrum(std::uint16_t port) {
+    brevisto::proto::To network;
+    auto* custom = network.mutable_network_settings()->mutable_custom();
+    custom->set_host("127.0.0.1");
+    custom->set_port(port);
+    custom->set_use_tls(false);
+    send_ui(network);
+  }
   // Runs `fn` on the worker thread and waits for it.
   void on_worker(std::function<void(WorkerData&)> fn) {
     auto [done, finished] = brevisto_common::oneshot<int>();

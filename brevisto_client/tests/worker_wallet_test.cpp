@@ -35,12 +35,7 @@ TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
   w.connect_succeeds(false);  // no trading server in this test
   w.start(brevisto_types::Env::LocalRegtest);
 
-  To network;
-  auto* custom = network.mutable_network_settings()->mutable_custom();
-  custom->set_host("127.0.0.1");
-  custom->set_port(electrum.port());
-  custom->set_use_tls(false);
-  w.send_ui(network);
+  w.use_electrum(electrum.port());
   To login;
   login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
   w.send_ui(login);
@@ -148,14 +143,7 @@ TEST(WorkerWallet, ProxyAndServerChangesRestartTheSessionsOnTheNewRoute) {
   w.real_clock = true;
   w.connect_succeeds(false);  // no trading server in this test
   w.start(brevisto_types::Env::LocalRegtest);
-  auto use_server = [&](std::uint16_t port) {
-    To network;
-    auto* custom = network.mutable_network_settings()->mutable_custom();
-    custom->set_host("127.0.0.1");
-    custom->set_port(port);
-    w.send_ui(network);
-  };
-  use_server(a.port());
+  w.use_electrum(a.port());
   To login;
   login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
   w.send_ui(login);
@@ -181,7 +169,7 @@ TEST(WorkerWallet, ProxyAndServerChangesRestartTheSessionsOnTheNewRoute) {
   // Another server: the sessions move over at once, and nothing comes back
   // to the old one even when its connections drop.
   const std::size_t updates = w.posts_of(From::kBalanceUpdate).size();
-  use_server(b.port());
+  w.use_electrum(b.port());
   ASSERT_TRUE(eventually([&] { return relayed_to(relay, b.port()) >= 2; })) << logs.dump();
   const std::size_t on_a = a.connection_count();
   a.drop_connections();
