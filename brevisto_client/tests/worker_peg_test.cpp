@@ -36,14 +36,8 @@ class WorkerPeg : public ::testing::Test {
     w.start(brevisto_types::Env::LocalRegtest);
     ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kServerConnected).empty(); })) << logs.dump();
     w.use_electrum(electrum->port());
-    To login;
-    login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
-    w.send_ui(login);
-    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
-    ASSERT_TRUE(eventually([&] {
-      const auto updates = w.posts_of(From::kBalanceUpdate);
-      return !updates.empty() && balances_of(updates.back()) == fixture_balances(wallet);
-    })) << logs.dump();
+    w.login_phrase(wallet["mnemonic"].get<std::string>());
+    ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
   }
 
   std::vector<json> bodies_of(const std::string& name) const {

@@ -33,16 +33,9 @@ class WorkerSend : public ::testing::Test {
     w.connect_succeeds(false);
     w.start(brevisto_types::Env::LocalRegtest);
     w.use_electrum(electrum->port());
-    To login;
-    login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
-    w.send_ui(login);
-    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
-    // The first balance update comes before the sync: wait for the one that
-    // holds the node's balances, so the coins are there to spend.
-    ASSERT_TRUE(eventually([&] {
-      const auto updates = w.posts_of(From::kBalanceUpdate);
-      return !updates.empty() && balances_of(updates.back()) == fixture_balances(wallet);
-    })) << logs.dump();
+    // The coins are there to spend once the node's balances are.
+    w.login_phrase(wallet["mnemonic"].get<std::string>());
+    ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
   }
 
   // A receive address of the wallet itself: the payment comes back to it.

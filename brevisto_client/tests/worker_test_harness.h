@@ -19,6 +19,7 @@
 #include <fmt/ranges.h>
 
 #include "brevisto_client/tests/capture_logger.h"
+#include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/eventually.h"
 #include "brevisto_client/worker/api_cases.h"
 #include "brevisto_client/worker/worker.h"
@@ -166,6 +167,21 @@ class WorkerHarness {
     custom->set_port(port);
     custom->set_use_tls(false);
     send_ui(network);
+  }
+  // Logs in with a recovery phrase.
+  void login_phrase(const std::string& mnemonic) {
+    brevisto::proto::To login;
+    login.mutable_login()->set_mnemonic(mnemonic);
+    send_ui(login);
+  }
+  // Waits until the first sync is complete and the last balance update holds
+  // `want` (asset hex to amount): the first update can come before the sync.
+  bool synced_to(const std::map<std::string, std::int64_t>& want) {
+    using brevisto::proto::From;
+    return eventually([&] { return !posts_of(From::kSyncComplete).empty(); }) && eventually([&] {
+             const auto updates = posts_of(From::kBalanceUpdate);
+             return !updates.empty() && balances_of(updates.back()) == want;
+           });
   }
   // Runs `fn` on the worker thread and waits for it.
   void on_worker(std::function<void(WorkerData&)> fn) {

@@ -36,16 +36,9 @@ TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
   w.start(brevisto_types::Env::LocalRegtest);
 
   w.use_electrum(electrum.port());
-  To login;
-  login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
-  w.send_ui(login);
-
+  w.login_phrase(wallet["mnemonic"].get<std::string>());
   const auto want = fixture_balances(wallet);
-  ASSERT_TRUE(eventually([&] {
-    const auto updates = w.posts_of(From::kBalanceUpdate);
-    return !updates.empty() && balances_of(updates.back()) == want;
-  })) << logs.dump();
-  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); }));
+  ASSERT_TRUE(w.synced_to(want)) << logs.dump();
 
   const auto logins = w.posts_of(From::kLogin);
   ASSERT_EQ(logins.size(), 1u);

@@ -65,6 +65,25 @@ const T* reply_of(const ServerResult& result) {
 
 const brevisto_api::Error* error_of(const ServerResult& result) { return std::get_if<brevisto_api::Error>(&result); }
 
+// The reply of a book or chart load, or nullptr after telling the user
+// "<what> loading failed: ..." (a failed load is an error, never an empty
+// list). `failed` and `unexpected` are the log lines of the two failures.
+template <typename T>
+const T* loaded_reply(WorkerData& data, const ServerResult& result, std::string_view what, std::string_view failed,
+                      std::string_view unexpected) {
+  if (const auto* error = error_of(result)) {
+    log::debug(kTarget, "{}: {}", failed, error_record_text(*error));
+    show_message(data, fmt::format("{} loading failed: {}", what, error->message));
+    return nullptr;
+  }
+  const auto* reply = reply_of<T>(result);
+  if (!reply) {
+    log::error(kTarget, "{}", unexpected);
+    show_message(data, fmt::format("{} loading failed: Unexpected response", what));
+  }
+  return reply;
+}
+
 void save_event_proofs(WorkerData& data, const brevisto_common::EventProofs& proofs) {
   auto value = JsonValue::from_text(brevisto_common::write_event_proofs_text(proofs));
   if (!value) base::panic("must not fail");
@@ -253,18 +272,9 @@ void market_on_list_markets_response(WorkerData& data, ServerResult result) {
 }
 
 void market_on_subscribe_response(WorkerData& data, brevisto_api::AssetPair pair, ServerResult result) {
-  // A failed subscription is an error, not an empty book.
-  if (const auto* error = error_of(result)) {
-    log::debug(kTarget, "market subscribe failed: {}", error_record_text(*error));
-    show_message(data, fmt::format("Order book loading failed: {}", error->message));
-    return;
-  }
-  const auto* reply = reply_of<mkt::SubscribeResponse>(result);
-  if (!reply) {
-    log::error(kTarget, "unexpected subscribe response");
-    show_message(data, "Order book loading failed: Unexpected response");
-    return;
-  }
+  const auto* reply = loaded_reply<mkt::SubscribeResponse>(data, result, "Order book", "market subscribe failed",
+                                                           "unexpected subscribe response");
+  if (!reply) return;
   From msg;
   auto* out = msg.mutable_public_orders();
   *out->mutable_asset_pair() = asset_pair_to_proto(pair);
@@ -274,17 +284,9 @@ void market_on_subscribe_response(WorkerData& data, brevisto_api::AssetPair pair
 
 void market_on_chart_sub_response(WorkerData& data, brevisto_api::AssetPair pair, ServerResult result) {
   // A chart the server refused is reported and not counted as subscribed.
-  if (const auto* error = error_of(result)) {
-    log::debug(kTarget, "ChartSub failed: {}", error_record_text(*error));
-    show_message(data, fmt::format("Chart loading failed: {}", error->message));
-    return;
-  }
-  const auto* reply = reply_of<mkt::ChartSubResponse>(result);
-  if (!reply) {
-    log::error(kTarget, "unexpected markets response, expected ChartSub");
-    show_message(data, "Chart loading failed: Unexpected response");
-    return;
-  }
+  const auto* reply = loaded_reply<mkt::ChartSubResponse>(data, result, "Chart", "ChartSub failed",
+                                                          "unexpected markets response, expected ChartSub");
+  if (!reply) return;
   market_state(data).chart_subscription = pair;
   From msg;
   auto* out = msg.mutable_charts_subscribe();
