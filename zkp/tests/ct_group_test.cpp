@@ -143,7 +143,9 @@ TEST(FieldInverse, DivisionStepsMatchTheExponentiation) {
     xs.push_back(a);
   }
   for (const Fe& a : xs) {
-    ASSERT_TRUE(fe_equal(fe_inv_var(a), fe_inv(a))) << a.n[3] << " " << a.n[0];
+    const Fe expected = fe_inv_pow(a);
+    ASSERT_TRUE(fe_equal(fe_inv_var(a), expected)) << a.n[3] << " " << a.n[0];
+    ASSERT_TRUE(fe_equal(fe_inv(a), expected)) << a.n[3] << " " << a.n[0];
   }
 }
 
