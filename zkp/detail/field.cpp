@@ -39,7 +39,7 @@ Chain chain(const Fe52& a) {
 
 }  // namespace
 
-Fe fe_inv(const Fe& a) {
+Fe fe_inv_pow(const Fe& a) {
   // p - 2 = [223 ones] 0 [22 ones] 0000101101
   const Fe52 a52 = f52_from_fe(a);
   Chain c = chain(a52);
@@ -182,6 +182,47 @@ void update_fg_62_var(int len, S62& f, S62& g, const Trans& t) {
   g.v[len - 1] = static_cast<std::int64_t>(cg);
 }
 
+// 62 division steps without branches, in the form that starts from
+// delta = 1/2 and keeps zeta = -(delta + 1/2): each step is the same
+// sequence of masked operations whatever f and g are. 590 such steps
+// reach g = 0 for any 256-bit input; ten batches of 62 cover them, and
+// steps after g = 0 leave f, g and the quotient unchanged.
+std::int64_t divsteps_62_ct(std::int64_t zeta, std::uint64_t f, std::uint64_t g, Trans& t) {
+  std::uint64_t u = 1, v = 0, q = 0, r = 1;
+  for (int i = 0; i < 62; ++i) {
+    std::uint64_t c1 = static_cast<std::uint64_t>(zeta >> 63);  // all ones when zeta < 0
+    const std::uint64_t c2 = 0 - (g & 1);                        // all ones when g is odd
+    const std::uint64_t x = (f ^ c1) - c1, y = (u ^ c1) - c1, z = (v ^ c1) - c1;
+    g += x & c2;
+    q += y & c2;
+    r += z & c2;
+    c1 &= c2;  // swap when zeta < 0 and g odd
+    zeta = (zeta ^ static_cast<std::int64_t>(c1)) - 1;
+    f += g & c1;
+    u += q & c1;
+    v += r & c1;
+    g >>= 1;
+    u <<= 1;
+    v <<= 1;
+  }
+  t.u = static_cast<std::int64_t>(u);
+  t.v = static_cast<std::int64_t>(v);
+  t.q = static_cast<std::int64_t>(q);
+  t.r = static_cast<std::int64_t>(r);
+  return zeta;
+}
+
+// Adds p to d when d is negative; the low limbs stay in [0, 2^62).
+void s62_add_p_if_negative(S62& d) {
+  const std::int64_t m = d.v[4] >> 63;
+  d.v[0] += kP62.v[0] & m;
+  d.v[4] += kP62.v[4] & m;
+  for (int i = 0; i < 4; ++i) {
+    d.v[i + 1] += d.v[i] >> 62;
+    d.v[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(d.v[i]) & kM62);
+  }
+}
+
 // d in (-2p, p) to the fully reduced element, negated when `negate`.
 Fe s62_to_fe(S62 d, bool negate) {
   d.v[0] += 2 * kP62.v[0];
@@ -258,6 +299,37 @@ Fe fe_inv_var(const Fe& a) {
   }
   // f ends as +-1 (the gcd); d times its sign is the inverse.
   return s62_to_fe(d, f.v[len - 1] < 0);
+}
+
+Fe fe_inv(const Fe& a) {
+  S62 d = {{0, 0, 0, 0, 0}};
+  S62 e = {{1, 0, 0, 0, 0}};
+  S62 f = kP62;
+  S62 g = {{static_cast<std::int64_t>(a.n[0] & kM62),
+            static_cast<std::int64_t>(((a.n[0] >> 62) | (a.n[1] << 2)) & kM62),
+            static_cast<std::int64_t>(((a.n[1] >> 60) | (a.n[2] << 4)) & kM62),
+            static_cast<std::int64_t>(((a.n[2] >> 58) | (a.n[3] << 6)) & kM62),
+            static_cast<std::int64_t>(a.n[3] >> 56)}};
+  std::int64_t zeta = -1;
+  for (int i = 0; i < 10; ++i) {
+    Trans t;
+    zeta = divsteps_62_ct(zeta, static_cast<std::uint64_t>(f.v[0]), static_cast<std::uint64_t>(g.v[0]), t);
+    update_de_62(d, e, t);
+    update_fg_62_var(5, f, g, t);  // all five limbs every time: no branch
+  }
+  // f is now +-1 (or p for a = 0, with d = 0): d times its sign is the
+  // inverse. d lies in (-2p, p); two masked additions of p bring it to
+  // [0, p), and the sign is applied by a masked negation.
+  s62_add_p_if_negative(d);
+  s62_add_p_if_negative(d);
+  const auto w = [&](int i) { return static_cast<std::uint64_t>(d.v[i]); };
+  Fe r;
+  r.n[0] = w(0) | (w(1) << 62);
+  r.n[1] = (w(1) >> 2) | (w(2) << 60);
+  r.n[2] = (w(2) >> 4) | (w(3) << 58);
+  r.n[3] = (w(3) >> 6) | (w(4) << 56);
+  fe_cmov(r, fe_neg(r), static_cast<bool>(static_cast<std::uint64_t>(f.v[4]) >> 63));
+  return r;
 }
 
 bool fe_is_square_var(const Fe& a) {

@@ -250,10 +250,14 @@ inline void fe_cmov(Fe& r, const Fe& a, bool flag) {
   for (int i = 0; i < 4; ++i) r.n[i] = (a.n[i] & mask) | (r.n[i] & ~mask);
 }
 
-// a^(p-2): the inverse (0 maps to 0). Constant time.
+// The inverse (0 maps to 0) by the Bernstein-Yang division steps in a fixed
+// count of branch-free steps. Constant time.
 Fe fe_inv(const Fe& a);
-// The same by the Bernstein-Yang division steps, for public values only:
-// its running time depends on a. About three times faster.
+// The same as a^(p-2) by a fixed addition chain: the plain reference the
+// others are tested against.
+Fe fe_inv_pow(const Fe& a);
+// The same with runs of zero steps skipped, for public values only: its
+// running time depends on a.
 Fe fe_inv_var(const Fe& a);
 // Square root with y a square itself: a^((p+1)/4). Returns false when a has no root.
 bool fe_sqrt(Fe& r, const Fe& a);

@@ -637,9 +637,11 @@ Gej ecmult_var(const Gej& p, const Scalar& a, const Scalar& b) {
 
 namespace {
 
-// Entry [w][d - 1] is d * 16^w * G for the digits d = 1..15 of window w.
-constexpr int kCombWindows = 64;
-constexpr int kCombDigits = 15;
+// Entry [w][d - 1] is d * 32^w * G for the digit sizes d = 1..16 of window
+// w: the scalar is written in 52 signed five-bit digits in [-16, 15], and a
+// negative digit takes the entry of its size with y negated.
+constexpr int kCombWindows = 52;
+constexpr int kCombDigits = 16;
 
 struct CombTable {
   std::array<std::array<Affine52, kCombDigits>, kCombWindows> e;
@@ -654,7 +656,7 @@ const CombTable& comb_table() {
     for (int w = 0; w < kCombWindows; ++w) {
       j[w * kCombDigits] = base;
       for (int d = 1; d < kCombDigits; ++d) j[w * kCombDigits + d] = gej_add(j[w * kCombDigits + d - 1], base);
-      for (int i = 0; i < 4; ++i) base = gej_double(base);
+      for (int i = 0; i < 5; ++i) base = gej_double(base);
     }
     ge_from_gej_batch(j, a);
     for (int w = 0; w < kCombWindows; ++w) {
@@ -688,25 +690,43 @@ Gej52 gej52_from_gej(const Gej& a) {
 Gej ecmult_gen(const Scalar& k) {
   const CombTable& t = comb_table();
   const Fe52 one{{1, 0, 0, 0, 0}};
+  // The digits: window w holds bits 5w..5w+4 plus the carry c from below,
+  // v in [0, 32]; v >= 16 becomes v - 32 with a carry into the next window.
+  // The top window holds bit 255 and a carry, so its digit is 0, 1 or 2 and
+  // nothing carries out: the digits sum to k exactly.
+  //
   // The accumulator holds the partial sum s of the digits below window w,
-  // an integer below 16^w, and the entry adds d * 16^w with d >= 1. As
-  // integers 0 < d * 16^w - s < 2^256 and no window's entry reaches n, while
-  // 0 < s + d * 16^w <= k < n: the two points are never equal or opposite,
-  // so the unchecked addition is exact whenever the accumulator is finite.
-  // While it is infinity the entry itself is taken instead.
+  // |s| <= 16 * (32^w - 1) / 31 < 32^w, and the entry adds d * 32^w with
+  // |d| >= 1, so s +- d * 32^w is never 0 as an integer. Below the top
+  // window it is also under 17 * 2^250 < n in size, so never 0 modulo n; in
+  // the top window s + d * 2^255 = k (0 < k < n), and s - d * 2^255 = k -
+  // d * 2^256 would need k = d * (2^256 - n) modulo n, a value far below
+  // 2^255 whose top digit is 0, not d. The two points are thus never equal
+  // or opposite and the unchecked addition is exact whenever the
+  // accumulator is finite; while it is infinity the entry itself is taken.
   Gej52 acc{t.e[0][0].x, t.e[0][0].y, one, false};
   u64 acc_inf = 1;
+  u64 carry = 0;
   for (int w = 0; w < kCombWindows; ++w) {
-    const u64 d = (k.n[w >> 4] >> (4 * (w & 15))) & 15;
-    const u64 want = d - 1;  // all ones for d = 0, which matches no entry
-    Affine52 sel = t.e[w][0];
-    for (u64 i = 1; i < kCombDigits; ++i) {
-      const u64 hit = 0 - (((i ^ want) - 1) >> 63);
-      f52_cmov(sel.x, t.e[w][i].x, hit);
-      f52_cmov(sel.y, t.e[w][i].y, hit);
+    const int bit = 5 * w;
+    u64 bits = k.n[bit >> 6] >> (bit & 63);
+    if ((bit & 63) > 59 && (bit >> 6) < 3) bits |= k.n[(bit >> 6) + 1] << (64 - (bit & 63));
+    const u64 v = (bits & 31) + carry;
+    carry = (v + 16) >> 5;
+    const u64 neg_mask = 0 - carry;
+    const u64 size = (v & ~neg_mask) | ((32 - v) & neg_mask);  // |digit|, 0 for v = 32
+    const u64 nonzero = (size | (0 - size)) >> 63;
+    // Every entry is read; the one of this size is or-ed in (none for 0).
+    Affine52 sel{};
+    for (u64 i = 0; i < kCombDigits; ++i) {
+      const u64 hit = 0 - ((((i + 1) ^ size) - 1) >> 63);
+      for (int l = 0; l < 5; ++l) {
+        sel.x.n[l] |= t.e[w][i].x.n[l] & hit;
+        sel.y.n[l] |= t.e[w][i].y.n[l] & hit;
+      }
     }
+    f52_cmov(sel.y, f52_neg(sel.y, 1), neg_mask & (0 - nonzero));
     const Gej52 sum = add_affine52_unchecked(acc, sel.x, sel.y);
-    const u64 nonzero = (d | (0 - d)) >> 63;
     const u64 take_sum = 0 - (nonzero & (acc_inf ^ 1));
     const u64 take_sel = 0 - (nonzero & acc_inf);
     f52_cmov(acc.x, sum.x, take_sum);

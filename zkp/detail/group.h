@@ -1,8 +1,8 @@
 #pragma once
 // Points of secp256k1 (y^2 = x^3 + 7) in affine and Jacobian coordinates.
 //
-// Constant time, for secret scalars and points: `ecmult_gen` (a fixed comb
-// with masked table reads), `ecmult_small` (fixed windows with masked table
+// Constant time, for secret scalars and points: `ecmult_gen` (fixed signed
+// windows with masked table reads), `ecmult_small` (fixed windows with masked table
 // reads), `gej_add_ct`, `ge_from_gej_ct`, `ge_from_gej_batch_ct` and
 // `ge_serialize_compressed`. Every other routine is variable time and meant
 // for public data (proof verification, parsing, the forged ring members).
@@ -57,9 +57,9 @@ bool ge_set_xo(Ge& r, const Fe& x, bool odd);
 
 // a*P + b*G by plain wNAF. Variable time; the simple reference for ecmult_var.
 Gej ecmult(const Gej& p, const Scalar& a, const Scalar& b);
-// k*G, constant time in k: 64 fixed 4-bit windows over a table of
-// d * 16^w * G, every entry of a window read, the additions without branches.
-// Infinity for k = 0 (the flag computed as data).
+// k*G, constant time in k: 52 fixed windows of signed 5-bit digits over a
+// table of d * 32^w * G (d = 1..16), every entry of a window read, the
+// additions without branches. Infinity for k = 0 (the flag computed as data).
 Gej ecmult_gen(const Scalar& k);
 // v*P for a 64-bit v and a finite P, constant time in v.
 Gej ecmult_small(const Ge& p, u64 v);

@@ -46,12 +46,29 @@ Ge secp_gen(const Scalar& k) {
 }
 
 TEST(ConstantTimeGroup, CombMatchesLibsecp) {
-  // Single digits, the top window, runs of zero windows, n - 1 and its
-  // neighbours, whose digits all sit near 15.
+  // Single digits either side of the sign change at 16 (and 32, a carry
+  // alone), the top window, runs of zero windows, a carry running through a
+  // whole limb, every window 15 or every window 16 (all negative, each
+  // carrying), windows across limb boundaries, n - 1 and its neighbours.
+  const auto every_window = [](u64 digit) {
+    Scalar s{};
+    for (int bit = 0; bit < 256; ++bit) {
+      if ((digit >> (bit % 5)) & 1) s.n[bit / 64] |= u64{1} << (bit % 64);
+    }
+    return s;
+  };
   std::vector<Scalar> ks = {
       scalar_from_u64(1),
       scalar_from_u64(15),
       scalar_from_u64(16),
+      scalar_from_u64(17),
+      scalar_from_u64(31),
+      scalar_from_u64(32),
+      scalar_from_u64(~0ULL),
+      every_window(15),
+      every_window(16),
+      scalar_limbs(0x8000000000000000ULL, 0, 0, 0),
+      scalar_limbs(0, 0, 0xF000000000000000ULL, 0xF000000000000000ULL),
       scalar_from_u64(0x100000000ULL),
       scalar_limbs(0xF000000000000000ULL, 0, 0, 0),
       scalar_limbs(0x1000000000000000ULL, 0, 0, 1),
@@ -143,7 +160,9 @@ TEST(FieldInverse, DivisionStepsMatchTheExponentiation) {
     xs.push_back(a);
   }
   for (const Fe& a : xs) {
-    ASSERT_TRUE(fe_equal(fe_inv_var(a), fe_inv(a))) << a.n[3] << " " << a.n[0];
+    const Fe expected = fe_inv_pow(a);
+    ASSERT_TRUE(fe_equal(fe_inv_var(a), expected)) << a.n[3] << " " << a.n[0];
+    ASSERT_TRUE(fe_equal(fe_inv(a), expected)) << a.n[3] << " " << a.n[0];
   }
 }
 
