@@ -585,8 +585,9 @@ void InstantSwap::on_wallet_changed() {
   reselect();
 }
 
+// Each showing screen holds the selection; the first builds it, the last drops it.
 void InstantSwap::shown() {
-  if (shown_) return;
+  if (viewers_++ > 0) return;
   shown_ = true;
   reset_screen_values();
   reselect();
@@ -594,7 +595,7 @@ void InstantSwap::shown() {
 }
 
 void InstantSwap::hidden() {
-  if (!shown_) return;
+  if (viewers_ == 0 || --viewers_ > 0) return;
   shown_ = false;
   reset_screen_values();
   emit changed();

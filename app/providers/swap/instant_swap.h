@@ -107,15 +107,15 @@ class InstantSwap : public QObject {
     wallet_state::WalletState& wallet_state;
     wallet::BrevistoWallet* wallet = nullptr;
     // Shows the transaction of a finished swap; completes when it closes.
-    std::function<state::Async<state::Done>(const pb::TransItem&)> show_tx;
+    std::function<state::Async<state::Done>(const pb::TransItem&)> show_tx = {};
     // Shows the accept error text; completes when it closes.
-    std::function<state::Async<state::Done>(const std::string&)> show_accept_error;
+    std::function<state::Async<state::Done>(const std::string&)> show_accept_error = {};
     // The main page's home tab.
-    std::function<void()> show_home;
+    std::function<void()> show_home = {};
     // Whether the user may swap now (PIN or stored phrase check).
-    std::function<state::Async<bool>()> authorize;
+    std::function<state::Async<bool>()> authorize = {};
     // A random client subscription id.
-    std::function<std::int64_t()> random_id;
+    std::function<std::int64_t()> random_id = {};
   };
 
   explicit InstantSwap(Deps deps, QObject* parent = nullptr);
@@ -198,6 +198,7 @@ class InstantSwap : public QObject {
 
   Deps deps_;
   bool shown_ = false;
+  int viewers_ = 0;
   std::vector<pb::MarketInfo> markets_;
   std::optional<pb::Asset> top_, bottom_;
   std::vector<pb::Asset> top_list_cache_, bottom_list_cache_;

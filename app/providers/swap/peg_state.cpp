@@ -404,6 +404,7 @@ void PegState::connectionChanged(bool ready) {
 }
 
 void PegState::tabOpened() {
+  if (tabViewers_++ > 0) return;
   tabShown_ = true;
   if (!pegMode_) switchToPegs();
   // The page declared is the direction on screen.
@@ -414,7 +415,7 @@ void PegState::tabOpened() {
 }
 
 void PegState::tabClosed() {
-  if (!tabShown_) return;
+  if (tabViewers_ == 0 || --tabViewers_ > 0) return;
   tabShown_ = false;
   setActivePage(pb::OTHER);
 }
@@ -440,6 +441,8 @@ void PegState::toggleAssets() {
   recvAddress_.clear();
   clearAmounts();
   if (tabShown_) setActivePage(swap_type() == SwapType::pegOut ? pb::PEG_OUT : pb::PEG_IN);
+  // The fee suggestions of a new peg-out start at the server's two-block rate.
+  if (swap_type() == SwapType::pegOut) feeRate_ = default_fee_rate(feeRates_, std::nullopt);
   if (swap_type() == SwapType::pegOut) getPegOutAmount();
   emit changed();
 }

@@ -132,12 +132,12 @@ class PegState : public QObject {
   struct Deps {
     wallet_state::WalletState& wallet_state;
     wallet::BrevistoWallet* wallet = nullptr;
-    std::function<state::Async<bool>()> authorize;
-    std::function<state::Async<state::Done>(const std::string&)> show_error;
+    std::function<state::Async<bool>()> authorize = {};
+    std::function<state::Async<state::Done>(const std::string&)> show_error = {};
     // Opens a dialog kind ("DFeeRatesDialog"); completes when it closes.
-    std::function<state::Async<state::Done>(const QString&)> open_dialog;
-    std::function<void(const QString&)> copy;
-    std::shared_ptr<brevisto_common::ws::Clock> clock;
+    std::function<state::Async<state::Done>(const QString&)> open_dialog = {};
+    std::function<void(const QString&)> copy = {};
+    std::shared_ptr<brevisto_common::ws::Clock> clock = {};
     // How long "Generate address" waits for the deposit address.
     std::chrono::milliseconds address_timeout{std::chrono::seconds(60)};
   };
@@ -169,8 +169,8 @@ class PegState : public QObject {
   bool knownPeg(const std::string& txid) const;
 
   // --- the tabs ---
-  void switchToPegs();
-  void switchToSwaps();
+  Q_INVOKABLE void switchToPegs();
+  Q_INVOKABLE void switchToSwaps();
   // The peg tab shows: the page streamed is the direction on screen.
   Q_INVOKABLE void tabOpened();
   Q_INVOKABLE void tabClosed();
@@ -301,6 +301,7 @@ class PegState : public QObject {
   std::map<std::string, PegOrderFeeData> fees_;
   pb::ActivePage lastPage_ = pb::OTHER;
   bool tabShown_ = false;
+  int tabViewers_ = 0;
   bool ready_ = false;
   std::optional<std::pair<bool, std::string>> editResult_;
   std::optional<pb::TransItem> detailsItem_;

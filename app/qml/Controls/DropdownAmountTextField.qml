@@ -53,6 +53,7 @@ ColumnLayout {
             assetChoiceDisabled: root.choiceLocked
             error: root.errorText !== ""
             hintText: "0.00"
+            field.objectName: root.objectName + "Field"
             onEdited: v => root.edited(v.replace(/ /g, ""))
             onSubmitted: root.submitted()
             onAssetChoiceRequested: menu.popup(ticker, 0, ticker.height)

@@ -72,6 +72,7 @@ FocusScope {
                 error: view.peg.insufficientFunds || view.peg.sendError !== ""
                 hintText: "0.0"
                 field.focus: true
+                field.objectName: "pegOutDeliverField"
                 onEdited: v => view.peg.setSendAmount(v.replace(/ /g, ""))
                 onSubmitted: if (view.peg.swapEnabled) view.peg.accept()
                 Connections {
@@ -148,6 +149,7 @@ FocusScope {
                 assetChoiceDisabled: true
                 error: view.peg.recvError !== ""
                 hintText: "0.0"
+                field.objectName: "pegOutReceiveField"
                 onEdited: v => view.peg.setRecvAmount(v.replace(/ /g, ""))
                 onSubmitted: if (view.peg.swapEnabled) view.peg.accept()
                 Connections {
