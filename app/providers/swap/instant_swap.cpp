@@ -391,6 +391,7 @@ void InstantSwap::start_quotes(std::int64_t amount, pb::AssetType type, pb::Trad
   q->set_instant_swap(true);
   q->set_client_sub_id(sub_id_);
   send(to);
+  quotes_running_ = true;
 }
 
 void InstantSwap::request_index_price() {
@@ -405,6 +406,7 @@ void InstantSwap::stopQuotes() {
   pb::To to;
   to.mutable_stop_quotes();
   send(to);
+  quotes_running_ = false;
   sub_id_ = deps_.random_id();
   latest_.reset();
   on_quote_changed();
@@ -596,6 +598,8 @@ void InstantSwap::shown() {
 
 void InstantSwap::hidden() {
   if (viewers_ == 0 || --viewers_ > 0) return;
+  // Leaving the screen ends its quotes.
+  if (quotes_running_) stopQuotes();
   shown_ = false;
   reset_screen_values();
   emit changed();

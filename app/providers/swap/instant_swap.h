@@ -199,6 +199,7 @@ class InstantSwap : public QObject {
   Deps deps_;
   bool shown_ = false;
   int viewers_ = 0;
+  bool quotes_running_ = false;
   std::vector<pb::MarketInfo> markets_;
   std::optional<pb::Asset> top_, bottom_;
   std::vector<pb::Asset> top_list_cache_, bottom_list_cache_;

@@ -222,6 +222,9 @@ TEST_F(SwapTest, TypedAmountsAskForQuotesAndQuotesFillTheOtherSide) {
   EXPECT_EQ(fake.of(pb::To::kStopQuotes).size(), stops + 1);
   EXPECT_EQ(fake.of(pb::To::kStartQuotes).back().start_quotes().amount(), 0u);
   EXPECT_EQ(s.topAmount(), "");
+  // Leaving the screen ends the index-price subscription too.
+  s.hidden();
+  EXPECT_EQ(fake.of(pb::To::kStopQuotes).size(), stops + 2);
 }
 
 TEST_F(SwapTest, ErrorAndLowBalanceQuotes) {
@@ -393,6 +396,11 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   p.accept();
   pump();
   EXPECT_EQ(fake.of(pb::To::kPegOutRequest).size(), 1u);
+
+  // Back on the tab while the peg-out shows: the page declared is the peg-out's.
+  p.tabClosed();
+  p.tabOpened();
+  EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::PEG_OUT);
 }
 
 TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {

@@ -79,6 +79,7 @@ FocusScope {
                     Layout.leftMargin: Theme.gapM
                     spacing: Theme.gapS
                     RoundButton {
+                        id: toggle
                         objectName: "swapToggle"
                         Accessible.name: qsTr("Swap the assets")
                         implicitWidth: 48
@@ -91,9 +92,9 @@ FocusScope {
                         onClicked: page.swap.toggle()
                         background: Rectangle {
                             radius: 24
-                            color: !parent.enabled ? Theme.selectionBlue
-                                 : parent.down ? Theme.shade(Theme.accent, -0.25)
-                                 : parent.hovered ? Theme.shade(Theme.accent, -0.20) : Theme.accent
+                            color: !toggle.enabled ? Theme.selectionBlue
+                                 : toggle.down ? Theme.shade(Theme.accent, -0.25)
+                                 : toggle.hovered ? Theme.shade(Theme.accent, -0.20) : Theme.accent
                         }
                     }
                     RoundedTextLabel {
