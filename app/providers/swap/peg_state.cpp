@@ -533,6 +533,7 @@ void PegState::accept() {
 
 void PegState::generateAddress() {
   if (sent_) return;
+  networkError_.clear();
   pb::To to;
   to.mutable_peg_in_request();
   send(to);

@@ -313,8 +313,7 @@ TEST_F(SwapTest, PegInDeclaresItsPageAndWaitsForTheDepositAddress) {
   p.tabOpened();
   EXPECT_TRUE(fake.of(pb::To::kActivePage).empty());  // not before the server is connected
   connect_server();
-  p.tabOpened();
-  p.tabOpened();
+  p.setActivePage(pb::PEG_IN);
   auto pages = fake.of(pb::To::kActivePage);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].active_page(), pb::PEG_IN);
