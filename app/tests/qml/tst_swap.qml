@@ -19,6 +19,7 @@ TestCase {
 
     function init() {
         if (!desktopFlavour) skip("desktop screens")
+        failOnWarning(/.*/)
         closeDialogs()
     }
 

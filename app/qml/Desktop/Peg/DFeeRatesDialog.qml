@@ -14,6 +14,9 @@ WalletDialogFrame {
     id: dialog
     objectName: "dFeeRatesDialog"
     property var args: ({})
+    // Set by the dialog host for every kind; unused here.
+    property string text
+    property string buttonText
     signal done(var result)
     readonly property var peg: App.swap.peg
     title: qsTr("Fee Rate")
@@ -58,21 +61,24 @@ WalletDialogFrame {
                 ListView {
                     objectName: "feeChoices"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 23
+                    Layout.preferredHeight: 31
                     orientation: ListView.Horizontal
                     spacing: Theme.gapXS
                     clip: true
                     model: dialog.peg.feeChoices
-                    ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AlwaysOn }
+                    ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
                     delegate: DButton {
                         required property var modelData
                         objectName: "feeChoice:" + modelData.text
                         width: 73
                         height: 23
                         padding: 0
+                        leftPadding: 2
+                        rightPadding: 2
                         text: qsTr("%1 sat").arg(modelData.text)
                         font.pixelSize: Theme.text12
                         font.weight: Theme.weightRegular
+                        font.letterSpacing: 0
                         onClicked: dialog.peg.feeDialogChoose(modelData.value)
                     }
                 }

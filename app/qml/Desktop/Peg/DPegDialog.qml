@@ -12,6 +12,9 @@ WalletDialogFrame {
     id: dialog
     objectName: "dPegDialog"
     property var args: ({})
+    // Set by the dialog host for every kind; unused here.
+    property string text
+    property string buttonText
     signal done(var result)
     readonly property var peg: App.swap.peg
     readonly property var item: peg.details

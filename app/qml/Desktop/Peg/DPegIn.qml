@@ -37,6 +37,7 @@ Flickable {
                 anchors.margins: Theme.gapM
                 spacing: Theme.gapM
                 Rectangle {
+                    Layout.alignment: Qt.AlignVCenter
                     Layout.preferredWidth: Theme.qrSize
                     Layout.preferredHeight: Theme.qrSize
                     radius: Theme.radius
@@ -68,19 +69,19 @@ Flickable {
                     Label {
                         objectName: "pegInMinimum"
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 100
                         wrapMode: Text.Wrap
                         text: qsTr("Minimum amount: %1 BTC").arg(view.peg.pegInMinAmount)
                         color: Theme.mutedLabel
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.text13
                     }
-                    TextEdit {
+                    Label {
                         objectName: "pegInAddress"
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 100
                         visible: view.peg.pegAddress !== ""
-                        readOnly: true
-                        selectByMouse: true
-                        wrapMode: TextEdit.WrapAnywhere
+                        wrapMode: Text.WrapAnywhere
                         text: view.peg.pegAddress
                         color: Theme.white
                         font.family: Theme.fontFamily

@@ -186,9 +186,15 @@ FocusScope {
                 RowLayout {
                     anchors.fill: parent
                     anchors.margins: Theme.gapM
-                    MiddleEllipsisText {
+                    Label {
+                        objectName: "pegOutAddressText"
                         Layout.fillWidth: true
-                        fullText: view.peg.recvAddress
+                        Layout.preferredWidth: 100
+                        text: view.peg.recvAddress
+                        elide: Text.ElideMiddle
+                        color: Theme.white
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.text14
                     }
                     DCloseButton {
                         objectName: "pegOutAddressClear"

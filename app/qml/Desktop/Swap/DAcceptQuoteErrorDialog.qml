@@ -10,6 +10,9 @@ WalletDialogFrame {
     id: dialog
     objectName: "dAcceptQuoteErrorDialog"
     property var args: ({})
+    // Set by the dialog host for every kind; unused here.
+    property string text
+    property string buttonText
     signal done(var result)
     title: qsTr("Quote error")
     onCloseRequested: done(undefined)

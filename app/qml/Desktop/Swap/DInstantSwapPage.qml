@@ -27,13 +27,22 @@ FocusScope {
         radius: Theme.radius
         color: Theme.background
 
+        // The receive panel continues under the button, its lower corners rounded.
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: swapButton.height + 3 * Theme.gapM
+            radius: Theme.radius
+            color: Theme.swapPanel
+        }
         Flickable {
             id: scroller
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: swapButton.top
-            anchors.bottomMargin: Theme.gapM
+            anchors.bottomMargin: Theme.gapM + 1
             contentHeight: column.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -42,6 +51,7 @@ FocusScope {
             ColumnLayout {
                 id: column
                 width: scroller.width
+                height: Math.max(implicitHeight, scroller.height)
                 spacing: 0
                 Label {
                     Layout.topMargin: 18
@@ -106,6 +116,7 @@ FocusScope {
                 Rectangle {
                     Layout.topMargin: Theme.gapS
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     implicitHeight: bottom.implicitHeight + 2 * Theme.gapS
                     color: Theme.swapPanel
                     DropdownAmountTextField {
