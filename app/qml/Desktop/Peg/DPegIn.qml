@@ -62,14 +62,15 @@ Flickable {
                         Accessible.ignored: true
                     }
                 }
-                ColumnLayout {
+                Column {
+                    id: side
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 100
                     Layout.alignment: Qt.AlignVCenter
                     spacing: Theme.gapS
                     Label {
                         objectName: "pegInMinimum"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 100
+                        width: side.width
                         wrapMode: Text.Wrap
                         text: qsTr("Minimum amount: %1 BTC").arg(view.peg.pegInMinAmount)
                         color: Theme.mutedLabel
@@ -78,8 +79,7 @@ Flickable {
                     }
                     Label {
                         objectName: "pegInAddress"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 100
+                        width: side.width
                         visible: view.peg.pegAddress !== ""
                         wrapMode: Text.WrapAnywhere
                         text: view.peg.pegAddress
@@ -89,19 +89,19 @@ Flickable {
                     }
                     Rectangle {
                         visible: view.peg.pegAddress === ""
-                        Layout.preferredWidth: Math.min(300, parent.width)
-                        Layout.preferredHeight: 18
+                        width: Math.min(300, side.width)
+                        height: 18
                         radius: 4
                         color: Theme.trackNavy
                     }
                     Rectangle {
                         visible: view.peg.pegAddress === ""
-                        Layout.preferredWidth: Math.min(240, parent.width)
-                        Layout.preferredHeight: 18
+                        width: Math.min(240, side.width)
+                        height: 18
                         radius: 4
                         color: Theme.trackNavy
                     }
-                    RowLayout {
+                    Row {
                         spacing: Theme.gapS
                         DButton {
                             objectName: "generateAddress"
@@ -113,8 +113,8 @@ Flickable {
                         }
                         BusyIndicator {
                             objectName: "generateSpinner"
-                            implicitWidth: 24
-                            implicitHeight: 24
+                            width: 24
+                            height: 24
                             running: view.peg.sent
                             visible: running
                         }
@@ -127,7 +127,7 @@ Flickable {
                     }
                     Label {
                         objectName: "pegInError"
-                        Layout.fillWidth: true
+                        width: side.width
                         visible: view.peg.networkError !== ""
                         wrapMode: Text.Wrap
                         text: view.peg.networkError
