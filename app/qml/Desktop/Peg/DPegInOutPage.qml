@@ -9,7 +9,7 @@ import "../../Controls"
 // on screen. The library streams the values of the declared direction.
 FocusScope {
     id: page
-    objectName: "dPegInOutPage"
+    objectName: "dPegInOut"
     property string screen
     readonly property var peg: App.swap.peg
     readonly property bool pegOut: peg.swapType === "pegOut"

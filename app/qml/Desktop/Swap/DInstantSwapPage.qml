@@ -10,7 +10,7 @@ import "../../Controls"
 // quote on screen. The swap state lives while the tab shows.
 FocusScope {
     id: page
-    objectName: "dInstantSwapPage"
+    objectName: "dInstantSwap"
     property string screen
     readonly property var swap: App.swap.instant
 
