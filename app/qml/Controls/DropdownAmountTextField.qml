@@ -61,6 +61,7 @@ ColumnLayout {
         DButton {
             objectName: root.objectName + "Max"
             visible: root.maxShown
+            enabled: !root.readOnly
             text: qsTr("MAX")
             font.pixelSize: Theme.text12
             padding: Theme.gapXS

@@ -241,6 +241,7 @@ FocusScope {
             x: parent.width / 2 + 84
             width: 32
             height: 32
+            palette.dark: Theme.white
             running: view.peg.sent
             visible: running
         }

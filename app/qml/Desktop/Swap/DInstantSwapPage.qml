@@ -154,6 +154,7 @@ FocusScope {
                 x: parent.width / 2 + 84
                 width: 32
                 height: 32
+                palette.dark: Theme.white
                 running: page.swap.accepting
                 visible: running
             }
