@@ -50,7 +50,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
   settings_services_ = std::make_unique<providers::settings::AppSettings>(providers::settings::AppSettings::Deps{
       *prefs_store_, secret_store_, brevisto_common::ws::system_clock()});
   wallet_ = std::make_unique<providers::wallet::BrevistoWallet>(providers::wallet::BrevistoWallet::Deps{
-      after_event_, page_status_, ui_state_args_, lib_, wallet_services_, market_services_, *settings_services_,
+      after_event_, page_status_, ui_state_args_, lib_, wallet_services_, swap_services_, *settings_services_,
       *ui_services_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
   wallet_services_.attach(wallet_.get());
   wallet_services_.set_dialogs(&dialogs_);
@@ -61,6 +61,9 @@ AppContext::AppContext(QString library_path, QObject* parent)
       wallet_->links(),
       [this](const std::string& txid, bool liquid, bool unblinded) { wallet_->openTxUrl(txid, liquid, unblinded); },
       [](const QString& link) { components::UrlOpener().open(link); });
+  swap_services_.attach({*wallet_, dialogs_, *ui_services_, desktop_dialog_.get(), main_frame_.get(),
+                         brevisto_common::ws::system_clock()});
+  providers::swap::install_swap_screens(desktop_screens_, dialogs_);
   desktop_screens_.add(QStringLiteral("DesktopWalletMain"), QStringLiteral("qrc:/Brevisto/Desktop/DesktopWalletMain.qml"));
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     // The fonts ship in the resources.

@@ -10,6 +10,7 @@
 #include "app/providers/shell/explorer_links.h"
 #include "app/providers/shell/main_frame.h"
 #include "app/providers/shell/window_attention.h"
+#include "app/providers/swap/swap_services.h"
 #include "app/providers/shell/warmup.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
@@ -53,6 +54,8 @@ class AppContext : public QObject {
   Q_PROPERTY(QObject* mainFrame READ main_frame_object CONSTANT)
   // `openTxidUrl(txid, isLiquid, unblinded)`: a transaction in the block explorer.
   Q_PROPERTY(QObject* explorerLinks READ explorer_links_object CONSTANT)
+  // The instant swap (`swap.instant`) and the pegs (`swap.peg`).
+  Q_PROPERTY(QObject* swap READ swap_object CONSTANT)
 
  public:
   // `library_path`: the client library's full path; empty: beside the program.
@@ -86,6 +89,7 @@ class AppContext : public QObject {
   providers::wallet::BrevistoWallet& wallet() { return *wallet_; }
   providers::wallet_state::WalletState& wallet_state() { return wallet_services_; }
   providers::settings::AppSettings& settings() { return *settings_services_; }
+  providers::swap::SwapServices& swap() { return swap_services_; }
   providers::AppLifecycleNotifier& lifecycle() { return lifecycle_; }
   // Links handed over by later starts of the program, for the app-link handler.
   state::Stream<QString>& incoming_links() { return incoming_links_; }
@@ -115,6 +119,7 @@ class AppContext : public QObject {
   QObject* wallet_object() { return wallet_.get(); }
   QObject* wallet_state_object() { return &wallet_services_; }
   QObject* settings_object() { return settings_services_.get(); }
+  QObject* swap_object() { return &swap_services_; }
 
   state::AfterEventQueue after_event_;
   providers::PageStatusNotifier page_status_;
@@ -128,6 +133,8 @@ class AppContext : public QObject {
   models::Lib lib_;
   providers::wallet_state::WalletState wallet_services_{after_event_};
   providers::wallet::MarketServices market_services_;
+  // The instant swap and pegs; what they do not take goes on to `market_services_`.
+  providers::swap::SwapServices swap_services_{wallet_services_, market_services_};
   std::unique_ptr<providers::settings::PreferencesStore> prefs_store_;
   providers::settings::LibsecretStore secret_store_;
   std::unique_ptr<providers::settings::AppSettings> settings_services_;

@@ -116,7 +116,7 @@ class WalletState : public QObject, public bw::WalletServices {
   void allTxsUpdateList(const pb::From_LoadTransactions& m) override;
   void resetAllTxs(const bw::Done&) override;
   void setLiquidAssetId(const std::string& id) override;
-  void setTetherAssetId(const std::string& id) override { tether_ = id; }
+  void setTetherAssetId(const std::string& id) override { tether_ = id, touch(); }
   void setEurxAssetId(const std::string& id) override { eurx_ = id; }
   void setCurrentReceiveAddress(const bw::ReceiveAddress& a) override;
   void setCreateTxState(const bw::CreateTxState& s) override;
@@ -131,6 +131,7 @@ class WalletState : public QObject, public bw::WalletServices {
   std::map<std::string, double> portfolioPrices() const override { return prices_; }
   std::map<std::string, pb::Asset> assetMap() const override;
   std::string liquidAssetId() const override { return policy_; }
+  const std::string& tether_asset_id() const { return tether_; }
 
   // --- C++ reads (tests, the bench) ---
   const AssetMap& assets() const { return *assets_; }

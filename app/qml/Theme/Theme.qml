@@ -154,4 +154,13 @@ QtObject {
     readonly property int fastAnimation: 83
     readonly property int mediumAnimation: 167
     readonly property int routeTransition: 200
+
+    // --- instant swap and pegs ---
+    readonly property color accentBlue: "#1f7eb1"
+    readonly property color mutedLabel: "#709eb9"
+    readonly property color swapPanel: "#1c6086"
+    readonly property int swapCardWidth: 570
+    readonly property int swapCardHeight: 561
+    readonly property int pegCardHeight: 680
+    readonly property int qrSize: 142
 }

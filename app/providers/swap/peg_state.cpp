@@ -1,0 +1,780 @@
+#include "app/providers/swap/peg_state.h"
+
+#include "app/providers/wallet/brevisto_wallet.h"
+#include "app/providers/wallet_state/wallet_state.h"
+
+#include "base/log.h"
+
+#include <fmt/format.h>
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace app::providers::swap {
+
+namespace {
+constexpr const char* kTarget = "app::providers::swap::peg_state";
+constexpr const char* kBitcoin = wallet_state::kBitcoinAssetId;
+constexpr int kBitcoinAddr = 1;  // the library's address kind of a Bitcoin address
+
+using wallet_state::AmountToString;
+using wallet_state::Decimal;
+
+double two_decimals(double v) {
+  const std::string s = fmt::format("{:.2f}", v);
+  double out = 0;
+  std::from_chars(s.data(), s.data() + s.size(), out);
+  return out;
+}
+
+std::optional<double> read_double(const std::string& text) {
+  double v = 0;
+  const auto* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+PegSubscribedValues PegSubscribedValues::with(const pb::From_SubscribedValue& m) const {
+  PegSubscribedValues v = *this;
+  using R = pb::From_SubscribedValue;
+  switch (m.result_case()) {
+    case R::kPegInMinAmount: v.pegInMinimumAmount = static_cast<std::int64_t>(m.peg_in_min_amount()); break;
+    case R::kPegInWalletBalance:
+      v.pegInWalletBalance = static_cast<std::int64_t>(m.peg_in_wallet_balance());
+      v.pegInWalletBalanceLoaded = true;
+      break;
+    case R::kPegOutMinAmount: v.pegOutMinimumAmount = static_cast<std::int64_t>(m.peg_out_min_amount()); break;
+    case R::kPegOutWalletBalance: v.pegOutWalletBalance = static_cast<std::int64_t>(m.peg_out_wallet_balance()); break;
+    case R::kPegOutNextBlockFeeRate: v.pegOutNextBlockFeeRate = m.peg_out_next_block_fee_rate(); break;
+    case R::RESULT_NOT_SET: break;
+  }
+  return v;
+}
+
+std::string PegOrderFeeData::text() const {
+  return "PegOrderFeeData(feeRate: " + feeRate.to_string() + ", bitcoinNetworkFee: " + std::to_string(bitcoinNetworkFee) +
+         ")";
+}
+
+double two_block_rate(const std::vector<pb::FeeRate>& rates) {
+  for (const auto& r : rates) {
+    if (r.blocks() == 2) return r.value();
+  }
+  return 1.0;
+}
+
+std::vector<double> fee_rate_choices(const std::vector<pb::FeeRate>& rates) {
+  std::vector<double> out;
+  for (const auto& r : rates) {
+    if (std::find(out.begin(), out.end(), r.value()) == out.end()) out.push_back(r.value());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+FeeRateRange fee_rate_range(const std::vector<pb::FeeRate>& rates, const std::optional<std::string>& current) {
+  const double two = two_block_rate(rates);
+  FeeRateRange r;
+  r.min = 1.0;
+  double top = std::max(1.5 * two, r.min);
+  for (double v : fee_rate_choices(rates)) top = std::max(top, v);
+  r.max = two_decimals(top);
+  double start = two;
+  if (current) start = read_double(*current).value_or(two);
+  r.start = two_decimals(std::clamp(start, r.min, r.max));
+  return r;
+}
+
+double default_fee_rate(const std::vector<pb::FeeRate>& rates, const std::optional<std::string>& current) {
+  const double two = two_block_rate(rates);
+  if (!current) return two;
+  const double cur = read_double(*current).value_or(two);
+  return cur < 1.5 * two ? cur : 1.5 * two;
+}
+
+std::optional<std::string> conversion_rate_text(double fee_percent) {
+  if (fee_percent == 0) return std::nullopt;
+  return fmt::format("Conversion rate {:.2f}%", 100.0 - fee_percent);
+}
+
+std::string shortest_double_text(double v) {
+  std::string s = fmt::format("{}", v);
+  if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
+  return s;
+}
+
+// --- the state ---
+
+PegState::PegState(Deps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
+  if (!deps_.clock) deps_.clock = brevisto_common::ws::system_clock();
+  connect(&deps_.wallet_state, &wallet_state::WalletState::changed, this, &PegState::changed);
+}
+
+PegState::~PegState() {
+  *alive_ = false;
+  disarm_address_timeout();
+}
+
+std::string PegState::policy() const { return deps_.wallet_state.policyAssetId().toStdString(); }
+
+std::int64_t PegState::balance(const std::string& id) const { return deps_.wallet_state.balances().total(id); }
+
+int PegState::precision(const std::string& id) const {
+  return wallet_state::AssetUtils(deps_.wallet_state.assets()).getPrecisionForAssetId(id);
+}
+
+void PegState::send(const pb::To& to) {
+  if (!deps_.wallet) return;
+  if (auto r = deps_.wallet->sendMsg(to); !r) base::log::warn(kTarget, "request not sent: {}", r.error());
+}
+
+std::vector<std::string> PegState::deliver_choices() const {
+  if (pegMode_) return {kBitcoin, policy()};
+  std::vector<std::string> out{policy()};
+  for (const auto& a : deps_.wallet_state.assets().values()) {
+    if (a.instant_swaps() && a.asset_id() != policy()) out.push_back(a.asset_id());
+  }
+  return out;
+}
+
+std::vector<std::string> PegState::receive_choices() const {
+  const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
+  if (pegMode_) return {deliver == policy() ? std::string(kBitcoin) : policy()};
+  if (deliver != policy()) return {policy()};
+  std::vector<std::string> out;
+  for (const auto& a : deps_.wallet_state.assets().values()) {
+    if (a.instant_swaps()) out.push_back(a.asset_id());
+  }
+  return out;
+}
+
+std::string PegState::receive_asset() const {
+  const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
+  if (!pegMode_ && deliver == policy()) return recvAsset_.value_or(deps_.wallet_state.tether_asset_id());
+  const auto choices = receive_choices();
+  return choices.empty() ? std::string() : choices.front();
+}
+
+SwapType PegState::swap_type() const {
+  const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
+  const std::string recv = receive_asset();
+  if (deliver == kBitcoin && recv == policy()) return SwapType::pegIn;
+  if (deliver == policy() && recv == kBitcoin) return SwapType::pegOut;
+  return SwapType::atomic;
+}
+
+std::int64_t PegState::send_units() const {
+  if (sendText_.empty()) return 0;
+  const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
+  return wallet_state::SatoshiRepository::parseAssetAmount(sendText_, precision(deliver)).value_or(0);
+}
+
+std::int64_t PegState::recv_units() const {
+  if (recvText_.empty()) return 0;
+  return wallet_state::SatoshiRepository::parseAssetAmount(recvText_, precision(receive_asset())).value_or(0);
+}
+
+bool PegState::address_valid(const std::string& addr) const {
+  return deps_.wallet && deps_.wallet->isAddrTypeValid(addr, kBitcoinAddr);
+}
+
+void PegState::set_fee_rate(double v) {
+  if (feeRate_ == v) return;
+  feeRate_ = v;
+  getPegOutAmount();
+  emit changed();
+}
+
+// --- the library ---
+
+void PegState::setPegAddressServer(const std::string& addr) {
+  pegAddress_ = addr;
+  disarm_address_timeout();
+  emit changed();
+}
+
+void PegState::setRecvAddressExternal(const std::string& addr) {
+  recvAddress_ = addr;
+  emit changed();
+}
+
+void PegState::resetSwapState() {
+  sent_ = false;
+  disarm_address_timeout();
+  emit changed();
+}
+
+void PegState::swapReset() {
+  networkError_.clear();
+  resetSwapState();
+}
+
+void PegState::clearAmounts() {
+  networkError_.clear();
+  sendText_.clear();
+  recvText_.clear();
+  typed_ = TypedSide::empty;
+  previews_.clear();
+  emit changed();
+}
+
+void PegState::pegStop() { swapReset(); }
+
+void PegState::setNetworkError(const std::string& text) {
+  networkError_ = text;
+  // The desktop peg-in box lets "Generate address" be pressed again.
+  if (!text.empty() && swap_type() == SwapType::pegIn) resetSwapState();
+  emit changed();
+}
+
+void PegState::subscribedValue(const pb::From_SubscribedValue& m) {
+  subscribed_ = subscribed_.with(m);
+  emit changed();
+}
+
+void PegState::setBitcoinFeeRates(const pb::ServerStatus& st) {
+  std::vector<pb::FeeRate> rates(st.bitcoin_fee_rates().begin(), st.bitcoin_fee_rates().end());
+  std::stable_sort(rates.begin(), rates.end(), [](const auto& a, const auto& b) { return a.value() < b.value(); });
+  feeRates_ = std::move(rates);
+  if (!feeDialog_.isEmpty()) {
+    const auto old_value = feeValue_;
+    feeRange_ = fee_rate_range(feeRates_, feeDialog_ == QLatin1String("bump") ? feeCurrent_ : std::nullopt);
+    feeValue_ = std::min(old_value, feeRange_.max);
+  }
+  emit changed();
+}
+
+// Asks the library what the other side of the typed peg-out amount is.
+void PegState::getPegOutAmount() {
+  networkError_.clear();
+  emit changed();
+  if (swap_type() != SwapType::pegOut || !feeRate_) return;
+  std::optional<std::int64_t> send, recv;
+  if (typed_ == TypedSide::send) send = send_units();
+  if (typed_ == TypedSide::recv) recv = recv_units();
+  const std::int64_t amount = send ? *send : recv.value_or(0);
+  if (amount < 1) return;
+  if (!deps_.wallet) return;
+  previews_.push_back({amount, send.has_value(), *feeRate_});
+  deps_.wallet->getPegOutAmount(send, recv, *feeRate_);
+}
+
+// Answers carry no request id: each answers the oldest preview request still
+// open, and only the answer to the newest request for the form as it stands
+// now is shown; an older one would write a stale amount into the other side.
+void PegState::onPegOutAmountReceived(const pb::From_PegOutAmount& m) {
+  using R = pb::From_PegOutAmount;
+  if (m.result_case() == R::RESULT_NOT_SET) {
+    base::log::warn(kTarget, "unexpected message");
+    return;
+  }
+  if (previews_.empty()) return;
+  const Preview answered = previews_.front();
+  previews_.pop_front();
+  if (!previews_.empty()) return;
+  const std::int64_t amount = typed_ == TypedSide::send ? send_units() : recv_units();
+  const Preview now{amount, typed_ == TypedSide::send, feeRate_.value_or(0)};
+  if (typed_ == TypedSide::empty || !(answered == now)) return;
+  if (m.has_error_msg()) {
+    networkError_ = m.error_msg();
+  } else if (m.amounts().is_send_entered()) {
+    recvText_ = AmountToString::amountToString({m.amounts().recv_amount(), false, 8, true, false});
+  } else {
+    sendText_ = AmountToString::amountToString({m.amounts().send_amount(), false, 8, true, false});
+  }
+  emit changed();
+}
+
+void PegState::allPegsUpdate(const pb::From_UpdatedPegs& m) {
+  std::vector<pb::TransItem> items(m.items().begin(), m.items().end());
+  for (auto& [id, list] : pegs_) {
+    if (id == m.order_id()) {
+      list = std::move(items);
+      emit changed();
+      return;
+    }
+  }
+  pegs_.emplace_back(m.order_id(), std::move(items));
+  emit changed();
+}
+
+void PegState::pegOrderFeesSetState(const pb::From_UpdatedPegs& m) {
+  const auto rate = Decimal::from_double(m.has_fee_rate() ? m.fee_rate() : 0.0).value_or(Decimal());
+  if (rate.is_zero()) return;
+  fees_[m.order_id()] = PegOrderFeeData{rate, static_cast<std::int64_t>(m.bitcoin_network_fee())};
+  emit changed();
+}
+
+void PegState::resetAllPegs() {
+  pegs_.clear();
+  emit changed();
+}
+
+void PegState::pegEditResult(bool success, const std::string& error) {
+  editResult_ = std::make_pair(success, error);
+  emit changed();
+}
+
+bool PegState::knownPeg(const std::string& txid) const {
+  if (txid.empty()) return false;
+  for (const auto& [id, list] : pegs_) {
+    for (const auto& item : list) {
+      if (!item.has_peg()) continue;
+      const auto& p = item.peg();
+      if ((p.is_peg_in() ? p.txid_recv() : p.txid_send()) == txid) return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::string> PegState::order_id_for(const pb::TransItem& item) const {
+  const std::string bytes = item.SerializeAsString();
+  for (const auto& [id, list] : pegs_) {
+    for (const auto& i : list) {
+      if (i.SerializeAsString() == bytes) return id;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<PegOrderFeeData> PegState::fee_data_for(const pb::TransItem& item) const {
+  const auto id = order_id_for(item);
+  if (!id) return std::nullopt;
+  const auto it = fees_.find(*id);
+  if (it == fees_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<pb::TransItem> PegState::peg_details_item(const std::string& txid) const {
+  // A pending peg-in has no receive transaction yet: its empty id must not
+  // name the first other peg with an empty id.
+  if (txid.empty()) return std::nullopt;
+  for (const auto& [id, list] : pegs_) {
+    for (const auto& item : list) {
+      if (item.has_peg() && (item.peg().txid_recv() == txid || item.peg().txid_send() == txid)) return item;
+    }
+  }
+  if (const auto* tx = deps_.wallet_state.txs().allTxs->find(txid)) return *tx;
+  return std::nullopt;
+}
+
+// --- the tabs ---
+
+void PegState::switchToPegs() {
+  pegMode_ = true;
+  networkError_.clear();
+  sent_ = false;
+  sendAsset_ = kBitcoin;
+  recvAddress_.clear();
+  clearAmounts();
+  swapReset();
+}
+
+void PegState::switchToSwaps() {
+  pegMode_ = false;
+  sendAsset_.clear();
+  recvAsset_.reset();
+  recvAddress_.clear();
+  clearAmounts();
+  swapReset();
+}
+
+void PegState::setActivePage(pb::ActivePage page) {
+  if (page == lastPage_ || !ready_) return;
+  pb::To to;
+  to.set_active_page(page);
+  send(to);
+  lastPage_ = page;
+  emit changed();
+}
+
+void PegState::connectionChanged(bool ready) {
+  // The library forgets the page with its connection: declare it anew.
+  ready_ = ready;
+  lastPage_ = pb::OTHER;
+  if (ready && tabShown_) setActivePage(swap_type() == SwapType::pegOut ? pb::PEG_OUT : pb::PEG_IN);
+  emit changed();
+}
+
+void PegState::tabOpened() {
+  if (tabViewers_++ > 0) return;
+  tabShown_ = true;
+  if (!pegMode_) switchToPegs();
+  // The page declared is the direction on screen.
+  setActivePage(swap_type() == SwapType::pegOut ? pb::PEG_OUT : pb::PEG_IN);
+  getPegOutAmount();
+  pegAddress_.reset();
+  emit changed();
+}
+
+void PegState::tabClosed() {
+  if (tabViewers_ == 0 || --tabViewers_ > 0) return;
+  tabShown_ = false;
+  setActivePage(pb::OTHER);
+}
+
+void PegState::showPegIn() {
+  if (swap_type() == SwapType::pegIn) return;
+  switchToPegs();
+  setActivePage(pb::PEG_IN);
+}
+
+void PegState::showPegOut() {
+  if (swap_type() == SwapType::pegOut) return;
+  switchToPegs();
+  toggleAssets();
+}
+
+void PegState::toggleAssets() {
+  const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
+  const std::string recv = receive_asset();
+  swapReset();
+  sendAsset_ = recv;
+  recvAsset_ = deliver;
+  recvAddress_.clear();
+  clearAmounts();
+  if (tabShown_) setActivePage(swap_type() == SwapType::pegOut ? pb::PEG_OUT : pb::PEG_IN);
+  // The fee suggestions of a new peg-out start at the server's two-block rate.
+  if (swap_type() == SwapType::pegOut) feeRate_ = default_fee_rate(feeRates_, std::nullopt);
+  if (swap_type() == SwapType::pegOut) getPegOutAmount();
+  emit changed();
+}
+
+void PegState::setSendAmount(const QString& text) {
+  if (sent_ && text.toStdString() == sendText_) return;
+  sent_ = false;
+  recvText_ = "0";
+  sendText_ = text.toStdString();
+  typed_ = TypedSide::send;
+  getPegOutAmount();
+  emit changed();
+}
+
+void PegState::setRecvAmount(const QString& text) {
+  if (sent_ && text.toStdString() == recvText_) return;
+  sent_ = false;
+  sendText_ = "0";
+  recvText_ = text.toStdString();
+  typed_ = TypedSide::recv;
+  getPegOutAmount();
+  emit changed();
+}
+
+void PegState::setRecvAddress(const QString& text) {
+  recvAddress_ = text.trimmed().toStdString();
+  emit changed();
+}
+
+void PegState::clearRecvAddress() {
+  recvAddress_.clear();
+  emit changed();
+}
+
+void PegState::maxSend() {
+  if (sent_) return;
+  const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
+  typed_ = TypedSide::send;
+  sendText_ = AmountToString::amountToString({balance(deliver), false, precision(deliver), true, false});
+  getPegOutAmount();
+  emit changed();
+}
+
+void PegState::accept() {
+  const SwapType type = swap_type();
+  const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
+  auto check = [this, type, deliver]() -> std::optional<QString> {
+    if (type == SwapType::pegIn) return std::nullopt;
+    const std::int64_t a = send_units();
+    const std::int64_t available = type == SwapType::pegIn ? 10'000'000'000'000'000 : balance(deliver);
+    if (a < 1 || a > available) return tr("Please enter correct amount");
+    if (type == SwapType::pegOut && !address_valid(recvAddress_)) {
+      return tr("Please enter a correct %1 address").arg(QStringLiteral("Bitcoin"));
+    }
+    return std::nullopt;
+  };
+  if (auto error = check()) {
+    if (deps_.show_error) deps_.show_error(error->toStdString());
+    return;
+  }
+  if (!swapEnabled()) return;
+  auto authorized = deps_.authorize ? deps_.authorize() : state::Async<bool>::ready(true);
+  std::weak_ptr<bool> alive = alive_;
+  authorized.then([this, alive, type, check](bool ok) {
+    if (alive.expired() || !ok) return;
+    // Everything the request carries is read now, after the wait, and checked
+    // again: the form may have changed while the user authenticated.
+    if (swap_type() != type || check() || !swapEnabled()) return;
+    pb::To to;
+    if (type == SwapType::pegIn) {
+      to.mutable_peg_in_request();
+    } else if (type == SwapType::pegOut) {
+      if (!feeRate_) return;
+      auto* r = to.mutable_peg_out_request();
+      r->set_send_amount(send_units());
+      r->set_recv_amount(recv_units());
+      r->set_is_send_entered(typed_ == TypedSide::send);
+      r->set_fee_rate(*feeRate_);
+      r->set_recv_addr(recvAddress_);
+    } else {
+      return;
+    }
+    send(to);
+    sent_ = true;
+    emit changed();
+  });
+}
+
+void PegState::generateAddress() {
+  if (sent_) return;
+  networkError_.clear();
+  pb::To to;
+  to.mutable_peg_in_request();
+  send(to);
+  sent_ = true;
+  arm_address_timeout();
+  emit changed();
+}
+
+// No answer to "Generate address" ends the wait with an error after a while,
+// so the button can be pressed again.
+void PegState::arm_address_timeout() {
+  disarm_address_timeout();
+  const std::uint64_t generation = ++addressTimerGeneration_;
+  std::weak_ptr<bool> alive = alive_;
+  addressTimer_ = deps_.clock->schedule(deps_.clock->now() + deps_.address_timeout, [this, alive, generation] {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive, generation] {
+          if (alive.expired() || generation != addressTimerGeneration_ || !sent_ || pegAddress_) return;
+          addressTimer_.reset();
+          sent_ = false;
+          networkError_ = tr("The server did not answer. Please try again.").toStdString();
+          emit changed();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void PegState::disarm_address_timeout() {
+  ++addressTimerGeneration_;
+  if (addressTimer_) deps_.clock->cancel(*addressTimer_);
+  addressTimer_.reset();
+}
+
+void PegState::copyAddress() {
+  if (pegAddress_ && deps_.copy) deps_.copy(QString::fromStdString(*pegAddress_));
+}
+
+// --- the fee-rate dialogs ---
+
+void PegState::openFeeRates() {
+  feeDialog_ = QStringLiteral("new");
+  feeRange_ = fee_rate_range(feeRates_, std::nullopt);
+  const double def = two_decimals(default_fee_rate(feeRates_, std::nullopt));
+  feeValue_ = std::clamp(std::max(feeRate_.value_or(def), def), feeRange_.min, feeRange_.max);
+  emit changed();
+  if (deps_.open_dialog) deps_.open_dialog(QStringLiteral("DFeeRatesDialog")).then([this](const state::Done&) {
+    if (feeDialog_ == QLatin1String("new")) feeDialog_.clear();
+    emit changed();
+  });
+}
+
+void PegState::showDetails(const QString& txid) {
+  detailsTxid_ = txid.toStdString();
+  detailsItem_ = peg_details_item(detailsTxid_);
+  emit changed();
+}
+
+void PegState::openFeeBump() {
+  if (!detailsItem_ || !detailsItem_->has_peg()) return;
+  const auto& p = detailsItem_->peg();
+  if (p.is_peg_in() || !p.txid_recv().empty()) return;
+  std::optional<std::string> current;
+  if (auto fee = fee_data_for(*detailsItem_)) current = fee->feeRate.to_string();
+  feeDialog_ = QStringLiteral("bump");
+  feeCurrent_ = current;
+  feeRange_ = fee_rate_range(feeRates_, current);
+  feeValue_ = feeRange_.start;
+  emit changed();
+  if (deps_.open_dialog) {
+    deps_.open_dialog(QStringLiteral("DPegOutEditFeeRateDialog")).then([this](const state::Done&) {
+      if (feeDialog_ == QLatin1String("bump")) feeDialog_.clear();
+      emit changed();
+    });
+  }
+}
+
+void PegState::feeDialogSlide(double fraction) {
+  fraction = std::clamp(fraction, 0.0, 1.0);
+  feeValue_ = two_decimals(feeRange_.min + fraction * (feeRange_.max - feeRange_.min));
+  emit changed();
+}
+
+void PegState::feeDialogChoose(double value) {
+  feeValue_ = value;
+  emit changed();
+}
+
+bool PegState::feeDialogSave() {
+  if (feeDialog_ == QLatin1String("new")) {
+    set_fee_rate(feeValue_);
+    return true;
+  }
+  if (feeDialog_ == QLatin1String("bump") && detailsItem_) {
+    const auto order = order_id_for(*detailsItem_);
+    if (!order) return false;
+    pb::To to;
+    to.mutable_peg_edit()->set_order_id(*order);
+    to.mutable_peg_edit()->set_fee_rate(feeValue_);
+    send(to);
+    return true;
+  }
+  return false;
+}
+
+void PegState::feeDialogClose() {
+  feeDialog_.clear();
+  emit changed();
+}
+
+// --- screen values ---
+
+QString PegState::swapTypeName() const {
+  switch (swap_type()) {
+    case SwapType::pegIn: return QStringLiteral("pegIn");
+    case SwapType::pegOut: return QStringLiteral("pegOut");
+    case SwapType::atomic: break;
+  }
+  return QStringLiteral("atomic");
+}
+
+QString PegState::deliverTicker() const {
+  const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
+  return QString::fromStdString(wallet_state::AssetUtils(deps_.wallet_state.assets()).tickerForAssetId(deliver));
+}
+
+QString PegState::receiveTicker() const {
+  return QString::fromStdString(wallet_state::AssetUtils(deps_.wallet_state.assets()).tickerForAssetId(receive_asset()));
+}
+
+QString PegState::sendError() const {
+  if (sent_ || typed_ == TypedSide::recv) return {};
+  return networkError();
+}
+
+QString PegState::recvError() const {
+  if (sent_ || typed_ != TypedSide::recv) return {};
+  return networkError();
+}
+
+bool PegState::insufficientFunds() const {
+  if (!networkError_.empty()) return false;
+  const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
+  if (swap_type() == SwapType::pegIn) return false;
+  const std::int64_t a = send_units();
+  return a > 0 && balance(deliver) < a;
+}
+
+bool PegState::showAddressLabel() const { return !recvAddress_.empty() && address_valid(recvAddress_); }
+
+QString PegState::addressError() const {
+  if (recvAddress_.empty() || address_valid(recvAddress_)) return {};
+  return tr("Wrong address");
+}
+
+bool PegState::swapEnabled() const {
+  if (sent_) return false;
+  switch (swap_type()) {
+    case SwapType::pegIn: return true;
+    case SwapType::pegOut:
+      return send_units() > 0 && !insufficientFunds() && !recvAddress_.empty() && addressError().isEmpty();
+    case SwapType::atomic: return send_units() > 0 && recv_units() > 0 && !insufficientFunds();
+  }
+  return false;
+}
+
+QString PegState::swapTypeString() const {
+  switch (swap_type()) {
+    case SwapType::pegIn: return tr("Peg-In");
+    case SwapType::pegOut: return tr("Peg-Out");
+    case SwapType::atomic: break;
+  }
+  return tr("Swap");
+}
+
+QString PegState::priceText() const {
+  const auto t = conversion_rate_text(swap_type() == SwapType::pegIn ? pegInFee_ : pegOutFee_);
+  return t ? QString::fromStdString(*t) : QString();
+}
+
+QString PegState::deliverBalance() const {
+  const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
+  return QString::fromStdString(
+      AmountToString::amountToString({balance(deliver), false, precision(deliver), true, false}));
+}
+
+std::string PegState::streamed_amount_text(std::int64_t amount) const {
+  const auto* lbtc = deps_.wallet_state.assets().find(policy());
+  if (!lbtc) return {};
+  const int p = static_cast<int>(lbtc->precision());
+  return AmountToString::amountToMobileFormatted(Decimal::from_units(amount, p), p);
+}
+
+QString PegState::pegInMinAmount() const {
+  const std::int64_t min = subscribed_.pegInMinimumAmount ? subscribed_.pegInMinimumAmount : pegInMin_;
+  return QString::fromStdString(streamed_amount_text(min));
+}
+
+QString PegState::pegInWalletBalance() const {
+  return QString::fromStdString(streamed_amount_text(subscribed_.pegInWalletBalance));
+}
+
+QString PegState::pegInConversionRate() const {
+  if (pegInFee_ == 0) return {};
+  return QString::fromStdString(fmt::format("{:.2f}", 100.0 - pegInFee_));
+}
+
+QString PegState::feeRateText() const {
+  return feeRate_ ? QString::fromStdString(shortest_double_text(*feeRate_)) : QString();
+}
+
+QString PegState::feeDialogValueText() const { return QString::fromStdString(fmt::format("{:.2f}", feeValue_)); }
+QString PegState::feeDialogMinText() const { return QString::fromStdString(fmt::format("{:.2f}", feeRange_.min)); }
+QString PegState::feeDialogMaxText() const { return QString::fromStdString(fmt::format("{:.2f}", feeRange_.max)); }
+
+QVariantList PegState::feeChoices() const {
+  QVariantList out;
+  for (double v : fee_rate_choices(feeRates_)) {
+    out.push_back(QVariantMap{{QStringLiteral("text"), QString::fromStdString(fmt::format("{:.2f}", v))},
+                              {QStringLiteral("value"), v}});
+  }
+  return out;
+}
+
+QVariantMap PegState::details() const {
+  QVariantMap m{{QStringLiteral("found"), false}};
+  const auto item = peg_details_item(detailsTxid_);
+  if (!item || !item->has_peg()) return m;
+  const auto& p = item->peg();
+  const auto fee = fee_data_for(*item);
+  m[QStringLiteral("found")] = true;
+  m[QStringLiteral("isPegIn")] = p.is_peg_in();
+  m[QStringLiteral("sendAmount")] = QString::fromStdString(AmountToString::amountToString({p.amount_send(), false, 8, true, false}));
+  m[QStringLiteral("recvAmount")] = QString::fromStdString(AmountToString::amountToString({p.amount_recv(), false, 8, true, false}));
+  m[QStringLiteral("addrSend")] = QString::fromStdString(p.addr_send());
+  m[QStringLiteral("addrRecv")] = QString::fromStdString(p.addr_recv());
+  m[QStringLiteral("txidSend")] = QString::fromStdString(p.txid_send());
+  m[QStringLiteral("txidRecv")] = QString::fromStdString(p.txid_recv());
+  m[QStringLiteral("feeRate")] = fee ? QString::fromStdString(fee->feeRate.to_string()) : QString();
+  m[QStringLiteral("canBump")] = !p.is_peg_in() && p.txid_recv().empty();
+  return m;
+}
+
+}  // namespace app::providers::swap

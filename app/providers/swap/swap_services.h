@@ -1,0 +1,114 @@
+#pragma once
+// The bridge's market operations that the instant swap and the pegs take:
+// markets, quotes and accepts for the instant swap; peg requests, peg orders
+// and fee rates for the pegs. Every operation is handed on to `next` as
+// well, the state of the markets page, which takes what it needs.
+#include "app/providers/swap/instant_swap.h"
+#include "app/providers/swap/peg_state.h"
+#include "app/providers/wallet/services.h"
+#include "app/state/dialog_service.h"
+#include "app/state/navigator.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace app::providers::shell {
+class DesktopDialog;
+class MainFrame;
+}  // namespace app::providers::shell
+
+namespace app::providers::swap {
+
+namespace bw = ::app::providers::wallet;
+
+class SwapServices : public QObject, public bw::MarketServices {
+  Q_OBJECT
+  Q_PROPERTY(QObject* instant READ instant_object CONSTANT)
+  Q_PROPERTY(QObject* peg READ peg_object CONSTANT)
+
+ public:
+  // `next`: the other market state the operations go on to.
+  SwapServices(wallet_state::WalletState& wallet_state, bw::MarketServices& next, QObject* parent = nullptr);
+  ~SwapServices() override;
+
+  // Once the facade and the screens' services exist.
+  struct Attach {
+    bw::BrevistoWallet& wallet;
+    state::DialogService& dialogs;
+    bw::UiServices& ui;
+    shell::DesktopDialog* desktop = nullptr;
+    shell::MainFrame* main_frame = nullptr;
+    std::shared_ptr<brevisto_common::ws::Clock> clock;
+  };
+  void attach(Attach a);
+
+  InstantSwap& instant() { return *instant_; }
+  PegState& peg() { return *peg_; }
+
+  // --- the bridge's market operations ---
+  void allPegsUpdate(const pb::From_UpdatedPegs& m) override;
+  void pegOrderFeesSetState(const pb::From_UpdatedPegs& m) override;
+  void resetAllPegs(const bw::Done& d) override;
+  void resetPegOrderFees(const bw::Done& d) override;
+  void pegSubscribedValue(const pb::From_SubscribedValue& m) override;
+  void setSwapPegAddressServer(const std::string& a) override;
+  void setSwapRecvAddressExternal(const std::string& a) override;
+  void resetSwapState(const bw::Done& d) override;
+  void swapReset(const bw::Done& d) override;
+  void clearAmounts(const bw::Done& d) override;
+  void pegStop(const bw::Done& d) override;
+  void onPegOutAmountReceived(const pb::From_PegOutAmount& m) override;
+  void setSwapNetworkError(const std::string& t) override;
+  void pegOutEditFeeRateResult(const bw::PegOutEditFeeRateResult& r) override;
+  void setPegInMinimumAmount(const std::int64_t& v) override;
+  void setPegOutMinimumAmount(const std::int64_t& v) override;
+  void setPegInServerFeePercent(const double& v) override;
+  void setPegOutServerFeePercent(const double& v) override;
+  void setBitcoinFeeRates(const pb::ServerStatus& s) override;
+  void getPegOutAmount(const bw::Done& d) override;
+  void setMarkets(const pb::From_MarketList& m) override;
+  void addMarketInfo(const pb::MarketInfo& m) override;
+  void removeAssetPair(const pb::AssetPair& p) override;
+  void setQuote(const pb::From_Quote& q) override;
+  void setAcceptQuote(const pb::From_AcceptQuote& a) override;
+  bool knownPeg(const std::string& txid) const override;
+
+#define BREVISTO_FORWARD_OP(name, Arg) \
+  void name(const Arg& a) override { next_.name(a); }
+  BREVISTO_FORWARD_OP(insertAssetDetails, bw::AssetDetailsData)
+  BREVISTO_FORWARD_OP(setPublicOrders, pb::From_PublicOrders)
+  BREVISTO_FORWARD_OP(publicOrderCreated, pb::PublicOrder)
+  BREVISTO_FORWARD_OP(removePublicOrder, pb::OrderId)
+  BREVISTO_FORWARD_OP(setMarketPrice, pb::From_MarketPrice)
+  BREVISTO_FORWARD_OP(setMinMarketAmounts, pb::From_MinMarketAmounts)
+  BREVISTO_FORWARD_OP(setOwnOrders, pb::From_OwnOrders)
+  BREVISTO_FORWARD_OP(ownOrderCreated, pb::OwnOrder)
+  BREVISTO_FORWARD_OP(removeOwnOrder, pb::OrderId)
+  BREVISTO_FORWARD_OP(setOrderSubmit, pb::From_OrderSubmit)
+  BREVISTO_FORWARD_OP(setMarketEditOrderError, std::string)
+  BREVISTO_FORWARD_OP(resetPreviewOrderQuote, bw::Done)
+  BREVISTO_FORWARD_OP(resetMarketStartOrder, bw::Done)
+  BREVISTO_FORWARD_OP(setStartOrder, pb::From_StartOrder)
+  BREVISTO_FORWARD_OP(setStartOrderError, bw::StartOrderError)
+  BREVISTO_FORWARD_OP(setChartsData, pb::From_ChartsSubscribe)
+  BREVISTO_FORWARD_OP(updateChartsData, pb::From_ChartsUpdate)
+  BREVISTO_FORWARD_OP(setMarketHistoryTotal, std::int64_t)
+  BREVISTO_FORWARD_OP(loadHistory, pb::From_LoadHistory)
+  BREVISTO_FORWARD_OP(historyUpdated, pb::From_HistoryUpdated)
+#undef BREVISTO_FORWARD_OP
+
+ private:
+  QObject* instant_object() { return instant_.get(); }
+  QObject* peg_object() { return peg_.get(); }
+
+  wallet_state::WalletState& wallet_state_;
+  bw::MarketServices& next_;
+  std::unique_ptr<InstantSwap> instant_;
+  std::unique_ptr<PegState> peg_;
+};
+
+// The instant swap and peg tabs and their dialogs.
+void install_swap_screens(state::ScreenRegistry& desktop, state::DialogService& dialogs);
+
+}  // namespace app::providers::swap

@@ -1,0 +1,103 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../Theme"
+
+// An amount row with its asset: the caption above, the asset button that
+// opens the choice of `assets`, the amount, an optional MAX button, then the
+// error line and the balance line. The field follows `amount` whenever it
+// differs from what it shows. Properties in, signals out.
+// `asset` and each of `assets`: {assetId, ticker, precision, icon}.
+ColumnLayout {
+    id: root
+    property string caption
+    property var asset: ({})
+    property var assets: []
+    property string amount
+    property bool readOnly: false
+    property bool choiceLocked: false
+    property string errorText
+    property bool maxShown: false
+    property string balanceText
+    property alias field: ticker.field
+    signal edited(string text)
+    signal submitted()
+    signal maxPressed()
+    signal assetChosen(string assetId)
+
+    spacing: Theme.gapXS
+    readonly property bool known: asset !== undefined && asset.assetId !== undefined
+
+    function follow() {
+        if (ticker.field.text.replace(/ /g, "") !== root.amount) ticker.setValue(root.amount)
+    }
+    onAmountChanged: follow()
+    Component.onCompleted: follow()
+
+    Label {
+        text: root.caption
+        color: Theme.accent
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text14
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.gapM
+        TickerAmountTextField {
+            id: ticker
+            Layout.fillWidth: true
+            asset: root.known ? { id: root.asset.assetId, ticker: root.asset.ticker, precision: root.asset.precision,
+                                  icon: "" } : null
+            readOnly: root.readOnly
+            assetChoiceDisabled: root.choiceLocked
+            error: root.errorText !== ""
+            hintText: "0.00"
+            field.objectName: root.objectName + "Field"
+            onEdited: v => root.edited(v.replace(/ /g, ""))
+            onSubmitted: root.submitted()
+            onAssetChoiceRequested: menu.popup(ticker, 0, ticker.height)
+        }
+        DButton {
+            objectName: root.objectName + "Max"
+            visible: root.maxShown
+            enabled: !root.readOnly
+            text: qsTr("MAX")
+            font.pixelSize: Theme.text12
+            padding: Theme.gapXS
+            onClicked: root.maxPressed()
+        }
+    }
+    Label {
+        objectName: root.objectName + "Error"
+        Layout.fillWidth: true
+        visible: root.errorText !== ""
+        text: root.errorText
+        color: Theme.danger
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text14
+    }
+    Label {
+        objectName: root.objectName + "Balance"
+        Layout.alignment: Qt.AlignRight
+        visible: root.known
+        text: qsTr("Balance %1 %2").arg(root.balanceText).arg(root.known ? root.asset.ticker : "")
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text13
+    }
+    Menu {
+        id: menu
+        objectName: root.objectName + "Menu"
+        Repeater {
+            model: root.assets
+            delegate: MenuItem {
+                required property var modelData
+                objectName: "assetChoice:" + modelData.ticker
+                text: modelData.ticker
+                onTriggered: root.assetChosen(modelData.assetId)
+            }
+        }
+    }
+}

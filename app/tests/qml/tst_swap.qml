@@ -1,0 +1,237 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The instant swap and peg tabs over the real state and the stand-in
+// library: the library's replies are scripted, the user's part is real key
+// and mouse input, and every state leaves a screenshot.
+TestCase {
+    id: tc
+    name: "Swap"
+    when: windowShown
+
+    readonly property string policy: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    readonly property string usdt: "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2"
+    readonly property string btc: "0000000000000000000000000000000000000000000000000000000000000000"
+    property var window: null
+    property var page: null
+    property var backdrop: null
+
+    function init() {
+        if (!desktopFlavour) skip("desktop screens")
+        failOnWarning(/.*/)
+        closeDialogs()
+    }
+
+    function cleanup() {
+        if (page) { page.visible = false; page.destroy(); page = null }
+        closeDialogs()
+    }
+
+    function asset(id, ticker, instant) {
+        return 'new_asset { asset_id: "' + id + '" name: "' + ticker + '" ticker: "' + ticker + '" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: ' + instant + ' }'
+    }
+
+    function initTestCase() {
+        if (!desktopFlavour) return
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 1280, height: 720 })
+        tryVerify(() => App.rootMounted)
+        const b = Qt.createQmlObject('import QtQuick; import "qrc:/Brevisto/Controls"; BackgroundPainter { z: 10 }', window.contentItem)
+        b.anchors.fill = window.contentItem
+        backdrop = b
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.startClient()
+        tryVerify(() => driver.post('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "' + usdt + '" eurx_asset_id: "" }'))
+        verify(driver.post(asset(policy, "L-BTC", false)))
+        verify(driver.post(asset(usdt, "USDt", true)))
+        verify(driver.post(asset(btc, "BTC", false)))
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 125000000 } balances { asset_id: "' + usdt + '" amount: 250000000000 } }'))
+        verify(driver.post('market_list { markets { asset_pair { base: "' + policy + '" quote: "' + usdt + '" } fee_asset: QUOTE type: STABLECOIN } }'))
+        verify(driver.post('server_connected { }'))
+        verify(driver.post('server_status { min_peg_in_amount: 100000 min_peg_out_amount: 200000 server_fee_percent_peg_in: 0.1 server_fee_percent_peg_out: 0.1 bitcoin_fee_rates { blocks: 1 value: 8 } bitcoin_fee_rates { blocks: 2 value: 4 } bitcoin_fee_rates { blocks: 6 value: 2 } }'))
+    }
+
+    function cleanupTestCase() {
+        if (window) window.destroy()
+    }
+
+    function save(name) {
+        waitForRendering(window.contentItem)
+        verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
+    }
+
+    function item(name) { return driver.findItem(window, name) }
+
+    function click(name) {
+        const i = item(name)
+        verify(i !== null, name)
+        driver.clickItem(window, i)
+    }
+
+    function type(text) { driver.typeText(window, text) }
+
+    function showPage(url) {
+        if (page) { page.visible = false; page.destroy() }
+        const c = Qt.createComponent(url)
+        verify(c.status === Component.Ready, c.errorString())
+        page = c.createObject(backdrop, { width: window.width, height: window.height })
+        verify(page !== null)
+        page.forceActiveFocus()
+    }
+
+    function closeDialogs() {
+        while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
+    }
+
+    function success(id, send, recv) {
+        return 'success { quote_id: ' + id + ' base_amount: ' + send + ' quote_amount: ' + recv + ' server_fee: 1000 fixed_fee: 0 ttl_milliseconds: 30000 price_taker: 97000.5 send_amount: ' + send + ' recv_amount: ' + recv + ' }'
+    }
+
+    function quote(result) {
+        return 'quote { asset_pair { base: "' + policy + '" quote: "' + usdt + '" } asset_type: BASE amount: 1 trade_dir: SELL ' + result + ' }'
+    }
+
+    function test_1_quotes_fill_the_receive_side_and_accepting_shows_the_swap() {
+        showPage("qrc:/Brevisto/Desktop/Swap/DInstantSwapPage.qml")
+        tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
+        tryVerify(() => driver.requestsOf("start_quotes").length >= 1)
+        verify(driver.post(quote('ind_price { price_taker: 97000.5 }')))
+        tryCompare(item("indexPrice"), "text", "1 L-BTC = 97000.5 USDt")
+        save("instant-swap")
+        click("swapDeliverField")
+        type("0.1")
+        tryVerify(() => driver.requestsOf("start_quotes").slice(-1)[0].indexOf("amount: 10000000 ") > 0)
+        verify(!item("swapButton").enabled)
+        verify(driver.post(quote(success(41, 10000000, 970005000000))))
+        tryCompare(App.swap.instant, "bottomAmount", "9700.05000000")
+        tryVerify(() => item("swapButton").enabled)
+        save("instant-swap-quote")
+        // A second quote replaces the first on screen: Enter takes the one shown.
+        verify(driver.post(quote(success(42, 10000000, 970006000000))))
+        tryCompare(App.swap.instant, "quoteId", "42")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => driver.requestsOf("accept_quote").length === 1)
+        compare(driver.requestsOf("accept_quote")[0], "accept_quote { quote_id: 42 }")
+        tryVerify(() => App.swap.instant.locked)
+        save("instant-swap-accepting")
+        verify(driver.post('accept_quote { quote_id: 42 success { txid: "swap1" } }'))
+        verify(driver.post('updated_txs { items { id: "swap1" created_at: 1700000000 tx { txid: "swap1" network_fee: 250 vsize: 1000 memo: "" balances { asset_id: "' + policy + '" amount: -10000000 } balances { asset_id: "' + usdt + '" amount: 970006000000 } } } }'))
+        tryVerify(() => App.dialogs.open.length === 1)
+        compare(App.dialogs.open[0].kind, "DTxPopup")
+        closeDialogs()
+        tryVerify(() => !App.swap.instant.locked)
+        compare(App.swap.instant.topAmount, "")
+    }
+
+    function test_2_enter_before_a_quote_accepts_nothing_later() {
+        showPage("qrc:/Brevisto/Desktop/Swap/DInstantSwapPage.qml")
+        tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
+        const before = driver.requestsOf("accept_quote").length
+        click("swapDeliverField")
+        type("0.2")
+        keyClick(Qt.Key_Return)
+        verify(driver.post(quote(success(43, 20000000, 1940010000000))))
+        tryVerify(() => item("swapButton").enabled)
+        wait(0)
+        compare(driver.requestsOf("accept_quote").length, before)
+    }
+
+    function test_3_an_expired_quote_says_so() {
+        showPage("qrc:/Brevisto/Desktop/Swap/DInstantSwapPage.qml")
+        tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
+        click("swapDeliverField")
+        type("0.3")
+        verify(driver.post(quote(success(44, 30000000, 2910015000000))))
+        tryVerify(() => item("swapButton").enabled)
+        click("swapButton")
+        tryVerify(() => driver.requestsOf("accept_quote").slice(-1)[0] === "accept_quote { quote_id: 44 }")
+        verify(driver.post('accept_quote { quote_id: 44 error: "Quote expired" }'))
+        tryVerify(() => item("dAcceptQuoteErrorDialog") !== null)
+        compare(item("acceptQuoteErrorText").text, "Quote expired")
+        compare(item("swapDeliverError").text, "Quote expired")
+        save("instant-swap-quote-expired")
+        click("acceptQuoteErrorClose")
+        tryCompare(App.dialogs.open, "length", 0)
+        tryVerify(() => !App.swap.instant.locked)
+    }
+
+    function test_4_peg_in_generates_its_deposit_address_once() {
+        App.swap.peg.switchToPegs()
+        showPage("qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml")
+        tryVerify(() => driver.requestsOf("active_page").slice(-1)[0] === "active_page: PEG_IN")
+        verify(driver.post('subscribed_value { peg_in_wallet_balance: 0 }'))
+        tryVerify(() => item("pegInInfoLines") !== null)
+        save("peg-in")
+        const before = driver.requestsOf("peg_in_request").length
+        click("generateAddress")
+        tryVerify(() => !item("generateAddress").enabled)
+        click("generateAddress")
+        compare(driver.requestsOf("peg_in_request").length, before + 1)
+        verify(driver.post('pegin_wait_tx { order_id: "o1" peg_addr: "bc1qdepositaddressfortheteststhatisratherlong0000" recv_addr: "lq1recv" }'))
+        tryCompare(item("pegInAddress"), "text", "bc1qdepositaddressfortheteststhatisratherlong0000")
+        tryCompare(item("pegInQr"), "status", Image.Ready)
+        save("peg-in-address")
+        click("copyAddress")
+        compare(driver.clipboard(), "bc1qdepositaddressfortheteststhatisratherlong0000")
+    }
+
+    function test_5_peg_out_with_the_chosen_fee_rate() {
+        App.swap.peg.switchToPegs()
+        showPage("qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml")
+        click("pegOutButton")
+        tryCompare(App.swap.peg, "swapType", "pegOut")
+        tryVerify(() => driver.requestsOf("active_page").slice(-1)[0] === "active_page: PEG_OUT")
+        click("feeRateButton")
+        tryVerify(() => item("dFeeRatesDialog") !== null)
+        tryCompare(item("feeNewValue"), "text", "New fee: 4.00 sats")
+        save("peg-out-fee-rates")
+        click("feeChoice:8.00")
+        tryCompare(item("feeNewValue"), "text", "New fee: 8.00 sats")
+        click("feeSave")
+        tryCompare(App.dialogs.open, "length", 0)
+        compare(App.swap.peg.feeRate, "8.0")
+        click("pegOutDeliverField")
+        type("0.5")
+        tryVerify(() => driver.requestsOf("peg_out_amount").slice(-1)[0] === "peg_out_amount { amount: 50000000 is_send_entered: true fee_rate: 8 }")
+        verify(driver.post('peg_out_amount { amounts { send_amount: 49990000 recv_amount: 49500000 is_send_entered: true fee_rate: 8 } }'))
+        tryCompare(App.swap.peg, "recvAmount", "0.49500000")
+        verify(!item("pegConfirm").enabled)
+        click("pegOutAddress")
+        type("nonsense")
+        tryVerify(() => item("pegOutAddressError") !== null)
+        save("peg-out-wrong-address")
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        type("bc1qpayoutaddress")
+        tryVerify(() => item("pegOutAddressLabel") !== null)
+        tryVerify(() => item("pegConfirm").enabled)
+        save("peg-out")
+        click("pegConfirm")
+        tryVerify(() => driver.requestsOf("peg_out_request").length === 1)
+        compare(driver.requestsOf("peg_out_request")[0],
+                'peg_out_request { send_amount: 50000000 recv_amount: 49500000 is_send_entered: true fee_rate: 8 recv_addr: "bc1qpayoutaddress" }')
+        tryVerify(() => !item("pegConfirm").enabled)
+    }
+
+    function test_6_a_pending_peg_out_fee_bump() {
+        verify(driver.post('updated_pegs { order_id: "0a0b" items { id: "pegout1" created_at: 1700000000 peg { is_peg_in: false amount_send: 50000000 amount_recv: 49500000 addr_send: "lq1deposit" addr_recv: "bc1qpayoutaddress" txid_send: "ts1" } } fee_rate: 8 bitcoin_network_fee: 1400 }'))
+        verify(driver.post('swap_succeed { id: "pegout1" created_at: 1700000000 peg { is_peg_in: false amount_send: 50000000 amount_recv: 49500000 addr_send: "lq1deposit" addr_recv: "bc1qpayoutaddress" txid_send: "ts1" } }'))
+        tryVerify(() => item("dPegDialog") !== null)
+        tryCompare(item("pegFeeRate"), "text", "8 sat/vbyte")
+        save("peg-details")
+        click("pegFeeEdit")
+        tryVerify(() => item("feeNewValue") !== null && item("feeNewValue").text === "New fee: 8.00 sats")
+        save("peg-out-fee-bump")
+        // The slider's right end: 1.5 times the two-block rate, raised to the highest choice.
+        const slider = item("feeSlider")
+        driver.clickAt(window, slider.mapToItem(null, slider.width - 2, slider.height / 2).x, slider.mapToItem(null, slider.width - 2, slider.height / 2).y)
+        tryVerify(() => App.swap.peg.feeDialogValue > 7.5)
+        click("feeChoice:8.00")
+        click("feeSave")
+        tryVerify(() => driver.requestsOf("peg_edit").length === 1)
+        compare(driver.requestsOf("peg_edit")[0], 'peg_edit { order_id: "0a0b" fee_rate: 8 }')
+        closeDialogs()
+    }
+}

@@ -1,0 +1,496 @@
+// The instant swap and the pegs over a started facade and the stand-in
+// library: what the library reports reaches the state, and the requests
+// the state builds for each user action.
+#include "app/providers/swap/swap_services.h"
+
+#include "app/common/utils/build_config.h"
+#include "app/providers/shell/desktop_dialog.h"
+#include "app/providers/utils_provider.h"
+#include "app/providers/wallet/brevisto_wallet.h"
+#include "app/providers/wallet_state/wallet_state.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+namespace app::providers::swap {
+namespace {
+
+namespace w = ::app::providers::wallet;
+constexpr const char* kPolicy = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+constexpr const char* kUsdt = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+constexpr const char* kEurx = "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3cec";
+constexpr const char* kBtc = "0000000000000000000000000000000000000000000000000000000000000000";
+constexpr const char* kAmp = "aa00000000000000000000000000000000000000000000000000000000000001";
+
+struct FakeLibrary {
+  QLibrary lib{BREVISTO_FAKE_CLIENT};
+  void reset() { reinterpret_cast<void (*)()>(lib.resolve("fake_reset"))(); }
+  std::vector<pb::To> requests() {
+    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
+    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
+    std::vector<pb::To> out;
+    for (int i = 0; i < count(); ++i) {
+      std::vector<std::uint8_t> buf(1 << 16);
+      pb::To to;
+      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
+      out.push_back(to);
+    }
+    return out;
+  }
+  std::vector<pb::To> of(pb::To::MsgCase c) {
+    auto all = requests();
+    std::erase_if(all, [c](const pb::To& t) { return t.msg_case() != c; });
+    return all;
+  }
+};
+
+pb::From from_text(const std::string& text) {
+  pb::From f;
+  google::protobuf::TextFormat::Parser parser;
+  parser.AllowPartialMessage(true);
+  EXPECT_TRUE(parser.ParseFromString(text, &f)) << text;
+  return f;
+}
+
+std::string asset_text(const std::string& id, const std::string& ticker, bool instant = true) {
+  return "new_asset { asset_id: \"" + id + "\" name: \"" + ticker + "\" ticker: \"" + ticker +
+         "\" icon: \"\" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: " +
+         (instant ? "true" : "false") + " }";
+}
+
+std::string market(const std::string& base, const std::string& quote, const char* type = "STABLECOIN") {
+  return "markets { asset_pair { base: \"" + base + "\" quote: \"" + quote + "\" } fee_asset: QUOTE type: " + type +
+         " }";
+}
+
+class SwapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    common::utils::FlavorConfig({.isDesktop = true});
+    fake.reset();
+    dialogs.set_mounted(true);
+    dialogs.register_kind(QStringLiteral("DTxPopup"), QStringLiteral("tx"));
+    wallet->startClient();
+    pump();
+    ASSERT_TRUE(wallet->client_state().initialized());
+    wallet_state.attach(wallet.get());
+    swap.attach({*wallet, dialogs, ui, &desktop, nullptr, clock});
+    reply("env_settings { policy_asset_id: \"" + std::string(kPolicy) + "\" usdt_asset_id: \"" + kUsdt +
+          "\" eurx_asset_id: \"" + kEurx + "\" }");
+    reply(asset_text(kPolicy, "L-BTC", false));
+    reply(asset_text(kUsdt, "USDt"));
+    reply(asset_text(kEurx, "EURx"));
+    reply(asset_text(kBtc, "BTC", false));
+    reply("balance_update { account: REG balances { asset_id: \"" + std::string(kPolicy) +
+          "\" amount: 100000000 } balances { asset_id: \"" + kUsdt + "\" amount: 5000000000 } }");
+    reply("market_list { " + market(kPolicy, kUsdt) + market(kPolicy, kEurx) + market(kAmp, kPolicy, "AMP") + " }");
+    fake.reset();
+  }
+  void pump() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    queue.drain();
+  }
+  void reply(const std::string& text) {
+    const pb::From f = from_text(text);
+    wallet->replies().add(f);
+    pump();
+  }
+  std::vector<QString> open_kinds() const {
+    std::vector<QString> out;
+    for (const QVariant& v : dialogs.open()) out.push_back(v.toMap()["kind"].toString());
+    return out;
+  }
+  void close_top() { dialogs.close(dialogs.open().back().toMap()["id"].toInt(), true); }
+  void connect_server() { reply("server_connected { }"); }
+  std::string quote(std::int64_t sub, const char* type, const char* dir, const std::string& result,
+                    const std::string& base = kPolicy, const std::string& q = kUsdt) {
+    return "quote { asset_pair { base: \"" + base + "\" quote: \"" + q + "\" } asset_type: " + type +
+           " amount: 1 trade_dir: " + dir + " client_sub_id: " + std::to_string(sub) + " " + result + " }";
+  }
+  static std::string success(int id, std::int64_t send, std::int64_t recv, double price = 97000.123456) {
+    return "success { quote_id: " + std::to_string(id) +
+           " base_amount: 1 quote_amount: 1 server_fee: 1 fixed_fee: 1 ttl_milliseconds: 30000 price_taker: " +
+           std::to_string(price) + " send_amount: " + std::to_string(send) + " recv_amount: " + std::to_string(recv) +
+           " }";
+  }
+
+  FakeLibrary fake;
+  state::AfterEventQueue queue;
+  PageStatusNotifier status;
+  UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
+  models::Lib lib{BREVISTO_FAKE_CLIENT};
+  wallet_state::WalletState wallet_state{queue};
+  w::MarketServices next;
+  SwapServices swap{wallet_state, next};
+  w::SettingsServices settings;
+  app::state::DialogService dialogs;
+  shell::DesktopDialog desktop{dialogs};
+  UtilsProvider ui{dialogs, &desktop};
+  std::shared_ptr<brevisto_common::ws::ManualClock> clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  std::unique_ptr<w::BrevistoWallet> wallet = std::make_unique<w::BrevistoWallet>(w::BrevistoWallet::Deps{
+      queue, status, args, lib, wallet_state, swap, settings, ui,
+      QString::fromStdString(::testing::TempDir() + "/work")});
+};
+
+// --- selection ---
+
+TEST_F(SwapTest, SelectionFollowsTheStableMarkets) {
+  auto& s = swap.instant();
+  EXPECT_FALSE(s.top());  // nothing is chosen while the screen does not show
+  s.shown();
+  ASSERT_TRUE(s.top() && s.bottom());
+  EXPECT_EQ(s.top()->ticker(), "L-BTC");
+  ASSERT_EQ(s.bottom_list().size(), 2u);
+  EXPECT_EQ(s.bottom_list()[0].ticker(), "EURx");  // by ticker; the AMP market takes no part
+  EXPECT_EQ(s.bottom()->ticker(), "USDt");
+  EXPECT_EQ(s.side()->text(), std::string("ExchangeSide.buy(asset: ") + kUsdt + ")");
+  EXPECT_EQ(s.pair()->base(), kPolicy);
+  // The direction toggle: the same pair from the other side.
+  s.toggle();
+  EXPECT_EQ(s.top()->ticker(), "USDt");
+  EXPECT_EQ(s.bottom()->ticker(), "L-BTC");
+  EXPECT_EQ(s.side()->kind, ExchangeSide::Kind::sell);
+  EXPECT_EQ(s.pair()->quote(), kUsdt);
+  // L-BTC to EURx, then USDt on top: EURx is no longer offered, the old top takes its place.
+  s.toggle();
+  s.pickBottomAsset(kEurx);
+  s.pickTopAsset(kUsdt);
+  EXPECT_EQ(s.bottom()->ticker(), "L-BTC");
+  // An asset the top side does not offer changes nothing.
+  s.pickTopAsset(kAmp);
+  EXPECT_EQ(s.top()->ticker(), "USDt");
+  // Leaving the screen drops the selection.
+  s.hidden();
+  EXPECT_FALSE(s.top());
+}
+
+// --- quotes ---
+
+TEST_F(SwapTest, TypedAmountsAskForQuotesAndQuotesFillTheOtherSide) {
+  auto& s = swap.instant();
+  s.shown();
+  // The index price is asked for as the screen shows.
+  auto starts = fake.of(pb::To::kStartQuotes);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].start_quotes().amount(), 0u);
+  reply(quote(s.client_sub_id(), "BASE", "SELL", "ind_price { price_taker: 97000.123456 }"));
+  EXPECT_EQ(s.indexPrice(), "1 L-BTC = 97000.12 USDt");
+
+  s.setTopAmount("0.5");
+  starts = fake.of(pb::To::kStartQuotes);
+  ASSERT_EQ(starts.size(), 2u);
+  const auto& q = starts[1].start_quotes();
+  EXPECT_EQ(q.amount(), 50000000u);
+  EXPECT_EQ(q.asset_type(), pb::BASE);
+  EXPECT_EQ(q.trade_dir(), pb::SELL);
+  EXPECT_TRUE(q.instant_swap());
+  EXPECT_EQ(q.client_sub_id(), s.client_sub_id());
+  // A trailing point leaves the amount as it is: nothing is sent.
+  s.setTopAmount("0.50");
+  EXPECT_EQ(fake.of(pb::To::kStartQuotes).size(), 2u);
+  EXPECT_FALSE(s.swapEnabled());
+  EXPECT_EQ(s.indexPrice(), "1 L-BTC = 97000.12 USDt");  // the last price stays while the new one is pending
+
+  // A quote of an older subscription is dropped; the current one fills the receive side.
+  reply(quote(s.client_sub_id() + 1, "BASE", "SELL", success(7, 50000000, 1)));
+  EXPECT_FALSE(s.swapEnabled());
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(8, 50000000, 4850000000000)));
+  EXPECT_TRUE(s.swapEnabled());
+  EXPECT_EQ(s.topAmount(), "0.50");
+  EXPECT_EQ(s.bottomAmount(), "48500.00000000");
+  EXPECT_EQ(s.quoteIdText(), "8");
+  // A success of another pair (a market order's) is no quote here.
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(9, 1, 1), kPolicy, kEurx));
+  EXPECT_FALSE(s.swapEnabled());
+
+  // Typing on the receive side asks for buy quotes in its asset.
+  s.setBottomAmount("100");
+  starts = fake.of(pb::To::kStartQuotes);
+  EXPECT_EQ(starts.back().start_quotes().asset_type(), pb::QUOTE);
+  EXPECT_EQ(starts.back().start_quotes().trade_dir(), pb::BUY);
+  EXPECT_EQ(starts.back().start_quotes().amount(), 10000000000u);
+  reply(quote(s.client_sub_id(), "QUOTE", "BUY", success(10, 103000, 10000000000)));
+  EXPECT_EQ(s.topAmount(), "0.00103000");
+  EXPECT_EQ(s.bottomAmount(), "100");
+
+  // Zero stops the stream and asks for the index price alone.
+  const auto stops = fake.of(pb::To::kStopQuotes).size();
+  s.setBottomAmount("0");
+  EXPECT_EQ(fake.of(pb::To::kStopQuotes).size(), stops + 1);
+  EXPECT_EQ(fake.of(pb::To::kStartQuotes).back().start_quotes().amount(), 0u);
+  EXPECT_EQ(s.topAmount(), "");
+  // Leaving the screen ends the index-price subscription too.
+  s.hidden();
+  EXPECT_EQ(fake.of(pb::To::kStopQuotes).size(), stops + 2);
+}
+
+TEST_F(SwapTest, ErrorAndLowBalanceQuotes) {
+  auto& s = swap.instant();
+  s.shown();
+  s.setTopAmount("5");
+  reply(quote(s.client_sub_id(), "BASE", "SELL",
+              "low_balance { base_amount: 1 quote_amount: 1 server_fee: 0 fixed_fee: 0 available: 100000000 "
+              "price_taker: 97000 send_amount: 500000000 recv_amount: 48500000000000 }"));
+  EXPECT_EQ(s.topError(), "Low balance");
+  EXPECT_EQ(s.bottomAmount(), "485000.00000000");  // filled although the button stays off
+  EXPECT_FALSE(s.swapEnabled());
+  reply(quote(s.client_sub_id(), "BASE", "SELL", "error: \"no dealer\""));
+  EXPECT_EQ(s.topError(), "no dealer");
+  EXPECT_EQ(s.topAmount(), "5");  // the typed side stays
+  EXPECT_EQ(s.bottomAmount(), "");
+  EXPECT_EQ(s.indexPrice(), "");
+}
+
+// --- accept ---
+
+TEST_F(SwapTest, EnterBeforeAnyQuoteAcceptsNothingLater) {
+  auto& s = swap.instant();
+  s.shown();
+  s.setTopAmount("0.1");
+  s.accept();  // Enter with no quote on screen
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(3, 10000000, 970000000000)));
+  pump();
+  EXPECT_TRUE(fake.of(pb::To::kAcceptQuote).empty());
+  EXPECT_FALSE(s.locked());
+}
+
+TEST_F(SwapTest, AcceptTakesTheQuoteOnScreenAndEndsOnItsTransaction) {
+  auto& s = swap.instant();
+  s.shown();
+  s.setTopAmount("0.1");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(11, 10000000, 970000000000)));
+  s.accept();
+  pump();
+  auto accepts = fake.of(pb::To::kAcceptQuote);
+  ASSERT_EQ(accepts.size(), 1u);
+  EXPECT_EQ(accepts[0].accept_quote().quote_id(), 11u);
+  EXPECT_FALSE(fake.of(pb::To::kStopQuotes).empty());
+  EXPECT_TRUE(s.locked());
+  EXPECT_TRUE(s.accepting());
+  EXPECT_FALSE(s.swapEnabled());
+  // Input is refused while the swap runs; the accepted amounts stay.
+  s.setTopAmount("7");
+  EXPECT_EQ(s.topAmount(), "0.1");
+  EXPECT_EQ(s.bottomAmount(), "9700.00000000");
+  reply("accept_quote { quote_id: 11 success { txid: \"aa11\" } }");
+  EXPECT_TRUE(open_kinds().empty());  // waits for the wallet to see the transaction
+  reply("updated_txs { items { id: \"aa11\" created_at: 1 tx { txid: \"aa11\" network_fee: 1 vsize: 1 memo: \"\" } } }");
+  ASSERT_EQ(open_kinds(), std::vector<QString>{"DTxPopup"});
+  close_top();
+  pump();
+  EXPECT_FALSE(s.locked());
+  EXPECT_FALSE(s.accepting());
+  EXPECT_EQ(s.topAmount(), "");
+}
+
+TEST_F(SwapTest, AnExpiredQuoteSaysSoAndFreesTheScreen) {
+  auto& s = swap.instant();
+  s.shown();
+  s.setTopAmount("0.1");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(12, 10000000, 970000000000)));
+  s.accept();
+  pump();
+  reply("accept_quote { quote_id: 12 error: \"Quote expired\" }");
+  EXPECT_EQ(s.topError(), "Quote expired");
+  ASSERT_EQ(open_kinds(), std::vector<QString>{"DAcceptQuoteErrorDialog"});
+  EXPECT_EQ(dialogs.open().back().toMap()["text"].toString(), "Quote expired");
+  EXPECT_TRUE(s.locked());
+  close_top();
+  pump();
+  EXPECT_FALSE(s.locked());
+  EXPECT_EQ(s.topError(), "");
+  EXPECT_EQ(s.topAmount(), "");
+}
+
+// --- pegs ---
+
+TEST_F(SwapTest, PegInDeclaresItsPageAndWaitsForTheDepositAddress) {
+  auto& p = swap.peg();
+  p.switchToPegs();
+  p.tabOpened();
+  EXPECT_TRUE(fake.of(pb::To::kActivePage).empty());  // not before the server is connected
+  connect_server();
+  p.setActivePage(pb::PEG_IN);
+  auto pages = fake.of(pb::To::kActivePage);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].active_page(), pb::PEG_IN);
+  EXPECT_EQ(p.swapTypeName(), "pegIn");
+  EXPECT_TRUE(p.swapEnabled());
+  p.generateAddress();
+  p.generateAddress();
+  EXPECT_EQ(fake.of(pb::To::kPegInRequest).size(), 1u);
+  EXPECT_TRUE(p.sent());
+  // No answer: the wait ends with an error and the button comes back.
+  clock->advance(std::chrono::seconds(61));
+  pump();
+  EXPECT_FALSE(p.sent());
+  EXPECT_FALSE(p.networkError().isEmpty());
+  p.generateAddress();
+  reply("pegin_wait_tx { order_id: \"o1\" peg_addr: \"bc1qdeposit\" recv_addr: \"lq1recv\" }");
+  EXPECT_EQ(p.pegAddress(), "bc1qdeposit");
+  EXPECT_FALSE(p.sent());
+  clock->advance(std::chrono::seconds(61));
+  pump();
+  EXPECT_TRUE(p.networkError().isEmpty());
+  p.tabClosed();
+  EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::OTHER);
+}
+
+TEST_F(SwapTest, PegOutPreviewsAndRequest) {
+  auto& p = swap.peg();
+  connect_server();
+  p.switchToPegs();
+  p.tabOpened();
+  p.showPegOut();
+  EXPECT_EQ(p.swapTypeName(), "pegOut");
+  EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::PEG_OUT);
+  reply("server_status { min_peg_in_amount: 1000 min_peg_out_amount: 2000 server_fee_percent_peg_in: 0.1 "
+        "server_fee_percent_peg_out: 0.5 bitcoin_fee_rates { blocks: 1 value: 20 } bitcoin_fee_rates { blocks: 2 "
+        "value: 12.3 } bitcoin_fee_rates { blocks: 6 value: 5 } }");
+  EXPECT_EQ(p.priceText(), "Conversion rate 99.50%");
+  p.set_fee_rate(default_fee_rate(p.fee_rates(), std::nullopt));
+  EXPECT_EQ(p.feeRateText(), "12.3");
+
+  p.setSendAmount("0.5");
+  p.setSendAmount("0.6");
+  auto previews = fake.of(pb::To::kPegOutAmount);
+  ASSERT_EQ(previews.size(), 2u);
+  EXPECT_EQ(previews[1].peg_out_amount().amount(), 60000000);
+  EXPECT_TRUE(previews[1].peg_out_amount().is_send_entered());
+  EXPECT_DOUBLE_EQ(previews[1].peg_out_amount().fee_rate(), 12.3);
+  // The answer to 0.5 arrives first: it is stale and leaves the receive side alone.
+  reply("peg_out_amount { amounts { send_amount: 49990000 recv_amount: 49000000 is_send_entered: true fee_rate: 12.3 } }");
+  EXPECT_EQ(p.recvAmount(), "0");
+  reply("peg_out_amount { amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 } }");
+  EXPECT_EQ(p.recvAmount(), "0.58000000");
+  EXPECT_EQ(p.sendAmount(), "0.6");
+
+  EXPECT_FALSE(p.swapEnabled());  // no address yet
+  p.setRecvAddress("nonsense");
+  EXPECT_EQ(p.addressError(), "Wrong address");
+  EXPECT_FALSE(p.swapEnabled());
+  p.setRecvAddress("bc1qpayout");
+  EXPECT_TRUE(p.showAddressLabel());
+  ASSERT_TRUE(p.swapEnabled());
+  p.accept();
+  pump();
+  auto reqs = fake.of(pb::To::kPegOutRequest);
+  ASSERT_EQ(reqs.size(), 1u);
+  const auto& r = reqs[0].peg_out_request();
+  EXPECT_EQ(r.send_amount(), 60000000);
+  EXPECT_EQ(r.recv_amount(), 58000000);
+  EXPECT_TRUE(r.is_send_entered());
+  EXPECT_DOUBLE_EQ(r.fee_rate(), 12.3);
+  EXPECT_EQ(r.recv_addr(), "bc1qpayout");
+  EXPECT_TRUE(p.sent());
+  EXPECT_FALSE(p.swapEnabled());
+
+  // More than the balance: the error dialog, nothing sent.
+  reply("swap_failed: \"no\"");
+  p.setSendAmount("1.00000001");
+  EXPECT_TRUE(p.insufficientFunds());
+  p.accept();
+  pump();
+  EXPECT_EQ(fake.of(pb::To::kPegOutRequest).size(), 1u);
+
+  // Back on the tab while the peg-out shows: the page declared is the peg-out's.
+  p.tabClosed();
+  p.tabOpened();
+  EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::PEG_OUT);
+}
+
+TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
+  auto& p = swap.peg();
+  const std::string out_item =
+      "items { id: \"p1\" created_at: 5 peg { is_peg_in: false amount_send: 100000 amount_recv: 90000 addr_send: "
+      "\"lq1x\" addr_recv: \"bc1y\" txid_send: \"ts1\" } }";
+  const std::string pending_in =
+      "items { id: \"p2\" created_at: 6 peg { is_peg_in: true amount_send: 5000 amount_recv: 4900 addr_send: "
+      "\"bc1d\" addr_recv: \"lq1r\" txid_send: \"btc1\" } }";
+  reply("updated_pegs { order_id: \"aabb\" " + out_item + " fee_rate: 4.5 bitcoin_network_fee: 700 }");
+  reply("updated_pegs { order_id: \"ccdd\" " + pending_in + " }");
+  // A report without a rate keeps the earlier fee data.
+  reply("updated_pegs { order_id: \"aabb\" " + out_item + " }");
+  EXPECT_TRUE(p.knownPeg("ts1"));
+  EXPECT_FALSE(p.knownPeg(""));
+  // The pending peg-in's empty receive id names no peg.
+  p.showDetails("");
+  EXPECT_FALSE(p.details()["found"].toBool());
+  p.showDetails("ts1");
+  const auto d = p.details();
+  EXPECT_TRUE(d["found"].toBool());
+  EXPECT_EQ(d["feeRate"].toString(), "4.5");
+  EXPECT_TRUE(d["canBump"].toBool());
+
+  reply("server_status { min_peg_in_amount: 1 min_peg_out_amount: 1 server_fee_percent_peg_in: 0 "
+        "server_fee_percent_peg_out: 0 bitcoin_fee_rates { blocks: 2 value: 2 } bitcoin_fee_rates { blocks: 1 value: "
+        "12 } }");
+  p.openFeeBump();
+  ASSERT_EQ(p.feeDialog(), "bump");
+  EXPECT_EQ(p.feeDialogMinText(), "1.00");
+  EXPECT_EQ(p.feeDialogMaxText(), "12.00");  // the highest quick choice lies on the slider
+  EXPECT_EQ(p.feeDialogValueText(), "4.50");
+  p.feeDialogSlide(0.5);
+  EXPECT_EQ(p.feeDialogValueText(), "6.50");
+  ASSERT_TRUE(p.feeDialogSave());
+  auto edits = fake.of(pb::To::kPegEdit);
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_EQ(edits[0].peg_edit().order_id(), "aabb");
+  EXPECT_DOUBLE_EQ(edits[0].peg_edit().fee_rate(), 6.5);
+  reply("peg_edit { success: false error_msg: \"too low\" }");
+  ASSERT_TRUE(p.edit_result());
+  EXPECT_EQ(p.edit_result()->second, "too low");
+  // Once paid out, the rate can no longer change.
+  reply("updated_pegs { order_id: \"aabb\" items { id: \"p1\" created_at: 5 peg { is_peg_in: false amount_send: "
+        "100000 amount_recv: 90000 addr_send: \"lq1x\" addr_recv: \"bc1y\" txid_send: \"ts1\" txid_recv: \"r1\" } } }");
+  EXPECT_FALSE(p.details()["canBump"].toBool());
+}
+
+// The slider's ends and start, for the server's rates and a placed peg-out's rate.
+TEST(FeeRates, RangeAndDefault) {
+  auto rates = [](std::vector<std::pair<int, double>> v) {
+    std::vector<pb::FeeRate> out;
+    for (auto [b, x] : v) {
+      pb::FeeRate r;
+      r.set_blocks(b);
+      r.set_value(x);
+      out.push_back(r);
+    }
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.value() < b.value(); });
+    return out;
+  };
+  const struct {
+    std::vector<std::pair<int, double>> server;
+    std::optional<std::string> current;
+    double min, max, start, def;
+  } cases[] = {
+      {{{2, 12.3}, {6, 5.0}}, std::nullopt, 1.0, 18.45, 12.3, 12.3},
+      {{{1, 20.0}, {2, 12.3}, {6, 5.0}}, std::nullopt, 1.0, 20.0, 12.3, 12.3},
+      {{{6, 5.0}}, std::nullopt, 1.0, 5.0, 1.0, 1.0},
+      {{}, std::nullopt, 1.0, 1.5, 1.0, 1.0},
+      {{{2, 10.0}}, std::string("25"), 1.0, 15.0, 15.0, 15.0},
+      {{{2, 10.0}}, std::string("abc"), 1.0, 15.0, 10.0, 10.0},
+      // A two-block rate under 2/3 sat/vB keeps the ceiling at the floor, and a
+      // current rate under the floor starts at it.
+      {{{2, 0.5}}, std::string("0.3"), 1.0, 1.0, 1.0, 0.3},
+  };
+  for (const auto& c : cases) {
+    const auto r = rates(c.server);
+    const auto range = fee_rate_range(r, c.current);
+    EXPECT_DOUBLE_EQ(range.min, c.min);
+    EXPECT_DOUBLE_EQ(range.max, c.max) << c.current.value_or("-");
+    EXPECT_DOUBLE_EQ(range.start, c.start) << c.current.value_or("-");
+    EXPECT_DOUBLE_EQ(default_fee_rate(r, c.current), c.def);
+  }
+  EXPECT_EQ(fee_rate_choices(rates({{1, 5.0}, {2, 2.5}, {3, 2.5}, {6, 1.0}})), (std::vector<double>{1.0, 2.5, 5.0}));
+  EXPECT_EQ(shortest_double_text(1.0), "1.0");
+  EXPECT_EQ(shortest_double_text(2.5), "2.5");
+  EXPECT_FALSE(conversion_rate_text(0));
+  EXPECT_EQ(*conversion_rate_text(0.1), "Conversion rate 99.90%");
+}
+
+}  // namespace
+}  // namespace app::providers::swap
