@@ -57,6 +57,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
   providers::wallet_state::install_wallet_screens(desktop_screens_, dialogs_);
   settings_services_->attach(*wallet_, dialogs_, *ui_services_, page_status_);
   main_frame_ = std::make_unique<providers::shell::MainFrame>(ui_state_args_, desktop_screens_, *desktop_dialog_, *wallet_);
+  providers::wallet_state::connect_wallet_state(wallet_services_, *main_frame_, *settings_services_);
   explorer_links_ = std::make_unique<providers::shell::ExplorerLinks>(
       wallet_->links(),
       [this](const std::string& txid, bool liquid, bool unblinded) { wallet_->openTxUrl(txid, liquid, unblinded); },

@@ -1,5 +1,9 @@
 #include "app/providers/wallet_state/screens.h"
 
+#include "app/providers/settings/app_settings.h"
+#include "app/providers/shell/main_frame.h"
+#include "app/providers/wallet_state/wallet_state.h"
+
 namespace app::providers::wallet_state {
 
 void install_wallet_screens(state::ScreenRegistry& desktop, state::DialogService& dialogs) {
@@ -11,12 +15,29 @@ void install_wallet_screens(state::ScreenRegistry& desktop, state::DialogService
       {"DTxPopup", "DTxDialog.qml"},
       {"DSendPopup", "DSendDialog.qml"},
       {"DReceiveAddressDialog", "DReceiveDialog.qml"},
+      {"DGenerateAddressPopup", "DGenerateAddressDialog.qml"},
       {"DExportCsvPopup", "DExportCsvDialog.qml"},
       {"DSelectInputsPopup", "DSelectInputsDialog.qml"},
       {"DAddressDetails", "DAddressDetailsDialog.qml"},
       {"DOpenTxImport", "DImportOutputsDialog.qml"},
+      {"DAssetInfo", "DAssetInfoDialog.qml"},
   };
   for (const auto& [kind, file] : kinds) dialogs.register_kind(QString::fromLatin1(kind), base + file);
+}
+
+void connect_wallet_state(WalletState& wallet, shell::MainFrame& frame, settings::AppSettings& settings) {
+  frame.hooks().resetSendState = [&wallet] { wallet.closeReview(); };
+  frame.hooks().reloadTransactionsIfEmpty = [&wallet] {
+    if (wallet.txs().allTxs->size() == 0) wallet.retryLoad();
+  };
+  auto rate = [&wallet, &settings] {
+    const auto r = settings.rates().default_rate();
+    auto value = r ? Decimal::parse(r->rate) : std::nullopt;
+    if (r && value) wallet.set_default_rate(std::pair{r->name, *value});
+    else wallet.set_default_rate(std::nullopt);
+  };
+  rate();
+  QObject::connect(&settings, &settings::AppSettings::ratesChanged, &wallet, rate);
 }
 
 }  // namespace app::providers::wallet_state

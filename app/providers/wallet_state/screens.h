@@ -1,10 +1,24 @@
 #pragma once
-// The desktop wallet screens and dialogs by name.
+// The desktop wallet screens and dialogs by name, and the wallet state's
+// links to the main frame and the settings.
 #include "app/state/dialog_service.h"
 #include "app/state/navigator.h"
 
+namespace app::providers::shell {
+class MainFrame;
+}
+namespace app::providers::settings {
+class AppSettings;
+}
+
 namespace app::providers::wallet_state {
 
+class WalletState;
+
 void install_wallet_screens(state::ScreenRegistry& desktop, state::DialogService& dialogs);
+
+// The main frame's send and transaction-tab hooks, and the default
+// currency of the settings for the fiat values.
+void connect_wallet_state(WalletState& wallet, shell::MainFrame& frame, settings::AppSettings& settings);
 
 }  // namespace app::providers::wallet_state

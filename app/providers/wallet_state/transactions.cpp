@@ -236,6 +236,42 @@ std::string TransItemHelper::networkFeeText() const {
       {-fee, fee != 0, AssetUtils(assets_).getPrecisionForAssetId(policy_), true, false});
 }
 
+bool TransItemHelper::getSentMultipleOutputs() const {
+  return txType() == TxType::sent && net_balances().size() > 1;
+}
+
+bool TransItemHelper::getRecvMultipleOutputs() const {
+  const auto& all = item_.tx().balances();
+  return std::count_if(all.begin(), all.end(), [](const auto& b) { return b.amount() > 0; }) > 1;
+}
+
+namespace {
+std::string cell(const AssetMap& assets, const pb::Balance& b) {
+  if (b.amount() == 0) return {};
+  const AssetUtils utils(assets);
+  return AmountToString::amountToStringNamed(
+      {b.amount(), utils.tickerForAssetId(b.asset_id()), false, utils.getPrecisionForAssetId(b.asset_id()), true, false});
+}
+}  // namespace
+
+std::string TransItemHelper::sentCell() const {
+  if (getSentMultipleOutputs()) return tr("Multiple outputs").toStdString();
+  return cell(assets_, getSentBalance());
+}
+
+std::string TransItemHelper::recvCell() const {
+  if (getRecvMultipleOutputs()) return tr("Multiple outputs").toStdString();
+  return cell(assets_, getRecvBalance());
+}
+
+pb::Account TransItemHelper::account() const {
+  for (const auto& b : item_.tx().balances()) {
+    const pb::Asset* a = assets_.find(b.asset_id());
+    if (a && a->amp_market()) return pb::AMP_;
+  }
+  return pb::REG;
+}
+
 std::string TransItemHelper::txDateTimeStr() const {
   return QLocale().toString(QDateTime::fromMSecsSinceEpoch(item_.created_at()), "MMM d, yyyy 'at' HH:mm").toStdString();
 }
@@ -254,6 +290,19 @@ void Transactions::updateList(const std::vector<pb::TransItem>& items) {
   TxMap copy = allTxs.value();
   for (const auto& i : items) copy.put(i);
   allTxs.set(std::move(copy));
+}
+
+void Transactions::setUpdated(const std::vector<pb::TransItem>& items) {
+  updated_ = items;
+  updateList(items);
+}
+
+void Transactions::removeUpdated(const std::vector<std::string>& txids) {
+  if (txids.empty()) return;
+  std::erase_if(updated_, [&](const pb::TransItem& i) {
+    return std::find(txids.begin(), txids.end(), i.id()) != txids.end();
+  });
+  allTxs.notify();
 }
 
 void Transactions::remove(const std::vector<std::string>& txids) {
@@ -314,6 +363,7 @@ void Transactions::set_peg_items(std::vector<pb::TransItem> items) {
 }
 
 void Transactions::reset() {
+  updated_.clear();
   allTxs.reset();
   loadState.reset();
   historyVisible.reset();
@@ -343,6 +393,19 @@ std::vector<pb::TransItem> Transactions::allNewSorted() const {
   auto all = allSorted();
   std::erase_if(all, [](const auto& i) { return !unconfirmed(i); });
   return all;
+}
+
+std::vector<pb::TransItem> Transactions::unconfirmedItems() const {
+  std::vector<pb::TransItem> out = updated_;
+  for (const auto& p : peg_items_) {
+    if (p.has_confs() || p.peg().has_txid_recv()) continue;
+    const bool listed = std::any_of(out.begin(), out.end(), [&](const auto& i) {
+      return !i.tx().txid().empty() && i.tx().txid() == p.peg().txid_send();
+    });
+    if (!listed) out.push_back(p);
+  }
+  sort_newest_first(out);
+  return out;
 }
 
 std::vector<TxItem> Transactions::distinct() const {

@@ -80,6 +80,15 @@ class TransItemHelper {
   std::string networkFeeText() const;
   std::string txDateTimeStr() const;
   std::string liquidTxid() const;
+  // Sent and received cells of the tables: the amount with all decimals, no
+  // sign, a blank and the ticker; "Multiple outputs" for several; "" for none.
+  std::string sentCell() const;
+  std::string recvCell() const;
+  bool getSentMultipleOutputs() const;
+  bool getRecvMultipleOutputs() const;
+  // The account that owns the transaction's payment: the AMP account when
+  // it moves an AMP-market asset.
+  pb::Account account() const;
 
  private:
   std::vector<pb::Balance> net_balances() const;
@@ -103,6 +112,11 @@ class Transactions {
   state::ValueNotifier<std::optional<std::string>> currentTxPopupItem{"currentTxPopupItemProvider", std::nullopt};
 
   void updateList(const std::vector<pb::TransItem>& items);
+  // The library's latest updated items (replacing the previous list); the
+  // map follows them.
+  void setUpdated(const std::vector<pb::TransItem>& items);
+  void removeUpdated(const std::vector<std::string>& txids);
+  const std::vector<pb::TransItem>& updated() const { return updated_; }
   void remove(const std::vector<std::string>& txids);
   // Asks for the full list after the current event; at most one request is
   // outstanding, and none while an error stands unless `retry` is true.
@@ -119,6 +133,9 @@ class Transactions {
   // Derived lists, computed on demand from the current values.
   std::vector<pb::TransItem> allSorted() const;
   std::vector<pb::TransItem> allNewSorted() const;
+  // The updated items and the pegs still waiting for their receiving
+  // transaction, newest first.
+  std::vector<pb::TransItem> unconfirmedItems() const;
   std::vector<TxItem> distinct() const;
   std::map<std::string, std::vector<TxItem>> byAsset(const std::string& policyAssetId) const;
 
@@ -126,6 +143,7 @@ class Transactions {
   state::AfterEventQueue& after_event_;
   std::function<void()> send_load_;
   std::vector<pb::TransItem> peg_items_;
+  std::vector<pb::TransItem> updated_;
 };
 
 }  // namespace app::providers::wallet_state

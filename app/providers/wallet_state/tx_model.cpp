@@ -36,6 +36,8 @@ const TxListModel::Texts& TxListModel::texts(std::size_t row) const {
                QString::fromStdString(status.second),
                QString::fromStdString(helper.networkFeeText()),
                QString::fromStdString(item.item.tx().memo()),
+               QString::fromStdString(helper.sentCell()),
+               QString::fromStdString(helper.recvCell()),
                status.first};
   return *slot;
 }
@@ -46,6 +48,7 @@ QVariant TxListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case ShowDateRole: return rows_[row].showDate;
     case CreatedAtRole: return QVariant::fromValue<qint64>(rows_[row].createdAt);
+    case IsPegRole: return rows_[row].item.has_peg();
     default: break;
   }
   const Texts& t = texts(row);
@@ -59,6 +62,8 @@ QVariant TxListModel::data(const QModelIndex& index, int role) const {
     case ConfirmedRole: return t.confirmed;
     case FeeRole: return t.fee;
     case MemoRole: return t.memo;
+    case SentRole: return t.sent;
+    case RecvRole: return t.recv;
   }
   return {};
 }
@@ -67,7 +72,8 @@ QHash<int, QByteArray> TxListModel::roleNames() const {
   return {{TxidRole, "txid"},     {ShowDateRole, "showDate"}, {DateRole, "dateText"},
           {TimeRole, "timeText"}, {TypeRole, "typeName"},     {AmountRole, "amountText"},
           {StatusRole, "status"}, {ConfirmedRole, "confirmed"}, {FeeRole, "feeText"},
-          {MemoRole, "memo"},     {CreatedAtRole, "createdAt"}};
+          {MemoRole, "memo"},     {CreatedAtRole, "createdAt"},
+          {SentRole, "sentText"}, {RecvRole, "recvText"},     {IsPegRole, "isPeg"}};
 }
 
 }  // namespace app::providers::wallet_state

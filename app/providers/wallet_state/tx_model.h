@@ -27,6 +27,9 @@ class TxListModel : public QAbstractListModel {
     FeeRole,
     MemoRole,
     CreatedAtRole,
+    SentRole,
+    RecvRole,
+    IsPegRole,
   };
 
   explicit TxListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
@@ -46,7 +49,7 @@ class TxListModel : public QAbstractListModel {
  private:
   // The texts of a row, made the first time it is shown.
   struct Texts {
-    QString txid, date, time, type, amount, status, fee, memo;
+    QString txid, date, time, type, amount, status, fee, memo, sent, recv;
     bool confirmed = false;
   };
   const Texts& texts(std::size_t row) const;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -57,6 +58,26 @@ void WalletState::attach(bw::BrevistoWallet* wallet) {
     };
   }
   reply_subscription_ = wallet->replies().subscribe([this](const pb::From& from) { on_reply(from); });
+  // Prices and rates every 10 seconds while a client runs.
+  auto* timer = new QTimer(this);
+  timer->setInterval(10000);
+  connect(timer, &QTimer::timeout, this, [this] { poll_prices(); });
+  timer->start();
+}
+
+void WalletState::poll_prices() {
+  if (!wallet_ || !wallet_->client_state().initialized()) return;
+  pb::To prices;
+  prices.mutable_portfolio_prices();
+  send(prices);
+  pb::To rates;
+  rates.mutable_conversion_rates();
+  send(rates);
+}
+
+void WalletState::set_default_rate(std::optional<std::pair<std::string, Decimal>> rate) {
+  rate_ = std::move(rate);
+  touch();
 }
 
 void WalletState::send(const pb::To& to) {
@@ -69,6 +90,12 @@ void WalletState::touch() { emit changed(); }
 void WalletState::refresh_model() {
   model_dirty_ = false;
   tx_model_.reset_rows(txs_.distinct(), *assets_, policy_);
+  std::vector<TxItem> pending;
+  for (auto& i : txs_.unconfirmedItems()) {
+    const auto created = i.created_at();
+    pending.push_back({std::move(i), false, created});
+  }
+  unconfirmed_model_.reset_rows(std::move(pending), *assets_, policy_);
   update_export_state();
   touch();
 }
@@ -106,9 +133,9 @@ void WalletState::updateBalances(const pb::From_BalanceUpdate& m) {
 
 void WalletState::resetBalances(const bw::Done&) { balances_.reset(), touch(); }
 
-void WalletState::updatedTxsUpdate(const pb::From_UpdatedTxs& m) { txs_.updateList({m.items().begin(), m.items().end()}); }
+void WalletState::updatedTxsUpdate(const pb::From_UpdatedTxs& m) { txs_.setUpdated({m.items().begin(), m.items().end()}); }
 
-void WalletState::updatedTxsRemove(const pb::From_RemovedTxs&) {}
+void WalletState::updatedTxsRemove(const pb::From_RemovedTxs& m) { txs_.removeUpdated({m.txids().begin(), m.txids().end()}); }
 
 void WalletState::allTxsRemove(const pb::From_RemovedTxs& m) { txs_.remove({m.txids().begin(), m.txids().end()}); }
 
@@ -121,6 +148,7 @@ void WalletState::setLiquidAssetId(const std::string& id) {
   policy_ = id;
   if (send_asset_.empty() || !balances_->total(send_asset_)) send_asset_ = id;
   touch();
+  poll_prices();
 }
 
 void WalletState::setCurrentReceiveAddress(const bw::ReceiveAddress& a) {
@@ -201,7 +229,12 @@ void WalletState::on_reply(const pb::From& from) {
   switch (from.msg_case()) {
     case pb::From::kLoadUtxos: {
       const auto& m = from.load_utxos();
-      if (m.has_error_msg()) break;
+      if (m.has_error_msg()) {
+        addresses_failed_.insert(m.account());
+        touch();
+        break;
+      }
+      utxos_loaded_.insert(m.account());
       std::vector<UtxosItem> list;
       for (const auto& u : m.utxos()) {
         if (u.amount() > static_cast<std::uint64_t>(INT64_MAX)) continue;
@@ -225,13 +258,25 @@ void WalletState::on_reply(const pb::From& from) {
     }
     case pb::From::kLoadAddresses: {
       const auto& m = from.load_addresses();
-      if (!m.error_msg().empty()) break;
+      if (!m.error_msg().empty()) {
+        addresses_failed_.insert(m.account());
+        touch();
+        break;
+      }
+      addresses_loaded_.insert(m.account());
       auto& rows = addresses_[m.account()];
       rows.clear();
       for (const auto& a : m.addresses()) {
         rows.push_back({m.account(), a.address(), a.unconfidential_address(), a.index(), a.is_internal(), {}});
       }
       loadUtxos(m.account());
+      touch();
+      break;
+    }
+    case pb::From::kAssetDetails: {
+      const auto& m = from.asset_details();
+      if (m.has_stats()) asset_stats_[m.asset_id()] = m.stats();
+      else asset_stats_.erase(m.asset_id());
       touch();
       break;
     }
@@ -332,6 +377,15 @@ QStringList WalletState::receiveGroups() const {
   return out;
 }
 
+QVariantList WalletState::sendAssets() const {
+  QVariantList out;
+  for (const auto& a : visible_assets()) {
+    if (a.asset_id() != policy_ && balances_->total(a.asset_id()) == 0) continue;
+    out.push_back(QVariantMap{{"assetId", q(a.asset_id())}, {"ticker", q(a.ticker())}});
+  }
+  return out;
+}
+
 QString WalletState::sendTicker() const { return q(AssetUtils(*assets_).tickerForAssetId(send_asset_)); }
 
 QString WalletState::addressError() const {
@@ -376,8 +430,9 @@ QString WalletState::sendUsd() const {
   if (insufficientFunds()) return {};
   const auto amount = send_amount_units();
   if (!amount || *amount == 0) return {};
-  auto v = usd_value(send_asset_, *amount);
-  return v ? q(v->to_fixed(2)) : QString();
+  // The amount's value in the default currency with its ticker.
+  if (!prices_.count(send_asset_)) return value_with_ticker({});
+  return value_with_ticker(default_value(send_asset_, *amount));
 }
 
 Outputs WalletState::outputs_to_send() const {
@@ -527,6 +582,216 @@ QVariantList WalletState::utxos() const {
   return out;
 }
 
+// --- fiat in the default currency ---
+
+Decimal WalletState::default_value(const std::string& assetId, std::int64_t amount) const {
+  const auto usd = usd_value(assetId, amount);
+  if (!usd) return {};
+  return (rate_ ? *usd * rate_->second : *usd).round(2);
+}
+
+QString WalletState::value_with_ticker(const Decimal& value) const {
+  QString text;
+  if (value.is_zero()) {
+    text = QStringLiteral("0.0");
+  } else {
+    std::string fixed = value.to_fixed(2);
+    const bool negative = fixed.starts_with('-');
+    if (negative) fixed.erase(0, 1);
+    const auto point = fixed.find('.');
+    std::string whole = fixed.substr(0, point), grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      if (i && (whole.size() - i) % 3 == 0) grouped += ' ';
+      grouped += whole[i];
+    }
+    text = QString::fromStdString((negative ? "-" : "") + grouped + fixed.substr(point));
+  }
+  const QString ticker = currencyTicker();
+  return ticker.isEmpty() ? text : text + ' ' + ticker;
+}
+
+std::vector<pb::Asset> WalletState::visible_assets() const {
+  std::vector<pb::Asset> out;
+  for (const auto& a : assets_->values()) {
+    if (a.asset_id() == policy_ || balances_->total(a.asset_id()) >= 1 || a.always_show()) out.push_back(a);
+  }
+  return out;
+}
+
+QVariantList WalletState::homeAssets() const {
+  QVariantList out;
+  for (const auto& a : visible_assets()) {
+    const std::int64_t amount = balances_->total(a.asset_id());
+    Decimal value;
+    if (auto usd = usd_value(a.asset_id(), amount)) value = rate_ ? *usd * rate_->second : *usd;
+    const QString ticker = currencyTicker();
+    out.push_back(QVariantMap{{"assetId", q(a.asset_id())},
+                              {"ticker", q(a.ticker())},
+                              {"name", q(a.name())},
+                              {"amount", q(balance_text(amount, static_cast<int>(a.precision())))},
+                              {"value", q(value.to_fixed(2)) + (ticker.isEmpty() ? QString(" ") : " " + ticker)},
+                              {"ampMarket", a.amp_market()}});
+  }
+  return out;
+}
+
+QString WalletState::totalValue() const {
+  Decimal total;
+  for (const auto& a : visible_assets()) {
+    if (auto usd = usd_value(a.asset_id(), balances_->total(a.asset_id()))) total = total + *usd;
+  }
+  if (rate_) total = total * rate_->second;
+  const QString ticker = currencyTicker();
+  return q(total.to_fixed(2)) + ' ' + ticker;
+}
+
+QString WalletState::totalLbtc() const {
+  auto it = prices_.find(policy_);
+  const auto price = it == prices_.end() ? std::nullopt : Decimal::from_double(it->second);
+  if (!price || price->signum() <= 0) return QStringLiteral("0.0 L-BTC");
+  Decimal total;
+  for (const auto& a : visible_assets()) {
+    if (auto usd = usd_value(a.asset_id(), balances_->total(a.asset_id()))) total = total + *usd;
+  }
+  const int precision = AssetUtils(*assets_).getPrecisionForAssetId(policy_);
+  bool exact = false;
+  Decimal quotient = Decimal::divide(total, *price, 64, &exact);
+  if (!exact) quotient = quotient.truncate(precision);
+  return q(quotient.to_fixed(precision)) + " L-BTC";
+}
+
+QVariantMap WalletState::assetInfo() const {
+  const pb::Asset* a = assets_->find(info_asset_);
+  if (!a) return {};
+  const int precision = static_cast<int>(a->precision());
+  const std::int64_t amount = balances_->total(a->asset_id());
+  QString fiat;
+  if (prices_.count(a->asset_id())) {
+    Decimal value;
+    if (auto usd = usd_value(a->asset_id(), amount)) value = rate_ ? *usd * rate_->second : *usd;
+    fiat = QStringLiteral("\u2248 ") + value_with_ticker(value.round(2));
+  }
+  QString circulating;
+  if (auto it = asset_stats_.find(a->asset_id());
+      it != asset_stats_.end() && it->second.issued_amount() != it->second.burned_amount()) {
+    circulating = q(balance_text(it->second.issued_amount() - it->second.burned_amount(), precision));
+  }
+  return {{"assetId", q(a->asset_id())},
+          {"ticker", q(a->ticker())},
+          {"name", q(a->name())},
+          {"balance", q(balance_text(amount, precision))},
+          {"fiat", fiat},
+          {"precision", precision},
+          {"domain", q(a->domain())},
+          {"agentLink", q(a->domain_agent_link())},
+          {"circulating", circulating},
+          {"ampMarket", a->amp_market()}};
+}
+
+// --- addresses tab and coin control ---
+
+QString WalletState::addressesState() const {
+  auto ready = [&](int account) { return addresses_loaded_.count(account) && utxos_loaded_.count(account); };
+  if (ready(pb::REG) || ready(pb::AMP_)) return QStringLiteral("data");
+  if (addresses_failed_.count(pb::REG) && addresses_failed_.count(pb::AMP_)) return QStringLiteral("error");
+  return QStringLiteral("loading");
+}
+
+QVariantList WalletState::filteredAddresses() const {
+  QVariantList out;
+  const AssetUtils utils(*assets_);
+  for (int account : {static_cast<int>(pb::REG), static_cast<int>(pb::AMP_)}) {
+    if (!addresses_loaded_.count(account) || !utxos_loaded_.count(account)) continue;
+    if (addresses_wallet_ == 1 && account != pb::REG) continue;
+    if (addresses_wallet_ == 2 && account != pb::AMP_) continue;
+    auto it = addresses_.find(account);
+    if (it == addresses_.end()) continue;
+    for (const auto& r : it->second) {
+      if (addresses_type_ == 1 && !r.isInternal) continue;
+      if (addresses_type_ == 2 && r.isInternal) continue;
+      if (!addresses_show_all_ && r.utxos.empty()) continue;
+      QString amount, assetId;
+      bool multiple = false;
+      if (r.utxos.size() == 1) {
+        amount = q(balance_text(r.utxos[0].amount, utils.getPrecisionForAssetId(r.utxos[0].assetId)));
+        assetId = q(r.utxos[0].assetId);
+      } else if (r.utxos.size() > 1) {
+        multiple = true;
+      }
+      out.push_back(QVariantMap{{"account", account},
+                                {"address", q(r.address)},
+                                {"index", static_cast<int>(r.index)},
+                                {"isInternal", r.isInternal},
+                                {"utxoCount", static_cast<int>(r.utxos.size())},
+                                {"assetId", assetId},
+                                {"multiple", multiple},
+                                {"amount", amount}});
+    }
+  }
+  return out;
+}
+
+std::vector<const AddressRow*> WalletState::input_rows() const {
+  std::vector<const AddressRow*> out;
+  auto it = addresses_.find(inputs_wallet_);
+  if (it == addresses_.end()) return out;
+  for (const auto& r : it->second) {
+    if (!r.utxos.empty()) out.push_back(&r);
+  }
+  return out;
+}
+
+QVariantList WalletState::inputGroups() const {
+  QVariantList out;
+  const AssetUtils utils(*assets_);
+  auto chosen = [&](const UtxosItem& u) {
+    return std::find(inputs_.items.begin(), inputs_.items.end(), u) != inputs_.items.end();
+  };
+  for (const auto* r : input_rows()) {
+    QVariantList utxos;
+    bool all = true;
+    for (const auto& u : r->utxos) {
+      all = all && chosen(u);
+      utxos.push_back(QVariantMap{{"txid", q(u.txid)},
+                                  {"vout", static_cast<int>(u.vout)},
+                                  {"account", static_cast<int>(u.account)},
+                                  {"assetId", q(u.assetId)},
+                                  {"ticker", q(utils.tickerForAssetId(u.assetId))},
+                                  {"amount", q(balance_text(u.amount, utils.getPrecisionForAssetId(u.assetId)))},
+                                  {"selected", chosen(u)}});
+    }
+    out.push_back(QVariantMap{{"address", q(r->address)},
+                              {"expanded", !collapsed_.count(r->address)},
+                              {"allSelected", all},
+                              {"utxos", utxos}});
+  }
+  return out;
+}
+
+bool WalletState::allInputsSelected() const {
+  for (const auto* r : input_rows()) {
+    for (const auto& u : r->utxos) {
+      if (std::find(inputs_.items.begin(), inputs_.items.end(), u) == inputs_.items.end()) return false;
+    }
+  }
+  return true;
+}
+
+QVariantList WalletState::inputTotals() const {
+  QVariantList out;
+  std::vector<std::string> order;
+  for (const auto& u : inputs_.items) {
+    if (std::find(order.begin(), order.end(), u.assetId) == order.end()) order.push_back(u.assetId);
+  }
+  const AssetUtils utils(*assets_);
+  for (const auto& id : order) {
+    out.push_back(QVariantMap{{"assetId", q(id)},
+                              {"ticker", q(utils.tickerForAssetId(id))},
+                              {"amount", q(balance_text(inputs_.total(id), utils.getPrecisionForAssetId(id)))}});
+  }
+  return out;
+}
+
 // --- actions ---
 
 void WalletState::showHistory() { txs_.setVisible(); }
@@ -544,7 +809,8 @@ void WalletState::setMemo(const QString& txid, const QString& memo) {
   if (!item) return;
   pb::To to;
   auto* m = to.mutable_set_memo();
-  m->set_account(pb::REG);
+  // The memo belongs to the account that holds the transaction.
+  m->set_account(TransItemHelper(*item, *assets_, policy_).account());
   m->set_txid(txid.toStdString());
   m->set_memo(memo.toStdString());
   send(to);
@@ -675,6 +941,7 @@ void WalletState::back() {
 void WalletState::closeReview() {
   back();
   inputs_.items.clear();
+  inputs_wallet_ = pb::REG;
   reader_.reset();
   fee_ = {};
   resetSendForm();
@@ -763,6 +1030,14 @@ bool WalletState::exportCsv(const QString& path) {
 }
 
 void WalletState::loadAddresses() {
+  // A new opening of the tab starts from the default filters and fresh lists.
+  addresses_wallet_ = 0;
+  addresses_type_ = 0;
+  addresses_show_all_ = false;
+  addresses_loaded_.clear();
+  addresses_failed_.clear();
+  utxos_loaded_.clear();
+  touch();
   if (!wallet_) return;
   wallet_->loadAddresses(pb::REG);
   wallet_->loadAddresses(pb::AMP_);
@@ -800,19 +1075,25 @@ void WalletState::showAddress(const QString& address) {
 }
 
 void WalletState::openDialog(const QString& kind) {
-  if (!dialogs_) return;
   if (kind == QLatin1String("DSendPopup")) {
     // A new payment starts from an empty form and outputs list.
     closeReview();
   } else if (kind == QLatin1String("DExportCsvPopup")) {
     openExport();
   } else if (kind == QLatin1String("DReceiveAddressDialog")) {
-    requestReceiveAddress(pb::REG);
+    requestReceiveAddress(selected_account_);
   } else if (kind == QLatin1String("DSelectInputsPopup")) {
-    loadUtxos(pb::REG);
-    loadUtxos(pb::AMP_);
+    // Every group starts expanded; the lists are asked for anew.
+    collapsed_.clear();
+    if (wallet_) {
+      wallet_->loadAddresses(pb::REG);
+      wallet_->loadAddresses(pb::AMP_);
+    }
+  } else if (kind == QLatin1String("DGenerateAddressPopup")) {
+    resetReceive();
+    selected_account_ = pb::REG;
   }
-  dialogs_->show(kind, {});
+  if (dialogs_) dialogs_->show(kind, {});
 }
 
 void WalletState::copyText(const QString& text) {
@@ -828,6 +1109,103 @@ QUrl WalletState::documentsFolder() const {
 
 void WalletState::showSendDialog() {
   if (dialogs_) dialogs_->show(QStringLiteral("DSendPopup"), {});
+}
+
+}  // namespace app::providers::wallet_state
+
+namespace app::providers::wallet_state {
+
+void WalletState::openAssetInfo(const QString& assetId) {
+  const std::string id = assetId.toStdString();
+  if (!assets_->find(id)) return;
+  info_asset_ = id;
+  pb::To to;
+  to.mutable_asset_details()->set_asset_id(id);
+  send(to);
+  touch();
+  if (dialogs_) dialogs_->show(QStringLiteral("DAssetInfo"), {});
+}
+
+void WalletState::sendAsset(const QString& assetId) {
+  // A fresh payment of this asset: the opener's asset is kept.
+  closeReview();
+  setSendAsset(assetId);
+  showSendDialog();
+}
+
+void WalletState::openGenerateAddress() { openDialog(QStringLiteral("DGenerateAddressPopup")); }
+
+void WalletState::selectAccountType(int account) {
+  selected_account_ = account == pb::AMP_ ? pb::AMP_ : pb::REG;
+  touch();
+}
+
+void WalletState::generateAddress() { openDialog(QStringLiteral("DReceiveAddressDialog")); }
+
+void WalletState::setAddressesWallet(int flag) {
+  addresses_wallet_ = std::clamp(flag, 0, 2);
+  touch();
+}
+
+void WalletState::setAddressesType(int flag) {
+  addresses_type_ = std::clamp(flag, 0, 2);
+  touch();
+}
+
+void WalletState::setAddressesShowAll(bool on) {
+  // The user's choice stands while the lists change underneath.
+  addresses_show_all_ = on;
+  touch();
+}
+
+void WalletState::setInputsWallet(int account) {
+  const int next = account == pb::AMP_ ? pb::AMP_ : pb::REG;
+  if (next == inputs_wallet_) return;
+  inputs_wallet_ = next;
+  // The choice holds outputs of the wallet offered only.
+  inputs_.items.clear();
+  touch();
+}
+
+void WalletState::toggleUtxo(const QString& txid, int vout, int account) {
+  for (const auto* r : input_rows()) {
+    for (const auto& u : r->utxos) {
+      if (q(u.txid) != txid || static_cast<int>(u.vout) != vout || static_cast<int>(u.account) != account) continue;
+      if (std::find(inputs_.items.begin(), inputs_.items.end(), u) != inputs_.items.end()) inputs_.remove(u);
+      else inputs_.add(u);
+      touch();
+      return;
+    }
+  }
+}
+
+void WalletState::setAddressInputs(const QString& address, bool on) {
+  for (const auto* r : input_rows()) {
+    if (q(r->address) != address) continue;
+    for (const auto& u : r->utxos) on ? inputs_.add(u) : inputs_.remove(u);
+  }
+  touch();
+}
+
+void WalletState::setAllInputs(bool on) {
+  if (!on) {
+    inputs_.items.clear();
+  } else {
+    constexpr std::size_t kMaxInputs = 256;
+    for (const auto* r : input_rows()) {
+      for (const auto& u : r->utxos) {
+        if (inputs_.items.size() >= kMaxInputs) break;
+        inputs_.add(u);
+      }
+    }
+  }
+  touch();
+}
+
+void WalletState::toggleInputGroup(const QString& address) {
+  const std::string a = address.toStdString();
+  if (!collapsed_.erase(a)) collapsed_.insert(a);
+  touch();
 }
 
 }  // namespace app::providers::wallet_state

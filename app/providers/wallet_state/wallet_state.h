@@ -39,6 +39,33 @@ class WalletState : public QObject, public bw::WalletServices {
   // Home: one row per visible account asset {assetId, account, ticker, name, amount, usd, precision}.
   Q_PROPERTY(QVariantList assetRows READ assetRows NOTIFY changed)
   Q_PROPERTY(QString totalUsd READ totalUsd NOTIFY changed)
+  // Home, per asset over both accounts: the visible assets {assetId, ticker,
+  // name, amount, value, ampMarket}, the totals in the default currency and
+  // in L-BTC, and the currency's ticker (empty without a rate: USD values).
+  Q_PROPERTY(QVariantList homeAssets READ homeAssets NOTIFY changed)
+  Q_PROPERTY(QString totalValue READ totalValue NOTIFY changed)
+  Q_PROPERTY(QString totalLbtc READ totalLbtc NOTIFY changed)
+  Q_PROPERTY(QString currencyTicker READ currencyTicker NOTIFY changed)
+  // The asset whose information dialog is open (fixed while it is open).
+  Q_PROPERTY(QVariantMap assetInfo READ assetInfo NOTIFY changed)
+  // The unconfirmed transactions and waiting pegs, newest first.
+  Q_PROPERTY(QObject* unconfirmed READ unconfirmed_object CONSTANT)
+  // The account a new receive address is made for (1 regular, 2 AMP).
+  Q_PROPERTY(int selectedAccountType READ selectedAccountType NOTIFY changed)
+  // The addresses tab: "loading", "error" or "data"; filters wallet (0 all,
+  // 1 regular, 2 AMP), type (0 all, 1 internal, 2 external), show all.
+  Q_PROPERTY(QString addressesState READ addressesState NOTIFY changed)
+  Q_PROPERTY(QVariantList filteredAddresses READ filteredAddresses NOTIFY changed)
+  Q_PROPERTY(int addressesWallet READ addressesWallet NOTIFY changed)
+  Q_PROPERTY(int addressesType READ addressesType NOTIFY changed)
+  Q_PROPERTY(bool addressesShowAll READ addressesShowAll NOTIFY changed)
+  // Coin control: the wallet offered (1 regular, 2 AMP), its addresses with
+  // outputs {address, expanded, allSelected, utxos: [{txid, vout, ticker,
+  // amount, selected, account}]}, whether all are chosen, the totals.
+  Q_PROPERTY(int inputsWallet READ inputsWallet NOTIFY changed)
+  Q_PROPERTY(QVariantList inputGroups READ inputGroups NOTIFY changed)
+  Q_PROPERTY(bool allInputsSelected READ allInputsSelected NOTIFY changed)
+  Q_PROPERTY(QVariantList inputTotals READ inputTotals NOTIFY changed)
   Q_PROPERTY(QString policyAssetId READ policyAssetId NOTIFY changed)
   Q_PROPERTY(QObject* transactions READ transactions_object CONSTANT)
   // "empty", "loading" or "error".
@@ -54,6 +81,8 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(QString sendAddress READ sendAddress NOTIFY changed)
   Q_PROPERTY(QString sendAmount READ sendAmount NOTIFY changed)
   Q_PROPERTY(QString sendAssetId READ sendAssetId NOTIFY changed)
+  // The assets the send form offers: the visible ones with a balance, and L-BTC.
+  Q_PROPERTY(QVariantList sendAssets READ sendAssets NOTIFY changed)
   Q_PROPERTY(QString sendTicker READ sendTicker NOTIFY changed)
   Q_PROPERTY(QString addressError READ addressError NOTIFY changed)
   Q_PROPERTY(QString uriAmount READ uriAmount NOTIFY changed)
@@ -138,6 +167,7 @@ class WalletState : public QObject, public bw::WalletServices {
   const Balances& balances() const { return *balances_; }
   Transactions& txs() { return txs_; }
   TxListModel& tx_model() { return tx_model_; }
+  TxListModel& unconfirmed_model() { return unconfirmed_model_; }
   const OutputsReader& outputs_reader() const { return reader_; }
   Outputs outputs_to_send() const;
   const SelectedInputs& selected_inputs() const { return inputs_; }
@@ -151,10 +181,38 @@ class WalletState : public QObject, public bw::WalletServices {
   std::variant<std::string, pb::CreateTx, std::monostate> create_request() const;
   // Fiat value in USD of an amount (exact decimal); none without a price.
   std::optional<Decimal> usd_value(const std::string& assetId, std::int64_t amount) const;
+  // The default currency: its ticker and the value of 1 USD in it; none
+  // keeps USD values without a ticker.
+  void set_default_rate(std::optional<std::pair<std::string, Decimal>> rate);
+  // An amount's value in the default currency, rounded to 2 places.
+  Decimal default_value(const std::string& assetId, std::int64_t amount) const;
+  // The text form of a default-currency value: "0.0" for zero, else the
+  // integer digits grouped by blanks, 2 places, a blank and the ticker.
+  QString value_with_ticker(const Decimal& value) const;
+  // Asks for the portfolio prices and the conversion rates (every 10 s while
+  // a client runs).
+  void poll_prices();
+  // The server's bitcoin fee rates reach the fee-rate dialog.
+  const std::set<std::string>& collapsed_inputs() const { return collapsed_; }
 
   // --- screen values ---
   QVariantList assetRows() const;
   QString totalUsd() const;
+  QVariantList homeAssets() const;
+  QString totalValue() const;
+  QString totalLbtc() const;
+  QString currencyTicker() const { return rate_ ? QString::fromStdString(rate_->first) : QString(); }
+  QVariantMap assetInfo() const;
+  int selectedAccountType() const { return selected_account_; }
+  QString addressesState() const;
+  QVariantList filteredAddresses() const;
+  int addressesWallet() const { return addresses_wallet_; }
+  int addressesType() const { return addresses_type_; }
+  bool addressesShowAll() const { return addresses_show_all_; }
+  int inputsWallet() const { return inputs_wallet_; }
+  QVariantList inputGroups() const;
+  bool allInputsSelected() const;
+  QVariantList inputTotals() const;
   QString policyAssetId() const { return QString::fromStdString(policy_); }
   QString loadStateName() const { return QString::fromStdString(txs_.loadState->variant_name()); }
   QString loadError() const { return QString::fromStdString(txs_.loadState->errorMsg); }
@@ -167,6 +225,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString sendAmount() const { return QString::fromStdString(send_amount_); }
   QString sendAssetId() const { return QString::fromStdString(send_asset_); }
   QString sendTicker() const;
+  QVariantList sendAssets() const;
   QString addressError() const;
   QString uriAmount() const;
   QString freeBalance() const;
@@ -233,6 +292,25 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void toggleInput(int index);
   Q_INVOKABLE void clearInputs();
   Q_INVOKABLE void showAddress(const QString& address);
+  // The asset information dialog of an asset; asks for its details.
+  Q_INVOKABLE void openAssetInfo(const QString& assetId);
+  // "Send" of the asset dialog: a fresh form for that asset.
+  Q_INVOKABLE void sendAsset(const QString& assetId);
+  // The generate-address dialog: starts at the regular account.
+  Q_INVOKABLE void openGenerateAddress();
+  // The bitcoin fee-rate dialog of a peg-out.
+  Q_INVOKABLE void selectAccountType(int account);
+  // Closes the generate-address dialog and opens the receive dialog for the chosen account.
+  Q_INVOKABLE void generateAddress();
+  Q_INVOKABLE void setAddressesWallet(int flag);
+  Q_INVOKABLE void setAddressesType(int flag);
+  Q_INVOKABLE void setAddressesShowAll(bool on);
+  Q_INVOKABLE void setInputsWallet(int account);
+  Q_INVOKABLE void toggleUtxo(const QString& txid, int vout, int account);
+  Q_INVOKABLE void setAddressInputs(const QString& address, bool on);
+  // Select all (up to 256 chosen outputs) or none.
+  Q_INVOKABLE void setAllInputs(bool on);
+  Q_INVOKABLE void toggleInputGroup(const QString& address);
   // Opens a wallet dialog by its kind ("DSendPopup", "DReceiveAddressDialog", ...).
   Q_INVOKABLE void openDialog(const QString& kind);
   Q_INVOKABLE void copyText(const QString& text);
@@ -245,6 +323,9 @@ class WalletState : public QObject, public bw::WalletServices {
 
  private:
   QObject* transactions_object() { return &tx_model_; }
+  QObject* unconfirmed_object() { return &unconfirmed_model_; }
+  std::vector<const AddressRow*> input_rows() const;
+  std::vector<pb::Asset> visible_assets() const;
   void send(const pb::To& to);
   void on_reply(const pb::From& from);
   void refresh_model();
@@ -269,6 +350,16 @@ class WalletState : public QObject, public bw::WalletServices {
   std::map<std::string, double> prices_;
   Transactions txs_;
   TxListModel tx_model_;
+  TxListModel unconfirmed_model_;
+  std::optional<std::pair<std::string, Decimal>> rate_;
+  std::string info_asset_;
+  std::map<std::string, pb::From_AssetDetails_Stats> asset_stats_;
+  int selected_account_ = pb::REG;
+  std::set<int> addresses_loaded_, addresses_failed_, utxos_loaded_;
+  int addresses_wallet_ = 0, addresses_type_ = 0;
+  bool addresses_show_all_ = false;
+  int inputs_wallet_ = pb::REG;
+  std::set<std::string> collapsed_;
   bool model_dirty_ = false;
 
   bw::ReceiveAddress receive_;

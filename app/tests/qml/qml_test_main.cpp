@@ -27,7 +27,42 @@
 
 #include <google/protobuf/text_format.h>
 
+#ifdef BREVISTO_REAL_PEERS
+#include "brevisto_client/tests/chain_fixture.h"
+#include "brevisto_types/env.h"
+#include "testing/electrum/electrum_server.h"
+#include "testing/electrum/fixture.h"
+#include "testing/electrum/socks5_relay.h"
+#include "testing/ws/trading_server.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#endif
+
 namespace {
+
+#ifdef BREVISTO_REAL_PEERS
+// The test peers of the end-to-end cases: the Electrum peer serving the
+// fixture chain, the trading server answering the login, and the SOCKS5
+// relay that leads the library's server connection to it.
+struct RealPeers {
+  static constexpr brevisto_types::Env kEnv = brevisto_types::Env::LocalTestnet;
+  static constexpr int kAppEnv = 6;
+  RealPeers()
+      : electrum(std::move(*brevisto_testing::electrum::Chain::load_fixture(
+            brevisto_client::worker::testing::chain_fixture_dir()))) {
+    trading.answer_login_sequence(policy(), std::string(64, '5'));
+    relay.route(fmt::format("{}:{}", brevisto_types::env_host(kEnv), brevisto_types::env_data(kEnv).port),
+                trading.port());
+    ::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1);
+  }
+  static std::string policy() { return brevisto_types::env_network(kEnv).policy_asset.to_hex(); }
+  brevisto_testing::electrum::Server electrum;
+  brevisto_testing::ws::TradingServer trading;
+  brevisto_testing::electrum::Socks5Relay relay;
+};
+#endif
 
 QQuickItem* find_visible(QQuickItem* item, const QString& name) {
   if (!item->isVisible()) return nullptr;
@@ -176,6 +211,46 @@ class Driver : public QObject {
   // Where the save dialogs open, in place of the user's documents.
   Q_INVOKABLE void setDocumentsFolder(const QString& path) { app_.wallet_state().set_documents_folder(path); }
 
+#ifdef BREVISTO_REAL_PEERS
+  void set_peers(RealPeers* peers) { peers_ = peers; }
+  // Starts the real library and logs in with the fixture wallet's phrase.
+  Q_INVOKABLE void loginFixture() {
+    app_.wallet().replies().subscribe([this](const brevisto::proto::From& f) {
+      if (f.has_login() && f.login().has_success()) descriptor_ = f.login().success().native_segwit_descriptor();
+      if (f.has_recv_address()) lastAddress_ = QString::fromStdString(f.recv_address().addr().addr());
+    });
+    const auto mnemonic = brevisto_client::worker::testing::chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+    app_.wallet().startClient().then([this, mnemonic](const auto&) { app_.wallet().login({}, mnemonic); });
+  }
+  Q_INVOKABLE bool loggedIn() const { return !descriptor_.empty(); }
+  // Pays 0.001 of this network's policy asset to the wallet and mines it.
+  Q_INVOKABLE bool fundFixture() {
+    if (descriptor_.empty()) return false;
+    const auto& network = brevisto_types::env_network(RealPeers::kEnv);
+    brevisto_testing::electrum::ChainBuilder funder(descriptor_, network.policy_asset.bytes, 7);
+    const auto funding = funder.receive(0, 0, {{network.policy_asset.bytes, 100'000, true}});
+    if (!peers_->electrum.push_transaction(funding.serialize())) return false;
+    peers_->electrum.mine();
+    return true;
+  }
+  Q_INVOKABLE QString policyAsset() const { return QString::fromStdString(RealPeers::policy()); }
+  Q_INVOKABLE int broadcastCount() const { return static_cast<int>(peers_->electrum.broadcasts().size()); }
+  // The receive address the library sent last.
+  Q_INVOKABLE QString lastReceiveAddress() const { return lastAddress_; }
+  // Whether the wallet state holds the node's balance of every fixture asset.
+  Q_INVOKABLE bool fixtureBalancesShown() {
+    auto want = brevisto_client::worker::testing::fixture_balances(
+        brevisto_client::worker::testing::chain_fixture_json("wallet.json"));
+    for (const auto& [asset, amount] : want) {
+      if (app_.wallet_state().balances().of(brevisto::proto::REG, asset) != amount) return false;
+    }
+    return true;
+  }
+  Q_INVOKABLE int fixtureTransactionCount() const {
+    return static_cast<int>(brevisto_client::worker::testing::chain_fixture_json("wallet.json")["transactions"].size());
+  }
+#endif
+
  signals:
   void openedLinksChanged();
 
@@ -184,6 +259,11 @@ class Driver : public QObject {
   QStringList opened_;
   std::string release_body_;
   std::unique_ptr<brevisto_testing::http::Server> release_peer_;
+#ifdef BREVISTO_REAL_PEERS
+  RealPeers* peers_ = nullptr;
+  std::string descriptor_;
+  QString lastAddress_;
+#endif
 };
 
 class Setup : public QObject {
@@ -197,17 +277,37 @@ class Setup : public QObject {
     // whatever session the test command runs in.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brevisto-test-bus");
     QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Brevisto/settings.json");
+#ifdef BREVISTO_REAL_PEERS
+    // The library's work folder of the test starts empty: the wallet syncs afresh.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+#endif
   }
   void qmlEngineAvailable(QQmlEngine* engine) {
     const bool phone = qEnvironmentVariable("BREVISTO_TEST_FLAVOUR") == QLatin1String("phone");
     app::common::utils::FlavorConfig({.isDesktop = !phone});
+#ifdef BREVISTO_REAL_PEERS
+    auto* peers = new RealPeers;
+    auto* context = new app::AppContext(QStringLiteral(BREVISTO_REAL_CLIENT), engine);
+    // The local test network, its Electrum server the test peer.
+    context->settings().config().update([&](auto& s) {
+      s.env = RealPeers::kAppEnv;
+      s.settingsNetworkType = app::providers::wallet::SettingsNetworkType::personal;
+      s.networkHost = "127.0.0.1";
+      s.networkPort = peers->electrum.port();
+      s.networkUseTLS = false;
+    });
+#else
     auto* context = new app::AppContext(QStringLiteral(BREVISTO_FAKE_CLIENT), engine);
+#endif
     app::providers::wallet_state::install_image_providers(*engine, context->wallet_state());
     qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
     app::components::register_qml_types();
     context->mount_root();
     auto* driver = new Driver(*context);
     driver->setParent(engine);
+#ifdef BREVISTO_REAL_PEERS
+    driver->set_peers(peers);
+#endif
     const QString screens = QStringLiteral(BREVISTO_SCREENS_DIR);
     QDir().mkpath(screens);
     engine->rootContext()->setContextProperty(QStringLiteral("driver"), driver);

@@ -224,7 +224,7 @@ TestCase {
         compare(App.dialogs.open[0].kind, "DGenerateAddressPopup")
         App.desktopDialog.closePopups()
         tryCompare(App.dialogs.open, "length", 0)
-        tryVerify(() => !shows("placeholderDialog:DGenerateAddressPopup"))
+        tryVerify(() => !shows("placeholderDialog:DGenerateAddressPopup") && !shows("dGenerateAddressDialog"))
         driver.clickItem(window, driver.findItem(window, "toolbarSettings"))
         tryCompare(App.pageStatus, "status", "settingsPage")
         App.pageStatus.setStatus("registered")

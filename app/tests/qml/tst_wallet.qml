@@ -87,19 +87,30 @@ TestCase {
                             + txItem("a2", Date.now() - 90000000, -10000250, false)
                             + txItem("a3", Date.now() - 60000, 5000000, true) + " }"))
         tryCompare(App.walletState.transactions, "count", 3)
-        tryVerify(() => item("totalUsd").text === "123750.63 USD", 5000, item("totalUsd").text)
+        // No conversion rate yet: the values in USD without a ticker.
+        tryVerify(() => item("totalValue").text === "123750.63 ", 5000, item("totalValue").text)
+        compare(item("totalLbtc").text, "1.27577306 L-BTC")
         const list = item("assetList")
         compare(list.count, 2)
+        verify(driver.post("updated_txs { items { id: \"u1\" created_at: " + (Date.now() - 1000) + " confs { count: 0 total: 2 } tx { txid: \"u1\" network_fee: 250 memo: \"\" balances { asset_id: \"" + policy + "\" amount: 5000000 } } } }"))
+        tryVerify(() => item("unconfirmedListRow0") !== null)
         waitForRendering(page)
         save("wallet-home")
     }
 
     function test_2_transaction_details_open_from_a_row() {
         showPage("DTxHistoryPage.qml")
-        tryVerify(() => item("txRow0") !== null)
-        click("txRow0")
+        tryVerify(() => item("txHistoryRow0") !== null)
+        click("txHistoryRow0")
         tryVerify(() => item("dTxDialog") !== null)
         verify(item("txAmount").text.indexOf("L-BTC") > 0)
+        // A note is saved as it is typed.
+        click("memoField")
+        type("ab")
+        const memos = driver.requestsOf("set_memo")
+        compare(memos.length, 2)
+        verify(memos[1].indexOf('memo: "ab"') > 0, memos[1])
+        verify(memos[1].indexOf("account: REG") > 0, memos[1])
         waitForRendering(window.contentItem)
         save("wallet-tx-details")
         click("txDialogClose")
@@ -109,7 +120,15 @@ TestCase {
 
     function test_3_receive_shows_nothing_until_the_address_arrives() {
         showPage("DHomePage.qml")
-        click("receiveButton")
+        App.mainFrame.receive()
+        tryVerify(() => item("dGenerateAddressDialog") !== null)
+        // A press on the other card selects it, a second press opens its receive dialog.
+        click("ampCard")
+        tryCompare(App.walletState, "selectedAccountType", 2)
+        save("wallet-generate-address")
+        click("regularCard")
+        tryCompare(App.walletState, "selectedAccountType", 1)
+        click("generateButton")
         tryVerify(() => item("dReceiveDialog") !== null)
         tryVerify(() => driver.requestsOf("get_recv_address").length >= 1)
         verify(item("receiveBusy") !== null)
@@ -126,7 +145,7 @@ TestCase {
 
     function test_4_send_two_recipients_with_fee_deduction_review_and_broadcast() {
         showPage("DHomePage.qml")
-        click("sendButton")
+        App.mainFrame.send()
         tryVerify(() => item("dSendDialog") !== null)
         click("addressField")
         type("lq1first")
@@ -174,12 +193,16 @@ TestCase {
     }
 
     function test_5_select_inputs() {
+        verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } }'))
         verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } utxos { txid: "bb22" vout: 1 asset_id: "' + policy + '" amount: 25000000 address: "lq1own" is_internal: true is_confidential: true } }'))
         App.walletState.openDialog("DSelectInputsPopup")
         tryVerify(() => item("dSelectInputsDialog") !== null)
-        tryVerify(() => item("utxo1") !== null)
-        click("utxo1")
+        tryVerify(() => item("utxo0_1") !== null)
+        click("utxo0_1")
         compare(App.walletState.selectedInputCount, 1)
+        compare(item("inputTotal").text, "0.25000000")
+        click("inputAddress0")
+        compare(App.walletState.selectedInputCount, 2)
         save("wallet-select-inputs")
         click("inputsDone")
         tryCompare(App.dialogs.open, "length", 0)
@@ -209,6 +232,11 @@ TestCase {
         showPage("DAddressesPage.qml")
         tryVerify(() => driver.requestsOf("load_addresses").length >= 2)
         verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } addresses { address: "lq1change" unconfidential_address: "ex1change" index: 0 is_internal: true script_type: P2WPKH } }'))
+        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } }'))
+        // Empty addresses are hidden until "Show all", which new lists keep.
+        tryCompare(item("addressList"), "count", 1)
+        App.walletState.setAddressesShowAll(true)
+        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } }'))
         tryCompare(item("addressList"), "count", 2)
         save("wallet-addresses")
         const list = item("addressList")
@@ -223,7 +251,7 @@ TestCase {
         showPage("DHomePage.qml")
         const path = driver.tempPath("BreVisto_1_unsigned.json")
         verify(driver.writeFile(path, '{"type":"brevisto_app","version":"2","timestamp":1,"receivers":[{"address":"lq1imported","asset_id":"' + policy + '","satoshi":1000,"account":1}]}'))
-        click("importButton")
+        App.mainFrame.importTx()
         tryVerify(() => item("dImportOutputsDialog") !== null)
         const open = findChild(item("dImportOutputsDialog"), "outputsOpenDialog")
         verify(open !== null)
@@ -241,5 +269,24 @@ TestCase {
         App.walletState.closeReview()
         page.destroy()
         page = null
+    }
+
+    function test_9_asset_information_and_its_send() {
+        showPage("DHomePage.qml")
+        tryVerify(() => item("assetRow1") !== null)
+        click("assetRow1")
+        tryVerify(() => item("dAssetInfoDialog") !== null)
+        const asked = driver.requestsOf("asset_details")
+        verify(asked[asked.length - 1].indexOf(usdt) > 0)
+        verify(item("assetInfoCirculating") === null)
+        verify(driver.post('asset_details { asset_id: "' + usdt + '" stats { issued_amount: 500000000000 burned_amount: 100000000 offline_amount: 0 has_blinded_issuances: false } }'))
+        tryCompare(item("assetInfoBalance"), "text", "2500.00000000")
+        tryVerify(() => item("assetInfoCirculating") !== null)
+        save("wallet-asset-info")
+        click("assetInfoSend")
+        tryVerify(() => item("dSendDialog") !== null)
+        compare(App.walletState.sendAssetId, usdt)
+        closeDialogs()
+        App.walletState.closeReview()
     }
 }

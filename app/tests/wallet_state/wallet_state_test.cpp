@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace app::providers::wallet_state {
 namespace {
@@ -122,6 +123,41 @@ class WalletStateTest : public ::testing::Test {
   void loaded(std::vector<pb::TransItem> items) {
     pb::From f;
     for (auto& i : items) *f.mutable_load_transactions()->add_txs() = i;
+    reply(f);
+  }
+  void addresses(pb::Account account, std::vector<std::string> list) {
+    pb::From f;
+    f.mutable_load_addresses()->set_account(account);
+    int index = 0;
+    for (const auto& a : list) {
+      auto* x = f.mutable_load_addresses()->add_addresses();
+      x->set_address(a);
+      x->set_unconfidential_address("ex" + a);
+      x->set_index(index++);
+      x->set_is_internal(false);
+    }
+    reply(f);
+  }
+  // Outputs as (address, txid, asset, amount).
+  void utxos(pb::Account account, std::vector<std::tuple<std::string, std::string, std::string, std::int64_t>> list) {
+    pb::From f;
+    f.mutable_load_utxos()->set_account(account);
+    for (const auto& [address, txid, assetId, amount] : list) {
+      auto* u = f.mutable_load_utxos()->add_utxos();
+      u->set_txid(txid);
+      u->set_vout(0);
+      u->set_asset_id(assetId);
+      u->set_amount(static_cast<std::uint64_t>(amount));
+      u->set_address(address);
+      u->set_is_internal(false);
+      u->set_is_confidential(true);
+    }
+    reply(f);
+  }
+  void prices(std::map<std::string, double> list) {
+    pb::From f;
+    f.mutable_portfolio_prices();
+    for (const auto& [id, price] : list) (*f.mutable_portfolio_prices()->mutable_prices_usd())[id] = price;
     reply(f);
   }
   pb::From created_reply(const pb::CreateTx& req, const std::string& id) {
@@ -511,6 +547,200 @@ TEST_F(WalletStateTest, CsvExportWritesTheChosenFileAndReportsFailures) {
   EXPECT_EQ(state.exportResult(), "Invalid path or canceled by user");
   EXPECT_FALSE(state.exportCsv(QString::fromStdString((dir / "no/such/dir/x.csv").string())));
   EXPECT_TRUE(state.exportResult().startsWith("Export failed"));
+}
+
+}  // namespace
+}  // namespace app::providers::wallet_state
+
+namespace app::providers::wallet_state {
+namespace {
+
+TEST_F(WalletStateTest, FiatValuesInTheDefaultCurrency) {
+  balance(pb::REG, {{kPolicy, 50000000}});
+  // Before any rate: USD values without a ticker.
+  prices({{kPolicy, 100}});
+  EXPECT_EQ(state.totalValue(), "50.00 ");
+  EXPECT_EQ(state.homeAssets()[0].toMap()["value"].toString(), "50.00 ");
+  state.set_default_rate(std::pair{std::string("EUR"), *Decimal::parse("0.9")});
+  const auto row = state.homeAssets()[0].toMap();
+  EXPECT_EQ(row["amount"].toString(), "0.50000000");
+  EXPECT_EQ(row["value"].toString(), "45.00 EUR");
+  EXPECT_EQ(state.totalValue(), "45.00 EUR");
+  // The USD total in L-BTC at the L-BTC price.
+  EXPECT_EQ(state.totalLbtc(), "0.50000000 L-BTC");
+  prices({{kPolicy, 3}, {kUsdt, 1}});
+  balance(pb::REG, {{kUsdt, 100000000}});
+  EXPECT_EQ(state.totalLbtc(), "0.33333333 L-BTC");
+  prices({{kUsdt, 1}});
+  EXPECT_EQ(state.totalLbtc(), "0.0 L-BTC");
+  // Texts of default-currency values: grouped digits, two places, the ticker.
+  struct Case { const char* value; const char* text; };
+  for (const Case& c : {Case{"1234.5", "1 234.50 EUR"}, Case{"0", "0.0 EUR"}, Case{"-1234567.891", "-1 234 567.89 EUR"},
+                        Case{"0.005", "0.01 EUR"}}) {
+    EXPECT_EQ(state.value_with_ticker(*Decimal::parse(c.value)).toStdString(), c.text) << c.value;
+  }
+  // An amount's value is rounded to two places.
+  prices({{kPolicy, 0.01}});
+  EXPECT_EQ(state.default_value(kPolicy, 50000000).to_string(), "0");
+}
+
+TEST_F(WalletStateTest, PricesAndRatesAreAskedForWhileTheClientRuns) {
+  state.poll_prices();
+  EXPECT_EQ(fake.of(pb::To::kPortfolioPrices).size(), 1u);
+  EXPECT_EQ(fake.of(pb::To::kConversionRates).size(), 1u);
+}
+
+TEST_F(WalletStateTest, AssetInformationStaysOnItsAssetAndShowsWhatExists) {
+  balance(pb::REG, {{kUsdt, 123456789}});
+  prices({{kUsdt, 1000}});
+  state.set_default_rate(std::pair{std::string("EUR"), *Decimal::parse("1")});
+  state.openAssetInfo(kUsdt);
+  ASSERT_EQ(fake.of(pb::To::kAssetDetails).size(), 1u);
+  EXPECT_EQ(fake.of(pb::To::kAssetDetails)[0].asset_details().asset_id(), kUsdt);
+  auto info = state.assetInfo();
+  EXPECT_EQ(info["balance"].toString(), "1.23456789");
+  EXPECT_EQ(info["fiat"].toString(), QString::fromUtf8("\u2248 1 234.57 EUR"));
+  EXPECT_EQ(info["precision"].toInt(), 8);
+  // No details yet: no circulating amount; equal issued and burned: none either.
+  EXPECT_EQ(info["circulating"].toString(), "");
+  pb::From details;
+  details.mutable_asset_details()->set_asset_id(kUsdt);
+  details.mutable_asset_details()->mutable_stats()->set_issued_amount(500);
+  details.mutable_asset_details()->mutable_stats()->set_burned_amount(500);
+  reply(details);
+  EXPECT_EQ(state.assetInfo()["circulating"].toString(), "");
+  details.mutable_asset_details()->mutable_stats()->set_issued_amount(150000000);
+  reply(details);
+  EXPECT_EQ(state.assetInfo()["circulating"].toString(), "1.49999500");
+  // A new asset announced while the dialog is open leaves it on its asset.
+  add(asset("bb00000000000000000000000000000000000000000000000000000000000002", "NEW", 2));
+  EXPECT_EQ(state.assetInfo()["assetId"].toString().toStdString(), kUsdt);
+  // Without a price the second line is empty.
+  prices({});
+  EXPECT_EQ(state.assetInfo()["fiat"].toString(), "");
+  // "Send" keeps the asset for the new form.
+  state.sendAsset(kUsdt);
+  EXPECT_EQ(state.sendAssetId().toStdString(), kUsdt);
+  EXPECT_EQ(state.createState(), "empty");
+}
+
+TEST_F(WalletStateTest, GenerateAddressAsksForTheChosenAccount) {
+  state.selectAccountType(2);
+  state.openDialog("DGenerateAddressPopup");
+  // Every opening starts with the regular wallet and no address.
+  EXPECT_EQ(state.selectedAccountType(), 1);
+  EXPECT_EQ(state.receiveAddress(), "");
+  state.selectAccountType(2);
+  state.generateAddress();
+  const auto asked = fake.of(pb::To::kGetRecvAddress);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].get_recv_address(), pb::AMP_);
+  EXPECT_TRUE(state.receivePending());
+}
+
+TEST_F(WalletStateTest, UnconfirmedListHoldsTheUpdatedItems) {
+  pb::From updated;
+  *updated.mutable_updated_txs()->add_items() = tx("u1", 1000, {{kPolicy, 500}}, 0, false);
+  *updated.mutable_updated_txs()->add_items() = tx("u2", 2000, {{kPolicy, 700}}, 0, false);
+  reply(updated);
+  const auto* model = &state.unconfirmed_model();
+  ASSERT_EQ(model->count(), 2);
+  EXPECT_EQ(model->txidAt(0), "u2");
+  EXPECT_EQ(model->data(model->index(0), TxListModel::RecvRole).toString(), "0.00000700 L-BTC");
+  EXPECT_EQ(model->data(model->index(0), TxListModel::SentRole).toString(), "");
+  pb::From removed;
+  removed.mutable_removed_txs()->add_txids("u2");
+  reply(removed);
+  ASSERT_EQ(model->count(), 1);
+  EXPECT_EQ(model->txidAt(0), "u1");
+  // A newer list replaces the old one.
+  *updated.mutable_updated_txs()->mutable_items(0) = tx("u3", 3000, {{kPolicy, 1}}, 0, false);
+  updated.mutable_updated_txs()->mutable_items()->DeleteSubrange(1, 1);
+  reply(updated);
+  ASSERT_EQ(model->count(), 1);
+  EXPECT_EQ(model->txidAt(0), "u3");
+}
+
+TEST_F(WalletStateTest, MemoGoesToTheAccountOfTheTransaction) {
+  loaded({tx("r1", 1000, {{kPolicy, 500}}), tx("a1", 2000, {{kAmpAsset, 3}})});
+  state.setMemo("r1", "rent");
+  state.setMemo("a1", "shares");
+  const auto memos = fake.of(pb::To::kSetMemo);
+  ASSERT_EQ(memos.size(), 2u);
+  EXPECT_EQ(memos[0].set_memo().account(), pb::REG);
+  EXPECT_EQ(memos[0].set_memo().memo(), "rent");
+  EXPECT_EQ(memos[1].set_memo().account(), pb::AMP_);
+  EXPECT_EQ(state.txs().allTxs->find("a1")->tx().memo(), "shares");
+  // A transaction the wallet does not know gets no request.
+  state.setMemo("zz", "x");
+  EXPECT_EQ(fake.of(pb::To::kSetMemo).size(), 2u);
+}
+
+TEST_F(WalletStateTest, AddressFiltersHoldOverNewLists) {
+  state.loadAddresses();
+  EXPECT_EQ(state.addressesState(), "loading");
+  addresses(pb::REG, {"lq1a", "lq1b"});
+  utxos(pb::REG, {{"lq1a", "t1", kPolicy, 100000}});
+  EXPECT_EQ(state.addressesState(), "data");
+  // Hide empty by default.
+  ASSERT_EQ(state.filteredAddresses().size(), 1);
+  EXPECT_EQ(state.filteredAddresses()[0].toMap()["amount"].toString(), "0.00100000");
+  state.setAddressesShowAll(true);
+  EXPECT_EQ(state.filteredAddresses().size(), 2);
+  // New lists (of either account) keep the user's choice.
+  utxos(pb::REG, {{"lq1a", "t1", kPolicy, 100000}, {"lq1a", "t2", kUsdt, 5}});
+  addresses(pb::AMP_, {"lq1amp"});
+  utxos(pb::AMP_, {});
+  EXPECT_TRUE(state.addressesShowAll());
+  ASSERT_EQ(state.filteredAddresses().size(), 3);
+  EXPECT_TRUE(state.filteredAddresses()[0].toMap()["multiple"].toBool());
+  state.setAddressesWallet(2);
+  EXPECT_EQ(state.filteredAddresses().size(), 1);
+  // A new opening of the tab starts from the defaults.
+  state.loadAddresses();
+  EXPECT_FALSE(state.addressesShowAll());
+  EXPECT_EQ(state.addressesWallet(), 0);
+}
+
+TEST_F(WalletStateTest, AddressListsThatFailShowTheError) {
+  state.loadAddresses();
+  pb::From f;
+  f.mutable_load_addresses()->set_account(pb::REG);
+  f.mutable_load_addresses()->set_error_msg("gone");
+  reply(f);
+  EXPECT_EQ(state.addressesState(), "loading");
+  f.mutable_load_addresses()->set_account(pb::AMP_);
+  reply(f);
+  EXPECT_EQ(state.addressesState(), "error");
+}
+
+TEST_F(WalletStateTest, CoinControlByAddressWithTheSelectAllCap) {
+  std::vector<std::tuple<std::string, std::string, std::string, std::int64_t>> many;
+  for (int i = 0; i < 300; ++i) many.emplace_back(i < 2 ? "lq1a" : "lq1b", "t" + std::to_string(i), kPolicy, 1000);
+  addresses(pb::REG, {"lq1a", "lq1b", "lq1empty"});
+  utxos(pb::REG, many);
+  // Addresses without outputs are not offered.
+  ASSERT_EQ(state.inputGroups().size(), 2);
+  state.setAddressInputs("lq1a", true);
+  EXPECT_EQ(state.selectedInputCount(), 2);
+  EXPECT_TRUE(state.inputGroups()[0].toMap()["allSelected"].toBool());
+  state.setAllInputs(true);
+  EXPECT_EQ(state.selectedInputCount(), 256);
+  EXPECT_FALSE(state.allInputsSelected());
+  ASSERT_EQ(state.inputTotals().size(), 1);
+  EXPECT_EQ(state.inputTotals()[0].toMap()["amount"].toString(), "0.00256000");
+  state.toggleUtxo("t299", 0, pb::REG);
+  EXPECT_EQ(state.selectedInputCount(), 257);
+  // Groups collapse and expand by their address.
+  state.toggleInputGroup("lq1a");
+  EXPECT_FALSE(state.inputGroups()[0].toMap()["expanded"].toBool());
+  state.toggleInputGroup("lq1a");
+  EXPECT_TRUE(state.inputGroups()[0].toMap()["expanded"].toBool());
+  // Another wallet empties the choice.
+  state.setInputsWallet(pb::AMP_);
+  EXPECT_EQ(state.selectedInputCount(), 0);
+  EXPECT_TRUE(state.inputGroups().isEmpty());
+  EXPECT_TRUE(state.allInputsSelected());
 }
 
 }  // namespace

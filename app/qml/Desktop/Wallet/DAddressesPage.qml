@@ -6,61 +6,151 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The addresses tab: every address of both accounts with its outputs.
+// The addresses tab: every address of both accounts with the outputs on
+// it, narrowed by wallet, address type and balance; a row opens its details.
 FocusScope {
     id: page
     objectName: "dAddresses"
     // The screen name the main frame gives its tab.
     property string screen
     readonly property var ws: App.walletState
+    readonly property var flexes: [60, 80, 45, 500, 60, 110]
     WalletSizes { id: sizes }
     Component.onCompleted: ws.loadAddresses()
 
+    component Cells: RowLayout {
+        id: cells
+        property var texts: []
+        property bool header: false
+        spacing: Theme.gapS
+        Repeater {
+            model: cells.texts.length
+            WalletLabel {
+                required property int index
+                Layout.fillWidth: true
+                Layout.preferredWidth: page.flexes[index]
+                text: cells.texts[index]
+                elide: index === 3 ? Text.ElideMiddle : Text.ElideRight
+                secondary: cells.header
+                font.pixelSize: cells.header ? Theme.text12 : Theme.text14
+            }
+        }
+    }
+    component FilterMenu: ColumnLayout {
+        id: menu
+        property string label
+        property var options: []
+        property int current: 0
+        signal chosen(int index)
+        spacing: Theme.gapXS
+        WalletLabel { text: menu.label; secondary: true; font.pixelSize: Theme.text12 }
+        ComboBox {
+            objectName: menu.objectName + "Box"
+            model: menu.options
+            currentIndex: menu.current
+            onActivated: index => menu.chosen(index)
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: Theme.gapL
+        anchors.leftMargin: Theme.gapM
+        anchors.rightMargin: Theme.gapM
+        anchors.topMargin: Theme.gapL
         spacing: Theme.gapM
-        WalletLabel { text: qsTr("Addresses"); strong: true; font.pixelSize: Theme.text20 }
-        RowLayout {
+        Cells {
             Layout.fillWidth: true
-            WalletLabel { text: qsTr("Address"); secondary: true; Layout.fillWidth: true }
-            WalletLabel { text: qsTr("Outputs"); secondary: true; Layout.preferredWidth: sizes.rowHeight * 2 }
-            WalletLabel { text: qsTr("L-BTC"); secondary: true; Layout.preferredWidth: sizes.rowHeight * 3 }
+            header: true
+            texts: [qsTr("Wallet"), qsTr("Type"), qsTr("Index"), qsTr("Address"), qsTr("Asset"), qsTr("Amount")]
         }
-        ListView {
-            objectName: "addressList"
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            model: page.ws.addresses
-            ScrollBar.vertical: ScrollBar {}
-            delegate: Rectangle {
-                id: addressRow
-                required property var modelData
-                width: ListView.view.width
-                height: sizes.rowHeight
-                color: hover.containsMouse ? Theme.selectionBlue : Theme.transparent
-                radius: Theme.radius
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: Theme.gapS
-                    anchors.rightMargin: Theme.gapS
-                    WalletLabel {
-                        Layout.fillWidth: true
-                        text: (addressRow.modelData.isInternal ? qsTr("Change") : qsTr("Receive")) + " #"
-                              + addressRow.modelData.index + "  " + addressRow.modelData.address
-                        elide: Text.ElideMiddle
-                    }
-                    WalletLabel { text: addressRow.modelData.utxoCount; Layout.preferredWidth: sizes.rowHeight * 2 }
-                    WalletLabel { text: addressRow.modelData.amount; Layout.preferredWidth: sizes.rowHeight * 3 }
-                }
-                MouseArea {
-                    id: hover
-                    anchors.fill: parent
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: page.ws.addressesState === "loading"
+                visible: running
+            }
+            WalletLabel {
+                anchors.centerIn: parent
+                visible: page.ws.addressesState === "error"
+                text: qsTr("Error loading addresses")
+                color: Theme.danger
+            }
+            ListView {
+                id: list
+                objectName: "addressList"
+                anchors.fill: parent
+                visible: page.ws.addressesState === "data"
+                clip: true
+                model: page.ws.filteredAddresses
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                delegate: AbstractButton {
+                    id: addressRow
+                    required property var modelData
+                    required property int index
+                    objectName: "addressRow" + index
+                    width: ListView.view.width
+                    height: sizes.rowHeight
                     hoverEnabled: true
+                    Accessible.name: modelData.address
                     onClicked: {
-                        page.ws.showAddress(addressRow.modelData.address)
+                        page.ws.showAddress(modelData.address)
                         page.ws.openDialog("DAddressDetails")
+                    }
+                    background: Rectangle {
+                        color: addressRow.hovered ? Theme.selectionBlue : Theme.transparent
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.separator }
+                    }
+                    contentItem: Cells {
+                        texts: [addressRow.modelData.account === 2 ? "AMP" : "Regular",
+                                addressRow.modelData.isInternal ? qsTr("Internal") : qsTr("External"),
+                                String(addressRow.modelData.index),
+                                addressRow.modelData.address,
+                                addressRow.modelData.multiple ? qsTr("Multiple") : "",
+                                addressRow.modelData.amount]
+                    }
+                    AssetIcon {
+                        visible: addressRow.modelData.assetId !== ""
+                        assetId: addressRow.modelData.assetId
+                        x: addressRow.width * (page.flexes[0] + page.flexes[1] + page.flexes[2] + page.flexes[3]) / 855
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: filters.implicitHeight + 2 * Theme.gapM
+            color: Theme.panelBlue
+            radius: Theme.radius
+            ColumnLayout {
+                id: filters
+                anchors.fill: parent
+                anchors.margins: Theme.gapM
+                WalletLabel { text: qsTr("Filters"); strong: true }
+                RowLayout {
+                    spacing: Theme.gapS
+                    FilterMenu {
+                        objectName: "walletFilter"
+                        label: qsTr("Wallet")
+                        options: [qsTr("All"), qsTr("Regular"), qsTr("AMP")]
+                        current: page.ws.addressesWallet
+                        onChosen: index => page.ws.setAddressesWallet(index)
+                    }
+                    FilterMenu {
+                        objectName: "typeFilter"
+                        label: qsTr("Address")
+                        options: [qsTr("All"), qsTr("Internal"), qsTr("External")]
+                        current: page.ws.addressesType
+                        onChosen: index => page.ws.setAddressesType(index)
+                    }
+                    FilterMenu {
+                        objectName: "balanceFilter"
+                        label: qsTr("Balance")
+                        options: [qsTr("Show all"), qsTr("Hide empty")]
+                        current: page.ws.addressesShowAll ? 0 : 1
+                        onChosen: index => page.ws.setAddressesShowAll(index === 0)
                     }
                 }
             }

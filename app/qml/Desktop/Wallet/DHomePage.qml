@@ -5,10 +5,10 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
-import "../Settings"
 
-// The home tab: the wallet's total in USD, its assets with their balances
-// and values, the payment buttons and the latest transactions.
+// The home tab: the toolbar with the CSV export, the wallet's assets with
+// the portfolio's value in the default currency and in L-BTC, and the panel
+// of unconfirmed transactions and orders.
 FocusScope {
     id: page
     objectName: "dHome"
@@ -20,96 +20,109 @@ FocusScope {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: Theme.gapL
+        anchors.leftMargin: Theme.gapM
+        anchors.rightMargin: Theme.gapM
+        anchors.topMargin: Theme.gapM
         spacing: Theme.gapM
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.gapM
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: Theme.gapXS
-                WalletLabel { text: qsTr("Total balance"); secondary: true }
-                WalletLabel {
-                    objectName: "totalUsd"
-                    text: qsTr("%1 USD").arg(page.ws.totalUsd)
-                    strong: true
-                    font.pixelSize: Theme.textDisplay
-                }
-            }
-            DButton {
-                objectName: "sendButton"
-                kind: "filled"
-                text: qsTr("Send")
-                focus: true
-                onClicked: page.ws.openDialog("DSendPopup")
-            }
-            DButton {
-                objectName: "receiveButton"
-                kind: "filled"
-                text: qsTr("Receive")
-                onClicked: page.ws.openDialog("DReceiveAddressDialog")
-            }
-            DButton {
-                objectName: "importButton"
-                text: qsTr("Import")
-                onClicked: page.ws.openDialog("DOpenTxImport")
-            }
+            WalletLabel { text: "Liquid"; strong: true; font.pixelSize: Theme.text22 }
+            Item { Layout.fillWidth: true }
             DButton {
                 objectName: "exportButton"
                 text: qsTr("Export CSV")
+                focus: true
+                ToolTip.visible: hovered
+                ToolTip.delay: 1000
+                ToolTip.text: qsTr("Export CSV")
                 onClicked: page.ws.openDialog("DExportCsvPopup")
             }
         }
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: sizes.assetListHeight
+            Layout.fillHeight: true
             color: Theme.panelBlue
             radius: Theme.radius
-            ListView {
-                id: assets
-                objectName: "assetList"
+            ColumnLayout {
                 anchors.fill: parent
-                anchors.margins: Theme.gapS
-                clip: true
-                model: page.ws.assetRows
-                delegate: Item {
-                    id: assetRow
-                    required property var modelData
-                    width: ListView.view.width
-                    height: sizes.rowHeight
+                spacing: 0
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignRight
+                    Layout.rightMargin: Theme.gapL
+                    Layout.topMargin: Theme.gapS
+                    Layout.bottomMargin: Theme.gapS
+                    spacing: 0
                     RowLayout {
-                        anchors.fill: parent
-                        spacing: Theme.gapM
-                        AssetIcon {
-                            assetId: assetRow.modelData.assetId
-                            ticker: assetRow.modelData.ticker
+                        Layout.alignment: Qt.AlignRight
+                        spacing: Theme.gapS
+                        WalletLabel { text: qsTr("Total Value"); color: Theme.accent }
+                        WalletLabel { objectName: "totalValue"; text: page.ws.totalValue; strong: true }
+                    }
+                    WalletLabel {
+                        objectName: "totalLbtc"
+                        Layout.alignment: Qt.AlignRight
+                        text: page.ws.totalLbtc
+                        secondary: true
+                    }
+                }
+                Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.separator }
+                ListView {
+                    id: assets
+                    objectName: "assetList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: page.ws.homeAssets
+                    ScrollBar.vertical: ScrollBar {}
+                    delegate: AbstractButton {
+                        id: assetRow
+                        required property var modelData
+                        required property int index
+                        objectName: "assetRow" + index
+                        width: ListView.view.width
+                        height: sizes.rowHeight
+                        hoverEnabled: true
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.name: modelData.ticker
+                        Keys.onReturnPressed: e => { assetRow.clicked(); e.accepted = true }
+                        Keys.onEnterPressed: e => { assetRow.clicked(); e.accepted = true }
+                        onClicked: page.ws.openAssetInfo(modelData.assetId)
+                        background: Rectangle {
+                            color: assetRow.hovered || assetRow.visualFocus ? Theme.selectionBlue : Theme.transparent
+                            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.separator }
                         }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 0
-                            WalletLabel { Layout.fillWidth: true; text: assetRow.modelData.ticker; strong: true }
-                            WalletLabel {
+                        contentItem: RowLayout {
+                            spacing: Theme.gapS
+                            AssetIcon {
+                                Layout.leftMargin: Theme.gapM
+                                assetId: assetRow.modelData.assetId
+                                ticker: assetRow.modelData.ticker
+                            }
+                            ColumnLayout {
                                 Layout.fillWidth: true
-                                text: assetRow.modelData.account === 2 ? qsTr("Securities account") : qsTr("Regular account")
-                                secondary: true
-                                font.pixelSize: Theme.text12
+                                spacing: 0
+                                WalletLabel { Layout.fillWidth: true; text: assetRow.modelData.ticker; font.weight: Theme.weightMedium }
+                                WalletLabel { Layout.fillWidth: true; text: assetRow.modelData.name; secondary: true; font.pixelSize: Theme.text12 }
                             }
-                        }
-                        ColumnLayout {
-                            spacing: 0
-                            WalletLabel {
-                                Layout.alignment: Qt.AlignRight
-                                text: assetRow.modelData.amount
-                                strong: true
-                            }
-                            WalletLabel {
-                                Layout.alignment: Qt.AlignRight
-                                visible: assetRow.modelData.usd !== ""
-                                text: qsTr("%1 USD").arg(assetRow.modelData.usd)
-                                secondary: true
-                                font.pixelSize: Theme.text12
+                            RoundedTextLabel { visible: assetRow.modelData.ampMarket; text: "AMP" }
+                            ColumnLayout {
+                                Layout.preferredWidth: sizes.valueColumn
+                                Layout.rightMargin: Theme.gapL
+                                spacing: 0
+                                WalletLabel {
+                                    Layout.alignment: Qt.AlignRight
+                                    text: assetRow.modelData.value
+                                    secondary: true
+                                    font.pixelSize: Theme.text12
+                                }
+                                WalletLabel {
+                                    objectName: "assetAmount" + assetRow.index
+                                    Layout.alignment: Qt.AlignRight
+                                    text: assetRow.modelData.amount
+                                    strong: true
+                                }
                             }
                         }
                     }
@@ -117,17 +130,10 @@ FocusScope {
             }
         }
 
-        NewReleaseNotice { Layout.fillWidth: true }
-        WalletLabel { text: qsTr("Transactions"); strong: true; font.pixelSize: Theme.text18 }
-        TxList {
-            objectName: "homeTxList"
+        DTxAndOrdersPanel {
             Layout.fillWidth: true
-            Layout.fillHeight: true
-        }
-        WalletLabel {
-            visible: page.ws.transactions.count === 0
-            text: qsTr("No transactions")
-            secondary: true
+            Layout.preferredHeight: sizes.panelHeight
+            Layout.bottomMargin: Theme.gapM
         }
     }
 }

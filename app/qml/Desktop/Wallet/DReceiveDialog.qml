@@ -16,25 +16,17 @@ WalletDialogFrame {
     signal accepted()
     readonly property var ws: App.walletState
     readonly property string address: ws.receiveAddress
-    title: qsTr("Receive")
+    title: qsTr("Generate address")
     onCloseRequested: { ws.resetReceive(); accepted() }
 
     content: [
-        RowLayout {
+        WalletLabel {
+            objectName: "receiveSuccess"
             Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gapS
-            DButton {
-                objectName: "regularAccount"
-                text: qsTr("Regular")
-                kind: dialog.ws.receiveAccount === 1 ? "filled" : "default"
-                onClicked: dialog.ws.requestReceiveAddress(1)
-            }
-            DButton {
-                objectName: "ampAccount"
-                text: qsTr("Securities")
-                kind: dialog.ws.receiveAccount === 2 ? "filled" : "default"
-                onClicked: dialog.ws.requestReceiveAddress(2)
-            }
+            visible: dialog.address !== ""
+            font.pixelSize: Theme.text16
+            text: dialog.ws.selectedAccountType === 2 ? qsTr("Address for AMP Securities wallet successfully generated")
+                                                      : qsTr("Address for regular wallet successfully generated")
         },
         Item {
             Layout.alignment: Qt.AlignHCenter
@@ -58,6 +50,13 @@ WalletDialogFrame {
                 smooth: false
                 Accessible.name: qsTr("QR code of the receive address")
             }
+        },
+        WalletLabel {
+            Layout.alignment: Qt.AlignHCenter
+            visible: dialog.address !== ""
+            text: qsTr("Receiving address")
+            font.pixelSize: Theme.text15
+            font.weight: Theme.weightMedium
         },
         Flow {
             Layout.fillWidth: true

@@ -6,7 +6,9 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// Coin control: the wallet's unspent outputs, each chosen or not.
+// Coin control: the wallet's addresses holding outputs, one account at a
+// time, with check boxes for all, an address and one output; the count and
+// the totals of the choice. Every tick changes the choice at once.
 WalletDialogFrame {
     id: dialog
     objectName: "dSelectInputsDialog"
@@ -14,55 +16,143 @@ WalletDialogFrame {
     property string buttonText
     signal accepted()
     readonly property var ws: App.walletState
+    frameWidth: sizes.wideDialogWidth
     title: qsTr("Select inputs")
     onCloseRequested: accepted()
     WalletSizes { id: sizes }
 
     content: [
+        RowLayout {
+            Layout.fillWidth: true
+            CheckBox {
+                objectName: "selectAllInputs"
+                checked: dialog.ws.allInputsSelected
+                onToggled: dialog.ws.setAllInputs(checked)
+                Accessible.name: qsTr("Select all outputs")
+            }
+            WalletLabel { Layout.fillWidth: true; text: qsTr("Address/Hash"); secondary: true; font.pixelSize: Theme.text12 }
+            WalletLabel { text: qsTr("Asset"); secondary: true; font.pixelSize: Theme.text12; Layout.preferredWidth: sizes.valueColumn / 2 }
+            WalletLabel { text: qsTr("Balance"); secondary: true; font.pixelSize: Theme.text12; Layout.preferredWidth: sizes.valueColumn / 2 }
+        },
         ListView {
             id: list
-            objectName: "utxoList"
+            objectName: "inputGroups"
             Layout.fillWidth: true
-            Layout.preferredHeight: sizes.assetListHeight * 2
+            Layout.preferredHeight: sizes.assetListHeight
             clip: true
-            model: dialog.ws.utxos
-            delegate: RowLayout {
-                id: utxoRow
+            model: dialog.ws.inputGroups
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            delegate: ColumnLayout {
+                id: group
                 required property var modelData
                 required property int index
                 width: ListView.view.width
-                height: sizes.rowHeight
-                CheckBox {
-                    objectName: "utxo" + utxoRow.index
-                    checked: utxoRow.modelData.selected
-                    onToggled: dialog.ws.toggleInput(utxoRow.index)
-                    Accessible.name: qsTr("Use output %1").arg(utxoRow.index + 1)
-                }
-                WalletLabel {
+                spacing: 0
+                Rectangle {
                     Layout.fillWidth: true
-                    text: utxoRow.modelData.txid + ":" + utxoRow.modelData.vout
-                    secondary: true
-                    elide: Text.ElideMiddle
+                    Layout.preferredHeight: sizes.rowHeight
+                    color: group.modelData.expanded ? Theme.panelBlue : Theme.transparent
+                    RowLayout {
+                        anchors.fill: parent
+                        CheckBox {
+                            objectName: "inputAddress" + group.index
+                            checked: group.modelData.allSelected
+                            onToggled: dialog.ws.setAddressInputs(group.modelData.address, checked)
+                            Accessible.name: qsTr("Use every output of %1").arg(group.modelData.address)
+                        }
+                        AbstractButton {
+                            objectName: "inputGroup" + group.index
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Accessible.name: group.modelData.address
+                            onClicked: dialog.ws.toggleInputGroup(group.modelData.address)
+                            contentItem: RowLayout {
+                                WalletLabel { Layout.fillWidth: true; text: group.modelData.address; elide: Text.ElideMiddle }
+                                AnimatedDropdownArrow { open: group.modelData.expanded }
+                            }
+                        }
+                    }
                 }
-                WalletLabel { text: utxoRow.modelData.amount; strong: true }
+                Repeater {
+                    model: group.modelData.expanded ? group.modelData.utxos : []
+                    AbstractButton {
+                        id: utxoRow
+                        required property var modelData
+                        required property int index
+                        objectName: "utxo" + group.index + "_" + index
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: sizes.rowHeight
+                        Layout.leftMargin: Theme.gapXL
+                        Accessible.name: modelData.txid
+                        onClicked: dialog.ws.toggleUtxo(modelData.txid, modelData.vout, modelData.account)
+                        contentItem: RowLayout {
+                            CheckBox {
+                                checked: utxoRow.modelData.selected
+                                enabled: false
+                                Accessible.ignored: true
+                            }
+                            WalletLabel { Layout.fillWidth: true; text: utxoRow.modelData.txid; elide: Text.ElideMiddle; secondary: true }
+                            AssetIcon { assetId: utxoRow.modelData.assetId; ticker: utxoRow.modelData.ticker }
+                            WalletLabel { text: utxoRow.modelData.ticker; Layout.preferredWidth: sizes.valueColumn / 4 }
+                            WalletLabel {
+                                Layout.preferredWidth: sizes.valueColumn / 2
+                                horizontalAlignment: Text.AlignRight
+                                text: utxoRow.modelData.amount
+                            }
+                        }
+                    }
+                }
             }
         },
-        WalletLabel {
-            visible: list.count === 0
-            text: qsTr("No unspent outputs")
-            secondary: true
+        RowLayout {
+            Layout.fillWidth: true
+            WalletLabel { text: qsTr("Wallet:"); color: Theme.accent; font.weight: Theme.weightMedium }
+            ComboBox {
+                objectName: "inputsWalletBox"
+                model: [qsTr("Regular"), qsTr("AMP")]
+                currentIndex: dialog.ws.inputsWallet === 2 ? 1 : 0
+                onActivated: index => dialog.ws.setInputsWallet(index === 1 ? 2 : 1)
+            }
+        },
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: details.implicitHeight + 2 * Theme.gapM
+            radius: Theme.radius
+            color: Theme.panelBlue
+            ColumnLayout {
+                id: details
+                anchors.fill: parent
+                anchors.margins: Theme.gapM
+                RowLayout {
+                    WalletLabel { Layout.fillWidth: true; text: qsTr("Transaction inputs:"); color: Theme.accent }
+                    WalletLabel { objectName: "inputCount"; text: dialog.ws.selectedInputCount + " / 256" }
+                }
+                WalletLabel { text: qsTr("Total amounts:"); color: Theme.accent }
+                Repeater {
+                    model: dialog.ws.inputTotals
+                    RowLayout {
+                        id: total
+                        required property var modelData
+                        Layout.fillWidth: true
+                        AssetIcon { assetId: total.modelData.assetId; ticker: total.modelData.ticker }
+                        WalletLabel { Layout.fillWidth: true; text: total.modelData.ticker }
+                        WalletLabel { objectName: "inputTotal"; text: total.modelData.amount; strong: true }
+                    }
+                }
+            }
         },
         RowLayout {
             Layout.fillWidth: true
             WalletLabel {
                 Layout.fillWidth: true
-                text: qsTr("%n input(s) selected", "", dialog.ws.selectedInputCount)
+                text: qsTr("Network fees will be visible on the transaction review screen.")
+                secondary: true
+                font.pixelSize: Theme.text12
             }
-            DButton { text: qsTr("Clear"); onClicked: dialog.ws.clearInputs() }
             DButton {
                 objectName: "inputsDone"
                 kind: "filled"
-                text: qsTr("Done")
+                text: qsTr("CONTINUE")
                 focus: true
                 onClicked: dialog.accepted()
             }

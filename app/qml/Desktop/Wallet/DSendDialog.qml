@@ -78,7 +78,7 @@ WalletDialogFrame {
                 ComboBox {
                     id: assetBox
                     objectName: "assetBox"
-                    model: dialog.ws.assetRows.filter(r => r.account === 1 || r.account === 2)
+                    model: dialog.ws.sendAssets
                     textRole: "ticker"
                     valueRole: "assetId"
                     Component.onCompleted: currentIndex = Math.max(0, indexOfValue(dialog.ws.sendAssetId))
@@ -100,7 +100,7 @@ WalletDialogFrame {
                 }
                 WalletLabel {
                     visible: dialog.ws.sendUsd !== ""
-                    text: qsTr("≈ %1 USD").arg(dialog.ws.sendUsd)
+                    text: qsTr("≈ %1").arg(dialog.ws.sendUsd)
                     secondary: true
                 }
             }

@@ -31,8 +31,16 @@ WalletDialogFrame {
             WalletLabel { objectName: "txAmount"; text: dialog.tx.amount !== undefined ? dialog.tx.amount : ""; strong: true }
             WalletLabel { text: qsTr("Network fee"); secondary: true }
             WalletLabel { text: dialog.tx.fee !== undefined ? dialog.tx.fee : "" }
-            WalletLabel { text: qsTr("Memo"); secondary: true }
-            WalletLabel { text: dialog.tx.memo !== undefined ? dialog.tx.memo : "" }
+            WalletLabel { text: qsTr("My notes"); secondary: true }
+            WalletField {
+                id: memoField
+                objectName: "memoField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Only visible to you")
+                // Every change is saved at once; the field starts from the note as it stood.
+                Component.onCompleted: text = dialog.tx.memo !== undefined ? dialog.tx.memo : ""
+                onTextEdited: App.walletState.setMemo(dialog.tx.txid, text)
+            }
             WalletLabel { text: qsTr("Transaction ID"); secondary: true }
             WalletLabel {
                 text: dialog.tx.txid !== undefined ? dialog.tx.txid : ""

@@ -36,16 +36,12 @@ FocusScope {
             }
             DButton { text: qsTr("Try again"); onClicked: page.ws.retryLoad() }
         }
-        WalletLabel {
-            visible: page.ws.transactions.count === 0 && page.ws.loadState !== "loading"
-            text: qsTr("No transactions")
-            secondary: true
-        }
-        TxList {
-            objectName: "txHistoryList"
+        TxTable {
+            objectName: "txHistory"
             Layout.fillWidth: true
             Layout.fillHeight: true
             focus: true
+            rows: page.ws.transactions
         }
     }
 }

@@ -12,4 +12,8 @@ QtObject {
     readonly property int qrSize: Theme.bigButtonWidth - Theme.gapXL
     readonly property int assetListHeight: rowHeight * 4
     readonly property int fieldHeight: Theme.bigButtonHeight * 3 / 4
+    readonly property int cardHeight: rowHeight * 5
+    readonly property int bigIconSize: Theme.gapXL + Theme.gapM
+    readonly property int valueColumn: Theme.bigButtonWidth - Theme.gapXL * 2
+    readonly property int panelHeight: rowHeight * 4 + Theme.gapXL
 }

@@ -1,0 +1,180 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// One asset of the wallet: its balance and value, precision, where it is
+// registered, how much circulates, its explorer page and id, and the
+// "Swap" and "Send" actions. Lines without data are left out.
+WalletDialogFrame {
+    id: dialog
+    objectName: "dAssetInfoDialog"
+    property string text
+    property string buttonText
+    signal accepted()
+    readonly property var ws: App.walletState
+    readonly property var info: ws.assetInfo
+    readonly property bool testnet: App.settings.env === 5 || App.settings.env === 6
+    title: info.ticker !== undefined ? info.ticker : ""
+    onCloseRequested: accepted()
+    WalletSizes { id: sizes }
+    UrlOpener { id: opener }
+
+    component Field: RowLayout {
+        id: field
+        property string label
+        property string value
+        property string link
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.gapS
+        Layout.bottomMargin: Theme.gapS
+        WalletLabel { text: field.label; color: Theme.accent; font.weight: Theme.weightMedium }
+        Item { Layout.fillWidth: true }
+        WalletLabel {
+            visible: field.value !== "" && field.link === ""
+            text: field.value
+        }
+        AbstractButton {
+            id: linkButton
+            visible: field.link !== ""
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: field.value
+            onClicked: opener.open(field.link)
+            Keys.onReturnPressed: e => { linkButton.clicked(); e.accepted = true }
+            contentItem: WalletLabel {
+                text: field.value
+                color: Theme.accent
+                font.underline: true
+            }
+        }
+    }
+    component Line: Rectangle {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 1
+        color: Theme.separator
+    }
+
+    content: [
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: header.implicitHeight + 2 * Theme.gapM
+            radius: Theme.radius
+            color: Theme.panelBlue
+            RowLayout {
+                id: header
+                anchors.fill: parent
+                anchors.margins: Theme.gapM
+                spacing: Theme.gapS
+                AssetIcon {
+                    Layout.preferredWidth: sizes.bigIconSize
+                    Layout.preferredHeight: sizes.bigIconSize
+                    assetId: dialog.info.assetId !== undefined ? dialog.info.assetId : ""
+                    ticker: dialog.info.ticker !== undefined ? dialog.info.ticker : ""
+                }
+                ColumnLayout {
+                    spacing: Theme.gapXS
+                    WalletLabel { text: dialog.info.ticker !== undefined ? dialog.info.ticker : ""; strong: true; font.pixelSize: Theme.text20 }
+                    WalletLabel { text: dialog.info.name !== undefined ? dialog.info.name : ""; secondary: true }
+                }
+                Item { Layout.fillWidth: true }
+                ColumnLayout {
+                    spacing: Theme.gapXS
+                    WalletLabel {
+                        objectName: "assetInfoBalance"
+                        Layout.alignment: Qt.AlignRight
+                        text: dialog.info.balance !== undefined ? dialog.info.balance : ""
+                        font.pixelSize: Theme.text16
+                    }
+                    WalletLabel {
+                        objectName: "assetInfoFiat"
+                        Layout.alignment: Qt.AlignRight
+                        text: dialog.info.fiat !== undefined ? dialog.info.fiat : ""
+                        secondary: true
+                    }
+                }
+            }
+        },
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.gapL
+            Layout.rightMargin: Theme.gapL
+            spacing: 0
+            Field {
+                objectName: "assetInfoPrecision"
+                label: qsTr("Precision")
+                value: dialog.info.precision !== undefined ? String(dialog.info.precision) : ""
+            }
+            Line {}
+            Field {
+                visible: dialog.info.domain !== undefined && dialog.info.domain !== ""
+                label: qsTr("Issuer Domain")
+                value: visible ? dialog.info.domain : ""
+                link: visible ? "https://" + dialog.info.domain : ""
+            }
+            Line { visible: dialog.info.domain !== undefined && dialog.info.domain !== "" }
+            Field {
+                visible: dialog.info.agentLink !== undefined && dialog.info.agentLink !== ""
+                label: qsTr("Registration Agent")
+                value: visible ? dialog.info.agentLink : ""
+                link: visible ? dialog.info.agentLink : ""
+            }
+            Line { visible: dialog.info.agentLink !== undefined && dialog.info.agentLink !== "" }
+            Field {
+                objectName: "assetInfoCirculating"
+                visible: dialog.info.circulating !== undefined && dialog.info.circulating !== ""
+                label: qsTr("Circulating amount")
+                value: visible ? dialog.info.circulating : ""
+            }
+            Line { visible: dialog.info.circulating !== undefined && dialog.info.circulating !== "" }
+            Field {
+                label: qsTr("View in Explorer")
+                value: qsTr("open in explorer")
+                link: dialog.info.assetId !== undefined ? Helpers.assetUrl(dialog.info.assetId, dialog.testnet) : ""
+            }
+            Field { label: qsTr("Asset ID") }
+            RowLayout {
+                Layout.fillWidth: true
+                WalletLabel {
+                    objectName: "assetInfoId"
+                    Layout.fillWidth: true
+                    text: dialog.info.assetId !== undefined ? dialog.info.assetId : ""
+                    wrapMode: Text.WrapAnywhere
+                    elide: Text.ElideNone
+                }
+                DButton {
+                    objectName: "assetInfoCopy"
+                    text: qsTr("Copy")
+                    Accessible.name: qsTr("Copy the asset id")
+                    onClicked: Helpers.copyToClipboard(dialog.info.assetId)
+                }
+            }
+        },
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.gapM
+            spacing: Theme.gapXL
+            DButton {
+                objectName: "assetInfoSwap"
+                text: qsTr("Swap")
+                onClicked: {
+                    dialog.accepted()
+                    App.mainFrame.tap(1)
+                }
+            }
+            DButton {
+                objectName: "assetInfoSend"
+                kind: "filled"
+                text: qsTr("Send")
+                focus: true
+                onClicked: {
+                    const id = dialog.info.assetId
+                    dialog.accepted()
+                    dialog.ws.sendAsset(id)
+                }
+            }
+        }
+    ]
+}
