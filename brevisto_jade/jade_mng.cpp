@@ -94,6 +94,7 @@ JadeResult<std::shared_ptr<JadeMng>> JadeMng::create(const JadeTransports& trans
   log::debug(kTarget, "connecting to jade succeed, jade_id: {}", jade_id);
   kivro_common::HttpAgentOptions http_options;
   http_options.extra_ca_file = options.extra_ca_file;
+  http_options.max_body = kPinRelayMaxBody;  // the relay's only use of the agent
   std::optional<std::string> proxy;
   if (options.proxy) proxy = options.proxy->to_string();
   auto http = kivro_common::build_http_agent(proxy, http_options);

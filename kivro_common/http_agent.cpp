@@ -71,8 +71,19 @@ CURLcode add_extra_ca(CURL*, void* ssl_ctx, void* path) {
   return CURLE_OK;
 }
 
+struct BodySink {
+  std::string* body;
+  std::size_t max;  // 0: no bound
+  bool too_large = false;
+};
+
 size_t write_body(char* data, size_t size, size_t n, void* user) {
-  static_cast<std::string*>(user)->append(data, size * n);
+  auto* sink = static_cast<BodySink*>(user);
+  if (sink->max != 0 && sink->body->size() + size * n > sink->max) {
+    sink->too_large = true;
+    return 0;  // libcurl ends the transfer
+  }
+  sink->body->append(data, size * n);
   return size * n;
 }
 
@@ -239,7 +250,8 @@ std::expected<HttpResponse, HttpError> HttpAgent::request(std::string_view metho
   curl_easy_setopt(h, CURLOPT_USERAGENT, "brevisto/" "0.1");
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf.data());
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &write_body);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+  BodySink sink{&response.body, opt.max_body};
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &write_header);
   curl_easy_setopt(h, CURLOPT_HEADERDATA, &response.headers);
   if (!opt.extra_ca_file.empty()) {
@@ -290,6 +302,10 @@ std::expected<HttpResponse, HttpError> HttpAgent::request(std::string_view metho
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, header_list.get());
 
   const CURLcode rc = curl_easy_perform(h);
+  if (sink.too_large) {
+    base::log::debug(kTarget, "{} request failed: response body too large", method_text);
+    return std::unexpected(HttpError{HttpError::Kind::Transport, "response body too large"});
+  }
   if (rc != CURLE_OK) {
     std::string message = errbuf[0] != '\0' ? std::string(errbuf.data()) : std::string(curl_easy_strerror(rc));
     base::log::debug(kTarget, "{} request failed: {}", method_text, message);

@@ -67,6 +67,9 @@ struct HttpAgentOptions {
   std::optional<Proxy> proxy;
   // A PEM file whose certificates are trusted in addition to the system store.
   std::string extra_ca_file;
+  // The largest response body taken in; a longer one fails the request
+  // ("response body too large") as soon as it passes the bound. 0: no bound.
+  std::size_t max_body = 0;
 };
 
 class HttpAgent {

@@ -138,6 +138,28 @@ TEST_F(WorkerJade, LogsInThroughThePinRelaySyncsAndSignsAPayment) {
   }
   EXPECT_EQ(statuses().back(), From::JadeStatus::IDLE);
   EXPECT_NE(std::find(statuses().begin(), statuses().end(), From::JadeStatus::SIGN_TX), statuses().end());
+
+  // The payment to the wallet's own receive address and the change are both
+  // listed for the device (which checked them against its keys), each with
+  // its chain; every blinded output has a trusted commitment, the fee none.
+  const auto requests = jade->requests();
+  const CborValue* sign = nullptr;
+  for (const auto& r : requests)
+    if (*r.find("method")->get<std::string>() == "sign_liquid_tx") sign = r.find("params");
+  ASSERT_NE(sign, nullptr);
+  const auto& change = *sign->find("change")->get<CborArray>();
+  const auto& commitments = *sign->find("trusted_commitments")->get<CborArray>();
+  ASSERT_EQ(change.size(), tx->outputs.size());
+  std::vector<bool> flags;
+  for (std::size_t i = 0; i < tx->outputs.size(); ++i) {
+    EXPECT_EQ(commitments[i].is_null(), tx->outputs[i].script_pubkey.empty()) << i;
+    if (change[i].is_null()) continue;
+    flags.push_back(*change[i].find("is_change")->get<bool>());
+    const auto& path = *change[i].find("path")->get<CborArray>();
+    EXPECT_TRUE(*path[3].get<CborValue::Integer>() == (flags.back() ? 1 : 0));
+  }
+  std::sort(flags.begin(), flags.end());
+  EXPECT_EQ(flags, (std::vector<bool>{false, true}));
 }
 
 TEST_F(WorkerJade, UnlockRescanAndAddressCheck) {

@@ -8,7 +8,10 @@
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_client/worker/wallet_glue.h"
 #include "brevisto_jade/signing.h"
+#include "elements/hash.h"
+#include "elements/script.h"
 #include "elements/sighash.h"
+#include "zkp/generator.h"
 
 namespace brevisto_client::worker {
 
@@ -127,8 +130,58 @@ std::expected<OpenedWallet, std::string> open_jade_wallet(WorkerData& data, cons
   return opened;
 }
 
+std::expected<JadeOutputRecords, std::string> jade_output_records(const CreatedTransaction& created,
+                                                                  std::span<const KitAddress> own_addresses) {
+  const auto& tx = created.tx;
+  JadeOutputRecords out;
+  out.trusted_commitments.assign(tx.outputs.size(), std::nullopt);
+  out.change.assign(tx.outputs.size(), std::nullopt);
+  for (std::size_t i = 0; i < tx.outputs.size(); ++i) {
+    const auto& o = tx.outputs[i];
+    if (o.script_pubkey.empty()) continue;  // the fee
+    for (const auto& a : own_addresses) {
+      if (a.kind == WalletScriptKind::P2shP2wsh) continue;  // no device variant for AMP addresses
+      const elements::ByteView pk(a.public_key.data(), a.public_key.size());
+      const elements::Bytes spk = a.kind == WalletScriptKind::P2wpkh
+                                      ? elements::p2wpkh_script(elements::hash160(pk))
+                                      : elements::p2sh_p2wpkh_script(pk);
+      if (spk != o.script_pubkey) continue;
+      brevisto_jade::ReqChange change;
+      change.variant = a.kind == WalletScriptKind::P2wpkh ? brevisto_jade::ReqVariant::Wpkh
+                                                          : brevisto_jade::ReqVariant::ShWpkh;
+      change.path = a.path;
+      change.is_change = a.is_change;
+      out.change[i] = std::move(change);
+      break;
+    }
+    if (o.asset.bytes().size() != 33 || o.value.bytes().size() != 33) continue;  // explicit
+    const bool known = i < created.output_secrets.size() && i < created.blinding_keys.size() &&
+                       created.blinding_keys[i] && created.output_secrets[i].asset_bf != elements::Hash256{};
+    if (!known) continue;  // a foreign output the device cannot be told about
+    const auto& secrets = created.output_secrets[i];
+    // The device trusts these values: they must open the output's commitments.
+    auto generator = zkp::generator_generate_blinded(secrets.asset, secrets.asset_bf);
+    if (!generator || !std::equal(generator->bytes().begin(), generator->bytes().end(), o.asset.bytes().begin()))
+      return std::unexpected(fmt::format("asset commitment does not match output {}", i));
+    auto commitment = zkp::pedersen_commit(secrets.value, secrets.value_bf, *generator);
+    if (!commitment || !std::equal(commitment->bytes().begin(), commitment->bytes().end(), o.value.bytes().begin()))
+      return std::unexpected(fmt::format("value commitment does not match output {}", i));
+    brevisto_jade::RespGetCommitments c;
+    std::copy(secrets.asset.rbegin(), secrets.asset.rend(), c.asset_id.begin());  // the asset id's text order
+    c.value = secrets.value;
+    std::copy_n(o.asset.bytes().begin(), 33, c.asset_generator.begin());
+    std::copy_n(o.value.bytes().begin(), 33, c.value_commitment.begin());
+    c.blinding_key = *created.blinding_keys[i];
+    c.abf = secrets.asset_bf;
+    c.vbf = secrets.value_bf;
+    out.trusted_commitments[i] = std::move(c);
+  }
+  return out;
+}
+
 std::expected<elements::Transaction, std::string> jade_sign_created_tx(const CreatedTransaction& created, JadeMng& jade,
-                                                                       brevisto_types::Env env) {
+                                                                       brevisto_types::Env env,
+                                                                       std::span<const KitAddress> own_addresses) {
   const bool mainnet = brevisto_types::env_data(env).mainnet;
   const std::uint32_t coin = mainnet ? 1776 : 1;
   const elements::Transaction unsigned_tx = created.tx;
@@ -139,11 +192,12 @@ std::expected<elements::Transaction, std::string> jade_sign_created_tx(const Cre
   request.use_ae_signatures = true;
   request.txn = unsigned_tx.serialize(true);
   request.num_inputs = static_cast<std::uint32_t>(unsigned_tx.inputs.size());
-  // The device learns the outputs' blinding from the transaction's own
-  // commitments here; the trusted commitments and the change list come
-  // with the blinding data of the send path.
-  request.trusted_commitments.assign(unsigned_tx.outputs.size(), std::nullopt);
-  request.change.assign(unsigned_tx.outputs.size(), std::nullopt);
+  // The device shows the outputs it can open with the trusted commitments
+  // and checks the change outputs against its own keys.
+  auto records = jade_output_records(created, own_addresses);
+  if (!records) return std::unexpected(records.error());
+  request.trusted_commitments = std::move(records->trusted_commitments);
+  request.change = std::move(records->change);
 
   std::vector<brevisto_jade::AntiExfilInput> inputs;
   for (std::size_t i = 0; i < created.inputs.size(); ++i) {
@@ -198,9 +252,12 @@ std::expected<SentTx, std::string> jade_send_tx(WorkerData& data, WalletState& s
   auto found = state.created_txs.find(std::string(id));
   if (found == state.created_txs.end()) return std::unexpected(std::string("can't find created tx"));
   if (!state.jade || !state.kit) return std::unexpected(std::string("signing with this wallet is not available"));
+  std::vector<KitAddress> own = found->second.change_addresses;
+  if (auto listed = state.kit->account_addresses(data.settings.next_recv_address_index); listed)
+    own.insert(own.end(), listed->begin(), listed->end());
   std::expected<elements::Transaction, std::string> signed_tx = [&] {
     auto guard = state.jade->status_guard(JadeMngStatus::SignTx);
-    return jade_sign_created_tx(found->second, *state.jade, data.env);
+    return jade_sign_created_tx(found->second, *state.jade, data.env, own);
   }();
   if (!signed_tx) return std::unexpected(signed_tx.error());
   auto txid = state.kit->broadcast_tx(elements::hex_encode(signed_tx->serialize(true)));

@@ -5,6 +5,7 @@
 // transaction on the device with anti-exfil, and the app's Jade requests.
 
 #include <expected>
+#include <span>
 #include <string>
 
 #include "brevisto.pb.h"
@@ -28,10 +29,23 @@ std::expected<void, std::string> jade_unlock(brevisto_types::Env env, brevisto_j
 std::expected<OpenedWallet, std::string> open_jade_wallet(WorkerData& data, const std::string& jade_id,
                                                           const std::string& cache_dir);
 
+// What sign_liquid_tx tells the device of each output: the trusted
+// commitment of an output whose blinding this wallet made (checked to open
+// the output's commitments), and the change entry of an output paying one of
+// `own_addresses`. Explicit outputs, the fee and foreign blinded outputs get
+// none.
+struct JadeOutputRecords {
+  std::vector<std::optional<brevisto_jade::RespGetCommitments>> trusted_commitments;
+  std::vector<std::optional<brevisto_jade::ReqChange>> change;
+};
+std::expected<JadeOutputRecords, std::string> jade_output_records(const CreatedTransaction& created,
+                                                                  std::span<const KitAddress> own_addresses);
+
 // The created transaction with every input signed on the device.
 std::expected<elements::Transaction, std::string> jade_sign_created_tx(const CreatedTransaction& created,
                                                                        brevisto_jade::JadeMng& jade,
-                                                                       brevisto_types::Env env);
+                                                                       brevisto_types::Env env,
+                                                                       std::span<const KitAddress> own_addresses = {});
 
 // Signs the created transaction `id` on the wallet's Jade (status SIGN_TX
 // meanwhile), broadcasts it and removes it from the table; a failure keeps it.

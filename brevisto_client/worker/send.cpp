@@ -119,6 +119,8 @@ std::expected<CreatedTransaction, std::string> build(const std::vector<WalletUtx
   }
 
   created.blinding_nonces.assign(outputs.size(), std::string());
+  created.blinding_keys.assign(outputs.size(), std::nullopt);
+  for (std::size_t i : to_blind) created.blinding_keys[i] = outputs[i].blinding_pubkey;
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     const auto& o = outputs[i];
     elements::TxOut out;
@@ -190,6 +192,7 @@ const WalletUtxo& wallet_utxo_of(std::span<const WalletUtxo> utxos, const Hash25
 
 std::expected<elements::Address, std::string> fresh_change_address(const SendContext& context,
                                                                    const elements::AddressParams& params,
+                                                                   std::vector<KitAddress>& taken,
                                                                    us::WalletType wallet = us::WalletType::Native) {
   std::string text;
   if (wallet == us::WalletType::AMP) {
@@ -200,7 +203,8 @@ std::expected<elements::Address, std::string> fresh_change_address(const SendCon
   } else {
     auto address = context.change_address();
     if (!address) return std::unexpected(address.error());
-    text = std::move(address->address);
+    text = address->address;
+    taken.push_back(std::move(*address));
   }
   auto parsed = elements::parse_address(text, params);
   if (!parsed || !parsed->is_confidential()) return std::unexpected(std::string("invalid change address"));
@@ -230,6 +234,7 @@ std::expected<Built, std::string> create_local(const SendContext& context, std::
 
   // One per asset and receiving account, kept across rounds.
   std::map<std::pair<Hash256, us::WalletType>, elements::Address> change_addresses;
+  std::vector<KitAddress> taken;
   for (int round = 0;; ++round) {
     auto selected = us::select_utxos(args);
     if (!selected) return std::unexpected(selected.error().text());
@@ -245,7 +250,7 @@ std::expected<Built, std::string> create_local(const SendContext& context, std::
       const auto key = std::make_pair(c.asset_id, c.wallet);
       auto cached = change_addresses.find(key);
       if (cached == change_addresses.end()) {
-        auto address = fresh_change_address(context, net.address_params, c.wallet);
+        auto address = fresh_change_address(context, net.address_params, taken, c.wallet);
         if (!address) return std::unexpected(address.error());
         cached = change_addresses.emplace(key, std::move(*address)).first;
       }
@@ -259,6 +264,7 @@ std::expected<Built, std::string> create_local(const SendContext& context, std::
     const std::uint64_t wanted = min_relay_fee(m.vsize);
     if (selected->network_fee >= wanted) {
       Built out{std::move(*built), {}};
+      out.created.change_addresses = std::move(taken);
       for (const auto& r : selected->updated_recipients) out.amounts.push_back(r.amount);
       return out;
     }
@@ -283,8 +289,9 @@ std::expected<Built, std::string> create_payjoin(const SendContext& context, std
   args.fee_asset = fee_asset;
   args.use_all_utxos = chosen;
   args.network = brevisto_types::env_data(context.env).network;
+  std::vector<KitAddress> taken;
   brevisto_payjoin::ChangeAddressSource change = [&]() -> brevisto_payjoin::Result<elements::Address> {
-    auto address = fresh_change_address(context, net.address_params);
+    auto address = fresh_change_address(context, net.address_params, taken);
     if (!address) return std::unexpected(brevisto_payjoin::Error{address.error()});
     return std::move(*address);
   };
@@ -314,6 +321,13 @@ std::expected<Built, std::string> create_payjoin(const SendContext& context, std
   for (std::size_t i = 0; i < pset.output_count(); ++i) {
     const auto& nonce = i < result->blinding_nonces.size() ? result->blinding_nonces[i] : std::nullopt;
     created.blinding_nonces.push_back(nonce.value_or(std::string()));
+    std::optional<elements::BlindingPubkey> key;
+    namespace t = elements::pset_type;
+    if (const auto* k = pset.output(i).get(elements::pset_elements_key(t::kElOutBlindingPubkey)); k && k->size() == 33) {
+      key.emplace();
+      std::copy(k->begin(), k->end(), key->begin());
+    }
+    created.blinding_keys.push_back(key);
     const auto& b = i < result->blindings.size() ? result->blindings[i] : std::nullopt;
     if (b) {
       created.output_secrets.push_back({b->asset_id, b->asset_bf, b->value_bf, b->value});
@@ -322,6 +336,7 @@ std::expected<Built, std::string> create_payjoin(const SendContext& context, std
     }
   }
   created.tx = std::move(*tx);
+  created.change_addresses = std::move(taken);
   created.reply.set_server_fee(static_cast<std::int64_t>(std::min<std::uint64_t>(result->server_fee, INT64_MAX)));
   for (const auto& r : recipients) out.amounts.push_back(r.amount);
   if (deduct) out.amounts[*deduct] -= result->server_fee;  // the selection left more than zero

@@ -37,6 +37,11 @@ struct CreatedTransaction {
   // Per output: the hex range-proof nonce of a blinded output, empty for
   // the others (the AMP backend reads the outputs with them).
   std::vector<std::string> blinding_nonces;
+  // Per output: the receiver's blinding key of a blinded output, none for
+  // the others (a hardware signer checks the outputs against them).
+  std::vector<std::optional<elements::BlindingPubkey>> blinding_keys;
+  // The single-signature change addresses handed out for this transaction.
+  std::vector<KitAddress> change_addresses;
 };
 
 // The created transactions of a wallet, by their txid text.

@@ -1,6 +1,12 @@
 #include "brevisto_client/worker/worker_config.h"
 
 #include <mutex>
+#include <system_error>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "base/fs.h"
 
 namespace brevisto_client::worker {
 
@@ -44,6 +50,28 @@ std::string regional_host_setting() {
 void set_regional_host_setting(std::string_view host) {
   std::lock_guard lock(g_mutex);
   g_regional_host = std::string(host);
+}
+
+std::expected<std::optional<brevisto_common::PinServerSettings>, std::string> read_pin_server_file(
+    const std::filesystem::path& work_dir) {
+  const auto path = work_dir / kPinServerFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return std::nullopt;
+  auto text = base::read_file(path);
+  if (!text) return std::unexpected(fmt::format("{}: can't be read", path.string()));
+  const auto j = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
+  if (!j.is_object() || !j.contains("url") || !j["url"].is_string() || !j.contains("public_key") ||
+      !j["public_key"].is_string() || (j.contains("ca_file") && !j["ca_file"].is_string()))
+    return std::unexpected(fmt::format("{}: expected {{\"url\", \"public_key\", \"ca_file\"}}", path.string()));
+  brevisto_common::PinServerSettings out;
+  out.url = j["url"].get<std::string>();
+  out.public_key = j["public_key"].get<std::string>();
+  if (j.contains("ca_file")) out.extra_ca_file = j["ca_file"].get<std::string>();
+  if (!out.url.starts_with("https://")) return std::unexpected(fmt::format("{}: the url must be https", path.string()));
+  const bool hex66 = out.public_key.size() == 66 &&
+                     out.public_key.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+  if (!hex66) return std::unexpected(fmt::format("{}: public_key must be 66 hex digits", path.string()));
+  return out;
 }
 
 }  // namespace brevisto_client::worker

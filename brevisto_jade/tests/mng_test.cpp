@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 #include "base/log.h"
 #include "brevisto_jade/http_request.h"
@@ -9,6 +10,7 @@
 #include "brevisto_jade/transports/tcp.h"
 #include "elements/ecdsa.h"
 #include "elements/hash.h"
+#include "elements/script.h"
 #include "elements/sighash.h"
 #include "elements/transaction.h"
 #include "kivro_pin_client/crypto.h"
@@ -261,6 +263,17 @@ TEST(JadePinRelay, WrongPinAndForeignServers) {
     EXPECT_EQ(p.f->peer.state(), JadeState::Locked);
   }
   {
+    // An answer past the relay's bound is refused while it arrives.
+    PinFixture p("123456", "123456");
+    p.pin.set_reply_writer([](const brevisto_testing::pin_server::ReplyContext&) {
+      return std::string(R"({"pad":")") + std::string(kPinRelayMaxBody, 'a') + R"("})";
+    });
+    auto r = p.f->jade->auth_user({ReqNetwork::Liquid});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().text(), "response body too large");
+    EXPECT_EQ(p.f->peer.state(), JadeState::Locked);
+  }
+  {
     PinFixture p("123456", "123456", false);
     auto r = p.f->jade->auth_user({ReqNetwork::Liquid});
     ASSERT_FALSE(r);
@@ -362,6 +375,68 @@ TEST(JadeSigning, AntiExfilInItsSafeOrderWithCheckedSignatures) {
   ASSERT_TRUE(jade_sign_liquid_tx_anti_exfil(*f.jade, c.request(), c.inputs(), entropy));
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_NE(drawn[0], drawn[1]);
+}
+
+// The outputs as the device is told of them: a trusted commitment must open
+// the output's commitments, a change entry must name the key that the
+// output pays.
+TEST(JadeSigning, TrustedCommitmentsAndChangeAreCheckedByTheDevice) {
+  Fixture f;
+  SignCase c(f.peer);
+  zkp::Bytes32 tag{}, abf{}, vbf{};
+  tag.fill(0x05);
+  abf.fill(0x06);
+  vbf.fill(0x07);
+  const auto gen = *zkp::generator_generate_blinded(tag, abf);
+  const auto commitment = *zkp::pedersen_commit(1000, vbf, gen);
+  auto& out = c.tx.outputs[0];
+  out.asset = *elements::ConfidentialAsset::from_bytes(Bytes(gen.bytes().begin(), gen.bytes().end()));
+  out.value = *elements::ConfidentialValue::from_bytes(Bytes(commitment.bytes().begin(), commitment.bytes().end()));
+  out.script_pubkey = elements::p2wpkh_script(elements::hash160(c.pubkey));
+  auto v = elements::ConfidentialValue::from_bytes(c.value_commitment);
+  c.sighash = *elements::segwit_v0_sighash(c.tx, 0, c.script_code, *v, 1);
+
+  RespGetCommitments good;
+  std::copy(tag.rbegin(), tag.rend(), good.asset_id.begin());
+  good.value = 1000;
+  good.asset_generator = gen.bytes();
+  good.value_commitment = commitment.bytes();
+  good.blinding_key.fill(0x02);
+  good.abf = abf;
+  good.vbf = vbf;
+  ReqChange change;
+  change.variant = ReqVariant::Wpkh;
+  change.path = c.path;
+
+  struct Case {
+    const char* name;
+    std::function<void(RespGetCommitments&, ReqChange&)> edit;
+    std::string error;  // empty: signed
+  };
+  const std::vector<Case> cases = {
+      {"as built", [](auto&, auto&) {}, ""},
+      {"value", [](auto& t, auto&) { t.value = 999; }, "Jade error: trusted commitment 0 does not open the output"},
+      {"vbf", [](auto& t, auto&) { t.vbf->fill(0x08); }, "Jade error: trusted commitment 0 does not open the output"},
+      {"asset", [](auto& t, auto&) { t.asset_id[0] ^= 1; }, "Jade error: trusted commitment 0 does not open the output"},
+      {"change path", [](auto&, auto& ch) { ch.path.back() = 4; }, "Jade error: change output 0 is not this wallet's"},
+      {"change variant", [](auto&, auto& ch) { ch.variant = ReqVariant::ShWpkh; },
+       "Jade error: change output 0 is not this wallet's"},
+  };
+  for (const auto& k : cases) {
+    auto request = c.request();
+    RespGetCommitments t = good;
+    ReqChange ch = change;
+    k.edit(t, ch);
+    request.trusted_commitments = {t};
+    request.change = {ch};
+    auto sigs = jade_sign_liquid_tx_anti_exfil(*f.jade, request, c.inputs());
+    if (k.error.empty()) {
+      EXPECT_TRUE(sigs) << k.name << ": " << sigs.error().text();
+    } else {
+      ASSERT_FALSE(sigs) << k.name;
+      EXPECT_EQ(sigs.error().text(), k.error) << k.name;
+    }
+  }
 }
 
 TEST(JadeSigning, RefusesANonceThatIgnoresTheHostEntropy) {

@@ -16,11 +16,13 @@
 #include "brevisto_jade/reader.h"
 #include "brevisto_jade/requests.h"
 #include "elements/hash.h"
+#include "elements/script.h"
 #include "elements/sighash.h"
 #include "elements/slip77.h"
 #include "elements/transaction.h"
 #include "kivro_pin_client/crypto.h"
 #include "zkp/anti_exfil.h"
+#include "zkp/generator.h"
 
 namespace brevisto_testing::jade {
 
@@ -79,6 +81,59 @@ Bytes der_of(const zkp::Bytes64& compact) {
 
 }  // namespace
 
+// The device's own checks of sign_liquid_tx: every trusted commitment must
+// open its output's commitments with the values given, and every change
+// entry must name a key of this device that pays the output's script.
+std::optional<std::string> JadePeer::check_outputs(const elements::Transaction& tx, const CborValue& params,
+                                                   bool mainnet) const {
+  (void)mainnet;
+  const CborValue* commitments = params.find("trusted_commitments");
+  const CborValue* change = params.find("change");
+  if (!commitments || !commitments->get<bj::CborArray>() || !change || !change->get<bj::CborArray>())
+    return "missing trusted_commitments or change";
+  const auto& cs = *commitments->get<bj::CborArray>();
+  const auto& ch = *change->get<bj::CborArray>();
+  if (cs.size() != tx.outputs.size() || ch.size() != tx.outputs.size()) return "output count mismatch";
+  for (std::size_t i = 0; i < tx.outputs.size(); ++i) {
+    const auto& out = tx.outputs[i];
+    if (!cs[i].is_null()) {
+      auto asset_id = fixed<32>(bytes_at(cs[i], "asset_id"));
+      auto abf = fixed<32>(bytes_at(cs[i], "abf"));
+      auto vbf = fixed<32>(bytes_at(cs[i], "vbf"));
+      const Bytes* gen = bytes_at(cs[i], "asset_generator");
+      const Bytes* vc = bytes_at(cs[i], "value_commitment");
+      const Bytes* bk = bytes_at(cs[i], "blinding_key");
+      const CborValue* value = cs[i].find("value");
+      if (!asset_id || !abf || !vbf || !gen || !vc || !bk || bk->size() != 33 || !value ||
+          !value->get<CborValue::Integer>())
+        return "malformed trusted commitment " + std::to_string(i);
+      zkp::Bytes32 tag{};
+      std::copy(asset_id->rbegin(), asset_id->rend(), tag.begin());
+      auto g = zkp::generator_generate_blinded(tag, *abf);
+      if (!g) return "bad asset blinding " + std::to_string(i);
+      auto c = zkp::pedersen_commit(static_cast<std::uint64_t>(*value->get<CborValue::Integer>()), *vbf, *g);
+      if (!c) return "bad value blinding " + std::to_string(i);
+      const Bytes g_bytes(g->bytes().begin(), g->bytes().end());
+      const Bytes c_bytes(c->bytes().begin(), c->bytes().end());
+      if (g_bytes != *gen || g_bytes != out.asset.bytes() || c_bytes != *vc || c_bytes != out.value.bytes())
+        return "trusted commitment " + std::to_string(i) + " does not open the output";
+    }
+    if (!ch[i].is_null()) {
+      auto key = master_.derive_path(path_at(ch[i]));
+      if (!key) return "bad change path " + std::to_string(i);
+      const auto& pk = key->public_key();
+      const elements::ByteView pkv(pk.data(), pk.size());
+      const std::string variant = text_at(ch[i], "variant");
+      Bytes script;
+      if (variant == "wpkh(k)") script = elements::p2wpkh_script(elements::hash160(pkv));
+      else if (variant == "sh(wpkh(k))") script = elements::p2sh_p2wpkh_script(pkv);
+      else return "unsupported change variant " + std::to_string(i);
+      if (script != out.script_pubkey) return "change output " + std::to_string(i) + " is not this wallet's";
+    }
+  }
+  return std::nullopt;
+}
+
 struct JadePeer::Session {
   struct Pending {
     zkp::Bytes32 msg32{};
@@ -94,6 +149,8 @@ struct JadePeer::Session {
   std::optional<kivro_pin_client::Exchange> exchange;
   zkp::Bytes32 last_msg{};
   zkp::Bytes32 last_secret{};
+  // The error of a refused request, sent instead of a result.
+  std::optional<std::string> refusal;
 };
 
 JadePeer::JadePeer(JadePeerOptions options)
@@ -246,13 +303,16 @@ void JadePeer::serve(int fd) {
                                               : CborValue::null());
       Bytes out;
       if (!result) {
+        const bool refused = session.refusal.has_value();
         out = bj::cbor_encode(CborMapBuilder()
                                   .add("id", CborValue::text(id))
                                   .add("error", CborMapBuilder()
-                                                    .add("code", CborValue::integer(-32601))
-                                                    .add("message", CborValue::text("unsupported method: " + method))
+                                                    .add("code", CborValue::integer(refused ? -32602 : -32601))
+                                                    .add("message", CborValue::text(refused ? *session.refusal
+                                                                                            : "unsupported method: " + method))
                                                     .build())
                                   .build());
+        session.refusal.reset();
       } else {
         out = reply;
       }
@@ -379,6 +439,10 @@ std::optional<CborValue> JadePeer::answer(Session& s, const CborValue& request, 
     if (!txn) return std::nullopt;
     auto tx = elements::Transaction::parse(*txn);
     if (!tx) return CborValue::boolean(false);
+    if (auto refused = check_outputs(*tx, params, mainnet)) {
+      s.refusal = std::move(*refused);
+      return std::nullopt;
+    }
     s.tx = std::move(*tx);
     s.next_input = 0;
     s.pending.clear();

@@ -25,6 +25,7 @@
 #include "brevisto_jade/cbor.h"
 #include "brevisto_jade/responses.h"
 #include "elements/bip32.h"
+#include "elements/transaction.h"
 
 namespace brevisto_testing::jade {
 
@@ -89,6 +90,8 @@ class JadePeer {
   void serve(int fd);
   std::optional<CborValue> answer(Session& s, const CborValue& request, const std::string& method);
   Fault take_fault(const std::string& method);
+  std::optional<std::string> check_outputs(const elements::Transaction& tx, const CborValue& params,
+                                           bool mainnet) const;
 
   JadePeerOptions options_;
   elements::ExtendedKey master_;

@@ -1,9 +1,13 @@
 // A Jade wallet through the C exports only: the host logs in by the Jade
-// test peer's TCP id, the wallet syncs from the Electrum test peer on the
-// device's watch-only keys, and a payment is signed on the device, each
-// signature checked against the device's key and the broadcast transaction.
+// test peer's TCP id, the locked device is unlocked through the PIN-server
+// relay to the PIN test peer (the work directory's pin_server.json names
+// it), the wallet syncs from the Electrum test peer on the device's
+// watch-only keys, and a payment is signed on the device: the outputs'
+// trusted commitments and change entry are checked byte for byte, each
+// signature against the device's key and the broadcast transaction.
 
 #include <cstdlib>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <fmt/format.h>
@@ -17,7 +21,13 @@
 #include "elements/ecdsa.h"
 #include "elements/encoding.h"
 #include "elements/sighash.h"
+#include "elements/slip77.h"
+#include "elements/address.h"
+#include "elements/script.h"
 #include "elements/transaction.h"
+#include "kivro_pin_client/crypto.h"
+#include "testing/pin_server/pin_server.h"
+#include "zkp/unblind.h"
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/fixture.h"
 #include "testing/electrum/socks5_relay.h"
@@ -53,9 +63,22 @@ TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
   const auto wallet = chain_fixture_json("wallet.json");
   auto seed = elements::bip39::mnemonic_to_seed(wallet["mnemonic"].get<std::string>(), "");
   ASSERT_TRUE(seed);
+  brevisto_testing::pin_server::PinServer pin;
   brevisto_testing::jade::JadePeerOptions options;
   options.seed_hex = elements::hex_encode(*seed);
+  options.state = brevisto_jade::JadeState::Locked;
+  options.pin_server_url = pin.url();
+  options.pin_server_pubkey_hex = pin.public_key_hex();
+  {
+    kivro_pin_client::Bytes32 id{};
+    id.fill(0x11);
+    const auto slot = kivro_pin_client::public_key_of(id);
+    options.expected_server_key = pin.server_key_for(elements::Bytes(slot.begin(), slot.end()),
+                                                     kivro_pin_client::sha256(elements::as_bytes(options.pin)));
+  }
   brevisto_testing::jade::JadePeer jade(options);
+  std::ofstream(std::filesystem::path(work_dir()) / "pin_server.json")
+      << nlohmann::json{{"url", pin.url()}, {"public_key", pin.public_key_hex()}, {"ca_file", pin.ca_file()}}.dump();
 
   auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
   ASSERT_TRUE(chain);
@@ -81,6 +104,9 @@ TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
   ASSERT_TRUE(eventually([&] { return !of(From::kLogin).empty(); }));
   const From logged_in = of(From::kLogin).back();
   ASSERT_TRUE(logged_in.login().has_success()) << logged_in.login().error_msg();
+  EXPECT_EQ(jade.state(), brevisto_jade::JadeState::Ready);
+  ASSERT_EQ(pin.calls().size(), 1u);
+  EXPECT_EQ(pin.calls()[0].operation, "get_pin");
 
   brevisto_testing::electrum::ChainBuilder funder(logged_in.login().success().native_segwit_descriptor(),
                                                   network.policy_asset.bytes, 7);
@@ -113,8 +139,80 @@ TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
   ASSERT_TRUE(tx);
   EXPECT_EQ(elements::hex_encode_reversed(tx->txid()), created.created_tx().id());
   std::vector<CborValue> inputs;
-  for (const auto& r : jade.requests())
+  std::vector<CborValue> sign_requests;
+  for (const auto& r : jade.requests()) {
     if (*r.find("method")->get<std::string>() == "tx_input") inputs.push_back(*r.find("params"));
+    if (*r.find("method")->get<std::string>() == "sign_liquid_tx") sign_requests.push_back(*r.find("params"));
+  }
+
+  // What the device was told of the outputs: the recipient's and the
+  // change's trusted commitments, the change entry with its key path, and
+  // nothing for the explicit fee.
+  ASSERT_EQ(sign_requests.size(), 1u);
+  const auto& commitments = *sign_requests[0].find("trusted_commitments")->get<CborArray>();
+  const auto& change = *sign_requests[0].find("change")->get<CborArray>();
+  ASSERT_EQ(commitments.size(), tx->outputs.size());
+  ASSERT_EQ(change.size(), tx->outputs.size());
+  const auto recipient = elements::parse_address(to->address(), network.address_params);
+  ASSERT_TRUE(recipient);
+  const auto master_blinding = elements::slip77_master_blinding_key(*seed);
+  int change_outputs = 0;
+  for (std::size_t i = 0; i < tx->outputs.size(); ++i) {
+    const auto& out = tx->outputs[i];
+    if (out.script_pubkey.empty()) {
+      EXPECT_TRUE(commitments[i].is_null());
+      EXPECT_TRUE(change[i].is_null());
+      continue;
+    }
+    ASSERT_FALSE(commitments[i].is_null()) << i;
+    if (out.script_pubkey == recipient->script_pubkey()) {
+      EXPECT_TRUE(change[i].is_null());
+      EXPECT_EQ(*commitments[i].find("blinding_key")->get<elements::Bytes>(),
+                elements::Bytes(recipient->blinding_pubkey->begin(), recipient->blinding_pubkey->end()));
+      EXPECT_EQ(*commitments[i].find("asset_generator")->get<elements::Bytes>(), out.asset.bytes());
+      EXPECT_EQ(*commitments[i].find("value_commitment")->get<elements::Bytes>(), out.value.bytes());
+      EXPECT_TRUE(*commitments[i].find("value")->get<CborValue::Integer>() == 30000);
+      continue;
+    }
+    // The change: opened with the wallet's own blinding key, the device's
+    // entry must be exactly these bytes.
+    ++change_outputs;
+    const auto key = elements::slip77_blinding_private_key(master_blinding, out.script_pubkey);
+    const auto opened = zkp::unblind_output(key, out.nonce.bytes(), out.script_pubkey, out.asset.bytes(),
+                                            out.value.bytes(), out.witness.range_proof);
+    ASSERT_TRUE(opened);
+    const auto blinding_pub = elements::slip77_blinding_public_key(master_blinding, out.script_pubkey);
+    ASSERT_TRUE(blinding_pub);
+    elements::Bytes asset_text_order(opened->asset.rbegin(), opened->asset.rend());
+    const CborValue expected = brevisto_jade::CborMapBuilder()
+                                   .add("asset_id", CborValue::bytes(asset_text_order))
+                                   .add("value", CborValue::integer(opened->value))
+                                   .add("asset_generator", CborValue::bytes(out.asset.bytes()))
+                                   .add("value_commitment", CborValue::bytes(out.value.bytes()))
+                                   .add("blinding_key", CborValue::bytes(elements::Bytes(blinding_pub->begin(), blinding_pub->end())))
+                                   .add("abf", CborValue::bytes(elements::Bytes(opened->abf.begin(), opened->abf.end())))
+                                   .add("vbf", CborValue::bytes(elements::Bytes(opened->vbf.begin(), opened->vbf.end())))
+                                   .build();
+    EXPECT_EQ(elements::hex_encode(brevisto_jade::cbor_encode(commitments[i])),
+              elements::hex_encode(brevisto_jade::cbor_encode(expected)));
+    ASSERT_FALSE(change[i].is_null());
+    std::vector<std::uint32_t> path;
+    for (const auto& p : *change[i].find("path")->get<CborArray>())
+      path.push_back(static_cast<std::uint32_t>(*p.get<CborValue::Integer>()));
+    ASSERT_EQ(path.size(), 5u);
+    EXPECT_EQ(path[3], 1u);  // the internal chain
+    const auto change_key = jade.master().derive_path(path);
+    ASSERT_TRUE(change_key);
+    const CborValue expected_change =
+        brevisto_jade::CborMapBuilder()
+            .add("variant", CborValue::text("wpkh(k)"))
+            .add("path", *change[i].find("path"))
+            .add("is_change", CborValue::boolean(true))
+            .build();
+    EXPECT_EQ(brevisto_jade::cbor_encode(change[i]), brevisto_jade::cbor_encode(expected_change));
+    EXPECT_EQ(out.script_pubkey, elements::p2wpkh_script(elements::hash160(change_key->public_key())));
+  }
+  EXPECT_EQ(change_outputs, 1);
   ASSERT_EQ(inputs.size(), tx->inputs.size());
   for (std::size_t i = 0; i < tx->inputs.size(); ++i) {
     std::vector<std::uint32_t> path;
