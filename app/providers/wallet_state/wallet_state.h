@@ -131,6 +131,8 @@ class WalletState : public QObject, public bw::WalletServices {
   std::map<std::string, double> portfolioPrices() const override { return prices_; }
   std::map<std::string, pb::Asset> assetMap() const override;
   std::string liquidAssetId() const override { return policy_; }
+  const std::string& tetherAssetId() const { return tether_; }
+  const std::string& eurxAssetId() const { return eurx_; }
 
   // --- C++ reads (tests, the bench) ---
   const AssetMap& assets() const { return *assets_; }

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// A refused accept ("Quote error") or edit ("Order edit error") with the library's text.
+MarketDialogFrame {
+    id: dialog
+    objectName: "dMessageErrorDialog"
+    property string text
+    property string buttonText
+    property var args: ({})
+    signal done(var result)
+    readonly property var market: App.market
+    readonly property bool quote: args.kind === "DAcceptQuoteErrorDialog"
+    MarketSizes { id: sizes }
+    frameWidth: sizes.smallDialogWidth
+    title: quote ? qsTr("Quote error") : qsTr("Order edit error")
+    onCloseRequested: quote ? market.closeAcceptError() : market.closeEditError()
+    content: [
+        DErrorIcon { Layout.alignment: Qt.AlignHCenter },
+        MarketLabel {
+            objectName: "messageErrorText"
+            Layout.fillWidth: true
+            text: dialog.quote ? dialog.market.acceptError : dialog.market.editError
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        },
+        BigButton {
+            objectName: "messageErrorClose"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Close")
+            focus: true
+            onClicked: dialog.quote ? dialog.market.closeAcceptError() : dialog.market.closeEditError()
+        }
+    ]
+}
