@@ -10,7 +10,7 @@ import "../../Controls"
 FocusScope {
     id: page
     property string screen
-    objectName: "dMarketsPage"
+    objectName: "dMarkets"
     readonly property var market: App.market
     MarketSizes { id: sizes }
     Component.onCompleted: market.pageShown()
