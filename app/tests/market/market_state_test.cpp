@@ -402,7 +402,9 @@ TEST_F(MarketStateTest, BookRowsSortMarkOwnOrdersAndShareOneDepthScale) {
   open_page();
   // The relay shows what the book held: rows follow each change.
   book({order(1, pb::BUY, 100, 0.5), order(2, pb::BUY, 50, 0.7), order(3, pb::BUY, 150, 0.6),
-        order(4, pb::SELL, 1000, 0.9), order(9, pb::SELL, 5, 1, pair(kPolicy, kEurx))});
+        order(4, pb::SELL, 1000, 0.9)});
+  // Another pair's book stays apart.
+  book({order(9, pb::SELL, 5, 1, pair(kPolicy, kEurx))}, pair(kPolicy, kEurx));
   own_orders({own(3, pb::BUY, 150, 0.6)});
   const auto& rows = market_state.book_model().rows();
   ASSERT_EQ(rows.size(), 3u);
