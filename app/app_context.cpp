@@ -2,13 +2,16 @@
 
 #include "app/common/utils/build_config.h"
 #include "app/components/url_opener.h"
+#include "app/providers/market/screens.h"
 #include "app/providers/settings/screens.h"
 #include "app/providers/shell/routes.h"
 #include "app/providers/wallet/login_listeners.h"
 #include "app/providers/wallet_state/screens.h"
 
 #include "base/log.h"
+#include "brevisto_types/config.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -49,12 +52,21 @@ AppContext::AppContext(QString library_path, QObject* parent)
   prefs_store_ = std::make_unique<providers::settings::QSettingsStore>();
   settings_services_ = std::make_unique<providers::settings::AppSettings>(providers::settings::AppSettings::Deps{
       *prefs_store_, secret_store_, brevisto_common::ws::system_clock()});
+  market_state_ = std::make_unique<providers::market::MarketState>(providers::market::MarketState::Deps{
+      after_event_, dialogs_, wallet_services_, ui_state_args_, std::string(brevisto_types::config::kConnectWebAppHost),
+      [this] { return !settings_services_->settings().jadeId.empty(); }});
+  market_services_.add(market_state_.get());
   wallet_ = std::make_unique<providers::wallet::BrevistoWallet>(providers::wallet::BrevistoWallet::Deps{
       after_event_, page_status_, ui_state_args_, lib_, wallet_services_, swap_services_, *settings_services_,
       *ui_services_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
   wallet_services_.attach(wallet_.get());
   wallet_services_.set_dialogs(&dialogs_);
   providers::wallet_state::install_wallet_screens(desktop_screens_, dialogs_);
+  market_state_->attach(wallet_.get());
+  market_state_->set_clipboard([](const QString& text) {
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
+  });
+  providers::market::install_market_screens(desktop_screens_, dialogs_);
   settings_services_->attach(*wallet_, dialogs_, *ui_services_, page_status_);
   main_frame_ = std::make_unique<providers::shell::MainFrame>(ui_state_args_, desktop_screens_, *desktop_dialog_, *wallet_);
   providers::wallet_state::connect_wallet_state(wallet_services_, *main_frame_, *settings_services_);

@@ -3,6 +3,8 @@
 // created once at start and owned by the QML engine. QML reaches it as the
 // singleton `App` of module "Brevisto".
 #include "app/models/client_ffi.h"
+#include "app/providers/market/market_state.h"
+#include "app/providers/market/services_hub.h"
 #include "app/providers/app_lifecycle.h"
 #include "app/providers/page_status.h"
 #include "app/providers/settings/app_settings.h"
@@ -56,6 +58,8 @@ class AppContext : public QObject {
   Q_PROPERTY(QObject* explorerLinks READ explorer_links_object CONSTANT)
   // The instant swap (`swap.instant`) and the pegs (`swap.peg`).
   Q_PROPERTY(QObject* swap READ swap_object CONSTANT)
+  // The markets page's state.
+  Q_PROPERTY(QObject* market READ market_object CONSTANT)
 
  public:
   // `library_path`: the client library's full path; empty: beside the program.
@@ -90,6 +94,7 @@ class AppContext : public QObject {
   providers::wallet_state::WalletState& wallet_state() { return wallet_services_; }
   providers::settings::AppSettings& settings() { return *settings_services_; }
   providers::swap::SwapServices& swap() { return swap_services_; }
+  providers::market::MarketState& market() { return *market_state_; }
   providers::AppLifecycleNotifier& lifecycle() { return lifecycle_; }
   // Links handed over by later starts of the program, for the app-link handler.
   state::Stream<QString>& incoming_links() { return incoming_links_; }
@@ -120,6 +125,7 @@ class AppContext : public QObject {
   QObject* wallet_state_object() { return &wallet_services_; }
   QObject* settings_object() { return settings_services_.get(); }
   QObject* swap_object() { return &swap_services_; }
+  QObject* market_object() { return market_state_.get(); }
 
   state::AfterEventQueue after_event_;
   providers::PageStatusNotifier page_status_;
@@ -132,8 +138,10 @@ class AppContext : public QObject {
   providers::UiStateArgsProvider::Lease ui_state_args_lease_;
   models::Lib lib_;
   providers::wallet_state::WalletState wallet_services_{after_event_};
-  providers::wallet::MarketServices market_services_;
-  // The instant swap and pegs; what they do not take goes on to `market_services_`.
+  // The market operations reach every state that takes them (the markets page).
+  providers::market::MarketServicesHub market_services_;
+  std::unique_ptr<providers::market::MarketState> market_state_;
+  // The instant swap and pegs; every operation goes on to `market_services_`.
   providers::swap::SwapServices swap_services_{wallet_services_, market_services_};
   std::unique_ptr<providers::settings::PreferencesStore> prefs_store_;
   providers::settings::LibsecretStore secret_store_;

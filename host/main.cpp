@@ -10,7 +10,7 @@
 #include "host/launch_placement.h"
 #include "host/single_instance.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -58,7 +58,7 @@ QStringList links_of(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   application.setApplicationName("BreVisto");
   application.setOrganizationName("BreVisto");
 
@@ -91,5 +91,5 @@ int main(int argc, char** argv) {
     for (const QString& link : links) brevisto_app_open_link(&engine, link.toUtf8().constData());
   });
   schedule_screenshot(engine);
-  return QGuiApplication::exec();
+  return QApplication::exec();
 }

@@ -161,6 +161,7 @@ class WalletState : public QObject, public bw::WalletServices {
   std::map<std::string, pb::Asset> assetMap() const override;
   std::string liquidAssetId() const override { return policy_; }
   const std::string& tether_asset_id() const { return tether_; }
+  const std::string& eurx_asset_id() const { return eurx_; }
 
   // --- C++ reads (tests, the bench) ---
   const AssetMap& assets() const { return *assets_; }

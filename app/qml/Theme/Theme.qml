@@ -163,4 +163,15 @@ QtObject {
     readonly property int swapCardHeight: 561
     readonly property int pegCardHeight: 680
     readonly property int qrSize: 142
+    // --- markets ---
+    readonly property color marketSell: coralRed
+    readonly property color marketBuy: mintGreen
+    readonly property color marketSellDepth: Qt.rgba(coralRed.r, coralRed.g, coralRed.b, 0.2)
+    readonly property color marketBuyDepth: Qt.rgba(mintGreen.r, mintGreen.g, mintGreen.b, 0.2)
+    readonly property color orderRow: panelBlue
+    readonly property color orderRowBidHover: "#176683"
+    readonly property color orderRowAskHover: "#4c5d79"
+    readonly property color indexPriceLabel: "#3983ad"
+    readonly property color expiringRow: Qt.rgba(coralRed.r, coralRed.g, coralRed.b, 0.6)
+    readonly property color chartGrid: Qt.rgba(1, 1, 1, 0.12)
 }

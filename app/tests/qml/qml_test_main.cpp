@@ -10,6 +10,7 @@
 #include "app/start_app.h"
 #include "testing/http/server.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -324,6 +325,12 @@ class Setup : public QObject {
 
 }  // namespace
 
-QUICK_TEST_MAIN_WITH_SETUP(app_qml, Setup)
+// A QApplication, as the program has: the candle charts draw through it.
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QTEST_SET_MAIN_SOURCE_PATH
+  Setup setup;
+  return quick_test_main_with_setup(argc, argv, "app_qml", nullptr, &setup);
+}
 
 #include "qml_test_main.moc"

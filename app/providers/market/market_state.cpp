@@ -1,0 +1,1523 @@
+#include "app/providers/market/market_state.h"
+
+#include "app/components/url_opener.h"
+#include "app/providers/wallet/brevisto_wallet.h"
+
+#include "base/log.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace app::providers::market {
+
+namespace {
+
+constexpr const char* kTarget = "app::providers::market";
+constexpr int kHistoryPage = 20;
+using Layer = state::DialogService::Layer;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString tr(const char* s) { return QCoreApplication::translate("Markets", s); }
+std::string key(const pb::AssetPair& p) { return p.base() + ":" + p.quote(); }
+
+std::int64_t ttl_seconds_of(std::uint64_t ttl_ms) {
+  return static_cast<std::int64_t>((ttl_ms + 500) / 1000);  // halves away from zero
+}
+
+}  // namespace
+
+// --- candles ---
+
+void CandleModel::set_candles(const std::vector<Candle>& newest_first) {
+  beginResetModel();
+  rows_.assign(newest_first.rbegin(), newest_first.rend());
+  endResetModel();
+  emit countChanged();
+}
+
+double CandleModel::min_price() const {
+  double m = 0;
+  for (std::size_t i = 0; i < rows_.size(); ++i) m = i == 0 ? rows_[i].low : std::min(m, rows_[i].low);
+  return m;
+}
+
+double CandleModel::max_price() const {
+  double m = 0;
+  for (std::size_t i = 0; i < rows_.size(); ++i) m = i == 0 ? rows_[i].high : std::max(m, rows_[i].high);
+  return m;
+}
+
+QVariant CandleModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count()) return {};
+  const Candle& c = rows_[index.row()];
+  switch (index.column()) {
+    case 0: return static_cast<double>(c.time_ms);
+    case 1: return c.open;
+    case 2: return c.high;
+    case 3: return c.low;
+    case 4: return c.close;
+  }
+  return {};
+}
+
+// --- the quote stream ---
+
+QuoteStream::QuoteStream(std::function<void(const pb::To&)> send) : send_(std::move(send)) { sub_id_ = random_id(); }
+
+std::int64_t QuoteStream::random_id() {
+  std::uniform_real_distribution<double> d(0.0, 1.0);
+  return static_cast<std::int64_t>(d(rng_) * 9223372036854775808.0 * (1.0 - 1.0 / 4096));
+}
+
+void QuoteStream::start(std::int64_t amount, const pb::AssetPair& pair, pb::AssetType type, pb::TradeDir dir) {
+  sub_id_ = random_id();
+  quote_.reset();
+  pb::To to;
+  auto* s = to.mutable_start_quotes();
+  *s->mutable_asset_pair() = pair;
+  s->set_asset_type(type);
+  s->set_amount(static_cast<std::uint64_t>(amount));
+  s->set_trade_dir(dir);
+  s->set_instant_swap(false);
+  s->set_client_sub_id(sub_id_);
+  send_(to);
+}
+
+void QuoteStream::stop() {
+  pb::To to;
+  to.mutable_stop_quotes();
+  send_(to);
+  sub_id_ = random_id();
+  quote_.reset();
+}
+
+bool QuoteStream::accept(const pb::From_Quote& quote) {
+  if (quote.has_client_sub_id() && quote.client_sub_id() != sub_id_) return false;
+  quote_ = quote;
+  return true;
+}
+
+// --- the state ---
+
+MarketState::MarketState(Deps deps, QObject* parent)
+    : QObject(parent),
+      deps_(std::move(deps)),
+      now_ms_([] { return QDateTime::currentMSecsSinceEpoch(); }),
+      copy_([](const QString&) {}),
+      quotes_([this](const pb::To& to) { send(to); }) {
+  tick_.setInterval(1000);
+  connect(&tick_, &QTimer::timeout, this, [this] {
+    const auto left = preview_ttl_left();
+    if (left != last_ttl_) {
+      last_ttl_ = left;
+      touch();
+    }
+    // A quote that ran out closes its preview.
+    if (page_.preview_open && left && *left == 0) deps_.dialogs.close_top_routes(Layer::own, "/desktopOrderPreview");
+  });
+  args_lease_.emplace(deps_.ui_state_args.acquire());
+  last_args_ = (**args_lease_).value();
+  connect(&**args_lease_, &state::Notifier::changed, this, [this] {
+    const auto previous = last_args_;
+    last_args_ = (**args_lease_).value();
+    if (previous) on_tab_change(*previous);
+  });
+  // New transactions may be the swap an accepted quote waits for.
+  connect(&deps_.wallet_state, &wallet_state::WalletState::changed, this, [this] {
+    if (page_.accept) on_page_values();
+  });
+}
+
+MarketState::~MarketState() = default;
+
+void MarketState::attach(bw::BrevistoWallet* wallet) {
+  wallet_ = wallet;
+  connect(&wallet->server_connection(), &state::Notifier::changed, this, [this] {
+    connected_ = wallet_->server_connection().value();
+    touch();
+  });
+  connected_ = wallet->server_connection().value();
+}
+
+void MarketState::set_clock(std::function<std::int64_t()> now_ms) {
+  now_ms_ = now_ms;
+  own_model_.set_clock(std::move(now_ms));
+}
+
+void MarketState::send(const pb::To& to) {
+  if (!wallet_) return;
+  if (auto sent = wallet_->sendMsg(to); !sent) base::log::warn(kTarget, "request not sent: {}", sent.error());
+}
+
+void MarketState::touch() { emit changed(); }
+
+void MarketState::page_shown() {
+  if (page_leases_++ > 0) return;
+  page_ = Page{};
+  refresh_book();
+  refresh_history();
+  refresh_candles();
+  on_page_values();
+  touch();
+}
+
+void MarketState::page_hidden() {
+  if (page_leases_ == 0 || --page_leases_ > 0) return;
+  page_ = Page{};
+  quotes_.forget();
+  tick_.stop();
+  refresh_book();
+  refresh_history();
+  refresh_candles();
+  touch();
+}
+
+void MarketState::on_tab_change(const WalletMainArguments& previous) {
+  if (previous.navigationItemEnum != WalletMainNavigationItemEnum::markets) return;
+  pb::To charts;
+  charts.mutable_charts_unsubscribe();
+  send(charts);
+  quotes_.stop();
+  pb::To market;
+  market.mutable_market_unsubscribe();
+  send(market);
+}
+
+// --- lookups ---
+
+const pb::Asset* MarketState::asset(const std::string& id) const { return deps_.wallet_state.assets().find(id); }
+
+std::optional<pb::MarketInfo> MarketState::selected_market() const {
+  if (!page_.pair) return std::nullopt;
+  for (const auto& m : markets_) {
+    if (same_pair(m.asset_pair(), *page_.pair)) return m;
+  }
+  return std::nullopt;
+}
+
+const pb::Asset* MarketState::base_asset() const {
+  const auto m = selected_market();
+  return m ? asset(m->asset_pair().base()) : nullptr;
+}
+
+const pb::Asset* MarketState::quote_asset() const {
+  const auto m = selected_market();
+  return m ? asset(m->asset_pair().quote()) : nullptr;
+}
+
+std::string MarketState::balance_of(const std::string& assetId) const {
+  const pb::Asset* a = asset(assetId);
+  if (!a) return {};
+  return wallet_state::balance_text(deps_.wallet_state.balances().total(assetId), static_cast<int>(a->precision()));
+}
+
+bool MarketState::two_step() const {
+  if (page_.two_step) return *page_.two_step;
+  return deps_.is_jade_wallet && deps_.is_jade_wallet();
+}
+
+const pb::OwnOrder* MarketState::own_order(std::uint64_t id) const {
+  for (const auto& o : own_orders_) {
+    if (o.order_id().id() == id) return &o;
+  }
+  return nullptr;
+}
+
+std::optional<Decimal> MarketState::index_or_last_price() const {
+  if (!page_.pair) return std::nullopt;
+  const auto it = page_.prices.find(key(*page_.pair));
+  const pb::Asset* quote = asset(page_.pair->quote());
+  if (it == page_.prices.end() || !quote) return std::nullopt;
+  const int qp = static_cast<int>(quote->precision());
+  for (double price : {it->second.first, it->second.second}) {
+    if (price == 0.0) continue;
+    const auto d = Decimal::from_double(price);
+    if (!d) continue;
+    const std::int64_t units = units_of(*d, quote->asset_id(), deps_.wallet_state.assets());
+    if (units != 0) return Decimal::from_units(units, qp);
+  }
+  return std::nullopt;
+}
+
+// --- entry amounts ---
+
+OrderAmount MarketState::market_order_amount() const {
+  if (!page_.pair) return {};
+  const std::string id = page_.quote_side ? page_.pair->quote() : page_.pair->base();
+  return parse_order_amount(page_.market_amount, page_.pair, id, deps_.wallet_state.assets());
+}
+
+OrderAmount MarketState::limit_order_amount() const {
+  if (!page_.pair) return {};
+  return parse_order_amount(page_.limit_amount, page_.pair, page_.pair->base(), deps_.wallet_state.assets());
+}
+
+OrderAmount MarketState::limit_order_price() const {
+  if (!page_.pair) return {};
+  const std::string id = page_.quote_side ? page_.pair->base() : page_.pair->quote();
+  return parse_order_amount(page_.limit_price, page_.pair, id, deps_.wallet_state.assets());
+}
+
+OrderAmount MarketState::limit_review_price() const {
+  OrderAmount typed = limit_order_price();
+  if (typed.amount.is_zero() || typed.assetId.empty() || !page_.tracking) return typed;
+  const Decimal base = index_or_last_price().value_or(Decimal{});
+  typed.amount = base * tracking_multiplier(page_.tracking_value);
+  typed.satoshi = units_of(typed.amount, typed.assetId, deps_.wallet_state.assets());
+  return typed;
+}
+
+LimitInputs MarketState::limit_inputs(bool review) const {
+  LimitInputs in;
+  in.market = selected_market();
+  in.base = base_asset();
+  in.quote = quote_asset();
+  in.minimums = minimums_;
+  in.amount = limit_order_amount();
+  in.price = review ? limit_review_price() : limit_order_price();
+  return in;
+}
+
+AggregateVolume MarketState::aggregate_volume(bool review) const {
+  AggregateVolume v;
+  v.amount = limit_order_amount().amount;
+  v.price = (review && page_.tracking ? limit_review_price() : limit_order_price()).amount;
+  const pb::Asset* quote = quote_asset();
+  v.precision = quote ? static_cast<int>(quote->precision()) : 0;
+  return v;
+}
+
+bool MarketState::insufficient_amount() const { return limit_insufficient_amount(limit_inputs(false)); }
+
+bool MarketState::insufficient_price(bool review) const {
+  return limit_insufficient_price(limit_inputs(review), deps_.wallet_state.assets());
+}
+
+std::optional<pb::To_OrderSubmit> MarketState::submit_request(bool review) const {
+  if (!page_.pair) return std::nullopt;
+  pb::To_OrderSubmit r;
+  *r.mutable_asset_pair() = *page_.pair;
+  r.set_base_amount(static_cast<std::uint64_t>(limit_order_amount().satoshi));
+  r.set_trade_dir(trade_dir_);
+  if (const auto ttl = ttl_seconds(page_.ttl)) r.set_ttl_seconds(static_cast<std::uint64_t>(*ttl));
+  r.set_two_step(two_step());
+  r.set_private_(page_.is_private);
+  if (review && page_.tracking) {
+    r.set_price_tracking(std::stod(tracking_multiplier(page_.tracking_value).to_string()));
+  } else {
+    r.set_price(review ? limit_review_price().asDouble() : limit_order_price().asDouble());
+  }
+  return r;
+}
+
+// --- quotes ---
+
+const pb::From_Quote* MarketState::market_quote() const {
+  if (start_order_held() || !quotes_.quote()) return nullptr;
+  const pb::From_Quote& q = *quotes_.quote();
+  if (q.has_success() || q.has_low_balance()) {
+    if (!page_.pair || !same_pair(q.asset_pair(), *page_.pair) || !selected_market()) return nullptr;
+  }
+  if (q.has_ind_price()) return nullptr;
+  return &q;
+}
+
+const pb::From_Quote* MarketState::start_order_quote() const {
+  if (!start_order_held() || !quotes_.quote()) return nullptr;
+  const pb::From_Quote& q = *quotes_.quote();
+  return q.order_id() == start_order_->order_id() ? &q : nullptr;
+}
+
+void MarketState::start_market_quotes() {
+  if (!page_.pair) {
+    stop_quotes();
+    return;
+  }
+  if (quotes_.quote() && !start_order_held()) stop_quotes();
+  const OrderAmount a = market_order_amount();
+  const std::string entered = page_.quote_side ? page_.pair->quote() : page_.pair->base();
+  if (!same_pair(a.assetPair, *page_.pair) || a.assetId != entered || a.satoshi == 0) return;
+  quotes_.start(a.satoshi, *page_.pair, page_.quote_side ? pb::QUOTE : pb::BASE, trade_dir_);
+  ++quote_generation_;
+}
+
+void MarketState::stop_quotes() {
+  quotes_.stop();
+  ++quote_generation_;
+}
+
+std::optional<std::int64_t> MarketState::preview_ttl_left() const {
+  if (!preview_quote_ || !preview_quote_->has_success()) return std::nullopt;
+  const std::int64_t seconds = ttl_seconds_of(preview_quote_->success().ttl_milliseconds());
+  const std::int64_t left = (preview_received_ms_ + seconds * 1000 - now_ms_()) / 1000;
+  return std::max<std::int64_t>(0, left);
+}
+
+// --- the bridge's operations ---
+
+void MarketState::insertAssetDetails(const bw::AssetDetailsData& d) {
+  details_[d.assetId] = d;
+  touch();
+}
+
+void MarketState::setMarkets(const pb::From_MarketList& m) {
+  markets_.assign(m.markets().begin(), m.markets().end());
+  on_page_values();
+  touch();
+}
+
+void MarketState::addMarketInfo(const pb::MarketInfo& m) {
+  markets_.push_back(m);
+  on_page_values();
+  touch();
+}
+
+void MarketState::removeAssetPair(const pb::AssetPair& p) {
+  std::erase_if(markets_, [&](const pb::MarketInfo& m) { return same_pair(m.asset_pair(), p); });
+  touch();
+}
+
+void MarketState::setPublicOrders(const pb::From_PublicOrders& m) {
+  if (!page_live()) return;
+  page_.book[key(m.asset_pair())].assign(m.list().begin(), m.list().end());
+  schedule_book_refresh();
+}
+
+void MarketState::publicOrderCreated(const pb::PublicOrder& o) {
+  if (!page_live()) return;
+  auto& list = page_.book[key(o.asset_pair())];
+  auto it = std::find_if(list.begin(), list.end(),
+                         [&](const pb::PublicOrder& x) { return x.order_id().id() == o.order_id().id(); });
+  if (it != list.end()) {
+    *it = o;
+  } else {
+    list.push_back(o);
+  }
+  schedule_book_refresh();
+}
+
+void MarketState::removePublicOrder(const pb::OrderId& id) {
+  if (!page_live()) return;
+  for (auto& [_, list] : page_.book) {
+    std::erase_if(list, [&](const pb::PublicOrder& x) { return x.order_id().id() == id.id(); });
+  }
+  schedule_book_refresh();
+}
+
+void MarketState::setMarketPrice(const pb::From_MarketPrice& m) {
+  if (!page_live()) return;
+  page_.prices[key(m.asset_pair())] = {m.ind_price(), m.last_price()};
+  touch();
+}
+
+void MarketState::setMinMarketAmounts(const pb::From_MinMarketAmounts& m) {
+  minimums_.clear();
+  minimums_[deps_.wallet_state.policyAssetId().toStdString()] = static_cast<std::int64_t>(m.lbtc());
+  minimums_[deps_.wallet_state.tether_asset_id()] = static_cast<std::int64_t>(m.usdt());
+  minimums_[deps_.wallet_state.eurx_asset_id()] = static_cast<std::int64_t>(m.eurx());
+  touch();
+}
+
+void MarketState::setOwnOrders(const pb::From_OwnOrders& m) {
+  own_orders_.assign(m.list().begin(), m.list().end());
+  refresh_own_orders();
+}
+
+void MarketState::ownOrderCreated(const pb::OwnOrder& o) {
+  auto it = std::find_if(own_orders_.begin(), own_orders_.end(),
+                         [&](const pb::OwnOrder& x) { return x.order_id().id() == o.order_id().id(); });
+  if (it != own_orders_.end()) {
+    *it = o;
+  } else {
+    own_orders_.push_back(o);
+  }
+  refresh_own_orders();
+}
+
+void MarketState::removeOwnOrder(const pb::OrderId& id) {
+  std::erase_if(own_orders_, [&](const pb::OwnOrder& x) { return x.order_id().id() == id.id(); });
+  refresh_own_orders();
+}
+
+void MarketState::setOrderSubmit(const pb::From_OrderSubmit& m) {
+  if (!page_live()) return;
+  page_.submit = m;
+  check_submit_reply();
+  touch();
+}
+
+void MarketState::setMarketEditOrderError(const std::string& e) {
+  if (!page_live()) return;
+  page_.edit_error = e;
+  deps_.after_event.defer([this] {
+    if (!page_live() || !page_.edit_error) return;
+    deps_.dialogs.show_route("DEditOrderErrorDialog", {{"dismissible", true}}, "/desktopEditOrderError", Layer::own)
+        .then([this](const QVariant&) {
+          page_.edit_error.reset();
+          touch();
+        });
+  });
+  touch();
+}
+
+void MarketState::setQuote(const pb::From_Quote& q) {
+  if (!quotes_.accept(q)) return;
+  ++quote_generation_;
+  quote_received_ms_ = now_ms_();
+  on_page_values();
+  touch();
+}
+
+void MarketState::setAcceptQuote(const pb::From_AcceptQuote& a) {
+  if (!page_live()) return;
+  page_.accept = a;
+  if (a.has_success() || a.has_error()) {
+    quotes_.stop();
+    ++quote_generation_;
+  }
+  // A refused accept clears the typed amount and closes the preview.
+  if (a.has_error()) {
+    page_.market_amount.clear();
+    deps_.dialogs.close_top_routes(Layer::own, "/desktopOrderPreview");
+  }
+  if (a.has_success()) page_.market_amount.clear();
+  on_page_values();
+  touch();
+}
+
+void MarketState::resetPreviewOrderQuote(const bw::Done&) {
+  preview_quote_.reset();
+  preview_start_.reset();
+  touch();
+}
+
+void MarketState::resetMarketStartOrder(const bw::Done&) {
+  start_order_.reset();
+  touch();
+}
+
+void MarketState::setStartOrder(const pb::From_StartOrder& s) {
+  start_order_ = s;
+  touch();
+}
+
+void MarketState::setStartOrderError(const bw::StartOrderError& e) {
+  if (!page_live()) return;
+  page_.start_error = e;
+  on_page_values();
+  touch();
+}
+
+void MarketState::setChartsData(const pb::From_ChartsSubscribe& m) {
+  if (!page_live()) return;
+  std::vector<Candle> list;
+  for (auto it = m.data().rbegin(); it != m.data().rend(); ++it) {
+    if (auto c = candle_of(*it)) list.push_back(*c);
+  }
+  page_.candles[key(m.asset_pair())] = std::move(list);
+  refresh_candles();
+  touch();
+}
+
+void MarketState::updateChartsData(const pb::From_ChartsUpdate& m) {
+  if (!page_live()) return;
+  const auto c = candle_of(m.update());
+  if (!c) {
+    base::log::warn(kTarget, "chart point with an unreadable time: {}", m.update().time());
+    return;
+  }
+  auto& list = page_.candles[key(m.asset_pair())];
+  std::erase_if(list, [&](const Candle& x) { return x.time_ms == c->time_ms; });
+  list.insert(list.begin(), *c);
+  refresh_candles();
+  touch();
+}
+
+void MarketState::setMarketHistoryTotal(const std::int64_t& total) {
+  if (!page_live()) return;
+  page_.history_total = total;
+}
+
+void MarketState::loadHistory(const pb::From_LoadHistory& m) {
+  if (!page_live()) return;
+  page_.history_pending = false;
+  for (const auto& o : m.list()) {
+    auto it = std::find_if(page_.history.begin(), page_.history.end(),
+                           [&](const pb::HistoryOrder& x) { return x.id() == o.id(); });
+    if (it != page_.history.end()) {
+      *it = o;
+    } else {
+      page_.history.push_back(o);
+    }
+  }
+  refresh_history();
+  touch();
+}
+
+void MarketState::historyUpdated(const pb::From_HistoryUpdated& m) {
+  if (!page_live()) return;
+  const auto& o = m.order();
+  auto it = std::find_if(page_.history.begin(), page_.history.end(),
+                         [&](const pb::HistoryOrder& x) { return x.id() == o.id(); });
+  if (it != page_.history.end()) {
+    *it = o;
+  } else {
+    page_.history.push_back(o);
+  }
+  refresh_history();
+  touch();
+}
+
+// --- models ---
+
+void MarketState::schedule_book_refresh() {
+  if (book_refresh_queued_) return;
+  book_refresh_queued_ = true;
+  deps_.after_event.defer([this] {
+    book_refresh_queued_ = false;
+    refresh_book();
+  });
+}
+
+void MarketState::refresh_book() {
+  std::vector<pb::PublicOrder> orders;
+  if (page_.pair) {
+    const auto it = page_.book.find(key(*page_.pair));
+    if (it != page_.book.end()) orders = it->second;
+  }
+  std::set<std::uint64_t> own;
+  for (const auto& o : own_orders_) own.insert(o.order_id().id());
+  book_.set_rows(book_rows(orders, own, deps_.wallet_state.assets()));
+}
+
+void MarketState::refresh_own_orders() {
+  const std::int64_t now = now_ms_();
+  std::map<std::uint64_t, std::int64_t> seen;
+  std::vector<OwnOrderRow> rows;
+  for (const auto& o : own_orders_) {
+    const auto it = order_seen_ms_.find(o.order_id().id());
+    const std::int64_t placed = it == order_seen_ms_.end() ? now : it->second;
+    seen[o.order_id().id()] = placed;
+    rows.push_back({o, placed});
+  }
+  order_seen_ms_ = std::move(seen);
+  own_model_.set_rows(std::move(rows), deps_.wallet_state.assets());
+  refresh_book();
+  touch();
+}
+
+void MarketState::refresh_history() { history_model_.set_rows(page_.history, deps_.wallet_state.assets()); }
+
+void MarketState::refresh_candles() {
+  static const std::vector<Candle> none;
+  const std::vector<Candle>* list = &none;
+  if (page_.pair) {
+    const auto it = page_.candles.find(key(*page_.pair));
+    if (it != page_.candles.end()) list = &it->second;
+  }
+  candle_model_.set_candles(*list);
+}
+
+void MarketState::clear_texts() {
+  page_.market_amount.clear();
+  page_.limit_amount.clear();
+  page_.limit_price.clear();
+}
+
+// --- the page's reactions ---
+
+void MarketState::on_page_values() {
+  deps_.after_event.defer([this] {
+    if (!page_live()) return;
+    // The first market: the first stable market while none is chosen.
+    if (!page_.pair) {
+      for (const auto& m : markets_) {
+        if (m.type() == pb::STABLECOIN) {
+          selectPair(q(m.asset_pair().base()), q(m.asset_pair().quote()));
+          break;
+        }
+      }
+    }
+    // A taken order's quote: its preview, or the dialog of its failure.
+    if (const pb::From_Quote* sq = start_order_quote(); sq && page_.handled_quote != quote_generation_) {
+      page_.handled_quote = quote_generation_;
+      if (sq->has_success() && start_order_->has_success()) {
+        if (!preview_quote_) {
+          const pb::From_Quote quote = *sq;
+          const auto start = start_order_->success();
+          quotes_.forget();
+          open_preview(quote, start, true);
+        } else {
+          quotes_.forget();
+        }
+      } else if (sq->has_low_balance()) {
+        open_start_order_failure("lowBalance");
+      } else if (sq->has_error()) {
+        open_start_order_failure("quoteError");
+      } else if (sq->has_unregistered_gaid()) {
+        open_start_order_failure("unregisteredGaid");
+      }
+    }
+    if (page_.start_error && !page_.start_error->error.empty() && start_order_held()) {
+      start_order_.reset();
+      open_start_order_failure("startOrderError");
+    }
+    // An accepted swap: its transaction once the wallet has it, or the error.
+    if (page_.accept && page_.accept->has_success()) {
+      const std::string txid = page_.accept->success().txid();
+      if (deps_.wallet_state.txs().allTxs->find(txid)) {
+        page_.accept.reset();
+        quotes_.forget();
+        deps_.dialogs.close_top_routes(Layer::own, "/desktopOrderPreview");
+        deps_.wallet_state.showTx(q(txid));
+        deps_.wallet_state.openDialog(QStringLiteral("DTxPopup"));
+        touch();
+      }
+    } else if (page_.accept && page_.accept->has_error()) {
+      accept_error_ = page_.accept->error().empty() ? tr("The swap failed.").toStdString() : page_.accept->error();
+      page_.accept.reset();
+      // The swap tab's quote-error dialog shows the text.
+      const QVariantMap args{{"dismissible", true}, {"text", QString::fromStdString(accept_error_)}};
+      deps_.dialogs.show_route("DAcceptQuoteErrorDialog", args, "/desktopQuoteError", Layer::own)
+          .then([this](const QVariant&) { closeAcceptError(); });
+      touch();
+    }
+  });
+}
+
+void MarketState::check_submit_reply() {
+  if (!page_.submit || page_.submit_dialog_open) return;
+  const auto& r = *page_.submit;
+  if (r.has_submit_succeed()) {
+    // The reply carries the order as the server stored it: it is shown at
+    // once, also when it was filled before it could join the own orders.
+    if (page_.submit_success && page_.submit_success->order_id().id() == r.submit_succeed().order_id().id()) return;
+    page_.submit_success = r.submit_succeed();
+    clear_texts();
+  } else if (r.has_error()) {
+    page_.submit_error = r.error().empty() ? tr("The server refused the order.").toStdString() : r.error();
+  } else if (r.has_unregistered_gaid()) {
+    page_.submit_gaid = r.unregistered_gaid().domain_agent();
+  } else {
+    return;
+  }
+  page_.submit_dialog_open = true;
+  deps_.after_event.defer([this] {
+    if (!page_live()) return;
+    deps_.dialogs.show_route("OrderSubmitDialog", {{"dismissible", false}}, "/orderSubmitDialog", Layer::own)
+        .then([this](const QVariant&) {
+          deps_.after_event.defer([this] {
+            page_.submit.reset();
+            if (page_.submit_success) clear_texts();
+            page_.submit_success.reset();
+            page_.submit_error.reset();
+            page_.submit_gaid.reset();
+            page_.submit_dialog_open = false;
+            touch();
+          });
+        });
+  });
+}
+
+void MarketState::open_preview(const pb::From_Quote& quote, std::optional<pb::From_StartOrder_Success> start,
+                               bool showOrderType) {
+  preview_quote_ = quote;
+  preview_start_ = std::move(start);
+  preview_show_order_type_ = showOrderType;
+  preview_received_ms_ = quote_received_ms_ ? quote_received_ms_ : now_ms_();
+  page_.preview_open = true;
+  page_.accept_pressed = false;
+  last_ttl_ = preview_ttl_left();
+  tick_.start();
+  const bool taken = preview_start_.has_value();
+  deps_.dialogs.show_route("DPreviewOrderDialog", {{"dismissible", true}}, "/desktopOrderPreview", Layer::own)
+      .then([this, taken](const QVariant&) {
+        page_.preview_open = false;
+        tick_.stop();
+        preview_quote_.reset();
+        preview_start_.reset();
+        if (taken) {
+          quotes_.stop();
+          ++quote_generation_;
+          start_order_.reset();
+        }
+        touch();
+      });
+  touch();
+}
+
+void MarketState::open_start_order_failure(const QString& kind) {
+  start_order_.reset();
+  page_.failure_kind = kind;
+  if (quotes_.quote()) page_.failure_quote = *quotes_.quote();
+  static const std::map<QString, QString> routes{{"lowBalance", "/startOrderLowBalanceErrorDialog"},
+                                                 {"quoteError", "/startOrderQuoteErrorDialog"},
+                                                 {"unregisteredGaid", "/startOrderUnregisteredGaidDialog"},
+                                                 {"startOrderError", "/startOrderErrorDialog"}};
+  const QString route = routes.at(kind);
+  const bool dismissible = kind != "startOrderError";
+  deps_.dialogs.show_route("DStartOrderFailureDialog", {{"dismissible", dismissible}}, route, Layer::own)
+      .then([this, kind](const QVariant&) {
+        if (kind == "lowBalance" || kind == "unregisteredGaid") {
+          quotes_.stop();
+          ++quote_generation_;
+        }
+        if (kind == "startOrderError") page_.start_error.reset();
+        quotes_.forget();
+        page_.failure_kind.clear();
+        page_.failure_quote.reset();
+        touch();
+      });
+  touch();
+}
+
+void MarketState::authorize_then(std::function<void()> action) {
+  // Every order and every accept asks for the right to sign anew.
+  if (!wallet_) return;
+  wallet_->isAuthenticated().then([action = std::move(action)](const bool& ok) {
+    if (ok) action();
+  });
+}
+
+// --- screen values ---
+
+QVariantList MarketState::productColumns() const {
+  QVariantList out;
+  for (auto type : {pb::STABLECOIN, pb::AMP, pb::TOKEN}) {
+    QVariantList markets;
+    int index = 0;
+    for (const auto& m : markets_) {
+      if (m.type() != type) continue;
+      const pb::Asset* b = asset(m.asset_pair().base());
+      const pb::Asset* qa = asset(m.asset_pair().quote());
+      markets << QVariantMap{{"index", index++},
+                             {"baseTicker", b ? q(b->ticker()) : QString()},
+                             {"quoteTicker", qa ? q(qa->ticker()) : QString()},
+                             {"base", q(m.asset_pair().base())},
+                             {"quote", q(m.asset_pair().quote())},
+                             {"selected", page_.pair && same_pair(*page_.pair, m.asset_pair())}};
+    }
+    const char* title = type == pb::STABLECOIN ? "Stablecoins" : type == pb::AMP ? "AMP Listings" : "Token Market";
+    out << QVariantMap{{"title", tr(title)}, {"markets", markets}};
+  }
+  return out;
+}
+
+QString MarketState::productName() const {
+  const pb::Asset* b = base_asset();
+  const pb::Asset* qa = quote_asset();
+  return b && qa ? q(b->ticker() + " / " + qa->ticker()) : QString();
+}
+
+QString MarketState::baseTicker() const {
+  const pb::Asset* b = base_asset();
+  return b ? q(b->ticker()) : QString();
+}
+
+QString MarketState::quoteTicker() const {
+  const pb::Asset* a = quote_asset();
+  return a ? q(a->ticker()) : QString();
+}
+
+QString MarketState::buttonText() const { return tr("Continue").toUpper(); }
+
+QString MarketState::marketAmountTicker() const { return page_.quote_side ? quoteTicker() : baseTicker(); }
+
+int MarketState::marketAmountPrecision() const { return page_.quote_side ? quotePrecision() : basePrecision(); }
+
+int MarketState::basePrecision() const {
+  const pb::Asset* a = base_asset();
+  return a ? static_cast<int>(a->precision()) : 8;
+}
+
+int MarketState::quotePrecision() const {
+  const pb::Asset* a = quote_asset();
+  return a ? static_cast<int>(a->precision()) : 8;
+}
+
+QString MarketState::quoteKind() const {
+  const pb::From_Quote* m = market_quote();
+  if (!m) return QStringLiteral("none");
+  if (m->has_success()) return QStringLiteral("success");
+  if (m->has_low_balance()) return QStringLiteral("lowBalance");
+  if (m->has_error()) return QStringLiteral("error");
+  if (m->has_unregistered_gaid()) return QStringLiteral("unregisteredGaid");
+  return QStringLiteral("none");
+}
+
+QVariantMap MarketState::quoteView() const {
+  const pb::From_Quote* m = market_quote();
+  if (!m) return {};
+  const auto& assets = deps_.wallet_state.assets();
+  if (m->has_success()) {
+    const auto market = selected_market();
+    const auto v = quote_success_view(*m, market ? market->fee_asset() : pb::QUOTE, assets);
+    return {{"deliverAmount", q(v.deliverAmount)}, {"deliverTicker", q(v.deliverTicker)},
+            {"receiveAmount", q(v.receiveAmount)}, {"receiveTicker", q(v.receiveTicker)},
+            {"price", q(v.priceString)},           {"priceTicker", q(v.quoteTicker)}};
+  }
+  if (m->has_low_balance()) {
+    const auto v = quote_low_balance_view(*m, assets);
+    return {{"deliverAmount", q(v.deliverAmount)}, {"deliverTicker", q(v.deliverTicker)},
+            {"receiveAmount", q(v.receiveAmount)}, {"receiveTicker", q(v.receiveTicker)},
+            {"availableAmount", q(v.availableAmount)}};
+  }
+  if (m->has_error()) return {{"error", q(m->error())}};
+  if (m->has_unregistered_gaid()) {
+    return {{"link", safe_https_link(q(m->unregistered_gaid().domain_agent()))}};
+  }
+  return {};
+}
+
+bool MarketState::marketButtonEnabled() const {
+  const pb::From_Quote* m = market_quote();
+  return m && m->has_success() && !market_order_amount().amount.is_zero();
+}
+
+QString MarketState::limitAmountError() const {
+  return insufficient_amount() ? tr("The amount is below the minimum of %1.").arg(q(limit_minimum_text(limit_inputs(false))))
+                               : QString();
+}
+
+QString MarketState::limitPriceError() const {
+  return insufficient_price(false)
+             ? tr("The amount times the price is below the minimum of %1.").arg(q(limit_minimum_text(limit_inputs(false))))
+             : QString();
+}
+
+QString MarketState::priceLabel() const { return sell() ? tr("Offer price per unit") : tr("Bid price per unit"); }
+
+QString MarketState::aggregateLabel() const { return sell() ? tr("Aggregate offer value:") : tr("Aggregate bid amount:"); }
+
+QString MarketState::aggregateText() const { return q(aggregate_volume(false).asString()); }
+
+bool MarketState::aggregateTooHigh() const {
+  const pb::Asset* quote = quote_asset();
+  return !sell() && volume_too_high(aggregate_volume(false), quote ? balance_of(quote->asset_id()) : "", quote);
+}
+
+QString MarketState::balanceLabel() const { return sell() ? tr("Balance") : tr("Buying power"); }
+
+QString MarketState::balanceText() const {
+  const pb::Asset* a = sell() ? base_asset() : quote_asset();
+  return a ? q(balance_of(a->asset_id())) : QString();
+}
+
+QString MarketState::balanceTicker() const { return sell() ? baseTicker() : quoteTicker(); }
+
+bool MarketState::limitButtonEnabled() const {
+  return !insufficient_amount() && !insufficient_price(false) && !page_.submit &&
+         !limit_order_amount().amount.is_zero() && !limit_order_price().amount.is_zero();
+}
+
+QVariantMap MarketState::review() const {
+  const OrderAmount price = limit_review_price();
+  const pb::Asset* price_asset = asset(price.assetId);
+  const pb::Asset* quote = quote_asset();
+  const AggregateVolume volume = aggregate_volume(true);
+  const bool submit_enabled = !insufficient_amount() && !insufficient_price(true) && !page_.submit &&
+                              !limit_order_amount().amount.is_zero() && !limit_order_price().amount.is_zero();
+  const bool jade = deps_.is_jade_wallet && deps_.is_jade_wallet();
+  return {{"product", productName()},
+          {"amount", q(limit_order_amount().amount.to_string())},
+          {"amountTicker", baseTicker()},
+          {"priceLabel", priceLabel()},
+          {"price", q(price.amount.to_string())},
+          {"priceTicker", price_asset ? q(price_asset->ticker()) : QString()},
+          {"aggregateLabel", aggregateLabel()},
+          {"aggregate", q(volume.asString())},
+          {"aggregateTooHigh", !sell() && volume_too_high(volume, quote ? balance_of(quote->asset_id()) : "", quote)},
+          {"sideText", sell() ? tr("Sell") : tr("Buy")},
+          {"sell", sell()},
+          {"ttlIndex", static_cast<int>(page_.ttl)},
+          {"ttlLabel", q(ttl_label(page_.ttl))},
+          {"online", !two_step()},
+          {"onlineEnabled", !jade},
+          {"publicOrder", !page_.is_private},
+          {"tracking", page_.tracking},
+          {"trackingEnabled", !two_step()},
+          {"trackingValue", page_.tracking_value},
+          {"trackingText", q(tracking_percent_text(page_.tracking_value))},
+          {"submitEnabled", submit_enabled}};
+}
+
+QStringList MarketState::ttlLabels() const {
+  QStringList out;
+  for (int i = 0; i < kLimitTtlFlagCount; ++i) out << q(ttl_label(static_cast<LimitTtlFlag>(i)));
+  return out;
+}
+
+QString MarketState::indexPriceLabel() const {
+  if (!page_.pair) return {};
+  const auto it = page_.prices.find(key(*page_.pair));
+  if (it == page_.prices.end() || !quote_asset()) return {};
+  if (it->second.first != 0 && !indexPriceText().isEmpty()) {
+    const auto d = Decimal::from_double(it->second.first);
+    if (d && units_of(*d, page_.pair->quote(), deps_.wallet_state.assets()) != 0) return tr("Index price:");
+  }
+  return index_or_last_price() ? tr("Last price:") : QString();
+}
+
+QString MarketState::indexPriceText() const {
+  const auto p = index_or_last_price();
+  return p ? q(p->to_string()) : QString();
+}
+
+bool MarketState::historyHasMore() const {
+  return static_cast<std::int64_t>(page_.history.size()) < page_.history_total;
+}
+
+QVariantMap MarketState::preview() const {
+  if (!preview_quote_ || !preview_quote_->has_success()) return {{"present", false}};
+  const auto market = selected_market();
+  const pb::AssetType fee = preview_start_ ? preview_start_->fee_asset() : market ? market->fee_asset() : pb::QUOTE;
+  const auto v = quote_success_view(*preview_quote_, fee, deps_.wallet_state.assets());
+  QString accept_state = QStringLiteral("empty");
+  if (page_.accept && page_.accept->has_success()) {
+    accept_state = deps_.wallet_state.txs().allTxs->find(page_.accept->success().txid()) ? QStringLiteral("accepted")
+                                                                                        : QStringLiteral("accepting");
+  }
+  const bool offline = preview_start_ && preview_start_->two_step();
+  return {{"present", true},
+          {"deliverAmount", q(v.deliverAmount)},
+          {"deliverTicker", q(v.deliverTicker)},
+          {"receiveAmount", q(v.receiveAmount)},
+          {"receiveTicker", q(v.receiveTicker)},
+          {"price", q(v.priceString)},
+          {"priceTicker", q(v.quoteTicker)},
+          {"sell", preview_quote_->trade_dir() == pb::SELL},
+          {"sideText", preview_quote_->trade_dir() == pb::SELL ? tr("Sell") : tr("Buy")},
+          {"showOrderType", preview_show_order_type_},
+          {"orderType", offline ? tr("Offline") : tr("Online")},
+          {"fixedFee", q(v.fixedFee)},
+          {"serverFee", q(v.serverFee)},
+          {"feeTicker", q(v.feeTicker)},
+          {"ttl", static_cast<qlonglong>(preview_ttl_left().value_or(0))},
+          {"acceptState", accept_state},
+          {"acceptEnabled", !page_.accept_pressed && accept_state == "empty"}};
+}
+
+QVariantMap MarketState::submitResult() const {
+  if (page_.submit_success) {
+    const auto v = own_order_view(*page_.submit_success, deps_.wallet_state.assets());
+    QVariantMap m{{"kind", "success"},
+                  {"product", q(v.productName)},
+                  {"amount", q(v.amountString)},
+                  {"amountTicker", q(v.amountTicker)},
+                  {"price", q(v.priceString)},
+                  {"priceTicker", q(v.priceTicker)},
+                  {"total", q(v.total)},
+                  {"sell", page_.submit_success->trade_dir() == pb::SELL},
+                  {"sideText", page_.submit_success->trade_dir() == pb::SELL ? tr("Sell") : tr("Buy")},
+                  {"orderType", v.isPrivate ? tr("Private") : tr("Public")},
+                  {"twoStep", v.twoStep ? tr("Offline") : tr("Online")},
+                  {"tracking", v.tracking}};
+    if (v.tracking) m["trackingText"] = q(v.priceTrackingPercent.stripped().to_string() + "%");
+    return m;
+  }
+  if (page_.submit_error) return {{"kind", "error"}, {"error", q(*page_.submit_error)}};
+  if (page_.submit_gaid) {
+    return {{"kind", "unregisteredGaid"}, {"link", safe_https_link(q(*page_.submit_gaid))}};
+  }
+  return {{"kind", "none"}};
+}
+
+std::optional<pb::OwnOrder> MarketState::edited_order_now() const {
+  if (!edit_order_) return std::nullopt;
+  pb::OwnOrder o = *edit_order_;
+  const auto& assets = deps_.wallet_state.assets();
+  const auto amount = parse_order_amount(page_.edit_amount, o.asset_pair(), o.asset_pair().base(), assets);
+  o.set_orig_amount(static_cast<std::uint64_t>(std::max<std::int64_t>(0, amount.satoshi)));
+  if (!o.has_price_tracking()) {
+    o.set_price(parse_order_amount(page_.edit_price, o.asset_pair(), o.asset_pair().quote(), assets).asDouble());
+  } else {
+    const Decimal tracked = index_or_last_price().value_or(Decimal{}) * tracking_multiplier(page_.edit_tracking);
+    o.set_price(std::stod(tracked.to_string()));
+  }
+  return o;
+}
+
+QVariantMap MarketState::edit() const {
+  const auto o = edited_order_now();
+  if (!o) return {{"present", false}};
+  const auto& assets = deps_.wallet_state.assets();
+  const auto v = own_order_view(*o, assets);
+  const bool sell_order = o->trade_dir() == pb::SELL;
+  const bool tracking = o->has_price_tracking();
+  const auto amount = parse_order_amount(page_.edit_amount, o->asset_pair(), o->asset_pair().base(), assets);
+  const std::string price_text =
+      tracking ? (index_or_last_price().value_or(Decimal{}) * tracking_multiplier(page_.edit_tracking)).to_string()
+               : page_.edit_price;
+  const auto price = parse_order_amount(price_text, o->asset_pair(), o->asset_pair().quote(), assets);
+  return {{"present", true},
+          {"amount", q(page_.edit_amount)},
+          {"price", q(price_text)},
+          {"amountTicker", q(v.amountTicker)},
+          {"priceTicker", q(v.priceTicker)},
+          {"amountPrecision", AssetUtils(assets).getPrecisionForAssetId(o->asset_pair().base())},
+          {"pricePrecision", AssetUtils(assets).getPrecisionForAssetId(o->asset_pair().quote())},
+          {"priceLabel", sell_order ? tr("Offer price per unit") : tr("Bid price per unit")},
+          {"deliverAmount", q(sell_order ? v.amountString : v.total)},
+          {"deliverTicker", q(sell_order ? v.amountTicker : v.priceTicker)},
+          {"receiveAmount", q(sell_order ? v.total : v.amountString)},
+          {"receiveTicker", q(sell_order ? v.priceTicker : v.amountTicker)},
+          {"orderType", v.isPrivate ? tr("Private") : tr("Public")},
+          {"sell", sell_order},
+          {"sideText", sell_order ? tr("Sell") : tr("Buy")},
+          {"tracking", tracking},
+          {"trackingValue", page_.edit_tracking},
+          {"trackingText", q(tracking_percent_text(page_.edit_tracking))},
+          {"acceptEnabled", amount.satoshi != 0 && price.satoshi != 0}};
+}
+
+QVariantMap MarketState::startOrderFailure() const {
+  QVariantMap m{{"kind", page_.failure_kind}};
+  if (page_.failure_kind == "startOrderError") {
+    m["error"] = page_.start_error ? q(page_.start_error->error) : QString();
+    m["title"] = tr("Order error");
+  } else if (page_.failure_quote) {
+    const auto& fq = *page_.failure_quote;
+    if (fq.has_error()) {
+      m["error"] = q(fq.error());
+      m["title"] = tr("Order quote error");
+    } else if (fq.has_low_balance()) {
+      const auto v = quote_low_balance_view(fq, deps_.wallet_state.assets());
+      m["title"] = tr("Insufficient balance");
+      m["deliverAmount"] = q(v.deliverAmount);
+      m["deliverTicker"] = q(v.deliverTicker);
+      m["receiveAmount"] = q(v.receiveAmount);
+      m["receiveTicker"] = q(v.receiveTicker);
+      m["availableAmount"] = q(v.availableAmount);
+    } else if (fq.has_unregistered_gaid()) {
+      m["title"] = tr("Unregistered AMP ID");
+      m["link"] = safe_https_link(q(fq.unregistered_gaid().domain_agent()));
+    }
+  }
+  return m;
+}
+
+QString MarketState::acceptError() const { return q(accept_error_); }
+
+Stats MarketState::chart_stats_now() const {
+  if (!page_.pair) return {};
+  const auto it = page_.candles.find(key(*page_.pair));
+  if (it == page_.candles.end()) return {};
+  return chart_stats(it->second, AssetUtils(deps_.wallet_state.assets()).getPrecisionForAssetId(page_.pair->quote()));
+}
+
+Stats MarketState::asset_stats(const std::string& assetId) const {
+  // Statistics come from the shown market's candles: they describe an asset
+  // only when that market trades it.
+  if (!page_.pair || (page_.pair->base() != assetId && page_.pair->quote() != assetId)) return {};
+  return chart_stats_now();
+}
+
+QVariantList MarketState::stats() const {
+  const pb::Asset* a = quote_asset();
+  if (!a) return {};
+  const auto& assets = deps_.wallet_state.assets();
+  const Stats s = asset_stats(a->asset_id());
+  const pb::Asset* price_asset = a->swap_market() ? a : assets.find(deps_.wallet_state.policyAssetId().toStdString());
+  const int pp = price_asset ? static_cast<int>(price_asset->precision()) : 8;
+  const int ap = static_cast<int>(a->precision());
+  auto fmt = [](double v, int p) {
+    const double scaled = std::isfinite(v) ? std::round(v * std::pow(10.0, p)) : 0;
+    return q(AmountToString::amountToString({static_cast<std::int64_t>(scaled), false, p, false, true}));
+  };
+  std::int64_t issued = 0, burned = 0, offline = 0;
+  if (const auto it = details_.find(a->asset_id()); it != details_.end() && it->second.stats) {
+    issued = it->second.stats->issuedAmount;
+    burned = it->second.stats->burnedAmount;
+    offline = it->second.stats->offlineAmount;
+  }
+  const std::int64_t total = issued + offline - burned;
+  auto units = [&](std::int64_t v) { return q(AmountToString::amountToString({v, false, ap, false, true})); };
+  const double change = std::isfinite(s.changePercent) ? s.changePercent : 0;
+  const QString change_tone = change > 0 ? "up" : change < 0 ? "down" : "";
+  QVariantList out{
+      QVariantMap{{"label", tr("30d Low")}, {"value", fmt(s.low, pp)}, {"tone", ""}},
+      QVariantMap{{"label", tr("30d High")}, {"value", fmt(s.high, pp)}, {"tone", ""}},
+      QVariantMap{{"label", tr("Last")}, {"value", fmt(s.last, pp)}, {"tone", ""}},
+      QVariantMap{{"label", tr("30d Change")}, {"value", q(change_percent_text(change))}, {"tone", change_tone}},
+      QVariantMap{{"label", tr("30d Vol")}, {"value", fmt(s.volume, ap)}, {"tone", ""}},
+      QVariantMap{{"label", tr("Free float")}, {"value", units(issued - burned)}, {"tone", ""}},
+      QVariantMap{{"label", tr("Total float")}, {"value", units(total)}, {"tone", ""}}};
+  if (!a->swap_market()) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(total) / std::pow(10.0, ap) * s.last);
+    out << QVariantMap{{"label", tr("Market cap (L-BTC)")}, {"value", QString::fromLatin1(buf)}, {"tone", ""}};
+  }
+  return out;
+}
+
+// --- screen actions ---
+
+void MarketState::selectMarket(int column, int index) {
+  const pb::MarketType types[] = {pb::STABLECOIN, pb::AMP, pb::TOKEN};
+  if (column < 0 || column > 2) return;
+  int i = 0;
+  for (const auto& m : markets_) {
+    if (m.type() != types[column]) continue;
+    if (i++ == index) {
+      selectPair(q(m.asset_pair().base()), q(m.asset_pair().quote()));
+      return;
+    }
+  }
+}
+
+void MarketState::selectPair(const QString& base, const QString& quote) {
+  if (!page_live()) return;
+  pb::AssetPair p;
+  p.set_base(base.toStdString());
+  p.set_quote(quote.toStdString());
+  if (page_.pair && same_pair(*page_.pair, p)) return;
+  page_.pair = p;
+  clear_texts();
+  pb::To to;
+  *to.mutable_market_subscribe() = p;
+  send(to);
+  if (page_.chart_shown) {
+    pb::To charts;
+    *charts.mutable_charts_subscribe() = p;
+    send(charts);
+  }
+  start_market_quotes();
+  refresh_book();
+  refresh_candles();
+  touch();
+}
+
+void MarketState::setSell(bool s) {
+  const pb::TradeDir dir = s ? pb::SELL : pb::BUY;
+  if (dir == trade_dir_) return;
+  trade_dir_ = dir;
+  page_.market_amount.clear();
+  stop_quotes();
+  touch();
+}
+
+void MarketState::setLimitMode(bool limit) {
+  if (limit == page_.limit_mode) return;
+  page_.limit_mode = limit;
+  clear_texts();
+  stop_quotes();
+  touch();
+}
+
+void MarketState::setQuoteSide(bool quote) {
+  if (quote == page_.quote_side) return;
+  page_.quote_side = quote;
+  page_.market_amount.clear();
+  stop_quotes();
+  touch();
+}
+
+void MarketState::setMarketAmount(const QString& text) {
+  const std::string t = sanitize_amount(text.toStdString(), marketAmountPrecision());
+  if (t == page_.market_amount) return;
+  const OrderAmount before = market_order_amount();
+  page_.market_amount = t;
+  if (!(market_order_amount() == before)) start_market_quotes();
+  touch();
+}
+
+void MarketState::setLimitAmount(const QString& text) {
+  page_.limit_amount = sanitize_amount(text.toStdString(), basePrecision());
+  touch();
+}
+
+void MarketState::setLimitPrice(const QString& text) {
+  page_.limit_price = sanitize_amount(text.toStdString(), page_.quote_side ? basePrecision() : quotePrecision());
+  touch();
+}
+
+void MarketState::marketMax() {
+  if (!page_.pair || !sell()) return;
+  const std::string id = page_.quote_side ? page_.pair->quote() : page_.pair->base();
+  const pb::Asset* a = asset(id);
+  if (!a) return;
+  setMarketAmount(q(AmountToString::amountToString(
+      {deps_.wallet_state.balances().total(id), false, static_cast<int>(a->precision()), false, false})));
+}
+
+void MarketState::limitMax() {
+  const pb::Asset* b = base_asset();
+  if (!b || !sell()) return;
+  setLimitAmount(q(balance_of(b->asset_id())));
+}
+
+void MarketState::marketContinue(bool fromEnter) {
+  if (!marketButtonEnabled()) return;
+  open_preview(*market_quote(), std::nullopt, fromEnter);
+}
+
+void MarketState::limitContinue() {
+  if (!limitButtonEnabled() || page_.review_open) return;
+  page_.review_open = true;
+  deps_.dialogs
+      .show_route("DLimitPanelReviewOrderDialog", {{"dismissible", true}}, "/desktopLimitPanelReviewOrder", Layer::own)
+      .then([this](const QVariant&) {
+        page_.review_open = false;
+        touch();
+      });
+}
+
+void MarketState::setTtl(int index) {
+  if (index < 0 || index >= kLimitTtlFlagCount) index = 0;
+  page_.ttl = static_cast<LimitTtlFlag>(index);
+  touch();
+}
+
+void MarketState::setOnline(bool online) {
+  if (deps_.is_jade_wallet && deps_.is_jade_wallet()) return;  // Jade orders are always two-step
+  page_.two_step = !online;
+  if (!online) {
+    page_.tracking = false;
+    page_.tracking_value = 0;
+  }
+  touch();
+}
+
+void MarketState::setPrivate(bool isPrivate) {
+  page_.is_private = isPrivate;
+  touch();
+}
+
+void MarketState::setTracking(bool on) {
+  if (two_step()) return;
+  page_.tracking = on;
+  touch();
+}
+
+void MarketState::setTrackingPosition(double position) {
+  page_.tracking_value = to_range_with_precision(std::clamp(position, 0.0, 1.0));
+  touch();
+}
+
+void MarketState::submitReview() {
+  const bool enabled = review()["submitEnabled"].toBool();
+  if (!enabled) return;
+  authorize_then([this] {
+    const auto request = submit_request(true);
+    if (!request) return;
+    pb::To to;
+    *to.mutable_order_submit() = *request;
+    send(to);
+    deps_.dialogs.close_top_routes(Layer::own, "/desktopLimitPanelReviewOrder");
+  });
+}
+
+void MarketState::closeReview() { deps_.dialogs.close_top_routes(Layer::own, "/desktopLimitPanelReviewOrder"); }
+
+void MarketState::acceptPreview() {
+  if (!preview_quote_ || page_.accept_pressed || preview()["acceptState"].toString() != "empty") return;
+  page_.accept_pressed = true;  // one press, one accept
+  touch();
+  const std::uint64_t id = preview_quote_->success().quote_id();
+  authorize_then([this, id] {
+    pb::To to;
+    to.mutable_accept_quote()->set_quote_id(id);
+    send(to);
+  });
+}
+
+void MarketState::closePreview() { deps_.dialogs.close_top_routes(Layer::own, "/desktopOrderPreview"); }
+
+void MarketState::clickBookOrder(int row, bool bid) {
+  bool ok = false;
+  const std::uint64_t id = book_.orderIdAt(row, bid).toULongLong(&ok);
+  if (!ok) return;
+  if (const pb::OwnOrder* own = own_order(id)) {
+    // One's own online order is edited; one's own offline order can be
+    // neither edited nor taken.
+    if (!own->two_step()) open_edit(*own);
+    return;
+  }
+  page_.limit_mode = true;
+  clear_texts();
+  quotes_.forget();
+  pb::To to;
+  to.mutable_start_order()->set_order_id(id);
+  send(to);
+  touch();
+}
+
+void MarketState::useIndexPrice() {
+  if (!page_.limit_mode) return;
+  const auto p = index_or_last_price();
+  if (!p) return;
+  page_.limit_price = p->to_string();
+  touch();
+}
+
+void MarketState::open_edit(const pb::OwnOrder& order) {
+  if (order.two_step() || edit_order_) return;  // offline orders cannot be edited
+  edit_order_ = order;
+  const auto v = own_order_view(order, deps_.wallet_state.assets());
+  page_.edit_amount = v.amountTextInput;
+  page_.edit_price = v.priceInput;
+  edit_restore_pair_.reset();
+  if (order.has_price_tracking()) {
+    page_.edit_tracking = std::stod(v.priceTrackingPercent.to_string());
+    if (page_.pair && !same_pair(*page_.pair, order.asset_pair())) edit_restore_pair_ = page_.pair;
+    selectPair(q(order.asset_pair().base()), q(order.asset_pair().quote()));
+  }
+  deps_.dialogs.show_route("DEditOrderDialog", {{"dismissible", true}}, "/desktopOrderEdit", Layer::own)
+      .then([this](const QVariant&) {
+        edit_order_.reset();
+        if (edit_restore_pair_) {
+          const auto p = *edit_restore_pair_;
+          edit_restore_pair_.reset();
+          deps_.after_event.defer([this, p] { selectPair(q(p.base()), q(p.quote())); });
+        }
+        touch();
+      });
+  touch();
+}
+
+void MarketState::editOrder(const QString& orderId) {
+  if (const pb::OwnOrder* o = own_order(orderId.toULongLong())) open_edit(*o);
+}
+
+void MarketState::deleteOrder(const QString& orderId) {
+  const std::uint64_t id = orderId.toULongLong();
+  if (!own_order(id)) return;
+  deps_.dialogs.show_route("DDeleteOrderDialog", {{"dismissible", true}}, "/deleteOrder", Layer::root)
+      .then([this, id](const QVariant& answer) {
+        if (answer.toBool() != true || answer.typeId() != QMetaType::Bool) return;
+        pb::To to;
+        to.mutable_order_cancel()->mutable_order_id()->set_id(id);
+        send(to);
+      });
+}
+
+void MarketState::copyShareLink(const QString& orderId) {
+  if (const pb::OwnOrder* o = own_order(orderId.toULongLong())) copy_(q(share_link(deps_.app_link_host, *o)));
+}
+
+void MarketState::setEditAmount(const QString& text) {
+  const int p = edit_order_ ? AssetUtils(deps_.wallet_state.assets()).getPrecisionForAssetId(edit_order_->asset_pair().base()) : 8;
+  page_.edit_amount = sanitize_amount(text.toStdString(), p);
+  touch();
+}
+
+void MarketState::setEditPrice(const QString& text) {
+  const int p = edit_order_ ? AssetUtils(deps_.wallet_state.assets()).getPrecisionForAssetId(edit_order_->asset_pair().quote()) : 8;
+  page_.edit_price = sanitize_amount(text.toStdString(), p);
+  touch();
+}
+
+void MarketState::setEditTrackingPosition(double position) {
+  page_.edit_tracking = to_range_with_precision(std::clamp(position, 0.0, 1.0));
+  touch();
+}
+
+void MarketState::acceptEdit() {
+  if (!edit_order_ || !edit()["acceptEnabled"].toBool()) return;
+  const auto& assets = deps_.wallet_state.assets();
+  const auto& o = *edit_order_;
+  pb::To to;
+  auto* e = to.mutable_order_edit();
+  e->mutable_order_id()->set_id(o.order_id().id());
+  e->set_base_amount(static_cast<std::uint64_t>(
+      parse_order_amount(page_.edit_amount, o.asset_pair(), o.asset_pair().base(), assets).satoshi));
+  if (o.has_price_tracking()) {
+    e->set_price_tracking(std::stod(tracking_multiplier(page_.edit_tracking).to_string()));
+  } else {
+    e->set_price(parse_order_amount(page_.edit_price, o.asset_pair(), o.asset_pair().quote(), assets).asDouble());
+  }
+  send(to);
+  closeEdit();
+}
+
+void MarketState::deleteEdited() {
+  if (!edit_order_) return;
+  const std::uint64_t id = edit_order_->order_id().id();
+  deps_.dialogs.show_route("DDeleteOrderDialog", {{"dismissible", true}}, "/deleteOrder", Layer::root)
+      .then([this, id](const QVariant& answer) {
+        if (answer.typeId() != QMetaType::Bool || !answer.toBool()) return;
+        pb::To to;
+        to.mutable_order_cancel()->mutable_order_id()->set_id(id);
+        send(to);
+        closeEdit();
+      });
+}
+
+void MarketState::closeEdit() { deps_.dialogs.close_top_routes(Layer::own, "/desktopOrderEdit"); }
+
+void MarketState::closeSubmitResult() { deps_.dialogs.close_top_routes(Layer::own, "/orderSubmitDialog"); }
+
+void MarketState::closeStartOrderFailure() {
+  for (const char* r : {"/startOrderLowBalanceErrorDialog", "/startOrderQuoteErrorDialog",
+                        "/startOrderUnregisteredGaidDialog", "/startOrderErrorDialog"}) {
+    deps_.dialogs.close_top_routes(Layer::own, r);
+  }
+}
+
+void MarketState::closeAcceptError() {
+  deps_.dialogs.close_top_routes(Layer::own, "/desktopQuoteError");
+  accept_error_.clear();
+  quotes_.forget();
+  touch();
+}
+
+void MarketState::closeEditError() { deps_.dialogs.close_top_routes(Layer::own, "/desktopEditOrderError"); }
+
+void MarketState::openUrl(const QString& url) {
+  // Only the links this state made (checked https links) are opened.
+  const QString safe = safe_https_link(url.startsWith("https://") ? url.mid(8) : url);
+  if (!safe.isEmpty() && safe == url) components::UrlOpener().open(safe);
+}
+
+void MarketState::showChart() {
+  if (page_.chart_shown) return;
+  page_.chart_shown = true;
+  if (page_.pair) {
+    pb::To to;
+    *to.mutable_charts_subscribe() = *page_.pair;
+    send(to);
+    if (const pb::Asset* a = quote_asset()) {
+      pb::To details;
+      details.mutable_asset_details()->set_asset_id(a->asset_id());
+      send(details);
+    }
+  }
+  touch();
+}
+
+void MarketState::hideChart() {
+  if (!page_.chart_shown) return;
+  page_.chart_shown = false;
+  pb::To to;
+  to.mutable_charts_unsubscribe();
+  send(to);
+  touch();
+}
+
+void MarketState::loadFirstHistory() {
+  if (page_.history_pending || !page_.history.empty()) return;
+  pb::To to;
+  to.mutable_load_history()->set_skip(0);
+  to.mutable_load_history()->set_count(kHistoryPage);
+  page_.history_pending = true;
+  send(to);
+}
+
+void MarketState::loadMoreHistory() {
+  // One page at a time: a second end-of-list scroll while a page is on its
+  // way asks for nothing.
+  const auto loaded = static_cast<std::int64_t>(page_.history.size());
+  if (page_.history_pending || loaded >= page_.history_total) return;
+  pb::To to;
+  to.mutable_load_history()->set_skip(static_cast<std::uint32_t>(loaded));
+  to.mutable_load_history()->set_count(static_cast<std::uint32_t>(std::min<std::int64_t>(kHistoryPage, page_.history_total - loaded)));
+  page_.history_pending = true;
+  send(to);
+}
+
+}  // namespace app::providers::market

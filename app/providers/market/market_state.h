@@ -1,0 +1,441 @@
+#pragma once
+// The markets page's state over the client bridge: the market catalogue and
+// the chosen market, the order book and the own orders, prices and minimum
+// amounts, the one quote subscription of market and taken orders, order
+// entry with the limit options, checks, submit, edit and cancel, the order
+// preview with its time-to-live, charts with their statistics, and the order
+// history. It takes the library's market replies through the bridge's
+// market operations and offers the screens their values and actions; every
+// dialog of the page is opened from here.
+#include "app/providers/market/models.h"
+#include "app/providers/market/values.h"
+#include "app/providers/page_status.h"
+#include "app/providers/wallet/services.h"
+#include "app/providers/wallet_state/wallet_state.h"
+#include "app/state/after_event_queue.h"
+#include "app/state/dialog_service.h"
+
+#include <QAbstractTableModel>
+#include <QObject>
+#include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+
+namespace app::providers::wallet {
+class BrevistoWallet;
+}
+
+namespace app::providers::market {
+
+namespace bw = ::app::providers::wallet;
+
+// The candles of the shown market for the chart, oldest first, one column
+// per value (time in ms, open, high, low, close).
+class CandleModel : public QAbstractTableModel {
+  Q_OBJECT
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+  Q_PROPERTY(double minPrice READ min_price NOTIFY countChanged)
+  Q_PROPERTY(double maxPrice READ max_price NOTIFY countChanged)
+  Q_PROPERTY(double firstTime READ first_time NOTIFY countChanged)
+  Q_PROPERTY(double lastTime READ last_time NOTIFY countChanged)
+
+ public:
+  explicit CandleModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+  // `newest_first` as the state keeps them.
+  void set_candles(const std::vector<Candle>& newest_first);
+  int count() const { return static_cast<int>(rows_.size()); }
+  double min_price() const;
+  double max_price() const;
+  double first_time() const { return rows_.empty() ? 0 : static_cast<double>(rows_.front().time_ms); }
+  double last_time() const { return rows_.empty() ? 0 : static_cast<double>(rows_.back().time_ms); }
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count(); }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 5; }
+  QVariant data(const QModelIndex& index, int role) const override;
+
+ signals:
+  void countChanged();
+
+ private:
+  std::vector<Candle> rows_;
+};
+
+// One quote subscription for the app's market orders and taken orders:
+// every start draws a new client subscription id and only quotes carrying
+// it (or none) are kept.
+class QuoteStream {
+ public:
+  explicit QuoteStream(std::function<void(const pb::To&)> send);
+  void start(std::int64_t amount, const pb::AssetPair& pair, pb::AssetType type, pb::TradeDir dir);
+  void stop();
+  // False when the quote belongs to another subscription.
+  bool accept(const pb::From_Quote& quote);
+  void forget() { quote_.reset(); }
+  const std::optional<pb::From_Quote>& quote() const { return quote_; }
+  std::int64_t client_sub_id() const { return sub_id_; }
+
+ private:
+  std::int64_t random_id();
+  std::function<void(const pb::To&)> send_;
+  std::mt19937_64 rng_{std::random_device{}()};
+  std::int64_t sub_id_ = 0;
+  std::optional<pb::From_Quote> quote_;
+};
+
+class MarketState : public QObject, public bw::MarketServices {
+  Q_OBJECT
+  // Catalogue: three columns {title, markets: [{index, product, base, quote, selected}]}.
+  Q_PROPERTY(QVariantList productColumns READ productColumns NOTIFY changed)
+  Q_PROPERTY(bool hasMarket READ hasMarket NOTIFY changed)
+  Q_PROPERTY(QString productName READ productName NOTIFY changed)
+  Q_PROPERTY(QString baseTicker READ baseTicker NOTIFY changed)
+  Q_PROPERTY(QString quoteTicker READ quoteTicker NOTIFY changed)
+  Q_PROPERTY(bool sell READ sell NOTIFY changed)
+  Q_PROPERTY(bool limitMode READ limitMode NOTIFY changed)
+  Q_PROPERTY(bool quoteSide READ quoteSide NOTIFY changed)
+  Q_PROPERTY(QString buttonText READ buttonText NOTIFY changed)
+  // Market order.
+  Q_PROPERTY(QString marketAmount READ marketAmount NOTIFY changed)
+  Q_PROPERTY(QString marketAmountTicker READ marketAmountTicker NOTIFY changed)
+  Q_PROPERTY(int marketAmountPrecision READ marketAmountPrecision NOTIFY changed)
+  // "none", "success", "error", "lowBalance" or "unregisteredGaid".
+  Q_PROPERTY(QString quoteKind READ quoteKind NOTIFY changed)
+  Q_PROPERTY(QVariantMap quoteView READ quoteView NOTIFY changed)
+  Q_PROPERTY(bool marketButtonEnabled READ marketButtonEnabled NOTIFY changed)
+  // Limit order.
+  Q_PROPERTY(QString limitAmount READ limitAmount NOTIFY changed)
+  Q_PROPERTY(QString limitPrice READ limitPrice NOTIFY changed)
+  Q_PROPERTY(int basePrecision READ basePrecision NOTIFY changed)
+  Q_PROPERTY(int quotePrecision READ quotePrecision NOTIFY changed)
+  Q_PROPERTY(QString limitAmountError READ limitAmountError NOTIFY changed)
+  Q_PROPERTY(QString limitPriceError READ limitPriceError NOTIFY changed)
+  Q_PROPERTY(QString priceLabel READ priceLabel NOTIFY changed)
+  Q_PROPERTY(QString aggregateLabel READ aggregateLabel NOTIFY changed)
+  Q_PROPERTY(QString aggregateText READ aggregateText NOTIFY changed)
+  Q_PROPERTY(bool aggregateTooHigh READ aggregateTooHigh NOTIFY changed)
+  Q_PROPERTY(QString balanceLabel READ balanceLabel NOTIFY changed)
+  Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+  Q_PROPERTY(QString balanceTicker READ balanceTicker NOTIFY changed)
+  Q_PROPERTY(bool limitButtonEnabled READ limitButtonEnabled NOTIFY changed)
+  // The review dialog's rows and choices.
+  Q_PROPERTY(QVariantMap review READ review NOTIFY changed)
+  Q_PROPERTY(QStringList ttlLabels READ ttlLabels CONSTANT)
+  // Order book.
+  Q_PROPERTY(QObject* book READ book_object CONSTANT)
+  Q_PROPERTY(QString indexPriceLabel READ indexPriceLabel NOTIFY changed)
+  Q_PROPERTY(QString indexPriceText READ indexPriceText NOTIFY changed)
+  // Working orders and history.
+  Q_PROPERTY(QObject* ownOrders READ own_orders_object CONSTANT)
+  Q_PROPERTY(QObject* history READ history_object CONSTANT)
+  Q_PROPERTY(bool historyHasMore READ historyHasMore NOTIFY changed)
+  Q_PROPERTY(bool connected READ connected NOTIFY changed)
+  // The dialogs' contents.
+  Q_PROPERTY(QVariantMap preview READ preview NOTIFY changed)
+  Q_PROPERTY(QVariantMap submitResult READ submitResult NOTIFY changed)
+  Q_PROPERTY(QVariantMap edit READ edit NOTIFY changed)
+  Q_PROPERTY(QVariantMap startOrderFailure READ startOrderFailure NOTIFY changed)
+  Q_PROPERTY(QString acceptError READ acceptError NOTIFY changed)
+  Q_PROPERTY(QString editError READ editError NOTIFY changed)
+  // Charts.
+  Q_PROPERTY(bool chartShown READ chartShown NOTIFY changed)
+  Q_PROPERTY(QObject* candles READ candles_object CONSTANT)
+  Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)
+
+ public:
+  struct Deps {
+    state::AfterEventQueue& after_event;
+    state::DialogService& dialogs;
+    wallet_state::WalletState& wallet_state;
+    UiStateArgsProvider& ui_state_args;
+    // The host of the share links (the maker's app-link host).
+    std::string app_link_host;
+    // Whether the wallet is a Jade wallet (its orders are always two-step).
+    std::function<bool()> is_jade_wallet;
+  };
+  explicit MarketState(Deps deps, QObject* parent = nullptr);
+  ~MarketState() override;
+
+  void attach(bw::BrevistoWallet* wallet);
+  // Injectable clock (milliseconds since the epoch) and clipboard.
+  void set_clock(std::function<std::int64_t()> now_ms);
+  void set_clipboard(std::function<void(const QString&)> copy) { copy_ = std::move(copy); }
+
+  // The markets page holds the page's values while it is shown; the last
+  // release drops them, and the next visit starts afresh.
+  void page_shown();
+  void page_hidden();
+  Q_INVOKABLE void pageShown() { page_shown(); }
+  Q_INVOKABLE void pageHidden() { page_hidden(); }
+  bool page_live() const { return page_leases_ > 0; }
+
+  // --- the bridge's market operations ---
+  void insertAssetDetails(const bw::AssetDetailsData& d) override;
+  void setMarkets(const pb::From_MarketList& m) override;
+  void addMarketInfo(const pb::MarketInfo& m) override;
+  void removeAssetPair(const pb::AssetPair& p) override;
+  void setPublicOrders(const pb::From_PublicOrders& m) override;
+  void publicOrderCreated(const pb::PublicOrder& o) override;
+  void removePublicOrder(const pb::OrderId& id) override;
+  void setMarketPrice(const pb::From_MarketPrice& m) override;
+  void setMinMarketAmounts(const pb::From_MinMarketAmounts& m) override;
+  void setOwnOrders(const pb::From_OwnOrders& m) override;
+  void ownOrderCreated(const pb::OwnOrder& o) override;
+  void removeOwnOrder(const pb::OrderId& id) override;
+  void setOrderSubmit(const pb::From_OrderSubmit& m) override;
+  void setMarketEditOrderError(const std::string& e) override;
+  void setQuote(const pb::From_Quote& q) override;
+  void setAcceptQuote(const pb::From_AcceptQuote& a) override;
+  void resetPreviewOrderQuote(const bw::Done&) override;
+  void resetMarketStartOrder(const bw::Done&) override;
+  void setStartOrder(const pb::From_StartOrder& s) override;
+  void setStartOrderError(const bw::StartOrderError& e) override;
+  void setChartsData(const pb::From_ChartsSubscribe& m) override;
+  void updateChartsData(const pb::From_ChartsUpdate& m) override;
+  void setMarketHistoryTotal(const std::int64_t& total) override;
+  void loadHistory(const pb::From_LoadHistory& m) override;
+  void historyUpdated(const pb::From_HistoryUpdated& m) override;
+
+  // --- C++ reads (tests, the bench) ---
+  const std::vector<pb::MarketInfo>& markets() const { return markets_; }
+  const std::optional<pb::AssetPair>& selected_pair() const { return page_.pair; }
+  std::optional<pb::MarketInfo> selected_market() const;
+  OrderBookModel& book_model() { return book_; }
+  OwnOrdersModel& own_orders_model() { return own_model_; }
+  HistoryModel& history_model() { return history_model_; }
+  CandleModel& candle_model() { return candle_model_; }
+  const std::vector<pb::OwnOrder>& own_orders() const { return own_orders_; }
+  const std::vector<pb::HistoryOrder>& history_orders() const { return page_.history; }
+  OrderAmount market_order_amount() const;
+  OrderAmount limit_order_amount() const;
+  OrderAmount limit_order_price() const;
+  // The price the review submits: the typed one, or the tracked one while tracking.
+  OrderAmount limit_review_price() const;
+  AggregateVolume aggregate_volume(bool review) const;
+  bool insufficient_amount() const;
+  bool insufficient_price(bool review) const;
+  std::optional<pb::To_OrderSubmit> submit_request(bool review) const;
+  const QuoteStream& quotes() const { return quotes_; }
+  std::optional<std::int64_t> preview_ttl_left() const;
+  Stats chart_stats_now() const;
+  // Statistics of an asset: zero unless the shown market trades it.
+  Stats asset_stats(const std::string& assetId) const;
+
+  // --- screen values ---
+  QVariantList productColumns() const;
+  bool hasMarket() const { return selected_market().has_value(); }
+  QString productName() const;
+  QString baseTicker() const;
+  QString quoteTicker() const;
+  bool sell() const { return trade_dir_ == pb::SELL; }
+  bool limitMode() const { return page_.limit_mode; }
+  bool quoteSide() const { return page_.quote_side; }
+  QString buttonText() const;
+  QString marketAmount() const { return QString::fromStdString(page_.market_amount); }
+  QString marketAmountTicker() const;
+  int marketAmountPrecision() const;
+  QString quoteKind() const;
+  QVariantMap quoteView() const;
+  bool marketButtonEnabled() const;
+  QString limitAmount() const { return QString::fromStdString(page_.limit_amount); }
+  QString limitPrice() const { return QString::fromStdString(page_.limit_price); }
+  int basePrecision() const;
+  int quotePrecision() const;
+  QString limitAmountError() const;
+  QString limitPriceError() const;
+  QString priceLabel() const;
+  QString aggregateLabel() const;
+  QString aggregateText() const;
+  bool aggregateTooHigh() const;
+  QString balanceLabel() const;
+  QString balanceText() const;
+  QString balanceTicker() const;
+  bool limitButtonEnabled() const;
+  QVariantMap review() const;
+  QStringList ttlLabels() const;
+  QString indexPriceLabel() const;
+  QString indexPriceText() const;
+  bool historyHasMore() const;
+  bool connected() const { return connected_; }
+  QVariantMap preview() const;
+  QVariantMap submitResult() const;
+  QVariantMap edit() const;
+  QVariantMap startOrderFailure() const;
+  QString acceptError() const;
+  QString editError() const { return QString::fromStdString(page_.edit_error.value_or("")); }
+  bool chartShown() const { return page_.chart_shown && page_.pair.has_value(); }
+  QVariantList stats() const;
+
+  // --- screen actions ---
+  Q_INVOKABLE void selectMarket(int column, int index);
+  Q_INVOKABLE void selectPair(const QString& base, const QString& quote);
+  Q_INVOKABLE void setSell(bool sell);
+  Q_INVOKABLE void setLimitMode(bool limit);
+  Q_INVOKABLE void setQuoteSide(bool quote);
+  Q_INVOKABLE void setMarketAmount(const QString& text);
+  Q_INVOKABLE void setLimitAmount(const QString& text);
+  Q_INVOKABLE void setLimitPrice(const QString& text);
+  // The available balance of the amount's asset into its field.
+  Q_INVOKABLE void marketMax();
+  Q_INVOKABLE void limitMax();
+  // The order buttons: the preview of the market quote, the limit review.
+  // Enter in the market amount field opens the preview with its order-type row.
+  Q_INVOKABLE void marketContinue(bool fromEnter);
+  Q_INVOKABLE void limitContinue();
+  // Review choices.
+  Q_INVOKABLE void setTtl(int index);
+  Q_INVOKABLE void setOnline(bool online);
+  Q_INVOKABLE void setPrivate(bool isPrivate);
+  Q_INVOKABLE void setTracking(bool on);
+  Q_INVOKABLE void setTrackingPosition(double position);
+  Q_INVOKABLE void submitReview();
+  Q_INVOKABLE void closeReview();
+  // Preview.
+  Q_INVOKABLE void acceptPreview();
+  Q_INVOKABLE void closePreview();
+  // Order book.
+  Q_INVOKABLE void clickBookOrder(int row, bool bid);
+  Q_INVOKABLE void useIndexPrice();
+  // Working orders.
+  Q_INVOKABLE void editOrder(const QString& orderId);
+  Q_INVOKABLE void deleteOrder(const QString& orderId);
+  Q_INVOKABLE void copyShareLink(const QString& orderId);
+  // Edit dialog.
+  Q_INVOKABLE void setEditAmount(const QString& text);
+  Q_INVOKABLE void setEditPrice(const QString& text);
+  Q_INVOKABLE void setEditTrackingPosition(double position);
+  Q_INVOKABLE void acceptEdit();
+  Q_INVOKABLE void deleteEdited();
+  Q_INVOKABLE void closeEdit();
+  // Result dialogs.
+  Q_INVOKABLE void closeSubmitResult();
+  Q_INVOKABLE void closeStartOrderFailure();
+  Q_INVOKABLE void closeAcceptError();
+  Q_INVOKABLE void closeEditError();
+  Q_INVOKABLE void openUrl(const QString& url);
+  // Charts.
+  Q_INVOKABLE void showChart();
+  Q_INVOKABLE void hideChart();
+  // History: the first page when the tab is shown, the next at the list's end.
+  Q_INVOKABLE void loadFirstHistory();
+  Q_INVOKABLE void loadMoreHistory();
+
+ signals:
+  void changed();
+
+ private:
+  // What the markets page holds while it is shown.
+  struct Page {
+    std::optional<pb::AssetPair> pair;
+    std::map<std::string, std::vector<pb::PublicOrder>> book;  // by pair_key
+    std::map<std::string, std::pair<double, double>> prices;   // index, last
+    bool limit_mode = true;
+    bool quote_side = false;
+    std::string market_amount, limit_amount, limit_price;
+    LimitTtlFlag ttl = LimitTtlFlag::unlimited;
+    bool is_private = false;
+    std::optional<bool> two_step;  // none: the wallet's default
+    bool tracking = false;
+    double tracking_value = 0;
+    std::optional<pb::From_AcceptQuote> accept;
+    std::optional<bw::StartOrderError> start_error;
+    std::optional<pb::From_OrderSubmit> submit;
+    bool submit_dialog_open = false;
+    std::optional<pb::OwnOrder> submit_success;
+    std::optional<std::string> submit_error, submit_gaid;
+    std::optional<std::string> edit_error;
+    std::string edit_amount, edit_price;
+    double edit_tracking = 0;
+    bool chart_shown = false;
+    std::map<std::string, std::vector<Candle>> candles;
+    std::vector<pb::HistoryOrder> history;
+    std::int64_t history_total = 0;
+    bool history_pending = false;
+    bool review_open = false, preview_open = false, accept_pressed = false;
+    std::uint64_t handled_quote = 0;  // the quote generation a start-order reaction saw
+    QString failure_kind;  // the start-order failure dialog shown
+    std::optional<pb::From_Quote> failure_quote;
+  };
+
+  QObject* book_object() { return &book_; }
+  QObject* own_orders_object() { return &own_model_; }
+  QObject* history_object() { return &history_model_; }
+  QObject* candles_object() { return &candle_model_; }
+  void send(const pb::To& to);
+  void touch();
+  void refresh_book();
+  void refresh_own_orders();
+  void refresh_history();
+  void refresh_candles();
+  void schedule_book_refresh();
+  void clear_texts();
+  void start_market_quotes();
+  void stop_quotes();
+  void on_tab_change(const WalletMainArguments& previous);
+  void on_page_values();
+  void check_submit_reply();
+  void open_preview(const pb::From_Quote& quote, std::optional<pb::From_StartOrder_Success> start, bool showOrderType);
+  void open_start_order_failure(const QString& kind);
+  void authorize_then(std::function<void()> action);
+  void open_edit(const pb::OwnOrder& order);
+  const pb::OwnOrder* own_order(std::uint64_t id) const;
+  std::optional<pb::OwnOrder> edited_order_now() const;
+  LimitInputs limit_inputs(bool review) const;
+  const pb::Asset* asset(const std::string& id) const;
+  const pb::Asset* base_asset() const;
+  const pb::Asset* quote_asset() const;
+  std::optional<Decimal> index_or_last_price() const;
+  std::string balance_of(const std::string& assetId) const;
+  bool two_step() const;
+  bool start_order_held() const { return start_order_.has_value(); }
+  // The market-order quote: a success or low balance for the shown pair and
+  // market, an error or an unregistered AMP ID of any pair; none while a
+  // taken order's reply is held.
+  const pb::From_Quote* market_quote() const;
+  // The quote of the taken order.
+  const pb::From_Quote* start_order_quote() const;
+
+  Deps deps_;
+  bw::BrevistoWallet* wallet_ = nullptr;
+  std::function<std::int64_t()> now_ms_;
+  std::function<void(const QString&)> copy_;
+  QuoteStream quotes_;
+  std::uint64_t quote_generation_ = 0;
+  std::int64_t quote_received_ms_ = 0;
+
+  // Kept for the run.
+  std::vector<pb::MarketInfo> markets_;
+  std::vector<pb::OwnOrder> own_orders_;
+  std::map<std::uint64_t, std::int64_t> order_seen_ms_;  // when each own order was first seen
+  std::map<std::string, std::int64_t> minimums_;
+  std::map<std::string, bw::AssetDetailsData> details_;
+  pb::TradeDir trade_dir_ = pb::BUY;
+  std::optional<pb::From_StartOrder> start_order_;
+  std::optional<pb::From_Quote> preview_quote_;
+  std::optional<pb::From_StartOrder_Success> preview_start_;
+  bool preview_show_order_type_ = true;
+  std::int64_t preview_received_ms_ = 0;
+  std::optional<std::uint64_t> edit_order_id_;
+  std::optional<pb::OwnOrder> edit_order_;
+  std::optional<pb::AssetPair> edit_restore_pair_;
+  std::string accept_error_;
+  bool connected_ = false;
+
+  int page_leases_ = 0;
+  Page page_;
+  OrderBookModel book_;
+  bool book_refresh_queued_ = false;
+  OwnOrdersModel own_model_;
+  HistoryModel history_model_;
+  CandleModel candle_model_;
+  QTimer tick_;
+  std::optional<std::int64_t> last_ttl_;
+  std::optional<UiStateArgsProvider::Lease> args_lease_;
+  std::optional<WalletMainArguments> last_args_;
+  QMetaObject::Connection server_connection_;
+};
+
+}  // namespace app::providers::market

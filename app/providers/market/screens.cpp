@@ -1,0 +1,20 @@
+#include "app/providers/market/screens.h"
+
+namespace app::providers::market {
+
+void install_market_screens(state::ScreenRegistry& desktop, state::DialogService& dialogs) {
+  const QString base = QStringLiteral("qrc:/Brevisto/Desktop/Markets/");
+  desktop.add(QStringLiteral("DMarkets"), base + "DMarketsPage.qml");
+  const char* kinds[][2] = {
+      {"DPreviewOrderDialog", "DPreviewOrderDialog.qml"},
+      {"DLimitPanelReviewOrderDialog", "DLimitReviewOrderDialog.qml"},
+      {"OrderSubmitDialog", "DOrderSubmitDialog.qml"},
+      {"DEditOrderDialog", "DEditOrderDialog.qml"},
+      {"DDeleteOrderDialog", "DDeleteOrderDialog.qml"},
+      {"DStartOrderFailureDialog", "DStartOrderFailureDialog.qml"},
+      {"DEditOrderErrorDialog", "DMessageErrorDialog.qml"},
+  };
+  for (const auto& [kind, file] : kinds) dialogs.register_kind(QString::fromLatin1(kind), base + file);
+}
+
+}  // namespace app::providers::market

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/state/dialog_service.h"
+#include "app/state/navigator.h"
+
+namespace app::providers::market {
+
+// The desktop markets tab and the dialogs of its orders.
+void install_market_screens(state::ScreenRegistry& desktop, state::DialogService& dialogs);
+
+}  // namespace app::providers::market

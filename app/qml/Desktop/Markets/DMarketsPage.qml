@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// The Swap Markets tab: order entry beside the order book, the working
+// orders and history below; or, while charts are shown, the chart view.
+// The page holds the markets state while it is shown.
+FocusScope {
+    id: page
+    property string screen
+    objectName: "dMarkets"
+    readonly property var market: App.market
+    MarketSizes { id: sizes }
+    Component.onCompleted: market.pageShown()
+    Component.onDestruction: market.pageHidden()
+
+    ColumnLayout {
+        id: trading
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gapM
+        anchors.rightMargin: Theme.gapM
+        anchors.topMargin: Theme.gapM
+        visible: !page.market.chartShown
+        spacing: Theme.gapM
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.gapL
+            MarketOrderPanel {
+                Layout.preferredWidth: sizes.panelWidth
+                Layout.fillHeight: true
+            }
+            OrdersView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+        MarketOrdersPanel {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(page.height - Theme.gapM - sizes.upperBand, sizes.lowerPanelMin)
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        anchors.margins: Theme.gapM
+        active: page.market.chartShown
+        visible: active
+        source: "DCharts.qml"
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// The server's answer to a limit order: the stored order, its refusal, or
+// the AMP ID registration it needs.
+MarketDialogFrame {
+    id: dialog
+    objectName: "dOrderSubmitDialog"
+    property string text
+    property string buttonText
+    signal done(var result)
+    readonly property var market: App.market
+    readonly property var s: market.submitResult
+    MarketSizes { id: sizes }
+    title: s.kind === "success" ? qsTr("Order submit success")
+         : s.kind === "error" ? qsTr("Order submit error") : qsTr("Unregistered AMP ID")
+    onCloseRequested: market.closeSubmitResult()
+
+    content: [
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: dialog.s.kind === "success"
+            spacing: Theme.gapS
+            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Product"); amount: dialog.s.product || "" }
+            MarketDivider {}
+            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Amount"); amount: dialog.s.amount || ""; ticker: dialog.s.amountTicker || "" }
+            MarketDivider {}
+            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Price per unit"); amount: dialog.s.price || ""; ticker: dialog.s.priceTicker || "" }
+            MarketDivider {}
+            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Total"); amount: dialog.s.total || ""; ticker: dialog.s.priceTicker || "" }
+            MarketDivider {}
+            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Side"); amount: dialog.s.sideText || ""; valueColor: dialog.s.sell ? Theme.marketSell : Theme.marketBuy }
+            MarketDivider {}
+            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Order type"); amount: dialog.s.orderType || "" }
+            MarketDivider {}
+            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Two step"); amount: dialog.s.twoStep || "" }
+            MarketAssetRow { Layout.fillWidth: true; visible: dialog.s.tracking === true; label: qsTr("Price tracking"); amount: dialog.s.trackingText || "" }
+        },
+        MarketLabel {
+            objectName: "submitErrorText"
+            Layout.fillWidth: true
+            visible: dialog.s.kind === "error"
+            text: dialog.s.error || ""
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        },
+        ColumnLayout {
+            visible: dialog.s.kind === "unregisteredGaid"
+            MarketLabel { text: qsTr("Please register your AMP ID at") }
+            MarketLink { url: dialog.s.link || "" }
+        },
+        BigButton {
+            objectName: "submitResultClose"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.gapM
+            text: dialog.s.kind === "success" ? qsTr("OK") : qsTr("Close")
+            focus: true
+            onClicked: dialog.market.closeSubmitResult()
+        }
+    ]
+}

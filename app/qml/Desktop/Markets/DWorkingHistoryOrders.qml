@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// The past orders, a page at a time: the first when the tab is shown, the
+// next when the list is scrolled to its end.
+ColumnLayout {
+    id: list
+    readonly property var market: App.market
+    readonly property var shares: [184, 120, 184, 184, 184, 80]
+    readonly property real shareSum: 936
+    MarketSizes { id: sizes }
+    spacing: 0
+    Component.onCompleted: market.loadFirstHistory()
+
+    Row {
+        Layout.fillWidth: true
+        Layout.preferredHeight: sizes.columnTitleHeight
+        Repeater {
+            model: [qsTr("Date"), qsTr("Type"), qsTr("Sent"), qsTr("Received"), qsTr("Status"), qsTr("Link")]
+            delegate: MarketLabel {
+                required property string modelData
+                required property int index
+                width: parent.width * list.shares[index] / list.shareSum
+                text: modelData
+                muted: true
+                size: Theme.text13
+            }
+        }
+    }
+    MarketDivider {}
+    MarketLabel {
+        objectName: "historyEmpty"
+        Layout.topMargin: Theme.gapXL
+        Layout.alignment: Qt.AlignHCenter
+        visible: list.market.history.count === 0
+        text: list.market.connected ? qsTr("No transactions history") : qsTr("Connecting ...")
+        muted: true
+    }
+    ListView {
+        id: rows
+        objectName: "historyList"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: list.market.history.count > 0
+        clip: true
+        model: list.market.history
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        onAtYEndChanged: if (atYEnd && count > 0) list.market.loadMoreHistory()
+        footer: Item {
+            width: ListView.view.width
+            height: list.market.historyHasMore ? sizes.tableRowHeight : 0
+            BusyIndicator { anchors.centerIn: parent; running: list.market.historyHasMore; visible: running }
+        }
+        delegate: Row {
+            id: row
+            required property int index
+            required property string date
+            required property string typeText
+            required property string sentAmount
+            required property string sentTicker
+            required property string receivedAmount
+            required property string receivedTicker
+            required property string statusText
+            required property string statusDescription
+            required property string txid
+            width: ListView.view.width
+            height: sizes.tableRowHeight
+            MarketLabel { width: parent.width * list.shares[0] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.date }
+            MarketLabel { width: parent.width * list.shares[1] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.typeText }
+            MarketLabel { width: parent.width * list.shares[2] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.sentAmount + " " + row.sentTicker }
+            MarketLabel { width: parent.width * list.shares[3] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.receivedAmount + " " + row.receivedTicker }
+            MarketLabel {
+                objectName: "historyStatus" + row.index
+                width: parent.width * list.shares[4] / list.shareSum
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.statusText
+                ToolTip.visible: statusHover.hovered && row.statusDescription !== ""
+                ToolTip.text: row.statusDescription
+                HoverHandler { id: statusHover }
+            }
+            DButton {
+                width: parent.width * list.shares[5] / list.shareSum
+                anchors.verticalCenter: parent.verticalCenter
+                visible: row.txid !== ""
+                text: qsTr("Open")
+                onClicked: App.explorerLinks.openTxidUrl(row.txid, true, false)
+            }
+        }
+    }
+}

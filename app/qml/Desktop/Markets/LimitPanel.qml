@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// The limit-order form: amount and price, the minimum errors, the aggregate
+// and balance lines, and the button that opens the review. Enter in the
+// amount field opens the review too: every order is reviewed.
+ColumnLayout {
+    id: form
+    readonly property var market: App.market
+    spacing: Theme.gapS
+
+    MarketAmountField {
+        id: amount
+        Layout.fillWidth: true
+        fieldName: "limitAmountField"
+        label: qsTr("Amount")
+        ticker: form.market.baseTicker
+        precision: form.market.basePrecision
+        text: form.market.limitAmount
+        showMax: form.market.sell
+        errorText: form.market.limitAmountError
+        onEdited: t => form.market.setLimitAmount(t)
+        onMaxClicked: form.market.limitMax()
+        onSubmitted: form.market.limitContinue()
+        Component.onCompleted: amount.input.forceActiveFocus()
+    }
+    MarketAmountField {
+        Layout.fillWidth: true
+        fieldName: "limitPriceField"
+        label: form.market.priceLabel
+        ticker: form.market.quoteSide ? form.market.baseTicker : form.market.quoteTicker
+        precision: form.market.quoteSide ? form.market.basePrecision : form.market.quotePrecision
+        text: form.market.limitPrice
+        errorText: form.market.limitPriceError
+        onEdited: t => form.market.setLimitPrice(t)
+        onSubmitted: form.market.limitContinue()
+    }
+    MarketAssetRow {
+        compact: true
+        objectName: "aggregateRow"
+        Layout.fillWidth: true
+        label: form.market.aggregateLabel
+        amount: form.market.aggregateText
+        ticker: form.market.quoteTicker
+        error: form.market.aggregateTooHigh
+    }
+    MarketAssetRow {
+        compact: true
+        objectName: "balanceRow"
+        Layout.fillWidth: true
+        label: form.market.balanceLabel
+        amount: form.market.balanceText
+        ticker: form.market.balanceTicker
+    }
+    Item { Layout.fillHeight: true }
+    OrderButton {
+        objectName: "limitOrderButton"
+        Layout.alignment: Qt.AlignHCenter
+        text: form.market.buttonText
+        sell: form.market.sell
+        enabled: form.market.limitButtonEnabled
+        onClicked: form.market.limitContinue()
+    }
+}

@@ -1,0 +1,156 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// The order entry column: the product (with the drop-down of every market
+// by kind), the side, the entry mode and the form of that mode.
+Rectangle {
+    id: panel
+    readonly property var market: App.market
+    MarketSizes { id: sizes }
+    implicitWidth: sizes.panelWidth
+    radius: Theme.radius
+    color: Theme.panelBlue
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        AbstractButton {
+            id: header
+            objectName: "productHeader"
+            Layout.fillWidth: true
+            hoverEnabled: true
+            focusPolicy: Qt.StrongFocus
+            padding: Theme.gapM
+            Accessible.name: qsTr("Product")
+            onClicked: products.open()
+            ToolTip.visible: hovered && panel.market.productName !== ""
+            ToolTip.delay: 1000
+            ToolTip.text: panel.market.productName
+            background: Rectangle {
+                radius: Theme.radius
+                color: header.hovered || products.visible ? Theme.selectionBlue : Theme.transparent
+                border.width: header.visualFocus ? Theme.focusWidth : 0
+                border.color: Theme.focusRing
+            }
+            contentItem: ColumnLayout {
+                spacing: Theme.gapS
+                MarketLabel { text: qsTr("Product"); accent: true; size: Theme.text13 }
+                RowLayout {
+                    spacing: Theme.gapM
+                    MarketLabel {
+                        objectName: "productName"
+                        Layout.preferredWidth: sizes.tickerBoxWidth
+                        text: panel.market.productName
+                        strong: true
+                        size: Theme.text16
+                        elide: Text.ElideMiddle
+                    }
+                    AnimatedDropdownArrow { open: products.visible }
+                    Item { Layout.fillWidth: true }
+                    SwitchButton {
+                        objectName: "sideSwitch"
+                        implicitWidth: sizes.switchWidth
+                        implicitHeight: sizes.switchHeight
+                        falseText: qsTr("Buy")
+                        trueText: qsTr("Sell")
+                        value: panel.market.sell
+                        highlightColor: panel.market.sell ? Theme.marketSell : Theme.marketBuy
+                        onToggled: v => panel.market.setSell(v)
+                    }
+                }
+            }
+        }
+        SwitchButton {
+            objectName: "modeSwitch"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: Theme.gapS
+            implicitWidth: sizes.modeSwitchWidth
+            implicitHeight: sizes.modeSwitchHeight
+            falseText: qsTr("Market order")
+            trueText: qsTr("Limit order")
+            value: panel.market.limitMode
+            onToggled: v => panel.market.setLimitMode(v)
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: Theme.gapS
+            Layout.rightMargin: Theme.gapS
+            Layout.bottomMargin: Theme.gapS
+            radius: Theme.radius
+            color: Theme.transparent
+            border.width: Theme.borderWidth
+            border.color: Theme.outlineBlue
+            visible: panel.market.hasMarket
+            Loader {
+                anchors.fill: parent
+                anchors.margins: Theme.gapS
+                source: panel.market.limitMode ? "LimitPanel.qml" : "MarketPanel.qml"
+            }
+        }
+    }
+
+    // Every market of the server in three columns, one per kind.
+    Popup {
+        id: products
+        objectName: "productOverlay"
+        y: header.height
+        width: panel.width * 2
+        height: sizes.overlayHeight
+        modal: true
+        focus: true
+        padding: Theme.gapS
+        Overlay.modal: Item {}
+        background: Rectangle { color: Theme.selectionBlue; radius: Theme.radius }
+        contentItem: RowLayout {
+            spacing: Theme.gapS
+            Repeater {
+                model: panel.market.productColumns
+                delegate: ColumnLayout {
+                    id: column
+                    required property var modelData
+                    required property int index
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    visible: modelData.markets.length > 0
+                    MarketLabel { text: column.modelData.title; accent: true; size: Theme.text13 }
+                    Rectangle { Layout.fillWidth: true; implicitHeight: Theme.borderWidth; color: Theme.amountLine }
+                    ListView {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        model: column.modelData.markets
+                        delegate: AbstractButton {
+                            id: product
+                            required property var modelData
+                            objectName: "product:" + modelData.baseTicker + "/" + modelData.quoteTicker
+                            width: ListView.view.width
+                            hoverEnabled: true
+                            padding: Theme.gapS
+                            Accessible.name: modelData.baseTicker + " / " + modelData.quoteTicker
+                            onClicked: {
+                                panel.market.selectMarket(column.index, modelData.index)
+                                products.close()
+                            }
+                            background: Rectangle {
+                                radius: Theme.radius
+                                color: product.modelData.selected ? Theme.accent
+                                     : product.hovered ? Theme.panelBlue : Theme.transparent
+                            }
+                            contentItem: MarketLabel {
+                                text: product.modelData.baseTicker + "  /  " + product.modelData.quoteTicker
+                                size: Theme.text16
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

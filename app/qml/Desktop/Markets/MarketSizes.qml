@@ -1,0 +1,40 @@
+import QtQuick
+import "../../Theme"
+
+// Sizes of the markets screens, from the theme's spacings.
+QtObject {
+    readonly property int panelWidth: 377
+    readonly property int bookWidth: 665
+    readonly property int formWidth: 370
+    readonly property int formMaxHeight: 331
+    readonly property int orderButtonWidth: 344
+    readonly property int orderButtonHeight: 44
+    readonly property int switchWidth: 142
+    readonly property int switchHeight: 32
+    readonly property int modeSwitchWidth: 355
+    readonly property int modeSwitchHeight: 35
+    readonly property int tickerBoxWidth: 120
+    readonly property int assetBoxWidth: 80
+    readonly property int bookHeaderHeight: 56
+    readonly property int bookRowHeight: 40
+    readonly property int tableRowHeight: 43
+    readonly property int lowerPanelMin: 172
+    readonly property int upperBand: 460
+    readonly property int iconSize: 20
+    readonly property int dialogWidth: 580
+    readonly property int previewHeight: 605
+    readonly property int reviewHeight: 733
+    readonly property int editHeight: 635
+    readonly property int smallDialogWidth: 450
+    readonly property int smallDialogHeight: 360
+    readonly property int dialogButtonWidth: 245
+    readonly property int closeButtonWidth: 266
+    readonly property int closeButtonHeight: 49
+    readonly property int ttlButtonWidth: 110
+    readonly property int ttlMenuWidth: 140
+    readonly property int ttlEntryHeight: 30
+    readonly property int statsHeight: 110
+    readonly property int overlayHeight: 300
+    readonly property int ownMark: 5
+    readonly property int columnTitleHeight: 24
+}

@@ -1,0 +1,116 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// The order book of the shown market: the index (or last) price that fills
+// the limit price, the chart button, and bids beside offers.
+ColumnLayout {
+    id: view
+    readonly property var market: App.market
+    MarketSizes { id: sizes }
+    spacing: Theme.gapS
+
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: sizes.bookHeaderHeight
+        radius: Theme.radius
+        color: Theme.transparent
+        border.width: Theme.borderWidth
+        border.color: Theme.outlineBlue
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.gapM
+            anchors.rightMargin: Theme.gapM
+            MarketLabel { text: qsTr("Order book"); size: Theme.text18; strong: true }
+            Item { Layout.fillWidth: true }
+            AbstractButton {
+                id: indexButton
+                objectName: "indexPriceButton"
+                visible: view.market.indexPriceLabel !== ""
+                hoverEnabled: true
+                padding: Theme.gapS
+                Accessible.name: view.market.indexPriceLabel + " " + view.market.indexPriceText
+                onClicked: view.market.useIndexPrice()
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                background: Rectangle { radius: Theme.gapXS; color: indexButton.hovered ? Theme.selectionBlue : Theme.transparent }
+                contentItem: RowLayout {
+                    spacing: Theme.gapXS
+                    MarketLabel { text: view.market.indexPriceLabel; color: Theme.indexPriceLabel; size: Theme.text13; strong: true }
+                    MarketLabel { objectName: "indexPriceText"; text: view.market.indexPriceText; size: Theme.text13 }
+                    MarketLabel { text: view.market.quoteTicker; size: Theme.text13 }
+                }
+            }
+            Item { Layout.fillWidth: true }
+            DButton {
+                objectName: "chartButton"
+                text: qsTr("Chart")
+                onClicked: view.market.showChart()
+            }
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.gapM
+        Layout.rightMargin: Theme.gapM
+        MarketLabel { text: qsTr("Amount"); accent: true; size: Theme.text13; Layout.fillWidth: true }
+        MarketLabel { text: qsTr("Bid"); accent: true; size: Theme.text13; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight }
+        Item { implicitWidth: Theme.gapM }
+        MarketLabel { text: qsTr("Offer"); accent: true; size: Theme.text13; Layout.fillWidth: true }
+        MarketLabel { text: qsTr("Amount"); accent: true; size: Theme.text13; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight }
+    }
+    ListView {
+        id: rows
+        objectName: "orderBook"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: view.market.book
+        ScrollBar.vertical: ScrollBar {}
+        delegate: Row {
+            id: row
+            required property int index
+            required property bool bidPresent
+            required property bool bidOwn
+            required property string bidAmount
+            required property string bidPrice
+            required property real bidPercent
+            required property bool bidEmptyText
+            required property bool askPresent
+            required property bool askOwn
+            required property string askAmount
+            required property string askPrice
+            required property real askPercent
+            required property bool askEmptyText
+            width: ListView.view.width
+            OrderItem {
+                objectName: "bid" + row.index
+                width: row.width / 2
+                bid: true
+                present: row.bidPresent
+                own: row.bidOwn
+                amount: row.bidAmount
+                price: row.bidPrice
+                percent: row.bidPercent
+                emptyText: row.bidEmptyText ? qsTr("No active bids") : ""
+                onClicked: view.market.clickBookOrder(row.index, true)
+            }
+            OrderItem {
+                objectName: "ask" + row.index
+                width: row.width / 2
+                bid: false
+                present: row.askPresent
+                own: row.askOwn
+                amount: row.askAmount
+                price: row.askPrice
+                percent: row.askPercent
+                emptyText: row.askEmptyText ? qsTr("No active offers") : ""
+                onClicked: view.market.clickBookOrder(row.index, false)
+            }
+        }
+    }
+}

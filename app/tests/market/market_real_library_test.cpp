@@ -1,0 +1,217 @@
+// The markets state over the real client library and the trading-server
+// test peer with its market sub-API, with the fixture wallet synced from the
+// Electrum test peer: the catalogue and the book reach the page, a limit
+// order is submitted, edited and cancelled, a market order is accepted and
+// completes as a swap, the chart has its candles and the history its page.
+#ifdef BREVISTO_REAL_CLIENT
+#include "app/common/utils/build_config.h"
+#include "app/providers/market/market_state.h"
+#include "app/providers/utils_provider.h"
+#include "app/providers/wallet/brevisto_wallet.h"
+#include "brevisto_client/tests/chain_fixture.h"
+#include "brevisto_types/env.h"
+#include "elements/encoding.h"
+#include "elements/transaction.h"
+#include "testing/electrum/electrum_server.h"
+#include "testing/electrum/fixture.h"
+#include "testing/electrum/socks5_relay.h"
+#include "testing/ws/market_peer.h"
+#include "testing/ws/trading_server.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace app::providers::market {
+namespace {
+
+namespace w = ::app::providers::wallet;
+namespace mkt = brevisto_api::mkt;
+using brevisto_client::worker::testing::chain_fixture_dir;
+using brevisto_client::worker::testing::chain_fixture_json;
+using Layer = state::DialogService::Layer;
+
+constexpr int kAppLocalTestnet = 6;
+constexpr std::string_view kFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
+
+struct PeerSettings : w::SettingsServices {
+  explicit PeerSettings(int port) {
+    settings_.settingsNetworkType = w::SettingsNetworkType::personal;
+    settings_.networkHost = "127.0.0.1";
+    settings_.networkPort = port;
+    settings_.networkUseTLS = false;
+  }
+  int env() const override { return kAppLocalTestnet; }
+};
+
+bool until(const std::function<bool()>& done, int ms = 60000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return true;
+}
+
+std::vector<QString> routes(const state::DialogService& dialogs) {
+  std::vector<QString> out;
+  for (const auto& v : dialogs.open()) out.push_back(v.toMap()["route"].toString());
+  return out;
+}
+
+TEST(MarketRealLibrary, BookOrdersSwapChartAndHistoryAgainstTheTradingPeer) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  const auto env = brevisto_types::Env::LocalTestnet;
+  const auto& network = brevisto_types::env_network(env);
+  const std::string policy = network.policy_asset.to_hex();
+  const brevisto_api::AssetPair api_pair{network.policy_asset, *brevisto_types::AssetId::from_hex(kFxusd)};
+
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  auto prevouts = *chain;
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  brevisto_testing::ws::TradingServer peer;
+  peer.answer_login_sequence(policy, std::string(64, '5'));
+  peer.answer_ok("RegisterAddresses", R"({"RegisterAddresses":null})");
+  brevisto_testing::ws::MarketPeer market(peer, env, network.policy_asset.bytes);
+  brevisto_testing::ws::MarketPeer::Config config;
+  config.markets.markets = {mkt::MarketInfo{api_pair, brevisto_api::AssetType::Quote, brevisto_api::MarketType::Stablecoin}};
+  mkt::PublicOrder resting;
+  resting.order_id = brevisto_api::OrdId{42};
+  resting.asset_pair = api_pair;
+  resting.trade_dir = brevisto_api::TradeDir::Buy;
+  resting.amount = 50'000;
+  resting.price = *brevisto_api::NormalFloat::make(25'000.0);
+  resting.online = true;
+  config.book = {resting};
+  config.chart = {brevisto_api::ChartPoint{"2026-12-15T00:00:00Z", 1, 2, 3, 0.5, 10}};
+  mkt::HistoryOrder past;
+  past.id = brevisto_api::HistId{9};
+  past.order_id = brevisto_api::OrdId{8};
+  past.asset_pair = api_pair;
+  past.base_amount = 1000;
+  past.quote_amount = 250'000;
+  past.price = *brevisto_api::NormalFloat::make(25'000.0);
+  config.history = {{past}, 1};
+  config.min_order_amounts = mkt::MinOrderAmounts{1000, 100'000, 100'000};
+  brevisto_api::QuoteSuccess quote;
+  quote.quote_id = brevisto_api::QuoteId{5};
+  quote.base_amount = 100'000;
+  quote.quote_amount = 25'000'000;
+  quote.server_fee = 20'000;
+  quote.fixed_fee = 5'000;
+  quote.ttl = brevisto_types::DurationMs{60'000};
+  config.quote = quote;
+  market.configure(config);
+  brevisto_testing::electrum::Socks5Relay relay;
+  relay.route(fmt::format("{}:{}", brevisto_types::env_host(env), brevisto_types::env_data(env).port), peer.port());
+  ASSERT_EQ(::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1), 0);
+
+  state::AfterEventQueue queue;
+  PageStatusNotifier status;
+  UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
+  models::Lib lib{BREVISTO_REAL_CLIENT};
+  wallet_state::WalletState ws{queue};
+  state::DialogService dialogs;
+  dialogs.set_mounted(true);
+  ws.set_dialogs(&dialogs);
+  MarketState state{{queue, dialogs, ws, args, "app.example", [] { return false; }}};
+  PeerSettings settings(electrum.port());
+  UtilsProvider ui{dialogs};
+  const auto work = std::filesystem::path(::testing::TempDir()) / "market_real";
+  std::filesystem::remove_all(work);
+  w::BrevistoWallet wallet(
+      w::BrevistoWallet::Deps{queue, status, args, lib, ws, state, settings, ui, QString::fromStdString(work.string())});
+  ws.attach(&wallet);
+  state.attach(&wallet);
+  std::optional<pb::From_Login> login;
+  bool synced = false;
+  wallet.replies().subscribe([&](const pb::From& f) {
+    if (f.has_login()) login = f.login();
+    if (f.has_sync_complete()) synced = true;
+  });
+  auto started = wallet.startClient();
+  ASSERT_TRUE(until([&] { return started.resolved(); }));
+  ASSERT_FALSE(started.value()->has_value()) << **started.value();
+  wallet.login({}, chain_fixture_json("wallet.json")["mnemonic"].get<std::string>());
+  ASSERT_TRUE(until([&] { return login.has_value(); }));
+  ASSERT_TRUE(login->has_success()) << login->error_msg();
+  // This network's policy asset for the wallet to sell.
+  brevisto_testing::electrum::ChainBuilder funder(login->success().native_segwit_descriptor(),
+                                                  network.policy_asset.bytes, 7);
+  const auto funding = funder.receive(0, 0, {{network.policy_asset.bytes, 1'000'000, true}});
+  ASSERT_TRUE(electrum.push_transaction(funding.serialize()));
+  electrum.mine();
+  market.set_prevouts([&](const elements::OutPoint& o) -> std::optional<elements::TxOut> {
+    const std::string txid = elements::hex_encode_reversed(o.txid);
+    if (txid == elements::hex_encode_reversed(funding.txid())) return funding.outputs.at(o.index);
+    const auto it = prevouts.txs.find(txid);
+    if (it == prevouts.txs.end()) return std::nullopt;
+    auto tx = elements::Transaction::parse(it->second);
+    if (!tx || o.index >= tx->outputs.size()) return std::nullopt;
+    return tx->outputs[o.index];
+  });
+  ASSERT_TRUE(until([&] { return synced && ws.balances().total(policy) == 1'000'000; })) << ws.balances().text();
+
+  // The page chooses the stable market and its book arrives.
+  state.page_shown();
+  ASSERT_TRUE(until([&] { return state.selected_pair().has_value(); })) << "no market list";
+  EXPECT_EQ(state.selected_pair()->quote(), std::string(kFxusd));
+  ASSERT_TRUE(until([&] { return state.book_model().rows()[0].bid.present; })) << "no book";
+  EXPECT_EQ(state.book_model().rows()[0].bid.orderId, 42u);
+
+  // A limit order: reviewed, submitted, its result shown.
+  state.setSell(true);
+  state.setLimitAmount("0.0002");
+  state.setLimitPrice("26000");
+  ASSERT_TRUE(state.limitButtonEnabled());
+  state.limitContinue();
+  ASSERT_EQ(routes(dialogs), std::vector<QString>{"/desktopLimitPanelReviewOrder"});
+  state.setTtl(1);
+  state.submitReview();
+  ASSERT_TRUE(until([&] { return market.orders_added().size() == 1; }));
+  ASSERT_TRUE(until([&] { return routes(dialogs) == std::vector<QString>{"/orderSubmitDialog"}; }));
+  ASSERT_EQ(state.submitResult()["kind"].toString(), "success") << state.submitResult()["error"].toString().toStdString();
+  dialogs.close_top_routes(Layer::own, "/orderSubmitDialog");
+  ASSERT_TRUE(until([&] { return state.own_orders_model().count() == 1; })) << "the order is not among the own orders";
+  const QString id = state.own_orders_model().data(state.own_orders_model().index(0), OwnOrdersModel::OrderIdRole).toString();
+
+  // Edited, then cancelled.
+  state.editOrder(id);
+  ASSERT_EQ(routes(dialogs), std::vector<QString>{"/desktopOrderEdit"});
+  state.setEditPrice("26500");
+  state.acceptEdit();
+  ASSERT_TRUE(until([&] { return market.orders_edited().size() == 1; }));
+  state.deleteOrder(id);
+  ASSERT_EQ(routes(dialogs), std::vector<QString>{"/deleteOrder"});
+  dialogs.close(dialogs.open()[0].toMap()["id"].toInt(), true);
+  ASSERT_TRUE(until([&] { return state.own_orders_model().count() == 0; })) << "the order stays";
+
+  // A market order: quoted, previewed, accepted, a swap.
+  state.setLimitMode(false);
+  state.setMarketAmount("0.001");
+  ASSERT_TRUE(until([&] { return state.quoteKind() == "success"; })) << state.quoteKind().toStdString();
+  state.marketContinue(false);
+  ASSERT_EQ(routes(dialogs), std::vector<QString>{"/desktopOrderPreview"});
+  state.acceptPreview();
+  ASSERT_TRUE(until([&] { return market.swap_tx().has_value(); })) << "no swap";
+  ASSERT_TRUE(until([&] { return state.preview()["acceptState"].toString() != "empty" || routes(dialogs).empty(); }));
+
+  // Charts and history.
+  state.showChart();
+  ASSERT_TRUE(until([&] { return state.candle_model().count() >= 1; }));
+  state.hideChart();
+  state.loadFirstHistory();
+  ASSERT_TRUE(until([&] { return state.history_model().count() == 1; }));
+  state.page_hidden();
+  ::unsetenv("SOCKS_SERVER");
+}
+
+}  // namespace
+}  // namespace app::providers::market
+#endif

@@ -1,0 +1,864 @@
+// The markets page's state over a started facade and the stand-in library:
+// the catalogue and the chosen market, the book and the own orders, quotes
+// and their preview, limit entry with its checks, submit, edit and cancel,
+// charts and the history, and the values they are built from.
+#include "app/providers/market/market_state.h"
+
+#include "app/common/utils/build_config.h"
+#include "app/providers/utils_provider.h"
+#include "app/providers/wallet/brevisto_wallet.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+#include <gtest/gtest.h>
+
+namespace app::providers::market {
+namespace {
+
+namespace w = ::app::providers::wallet;
+using Layer = state::DialogService::Layer;
+constexpr const char* kPolicy = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+constexpr const char* kUsdt = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+constexpr const char* kEurx = "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3cec";
+constexpr const char* kToken = "aa00000000000000000000000000000000000000000000000000000000000001";
+
+pb::Asset asset(const std::string& id, const std::string& ticker, int precision, bool swap = true) {
+  pb::Asset a;
+  a.set_asset_id(id);
+  a.set_ticker(ticker);
+  a.set_name(ticker);
+  a.set_precision(precision);
+  a.set_swap_market(swap);
+  return a;
+}
+
+pb::AssetPair pair(const std::string& base, const std::string& quote) {
+  pb::AssetPair p;
+  p.set_base(base);
+  p.set_quote(quote);
+  return p;
+}
+
+pb::MarketInfo market(const pb::AssetPair& p, pb::AssetType fee, pb::MarketType type = pb::STABLECOIN) {
+  pb::MarketInfo m;
+  *m.mutable_asset_pair() = p;
+  m.set_fee_asset(fee);
+  m.set_type(type);
+  return m;
+}
+
+pb::PublicOrder order(std::uint64_t id, pb::TradeDir dir, std::uint64_t amount, double price,
+                      const pb::AssetPair& p = pair(kPolicy, kUsdt), bool two_step = false) {
+  pb::PublicOrder o;
+  o.mutable_order_id()->set_id(id);
+  *o.mutable_asset_pair() = p;
+  o.set_trade_dir(dir);
+  o.set_amount(amount);
+  o.set_price(price);
+  o.set_two_step(two_step);
+  return o;
+}
+
+pb::OwnOrder own(std::uint64_t id, pb::TradeDir dir, std::uint64_t amount, double price, std::uint64_t ttl = 0,
+                 bool two_step = false) {
+  pb::OwnOrder o;
+  o.mutable_order_id()->set_id(id);
+  *o.mutable_asset_pair() = pair(kPolicy, kUsdt);
+  o.set_trade_dir(dir);
+  o.set_orig_amount(amount);
+  o.set_active_amount(amount);
+  o.set_price(price);
+  if (ttl) o.set_ttl_seconds(ttl);
+  o.set_two_step(two_step);
+  return o;
+}
+
+struct FakeLibrary {
+  QLibrary lib{BREVISTO_FAKE_CLIENT};
+  void reset() { reinterpret_cast<void (*)()>(lib.resolve("fake_reset"))(); }
+  std::vector<pb::To> requests() {
+    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
+    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
+    std::vector<pb::To> out;
+    for (int i = 0; i < count(); ++i) {
+      std::vector<std::uint8_t> buf(1 << 16);
+      pb::To to;
+      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
+      out.push_back(to);
+    }
+    return out;
+  }
+  std::vector<pb::To> of(pb::To::MsgCase c) {
+    auto all = requests();
+    std::erase_if(all, [c](const pb::To& t) { return t.msg_case() != c; });
+    return all;
+  }
+  std::vector<pb::To::MsgCase> cases() {
+    std::vector<pb::To::MsgCase> out;
+    for (const auto& t : requests()) out.push_back(t.msg_case());
+    return out;
+  }
+};
+
+class MarketStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    common::utils::FlavorConfig({.isDesktop = true});
+    fake.reset();
+    dialogs.set_mounted(true);
+    wallet->startClient();
+    pump();
+    ASSERT_TRUE(wallet->client_state().initialized());
+    ws.attach(wallet.get());
+    ws.set_dialogs(&dialogs);
+    market_state.attach(wallet.get());
+    market_state.set_clock([this] { return now; });
+    market_state.set_clipboard([this](const QString& t) { clipboard = t; });
+    pb::From env;
+    env.mutable_env_settings()->set_policy_asset_id(kPolicy);
+    env.mutable_env_settings()->set_usdt_asset_id(kUsdt);
+    env.mutable_env_settings()->set_eurx_asset_id(kEurx);
+    reply(env);
+    add(asset(kPolicy, "L-BTC", 8));
+    add(asset(kUsdt, "USDt", 8));
+    add(asset(kEurx, "EURx", 8));
+    add(asset(kToken, "TKN", 0, false));
+    fake.reset();
+  }
+  void pump() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    queue.drain();
+  }
+  void reply(const pb::From& from) {
+    ASSERT_TRUE(wallet->recvMsg(from));
+    pump();
+  }
+  void add(const pb::Asset& a) {
+    pb::From f;
+    *f.mutable_new_asset() = a;
+    reply(f);
+  }
+  // The page shown over the L-BTC / USDt market (fee in the quote asset).
+  void open_page(pb::AssetType fee = pb::QUOTE) {
+    market_state.page_shown();
+    pb::From list;
+    *list.mutable_market_list()->add_markets() = market(pair(kPolicy, kUsdt), fee);
+    *list.mutable_market_list()->add_markets() = market(pair(kPolicy, kEurx), fee);
+    *list.mutable_market_list()->add_markets() = market(pair(kToken, kPolicy), pb::QUOTE, pb::TOKEN);
+    reply(list);
+  }
+  void book(std::vector<pb::PublicOrder> orders, const pb::AssetPair& p = pair(kPolicy, kUsdt)) {
+    pb::From f;
+    *f.mutable_public_orders()->mutable_asset_pair() = p;
+    for (auto& o : orders) *f.mutable_public_orders()->add_list() = o;
+    reply(f);
+  }
+  void own_orders(std::vector<pb::OwnOrder> orders) {
+    pb::From f;
+    for (auto& o : orders) *f.mutable_own_orders()->add_list() = o;
+    reply(f);
+  }
+  void quote_success(std::int64_t sub_id, std::uint64_t order_id = 0, std::uint64_t ttl_ms = 30000) {
+    pb::From f;
+    auto* q = f.mutable_quote();
+    *q->mutable_asset_pair() = pair(kPolicy, kUsdt);
+    q->set_asset_type(pb::BASE);
+    q->set_amount(1'000'000);
+    q->set_trade_dir(pb::SELL);
+    q->set_client_sub_id(sub_id);
+    if (order_id) q->set_order_id(order_id);
+    auto* s = q->mutable_success();
+    s->set_quote_id(77);
+    s->set_base_amount(1'000'000);
+    s->set_quote_amount(950'000'000);
+    s->set_server_fee(2000);
+    s->set_fixed_fee(100);
+    s->set_ttl_milliseconds(ttl_ms);
+    s->set_price_taker(950);
+    s->set_send_amount(1'000'000);
+    s->set_recv_amount(950'000'000);
+    reply(f);
+  }
+  std::vector<QString> routes() const {
+    std::vector<QString> out;
+    for (const auto& v : dialogs.open()) out.push_back(v.toMap()["route"].toString());
+    return out;
+  }
+  void close(const QString& route, const QVariant& result = {}) {
+    for (const auto& v : dialogs.open()) {
+      if (v.toMap()["route"].toString() == route) {
+        dialogs.close(v.toMap()["id"].toInt(), result);
+        pump();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no dialog " << route.toStdString();
+  }
+
+  std::int64_t now = 1'700'000'000'000;
+  QString clipboard;
+  FakeLibrary fake;
+  state::AfterEventQueue queue;
+  PageStatusNotifier status;
+  UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
+  models::Lib lib{BREVISTO_FAKE_CLIENT};
+  state::DialogService dialogs;
+  wallet_state::WalletState ws{queue};
+  MarketState market_state{{queue, dialogs, ws, args, "app.example", [] { return false; }}};
+  w::SettingsServices settings;
+  UtilsProvider ui{dialogs};
+  std::unique_ptr<w::BrevistoWallet> wallet = std::make_unique<w::BrevistoWallet>(w::BrevistoWallet::Deps{
+      queue, status, args, lib, ws, market_state, settings, ui, QString::fromStdString(testing::TempDir() + "/work")});
+};
+
+// --- values ---
+
+TEST(MarketValues, EntryAmountsParseAtTheAssetPrecision) {
+  AssetMap assets;
+  assets.put(asset(kPolicy, "L-BTC", 8));
+  assets.put(asset(kToken, "TKN", 0, false));
+  const auto p = pair(kPolicy, kToken);
+  struct Case {
+    std::string text, assetId, amount;
+    std::int64_t satoshi;
+  } cases[] = {
+      {"abc", kPolicy, "0", 0},
+      {"", kPolicy, "0", 0},
+      {"0.123456789", kPolicy, "0.123456789", 12'345'679},
+      {"1.5", kToken, "1.5", 2},
+      {"1e2", kPolicy, "100", 10'000'000'000},
+  };
+  for (const auto& c : cases) {
+    const auto a = parse_order_amount(c.text, p, c.assetId, assets);
+    EXPECT_EQ(a.amount.to_string(), c.amount) << c.text;
+    EXPECT_EQ(a.satoshi, c.satoshi) << c.text;
+  }
+  EXPECT_EQ(parse_order_amount("5", std::nullopt, kPolicy, assets), OrderAmount{});
+}
+
+TEST(MarketValues, AmountFieldsKeepDigitsAndOnePointAtThePrecision) {
+  struct Case {
+    std::string text;
+    int precision;
+    std::string kept;
+  } cases[] = {{"12a.3b4", 8, "12.34"}, {"1,5", 8, "1.5"}, {"1.2.3", 8, "1.23"}, {"0.123456789", 8, "0.12345678"},
+               {"7.5", 0, "75"},        {".5", 2, "0.5"},  {"-3 e", 8, "3"}};
+  for (const auto& c : cases) EXPECT_EQ(sanitize_amount(c.text, c.precision), c.kept) << c.text;
+}
+
+TEST(MarketValues, OnlyPlainDomainsBecomeLinks) {
+  EXPECT_EQ(safe_https_link("agent.example.com"), "https://agent.example.com");
+  for (const char* bad : {"", "evil.com/path", "user@evil.com", "evil.com:8080", "a b.com", "javascript:alert(1)",
+                          ".evil.com", "evil..com", "evil.com?x"}) {
+    EXPECT_EQ(safe_https_link(bad), "") << bad;
+  }
+}
+
+TEST(MarketValues, QuoteSidesAmountsAndTruncatedPrice) {
+  AssetMap assets;
+  assets.put(asset(kPolicy, "L-BTC", 8));
+  assets.put(asset(kUsdt, "USDt", 8));
+  assets.put(asset(kToken, "TKN", 0, false));
+  pb::From_Quote q;
+  *q.mutable_asset_pair() = pair(kPolicy, kUsdt);
+  q.set_asset_type(pb::BASE);
+  q.set_trade_dir(pb::SELL);
+  q.mutable_success()->set_send_amount(1'000'000);
+  q.mutable_success()->set_recv_amount(950'000'000);
+  q.mutable_success()->set_base_amount(1'000'000);
+  q.mutable_success()->set_quote_amount(950'000'000);
+  auto v = quote_success_view(q, pb::QUOTE, assets);
+  EXPECT_EQ(v.deliverTicker, "L-BTC");
+  EXPECT_EQ(v.deliverAmount, "0.01000000");
+  EXPECT_EQ(v.receiveTicker, "USDt");
+  EXPECT_EQ(v.receiveAmount, "9.50000000");
+  EXPECT_EQ(v.priceString, "950.00000000");
+  // Each direction and amount side.
+  struct Side {
+    pb::AssetType type;
+    pb::TradeDir dir;
+    const char* deliver;
+  } sides[] = {{pb::BASE, pb::SELL, "L-BTC"}, {pb::BASE, pb::BUY, "USDt"}, {pb::QUOTE, pb::SELL, "USDt"}, {pb::QUOTE, pb::BUY, "L-BTC"}};
+  for (const auto& s : sides) {
+    EXPECT_EQ(quote_sides(pair(kPolicy, kUsdt), s.type, s.dir, assets).deliver->ticker(), s.deliver);
+  }
+  // 2 USDt for 3 units of a precision-0 asset: cut, not rounded.
+  *q.mutable_asset_pair() = pair(kToken, kUsdt);
+  q.mutable_success()->set_base_amount(3);
+  q.mutable_success()->set_quote_amount(200'000'000);
+  v = quote_success_view(q, pb::QUOTE, assets);
+  EXPECT_EQ(v.price.to_string(), "0.66666666");
+  EXPECT_EQ(v.priceString, "0.66666666");
+  // A missing asset: empty texts and no price.
+  *q.mutable_asset_pair() = pair(kToken, "ff");
+  v = quote_success_view(q, pb::QUOTE, assets);
+  EXPECT_EQ(v.priceString, "");
+  EXPECT_EQ(v.receiveAmount, "");
+  EXPECT_TRUE(v.price.is_zero());
+}
+
+TEST(MarketValues, TimeLeftTexts) {
+  struct Case {
+    std::int64_t seconds;
+    const char* text;
+  } cases[] = {{0, "0s"}, {3725, "1h 2m"}, {90, "1m 30s"}, {59, "59s"}, {90000, "1d 1h"}, {-3, "-3s"}, {187200, "2d 4h"}};
+  for (const auto& c : cases) EXPECT_EQ(duration_text(c.seconds), c.text) << c.seconds;
+}
+
+TEST(MarketValues, AggregateVolumeIsAmountTimesPriceAtTheQuotePrecision) {
+  const auto d = [](const char* t) { return *Decimal::parse(t); };
+  EXPECT_EQ((AggregateVolume{d("1.5"), d("20000.5"), 8}.asString()), "30000.75000000");
+  EXPECT_DOUBLE_EQ((AggregateVolume{d("1.5"), d("20000.5"), 8}.asDouble()), 30000.75);
+  // A quote asset of precision 2 is not scaled by a factor of a million.
+  EXPECT_EQ((AggregateVolume{d("2"), d("1.25"), 2}.asString()), "2.50");
+  EXPECT_EQ((AggregateVolume{d("2.5"), d("3"), 0}.asString()), "7");
+  EXPECT_TRUE(volume_too_high({d("1"), d("100.00000001"), 8}, "100.00000000", true));
+  EXPECT_FALSE(volume_too_high({d("1"), d("100.00000001"), 8}, "100.00000001", true));
+  EXPECT_FALSE(volume_too_high({d("1"), d("5"), 8}, "0", false));
+}
+
+TEST(MarketValues, LimitMinimumsOnTheFeeSide) {
+  AssetMap assets;
+  assets.put(asset(kPolicy, "L-BTC", 8));
+  assets.put(asset(kUsdt, "USDt", 8));
+  const auto p = pair(kPolicy, kUsdt);
+  auto inputs = [&](pb::AssetType fee, const char* amount, const char* price) {
+    LimitInputs in;
+    in.market = market(p, fee);
+    in.base = assets.find(kPolicy);
+    in.quote = assets.find(kUsdt);
+    in.minimums = {{kPolicy, 10'000}, {kUsdt, 10'000}};
+    in.amount = parse_order_amount(amount, p, kPolicy, assets);
+    in.price = parse_order_amount(price, p, kUsdt, assets);
+    return in;
+  };
+  EXPECT_TRUE(limit_insufficient_amount(inputs(pb::BASE, "0.00009", "1")));
+  EXPECT_FALSE(limit_insufficient_amount(inputs(pb::BASE, "0.0001", "1")));
+  EXPECT_FALSE(limit_insufficient_price(inputs(pb::BASE, "0.00009", "1"), assets));
+  EXPECT_TRUE(limit_insufficient_price(inputs(pb::QUOTE, "2", "0.00000499"), assets));
+  EXPECT_FALSE(limit_insufficient_price(inputs(pb::QUOTE, "", "0.00000499"), assets));
+  EXPECT_EQ(limit_minimum_text(inputs(pb::BASE, "1", "1")), "0.00010000");
+  LimitInputs none = inputs(pb::BASE, "0.00009", "1");
+  none.market.reset();
+  EXPECT_EQ(limit_minimum_text(none), "");
+  EXPECT_FALSE(limit_insufficient_amount(none));
+}
+
+TEST(MarketValues, TrackingRangeAndTexts) {
+  EXPECT_DOUBLE_EQ(to_range_with_precision(0), -5);
+  EXPECT_DOUBLE_EQ(to_range_with_precision(0.5), 0);
+  EXPECT_DOUBLE_EQ(to_range_with_precision(1), 5);
+  EXPECT_DOUBLE_EQ(to_range_with_precision(0.123), -3.77);
+  EXPECT_EQ(tracking_multiplier(2.5).to_string(), "1.025");
+  EXPECT_EQ(tracking_multiplier(-5).to_string(), "0.95");
+  EXPECT_EQ(tracking_percent_text(1.25), "+1.25%");
+  EXPECT_EQ(tracking_percent_text(-0.5), "-0.5%");
+  EXPECT_EQ(tracking_percent_text(0), "0.0%");
+  EXPECT_FALSE(ttl_seconds(LimitTtlFlag::unlimited));
+  EXPECT_EQ(*ttl_seconds(LimitTtlFlag::threeDays), 259200);
+  EXPECT_NE(ttl_label(LimitTtlFlag::threeDays), ttl_label(LimitTtlFlag::twentyFourHours));
+}
+
+TEST(MarketValues, ChartStatisticsOverTheNewestThirtyCandles) {
+  std::vector<Candle> candles;
+  for (int i = 0; i < 45; ++i) candles.push_back({i, 10.0 + i, 20.0 + i, 1.0 + i, 11.0 + i, 1.5});
+  // Newest first: the 30th newest has open 10 + 29.
+  const Stats s = chart_stats(candles, 2);
+  EXPECT_DOUBLE_EQ(s.last, 11);
+  EXPECT_DOUBLE_EQ(s.low, 1);
+  EXPECT_DOUBLE_EQ(s.high, 49);
+  EXPECT_DOUBLE_EQ(s.changePercent, (11.0 / 39.0 - 1) * 100);
+  EXPECT_DOUBLE_EQ(s.volume, 45);
+  EXPECT_DOUBLE_EQ(chart_stats({{0, 2, 3, 1, 3, 0}}, 8).changePercent, 50);
+  // An open of 0 measures no change: no "Infinity%" or "NaN%".
+  EXPECT_EQ(change_percent_text(chart_stats({{0, 0, 3, 0, 3, 0}}, 8).changePercent), "0.00%");
+  EXPECT_EQ(change_percent_text(chart_stats({{0, 0, 0, 0, 0, 0}}, 8).changePercent), "0.00%");
+  EXPECT_DOUBLE_EQ(chart_stats({}, 8).last, 0);
+}
+
+// --- the state over the stand-in library ---
+
+TEST_F(MarketStateTest, FirstStableMarketIsChosenOnceAndSubscribed) {
+  open_page();
+  ASSERT_TRUE(market_state.selected_pair());
+  EXPECT_EQ(market_state.selected_pair()->quote(), kUsdt);
+  EXPECT_EQ(market_state.productName(), "L-BTC / USDt");
+  ASSERT_EQ(fake.of(pb::To::kMarketSubscribe).size(), 1u);
+  market_state.selectPair(kPolicy, kUsdt);
+  EXPECT_EQ(fake.of(pb::To::kMarketSubscribe).size(), 1u);
+  market_state.selectMarket(2, 0);
+  EXPECT_EQ(market_state.selected_pair()->base(), kToken);
+  EXPECT_EQ(fake.of(pb::To::kMarketSubscribe).size(), 2u);
+  const auto columns = market_state.productColumns();
+  ASSERT_EQ(columns.size(), 3);
+  EXPECT_EQ(columns[0].toMap()["title"].toString(), "Stablecoins");
+  EXPECT_EQ(columns[0].toMap()["markets"].toList().size(), 2);
+  EXPECT_EQ(columns[1].toMap()["markets"].toList().size(), 0);
+  EXPECT_TRUE(columns[2].toMap()["markets"].toList()[0].toMap()["selected"].toBool());
+}
+
+TEST_F(MarketStateTest, BookRowsSortMarkOwnOrdersAndShareOneDepthScale) {
+  open_page();
+  // The relay shows what the book held: rows follow each change.
+  book({order(1, pb::BUY, 100, 0.5), order(2, pb::BUY, 50, 0.7), order(3, pb::BUY, 150, 0.6),
+        order(4, pb::SELL, 1000, 0.9)});
+  // Another pair's book stays apart.
+  book({order(9, pb::SELL, 5, 1, pair(kPolicy, kEurx))}, pair(kPolicy, kEurx));
+  own_orders({own(3, pb::BUY, 150, 0.6)});
+  const auto& rows = market_state.book_model().rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].bid.price, "0.70");
+  EXPECT_EQ(rows[1].bid.price, "0.60");
+  EXPECT_EQ(rows[2].bid.price, "0.50");
+  EXPECT_TRUE(rows[1].bid.own);
+  EXPECT_FALSE(rows[0].bid.own);
+  EXPECT_DOUBLE_EQ(rows[1].bid.percent, 0.15);
+  EXPECT_DOUBLE_EQ(rows[0].ask.percent, 1.0);
+  EXPECT_FALSE(rows[1].ask.present);
+  EXPECT_FALSE(rows[0].askEmptyText);
+  // Replaced in place, appended, removed from every pair.
+  pb::From created;
+  *created.mutable_public_order_created() = order(2, pb::BUY, 60, 0.8);
+  reply(created);
+  EXPECT_EQ(market_state.book_model().rows()[0].bid.amount, "0.0000006");
+  pb::From removed;
+  removed.mutable_public_order_removed()->set_id(4);
+  reply(removed);
+  EXPECT_TRUE(market_state.book_model().rows()[0].askEmptyText);
+  book({});
+  ASSERT_EQ(market_state.book_model().count(), 1);
+  EXPECT_TRUE(market_state.book_model().rows()[0].bidEmptyText);
+  // Depth from uneven totals, cut to four places of a percent.
+  EXPECT_DOUBLE_EQ(book_rows({order(1, pb::BUY, 1, 1), order(2, pb::BUY, 2, 1)}, {}, ws.assets())[1].bid.percent,
+                   0.666666);
+}
+
+TEST_F(MarketStateTest, MarketQuotesFollowTheEntryAndOnlyTheirSubscription) {
+  open_page();
+  market_state.setLimitMode(false);
+  market_state.setSell(true);
+  fake.reset();
+  market_state.setMarketAmount("0.01");
+  auto starts = fake.of(pb::To::kStartQuotes);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].start_quotes().amount(), 1'000'000u);
+  EXPECT_EQ(starts[0].start_quotes().asset_type(), pb::BASE);
+  EXPECT_EQ(starts[0].start_quotes().trade_dir(), pb::SELL);
+  EXPECT_FALSE(starts[0].start_quotes().instant_swap());
+  const std::int64_t id = starts[0].start_quotes().client_sub_id();
+  EXPECT_EQ(id, market_state.quotes().client_sub_id());
+  quote_success(id + 1);
+  EXPECT_EQ(market_state.quoteKind(), "none");
+  quote_success(id);
+  EXPECT_EQ(market_state.quoteKind(), "success");
+  EXPECT_TRUE(market_state.marketButtonEnabled());
+  EXPECT_EQ(market_state.quoteView()["receiveAmount"].toString(), "9.50000000");
+  // A cleared amount stops the stream without a new start.
+  fake.reset();
+  market_state.setMarketAmount("");
+  EXPECT_EQ(fake.cases(), std::vector<pb::To::MsgCase>{pb::To::kStopQuotes});
+  EXPECT_FALSE(market_state.marketButtonEnabled());
+  // Letters never reach the amount.
+  market_state.setMarketAmount("0.0a2");
+  EXPECT_EQ(market_state.marketAmount(), "0.02");
+  fake.reset();
+  market_state.setQuoteSide(true);
+  EXPECT_EQ(fake.cases(), std::vector<pb::To::MsgCase>{pb::To::kStopQuotes});
+  EXPECT_EQ(market_state.marketAmount(), "");
+}
+
+TEST_F(MarketStateTest, PreviewCountsDownAcceptsOnceAndShowsTheSwap) {
+  open_page();
+  market_state.setLimitMode(false);
+  market_state.setSell(true);
+  market_state.setMarketAmount("0.01");
+  quote_success(market_state.quotes().client_sub_id(), 0, 30'499);
+  market_state.marketContinue(false);
+  ASSERT_EQ(routes(), std::vector<QString>{"/desktopOrderPreview"});
+  auto p = market_state.preview();
+  EXPECT_FALSE(p["showOrderType"].toBool());
+  EXPECT_EQ(p["ttl"].toLongLong(), 30);
+  EXPECT_EQ(p["fixedFee"].toString(), "0.00000100");
+  now += 10'400;
+  EXPECT_EQ(market_state.preview()["ttl"].toLongLong(), 19);
+  fake.reset();
+  market_state.acceptPreview();
+  pump();
+  market_state.acceptPreview();
+  pump();
+  ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+  EXPECT_EQ(fake.of(pb::To::kAcceptQuote)[0].accept_quote().quote_id(), 77u);
+  pb::From accepted;
+  accepted.mutable_accept_quote()->set_quote_id(77);
+  accepted.mutable_accept_quote()->mutable_success()->set_txid("ab12");
+  reply(accepted);
+  EXPECT_EQ(market_state.preview()["acceptState"].toString(), "accepting");
+  EXPECT_EQ(routes(), std::vector<QString>{"/desktopOrderPreview"});
+  // The swap's transaction reaches the wallet: the preview gives way to it.
+  pb::From txs;
+  auto* item = txs.mutable_updated_txs()->add_items();
+  item->set_id("ab12");
+  item->mutable_tx()->set_txid("ab12");
+  reply(txs);
+  pump();
+  EXPECT_EQ(routes(), std::vector<QString>{QString()}) << "the transaction popup";
+  EXPECT_EQ(dialogs.open()[0].toMap()["kind"].toString(), "DTxPopup");
+}
+
+TEST_F(MarketStateTest, AcceptErrorClosesThePreviewAndIsShown) {
+  open_page();
+  market_state.setLimitMode(false);
+  market_state.setMarketAmount("0.01");
+  quote_success(market_state.quotes().client_sub_id());
+  market_state.marketContinue(true);
+  EXPECT_TRUE(market_state.preview()["showOrderType"].toBool());
+  EXPECT_EQ(market_state.preview()["orderType"].toString(), "Online");
+  market_state.acceptPreview();
+  pump();
+  pb::From refused;
+  refused.mutable_accept_quote()->set_quote_id(77);
+  refused.mutable_accept_quote()->set_error("no utxo");
+  reply(refused);
+  EXPECT_EQ(routes(), std::vector<QString>{"/desktopQuoteError"});
+  EXPECT_EQ(market_state.acceptError(), "no utxo");
+  EXPECT_EQ(market_state.marketAmount(), "");
+  close("/desktopQuoteError");
+  EXPECT_TRUE(routes().empty());
+}
+
+TEST_F(MarketStateTest, LimitReviewSubmitsTheChosenOptionsAndShowsTheResult) {
+  open_page();
+  market_state.setSell(false);
+  market_state.setLimitAmount("0.5");
+  EXPECT_FALSE(market_state.limitButtonEnabled());
+  market_state.setLimitPrice("25000");
+  EXPECT_TRUE(market_state.limitButtonEnabled());
+  market_state.limitContinue();
+  ASSERT_EQ(routes(), std::vector<QString>{"/desktopLimitPanelReviewOrder"});
+  market_state.setTtl(5);
+  market_state.setPrivate(true);
+  pb::From price;
+  *price.mutable_market_price()->mutable_asset_pair() = pair(kPolicy, kUsdt);
+  price.mutable_market_price()->set_ind_price(100);
+  reply(price);
+  market_state.setTracking(true);
+  market_state.setTrackingPosition(0.35);  // -1.5 %
+  EXPECT_EQ(market_state.review()["price"].toString(), "98.5");
+  EXPECT_EQ(market_state.review()["aggregate"].toString(), "49.25000000");
+  EXPECT_TRUE(market_state.review()["aggregateTooHigh"].toBool());
+  fake.reset();
+  market_state.submitReview();
+  pump();
+  auto sent = fake.of(pb::To::kOrderSubmit);
+  ASSERT_EQ(sent.size(), 1u);
+  const auto& r = sent[0].order_submit();
+  EXPECT_EQ(r.base_amount(), 50'000'000u);
+  EXPECT_FALSE(r.has_price());
+  EXPECT_DOUBLE_EQ(r.price_tracking(), 0.985);
+  EXPECT_EQ(r.ttl_seconds(), 259200u);
+  EXPECT_TRUE(r.private_());
+  EXPECT_FALSE(r.two_step());
+  EXPECT_EQ(r.trade_dir(), pb::BUY);
+  EXPECT_TRUE(routes().empty());
+  // The server stored the order and filled it at once: it never joins the
+  // own orders, and the result is still shown.
+  pb::From stored;
+  *stored.mutable_order_submit()->mutable_submit_succeed() = own(500, pb::BUY, 50'000'000, 25000);
+  reply(stored);
+  ASSERT_EQ(routes(), std::vector<QString>{"/orderSubmitDialog"});
+  EXPECT_EQ(market_state.submitResult()["kind"].toString(), "success");
+  EXPECT_EQ(market_state.submitResult()["amount"].toString(), "0.50");
+  EXPECT_FALSE(market_state.limitButtonEnabled());
+  EXPECT_EQ(market_state.limitAmount(), "");
+  close("/orderSubmitDialog");
+  EXPECT_EQ(market_state.submitResult()["kind"].toString(), "none");
+  market_state.setLimitAmount("0.5");
+  market_state.setLimitPrice("25000");
+  EXPECT_TRUE(market_state.limitButtonEnabled());
+}
+
+TEST_F(MarketStateTest, RefusedOrdersShowTheirErrorEvenWithoutText) {
+  open_page();
+  for (const char* text : {"not enough funds", ""}) {
+    pb::From refused;
+    refused.mutable_order_submit()->set_error(text);
+    reply(refused);
+    ASSERT_EQ(routes(), std::vector<QString>{"/orderSubmitDialog"}) << text;
+    EXPECT_EQ(market_state.submitResult()["kind"].toString(), "error");
+    EXPECT_FALSE(market_state.submitResult()["error"].toString().isEmpty());
+    close("/orderSubmitDialog");
+  }
+  pb::From gaid;
+  gaid.mutable_order_submit()->mutable_unregistered_gaid()->set_domain_agent("evil.com/phish");
+  reply(gaid);
+  EXPECT_EQ(market_state.submitResult()["link"].toString(), "");
+}
+
+TEST_F(MarketStateTest, LimitChecksUseTheMarketsMinimums) {
+  open_page(pb::BASE);
+  pb::From mins;
+  mins.mutable_min_market_amounts()->set_lbtc(10'000);
+  mins.mutable_min_market_amounts()->set_usdt(0);
+  mins.mutable_min_market_amounts()->set_eurx(0);
+  reply(mins);
+  market_state.setLimitPrice("100");
+  market_state.setLimitAmount("0.00009999");
+  EXPECT_TRUE(market_state.insufficient_amount());
+  EXPECT_FALSE(market_state.limitAmountError().isEmpty());
+  EXPECT_FALSE(market_state.limitButtonEnabled());
+  market_state.setLimitAmount("0.0001");
+  EXPECT_TRUE(market_state.limitButtonEnabled());
+  // A new market clears the typed texts.
+  market_state.selectPair(kPolicy, kEurx);
+  EXPECT_EQ(market_state.limitAmount(), "");
+  EXPECT_EQ(market_state.limitPrice(), "");
+}
+
+TEST_F(MarketStateTest, OwnOrderTimeLeftCountsFromWhenItWasFirstSeen) {
+  open_page();
+  own_orders({own(7, pb::SELL, 100'000'000, 25000, 3600)});
+  auto& m = market_state.own_orders_model();
+  ASSERT_EQ(m.count(), 1);
+  EXPECT_EQ(m.data(m.index(0), OwnOrdersModel::ExpiryRole).toString(), "1h 0m");
+  now += 10'000;
+  // Another list of the same orders does not start the clock again.
+  own_orders({own(7, pb::SELL, 100'000'000, 25000, 3600), own(8, pb::BUY, 1, 1)});
+  EXPECT_EQ(m.data(m.index(0), OwnOrdersModel::ExpiryRole).toString(), "59m 50s");
+  EXPECT_EQ(m.data(m.index(1), OwnOrdersModel::ExpiryRole).toString(), "∞");
+  EXPECT_FALSE(m.data(m.index(0), OwnOrdersModel::ExpiringRole).toBool());
+  now += 3'595'000;
+  EXPECT_TRUE(m.data(m.index(0), OwnOrdersModel::ExpiringRole).toBool());
+  EXPECT_FALSE(m.data(m.index(1), OwnOrdersModel::ExpiringRole).toBool());
+  market_state.copyShareLink("7");
+  EXPECT_EQ(clipboard, "https://app.example/swap/?order_id=7");
+}
+
+TEST_F(MarketStateTest, EditSendsTheNewAmountAndPriceAndDeleteAsksFirst) {
+  open_page();
+  own_orders({own(7, pb::SELL, 100'000'000, 25000)});
+  market_state.editOrder("7");
+  ASSERT_EQ(routes(), std::vector<QString>{"/desktopOrderEdit"});
+  auto e = market_state.edit();
+  EXPECT_EQ(e["amount"].toString(), "1");
+  EXPECT_EQ(e["price"].toString(), "25000.0");
+  EXPECT_TRUE(e["acceptEnabled"].toBool());
+  market_state.setEditAmount("2");
+  EXPECT_EQ(market_state.edit()["receiveAmount"].toString(), "50000.00000000");
+  market_state.setEditPrice("");
+  EXPECT_FALSE(market_state.edit()["acceptEnabled"].toBool());
+  market_state.setEditPrice("26000");
+  fake.reset();
+  market_state.acceptEdit();
+  pump();
+  auto edits = fake.of(pb::To::kOrderEdit);
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_EQ(edits[0].order_edit().base_amount(), 200'000'000u);
+  EXPECT_DOUBLE_EQ(edits[0].order_edit().price(), 26000);
+  EXPECT_FALSE(edits[0].order_edit().has_price_tracking());
+  EXPECT_TRUE(routes().empty());
+  // A refused edit.
+  pb::From refused;
+  refused.mutable_order_edit()->set_success(false);
+  refused.mutable_order_edit()->set_error_msg("price out of range");
+  reply(refused);
+  ASSERT_EQ(routes(), std::vector<QString>{"/desktopEditOrderError"});
+  EXPECT_EQ(market_state.editError(), "price out of range");
+  close("/desktopEditOrderError");
+  // Delete: "No" and a dismissed question send nothing; "Yes" cancels.
+  fake.reset();
+  market_state.deleteOrder("7");
+  close("/deleteOrder", false);
+  market_state.deleteOrder("7");
+  close("/deleteOrder");
+  EXPECT_TRUE(fake.of(pb::To::kOrderCancel).empty());
+  market_state.deleteOrder("7");
+  close("/deleteOrder", true);
+  ASSERT_EQ(fake.of(pb::To::kOrderCancel).size(), 1u);
+  EXPECT_EQ(fake.of(pb::To::kOrderCancel)[0].order_cancel().order_id().id(), 7u);
+}
+
+TEST_F(MarketStateTest, TrackingOrderEditSendsTheTrackingFactor) {
+  open_page();
+  auto o = own(7, pb::BUY, 100'000'000, 100);
+  o.set_price_tracking(1.02);
+  own_orders({o});
+  pb::From price;
+  *price.mutable_market_price()->mutable_asset_pair() = pair(kPolicy, kUsdt);
+  price.mutable_market_price()->set_ind_price(100);
+  reply(price);
+  market_state.editOrder("7");
+  EXPECT_EQ(market_state.edit()["price"].toString(), "102");
+  EXPECT_EQ(market_state.edit()["trackingText"].toString(), "+2.0%");
+  fake.reset();
+  market_state.acceptEdit();
+  pump();
+  auto edits = fake.of(pb::To::kOrderEdit);
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_FALSE(edits[0].order_edit().has_price());
+  EXPECT_DOUBLE_EQ(edits[0].order_edit().price_tracking(), 1.02);
+}
+
+TEST_F(MarketStateTest, BookClicksTakeOthersOrdersAndEditOwnOnlineOrders) {
+  open_page();
+  market_state.setLimitMode(false);
+  book({order(1, pb::BUY, 100, 0.5), order(2, pb::SELL, 100, 0.9), order(3, pb::SELL, 100, 1.0)});
+  own_orders({own(2, pb::SELL, 100, 0.9), own(3, pb::SELL, 100, 1.0, 0, true)});
+  fake.reset();
+  market_state.clickBookOrder(0, true);
+  ASSERT_EQ(fake.of(pb::To::kStartOrder).size(), 1u);
+  EXPECT_EQ(fake.of(pb::To::kStartOrder)[0].start_order().order_id(), 1u);
+  EXPECT_TRUE(market_state.limitMode());
+  // One's own offline order is not taken against oneself.
+  market_state.clickBookOrder(1, false);
+  EXPECT_EQ(fake.of(pb::To::kStartOrder).size(), 1u);
+  EXPECT_TRUE(routes().empty());
+  market_state.clickBookOrder(0, false);
+  EXPECT_EQ(routes(), std::vector<QString>{"/desktopOrderEdit"});
+  EXPECT_EQ(fake.of(pb::To::kStartOrder).size(), 1u);
+}
+
+TEST_F(MarketStateTest, TakenOrderPreviewsItsQuoteOrShowsItsFailure) {
+  open_page();
+  pb::From started;
+  started.mutable_start_order()->set_order_id(42);
+  auto* s = started.mutable_start_order()->mutable_success();
+  *s->mutable_asset_pair() = pair(kPolicy, kUsdt);
+  s->set_trade_dir(pb::BUY);
+  s->set_amount(1000);
+  s->set_price(950);
+  s->set_fee_asset(pb::BASE);
+  s->set_two_step(true);
+  reply(started);
+  quote_success(market_state.quotes().client_sub_id(), 7);
+  EXPECT_TRUE(routes().empty()) << "a quote of another order";
+  quote_success(market_state.quotes().client_sub_id(), 42);
+  ASSERT_EQ(routes(), std::vector<QString>{"/desktopOrderPreview"});
+  EXPECT_EQ(market_state.preview()["orderType"].toString(), "Offline");
+  EXPECT_EQ(market_state.preview()["feeTicker"].toString(), "L-BTC");
+  EXPECT_EQ(market_state.quoteKind(), "none");
+  fake.reset();
+  close("/desktopOrderPreview");
+  EXPECT_EQ(fake.cases(), std::vector<pb::To::MsgCase>{pb::To::kStopQuotes});
+  // A refused start.
+  pb::From failed;
+  failed.mutable_start_order()->set_order_id(43);
+  failed.mutable_start_order()->set_error("order not found");
+  reply(failed);
+  ASSERT_EQ(routes(), std::vector<QString>{"/startOrderErrorDialog"});
+  EXPECT_EQ(market_state.startOrderFailure()["error"].toString(), "order not found");
+  close("/startOrderErrorDialog");
+  EXPECT_TRUE(routes().empty());
+}
+
+TEST_F(MarketStateTest, ChartsFollowTheFlagAndTheStream) {
+  open_page();
+  fake.reset();
+  market_state.showChart();
+  ASSERT_EQ(fake.of(pb::To::kChartsSubscribe).size(), 1u);
+  EXPECT_EQ(fake.of(pb::To::kAssetDetails)[0].asset_details().asset_id(), kUsdt);
+  pb::From data;
+  *data.mutable_charts_subscribe()->mutable_asset_pair() = pair(kPolicy, kUsdt);
+  for (const char* t : {"2026-12-15T10:00:00Z", "2026-12-15T11:00:00Z", "2026-12-15T12:00:00Z"}) {
+    auto* p = data.mutable_charts_subscribe()->add_data();
+    p->set_time(t);
+    p->set_open(100);
+    p->set_close(110);
+    p->set_high(120);
+    p->set_low(90);
+    p->set_volume(1);
+  }
+  reply(data);
+  ASSERT_EQ(market_state.candle_model().count(), 3);
+  pb::From update;
+  *update.mutable_charts_update()->mutable_asset_pair() = pair(kPolicy, kUsdt);
+  auto* u = update.mutable_charts_update()->mutable_update();
+  u->set_time("2026-12-15T12:00:00Z");
+  u->set_open(100);
+  u->set_close(150);
+  u->set_high(160);
+  u->set_low(95);
+  u->set_volume(2);
+  reply(update);
+  EXPECT_EQ(market_state.candle_model().count(), 3);
+  const Stats st = market_state.chart_stats_now();
+  EXPECT_DOUBLE_EQ(st.last, 150);
+  EXPECT_DOUBLE_EQ(st.high, 160);
+  EXPECT_DOUBLE_EQ(st.changePercent, 50);
+  EXPECT_EQ(market_state.stats()[3].toMap()["value"].toString(), "50.00%");
+  // Statistics describe only assets the shown market trades.
+  EXPECT_DOUBLE_EQ(market_state.asset_stats(kToken).last, 0);
+  u->set_time("not a time");
+  reply(update);
+  EXPECT_EQ(market_state.candle_model().count(), 3);
+  fake.reset();
+  market_state.hideChart();
+  EXPECT_EQ(fake.cases(), std::vector<pb::To::MsgCase>{pb::To::kChartsUnsubscribe});
+}
+
+TEST_F(MarketStateTest, HistoryLoadsPagesOneAtATime) {
+  open_page();
+  market_state.loadFirstHistory();
+  market_state.loadFirstHistory();
+  auto loads = fake.of(pb::To::kLoadHistory);
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0].load_history().count(), 20u);
+  EXPECT_EQ(loads[0].load_history().skip(), 0u);
+  pb::From page;
+  page.mutable_load_history()->set_total(50);
+  for (std::uint64_t i = 1; i <= 20; ++i) {
+    auto* h = page.mutable_load_history()->add_list();
+    h->set_id(1'700'000'000'000 + i);
+    h->mutable_order_id()->set_id(i);
+    *h->mutable_asset_pair() = pair(kPolicy, kUsdt);
+    h->set_trade_dir(pb::SELL);
+    h->set_base_amount(1000);
+    h->set_quote_amount(250'000);
+    h->set_price(250);
+    h->set_status(i == 1 ? pb::REPLACED : pb::MEMPOOL);
+  }
+  reply(page);
+  EXPECT_EQ(market_state.history_model().count(), 20);
+  EXPECT_TRUE(market_state.historyHasMore());
+  auto& h = market_state.history_model();
+  EXPECT_EQ(h.data(h.index(0), HistoryModel::StatusRole).toString(), "Replaced");
+  EXPECT_EQ(h.data(h.index(0), HistoryModel::StatusDescriptionRole).toString(),
+            "Offline order UTXO replaced by some other offline order");
+  EXPECT_EQ(h.data(h.index(1), HistoryModel::StatusRole).toString(), "Mempool");
+  EXPECT_EQ(hist_status_text(0), "");
+  EXPECT_EQ(hist_status_text(99), "");
+  EXPECT_EQ(h.data(h.index(0), HistoryModel::SentRole).toString(), "0.00001000");
+  market_state.loadMoreHistory();
+  market_state.loadMoreHistory();
+  loads = fake.of(pb::To::kLoadHistory);
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[1].load_history().skip(), 20u);
+  EXPECT_EQ(loads[1].load_history().count(), 20u);
+  // An update of a loaded entry replaces it; one of a new entry is appended.
+  pb::From updated;
+  *updated.mutable_history_updated()->mutable_order() = page.load_history().list(0);
+  updated.mutable_history_updated()->mutable_order()->set_status(pb::CONFIRMED);
+  reply(updated);
+  EXPECT_EQ(h.count(), 20);
+  EXPECT_EQ(h.data(h.index(0), HistoryModel::StatusRole).toString(), "Confirmed");
+}
+
+TEST_F(MarketStateTest, LeavingTheMarketsTabEndsItsSubscriptionsInOrder) {
+  open_page();
+  auto lease = args.acquire();
+  lease->setWalletMainArguments(lease->value().fromIndexDesktop(0).copyWith(std::nullopt, WalletMainNavigationItemEnum::markets));
+  fake.reset();
+  lease->setWalletMainArguments(lease->value().copyWith(std::nullopt, WalletMainNavigationItemEnum::home));
+  EXPECT_EQ(fake.cases(), (std::vector<pb::To::MsgCase>{pb::To::kChartsUnsubscribe, pb::To::kStopQuotes,
+                                                        pb::To::kMarketUnsubscribe}));
+  fake.reset();
+  lease->setWalletMainArguments(lease->value().copyWith(std::nullopt, WalletMainNavigationItemEnum::markets));
+  EXPECT_TRUE(fake.requests().empty());
+  // The page gone, its values start afresh on the next visit.
+  market_state.page_hidden();
+  EXPECT_FALSE(market_state.selected_pair());
+  EXPECT_EQ(market_state.book_model().count(), 1);
+}
+
+}  // namespace
+}  // namespace app::providers::market

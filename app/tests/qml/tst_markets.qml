@@ -1,0 +1,249 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The desktop markets tab over the real state and the stand-in library: the
+// library's replies are scripted, the user's part is real key and mouse
+// input, and every view and dialog leaves a screenshot.
+TestCase {
+    id: tc
+    name: "Markets"
+    when: windowShown
+
+    readonly property string policy: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    readonly property string usdt: "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2"
+    readonly property string eurx: "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3cec"
+    readonly property string pair: 'asset_pair { base: "' + policy + '" quote: "' + usdt + '" }'
+    property var window: null
+    property var page: null
+    property var backdrop: null
+
+    function init() {
+        if (!desktopFlavour) skip("desktop screens")
+        closeDialogs()
+    }
+
+    function initTestCase() {
+        if (!desktopFlavour) return
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 1280, height: 720 })
+        tryVerify(() => App.rootMounted)
+        const b = Qt.createQmlObject('import QtQuick; import "qrc:/Brevisto/Controls"; BackgroundPainter { z: 10 }', window.contentItem)
+        b.anchors.fill = window.contentItem
+        backdrop = b
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.startClient()
+        tryVerify(() => driver.post('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "' + usdt + '" eurx_asset_id: "' + eurx + '" }'))
+        for (const [id, ticker] of [[policy, "L-BTC"], [usdt, "USDt"], [eurx, "EURx"]])
+            verify(driver.post('new_asset { asset_id: "' + id + '" name: "' + ticker + '" ticker: "' + ticker + '" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false }'))
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 125000000 } balances { asset_id: "' + usdt + '" amount: 2500000000000 } }'))
+        verify(driver.post('server_connected { }'))
+        verify(driver.post('market_list { markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + policy + '" quote: "' + eurx + '" } fee_asset: QUOTE type: STABLECOIN } }'))
+    }
+
+    function cleanupTestCase() {
+        if (page) page.destroy()
+        if (window) window.destroy()
+    }
+
+    function save(name) {
+        waitForRendering(window.contentItem)
+        verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
+    }
+    function item(name) { return driver.findItem(window, name) }
+    function click(name) {
+        const i = item(name)
+        verify(i !== null, name)
+        driver.clickItem(window, i)
+    }
+    function type(text) { driver.typeText(window, text) }
+    function closeDialogs() {
+        while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
+    }
+    function showPage() {
+        if (page) { page.visible = false; page.destroy(); page = null }
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Markets/DMarketsPage.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        page = c.createObject(backdrop, { width: window.width, height: window.height })
+        verify(page !== null)
+        // The first stable market is chosen and its book asked for (the
+        // page of the case before may still hold another one).
+        App.market.selectPair(policy, usdt)
+        tryVerify(() => App.market.productName === "L-BTC / USDt")
+    }
+    function publicOrder(id, dir, amount, price) {
+        return 'list { order_id { id: ' + id + ' } ' + pair + ' trade_dir: ' + dir + ' amount: ' + amount + ' price: ' + price + ' two_step: false }'
+    }
+    function ownOrder(id, dir, amount, price, extra) {
+        return 'order_id { id: ' + id + ' } ' + pair + ' trade_dir: ' + dir + ' orig_amount: ' + amount + ' active_amount: ' + amount + ' price: ' + price + ' two_step: false ' + (extra || "")
+    }
+    function book() {
+        verify(driver.post('public_orders { ' + pair + ' ' + publicOrder(1, "BUY", 50000000, 24900) + publicOrder(2, "BUY", 20000000, 24950)
+                           + publicOrder(3, "SELL", 10000000, 25100) + publicOrder(4, "SELL", 30000000, 25200) + ' }'))
+        verify(driver.post('market_price { ' + pair + ' ind_price: 25000.5 last_price: 25010 }'))
+    }
+
+    function test_1_catalogue_book_and_product_overlay() {
+        showPage()
+        verify(driver.requestsOf("market_subscribe").length >= 1)
+        book()
+        tryCompare(App.market.book, "count", 2)
+        tryVerify(() => item("indexPriceText") !== null && item("indexPriceText").text === "25000.5")
+        save("markets-book")
+        click("productHeader")
+        tryVerify(() => item("product:L-BTC/EURx") !== null)
+        save("markets-products")
+        click("product:L-BTC/EURx")
+        tryCompare(App.market, "productName", "L-BTC / EURx")
+        tryVerify(() => item("productOverlay") === null)
+        compare(App.market.book.count, 1)
+    }
+
+    function test_2_limit_order_reviewed_submitted_and_shown() {
+        showPage()
+        book()
+        // Letters never reach the amount.
+        click("limitAmountField")
+        type("0a.5")
+        tryCompare(App.market, "limitAmount", "0.5")
+        // The index price fills the limit price.
+        click("indexPriceButton")
+        tryCompare(App.market, "limitPrice", "25000.5")
+        verify(item("limitOrderButton").enabled)
+        save("markets-limit")
+        // Enter opens the review: no order goes out without one.
+        click("limitAmountField")
+        driver.keyClick(window, Qt.Key_Return)
+        tryVerify(() => item("dLimitReviewOrderDialog") !== null)
+        compare(driver.requestsOf("order_submit").length, 0)
+        click("ttlButton")
+        tryVerify(() => item("ttl1") !== null)
+        click("ttl1")
+        tryCompare(App.market.review, "ttlLabel", "1h")
+        save("markets-limit-review")
+        click("reviewSubmit")
+        tryVerify(() => driver.requestsOf("order_submit").length === 1)
+        const sent = driver.requestsOf("order_submit")[0]
+        verify(sent.indexOf("base_amount: 50000000") >= 0, sent)
+        verify(sent.indexOf("ttl_seconds: 3600") >= 0, sent)
+        tryVerify(() => item("dLimitReviewOrderDialog") === null)
+        const own = ownOrder(500, "BUY", 50000000, 25000.5, "ttl_seconds: 3600")
+        verify(driver.post('own_order_created { ' + own + ' }'))
+        verify(driver.post('order_submit { submit_succeed { ' + own + ' } }'))
+        tryVerify(() => item("dOrderSubmitDialog") !== null)
+        save("markets-submit-success")
+        click("submitResultClose")
+        tryCompare(App.dialogs.open, "length", 0)
+        tryCompare(App.market.ownOrders, "count", 1)
+        tryVerify(() => item("workingOrders") !== null, 3000, "working orders list")
+        tryVerify(() => item("expiry0") !== null && item("expiry0").text.indexOf("m") > 0, 3000, item("expiry0") ? item("expiry0").text : "no expiry")
+        save("markets-working-orders")
+    }
+
+    function test_3_working_order_edited_and_cancelled() {
+        showPage()
+        tryCompare(App.market.ownOrders, "count", 1)
+        click("editOrder0")
+        tryVerify(() => item("dEditOrderDialog") !== null)
+        const field = item("editAmountField")
+        compare(field.text, "0.5")
+        field.selectAll()
+        type("0.6")
+        tryCompare(App.market.edit, "amount", "0.6")
+        save("markets-edit")
+        click("editAccept")
+        tryVerify(() => driver.requestsOf("order_edit").length === 1)
+        verify(driver.requestsOf("order_edit")[0].indexOf("base_amount: 60000000") >= 0)
+        tryCompare(App.dialogs.open, "length", 0)
+        // A refused edit shows the library's text.
+        verify(driver.post('order_edit { success: false error_msg: "price out of range" }'))
+        tryVerify(() => item("messageErrorText") !== null && item("messageErrorText").text === "price out of range")
+        save("markets-edit-error")
+        click("messageErrorClose")
+        tryCompare(App.dialogs.open, "length", 0)
+        // Delete asks first; Enter answers no.
+        click("deleteOrder0")
+        tryVerify(() => item("dDeleteOrderDialog") !== null)
+        save("markets-delete-question")
+        driver.keyClick(window, Qt.Key_Return)
+        tryCompare(App.dialogs.open, "length", 0)
+        compare(driver.requestsOf("order_cancel").length, 0)
+        click("deleteOrder0")
+        tryVerify(() => item("deleteYes") !== null)
+        click("deleteYes")
+        tryVerify(() => driver.requestsOf("order_cancel").length === 1)
+        verify(driver.post('own_order_removed { id: 500 }'))
+        tryCompare(App.market.ownOrders, "count", 0)
+        tryVerify(() => item("workingOrdersEmpty") !== null)
+    }
+
+    function test_4_market_order_previewed_and_accepted() {
+        showPage()
+        click("modeSwitch")
+        tryCompare(App.market, "limitMode", false)
+        click("sideSwitch")
+        tryCompare(App.market, "sell", true)
+        click("marketAmountField")
+        type("0.01")
+        tryVerify(() => driver.requestsOf("start_quotes").length >= 1)
+        verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: SELL success { quote_id: 9 base_amount: 1000000 quote_amount: 25000000000 server_fee: 20000 fixed_fee: 100 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 1000000 recv_amount: 24980000000 } }'))
+        tryCompare(App.market, "quoteKind", "success")
+        save("markets-market-quote")
+        click("marketOrderButton")
+        tryVerify(() => item("dPreviewOrderDialog") !== null)
+        save("markets-preview")
+        click("previewAccept")
+        tryVerify(() => driver.requestsOf("accept_quote").length === 1)
+        verify(!item("previewAccept").enabled)
+        verify(driver.post('accept_quote { quote_id: 9 success { txid: "c0ffee" } }'))
+        tryCompare(App.market.preview, "acceptState", "accepting")
+        verify(driver.post('updated_txs { items { id: "c0ffee" created_at: 1700000000000 tx { txid: "c0ffee" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: -1000000 } balances { asset_id: "' + usdt + '" amount: 24980000000 } } } }'))
+        tryVerify(() => item("dPreviewOrderDialog") === null)
+        tryVerify(() => item("dTxDialog") !== null)
+        save("markets-swap-done")
+        closeDialogs()
+    }
+
+    function test_5_taken_order_failure_and_chart() {
+        showPage()
+        book()
+        tryCompare(App.market.book, "count", 2)
+        click("bid0")
+        tryVerify(() => driver.requestsOf("start_order").length === 1)
+        verify(driver.post('start_order { order_id: 2 error: "order not found" }'))
+        tryVerify(() => item("startOrderFailureText") !== null)
+        save("markets-start-order-error")
+        click("startOrderFailureClose")
+        tryCompare(App.dialogs.open, "length", 0)
+        click("chartButton")
+        tryVerify(() => driver.requestsOf("charts_subscribe").length === 1)
+        verify(driver.post('charts_subscribe { ' + pair + ' data { time: "2026-12-14T00:00:00Z" open: 24000 close: 24500 high: 24800 low: 23900 volume: 1.5 } data { time: "2026-12-14T01:00:00Z" open: 24500 close: 24300 high: 24700 low: 24100 volume: 2 } data { time: "2026-12-14T02:00:00Z" open: 24300 close: 25000 high: 25100 low: 24200 volume: 3 } }'))
+        tryCompare(App.market.candles, "count", 3)
+        tryVerify(() => item("candleChart") !== null)
+        tryVerify(() => item("stat3") !== null && item("stat3").text === "4.17%")
+        save("markets-chart")
+        click("chartBackButton")
+        tryVerify(() => driver.requestsOf("charts_unsubscribe").length === 1)
+        tryCompare(App.market, "chartShown", false)
+    }
+
+    function test_6_history_pages() {
+        showPage()
+        click("historyTab")
+        tryVerify(() => driver.requestsOf("load_history").length >= 1)
+        let entries = ""
+        for (let i = 0; i < 20; ++i)
+            entries += ' list { id: ' + (1700000000000 + i * 60000) + ' order_id { id: ' + i + ' } ' + pair + ' trade_dir: SELL base_amount: 100000 quote_amount: 25000000 price: 25000 status: CONFIRMED txid: "t' + i + '" }'
+        verify(driver.post('load_history { total: 30' + entries + ' }'))
+        tryCompare(App.market.history, "count", 20)
+        save("markets-history")
+        const before = driver.requestsOf("load_history").length
+        const list = item("historyList")
+        list.positionViewAtEnd()
+        tryVerify(() => driver.requestsOf("load_history").length === before + 1)
+        const more = driver.requestsOf("load_history")[before]
+        verify(more.indexOf("skip: 20") >= 0 && more.indexOf("count: 10") >= 0, more)
+    }
+}

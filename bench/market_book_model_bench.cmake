@@ -1,0 +1,1 @@
+target_link_libraries(market_book_model_bench PRIVATE app_core)
