@@ -56,6 +56,12 @@ AppContext::AppContext(QString library_path, QObject* parent)
   wallet_services_.set_dialogs(&dialogs_);
   providers::wallet_state::install_wallet_screens(desktop_screens_, dialogs_);
   settings_services_->attach(*wallet_, dialogs_, *ui_services_, page_status_);
+  amp_ = std::make_unique<providers::amp::AmpRegistration>(
+      providers::amp::AmpRegistrationConfig{},
+      [this](const std::string& amp_id, const std::string& asset_id) { wallet_->checkGaidStatus(amp_id, asset_id); },
+      [this] { return wallet_services_.assetMap(); }, [this] { return settings_services_->env(); },
+      [this] { page_status_.set(providers::Status::ampRegister); });
+  settings_services_->attach_amp(amp_->state());
   main_frame_ = std::make_unique<providers::shell::MainFrame>(ui_state_args_, desktop_screens_, *desktop_dialog_, *wallet_);
   explorer_links_ = std::make_unique<providers::shell::ExplorerLinks>(
       wallet_->links(),

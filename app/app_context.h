@@ -3,6 +3,7 @@
 // created once at start and owned by the QML engine. QML reaches it as the
 // singleton `App` of module "Brevisto".
 #include "app/models/client_ffi.h"
+#include "app/providers/amp/amp_registration.h"
 #include "app/providers/app_lifecycle.h"
 #include "app/providers/page_status.h"
 #include "app/providers/settings/app_settings.h"
@@ -86,6 +87,8 @@ class AppContext : public QObject {
   providers::wallet::BrevistoWallet& wallet() { return *wallet_; }
   providers::wallet_state::WalletState& wallet_state() { return wallet_services_; }
   providers::settings::AppSettings& settings() { return *settings_services_; }
+  // The AMP-ID registration (both services' state and the VIZa client).
+  providers::amp::AmpRegistration& amp() { return *amp_; }
   providers::AppLifecycleNotifier& lifecycle() { return lifecycle_; }
   // Links handed over by later starts of the program, for the app-link handler.
   state::Stream<QString>& incoming_links() { return incoming_links_; }
@@ -137,6 +140,7 @@ class AppContext : public QObject {
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
   std::unique_ptr<providers::shell::DesktopDialog> desktop_dialog_;
   std::unique_ptr<providers::shell::MainFrame> main_frame_;
+  std::unique_ptr<providers::amp::AmpRegistration> amp_;
   providers::shell::WarmupApp warmup_;
   std::unique_ptr<providers::shell::ExplorerLinks> explorer_links_;
   std::unique_ptr<providers::shell::QtAttentionWindow> attention_window_;
