@@ -68,6 +68,12 @@ AppContext::AppContext(QString library_path, QObject* parent)
   });
   providers::market::install_market_screens(desktop_screens_, dialogs_);
   settings_services_->attach(*wallet_, dialogs_, *ui_services_, page_status_);
+  amp_ = std::make_unique<providers::amp::AmpRegistration>(
+      providers::amp::AmpRegistrationConfig{},
+      [this](const std::string& amp_id, const std::string& asset_id) { wallet_->checkGaidStatus(amp_id, asset_id); },
+      [this] { return wallet_services_.assetMap(); }, [this] { return settings_services_->env(); },
+      [this] { page_status_.set(providers::Status::ampRegister); });
+  settings_services_->attach_amp(amp_->state());
   main_frame_ = std::make_unique<providers::shell::MainFrame>(ui_state_args_, desktop_screens_, *desktop_dialog_, *wallet_);
   providers::wallet_state::connect_wallet_state(wallet_services_, *main_frame_, *settings_services_);
   explorer_links_ = std::make_unique<providers::shell::ExplorerLinks>(

@@ -5,6 +5,7 @@
 #include "app/models/client_ffi.h"
 #include "app/providers/market/market_state.h"
 #include "app/providers/market/services_hub.h"
+#include "app/providers/amp/amp_registration.h"
 #include "app/providers/app_lifecycle.h"
 #include "app/providers/page_status.h"
 #include "app/providers/settings/app_settings.h"
@@ -95,6 +96,8 @@ class AppContext : public QObject {
   providers::settings::AppSettings& settings() { return *settings_services_; }
   providers::swap::SwapServices& swap() { return swap_services_; }
   providers::market::MarketState& market() { return *market_state_; }
+  // The AMP-ID registration (both services' state and the VIZa client).
+  providers::amp::AmpRegistration& amp() { return *amp_; }
   providers::AppLifecycleNotifier& lifecycle() { return lifecycle_; }
   // Links handed over by later starts of the program, for the app-link handler.
   state::Stream<QString>& incoming_links() { return incoming_links_; }
@@ -152,6 +155,7 @@ class AppContext : public QObject {
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
   std::unique_ptr<providers::shell::DesktopDialog> desktop_dialog_;
   std::unique_ptr<providers::shell::MainFrame> main_frame_;
+  std::unique_ptr<providers::amp::AmpRegistration> amp_;
   providers::shell::WarmupApp warmup_;
   std::unique_ptr<providers::shell::ExplorerLinks> explorer_links_;
   std::unique_ptr<providers::shell::QtAttentionWindow> attention_window_;

@@ -660,6 +660,27 @@ std::expected<AmpAddress, AmpError> address_of(const Connection& c, std::uint32_
                     branch};
 }
 
+// The backend is not trusted on ownership in the history either: an
+// endpoint counts as the account's only when it names this subaccount and
+// its script is the address derived for its pointer.
+void keep_own_endpoints(const AccountKeys& keys, std::uint32_t subaccount, models::Transactions& page) {
+  for (auto& tx : page.list) {
+    for (auto& ep : tx.eps) {
+      if (!ep.is_relevant) continue;
+      bool own = false;
+      if (ep.subaccount == subaccount) {
+        auto a = derive_account_address(keys, ep.pointer);
+        own = a && a->script_pubkey == ep.script;
+      }
+      if (!own) {
+        base::log::error(kTarget, "transaction {} lists an endpoint that is not the account's (pointer {})",
+                         elements::hex_encode_reversed(tx.txhash), ep.pointer);
+        ep.is_relevant = false;
+      }
+    }
+  }
+}
+
 std::expected<void, AmpError> Connection::request_ca_addresses(std::uint32_t count) {
   if (watch_only()) return std::unexpected(AmpError::protocol("can't upload CA addresses from watch-only session"));
   base::log::debug(kTarget, "upload {} ca addresses", count);
@@ -893,9 +914,11 @@ void Connection::process_command(Command cmd) {
                       }));
         } else if constexpr (std::is_same_v<C, Command::TransactionPage>) {
           request("com.greenaddress.txs.get_list_v3", Value::array({subaccount_, c.since}),
-                  replying<models::Transactions>(std::move(c.reply), [](Connection&, std::expected<Args, AmpError> r) {
-                    return first_arg<models::Transactions>(r, "brevisto_amp::models::Transactions",
-                                                           models::read_transactions);
+                  replying<models::Transactions>(std::move(c.reply), [](Connection& conn, std::expected<Args, AmpError> r) {
+                    auto page = first_arg<models::Transactions>(r, "brevisto_amp::models::Transactions",
+                                                                models::read_transactions);
+                    if (page) keep_own_endpoints(conn.keys(), conn.subaccount(), *page);
+                    return page;
                   }));
         } else if constexpr (std::is_same_v<C, Command::BlockHeight>) {
           c.reply(block_height);

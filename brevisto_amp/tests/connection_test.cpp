@@ -20,6 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using brevisto_testing::amp::AmpBackend;
+using brevisto_testing::amp::BackendTx;
 using brevisto_testing::amp::BackendUtxo;
 using brevisto_testing::amp::Fault;
 
@@ -210,6 +211,55 @@ TEST_F(AmpConnectionTest, AddressesAreCheckedAndOutputsUnblinded) {
   ASSERT_TRUE(prev) << prev.error().text();
   ASSERT_EQ(prev->size(), 22u);
   EXPECT_EQ((*prev)[21].address, derived.address);
+}
+
+// The history's endpoints count as the account's only when they name its
+// subaccount and pay the address derived for their pointer; a pointer list
+// that reaches near 2^32 is refused instead of derived address by address.
+TEST_F(AmpConnectionTest, HistoryOwnershipIsCheckedAndPointersAreCapped) {
+  auto h = connect_full();
+  ASSERT_TRUE(h) << h.error().text();
+  const auto a = new_address(*h);
+  const auto derived = *derive_account_address(keys(), a.pointer);
+  auto ep = [&](std::uint32_t subaccount, std::uint32_t pointer, const elements::Bytes& script) {
+    return wamp::Value{{"is_output", true}, {"is_relevant", true}, {"pt_idx", 0}, {"is_spent", false},
+                       {"script_type", 14}, {"subtype", 0}, {"pointer", pointer}, {"subaccount", subaccount},
+                       {"asset_tag", "01" + elements::hex_encode(asset_a())}, {"commitment", "0100000000000003e8"},
+                       {"script", elements::hex_encode(script)}};
+  };
+  const elements::Bytes other_script = derive_account_address(keys(), a.pointer + 1)->script_pubkey;
+  wamp::Value eps = wamp::Value::array({ep(1, a.pointer, derived.script_pubkey),   // the account's
+                                        ep(1, a.pointer, other_script),            // another script
+                                        ep(2, a.pointer, derived.script_pubkey),   // another subaccount
+                                        ep(1, 0x80000000u, derived.script_pubkey)});  // no such pointer
+  backend_->add_transaction(BackendTx{1'000, 7,
+                                      wamp::Value{{"eps", eps}, {"block_height", 7}, {"created_at_ts", 1'000},
+                                                  {"txhash", std::string(64, '7')}, {"transaction_vsize", 150},
+                                                  {"fee", 30}, {"rbf_optin", false}}});
+  auto page = amp_call<models::Transactions>(*h, "page", [](auto r) { return Command{Command::TransactionPage{0, r}}; });
+  ASSERT_TRUE(page) << page.error().text();
+  ASSERT_EQ(page->list.size(), 1u);
+  std::vector<bool> relevant;
+  for (const auto& e : page->list[0].eps) relevant.push_back(e.is_relevant);
+  EXPECT_EQ(relevant, (std::vector<bool>{true, false, false, false}));
+
+  backend_->add_raw_previous_address(wamp::Value{{"branch", 1}, {"pointer", 0xffffffffu}, {"script", "00"}});
+  auto prev = amp_call<std::vector<AmpAddress>>(*h, "prev", [](auto r) { return Command{Command::PreviousAddresses{r}}; });
+  ASSERT_FALSE(prev);
+  EXPECT_EQ(prev.error().text(), "protocol error: too many previous addresses");
+}
+
+// A subaccount number the user's key path cannot hold (2^31 and above) ends
+// the login with an error, never the process.
+TEST_F(AmpConnectionTest, SubaccountPointersOutOfRangeAreAnError) {
+  for (std::uint32_t highest : {0x7fffffffu, 0xffffffffu}) {
+    backend_ = std::make_unique<AmpBackend>(false, AmpNetwork::LiquidTestnet);
+    backend_->add_other_subaccount(highest);
+    auto h = connect_full();
+    ASSERT_FALSE(h) << highest;
+    EXPECT_EQ(h.error().text(), "protocol error: invalid subaccount pointer") << highest;
+    EXPECT_EQ(backend_->count("com.greenaddress.txs.create_subaccount_v2"), 0u);
+  }
 }
 
 TEST_F(AmpConnectionTest, CoSignedTransactionCarriesBothSignatures) {

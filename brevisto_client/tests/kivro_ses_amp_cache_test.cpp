@@ -1,7 +1,11 @@
 #include "brevisto_client/worker/kivro_ses_amp_cache.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 
 #include "base/fs.h"
@@ -96,6 +100,45 @@ TEST_F(AmpCacheFile, SurvivesARestartAndAKillMidWrite) {
   bytes.back() ^= 1;
   ASSERT_TRUE(base::write_file_atomic(path, bytes));
   EXPECT_TRUE(amp_cache_open(dir_, key_).data.txs.empty());
+}
+
+// A writer killed at an arbitrary point of its writes leaves a file that
+// opens to one whole version: the one before, or one it finished.
+TEST_F(AmpCacheFile, AWriterKilledMidWriteLeavesAWholeVersion) {
+  auto cache = amp_cache_open(dir_, key_);
+  std::vector<TxCache> versions(3);
+  for (std::size_t v = 0; v < versions.size(); ++v) {
+    for (std::uint8_t i = 0; i < 200; ++i) versions[v].txs.push_back(tx_at(10 * (i + 1), v, i + 1));
+  }
+  cache.data = versions[0];
+  ASSERT_TRUE(file_cache_save(cache));
+  const auto path = amp_cache_path(dir_, key_);
+  for (int round = 0; round < 3; ++round) {
+    const auto before = *base::read_file(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto c = amp_cache_open(dir_, key_);
+      for (std::size_t n = 1;; ++n) {
+        c.data = versions[1 + n % 2];
+        (void)file_cache_save(c);
+      }
+    }
+    // Kill it once it has replaced the file at least once (so it is busy
+    // writing); the time bound is for a broken build only.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool replaced = false;
+    while (!replaced && std::chrono::steady_clock::now() < limit) {
+      auto now = base::read_file(path);
+      replaced = now && *now != before;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(replaced);
+    const auto reopened = amp_cache_open(dir_, key_).data;
+    EXPECT_TRUE(reopened == versions[1] || reopened == versions[2]) << "round " << round;
+  }
 }
 
 brevisto_amp::models::TransactionEp explicit_ep(bool output, std::uint32_t idx, std::uint64_t value,

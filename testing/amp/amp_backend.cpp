@@ -75,6 +75,7 @@ struct AmpBackend::State {
 
   std::vector<BackendUtxo> utxos;
   std::vector<Value> raw_utxos;
+  std::vector<Value> raw_previous_addresses;
   std::vector<BackendTx> txs;
   std::size_t page_size = 1000;
   std::uint32_t height = 100;
@@ -251,6 +252,7 @@ struct AmpBackend::State {
       for (auto ptr : sub->issued) {
         list.push_back({{"branch", 1}, {"pointer", ptr}, {"script", elements::hex_encode(witness_script(ptr))}});
       }
+      for (const auto& r : raw_previous_addresses) list.push_back(r);
       return result(list);
     }
     if (p == "com.greenaddress.txs.get_all_unspent_outputs") {
@@ -392,6 +394,10 @@ void AmpBackend::clear_utxos() {
 void AmpBackend::add_raw_utxo(wamp::Value record) {
   std::lock_guard lock(state_->mutex);
   state_->raw_utxos.push_back(std::move(record));
+}
+void AmpBackend::add_raw_previous_address(wamp::Value record) {
+  std::lock_guard lock(state_->mutex);
+  state_->raw_previous_addresses.push_back(std::move(record));
 }
 void AmpBackend::add_transaction(BackendTx tx) {
   std::lock_guard lock(state_->mutex);

@@ -71,6 +71,8 @@ class AmpBackend {
   void clear_utxos();
   // A raw Utxo record, sent as it is (for records that lie).
   void add_raw_utxo(wamp::Value record);
+  // A raw PreviousAddress record listed after the issued ones.
+  void add_raw_previous_address(wamp::Value record);
   void add_transaction(BackendTx tx);
   void set_page_size(std::size_t n);
   void set_block_height(std::uint32_t height, bool send_event = true);

@@ -2,6 +2,7 @@
 // The settings, security and onboarding state the bridge reaches through
 // `SettingsServices`, and the screens through the properties and calls below
 // (QML: `App.settings`).
+#include "app/providers/amp/amp_id_state.h"
 #include "app/providers/settings/configuration.h"
 #include "app/providers/settings/network_settings.h"
 #include "app/providers/settings/phrase_protection.h"
@@ -109,6 +110,28 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   void setFirstLaunchEmpty(const Done&) override { first_launch_ = wallet::FirstLaunchStateType::empty; }
   void resetFirstLaunchState(const Done&) override { first_launch_ = wallet::FirstLaunchStateType::empty; }
   void resetPinCounter(const Done&) override { config_.setWrongPinAttempts(0); }
+  // The AMP-ID registration state the bridge's AMP-ID answers go to.
+  void attach_amp(amp::AmpIdState& amp) { amp_ = &amp; }
+  void setAmpId(const std::string& id) override {
+    if (amp_) amp_->amp_id().set(id);
+  }
+  void resetAmpId(const Done&) override {
+    if (amp_) amp_->clean();
+  }
+  void setStokrGaidRegistered(const bool& registered) override {
+    if (!amp_) return;
+    amp::StokrGaidState s;
+    s.kind = registered ? amp::GaidState::Kind::registered : amp::GaidState::Kind::unregistered;
+    amp_->stokr_gaid().set(s);
+  }
+  void setVizaGaidRegistered(const bool& registered) override {
+    if (!amp_) return;
+    amp::VizaGaidState s;
+    s.kind = registered ? amp::GaidState::Kind::registered : amp::GaidState::Kind::unregistered;
+    amp_->viza_gaid().set(s);
+  }
+  bool stokrHasAsset(const std::string& assetId) const override { return amp_ && amp_->stokr_has_asset(assetId); }
+  bool vizaHasAsset(const std::string& assetId) const override { return amp_ && amp_->viza_has_asset(assetId); }
 
   // --- the screens ---
   QString load_error() const { return config_.load_error(); }
@@ -205,6 +228,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   void releaseChanged();
 
  private:
+  amp::AmpIdState* amp_ = nullptr;
   QObject* pin_setup_object() { return pin_setup_.get(); }
   QObject* pin_unlock_object() { return pin_unlock_.get(); }
   void report_no_secret_store();

@@ -1,0 +1,138 @@
+#pragma once
+// The wallet's AMP ID and its registration with the two issuer services,
+// VIZa and STOKR: the VIZa login progress, each service's registration
+// status, the last VIZa failure text, and the securities each service lists
+// among the wallet's assets. The status check asks the client library
+// (`gaidStatus`) for one security of each service.
+#include "app/state/family.h"
+#include "app/state/notifier.h"
+#include "brevisto.pb.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app::providers::amp {
+
+struct VizaLoginState {
+  enum class Kind { loading, loginDialog, login, logged, gaidWaiting, gaidAdded, gaidError };
+  Kind kind = Kind::loading;
+  std::string requestId;  // login only
+
+  static VizaLoginState of(Kind k) { return {k, {}}; }
+  static VizaLoginState login(std::string id) { return {Kind::login, std::move(id)}; }
+  bool operator==(const VizaLoginState&) const = default;
+  std::string variant_name() const;
+  std::string text() const;
+};
+
+// The registration status of the AMP ID at one service.
+struct GaidState {
+  enum class Kind { empty, loading, registered, unregistered };
+  Kind kind = Kind::empty;
+  bool operator==(const GaidState&) const = default;
+  std::string variant_name() const;
+};
+
+struct VizaGaidState : GaidState {
+  std::string text() const { return state::family_text("VizaGaidState", variant_name()); }
+  bool operator==(const VizaGaidState&) const = default;
+};
+struct StokrGaidState : GaidState {
+  std::string text() const { return state::family_text("StokrGaidState", variant_name()); }
+  bool operator==(const StokrGaidState&) const = default;
+};
+
+// One security of a service: the asset's ticker and id (the icon is always
+// empty and takes no part in equality).
+struct SecuritiesItem {
+  std::string token;
+  std::string icon;
+  std::string assetId;
+  bool operator==(const SecuritiesItem& o) const { return token == o.token && assetId == o.assetId; }
+  std::string text() const;
+};
+
+// The assets whose `domainAgent` names `domain`, in the map's order.
+std::vector<SecuritiesItem> securities_of(const std::map<std::string, brevisto::proto::Asset>& assets,
+                                          const std::string& domain);
+
+class VizaLoginStateNotifier : public state::ValueNotifier<VizaLoginState> {
+ public:
+  explicit VizaLoginStateNotifier(QObject* parent = nullptr) : ValueNotifier("vizaLoginStateProvider", {}, parent) {}
+};
+class VizaGaidNotifier : public state::ValueNotifier<VizaGaidState> {
+ public:
+  explicit VizaGaidNotifier(QObject* parent = nullptr) : ValueNotifier("vizaGaidProvider", {}, parent) {}
+};
+class StokrGaidNotifier : public state::ValueNotifier<StokrGaidState> {
+ public:
+  explicit StokrGaidNotifier(QObject* parent = nullptr) : ValueNotifier("stokrGaidProvider", {}, parent) {}
+};
+class AmpIdNotifier : public state::ValueNotifier<std::string> {
+ public:
+  explicit AmpIdNotifier(QObject* parent = nullptr) : ValueNotifier("ampIdProvider", {}, parent) {}
+};
+class VizaRegisterFailedNotifier : public state::ValueNotifier<std::string> {
+ public:
+  explicit VizaRegisterFailedNotifier(QObject* parent = nullptr)
+      : ValueNotifier("vizaRegisterFailedProvider", {}, parent) {}
+};
+
+// The issuer domains as written in the securities' `domainAgent`.
+struct IssuerDomains {
+  std::string viza;
+  std::string stokr;
+};
+
+// Everything of the AMP-ID registration that lives for the app's run.
+class AmpIdState {
+ public:
+  // Sends the library's `gaidStatus` request (AMP ID, asset id).
+  using CheckGaid = std::function<void(const std::string& ampId, const std::string& assetId)>;
+
+  // The wallet's asset map, read whenever the securities are needed.
+  using Assets = std::function<std::map<std::string, brevisto::proto::Asset>()>;
+
+  AmpIdState(IssuerDomains domains, CheckGaid check, Assets assets = nullptr);
+
+  AmpIdNotifier& amp_id() { return amp_id_; }
+  VizaLoginStateNotifier& viza_login() { return viza_login_; }
+  VizaGaidNotifier& viza_gaid() { return viza_gaid_; }
+  StokrGaidNotifier& stokr_gaid() { return stokr_gaid_; }
+  VizaRegisterFailedNotifier& viza_register_failed() { return viza_register_failed_; }
+
+  // The securities each service lists among the wallet's assets.
+  std::vector<SecuritiesItem> viza_securities() const;
+  std::vector<SecuritiesItem> stokr_securities() const;
+  // The VIZa security whose ticker is "TAVO", and the first STOKR security.
+  std::optional<std::string> viza_asset_id() const;
+  std::optional<std::string> stokr_asset_id() const;
+
+  // Re-checks both services. A service that can be asked (logged in to the
+  // server, an AMP ID, a security of the service) shows loading until the
+  // library answers; one that cannot goes back to empty instead of waiting
+  // for an answer that never comes.
+  void refresh_amp_status(bool server_logged_in);
+  // The library's `gaidStatus` answer: STOKR first, then VIZa; an answer
+  // for any other asset changes nothing.
+  void on_gaid_status(const std::string& assetId, const std::string& error);
+  bool stokr_has_asset(const std::string& assetId) const;
+  bool viza_has_asset(const std::string& assetId) const;
+  // The app states are cleaned: no AMP ID, nothing known of either service.
+  void clean();
+
+ private:
+  IssuerDomains domains_;
+  CheckGaid check_;
+  Assets assets_;
+  AmpIdNotifier amp_id_;
+  VizaLoginStateNotifier viza_login_;
+  VizaGaidNotifier viza_gaid_;
+  StokrGaidNotifier stokr_gaid_;
+  VizaRegisterFailedNotifier viza_register_failed_;
+};
+
+}  // namespace app::providers::amp

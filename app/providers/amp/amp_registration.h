@@ -1,0 +1,39 @@
+#pragma once
+// The app's AMP-ID registration for the run: the state of both services and
+// the VIZa client of the environment in use (made on first use, made anew
+// when the environment changes). The addresses of the services are settings
+// with the defaults below.
+#include "app/providers/amp/amp_id_state.h"
+#include "app/providers/amp/viza_client.h"
+
+#include <memory>
+
+namespace app::providers::amp {
+
+struct AmpRegistrationConfig {
+  IssuerDomains domains{"viza.example", "stokr.example"};  // placeholders until the services are configured
+  VizaEndpoints viza{QUrl(QStringLiteral("wss://api.viza.example/api")),
+                     QUrl(QStringLiteral("wss://api-test.viza.example/api"))};
+  VizaChannelFactory factory = qt_viza_channel_factory();
+  std::shared_ptr<brevisto_common::ws::Clock> clock;
+};
+
+class AmpRegistration {
+ public:
+  AmpRegistration(AmpRegistrationConfig config, AmpIdState::CheckGaid check, AmpIdState::Assets assets,
+                  std::function<int()> env, std::function<void()> go_back);
+
+  AmpIdState& state() { return state_; }
+  // The VIZa client of the current environment.
+  VizaProtocolHandler& viza();
+
+ private:
+  AmpRegistrationConfig config_;
+  AmpIdState state_;
+  std::function<int()> env_;
+  std::function<void()> go_back_;
+  std::unique_ptr<VizaProtocolHandler> viza_;
+  int viza_env_ = -1;
+};
+
+}  // namespace app::providers::amp

@@ -1,0 +1,142 @@
+#pragma once
+// The VIZa client: registers the wallet's AMP ID with the VIZa service over
+// a secure WebSocket (one protobuf message per binary frame). It logs in
+// through the Auth eID app (the service answers with a request id, then
+// pushes a session token), resumes the session to learn the account and its
+// AMP IDs, and adds the wallet's AMP ID. It keeps the VIZa login state and
+// the last failure text of `AmpIdState`. Everything runs on the UI thread;
+// timers run on an injectable clock.
+#include "app/providers/amp/amp_id_state.h"
+#include "brevisto_common/ws/clock.h"
+
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QUrl>
+
+#include <cstdint>
+#include <deque>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace api::proto {
+class Resp;
+class Notif;
+class Err;
+}  // namespace api::proto
+
+namespace app::providers::amp {
+
+// One open WebSocket to the service.
+class VizaChannel {
+ public:
+  virtual ~VizaChannel() = default;
+  // One binary frame.
+  virtual void send(const std::string& bytes) = 0;
+  // A normal close (code 1000).
+  virtual void close() = 0;
+  std::function<void(const std::string&)> on_frame;  // binary frames only
+  std::function<void()> on_closed;                   // the service or the network ended it
+};
+
+using VizaChannelReady = std::function<void(std::expected<std::shared_ptr<VizaChannel>, std::string>)>;
+// Opens a WebSocket to the URL alone (no subprotocol, no extra headers, no
+// WebSocket ping) and answers once, on the UI thread.
+using VizaChannelFactory = std::function<void(const QUrl&, VizaChannelReady)>;
+// Qt's WebSocket with the system's roots (and `extra_ca`, for test
+// services) and the usual certificate and host-name checks.
+VizaChannelFactory qt_viza_channel_factory(QList<QSslCertificate> extra_ca = {});
+
+class VizaConnection {
+ public:
+  explicit VizaConnection(VizaChannelFactory factory) : factory_(std::move(factory)) {}
+  // Opens the channel unless one is open; `done` answers once.
+  void connect(const QUrl& url, std::function<void(std::expected<void, std::string>)> done);
+  // Sends now, or queues the frame until the next connect.
+  void send(std::string bytes);
+  void drain_buffer();
+  void close();
+  bool is_connected() const { return connected_; }
+  bool connecting() const { return connecting_; }
+  VizaChannel* channel() { return channel_.get(); }
+  std::size_t pending_frames() const { return pending_.size(); }
+
+ private:
+  VizaChannelFactory factory_;
+  std::shared_ptr<VizaChannel> channel_;
+  bool connected_ = false;
+  bool connecting_ = false;
+  std::deque<std::string> pending_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // answers that come late see it gone
+};
+
+struct VizaEndpoints {
+  QUrl main;  // wss://.../api
+  QUrl test;  // for the test networks (environment ids 5 and 6)
+};
+
+// A request id in 1 .. 2^63 - 1 (0 stands for "no request").
+std::int64_t viza_random_id();
+
+class VizaProtocolHandler : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kReconnectAttempts = 120;
+
+  VizaProtocolHandler(int env, VizaEndpoints endpoints, VizaChannelFactory factory,
+                      std::shared_ptr<brevisto_common::ws::Clock> clock, AmpIdState& state,
+                      std::function<void()> go_back, QObject* parent = nullptr);
+  ~VizaProtocolHandler() override;
+
+  // Opens the connection if it is not open (the pages call it; it starts a
+  // fresh budget of reconnect attempts).
+  void connectToSocket();
+  void login();
+  void resume(const std::string& token);
+  void addGaid();
+  void disconnect();
+  void errorAndGoBack(const std::string& text);
+
+  QUrl endpoint() const;
+  int reconnect_attempts_left() const { return attempts_left_; }
+  std::int64_t pending_request_id() const { return pending_request_id_; }
+  bool connected() const { return connection_.is_connected(); }
+  const std::optional<std::string>& account_key() const { return account_key_; }
+  void set_random_id(std::function<std::int64_t()> f) { random_id_ = std::move(f); }
+
+ private:
+  void connect_once();
+  void on_connected();
+  void on_frame(const std::string& bytes);
+  void on_closed();
+  void start_reconnect_schedule();
+  void reconnect_tick();
+  void heartbeat_tick();
+  void handle_resp(const api::proto::Resp& resp);
+  void handle_notif(const api::proto::Notif& notif);
+  void handle_error(const api::proto::Err& err);
+  // Runs `f` on this object's thread at `delay` from now; an id for cancel.
+  std::uint64_t after(brevisto_common::ws::Duration delay, void (VizaProtocolHandler::*f)());
+  void cancel(std::optional<std::uint64_t>& timer);
+
+  int env_;
+  VizaEndpoints endpoints_;
+  VizaConnection connection_;
+  std::shared_ptr<brevisto_common::ws::Clock> clock_;
+  AmpIdState& state_;
+  std::function<void()> go_back_;
+  std::function<std::int64_t()> random_id_ = viza_random_id;
+  std::optional<std::uint64_t> heartbeat_timer_;
+  std::optional<std::uint64_t> reconnect_timer_;
+  int attempts_left_ = kReconnectAttempts;
+  std::optional<std::string> session_token_;
+  std::optional<std::string> account_key_;
+  std::int64_t pending_request_id_ = 0;
+  std::uint64_t generation_ = 0;  // of the current channel's callbacks
+};
+
+}  // namespace app::providers::amp

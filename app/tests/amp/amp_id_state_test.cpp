@@ -1,0 +1,104 @@
+// The AMP-ID registration state: the services' securities from the wallet's
+// assets, the status check (sent, or the status cleared when it cannot be
+// asked), the library's answers and the text forms.
+#include "app/providers/amp/amp_id_state.h"
+
+#include <gtest/gtest.h>
+
+namespace app::providers::amp {
+namespace {
+
+using GK = GaidState::Kind;
+
+brevisto::proto::Asset asset(const std::string& id, const std::string& ticker, const char* agent) {
+  brevisto::proto::Asset a;
+  a.set_asset_id(id);
+  a.set_ticker(ticker);
+  if (agent) a.set_domain_agent(agent);
+  return a;
+}
+
+struct Fixture {
+  Fixture() {
+    for (auto a : {asset("a1", "TAVO", nullptr),  // no domainAgent: in no list, even as TAVO
+                   asset("a2", "VZ1", "issuer.viza.example"), asset("a3", "TAVO", "viza.example"),
+                   asset("a4", "STK", "stokr.example"), asset("a5", "STK2", "stokr.example")})
+      assets[a.asset_id()] = a;
+  }
+  std::map<std::string, brevisto::proto::Asset> assets;
+  std::vector<std::pair<std::string, std::string>> sent;
+  AmpIdState state{{"viza.example", "stokr.example"},
+                   [this](const std::string& g, const std::string& a) { sent.emplace_back(g, a); },
+                   [this] { return assets; }};
+};
+
+TEST(AmpIdState, SecuritiesOfEachService) {
+  Fixture f;
+  EXPECT_EQ(f.state.viza_securities(),
+            (std::vector<SecuritiesItem>{{"VZ1", "", "a2"}, {"TAVO", "", "a3"}}));
+  EXPECT_EQ(f.state.viza_asset_id(), "a3");
+  EXPECT_EQ(f.state.stokr_asset_id(), "a4");
+  EXPECT_EQ(f.state.viza_securities()[0].text(), "SecuritiesItem(token: VZ1, icon: , assetId: a2)");
+  EXPECT_EQ((SecuritiesItem{"T", "x", "id"}), (SecuritiesItem{"T", "y", "id"}));
+}
+
+// A refresh sends a check for each service it can ask; a service it cannot
+// ask is cleared instead of showing "checking" for ever.
+TEST(AmpIdState, RefreshSendsOrClears) {
+  struct Case {
+    const char* name;
+    bool logged_in;
+    std::string amp_id;
+    bool with_stokr;
+    std::vector<std::pair<std::string, std::string>> sent;
+    GK viza, stokr;
+  };
+  const std::vector<Case> cases{
+      {"both", true, "GA1", true, {{"GA1", "a3"}, {"GA1", "a4"}}, GK::loading, GK::loading},
+      {"not logged in", false, "GA1", true, {}, GK::empty, GK::empty},
+      {"no AMP ID", true, "", true, {}, GK::empty, GK::empty},
+      {"no STOKR security", true, "GA1", false, {{"GA1", "a3"}}, GK::loading, GK::empty},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    if (!c.with_stokr) {
+      f.assets = {{"a3", asset("a3", "TAVO", "viza.example")}};
+    }
+    f.state.amp_id().set(c.amp_id);
+    StokrGaidState reg;
+    reg.kind = GK::registered;
+    f.state.stokr_gaid().set(reg);
+    f.state.refresh_amp_status(c.logged_in);
+    EXPECT_EQ(f.sent, c.sent) << c.name;
+    EXPECT_EQ(f.state.viza_gaid()->kind, c.viza) << c.name;
+    EXPECT_EQ(f.state.stokr_gaid()->kind, c.stokr) << c.name;
+  }
+}
+
+TEST(AmpIdState, AnswersSetTheServiceOfTheAsset) {
+  Fixture f;
+  f.state.amp_id().set("GA1");
+  f.state.refresh_amp_status(true);
+  f.state.on_gaid_status("a4", "not registered");
+  EXPECT_EQ(f.state.stokr_gaid()->text(), "StokrGaidState.unregistered()");
+  EXPECT_EQ(f.state.viza_gaid()->text(), "VizaGaidState.loading()");
+  f.state.on_gaid_status("a3", "");
+  EXPECT_EQ(f.state.viza_gaid()->text(), "VizaGaidState.registered()");
+  f.state.on_gaid_status("zz", "");  // neither service's asset
+  EXPECT_EQ(f.state.stokr_gaid()->kind, GK::unregistered);
+
+  f.state.clean();
+  EXPECT_EQ(*f.state.amp_id(), "");
+  EXPECT_EQ(f.state.viza_gaid()->kind, GK::empty);
+  EXPECT_EQ(f.state.stokr_gaid()->kind, GK::empty);
+}
+
+TEST(AmpIdState, LoginStateTexts) {
+  EXPECT_EQ(VizaLoginState{}.text(), "VizaLoginState.loading()");
+  EXPECT_EQ(VizaLoginState::of(VizaLoginState::Kind::gaidError).text(), "VizaLoginState.gaidError()");
+  EXPECT_EQ(VizaLoginState::login("abc"), VizaLoginState::login("abc"));
+  EXPECT_NE(VizaLoginState::login("abc"), VizaLoginState::login("abd"));
+}
+
+}  // namespace
+}  // namespace app::providers::amp

@@ -1,0 +1,229 @@
+// The VIZa client against the VIZa service test peer (wss on loopback): the
+// login through a request id and a pushed token, the resumed account, the
+// AMP ID added or refused, errors with and without an id, dropped frames,
+// the heartbeat and the reconnect schedule on a manual clock.
+#include "app/providers/amp/viza_client.h"
+
+#include "testing/net/test_cert.h"
+#include "testing/viza/viza_peer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace app::providers::amp {
+namespace {
+
+using namespace std::chrono_literals;
+using brevisto_testing::viza::AddGaidAnswer;
+using brevisto_testing::viza::VizaPeer;
+using Kind = VizaLoginState::Kind;
+
+// Runs the UI loop until `pred` holds (a bound for a broken build, not a speed check).
+template <class Pred>
+bool until(Pred pred, int limit_ms = 20000) {
+  QElapsedTimer t;
+  t.start();
+  while (!pred()) {
+    if (t.elapsed() > limit_ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+void settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+struct Fixture {
+  explicit Fixture(std::string amp_id = "GA3ampid", int env = 6) {
+    state.amp_id().set(std::move(amp_id));
+    const auto ca = QSslCertificate::fromData(QByteArray::fromStdString(brevisto_testing::test_cert().cert_pem));
+    handler = std::make_unique<VizaProtocolHandler>(
+        env, VizaEndpoints{QUrl("wss://main.invalid/api"), QUrl(QString::fromStdString(peer.url()))},
+        qt_viza_channel_factory(ca), clock, state, [this] { ++went_back; });
+  }
+  Kind kind() { return state.viza_login()->kind; }
+
+  VizaPeer peer{true};
+  std::shared_ptr<brevisto_common::ws::ManualClock> clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  AmpIdState state{{"viza.example", "stokr.example"}, nullptr};
+  int went_back = 0;
+  std::unique_ptr<VizaProtocolHandler> handler;
+};
+
+TEST(VizaClient, RegistersTheAmpIdThroughLoginResumeAndAdd) {
+  Fixture f;
+  // The pages connect and log in back to back: the login waits for the socket.
+  f.handler->connectToSocket();
+  f.handler->login();
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::login; }));
+  EXPECT_EQ(*f.state.viza_login(), VizaLoginState::login(f.peer.last_request_id()));
+  EXPECT_EQ(f.state.viza_login()->text(), "VizaLoginState.login(requestId: " + f.peer.last_request_id() + ")");
+  const auto first = f.peer.requests();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first[0].body, "loginOrRegister");
+  ASSERT_TRUE(first[0].id);
+  EXPECT_GT(*first[0].id, 0);
+  EXPECT_EQ(f.peer.server().handshake_log().at(0).target, "/api");
+  EXPECT_FALSE(f.peer.server().handshake_log().at(0).protocol);
+
+  // The user approves in the Auth eID app: the token comes, the session resumes.
+  f.peer.set_account("acct-7", {"GAother"});
+  f.peer.approve_login("token-1");
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::logged; }));
+  EXPECT_EQ(f.peer.requests_of("resume").at(0).token, "token-1");
+  EXPECT_FALSE(f.peer.requests_of("resume").at(0).id);
+  EXPECT_EQ(f.handler->account_key(), "acct-7");
+
+  f.handler->addGaid();
+  EXPECT_EQ(f.kind(), Kind::gaidWaiting);
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::gaidAdded; }));
+  const auto add = f.peer.requests_of("addGaid").at(0);
+  EXPECT_EQ(add.gaid, "GA3ampid");
+  EXPECT_EQ(add.account_key, "acct-7");
+  EXPECT_EQ(f.handler->pending_request_id(), 0);
+  EXPECT_EQ(f.peer.account_gaids(), (std::vector<std::string>{"GAother", "GA3ampid"}));
+
+  // The heartbeat: an empty asset load without id every 10 s.
+  f.clock->advance(10s);
+  ASSERT_TRUE(until([&] { return !f.peer.requests_of("loadAssets").empty(); }));
+  EXPECT_FALSE(f.peer.requests_of("loadAssets")[0].id);
+}
+
+TEST(VizaClient, AnAmpIdAlreadyRegisteredEndsAtOnce) {
+  Fixture f;
+  f.peer.set_account("acct-1", {"GA3ampid"});
+  f.handler->connectToSocket();
+  f.handler->login();
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::login; }));
+  f.peer.approve_login("t");
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::gaidAdded; }));
+  EXPECT_FALSE(f.handler->account_key());
+  EXPECT_TRUE(f.peer.requests_of("addGaid").empty());
+}
+
+// Service errors end the registration only when they answer the
+// outstanding request: an error without an id never does.
+TEST(VizaClient, ErrorsFailuresAndFramesThatAreNotMessages) {
+  Fixture f;
+  f.handler->connectToSocket();
+  f.handler->login();
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::login; }));
+
+  // A refused login only records its text.
+  f.peer.refuse_login("Auth eID request declined");
+  ASSERT_TRUE(until([&] { return *f.state.viza_register_failed() == "Auth eID request declined"; }));
+  EXPECT_EQ(f.kind(), Kind::login);
+
+  // Nothing outstanding: an error without id changes nothing; nor does garbage.
+  f.peer.push_error_without_id("maintenance");
+  f.peer.push_garbage();
+  f.peer.approve_login("t");
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::logged; }));
+
+  f.peer.set_add_gaid_answer(AddGaidAnswer::ErrorWithoutId);
+  f.handler->addGaid();
+  const auto pending = f.handler->pending_request_id();
+  EXPECT_NE(pending, 0);
+  ASSERT_TRUE(until([&] { return f.peer.requests_of("addGaid").size() == 1; }));
+  // A second add while the first is outstanding sends nothing.
+  f.handler->addGaid();
+  f.peer.push_error_without_id("unrelated");
+  // Frames arrive in order: once this marker is in, both errors were handled.
+  f.peer.refuse_login("marker");
+  ASSERT_TRUE(until([&] { return *f.state.viza_register_failed() == "marker"; }));
+  EXPECT_EQ(f.kind(), Kind::gaidWaiting);
+  EXPECT_EQ(f.handler->pending_request_id(), pending);
+  EXPECT_EQ(f.peer.requests_of("addGaid").size(), 1u);
+}
+
+TEST(VizaClient, AnErrorForTheOutstandingAddEndsIt) {
+  Fixture f;
+  f.handler->connectToSocket();
+  f.handler->login();
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::login; }));
+  f.peer.approve_login("t");
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::logged; }));
+  f.peer.set_add_gaid_answer(AddGaidAnswer::ErrorWithId);
+  f.handler->addGaid();
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::gaidError; }));
+  EXPECT_EQ(f.handler->pending_request_id(), 0);
+}
+
+TEST(VizaClient, AnEmptyAmpIdGoesBackWithItsText) {
+  Fixture f("");
+  f.handler->connectToSocket();
+  ASSERT_TRUE(until([&] { return f.handler->connected(); }));
+  f.handler->addGaid();
+  EXPECT_EQ(*f.state.viza_register_failed(), "Adding AMP ID failed. Try again.");
+  EXPECT_EQ(f.went_back, 1);
+  EXPECT_EQ(f.kind(), Kind::loading);
+  EXPECT_FALSE(f.handler->connected());
+}
+
+TEST(VizaClient, ReconnectsAfterTheServiceDropsTheLink) {
+  Fixture f;
+  f.handler->connectToSocket();
+  f.handler->login();
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::login; }));
+  f.peer.server().drop();
+  ASSERT_TRUE(until([&] { return !f.handler->connected(); }));
+  EXPECT_EQ(f.kind(), Kind::loading);
+  f.clock->advance(5s);
+  ASSERT_TRUE(until([&] { return f.handler->connected(); }));
+  EXPECT_EQ(f.peer.server().handshakes(), 2u);
+  EXPECT_EQ(f.handler->pending_request_id(), 0);
+  EXPECT_EQ(f.handler->reconnect_attempts_left(), VizaProtocolHandler::kReconnectAttempts);
+  // Connected again, the flow goes on.
+  f.handler->login();
+  ASSERT_TRUE(until([&] { return f.kind() == Kind::login; }));
+}
+
+// A fake factory that can never connect: counts the attempts.
+TEST(VizaClient, RetriesAreBoundedAndANewConnectStartsAFreshBudget) {
+  AmpIdState state({"v", "s"}, nullptr);
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  int attempts = 0;
+  VizaChannelFactory refuse = [&](const QUrl&, VizaChannelReady ready) {
+    ++attempts;
+    ready(std::unexpected(std::string("connection refused")));
+  };
+  VizaProtocolHandler handler(0, {QUrl("wss://main.invalid/api"), QUrl("wss://test.invalid/api")}, refuse, clock,
+                              state, nullptr);
+  EXPECT_EQ(handler.endpoint().host(), "main.invalid");
+  handler.connectToSocket();
+  EXPECT_EQ(attempts, 1);
+  for (int i = 0; i < 130; ++i) {
+    clock->advance(5s);
+    settle();
+  }
+  EXPECT_EQ(attempts, 1 + VizaProtocolHandler::kReconnectAttempts);
+  EXPECT_FALSE(clock->next_deadline());
+  handler.connectToSocket();
+  clock->advance(5s);
+  settle();
+  EXPECT_EQ(attempts, 3 + VizaProtocolHandler::kReconnectAttempts);
+
+  for (int env : {5, 6}) {
+    VizaProtocolHandler h(env, {QUrl("wss://main.invalid/api"), QUrl("wss://test.invalid/api")}, refuse, clock,
+                          state, nullptr);
+    EXPECT_EQ(h.endpoint().host(), "test.invalid") << env;
+  }
+  VizaProtocolHandler h4(4, {QUrl("wss://main.invalid/api"), QUrl("wss://test.invalid/api")}, refuse, clock, state,
+                         nullptr);
+  EXPECT_EQ(h4.endpoint().host(), "main.invalid");
+}
+
+TEST(VizaClient, DisconnectWhileNotConnectedChangesNothing) {
+  AmpIdState state({"v", "s"}, nullptr);
+  state.viza_login().set(VizaLoginState::of(Kind::loginDialog));
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  VizaProtocolHandler handler(0, {}, [](const QUrl&, VizaChannelReady) {}, clock, state, nullptr);
+  handler.disconnect();
+  EXPECT_EQ(state.viza_login()->kind, Kind::loginDialog);
+}
+
+}  // namespace
+}  // namespace app::providers::amp
