@@ -4,6 +4,7 @@
 // singleton `App` of module "Brevisto".
 #include "app/models/client_ffi.h"
 #include "app/providers/app_lifecycle.h"
+#include "app/providers/connect/connect_state.h"
 #include "app/providers/page_status.h"
 #include "app/providers/settings/app_settings.h"
 #include "app/providers/shell/desktop_dialog.h"
@@ -87,6 +88,8 @@ class AppContext : public QObject {
   providers::wallet_state::WalletState& wallet_state() { return wallet_services_; }
   providers::settings::AppSettings& settings() { return *settings_services_; }
   providers::AppLifecycleNotifier& lifecycle() { return lifecycle_; }
+  // Web-app connections: pending requests, sessions, automatic signing, links.
+  providers::connect::ConnectState& connect_state() { return *connect_; }
   // Links handed over by later starts of the program, for the app-link handler.
   state::Stream<QString>& incoming_links() { return incoming_links_; }
   QString env_banner() const;
@@ -106,6 +109,7 @@ class AppContext : public QObject {
   void languageChanged();
 
  private:
+  void make_connect_state();
   QObject* page_status_object() { return &page_status_; }
   QObject* navigator_object() { return &navigator(); }
   QObject* dialogs_object() { return &dialogs_; }
@@ -135,6 +139,8 @@ class AppContext : public QObject {
   state::Stream<QString> incoming_links_;
   std::unique_ptr<providers::wallet::UiServices> ui_services_;
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
+  std::unique_ptr<providers::connect::DesktopNotifications> os_notifications_;
+  std::unique_ptr<providers::connect::ConnectState> connect_;
   std::unique_ptr<providers::shell::DesktopDialog> desktop_dialog_;
   std::unique_ptr<providers::shell::MainFrame> main_frame_;
   providers::shell::WarmupApp warmup_;
