@@ -12,6 +12,7 @@
 #include "brevisto_types/config.h"
 
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -74,6 +75,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
       [this] { return wallet_services_.assetMap(); }, [this] { return settings_services_->env(); },
       [this] { page_status_.set(providers::Status::ampRegister); });
   settings_services_->attach_amp(amp_->state());
+  make_connect_state();
   main_frame_ = std::make_unique<providers::shell::MainFrame>(ui_state_args_, desktop_screens_, *desktop_dialog_, *wallet_);
   providers::wallet_state::connect_wallet_state(wallet_services_, *main_frame_, *settings_services_);
   explorer_links_ = std::make_unique<providers::shell::ExplorerLinks>(
@@ -94,6 +96,57 @@ AppContext::AppContext(QString library_path, QObject* parent)
     connect(gui, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) { lifecycle_.report(providers::lifecycle_from_qt(s)); });
   }
+}
+
+void AppContext::make_connect_state() {
+  using namespace providers::connect;
+  dialogs_.register_kind(QStringLiteral("connectLink"), QStringLiteral("qrc:/Brevisto/Dialogs/ConnectLinkDialog.qml"));
+  ConnectDeps deps;
+  deps.clock = brevisto_common::ws::system_clock();
+  deps.send = [this](const pb::To& to) {
+    if (auto sent = wallet_->sendMsg(to); !sent) {
+      base::log::error("app::app_context", "connect request not sent: {}", sent.error());
+    }
+  };
+  deps.after_event = [this](std::function<void()> work) { after_event_.defer(std::move(work)); };
+  deps.window = [this] { return is_desktop() ? attention() : nullptr; };
+  deps.gate = [this] { return wallet_->isAuthenticated(); };
+  deps.autosign_domains = [this] { return settings_services_->config().record().autosignDomains; };
+  deps.set_autosign_domain = [this](const std::string& domain, bool on) {
+    settings_services_->config().setAutosignForDomain(domain, on);
+  };
+  deps.links.app_link_host = std::string(brevisto_types::config::kConnectWebAppHost);
+  deps.links.desktop = true;
+  // The user sees every link before the wallet acts on it.
+  deps.links.confirm = [this](const QString& link) {
+    return dialogs_.show(QStringLiteral("connectLink"), QVariantMap{{QStringLiteral("link"), link}})
+        .map([](const QVariant& v) { return v.toString() == QLatin1String("accepted"); });
+  };
+  deps.links.logged_in = [this] { return page_status_.value() == providers::Status::registered; };
+  // A new request is announced on the desktop; a click on it comes back
+  // here. The session bus is reached at the first announcement.
+  deps.announce = [this](const NotificationData& n) {
+    if (!is_desktop()) return;
+    if (!os_notifications_) {
+      os_notifications_ = std::make_unique<DesktopNotifications>(QDBusConnection::sessionBus());
+      QObject::connect(os_notifications_.get(), &DesktopNotifications::activated, connect_.get(),
+                       [this](const QString& payload) { connect_->onNotificationPayload(payload); });
+    }
+    const auto [title, payload] = ConnectState::announcement(n);
+    os_notifications_->showNotification(title, QString(), QString::fromStdString(payload))
+        .then([id = n.id, req = n.reqId](const std::optional<std::string>& error) {
+          if (error) {
+            base::log::error("app::app_context", "[Notifications] Cannot post the OS notification for reqId={} id={}: {}",
+                             req, id, *error);
+          }
+        });
+  };
+  deps.show_window = [this] {
+    if (attention_window_) (void)attention_window_->show();
+  };
+  connect_ = std::make_unique<ConnectState>(std::move(deps));
+  settings_services_->set_connect(connect_.get());
+  incoming_links_.subscribe([this](const QString& link) { connect_->links().incomingLink(link); });
 }
 
 void AppContext::start_client() {

@@ -7,6 +7,7 @@
 #include "app/providers/market/services_hub.h"
 #include "app/providers/amp/amp_registration.h"
 #include "app/providers/app_lifecycle.h"
+#include "app/providers/connect/connect_state.h"
 #include "app/providers/page_status.h"
 #include "app/providers/settings/app_settings.h"
 #include "app/providers/shell/desktop_dialog.h"
@@ -99,6 +100,8 @@ class AppContext : public QObject {
   // The AMP-ID registration (both services' state and the VIZa client).
   providers::amp::AmpRegistration& amp() { return *amp_; }
   providers::AppLifecycleNotifier& lifecycle() { return lifecycle_; }
+  // Web-app connections: pending requests, sessions, automatic signing, links.
+  providers::connect::ConnectState& connect_state() { return *connect_; }
   // Links handed over by later starts of the program, for the app-link handler.
   state::Stream<QString>& incoming_links() { return incoming_links_; }
   QString env_banner() const;
@@ -118,6 +121,7 @@ class AppContext : public QObject {
   void languageChanged();
 
  private:
+  void make_connect_state();
   QObject* page_status_object() { return &page_status_; }
   QObject* navigator_object() { return &navigator(); }
   QObject* dialogs_object() { return &dialogs_; }
@@ -153,6 +157,8 @@ class AppContext : public QObject {
   state::Stream<QString> incoming_links_;
   std::unique_ptr<providers::wallet::UiServices> ui_services_;
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
+  std::unique_ptr<providers::connect::DesktopNotifications> os_notifications_;
+  std::unique_ptr<providers::connect::ConnectState> connect_;
   std::unique_ptr<providers::shell::DesktopDialog> desktop_dialog_;
   std::unique_ptr<providers::shell::MainFrame> main_frame_;
   std::unique_ptr<providers::amp::AmpRegistration> amp_;

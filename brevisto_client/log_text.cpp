@@ -32,7 +32,8 @@ using google::protobuf::Reflection;
 // the PIN-protected data this holds the app's phone key, the push token, a
 // transaction's blinding values, the wallet's descriptors (they carry its
 // master blinding key) and the private-order ids (whoever holds one can see
-// and take the order).
+// and take the order), and the connect links (their request ids claim a
+// web application's request).
 constexpr std::string_view kMaskedFieldNames[] = {
     "brevisto.proto.To.Login.mnemonic",
     "brevisto.proto.To.Login.phone_key",
@@ -45,6 +46,7 @@ constexpr std::string_view kMaskedFieldNames[] = {
     "brevisto.proto.To.DecryptPin.hmac",
     "brevisto.proto.To.UpdatePushToken.token",
     "brevisto.proto.To.StartOrder.private_id",
+    "brevisto.proto.To.AppLink.url",
     "brevisto.proto.From.EncryptPin.Data.salt",
     "brevisto.proto.From.EncryptPin.Data.encrypted_data",
     "brevisto.proto.From.EncryptPin.Data.pin_identifier",

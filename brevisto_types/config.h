@@ -28,6 +28,10 @@ inline constexpr std::string_view kLocalRegtestHost = "127.0.0.1";
 // The maker's web-app host whose https links open connect and signing requests.
 inline constexpr std::string_view kConnectWebAppHost = "app.brevisto.example";  // placeholder
 
+// The maker's connect relay hosts (wss, path "/wallet-connect").
+inline constexpr std::string_view kProdRelayHost = "relay.brevisto.example";          // placeholder
+inline constexpr std::string_view kTestnetRelayHost = "relay-testnet.brevisto.example";  // placeholder
+
 inline constexpr unsigned kProdPort = 443;
 inline constexpr unsigned kTestnetPort = 443;
 inline constexpr unsigned kLocalLiquidPort = 5001;

@@ -81,6 +81,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the window could not be created\n");
     return 1;
   }
+  // This start's own links (those with a scheme: an option's value is none)
+  // wait in the app until the wallet is loaded.
+  for (const QString& link : links_of(argc, argv)) {
+    if (link.contains(QLatin1Char(':'))) brevisto_app_open_link(&engine, link.toUtf8().constData());
+  }
   QObject::connect(&instance, &host::SingleInstance::activated, &engine, [&engine](const QStringList& links) {
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front())) {
       if (window->windowState() & Qt::WindowMinimized) window->showNormal();

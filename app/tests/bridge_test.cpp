@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace app::providers::wallet {
 namespace {
 
@@ -35,7 +37,8 @@ struct RecMarket : MarketServices {
 struct RecSettings : SettingsServices {
   Lines& lines;
   std::string stored_phrase;
-  std::optional<std::string> link;
+  // The holder gives its waiting link once.
+  mutable std::optional<std::string> link;
   std::vector<pb::Session> session_list;
   explicit RecSettings(Lines& l) : lines(l) {}
   BREVISTO_SETTINGS_OPS(BREVISTO_RECORD_OP)
@@ -43,7 +46,7 @@ struct RecSettings : SettingsServices {
   Async<std::string> decryptBiometric(const std::string& bytes) override {
     return Async<std::string>::ready(bytes.empty() ? std::string() : stored_phrase);
   }
-  std::optional<std::string> initialLink() const override { return link; }
+  std::optional<std::string> initialLink() const override { return std::exchange(link, std::nullopt); }
   std::string handleAppUri(const std::string& l) override { return "handled " + l; }
   std::vector<pb::Session> sessions() const override { return session_list; }
   bool stokrHasAsset(const std::string& id) const override { return id == "stokr" || id == "both"; }
@@ -325,6 +328,20 @@ TEST_F(Bridge, DispatcherCases) {
     EXPECT_EQ(!r.has_value(), c.fails);
   }
   EXPECT_EQ(w->recvMsg(pb::From{}).error().rfind("invalid message: ", 0), 0u);
+}
+
+TEST_F(Bridge, SignRequestWithoutSessionIsRefusedAtOnce) {
+  auto w = started();
+  pb::From from;
+  from.mutable_signer_request()->set_req_id("q9");
+  from.mutable_signer_request()->set_origin("x.example");
+  from.mutable_signer_request()->mutable_sign();
+  ASSERT_TRUE(w->recvMsg(from));
+  ASSERT_FALSE(fake.requests().empty());
+  const auto refusal = fake.requests().back();
+  ASSERT_TRUE(refusal.has_signer_response());
+  EXPECT_EQ(refusal.signer_response().req_id(), "q9");
+  EXPECT_FALSE(refusal.signer_response().accept());
 }
 
 TEST_F(Bridge, StartupLinkIsHandledAtTheFirstWalletLoadOnly) {

@@ -103,6 +103,13 @@ TEST(RequestLogText, RepresentativeRequests) {
          return to;
        },
        R"({"StartOrder":{"order_id":7,"private_id":"<masked>"}})"},
+      {"connect link",
+       [] {
+         pb::To to;
+         to.mutable_app_link()->set_url("corvalink://login/?request_id=r1");
+         return to;
+       },
+       R"({"AppLink":{"url":"<masked>"}})"},
       {"order submit in its own member order",
        [] {
          pb::To to;

@@ -138,6 +138,7 @@ class WorkerHarness {
     start.settings = store;
     start.hooks = hooks;
     start.pin_server = pin_server;
+    start.relay_url = relay_url;
     auto link = link_;
     if (link_factory) {
       start.link_factory = link_factory;
@@ -290,6 +291,9 @@ class WorkerHarness {
   bool real_clock = false;
   // The PIN server of encryptPin and decryptPin (a test peer).
   std::optional<brevisto_common::PinServerSettings> pin_server;
+  // The connect relay: a test peer, or by default a loopback port where
+  // nothing listens, so no test reaches out for the environment's relay.
+  std::optional<std::string> relay_url = std::string("ws://127.0.0.1:1/wallet-connect");
 
  private:
   std::filesystem::path dir_;

@@ -16,6 +16,7 @@
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
+#include "brevisto_client/worker/wallet_connect.h"
 #include "base/log.h"
 #include "base/panic.h"
 #include "brevisto_common/cipher.h"
@@ -505,6 +506,9 @@ void handle_ui_message(WorkerData& data, const To& msg) {
       wallet_request_without_wallet(data, msg);
       return;
     case To::MSG_NOT_SET: undeclared_number_request(data, msg); return;
+    case To::kAppLink:
+    case To::kSignerResponse:
+    case To::kStopSession: handle_wallet_connect_request(data, msg); return;
     case To::kJadeRescan:
     case To::kJadeUnlock:
     case To::kJadeVerifyAddress: handle_jade_request(data, msg); return;

@@ -706,6 +706,38 @@ std::expected<elements::Hash256, std::string> KitSession::broadcast_tx(std::stri
   return *got;
 }
 
+std::expected<KitPsetDetails, std::string> KitSession::pset_details(const elements::Pset& pset) const {
+  // Each account sees the other's outputs as payments to others: a
+  // recipient is an output that no account claims, and the balances add up.
+  KitPsetDetails out;
+  std::map<std::uint32_t, KitPsetRecipient> others;
+  bool first = true;
+  for (const auto& account : accounts_) {
+    wallet_kit::WalletResult<wallet_kit::PsetDetails> details;
+    {
+      std::shared_lock lock(account->wallet->mutex);
+      details = account->wallet->wallet.pset_details(pset);
+    }
+    if (!details) return std::unexpected(details.error().text());
+    for (const auto& [asset, amount] : details->balances) {
+      auto& sum = out.balances[asset];
+      if (__builtin_add_overflow(sum, amount, &sum)) return std::unexpected(std::string("amount overflow"));
+    }
+    std::map<std::uint32_t, KitPsetRecipient> mine;
+    for (const auto& r : details->recipients) mine[r.vout] = KitPsetRecipient{r.vout, r.address, r.asset, r.value};
+    if (first) {
+      others = std::move(mine);
+      out.fee = details->fee;
+      first = false;
+    } else {
+      std::erase_if(others, [&](const auto& kv) { return !mine.contains(kv.first); });
+    }
+  }
+  std::erase_if(out.balances, [](const auto& kv) { return kv.second == 0; });
+  for (auto& [vout, r] : others) out.recipients.push_back(std::move(r));
+  return out;
+}
+
 std::expected<std::vector<WalletUtxo>, std::string> KitSession::load_utxos() {
   std::vector<WalletUtxo> out;
   for (const auto& account : accounts_) {

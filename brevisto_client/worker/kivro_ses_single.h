@@ -33,6 +33,7 @@
 #include "brevisto_types/proxy.h"
 #include "elements/bip32.h"
 #include "elements/descriptor.h"
+#include "elements/pset.h"
 #include "elements/transaction.h"
 #include "wallet_kit/electrum_client.h"
 
@@ -225,6 +226,21 @@ std::optional<std::chrono::milliseconds> poll_timeout(bool app_active,
 
 class KitWallet;
 
+// A PSET's effect on the whole session (every account together): the net
+// change of each asset the wallet holds (negative: it leaves the wallet), the
+// outputs that pay addresses of no account, and the fee in the policy asset.
+struct KitPsetRecipient {
+  std::uint32_t vout = 0;
+  std::string address;
+  elements::Hash256 asset{};
+  std::uint64_t value = 0;
+};
+struct KitPsetDetails {
+  std::map<elements::Hash256, std::int64_t> balances;  // non-zero only
+  std::vector<KitPsetRecipient> recipients;
+  std::uint64_t fee = 0;
+};
+
 // One account of the session.
 struct KitAccount;
 
@@ -284,6 +300,9 @@ class KitSession final : public WalletSession {
       std::optional<elements::Hash256> txid) override;
   std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) override;
   std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override;
+
+  // The PSET's effect on the wallet, from what the accounts know now.
+  std::expected<KitPsetDetails, std::string> pset_details(const elements::Pset& pset) const;
 
   // Commands to the update threads.
   void wake();                      // first account: 30 s of 1-second polling

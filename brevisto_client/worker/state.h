@@ -36,6 +36,7 @@ struct WorkerData;
 class WalletSession;
 struct WalletState;
 struct MarketState;
+struct WalletConnectSlot;
 
 using Account = brevisto::proto::Account;
 
@@ -196,6 +197,8 @@ struct WalletData {
   std::map<Account, std::vector<std::string>> txids;  // txids per account of the last load
   // The sessions' results kept by the wallet code.
   std::shared_ptr<WalletState> state;
+  // The connect relay's link and request handler (worker/wallet_connect.h).
+  std::shared_ptr<WalletConnectSlot> wallet_connect;
 };
 
 // The answer to a request sent with a reply handler: the success record or
@@ -278,6 +281,8 @@ struct WorkerData {
   // The asset registry's base URL: the environment's, unless the start
   // gave another; empty when the network has none.
   std::string registry_url;
+  // The connect relay's URL: the environment's, unless the start gave another.
+  std::optional<std::string> relay_url;
 
   std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
   AppSender app_sender;

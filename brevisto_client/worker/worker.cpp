@@ -14,6 +14,7 @@
 #include "brevisto_client/worker/market_worker.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
+#include "brevisto_client/worker/wallet_connect.h"
 #include "brevisto_client/worker/worker_config.h"
 #include "brevisto_client/worker/ws_link.h"
 #include "base/fs.h"
@@ -189,6 +190,7 @@ void publish_app_state(WorkerData& data) {
   auto* state = static_cast<WalletState*>(data.wallet_data->state.get());
   if (state->kit) state->kit->set_app_active(data.app_active);
   if (auto* amp = dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get())) amp->set_app_active(data.app_active);
+  publish_wallet_connect_active(data);
 }
 
 bool dispatch(WorkerData& data, WorkerMessage& message) {
@@ -271,6 +273,7 @@ void run_worker(WorkerStart start) {
   install_wallet_hooks(data.hooks);
   install_asset_hooks(data.hooks);
   install_market_hooks(data.hooks);
+  install_wallet_connect_hooks(data.hooks);
   data.api_key = api_key_setting();
   data.regional_host = regional_host_setting();
 
@@ -288,6 +291,7 @@ void run_worker(WorkerStart start) {
   data.settings_store = start.settings ? std::move(start.settings) : std::make_shared<FileSettingsStore>(data.data_dir);
   data.settings = data.settings_store->load();
   data.policy_asset = brevisto_types::env_network(data.env).policy_asset;
+  data.relay_url = std::move(start.relay_url);
   data.registry_url = start.registry_url ? std::move(*start.registry_url)
                                          : std::string(brevisto_types::env_network(data.env).registry_url);
   if (start.pin_server) {

@@ -36,6 +36,7 @@ struct WorkerStart {
   PostFunction post;                         // posts to `port` when empty
   WorkerHooks hooks;                         // the subsystems' hooks when empty
   std::optional<std::string> registry_url;   // the environment's registry when empty
+  std::optional<std::string> relay_url;      // the environment's connect relay when empty
   std::optional<brevisto_common::PinServerSettings> pin_server{};  // the built-in PIN server when empty
 };
 

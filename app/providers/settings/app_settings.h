@@ -3,6 +3,7 @@
 // `SettingsServices`, and the screens through the properties and calls below
 // (QML: `App.settings`).
 #include "app/providers/amp/amp_id_state.h"
+#include "app/providers/connect/connect_state.h"
 #include "app/providers/settings/configuration.h"
 #include "app/providers/settings/network_settings.h"
 #include "app/providers/settings/phrase_protection.h"
@@ -214,6 +215,25 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_INVOKABLE void watchRelease();
   Q_INVOKABLE void ackRelease();
   ReleaseCheck* release_check() { return release_.get(); }
+
+  // --- web-app connections: the dispatcher's operations go to the
+  // container's connect state (app/providers/connect/settings_services.cpp) ---
+  void set_connect(providers::connect::ConnectState* state) { connect_ = state; }
+  void addNotification(const pb::From_SignerRequest& request) override;
+  void cancelNotification(const std::string& reqId) override;
+  void replaceSessions(const pb::From_SessionList& list) override;
+  void addSession(const pb::Session& session) override;
+  void removeSessions(const std::string& sessionId) override;
+  void removeAutosign(const std::string& domain) override;
+  std::vector<pb::Session> sessions() const override;
+  bool isAutosign(const std::string& domain) const override;
+  std::optional<wallet::AutosignFallthrough> autosignCheck(const std::map<std::string, pb::Asset>& assets,
+                                                           const std::string& policyAssetId,
+                                                           const std::map<std::string, double>& pricesUsd,
+                                                           const pb::From_SignerRequest_Sign& sign) const override;
+  std::optional<std::string> initialLink() const override;
+  std::string handleAppUri(const std::string& link) override;
+  void setUniversalLinkResult(const std::string& text) override;
   // Waits for the secret-store calls under way and delivers their answers
   // (tests and shutdown).
   void settle_secret_store();
@@ -235,6 +255,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
 
   Deps deps_;
   Configuration config_;
+  providers::connect::ConnectState* connect_ = nullptr;
   NetworkSettingsNotifier network_;
   EncryptionRepository encryption_;
   std::unique_ptr<PinSetup> pin_setup_;

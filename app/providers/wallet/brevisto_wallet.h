@@ -189,7 +189,6 @@ class BrevistoWallet : public QObject {
   std::map<int, int> backup_selections_;
   std::vector<std::string> pending_push_;
   bool started_ = false;
-  bool initial_link_handled_ = false;
 };
 
 }  // namespace app::providers::wallet

@@ -285,12 +285,11 @@ void BrevistoWallet::handleWalletLoaded() {
     return;
   }
   setPage(Status::registered);
-  // The link the app was started with is handled once, at the first load.
-  if (initial_link_handled_) return;
+  // A link that waited for the wallet is taken from its holder, so it is
+  // handled once. Links carry request ids: only their length is logged.
   auto link = deps_.settings.initialLink();
   if (!link) return;
-  initial_link_handled_ = true;
-  log::debug(kTarget, "BrevistoWallet::walletLoaded: initial uri found: {}", *link);
+  log::debug(kTarget, "BrevistoWallet::walletLoaded: initial uri found ({} characters)", link->size());
   const std::string result = deps_.settings.handleAppUri(*link);
   log::debug(kTarget, "BrevistoWallet::walletLoaded: link result state {}", result);
   deps_.settings.setUniversalLinkResult(result);
@@ -377,7 +376,12 @@ void BrevistoWallet::handleSignerRequest(const pb::From_SignerRequest& r) {
   bool has_session = false;
   for (const auto& session : s.sessions()) has_session = has_session || session.domain() == r.origin();
   if (!has_session) {
-    log::warn(kTarget, "Ignoring signer request: origin \"{}\" has no matching session", r.origin());
+    // Refused at once, so the web app is not left waiting for it.
+    log::warn(kTarget, "Refusing signer request: origin \"{}\" has no matching session", r.origin());
+    pb::To to;
+    to.mutable_signer_response()->set_req_id(r.req_id());
+    to.mutable_signer_response()->set_accept(false);
+    send(to);
     return;
   }
   if (!s.isAutosign(r.origin())) return s.addNotification(r);

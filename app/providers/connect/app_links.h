@@ -1,0 +1,80 @@
+#pragma once
+// Links that open the wallet: "corvalink:" links and the https links of the
+// maker's app-link host. A connect link goes to the library only after the
+// user has seen it and agreed; a payment link opens the payment page with
+// its values re-encoded, so no value can add or replace a parameter; a swap
+// link is left to the caller. A link that arrives before the wallet is
+// loaded waits, the newest one only, and is handled once. Links are logged
+// without their query (request ids and private order ids live there).
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/state/async.h"
+
+namespace app::providers::connect {
+
+struct LinkResultState {
+  enum class Kind { empty, success, failed, failedUriPath, unknownHost, unknownScheme, unknownUri };
+  enum class Details { none, swap, vuziruva };
+  Kind kind = Kind::empty;
+  Details details = Details::none;
+  std::string orderId;    // swap
+  std::string privateId;  // swap
+  std::string uri;        // vuziruva
+  // "LinkResultState.success(details: LinkResultDetails.swap(orderId: 1, privateId: ))"
+  std::string text() const;
+  friend bool operator==(const LinkResultState&, const LinkResultState&) = default;
+};
+
+// The link without its query and fragment, for log lines.
+std::string link_log_text(const QUrl& url);
+
+struct UniversalLinkDeps {
+  // The maker's https app-link host.
+  std::string app_link_host;
+  bool desktop = true;
+  // The user sees the link and says whether the wallet should act on it.
+  std::function<state::Async<bool>(const QString& link)> confirm;
+  // Sends To.appLink.
+  std::function<void(const std::string& url)> send_app_link;
+  // Opens the payment page for a payment URI ("liquidnetwork:A?&amount=1")
+  // or a bare address (kind empty); false when it cannot be read.
+  std::function<bool(const std::string& kind, const std::string& text)> open_payment;
+  // Whether the wallet is loaded and the server login done.
+  std::function<bool()> logged_in;
+  // The outcome of a link handled as it arrived.
+  std::function<void(const LinkResultState&)> set_result;
+};
+
+class UniversalLink : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit UniversalLink(UniversalLinkDeps deps, QObject* parent = nullptr);
+
+  LinkResultState handleAppUri(const QUrl& uri, bool handleVuziruva = true);
+  LinkResultState handleAppUrlStr(const QString& text, bool handleVuziruva = true);
+  // A link from the platform (start or a later start of the program).
+  void incomingLink(const QString& text);
+  // The waiting link, taken (it is handled once).
+  std::optional<std::string> takePendingLink();
+  bool hasPendingLink() const { return pending_.has_value(); }
+  // Runs `action(orderId, privateId)` for a swap link with a numeric order id.
+  static bool handleSwapLinkResult(const LinkResultState& result,
+                                   const std::function<void(std::int64_t, const std::string&)>& action);
+
+ private:
+  LinkResultState handle_signer(const QUrl& uri, bool handleVuziruva);
+  LinkResultState handle_app2app(const QUrl& uri);
+
+  UniversalLinkDeps deps_;
+  std::optional<std::string> pending_;
+};
+
+}  // namespace app::providers::connect

@@ -1,0 +1,84 @@
+#include "app/providers/connect/connect_state.h"
+
+#include <QCoreApplication>
+
+#include "base/log.h"
+
+namespace app::providers::connect {
+
+namespace {
+
+UniversalLinkDeps link_deps(UniversalLinkDeps links, const std::function<void(const pb::To&)>& send,
+                            std::function<void(const LinkResultState&)> set_result) {
+  if (!links.set_result) links.set_result = std::move(set_result);
+  if (!links.send_app_link) {
+    links.send_app_link = [send](const std::string& url) {
+      pb::To to;
+      to.mutable_app_link()->set_url(url);
+      if (send) send(to);
+    };
+  }
+  return links;
+}
+
+}  // namespace
+
+ConnectState::ConnectState(ConnectDeps deps, QObject* parent)
+    : QObject(parent),
+      deps_(std::move(deps)),
+      notifications_(NotificationsDeps{deps_.clock, [this](const std::string& id, bool a) { respond(id, a); },
+                                       deps_.after_event, deps_.announce, deps_.window}),
+      autosign_(AutosignDeps{deps_.clock, deps_.autosign_domains, deps_.set_autosign_domain, deps_.caps}),
+      acceptance_(AcceptanceDeps{&notifications_, deps_.gate,
+                                 [this](const std::string& id, bool a) { respond(id, a); }}),
+      links_(link_deps(deps_.links, deps_.send, [this](const LinkResultState& r) { setLinkResult(r); })) {}
+
+void ConnectState::replaceSessions(const pb::From_SessionList& list) {
+  sessions_.replaceSessions(list);
+  // A domain keeps automatic signing only while one of its sessions lives.
+  std::vector<std::string> domains;
+  for (const auto& s : sessions_.sessions()) domains.push_back(s.domain);
+  autosign_.retainDomains(domains);
+}
+
+void ConnectState::removeSessions(const std::string& sessionId) {
+  sessions_.removeSessions(sessionId);
+  std::vector<std::string> domains;
+  for (const auto& s : sessions_.sessions()) domains.push_back(s.domain);
+  autosign_.retainDomains(domains);
+}
+
+void ConnectState::respond(const std::string& reqId, bool accept) {
+  pb::To to;
+  to.mutable_signer_response()->set_req_id(reqId);
+  to.mutable_signer_response()->set_accept(accept);
+  if (deps_.send) deps_.send(to);
+}
+
+void ConnectState::onNotificationPayload(const QString& payload) {
+  if (deps_.show_window) deps_.show_window();
+  auto p = FCMPayload::fromJson(payload.toStdString());
+  if (!p) {
+    base::log::warn("app::providers::connect", "notification payload not read: {}", p.error());
+    return;
+  }
+  if (p->type != FCMPayloadType::vuziruvaConnect && p->type != FCMPayloadType::vuziruvaSign) return;
+  auto id = p->notificationId();
+  if (!id || !notifications_.getNotification(*id)) return;
+  notifications_.setMenuSelection(*id);
+}
+
+std::pair<QString, std::string> ConnectState::announcement(const NotificationData& n) {
+  const bool sign = n.kind == NotificationKind::sign;
+  const QString title = sign ? QCoreApplication::translate("ConnectState", "Corvalink: Signature Required")
+                             : QCoreApplication::translate("ConnectState", "Corvalink: Connection Requested");
+  return {title, FCMPayload::forRequest(sign ? FCMPayloadType::vuziruvaSign : FCMPayloadType::vuziruvaConnect, n.id)
+                     .toJsonString()};
+}
+
+void ConnectState::setLinkResult(LinkResultState r) {
+  link_result_ = std::move(r);
+  emit linkResultChanged();
+}
+
+}  // namespace app::providers::connect

@@ -1,0 +1,75 @@
+#pragma once
+// Web-app connections in the app, kept for the run: the pending requests,
+// the sessions, automatic signing, the acceptance and the app links. The
+// bridge's dispatcher reaches it through the settings services (the
+// signer-request, session and link operations), the screens through QML
+// (`App.connect`).
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+#include "app/providers/connect/app_links.h"
+#include "app/providers/connect/autosign.h"
+#include "app/providers/connect/notifications.h"
+#include "app/providers/connect/os_notifications.h"
+#include "app/providers/connect/sessions.h"
+
+namespace app::providers::connect {
+
+struct ConnectDeps {
+  std::shared_ptr<Clock> clock;
+  // Sends one To message to the library.
+  std::function<void(const pb::To&)> send;
+  std::function<void(std::function<void()>)> after_event;
+  std::function<shell::DesktopWindowService*()> window;
+  std::function<void(const NotificationData&)> announce;
+  std::function<state::Async<bool>()> gate;
+  // Brings the window to the front (a clicked notification).
+  std::function<void()> show_window;
+  std::function<std::map<std::string, bool>()> autosign_domains;
+  std::function<void(const std::string&, bool)> set_autosign_domain;
+  UniversalLinkDeps links;  // its send_app_link is filled in here when empty
+  AutosignCaps caps{};
+};
+
+class ConnectState : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ConnectState(ConnectDeps deps, QObject* parent = nullptr);
+
+  Notifications& notifications() { return notifications_; }
+  VuziruvaSessionNotifier& sessions() { return sessions_; }
+  Autosign& autosign() { return autosign_; }
+  SignerAcceptance& acceptance() { return acceptance_; }
+  UniversalLink& links() { return links_; }
+
+  // The dispatcher's operations.
+  void replaceSessions(const pb::From_SessionList& list);
+  void removeSessions(const std::string& sessionId);
+  void respond(const std::string& reqId, bool accept);
+  // The outcome of the last link handled.
+  const LinkResultState& linkResult() const { return link_result_; }
+  void setLinkResult(LinkResultState r);
+  // A clicked desktop notification: a web-app request's payload opens the
+  // notification menu at that request while it is still in the store.
+  void onNotificationPayload(const QString& payload);
+  // The OS notification of a new request (title, payload JSON).
+  static std::pair<QString, std::string> announcement(const NotificationData& n);
+
+ signals:
+  void linkResultChanged();
+
+ private:
+  ConnectDeps deps_;
+  Notifications notifications_;
+  VuziruvaSessionNotifier sessions_;
+  Autosign autosign_;
+  SignerAcceptance acceptance_;
+  UniversalLink links_;
+  LinkResultState link_result_;
+};
+
+}  // namespace app::providers::connect

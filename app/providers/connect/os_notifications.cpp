@@ -1,0 +1,140 @@
+#include "app/providers/connect/os_notifications.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+#include <nlohmann/json.hpp>
+
+#include "base/log.h"
+
+namespace app::providers::connect {
+
+namespace {
+
+constexpr std::string_view kTarget = "app::providers::connect::os_notifications";
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+
+constexpr std::pair<FCMPayloadType, std::string_view> kNames[] = {
+    {FCMPayloadType::send, "Send"},
+    {FCMPayloadType::recv, "Recv"},
+    {FCMPayloadType::swap, "Swap"},
+    {FCMPayloadType::redeposit, "Redeposit"},
+    {FCMPayloadType::unknown, "Unknown"},
+    {FCMPayloadType::pegin, "Peg-in"},
+    {FCMPayloadType::pegout, "Peg-out"},
+    {FCMPayloadType::vuziruvaConnect, "VuziruvaConnect"},
+    {FCMPayloadType::vuziruvaSign, "VuziruvaSign"},
+};
+
+}  // namespace
+
+std::string_view payload_type_name(FCMPayloadType t) {
+  for (const auto& [v, name] : kNames) {
+    if (v == t) return name;
+  }
+  return "Unknown";
+}
+
+std::optional<FCMPayloadType> payload_type_from_name(std::string_view name) {
+  for (const auto& [v, n] : kNames) {
+    if (n == name) return v;
+  }
+  return std::nullopt;
+}
+
+std::string FCMPayload::toJsonString() const {
+  nlohmann::ordered_json j;
+  j["type"] = type ? nlohmann::ordered_json(std::string(payload_type_name(*type))) : nlohmann::ordered_json();
+  j["txid"] = txid ? nlohmann::ordered_json(*txid) : nlohmann::ordered_json();
+  j["data"] = data ? nlohmann::ordered_json(*data) : nlohmann::ordered_json();
+  return j.dump();
+}
+
+std::expected<FCMPayload, std::string> FCMPayload::fromJson(std::string_view text) {
+  const auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return std::unexpected(std::string("payload is not a JSON object"));
+  FCMPayload p;
+  auto text_member = [&](const char* key, std::optional<std::string>& out) -> bool {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+  };
+  std::optional<std::string> type;
+  if (!text_member("type", type)) return std::unexpected(std::string("\"type\" is not a text"));
+  if (type) {
+    p.type = payload_type_from_name(*type);
+    if (!p.type) return std::unexpected("unknown payload type " + *type);
+  }
+  if (!text_member("txid", p.txid)) return std::unexpected(std::string("\"txid\" is not a text"));
+  if (!text_member("data", p.data)) return std::unexpected(std::string("\"data\" is not a text"));
+  return p;
+}
+
+FCMPayload FCMPayload::forRequest(FCMPayloadType type, std::int64_t notification_id) {
+  return FCMPayload{type, std::nullopt, nlohmann::json{{"notificationId", notification_id}}.dump()};
+}
+
+std::optional<std::int64_t> FCMPayload::notificationId() const {
+  if (!data) return std::nullopt;
+  const auto j = nlohmann::json::parse(*data, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  auto it = j.find("notificationId");
+  if (it == j.end() || !it->is_number_integer()) return std::nullopt;
+  return it->get<std::int64_t>();
+}
+
+DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString app_name, QObject* parent)
+    : QObject(parent), bus_(std::move(bus)), app_name_(std::move(app_name)) {
+  // Only the service's owner is heard.
+  bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+               SLOT(onActionInvoked(uint, QString)));
+  bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+               SLOT(onNotificationClosed(uint, uint)));
+}
+
+state::Async<std::optional<std::string>> DesktopNotifications::showNotification(const QString& title,
+                                                                                const QString& body,
+                                                                                const QString& payload) {
+  state::Async<std::optional<std::string>> done;
+  if (!bus_.isConnected()) {
+    done.resolve(std::string("no session bus"));
+    return done;
+  }
+  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+  QStringList actions;
+  if (!payload.isEmpty()) actions << QStringLiteral("default") << tr("Open");
+  QVariantMap hints;
+  hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
+  call << app_name_ << uint(0) << QString() << title << body << actions << hints << int(-1);
+  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, done, payload](QDBusPendingCallWatcher* w) {
+    QDBusPendingReply<uint> reply = *w;
+    w->deleteLater();
+    if (reply.isError()) {
+      done.resolve(reply.error().message().toStdString());
+      return;
+    }
+    if (!payload.isEmpty()) payloads_[reply.value()] = payload;
+    done.resolve(std::nullopt);
+  });
+  return done;
+}
+
+void DesktopNotifications::onActionInvoked(uint id, const QString& action) {
+  auto it = payloads_.find(id);
+  if (it == payloads_.end()) return;  // another program's notification
+  base::log::debug(kTarget, "Desktop notification received: {}", action.toStdString());
+  const QString payload = it->second;
+  payloads_.erase(it);
+  emit activated(payload);
+}
+
+void DesktopNotifications::onNotificationClosed(uint id, uint) { payloads_.erase(id); }
+
+}  // namespace app::providers::connect

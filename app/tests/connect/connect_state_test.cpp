@@ -1,0 +1,334 @@
+// Web-app connections in the app: the store of pending requests (ids, order,
+// withdrawal, deadlines, every removal answered), the automatic-signing check
+// with its caps, the switch that ends with its sessions, the one acceptance
+// per request, and the app links.
+#include "app/providers/connect/connect_state.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+
+namespace app::providers::connect {
+namespace {
+
+using Manual = brevisto_common::ws::ManualClock;
+using R = NotificationRemovalReason;
+using F = AutosignFallthrough;
+
+constexpr const char* kLbtc = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+constexpr const char* kUsdt = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+
+pb::From_SignerRequest connect_request(const std::string& id, std::optional<std::uint64_t> ttl) {
+  pb::From_SignerRequest r;
+  r.set_req_id(id);
+  r.set_origin("dex.example");
+  if (ttl) r.set_ttl_milliseconds(*ttl);
+  r.mutable_connect();
+  return r;
+}
+
+struct Fixture : ::testing::Test {
+  std::shared_ptr<Manual> clock = std::make_shared<Manual>();
+  std::vector<std::pair<std::string, bool>> answers;
+  std::deque<std::function<void()>> later;
+  std::map<std::string, bool> domains;
+  std::vector<std::string> sent_links;
+
+  ConnectState make(AutosignCaps caps = {}) {
+    ConnectDeps d;
+    d.clock = clock;
+    d.send = [this](const pb::To& to) {
+      if (to.has_signer_response()) answers.emplace_back(to.signer_response().req_id(), to.signer_response().accept());
+      if (to.has_app_link()) sent_links.push_back(to.app_link().url());
+    };
+    d.after_event = [this](std::function<void()> f) { later.push_back(std::move(f)); };
+    d.autosign_domains = [this] { return domains; };
+    d.set_autosign_domain = [this](const std::string& domain, bool on) {
+      if (on) {
+        domains[domain] = true;
+      } else {
+        domains.erase(domain);
+      }
+    };
+    d.caps = caps;
+    return ConnectState(std::move(d));
+  }
+  void drain() {
+    while (!later.empty()) {
+      auto f = std::move(later.front());
+      later.pop_front();
+      f();
+    }
+  }
+  // Moves the clock on and lets the timers' queued work run.
+  void advance(std::chrono::milliseconds d) {
+    clock->advance(d);
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST_F(Fixture, RequestsAreNumberedNewestFirstAndAnsweredWhenTheyLeave) {
+  auto c = make();
+  auto& n = c.notifications();
+  n.addNotification(connect_request("dead", 0));  // no time left: refused, no id used
+  EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"dead", false}}));
+  n.addNotification(connect_request("a", std::nullopt));
+  n.addNotification(connect_request("b", 10'000));
+  n.addNotification(connect_request("c", 5'000));
+  ASSERT_EQ(n.list().size(), 3u);
+  EXPECT_EQ(n.list().front().reqId, "c");
+  EXPECT_EQ(n.list().back().id, 1);
+  EXPECT_EQ(n.nextPendingRequest()->reqId, "a");
+  EXPECT_EQ(n.pending_badge_count(), 3);
+  EXPECT_FALSE(n.pendingRequest(2, "other"));
+
+  // Withdrawn: canceled at once, removed after the event, never answered.
+  n.cancelNotification("a");
+  EXPECT_TRUE(n.getNotification(1)->canceled());
+  EXPECT_EQ(n.pending_badge_count(), 2);
+  EXPECT_EQ(n.nextPendingRequest()->reqId, "b");
+  drain();
+  EXPECT_FALSE(n.getNotification(1));
+
+  // Deadlines: the 5 s one goes first, answered as refused; then the other.
+  EXPECT_EQ(n.remainingSeconds(2), 10);
+  advance(std::chrono::milliseconds(4'300));
+  EXPECT_EQ(n.remainingSeconds(3), 0);  // 0.7 s left reads 0 whole seconds
+  EXPECT_EQ(n.remainingSeconds(2), 5);
+  advance(std::chrono::milliseconds(700));
+  EXPECT_FALSE(n.getNotification(3));
+  EXPECT_TRUE(n.getNotification(2));
+  advance(std::chrono::milliseconds(5'000));
+  EXPECT_TRUE(n.list().empty());
+  EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"dead", false}, {"c", false}, {"b", false}}));
+}
+
+TEST_F(Fixture, RejectAndClearAllAnswerEveryPendingRequest) {
+  auto c = make();
+  auto& n = c.notifications();
+  n.addNotification(connect_request("a", 60'000));
+  n.addNotification(connect_request("b", 60'000));
+  n.addNotification(connect_request("gone", 60'000));
+  n.cancelNotification("gone");
+  n.reject(1);
+  n.reject(99);  // unknown: nothing
+  n.clearAll();
+  EXPECT_TRUE(n.list().empty());
+  EXPECT_FALSE(n.nextExpiryDeadline());
+  EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"a", false}, {"b", false}}));
+  drain();  // the withdrawn one's removal finds nothing left
+  EXPECT_TRUE(n.list().empty());
+}
+
+TEST_F(Fixture, AcceptanceSendsOnceAndOnlyForAPendingRequest) {
+  state::Async<bool> gate;
+  ConnectDeps d;
+  d.clock = clock;
+  d.send = [this](const pb::To& to) {
+    answers.emplace_back(to.signer_response().req_id(), to.signer_response().accept());
+  };
+  d.gate = [&gate] { return gate; };
+  ConnectState c(std::move(d));
+  auto& n = c.notifications();
+  n.addNotification(connect_request("a", 60'000));
+  n.addNotification(connect_request("b", 60'000));
+
+  c.acceptance().accept(1, "a");
+  c.acceptance().accept(1, "a");  // a second press while the PIN is asked
+  EXPECT_TRUE(c.acceptance().inProgress("a"));
+  gate.resolve(true);
+  EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"a", true}}));
+  EXPECT_FALSE(n.getNotification(1));
+  EXPECT_FALSE(c.acceptance().inProgress("a"));
+
+  gate = state::Async<bool>();
+  c.acceptance().accept(2, "b");
+  gate.resolve(false);  // the PIN entry was refused: still pending
+  EXPECT_TRUE(n.pendingRequest(2, "b"));
+
+  gate = state::Async<bool>();
+  c.acceptance().accept(2, "b");
+  n.cancelNotification("b");  // withdrawn during the PIN entry
+  gate.resolve(true);
+  EXPECT_EQ(answers.size(), 1u);
+}
+
+pb::Asset asset(const std::string& id, int precision) {
+  pb::Asset a;
+  a.set_asset_id(id);
+  a.set_precision(precision);
+  return a;
+}
+
+TEST(AutosignValue, ValuesTheWholeRequestAndRefusesWhatItCannotPrice) {
+  const std::map<std::string, pb::Asset> assets = {{kLbtc, asset(kLbtc, 8)}, {kUsdt, asset(kUsdt, 8)}};
+  struct Case {
+    std::string name;
+    std::map<std::string, double> prices;
+    std::vector<std::pair<std::string, std::int64_t>> balances;
+    std::vector<std::pair<std::string, std::int64_t>> recipients;
+    std::uint64_t fee = 0;
+    std::optional<double> usd;  // none: refused with `reason`
+    F reason = F::overLimit;
+  };
+  const std::vector<Case> cases = {
+      {"-0.002 L-BTC at 60000", {{kLbtc, 60'000}}, {{kLbtc, -200'000}}, {}, 0, 120.0},
+      {"fee counts with the balance", {{kLbtc, 40'000}}, {{kLbtc, -200'000}}, {}, 100, 80.0},
+      {"recipients are valued", {{kLbtc, 60'000}, {kUsdt, 1}}, {}, {{kUsdt, 150'00000000}}, 0, 150.0},
+      {"incoming amounts do not offset", {{kLbtc, 50'000}, {kUsdt, 1}},
+       {{kLbtc, -200'000}, {kUsdt, 500'00000000}}, {}, 0, 100.0},
+      {"zero amount of a known asset", {}, {{kUsdt, 0}}, {}, 0, 0.0},
+      {"empty", {}, {}, {}, 0, std::nullopt, F::emptyPayload},
+      {"unknown asset", {}, {{"00ff", 0}}, {}, 0, std::nullopt, F::unknownAsset},
+      {"no price", {}, {{kUsdt, -5}}, {}, 0, std::nullopt, F::missingPrice},
+      {"price of zero", {{kUsdt, 0.0}}, {{kUsdt, -5}}, {}, 0, std::nullopt, F::missingPrice},
+      {"negative price", {{kUsdt, -1.0}}, {{kUsdt, -5}}, {}, 0, std::nullopt, F::missingPrice},
+      {"price not a number", {{kUsdt, std::nan("")}}, {{kUsdt, -5}}, {}, 0, std::nullopt, F::missingPrice},
+      {"unpriced recipient", {{kLbtc, 1}}, {{kLbtc, -1}}, {{kUsdt, 5}}, 0, std::nullopt, F::missingPrice},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pb::From_SignerRequest_Sign sign;
+    for (const auto& [id, amount] : c.balances) {
+      auto* b = sign.add_balances();
+      b->set_asset_id(id);
+      b->set_amount(amount);
+    }
+    for (const auto& [id, amount] : c.recipients) {
+      auto* r = sign.add_recipients();
+      r->set_address("el1...");
+      r->set_asset_id(id);
+      r->set_amount(amount);
+    }
+    sign.set_network_fee(c.fee);
+    const auto got = autosign_request_usd(assets, kLbtc, c.prices, sign);
+    if (c.usd) {
+      ASSERT_TRUE(got.has_value());
+      EXPECT_NEAR(*got, *c.usd, 1e-9);
+    } else {
+      ASSERT_FALSE(got.has_value());
+      EXPECT_EQ(got.error(), c.reason);
+    }
+  }
+}
+
+TEST_F(Fixture, AutosignCapsEachRequestAndTheWindowAndEndsWithTheSessions) {
+  auto c = make(AutosignCaps{100.0, 250.0, std::chrono::hours(1)});
+  // An asset counted in cents at one dollar: the sums are exact.
+  const std::map<std::string, pb::Asset> assets = {{kUsdt, asset(kUsdt, 2)}};
+  const std::map<std::string, double> prices = {{kUsdt, 1.0}};
+  auto spend = [](std::int64_t cents) {
+    pb::From_SignerRequest_Sign sign;
+    auto* b = sign.add_balances();
+    b->set_asset_id(kUsdt);
+    b->set_amount(-cents);
+    return sign;
+  };
+  auto& a = c.autosign();
+  EXPECT_EQ(a.check(assets, kLbtc, prices, spend(10'001)), F::overLimit);  // 100.01 USD
+  EXPECT_FALSE(a.check(assets, kLbtc, prices, spend(10'000)).has_value());  // exactly 100
+  EXPECT_FALSE(a.check(assets, kLbtc, prices, spend(8'000)).has_value());  // 180 in the window
+  EXPECT_EQ(a.check(assets, kLbtc, prices, spend(8'000)), F::overLimit);  // 260 would pass the window cap
+  EXPECT_DOUBLE_EQ(a.windowSpentUsd(), 180.0);
+  clock->advance(std::chrono::hours(1));
+  EXPECT_FALSE(a.check(assets, kLbtc, prices, spend(8'000)).has_value());
+
+  // The switch lives as long as a session of its domain.
+  pb::From_SessionList list;
+  auto* s1 = list.add_sessions();
+  s1->set_session_id("s1");
+  s1->set_domain("dex.example");
+  auto* s2 = list.add_sessions();
+  s2->set_session_id("s2");
+  s2->set_domain("dex.example");
+  c.replaceSessions(list);
+  a.setAutosign("dex.example", true);
+  a.setAutosign("other.example", true);  // no session: dropped with the next list
+  c.replaceSessions(list);
+  EXPECT_TRUE(a.isAutosign("dex.example"));
+  EXPECT_FALSE(a.isAutosign("other.example"));
+  c.removeSessions("s1");
+  EXPECT_TRUE(a.isAutosign("dex.example"));
+  c.removeSessions("s2");
+  EXPECT_FALSE(a.isAutosign("dex.example"));
+  EXPECT_TRUE(domains.empty());
+}
+
+TEST_F(Fixture, LinksActOnlyAfterTheUserSawThemAndKeepTheirValues) {
+  std::optional<state::Async<bool>> asked;
+  QString shown;
+  std::vector<std::pair<std::string, std::string>> payments;
+  bool logged_in = false;
+  ConnectDeps d;
+  d.send = [this](const pb::To& to) { sent_links.push_back(to.app_link().url()); };
+  d.links.app_link_host = "app.brevisto.example";
+  d.links.confirm = [&](const QString& link) {
+    shown = link;
+    asked = state::Async<bool>();
+    return *asked;
+  };
+  d.links.open_payment = [&](const std::string& kind, const std::string& text) {
+    payments.emplace_back(kind, text);
+    return kind != "elements";
+  };
+  d.links.logged_in = [&] { return logged_in; };
+  ConnectState c(std::move(d));
+  auto& links = c.links();
+  using K = LinkResultState::Kind;
+
+  auto r = links.handleAppUrlStr("corvalink://x?y=1");
+  EXPECT_EQ(r.details, LinkResultState::Details::vuziruva);
+  EXPECT_EQ(shown, "corvalink://x?y=1");
+  EXPECT_TRUE(sent_links.empty());  // nothing before the answer
+  asked->resolve(true);
+  EXPECT_EQ(sent_links, std::vector<std::string>{"corvalink://x?y=1"});
+  links.handleAppUrlStr("corvalink://login/?request_id=2");
+  asked->resolve(false);
+  EXPECT_EQ(sent_links.size(), 1u);
+  EXPECT_EQ(links.handleAppUrlStr("corvalink://x?y=1", false).details, LinkResultState::Details::vuziruva);
+  EXPECT_EQ(sent_links.size(), 1u);
+
+  EXPECT_EQ(links.handleAppUrlStr("https://other.example/login/").kind, K::unknownHost);
+  EXPECT_EQ(links.handleAppUrlStr("ftp://app.brevisto.example/").kind, K::unknownScheme);
+  EXPECT_EQ(links.handleAppUrlStr("not a link").kind, K::unknownUri);
+  EXPECT_EQ(links.handleAppUrlStr("https://app.brevisto.example/swap").kind, K::failedUriPath);
+  EXPECT_EQ(links.handleAppUrlStr("https://app.brevisto.example/swap/?order_id=").kind, K::failed);
+  const auto swap = links.handleAppUrlStr("https://app.brevisto.example/swap/?order_id=123");
+  std::int64_t order = 0;
+  EXPECT_TRUE(UniversalLink::handleSwapLinkResult(swap, [&](std::int64_t id, const std::string& p) {
+    order = id;
+    EXPECT_EQ(p, "");
+  }));
+  EXPECT_EQ(order, 123);
+  auto bad = swap;
+  bad.orderId = "12a";
+  EXPECT_FALSE(UniversalLink::handleSwapLinkResult(bad, [](std::int64_t, const std::string&) {}));
+
+  // A decoded value is encoded again: it cannot add or replace a parameter.
+  EXPECT_EQ(links.handleAppUrlStr("https://app.brevisto.example/app2app/"
+                                  "?addressType=liquidnetwork&address=A&amount=0.5&label=x%26amount%3D9")
+                .kind,
+            K::success);
+  EXPECT_EQ(payments.back(), (std::pair<std::string, std::string>{"liquidnetwork", "liquidnetwork:A?&amount=0.5&label=x%26amount%3D9"}));
+  EXPECT_EQ(links.handleAppUrlStr("https://app.brevisto.example/app2app/?addressType=monero&address=A").kind,
+            K::failed);
+  EXPECT_EQ(links.handleAppUrlStr("https://app.brevisto.example/app2app/?addressType=elements&address=A").kind,
+            K::unknownScheme);
+
+  // Before the login only the newest link waits, and it is taken once.
+  links.incomingLink("corvalink://login/?request_id=first");
+  links.incomingLink("corvalink://login/?request_id=second");
+  EXPECT_EQ(links.takePendingLink(), "corvalink://login/?request_id=second");
+  EXPECT_FALSE(links.takePendingLink().has_value());
+  logged_in = true;
+  links.incomingLink("https://app.brevisto.example/swap/?order_id=7");
+  EXPECT_EQ(c.linkResult().orderId, "7");
+  EXPECT_FALSE(links.hasPendingLink());
+  EXPECT_EQ(link_log_text(QUrl("corvalink://login/?request_id=secret")), "corvalink://login/");
+}
+
+}  // namespace
+}  // namespace app::providers::connect
