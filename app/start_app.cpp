@@ -73,7 +73,15 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
   auto* context = new AppContext(options.library_path, &engine);
   if (!flags->mobileMode) context->settings().set_release_host(options.release_host);
   providers::wallet_state::install_image_providers(engine, context->wallet_state());
-  qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
+  // Registered once per process; each engine gets the context it owns, so a
+  // second start in the same process (a restart) never reaches a gone one.
+  static const int app_type = qmlRegisterSingletonType<AppContext>(
+      "Brevisto", 1, 0, "App", [](QQmlEngine* e, QJSEngine*) -> QObject* {
+        auto* own = e->findChild<AppContext*>(QString(), Qt::FindDirectChildrenOnly);
+        if (own) QJSEngine::setObjectOwnership(own, QJSEngine::CppOwnership);
+        return own;
+      });
+  (void)app_type;
   components::register_qml_types();
 
   const bool mobile = flags->mobileMode;

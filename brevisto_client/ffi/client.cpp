@@ -17,6 +17,7 @@
 #include <openssl/ssl.h>
 
 #include "brevisto_client/ffi/app_port.h"
+#include "brevisto_client/worker/worker_config.h"
 #include "base/fs.h"
 #include "base/log.h"
 #include "base/panic.h"
@@ -176,6 +177,7 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
 
   worker::WorkerStart start{std::move(sender), std::move(receiver), std::move(work_dir),
                             std::move(version), std::move(shared_port), env};
+  start.pin_server = worker::pin_server_from_environment();
   try {
     std::thread thread([start = std::move(start)]() mutable {
       pthread_setname_np(pthread_self(), "brevisto-worker");

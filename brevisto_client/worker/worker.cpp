@@ -294,14 +294,7 @@ void run_worker(WorkerStart start) {
   data.relay_url = std::move(start.relay_url);
   data.registry_url = start.registry_url ? std::move(*start.registry_url)
                                          : std::string(brevisto_types::env_network(data.env).registry_url);
-  if (start.pin_server) {
-    data.pin_server = std::move(*start.pin_server);
-  } else if (auto file = read_pin_server_file(data.work_dir); !file) {
-    log::warn(kTarget, "{}; the public PIN server is used", file.error());
-  } else if (*file) {
-    data.pin_server = std::move(**file);
-    log::info(kTarget, "PIN server: {}", data.pin_server.url);
-  }
+  if (start.pin_server) data.pin_server = std::move(*start.pin_server);
   data.last_ui_msg = data.clock->wall_now();
   log::debug(kTarget, "proxy: {}", brevisto_types::debug_string(data.proxy));
 

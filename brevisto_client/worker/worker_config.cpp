@@ -1,5 +1,6 @@
 #include "brevisto_client/worker/worker_config.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 
@@ -7,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/fs.h"
+
+#include "base/log.h"
 
 namespace brevisto_client::worker {
 
@@ -52,26 +55,50 @@ void set_regional_host_setting(std::string_view host) {
   g_regional_host = std::string(host);
 }
 
-std::expected<std::optional<brevisto_common::PinServerSettings>, std::string> read_pin_server_file(
-    const std::filesystem::path& work_dir) {
-  const auto path = work_dir / kPinServerFileName;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
-  auto text = base::read_file(path);
-  if (!text) return std::unexpected(fmt::format("{}: can't be read", path.string()));
-  const auto j = nlohmann::json::parse(text->begin(), text->end(), nullptr, false);
-  if (!j.is_object() || !j.contains("url") || !j["url"].is_string() || !j.contains("public_key") ||
-      !j["public_key"].is_string() || (j.contains("ca_file") && !j["ca_file"].is_string()))
-    return std::unexpected(fmt::format("{}: expected {{\"url\", \"public_key\", \"ca_file\"}}", path.string()));
-  brevisto_common::PinServerSettings out;
-  out.url = j["url"].get<std::string>();
-  out.public_key = j["public_key"].get<std::string>();
-  if (j.contains("ca_file")) out.extra_ca_file = j["ca_file"].get<std::string>();
-  if (!out.url.starts_with("https://")) return std::unexpected(fmt::format("{}: the url must be https", path.string()));
-  const bool hex66 = out.public_key.size() == 66 &&
-                     out.public_key.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
-  if (!hex66) return std::unexpected(fmt::format("{}: public_key must be 66 hex digits", path.string()));
-  return out;
+std::string_view text(PinServerSettingError e) {
+  switch (e) {
+    case PinServerSettingError::NotHttps: return "the PIN server address must be an https URL";
+    case PinServerSettingError::BadPublicKey: return "the PIN server key must be 66 hex digits of a compressed key";
+    case PinServerSettingError::Incomplete: return "the PIN server needs both its address and its key";
+  }
+  return "invalid PIN server setting";
+}
+
+std::expected<std::optional<brevisto_common::PinServerSettings>, PinServerSettingError> parse_pin_server_setting(
+    const char* url, const char* public_key, const char* ca_file) {
+  const bool has_url = url && *url;
+  const bool has_key = public_key && *public_key;
+  if (!has_url && !has_key) return std::nullopt;
+  if (!has_url || !has_key) return std::unexpected(PinServerSettingError::Incomplete);
+  const std::string_view u(url);
+  if (!u.starts_with("https://") || u.size() == 8) return std::unexpected(PinServerSettingError::NotHttps);
+  const std::string_view k(public_key);
+  if (k.size() != 66 || !(k.starts_with("02") || k.starts_with("03"))) {
+    return std::unexpected(PinServerSettingError::BadPublicKey);
+  }
+  std::string key;
+  for (char c : k) {
+    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::unexpected(PinServerSettingError::BadPublicKey);
+    key += c;
+  }
+  brevisto_common::PinServerSettings settings;
+  settings.url = std::string(u);
+  settings.public_key = std::move(key);
+  if (ca_file) settings.extra_ca_file = ca_file;
+  return settings;
+}
+
+std::optional<brevisto_common::PinServerSettings> pin_server_from_environment() {
+  auto parsed = parse_pin_server_setting(std::getenv("BREVISTO_PIN_SERVER_URL"),
+                                         std::getenv("BREVISTO_PIN_SERVER_PUBLIC_KEY"),
+                                         std::getenv("BREVISTO_PIN_SERVER_CA_FILE"));
+  if (!parsed) {
+    base::log::error("brevisto_client::worker", "the PIN server setting is not used: {}", text(parsed.error()));
+    return std::nullopt;
+  }
+  if (*parsed) base::log::info("brevisto_client::worker", "PIN server: {}", (*parsed)->url);
+  return *parsed;
 }
 
 }  // namespace brevisto_client::worker

@@ -5,7 +5,6 @@
 // Also the PIN server of a deployment, read from the work directory.
 
 #include <expected>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,13 +30,17 @@ void reset_api_key_setting();
 std::string regional_host_setting();
 void set_regional_host_setting(std::string_view host);
 
-// The PIN server of "pin_server.json" in the work directory, an object
-// {"url": "https://…", "public_key": 66 hex digits, "ca_file": optional PEM
-// path}: the server both the PIN protection and the Jade relay use in place
-// of the public one. None when the file is missing; a file that does not
-// hold those values is an error (the caller keeps the public server).
-inline constexpr std::string_view kPinServerFileName = "pin_server.json";
-std::expected<std::optional<brevisto_common::PinServerSettings>, std::string> read_pin_server_file(
-    const std::filesystem::path& work_dir);
+// The PIN server of a private deployment (or a test peer) in place of the
+// built-in one: an https base address and the server's compressed public key
+// (66 hex digits), with an optional PEM file trusted besides the system store.
+enum class PinServerSettingError { NotHttps, BadPublicKey, Incomplete };
+std::string_view text(PinServerSettingError e);
+// Nothing when neither the address nor the key is given.
+std::expected<std::optional<brevisto_common::PinServerSettings>, PinServerSettingError> parse_pin_server_setting(
+    const char* url, const char* public_key, const char* ca_file);
+// The same from "BREVISTO_PIN_SERVER_URL", "BREVISTO_PIN_SERVER_PUBLIC_KEY" and
+// "BREVISTO_PIN_SERVER_CA_FILE"; a value that does not parse is logged and
+// the built-in server is used.
+std::optional<brevisto_common::PinServerSettings> pin_server_from_environment();
 
 }  // namespace brevisto_client::worker

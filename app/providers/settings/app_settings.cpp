@@ -389,8 +389,19 @@ QString AppSettings::deleteWallet() {
                      : tr_text("Are you sure to delete wallet?\n\nThe backup of its recovery phrase was never confirmed: "
                                "without the phrase written down, the funds are lost for good.");
   args["button"] = tr_text("DELETE");
-  dialogs_->show(QStringLiteral("confirm"), args).then([this](const QVariant& yes) {
-    if (yes.isValid() && yes.toBool() && wallet_) wallet_->settingsDeletePromptConfirm();
+  // From the first-launch page (a login that failed) the confirmation is
+  // enough; from the settings the owner proves it first (the PIN, or a
+  // readable stored phrase), and a refused proof keeps the wallet.
+  const bool first_launch = status_ && status_->value() == Status::noWallet;
+  dialogs_->show(QStringLiteral("confirm"), args).then([this, first_launch](const QVariant& yes) {
+    if (!yes.isValid() || !yes.toBool() || !wallet_) return;
+    if (first_launch) {
+      wallet_->deleteWalletAndCleanup();
+      return;
+    }
+    wallet_->isAuthenticated().then([this](const bool& ok) {
+      if (ok && wallet_) wallet_->settingsDeletePromptConfirm();
+    });
   });
   return {};
 }
@@ -402,6 +413,35 @@ bool AppSettings::pasteClipboard() {
 
 void AppSettings::viewBackup() {
   if (wallet_) wallet_->settingsViewBackup();
+}
+
+void AppSettings::copyPhrase(bool windowActive) {
+  if (!windowActive || !wallet_ || !dialogs_ || !status_ || status_->value() != Status::settingsBackup) return;
+  QVariantMap args;
+  args["title"] = tr_text("Copy the recovery phrase?");
+  args["text"] = tr_text(
+      "Anyone who can read your clipboard can take your funds with these words. The phrase is copied to the "
+      "system clipboard and cleared from it again after one minute.");
+  args["button"] = tr_text("COPY");
+  dialogs_->show(QStringLiteral("confirm"), args).then([this](const QVariant& yes) {
+    // Nothing is copied once the view was left meanwhile.
+    if (!yes.isValid() || !yes.toBool() || !wallet_ || !status_ || status_->value() != Status::settingsBackup) return;
+    auto* clipboard = QGuiApplication::clipboard();
+    const QString phrase = QString::fromStdString(wallet_->mnemonic().value());
+    if (!clipboard || phrase.isEmpty()) return;
+    clipboard->setText(phrase);
+    std::weak_ptr<int> alive = alive_;
+    deps_.clock->schedule(deps_.clock->now() + kClipboardClear, [alive, phrase] {
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [alive, phrase] {
+            if (alive.expired()) return;
+            auto* c = QGuiApplication::clipboard();
+            if (c && c->text() == phrase) c->clear();
+          },
+          Qt::QueuedConnection);
+    });
+  });
 }
 
 void AppSettings::disablePin() {
@@ -510,8 +550,17 @@ void AppSettings::viewDescriptors() {
     return;
   }
   if (!settings.jadeId.empty()) {
-    // A Jade wallet stores no phrase; the device proves the owner.
-    open();
+    // A Jade wallet stores no phrase; the unlocked device proves the owner.
+    // A device not known to be unlocked is asked again and nothing opens.
+    if (jade_lock_.kind == wallet::JadeLockState::Kind::unlocked) {
+      open();
+      return;
+    }
+    pb::To to;
+    to.mutable_jade_unlock();
+    if (auto sent = wallet_->sendMsg(to); !sent) {
+      base::log::warn(kTarget, "the Jade lock state cannot be asked for: {}", sent.error());
+    }
     return;
   }
   decryptBiometric(settings.mnemonicEncrypted).then([this, open](const std::string& phrase) {

@@ -133,6 +133,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   }
   bool stokrHasAsset(const std::string& assetId) const override { return amp_ && amp_->stokr_has_asset(assetId); }
   bool vizaHasAsset(const std::string& assetId) const override { return amp_ && amp_->viza_has_asset(assetId); }
+  void setJadeLockState(const wallet::JadeLockState& s) override { jade_lock_ = s; }
 
   // --- the screens ---
   QString load_error() const { return config_.load_error(); }
@@ -198,6 +199,12 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   // The clipboard's text as a pasted phrase.
   Q_INVOKABLE bool pasteClipboard();
   Q_INVOKABLE void viewBackup();
+  // "Copy mnemonic" of the phrase view, asked while the window has the focus:
+  // after the user confirms, the held phrase goes to the clipboard, and it is
+  // cleared from there again after `kClipboardClear` unless something else
+  // was copied meanwhile.
+  Q_INVOKABLE void copyPhrase(bool windowActive);
+  static constexpr std::chrono::seconds kClipboardClear{60};
   Q_INVOKABLE void disablePin();
   // The descriptors open after the PIN (or the stored phrase) proves the owner.
   Q_INVOKABLE void viewDescriptors();
@@ -268,6 +275,9 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   PageStatusNotifier* status_ = nullptr;
   wallet::FirstLaunchStateType first_launch_ = wallet::FirstLaunchStateType::empty;
   std::optional<std::pair<std::string, std::string>> descriptors_;
+  // The Jade's lock state as last reported; a Jade wallet shows its
+  // descriptors only while the device is unlocked.
+  wallet::JadeLockState jade_lock_;
   bool backup_skipped_ = false;
   QString secret_store_problem_;
   int unlock_dialog_ = 0;
@@ -281,6 +291,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   QThreadPool secret_thread_;
   void forget_later(const std::string& stored);
   std::function<void(int)> exit_ = [](int code) { QCoreApplication::exit(code); };
+  // Timers that may fire after this object is gone check it first.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
  public:
   // How the app ends after an environment switch (tests record it).

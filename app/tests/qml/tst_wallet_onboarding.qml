@@ -130,6 +130,19 @@ TestCase {
         tryCompare(App.dialogs.open, "length", 0)
         item("screen:DSettingsViewBackup")
         save("settings-backup")
+        // Copying asks first; the focused answer keeps the clipboard as it was.
+        driver.setClipboard("")
+        driver.keyClick(window, Qt.Key_C)
+        item("confirmDialog")
+        save("settings-backup-copy")
+        driver.keyClick(window, Qt.Key_Return)
+        tryCompare(App.dialogs.open, "length", 0)
+        compare(driver.clipboard(), "")
+        click("copyMnemonicButton")
+        click("confirmYes")
+        tryCompare(App.dialogs.open, "length", 0)
+        compare(driver.clipboard(), "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about")
+        driver.setClipboard("")
         click("backupNextButton")
     }
 
@@ -167,7 +180,7 @@ TestCase {
         click("networkClose")
     }
 
-    function test_4_delete_asks_and_no_keeps_the_wallet() {
+    function test_4_delete_asks_then_needs_the_pin() {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("settingsPage")
         click("settingsDelete")
@@ -176,8 +189,24 @@ TestCase {
         driver.keyClick(window, Qt.Key_Return)  // the focused answer is NO
         tryCompare(App.dialogs.open, "length", 0)
         compare(App.settings.usePin, true)
+        // YES asks for the PIN first; leaving the PIN form keeps the wallet.
         click("settingsDelete")
         click("confirmYes")
+        let unlock = item("pinUnlockDialog")
+        tryVerify(() => unlock.activeFocus, 5000, "the unlock form takes the keys")
+        save("delete-pin")
+        driver.keyClick(window, Qt.Key_Escape)
+        tryCompare(App.dialogs.open, "length", 0)
+        compare(App.settings.usePin, true)
+        compare(App.pageStatus.status, "settingsPage")
+        click("settingsDelete")
+        click("confirmYes")
+        unlock = item("pinUnlockDialog")
+        tryVerify(() => unlock.activeFocus, 5000, "the unlock form takes the keys")
+        driver.typeText(window, "123456")
+        driver.keyClick(window, Qt.Key_Return)
+        tryCompare(App.settings.pinUnlock, "waiting", true)
+        verify(driver.reply('decrypt_pin { mnemonic: "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about" }'))
         tryCompare(App.settings, "usePin", false)
         tryCompare(App.pageStatus, "status", "noWallet")
     }

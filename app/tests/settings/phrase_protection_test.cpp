@@ -1,6 +1,7 @@
 // The stored phrase in the desktop secret store: a real gnome-keyring-daemon
 // on a private D-Bus session, unlocked with a test password.
 #include "app/providers/settings/app_settings.h"
+#include "app/tests/settings/keyring_session.h"
 #include "brevisto_client/tests/eventually.h"
 
 #include <QProcess>
@@ -22,71 +23,19 @@ class Keyring : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new QTemporaryDir;
-    for (const char* sub : {"run", "data", "home"}) QDir(dir_->path()).mkpath(sub);
-    QFile::setPermissions(dir_->path() + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (dir_->path() + "/run").toUtf8());
-    qputenv("XDG_DATA_HOME", (dir_->path() + "/data").toUtf8());
-    qputenv("HOME", (dir_->path() + "/home").toUtf8());
-    // The login keyring (created and unlocked by the daemon below) is the
-    // default collection, as on a desktop session.
-    QDir(dir_->path()).mkpath("data/keyrings");
-    QFile alias(dir_->path() + "/data/keyrings/default");
-    ASSERT_TRUE(alias.open(QIODevice::WriteOnly));
-    alias.write("login");
-    alias.close();
-    // A private session bus without service activation, so that nothing but
-    // the daemon started below (unlocked) can answer for the Secret Service.
-    QFile config(dir_->path() + "/bus.conf");
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                 " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                 "<busconfig><type>session</type><listen>unix:tmpdir=" + dir_->path().toUtf8() + "</listen>"
-                 "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
-    config.close();
-    bus_ = new QProcess;
-    bus_->start("dbus-daemon", {"--config-file=" + config.fileName(), "--nofork", "--print-address=1"});
-    ASSERT_TRUE(bus_->waitForStarted());
-    ASSERT_TRUE(eventually([] { return bus_->canReadLine() || bus_->waitForReadyRead(100); }));
-    const QByteArray address = bus_->readLine().trimmed();
-    ASSERT_FALSE(address.isEmpty());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    keyring_ = new QProcess;
-    keyring_->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    keyring_->start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
-    ASSERT_TRUE(keyring_->waitForStarted());
-    keyring_->write("test-keyring-password");
-    keyring_->waitForBytesWritten(5000);
-    keyring_->closeWriteChannel();  // the end of the password
-    // Ready once the Secret Service answers on the bus.
-    LibsecretStore probe;
-    std::string last_error;
-    const bool ready = eventually(
-        [&] {
-          auto r = probe.store("probe", "x");
-          if (!r) last_error = r.error();
-          return r.has_value();
-        },
-        std::chrono::seconds(30));
-    ASSERT_TRUE(ready) << last_error << "\nstate " << keyring_->state() << " exit " << keyring_->exitCode() << " " << keyring_->readAllStandardError().toStdString() << keyring_->readAllStandardOutput().toStdString();
-    ASSERT_TRUE(probe.remove("probe"));
+    auto started = testing::KeyringSession::start(dir_->path());
+    ASSERT_TRUE(started) << started.error();
+    session_ = started->release();
   }
   static void TearDownTestSuite() {
-    for (QProcess* p : {keyring_, bus_}) {
-      if (!p) continue;
-      p->terminate();
-      if (!p->waitForFinished(5000)) p->kill();
-      p->waitForFinished();
-      delete p;
-    }
-    keyring_ = bus_ = nullptr;
+    delete session_;
+    session_ = nullptr;
     delete dir_;
     dir_ = nullptr;
   }
 
   static inline QTemporaryDir* dir_ = nullptr;
-  static inline QProcess* bus_ = nullptr;
-  static inline QProcess* keyring_ = nullptr;
+  static inline testing::KeyringSession* session_ = nullptr;
   LibsecretStore secrets;
   EncryptionRepository repo{secrets};
 };

@@ -1,10 +1,20 @@
-// The state behind the small settings dialogs: log export and the currency choice.
+// The state behind the small settings dialogs: log export, the currency
+// choice, the gate of the watch-only descriptors and the phrase's copy.
+#include "app/app_context.h"
+#include "app/common/utils/build_config.h"
 #include "app/providers/settings/app_settings.h"
+#include "app/providers/utils_provider.h"
+#include "app/tests/wallet_fixture.h"
+#include "brevisto_common/ws/clock.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace app::providers::settings {
 namespace {
@@ -63,6 +73,100 @@ TEST(SettingsDialogs, CurrencyChoiceIsStoredAndUnknownNamesAreIgnored) {
   EXPECT_EQ(settings.config().record().defaultCurrency, "EUR");
   settings.setDefaultCurrency("XYZ");
   EXPECT_EQ(settings.default_currency(), "EUR");
+}
+
+TEST(SettingsDialogs, JadeWalletShowsItsDescriptorsOnlyWhileTheDeviceIsUnlocked) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  wallet::FakeLibrary fake;
+  fake.reset();
+  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  context.wallet().startClient();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  auto& settings = context.settings();
+  settings.config().setJadeId("jade-1");
+  pb::From_Login_LoginInfo info;
+  info.set_native_segwit_descriptor("ct(slip77(00),elwpkh(xpub/<0;1>/*))");
+  info.set_nested_segwit_descriptor("ct(slip77(00),elsh(wpkh(xpub/<0;1>/*)))");
+  settings.setDescriptors(info);
+  context.page_status().set(Status::settingsPage);
+  const auto unlocks = [&] {
+    const auto cases = fake.cases();
+    return std::count(cases.begin(), cases.end(), pb::To::kJadeUnlock);
+  };
+
+  // Not known to be unlocked: the device is asked and nothing opens.
+  settings.viewDescriptors();
+  EXPECT_EQ(context.page_status().value(), Status::settingsPage);
+  EXPECT_EQ(unlocks(), 1);
+  settings.setJadeLockState({wallet::JadeLockState::Kind::error, "timeout"});
+  settings.viewDescriptors();
+  EXPECT_EQ(context.page_status().value(), Status::settingsPage);
+  EXPECT_EQ(unlocks(), 2);
+
+  settings.setJadeLockState({wallet::JadeLockState::Kind::unlocked, {}});
+  settings.viewDescriptors();
+  EXPECT_EQ(context.page_status().value(), Status::settingsDescriptors);
+  EXPECT_EQ(unlocks(), 2);
+  settings.config().deleteConfig();
+}
+
+TEST(SettingsDialogs, CopiedPhraseAsksFirstAndIsClearedAfterAMinuteUnlessReplaced) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  const std::string phrase =
+      "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+  state::AfterEventQueue queue;
+  PageStatusNotifier status;
+  UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
+  models::Lib lib{BREVISTO_FAKE_CLIENT};
+  wallet::WalletServices wallet_services;
+  wallet::MarketServices market;
+  MemoryStore store;
+  NoSecrets secrets;
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  AppSettings settings({store, secrets, clock});
+  state::DialogService dialogs;
+  dialogs.set_mounted(true);
+  UtilsProvider ui{dialogs};
+  wallet::BrevistoWallet wallet(
+      wallet::BrevistoWallet::Deps{queue, status, args, lib, wallet_services, market, settings, ui, QString()});
+  settings.attach(wallet, dialogs, ui, status);
+  wallet.mnemonic().set(phrase);
+  status.set(Status::settingsBackup);
+  auto* clipboard = QGuiApplication::clipboard();
+  clipboard->setText("before");
+  const auto answer = [&](bool yes) {
+    ASSERT_EQ(dialogs.open().size(), 1);
+    dialogs.close(dialogs.open()[0].toMap()["id"].toInt(), yes);
+  };
+  const auto pass = [&](std::chrono::seconds d) {
+    clock->advance(d);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  };
+
+  settings.copyPhrase(false);
+  EXPECT_TRUE(dialogs.open().isEmpty()) << "nothing without the window's focus";
+  settings.copyPhrase(true);
+  answer(false);
+  EXPECT_EQ(clipboard->text(), "before");
+
+  settings.copyPhrase(true);
+  answer(true);
+  EXPECT_EQ(clipboard->text().toStdString(), phrase);
+  pass(std::chrono::seconds(59));
+  EXPECT_EQ(clipboard->text().toStdString(), phrase);
+  pass(std::chrono::seconds(1));
+  EXPECT_TRUE(clipboard->text().isEmpty());
+
+  // Something copied meanwhile stays; a view left before the answer copies nothing.
+  settings.copyPhrase(true);
+  answer(true);
+  clipboard->setText("an address");
+  pass(AppSettings::kClipboardClear);
+  EXPECT_EQ(clipboard->text(), "an address");
+  settings.copyPhrase(true);
+  status.set(Status::settingsPage);
+  answer(true);
+  EXPECT_EQ(clipboard->text(), "an address");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Phrase entry, fiat rates, languages and the release check against an HTTP peer.
 #include "app/providers/settings/small_state.h"
 #include "brevisto_client/tests/eventually.h"
+#include "testing/electrum/socks5_relay.h"
 #include "testing/http/server.h"
 
 #include <QCoreApplication>
@@ -154,6 +155,30 @@ TEST_F(Release, HungRequestEndsAtItsTimeOutAndTheNextCheckStillRuns) {
                [](const auto&) { return brevisto_testing::http::Response::json(R"({"desktop": {"build": 9999}})"); });
   clock->advance(std::chrono::seconds(86400));
   EXPECT_TRUE(settle(check, AppReleasesModelState::Kind::data));
+}
+
+TEST_F(Release, StoredProxyCarriesTheCheckWithTheNameUnresolved) {
+  server.route("GET", "/app_releases.json",
+               [](const auto&) { return brevisto_testing::http::Response::json(R"({"desktop": {"build": 9999}})"); });
+  brevisto_testing::electrum::Socks5Relay proxy;
+  proxy.route("releases.example:80", server.port());
+  config.setProxySettings(ProxySettings{"127.0.0.1", proxy.port()});
+  ReleaseCheck::Options o = options();
+  o.host_url = "http://releases.example";
+
+  // Stored but switched off: no proxy, and the name does not resolve.
+  ReleaseCheck direct(config, o, clock);
+  direct.start();
+  ASSERT_TRUE(settle(direct, AppReleasesModelState::Kind::empty));
+  EXPECT_TRUE(proxy.requests().empty());
+
+  // Switched on: the proxy is read at the fetch and gets the name as it stands.
+  config.setUseProxy(true);
+  ReleaseCheck proxied(config, o, clock);
+  proxied.start();
+  ASSERT_TRUE(settle(proxied, AppReleasesModelState::Kind::data));
+  EXPECT_EQ(proxy.requests(), std::vector<std::string>{"releases.example:80"});
+  EXPECT_EQ(server.requests().size(), 1u);
 }
 
 }  // namespace

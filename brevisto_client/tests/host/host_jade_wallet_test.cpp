@@ -1,7 +1,7 @@
 // A Jade wallet through the C exports only: the host logs in by the Jade
 // test peer's TCP id, the locked device is unlocked through the PIN-server
-// relay to the PIN test peer (the work directory's pin_server.json names
-// it), the wallet syncs from the Electrum test peer on the device's
+// relay to the PIN test peer (named by the PIN-server environment
+// settings), the wallet syncs from the Electrum test peer on the device's
 // watch-only keys, and a payment is signed on the device: the outputs'
 // trusted commitments and change entry are checked byte for byte, each
 // signature against the device's key and the broadcast transaction.
@@ -77,8 +77,9 @@ TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
                                                      kivro_pin_client::sha256(elements::as_bytes(options.pin)));
   }
   brevisto_testing::jade::JadePeer jade(options);
-  std::ofstream(std::filesystem::path(work_dir()) / "pin_server.json")
-      << nlohmann::json{{"url", pin.url()}, {"public_key", pin.public_key_hex()}, {"ca_file", pin.ca_file()}}.dump();
+  ASSERT_EQ(::setenv("BREVISTO_PIN_SERVER_URL", pin.url().c_str(), 1), 0);
+  ASSERT_EQ(::setenv("BREVISTO_PIN_SERVER_PUBLIC_KEY", pin.public_key_hex().c_str(), 1), 0);
+  ASSERT_EQ(::setenv("BREVISTO_PIN_SERVER_CA_FILE", pin.ca_file().c_str(), 1), 0);
 
   auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
   ASSERT_TRUE(chain);

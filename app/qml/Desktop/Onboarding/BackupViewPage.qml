@@ -5,8 +5,10 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The recovery phrase, word by word, to write down. It is never copied to
-// the clipboard from here.
+// The recovery phrase, word by word, to write down. Reached from the
+// settings it can also be copied ("Copy mnemonic" or the plain key C) while
+// the window has the focus; the state asks first and clears the clipboard
+// again.
 FocusScope {
     id: page
     property string screen
@@ -14,6 +16,12 @@ FocusScope {
     // The keys go to the new page even when the route it replaced held them.
     Component.onCompleted: forceActiveFocus()
     readonly property bool fromSettings: screen === "DSettingsViewBackup"
+    Keys.onPressed: e => {
+        if (page.fromSettings && e.key === Qt.Key_C && e.modifiers === Qt.NoModifier) {
+            App.settings.copyPhrase(Window.active)
+            e.accepted = true
+        }
+    }
     implicitWidth: column.implicitWidth + 4 * Theme.gapXL
     implicitHeight: column.implicitHeight + 4 * Theme.gapXL
     Card { anchors.fill: column; anchors.margins: -Theme.gapXL; visible: page.fromSettings }
@@ -53,6 +61,14 @@ FocusScope {
                     }
                 }
             }
+        }
+        DButton {
+            objectName: "copyMnemonicButton"
+            Layout.alignment: Qt.AlignRight
+            visible: page.fromSettings
+            enabled: Window.active
+            text: qsTr("Copy mnemonic")
+            onClicked: App.settings.copyPhrase(Window.active)
         }
         BigButton {
             objectName: "backupNextButton"
