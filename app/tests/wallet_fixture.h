@@ -1,6 +1,7 @@
 #pragma once
 // A started facade over the stand-in library, with the real dialog service
 // and error-dialog provider, for the tests of the root views' state.
+#include "app/tests/fake_library.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
@@ -21,23 +22,7 @@ struct RecordingSettings : SettingsServices {
   FirstLaunchStateType firstLaunchState() const override { return first_launch; }
 };
 
-struct FakeLibrary {
-  QLibrary lib{BREVISTO_FAKE_CLIENT};
-  void reset() { reinterpret_cast<void (*)()>(lib.resolve("fake_reset"))(); }
-  // The cases of the requests sent so far.
-  std::vector<pb::To::MsgCase> cases() {
-    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
-    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
-    std::vector<pb::To::MsgCase> out;
-    for (int i = 0; i < count(); ++i) {
-      std::vector<std::uint8_t> buf(1 << 16);
-      pb::To to;
-      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
-      out.push_back(to.msg_case());
-    }
-    return out;
-  }
-};
+using ::app::test_support::FakeLibrary;
 
 class WalletFixture : public ::testing::Test {
  protected:

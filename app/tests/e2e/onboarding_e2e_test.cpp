@@ -10,6 +10,7 @@
 // wallet with a PIN, backup and check; a restart and the PIN unlock; proxy
 // and personal server changes taking effect at once; deletion; imports of a
 // 12- and a 24-word phrase protected by the desktop secret store.
+#include "app/tests/real_library_support.h"
 #include "app/app_context.h"
 #include "app/providers/settings/phrase_protection.h"
 #include "app/start_app.h"
@@ -47,6 +48,8 @@
 namespace app {
 namespace {
 
+using ::app::test_support::until;
+
 namespace peers = brevisto_testing;
 using brevisto_client::worker::testing::chain_fixture_dir;
 using brevisto_client::worker::testing::chain_fixture_json;
@@ -56,17 +59,6 @@ const QString kPin = QStringLiteral("135790");
 const QString k24 = QStringLiteral(
     "legal winner thank year wave sausage worth useful legal winner thank year wave sausage worth useful legal "
     "winner thank year wave sausage worth title");
-
-// Waits on the UI loop's events (never a sleep) until the condition holds.
-bool until(const std::function<bool()>& done, int ms = 60000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 QQuickItem* find_visible(QQuickItem* item, const QString& name) {
   if (!item->isVisible()) return nullptr;

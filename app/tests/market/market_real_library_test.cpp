@@ -4,6 +4,7 @@
 // order is submitted, edited and cancelled, a market order is accepted and
 // completes as a swap, the chart has its candles and the history its page.
 #ifdef BREVISTO_REAL_CLIENT
+#include "app/tests/real_library_support.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/market/market_state.h"
 #include "app/providers/utils_provider.h"
@@ -29,34 +30,16 @@
 namespace app::providers::market {
 namespace {
 
+using ::app::test_support::until;
+using ::app::test_support::PeerSettings;
+
 namespace w = ::app::providers::wallet;
 namespace mkt = brevisto_api::mkt;
 using brevisto_client::worker::testing::chain_fixture_dir;
 using brevisto_client::worker::testing::chain_fixture_json;
 using Layer = state::DialogService::Layer;
 
-constexpr int kAppLocalTestnet = 6;
 constexpr std::string_view kFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
-
-struct PeerSettings : w::SettingsServices {
-  explicit PeerSettings(int port) {
-    settings_.settingsNetworkType = w::SettingsNetworkType::personal;
-    settings_.networkHost = "127.0.0.1";
-    settings_.networkPort = port;
-    settings_.networkUseTLS = false;
-  }
-  int env() const override { return kAppLocalTestnet; }
-};
-
-bool until(const std::function<bool()>& done, int ms = 60000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return true;
-}
 
 std::vector<QString> routes(const state::DialogService& dialogs) {
   std::vector<QString> out;

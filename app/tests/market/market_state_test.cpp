@@ -2,6 +2,7 @@
 // the catalogue and the chosen market, the book and the own orders, quotes
 // and their preview, limit entry with its checks, submit, edit and cancel,
 // charts and the history, and the values they are built from.
+#include "app/tests/fake_library.h"
 #include "app/providers/market/market_state.h"
 
 #include "app/common/utils/build_config.h"
@@ -74,32 +75,7 @@ pb::OwnOrder own(std::uint64_t id, pb::TradeDir dir, std::uint64_t amount, doubl
   return o;
 }
 
-struct FakeLibrary {
-  QLibrary lib{BREVISTO_FAKE_CLIENT};
-  void reset() { reinterpret_cast<void (*)()>(lib.resolve("fake_reset"))(); }
-  std::vector<pb::To> requests() {
-    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
-    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
-    std::vector<pb::To> out;
-    for (int i = 0; i < count(); ++i) {
-      std::vector<std::uint8_t> buf(1 << 16);
-      pb::To to;
-      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
-      out.push_back(to);
-    }
-    return out;
-  }
-  std::vector<pb::To> of(pb::To::MsgCase c) {
-    auto all = requests();
-    std::erase_if(all, [c](const pb::To& t) { return t.msg_case() != c; });
-    return all;
-  }
-  std::vector<pb::To::MsgCase> cases() {
-    std::vector<pb::To::MsgCase> out;
-    for (const auto& t : requests()) out.push_back(t.msg_case());
-    return out;
-  }
-};
+using ::app::test_support::FakeLibrary;
 
 class MarketStateTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 // The instant swap and the pegs over a started facade and the stand-in
 // library: what the library reports reaches the state, and the requests
 // the state builds for each user action.
+#include "app/tests/fake_library.h"
 #include "app/providers/swap/swap_services.h"
 
 #include "app/common/utils/build_config.h"
@@ -25,27 +26,7 @@ constexpr const char* kEurx = "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963
 constexpr const char* kBtc = "0000000000000000000000000000000000000000000000000000000000000000";
 constexpr const char* kAmp = "aa00000000000000000000000000000000000000000000000000000000000001";
 
-struct FakeLibrary {
-  QLibrary lib{BREVISTO_FAKE_CLIENT};
-  void reset() { reinterpret_cast<void (*)()>(lib.resolve("fake_reset"))(); }
-  std::vector<pb::To> requests() {
-    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
-    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
-    std::vector<pb::To> out;
-    for (int i = 0; i < count(); ++i) {
-      std::vector<std::uint8_t> buf(1 << 16);
-      pb::To to;
-      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
-      out.push_back(to);
-    }
-    return out;
-  }
-  std::vector<pb::To> of(pb::To::MsgCase c) {
-    auto all = requests();
-    std::erase_if(all, [c](const pb::To& t) { return t.msg_case() != c; });
-    return all;
-  }
-};
+using ::app::test_support::FakeLibrary;
 
 pb::From from_text(const std::string& text) {
   pb::From f;

@@ -3,6 +3,7 @@
 // address in the state, and a payment with two recipients, coin control and
 // fee deduction broadcast to the peer.
 #ifdef BREVISTO_REAL_CLIENT
+#include "app/tests/real_library_support.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
@@ -27,35 +28,16 @@
 namespace app::providers::wallet_state {
 namespace {
 
+using ::app::test_support::until;
+using ::app::test_support::PeerSettings;
+
 namespace w = ::app::providers::wallet;
 using brevisto_client::worker::testing::chain_fixture_dir;
 using brevisto_client::worker::testing::chain_fixture_json;
 using brevisto_client::worker::testing::fixture_balances;
 
-constexpr int kAppLocalTestnet = 6;
 constexpr const char* kDestination =
     "tlq1qqd2dxwt65zaylaf3lfss7dmcuhz3vkz7m9d74fxvkp9j99gtkwe2h66g4eg4ek6p5jsjtmdauvg8kntrm8xxk6tg0zkywzj39";
-
-struct PeerSettings : w::SettingsServices {
-  explicit PeerSettings(int port) {
-    settings_.settingsNetworkType = w::SettingsNetworkType::personal;
-    settings_.networkHost = "127.0.0.1";
-    settings_.networkPort = port;
-    settings_.networkUseTLS = false;
-  }
-  int env() const override { return kAppLocalTestnet; }
-};
-
-// Waits on the UI loop's events (never a sleep) until the condition holds.
-bool until(const std::function<bool()>& done, int ms = 60000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return true;
-}
 
 TEST(WalletStateRealLibrary, FixtureWalletBalancesTransactionsReceiveAndTwoRecipientSend) {
   common::utils::FlavorConfig({.isDesktop = true});

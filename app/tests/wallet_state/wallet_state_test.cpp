@@ -1,5 +1,6 @@
 // The wallet state over a started facade and the stand-in library: what the
 // library reports reaches the state, and the requests the state builds.
+#include "app/tests/fake_library.h"
 #include "app/providers/wallet_state/wallet_state.h"
 
 #include "app/common/utils/build_config.h"
@@ -23,27 +24,7 @@ constexpr const char* kPolicy = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3
 constexpr const char* kUsdt = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
 constexpr const char* kAmpAsset = "aa00000000000000000000000000000000000000000000000000000000000001";
 
-struct FakeLibrary {
-  QLibrary lib{BREVISTO_FAKE_CLIENT};
-  void reset() { reinterpret_cast<void (*)()>(lib.resolve("fake_reset"))(); }
-  std::vector<pb::To> requests() {
-    auto count = reinterpret_cast<int (*)()>(lib.resolve("fake_request_count"));
-    auto get = reinterpret_cast<std::uint64_t (*)(int, std::uint8_t*, std::uint64_t)>(lib.resolve("fake_request"));
-    std::vector<pb::To> out;
-    for (int i = 0; i < count(); ++i) {
-      std::vector<std::uint8_t> buf(1 << 16);
-      pb::To to;
-      to.ParsePartialFromArray(buf.data(), static_cast<int>(get(i, buf.data(), buf.size())));
-      out.push_back(to);
-    }
-    return out;
-  }
-  std::vector<pb::To> of(pb::To::MsgCase c) {
-    auto all = requests();
-    std::erase_if(all, [c](const pb::To& t) { return t.msg_case() != c; });
-    return all;
-  }
-};
+using ::app::test_support::FakeLibrary;
 
 pb::Asset asset(const std::string& id, const std::string& ticker, int precision, bool amp = false, bool payjoin = false) {
   pb::Asset a;
