@@ -97,6 +97,13 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
   }
 
   void pump() {
+    // A task whose senders are all gone ends at once, also while it connects
+    // or backs off: waiting out a back-off would outlive the runtime's
+    // bounded wait at its end, leaving the armed timer holding the task.
+    if (state_ == State::Connecting || state_ == State::BackingOff) {
+      if (outgoing_closed()) end();
+      return;
+    }
     switch (state_) {
       case State::WaitingFlag: {
         std::uint64_t version = 0;
@@ -114,7 +121,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
         break;
       }
       case State::Connected: pump_connected(); break;
-      default: break;  // nothing else is watched while connecting or backing off
+      default: break;
     }
   }
 
