@@ -1,4 +1,11 @@
 #pragma once
+
+#include <openssl/crypto.h>
+
+// The library's update threads are detached and may still hash while the
+// test process exits: OpenSSL's state stays up to the very end, instead of
+// being torn down by its exit handler under them.
+[[gnu::constructor]] static void keep_openssl_until_exit() { OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr); }
 // The test host's side of libbrevisto_client: the library loaded by file
 // name, as the app does, its exports, the app's post function and the
 // decoding of posted replies. Tests drive the library only through these.
