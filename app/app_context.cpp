@@ -101,6 +101,8 @@ AppContext::AppContext(QString library_path, QObject* parent)
 void AppContext::make_connect_state() {
   using namespace providers::connect;
   dialogs_.register_kind(QStringLiteral("connectLink"), QStringLiteral("qrc:/Brevisto/Dialogs/ConnectLinkDialog.qml"));
+  dialogs_.register_kind(QStringLiteral("endpointPairing"),
+                         QStringLiteral("qrc:/Brevisto/Dialogs/EndpointPairingDialog.qml"));
   ConnectDeps deps;
   deps.clock = brevisto_common::ws::system_clock();
   deps.send = [this](const pb::To& to) {
@@ -192,6 +194,10 @@ void AppContext::mount_root() {
   using namespace providers::wallet;
   using namespace providers::shell;
   if (is_desktop()) {
+    if (common::utils::FlavorConfig::enableLocalEndpoint()) {
+      endpoint_ = std::make_unique<providers::endpoint::EndpointOwner>(providers::endpoint::EndpointOwner::Deps{
+          settings_services_->config(), *wallet_, wallet_services_, *desktop_dialog_, dialogs_});
+    }
     root_listeners_.push_back(
         std::make_unique<DesktopRouteListener>(page_status_, *wallet_, *settings_services_, desktop_navigator_));
     root_listeners_.push_back(std::make_unique<DesktopLoginErrorListener>(*wallet_, page_status_, *settings_services_,

@@ -8,6 +8,7 @@
 #include "app/providers/amp/amp_registration.h"
 #include "app/providers/app_lifecycle.h"
 #include "app/providers/connect/connect_state.h"
+#include "app/providers/endpoint/endpoint_owner.h"
 #include "app/providers/page_status.h"
 #include "app/providers/settings/app_settings.h"
 #include "app/providers/shell/desktop_dialog.h"
@@ -168,6 +169,9 @@ class AppContext : public QObject {
   std::unique_ptr<providers::shell::DesktopWindowService> attention_;
   // The root view's listeners, made when it is mounted.
   std::vector<std::unique_ptr<QObject>> root_listeners_;
+  // The local endpoint of the desktop interface, when started with its flag;
+  // it goes first, before the state its requests reach.
+  std::unique_ptr<providers::endpoint::EndpointOwner> endpoint_;
   std::unique_ptr<QTranslator> translator_;
   QString language_ = QStringLiteral("en");
   bool root_mounted_ = false;

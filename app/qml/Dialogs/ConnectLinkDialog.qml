@@ -11,6 +11,8 @@ FocusScope {
     id: dialog
     objectName: "connectLinkDialog"
     property var args: ({})
+    property string text
+    property string buttonText
     signal done(var result)
     implicitWidth: 480
     implicitHeight: column.implicitHeight + 64

@@ -78,6 +78,7 @@ class Driver : public QObject {
   Q_OBJECT
   // The links handed to the browser so far (the system's browser is not started).
   Q_PROPERTY(QStringList openedLinks READ opened_links NOTIFY openedLinksChanged)
+  Q_PROPERTY(QVariant dialogResult READ dialog_result NOTIFY dialogResultChanged)
  public:
   explicit Driver(app::AppContext& app) : app_(app) {
     app::components::UrlOpener::set_launcher([this](const QUrl& url) {
@@ -172,6 +173,15 @@ class Driver : public QObject {
   Q_INVOKABLE void drain() { app_.after_event().drain(); }
   // Starts the client over the stand-in library.
   Q_INVOKABLE void startClient() { app_.wallet().startClient(); }
+  // Opens a dialog of a registered kind as the state would; its answer
+  // becomes `dialogResult`.
+  Q_INVOKABLE void showDialog(const QString& kind, const QVariantMap& args) {
+    app_.dialogs().show(kind, args).then([this](const QVariant& v) {
+      dialog_result_ = v;
+      emit dialogResultChanged();
+    });
+  }
+  QVariant dialog_result() const { return dialog_result_; }
   // A reply of the library, written in the protocol's text form, posted as
   // the library posts it (the dispatcher and every other reader see it).
   Q_INVOKABLE bool post(const QString& text) {
@@ -254,10 +264,12 @@ class Driver : public QObject {
 
  signals:
   void openedLinksChanged();
+  void dialogResultChanged();
 
  private:
   app::AppContext& app_;
   QStringList opened_;
+  QVariant dialog_result_;
   std::string release_body_;
   std::unique_ptr<brevisto_testing::http::Server> release_peer_;
 #ifdef BREVISTO_REAL_PEERS

@@ -1,0 +1,93 @@
+#include "app/providers/endpoint/endpoint_owner.h"
+
+#include "app/providers/settings/configuration.h"
+#include "app/providers/shell/desktop_dialog.h"
+#include "app/providers/wallet/brevisto_wallet.h"
+#include "app/providers/wallet_state/wallet_state.h"
+#include "app/state/dialog_service.h"
+#include "base/log.h"
+
+#include <QTimer>
+#include <QVariantMap>
+
+#include <fmt/format.h>
+
+namespace app::providers::endpoint {
+
+namespace {
+constexpr std::string_view kTarget = "app::providers::endpoint";
+// How long a new_address request waits for the wallet's answer.
+constexpr int kAddressWaitMs = 30'000;
+}  // namespace
+
+EndpointOwner::EndpointOwner(Deps deps, std::function<void(EndpointDeps&)> overrides, QObject* parent)
+    : QObject(parent), deps_(deps) {
+  EndpointDeps d;
+  d.approve = [this](const QString& fingerprint, const QString& client) {
+    return deps_.dialogs
+        .show(QStringLiteral("endpointPairing"),
+              QVariantMap{{QStringLiteral("fingerprint"), fingerprint}, {QStringLiteral("client"), client}})
+        .map([](const QVariant& v) { return v.toString() == QLatin1String("accepted"); });
+  };
+  d.connected = [this] { return deps_.wallet.server_connection().value(); };
+  d.new_address = [this] {
+    state::Async<Outcome> out;
+    auto conn = std::make_shared<QMetaObject::Connection>();
+    auto finish = [out, conn](Outcome r) {
+      if (out.resolved()) return;
+      QObject::disconnect(*conn);
+      out.resolve(std::move(r));
+    };
+    auto& ws = deps_.wallet_state;
+    // The request marks the address pending; the first address after it is the new one.
+    *conn = QObject::connect(&ws, &wallet_state::WalletState::changed, this, [&ws, finish] {
+      if (!ws.receivePending() && !ws.receiveAddress().isEmpty()) finish(ws.receiveAddress().toStdString());
+    });
+    QTimer::singleShot(kAddressWaitMs, this,
+                       [finish] { finish(std::unexpected(std::string("No address from the wallet"))); });
+    ws.requestReceiveAddress(brevisto::proto::REG);
+    return out;
+  };
+  d.create_transaction = [this](const std::string& address, const std::string& asset, const std::string& amount) {
+    return state::Async<Outcome>::ready(prefill_payment(address, asset, amount));
+  };
+  if (overrides) overrides(d);
+  server_ = std::make_unique<EndpointServer>(std::move(d));
+  connect(&deps_.config, &settings::Configuration::changed, this, &EndpointOwner::follow_setting);
+  follow_setting();
+}
+
+EndpointOwner::~EndpointOwner() = default;
+
+void EndpointOwner::follow_setting() {
+  if (deps_.config.record().enableEndpoint) {
+    server_->start();
+  } else {
+    server_->stop();
+  }
+}
+
+Outcome EndpointOwner::prefill_payment(const std::string& address, const std::string& asset_id,
+                                       const std::string& amount) {
+  auto& ws = deps_.wallet_state;
+  if (ws.balances().total(asset_id) == 0) {
+    auto text = fmt::format("Unable to execute endpoint request. Balance for {} is zero", asset_id);
+    base::log::warn(kTarget, "{}", text);
+    return std::unexpected(text);
+  }
+  const auto assets = ws.assetMap();
+  if (!assets.contains(asset_id)) {
+    auto text = fmt::format("{} not found", asset_id);
+    base::log::error(kTarget, "{}", text);
+    return std::unexpected(text);
+  }
+  ws.resetSendForm();
+  ws.setSendAsset(QString::fromStdString(asset_id));
+  ws.setSendAddress(QString::fromStdString(address));
+  ws.setSendAmount(QString::fromStdString(amount));
+  deps_.desktop_dialog.closePopups();
+  deps_.desktop_dialog.showSendTx();
+  return std::string();
+}
+
+}  // namespace app::providers::endpoint

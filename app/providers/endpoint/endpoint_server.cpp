@@ -1,0 +1,397 @@
+#include "app/providers/endpoint/endpoint_server.h"
+
+#include <QMetaObject>
+#include <QThreadPool>
+#include <QWebSocket>
+#include <QWebSocketCorsAuthenticator>
+#include <QWebSocketServer>
+
+#include "base/log.h"
+
+#include <utility>
+
+namespace app::providers::endpoint {
+
+namespace {
+
+constexpr std::string_view kTarget = "app::providers::endpoint";
+
+// Runs `work` on the thread pool and `then` with its result on the
+// receiver's thread, unless the receiver is gone by then.
+template <typename R>
+void off_thread(QObject* receiver, std::weak_ptr<int> alive, std::function<R()> work, std::function<void(R)> then) {
+  QThreadPool::globalInstance()->start([receiver, alive, work = std::move(work), then = std::move(then)]() mutable {
+    auto result = std::make_shared<R>(work());
+    if (alive.expired()) return;
+    QMetaObject::invokeMethod(
+        receiver,
+        [alive, result, then = std::move(then)] {
+          if (!alive.expired()) then(std::move(*result));
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+Bytes utf8(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+bool text_or_absent(const nlohmann::json& obj, const char* key) {
+  auto it = obj.find(key);
+  return it == obj.end() || it->is_null() || it->is_string();
+}
+
+std::optional<std::string> text_of(const nlohmann::json& obj, const char* key) {
+  auto it = obj.find(key);
+  if (it == obj.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+}  // namespace
+
+Json reply(const std::string& id, const std::string& type, Json data) {
+  Json r;
+  r["id"] = id;
+  r["type"] = type;
+  r["data"] = std::move(data);
+  Json out;
+  out["reply"] = std::move(r);
+  return out;
+}
+
+Json error_reply(const std::string& id, const std::string& message, const std::string& type) {
+  Json data;
+  data["message"] = message;
+  data["type"] = type;
+  return reply(id, "error", std::move(data));
+}
+
+EndpointServer::EndpointServer(EndpointDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
+
+EndpointServer::~EndpointServer() { stop(); }
+
+void EndpointServer::start() {
+  if (server_ || starting_) return;
+  starting_ = true;
+  const auto generation = ++generation_;
+  const int bits = deps_.key_bits;
+  off_thread<std::expected<RsaKey, std::string>>(
+      this, alive_, [bits] { return RsaKey::generate(bits); },
+      [this, generation](std::expected<RsaKey, std::string> key) {
+        if (generation != generation_ || server_) return;  // stopped or started again meanwhile
+        starting_ = false;
+        if (!key) {
+          base::log::error(kTarget, "local endpoint not started: {}", key.error());
+          return;
+        }
+        key_ = std::move(*key);
+        listen();
+      });
+}
+
+void EndpointServer::listen() {
+  server_ = std::make_unique<QWebSocketServer>(QStringLiteral("BreVisto"), QWebSocketServer::NonSecureMode);
+  // Browsers always name the page's origin: a handshake with one is refused.
+  connect(server_.get(), &QWebSocketServer::originAuthenticationRequired, this,
+          [](QWebSocketCorsAuthenticator* auth) { auth->setAllowed(auth->origin().isEmpty()); });
+  connect(server_.get(), &QWebSocketServer::newConnection, this, &EndpointServer::on_connection);
+  for (const auto& address : deps_.addresses) {
+    if (server_->listen(address, deps_.port)) {
+      base::log::debug(kTarget, "Serving local api endpoint on {} {}", server_->serverAddress().toString().toStdString(),
+                       server_->serverPort());
+      emit listeningChanged();
+      return;
+    }
+    base::log::error(kTarget, "local endpoint cannot listen on {} {}: {}", address.toString().toStdString(),
+                     deps_.port, server_->errorString().toStdString());
+  }
+  server_.reset();
+}
+
+void EndpointServer::stop() {
+  ++generation_;
+  starting_ = false;
+  // A socket's close can report its disconnection at once, which edits the list.
+  auto open = std::exchange(connections_, {});
+  for (auto& c : open) {
+    if (c->socket) c->socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+  }
+  const bool was = server_ != nullptr;
+  if (server_) server_->close();
+  server_.reset();
+  key_.reset();
+  if (was) {
+    base::log::info(kTarget, "Local api endpoint turned off");
+    emit listeningChanged();
+  }
+}
+
+bool EndpointServer::listening() const { return server_ && server_->isListening(); }
+QHostAddress EndpointServer::address() const { return server_ ? server_->serverAddress() : QHostAddress(); }
+quint16 EndpointServer::port() const { return server_ ? server_->serverPort() : 0; }
+
+void EndpointServer::on_connection() {
+  while (server_ && server_->hasPendingConnections()) {
+    QWebSocket* socket = server_->nextPendingConnection();
+    if (!socket->peerAddress().isLoopback()) {
+      socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+      socket->deleteLater();
+      continue;
+    }
+    auto c = std::make_shared<Connection>();
+    c->socket = socket;
+    connections_.push_back(c);
+    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) {
+      if (auto c = find(socket)) {
+        if (text == QLatin1String("ping")) {
+          socket->sendTextMessage(QStringLiteral("ping"));
+          return;
+        }
+        c->frames.push_back(text);
+        pump(c);
+      }
+    });
+    connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray&) {
+      auto c = find(socket);
+      if (!c) return;
+      send_replies(c, {error_reply("", "Invalid request", "server")}, [this, c] { close(c, [] {}); });
+    });
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+      std::erase_if(connections_, [&](const auto& c) { return c->socket == socket; });
+      socket->deleteLater();
+    });
+  }
+}
+
+std::shared_ptr<EndpointServer::Connection> EndpointServer::find(QWebSocket* socket) const {
+  for (const auto& c : connections_) {
+    if (c->socket == socket) return c;
+  }
+  return nullptr;
+}
+
+void EndpointServer::pump(const std::shared_ptr<Connection>& c) {
+  if (c->busy || c->frames.empty() || !c->socket) return;
+  c->busy = true;
+  const QString frame = c->frames.front();
+  c->frames.pop_front();
+  std::weak_ptr<Connection> weak = c;
+  handle_session(c, frame, [this, weak] {
+    auto c = weak.lock();
+    if (!c) return;
+    c->busy = false;
+    pump(c);
+  });
+}
+
+void EndpointServer::handle_session(const std::shared_ptr<Connection>& c, const QString& text, Done done) {
+  const std::string bytes = text.toStdString();  // UTF-8
+  const auto msg = nlohmann::json::parse(bytes, nullptr, false);
+  if (msg.is_discarded() || !msg.is_object()) return done();
+  for (const char* key : {"id", "type", "data", "pk", "clientId"}) {
+    if (!text_or_absent(msg, key)) return done();
+  }
+  const auto type = text_of(msg, "type");
+  if (type && *type != "init" && *type != "data") return done();
+  const auto id = text_of(msg, "id");
+  if (!id || id->empty()) {
+    base::log::warn(kTarget, "Request packet does not include id, rejecting.");
+    return done();
+  }
+  if (!type) {
+    base::log::debug(kTarget, "Unknown session data type");
+    return close(c, std::move(done));
+  }
+  if (*type == "init") return handle_init(c, *id, msg, std::move(done));
+
+  const auto data = text_of(msg, "data");
+  if (!data) {
+    base::log::warn(kTarget, "Empty encrypted data");
+    return close(c, std::move(done));
+  }
+  // Only a paired client is served.
+  if (!c->client_key) {
+    base::log::warn(kTarget, "request of a client that is not paired refused");
+    return close(c, std::move(done));
+  }
+  auto cipher = base64_decode(*data);
+  if (!cipher || !key_) return done();
+  std::weak_ptr<Connection> weak = c;
+  off_thread<std::expected<Bytes, std::string>>(
+      this, alive_, [key = *key_, cipher = std::move(*cipher)] { return key.decrypt(cipher); },
+      [this, weak, id = *id, done = std::move(done)](std::expected<Bytes, std::string> plain) mutable {
+        auto c = weak.lock();
+        if (!c || !plain) return done();  // gone, or not for this key: dropped
+        handle_data(c, id, *plain, std::move(done));
+      });
+}
+
+void EndpointServer::handle_init(const std::shared_ptr<Connection>& c, const std::string& id,
+                                 const nlohmann::json& msg, Done done) {
+  const auto pk = text_of(msg, "pk");
+  if (!pk) return close(c, std::move(done));
+  auto der = base64_decode(*pk);
+  if (!der) return done();
+  auto key = RsaKey::from_public_der(*der);
+  if (!key) {
+    base::log::warn(kTarget, "client key refused: {}", key.error());
+    return done();
+  }
+  const std::string fingerprint = key->fingerprint();
+  auto accept = [this, c, id, key = *key, fingerprint](Done done) {
+    c->client_key = key;
+    Json data;
+    data["pk"] = base64_encode(key_ ? key_->public_der() : Bytes{});
+    send_replies(c, {reply(id, "pk", std::move(data))}, std::move(done));
+  };
+  if (paired_.contains(fingerprint)) return accept(std::move(done));
+  const QString client_id = QString::fromStdString(text_of(msg, "clientId").value_or(""));
+  auto asked = deps_.approve ? deps_.approve(QString::fromStdString(fingerprint), client_id)
+                             : state::Async<bool>::ready(false);
+  std::weak_ptr<Connection> weak = c;
+  asked.then([this, weak, fingerprint, accept, done, alive = std::weak_ptr<int>(alive_)](const bool& yes) {
+    auto c = weak.lock();
+    if (alive.expired() || !c) return;
+    if (!yes) {
+      base::log::info(kTarget, "the user declined a local endpoint client");
+      return close(c, done);
+    }
+    paired_.insert(fingerprint);
+    accept(done);
+  });
+}
+
+void EndpointServer::handle_data(const std::shared_ptr<Connection>& c, const std::string& id, const Bytes& plaintext,
+                                 Done done) {
+  const std::string text(plaintext.begin(), plaintext.end());  // UTF-8
+  const auto model = nlohmann::json::parse(text, nullptr, false);
+  auto undecodable = [this, c, id](Done done, std::vector<Json> first = {}) {
+    first.push_back(error_reply(id, "Unable to decode json request", "server"));
+    base::log::error(kTarget, "Unable to decode json request");
+    send_replies(c, std::move(first), [this, c, done] { close(c, done); });
+  };
+  if (model.is_discarded() || !model.is_object()) return undecodable(std::move(done));
+  auto request = model.find("request");
+  if (request == model.end() || request->is_null()) {
+    return undecodable(std::move(done), {error_reply(id, "Invalid or missing type parameter", "server")});
+  }
+  if (!request->is_object()) return undecodable(std::move(done));
+  const auto type = text_of(*request, "type");
+  if (!type || (*type != "ping" && *type != "new_address" && *type != "create_transaction")) {
+    return undecodable(std::move(done));
+  }
+  if (*type == "create_transaction") {
+    auto data = request->find("data");
+    if (data == request->end() || !data->is_object()) return undecodable(std::move(done));
+    for (const char* key : {"address", "asset_id", "amount", "runtimeType"}) {
+      if (!text_or_absent(*data, key)) return undecodable(std::move(done));
+    }
+  }
+  run_request(c, id, *request, std::move(done));
+}
+
+void EndpointServer::run_request(const std::shared_ptr<Connection>& c, const std::string& id,
+                                 const nlohmann::json& request, Done done) {
+  const std::string type = request["type"].get<std::string>();
+  base::log::debug(kTarget, "endpoint request {}", type);
+  Json success_data;
+  success_data["type"] = "server";
+  // "success" says the request was read and is being carried out; what the
+  // handling gives follows it: the address, or the error of a failure.
+  std::vector<Json> replies{reply(id, "success", success_data)};
+  if (!deps_.connected || !deps_.connected()) {
+    base::log::warn(kTarget, "Client requested: {} but BreVisto isn't connected to backend yet.", type);
+    replies.push_back(error_reply(id, "Unable to execute request right now, try again later", "handler"));
+    return send_replies(c, std::move(replies), std::move(done));
+  }
+  std::weak_ptr<Connection> weak = c;
+  auto answer = [this, weak, id](bool with_address) {
+    return [this, weak, id, with_address](const Outcome& outcome) {
+      auto c = weak.lock();
+      if (!c) return;
+      if (!outcome) return send_replies(c, {error_reply(id, outcome.error(), "handler")}, [] {});
+      if (!with_address) return;
+      Json data;
+      data["address"] = *outcome;
+      send_replies(c, {reply(id, "new_address", std::move(data))}, [] {});
+    };
+  };
+  if (type == "new_address") {
+    // The address comes later; the next frames of the connection need not wait for it.
+    send_replies(c, std::move(replies), std::move(done));
+    auto got = deps_.new_address ? deps_.new_address()
+                                 : state::Async<Outcome>::ready(std::unexpected(std::string("no wallet")));
+    got.then(answer(true));
+    return;
+  }
+  if (type == "create_transaction") {
+    const auto& data = request["data"];
+    const auto address = text_of(data, "address");
+    const auto asset = text_of(data, "asset_id");
+    const auto amount = text_of(data, "amount");
+    if (!address || !asset || !amount) {
+      base::log::warn(kTarget, "Invalid request data: create_transaction");
+      replies.push_back(error_reply(id, "Invalid request data", "handler"));
+      return send_replies(c, std::move(replies), std::move(done));
+    }
+    send_replies(c, std::move(replies), std::move(done));
+    auto shown = deps_.create_transaction
+                     ? deps_.create_transaction(*address, *asset, *amount)
+                     : state::Async<Outcome>::ready(std::unexpected(std::string("no wallet")));
+    // The user reviews the payment in the app: nothing is sent from here.
+    shown.then(answer(false));
+    return;
+  }
+  base::log::warn(kTarget, "Invalid request type: {}", type);
+  send_replies(c, std::move(replies), std::move(done));
+}
+
+void EndpointServer::send_replies(const std::shared_ptr<Connection>& c, std::vector<Json> replies, Done done) {
+  if (!c->client_key) {
+    base::log::warn(kTarget, "Public key is null. Unable to send {} replies", replies.size());
+    return done();
+  }
+  c->outbox.push_back({std::move(replies), std::move(done)});
+  flush(c);
+}
+
+// One batch at a time, so replies leave in the order they were made even
+// though each is encrypted on the thread pool.
+void EndpointServer::flush(const std::shared_ptr<Connection>& c) {
+  if (c->encrypting || c->outbox.empty()) return;
+  c->encrypting = true;
+  std::vector<Bytes> plain;
+  for (const auto& r : c->outbox.front().replies) plain.push_back(utf8(r.dump()));
+  std::weak_ptr<Connection> weak = c;
+  off_thread<std::expected<std::vector<std::string>, std::string>>(
+      this, alive_,
+      [key = *c->client_key, plain = std::move(plain)]() -> std::expected<std::vector<std::string>, std::string> {
+        std::vector<std::string> frames;
+        for (const auto& p : plain) {
+          auto cipher = key.encrypt(p);
+          if (!cipher) return std::unexpected(cipher.error());
+          frames.push_back(base64_encode(*cipher));
+        }
+        return frames;
+      },
+      [this, weak](std::expected<std::vector<std::string>, std::string> frames) {
+        auto c = weak.lock();
+        if (!c) return;
+        if (c->socket && frames) {
+          for (const auto& f : *frames) c->socket->sendTextMessage(QString::fromStdString(f));
+        } else if (!frames) {
+          base::log::error(kTarget, "reply not encrypted: {}", frames.error());
+        }
+        Done done = std::move(c->outbox.front().done);
+        c->outbox.pop_front();
+        c->encrypting = false;
+        done();
+        flush(c);
+      });
+}
+
+void EndpointServer::close(std::shared_ptr<Connection> c, Done done) {
+  std::erase(connections_, c);
+  if (c->socket) c->socket->close(QWebSocketProtocol::CloseCodeNormal);
+  done();
+}
+
+}  // namespace app::providers::endpoint

@@ -1,0 +1,122 @@
+#pragma once
+// The local endpoint: a WebSocket server on a loopback address through which
+// another program of this user asks for a receive address or has the send
+// dialog prefilled. After the client's "init" with its RSA key every reply
+// is encrypted to that key and every request to the server's key (made anew
+// for each start). A browser page can never use it: a handshake that names
+// an Origin is refused. A client key works only once the user approved it
+// (the pairing, asked once per key while the app runs); requests of a
+// connection without an approved key are refused and the connection
+// closed. "success" says a request was read; the address, or the error of
+// a request that could not be carried out, follows it. RSA work runs on
+// the thread pool; frames of one connection are handled one after the other.
+
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/providers/endpoint/endpoint_crypto.h"
+#include "app/state/async.h"
+
+class QWebSocket;
+class QWebSocketServer;
+
+namespace app::providers::endpoint {
+
+using Json = nlohmann::ordered_json;
+using Outcome = std::expected<std::string, std::string>;  // the value for the reply, or the error text
+
+struct EndpointDeps {
+  // The pairing: asked once per new client key and run of the app, with
+  // the key's fingerprint and the client's own name for itself.
+  std::function<state::Async<bool>(const QString& fingerprint, const QString& client_id)> approve;
+  // Whether the wallet is connected to the trading server.
+  std::function<bool()> connected;
+  // A new receive address of the wallet once the library gave it.
+  std::function<state::Async<Outcome>()> new_address;
+  // Opens the send dialog prefilled for the user's review ("" when shown).
+  std::function<state::Async<Outcome>(const std::string& address, const std::string& asset_id,
+                                      const std::string& amount)>
+      create_transaction;
+  // Where to listen, first choice first; port 0 picks a free one (tests).
+  std::vector<QHostAddress> addresses = {QHostAddress(QStringLiteral("127.0.255.254")),
+                                         QHostAddress(QHostAddress::LocalHost)};
+  quint16 port = 34320;
+  int key_bits = 2048;
+};
+
+class EndpointServer : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit EndpointServer(EndpointDeps deps, QObject* parent = nullptr);
+  ~EndpointServer() override;
+
+  // Makes a new key pair (on the thread pool), then listens; nothing while
+  // already started or starting.
+  void start();
+  void stop();
+  bool listening() const;
+  QHostAddress address() const;
+  quint16 port() const;
+  // The server key's public DER, once made (tests).
+  Bytes public_der() const { return key_ ? key_->public_der() : Bytes{}; }
+
+ signals:
+  void listeningChanged();
+
+ private:
+  using Done = std::function<void()>;
+  struct Outgoing {
+    std::vector<Json> replies;
+    Done done;
+  };
+  struct Connection {
+    QPointer<QWebSocket> socket;
+    std::optional<RsaKey> client_key;  // set once the key is approved
+    std::deque<QString> frames;
+    bool busy = false;
+    std::deque<Outgoing> outbox;
+    bool encrypting = false;
+  };
+
+  void listen();
+  void on_connection();
+  void pump(const std::shared_ptr<Connection>& c);
+  void handle_session(const std::shared_ptr<Connection>& c, const QString& text, Done done);
+  void handle_init(const std::shared_ptr<Connection>& c, const std::string& id, const nlohmann::json& msg, Done done);
+  void handle_data(const std::shared_ptr<Connection>& c, const std::string& id, const Bytes& plaintext, Done done);
+  void run_request(const std::shared_ptr<Connection>& c, const std::string& id, const nlohmann::json& request, Done done);
+  // Encrypts the replies to the connection's key and sends them in order.
+  void send_replies(const std::shared_ptr<Connection>& c, std::vector<Json> replies, Done done);
+  void flush(const std::shared_ptr<Connection>& c);
+  void close(std::shared_ptr<Connection> c, Done done);
+  std::shared_ptr<Connection> find(QWebSocket* socket) const;
+
+  EndpointDeps deps_;
+  std::unique_ptr<QWebSocketServer> server_;
+  std::optional<RsaKey> key_;
+  std::vector<std::shared_ptr<Connection>> connections_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  std::uint64_t generation_ = 0;
+  bool starting_ = false;  // the key pair is being made
+  std::set<std::string> paired_;  // fingerprints the user allowed
+};
+
+// {"reply":{"id":..,"type":..,"data":{..}}}
+Json reply(const std::string& id, const std::string& type, Json data);
+Json error_reply(const std::string& id, const std::string& message, const std::string& type);
+
+}  // namespace app::providers::endpoint

@@ -1,0 +1,142 @@
+// The local endpoint in the app over the stand-in library: it runs while
+// the setting is on, a new address comes from the wallet, and a payment
+// request fills the send form and opens the send dialog only for a known
+// asset with a balance.
+#include "app/providers/endpoint/endpoint_owner.h"
+
+#include "app/app_context.h"
+#include "app/common/utils/build_config.h"
+#include "app/providers/settings/app_settings.h"
+#include "app/providers/wallet/brevisto_wallet.h"
+#include "app/providers/wallet_state/wallet_state.h"
+#include "app/tests/endpoint/endpoint_client.h"
+#include "app/tests/fake_library.h"
+
+#include <gtest/gtest.h>
+
+namespace app::providers::endpoint {
+namespace {
+
+namespace pb = ::brevisto::proto;
+constexpr const char* kAsset = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+
+class EndpointOwnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    common::utils::FlavorConfig({.isDesktop = true});
+    fake.reset();
+    context.dialogs().set_mounted(true);
+    context.wallet().startClient();
+    pump();
+    owner = std::make_unique<EndpointOwner>(
+        EndpointOwner::Deps{context.settings().config(), context.wallet(), context.wallet_state(),
+                            context.desktop_dialog(), context.dialogs()},
+        [](EndpointDeps& d) {
+          d.addresses = {QHostAddress(QHostAddress::LocalHost)};
+          d.port = 0;
+        });
+  }
+  void TearDown() override { context.settings().config().deleteConfig(); }
+  void pump() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+  void reply(const pb::From& from) {
+    context.wallet().replies().add(from);
+    pump();
+  }
+  void balance(std::int64_t amount) {
+    pb::From f;
+    f.mutable_balance_update()->set_account(pb::REG);
+    auto* b = f.mutable_balance_update()->add_balances();
+    b->set_asset_id(kAsset);
+    b->set_amount(amount);
+    reply(f);
+  }
+  bool listening() {
+    return test_support::until([&] { return owner->server()->listening(); }, 30000);
+  }
+  // Opens a client, allows it in the pairing dialog and returns the server key.
+  RsaKey paired(Client& c) {
+    EXPECT_TRUE(c.open(owner->server()->port()));
+    c.init("1", c.key.public_der());
+    EXPECT_TRUE(test_support::until([&] { return context.dialogs().open().size() == 1; }));
+    const auto dialog = context.dialogs().open()[0].toMap();
+    EXPECT_EQ(dialog["kind"].toString(), "endpointPairing");
+    EXPECT_EQ(dialog["client"].toString(), "test client");
+    context.dialogs().close(dialog["id"].toInt(), QStringLiteral("accepted"));
+    auto pk = c.reply();
+    EXPECT_TRUE(pk && (*pk)["reply"]["type"] == "pk");
+    return *RsaKey::from_public_der(owner->server()->public_der());
+  }
+
+  test_support::FakeLibrary fake;
+  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  std::unique_ptr<EndpointOwner> owner;
+};
+
+TEST_F(EndpointOwnerTest, FollowsTheSettingAndANewStartHasANewKey) {
+  ASSERT_TRUE(listening());
+  const Bytes first = owner->server()->public_der();
+  Client c;
+  paired(c);
+  context.settings().config().setEnableEndpoint(false);
+  EXPECT_FALSE(owner->server()->listening());
+  EXPECT_TRUE(test_support::until([&] { return c.closed; }));
+  context.settings().config().setEnableEndpoint(true);
+  ASSERT_TRUE(listening());
+  EXPECT_NE(owner->server()->public_der(), first);
+}
+
+TEST_F(EndpointOwnerTest, NewAddressComesFromTheWalletsRegularAccount) {
+  ASSERT_TRUE(listening());
+  pb::From up;
+  up.mutable_server_connected();
+  reply(up);
+  Client c;
+  const RsaKey server = paired(c);
+  fake.reset();
+  c.request("2", server, {{"request", {{"type", "new_address"}}}});
+  EXPECT_EQ((*c.reply())["reply"]["type"], "success");
+  ASSERT_TRUE(test_support::until([&] { return !fake.of(pb::To::kGetRecvAddress).empty(); }));
+  EXPECT_EQ(fake.of(pb::To::kGetRecvAddress)[0].get_recv_address(), pb::REG);
+  pb::From address;
+  address.mutable_recv_address()->mutable_addr()->set_addr("el1qqfresh");
+  address.mutable_recv_address()->set_account(pb::REG);
+  reply(address);
+  auto got = c.reply();
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->dump(), R"({"reply":{"id":"2","type":"new_address","data":{"address":"el1qqfresh"}}})");
+}
+
+TEST_F(EndpointOwnerTest, PaymentOpensTheSendDialogOnlyForAKnownAssetWithABalance) {
+  auto& ws = context.wallet_state();
+  const auto sends_open = [&] {
+    int n = 0;
+    for (const auto& d : context.dialogs().open()) n += d.toMap()["kind"].toString() == "DSendPopup";
+    return n;
+  };
+  auto refused = owner->prefill_payment("el1qqpayee", kAsset, "0.5");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), std::string("Unable to execute endpoint request. Balance for ") + kAsset + " is zero");
+  balance(100000000);
+  refused = owner->prefill_payment("el1qqpayee", kAsset, "0.5");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), std::string(kAsset) + " not found");
+  EXPECT_EQ(sends_open(), 0);
+
+  pb::From asset;
+  asset.mutable_new_asset()->set_asset_id(kAsset);
+  asset.mutable_new_asset()->set_ticker("USDt");
+  asset.mutable_new_asset()->set_name("Tether USD");
+  asset.mutable_new_asset()->set_precision(8);
+  reply(asset);
+  ASSERT_TRUE(owner->prefill_payment("el1qqpayee", kAsset, "0.5"));
+  pump();
+  EXPECT_EQ(ws.sendAssetId().toStdString(), kAsset);
+  EXPECT_EQ(ws.sendAddress(), "el1qqpayee");
+  EXPECT_EQ(ws.sendAmount(), "0.5");
+  EXPECT_EQ(sends_open(), 1);
+}
+
+}  // namespace
+}  // namespace app::providers::endpoint

@@ -1,0 +1,207 @@
+// The local endpoint with a real WebSocket client over a loopback socket:
+// browser origins refused, the keep-alive, the pairing asked once per key,
+// encrypted replies in order, UTF-8 text kept, the refusals that close a
+// connection, and a stop with connections open.
+#include "app/providers/endpoint/endpoint_server.h"
+#include "app/tests/endpoint/endpoint_client.h"
+
+#include <gtest/gtest.h>
+
+namespace app::providers::endpoint {
+namespace {
+
+struct EndpointFixture : ::testing::Test {
+  std::vector<QString> asked;
+  std::optional<state::Async<bool>> approval;
+  bool connected = true;
+  std::optional<state::Async<Outcome>> address;
+  std::vector<std::vector<std::string>> payments;
+  Outcome payment_outcome = std::string();
+  std::unique_ptr<EndpointServer> server;
+
+  void SetUp() override {
+    EndpointDeps d;
+    d.addresses = {QHostAddress(QHostAddress::LocalHost)};
+    d.port = 0;
+    d.approve = [this](const QString& fingerprint, const QString&) {
+      asked.push_back(fingerprint);
+      approval = state::Async<bool>();
+      return *approval;
+    };
+    d.connected = [this] { return connected; };
+    d.new_address = [this] {
+      address = state::Async<Outcome>();
+      return *address;
+    };
+    d.create_transaction = [this](const std::string& a, const std::string& asset, const std::string& amount) {
+      payments.push_back({a, asset, amount});
+      return state::Async<Outcome>::ready(payment_outcome);
+    };
+    server = std::make_unique<EndpointServer>(std::move(d));
+    server->start();
+    ASSERT_TRUE(until([&] { return server->listening(); }));
+    EXPECT_TRUE(server->address().isLoopback());
+  }
+
+  RsaKey server_key() { return *RsaKey::from_public_der(server->public_der()); }
+
+  // Opens a connection and pairs its key (approved by the user when new).
+  void pair(Client& c, bool known = false) {
+    ASSERT_TRUE(c.open(server->port()));
+    const auto asked_before = asked.size();
+    c.init("1", c.key.public_der());
+    if (!known) {
+      ASSERT_TRUE(until([&] { return asked.size() == asked_before + 1; }));
+      EXPECT_TRUE(c.frames.empty());  // nothing before the user agreed
+      approval->resolve(true);
+    }
+    auto pk = c.reply();
+    ASSERT_TRUE(pk);
+    EXPECT_EQ((*pk)["reply"]["type"], "pk");
+    EXPECT_EQ(*base64_decode((*pk)["reply"]["data"]["pk"].get<std::string>()), server->public_der());
+  }
+};
+
+TEST_F(EndpointFixture, BrowserOriginsAreRefusedAndPingIsAnswered) {
+  Client browser(QStringLiteral("https://evil.example"));
+  EXPECT_FALSE(browser.open(server->port(), "https://evil.example"));
+  Client local;
+  ASSERT_TRUE(local.open(server->port()));
+  local.socket.sendTextMessage("ping");
+  ASSERT_TRUE(until([&] { return !local.frames.empty(); }));
+  EXPECT_EQ(local.frames.front(), "ping");
+}
+
+TEST_F(EndpointFixture, PairedClientGetsSuccessThenTheOutcome) {
+  Client c;
+  pair(c);
+  EXPECT_EQ(asked, std::vector<QString>{QString::fromStdString(c.key.fingerprint())});
+  const RsaKey skey = server_key();
+  auto message = [](const std::optional<nlohmann::ordered_json>& r) {
+    return r ? (*r)["reply"]["data"].value("message", std::string("-")) : std::string("no reply");
+  };
+
+  // "success" as soon as the request is read, the address once the wallet has it.
+  c.request("2", skey, {{"request", {{"type", "new_address"}}}});
+  auto success = c.reply();
+  ASSERT_TRUE(success);
+  EXPECT_EQ(success->dump(), R"({"reply":{"id":"2","type":"success","data":{"type":"server"}}})");
+  ASSERT_TRUE(until([&] { return address.has_value(); }));
+  address->resolve(std::string("el1qqaddress"));
+  auto addr = c.reply();
+  ASSERT_TRUE(addr);
+  EXPECT_EQ(addr->dump(), R"({"reply":{"id":"2","type":"new_address","data":{"address":"el1qqaddress"}}})");
+
+  // A request that cannot be carried out gets its error after the "success".
+  c.request("3", skey, {{"request", {{"type", "new_address"}}}});
+  ASSERT_EQ((*c.reply())["reply"]["type"], "success");
+  ASSERT_TRUE(until([&] { return address && !address->resolved(); }));
+  address->resolve(std::unexpected(std::string("wallet not found")));
+  auto failed = c.reply();
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->dump(), R"({"reply":{"id":"3","type":"error","data":{"message":"wallet not found","type":"handler"}}})");
+
+  // UTF-8 stays UTF-8 on the way in; the payment only opens for review.
+  const std::string label = "caf\xc3\xa9 \xe2\x82\xac";
+  const nlohmann::json pay = {{"request", {{"type", "create_transaction"},
+                                           {"data", {{"address", label}, {"asset_id", std::string(64, 'a')}, {"amount", "0.5"}}}}}};
+  c.request("4", skey, pay);
+  EXPECT_EQ((*c.reply())["reply"]["type"], "success");
+  ASSERT_EQ(payments.size(), 1u);
+  EXPECT_EQ(payments[0], (std::vector<std::string>{label, std::string(64, 'a'), "0.5"}));
+  payment_outcome = std::unexpected(std::string("Balance is zero"));
+  c.request("5", skey, pay);
+  EXPECT_EQ((*c.reply())["reply"]["type"], "success");
+  EXPECT_EQ(message(c.reply()), "Balance is zero");
+  c.request("6", skey, {{"request", {{"type", "create_transaction"}, {"data", {{"address", label}}}}}});
+  EXPECT_EQ((*c.reply())["reply"]["type"], "success");
+  EXPECT_EQ(message(c.reply()), "Invalid request data");
+  EXPECT_EQ(payments.size(), 2u);
+
+  connected = false;
+  c.request("7", skey, {{"request", {{"type", "new_address"}}}});
+  EXPECT_EQ((*c.reply())["reply"]["type"], "success");
+  EXPECT_EQ(message(c.reply()), "Unable to execute request right now, try again later");
+
+  // A request that does not decode is answered so, and the connection closes.
+  c.request("8", skey, {{"request", nullptr}});
+  EXPECT_EQ(message(c.reply()), "Invalid or missing type parameter");
+  EXPECT_EQ(message(c.reply()), "Unable to decode json request");
+  EXPECT_TRUE(until([&] { return c.closed; }));
+}
+
+TEST_F(EndpointFixture, StopClosesEveryConnectionAndARestartMakesANewKey) {
+  Client a, b;
+  pair(a);
+  pair(b);
+  const Bytes before = server->public_der();
+  server->stop();
+  EXPECT_FALSE(server->listening());
+  EXPECT_TRUE(until([&] { return a.closed && b.closed; }));
+  server->start();
+  ASSERT_TRUE(until([&] { return server->listening(); }));
+  EXPECT_NE(server->public_der(), before);
+  // The user's approval holds for the run: the same program is not asked again.
+  Client again;
+  again.key = a.key;
+  pair(again, true);
+  EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(EndpointFixture, PairingIsAskedOncePerKeyAndUnpairedClientsAreRefused) {
+  Client first;
+  pair(first);
+  // The same program again: no question.
+  Client again;
+  again.key = first.key;
+  pair(again, true);
+  EXPECT_EQ(asked.size(), 1u);
+
+  // A key given in its bare PKCS #1 form reads the same.
+  Client bare;
+  const Bytes spki = bare.key.public_der();
+  ASSERT_EQ(spki.at(24), 0x30);
+  ASSERT_TRUE(bare.open(server->port()));
+  bare.init("1", Bytes(spki.begin() + 24, spki.end()));
+  ASSERT_TRUE(until([&] { return asked.size() == 2; }));
+  approval->resolve(true);
+  ASSERT_TRUE(bare.reply());
+
+  // Declined: closed. Never paired: its request is refused and it closes.
+  Client declined;
+  ASSERT_TRUE(declined.open(server->port()));
+  declined.init("1", declined.key.public_der());
+  ASSERT_TRUE(until([&] { return asked.size() == 3; }));
+  approval->resolve(false);
+  EXPECT_TRUE(until([&] { return declined.closed; }));
+  Client stranger;
+  ASSERT_TRUE(stranger.open(server->port()));
+  stranger.request("2", server_key(), {{"request", {{"type", "new_address"}}}});
+  EXPECT_TRUE(until([&] { return stranger.closed; }));
+  EXPECT_FALSE(address.has_value());
+
+  // A tiny modulus is refused outright: no question, no reply.
+  Client weak;
+  weak.key = *RsaKey::generate(768);
+  ASSERT_TRUE(weak.open(server->port()));
+  weak.init("1", weak.key.public_der());
+  weak.socket.sendTextMessage("ping");
+  ASSERT_TRUE(until([&] { return !weak.frames.empty(); }));
+  EXPECT_EQ(weak.frames.front(), "ping");
+  EXPECT_EQ(asked.size(), 3u);
+}
+
+TEST(EndpointCrypto, BlocksFollowTheModulus) {
+  const auto key = *RsaKey::generate(2048);
+  const Bytes plain(500, 'x');
+  const auto cipher = key.encrypt(plain);
+  ASSERT_TRUE(cipher);
+  EXPECT_EQ(cipher->size(), 3u * 256);  // 190 + 190 + 120 bytes
+  EXPECT_EQ(*key.decrypt(*cipher), plain);
+  EXPECT_FALSE(key.decrypt(Bytes(255, 0)));
+  EXPECT_FALSE(RsaKey::from_public_der(Bytes{0x30, 0x00}));
+  EXPECT_EQ(*RsaKey::from_public_der(key.public_der())->encrypt(Bytes{}), Bytes{});
+}
+
+}  // namespace
+}  // namespace app::providers::endpoint
