@@ -183,6 +183,48 @@ zkp::Commitment commitment_of(const elements::TxOut& out) {
   return *zkp::Commitment::parse(out.value.bytes());
 }
 
+// Every input is signed with SIGHASH_ALL by the key of the output it spends
+// (native or nested segwit), the commitments balance and every proof verifies.
+void expect_complete(const elements::Transaction& tx,
+                     const std::function<std::optional<elements::TxOut>(const elements::OutPoint&)>& prevout) {
+  std::vector<zkp::Commitment> ins, outs;
+  std::vector<zkp::Generator> in_gens;
+  std::vector<elements::TxOut> spent;
+  for (const auto& in : tx.inputs) {
+    const auto prev = prevout(in.prevout);
+    ASSERT_TRUE(prev);
+    spent.push_back(*prev);
+    ins.push_back(commitment_of(*prev));
+    in_gens.push_back(generator_of(*prev));
+  }
+  for (const auto& out : tx.outputs) {
+    outs.push_back(commitment_of(out));
+    if (out.value.is_commitment()) {
+      EXPECT_TRUE(zkp::rangeproof_verify(out.witness.range_proof, outs.back(), out.script_pubkey, generator_of(out)));
+      auto proof = zkp::SurjectionProof::parse(out.witness.surjection_proof);
+      ASSERT_TRUE(proof);
+      EXPECT_TRUE(zkp::surjectionproof_verify(*proof, in_gens, generator_of(out)));
+    }
+  }
+  EXPECT_TRUE(zkp::pedersen_verify_tally(ins, outs));
+  for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+    const auto& witness = tx.inputs[i].witness.script_witness;
+    ASSERT_EQ(witness.size(), 2u) << "input " << i;
+    const auto code = elements::p2pkh_script(elements::hash160(witness[1]));
+    auto hash = elements::segwit_v0_sighash(tx, i, code, spent[i].value, elements::kSighashAll);
+    ASSERT_TRUE(hash);
+    EXPECT_TRUE(elements::verify_ecdsa(witness[1], *hash, elements::ByteView(witness[0]).first(witness[0].size() - 1)))
+        << "input " << i;
+    // The key is the spent output's: native or nested segwit.
+    const auto program = elements::p2wpkh_script(elements::hash160(witness[1]));
+    if (tx.inputs[i].script_sig.empty()) {
+      EXPECT_EQ(spent[i].script_pubkey, program);
+    } else {
+      EXPECT_EQ(spent[i].script_pubkey, elements::p2sh_p2wpkh_script(witness[1]));
+    }
+  }
+}
+
 TEST_F(MarketFixture, RegistersLogsInAndServesTheMarketViews) {
   login();
   // Registered with a checked signature; the token and the chain are stored.
@@ -273,43 +315,10 @@ TEST_F(MarketFixture, AcceptedQuoteGivesACompleteSwapTransaction) {
 
   // Every input is signed, the commitments balance and every proof verifies.
   const auto dealer = market.dealer_prevouts();
-  std::vector<zkp::Commitment> ins, outs;
-  std::vector<zkp::Generator> in_gens;
-  std::vector<elements::TxOut> spent;
-  for (const auto& in : tx->inputs) {
-    const auto d = dealer.find({in.prevout.txid, in.prevout.index});
-    const auto prev = d != dealer.end() ? std::optional(d->second) : prevout(in.prevout);
-    ASSERT_TRUE(prev);
-    spent.push_back(*prev);
-    ins.push_back(commitment_of(*prev));
-    in_gens.push_back(generator_of(*prev));
-  }
-  for (const auto& out : tx->outputs) {
-    outs.push_back(commitment_of(out));
-    if (out.value.is_commitment()) {
-      EXPECT_TRUE(zkp::rangeproof_verify(out.witness.range_proof, outs.back(), out.script_pubkey, generator_of(out)));
-      auto proof = zkp::SurjectionProof::parse(out.witness.surjection_proof);
-      ASSERT_TRUE(proof);
-      EXPECT_TRUE(zkp::surjectionproof_verify(*proof, in_gens, generator_of(out)));
-    }
-  }
-  EXPECT_TRUE(zkp::pedersen_verify_tally(ins, outs));
-  for (std::size_t i = 0; i < tx->inputs.size(); ++i) {
-    const auto& witness = tx->inputs[i].witness.script_witness;
-    ASSERT_EQ(witness.size(), 2u) << "input " << i;
-    const auto code = elements::p2pkh_script(elements::hash160(witness[1]));
-    auto hash = elements::segwit_v0_sighash(*tx, i, code, spent[i].value, elements::kSighashAll);
-    ASSERT_TRUE(hash);
-    EXPECT_TRUE(elements::verify_ecdsa(witness[1], *hash, elements::ByteView(witness[0]).first(witness[0].size() - 1)))
-        << "input " << i;
-    // The key is the spent output's: native or nested segwit.
-    const auto program = elements::p2wpkh_script(elements::hash160(witness[1]));
-    if (tx->inputs[i].script_sig.empty()) {
-      EXPECT_EQ(spent[i].script_pubkey, program);
-    } else {
-      EXPECT_EQ(spent[i].script_pubkey, elements::p2sh_p2wpkh_script(witness[1]));
-    }
-  }
+  expect_complete(*tx, [&](const elements::OutPoint& o) {
+    const auto d = dealer.find({o.txid, o.index});
+    return d != dealer.end() ? std::optional(d->second) : prevout(o);
+  });
   // The quote's addresses are not handed out again.
   bool forgotten = false;
   w.on_worker([&](WorkerData& data) { forgotten = !data.market->cached_receive_address.has_value(); });
@@ -476,6 +485,81 @@ TEST_F(MarketFixture, TwoStepOrderHandsOverASignedHalf) {
   // The witness signs with SINGLE | ANYONECANPAY.
   ASSERT_EQ(offline.input_witness.size(), 2u);
   EXPECT_EQ(offline.input_witness[0].back(), 0x83);
+}
+
+TEST_F(MarketFixture, TwoStepOrderWithoutAnExactOutputSendsAFundingTransaction) {
+  login();
+  std::uint64_t policy_total = 0;
+  w.on_worker([&](WorkerData& data) {
+    for (const auto& u : wallet_utxos(*loaded_wallet_state(data))) {
+      if (brevisto_types::AssetId{u.asset} == pair().base) policy_total += u.value;
+    }
+  });
+  ASSERT_GT(policy_total, 12'345u);
+  struct Case {
+    std::uint64_t amount;
+    bool fee_from_output;  // the whole balance: the fee comes out of the funding output
+  };
+  int submitted = 0;
+  for (const auto& c : {Case{12'345, false}, Case{policy_total, true}}) {
+    SCOPED_TRACE(c.amount);
+    To order;
+    auto* o = order.mutable_order_submit();
+    *o->mutable_asset_pair() = proto_pair();
+    o->set_base_amount(c.amount);
+    o->set_price(25'000.0);
+    o->set_trade_dir(brevisto::proto::SELL);
+    o->set_two_step(true);
+    o->set_private_(false);
+    const auto placed = wait_post(From::kOrderSubmit, ++submitted, [&] { w.send_ui(order); }).order_submit();
+    ASSERT_TRUE(placed.has_submit_succeed()) << placed.error() << logs.dump();
+    const auto offline = market.offline_orders().back();
+    ASSERT_TRUE(offline.funding_tx);
+    const auto funding = elements::Transaction::parse(offline.funding_tx->bytes);
+    ASSERT_TRUE(funding);
+    expect_complete(*funding, [&](const elements::OutPoint& o) { return prevout(o); });
+
+    // The order spends the funding output, whose commitments open to its secrets.
+    const auto& in = offline.input_utxo;
+    EXPECT_EQ(in.txid.bytes, funding->txid());
+    ASSERT_LT(in.vout, funding->outputs.size());
+    const auto& paid = funding->outputs[in.vout];
+    const auto generator = zkp::generator_generate_blinded(in.asset.bytes, in.asset_bf.bytes);
+    ASSERT_TRUE(generator);
+    const auto as_bytes = [](const auto& a) { return elements::Bytes(a.begin(), a.end()); };
+    EXPECT_EQ(paid.asset.bytes(), as_bytes(generator->bytes()));
+    EXPECT_EQ(paid.value.bytes(), as_bytes(zkp::pedersen_commit(in.value, in.value_bf.bytes, *generator)->bytes()));
+    if (c.fee_from_output) {
+      EXPECT_LT(in.value, c.amount);
+    } else {
+      EXPECT_EQ(in.value, c.amount);
+    }
+
+    // The half transaction the server rebuilds is signed over that output.
+    elements::Transaction half;
+    half.version = 2;
+    elements::TxIn half_in;
+    half_in.prevout = {funding->txid(), in.vout};
+    half_in.sequence = 0xffffffff;
+    half.inputs.push_back(half_in);
+    const auto out_gen = zkp::generator_generate_blinded(pair().quote.bytes, offline.output_asset_bf.bytes);
+    ASSERT_TRUE(out_gen);
+    elements::TxOut half_out;
+    half_out.asset = *elements::ConfidentialAsset::from_bytes(out_gen->bytes());
+    half_out.value = *elements::ConfidentialValue::from_bytes(
+        zkp::pedersen_commit(offline.output_amount, offline.output_value_bf.bytes, *out_gen)->bytes());
+    half_out.nonce = *elements::ConfidentialNonce::from_bytes(*elements::public_key_of(offline.output_ephemeral_sk.bytes));
+    half_out.script_pubkey = offline.output_address.address().script_pubkey();
+    half.outputs.push_back(half_out);
+    ASSERT_EQ(offline.input_witness.size(), 2u);
+    const auto& sig = offline.input_witness[0];
+    const auto& key = offline.input_witness[1];
+    ASSERT_EQ(sig.back(), 0x83);
+    const auto hash = elements::segwit_v0_sighash(half, 0, elements::p2pkh_script(elements::hash160(key)), paid.value, 0x83);
+    ASSERT_TRUE(hash);
+    EXPECT_TRUE(elements::verify_ecdsa(key, *hash, elements::ByteView(sig).first(sig.size() - 1)));
+    EXPECT_EQ(paid.script_pubkey, elements::p2wpkh_script(elements::hash160(key)));
+  }
 }
 
 }  // namespace

@@ -16,7 +16,10 @@
 #include "elements/bip32.h"
 #include "elements/keys.h"
 #include "elements/sighash.h"
+#include "elements/script.h"
 #include "zkp/generator.h"
+
+#include <set>
 
 namespace brevisto_client::worker {
 
@@ -95,6 +98,87 @@ elements::SecretKey random_secret() {
   return key;
 }
 
+// The funding transaction of a two-step order: it pays `amount` of `asset`
+// to a receive address of the wallet, so the order has a confidential
+// output of exactly its amount to spend. Signed, not broadcast: it goes to
+// the server with the order.
+struct Funding {
+  elements::Transaction tx;
+  WalletUtxo output;  // the output to the wallet, as the order's input
+};
+
+std::expected<Funding, std::string> build_funding_tx(WorkerData& data, WalletState& state,
+                                                     const brevisto_types::AssetId& asset, std::uint64_t amount) {
+  const std::vector<WalletUtxo> all = wallet_utxos(state);
+  // The whole L-BTC balance: the network fee comes out of the funding output.
+  const auto policy = brevisto_types::env_network(data.env).policy_asset;
+  std::uint64_t policy_total = 0;
+  for (const auto& u : all) {
+    if (brevisto_types::AssetId{u.asset} == policy) policy_total += u.value;
+  }
+  const bool fee_from_output = asset == policy && policy_total == amount;
+
+  if (!state.kit) return std::unexpected(std::string("wallet not found"));
+  auto address = state.kit->address(false, std::nullopt);
+  if (!address) return std::unexpected(std::string(text(address.error())));
+  auto parsed = brevisto_api::LiquidAddress::parse(address->address);
+  if (!parsed) return std::unexpected(std::string(elements::text(parsed.error())));
+  const elements::Bytes funding_script = parsed->address().script_pubkey();
+
+  brevisto::proto::CreateTx request;
+  auto* to = request.add_addressees();
+  to->set_address(address->address);
+  to->set_amount(static_cast<std::int64_t>(std::min<std::uint64_t>(amount, INT64_MAX)));
+  to->set_asset_id(asset.to_hex());
+  if (fee_from_output) request.set_deduct_fee_output(0);
+
+  // Outputs that other orders of this wallet spend are left out first.
+  std::set<brevisto_api::OutPoint> in_use;
+  for (const auto& [id, order] : market_state(data).own_orders) {
+    if (order.offline_utxos) in_use.insert(order.offline_utxos->begin(), order.offline_utxos->end());
+  }
+  std::vector<WalletUtxo> unused;
+  for (const auto& u : all) {
+    brevisto_api::OutPoint outpoint;
+    outpoint.txid.bytes = u.txid;
+    outpoint.vout = u.vout;
+    if (!in_use.contains(outpoint)) unused.push_back(u);
+  }
+  auto built = sign_new_wallet_tx(data, request, unused);
+  if (!built) {
+    log::debug(kTarget, "not enough unused UTXOs: {}, retry with all UTXOs...", built.error());
+    built = sign_new_wallet_tx(data, request, all);
+  }
+  if (!built) return std::unexpected(built.error());
+
+  const auto& tx = built->tx;
+  for (std::size_t i = 0; i < tx.outputs.size(); ++i) {
+    if (tx.outputs[i].script_pubkey != funding_script) continue;
+    const auto& secrets = built->created.output_secrets.at(i);
+    WalletUtxo out;
+    out.txid = tx.txid();
+    out.vout = static_cast<std::uint32_t>(i);
+    out.asset = secrets.asset;
+    out.value = secrets.value;
+    out.asset_bf = secrets.asset_bf;
+    out.value_bf = secrets.value_bf;
+    out.kind = address->kind;
+    out.public_key = address->public_key;
+    const auto key_hash = elements::hash160(address->public_key);
+    out.script_code = elements::p2pkh_script(key_hash);
+    out.value_commitment = tx.outputs[i].value;
+    out.asset_commitment = tx.outputs[i].asset;
+    out.script_pubkey = funding_script;
+    out.is_internal = false;
+    out.index = address->index;
+    if (!out.value_commitment.is_commitment() || !out.asset_commitment.is_commitment()) {
+      return std::unexpected(std::string("input must be blinded"));
+    }
+    return Funding{tx, std::move(out)};
+  }
+  base::panic("the funding output must exist");
+}
+
 std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const To::OrderSubmit& request,
                                                          const OrderSides& sides,
                                                          const brevisto_api::LiquidAddress& receive) {
@@ -137,9 +221,12 @@ std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const
     }
     if (input) break;
   }
+  std::optional<Funding> funding;
   if (!input) {
-    return std::unexpected(fmt::format("no confidential UTXO of exactly {} found: funding transactions are not available yet",
-                                       send_amount));
+    auto built = build_funding_tx(data, *state, sides.send_asset, send_amount);
+    if (!built) return std::unexpected(built.error());
+    funding = std::move(*built);
+    input = &funding->output;
   }
   const auto& blinding_pubkey = receive.address().blinding_pubkey;
   if (!blinding_pubkey) base::panic("must be confidential");
@@ -199,6 +286,7 @@ std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const
   offline.asset_pair = sides.pair;
   offline.is_private = request.private_();
   if (request.has_ttl_seconds()) offline.ttl = brevisto_types::DurationMs::from_secs_nanos(request.ttl_seconds(), 0);
+  if (funding) offline.funding_tx = brevisto_types::HexBytes{funding->tx.serialize()};
   offline.input_utxo = utxo_to_api_utxo(*input);
   for (auto& item : witness) offline.input_witness.push_back(std::move(item));
   offline.output_address = receive;

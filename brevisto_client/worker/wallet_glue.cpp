@@ -327,15 +327,17 @@ std::vector<WalletUtxo> all_utxos(const WalletState& state) {
 
 }  // namespace
 
-std::expected<brevisto::proto::CreatedTx, std::string> create_wallet_tx(WorkerData& data,
-                                                                       const brevisto::proto::CreateTx& request) {
-  WalletState* state = state_of(data);
-  if (!state || !state->kit) return std::unexpected(std::string("no wallet_data"));
-  const std::vector<WalletUtxo> utxos = all_utxos(*state);
+namespace {
+
+// Builds and blinds a transaction of the loaded wallet for `request`,
+// choosing among `utxos`.
+std::expected<CreatedTransaction, std::string> build_wallet_tx(WorkerData& data, WalletState& state,
+                                                               const brevisto::proto::CreateTx& request,
+                                                               std::span<const WalletUtxo> utxos) {
   SendContext context;
   context.env = data.env;
   context.utxos = utxos;
-  context.change_address = [kit = state->kit]() -> std::expected<KitAddress, std::string> {
+  context.change_address = [kit = state.kit]() -> std::expected<KitAddress, std::string> {
     auto address = kit->change_address();
     if (!address) return std::unexpected(std::string(text(address.error())));
     return std::move(*address);
@@ -358,12 +360,46 @@ std::expected<brevisto::proto::CreatedTx, std::string> create_wallet_tx(WorkerDa
     if (data.proxy) options.proxy = data.proxy->to_string();
     context.http = &http.emplace(std::move(options));
   }
-  auto created = create_tx(context, request);
+  return create_tx(context, request);
+}
+
+// The AMP session's co-signing of the AMP inputs; none without an AMP session.
+AmpInputSigner amp_input_signer(WorkerData& data) {
+  auto* amp = amp_session_of(data);
+  if (!amp) return {};
+  return [amp](elements::Transaction tx, std::span<const WalletUtxo> inputs, std::vector<std::string> nonces) {
+    return amp->sign_amp_inputs(std::move(tx), inputs, std::move(nonces));
+  };
+}
+
+}  // namespace
+
+std::expected<brevisto::proto::CreatedTx, std::string> create_wallet_tx(WorkerData& data,
+                                                                       const brevisto::proto::CreateTx& request) {
+  WalletState* state = state_of(data);
+  if (!state || !state->kit) return std::unexpected(std::string("no wallet_data"));
+  const std::vector<WalletUtxo> utxos = all_utxos(*state);
+  auto created = build_wallet_tx(data, *state, request, utxos);
   if (!created) return std::unexpected(created.error());
   brevisto::proto::CreatedTx reply = created->reply;
   state->created_txs.insert_or_assign(reply.id(), std::move(*created));
   return reply;
 }
+
+std::expected<SignedWalletTx, std::string> sign_new_wallet_tx(WorkerData& data,
+                                                              const brevisto::proto::CreateTx& request,
+                                                              std::span<const WalletUtxo> utxos) {
+  WalletState* state = state_of(data);
+  if (!state || !state->kit) return std::unexpected(std::string("no wallet_data"));
+  if (!state->signing_key) return std::unexpected(std::string("signing with this wallet is not available"));
+  auto created = build_wallet_tx(data, *state, request, utxos);
+  if (!created) return std::unexpected(created.error());
+  auto signed_tx = sign_created_tx(*created, *state->signing_key, state->kit->mainnet(), amp_input_signer(data));
+  if (!signed_tx) return std::unexpected(signed_tx.error());
+  return SignedWalletTx{std::move(*created), std::move(*signed_tx)};
+}
+
+std::vector<WalletUtxo> wallet_utxos(const WalletState& state) { return all_utxos(state); }
 
 namespace {
 
@@ -389,14 +425,6 @@ TxOutSecrets stored_secrets(const OutputSecrets& s) {
   return out;
 }
 
-// The AMP session's co-signing of the AMP inputs; none without an AMP session.
-AmpInputSigner amp_input_signer(WorkerData& data) {
-  auto* amp = amp_session_of(data);
-  if (!amp) return {};
-  return [amp](elements::Transaction tx, std::span<const WalletUtxo> inputs, std::vector<std::string> nonces) {
-    return amp->sign_amp_inputs(std::move(tx), inputs, std::move(nonces));
-  };
-}
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 // session at login, syncs and transaction loads on job threads whose
 // results come back as account jobs, and the app's wallet requests.
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "brevisto.pb.h"
 #include "brevisto_client/worker/address_registration.h"
@@ -66,6 +68,18 @@ WalletState* loaded_wallet_state(WorkerData& data);
 // its id, or the error text.
 std::expected<brevisto::proto::CreatedTx, std::string> create_wallet_tx(WorkerData& data,
                                                                        const brevisto::proto::CreateTx& request);
+// A transaction of the loaded software wallet for `request`, built among
+// `utxos`, blinded and signed (the AMP inputs co-signed by the AMP backend),
+// not broadcast and not kept.
+struct SignedWalletTx {
+  CreatedTransaction created;
+  elements::Transaction tx;
+};
+std::expected<SignedWalletTx, std::string> sign_new_wallet_tx(WorkerData& data,
+                                                              const brevisto::proto::CreateTx& request,
+                                                              std::span<const WalletUtxo> utxos);
+// Every unspent output of the loaded wallet's accounts.
+std::vector<WalletUtxo> wallet_utxos(const WalletState& state);
 // sendTx without its error reply: signs, broadcasts and records the created
 // transaction `id`; its txid or the error text.
 std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, const std::string& id);
