@@ -1,0 +1,176 @@
+// The pegs over the real client library, the trading-server test peer and
+// the fixture wallet synced from the Electrum test peer: a peg-in shows the
+// server's deposit address, a peg-out asks for its amounts, sends the
+// deposit to the server's address, and its fee is bumped once the server
+// reports the deposit.
+#ifdef BREVISTO_REAL_CLIENT
+#include "app/tests/real_library_support.h"
+#include "app/common/utils/build_config.h"
+#include "app/providers/shell/desktop_dialog.h"
+#include "app/providers/swap/swap_services.h"
+#include "app/providers/utils_provider.h"
+#include "app/providers/wallet/brevisto_wallet.h"
+#include "app/providers/wallet_state/wallet_state.h"
+#include "brevisto_api/codec.h"
+#include "brevisto_api/responses.h"
+#include "brevisto_client/tests/chain_fixture.h"
+#include "brevisto_types/env.h"
+#include "elements/encoding.h"
+#include "elements/transaction.h"
+#include "testing/electrum/electrum_server.h"
+#include "testing/electrum/fixture.h"
+#include "testing/electrum/socks5_relay.h"
+#include "testing/ws/trading_server.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+
+namespace app::providers::swap {
+namespace {
+
+using ::app::test_support::PeerSettings;
+using ::app::test_support::until;
+using brevisto_client::worker::testing::chain_fixture_dir;
+using brevisto_client::worker::testing::chain_fixture_json;
+using nlohmann::json;
+namespace w = ::app::providers::wallet;
+
+constexpr const char* kOrder = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+// The server's deposit addresses: bitcoin testnet for a peg-in, this
+// network's Liquid for a peg-out.
+constexpr const char* kPegInAddress = "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx";
+constexpr const char* kPegOutDeposit =
+    "tlq1qqd2dxwt65zaylaf3lfss7dmcuhz3vkz7m9d74fxvkp9j99gtkwe2h66g4eg4ek6p5jsjtmdauvg8kntrm8xxk6tg0zkywzj39";
+constexpr const char* kBitcoinReceive = "tb1qrp33g0q5c5txsp9arysrx4k6zdkfs4nce4xj0gdcccefvpysxf3q0sl5k7";
+
+std::string peg_reply(const char* address) {
+  return json{{"Peg", {{"order_id", kOrder}, {"peg_addr", address}, {"created_at", 1}, {"expires_at", 2}}}}.dump();
+}
+
+TEST(PegRealLibrary, PegInPegOutAndFeeBumpAgainstTheTradingPeer) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  const auto env = brevisto_types::Env::LocalTestnet;
+  const auto& network = brevisto_types::env_network(env);
+  const std::string policy = network.policy_asset.to_hex();
+
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  brevisto_testing::ws::TradingServer peer;
+  peer.answer_login_sequence(policy, std::string(64, '5'));
+  brevisto_testing::electrum::Socks5Relay relay;
+  relay.route(fmt::format("{}:{}", brevisto_types::env_host(env), brevisto_types::env_data(env).port), peer.port());
+  ASSERT_EQ(::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1), 0);
+  const auto bodies = [&](const std::string& name) {
+    std::vector<json> out;
+    for (const auto& r : peer.requests())
+      if (r.name == name) out.push_back(json::parse(r.body_json));
+    return out;
+  };
+
+  state::AfterEventQueue queue;
+  PageStatusNotifier status;
+  UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
+  models::Lib lib{BREVISTO_REAL_CLIENT};
+  wallet_state::WalletState ws{queue};
+  state::DialogService dialogs;
+  dialogs.set_mounted(true);
+  ws.set_dialogs(&dialogs);
+  w::MarketServices next;
+  SwapServices swap{ws, next};
+  PeerSettings settings(electrum.port());
+  shell::DesktopDialog desktop{dialogs};
+  UtilsProvider ui{dialogs, &desktop};
+  const auto work = std::filesystem::path(::testing::TempDir()) / "peg_real";
+  std::filesystem::remove_all(work);
+  w::BrevistoWallet wallet(
+      w::BrevistoWallet::Deps{queue, status, args, lib, ws, swap, settings, ui, QString::fromStdString(work.string())});
+  ws.attach(&wallet);
+  swap.attach({wallet, dialogs, ui, &desktop, nullptr, brevisto_common::ws::system_clock()});
+  std::optional<pb::From_Login> login;
+  std::optional<pb::GenericResponse> edited;
+  bool synced = false;
+  wallet.replies().subscribe([&](const pb::From& f) {
+    if (f.has_login()) login = f.login();
+    if (f.has_sync_complete()) synced = true;
+    if (f.has_peg_edit()) edited = f.peg_edit();
+  });
+  auto started = wallet.startClient();
+  ASSERT_TRUE(until([&] { return started.resolved(); }));
+  ASSERT_FALSE(started.value()->has_value()) << **started.value();
+  wallet.login({}, chain_fixture_json("wallet.json")["mnemonic"].get<std::string>());
+  ASSERT_TRUE(until([&] { return login.has_value(); }));
+  ASSERT_TRUE(login->has_success()) << login->error_msg();
+  // This network's policy asset, which the peg-out sends.
+  brevisto_testing::electrum::ChainBuilder funder(login->success().native_segwit_descriptor(),
+                                                  network.policy_asset.bytes, 7);
+  const auto funding = funder.receive(0, 0, {{network.policy_asset.bytes, 1'000'000, true}});
+  ASSERT_TRUE(electrum.push_transaction(funding.serialize()));
+  electrum.mine();
+  ASSERT_TRUE(until([&] { return synced && ws.balances().total(policy) == 1'000'000; })) << ws.balances().text();
+  auto& peg = swap.peg();
+
+  // Peg-in: the server's bitcoin address for the deposit.
+  peer.answer_ok("Peg", peg_reply(kPegInAddress));
+  peg.showPegIn();
+  peg.generateAddress();
+  ASSERT_TRUE(until([&] { return peg.pegAddress() == kPegInAddress; })) << peg.networkError().toStdString();
+  ASSERT_EQ(bodies("Peg").size(), 1u);
+  EXPECT_EQ(bodies("Peg")[0]["peg_in"], true);
+
+  // Peg-out: the amounts come from the library, the deposit goes to the server.
+  peg.showPegOut();
+  ASSERT_EQ(peg.swapTypeName(), "pegOut");
+  peg.setSendAmount("0.005");
+  ASSERT_TRUE(until([&] { return !peg.recvAmount().isEmpty(); })) << peg.sendError().toStdString();
+  peg.setRecvAddress(kBitcoinReceive);
+  ASSERT_TRUE(peg.addressError().isEmpty()) << peg.addressError().toStdString();
+  ASSERT_TRUE(until([&] { return peg.swapEnabled(); })) << "no fee rate or amounts";
+  peer.answer_ok("Peg", peg_reply(kPegOutDeposit));
+  peg.accept();
+  ASSERT_TRUE(until([&] { return !electrum.broadcasts().empty(); })) << peg.networkError().toStdString();
+  const auto sent = bodies("Peg");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1]["peg_in"], false);
+  EXPECT_EQ(sent[1]["recv_addr"], kBitcoinReceive);
+  // The entered 0.005 less the deposit's own network fee.
+  const auto send_amount = sent[1]["peg_out_amounts"]["send_amount"].get<std::int64_t>();
+  EXPECT_LT(send_amount, 500'000);
+  EXPECT_GT(send_amount, 490'000);
+  const auto deposit = elements::Transaction::parse(electrum.broadcasts()[0]);
+  ASSERT_TRUE(deposit);
+  const std::string deposit_txid = elements::hex_encode_reversed(deposit->txid());
+
+  // The server reports the deposit: the peg's fee can be bumped from its details.
+  brevisto_api::PegStatus reported;
+  reported.order_id = *brevisto_api::Hash32::from_hex(kOrder);
+  reported.peg_in = false;
+  reported.addr = kPegOutDeposit;
+  reported.addr_recv = kBitcoinReceive;
+  reported.fee_rate = brevisto_types::FeeRateSats{3.5};
+  brevisto_api::TxStatus tx;
+  tx.tx_hash = *brevisto_api::Hash32::from_hex(deposit_txid);
+  tx.amount = 500'000;
+  reported.list.push_back(tx);
+  peer.push_notification(brevisto_api::to_json(brevisto_api::Notification{reported}));
+  ASSERT_TRUE(until([&] { return swap.knownPeg(deposit_txid); })) << "the peg is not listed";
+  peg.showDetails(QString::fromStdString(deposit_txid));
+  peg.openFeeBump();
+  ASSERT_EQ(peg.feeDialog(), "bump");
+  peg.feeDialogChoose(7.0);
+  peer.answer_ok("PegEdit", R"({"PegEdit":null})");
+  ASSERT_TRUE(peg.feeDialogSave());
+  ASSERT_TRUE(until([&] { return edited.has_value(); }));
+  EXPECT_TRUE(edited->success()) << edited->error_msg();
+  ASSERT_EQ(bodies("PegEdit").size(), 1u);
+  EXPECT_EQ(bodies("PegEdit")[0]["order_id"], kOrder);
+  EXPECT_EQ(bodies("PegEdit")[0]["fee_rate"], 7.0);
+  ::unsetenv("SOCKS_SERVER");
+}
+
+}  // namespace
+}  // namespace app::providers::swap
+#endif
