@@ -312,6 +312,12 @@ void PegState::pegOrderFeesSetState(const pb::From_UpdatedPegs& m) {
   emit changed();
 }
 
+std::vector<pb::TransItem> PegState::allItems() const {
+  std::vector<pb::TransItem> out;
+  for (const auto& [id, list] : pegs_) out.insert(out.end(), list.begin(), list.end());
+  return out;
+}
+
 void PegState::resetAllPegs() {
   pegs_.clear();
   emit changed();

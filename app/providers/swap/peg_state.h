@@ -164,6 +164,8 @@ class PegState : public QObject {
   void allPegsUpdate(const pb::From_UpdatedPegs& m);
   void pegOrderFeesSetState(const pb::From_UpdatedPegs& m);
   void resetAllPegs();
+  // The items of every known peg, order by order.
+  std::vector<pb::TransItem> allItems() const;
   void resetPegOrderFees() { fees_.clear(), emit changed(); }
   void pegEditResult(bool success, const std::string& error);
   bool knownPeg(const std::string& txid) const;

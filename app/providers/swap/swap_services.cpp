@@ -64,6 +64,7 @@ void SwapServices::attach(Attach a) {
 
 void SwapServices::allPegsUpdate(const pb::From_UpdatedPegs& m) {
   peg_->allPegsUpdate(m);
+  wallet_state_.setPegItems(peg_->allItems());
   next_.allPegsUpdate(m);
 }
 void SwapServices::pegOrderFeesSetState(const pb::From_UpdatedPegs& m) {
@@ -72,6 +73,7 @@ void SwapServices::pegOrderFeesSetState(const pb::From_UpdatedPegs& m) {
 }
 void SwapServices::resetAllPegs(const bw::Done& d) {
   peg_->resetAllPegs();
+  wallet_state_.setPegItems({});
   next_.resetAllPegs(d);
 }
 void SwapServices::resetPegOrderFees(const bw::Done& d) {

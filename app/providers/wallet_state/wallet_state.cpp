@@ -122,6 +122,13 @@ void WalletState::addAsset(const pb::Asset& a) {
   after_event_.defer([this] { refresh_model(); });
 }
 
+void WalletState::setPegItems(std::vector<pb::TransItem> items) {
+  txs_.set_peg_items(std::move(items));
+  if (model_dirty_) return;
+  model_dirty_ = true;
+  after_event_.defer([this] { refresh_model(); });
+}
+
 void WalletState::updateBalances(const pb::From_BalanceUpdate& m) {
   Balances copy = *balances_;
   auto& account = copy.byAccount[m.account()];
@@ -802,6 +809,13 @@ void WalletState::showTx(const QString& txid) {
   txs_.currentTxPopupItem.set(txid.toStdString());
   touch();
   emit txShown(txid);
+}
+
+void WalletState::openTx(const QString& txid, bool isPeg) {
+  showTx(txid);
+  if (dialogs_) {
+    dialogs_->show(isPeg ? QStringLiteral("DPegPopup") : QStringLiteral("DTxPopup"), {{QStringLiteral("txid"), txid}});
+  }
 }
 
 void WalletState::setMemo(const QString& txid, const QString& memo) {

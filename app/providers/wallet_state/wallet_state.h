@@ -167,6 +167,9 @@ class WalletState : public QObject, public bw::WalletServices {
   const AssetMap& assets() const { return *assets_; }
   const Balances& balances() const { return *balances_; }
   Transactions& txs() { return txs_; }
+  // The items of every known peg (the pegs state's); the pending ones join
+  // the unconfirmed list.
+  void setPegItems(std::vector<pb::TransItem> items);
   TxListModel& tx_model() { return tx_model_; }
   TxListModel& unconfirmed_model() { return unconfirmed_model_; }
   const OutputsReader& outputs_reader() const { return reader_; }
@@ -261,6 +264,8 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void hideHistory();
   Q_INVOKABLE void retryLoad();
   Q_INVOKABLE void showTx(const QString& txid);
+  // The details popup of a row: the peg popup for a peg, else the transaction popup.
+  Q_INVOKABLE void openTx(const QString& txid, bool isPeg);
   Q_INVOKABLE void setMemo(const QString& txid, const QString& memo);
   // Asks for a new receive address; nothing is shown until it arrives.
   Q_INVOKABLE void requestReceiveAddress(int account);

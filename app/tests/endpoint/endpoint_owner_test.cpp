@@ -12,7 +12,12 @@
 #include "app/tests/endpoint/endpoint_client.h"
 #include "app/tests/fake_library.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
 
 namespace app::providers::endpoint {
 namespace {
@@ -24,24 +29,32 @@ class EndpointOwnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     common::utils::FlavorConfig({.isDesktop = true});
+    // The settings of this test's own: other test programs use the shared file meanwhile.
+    ASSERT_TRUE(config_home.isValid());
+    ::setenv("XDG_CONFIG_HOME", config_home.path().toLocal8Bit().constData(), 1);
+    context_.emplace(QStringLiteral(BREVISTO_FAKE_CLIENT));
     fake.reset();
-    context.dialogs().set_mounted(true);
-    context.wallet().startClient();
+    context_->dialogs().set_mounted(true);
+    context_->wallet().startClient();
     pump();
     owner = std::make_unique<EndpointOwner>(
-        EndpointOwner::Deps{context.settings().config(), context.wallet(), context.wallet_state(),
-                            context.desktop_dialog(), context.dialogs()},
+        EndpointOwner::Deps{context_->settings().config(), context_->wallet(), context_->wallet_state(),
+                            context_->desktop_dialog(), context_->dialogs()},
         [](EndpointDeps& d) {
           d.addresses = {QHostAddress(QHostAddress::LocalHost)};
           d.port = 0;
         });
   }
-  void TearDown() override { context.settings().config().deleteConfig(); }
+  void TearDown() override {
+    owner.reset();
+    context_.reset();
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
   void pump() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   }
   void reply(const pb::From& from) {
-    context.wallet().replies().add(from);
+    context_->wallet().replies().add(from);
     pump();
   }
   void balance(std::int64_t amount) {
@@ -59,18 +72,19 @@ class EndpointOwnerTest : public ::testing::Test {
   RsaKey paired(Client& c) {
     EXPECT_TRUE(c.open(owner->server()->port()));
     c.init("1", c.key.public_der());
-    EXPECT_TRUE(test_support::until([&] { return context.dialogs().open().size() == 1; }));
-    const auto dialog = context.dialogs().open()[0].toMap();
+    EXPECT_TRUE(test_support::until([&] { return context_->dialogs().open().size() == 1; }));
+    const auto dialog = context_->dialogs().open()[0].toMap();
     EXPECT_EQ(dialog["kind"].toString(), "endpointPairing");
     EXPECT_EQ(dialog["client"].toString(), "test client");
-    context.dialogs().close(dialog["id"].toInt(), QStringLiteral("accepted"));
+    context_->dialogs().close(dialog["id"].toInt(), QStringLiteral("accepted"));
     auto pk = c.reply();
     EXPECT_TRUE(pk && (*pk)["reply"]["type"] == "pk");
     return *RsaKey::from_public_der(owner->server()->public_der());
   }
 
   test_support::FakeLibrary fake;
-  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  QTemporaryDir config_home;
+  std::optional<AppContext> context_;
   std::unique_ptr<EndpointOwner> owner;
 };
 
@@ -79,10 +93,10 @@ TEST_F(EndpointOwnerTest, FollowsTheSettingAndANewStartHasANewKey) {
   const Bytes first = owner->server()->public_der();
   Client c;
   paired(c);
-  context.settings().config().setEnableEndpoint(false);
+  context_->settings().config().setEnableEndpoint(false);
   EXPECT_FALSE(owner->server()->listening());
   EXPECT_TRUE(test_support::until([&] { return c.closed; }));
-  context.settings().config().setEnableEndpoint(true);
+  context_->settings().config().setEnableEndpoint(true);
   ASSERT_TRUE(listening());
   EXPECT_NE(owner->server()->public_der(), first);
 }
@@ -109,10 +123,10 @@ TEST_F(EndpointOwnerTest, NewAddressComesFromTheWalletsRegularAccount) {
 }
 
 TEST_F(EndpointOwnerTest, PaymentOpensTheSendDialogOnlyForAKnownAssetWithABalance) {
-  auto& ws = context.wallet_state();
+  auto& ws = context_->wallet_state();
   const auto sends_open = [&] {
     int n = 0;
-    for (const auto& d : context.dialogs().open()) n += d.toMap()["kind"].toString() == "DSendPopup";
+    for (const auto& d : context_->dialogs().open()) n += d.toMap()["kind"].toString() == "DSendPopup";
     return n;
   };
   auto refused = owner->prefill_payment("el1qqpayee", kAsset, "0.5");

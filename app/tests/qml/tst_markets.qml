@@ -231,7 +231,7 @@ TestCase {
 
     function test_6_history_pages() {
         showPage()
-        click("historyTab")
+        click("tab_history")
         tryVerify(() => driver.requestsOf("load_history").length >= 1)
         let entries = ""
         for (let i = 0; i < 20; ++i)

@@ -289,4 +289,16 @@ TestCase {
         closeDialogs()
         App.walletState.closeReview()
     }
+
+    function test_9z_a_pending_peg_in_the_panel_opens_the_peg_popup() {
+        showPage("DHomePage.qml")
+        verify(driver.post('updated_pegs { order_id: "0c0d" items { id: "pegout9" created_at: ' + Date.now() + ' peg { is_peg_in: false amount_send: 20000000 amount_recv: 19800000 addr_send: "lq1deposit" addr_recv: "bc1qpayoutaddress" txid_send: "ts9" } } fee_rate: 6 bitcoin_network_fee: 900 }'))
+        tryVerify(() => item("unconfirmedListRow0") !== null)
+        click("unconfirmedListRow0")
+        tryVerify(() => item("dPegDialog") !== null)
+        tryCompare(item("pegFeeRate"), "text", "6 sat/vbyte")
+        save("wallet-peg-popup")
+        click("pegDialogClose")
+        tryVerify(() => driver.findItem(window, "dPegDialog") === null)
+    }
 }

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../Wallet"
 
 // The Swap Markets tab: order entry beside the order book, the working
 // orders and history below; or, while charts are shown, the chart view.
@@ -37,7 +38,8 @@ FocusScope {
                 Layout.fillHeight: true
             }
         }
-        MarketOrdersPanel {
+        DTxAndOrdersPanel {
+            hideUnconfirmed: true
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(page.height - Theme.gapM - sizes.upperBand, sizes.lowerPanelMin)
         }

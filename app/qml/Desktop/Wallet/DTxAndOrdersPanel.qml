@@ -85,12 +85,14 @@ Rectangle {
                 rows: panel.ws.unconfirmed
                 emptyText: qsTr("No unconfirmed transactions")
             }
-            // Orders arrive with the markets; until then the lists are empty.
-            WalletLabel {
-                visible: views.shown === "orders" || views.shown === "history"
-                anchors.centerIn: parent
-                secondary: true
-                text: views.shown === "orders" ? qsTr("No working orders") : qsTr("No orders")
+            // The markets' own views: the working orders and the order history.
+            Loader {
+                objectName: "ordersView"
+                anchors.fill: parent
+                active: views.shown === "orders" || views.shown === "history"
+                visible: active
+                source: views.shown === "orders" ? "../Markets/DWorkingOrders.qml"
+                                                 : views.shown === "history" ? "../Markets/DWorkingHistoryOrders.qml" : ""
             }
         }
     }

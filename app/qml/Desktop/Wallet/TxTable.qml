@@ -68,16 +68,14 @@ ColumnLayout {
             required property string recvText
             required property string status
             required property bool confirmed
+            required property bool isPeg
             objectName: table.objectName + "Row" + index
             width: ListView.view.width
             height: sizes.rowHeight
             hoverEnabled: true
             Accessible.name: typeName + " " + dateText
             WalletSizes { id: sizes }
-            onClicked: {
-                table.ws.showTx(row.txid)
-                table.ws.openDialog("DTxPopup")
-            }
+            onClicked: table.ws.openTx(row.txid, row.isPeg)
             background: Rectangle { color: row.hovered ? Theme.selectionBlue : Theme.transparent }
             contentItem: Cells {
                 texts: [row.dateText + " " + row.timeText, row.typeName, row.sentText, row.recvText, row.status, ""]
