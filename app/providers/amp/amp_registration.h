@@ -30,6 +30,7 @@ class AmpRegistration {
                   std::function<int()> env, std::function<void()> go_back);
 
   AmpIdState& state() { return state_; }
+  const AmpRegistrationConfig& config() const { return config_; }
   // The VIZa client of the current environment.
   VizaProtocolHandler& viza();
 

@@ -1,6 +1,9 @@
 #include "app/providers/settings/screens.h"
 
+#include "app/providers/amp/amp_screens.h"
 #include "app/providers/settings/app_settings.h"
+
+#include <QtQml>
 
 namespace app::providers::settings {
 
@@ -68,9 +71,15 @@ void install_phone_onboarding_screens(state::ScreenRegistry& screens, state::Dia
            Screen{"NewWalletPinWelcome", "Pin/PinWelcomePage.qml"},
            Screen{"PinSetup", "Pin/PinSetupPage.qml"},
            Screen{"PinSuccess", "Pin/PinSuccessPage.qml"},
+           Screen{"AmpRegister", "Amp/AmpRegisterPage.qml"},
+           Screen{"StokrLogin", "Amp/StokrLoginPage.qml"},
+           Screen{"VizaRegister", "Amp/VizaRegisterPage.qml"},
+           Screen{"VizaSubmitAmp", "Amp/VizaSubmitAmpPage.qml"},
        }) {
     screens.add(QString::fromLatin1(s.name), qml(s.file));
   }
+  static const int amp_type = qmlRegisterType<amp::AmpRegisterScreen>("Brevisto", 1, 0, "AmpRegisterScreen");
+  (void)amp_type;
   dialogs.register_kind(QStringLiteral("pinUnlock"), qml("Pin/PinProtectionDialog.qml"));
   dialogs.register_kind(QStringLiteral("backupSkip"), qml("Onboarding/BackupSkipDialog.qml"));
   dialogs.register_kind(QStringLiteral("phoneNetwork"), qml("Onboarding/NetworkSettingsDialog.qml"));

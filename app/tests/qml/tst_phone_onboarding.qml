@@ -266,4 +266,31 @@ TestCase {
         App.pageStatus.setStatus("importWalletBiometricPrompt")
         item("screen:ImportWalletBiometricPrompt")
     }
+
+    function test_7_amp_registration_pages() {
+        if (desktopFlavour) skip("phone-style screens")
+        verify(driver.reply('register_amp { amp_id: "GA3DS3emT12zDF4RGywBvJqZfhefNp" }'))
+        App.pageStatus.setStatus("ampRegister")
+        item("screen:AmpRegister")
+        tryCompare(item("ampIdText"), "text", "GA3DS3emT12zDF4RGywBvJqZfhefNp")
+        // Not logged in to the server: nothing can be asked, no register action.
+        verify(!item("stokrBox").canRegister)
+        save("amp_register")
+        back()
+        compare(App.pageStatus.status, "ampRegister")
+        App.pageStatus.setStatus("stokrLogin")
+        item("screen:StokrLogin")
+        save("stokr_login")
+        click("stokrOpenButton")
+        tryVerify(() => driver.openedLinks.length > 0 && driver.openedLinks[driver.openedLinks.length - 1].endsWith("/signup"))
+        click("popupClose")
+        status("ampRegister")
+        App.pageStatus.setStatus("vizaSubmitAmp")
+        item("screen:VizaSubmitAmp")
+        save("viza_submit")
+        click("vizaCancelButton")
+        status("ampRegister")
+        click("ampNotNowButton")
+        status("settingsPage")
+    }
 }

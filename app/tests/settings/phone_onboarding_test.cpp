@@ -256,3 +256,55 @@ TEST(Terms, LicenceTextBecomesTitlesAndParagraphs) {
 
 }  // namespace
 }  // namespace app::providers::settings
+
+#include "app/app_context.h"
+#include "app/providers/amp/amp_screens.h"
+
+namespace app::providers::settings {
+namespace {
+
+TEST(PhoneAmpRegistration, VizaStatesMoveThePopupsAndAFailureGoesBackWithItsText) {
+  common::utils::FlavorConfig({.isDesktop = false});
+  test_support::FakeLibrary fake;
+  fake.reset();
+  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  auto& status = context.page_status();
+  status.set(Status::ampRegister);
+  amp::AmpRegisterScreen page;
+  page.attach(context);
+  auto& st = context.amp().state();
+  EXPECT_EQ(page.stokr_status(), "empty") << "not logged in: nothing is asked";
+  page.stokrRegister();
+  EXPECT_EQ(status.value(), Status::ampRegister) << "no STOKR registration without an answer";
+
+  st.viza_gaid().set(amp::VizaGaidState{{amp::GaidState::Kind::unregistered}});
+  page.vizaRegister();
+  context.after_event().drain();
+  EXPECT_EQ(status.value(), Status::vizaRegister);
+
+  amp::AmpRegisterScreen submit;
+  submit.set_role("vizaSubmit");
+  submit.attach(context);
+  status.set(Status::vizaSubmitAmp);
+  st.viza_login().set(amp::VizaLoginState::of(amp::VizaLoginState::Kind::gaidWaiting));
+  context.after_event().drain();
+  EXPECT_TRUE(submit.waiting());
+  st.viza_login().set(amp::VizaLoginState::of(amp::VizaLoginState::Kind::gaidError));
+  context.after_event().drain();
+  EXPECT_EQ(status.value(), Status::ampRegister);
+  EXPECT_EQ(page.failure(), "Adding AMP ID failed. Try again.");
+  page.failureShown();
+  EXPECT_TRUE(st.viza_register_failed().value().empty());
+
+  context.settings().config().update([](auto& s) { s.showAmpOnboarding = true; });
+  page.notNow();
+  EXPECT_EQ(status.value(), Status::registered);
+  EXPECT_FALSE(context.settings().config().record().showAmpOnboarding);
+  page.notNow();
+  EXPECT_EQ(status.value(), Status::settingsPage);
+  context.settings().config().deleteConfig();
+  common::utils::FlavorConfig({.isDesktop = true});
+}
+
+}  // namespace
+}  // namespace app::providers::settings

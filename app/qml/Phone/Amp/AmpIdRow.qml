@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import "../../Theme"
+
+// "AMP ID:" and the wallet's AMP ID, with a copy button or a mark of the caller's.
+Rectangle {
+    id: row
+    property string ampId
+    property Component mark: null
+    signal copy()
+    implicitHeight: 48
+    radius: Theme.radius
+    color: Theme.panelBlue
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gapM
+        anchors.rightMargin: Theme.gapS
+        spacing: Theme.gapS
+        Label {
+            text: qsTr("AMP ID:")
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text14
+        }
+        Label {
+            objectName: "ampIdText"
+            Layout.fillWidth: true
+            text: row.ampId
+            elide: Text.ElideMiddle
+            color: Theme.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text14
+            font.weight: Theme.weightMedium
+        }
+        Loader {
+            active: row.mark !== null
+            visible: active
+            sourceComponent: row.mark
+        }
+        AbstractButton {
+            objectName: "copyAmpId"
+            visible: row.mark === null
+            implicitWidth: 36
+            implicitHeight: 36
+            Accessible.name: qsTr("Copy")
+            onClicked: row.copy()
+            contentItem: IconImage {
+                source: "qrc:/assets/paste.svg"
+                sourceSize.width: 20
+                sourceSize.height: 20
+                color: Theme.accent
+            }
+        }
+    }
+}
