@@ -37,8 +37,8 @@ class AmpRegisterScreen : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
   // The submit popup sent the AMP ID and waits (never cleared while shown).
   Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
-  Q_PROPERTY(QString vizaHost READ viza_host CONSTANT)
-  Q_PROPERTY(QString stokrHost READ stokr_host CONSTANT)
+  Q_PROPERTY(QString vizaHost READ viza_host NOTIFY changed)
+  Q_PROPERTY(QString stokrHost READ stokr_host NOTIFY changed)
 
  public:
   explicit AmpRegisterScreen(QObject* parent = nullptr);

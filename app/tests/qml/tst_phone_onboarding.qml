@@ -45,7 +45,9 @@ TestCase {
     }
     function save(name) {
         waitForRendering(window.contentItem)
-        verify(driver.grabWindow(window, screensDir + "/phone_onboarding_" + name + ".png"), name)
+        // A scaled run keeps its scale in the names ("@1.5").
+        const scale = flavour.indexOf("@") >= 0 ? flavour.substring(flavour.indexOf("@")) : ""
+        verify(driver.grabWindow(window, screensDir + "/phone_onboarding_" + name + scale + ".png"), name)
     }
     function status(s) { tryCompare(App.pageStatus, "status", s) }
     function back() { driver.keyClick(window, Qt.Key_Back) }
@@ -283,6 +285,13 @@ TestCase {
         save("stokr_login")
         click("stokrOpenButton")
         tryVerify(() => driver.openedLinks.length > 0 && driver.openedLinks[driver.openedLinks.length - 1].endsWith("/signup"))
+        click("popupClose")
+        status("ampRegister")
+        App.pageStatus.setStatus("vizaRegister")
+        item("screen:VizaRegister")
+        save("viza_register")
+        click("autheidSiteLink")
+        tryVerify(() => driver.openedLinks[driver.openedLinks.length - 1].startsWith("https://"))
         click("popupClose")
         status("ampRegister")
         App.pageStatus.setStatus("vizaSubmitAmp")

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Layouts
 import "../../Theme"
+import "../Onboarding"
 
 // "AMP ID:" and the wallet's AMP ID, with a copy button or a mark of the caller's.
 Rectangle {
@@ -10,7 +11,8 @@ Rectangle {
     property string ampId
     property Component mark: null
     signal copy()
-    implicitHeight: 48
+    OnboardingSizes { id: sizes }
+    implicitHeight: sizes.ampIdHeight
     radius: Theme.radius
     color: Theme.panelBlue
     RowLayout {
@@ -42,14 +44,14 @@ Rectangle {
         AbstractButton {
             objectName: "copyAmpId"
             visible: row.mark === null
-            implicitWidth: 36
-            implicitHeight: 36
+            implicitWidth: sizes.copySize
+            implicitHeight: sizes.copySize
             Accessible.name: qsTr("Copy")
             onClicked: row.copy()
             contentItem: IconImage {
                 source: "qrc:/assets/paste.svg"
-                sourceSize.width: 20
-                sourceSize.height: 20
+                sourceSize.width: sizes.markSize
+                sourceSize.height: sizes.markSize
                 color: Theme.accent
             }
         }

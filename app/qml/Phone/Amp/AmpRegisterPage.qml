@@ -31,7 +31,7 @@ BreVistoScaffold {
             spacing: 0
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 21
+                Layout.topMargin: sizes.titleTop
                 Layout.leftMargin: Theme.gapS
                 Layout.rightMargin: Theme.gapS
                 text: qsTr("Register your AMP ID to trade securities")
@@ -79,8 +79,8 @@ BreVistoScaffold {
             }
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 10
-                Layout.bottomMargin: 23
+                Layout.topMargin: Theme.gapS + 2
+                Layout.bottomMargin: Theme.gapL
                 text: qsTr("If you skip this step, you can do so at a later date by pressing the AMP ID \"icon\" on desktop")
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap

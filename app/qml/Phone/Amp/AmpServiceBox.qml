@@ -15,10 +15,11 @@ Rectangle {
     property bool canRegister: false
     signal registerClicked()
 
+    OnboardingSizes { id: sizes }
     readonly property bool loading: status === "loading"
     readonly property bool registered: status === "registered"
-    implicitWidth: 170
-    implicitHeight: 340
+    implicitWidth: sizes.serviceBoxWidth
+    implicitHeight: sizes.serviceBoxHeight
     radius: Theme.radius
     color: Theme.panelBlue
 
@@ -29,19 +30,19 @@ Rectangle {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: box.logo
-            sourceSize.height: 20
+            sourceSize.height: sizes.serviceLogoHeight
             Accessible.ignored: true
         }
         Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapM
-            Layout.preferredHeight: list.height + label.implicitHeight + 14 + 30
+            Layout.preferredHeight: list.height + label.implicitHeight + sizes.securitiesGap + 2 * sizes.securitiesTop
             radius: Theme.radius
             color: Theme.trackNavy
             Label {
                 id: label
-                x: 13
-                y: 15
+                x: sizes.securitiesSide
+                y: sizes.securitiesTop
                 text: qsTr("Listed securities")
                 color: Theme.labelPale
                 font.family: Theme.fontFamily
@@ -51,11 +52,11 @@ Rectangle {
             ListView {
                 id: list
                 objectName: "securitiesList"
-                x: 13
+                x: sizes.securitiesSide
                 anchors.top: label.bottom
-                anchors.topMargin: 14
-                width: parent.width - 26
-                height: 129
+                anchors.topMargin: sizes.securitiesGap
+                width: parent.width - 2 * sizes.securitiesSide
+                height: sizes.securitiesListHeight
                 clip: true
                 model: box.securities
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
@@ -70,7 +71,7 @@ Rectangle {
                         font.pixelSize: Theme.text16
                         font.weight: Theme.weightMedium
                     }
-                    Rectangle { width: parent.width; height: 2; color: Theme.separator }
+                    Rectangle { width: parent.width; height: Theme.borderWidth * 2; color: Theme.separator }
                 }
             }
         }
@@ -78,8 +79,8 @@ Rectangle {
         PhoneBigButton {
             objectName: "registerButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 146
-            Layout.preferredHeight: 44
+            Layout.preferredWidth: sizes.registerWidth
+            Layout.preferredHeight: sizes.registerHeight
             enabled: !box.loading && box.canRegister
             filled: !box.registered
             outlined: true

@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import "../../Theme"
+import "../Onboarding"
 
 // The bottom bar of a service popup: the service's web site.
 Rectangle {
     id: bar
     property string host
     signal open()
-    implicitHeight: 50
+    OnboardingSizes { id: sizes }
+    implicitHeight: sizes.serviceBar
     color: Theme.barBlue
     AbstractButton {
         objectName: "serviceSiteLink"
@@ -22,8 +24,8 @@ Rectangle {
             IconImage {
                 anchors.verticalCenter: parent.verticalCenter
                 source: "qrc:/assets/onboarding/web_icon.svg"
-                sourceSize.width: 20
-                sourceSize.height: 20
+                sourceSize.width: sizes.markSize
+                sourceSize.height: sizes.markSize
                 color: Theme.white
                 Accessible.ignored: true
             }

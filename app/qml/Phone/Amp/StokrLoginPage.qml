@@ -25,8 +25,8 @@ BreVistoPopup {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: "qrc:/assets/onboarding/stokr_logo.svg"
-            sourceSize.width: 104
-            sourceSize.height: 24
+            sourceSize.width: sizes.vizaLogoWidth
+            sourceSize.height: sizes.vizaLogoHeight
             Accessible.ignored: true
         }
         Repeater {

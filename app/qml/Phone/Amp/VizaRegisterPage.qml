@@ -26,8 +26,8 @@ BreVistoPopup {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: "qrc:/assets/onboarding/viza_logo.svg"
-            sourceSize.width: 104
-            sourceSize.height: 24
+            sourceSize.width: sizes.vizaLogoWidth
+            sourceSize.height: sizes.vizaLogoHeight
             Accessible.ignored: true
         }
         Label {
@@ -40,7 +40,7 @@ BreVistoPopup {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontFamily
-            font.pixelSize: 17
+            font.pixelSize: sizes.bodyLarge
         }
         Rectangle {
             Layout.fillWidth: true
@@ -55,15 +55,15 @@ BreVistoPopup {
                 Image {
                     Layout.alignment: Qt.AlignHCenter
                     source: "qrc:/assets/onboarding/autheid_logo.svg"
-                    sourceSize.width: 64
-                    sourceSize.height: 64
+                    sourceSize.width: sizes.autheidLogo
+                    sourceSize.height: sizes.autheidLogo
                     Accessible.ignored: true
                 }
                 Label {
                     Layout.fillWidth: true
-                    Layout.leftMargin: 48
-                    Layout.rightMargin: 48
-                    Layout.topMargin: 14
+                    Layout.leftMargin: sizes.autheidSide
+                    Layout.rightMargin: sizes.autheidSide
+                    Layout.topMargin: sizes.securitiesGap
                     text: qsTr("To register AMP ID with VIZa, you will need an Auth eID app")
                     color: Theme.white
                     wrapMode: Text.Wrap
@@ -75,12 +75,12 @@ BreVistoPopup {
         }
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: lower.implicitHeight + 42
+            Layout.preferredHeight: lower.implicitHeight + 2 * sizes.titleTop
             color: Theme.barBlue
             ColumnLayout {
                 id: lower
                 anchors.centerIn: parent
-                width: parent.width - 140
+                width: parent.width - 2 * sizes.autheidInfoSide
                 Label {
                     Layout.fillWidth: true
                     text: qsTr("Don't have the Auth eID App? ")

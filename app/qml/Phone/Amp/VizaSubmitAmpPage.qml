@@ -28,15 +28,15 @@ BreVistoPopup {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: "qrc:/assets/onboarding/viza_logo.svg"
-            sourceSize.width: 104
-            sourceSize.height: 24
+            sourceSize.width: sizes.vizaLogoWidth
+            sourceSize.height: sizes.vizaLogoHeight
             Accessible.ignored: true
         }
         Label {
             objectName: "vizaSubmitText"
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapM
-            Layout.preferredHeight: 44
+            Layout.preferredHeight: sizes.registerHeight
             text: page.added ? qsTr("AMP ID was successfully submitted")
                              : qsTr("Do you want to submit new AMP ID for the current wallet?")
             color: Theme.white
@@ -48,13 +48,13 @@ BreVistoPopup {
         }
         AmpIdRow {
             Layout.fillWidth: true
-            Layout.topMargin: 18
+            Layout.topMargin: Theme.gapM + 2
             ampId: amp.ampId
             mark: Component {
                 Rectangle {
-                    width: 20
-                    height: 20
-                    radius: 10
+                    width: sizes.markSize
+                    height: sizes.markSize
+                    radius: sizes.markSize / 2
                     color: page.added ? Theme.mintGreen : Theme.transparent
                     border.width: page.added ? 0 : 1
                     border.color: Theme.accent
@@ -73,7 +73,7 @@ BreVistoPopup {
         PhoneBigButton {
             objectName: "vizaFinishButton"
             Layout.fillWidth: true
-            Layout.bottomMargin: 12
+            Layout.bottomMargin: Theme.gapS + Theme.gapXS
             visible: page.added
             text: qsTr("FINISH")
             onClicked: amp.finish()
@@ -90,8 +90,8 @@ BreVistoPopup {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.gapM
-                width: 32
-                height: 32
+                width: sizes.spinnerSize
+                height: sizes.spinnerSize
                 visible: amp.waiting
                 running: visible
             }
@@ -100,7 +100,7 @@ BreVistoPopup {
             objectName: "vizaCancelButton"
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapM
-            Layout.bottomMargin: 12
+            Layout.bottomMargin: Theme.gapS + Theme.gapXS
             visible: !page.added
             filled: false
             text: qsTr("CANCEL")

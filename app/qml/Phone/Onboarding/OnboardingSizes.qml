@@ -55,4 +55,34 @@ QtObject {
     readonly property int bracketRadius: 12
     readonly property int titleSide: 40
     readonly property int pagerAnimation: 130
+    readonly property int keypadWidth: 319
+    readonly property int keypadHeight: 278
+    readonly property int digitSize: 26
+    readonly property int backspaceSize: 28
+    readonly property int pinFieldHeight: 61
+    readonly property int pinFieldErrorHeight: 160
+    readonly property int pinCursorHeight: 20
+    readonly property int pinMessageGap: 6
+    readonly property int pinLabelGap: 10
+    readonly property int serviceBoxWidth: 170
+    readonly property int serviceBoxHeight: 340
+    readonly property int serviceLogoHeight: 20
+    readonly property int securitiesListHeight: 129
+    readonly property int securitiesSide: 13
+    readonly property int securitiesTop: 15
+    readonly property int securitiesGap: 14
+    readonly property int registerWidth: 146
+    readonly property int registerHeight: 44
+    readonly property int ampIdHeight: 48
+    readonly property int copySize: 36
+    readonly property int markSize: 20
+    readonly property int serviceBar: 50
+    readonly property int vizaLogoWidth: 104
+    readonly property int vizaLogoHeight: 24
+    readonly property int autheidLogo: 64
+    readonly property int autheidSide: 48
+    readonly property int autheidInfoSide: 70
+    readonly property int spinnerSize: 32
+    readonly property int titleTop: 21
+    readonly property int bodyLarge: 17
 }

@@ -16,8 +16,8 @@ Item {
 
     OnboardingSizes { id: sizes }
     readonly property real keyWidth: (width - 2 * Theme.gapM) / 3
-    implicitWidth: 319
-    implicitHeight: 278
+    implicitWidth: sizes.keypadWidth
+    implicitHeight: sizes.keypadHeight
     opacity: enabled ? 1 : 0.5
 
     Grid {
@@ -44,15 +44,15 @@ Item {
                         text: key.index === 10 ? "0" : String(key.index + 1)
                         color: Theme.accent
                         font.family: Theme.fontFamily
-                        font.pixelSize: 26
+                        font.pixelSize: sizes.digitSize
                         font.weight: Theme.weightMedium
                     }
                     IconImage {
                         anchors.centerIn: parent
                         visible: key.index === 9
                         source: "qrc:/assets/arrow_back.svg"
-                        sourceSize.width: 28
-                        sourceSize.height: 28
+                        sourceSize.width: sizes.backspaceSize
+                        sourceSize.height: sizes.backspaceSize
                         color: Theme.accent
                     }
                     IconImage {

@@ -71,7 +71,7 @@ FocusScope {
                 PinTextField {
                     objectName: "unlockPinField"
                     Layout.fillWidth: true
-                    Layout.topMargin: Theme.gapS + 2
+                    Layout.topMargin: sizes.pinLabelGap
                     length: dialog.form.length
                     enabled: !dialog.form.waiting
                     error: dialog.form.error !== ""

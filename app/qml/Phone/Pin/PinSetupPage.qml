@@ -69,7 +69,7 @@ BreVistoScaffold {
             PinTextField {
                 objectName: "firstPinField"
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.gapS + 2
+                Layout.topMargin: sizes.pinLabelGap
                 length: page.form.firstLength
                 enabled: page.form.firstEnabled
                 current: !page.form.secondFocused
@@ -86,7 +86,7 @@ BreVistoScaffold {
             PinTextField {
                 objectName: "secondPinField"
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.gapS + 2
+                Layout.topMargin: sizes.pinLabelGap
                 length: page.form.secondLength
                 enabled: page.form.secondEnabled
                 current: page.form.secondFocused

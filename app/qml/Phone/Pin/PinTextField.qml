@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "../../Theme"
+import "../Onboarding"
 
 // The masked, read-only PIN field: one dot per digit the controller holds,
 // a cursor, and the error message under it (larger for the last-attempt
@@ -14,15 +15,16 @@ Item {
     property bool current: true
     signal tapped()
 
+    OnboardingSizes { id: sizes }
     readonly property bool showMessage: error && message !== ""
-    implicitHeight: showMessage ? 160 : 61
+    implicitHeight: showMessage ? sizes.pinFieldErrorHeight : sizes.pinFieldHeight
     opacity: enabled ? 1 : 0.5
 
     Rectangle {
         id: box
         objectName: "pinBox"
         width: parent.width
-        height: 61
+        height: sizes.pinFieldHeight
         radius: Theme.radius
         color: Theme.white
         border.width: field.error && field.current ? 1 : 0
@@ -42,7 +44,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: field.current
                 width: 1
-                height: 20
+                height: sizes.pinCursorHeight
                 color: Theme.black
             }
         }
@@ -50,7 +52,7 @@ Item {
     Label {
         objectName: "pinMessage"
         anchors.top: box.bottom
-        anchors.topMargin: field.attempt === 2 ? Theme.gapM : 6
+        anchors.topMargin: field.attempt === 2 ? Theme.gapM : sizes.pinMessageGap
         width: parent.width
         visible: field.showMessage
         text: field.message
