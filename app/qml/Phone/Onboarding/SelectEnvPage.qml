@@ -46,28 +46,53 @@ BreVistoScaffold {
             }
             Repeater {
                 model: App.settings.envChoices
-                delegate: RadioButton {
+                delegate: AbstractButton {
                     id: choice
                     required property var modelData
                     required property int index
+                    readonly property bool chosen: App.settings.selectedEnv === modelData.code
                     objectName: "env" + modelData.code
                     Layout.leftMargin: sizes.side
-                    checked: App.settings.selectedEnv === modelData.code
+                    Layout.fillWidth: true
+                    implicitHeight: sizes.cellHeight
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: modelData.name
                     onClicked: App.settings.setSelectedEnv(modelData.code)
-                    contentItem: Label {
-                        leftPadding: choice.indicator.width + Theme.gapS
-                        text: choice.modelData.name
-                        color: Theme.white
-                        verticalAlignment: Text.AlignVCenter
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.text16
+                    Keys.onReturnPressed: e => { choice.clicked(); e.accepted = true }
+                    contentItem: Row {
+                        spacing: Theme.gapM
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Theme.radioSize
+                            height: Theme.radioSize
+                            radius: width / 2
+                            color: Theme.transparent
+                            border.width: 2
+                            border.color: choice.visualFocus ? Theme.white : Theme.accent
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: parent.width / 2
+                                height: width
+                                radius: width / 2
+                                visible: choice.chosen
+                                color: Theme.accent
+                            }
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: choice.modelData.name
+                            color: Theme.white
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.text16
+                        }
                     }
                 }
             }
             PhoneBigButton {
                 objectName: "selectEnvButton"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: sizes.envButtonWidth
+                Layout.preferredWidth: Math.max(sizes.envButtonWidth, contentItem.implicitWidth + Theme.gapL)
                 Layout.preferredHeight: sizes.envButtonHeight
                 Layout.topMargin: Theme.gapM
                 filled: false
