@@ -302,4 +302,33 @@ TestCase {
         click("ampNotNowButton")
         status("settingsPage")
     }
+
+    // The back key on each page: its own back step, or nothing where the page refuses it.
+    function test_8_back_on_every_page() {
+        if (desktopFlavour) skip("phone-style screens")
+        const table = [
+            ["pinSuccess", "PinSuccess", "pinSuccess"],
+            ["newWalletBackupPrompt", "WalletBackupNewPrompt", "newWalletBackupPrompt"],
+            ["newWalletBackupCheck", "WalletBackupCheck", "newWalletBackupView"],
+            ["newWalletBackupCheckFailed", "WalletBackupCheckFailed", "newWalletBackupCheckFailed"],
+            ["newWalletBackupCheckSucceed", "WalletBackupCheckSucceed", "newWalletBackupCheckSucceed"],
+            ["importWalletSuccess", "ImportWalletSuccess", "importWalletSuccess"],
+            ["pinWelcome", "PinWelcome", "pinWelcome"],
+            ["importWalletBiometricPrompt", "ImportWalletBiometricPrompt", "importWalletBiometricPrompt"],
+            ["stokrLogin", "StokrLogin", "stokrLogin"],
+            ["vizaSubmitAmp", "VizaSubmitAmp", "vizaSubmitAmp"],
+        ]
+        for (const [from, screen, to] of table) {
+            App.pageStatus.setStatus(from)
+            const page = item("screen:" + screen)
+            tryVerify(() => page.activeFocus, 5000, screen + " takes the keys")
+            back()
+            compare(App.pageStatus.status, to, screen)
+        }
+        // PIN set-up goes back to where it started.
+        App.settings.pinWelcomeYesPhone(false)
+        item("screen:PinSetup")
+        back()
+        status("pinWelcome")
+    }
 }
