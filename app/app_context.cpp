@@ -203,6 +203,7 @@ void AppContext::mount_root() {
     root_listeners_.push_back(std::make_unique<DesktopLoginErrorListener>(*wallet_, page_status_, *settings_services_,
                                                                           *ui_services_, after_event_));
   } else {
+    providers::settings::install_phone_onboarding_screens(phone_screens_, dialogs_, *settings_services_);
     root_listeners_.push_back(std::make_unique<PhoneRouteListener>(page_status_, phone_navigator_));
     root_listeners_.push_back(
         std::make_unique<ServerLoginErrorListener>(*wallet_, page_status_, *ui_services_, after_event_));

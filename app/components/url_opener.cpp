@@ -38,4 +38,12 @@ bool UrlOpener::open(const QString& text) {
   return launcher()(*url);
 }
 
+bool UrlOpener::open_app_link(const QUrl& url, const QString& scheme) {
+  if (!url.isValid() || url.scheme().toLower() != scheme || url.host().isEmpty() || !url.userInfo().isEmpty()) {
+    base::log::warn(kTarget, "not a link of the {} app; not opened", scheme.toStdString());
+    return false;
+  }
+  return launcher()(url);
+}
+
 }  // namespace app::components

@@ -23,6 +23,10 @@ class UrlOpener : public QObject {
 
   // Opens the link in the system's browser; false when it is refused or fails.
   Q_INVOKABLE bool open(const QString& text);
+  // Hands a link the app built itself to the other app that owns its
+  // scheme (the Auth eID app); only that scheme, with a host and without
+  // credentials, leaves.
+  bool open_app_link(const QUrl& url, const QString& scheme);
   // Tests replace the system's launcher.
   static void set_launcher(Launcher launcher);
 };

@@ -2,6 +2,12 @@
 
 namespace app::providers::amp {
 
+QUrl autheid_request_link(const QString& host, const std::string& request_id) {
+  const QByteArray id = QUrl::toPercentEncoding(QString::fromStdString(request_id));
+  return QUrl(QStringLiteral("autheid://%1/app/requests/?request_id=%2").arg(host, QString::fromLatin1(id)),
+              QUrl::StrictMode);
+}
+
 AmpRegistration::AmpRegistration(AmpRegistrationConfig config, AmpIdState::CheckGaid check, AmpIdState::Assets assets,
                                  std::function<int()> env, std::function<void()> go_back)
     : config_(std::move(config)),

@@ -10,8 +10,14 @@
 
 namespace app::providers::amp {
 
+// The Auth eID app link that confirms a VIZa login: "autheid://<host>/app/
+// requests/?request_id=<id>". The request id comes from the service and is
+// percent-encoded whole, so it stays one query value whatever it holds.
+QUrl autheid_request_link(const QString& host, const std::string& request_id);
+
 struct AmpRegistrationConfig {
   IssuerDomains domains{"viza.example", "stokr.example"};  // placeholders until the services are configured
+  QString autheid_host = QStringLiteral("autheid.example");  // the Auth eID service
   VizaEndpoints viza{QUrl(QStringLiteral("wss://api.viza.example/api")),
                      QUrl(QStringLiteral("wss://api-test.viza.example/api"))};
   VizaChannelFactory factory = qt_viza_channel_factory();
@@ -24,6 +30,7 @@ class AmpRegistration {
                   std::function<int()> env, std::function<void()> go_back);
 
   AmpIdState& state() { return state_; }
+  const AmpRegistrationConfig& config() const { return config_; }
   // The VIZa client of the current environment.
   VizaProtocolHandler& viza();
 

@@ -1,9 +1,13 @@
 #include "app/providers/settings/app_settings.h"
 
+#include "app/common/utils/build_config.h"
 #include "app/providers/settings/licenses.h"
+#include "app/providers/settings/terms.h"
+#include "app/providers/wallet/login_state.h"
 #include "base/log.h"
 
 #include <QClipboard>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
@@ -59,6 +63,7 @@ AppSettings::AppSettings(Deps deps, QObject* parent)
   secret_thread_.setExpiryTimeout(-1);
   connect(&config_, &Configuration::writeErrorChanged, this, &AppSettings::changed);
   connect(pin_setup_.get(), &PinSetup::succeeded, this, [this](PinSetupCaller caller) {
+    pin_success_caller_ = caller;
     if (!wallet_) return;
     // Where the set-up started decides where it leaves to (the onboarding
     // steps after a first-launch set-up are the route listener's).
@@ -122,8 +127,11 @@ Async<bool> AppSettings::pinBlockadeUnlocked(const wallet::PinDialogArgs& args) 
   const auto open = dialogs_->open();
   unlock_dialog_ = open.isEmpty() ? 0 : open.back().toMap().value("id").toInt();
   return result.map([this](const QVariant& v) {
+    // Only the form's own success unlocks: a dialog closed with "true" by
+    // anything else (a stray Enter, a frame's default answer) does not.
+    const bool unlocked = v.isValid() && v.toBool() && pin_unlock_->result() == PinUnlock::Result::success;
     pin_unlock_->init();
-    return v.isValid() && v.toBool();
+    return unlocked;
   });
 }
 
@@ -235,6 +243,7 @@ QVariantList AppSettings::words() const {
 
 void AppSettings::createWallet() {
   first_launch_ = wallet::FirstLaunchStateType::createWallet;
+  backup_skipped_ = false;
   if (wallet_) wallet_->setReviewLicenseCreateWallet();
 }
 
@@ -626,6 +635,205 @@ QString AppSettings::new_release_version() const {
   if (!release_) return {};
   const auto& s = release_->state();
   return s.desktop && s.desktop->version ? QString::fromStdString(*s.desktop->version) : QString();
+}
+
+}  // namespace app::providers::settings
+
+namespace app::providers::settings {
+
+// --- the phone-style onboarding ---
+
+Async<bool> AppSettings::appResetRequired() {
+  if (!config_.record().jadeId.empty()) return Async<bool>::ready(false);
+  return Async<bool>::ready(biometric_ && biometric_->available());
+}
+
+QVariantList AppSettings::env_choices() const {
+  QVariantList out;
+  for (int code : wallet::envValues()) {
+    out.push_back(QVariantMap{{"code", code}, {"name", QString::fromStdString(wallet::envName(code).value_or(""))}});
+  }
+  return out;
+}
+
+QVariantList AppSettings::terms_entries() const {
+  static const QVariantList entries = [] {
+    QVariantList out;
+    QFile f(QStringLiteral(":/assets/terms/gpl-3.0.txt"));
+    if (!f.open(QIODevice::ReadOnly)) {
+      base::log::error(kTarget, "the terms of use are missing from the resources");
+      return out;
+    }
+    for (const auto& e : settings::terms_entries(f.readAll().toStdString())) {
+      out.push_back(QVariantMap{{"title", QString::fromStdString(e.title)}, {"text", QString::fromStdString(e.text)}});
+    }
+    return out;
+  }();
+  return entries;
+}
+
+bool AppSettings::enable_jade() const { return common::utils::FlavorConfig::enableJade(); }
+
+QVariantList AppSettings::languages() const {
+  QVariantList out;
+  for (const auto& l : supported_languages()) {
+    out.push_back(QVariantMap{{"code", QString::fromLatin1(l.code)}, {"name", QString::fromUtf8(l.name)}});
+  }
+  return out;
+}
+
+bool AppSettings::china_server_pending() const {
+  const auto& m = config_.record().networkSettingsModel;
+  return m && m->kind == NetworkSettingsModel::Kind::apply && m->settingsNetworkType == SettingsNetworkType::brevistoChina;
+}
+
+void AppSettings::firstLaunchShown() {
+  if (status_ && status_->value() == Status::noWallet) first_launch_ = wallet::FirstLaunchStateType::empty;
+}
+
+void AppSettings::firstLaunchTapped() {
+  if (!env_taps_.tap() || !status_) return;
+  setSelectedEnv(config_.record().env);
+  status_->set(Status::selectEnv);
+}
+
+void AppSettings::setSelectedEnv(int env) {
+  if (env == selected_env_) return;
+  selected_env_ = env;
+  emit envChoiceChanged();
+}
+
+void AppSettings::applySelectedEnv() {
+  if (selected_env_ == config_.record().env) {
+    goBack();
+    return;
+  }
+  switchEnv(selected_env_);
+}
+
+void AppSettings::firstLaunchLanguageChosen(const QString& code) {
+  if (code != QLatin1String("zh")) return;
+  const auto& s = config_.record();
+  // A server the user chose (a personal one, or a choice waiting for the
+  // next start) stays; so does the environment.
+  const bool pending = s.networkSettingsModel && s.networkSettingsModel->kind == NetworkSettingsModel::Kind::apply;
+  if (pending || s.settingsNetworkType != SettingsNetworkType::brevisto) return;
+  network_.setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, SettingsNetworkType::brevistoChina, s.env,
+                                         std::nullopt, std::nullopt, std::nullopt});
+  base::log::info(kTarget, "the China server is chosen for the next start");
+  emit changed();
+}
+
+void AppSettings::openNetworkDialog() {
+  if (!dialogs_) return;
+  QVariantMap args;
+  args["screenSource"] = network_screen_source_ ? network_screen_source_() : QString();
+  args["dismissible"] = false;
+  dialogs_->show(QStringLiteral("phoneNetwork"), args);
+}
+
+void AppSettings::importContinue() {
+  if (wallet_) wallet_->setPinWelcome();
+}
+
+void AppSettings::retryImport() {
+  if (!wallet_) return;
+  entry_.reset(entry_.length());
+  emit wordsChanged();
+  wallet_->startMnemonicImport();
+}
+
+bool AppSettings::typeWord(int index, const QString& text) {
+  entry_.validate(text.toStdString(), index);
+  const auto cell = entry_.word(index);
+  // A whole word that begins a longer one ("act" of "action") waits for
+  // the user: the done key or a suggestion takes it.
+  const bool final_word = cell.isCorrect && entry_.suggestions(cell.word, 2).size() == 1;
+  if (final_word) entry_.next_word(index);
+  emit wordsChanged();
+  if (final_word && index == entry_.length() - 1) importPhrase();
+  return final_word;
+}
+
+bool AppSettings::doneWord(int index, const QString& text) {
+  std::string word = text.trimmed().toLower().toStdString();
+  const auto options = entry_.suggestions(word, 1);
+  const bool whole = std::binary_search(bip39_words().begin(), bip39_words().end(), word);
+  if (!whole && !options.empty()) word = options.front();
+  const bool ok = entry_.validate_on_submit(word, index);
+  emit wordsChanged();
+  if (ok && index == entry_.length() - 1) importPhrase();
+  return ok;
+}
+
+QStringList AppSettings::wordSuggestions(const QString& prefix) const {
+  QStringList out;
+  for (const auto& w : entry_.suggestions(prefix.toStdString(), bip39_words().size())) {
+    out.push_back(QString::fromStdString(w));
+  }
+  return out;
+}
+
+void AppSettings::pinWelcomeYesPhone(bool newWallet) {
+  pin_setup_->start(newWallet ? PinSetupCaller::newWalletPinWelcome : PinSetupCaller::pinWelcome);
+}
+
+void AppSettings::pinWelcomeNotNowPhone(bool newWallet) {
+  if (!wallet_) return;
+  if (!newWallet || first_launch_ == wallet::FirstLaunchStateType::importWallet) {
+    wallet_->setImportWalletBiometricPrompt();
+    return;
+  }
+  wallet_->newWalletBiometricPrompt();
+  // The phrase in memory is a new one: the backup shows it.
+  wallet_->notifyListeners();
+}
+
+void AppSettings::pinSuccessContinue() {
+  if (!wallet_) return;
+  const auto caller = pin_success_caller_;
+  pin_success_caller_ = PinSetupCaller::empty;
+  switch (caller) {
+    case PinSetupCaller::settings: wallet_->settingsViewPage(); break;
+    case PinSetupCaller::pinWelcome: wallet_->loginAndLoadMainPage(); break;
+    case PinSetupCaller::newWalletPinWelcome: wallet_->newWalletBackupPrompt(); break;
+    case PinSetupCaller::empty: break;
+  }
+}
+
+void AppSettings::biometricAnswer(bool enable) {
+  if (!wallet_ || !status_ || biometric_busy_) return;
+  const Status page = status_->value();
+  if (page != Status::newWalletBiometricPrompt && page != Status::importWalletBiometricPrompt) return;
+  biometric_busy_ = true;
+  emit biometricBusyChanged();
+  auto stored = enable ? wallet_->walletBiometricEnable() : wallet_->walletBiometricSkip();
+  std::weak_ptr<int> alive = alive_;
+  stored.then([this, alive, page](const bool& ok) {
+    if (alive.expired()) return;
+    biometric_busy_ = false;
+    emit biometricBusyChanged();
+    if (!ok || !status_ || status_->value() != page) return;
+    if (page == Status::newWalletBiometricPrompt) {
+      wallet_->newWalletBackupPrompt();
+    } else {
+      wallet_->loginAndLoadMainPage();
+    }
+  });
+}
+
+void AppSettings::askSkipBackup() {
+  if (!dialogs_ || backup_skipped_) return;
+  QVariantMap args;
+  args["dismissible"] = true;
+  dialogs_->show(QStringLiteral("backupSkip"), args).then([this](const QVariant& answer) {
+    const QString a = answer.toString();
+    if (a == QLatin1String("backup")) {
+      showBackup();
+    } else if (a == QLatin1String("skip")) {
+      skipBackup();
+    }
+  });
 }
 
 }  // namespace app::providers::settings

@@ -3,6 +3,7 @@
 // `SettingsServices`, and the screens through the properties and calls below
 // (QML: `App.settings`).
 #include "app/providers/amp/amp_id_state.h"
+#include "app/providers/settings/biometric.h"
 #include "app/providers/connect/connect_state.h"
 #include "app/providers/settings/configuration.h"
 #include "app/providers/settings/network_settings.h"
@@ -60,6 +61,23 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   // A newer desktop release than this build and the last one acknowledged.
   Q_PROPERTY(bool newRelease READ new_release NOTIFY releaseChanged)
   Q_PROPERTY(QString newReleaseVersion READ new_release_version NOTIFY releaseChanged)
+  // The phone-style onboarding: the environment picked in the hidden
+  // environment popup (not stored yet), the offered environments
+  // [{code, name}], the China server choice waiting for the next start, a
+  // biometric answer under way, and the wrong PINs since the last unlock.
+  Q_PROPERTY(int selectedEnv READ selected_env NOTIFY envChoiceChanged)
+  Q_PROPERTY(QVariantList envChoices READ env_choices CONSTANT)
+  Q_PROPERTY(bool chinaServerPending READ china_server_pending NOTIFY changed)
+  Q_PROPERTY(bool biometricBusy READ biometric_busy NOTIFY biometricBusyChanged)
+  Q_PROPERTY(int wrongPinAttempts READ wrong_pin_attempts NOTIFY changed)
+  // The terms of use: [{title, text}], one heading or paragraph each.
+  Q_PROPERTY(QVariantList termsEntries READ terms_entries CONSTANT)
+  // The interface languages [{code, name}], each name in its own language.
+  Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+  // The start-up switch that offers the Jade on the first-launch page.
+  Q_PROPERTY(bool enableJade READ enable_jade CONSTANT)
+  // A create or import begun on the first-launch page is under way.
+  Q_PROPERTY(bool firstLaunchFlow READ first_launch_flow NOTIFY wordsChanged)
 
  public:
   struct Deps {
@@ -99,6 +117,9 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   void onPinData(const wallet::PinDataState& reply) override { pin_setup_->on_pin_data(reply); }
   Async<Done> onPinDecrypted(const wallet::PinDecryptedData& data) override { return pin_unlock_->on_decrypted(data); }
   Async<bool> pinBlockadeUnlocked(const wallet::PinDialogArgs& args) override;
+  // Biometric protection is offered only where the platform has it (never
+  // for a Jade wallet).
+  Async<bool> appResetRequired() override;
   wallet::PinDecryptedData lastPinDecrypted() const override { return pin_unlock_->last(); }
   Async<std::string> encryptBiometric(const std::string& phrase) override;
   Async<std::string> decryptBiometric(const std::string& bytes) override;
@@ -223,6 +244,59 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_INVOKABLE void ackRelease();
   ReleaseCheck* release_check() { return release_.get(); }
 
+  // --- the phone-style onboarding ---
+  int selected_env() const { return selected_env_; }
+  QVariantList env_choices() const;
+  QVariantList terms_entries() const;
+  QVariantList languages() const;
+  bool enable_jade() const;
+  bool first_launch_flow() const { return first_launch_ != wallet::FirstLaunchStateType::empty; }
+  bool china_server_pending() const;
+  bool biometric_busy() const { return biometric_busy_; }
+  int wrong_pin_attempts() const { return config_.record().wrongPinAttempts; }
+  void set_biometric(std::unique_ptr<BiometricAuthenticator> b) { biometric_ = std::move(b); }
+  // The phone's network settings screen, shown in the first-launch dialog.
+  void set_network_screen_source(std::function<QString()> f) { network_screen_source_ = std::move(f); }
+
+  // The first-launch page is on screen as the page of `noWallet`: a choice
+  // left over from an earlier visit no longer steers the terms.
+  Q_INVOKABLE void firstLaunchShown();
+  // A tap on the first-launch page's upper part; the eighth opens the
+  // environment popup (page status `selectEnv`).
+  Q_INVOKABLE void firstLaunchTapped();
+  Q_INVOKABLE void setSelectedEnv(int env);
+  // The popup's button: stores the picked environment and ends the app; the
+  // unchanged one only closes the popup.
+  Q_INVOKABLE void applySelectedEnv();
+  // The user picked a language on the first-launch page. For "zh" the
+  // China server becomes the choice for the next start, but only while the
+  // user has made no server choice of their own, in the current environment.
+  Q_INVOKABLE void firstLaunchLanguageChosen(const QString& code);
+  Q_INVOKABLE void openNetworkDialog();
+  // The import result popups: on to the PIN question, or the import page
+  // again with empty cells.
+  Q_INVOKABLE void importContinue();
+  Q_INVOKABLE void retryImport();
+  // A typed word cell: the pager moves on only once the text can be no
+  // other word of the list; the last cell then starts the import. True
+  // when it moved on.
+  Q_INVOKABLE bool typeWord(int index, const QString& text);
+  // The keyboard's done key or a tapped suggestion: a part of a word
+  // completes to its first suggestion.
+  Q_INVOKABLE bool doneWord(int index, const QString& text);
+  // Every word of the list that starts with the text (none for "").
+  Q_INVOKABLE QStringList wordSuggestions(const QString& prefix) const;
+  // The PIN welcome pages: `newWallet` for the one after creating a wallet.
+  Q_INVOKABLE void pinWelcomeYesPhone(bool newWallet);
+  Q_INVOKABLE void pinWelcomeNotNowPhone(bool newWallet);
+  // CONTINUE on the PIN success popup: where the set-up started decides.
+  Q_INVOKABLE void pinSuccessContinue();
+  // The biometric question of a new or an imported wallet. A second tap
+  // while the answer is stored does nothing.
+  Q_INVOKABLE void biometricAnswer(bool enable);
+  // NOT NOW on the backup prompt: the skip confirmation.
+  Q_INVOKABLE void askSkipBackup();
+
   // --- web-app connections: the dispatcher's operations go to the
   // container's connect state (app/providers/connect/settings_services.cpp) ---
   void set_connect(providers::connect::ConnectState* state) { connect_ = state; }
@@ -253,6 +327,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   void ratesChanged();
   void descriptorsChanged();
   void releaseChanged();
+  void envChoiceChanged();
+  void biometricBusyChanged();
 
  private:
   amp::AmpIdState* amp_ = nullptr;
@@ -283,6 +359,12 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   int unlock_dialog_ = 0;
   std::map<int, int> backup_selected_;
   SelectEnvTap env_taps_;
+  int selected_env_ = 0;
+  bool biometric_busy_ = false;
+  // Where the last successful PIN set-up started.
+  PinSetupCaller pin_success_caller_ = PinSetupCaller::empty;
+  std::unique_ptr<BiometricAuthenticator> biometric_ = std::make_unique<NoBiometricSensor>();
+  std::function<QString()> network_screen_source_;
   QString log_dir_;
   std::unique_ptr<ReleaseCheck> release_;
   bool release_watched_ = false;

@@ -195,11 +195,20 @@ void PinSetup::on_pin_data(const PinDataState& reply) {
 
 PinUnlock::PinUnlock(PinDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
 
+QString PinUnlock::wrong_pin_message(int count) const {
+  if (count == 1) return deps_.tr("Wrong PIN code. Two attempts left.");
+  return deps_.tr(
+      "Wrong PIN code. Last attempt left.\nIf the last attempt fails, the wallet will be deleted and can only be "
+      "recovered using the recovery phrase.");
+}
+
 void PinUnlock::init() {
   pin_.clear();
   waiting_ = false;
   error_.clear();
   result_ = Result::empty;
+  // Wrong PINs of an earlier run still count: the form says how many are left.
+  if (const int count = attempts(); count == 1 || count == 2) error_ = wrong_pin_message(count);
   emit changed();
 }
 
@@ -278,12 +287,8 @@ Async<Done> PinUnlock::on_decrypted(const wallet::PinDecryptedData& data) {
   QString message;
   if (data.error && data.error->error_code() == pb::From_DecryptPin_ErrorCode_NETWORK_ERROR) {
     message = deps_.tr("Connection failed");
-  } else if (wrong_pin && count == 1) {
-    message = deps_.tr("Wrong PIN code. Two attempts left.");
-  } else if (wrong_pin && count == 2) {
-    message = deps_.tr(
-        "Wrong PIN code. Last attempt left.\nIf the last attempt fails, the wallet will be deleted and can only be "
-        "recovered using the recovery phrase.");
+  } else if (wrong_pin && (count == 1 || count == 2)) {
+    message = wrong_pin_message(count);
   } else {
     message = deps_.tr("Unknown error %1").arg(QString::fromStdString(data.error ? data.error->error_msg() : ""));
   }

@@ -104,6 +104,8 @@ class PinUnlock : public QObject {
   Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
   Q_PROPERTY(QString error READ error NOTIFY changed)
   Q_PROPERTY(QString result READ result_name NOTIFY changed)
+  // Wrong PINs since the last successful unlock, kept across restarts.
+  Q_PROPERTY(int attempts READ attempts NOTIFY changed)
 
  public:
   enum class Result { empty, success, wrong, failed };
@@ -133,6 +135,8 @@ class PinUnlock : public QObject {
   void finished(bool success);
 
  private:
+  QString wrong_pin_message(int count) const;
+
   PinDeps deps_;
   std::string pin_;
   bool waiting_ = false;

@@ -1,5 +1,10 @@
 #include "app/providers/settings/screens.h"
 
+#include "app/providers/amp/amp_screens.h"
+#include "app/providers/settings/app_settings.h"
+
+#include <QtQml>
+
 namespace app::providers::settings {
 
 void register_desktop_screens(state::ScreenRegistry& screens, state::DialogService& dialogs) {
@@ -35,6 +40,50 @@ void register_desktop_screens(state::ScreenRegistry& screens, state::DialogServi
   dialogs.register_kind(QStringLiteral("pinUnlock"), qml("Onboarding/PinUnlockDialog.qml"));
   dialogs.register_kind(QStringLiteral("confirm"), qml("Onboarding/ConfirmDialog.qml"));
   dialogs.register_kind(QStringLiteral("selectEnv"), qml("Onboarding/SelectEnvDialog.qml"));
+}
+
+}  // namespace app::providers::settings
+
+namespace app::providers::settings {
+
+void install_phone_onboarding_screens(state::ScreenRegistry& screens, state::DialogService& dialogs,
+                                      AppSettings& settings) {
+  const auto qml = [](const char* file) { return QStringLiteral("qrc:/Brevisto/Phone/") + QString::fromLatin1(file); };
+  struct Screen {
+    const char* name;
+    const char* file;
+  };
+  for (const Screen& s : {
+           Screen{"FirstLaunchPage", "Onboarding/FirstLaunchPage.qml"},
+           Screen{"SelectEnv", "Onboarding/SelectEnvPage.qml"},
+           Screen{"LicenseTerms", "Onboarding/LicenseTermsPage.qml"},
+           Screen{"WalletImport", "Onboarding/WalletImportPage.qml"},
+           Screen{"ImportWalletSuccess", "Onboarding/ImportResultPage.qml"},
+           Screen{"ImportWalletError", "Onboarding/ImportResultPage.qml"},
+           Screen{"WalletBackupNewPrompt", "Onboarding/BackupPromptPage.qml"},
+           Screen{"WalletBackup", "Onboarding/BackupPhrasePage.qml"},
+           Screen{"WalletBackupCheck", "Onboarding/BackupCheckPage.qml"},
+           Screen{"WalletBackupCheckFailed", "Onboarding/BackupResultPage.qml"},
+           Screen{"WalletBackupCheckSucceed", "Onboarding/BackupResultPage.qml"},
+           Screen{"NewWalletBiometricPrompt", "Onboarding/BiometricPromptPage.qml"},
+           Screen{"ImportWalletBiometricPrompt", "Onboarding/BiometricPromptPage.qml"},
+           Screen{"PinWelcome", "Pin/PinWelcomePage.qml"},
+           Screen{"NewWalletPinWelcome", "Pin/PinWelcomePage.qml"},
+           Screen{"PinSetup", "Pin/PinSetupPage.qml"},
+           Screen{"PinSuccess", "Pin/PinSuccessPage.qml"},
+           Screen{"AmpRegister", "Amp/AmpRegisterPage.qml"},
+           Screen{"StokrLogin", "Amp/StokrLoginPage.qml"},
+           Screen{"VizaRegister", "Amp/VizaRegisterPage.qml"},
+           Screen{"VizaSubmitAmp", "Amp/VizaSubmitAmpPage.qml"},
+       }) {
+    screens.add(QString::fromLatin1(s.name), qml(s.file));
+  }
+  static const int amp_type = qmlRegisterType<amp::AmpRegisterScreen>("Brevisto", 1, 0, "AmpRegisterScreen");
+  (void)amp_type;
+  dialogs.register_kind(QStringLiteral("pinUnlock"), qml("Pin/PinProtectionDialog.qml"));
+  dialogs.register_kind(QStringLiteral("backupSkip"), qml("Onboarding/BackupSkipDialog.qml"));
+  dialogs.register_kind(QStringLiteral("phoneNetwork"), qml("Onboarding/NetworkSettingsDialog.qml"));
+  settings.set_network_screen_source([&screens] { return screens.source(QStringLiteral("SettingsNetwork")); });
 }
 
 }  // namespace app::providers::settings

@@ -3,6 +3,7 @@
 #include "app/providers/wallet/brevisto_wallet.h"
 
 #include "base/log.h"
+#include "elements/bip39.h"
 
 #include <algorithm>
 #include <random>
@@ -154,6 +155,17 @@ void BrevistoWallet::backupNewWalletCheck(unsigned seed) {
     }
     std::shuffle(others.begin(), others.end(), rng);
     if (others.size() > 2) others.resize(2);
+    // A phrase with repeated words may have fewer than two other words: the
+    // rest come from the word list, never a word of the phrase, so every
+    // row offers three different words and only one of them is right.
+    const auto list = elements::bip39::english_words();
+    while (others.size() < 2 && !list.empty()) {
+      const std::string candidate(list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(rng)]);
+      if (std::find(words.begin(), words.end(), candidate) == words.end() &&
+          std::find(others.begin(), others.end(), candidate) == others.end()) {
+        others.push_back(candidate);
+      }
+    }
     others.push_back(right);
     std::shuffle(others.begin(), others.end(), rng);
     backup_choices_[pos] = others;

@@ -11,6 +11,8 @@ Rectangle {
     property int highlighted: -1
     property real optionWidth: 200
     property real maxHeight: 200
+    // The last options come into view first (the desktop word boxes); false: the first.
+    property bool startAtEnd: true
     signal selected(string option)
 
     width: Math.min(optionWidth, 200)
@@ -24,8 +26,8 @@ Rectangle {
         anchors.fill: parent
         model: view.options
         // Starts at its end: the last options are in view first.
-        onCountChanged: positionViewAtEnd()
-        Component.onCompleted: positionViewAtEnd()
+        onCountChanged: view.startAtEnd ? positionViewAtEnd() : positionViewAtBeginning()
+        Component.onCompleted: view.startAtEnd ? positionViewAtEnd() : positionViewAtBeginning()
         boundsBehavior: Flickable.StopAtBounds
         currentIndex: view.highlighted
         highlightFollowsCurrentItem: false
@@ -40,6 +42,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.text16
             palette.windowText: Theme.textPrimary
+            palette.text: Theme.textPrimary
             background: Rectangle { color: index === view.highlighted ? Theme.thumbBlue : Theme.trackNavy }
             onClicked: view.selected(modelData)
         }

@@ -2,6 +2,9 @@
 // assets, the status check (sent, or the status cleared when it cannot be
 // asked), the library's answers and the text forms.
 #include "app/providers/amp/amp_id_state.h"
+#include "app/providers/amp/amp_registration.h"
+
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,30 @@ TEST(AmpIdState, LoginStateTexts) {
   EXPECT_EQ(VizaLoginState::of(VizaLoginState::Kind::gaidError).text(), "VizaLoginState.gaidError()");
   EXPECT_EQ(VizaLoginState::login("abc"), VizaLoginState::login("abc"));
   EXPECT_NE(VizaLoginState::login("abc"), VizaLoginState::login("abd"));
+}
+
+}  // namespace
+}  // namespace app::providers::amp
+
+namespace app::providers::amp {
+namespace {
+
+TEST(AutheidLink, RequestIdStaysOneEscapedQueryValue) {
+  struct Case {
+    std::string id;
+    const char* link;
+  };
+  for (const Case& c : {
+           Case{"5f3a-77", "autheid://autheid.example/app/requests/?request_id=5f3a-77"},
+           Case{"a&next=https://evil.example/#x", "autheid://autheid.example/app/requests/?request_id=a%26next%3Dhttps%3A%2F%2Fevil.example%2F%23x"},
+           Case{"a b/../c?d", "autheid://autheid.example/app/requests/?request_id=a%20b%2F..%2Fc%3Fd"},
+       }) {
+    const QUrl link = autheid_request_link(QStringLiteral("autheid.example"), c.id);
+    ASSERT_TRUE(link.isValid()) << c.id;
+    EXPECT_EQ(link.toString(QUrl::FullyEncoded).toStdString(), c.link);
+    EXPECT_EQ(link.host().toStdString(), "autheid.example") << c.id;
+    EXPECT_EQ(QUrlQuery(link).queryItemValue("request_id", QUrl::FullyDecoded).toStdString(), c.id);
+  }
 }
 
 }  // namespace

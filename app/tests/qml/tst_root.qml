@@ -160,8 +160,8 @@ TestCase {
     // A language switch re-renders the texts at once.
     function test_6_language_switch() {
         // A screen still shown by its placeholder.
-        App.pageStatus.setStatus(desktop ? "ampRegister" : "noWallet")
-        const name = desktop ? "placeholder:DAmpRegister" : "placeholder:FirstLaunchPage"
+        App.pageStatus.setStatus(desktop ? "ampRegister" : "settingsSecurity")
+        const name = desktop ? "placeholder:DAmpRegister" : "placeholder:SettingsSecurity"
         tryVerify(() => shows(name))
         const note = () => driver.findItem(window, "placeholderNote").text
         compare(note(), "This screen is not available in this version yet.")
@@ -175,7 +175,8 @@ TestCase {
         tryVerify(() => note() === "This screen is not available in this version yet.")
     }
 
-    // Phone-style: the system back key pops a page the stack holds, else the page's back step runs.
+    // Phone-style: a page with a back step of its own runs it; the system back
+    // key pops a page without one that the stack holds, else the facade's back step runs.
     function test_7_back_key() {
         if (desktop) skip("the desktop has no system back key")
         App.pageStatus.setStatus("selectEnv")
@@ -183,11 +184,17 @@ TestCase {
         window.requestActivate()
         tryVerify(() => window.active)
         driver.keyClick(window, Qt.Key_Back)
-        tryCompare(App.navigator, "depth", 1)
-        compare(App.pageStatus.status, "selectEnv")
-        driver.keyClick(window, Qt.Key_Back)
         tryCompare(App.pageStatus, "status", "noWallet")
         compare(App.navigator.pages.map(p => p.screen), ["FirstLaunchPage"])
+
+        App.pageStatus.setStatus("settingsSecurity")
+        tryCompare(App.navigator, "depth", 2)
+        tryVerify(() => shows("placeholder:SettingsSecurity"))
+        driver.keyClick(window, Qt.Key_Back)
+        tryCompare(App.navigator, "depth", 1)
+        compare(App.pageStatus.status, "settingsSecurity")
+        driver.keyClick(window, Qt.Key_Back)
+        tryCompare(App.pageStatus, "status", "settingsPage")
     }
 
     // A tab shows its screen's own page ("DHome": "dHome") once built, else the placeholder naming it.

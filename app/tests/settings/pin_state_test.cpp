@@ -185,6 +185,9 @@ TEST_F(Pin, WrongPinCountSurvivesARestartAndTheThirdDeletesABackedUpWallet) {
   Configuration restarted(store);
   EXPECT_EQ(restarted.record().wrongPinAttempts, 1);
   PinUnlock unlock(deps());
+  unlock.init();
+  EXPECT_EQ(unlock.error(), "Wrong PIN code. Two attempts left.") << "the next start says what is left";
+  EXPECT_EQ(unlock.attempts(), 1);
   unlock.on_decrypted(wrong());
   EXPECT_TRUE(unlock.error().startsWith("Wrong PIN code. Last attempt left.\n"));
   unlock.on_decrypted(wrong());

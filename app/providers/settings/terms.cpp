@@ -1,0 +1,71 @@
+#include "app/providers/settings/terms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace app::providers::settings {
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+bool heading(const std::string& line) {
+  bool letters = false, lower = false;
+  for (char c : line) {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      letters = true;
+      if (std::islower(static_cast<unsigned char>(c))) lower = true;
+    }
+  }
+  if (letters && !lower) return true;
+  if (line == "Preamble" || line.starts_with("Version ")) return true;
+  // "12. No Surrender of Others' Freedom."
+  std::size_t i = 0;
+  while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
+  return i > 0 && i + 1 < line.size() && line[i] == '.' && line[i + 1] == ' ' && line.size() < 60 && line.back() == '.';
+}
+
+}  // namespace
+
+std::vector<TermsEntry> terms_entries(const std::string& text) {
+  std::vector<TermsEntry> out;
+  std::vector<std::string> lines;
+  auto flush = [&] {
+    if (lines.empty()) return;
+    if (std::all_of(lines.begin(), lines.end(), heading)) {
+      std::string t;
+      for (const auto& l : lines) {
+        if (!t.empty()) t.push_back('\n');
+        t += l;
+      }
+      out.push_back({t, {}});
+    } else {
+      std::string p;
+      for (const auto& l : lines) {
+        if (!p.empty()) p.push_back(' ');
+        p += l;
+      }
+      out.push_back({{}, p});
+    }
+    lines.clear();
+  };
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    const std::string t = trimmed(line);
+    if (t.empty()) {
+      flush();
+    } else {
+      lines.push_back(t);
+    }
+  }
+  flush();
+  return out;
+}
+
+}  // namespace app::providers::settings
