@@ -72,15 +72,12 @@ Rectangle {
                     clip: true
                     model: dialog.peg.feeChoices
                     ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AlwaysOn }
-                    delegate: Button {
+                    delegate: FeeChip {
                         required property var modelData
                         objectName: "feeChoice:" + modelData.text
                         width: sizes.chipWidth
                         height: sizes.chipHeight
-                        padding: 0
                         text: qsTr("%1 sat").arg(modelData.text)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.text12
                         onClicked: dialog.peg.feeDialogChoose(modelData.value)
                     }
                 }

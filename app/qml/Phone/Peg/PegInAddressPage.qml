@@ -42,14 +42,11 @@ BreVistoScaffold {
         AbstractButton {
             objectName: "pegInAddressBox"
             Layout.fillWidth: true
-            implicitHeight: boxColumn.implicitHeight + 2 * Theme.gapM
+            padding: Theme.gapM
             onClicked: page.phone.copyText(page.address)
             onPressAndHold: page.phone.copyText(page.address)
             background: Rectangle { radius: Theme.radius; color: Theme.panelBlue }
             contentItem: ColumnLayout {
-                id: boxColumn
-                anchors.fill: parent
-                anchors.margins: Theme.gapM
                 RowLayout {
                     PhoneText {
                         objectName: "pegInAddressText"

@@ -159,11 +159,9 @@ FocusScope {
                     visible: tab.pegOut
                     PhoneText { text: qsTr("Fee suggestions"); secondary: true }
                     Item { Layout.fillWidth: true }
-                    Button {
+                    TextLinkButton {
                         objectName: "feeRatesButton"
-                        flat: true
-                        text: tab.peg.feeRate !== "" ? tab.peg.feeRate : qsTr("Fee Rate")
-                        font.family: Theme.fontFamily
+                        text: tab.peg.feeRate !== "" ? qsTr("%1 sat/vB").arg(tab.peg.feeRate) : qsTr("Fee Rate")
                         onClicked: tab.peg.openFeeRates()
                     }
                 }

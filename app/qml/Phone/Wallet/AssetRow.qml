@@ -26,11 +26,10 @@ AbstractButton {
         border.width: row.visualFocus ? Theme.focusWidth : 0
         border.color: Theme.focusRing
     }
+    leftPadding: Theme.gapM
+    rightPadding: Theme.gapM
     contentItem: RowLayout {
         spacing: Theme.gapM
-        anchors.fill: parent
-        anchors.leftMargin: Theme.gapM
-        anchors.rightMargin: Theme.gapM
         PhoneAssetIcon { assetId: row.assetId; ticker: row.ticker; size: sizes.iconBig }
         ColumnLayout {
             Layout.fillWidth: true

@@ -31,7 +31,7 @@ BreVistoScaffold {
         property string description
         property bool selected: false
         implicitWidth: 400
-        implicitHeight: optionColumn.implicitHeight + 32
+        padding: 16
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: title
@@ -44,9 +44,6 @@ BreVistoScaffold {
             border.color: option.visualFocus ? Theme.focusRing : Theme.optionBorder
         }
         contentItem: ColumnLayout {
-            id: optionColumn
-            anchors.fill: parent
-            anchors.margins: 16
             spacing: Theme.gapS
             RowLayout {
                 spacing: Theme.gapM

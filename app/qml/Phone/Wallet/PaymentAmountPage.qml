@@ -125,11 +125,9 @@ BreVistoScaffold {
                 text: qsTr("Balance: %1").arg(page.ws.freeBalance)
                 secondary: true
             }
-            Button {
+            TextLinkButton {
                 objectName: "maxButton"
                 text: qsTr("MAX")
-                flat: true
-                font.family: Theme.fontFamily
                 onClicked: page.phone.maxAmount()
             }
         }
