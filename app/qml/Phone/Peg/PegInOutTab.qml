@@ -150,6 +150,7 @@ FocusScope {
                     Layout.fillWidth: true
                     visible: tab.pegOut
                     hasPaste: false
+                    field.placeholderText: qsTr("Bitcoin address")
                     errorText: tab.peg.addressError
                     text: tab.peg.recvAddress
                     onEdited: v => tab.peg.setRecvAddress(v)
