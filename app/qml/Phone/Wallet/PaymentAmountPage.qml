@@ -165,6 +165,9 @@ BreVistoScaffold {
     PaymentSelectAsset {
         id: picker
         objectName: "assetPicker"
+        // The picker covers the whole page, the app bar too.
+        parent: page
+        z: 10
         anchors.fill: parent
         visible: false
         assets: page.ws.sendAssets
