@@ -68,7 +68,7 @@ TestCase {
 
     function test_locked_page_shows_the_login_failure() {
         App.pageStatus.setStatus("lockedWalet")
-        item("walletLocked")
+        item("screen:WalletLocked")
         driver.loginError("")
         tryCompare(item("unlockError"), "text", "Could not unlock your wallet. Please try again.")
         save("locked_error")

@@ -12,7 +12,7 @@ import "../Wallet"
 BreVistoScaffold {
     id: page
     topInset: App.envBanner !== "" ? Theme.gapL : 0
-    objectName: "pegInAddressPage"
+    objectName: "screen:" + screen
     property string screen
     readonly property var peg: App.swap.peg
     readonly property var phone: App.phoneWallet

@@ -11,7 +11,7 @@ import "../../Controls"
 BreVistoScaffold {
     id: page
     topInset: App.envBanner !== "" ? Theme.gapL : 0
-    objectName: "generateAddressPage"
+    objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet
     readonly property int selected: App.walletState.selectedAccountType

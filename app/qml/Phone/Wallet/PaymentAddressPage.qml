@@ -10,7 +10,7 @@ import "../../Controls"
 BreVistoScaffold {
     id: page
     topInset: App.envBanner !== "" ? Theme.gapL : 0
-    objectName: "paymentAddressPage"
+    objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet
     focus: true

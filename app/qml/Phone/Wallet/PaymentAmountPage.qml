@@ -11,7 +11,7 @@ import "../../Controls"
 BreVistoScaffold {
     id: page
     topInset: App.envBanner !== "" ? Theme.gapL : 0
-    objectName: "paymentAmountPage"
+    objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet
     readonly property var ws: App.walletState

@@ -11,7 +11,7 @@ import "../../Controls"
 BreVistoPopup {
     id: page
     topInset: App.envBanner !== "" ? Theme.gapL : 0
-    objectName: "paymentConfirmPage"
+    objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet
     readonly property var ws: App.walletState

@@ -10,7 +10,7 @@ import "../../Controls"
 BreVistoPopup {
     id: page
     topInset: App.envBanner !== "" ? Theme.gapL : 0
-    objectName: "txDetailsPage"
+    objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet
     readonly property var tx: App.walletState.currentTx

@@ -29,7 +29,7 @@ TestCase {
         tryVerify(() => driver.loggedIn(), 60000, "the fixture wallet logs in")
         verify(driver.fundFixture())
         tryCompare(App.pageStatus, "status", "registered", 60000)
-        item("walletMain")
+        item("screen:WalletMain")
     }
 
     function cleanupTestCase() {
@@ -100,7 +100,7 @@ TestCase {
 
         click("txRow0")
         status("txDetails")
-        item("txDetailsPage")
+        item("screen:TxDetailsPopup")
         save("tx_details")
         // Back does nothing on the details; only the cross leaves them.
         back()
@@ -126,7 +126,7 @@ TestCase {
         click("navItem0")
         click("homeReceive")
         status("generateWalletAddress")
-        item("generateAddressPage")
+        item("screen:GenerateAddressScreen")
         save("generate_address")
         back()
         status("registered")
@@ -159,7 +159,7 @@ TestCase {
     function test_4_payment_in_its_steps() {
         click("homePay")
         status("paymentPage")
-        item("paymentAddressPage")
+        item("screen:PaymentPage")
         save("payment_address")
         back()
         status("assetDetails")
@@ -202,7 +202,7 @@ TestCase {
         click("sendButton")
         tryVerify(() => driver.broadcastCount() > before, 60000, "the Electrum peer receives the transaction")
         status("txDetails")
-        item("txDetailsPage")
+        item("screen:TxDetailsPopup")
         save("payment_sent")
         click("popupClose")
         status("transactions")
@@ -265,11 +265,11 @@ TestCase {
 
     function test_7_locked_wallet_page() {
         App.pageStatus.setStatus("lockedWalet")
-        item("walletLocked")
+        item("screen:WalletLocked")
         save("locked")
         back()
         status("lockedWalet")
         App.pageStatus.setStatus("registered")
-        item("walletMain")
+        item("screen:WalletMain")
     }
 }
