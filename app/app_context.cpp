@@ -12,6 +12,8 @@
 #include "brevisto_types/config.h"
 
 #include <QClipboard>
+#include <QDateTime>
+#include <QDesktopServices>
 #include <QDBusConnection>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -86,6 +88,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
                          brevisto_common::ws::system_clock()});
   providers::swap::install_swap_screens(desktop_screens_, dialogs_);
   desktop_screens_.add(QStringLiteral("DesktopWalletMain"), QStringLiteral("qrc:/Brevisto/Desktop/DesktopWalletMain.qml"));
+  make_phone_wallet();
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     // The fonts ship in the resources.
     for (const char* face : {"Regular", "Medium", "Bold"}) {
@@ -96,6 +99,35 @@ AppContext::AppContext(QString library_path, QObject* parent)
     connect(gui, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) { lifecycle_.report(providers::lifecycle_from_qt(s)); });
   }
+}
+
+void AppContext::make_phone_wallet() {
+  providers::wallet_state::PhoneTabHooks hooks{main_frame_->hooks().swapReset, main_frame_->hooks().switchToPegs,
+                                               main_frame_->hooks().switchToSwaps, nullptr};
+  phone_wallet_ = std::make_unique<providers::wallet_state::PhoneWallet>(providers::wallet_state::PhoneWallet::Deps{
+      after_event_, page_status_, ui_state_args_, *wallet_, wallet_services_, *ui_services_, std::move(hooks),
+      [] { return QDateTime::currentMSecsSinceEpoch(); }, [] { QCoreApplication::quit(); },
+      [](const QString& text) {
+        if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
+      },
+      // No share sheet on this platform: a shared text goes to the clipboard.
+      [](const QString& text) {
+        if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
+      },
+      [this] { dialogs_.show(QStringLiteral("PhoneScan"), {}); }});
+  // No share sheet on this platform: a shared file opens in its default application.
+  wallet_services_.set_share_file([](const QString& path, const QString&) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  });
+  connect_view_ = std::make_unique<providers::connect::ConnectView>(providers::connect::ConnectViewDeps{
+      *connect_, dialogs_,
+      [this](const brevisto::proto::To& to) {
+        if (auto sent = wallet_->sendMsg(to); !sent) {
+          base::log::error("app::app_context", "session request not sent: {}", sent.error());
+        }
+      },
+      [this] { return wallet_services_.assetMap(); }, [this] { return wallet_services_.liquidAssetId(); },
+      [this] { return root_mounted_ && !is_desktop(); }});
 }
 
 void AppContext::make_connect_state() {
@@ -204,12 +236,15 @@ void AppContext::mount_root() {
                                                                           *ui_services_, after_event_));
   } else {
     providers::settings::install_phone_onboarding_screens(phone_screens_, dialogs_, *settings_services_);
+    providers::wallet_state::install_phone_wallet_screens(phone_screens_, dialogs_, true);
     root_listeners_.push_back(std::make_unique<PhoneRouteListener>(page_status_, phone_navigator_));
     root_listeners_.push_back(
         std::make_unique<ServerLoginErrorListener>(*wallet_, page_status_, *ui_services_, after_event_));
     root_listeners_.push_back(std::make_unique<AppLifecycleWalletListener>(*wallet_, lifecycle_));
   }
   emit rootMountedChanged();
+  // A web-app request that arrived before the root view waits for it.
+  connect_view_->update();
   start_client();
 }
 

@@ -9,6 +9,7 @@
 #include "app/providers/app_lifecycle.h"
 #include "app/providers/connect/connect_state.h"
 #include "app/providers/endpoint/endpoint_owner.h"
+#include "app/providers/connect/connect_view.h"
 #include "app/providers/page_status.h"
 #include "app/providers/settings/app_settings.h"
 #include "app/providers/shell/desktop_dialog.h"
@@ -19,6 +20,7 @@
 #include "app/providers/shell/warmup.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
+#include "app/providers/wallet_state/phone_wallet.h"
 #include "app/providers/wallet_state/wallet_state.h"
 #include "app/state/after_event_queue.h"
 #include "app/state/dialog_service.h"
@@ -63,6 +65,9 @@ class AppContext : public QObject {
   Q_PROPERTY(QObject* swap READ swap_object CONSTANT)
   // The markets page's state.
   Q_PROPERTY(QObject* market READ market_object CONSTANT)
+  // The phone-style wallet screens' flow, and the web-app request dialog and sessions.
+  Q_PROPERTY(QObject* phoneWallet READ phone_wallet_object CONSTANT)
+  Q_PROPERTY(QObject* connectView READ connect_view_object CONSTANT)
 
  public:
   // `library_path`: the client library's full path; empty: beside the program.
@@ -115,6 +120,10 @@ class AppContext : public QObject {
   Q_INVOKABLE bool setLanguage(const QString& code);
   // A system back request the phone-style navigator did not take itself.
   Q_INVOKABLE void backRequested();
+  // The QML file of a phone-style screen by name (the placeholder until it is built).
+  Q_INVOKABLE QString phoneScreenSource(const QString& name) const { return phone_screens_.source(name); }
+  providers::wallet_state::PhoneWallet& phone_wallet() { return *phone_wallet_; }
+  providers::connect::ConnectView& connect_view() { return *connect_view_; }
 
  signals:
   void rootMountedChanged();
@@ -134,6 +143,9 @@ class AppContext : public QObject {
   QObject* settings_object() { return settings_services_.get(); }
   QObject* swap_object() { return &swap_services_; }
   QObject* market_object() { return market_state_.get(); }
+  QObject* phone_wallet_object() { return phone_wallet_.get(); }
+  QObject* connect_view_object() { return connect_view_.get(); }
+  void make_phone_wallet();
 
   state::AfterEventQueue after_event_;
   providers::PageStatusNotifier page_status_;
@@ -160,6 +172,8 @@ class AppContext : public QObject {
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
   std::unique_ptr<providers::connect::DesktopNotifications> os_notifications_;
   std::unique_ptr<providers::connect::ConnectState> connect_;
+  std::unique_ptr<providers::wallet_state::PhoneWallet> phone_wallet_;
+  std::unique_ptr<providers::connect::ConnectView> connect_view_;
   std::unique_ptr<providers::shell::DesktopDialog> desktop_dialog_;
   std::unique_ptr<providers::shell::MainFrame> main_frame_;
   std::unique_ptr<providers::amp::AmpRegistration> amp_;

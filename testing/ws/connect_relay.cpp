@@ -60,7 +60,7 @@ bool wait_for(F&& done, std::chrono::milliseconds timeout) {
 
 }  // namespace
 
-ConnectRelay::ConnectRelay() {
+ConnectRelay::ConnectRelay(std::uint16_t port) : server_(false, port) {
   server_.on_text([this](const std::string& text) -> std::vector<std::string> {
     try {
       return handle(text);

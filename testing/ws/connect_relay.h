@@ -25,7 +25,8 @@ namespace brevisto_testing::ws {
 
 class ConnectRelay {
  public:
-  ConnectRelay();
+  // `port` 0: an ephemeral port; otherwise that fixed one.
+  explicit ConnectRelay(std::uint16_t port = 0);
 
   WsServer& server() { return server_; }
   std::string url() const { return server_.url("wallet-connect"); }

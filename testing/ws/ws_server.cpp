@@ -302,14 +302,14 @@ std::shared_ptr<Session> WsServer::Impl::newest() {
   return nullptr;
 }
 
-WsServer::WsServer(bool tls) : impl_(std::make_shared<Impl>()) {
+WsServer::WsServer(bool tls, std::uint16_t port) : impl_(std::make_shared<Impl>()) {
   if (tls) {
     const auto& cert = brevisto_testing::test_cert();
     impl_->tls_ctx.emplace(asio::ssl::context::tls_server);
     impl_->tls_ctx->use_certificate_chain(asio::buffer(cert.cert_pem));
     impl_->tls_ctx->use_private_key(asio::buffer(cert.key_pem), asio::ssl::context::pem);
   }
-  tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), 0);
+  tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), port);
   impl_->acceptor.open(ep.protocol());
   impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
   impl_->acceptor.bind(ep);

@@ -32,7 +32,8 @@ enum class AcceptMode {
 
 class WsServer {
  public:
-  explicit WsServer(bool tls = false);
+  // `port` 0: an ephemeral port; otherwise that fixed one (a peer whose address a client has built in).
+  explicit WsServer(bool tls = false, std::uint16_t port = 0);
   ~WsServer();
   WsServer(const WsServer&) = delete;
   WsServer& operator=(const WsServer&) = delete;

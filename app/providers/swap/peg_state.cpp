@@ -509,11 +509,15 @@ void PegState::accept() {
     if (deps_.show_error) deps_.show_error(error->toStdString());
     return;
   }
-  if (!swapEnabled()) return;
+  // A second press while the protection check runs asks nothing more.
+  if (!swapEnabled() || authorizing_) return;
+  authorizing_ = true;
   auto authorized = deps_.authorize ? deps_.authorize() : state::Async<bool>::ready(true);
   std::weak_ptr<bool> alive = alive_;
   authorized.then([this, alive, type, check](bool ok) {
-    if (alive.expired() || !ok) return;
+    if (alive.expired()) return;
+    authorizing_ = false;
+    if (!ok) return;
     // Everything the request carries is read now, after the wait, and checked
     // again: the form may have changed while the user authenticated.
     if (swap_type() != type || check() || !swapEnabled()) return;

@@ -293,6 +293,7 @@ class PegState : public QObject {
   std::optional<std::string> pegAddress_;
   std::string networkError_;
   bool sent_ = false;
+  bool authorizing_ = false;
   TypedSide typed_ = TypedSide::empty;
   std::optional<double> feeRate_ = 1.0;
   PegSubscribedValues subscribed_;

@@ -25,6 +25,31 @@ void install_wallet_screens(state::ScreenRegistry& desktop, state::DialogService
   for (const auto& [kind, file] : kinds) dialogs.register_kind(QString::fromLatin1(kind), base + file);
 }
 
+void install_phone_wallet_screens(state::ScreenRegistry& phone, state::DialogService& dialogs, bool phone_interface) {
+  const QString base = QStringLiteral("qrc:/Brevisto/Phone/");
+  const char* screens[][2] = {
+      {"WalletMain", "Wallet/WalletMainPage.qml"},
+      {"WalletLocked", "Wallet/WalletLockedPage.qml"},
+      {"Transactions", "Wallet/TransactionsPage.qml"},
+      {"TxDetailsPopup", "Wallet/TxDetailsPage.qml"},
+      {"TxMemo", "Wallet/TxMemoPage.qml"},
+      {"GenerateAddressScreen", "Wallet/GenerateAddressPage.qml"},
+      {"AssetReceiveScreen", "Wallet/ReceiveAddressPage.qml"},
+      {"PaymentPage", "Wallet/PaymentAddressPage.qml"},
+      {"PaymentAmountPage", "Wallet/PaymentAmountPage.qml"},
+      {"PaymentSendPopup", "Wallet/PaymentConfirmPage.qml"},
+      {"PegInAddress", "Peg/PegInAddressPage.qml"},
+  };
+  for (const auto& [screen, file] : screens) phone.add(QString::fromLatin1(screen), base + file);
+  dialogs.register_kind(QStringLiteral("PhoneScan"), base + "Wallet/ScanDialog.qml");
+  dialogs.register_kind(QStringLiteral("VuziruvaDialog"), base + "Connect/ConnectRequestDialog.qml");
+  dialogs.register_kind(QStringLiteral("VuziruvaSessionsDialog"), base + "Connect/SessionsDialog.qml");
+  if (phone_interface) {
+    dialogs.register_kind(QStringLiteral("DFeeRatesDialog"), base + "Peg/FeeRatesDialog.qml");
+    dialogs.register_kind(QStringLiteral("DPegOutEditFeeRateDialog"), base + "Peg/FeeRatesDialog.qml");
+  }
+}
+
 void connect_wallet_state(WalletState& wallet, shell::MainFrame& frame, settings::AppSettings& settings) {
   frame.hooks().resetSendState = [&wallet] { wallet.closeReview(); };
   frame.hooks().reloadTransactionsIfEmpty = [&wallet] {

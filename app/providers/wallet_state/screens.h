@@ -16,6 +16,9 @@ namespace app::providers::wallet_state {
 class WalletState;
 
 void install_wallet_screens(state::ScreenRegistry& desktop, state::DialogService& dialogs);
+// The phone-style wallet, payment, peg and web-app request screens; on the
+// phone-style interface the peg-out fee-rate dialogs take their phone form.
+void install_phone_wallet_screens(state::ScreenRegistry& phone, state::DialogService& dialogs, bool phone_interface);
 
 // The main frame's send and transaction-tab hooks, and the default
 // currency of the settings for the fiat values.

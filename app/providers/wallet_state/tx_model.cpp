@@ -49,6 +49,10 @@ QVariant TxListModel::data(const QModelIndex& index, int role) const {
     case ShowDateRole: return rows_[row].showDate;
     case CreatedAtRole: return QVariant::fromValue<qint64>(rows_[row].createdAt);
     case IsPegRole: return rows_[row].item.has_peg();
+    case KindRole: {
+      static constexpr const char* kNames[] = {"received", "sent", "swap", "internal", "unknown", "pegIn", "pegOut"};
+      return QString::fromLatin1(kNames[static_cast<int>(TransItemHelper(rows_[row].item, assets_, policy_).txType())]);
+    }
     default: break;
   }
   const Texts& t = texts(row);
@@ -73,7 +77,8 @@ QHash<int, QByteArray> TxListModel::roleNames() const {
           {TimeRole, "timeText"}, {TypeRole, "typeName"},     {AmountRole, "amountText"},
           {StatusRole, "status"}, {ConfirmedRole, "confirmed"}, {FeeRole, "feeText"},
           {MemoRole, "memo"},     {CreatedAtRole, "createdAt"},
-          {SentRole, "sentText"}, {RecvRole, "recvText"},     {IsPegRole, "isPeg"}};
+          {SentRole, "sentText"}, {RecvRole, "recvText"},     {IsPegRole, "isPeg"},
+          {KindRole, "kind"}};
 }
 
 }  // namespace app::providers::wallet_state

@@ -30,6 +30,8 @@ class TxListModel : public QAbstractListModel {
     SentRole,
     RecvRole,
     IsPegRole,
+    // The kind as a name: "received", "sent", "swap", "internal", "unknown", "pegIn", "pegOut".
+    KindRole,
   };
 
   explicit TxListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}

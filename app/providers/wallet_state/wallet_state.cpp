@@ -962,9 +962,12 @@ void WalletState::closeReview() {
 }
 
 void WalletState::broadcast() {
-  if (create_.kind != CreateTxState::Kind::created || sending() || !wallet_) return;
+  // A second press during the protection check asks nothing more.
+  if (create_.kind != CreateTxState::Kind::created || sending() || authenticating_ || !wallet_) return;
   const pb::CreatedTx created = create_.createdTx;
+  authenticating_ = true;
   wallet_->isAuthenticated().then([this, created](const bool& ok) {
+    authenticating_ = false;
     // Only the transaction still under review is broadcast.
     if (!ok || create_.kind != CreateTxState::Kind::created || create_.createdTx.id() != created.id() || sending()) return;
     wallet_->assetSendConfirmCommon(created);
@@ -1040,6 +1043,23 @@ bool WalletState::exportCsv(const QString& path) {
   }
   export_result_ = QStringLiteral("success");
   touch();
+  return true;
+}
+
+bool WalletState::shareCsv() {
+  if (export_.kind != ExportCsvState::Kind::loaded) return false;
+  const auto text = csv_text(csv_rows(*txs_.allTxs, *assets_, policy_));
+  const QString folder = share_folder_.isEmpty() ? QDir::tempPath() : share_folder_;
+  auto path = write_private_csv(local_path(folder), text);
+  if (!path) {
+    base::log::error(kTarget, "CSV share failed: {}", path.error());
+    export_result_ = tr("Export failed: %1").arg(q(path.error()));
+    touch();
+    return false;
+  }
+  export_result_ = q(path->string());
+  touch();
+  if (share_file_) share_file_(export_result_, QStringLiteral("text/csv"));
   return true;
 }
 

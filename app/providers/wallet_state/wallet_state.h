@@ -131,6 +131,10 @@ class WalletState : public QObject, public bw::WalletServices {
   void set_clock(std::function<std::int64_t()> now_ms) { now_ms_ = std::move(now_ms); }
   // The folder the save dialogs open in (the user's documents unless set).
   void set_documents_folder(QString path) { documents_ = std::move(path), touch(); }
+  // The platform's share action for one file (path, MIME type), and the
+  // folder the private export folders are made in.
+  void set_share_file(std::function<void(const QString&, const QString&)> share) { share_file_ = std::move(share); }
+  void set_share_folder(QString path) { share_folder_ = std::move(path); }
 
   // --- the bridge's wallet operations ---
   void resetDefaultAccounts(const bw::Done&) override;
@@ -293,6 +297,9 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE QString suggestedOutputsName() const;
   Q_INVOKABLE void openExport();
   Q_INVOKABLE bool exportCsv(const QString& path);
+  // The phone-style export: all transactions in a private file handed to the
+  // platform's share action ("text/csv"); false when it could not be written.
+  Q_INVOKABLE bool shareCsv();
   Q_INVOKABLE void loadAddresses();
   Q_INVOKABLE void loadUtxos(int account);
   Q_INVOKABLE void toggleInput(int index);
@@ -386,6 +393,10 @@ class WalletState : public QObject, public bw::WalletServices {
   std::map<int, std::vector<UtxosItem>> utxos_;
   QVariantMap address_details_;
   QString documents_;
+  std::function<void(const QString&, const QString&)> share_file_;
+  QString share_folder_;
+  // The protection check before a broadcast is running.
+  bool authenticating_ = false;
 };
 
 }  // namespace app::providers::wallet_state

@@ -174,4 +174,16 @@ QtObject {
     readonly property color indexPriceLabel: "#3983ad"
     readonly property color expiringRow: Qt.rgba(coralRed.r, coralRed.g, coralRed.b, 0.6)
     readonly property color chartGrid: Qt.rgba(1, 1, 1, 0.12)
+    // --- phone-style wallet ---
+    readonly property color txIncoming: "#b3ff85"
+    readonly property color txOutgoing: coralRed
+    readonly property color txSwap: "#ffe24b"
+    readonly property color txMuted: "#87c1e1"
+    readonly property color txBright: accentCyan
+    readonly property color optionBorder: containerBlueMobile
+    readonly property color optionMuted: barMuted
+    readonly property color navBar: "#0b2f4a"
+    readonly property color rowDisabled: "#0e3f5c"
+    readonly property color badge: "#ff9c9c"
+    readonly property color qrBox: white
 }

@@ -34,6 +34,7 @@
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/fixture.h"
 #include "testing/electrum/socks5_relay.h"
+#include "testing/ws/connect_relay.h"
 #include "testing/ws/trading_server.h"
 
 #include <fmt/format.h>
@@ -62,6 +63,8 @@ struct RealPeers {
   brevisto_testing::electrum::Server electrum;
   brevisto_testing::ws::TradingServer trading;
   brevisto_testing::electrum::Socks5Relay relay;
+  // The web apps' relay at the local test network's built-in address.
+  brevisto_testing::ws::ConnectRelay connect{51235};
 };
 #endif
 
@@ -219,6 +222,13 @@ class Driver : public QObject {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
   }
+  // Files handed to the platform's share action are recorded, not opened.
+  Q_INVOKABLE void captureShares() {
+    app_.wallet_state().set_share_file([this](const QString& path, const QString& mime) {
+      shared_ << path + " " + mime;
+    });
+  }
+  Q_INVOKABLE QStringList sharedFiles() const { return shared_; }
   // Where the save dialogs open, in place of the user's documents.
   Q_INVOKABLE void setDocumentsFolder(const QString& path) { app_.wallet_state().set_documents_folder(path); }
 
@@ -257,6 +267,17 @@ class Driver : public QObject {
     }
     return true;
   }
+  // The web apps' side: the relay has the wallet's login, a connect request
+  // from a site, and the answers the wallet gave so far (compact JSON each).
+  Q_INVOKABLE bool connectLinked() const { return !peers_->connect.logins().empty(); }
+  Q_INVOKABLE void pushConnectRequest(const QString& id, const QString& domain, int ttlMs) {
+    peers_->connect.push_login_request(id.toStdString(), domain.toStdString(), static_cast<std::uint64_t>(ttlMs));
+  }
+  Q_INVOKABLE QStringList connectActions() const {
+    QStringList out;
+    for (const auto& a : peers_->connect.actions()) out << QString::fromStdString(a);
+    return out;
+  }
   Q_INVOKABLE int fixtureTransactionCount() const {
     return static_cast<int>(brevisto_client::worker::testing::chain_fixture_json("wallet.json")["transactions"].size());
   }
@@ -270,6 +291,7 @@ class Driver : public QObject {
   app::AppContext& app_;
   QStringList opened_;
   QVariant dialog_result_;
+  QStringList shared_;
   std::string release_body_;
   std::unique_ptr<brevisto_testing::http::Server> release_peer_;
 #ifdef BREVISTO_REAL_PEERS

@@ -1,6 +1,7 @@
 // The wallet state over a started facade and the stand-in library: what the
 // library reports reaches the state, and the requests the state builds.
 #include "app/tests/fake_library.h"
+#include "app/providers/wallet_state/phone_wallet.h"
 #include "app/providers/wallet_state/wallet_state.h"
 
 #include "app/common/utils/build_config.h"
@@ -722,6 +723,120 @@ TEST_F(WalletStateTest, CoinControlByAddressWithTheSelectAllCap) {
   EXPECT_EQ(state.selectedInputCount(), 0);
   EXPECT_TRUE(state.inputGroups().isEmpty());
   EXPECT_TRUE(state.allInputsSelected());
+}
+
+}  // namespace
+}  // namespace app::providers::wallet_state
+
+namespace app::providers::wallet_state {
+namespace {
+
+// --- the phone-style flow over the same state ---
+
+class PhoneWalletTest : public WalletStateTest {
+ protected:
+  PhoneWallet make() {
+    PhoneTabHooks hooks{[this] { calls.push_back("swapReset"); }, [this] { calls.push_back("switchToPegs"); },
+                        [this] { calls.push_back("switchToSwaps"); }, [this] { calls.push_back("markets"); }};
+    return PhoneWallet(PhoneWallet::Deps{queue, status, args, *wallet, state, ui, std::move(hooks),
+                                         [this] { return now; }, [this] { ++leaves; }, nullptr, nullptr, nullptr});
+  }
+  std::int64_t now = 0;
+  int leaves = 0;
+  std::vector<std::string> calls;
+};
+
+TEST_F(PhoneWalletTest, BackOnTheHomeTabAsksOnceThenLeaves) {
+  auto phone = make();
+  phone.mainShown();
+  // Right after the page appeared one press leaves.
+  now = 1000;
+  phone.backPressed();
+  EXPECT_EQ(leaves, 1);
+  phone.mainShown();
+  now = 5000;
+  phone.backPressed();
+  EXPECT_TRUE(phone.exit_hint());
+  EXPECT_EQ(leaves, 1);
+  // A second press while the bar shows takes the bar away and leaves.
+  now = 6000;
+  phone.backPressed();
+  EXPECT_FALSE(phone.exit_hint());
+  EXPECT_EQ(leaves, 2);
+  // Other tabs keep the page.
+  phone.tap(1);
+  now = 100000;
+  phone.backPressed();
+  EXPECT_FALSE(phone.exit_hint());
+  EXPECT_EQ(leaves, 2);
+}
+
+TEST_F(PhoneWalletTest, TabsResetTheSwapAndSwitchPegMode) {
+  auto phone = make();
+  const Status before = status.value();
+  phone.tap(4);
+  EXPECT_EQ(phone.tab_item(), "pegs");
+  phone.tap(3);
+  EXPECT_EQ(phone.tab_item(), "swap");
+  phone.tap(2);
+  phone.tap(0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"swapReset", "switchToPegs", "swapReset", "switchToSwaps", "swapReset",
+                                             "markets", "swapReset"}));
+  phone.tap(1);
+  phone.selectAsset(kUsdt);
+  EXPECT_EQ(phone.tab_item(), "assetDetails");
+  EXPECT_EQ(phone.tab_index(), 1);
+  EXPECT_EQ(status.value(), before);  // the page status never moves
+}
+
+TEST_F(PhoneWalletTest, EnterInTheAmountListsThePayeeAndCloseFollowsTheRecipientCount) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  auto phone = make();
+  status.set(Status::paymentAmountPage);
+  state.setSendAddress("lq1payee");
+  state.setSendAmount("0.25");
+  // The amount field's submit runs the same review as the button.
+  phone.review();
+  const auto sent = fake.of(pb::To::kCreateTx);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].create_tx().addressees_size(), 1);
+  EXPECT_EQ(sent[0].create_tx().addressees(0).address(), "lq1payee");
+  phone.review();  // a second press while the first is out
+  EXPECT_EQ(fake.of(pb::To::kCreateTx).size(), 1u);
+  reply(created_reply(sent[0].create_tx(), "c1"));
+  EXPECT_EQ(status.value(), Status::paymentSend);
+  ASSERT_EQ(state.review()["outputs"].toList().size(), 1);
+  EXPECT_EQ(state.review()["outputs"].toList()[0].toMap()["address"].toString(), "lq1payee");
+  // One recipient: back to the amount page.
+  phone.confirmClose();
+  EXPECT_EQ(status.value(), Status::paymentAmountPage);
+  EXPECT_EQ(state.createState(), "empty");
+  // Two recipients: the main page.
+  state.setSendAddress("lq1a");
+  state.setSendAmount("0.1");
+  ASSERT_TRUE(state.addFormOutput());
+  state.setSendAddress("lq1b");
+  state.setSendAmount("0.1");
+  phone.review();
+  reply(created_reply(fake.of(pb::To::kCreateTx).back().create_tx(), "c2"));
+  EXPECT_EQ(status.value(), Status::paymentSend);
+  EXPECT_EQ(phone.created_addressees(), 2);
+  phone.confirmClose();
+  EXPECT_EQ(status.value(), Status::registered);
+}
+
+TEST_F(PhoneWalletTest, MemoGoesToTheAccountHoldingTheTransaction) {
+  loaded({tx("amp-tx", 1700000000, {{kAmpAsset, -5}}), tx("reg-tx", 1700000001, {{kPolicy, 500}})});
+  auto phone = make();
+  for (const char* id : {"amp-tx", "reg-tx"}) {
+    state.showTx(id);
+    phone.saveMemo(QStringLiteral("note"));
+  }
+  const auto memos = fake.of(pb::To::kSetMemo);
+  ASSERT_EQ(memos.size(), 2u);
+  EXPECT_EQ(memos[0].set_memo().account(), pb::AMP_);
+  EXPECT_EQ(memos[1].set_memo().account(), pb::REG);
+  EXPECT_EQ(state.currentTx()["memo"].toString(), "note");
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+#include "app/providers/connect/connect_view.h"
+
+#include "app/providers/wallet_state/amounts.h"
+
+#include "base/log.h"
+
+namespace app::providers::connect {
+
+namespace {
+constexpr std::string_view kTarget = "app::providers::connect::view";
+const QString kDialog = QStringLiteral("VuziruvaDialog");
+const QString kSessionsDialog = QStringLiteral("VuziruvaSessionsDialog");
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+ConnectView::ConnectView(ConnectViewDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
+  auto& c = deps_.connect;
+  connect(&c.notifications(), &Notifications::changed, this, [this] {
+    update();
+    emit changed();
+  });
+  connect(&c.sessions(), &VuziruvaSessionNotifier::changed, this, &ConnectView::changed);
+  connect(&c.acceptance(), &SignerAcceptance::changed, this, &ConnectView::changed);
+  connect(&c.autosign(), &Autosign::changed, this, &ConnectView::changed);
+  // The time-to-live line counts down once a second while a dialog shows.
+  tick_.setInterval(1000);
+  connect(&tick_, &QTimer::timeout, this, &ConnectView::changed);
+}
+
+QVariantMap ConnectView::request() const {
+  if (!shown_) return {};
+  const auto n = deps_.connect.notifications().pendingRequest(shown_->id, shown_->reqId);
+  if (!n) return {};
+  const auto assets = deps_.assets ? deps_.assets() : std::map<std::string, pb::Asset>{};
+  const auto policy = deps_.policy_asset ? deps_.policy_asset() : std::string();
+  wallet_state::AssetMap map;
+  for (const auto& [id, a] : assets) map.put(a);
+  const wallet_state::AssetUtils utils(map);
+  const auto amount = [&](std::int64_t units, const std::string& asset) {
+    return q(wallet_state::AmountToString::amountToString(
+        {units, false, utils.getPrecisionForAssetId(asset), true, true}));
+  };
+  const auto left = deps_.connect.notifications().remainingSeconds(n->id);
+  QVariantMap out{{"id", QVariant::fromValue<qint64>(n->id)},
+                  {"reqId", q(n->reqId)},
+                  {"kind", n->kind == NotificationKind::connect ? QStringLiteral("connect") : QStringLiteral("sign")},
+                  {"origin", q(n->origin)},
+                  {"ttl", left ? QVariant::fromValue<qint64>(*left) : QVariant(-1)}};
+  if (n->kind == NotificationKind::sign) {
+    QVariantList balances, recipients;
+    for (const auto& b : n->sign.balances()) {
+      balances.push_back(QVariantMap{{"assetId", q(b.asset_id())},
+                                     {"amount", amount(b.amount(), b.asset_id())},
+                                     {"ticker", q(utils.tickerForAssetId(b.asset_id()))}});
+    }
+    for (const auto& r : n->sign.recipients()) {
+      recipients.push_back(QVariantMap{{"address", q(r.address())},
+                                       {"assetId", q(r.asset_id())},
+                                       {"amount", amount(r.amount(), r.asset_id())},
+                                       {"ticker", q(utils.tickerForAssetId(r.asset_id()))}});
+    }
+    out.insert("balances", balances);
+    out.insert("recipients", recipients);
+    out.insert("networkFee", amount(static_cast<std::int64_t>(n->sign.network_fee()), policy));
+    out.insert("networkTicker", q(utils.tickerForAssetId(policy)));
+    out.insert("policyAssetId", q(policy));
+  }
+  return out;
+}
+
+bool ConnectView::accepting() const { return shown_ && deps_.connect.acceptance().inProgress(shown_->reqId); }
+
+QVariantList ConnectView::sessions() const {
+  QVariantList out;
+  for (const auto& s : deps_.connect.sessions().sessions()) {
+    out.push_back(QVariantMap{{"sessionId", q(s.sessionId)},
+                              {"domain", q(s.domain)},
+                              {"isLocal", s.isLocal},
+                              {"autosign", deps_.connect.autosign().isAutosign(s.domain)}});
+  }
+  return out;
+}
+
+int ConnectView::session_count() const { return static_cast<int>(deps_.connect.sessions().sessions().size()); }
+
+void ConnectView::update() {
+  if (deps_.enabled && !deps_.enabled()) return;
+  auto& store = deps_.connect.notifications();
+  if (shown_) {
+    // A request answered, withdrawn or past its deadline takes its dialog along.
+    if (!store.pendingRequest(shown_->id, shown_->reqId) && shown_->dialogId != 0) {
+      const int dialog = shown_->dialogId;
+      deps_.dialogs.close(dialog);
+    }
+    return;
+  }
+  if (opening_ || !deps_.dialogs.mounted()) return;
+  const auto next = store.nextPendingRequest();
+  if (!next) return;
+  opening_ = true;
+  shown_ = Shown{next->id, next->reqId, 0};
+  const std::int64_t id = next->id;
+  const std::string reqId = next->reqId;
+  deps_.dialogs.show(kDialog, QVariantMap{{"dismissible", false}})
+      .then([this, id, reqId](const QVariant&) { on_closed(id, reqId); });
+  for (const auto& entry : deps_.dialogs.open()) {
+    const auto m = entry.toMap();
+    if (m.value("kind").toString() == kDialog) shown_->dialogId = m.value("id").toInt();
+  }
+  opening_ = false;
+  tick_.start();
+  emit changed();
+  // Resolved while the dialog was being opened: it removes itself at once.
+  if (!store.pendingRequest(id, reqId)) deps_.dialogs.close(shown_->dialogId);
+}
+
+void ConnectView::on_closed(std::int64_t id, const std::string& reqId) {
+  // Closed by a back press while still waiting and not being accepted: a refusal.
+  auto& store = deps_.connect.notifications();
+  if (store.pendingRequest(id, reqId) && !deps_.connect.acceptance().inProgress(reqId)) {
+    base::log::info(kTarget, "request {} refused by closing its dialog", reqId);
+    store.reject(id);
+  }
+  if (shown_ && shown_->id == id) shown_.reset();
+  tick_.stop();
+  emit changed();
+  // The next pending request, if any, opens after this event.
+  QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+}
+
+void ConnectView::accept() {
+  if (!shown_ || accepting()) return;
+  deps_.connect.acceptance().accept(shown_->id, shown_->reqId);
+}
+
+void ConnectView::reject() {
+  if (!shown_) return;
+  const Shown s = *shown_;
+  // Answered first, then only this dialog closes: a PIN entry or any other
+  // dialog above it is left alone.
+  deps_.connect.notifications().reject(s.id);
+  if (s.dialogId != 0) deps_.dialogs.close(s.dialogId);
+}
+
+void ConnectView::openSessions() {
+  if (session_count() == 0) return;
+  deps_.dialogs.show(kSessionsDialog, QVariantMap{{"dismissible", false}});
+}
+
+void ConnectView::stopSession(const QString& sessionId) {
+  pb::To to;
+  to.mutable_stop_session()->set_session_id(sessionId.toStdString());
+  if (deps_.send) deps_.send(to);
+}
+
+void ConnectView::disconnectAll() {
+  for (const auto& s : deps_.connect.sessions().sessions()) stopSession(q(s.sessionId));
+}
+
+void ConnectView::setAutosign(const QString& domain, bool on) { deps_.connect.autosign().setAutosign(domain.toStdString(), on); }
+
+}  // namespace app::providers::connect

@@ -1,0 +1,354 @@
+#include "app/providers/wallet_state/phone_wallet.h"
+
+#include "app/providers/wallet/brevisto_wallet.h"
+#include "app/providers/wallet/services.h"
+#include "app/providers/wallet_state/wallet_state.h"
+
+#include "base/log.h"
+
+namespace app::providers::wallet_state {
+
+namespace {
+constexpr std::string_view kTarget = "app::providers::wallet_state::phone";
+// A second back press within this time of the last one leaves the app.
+constexpr std::int64_t kLeaveWindowMs = 2700;
+// The exit bar's time on screen, and the window in which dismissing it leaves.
+constexpr int kHintMs = 3000;
+constexpr std::int64_t kDismissWindowMs = 3000;
+constexpr int kCopiedMs = 1500;
+constexpr int kMessageMs = 5000;
+
+void call(const std::function<void()>& f) {
+  if (f) f();
+}
+}  // namespace
+
+PhoneWallet::PhoneWallet(Deps deps, QObject* parent)
+    : QObject(parent), deps_(std::move(deps)), args_(deps_.ui_state_args.acquire()) {
+  connect(&*args_, &state::Notifier::changed, this, &PhoneWallet::changed);
+  connect(&deps_.state, &WalletState::changed, this, &PhoneWallet::on_state_changed);
+  connect(&deps_.wallet.sync_complete(), &state::Notifier::changed, this, &PhoneWallet::changed);
+  connect(&deps_.wallet.server_login(), &state::Notifier::changed, this, &PhoneWallet::on_login_changed);
+  exit_timer_.setSingleShot(true);
+  exit_timer_.setInterval(kHintMs);
+  connect(&exit_timer_, &QTimer::timeout, this, [this] {
+    exit_hint_ = false;
+    emit changed();
+    check_leave();
+  });
+  copied_timer_.setSingleShot(true);
+  copied_timer_.setInterval(kCopiedMs);
+  connect(&copied_timer_, &QTimer::timeout, this, [this] {
+    copied_ = false;
+    emit changed();
+  });
+  message_timer_.setSingleShot(true);
+  message_timer_.setInterval(kMessageMs);
+  connect(&message_timer_, &QTimer::timeout, this, [this] {
+    pay_message_.clear();
+    emit changed();
+  });
+  last_create_state_ = deps_.state.createState();
+}
+
+PhoneWallet::~PhoneWallet() = default;
+
+bool PhoneWallet::sync_complete() const { return *deps_.wallet.sync_complete(); }
+
+int PhoneWallet::tab_index() const { return args_->value().currentIndex; }
+
+QString PhoneWallet::tab_item() const { return QString::fromUtf8(navigation_item_name(args_->value().navigationItemEnum)); }
+
+int PhoneWallet::created_addressees() const {
+  const auto& c = deps_.state.create_state();
+  return c.kind == CreateTxState::Kind::created ? c.createdTx.addressees_size() : 0;
+}
+
+// --- main page ---
+
+void PhoneWallet::mainShown() {
+  last_back_ms_ = deps_.now_ms();
+  exit_hint_ = false;
+  exit_timer_.stop();
+  emit changed();
+}
+
+void PhoneWallet::tap(int index) {
+  using E = WalletMainNavigationItemEnum;
+  call(deps_.hooks.swapReset);
+  const WalletMainArguments next = args_->value().fromIndex(index);
+  args_->setWalletMainArguments(next);
+  if (next.navigationItemEnum == E::pegs) call(deps_.hooks.switchToPegs);
+  if (next.navigationItemEnum == E::swap) call(deps_.hooks.switchToSwaps);
+  if (next.navigationItemEnum == E::markets) call(deps_.hooks.marketsChosen);
+}
+
+void PhoneWallet::backPressed() {
+  const auto& a = args_->value();
+  if (a.currentIndex != 0 || a.navigationItemEnum != WalletMainNavigationItemEnum::home) return;
+  // The bar takes a back press while it is shown.
+  if (exit_hint_) {
+    dismissExitHint();
+    return;
+  }
+  const std::int64_t now = deps_.now_ms();
+  if (now - last_back_ms_ <= kLeaveWindowMs) {
+    call(deps_.leave_app);
+    return;
+  }
+  last_back_ms_ = now;
+  exit_hint_ = true;
+  exit_timer_.start();
+  emit changed();
+}
+
+void PhoneWallet::dismissExitHint() {
+  if (!exit_hint_) return;
+  exit_timer_.stop();
+  exit_hint_ = false;
+  emit changed();
+  check_leave();
+}
+
+void PhoneWallet::check_leave() {
+  if (deps_.now_ms() - last_back_ms_ < kDismissWindowMs) call(deps_.leave_app);
+}
+
+void PhoneWallet::selectAsset(const QString& assetId) {
+  details_asset_ = assetId;
+  args_->setWalletMainArguments(args_->value().copyWith(std::nullopt, WalletMainNavigationItemEnum::assetDetails));
+  emit changed();
+}
+
+// --- locked wallet ---
+
+bool PhoneWallet::login_busy() const {
+  return deps_.wallet.server_login()->kind == wallet::ServerLoginState::Kind::loginProcessing;
+}
+
+QString PhoneWallet::login_failure() const {
+  const auto& m = deps_.wallet.server_login()->message;
+  if (m && !m->empty()) return QString::fromStdString(*m);
+  return tr("Could not unlock your wallet. Please try again.");
+}
+
+void PhoneWallet::lockedShown() {
+  unlock_error_ = deps_.wallet.server_login()->kind == wallet::ServerLoginState::Kind::error ? login_failure() : QString();
+  emit changed();
+}
+
+void PhoneWallet::on_login_changed() {
+  using K = wallet::ServerLoginState::Kind;
+  const auto kind = deps_.wallet.server_login()->kind;
+  if (kind == K::loginProcessing) unlock_error_.clear();
+  if (kind == K::error) unlock_error_ = login_failure();
+  emit changed();
+}
+
+void PhoneWallet::unlock() {
+  if (login_busy()) return;
+  deps_.wallet.unlockWallet();
+}
+
+// --- home ---
+
+void PhoneWallet::receive() { deps_.page_status.set(Status::generateWalletAddress); }
+void PhoneWallet::pay() { deps_.wallet.selectPaymentPage(); }
+void PhoneWallet::openSettings() { deps_.wallet.settingsViewPage(); }
+void PhoneWallet::openScan() { call(deps_.open_scan); }
+
+// --- transactions ---
+
+void PhoneWallet::openTransactions() { deps_.page_status.set(Status::transactions); }
+
+void PhoneWallet::transactionsShown() {
+  deps_.state.showHistory();
+  deps_.state.openExport();
+}
+
+void PhoneWallet::leaveTransactions() { deps_.wallet.goBack(); }
+
+void PhoneWallet::openTxRow(int row) {
+  const auto& rows = deps_.state.tx_model().rows();
+  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
+  deps_.wallet.showTxDetails(rows[static_cast<std::size_t>(row)].item);
+}
+
+void PhoneWallet::closeTxDetails() { deps_.wallet.goBack(); }
+
+void PhoneWallet::editMemo() { deps_.wallet.editTxMemo(); }
+
+void PhoneWallet::saveMemo(const QString& text) {
+  const QString txid = deps_.state.currentTx().value(QStringLiteral("txid")).toString();
+  if (txid.isEmpty()) return;
+  deps_.state.setMemo(txid, text);
+}
+
+void PhoneWallet::submitMemo(const QString& text) {
+  saveMemo(text);
+  deps_.wallet.goBack();
+}
+
+void PhoneWallet::leaveMemo() { deps_.wallet.goBack(); }
+
+// --- receive ---
+
+void PhoneWallet::generateShown() {
+  deps_.state.resetReceive();
+  deps_.state.selectAccountType(pb::REG);
+}
+
+void PhoneWallet::pickAccount(int account) {
+  if (deps_.state.selectedAccountType() == account) {
+    generate();
+    return;
+  }
+  deps_.state.selectAccountType(account);
+}
+
+void PhoneWallet::generate() { deps_.page_status.set(Status::walletAddressDetail); }
+
+void PhoneWallet::receiveShown() {
+  copied_ = false;
+  copied_timer_.stop();
+  emit changed();
+  deps_.state.requestReceiveAddress(deps_.state.selectedAccountType());
+}
+
+void PhoneWallet::closeReceive() { deps_.page_status.set(Status::registered); }
+
+void PhoneWallet::copyText(const QString& text) {
+  if (text.isEmpty()) return;
+  if (deps_.copy) deps_.copy(text);
+  mark_copied();
+}
+
+void PhoneWallet::shareText(const QString& text) {
+  if (text.isEmpty()) return;
+  base::log::debug(kTarget, "Sharing address: {}", text.toStdString());
+  if (deps_.share_text) deps_.share_text(text);
+}
+
+void PhoneWallet::mark_copied() {
+  copied_ = true;
+  copied_timer_.start();
+  emit changed();
+}
+
+// --- payment ---
+
+void PhoneWallet::reset_payment() {
+  deps_.state.closeReview();
+  pay_message_.clear();
+  message_timer_.stop();
+  emit changed();
+}
+
+void PhoneWallet::paymentShown() {
+  pay_address_.clear();
+  pay_address_error_.clear();
+  continue_scheduled_ = false;
+  reset_payment();
+}
+
+void PhoneWallet::setPayAddress(const QString& text) {
+  pay_address_ = text;
+  pay_address_error_ =
+      text.isEmpty() ? QString() : QString::fromStdString(deps_.wallet.commonAddrErrorStr(text.toStdString()));
+  emit changed();
+  // A complete address goes on to the amount page without a tap.
+  if (!text.isEmpty() && pay_address_error_.isEmpty() && !continue_scheduled_) {
+    continue_scheduled_ = true;
+    deps_.after_event.defer([this] {
+      continue_scheduled_ = false;
+      if (deps_.page_status.value() == Status::paymentPage && pay_address_error_.isEmpty()) payContinue();
+    });
+  }
+}
+
+bool PhoneWallet::isLiquidAddress(const QString& text) const {
+  return !text.isEmpty() && deps_.wallet.commonAddrErrorStr(text.toStdString()).empty();
+}
+
+void PhoneWallet::payContinue() {
+  if (!pay_address_error_.isEmpty()) return;
+  pay_receiver_ = pay_address_;
+  emit changed();
+  deps_.page_status.set(Status::paymentAmountPage);
+}
+
+void PhoneWallet::amountShown() {
+  pay_message_.clear();
+  deps_.state.resetSendForm();
+  deps_.state.setSendAddress(pay_receiver_);
+  last_create_state_ = deps_.state.createState();
+  emit changed();
+}
+
+void PhoneWallet::review() {
+  // One request at a time: a second press while it is out does nothing.
+  if (deps_.state.create_state().kind == CreateTxState::Kind::creating) return;
+  const QString message = deps_.state.startReview(true);
+  if (message.isEmpty()) return;
+  pay_message_ = message;
+  message_timer_.start();
+  emit changed();
+}
+
+void PhoneWallet::chooseAsset(const QString& assetId) {
+  if (assetId == deps_.state.sendAssetId()) return;
+  deps_.state.setSendAsset(assetId);
+  deps_.state.setSendAmount(QString());
+}
+
+void PhoneWallet::maxAmount() { deps_.state.setSendAmount(deps_.state.freeBalance()); }
+
+void PhoneWallet::amountBack() {
+  deps_.wallet.goBack();
+  reset_payment();
+}
+
+void PhoneWallet::amountClose() {
+  reset_payment();
+  deps_.page_status.set(Status::registered);
+}
+
+void PhoneWallet::confirmSend() { deps_.state.broadcast(); }
+
+void PhoneWallet::confirmClose() {
+  const int addressees = created_addressees();
+  if (addressees > 0) reset_payment();
+  if (addressees != 1) {
+    deps_.page_status.set(Status::registered);
+  } else {
+    deps_.wallet.goBack();
+  }
+}
+
+void PhoneWallet::on_state_changed() {
+  const QString now = deps_.state.createState();
+  if (now == last_create_state_) return;
+  last_create_state_ = now;
+  if (deps_.page_status.value() != Status::paymentAmountPage) return;
+  if (now == QLatin1String("created")) {
+    deps_.after_event.defer([this] {
+      if (deps_.page_status.value() == Status::paymentAmountPage) deps_.page_status.set(Status::paymentSend);
+    });
+  } else if (now == QLatin1String("error")) {
+    const std::string message = deps_.state.createError().toStdString();
+    base::log::warn(kTarget, "the transaction was not created: {}", message);
+    deps_.after_event.defer([this, message] {
+      deps_.ui.showErrorDialog(message, QObject::tr("CONTINUE").toStdString()).then([this](const state::Done&) {
+        // The receiver stays; asset, amount, outputs and inputs start afresh.
+        deps_.state.closeReview();
+        deps_.state.setSendAddress(pay_receiver_);
+      });
+    });
+  }
+}
+
+// --- pegs ---
+
+void PhoneWallet::pegAddressBack() { deps_.page_status.set(Status::registered); }
+
+}  // namespace app::providers::wallet_state

@@ -1,0 +1,190 @@
+#pragma once
+// The phone-style wallet screens' flow over the wallet state: the main
+// page's tabs and its back-press rule, the home actions, the transaction
+// list and details, the memo, the receive steps and the payment in its
+// steps (address, amount, confirmation). Everything the screens show lives
+// in the wallet state; this object only decides where the user goes next.
+#include "app/providers/page_status.h"
+#include "app/state/after_event_queue.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <functional>
+
+namespace app::providers::wallet {
+class BrevistoWallet;
+class UiServices;
+}  // namespace app::providers::wallet
+
+namespace app::providers::wallet_state {
+
+class WalletState;
+
+struct PhoneTabHooks {
+  std::function<void()> swapReset;
+  std::function<void()> switchToPegs;
+  std::function<void()> switchToSwaps;
+  // The markets tab was chosen: it opens on its market view.
+  std::function<void()> marketsChosen;
+};
+
+class PhoneWallet : public QObject {
+  Q_OBJECT
+  // The bottom bar's highlighted item and the content shown ("home",
+  // "accounts", "assetDetails", "markets", "swap", "pegs", ...).
+  Q_PROPERTY(int tabIndex READ tab_index NOTIFY changed)
+  Q_PROPERTY(QString tabItem READ tab_item NOTIFY changed)
+  // "Press back again to exit" is shown.
+  Q_PROPERTY(bool exitHint READ exit_hint NOTIFY changed)
+  // The asset whose details the assets tab shows.
+  Q_PROPERTY(QString detailsAssetId READ details_asset NOTIFY changed)
+  // The payment address page: its text and the error under it.
+  Q_PROPERTY(QString payAddress READ pay_address NOTIFY changed)
+  Q_PROPERTY(QString payAddressError READ pay_address_error NOTIFY changed)
+  // The receiver of the amount page (what the address page handed on).
+  Q_PROPERTY(QString payReceiver READ pay_receiver NOTIFY changed)
+  // A message of the amount page's transient bar (empty: none shown).
+  Q_PROPERTY(QString payMessage READ pay_message NOTIFY changed)
+  // The created transaction's recipient count (0 without one).
+  Q_PROPERTY(int createdAddressees READ created_addressees NOTIFY changed)
+  // The copied banner of the receive screen and of the peg-in address page.
+  Q_PROPERTY(bool copied READ copied NOTIFY changed)
+  // The locked-wallet page: a login is under way, and the failure said.
+  Q_PROPERTY(bool loginBusy READ login_busy NOTIFY changed)
+  Q_PROPERTY(QString unlockError READ unlock_error NOTIFY changed)
+  // The wallet's first synchronisation has completed.
+  Q_PROPERTY(bool syncComplete READ sync_complete NOTIFY changed)
+
+ public:
+  struct Deps {
+    state::AfterEventQueue& after_event;
+    PageStatusNotifier& page_status;
+    UiStateArgsProvider& ui_state_args;
+    wallet::BrevistoWallet& wallet;
+    WalletState& state;
+    wallet::UiServices& ui;
+    PhoneTabHooks hooks;
+    // Milliseconds of a steady clock.
+    std::function<std::int64_t()> now_ms;
+    // The platform's request to leave the app.
+    std::function<void()> leave_app;
+    // Puts a text on the clipboard.
+    std::function<void(const QString&)> copy;
+    // The platform's share action for a text.
+    std::function<void(const QString&)> share_text;
+    // Opens the (empty) scan dialog over every page.
+    std::function<void()> open_scan;
+  };
+
+  explicit PhoneWallet(Deps deps, QObject* parent = nullptr);
+  ~PhoneWallet() override;
+
+  int tab_index() const;
+  QString tab_item() const;
+  bool exit_hint() const { return exit_hint_; }
+  QString details_asset() const { return details_asset_; }
+  QString pay_address() const { return pay_address_; }
+  QString pay_address_error() const { return pay_address_error_; }
+  QString pay_receiver() const { return pay_receiver_; }
+  QString pay_message() const { return pay_message_; }
+  int created_addressees() const;
+  bool copied() const { return copied_; }
+  bool sync_complete() const;
+  bool login_busy() const;
+  QString unlock_error() const { return unlock_error_; }
+
+  // --- main page ---
+  // The main page was built: the back-press rule counts from now.
+  Q_INVOKABLE void mainShown();
+  Q_INVOKABLE void tap(int index);
+  // A back press on the main page.
+  Q_INVOKABLE void backPressed();
+  // The "Press back again to exit" bar was tapped.
+  Q_INVOKABLE void dismissExitHint();
+  // A row of the assets tab: its details in the same place.
+  Q_INVOKABLE void selectAsset(const QString& assetId);
+
+  // --- locked wallet ---
+  Q_INVOKABLE void lockedShown();
+  Q_INVOKABLE void unlock();
+
+  // --- home ---
+  Q_INVOKABLE void receive();
+  Q_INVOKABLE void pay();
+  Q_INVOKABLE void openSettings();
+  Q_INVOKABLE void openScan();
+
+  // --- transactions ---
+  Q_INVOKABLE void openTransactions();
+  Q_INVOKABLE void transactionsShown();
+  Q_INVOKABLE void leaveTransactions();
+  Q_INVOKABLE void openTxRow(int row);
+  Q_INVOKABLE void closeTxDetails();
+  Q_INVOKABLE void editMemo();
+  // Every change of the memo field is saved; a submit saves and goes back.
+  Q_INVOKABLE void saveMemo(const QString& text);
+  Q_INVOKABLE void submitMemo(const QString& text);
+  Q_INVOKABLE void leaveMemo();
+
+  // --- receive ---
+  Q_INVOKABLE void generateShown();
+  Q_INVOKABLE void pickAccount(int account);
+  Q_INVOKABLE void generate();
+  Q_INVOKABLE void receiveShown();
+  Q_INVOKABLE void closeReceive();
+  Q_INVOKABLE void copyText(const QString& text);
+  // The platform's share action for a text (an address, a link).
+  Q_INVOKABLE void shareText(const QString& text);
+
+  // --- payment ---
+  Q_INVOKABLE void paymentShown();
+  Q_INVOKABLE void setPayAddress(const QString& text);
+  // The paste card's check of the clipboard's text.
+  Q_INVOKABLE bool isLiquidAddress(const QString& text) const;
+  Q_INVOKABLE void payContinue();
+  Q_INVOKABLE void amountShown();
+  // REVIEW, and the amount field's submit: the typed receiver joins the
+  // outputs, then the transaction is asked for.
+  Q_INVOKABLE void review();
+  Q_INVOKABLE void chooseAsset(const QString& assetId);
+  Q_INVOKABLE void maxAmount();
+  Q_INVOKABLE void amountBack();
+  Q_INVOKABLE void amountClose();
+  Q_INVOKABLE void confirmSend();
+  Q_INVOKABLE void confirmClose();
+
+  // --- pegs ---
+  // The peg-in address page's back button: the main page, the peg kept.
+  Q_INVOKABLE void pegAddressBack();
+
+ signals:
+  void changed();
+
+ private:
+  void on_state_changed();
+  void reset_payment();
+  void mark_copied();
+  void check_leave();
+  void on_login_changed();
+  QString login_failure() const;
+
+  Deps deps_;
+  UiStateArgsProvider::Lease args_;
+  std::int64_t last_back_ms_ = 0;
+  bool exit_hint_ = false;
+  QTimer exit_timer_;
+  QString details_asset_;
+  QString pay_address_, pay_address_error_, pay_receiver_, pay_message_;
+  bool continue_scheduled_ = false;
+  QString last_create_state_;
+  QString unlock_error_;
+  bool copied_ = false;
+  QTimer copied_timer_;
+  QTimer message_timer_;
+};
+
+}  // namespace app::providers::wallet_state

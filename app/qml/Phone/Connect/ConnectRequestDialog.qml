@@ -1,0 +1,194 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+import "../Wallet"
+
+// A web app's request: connect (watch-only access) or sign and broadcast.
+// "Allow" or "Broadcast" accepts after the protection check; the cross and
+// back refuse. The dialog goes as soon as the request stops waiting.
+Rectangle {
+    id: dialog
+    objectName: "connectRequestDialog"
+    property var args
+    property string text
+    property string buttonText
+    signal done(var result)
+    readonly property var view: App.connectView
+    readonly property var req: view.request
+    readonly property bool sign: req.kind === "sign"
+    PhoneSizes { id: sizes }
+    implicitWidth: 400
+    implicitHeight: 720
+    radius: 16
+    color: Theme.popupBlue
+    focus: true
+    // Back refuses the request; only this dialog closes.
+    Keys.onBackPressed: e => { dialog.view.reject(); e.accepted = true }
+    Keys.onReturnPressed: e => { if (!dialog.view.accepting) dialog.view.accept(); e.accepted = true }
+    Keys.onEnterPressed: e => { if (!dialog.view.accepting) dialog.view.accept(); e.accepted = true }
+
+    CustomBackButton {
+        objectName: "requestClose"
+        cross: true
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.gapS
+        backAction: () => dialog.view.reject()
+    }
+
+    component Section: ColumnLayout {
+        id: section
+        property string title
+        property var rows: []
+        property bool recipients: false
+        property int boxHeight: 80
+        Layout.fillWidth: true
+        spacing: Theme.gapS
+        PhoneText { text: section.title; color: Theme.accent; font.pixelSize: Theme.text14 }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: section.boxHeight
+            radius: Theme.radius
+            color: Theme.panelBlue
+            ListView {
+                anchors.fill: parent
+                clip: true
+                model: section.rows
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                delegate: ColumnLayout {
+                    id: entry
+                    required property var modelData
+                    required property int index
+                    width: ListView.view.width
+                    spacing: 0
+                    Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator; visible: entry.index > 0 }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.gapM
+                        Layout.rightMargin: Theme.gapM
+                        Layout.preferredHeight: 40
+                        MiddleEllipsisText {
+                            visible: section.recipients
+                            Layout.preferredWidth: 170
+                            fullText: entry.modelData.address !== undefined ? entry.modelData.address : ""
+                        }
+                        PhoneText { visible: !section.recipients; text: entry.modelData.amount }
+                        Item { Layout.fillWidth: true }
+                        PhoneText {
+                            text: section.recipients ? entry.modelData.amount + " " + entry.modelData.ticker : entry.modelData.ticker
+                        }
+                        PhoneAssetIcon { assetId: entry.modelData.assetId; ticker: entry.modelData.ticker; size: 24 }
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.gapM
+        anchors.topMargin: 28
+        spacing: 0
+        PhoneText {
+            text: dialog.sign ? qsTr("Corvalink: Signature Required") : qsTr("Corvalink")
+            font.pixelSize: Theme.text18
+            font.weight: Theme.weightMedium
+        }
+        // Connect.
+        ColumnLayout {
+            visible: !dialog.sign
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gapM
+            spacing: Theme.gapM
+            PhoneText { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("Do you want to connect to this website?") }
+            Rectangle {
+                objectName: "connectBox"
+                Layout.fillWidth: true
+                implicitHeight: box.implicitHeight + 2 * Theme.gapM
+                radius: Theme.radius
+                color: Theme.panelBlue
+                ColumnLayout {
+                    id: box
+                    anchors.fill: parent
+                    anchors.margins: Theme.gapM
+                    PhoneText { text: dialog.req.origin !== undefined ? dialog.req.origin : ""; strong: true }
+                    PhoneText { text: qsTr("read-only (watch-only)"); secondary: true }
+                }
+            }
+            PhoneText {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("This site can see balances, assets, and history for the accounts you share. It can't spend or sign.")
+            }
+        }
+        // Sign.
+        ColumnLayout {
+            visible: dialog.sign
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gapM
+            spacing: Theme.gapS
+            PhoneText { text: dialog.req.origin !== undefined ? dialog.req.origin : ""; font.pixelSize: Theme.text13 }
+            Section {
+                objectName: "signBalances"
+                title: qsTr("Balances:")
+                rows: dialog.req.balances !== undefined ? dialog.req.balances : []
+            }
+            Section {
+                objectName: "signRecipients"
+                title: qsTr("Recipients:")
+                recipients: true
+                boxHeight: 160
+                rows: dialog.req.recipients !== undefined ? dialog.req.recipients : []
+            }
+            Section {
+                title: qsTr("Network fee:")
+                boxHeight: 40
+                rows: dialog.sign ? [{ amount: dialog.req.networkFee, ticker: dialog.req.networkTicker, assetId: dialog.req.policyAssetId }] : []
+            }
+        }
+        Item { Layout.fillHeight: true }
+        PhoneText {
+            visible: !dialog.sign
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            textFormat: Text.StyledText
+            font.pixelSize: Theme.text14
+            text: "<b>" + qsTr("Privacy note: ") + "</b>" + qsTr("Sharing watch-only access (descriptor/xpub and Liquid master blinding key) reveals your full past and future activity for the selected accounts to this site. Only connect to sites you trust.")
+        }
+        PhoneText {
+            objectName: "requestTtl"
+            Layout.topMargin: Theme.gapS
+            visible: dialog.req.ttl !== undefined && dialog.req.ttl >= 0
+            text: qsTr("Time-to-live: %n seconds", "", dialog.req.ttl !== undefined ? dialog.req.ttl : 0)
+            font.pixelSize: Theme.text13
+        }
+        PhoneBigButton {
+            objectName: "requestAccept"
+            Layout.topMargin: Theme.gapXL
+            Layout.fillWidth: true
+            text: dialog.sign ? qsTr("Broadcast") : qsTr("Allow")
+            enabled: !dialog.view.accepting && dialog.req.reqId !== undefined
+            onClicked: dialog.view.accept()
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: sizes.footerHeight
+            Layout.topMargin: Theme.gapXL
+            spacing: 6
+            IconImage {
+                source: "qrc:/assets/phone/web.svg"
+                sourceSize.width: 20
+                sourceSize.height: 20
+                color: Theme.white
+                Accessible.ignored: true
+            }
+            PhoneText { text: dialog.req.origin !== undefined ? dialog.req.origin : "" }
+        }
+    }
+}

@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+import "../Wallet"
+
+// After a peg-in request: the server's bitcoin address to send BTC to, the
+// minimum amount and the peg-in notes, with copy, share and QR code.
+BreVistoScaffold {
+    id: page
+    topInset: App.envBanner !== "" ? Theme.gapL : 0
+    objectName: "screen:" + screen
+    property string screen
+    readonly property var peg: App.swap.peg
+    readonly property var phone: App.phoneWallet
+    readonly property string address: peg.pegAddress
+    PhoneSizes { id: sizes }
+    focus: true
+    // Back leaves the peg: the peg tab of the main page, the peg stopped.
+    Keys.onBackPressed: e => { App.wallet.goBack(); e.accepted = true }
+
+    appBar: Component {
+        CustomAppBar {
+            title: qsTr("Send BTC to this address")
+            backAction: () => page.phone.pegAddressBack()
+        }
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        visible: page.address === ""
+        running: visible
+    }
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.gapM
+        spacing: 0
+        visible: page.address !== ""
+        AbstractButton {
+            objectName: "pegInAddressBox"
+            Layout.fillWidth: true
+            padding: Theme.gapM
+            onClicked: page.phone.copyText(page.address)
+            onPressAndHold: page.phone.copyText(page.address)
+            background: Rectangle { radius: Theme.radius; color: Theme.panelBlue }
+            contentItem: ColumnLayout {
+                RowLayout {
+                    PhoneText {
+                        objectName: "pegInAddressText"
+                        Layout.fillWidth: true
+                        text: page.address
+                        wrapMode: Text.WrapAnywhere
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    IconImage {
+                        source: "qrc:/assets/phone/copy.svg"
+                        sourceSize.width: 16
+                        sourceSize.height: 16
+                        color: Theme.white
+                        Accessible.ignored: true
+                    }
+                }
+                PhoneText {
+                    objectName: "pegInMinimum"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: qsTr("Minimum amount: %1 BTC").arg(page.peg.pegInMinAmount)
+                    font.pixelSize: Theme.text13
+                    secondary: true
+                }
+            }
+        }
+        Rectangle {
+            Layout.topMargin: Theme.gapXL
+            Layout.fillWidth: true
+            implicitHeight: notes.implicitHeight + 2 * Theme.gapM
+            radius: Theme.radius
+            color: Theme.panelBlue
+            ColumnLayout {
+                id: notes
+                anchors.fill: parent
+                anchors.margins: Theme.gapM
+                spacing: Theme.gapS
+                PhoneText {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: qsTr("• The conversion takes 102 Bitcoin confirmations.")
+                }
+                PhoneText {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: qsTr("• The L-BTC is paid out to your wallet once the peg-in completes.")
+                }
+            }
+        }
+        Item { Layout.fillHeight: true }
+        RowLayout {
+            Layout.fillWidth: true
+            RoundedLabelButton {
+                objectName: "pegInCopy"
+                Layout.fillWidth: true
+                label: qsTr("Copy")
+                iconSource: "qrc:/assets/phone/copy.svg"
+                color: Theme.containerBlueMobile
+                onClicked: page.phone.copyText(page.address)
+            }
+            RoundedLabelButton {
+                objectName: "pegInShare"
+                Layout.fillWidth: true
+                label: qsTr("Share")
+                iconSource: "qrc:/assets/phone/share.svg"
+                color: Theme.containerBlueMobile
+                onClicked: page.phone.shareText(page.address)
+            }
+            RoundedLabelButton {
+                objectName: "pegInQr"
+                Layout.fillWidth: true
+                label: qsTr("QR code")
+                iconSource: "qrc:/assets/phone/qr_code_scan.svg"
+                color: Theme.containerBlueMobile
+                onClicked: qrPopup.open()
+            }
+        }
+        CopiedBanner {
+            objectName: "pegCopiedBanner"
+            Layout.topMargin: Theme.gapS
+            Layout.bottomMargin: Theme.gapS
+            Layout.fillWidth: true
+            shown: page.phone.copied
+            text: qsTr("Bitcoin address copied")
+        }
+    }
+    Popup {
+        id: qrPopup
+        objectName: "pegInQrPopup"
+        parent: page
+        anchors.centerIn: parent
+        modal: true
+        padding: Theme.gapM
+        background: Rectangle { radius: Theme.radius; color: Theme.popupBlue }
+        contentItem: Rectangle {
+            implicitWidth: 300
+            implicitHeight: 300
+            radius: 16
+            color: Theme.qrBox
+            Image {
+                anchors.centerIn: parent
+                width: 260
+                height: 260
+                sourceSize.width: 260
+                sourceSize.height: 260
+                smooth: false
+                source: qrPopup.visible && page.address !== "" ? "image://qr/" + encodeURIComponent(page.address) : ""
+            }
+        }
+    }
+}

@@ -1,0 +1,197 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+import "../Wallet"
+
+// The peg tab of the main page: Peg-In brings bitcoin into Liquid through
+// an address of the server, Peg-Out sends L-BTC to a bitcoin address.
+FocusScope {
+    id: tab
+    objectName: "pegTab"
+    readonly property var peg: App.swap.peg
+    readonly property bool pegOut: peg.swapType === "pegOut"
+    // The peg-in address page over the main page keeps the peg as it is.
+    property bool opened: false
+    Component.onCompleted: {
+        if (App.pageStatus.status === "swapWaitPegTx") return
+        opened = true
+        peg.tabOpened()
+    }
+    Component.onDestruction: if (opened) peg.tabClosed()
+
+    TapHandler { onTapped: tab.forceActiveFocus() }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gapM
+        anchors.rightMargin: Theme.gapM
+        spacing: 0
+        Rectangle {
+            Layout.topMargin: 18
+            Layout.fillWidth: true
+            implicitHeight: 40
+            radius: 10
+            color: Theme.barBlue
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 2
+                spacing: 0
+                SwapButton {
+                    objectName: "pegInButton"
+                    Layout.fillWidth: true
+                    text: qsTr("Peg-In")
+                    backgroundColor: tab.pegOut ? Theme.barBlue : Theme.accentBlue
+                    textColor: tab.pegOut ? Theme.barMuted : Theme.white
+                    onClicked: { tab.peg.showPegIn(); tab.forceActiveFocus() }
+                }
+                SwapButton {
+                    objectName: "pegOutButton"
+                    Layout.fillWidth: true
+                    text: qsTr("Peg-Out")
+                    backgroundColor: tab.pegOut ? Theme.accentBlue : Theme.barBlue
+                    textColor: tab.pegOut ? Theme.white : Theme.barMuted
+                    onClicked: { tab.peg.showPegOut(); deliver.field.forceActiveFocus() }
+                }
+            }
+        }
+        Rectangle {
+            Layout.topMargin: Theme.gapL
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            radius: Theme.radius
+            color: Theme.panelBlue
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: Theme.gapM
+                spacing: Theme.gapS
+                PhoneText { text: qsTr("Deliver"); color: Theme.accent }
+                TickerAmountTextField {
+                    id: deliver
+                    objectName: "pegDeliver"
+                    Layout.fillWidth: true
+                    visible: tab.pegOut
+                    asset: ({ id: tab.peg.deliverAssetId, ticker: tab.peg.deliverTicker, precision: 8, icon: "" })
+                    readOnly: tab.peg.amountsLocked
+                    assetChoiceDisabled: true
+                    error: tab.peg.insufficientFunds || tab.peg.sendError !== ""
+                    hintText: "0.0"
+                    field.objectName: "pegDeliverField"
+                    onEdited: v => tab.peg.setSendAmount(v.replace(/ /g, ""))
+                    Connections {
+                        target: tab.peg
+                        function onChanged() {
+                            if (deliver.text.replace(/ /g, "") !== tab.peg.sendAmount) deliver.setValue(tab.peg.sendAmount)
+                        }
+                    }
+                }
+                PhoneText {
+                    visible: !tab.pegOut
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: tab.peg.deliverTicker
+                    font.pixelSize: Theme.text20
+                }
+                PhoneText {
+                    visible: tab.pegOut
+                    text: qsTr("Balance: %1").arg(tab.peg.deliverBalance)
+                    secondary: true
+                    font.pixelSize: Theme.text14
+                }
+                RoundButton {
+                    objectName: "pegToggle"
+                    Layout.alignment: Qt.AlignHCenter
+                    Accessible.name: qsTr("Swap the directions")
+                    implicitWidth: 48
+                    implicitHeight: 48
+                    icon.source: "qrc:/assets/swap_arrows.svg"
+                    icon.width: 22
+                    icon.height: 22
+                    icon.color: Theme.white
+                    onClicked: tab.peg.toggleAssets()
+                    background: Rectangle { radius: 24; color: Theme.accent }
+                }
+                PhoneText { text: qsTr("Receive"); color: Theme.accent }
+                TickerAmountTextField {
+                    id: receive
+                    objectName: "pegReceive"
+                    Layout.fillWidth: true
+                    visible: tab.pegOut
+                    asset: ({ id: tab.peg.receiveAssetId, ticker: tab.peg.receiveTicker, precision: 8, icon: "" })
+                    readOnly: tab.peg.amountsLocked
+                    assetChoiceDisabled: true
+                    error: tab.peg.recvError !== ""
+                    hintText: "0.0"
+                    onEdited: v => tab.peg.setRecvAmount(v.replace(/ /g, ""))
+                    Connections {
+                        target: tab.peg
+                        function onChanged() {
+                            if (receive.text.replace(/ /g, "") !== tab.peg.recvAmount) receive.setValue(tab.peg.recvAmount)
+                        }
+                    }
+                }
+                PhoneText {
+                    visible: !tab.pegOut
+                    text: tab.peg.receiveTicker
+                    font.pixelSize: Theme.text20
+                }
+                PhoneText {
+                    visible: !tab.pegOut && tab.peg.pegInMinAmount !== ""
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: qsTr("Minimum amount: %1 BTC").arg(tab.peg.pegInMinAmount)
+                    secondary: true
+                    font.pixelSize: Theme.text14
+                }
+                ShareCopyScanTextFormField {
+                    objectName: "pegOutAddress"
+                    Layout.fillWidth: true
+                    visible: tab.pegOut
+                    hasPaste: false
+                    field.placeholderText: qsTr("Bitcoin address")
+                    errorText: tab.peg.addressError
+                    text: tab.peg.recvAddress
+                    onEdited: v => tab.peg.setRecvAddress(v)
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: tab.pegOut
+                    PhoneText { text: qsTr("Fee suggestions"); secondary: true }
+                    Item { Layout.fillWidth: true }
+                    TextLinkButton {
+                        objectName: "feeRatesButton"
+                        text: tab.peg.feeRate !== "" ? qsTr("%1 sat/vB").arg(tab.peg.feeRate) : qsTr("Fee Rate")
+                        onClicked: tab.peg.openFeeRates()
+                    }
+                }
+                PhoneText {
+                    visible: tab.peg.networkError !== ""
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: tab.peg.networkError
+                    color: Theme.danger
+                }
+                Item { Layout.fillHeight: true }
+                PhoneBigButton {
+                    objectName: "pegAccept"
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.gapL
+                    text: tab.pegOut ? qsTr("Peg-Out") : qsTr("Peg-In")
+                    enabled: tab.peg.swapEnabled
+                    onClicked: tab.peg.accept()
+                    BusyIndicator {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.rightMargin: Theme.gapM
+                        height: parent.height - Theme.gapM
+                        width: height
+                        visible: tab.peg.sent
+                        running: visible
+                    }
+                }
+            }
+        }
+    }
+}

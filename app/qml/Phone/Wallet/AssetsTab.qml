@@ -1,0 +1,93 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// The wallet's visible assets under the total value; a row shows its
+// asset's details in the same place.
+FocusScope {
+    id: tab
+    objectName: "assetsTab"
+    readonly property var wallet: App.walletState
+    readonly property var phone: App.phoneWallet
+    PhoneSizes { id: sizes }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: sizes.sideMargin
+        anchors.rightMargin: sizes.sideMargin
+        spacing: Theme.gapM
+        RowLayout {
+            objectName: "assetsHeader"
+            Layout.fillWidth: true
+            Layout.preferredHeight: sizes.headerHeight
+            Layout.maximumHeight: sizes.headerHeight
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gapXS
+                Item { implicitHeight: 20 }
+                PhoneText { text: qsTr("Total Value"); secondary: true }
+                PhoneText {
+                    objectName: "totalLbtc"
+                    text: tab.wallet.totalLbtc
+                    font.pixelSize: 28
+                }
+                PhoneText { objectName: "totalValue"; text: tab.wallet.currencyTicker + " " + tab.wallet.totalValue; secondary: true }
+                Item { Layout.fillHeight: true }
+            }
+            RoundedButton {
+                objectName: "walletTransactions"
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 20
+                label: ""
+                Accessible.name: qsTr("Transactions")
+                size: 32
+                cornerRadius: Theme.radius
+                color: Theme.panelBlue
+                onClicked: tab.phone.openTransactions()
+                IconImage {
+                    source: "qrc:/assets/transactions.svg"
+                    sourceSize.width: 20
+                    sourceSize.height: 20
+                    color: Theme.white
+                    Accessible.ignored: true
+                }
+            }
+        }
+        ListView {
+            id: list
+            objectName: "assetList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: sizes.rowGap
+            boundsBehavior: Flickable.DragOverBounds
+            model: tab.wallet.homeAssets
+            delegate: AssetRow {
+                required property var modelData
+                required property int index
+                objectName: "assetRow" + index
+                width: ListView.view.width
+                assetId: modelData.assetId
+                name: modelData.name
+                ticker: modelData.ticker
+                amount: modelData.amount
+                value: modelData.value
+                ampMarket: modelData.ampMarket
+                onClicked: tab.phone.selectAsset(modelData.assetId)
+            }
+        }
+    }
+    BusyIndicator {
+        objectName: "syncSpinner"
+        anchors.centerIn: parent
+        width: sizes.spinner
+        height: sizes.spinner
+        running: visible
+        visible: !tab.phone.syncComplete
+    }
+}

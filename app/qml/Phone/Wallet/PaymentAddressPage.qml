@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// The first step of a payment: whom to pay. A complete Liquid address goes
+// on to the amount page at once.
+BreVistoScaffold {
+    id: page
+    topInset: App.envBanner !== "" ? Theme.gapL : 0
+    objectName: "screen:" + screen
+    property string screen
+    readonly property var phone: App.phoneWallet
+    focus: true
+    Component.onCompleted: phone.paymentShown()
+    Keys.onBackPressed: e => { App.wallet.goBack(); e.accepted = true }
+
+    appBar: Component { CustomAppBar { title: qsTr("Whom to pay") } }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.gapM
+        spacing: Theme.gapM
+        ShareCopyScanTextFormField {
+            id: address
+            objectName: "whomToPay"
+            Layout.fillWidth: true
+            hasPaste: false
+            hasScan: true
+            errorText: page.phone.payAddressError
+            isAddress: text => page.phone.isLiquidAddress(text)
+            field.focus: true
+            onEdited: v => page.phone.setPayAddress(v)
+            onScanRequested: page.phone.openScan()
+        }
+        Item { Layout.fillHeight: true }
+        PhoneBigButton {
+            objectName: "payContinue"
+            Layout.fillWidth: true
+            text: qsTr("CONTINUE")
+            enabled: page.phone.payAddressError === ""
+            onClicked: page.phone.payContinue()
+        }
+    }
+}

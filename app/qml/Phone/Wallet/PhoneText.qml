@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Controls
+import "../../Theme"
+
+// A text of the phone-style screens in the house font.
+Label {
+    property bool strong: false
+    property bool secondary: false
+    color: secondary ? Theme.textSecondary : Theme.textPrimary
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.text16
+    font.weight: strong ? Theme.weightBold : Theme.weightRegular
+    elide: Text.ElideRight
+}

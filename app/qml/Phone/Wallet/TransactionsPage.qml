@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// Every transaction and peg of both accounts, newest first, with a date
+// above the first row of each day; the header exports them all as CSV.
+BreVistoScaffold {
+    id: page
+    topInset: App.envBanner !== "" ? Theme.gapL : 0
+    objectName: "screen:" + screen
+    property string screen
+    readonly property var phone: App.phoneWallet
+    readonly property var wallet: App.walletState
+    PhoneSizes { id: sizes }
+    focus: true
+    Component.onCompleted: phone.transactionsShown()
+    Keys.onBackPressed: e => { page.phone.leaveTransactions(); e.accepted = true }
+
+    appBar: Component {
+        CustomAppBar {
+            title: qsTr("Transactions")
+            backAction: () => page.phone.leaveTransactions()
+            action: Component {
+                RoundedButton {
+                    objectName: "csvExport"
+                    label: ""
+                    Accessible.name: qsTr("Export")
+                    size: 40
+                    color: Theme.panelBlue
+                    enabled: page.wallet.exportState === "loaded"
+                    onClicked: page.wallet.shareCsv()
+                    IconImage {
+                        source: "qrc:/assets/phone/export.svg"
+                        sourceSize.width: 20
+                        sourceSize.height: 20
+                        color: parent.enabled ? Theme.white : Theme.textDisabled
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "txList"
+        anchors.fill: parent
+        anchors.leftMargin: sizes.sideMargin
+        anchors.rightMargin: sizes.sideMargin
+        clip: true
+        visible: count > 0
+        boundsBehavior: Flickable.DragOverBounds
+        model: page.wallet.transactions
+        delegate: ColumnLayout {
+            id: entry
+            required property int index
+            required property bool showDate
+            required property string dateText
+            required property string kind
+            required property string typeName
+            required property string status
+            required property bool confirmed
+            required property string amountText
+            required property string sentText
+            required property string recvText
+            width: ListView.view.width
+            spacing: 0
+            PhoneText {
+                visible: entry.showDate
+                Layout.topMargin: Theme.gapS
+                Layout.bottomMargin: Theme.gapS
+                text: entry.dateText
+                font.pixelSize: Theme.text14
+                secondary: true
+            }
+            TxRow {
+                objectName: "txRow" + entry.index
+                Layout.fillWidth: true
+                kind: entry.kind
+                typeName: entry.typeName
+                status: entry.status
+                confirmed: entry.confirmed
+                amountText: entry.amountText
+                sentText: entry.sentText
+                recvText: entry.recvText
+                onClicked: page.phone.openTxRow(entry.index)
+            }
+            Item { implicitHeight: Theme.gapS }
+        }
+    }
+    // Placeholder rows while the list is empty.
+    Column {
+        anchors.fill: parent
+        anchors.leftMargin: sizes.sideMargin
+        anchors.rightMargin: sizes.sideMargin
+        spacing: 10
+        visible: list.count === 0
+        Repeater {
+            model: 10
+            delegate: Rectangle {
+                width: parent.width
+                height: 64
+                radius: 12
+                color: Theme.panelBlue
+                opacity: 0.2
+            }
+        }
+    }
+    BusyIndicator {
+        anchors.centerIn: parent
+        width: sizes.spinner
+        height: sizes.spinner
+        visible: page.wallet.loadState === "loading"
+        running: visible
+    }
+}

@@ -1,0 +1,275 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The phone-style wallet end to end: the real client library syncs the
+// fixture wallet from the Electrum test peer, and the user, by taps, typing
+// and the back key, reads the balances and transactions, writes a note,
+// gets a receive address with its QR code, pays in the three steps (the
+// Electrum peer receives the transaction), opens the peg tab, and answers a
+// web app's connect request that the relay peer sends.
+TestCase {
+    id: tc
+    name: "PhoneWalletRealLibrary"
+    when: windowShown
+
+    readonly property string destination: "tlq1qqd2dxwt65zaylaf3lfss7dmcuhz3vkz7m9d74fxvkp9j99gtkwe2h66g4eg4ek6p5jsjtmdauvg8kntrm8xxk6tg0zkywzj39"
+    property var window: null
+
+    function initTestCase() {
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 400, height: 800 })
+        tryVerify(() => App.rootMounted)
+        verify(!App.isDesktop)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.captureShares()
+        driver.loginFixture()
+        tryVerify(() => driver.loggedIn(), 60000, "the fixture wallet logs in")
+        verify(driver.fundFixture())
+        tryCompare(App.pageStatus, "status", "registered", 60000)
+        item("screen:WalletMain")
+    }
+
+    function cleanupTestCase() {
+        if (window) window.destroy()
+    }
+
+    function item(name, timeout) {
+        let found = null
+        tryVerify(() => (found = driver.findItem(window, name)) !== null, timeout || 10000, name)
+        return found
+    }
+    function gone(name) { tryVerify(() => driver.findItem(window, name) === null, 10000, name + " gone") }
+    function click(name) {
+        const i = item(name)
+        tryVerify(() => i.enabled, 10000, name + " enabled")
+        driver.clickItem(window, i)
+    }
+    function type(text) { driver.typeText(window, text) }
+    function back() { driver.keyClick(window, Qt.Key_Back) }
+    function status(name) { tryCompare(App.pageStatus, "status", name, 10000) }
+    function save(name) {
+        waitForRendering(window.contentItem)
+        verify(driver.grabWindow(window, screensDir + "/phone_wallet_" + name + ".png"), name)
+    }
+    function rowOf(assetId) {
+        const rows = App.walletState.homeAssets
+        for (let i = 0; i < rows.length; ++i) if (rows[i].assetId === assetId) return rows[i]
+        return null
+    }
+
+    function test_1_home_and_assets_show_the_synced_balances() {
+        item("homeTab")
+        save("home")
+        // Back on the home tab right after it appeared would leave the app; the
+        // other tabs keep the page.
+        click("navItem1")
+        item("assetsTab")
+        const policy = driver.policyAsset()
+        tryVerify(() => rowOf(policy) !== null && rowOf(policy).amount === "0.00100000", 60000, "the funding arrives")
+        tryVerify(() => driver.fixtureBalancesShown(), 60000, "the node's balances")
+        tryVerify(() => item("assetList").count >= 1)
+        tryVerify(() => !App.phoneWallet.syncComplete || driver.findItem(window, "syncSpinner") === null, 60000)
+        save("assets")
+        back()
+        compare(App.phoneWallet.tabItem, "accounts")
+        click("assetRow0")
+        item("assetDetailsTab")
+        compare(App.phoneWallet.tabIndex, 1)
+        save("asset_details")
+        click("navItem1")
+        item("assetsTab")
+    }
+
+    function test_2_transactions_details_and_memo() {
+        click("walletTransactions")
+        status("transactions")
+        const list = item("txList")
+        tryVerify(() => list.count >= driver.fixtureTransactionCount() + 1, 60000, "every transaction")
+        save("transactions")
+        // The export goes to a private file handed to the share action.
+        click("csvExport")
+        tryCompare(driver.sharedFiles(), "length", 1)
+        const shared = driver.sharedFiles()[0].split(" ")
+        compare(shared[1], "text/csv")
+        verify(shared[0].endsWith("/data.csv"), shared[0])
+        verify(shared[0] !== driver.tempPath("data.csv"), "not the fixed name in the shared folder")
+        verify(driver.readFile(shared[0]).startsWith("txid,type,timestamp,network fee,memo"))
+
+        click("txRow0")
+        status("txDetails")
+        item("screen:TxDetailsPopup")
+        save("tx_details")
+        // Back does nothing on the details; only the cross leaves them.
+        back()
+        status("txDetails")
+        click("txNotes")
+        status("txEditMemo")
+        click("memoField")
+        type("abc")
+        tryCompare(App.walletState.currentTx, "memo", "abc")
+        save("tx_memo")
+        back()
+        status("txEditMemo")
+        driver.keyClick(window, Qt.Key_Return)
+        status("txDetails")
+        tryCompare(item("txNotesValue"), "text", "abc")
+        click("popupClose")
+        status("transactions")
+        back()
+        status("registered")
+    }
+
+    function test_3_receive_address_with_its_qr_code() {
+        click("navItem0")
+        click("homeReceive")
+        status("generateWalletAddress")
+        item("screen:GenerateAddressScreen")
+        save("generate_address")
+        back()
+        status("registered")
+        click("homeReceive")
+        // The AMP card first only selects; the chosen regular card goes on at once.
+        click("optionAmp")
+        tryCompare(App.walletState, "selectedAccountType", 2)
+        click("optionRegular")
+        tryCompare(App.walletState, "selectedAccountType", 1)
+        click("optionRegular")
+        status("walletAddressDetail")
+        const qr = item("receiveQr", 30000)
+        tryCompare(qr, "status", Image.Ready)
+        const own = App.walletState.receiveAddress
+        verify(own.startsWith("tlq1"), own)
+        compare(own, driver.lastReceiveAddress())
+        compare(item("receiveSuccess").text, "Address for regular wallet successfully generated")
+        click("receiveCopy")
+        tryCompare(App.phoneWallet, "copied", true)
+        compare(driver.clipboard(), own)
+        save("receive_address")
+        back()
+        status("generateWalletAddress")
+        click("generateButton")
+        status("walletAddressDetail")
+        click("receiveClose")
+        status("registered")
+    }
+
+    function test_4_payment_in_its_steps() {
+        click("homePay")
+        status("paymentPage")
+        item("screen:PaymentPage")
+        save("payment_address")
+        back()
+        status("assetDetails")
+        click("navItem0")
+        click("homePay")
+        status("paymentPage")
+        click("addressField")
+        type(destination.slice(0, 20))
+        tryCompare(App.phoneWallet, "payAddressError", "Invalid address")
+        // The rest of the address completes it: the amount page follows at once.
+        type(destination.slice(20))
+        status("paymentAmountPage")
+        compare(item("receiverField").text, destination)
+        click("amountField")
+        type("0.0003")
+        tryCompare(App.walletState, "sendAmount", "0.0003")
+        save("payment_amount")
+        // The amount field's Enter: the payee and amount are listed all the same.
+        driver.keyClick(window, Qt.Key_Return)
+        status("paymentSend")
+        tryCompare(item("confirmRecipients", 60000), "count", 1)
+        compare(item("confirmAddress0").fullText, destination)
+        verify(item("confirmAmount0").text.startsWith("0.00030000"), item("confirmAmount0").text)
+        save("payment_confirm")
+        // Back with one recipient returns to the amount page, which starts again.
+        back()
+        status("paymentAmountPage")
+        compare(item("receiverField").text, destination)
+        click("tickerButton")
+        item("pickerList")
+        save("asset_picker")
+        back()
+        gone("pickerList")
+        click("amountField")
+        type("0.0003")
+        click("reviewButton")
+        status("paymentSend")
+        tryCompare(item("confirmRecipients", 60000), "count", 1)
+        const before = driver.broadcastCount()
+        click("sendButton")
+        tryVerify(() => driver.broadcastCount() > before, 60000, "the Electrum peer receives the transaction")
+        status("txDetails")
+        item("screen:TxDetailsPopup")
+        save("payment_sent")
+        click("popupClose")
+        status("transactions")
+        back()
+        status("registered")
+    }
+
+    function test_5_peg_tab_and_peg_in_address() {
+        click("navItem4")
+        item("pegTab")
+        compare(App.swap.peg.swapType, "pegIn")
+        save("peg_in")
+        click("pegOutButton")
+        tryCompare(App.swap.peg, "swapType", "pegOut")
+        save("peg_out")
+        click("feeRatesButton")
+        item("phoneFeeRatesDialog")
+        save("fee_rates")
+        click("feeCancel")
+        gone("phoneFeeRatesDialog")
+        click("pegInButton")
+        tryCompare(App.swap.peg, "swapType", "pegIn")
+        // The server's answer to a peg-in request, as the library reports it.
+        verify(driver.post('pegin_wait_tx { peg_addr: "bcrt1qpegaddresstest0000000000000000000000" recv_addr: "tlq1recv" }'))
+        status("swapWaitPegTx")
+        tryCompare(item("pegInAddressText"), "text", "bcrt1qpegaddresstest0000000000000000000000")
+        click("pegInCopy")
+        tryCompare(App.phoneWallet, "copied", true)
+        save("peg_in_address")
+        // Back selects the peg tab of the main page and stops the peg.
+        back()
+        status("registered")
+        compare(App.phoneWallet.tabItem, "pegs")
+        click("navItem0")
+    }
+
+    function test_6_web_app_connect_request_is_answered() {
+        tryVerify(() => driver.connectLinked(), 60000, "the wallet logs in at the relay")
+        driver.pushConnectRequest("r1", "dex.example", 60000)
+        item("connectRequestDialog", 30000)
+        tryVerify(() => item("requestTtl").text.indexOf("Time-to-live") === 0)
+        save("connect_request")
+        click("requestAccept")
+        tryVerify(() => driver.connectActions().some(a => a.indexOf("AcceptLoginRequest") >= 0), 30000, "accepted at the relay")
+        gone("connectRequestDialog")
+        tryCompare(App.connectView, "sessionCount", 1, 30000)
+        click("connectionsButton")
+        item("sessionsDialog")
+        save("sessions")
+        driver.keyClick(window, Qt.Key_Escape)
+        gone("sessionsDialog")
+        // Back on a request refuses it, once.
+        driver.pushConnectRequest("r2", "dex.example", 60000)
+        item("connectRequestDialog", 30000)
+        back()
+        gone("connectRequestDialog")
+        tryVerify(() => driver.connectActions().filter(a => a.indexOf("CancelLoginRequest") >= 0).length === 1, 30000)
+        compare(App.pageStatus.status, "registered")
+    }
+
+    function test_7_locked_wallet_page() {
+        App.pageStatus.setStatus("lockedWalet")
+        item("screen:WalletLocked")
+        save("locked")
+        back()
+        status("lockedWalet")
+        App.pageStatus.setStatus("registered")
+        item("screen:WalletMain")
+    }
+}
