@@ -60,6 +60,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   // A newer desktop release than this build and the last one acknowledged.
   Q_PROPERTY(bool newRelease READ new_release NOTIFY releaseChanged)
   Q_PROPERTY(QString newReleaseVersion READ new_release_version NOTIFY releaseChanged)
+  // The phone-style settings pages' state (phone_settings.h); null until installed.
+  Q_PROPERTY(QObject* phone READ phone CONSTANT)
 
  public:
   struct Deps {
@@ -208,6 +210,10 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_INVOKABLE void disablePin();
   // The descriptors open after the PIN (or the stored phrase) proves the owner.
   Q_INVOKABLE void viewDescriptors();
+  // The same, answered when the check has ended (opened or not).
+  Async<Done> openDescriptors();
+  QObject* phone() const { return phone_; }
+  void set_phone(QObject* phone) { phone_ = phone; }
   Q_INVOKABLE void setDefaultCurrency(const QString& name);
   // The licence groups: {key, count, views: [{kind, text, indent}]}.
   Q_INVOKABLE QVariantList licenseGroups() const;
@@ -256,6 +262,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
 
  private:
   amp::AmpIdState* amp_ = nullptr;
+  QObject* phone_ = nullptr;
   QObject* pin_setup_object() { return pin_setup_.get(); }
   QObject* pin_unlock_object() { return pin_unlock_.get(); }
   void report_no_secret_store();
