@@ -27,6 +27,7 @@ TestCase {
         if (window) window.destroy()
     }
     function init() {
+        if (desktopFlavour) skip("phone-style pages")
         taps = 0
         wishes = []
     }

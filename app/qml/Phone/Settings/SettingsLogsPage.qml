@@ -21,7 +21,7 @@ BreVistoScaffold {
     property string text
     property string buttonText
     signal done(var result)
-    objectName: "phoneLogs"
+    objectName: args !== null ? "phoneLogs" : "screen:" + screen
     implicitWidth: Window.width
     implicitHeight: Window.height
     function leave() {
