@@ -3,6 +3,7 @@
 #include "app/common/utils/build_config.h"
 #include "app/components/url_opener.h"
 #include "app/providers/market/screens.h"
+#include "app/providers/settings/phone_settings.h"
 #include "app/providers/settings/screens.h"
 #include "app/providers/shell/routes.h"
 #include "app/providers/wallet/login_listeners.h"
@@ -77,6 +78,10 @@ AppContext::AppContext(QString library_path, QObject* parent)
       [this] { return wallet_services_.assetMap(); }, [this] { return settings_services_->env(); },
       [this] { page_status_.set(providers::Status::ampRegister); });
   settings_services_->attach_amp(amp_->state());
+  providers::settings::install_phone_settings_screens(
+      phone_screens_, dialogs_,
+      {*settings_services_, *wallet_, dialogs_, static_cast<providers::UtilsProvider&>(*ui_services_), page_status_,
+       amp_->state(), [this](const QString& code) { return setLanguage(code); }});
   make_connect_state();
   main_frame_ = std::make_unique<providers::shell::MainFrame>(ui_state_args_, desktop_screens_, *desktop_dialog_, *wallet_);
   providers::wallet_state::connect_wallet_state(wallet_services_, *main_frame_, *settings_services_);
@@ -273,20 +278,24 @@ QStringList AppContext::status_names() const {
 bool AppContext::setLanguage(const QString& code) {
   auto next = std::make_unique<QTranslator>();
   const bool english = code == QLatin1String("en");
+  bool table = !english;
   if (!english && !next->load(QStringLiteral(":/i18n/brevisto_%1.qm").arg(code))) {
     base::log::warn("app::app_context", "no texts for the language {}", code.toStdString());
-    return false;
+    // A language the app offers holds as the choice, in English texts until
+    // its table exists; any other code changes nothing.
+    if (providers::settings::locale_name(code.toStdString()).empty()) return false;
+    table = false;
   }
   if (translator_) QCoreApplication::removeTranslator(translator_.get());
   translator_.reset();
-  if (!english) {
+  if (table) {
     translator_ = std::move(next);
     QCoreApplication::installTranslator(translator_.get());
   }
   language_ = code;
   emit languageChanged();
   if (auto* engine = qobject_cast<QQmlEngine*>(parent())) engine->retranslate();
-  return true;
+  return english || table;
 }
 
 void AppContext::backRequested() {

@@ -546,34 +546,37 @@ void AppSettings::setDefaultCurrency(const QString& name) {
   }
 }
 
-void AppSettings::viewDescriptors() {
-  if (!wallet_ || !descriptors_) return;
+void AppSettings::viewDescriptors() { openDescriptors(); }
+
+Async<Done> AppSettings::openDescriptors() {
+  if (!wallet_ || !descriptors_) return state::done();
   const auto settings = config_.record().bridge_view();
   auto open = [this] {
     if (status_ && descriptors_) status_->set(Status::settingsDescriptors);
   };
   if (settings.usePinProtection) {
-    pinBlockadeUnlocked(wallet::PinDialogArgs{}).then([open](const bool& ok) {
+    return pinBlockadeUnlocked(wallet::PinDialogArgs{}).map([open](const bool& ok) {
       if (ok) open();
+      return Done{};
     });
-    return;
   }
   if (!settings.jadeId.empty()) {
     // A Jade wallet stores no phrase; the unlocked device proves the owner.
     // A device not known to be unlocked is asked again and nothing opens.
     if (jade_lock_.kind == wallet::JadeLockState::Kind::unlocked) {
       open();
-      return;
+      return state::done();
     }
     pb::To to;
     to.mutable_jade_unlock();
     if (auto sent = wallet_->sendMsg(to); !sent) {
       base::log::warn(kTarget, "the Jade lock state cannot be asked for: {}", sent.error());
     }
-    return;
+    return state::done();
   }
-  decryptBiometric(settings.mnemonicEncrypted).then([this, open](const std::string& phrase) {
+  return decryptBiometric(settings.mnemonicEncrypted).map([this, open](const std::string& phrase) {
     if (wallet_ && !phrase.empty() && phrase == wallet_->mnemonic().value() && wallet_->validateMnemonic(phrase)) open();
+    return Done{};
   });
 }
 

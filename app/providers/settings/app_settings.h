@@ -78,6 +78,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_PROPERTY(bool enableJade READ enable_jade CONSTANT)
   // A create or import begun on the first-launch page is under way.
   Q_PROPERTY(bool firstLaunchFlow READ first_launch_flow NOTIFY wordsChanged)
+  // The phone-style settings pages' state (phone_settings.h); null until installed.
+  Q_PROPERTY(QObject* phone READ phone CONSTANT)
 
  public:
   struct Deps {
@@ -229,6 +231,10 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_INVOKABLE void disablePin();
   // The descriptors open after the PIN (or the stored phrase) proves the owner.
   Q_INVOKABLE void viewDescriptors();
+  // The same, answered when the check has ended (opened or not).
+  Async<Done> openDescriptors();
+  QObject* phone() const { return phone_; }
+  void set_phone(QObject* phone) { phone_ = phone; }
   Q_INVOKABLE void setDefaultCurrency(const QString& name);
   // The licence groups: {key, count, views: [{kind, text, indent}]}.
   Q_INVOKABLE QVariantList licenseGroups() const;
@@ -332,6 +338,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
 
  private:
   amp::AmpIdState* amp_ = nullptr;
+  QObject* phone_ = nullptr;
   QObject* pin_setup_object() { return pin_setup_.get(); }
   QObject* pin_unlock_object() { return pin_unlock_.get(); }
   void report_no_secret_store();

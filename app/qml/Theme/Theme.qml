@@ -155,6 +155,32 @@ QtObject {
     readonly property int mediumAnimation: 167
     readonly property int routeTransition: 200
 
+    // --- phone-style settings pages ---
+    readonly property color settingsRowFill: panelBlue
+    readonly property color settingsOutline: outlineBlue
+    readonly property int settingsButtonHeight: 60
+    readonly property int settingsCheckRowHeight: 54
+    readonly property int settingsLinkRowHeight: 56
+    readonly property int settingsExportHeight: 60
+    readonly property int settingsIconSize: 24
+    readonly property int settingsCheckSize: 24
+    readonly property int settingsCheckMark: 16
+    readonly property int settingsSwitchWidth: 51
+    readonly property int settingsSwitchHeight: 31
+    readonly property int settingsSwitchTime: 200
+    readonly property real settingsDisabledOpacity: 0.4
+    readonly property int languageRowHeight: 50
+    readonly property int languageSideMargin: 90
+    readonly property int languageBackWidth: 266
+    readonly property int flagWidth: 24
+    readonly property int flagHeight: 18
+    readonly property int deleteDialogWidth: 343
+    readonly property int deleteDialogHeight: 437
+    readonly property int deleteIconCircle: 56
+    readonly property int deleteTextHeight: 88
+    readonly property int testnetFoldTime: 150
+    readonly property int networkTabHeight: 54
+    readonly property color copyrightText: Qt.rgba(1, 1, 1, 0.6)
     // --- instant swap and pegs ---
     readonly property color accentBlue: "#1f7eb1"
     readonly property color mutedLabel: "#709eb9"

@@ -36,8 +36,10 @@
 #include "testing/electrum/socks5_relay.h"
 #include "testing/ws/connect_relay.h"
 #include "testing/ws/trading_server.h"
+#include "app/tests/settings/keyring_session.h"
 
 #include <fmt/format.h>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #endif
@@ -55,8 +57,12 @@ struct RealPeers {
       : electrum(std::move(*brevisto_testing::electrum::Chain::load_fixture(
             brevisto_client::worker::testing::chain_fixture_dir()))) {
     trading.answer_login_sequence(policy(), std::string(64, '5'));
+    trading.answer_ok("ConversionRates", R"({"ConversionRates":{"usd_conversion_rates":{"USD":1,"EUR":0.92,"CHF":0.88}}})");
     relay.route(fmt::format("{}:{}", brevisto_types::env_host(kEnv), brevisto_types::env_data(kEnv).port),
                 trading.port());
+    // The proxy a user names in the settings: it leads to the same peers.
+    user_proxy.route(fmt::format("{}:{}", brevisto_types::env_host(kEnv), brevisto_types::env_data(kEnv).port),
+                     trading.port());
     ::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1);
   }
   static std::string policy() { return brevisto_types::env_network(kEnv).policy_asset.to_hex(); }
@@ -65,6 +71,11 @@ struct RealPeers {
   brevisto_testing::electrum::Socks5Relay relay;
   // The web apps' relay at the local test network's built-in address.
   brevisto_testing::ws::ConnectRelay connect{51235};
+  // A second Electrum server of the same chain (another personal server)
+  // and a second SOCKS5 relay (a proxy the user sets).
+  brevisto_testing::electrum::Server other_electrum{
+      std::move(*brevisto_testing::electrum::Chain::load_fixture(brevisto_client::worker::testing::chain_fixture_dir()))};
+  brevisto_testing::electrum::Socks5Relay user_proxy;
 };
 #endif
 
@@ -111,6 +122,12 @@ class Driver : public QObject {
   // A key press and release at a window, as the user's keyboard gives it.
   Q_INVOKABLE void keyClick(QObject* window, int key) {
     if (auto* w = qobject_cast<QWindow*>(window)) QTest::keyClick(w, static_cast<Qt::Key>(key));
+  }
+  // A key with modifiers (Qt.ControlModifier, ...) at a window.
+  Q_INVOKABLE void keyChord(QObject* window, int key, int modifiers) {
+    if (auto* w = qobject_cast<QWindow*>(window)) {
+      QTest::keyClick(w, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    }
   }
   // Types a text at a window, key by key.
   Q_INVOKABLE void typeText(QObject* window, const QString& text) {
@@ -278,6 +295,22 @@ class Driver : public QObject {
     for (const auto& a : peers_->connect.actions()) out << QString::fromStdString(a);
     return out;
   }
+  // The fixture wallet's recovery phrase, word by word.
+  Q_INVOKABLE QStringList fixtureWords() const {
+    const auto m = brevisto_client::worker::testing::chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+    return QString::fromStdString(m).split(QLatin1Char(' '));
+  }
+  // Stores the held phrase in the secret store, as the onboarding does without a PIN.
+  Q_INVOKABLE void storePhrase() {
+    const auto m = brevisto_client::worker::testing::chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+    app_.wallet().mnemonic().set(m);
+    app_.wallet().walletBiometricSkip();
+  }
+  Q_INVOKABLE bool phraseStored() const { return !app_.settings().config().record().mnemonicEncrypted.empty(); }
+  Q_INVOKABLE int otherElectrumPort() const { return peers_->other_electrum.port(); }
+  Q_INVOKABLE int otherElectrumConnections() const { return static_cast<int>(peers_->other_electrum.connection_count()); }
+  Q_INVOKABLE int userProxyPort() const { return peers_->user_proxy.port(); }
+  Q_INVOKABLE int userProxyRequests() const { return static_cast<int>(peers_->user_proxy.requests().size()); }
   Q_INVOKABLE int fixtureTransactionCount() const {
     return static_cast<int>(brevisto_client::worker::testing::chain_fixture_json("wallet.json")["transactions"].size());
   }
@@ -308,6 +341,16 @@ class Setup : public QObject {
     app::use_controls_style();
     // Settings files of the tests go to a test folder, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
+#ifdef BREVISTO_REAL_PEERS
+    // BREVISTO_TEST_KEYRING: a private secret store for the cases that keep
+    // the phrase in it (folders and bus of the process point into it).
+    if (qEnvironmentVariableIsSet("BREVISTO_TEST_KEYRING")) {
+      static QTemporaryDir keyring_root;
+      auto keyring = app::providers::settings::testing::KeyringSession::start(keyring_root.path());
+      if (!keyring) qFatal("no test secret store: %s", keyring.error().c_str());
+      keyring_ = std::move(*keyring);
+    } else
+#endif
     // No desktop secret store: the screens' cases see the app without one,
     // whatever session the test command runs in.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brevisto-test-bus");
@@ -355,6 +398,11 @@ class Setup : public QObject {
     engine->rootContext()->setContextProperty(QStringLiteral("flavour"), flavour);
     engine->rootContext()->setContextProperty(QStringLiteral("desktopFlavour"), !phone);
   }
+
+#ifdef BREVISTO_REAL_PEERS
+ private:
+  std::unique_ptr<app::providers::settings::testing::KeyringSession> keyring_;
+#endif
 };
 
 }  // namespace
