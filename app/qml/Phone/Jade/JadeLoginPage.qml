@@ -27,6 +27,7 @@ BreVistoScaffold {
             showLogo: true
         }
         Label {
+            visible: page.jade.connectFailure === ""
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapL
             horizontalAlignment: Text.AlignHCenter

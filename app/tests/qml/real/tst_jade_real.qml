@@ -90,6 +90,8 @@ TestCase {
         gone("jadeInfoDialog", 60000)
         item("desktopWalletMain", 60000)
         tryCompare(jade, "working", false)
+        // The Jade wallet is the fixture wallet: its balances arrive.
+        tryVerify(() => driver.fixtureBalancesShown(), 60000, "the Jade wallet syncs")
         save("jade_real_wallet")
     }
 
@@ -131,6 +133,7 @@ TestCase {
         gone("jadeInfoDialog", 60000)
         tryCompare(App.pageStatus, "status", "registered", 60000)
         verify(pages.indexOf("jadeLogin") > pages.indexOf("jadeConnecting"), pages.join(" "))
+        tryVerify(() => driver.fixtureBalancesShown(), 60000, "the Jade wallet syncs")
         save("phone_jade_real_registered")
     }
 }
