@@ -5,6 +5,7 @@
 
 namespace app::providers::jade {
 
+// Also registers the Jade unlock error dialog, which both interfaces show.
 void install_jade_screens(state::ScreenRegistry& screens, state::DialogService& dialogs);
 void install_phone_jade_screens(state::ScreenRegistry& screens, state::DialogService& dialogs);
 

@@ -106,7 +106,7 @@ void AppSettings::attach(wallet::BrevistoWallet& wallet, state::DialogService& d
                            {QStringLiteral("text"), QStringLiteral("There was an error with the Jade unlock. Please try again.")},
                            {QStringLiteral("button"), tr_text("Close")},
                            {QStringLiteral("dismissible"), true}};
-    dialogs_->show(QStringLiteral("error"), args).then([this](const QVariant&) {
+    dialogs_->show(QStringLiteral("jadeUnlockError"), args).then([this](const QVariant&) {
       unlock_error_shown_ = false;
       jade_->dismissUnlockError();
     });

@@ -53,7 +53,9 @@ TestCase {
     }
     function save(name) {
         waitForRendering(window.contentItem)
-        verify(driver.grabWindow(window, screensDir + "/" + name + ".png"), name)
+        // A scaled run keeps its scale in the name.
+        const at = flavour.indexOf("@")
+        verify(driver.grabWindow(window, screensDir + "/" + name + (at >= 0 ? flavour.substring(at) : "") + ".png"), name)
     }
     function sent(kind) {
         return driver.requests().filter(r => r === kind).length
@@ -140,6 +142,17 @@ TestCase {
         click("jadeBackButton")
         item("screen:DFirstLaunch")
         verify(driver.reply("jade_ports { }"))
+
+        // A failed unlock: its own dialog, once; closing it leaves the error state.
+        verify(driver.reply('jade_unlock { success: false error_msg: "timeout" }'))
+        driver.drain()
+        compare(item("jadeUnlockErrorTitle").text, "Jade Unlock Error")
+        compare(item("jadeUnlockErrorText").text, "There was an error with the Jade unlock. Please try again.")
+        compare(jade.lockState, "error")
+        save("jade_unlock_error")
+        click("jadeUnlockErrorClose")
+        gone("jadeUnlockErrorDialog")
+        verify(jade.lockState !== "error")
     }
 
     function test_2_desktop_unplugged_device_restarts_the_search() {
