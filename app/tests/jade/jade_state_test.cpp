@@ -3,6 +3,7 @@
 // list is shown, the registration of a new Jade wallet and its way back
 // after a failed login, the address check and the one-time authorisation.
 #include "app/providers/jade/jade_state.h"
+#include "app/providers/shell/permissions.h"
 #include "app/tests/wallet_fixture.h"
 
 #include <QSignalSpy>
@@ -272,6 +273,56 @@ TEST_F(JadeStateTest, PhoneKeepsTheFirstJadePortAndMovesOnToTheList) {
   status.set(Status::jadeBluetoothPermission);
   pump();
   EXPECT_EQ(status.value(), Status::jadeDevices);
+}
+
+// A platform whose answers the test sets; it counts the prompts it shows.
+struct ScriptedPermissions : shell::PermissionPlatform {
+  bool scan = false, connect = false, grant_scan = false, grant_connect = false;
+  int prompts = 0;
+  state::Async<bool> hasBluetoothScanPermission() override { return state::Async<bool>::ready(scan); }
+  state::Async<bool> hasBluetoothConnectPermission() override { return state::Async<bool>::ready(connect); }
+  state::Async<bool> requestBluetoothScanPermission() override {
+    ++prompts;
+    return state::Async<bool>::ready(scan = grant_scan);
+  }
+  state::Async<bool> requestBluetoothConnectPermission() override {
+    ++prompts;
+    return state::Async<bool>::ready(connect = grant_connect);
+  }
+};
+
+TEST_F(JadeStateTest, PermissionsAreAskedOnlyWhenMissingAndARefusalStopsTheSearch) {
+  desktop = false;
+  auto owned = std::make_unique<ScriptedPermissions>();
+  auto* platform = owned.get();
+  shell::BrevistoPermissions::instance().register_platform(std::move(owned));
+  status.set(Status::jadeBluetoothPermission);
+  struct Row {
+    bool scan, connect, grant_scan, grant_connect;
+    int prompts;
+    bool searching;
+  };
+  for (const Row& r : {Row{false, false, false, true, 1, false},  // scan refused: connect is not asked
+                       Row{false, false, true, false, 2, false},  // connect refused
+                       Row{false, false, true, true, 2, true},    // both asked and granted
+                       Row{true, true, false, false, 0, true}}) { // already granted: no prompt
+    *platform = ScriptedPermissions{};
+    platform->scan = r.scan;
+    platform->connect = r.connect;
+    platform->grant_scan = r.grant_scan;
+    platform->grant_connect = r.grant_connect;
+    jade.givePermissions();
+    pump();
+    EXPECT_EQ(platform->prompts, r.prompts) << r.scan << r.connect << r.grant_scan << r.grant_connect;
+    EXPECT_EQ(jade.permission_requested(), r.searching);
+    EXPECT_EQ(jade.rescanning(), r.searching);
+  }
+  shell::BrevistoPermissions::instance().register_platform(std::make_unique<shell::DesktopPermissionPlatform>());
+  // Leaving the page ends the search.
+  status.set(Status::noWallet);
+  pump();
+  EXPECT_FALSE(jade.permission_requested());
+  EXPECT_FALSE(jade.rescanning());
 }
 
 TEST_F(JadeStateTest, PhoneConnectionThatFailsOrTimesOutShowsWhyAndLeadsBack) {
