@@ -423,6 +423,12 @@ void JadeState::openImport() {
   page_->set(deps_.desktop() ? Status::jadeImport : Status::jadeBluetoothPermission);
 }
 
+void JadeState::showDeviceSettings() {
+  if (!dialogs_) return;
+  dialogs_->show_route(QStringLiteral("jadeDeviceSettings"), {}, QStringLiteral("/jadeDeviceSettings"),
+                       state::DialogService::Layer::root);
+}
+
 void JadeState::set_permission_requested(bool on) {
   if (on == permission_requested_) return;
   permission_requested_ = on;

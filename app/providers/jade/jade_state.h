@@ -139,6 +139,9 @@ class JadeState : public QObject {
   Q_INVOKABLE void registerDevice(const QString& jadeId);
   // The first-launch Jade button: the desktop import page.
   Q_INVOKABLE void openImport();
+  // The settings' "Jade device" row: the devices connected now, over the
+  // settings dialog.
+  Q_INVOKABLE void showDeviceSettings();
   // Phone-style: asks for the Bluetooth permissions (scan, then connect);
   // once both are granted the search for devices starts.
   Q_INVOKABLE void givePermissions();

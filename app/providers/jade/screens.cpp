@@ -5,6 +5,8 @@ namespace app::providers::jade {
 void install_jade_screens(state::ScreenRegistry& screens, state::DialogService& dialogs) {
   screens.add(QStringLiteral("DJadeImport"), QStringLiteral("qrc:/Brevisto/Desktop/Jade/DJadeImportPage.qml"));
   dialogs.register_kind(QStringLiteral("jadeUnlockError"), QStringLiteral("qrc:/Brevisto/Dialogs/JadeUnlockErrorDialog.qml"));
+  dialogs.register_kind(QStringLiteral("jadeDeviceSettings"),
+                        QStringLiteral("qrc:/Brevisto/Desktop/Jade/DSettingsJadeDevice.qml"));
   dialogs.register_kind(QStringLiteral("jadeInfoDesktop"), QStringLiteral("qrc:/Brevisto/Desktop/Jade/DJadeInfoDialog.qml"));
 }
 

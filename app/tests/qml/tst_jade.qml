@@ -173,7 +173,24 @@ TestCase {
         verify(!jade.rescanning)
     }
 
-    function test_3_phone_permission_devices_connecting_and_status_panels() {
+    function test_3_desktop_device_settings_keep_rescanning() {
+        if (!desktopFlavour) skip("desktop dialog")
+        App.pageStatus.setStatus("noWallet")
+        verify(driver.reply("jade_ports { }"))
+        App.settings.jade.showDeviceSettings()
+        compare(item("jadeSettingsHeading").text, "Please connect your Jade device")
+        verify(jade.rescanning)
+        verify(driver.reply(twoPorts))
+        tryCompare(item("jadeSettingsHeading"), "text", "Jade is ready to start")
+        verify(jade.rescanning, "the settings keep looking while devices are listed")
+        save("jade_device_settings")
+        driver.keyClick(window, Qt.Key_Escape)
+        gone("jadeDeviceSettings")
+        tryVerify(() => !jade.rescanning, 5000, "the search ends with the dialog")
+        verify(driver.reply("jade_ports { }"))
+    }
+
+    function test_4_phone_permission_devices_connecting_and_status_panels() {
         if (desktopFlavour) skip("phone-style pages")
         App.pageStatus.setStatus("jadeBluetoothPermission")
         item("screen:JadeBluetoothPermission")
