@@ -2,6 +2,7 @@
 
 #include "app/common/utils/build_config.h"
 #include "app/components/url_opener.h"
+#include "app/providers/jade/screens.h"
 #include "app/providers/market/screens.h"
 #include "app/providers/settings/phone_settings.h"
 #include "app/providers/settings/screens.h"
@@ -92,6 +93,8 @@ AppContext::AppContext(QString library_path, QObject* parent)
   swap_services_.attach({*wallet_, dialogs_, *ui_services_, desktop_dialog_.get(), main_frame_.get(),
                          brevisto_common::ws::system_clock()});
   providers::swap::install_swap_screens(desktop_screens_, dialogs_);
+  providers::jade::install_jade_screens(desktop_screens_, dialogs_);
+  providers::jade::install_phone_jade_screens(phone_screens_, dialogs_);
   desktop_screens_.add(QStringLiteral("DesktopWalletMain"), QStringLiteral("qrc:/Brevisto/Desktop/DesktopWalletMain.qml"));
   make_phone_wallet();
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

@@ -45,7 +45,9 @@ ApplicationWindow {
             focus: true
             visible: true
             padding: 0
-            closePolicy: modelData.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            // A fixed dialog goes only when its state closes it.
+            closePolicy: modelData.fixed ? Popup.NoAutoClose
+                       : modelData.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside
                                                : Popup.CloseOnEscape
             onClosed: App.dialogs.close(modelData.id)
             background: Item {}
@@ -67,8 +69,8 @@ ApplicationWindow {
                     function onDone(result) { App.dialogs.close(popup.modelData.id, result) }
                 }
                 // Enter closes the dialog on top, once.
-                Keys.onReturnPressed: e => { App.dialogs.close(popup.modelData.id, true); e.accepted = true }
-                Keys.onEnterPressed: e => { App.dialogs.close(popup.modelData.id, true); e.accepted = true }
+                Keys.onReturnPressed: e => { if (!popup.modelData.fixed) App.dialogs.close(popup.modelData.id, true); e.accepted = true }
+                Keys.onEnterPressed: e => { if (!popup.modelData.fixed) App.dialogs.close(popup.modelData.id, true); e.accepted = true }
             }
         }
     }

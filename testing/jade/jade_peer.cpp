@@ -174,8 +174,31 @@ JadePeer::JadePeer(JadePeerOptions options)
 
 JadePeer::~JadePeer() { stop(); }
 
+void JadePeer::hold(std::string method) {
+  {
+    std::lock_guard lock(mu_);
+    held_ = std::move(method);
+  }
+  // A request held for another method goes on.
+  held_cv_.notify_all();
+}
+
+void JadePeer::release() {
+  {
+    std::lock_guard lock(mu_);
+    held_.clear();
+  }
+  held_cv_.notify_all();
+}
+
+bool JadePeer::waiting() const {
+  std::lock_guard lock(mu_);
+  return waiting_;
+}
+
 void JadePeer::stop() {
   if (stopping_.exchange(true)) return;
+  release();
   ::shutdown(listen_fd_, SHUT_RDWR);
   if (acceptor_.joinable()) acceptor_.join();
   ::close(listen_fd_);
@@ -285,6 +308,14 @@ void JadePeer::serve(int fd) {
       if (fault == Fault::Null) {
         write_all(fd, envelope(id, CborValue::null()));
         continue;
+      }
+      {
+        std::unique_lock lock(mu_);
+        if (!held_.empty() && method == held_) {
+          waiting_ = true;
+          held_cv_.wait(lock, [&] { return held_ != method || stopping_.load(); });
+          waiting_ = false;
+        }
       }
       auto result = answer(session, request, method);
       if (fault == Fault::BadNonce && result && result->get<Bytes>() && !result->get<Bytes>()->empty()) {

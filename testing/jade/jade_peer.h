@@ -13,6 +13,7 @@
 // host entropy.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -80,6 +81,14 @@ class JadePeer {
   const elements::ExtendedKey& master() const { return master_; }
   std::array<std::uint8_t, 32> master_blinding_key() const { return master_blinding_key_; }
 
+  // The device waits for its user: the next requests of `method` are
+  // answered only after release(), as a device keeps its prompt on screen
+  // until the user acts on it.
+  void hold(std::string method);
+  void release();
+  // Whether a held request is waiting now.
+  bool waiting() const;
+
   // Closes every open connection (the listener stays).
   void drop_connections();
   void stop();
@@ -111,6 +120,9 @@ class JadePeer {
     int left;
   };
   std::vector<FaultRule> faults_;
+  std::string held_;
+  bool waiting_ = false;
+  std::condition_variable held_cv_;
   std::vector<int> open_fds_;
   std::vector<std::thread> sessions_;
 };

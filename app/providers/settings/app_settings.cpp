@@ -55,6 +55,19 @@ AppSettings::AppSettings(Deps deps, QObject* parent)
               tr_text};
   pin_setup_ = std::make_unique<PinSetup>(pin);
   pin_unlock_ = std::make_unique<PinUnlock>(pin);
+  jade_ = std::make_unique<jade::JadeState>(
+      jade::JadeState::Deps{deps.clock, [this] { return !config_.record().jadeId.empty(); },
+                            [this] { return config_.record().showAmpOnboarding; },
+                            [] { return common::utils::FlavorConfig::isDesktop(); },
+                            [] { return common::utils::FlavorConfig::enableJade(); }});
+  jade_wallet_ = !config_.record().jadeId.empty();
+  connect(&config_, &Configuration::changed, this, [this] {
+    // A wallet that becomes or stops being a Jade wallet starts its lock state over.
+    const bool jade = !config_.record().jadeId.empty();
+    if (jade == jade_wallet_) return;
+    jade_wallet_ = jade;
+    jade_->rebuild_lock();
+  });
   connect(&config_, &Configuration::changed, this, &AppSettings::changed);
   connect(&config_, &Configuration::changed, this, &AppSettings::ratesChanged);
   connect(&rates_, &ConversionRates::changed, this, &AppSettings::ratesChanged);
@@ -86,6 +99,22 @@ void AppSettings::attach(wallet::BrevistoWallet& wallet, state::DialogService& d
   dialogs_ = &dialogs;
   ui_ = &ui;
   status_ = &status;
+  jade_->attach(wallet, status);
+  jade_->set_dialogs(dialogs);
+  connect(jade_.get(), &jade::JadeState::lockChanged, this, [this] {
+    if (jade_->lock_state().kind != wallet::JadeLockState::Kind::error || unlock_error_shown_ || !dialogs_) return;
+    if (!dialogs_->mounted()) return;
+    unlock_error_shown_ = true;
+    // Shown as they stand: the texts of the device's own unlock error.
+    const QVariantMap args{{QStringLiteral("title"), QStringLiteral("Jade Unlock Error")},
+                           {QStringLiteral("text"), QStringLiteral("There was an error with the Jade unlock. Please try again.")},
+                           {QStringLiteral("button"), tr_text("Close")},
+                           {QStringLiteral("dismissible"), true}};
+    dialogs_->show(QStringLiteral("jadeUnlockError"), args).then([this](const QVariant&) {
+      unlock_error_shown_ = false;
+      jade_->dismissUnlockError();
+    });
+  });
   connect(wallet_, &wallet::BrevistoWallet::changed, this, [this] {
     const auto words = wallet_->getMnemonicWords();
     if (!words.empty() && status_ && status_->value() != Status::importWallet) entry_.show_phrase(words);
@@ -563,15 +592,11 @@ Async<Done> AppSettings::openDescriptors() {
   if (!settings.jadeId.empty()) {
     // A Jade wallet stores no phrase; the unlocked device proves the owner.
     // A device not known to be unlocked is asked again and nothing opens.
-    if (jade_lock_.kind == wallet::JadeLockState::Kind::unlocked) {
+    if (jade_->lock_state().kind == wallet::JadeLockState::Kind::unlocked) {
       open();
       return state::done();
     }
-    pb::To to;
-    to.mutable_jade_unlock();
-    if (auto sent = wallet_->sendMsg(to); !sent) {
-      base::log::warn(kTarget, "the Jade lock state cannot be asked for: {}", sent.error());
-    }
+    jade_->refreshLockState();
     return state::done();
   }
   return decryptBiometric(settings.mnemonicEncrypted).map([this, open](const std::string& phrase) {

@@ -5,6 +5,7 @@
 #include "app/providers/amp/amp_id_state.h"
 #include "app/providers/settings/biometric.h"
 #include "app/providers/connect/connect_state.h"
+#include "app/providers/jade/jade_state.h"
 #include "app/providers/settings/configuration.h"
 #include "app/providers/settings/network_settings.h"
 #include "app/providers/settings/phrase_protection.h"
@@ -80,6 +81,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_PROPERTY(bool firstLaunchFlow READ first_launch_flow NOTIFY wordsChanged)
   // The phone-style settings pages' state (phone_settings.h); null until installed.
   Q_PROPERTY(QObject* phone READ phone CONSTANT)
+  // The Jade device state.
+  Q_PROPERTY(QObject* jade READ jade_object CONSTANT)
 
  public:
   struct Deps {
@@ -156,7 +159,16 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   }
   bool stokrHasAsset(const std::string& assetId) const override { return amp_ && amp_->stokr_has_asset(assetId); }
   bool vizaHasAsset(const std::string& assetId) const override { return amp_ && amp_->viza_has_asset(assetId); }
-  void setJadeLockState(const wallet::JadeLockState& s) override { jade_lock_ = s; }
+  void setJadeDevices(const wallet::JadeDevicesState& s) override { jade_->set_devices(s); }
+  void resetJadeDevices(const Done&) override { jade_->reset_devices(); }
+  void setJadeLockState(const wallet::JadeLockState& s) override { jade_->set_lock_state(s); }
+  void setJadeVerifyAddressState(const wallet::JadeVerifyAddressState& s) override { jade_->set_verify(s); }
+  void setJadeStatus(const pb::From_JadeStatus& m) override { jade_->set_status(m); }
+  void setJadeOnboardingRegistration(const wallet::JadeOnboardingRegistrationState& s) override {
+    jade_->set_registration(s);
+  }
+  jade::JadeState& jade() { return *jade_; }
+  QObject* jade_object() { return jade_.get(); }
 
   // --- the screens ---
   QString load_error() const { return config_.load_error(); }
@@ -346,6 +358,9 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Deps deps_;
   Configuration config_;
   providers::connect::ConnectState* connect_ = nullptr;
+  std::unique_ptr<jade::JadeState> jade_;
+  bool jade_wallet_ = false;
+  bool unlock_error_shown_ = false;
   NetworkSettingsNotifier network_;
   EncryptionRepository encryption_;
   std::unique_ptr<PinSetup> pin_setup_;
@@ -358,9 +373,6 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   PageStatusNotifier* status_ = nullptr;
   wallet::FirstLaunchStateType first_launch_ = wallet::FirstLaunchStateType::empty;
   std::optional<std::pair<std::string, std::string>> descriptors_;
-  // The Jade's lock state as last reported; a Jade wallet shows its
-  // descriptors only while the device is unlocked.
-  wallet::JadeLockState jade_lock_;
   bool backup_skipped_ = false;
   QString secret_store_problem_;
   int unlock_dialog_ = 0;

@@ -212,4 +212,35 @@ QtObject {
     readonly property color rowDisabled: "#0e3f5c"
     readonly property color badge: "#ff9c9c"
     readonly property color qrBox: white
+    // --- Jade ---
+    readonly property int jadeFrontWidth: 178
+    readonly property int jadeFrontHeight: 91
+    readonly property int jadeImportTop: 100
+    readonly property int jadeSpinnerGap: 200
+    readonly property int jadeSpinnerSize: 50
+    readonly property int jadeCardWidth: 285
+    readonly property int jadeRegisterWidth: 266
+    readonly property int jadeRegisterHeight: 49
+    readonly property int jadeTopButtonHeight: 40
+    readonly property int jadeIconSize: 16
+    readonly property int jadeLogoSize: 24
+    readonly property int spinnerCycle: 1200
+    readonly property int jadeInfoMinWidth: 200
+    readonly property int jadeInfoSpinner: 32
+    readonly property int jadeInfoPadV: 40
+    readonly property int jadeInfoPadH: 20
+    readonly property int jadeTtlRowWidth: App.isDesktop ? 120 : 150
+    readonly property int jadeStepImageWidth: 215
+    readonly property int jadeStepImageHeight: 155
+    readonly property int jadeStepImageGap: 30
+    readonly property int jadePagerHeight: 550
+    readonly property int jadeDeviceItemHeight: 78
+    readonly property int jadeProgressSize: 80
+    readonly property int jadeProgressStroke: 2
+    readonly property int jadeConnectGapTop: 56
+    readonly property int jadeConnectGapBottom: 76
+    readonly property int jadeLoginTop: 86
+    readonly property int jadePanelHeight: 282
+    readonly property int jadePanelTallHeight: 377
+    readonly property int appBarHeight: 56
 }

@@ -37,6 +37,11 @@
 #include "testing/ws/connect_relay.h"
 #include "testing/ws/trading_server.h"
 #include "app/tests/settings/keyring_session.h"
+#include "elements/bip39.h"
+#include "elements/encoding.h"
+#include "kivro_pin_client/crypto.h"
+#include "testing/jade/jade_peer.h"
+#include "testing/pin_server/pin_server.h"
 
 #include <fmt/format.h>
 #include <QTemporaryDir>
@@ -76,6 +81,32 @@ struct RealPeers {
   brevisto_testing::electrum::Server other_electrum{
       std::move(*brevisto_testing::electrum::Chain::load_fixture(brevisto_client::worker::testing::chain_fixture_dir()))};
   brevisto_testing::electrum::Socks5Relay user_proxy;
+};
+
+// With BREVISTO_TEST_JADE_PEER set: a locked Jade on TCP holding the fixture
+// wallet's seed, unlocked through the library's PIN-server relay to the PIN
+// test peer, which the library is told of before its start.
+struct JadePeers {
+  JadePeers() {
+    auto seed = elements::bip39::mnemonic_to_seed(
+        brevisto_client::worker::testing::chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), "");
+    brevisto_testing::jade::JadePeerOptions options;
+    options.seed_hex = elements::hex_encode(*seed);
+    options.state = brevisto_jade::JadeState::Locked;
+    options.pin_server_url = pin.url();
+    options.pin_server_pubkey_hex = pin.public_key_hex();
+    kivro_pin_client::Bytes32 id{};
+    id.fill(0x11);
+    const auto slot = kivro_pin_client::public_key_of(id);
+    options.expected_server_key = pin.server_key_for(elements::Bytes(slot.begin(), slot.end()),
+                                                     kivro_pin_client::sha256(elements::as_bytes(options.pin)));
+    device = std::make_unique<brevisto_testing::jade::JadePeer>(options);
+    ::setenv("BREVISTO_PIN_SERVER_URL", pin.url().c_str(), 1);
+    ::setenv("BREVISTO_PIN_SERVER_PUBLIC_KEY", pin.public_key_hex().c_str(), 1);
+    ::setenv("BREVISTO_PIN_SERVER_CA_FILE", pin.ca_file().c_str(), 1);
+  }
+  brevisto_testing::pin_server::PinServer pin;
+  std::unique_ptr<brevisto_testing::jade::JadePeer> device;
 };
 #endif
 
@@ -140,6 +171,17 @@ class Driver : public QObject {
     if (auto* w = qobject_cast<QWindow*>(window)) {
       QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(qRound(x), qRound(y)));
     }
+  }
+  // A drag with the left button held, in `steps` moves, as a finger swipes.
+  Q_INVOKABLE void dragAt(QObject* window, qreal x1, qreal y1, qreal x2, qreal y2, int steps) {
+    auto* w = qobject_cast<QWindow*>(window);
+    if (!w || steps < 1) return;
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(qRound(x1), qRound(y1)));
+    for (int i = 1; i <= steps; ++i) {
+      const qreal f = static_cast<qreal>(i) / steps;
+      QTest::mouseMove(w, QPoint(qRound(x1 + (x2 - x1) * f), qRound(y1 + (y2 - y1) * f)));
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(qRound(x2), qRound(y2)));
   }
   Q_INVOKABLE void clickItem(QObject* window, QObject* item) {
     auto* i = qobject_cast<QQuickItem*>(item);
@@ -251,6 +293,7 @@ class Driver : public QObject {
 
 #ifdef BREVISTO_REAL_PEERS
   void set_peers(RealPeers* peers) { peers_ = peers; }
+  void set_jade(JadePeers* jade) { jade_ = jade; }
   // Starts the real library and logs in with the fixture wallet's phrase.
   Q_INVOKABLE void loginFixture() {
     app_.wallet().replies().subscribe([this](const brevisto::proto::From& f) {
@@ -311,6 +354,49 @@ class Driver : public QObject {
   Q_INVOKABLE int otherElectrumConnections() const { return static_cast<int>(peers_->other_electrum.connection_count()); }
   Q_INVOKABLE int userProxyPort() const { return peers_->user_proxy.port(); }
   Q_INVOKABLE int userProxyRequests() const { return static_cast<int>(peers_->user_proxy.requests().size()); }
+  // The Jade test peer: its id, whether it was unlocked, the PIN server's calls.
+  Q_INVOKABLE QString jadePeerId() const {
+    return jade_ ? QString::fromStdString(jade_->device->jade_id()) : QString();
+  }
+  Q_INVOKABLE bool jadePeerUnlocked() const {
+    return jade_ && jade_->device->state() == brevisto_jade::JadeState::Ready;
+  }
+  // The device keeps its prompt for `method` until released (the user acting on it).
+  Q_INVOKABLE void jadeHold(const QString& method) {
+    if (jade_) jade_->device->hold(method.toStdString());
+  }
+  Q_INVOKABLE void jadeRelease() {
+    if (jade_) jade_->device->release();
+  }
+  Q_INVOKABLE bool jadeWaiting() const { return jade_ && jade_->device->waiting(); }
+  Q_INVOKABLE int jadePinServerCalls() const { return jade_ ? static_cast<int>(jade_->pin.calls().size()) : 0; }
+  // The library finds no TCP device by itself: the peer is listed as the
+  // library lists a found device (the phone-style list keeps only ids that
+  // name a Jade, so there it is put into the shown list directly).
+  // The library's own answers to later rescans do not name it, so the peer
+  // is listed again after each of them.
+  Q_INVOKABLE void offerJadePeer(const QString& portName) {
+    jade_port_ = portName.toStdString();
+    if (!jade_watch_) {
+      jade_watch_ = true;
+      app_.wallet().replies().subscribe([this](const brevisto::proto::From& f) {
+        if (!f.has_jade_ports() || jade_port_.empty()) return;
+        QMetaObject::invokeMethod(this, [this] { list_jade_peer(); }, Qt::QueuedConnection);
+      });
+    }
+    list_jade_peer();
+  }
+  void list_jade_peer() {
+    brevisto::proto::From from;
+    auto* p = from.mutable_jade_ports()->add_ports();
+    p->set_jade_id(jadePeerId().toStdString());
+    p->set_port(jade_port_);
+    if (app_.is_desktop()) {
+      (void)app_.wallet().recvMsg(from);
+    } else {
+      app_.settings().jade().set_ports({*p});
+    }
+  }
   Q_INVOKABLE int fixtureTransactionCount() const {
     return static_cast<int>(brevisto_client::worker::testing::chain_fixture_json("wallet.json")["transactions"].size());
   }
@@ -329,6 +415,9 @@ class Driver : public QObject {
   std::unique_ptr<brevisto_testing::http::Server> release_peer_;
 #ifdef BREVISTO_REAL_PEERS
   RealPeers* peers_ = nullptr;
+  JadePeers* jade_ = nullptr;
+  std::string jade_port_;
+  bool jade_watch_ = false;
   std::string descriptor_;
   QString lastAddress_;
 #endif
@@ -365,6 +454,7 @@ class Setup : public QObject {
     app::common::utils::FlavorConfig({.isDesktop = !phone});
 #ifdef BREVISTO_REAL_PEERS
     auto* peers = new RealPeers;
+    auto* jade = qEnvironmentVariableIsSet("BREVISTO_TEST_JADE_PEER") ? new JadePeers : nullptr;
     auto* context = new app::AppContext(QStringLiteral(BREVISTO_REAL_CLIENT), engine);
     // The local test network, its Electrum server the test peer.
     context->settings().config().update([&](auto& s) {
@@ -385,6 +475,7 @@ class Setup : public QObject {
     driver->setParent(engine);
 #ifdef BREVISTO_REAL_PEERS
     driver->set_peers(peers);
+    driver->set_jade(jade);
 #endif
     const QString screens = QStringLiteral(BREVISTO_SCREENS_DIR);
     QDir().mkpath(screens);

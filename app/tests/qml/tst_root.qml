@@ -105,7 +105,7 @@ TestCase {
 
     function test_4_login_error_is_shown_then_the_first_launch_page() {
         App.pageStatus.setStatus("jadeLogin")
-        if (!desktop) tryVerify(() => shows("placeholder:JadeLogin"))
+        if (!desktop) tryVerify(() => shows("screen:JadeLogin"))
         driver.loginError("Jade error: Network type inconsistent with prior usage")
         driver.drain()
         tryCompare(App.dialogs.open, "length", 1)

@@ -90,6 +90,8 @@ TEST(SettingsDialogs, JadeWalletShowsItsDescriptorsOnlyWhileTheDeviceIsUnlocked)
   settings.setDescriptors(info);
   context.page_status().set(Status::settingsPage);
   const auto unlocks = [&] {
+    // The unlock request leaves after the caller's step.
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     const auto cases = fake.cases();
     return std::count(cases.begin(), cases.end(), pb::To::kJadeUnlock);
   };

@@ -92,6 +92,18 @@ FocusScope {
             text: qsTr("IMPORT WALLET")
             onClicked: App.settings.importWallet()
         }
+        DButton {
+            objectName: "jadeButton"
+            visible: App.settings.jade.enabled
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.gapS
+            Layout.preferredWidth: Theme.jadeRegisterWidth
+            enabled: !page.loginError
+            text: "JADE"
+            icon.source: "qrc:/assets/jade.svg"
+            icon.color: Theme.transparent
+            onClicked: App.settings.jade.openImport()
+        }
     }
 
     RowLayout {

@@ -1,0 +1,139 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// A Jade wallet end to end over the real client library: the locked Jade
+// TCP test peer holds the fixture wallet's seed and is unlocked through the
+// library's PIN-server relay to the PIN test peer. The user, by mouse, opens
+// the Jade pages, picks the device and follows the device's activity (the
+// device keeps each prompt until the test acts as its user) to the wallet.
+// The library cannot find a TCP device by itself: the harness lists it.
+TestCase {
+    id: tc
+    name: "JadeRealLibrary"
+    when: windowShown
+
+    property var window: null
+    readonly property var jade: App.settings.jade
+    property var pages: []
+
+    Connections {
+        target: App.pageStatus
+        function onChanged() { tc.pages.push(App.pageStatus.status) }
+    }
+
+    function initTestCase() {
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, desktopFlavour ? { width: 1280, height: 720 } : { width: 400, height: 800 })
+        tryVerify(() => App.rootMounted)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        verify(driver.jadePeerId() !== "", "the Jade test peer runs")
+        tryCompare(App.pageStatus, "status", "noWallet", 60000)
+    }
+
+    function cleanupTestCase() {
+        if (window) window.destroy()
+    }
+
+    function item(name, timeout) {
+        let found = null
+        tryVerify(() => (found = driver.findItem(window, name)) !== null, timeout || 10000, name)
+        return found
+    }
+    function gone(name, timeout) {
+        tryVerify(() => driver.findItem(window, name) === null, timeout || 10000, name + " gone")
+    }
+    function click(name) {
+        const i = item(name)
+        tryVerify(() => i.enabled, 10000, name + " enabled")
+        driver.clickItem(window, i)
+    }
+    function save(name) {
+        waitForRendering(window.contentItem)
+        verify(driver.grabWindow(window, screensDir + "/" + name + ".png"), name)
+    }
+    function portName() { return driver.jadePeerId().substring(4) }
+
+    function test_1_desktop_register_unlock_and_activity() {
+        if (!desktopFlavour) skip("desktop pages")
+        click("jadeButton")
+        item("screen:DJadeImport")
+        compare(item("jadeImportHeading").text, "Please connect your Jade device")
+        verify(jade.rescanning)
+        save("jade_real_import_searching")
+
+        driver.offerJadePeer(portName())
+        tryCompare(item("jadeImportHeading"), "text", "Jade is ready to start")
+        tryVerify(() => !jade.rescanning)
+        save("jade_real_import_device")
+
+        // The device asks for its PIN and keeps the prompt: the activity dialog says so.
+        driver.jadeHold("auth_user")
+        click("jadeRegisterButton:" + portName())
+        tryVerify(() => driver.jadeWaiting(), 30000, "the device shows its PIN prompt")
+        tryCompare(item("jadeInfoText"), "text", "Please enter PIN")
+        save("jade_real_info_enter_pin")
+
+        // The PIN is entered: the relay unlocks the device, which then asks
+        // to export its master blinding key; the main page comes up beneath.
+        driver.jadeHold("get_master_blinding_key")
+        tryVerify(() => driver.jadePeerUnlocked(), 30000, "unlocked through the PIN server")
+        compare(driver.jadePinServerCalls(), 1)
+        tryVerify(() => driver.jadeWaiting(), 30000, "the device asks for the key export")
+        tryCompare(item("jadeInfoText"), "text", "Please allow master blinding key export")
+        tryCompare(App.pageStatus, "status", "registered", 10000)
+        save("jade_real_info_master_blinding")
+
+        driver.jadeRelease()
+        gone("jadeInfoDialog", 60000)
+        item("desktopWalletMain", 60000)
+        tryCompare(jade, "working", false)
+        // The Jade wallet is the fixture wallet: its balances arrive.
+        tryVerify(() => driver.fixtureBalancesShown(), 60000, "the Jade wallet syncs")
+        save("jade_real_wallet")
+    }
+
+    function test_2_phone_permission_device_connect_and_status() {
+        if (desktopFlavour) skip("phone-style pages")
+        App.pageStatus.setStatus("jadeBluetoothPermission")
+        item("screen:JadeBluetoothPermission")
+        const pager = item("jadePermissionPager")
+        tryVerify(() => pager.height > 0, 5000, "the pager is laid out")
+        const from = pager.mapToItem(null, pager.width * 0.9, pager.height / 2)
+        driver.dragAt(window, from.x, from.y, from.x - pager.width * 0.8, from.y, 12)
+        tryCompare(pager, "currentIndex", 1)
+        tryVerify(() => !pager.contentItem.moving, 5000, "the pager settles")
+        click("jadeGivePermissionsButton")
+        tryVerify(() => jade.permissionRequested)
+        item("jadePermissionSpinner")
+        save("phone_jade_real_searching")
+
+        driver.offerJadePeer("Jade " + portName())
+        tryCompare(App.pageStatus, "status", "jadeDevices", 10000)
+        item("jadeDeviceItem:Jade " + portName())
+        save("phone_jade_real_devices")
+
+        driver.jadeHold("auth_user")
+        click("jadeDeviceItem:Jade " + portName())
+        tryCompare(App.pageStatus, "status", "jadeConnecting")
+        tryVerify(() => driver.jadeWaiting(), 30000, "the device shows its PIN prompt")
+        item("jadeInfoPanel:enterPin")
+        save("phone_jade_real_enter_pin")
+
+        driver.jadeHold("get_master_blinding_key")
+        tryVerify(() => driver.jadePeerUnlocked(), 30000, "unlocked through the PIN server")
+        compare(driver.jadePinServerCalls(), 1)
+        tryVerify(() => driver.jadeWaiting(), 30000, "the device asks for the key export")
+        item("jadeInfoPanel:masterBlinding")
+        save("phone_jade_real_master_blinding")
+
+        driver.jadeRelease()
+        gone("jadeInfoDialog", 60000)
+        tryCompare(App.pageStatus, "status", "registered", 60000)
+        verify(pages.indexOf("jadeLogin") > pages.indexOf("jadeConnecting"), pages.join(" "))
+        tryVerify(() => driver.fixtureBalancesShown(), 60000, "the Jade wallet syncs")
+        save("phone_jade_real_registered")
+    }
+}
