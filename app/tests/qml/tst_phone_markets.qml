@@ -22,6 +22,7 @@ TestCase {
 
     function init() {
         if (desktopFlavour) skip("phone-style screens")
+        failOnWarning(/.*/)
         while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
         App.pageStatus.setStatus("registered")
         tryCompare(App.navigator, "top", "WalletMain")
@@ -139,7 +140,7 @@ TestCase {
     function test_3_limit_order_sent_once_two_step_and_its_result() {
         click("limitOrderButton")
         tryCompare(App.pageStatus, "status", "marketLimit")
-        item("marketLimitPage")
+        item("screen:MarketLimitPage")
         // Back has no step from here: the page stays.
         back()
         compare(App.pageStatus.status, "marketLimit")
@@ -190,7 +191,7 @@ TestCase {
     function test_4_market_order_preview_accepts_once() {
         click("marketOrderButton")
         tryCompare(App.pageStatus, "status", "marketSwap")
-        item("marketSwapPage")
+        item("screen:MarketSwapPage")
         if (!App.market.sell) click("sellBuySwitch")
         tryCompare(App.market, "sell", true)
         click("marketAmount")
@@ -201,6 +202,7 @@ TestCase {
         verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: SELL client_sub_id: ' + sub + ' success { quote_id: 77 base_amount: 1000000 quote_amount: 250000000 server_fee: 2000 fixed_fee: 100 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 1000000 recv_amount: 250000000 } }'))
         tryCompare(App.market, "quoteKind", "success")
         item("quoteSuccess")
+        tryCompare(item("quoteDeliver"), "text", "0.01000000")
         save("market")
         click("marketContinue")
         item("mobileOrderPreview")
@@ -230,5 +232,24 @@ TestCase {
         back()
         tryCompare(App.navigator, "top", "WalletMain")
         tryCompare(driver.requestsOf("charts_unsubscribe"), "length", before + 1)
+    }
+
+    function test_6_stokr_notices_close_by_their_buttons_only() {
+        App.pageStatus.setStatus("stokrRestrictionsInfo")
+        // The top route holds the focus, as under the main page.
+        item("screen:StokrCountryRestrictionsInfoPopup").forceActiveFocus()
+        save("stokr_restrictions")
+        back()
+        compare(App.pageStatus.status, "stokrRestrictionsInfo")
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        App.pageStatus.setStatus("stokrNeedRegister")
+        item("screen:StokrNeedRegisterPopup")
+        save("stokr_register")
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        App.pageStatus.setStatus("stokrRestrictionsInfo")
+        click("stokrDontShow")
+        tryCompare(App.pageStatus, "status", "registered")
     }
 }

@@ -12,7 +12,7 @@ import "../../Controls"
 BreVistoScaffold {
     id: page
     property string screen
-    objectName: "marketChartsPopup"
+    objectName: "screen:" + screen
     readonly property var market: App.market
     readonly property var candles: App.market.candles
     property bool expanded: false

@@ -13,7 +13,7 @@ import "../../Controls"
 BreVistoScaffold {
     id: page
     property string screen
-    objectName: "marketLimitPage"
+    objectName: "screen:" + screen
     readonly property var market: App.market
     readonly property var review: market.review
     Component.onCompleted: market.pageShown()

@@ -10,7 +10,7 @@ import "../../Controls"
 BreVistoScaffold {
     id: page
     property string screen
-    objectName: "marketSelectPopup"
+    objectName: "screen:" + screen
     readonly property var market: App.market
     appBar: Component {
         CustomAppBar {

@@ -11,7 +11,7 @@ import "../../Controls"
 BreVistoScaffold {
     id: page
     property string screen
-    objectName: "marketSwapPage"
+    objectName: "screen:" + screen
     readonly property var market: App.market
     Component.onCompleted: market.pageShown()
     Component.onDestruction: market.pageHidden()

@@ -35,7 +35,8 @@ BreVistoPopup {
         MarketText { text: r.value; color: r.valueColor }
         RowLayout {
             visible: r.withTicker
-            Layout.preferredWidth: Theme.marketTickerColumn
+            Layout.leftMargin: Theme.gapS
+            Layout.minimumWidth: Theme.marketTickerColumn
             spacing: Theme.gapXS
             Item { Layout.fillWidth: true }
             AssetMark { assetId: r.assetId }

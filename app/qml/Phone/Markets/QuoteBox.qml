@@ -8,44 +8,36 @@ Rectangle {
     id: box
     property var view: ({})
     property bool danger: false
+    readonly property color labelColor: danger ? Theme.danger : Theme.textSecondary
+    readonly property color valueColor: danger ? Theme.danger : Theme.textPrimary
     implicitHeight: rows.implicitHeight + 2 * Theme.gapM
     radius: Theme.radius
     color: Theme.marketCard
     border.width: danger ? Theme.borderWidth : 0
     border.color: Theme.danger
 
-    component QuoteRow: RowLayout {
-        id: r
-        property string label
-        property string amount
-        property string ticker
-        Layout.fillWidth: true
-        MarketText { text: r.label; color: box.danger ? Theme.danger : Theme.textSecondary; size: Theme.text14; Layout.fillWidth: true }
-        MarketText { text: r.amount; color: box.danger ? Theme.danger : Theme.textPrimary }
-        MarketText { text: r.ticker; color: box.danger ? Theme.danger : Theme.textPrimary }
-    }
-    component Divider: Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
-
-    ColumnLayout {
+    GridLayout {
         id: rows
         anchors.fill: parent
         anchors.margins: Theme.gapM
-        spacing: Theme.gapS
-        QuoteRow { objectName: "quoteDeliver"; label: qsTr("Deliver"); amount: box.view.deliverAmount || ""; ticker: box.view.deliverTicker || "" }
-        Divider {}
-        QuoteRow { objectName: "quoteReceive"; label: qsTr("Receive"); amount: box.view.receiveAmount || ""; ticker: box.view.receiveTicker || "" }
-        Divider {}
-        QuoteRow {
-            visible: !box.danger
-            label: qsTr("Price")
-            amount: box.view.price || ""
-            ticker: box.view.priceTicker || ""
+        columns: 3
+        rowSpacing: Theme.gapS
+        columnSpacing: Theme.gapXS
+        MarketText { text: qsTr("Deliver"); color: box.labelColor; size: Theme.text14; Layout.fillWidth: true }
+        MarketText { objectName: "quoteDeliver"; text: box.view.deliverAmount || ""; color: box.valueColor; Layout.alignment: Qt.AlignRight }
+        MarketText { text: box.view.deliverTicker || ""; color: box.valueColor }
+        Rectangle { Layout.columnSpan: 3; Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
+        MarketText { text: qsTr("Receive"); color: box.labelColor; size: Theme.text14; Layout.fillWidth: true }
+        MarketText { objectName: "quoteReceive"; text: box.view.receiveAmount || ""; color: box.valueColor; Layout.alignment: Qt.AlignRight }
+        MarketText { text: box.view.receiveTicker || ""; color: box.valueColor }
+        Rectangle { Layout.columnSpan: 3; Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
+        MarketText { text: box.danger ? qsTr("Available") : qsTr("Price"); color: box.labelColor; size: Theme.text14; Layout.fillWidth: true }
+        MarketText {
+            objectName: "quotePrice"
+            text: (box.danger ? box.view.availableAmount : box.view.price) || ""
+            color: box.valueColor
+            Layout.alignment: Qt.AlignRight
         }
-        QuoteRow {
-            visible: box.danger
-            label: qsTr("Available")
-            amount: box.view.availableAmount || ""
-            ticker: box.view.deliverTicker || ""
-        }
+        MarketText { text: (box.danger ? box.view.deliverTicker : box.view.priceTicker) || ""; color: box.valueColor }
     }
 }

@@ -10,9 +10,11 @@ import "../../Controls"
 BreVistoPopup {
     id: popup
     property string screen
-    objectName: "stokrRestrictionsInfo"
+    objectName: "screen:" + screen
     topSpacing: true
     sidePadding: true
+    // Only the buttons close the notice; the system back does not.
+    Keys.onBackPressed: e => { e.accepted = true }
 
     ColumnLayout {
         anchors.fill: parent

@@ -43,11 +43,12 @@ Item {
         property string value
         property string ticker
         property string assetId
+        property real tickerWidth: 0
         Layout.fillWidth: true
         spacing: Theme.gapS
         MarketText { text: fig.label; size: Theme.text14; color: Theme.textSecondary; Layout.fillWidth: true }
         MarketText { text: fig.value; horizontalAlignment: Text.AlignRight }
-        MarketText { text: fig.ticker; Layout.preferredWidth: card.tickerWidth; horizontalAlignment: Text.AlignRight }
+        MarketText { text: fig.ticker; Layout.preferredWidth: fig.tickerWidth; horizontalAlignment: Text.AlignRight }
         AssetMark { assetId: fig.assetId }
     }
     component OrderChip: Rectangle {
@@ -105,9 +106,9 @@ Item {
                 implicitHeight: 1
                 color: Theme.separator
             }
-            FigureRow { label: qsTr("Amount"); value: card.amountString; ticker: card.amountTicker; assetId: card.amountAssetId }
-            FigureRow { label: qsTr("Price per unit"); value: card.priceString; ticker: card.priceTicker; assetId: card.priceAssetId }
-            FigureRow { label: qsTr("Total"); value: card.total; ticker: card.priceTicker; assetId: card.priceAssetId }
+            FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Amount"); value: card.amountString; ticker: card.amountTicker; assetId: card.amountAssetId }
+            FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Price per unit"); value: card.priceString; ticker: card.priceTicker; assetId: card.priceAssetId }
+            FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Total"); value: card.total; ticker: card.priceTicker; assetId: card.priceAssetId }
             RowLayout {
                 visible: card.exclamationMark
                 Layout.fillWidth: true
