@@ -216,6 +216,12 @@ TestCase {
         // Cancel closes the preview; the close button of the header the page.
         click("previewCancel")
         tryCompare(App.dialogs.open, "length", 0)
+        // The back gesture closes the preview like its back arrow.
+        click("marketContinue")
+        item("mobileOrderPreview")
+        back()
+        tryCompare(App.dialogs.open, "length", 0)
+        compare(App.pageStatus.status, "marketSwap")
         click("headerClose")
         tryCompare(App.pageStatus, "status", "registered")
     }

@@ -8,6 +8,7 @@ import "../../Controls"
 Rectangle {
     id: dialog
     objectName: "mobileDeleteOrder"
+    focus: true
     property string text
     property string buttonText
     signal done(var result)

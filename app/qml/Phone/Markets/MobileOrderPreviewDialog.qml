@@ -11,6 +11,7 @@ import "../../Controls"
 BreVistoScaffold {
     id: dialog
     objectName: "mobileOrderPreview"
+    focus: true
     property string text
     property string buttonText
     signal done(var result)
@@ -18,6 +19,8 @@ BreVistoScaffold {
     readonly property var p: market.preview
     implicitWidth: Window.width
     implicitHeight: Window.height
+    // The back gesture runs the close action.
+    Keys.onBackPressed: e => { dialog.market.closePreview(); e.accepted = true }
     paintedBackground: true
     appBar: Component {
         CustomAppBar {

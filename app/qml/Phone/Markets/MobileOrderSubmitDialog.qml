@@ -11,6 +11,7 @@ import "../../Controls"
 BreVistoPopup {
     id: dialog
     objectName: "mobileOrderSubmit"
+    focus: true
     property string text
     property string buttonText
     signal done(var result)
@@ -18,6 +19,8 @@ BreVistoPopup {
     readonly property var s: market.submitResult
     implicitWidth: Window.width
     implicitHeight: Window.height
+    // The back gesture runs the close action.
+    Keys.onBackPressed: e => { dialog.market.closeSubmitResult(); e.accepted = true }
     topSpacing: true
     sidePadding: true
     closeAction: () => dialog.market.closeSubmitResult()

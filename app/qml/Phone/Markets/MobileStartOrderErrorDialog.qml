@@ -9,6 +9,7 @@ import "../../Controls"
 BreVistoPopup {
     id: dialog
     objectName: "mobileStartOrderError"
+    focus: true
     property string text
     property string buttonText
     property var args: ({})
@@ -18,6 +19,8 @@ BreVistoPopup {
     readonly property bool acceptError: dialog.text !== ""
     implicitWidth: Window.width
     implicitHeight: Window.height
+    // The back gesture runs the close action.
+    Keys.onBackPressed: e => { dialog.done(undefined); e.accepted = true }
     topSpacing: true
     sidePadding: true
     closeAction: () => dialog.done(undefined)

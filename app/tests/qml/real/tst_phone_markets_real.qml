@@ -139,7 +139,8 @@ TestCase {
         save("preview")
         click("previewAccept")
         tryVerify(() => driver.swapCompleted(), 60000, "the dealer completes the swap")
-        tryCompare(App.market.preview, "acceptState", "accepting", 30000)
+        // One press, one accept: the button stays disabled.
+        verify(!item("previewAccept").enabled)
         save("preview_accepting")
         verify(driver.mineSwap())
         // Once the wallet has the swap its details replace the order page.
