@@ -39,6 +39,7 @@ BreVistoPopup {
         RowLayout {
             visible: r.withTicker
             Layout.leftMargin: Theme.gapS
+            Layout.fillWidth: false
             Layout.minimumWidth: Theme.marketTickerColumn
             spacing: Theme.gapXS
             Item { Layout.fillWidth: true }
