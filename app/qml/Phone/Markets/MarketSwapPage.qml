@@ -59,7 +59,8 @@ BreVistoScaffold {
                         text: page.market.marketAmount
                         precision: page.market.marketAmountPrecision
                         showMax: page.market.sell
-                        note: page.market.balanceText !== "" && page.market.sell
+                        // The balance of the base asset, while it is the one sold.
+                        note: page.market.balanceText !== "" && page.market.sell && !page.market.quoteSide
                               ? qsTr("Balance: %1").arg(page.market.balanceText) : ""
                         focus: true
                         onEdited: t => page.market.setMarketAmount(t)
