@@ -72,6 +72,19 @@ AppContext::AppContext(QString library_path, QObject* parent)
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
   });
   providers::market::install_market_screens(desktop_screens_, dialogs_);
+  providers::market::install_phone_market_screens(phone_screens_, dialogs_);
+  market_state_->set_phone_navigation(
+      {[this](const QString& screen) { phone_navigator_.push({screen, screen}); },
+       [this](const QString& screen) {
+         const auto& stack = phone_navigator_.stack();
+         if (stack.size() > 1 && stack.back().screen == screen) phone_navigator_.pop();
+       },
+       [this](providers::Status s) { page_status_.set(s); },
+       [this](const std::string& assetId) {
+         const auto stokr = settings_services_->config().record().stokrSettingsModel;
+         return settings_services_->stokrHasAsset(assetId) && (!stokr || stokr->firstRun);
+       },
+       [this] { settings_services_->config().setStokrSettingsModel(); }});
   settings_services_->attach(*wallet_, dialogs_, *ui_services_, page_status_);
   amp_ = std::make_unique<providers::amp::AmpRegistration>(
       providers::amp::AmpRegistrationConfig{},

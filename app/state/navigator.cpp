@@ -29,6 +29,11 @@ void Navigator::push_keep_first(Route r) {
 
 void Navigator::replace_first(Route r) { set_stack({std::move(r)}); }
 
+void Navigator::push(Route r) {
+  stack_.push_back(std::move(r));
+  emit stackChanged();
+}
+
 void Navigator::pop() {
   if (stack_.size() <= 1) return;
   stack_.pop_back();

@@ -56,6 +56,8 @@ class Navigator : public QObject {
   void push_keep_first(Route r);
   // Pops until the first route is on top, then replaces it.
   void replace_first(Route r);
+  // Pushes the route over the others.
+  void push(Route r);
   void pop();
 
   QVariantList pages() const;

@@ -140,6 +140,20 @@ TEST_F(Routes, PhoneBackRequestsReachTheTopPageWithOnePage) {
   EXPECT_EQ(names(phone), Names{"FirstLaunchPage"});
 }
 
+TEST_F(Routes, PhonePageWithoutAStatusIsPushedAndLeftByBack) {
+  state::Navigator phone{"phone", screens};
+  PhoneRouteListener listener(status, phone);
+  status.set(Status::marketSwap);
+  phone.push({"MarketSelectPopup", "MarketSelectPopup"});
+  EXPECT_EQ(names(phone), (Names{"MarketSwapPage", "MarketSelectPopup"}));
+  phone_back_request(phone, *wallet);
+  EXPECT_EQ(names(phone), Names{"MarketSwapPage"});
+  // The order page itself has no back step: it stays.
+  phone_back_request(phone, *wallet);
+  EXPECT_EQ(status.value(), Status::marketSwap);
+  EXPECT_EQ(names(phone), Names{"MarketSwapPage"});
+}
+
 TEST(Navigator, OnlyDialogsLetThePageBeneathShow) {
   state::ScreenRegistry screens{"placeholder.qml"};
   screens.add("Built", "built.qml");

@@ -257,7 +257,24 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           order.active_amount = r.output_amount;
           order.online = false;
           order.receive_address = r.output_address;
-          return {reply({mkt::AddOfflineResponse{order}})};
+          // The half sells the spent output's asset at the price its output asks.
+          order.trade_dir = r.input_utxo.asset == r.asset_pair.base ? brevisto_api::TradeDir::Sell
+                                                                     : brevisto_api::TradeDir::Buy;
+          if (r.input_utxo.value != 0) {
+            const double ratio = static_cast<double>(r.output_amount) / static_cast<double>(r.input_utxo.value);
+            if (auto price = brevisto_api::NormalFloat::make(order.trade_dir == brevisto_api::TradeDir::Sell ? ratio
+                                                                                                     : 1.0 / ratio)) {
+              order.price = *price;
+            }
+          }
+          // The order's amount counts the base asset.
+          if (order.trade_dir == brevisto_api::TradeDir::Sell) order.orig_amount = order.active_amount = r.input_utxo.value;
+          order.ttl = r.ttl;
+          order.created_at = brevisto_types::TimestampMs{1000};
+          // Announced and cancelled like every own order.
+          orders_[order.order_id.value] = order;
+          return {market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{order}}),
+                  reply({mkt::AddOfflineResponse{order}})};
         } else if constexpr (std::is_same_v<R, mkt::GetOrderRequest>) {
           if (!config_.order) return fail("ServerError", "unknown order");
           return {reply({*config_.order})};

@@ -1,5 +1,6 @@
 #include "app/providers/market/market_state.h"
 
+#include "app/common/utils/build_config.h"
 #include "app/components/url_opener.h"
 #include "app/providers/wallet/brevisto_wallet.h"
 
@@ -118,7 +119,7 @@ MarketState::MarketState(Deps deps, QObject* parent)
       touch();
     }
     // A quote that ran out closes its preview.
-    if (page_.preview_open && left && *left == 0) deps_.dialogs.close_top_routes(Layer::own, "/desktopOrderPreview");
+    if (page_.preview_open && left && *left == 0) deps_.dialogs.close_top_routes(Layer::own, preview_route());
   });
   args_lease_.emplace(deps_.ui_state_args.acquire());
   last_args_ = (**args_lease_).value();
@@ -158,6 +159,12 @@ void MarketState::touch() { emit changed(); }
 
 void MarketState::page_shown() {
   if (page_leases_++ > 0) return;
+  // A page that follows another in the same event (the phone-style tab and
+  // its order pages) keeps the values the last one left.
+  if (hide_pending_) {
+    hide_pending_ = false;
+    return;
+  }
   page_ = Page{};
   refresh_book();
   refresh_history();
@@ -168,7 +175,17 @@ void MarketState::page_shown() {
 
 void MarketState::page_hidden() {
   if (page_leases_ == 0 || --page_leases_ > 0) return;
+  hide_pending_ = true;
+  deps_.after_event.defer([this] {
+    if (!hide_pending_ || page_leases_ > 0) return;
+    hide_pending_ = false;
+    drop_page();
+  });
+}
+
+void MarketState::drop_page() {
   page_ = Page{};
+  submit_pending_ = false;
   quotes_.forget();
   tick_.stop();
   refresh_book();
@@ -218,7 +235,18 @@ std::string MarketState::balance_of(const std::string& assetId) const {
 
 bool MarketState::two_step() const {
   if (page_.two_step) return *page_.two_step;
-  return deps_.is_jade_wallet && deps_.is_jade_wallet();
+  // Jade wallets and the phone-style interface place two-step orders.
+  return phone() || (deps_.is_jade_wallet && deps_.is_jade_wallet());
+}
+
+bool MarketState::phone() { return !common::utils::FlavorConfig::isDesktop(); }
+
+QString MarketState::preview_route() const {
+  return phone() ? QStringLiteral("/mobileOrderPreview") : QStringLiteral("/desktopOrderPreview");
+}
+
+void MarketState::set_status(Status s) {
+  if (phone_nav_.set_status) phone_nav_.set_status(s);
 }
 
 const pb::OwnOrder* MarketState::own_order(std::uint64_t id) const {
@@ -445,6 +473,7 @@ void MarketState::removeOwnOrder(const pb::OrderId& id) {
 }
 
 void MarketState::setOrderSubmit(const pb::From_OrderSubmit& m) {
+  submit_pending_ = false;
   if (!page_live()) return;
   page_.submit = m;
   check_submit_reply();
@@ -483,7 +512,7 @@ void MarketState::setAcceptQuote(const pb::From_AcceptQuote& a) {
   // A refused accept clears the typed amount and closes the preview.
   if (a.has_error()) {
     page_.market_amount.clear();
-    deps_.dialogs.close_top_routes(Layer::own, "/desktopOrderPreview");
+    deps_.dialogs.close_top_routes(Layer::own, preview_route());
   }
   if (a.has_success()) page_.market_amount.clear();
   on_page_values();
@@ -634,6 +663,7 @@ void MarketState::clear_texts() {
 void MarketState::on_page_values() {
   deps_.after_event.defer([this] {
     if (!page_live()) return;
+    check_stokr();
     // The first market: the first stable market while none is chosen.
     if (!page_.pair) {
       for (const auto& m : markets_) {
@@ -673,9 +703,14 @@ void MarketState::on_page_values() {
       if (deps_.wallet_state.txs().allTxs->find(txid)) {
         page_.accept.reset();
         quotes_.forget();
-        deps_.dialogs.close_top_routes(Layer::own, "/desktopOrderPreview");
-        deps_.wallet_state.showTx(q(txid));
-        deps_.wallet_state.openDialog(QStringLiteral("DTxPopup"));
+        deps_.dialogs.close_top_routes(Layer::own, preview_route());
+        if (phone()) {
+          // The swap's details replace the order page.
+          if (wallet_) wallet_->showTxDetails(*deps_.wallet_state.txs().allTxs->find(txid));
+        } else {
+          deps_.wallet_state.showTx(q(txid));
+          deps_.wallet_state.openDialog(QStringLiteral("DTxPopup"));
+        }
         touch();
       }
     } else if (page_.accept && page_.accept->has_error()) {
@@ -683,7 +718,9 @@ void MarketState::on_page_values() {
       page_.accept.reset();
       // The swap tab's quote-error dialog shows the text.
       const QVariantMap args{{"dismissible", true}, {"text", QString::fromStdString(accept_error_)}};
-      deps_.dialogs.show_route("DAcceptQuoteErrorDialog", args, "/desktopQuoteError", Layer::own)
+      deps_.dialogs
+          .show_route(phone() ? QStringLiteral("MobileAcceptQuoteErrorDialog") : QStringLiteral("DAcceptQuoteErrorDialog"),
+                      args, "/desktopQuoteError", Layer::own)
           .then([this](const QVariant&) { closeAcceptError(); });
       touch();
     }
@@ -709,8 +746,14 @@ void MarketState::check_submit_reply() {
   page_.submit_dialog_open = true;
   deps_.after_event.defer([this] {
     if (!page_live()) return;
-    deps_.dialogs.show_route("OrderSubmitDialog", {{"dismissible", false}}, "/orderSubmitDialog", Layer::own)
+    const QString kind = phone() ? QStringLiteral("MobileOrderSubmitDialog") : QStringLiteral("OrderSubmitDialog");
+    deps_.dialogs.show_route(kind, {{"dismissible", false}}, "/orderSubmitDialog", Layer::own)
         .then([this](const QVariant&) {
+          // A placed order leads the phone-style user to the own orders.
+          if (phone() && page_.submit_success) {
+            orders_view_ = true;
+            set_status(Status::registered);
+          }
           deps_.after_event.defer([this] {
             page_.submit.reset();
             if (page_.submit_success) clear_texts();
@@ -735,7 +778,8 @@ void MarketState::open_preview(const pb::From_Quote& quote, std::optional<pb::Fr
   last_ttl_ = preview_ttl_left();
   tick_.start();
   const bool taken = preview_start_.has_value();
-  deps_.dialogs.show_route("DPreviewOrderDialog", {{"dismissible", true}}, "/desktopOrderPreview", Layer::own)
+  const QString kind = phone() ? QStringLiteral("MobileOrderPreviewDialog") : QStringLiteral("DPreviewOrderDialog");
+  deps_.dialogs.show_route(kind, {{"dismissible", true}}, preview_route(), Layer::own)
       .then([this, taken](const QVariant&) {
         page_.preview_open = false;
         tick_.stop();
@@ -761,7 +805,9 @@ void MarketState::open_start_order_failure(const QString& kind) {
                                                  {"startOrderError", "/startOrderErrorDialog"}};
   const QString route = routes.at(kind);
   const bool dismissible = kind != "startOrderError";
-  deps_.dialogs.show_route("DStartOrderFailureDialog", {{"dismissible", dismissible}}, route, Layer::own)
+  const QString failure =
+      phone() ? QStringLiteral("MobileStartOrderErrorDialog") : QStringLiteral("DStartOrderFailureDialog");
+  deps_.dialogs.show_route(failure, {{"dismissible", dismissible && !phone()}}, route, Layer::own)
       .then([this, kind](const QVariant&) {
         if (kind == "lowBalance" || kind == "unregisteredGaid") {
           quotes_.stop();
@@ -776,11 +822,18 @@ void MarketState::open_start_order_failure(const QString& kind) {
   touch();
 }
 
-void MarketState::authorize_then(std::function<void()> action) {
+void MarketState::authorize_then(std::function<void()> action, std::function<void()> refused) {
   // Every order and every accept asks for the right to sign anew.
-  if (!wallet_) return;
-  wallet_->isAuthenticated().then([action = std::move(action)](const bool& ok) {
-    if (ok) action();
+  if (!wallet_) {
+    if (refused) refused();
+    return;
+  }
+  wallet_->isAuthenticated().then([action = std::move(action), refused = std::move(refused)](const bool& ok) {
+    if (ok) {
+      action();
+    } else if (refused) {
+      refused();
+    }
   });
 }
 
@@ -825,6 +878,16 @@ QString MarketState::quoteTicker() const {
 }
 
 QString MarketState::buttonText() const { return tr("Continue").toUpper(); }
+
+QString MarketState::baseAssetId() const {
+  const auto m = selected_market();
+  return m ? q(m->asset_pair().base()) : QString();
+}
+
+QString MarketState::quoteAssetId() const {
+  const auto m = selected_market();
+  return m ? q(m->asset_pair().quote()) : QString();
+}
 
 QString MarketState::marketAmountTicker() const { return page_.quote_side ? quoteTicker() : baseTicker(); }
 
@@ -911,7 +974,7 @@ QString MarketState::balanceText() const {
 QString MarketState::balanceTicker() const { return sell() ? baseTicker() : quoteTicker(); }
 
 bool MarketState::limitButtonEnabled() const {
-  return !insufficient_amount() && !insufficient_price(false) && !page_.submit &&
+  return !insufficient_amount() && !insufficient_price(false) && !page_.submit && !submit_pending_ &&
          !limit_order_amount().amount.is_zero() && !limit_order_price().amount.is_zero();
 }
 
@@ -920,7 +983,7 @@ QVariantMap MarketState::review() const {
   const pb::Asset* price_asset = asset(price.assetId);
   const pb::Asset* quote = quote_asset();
   const AggregateVolume volume = aggregate_volume(true);
-  const bool submit_enabled = !insufficient_amount() && !insufficient_price(true) && !page_.submit &&
+  const bool submit_enabled = !insufficient_amount() && !insufficient_price(true) && !page_.submit && !submit_pending_ &&
                               !limit_order_amount().amount.is_zero() && !limit_order_price().amount.is_zero();
   const bool jade = deps_.is_jade_wallet && deps_.is_jade_wallet();
   return {{"product", productName()},
@@ -1189,6 +1252,7 @@ void MarketState::selectPair(const QString& base, const QString& quote) {
   start_market_quotes();
   refresh_book();
   refresh_candles();
+  deps_.after_event.defer([this] { check_stokr(); });
   touch();
 }
 
@@ -1302,31 +1366,54 @@ void MarketState::setTrackingPosition(double position) {
 void MarketState::submitReview() {
   const bool enabled = review()["submitEnabled"].toBool();
   if (!enabled) return;
-  authorize_then([this] {
-    const auto request = submit_request(true);
-    if (!request) return;
-    pb::To to;
-    *to.mutable_order_submit() = *request;
-    send(to);
-    deps_.dialogs.close_top_routes(Layer::own, "/desktopLimitPanelReviewOrder");
-  });
+  send_order_submit(true);
+}
+
+void MarketState::send_order_submit(bool review) {
+  // One press, one order: a second press while the signing check runs or
+  // the server has not answered sends nothing.
+  submit_pending_ = true;
+  touch();
+  authorize_then(
+      [this, review] {
+        const auto request = submit_request(review);
+        if (!request) {
+          submit_pending_ = false;
+          touch();
+          return;
+        }
+        pb::To to;
+        *to.mutable_order_submit() = *request;
+        send(to);
+        if (review) deps_.dialogs.close_top_routes(Layer::own, "/desktopLimitPanelReviewOrder");
+      },
+      [this] {
+        submit_pending_ = false;
+        touch();
+      });
 }
 
 void MarketState::closeReview() { deps_.dialogs.close_top_routes(Layer::own, "/desktopLimitPanelReviewOrder"); }
 
 void MarketState::acceptPreview() {
   if (!preview_quote_ || page_.accept_pressed || preview()["acceptState"].toString() != "empty") return;
-  page_.accept_pressed = true;  // one press, one accept
+  page_.accept_pressed = true;  // one press, one accept, also while the signing check runs
   touch();
   const std::uint64_t id = preview_quote_->success().quote_id();
-  authorize_then([this, id] {
-    pb::To to;
-    to.mutable_accept_quote()->set_quote_id(id);
-    send(to);
-  });
+  authorize_then(
+      [this, id] {
+        pb::To to;
+        to.mutable_accept_quote()->set_quote_id(id);
+        send(to);
+      },
+      [this] {
+        // A refused check sends nothing and leaves Accept to press again.
+        page_.accept_pressed = false;
+        touch();
+      });
 }
 
-void MarketState::closePreview() { deps_.dialogs.close_top_routes(Layer::own, "/desktopOrderPreview"); }
+void MarketState::closePreview() { deps_.dialogs.close_top_routes(Layer::own, preview_route()); }
 
 void MarketState::clickBookOrder(int row, bool bid) {
   bool ok = false;
@@ -1387,7 +1474,8 @@ void MarketState::editOrder(const QString& orderId) {
 void MarketState::deleteOrder(const QString& orderId) {
   const std::uint64_t id = orderId.toULongLong();
   if (!own_order(id)) return;
-  deps_.dialogs.show_route("DDeleteOrderDialog", {{"dismissible", true}}, "/deleteOrder", Layer::root)
+  const QString kind = phone() ? QStringLiteral("MobileDeleteOrderDialog") : QStringLiteral("DDeleteOrderDialog");
+  deps_.dialogs.show_route(kind, {{"dismissible", true}}, "/deleteOrder", Layer::root)
       .then([this, id](const QVariant& answer) {
         if (answer.toBool() != true || answer.typeId() != QMetaType::Bool) return;
         pb::To to;
@@ -1518,6 +1606,80 @@ void MarketState::loadMoreHistory() {
   to.mutable_load_history()->set_count(static_cast<std::uint32_t>(std::min<std::int64_t>(kHistoryPage, page_.history_total - loaded)));
   page_.history_pending = true;
   send(to);
+}
+
+// --- the phone-style pages ---
+
+void MarketState::setOrdersView(bool orders) {
+  if (orders == orders_view_) return;
+  orders_view_ = orders;
+  touch();
+}
+
+void MarketState::openMarketOrder() {
+  setLimitMode(false);
+  set_status(Status::marketSwap);
+}
+
+void MarketState::openLimitOrder() {
+  // The phone-style limit page prices the base asset in the quote asset.
+  setQuoteSide(false);
+  setLimitMode(true);
+  set_status(Status::marketLimit);
+}
+
+void MarketState::closeOrderPage() { set_status(Status::registered); }
+
+void MarketState::openPairPicker() {
+  if (phone_nav_.push) phone_nav_.push(QStringLiteral("MarketSelectPopup"));
+}
+
+void MarketState::pickPair(const QString& base, const QString& quote) {
+  selectPair(base, quote);
+  closePairPicker();
+}
+
+void MarketState::closePairPicker() {
+  if (phone_nav_.pop) phone_nav_.pop(QStringLiteral("MarketSelectPopup"));
+}
+
+void MarketState::openCharts() {
+  showChart();
+  if (phone_nav_.push) phone_nav_.push(QStringLiteral("MarketChartsPopup"));
+}
+
+void MarketState::closeCharts() {
+  hideChart();
+  if (phone_nav_.pop) phone_nav_.pop(QStringLiteral("MarketChartsPopup"));
+}
+
+void MarketState::check_stokr() {
+  // Once per change of the shown base asset: a STOKR security with country
+  // restrictions brings its notice, until the user turns it off.
+  if (!phone() || !page_live()) return;
+  const pb::Asset* base = base_asset();
+  if (!base || (stokr_last_asset_ && *stokr_last_asset_ == base->asset_id())) return;
+  stokr_last_asset_ = base->asset_id();
+  if (base->has_amp_asset_restrictions() && phone_nav_.stokr_notice && phone_nav_.stokr_notice(base->asset_id())) {
+    set_status(Status::stokrRestrictionsInfo);
+  }
+}
+
+void MarketState::stokrRegister() {
+  const pb::Asset* base = base_asset();
+  if (!base) return;
+  const QString link = safe_registry_link(q(base->domain_agent_link()));
+  if (!link.isEmpty()) components::UrlOpener().open(link);
+}
+
+void MarketState::stokrDontShowAgain() {
+  if (phone_nav_.stokr_notice_off) phone_nav_.stokr_notice_off();
+  set_status(Status::registered);
+}
+
+void MarketState::limitSubmit() {
+  if (!limitButtonEnabled()) return;
+  send_order_submit(false);
 }
 
 }  // namespace app::providers::market

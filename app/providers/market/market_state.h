@@ -94,6 +94,9 @@ class MarketState : public QObject, public bw::MarketServices {
   Q_PROPERTY(QString productName READ productName NOTIFY changed)
   Q_PROPERTY(QString baseTicker READ baseTicker NOTIFY changed)
   Q_PROPERTY(QString quoteTicker READ quoteTicker NOTIFY changed)
+  // The shown market's asset ids (their icons); empty without a market.
+  Q_PROPERTY(QString baseAssetId READ baseAssetId NOTIFY changed)
+  Q_PROPERTY(QString quoteAssetId READ quoteAssetId NOTIFY changed)
   Q_PROPERTY(bool sell READ sell NOTIFY changed)
   Q_PROPERTY(bool limitMode READ limitMode NOTIFY changed)
   Q_PROPERTY(bool quoteSide READ quoteSide NOTIFY changed)
@@ -144,6 +147,10 @@ class MarketState : public QObject, public bw::MarketServices {
   Q_PROPERTY(bool chartShown READ chartShown NOTIFY changed)
   Q_PROPERTY(QObject* candles READ candles_object CONSTANT)
   Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)
+  // The phone-style markets tab: the own-orders view (true) or the book (false).
+  Q_PROPERTY(bool ordersView READ ordersView NOTIFY changed)
+  // A limit order waits for the signing check or the server's reply.
+  Q_PROPERTY(bool submitPending READ submitPending NOTIFY changed)
 
  public:
   struct Deps {
@@ -163,6 +170,18 @@ class MarketState : public QObject, public bw::MarketServices {
   // Injectable clock (milliseconds since the epoch) and clipboard.
   void set_clock(std::function<std::int64_t()> now_ms);
   void set_clipboard(std::function<void(const QString&)> copy) { copy_ = std::move(copy); }
+  // The phone-style interface's moves: a page without a status pushed on
+  // its navigator and popped when it is on top, and the page status.
+  struct PhoneNavigation {
+    std::function<void(const QString& screen)> push;
+    std::function<void(const QString& screen)> pop;
+    std::function<void(Status)> set_status;
+    // Whether the asset is a STOKR security whose notice the user has not
+    // turned off; and turning it off.
+    std::function<bool(const std::string& assetId)> stokr_notice;
+    std::function<void()> stokr_notice_off;
+  };
+  void set_phone_navigation(PhoneNavigation n) { phone_nav_ = std::move(n); }
 
   // The markets page holds the page's values while it is shown; the last
   // release drops them, and the next visit starts afresh.
@@ -230,6 +249,8 @@ class MarketState : public QObject, public bw::MarketServices {
   QString productName() const;
   QString baseTicker() const;
   QString quoteTicker() const;
+  QString baseAssetId() const;
+  QString quoteAssetId() const;
   bool sell() const { return trade_dir_ == pb::SELL; }
   bool limitMode() const { return page_.limit_mode; }
   bool quoteSide() const { return page_.quote_side; }
@@ -268,6 +289,8 @@ class MarketState : public QObject, public bw::MarketServices {
   QString editError() const { return QString::fromStdString(page_.edit_error.value_or("")); }
   bool chartShown() const { return page_.chart_shown && page_.pair.has_value(); }
   QVariantList stats() const;
+  bool ordersView() const { return orders_view_; }
+  bool submitPending() const { return submit_pending_; }
 
   // --- screen actions ---
   Q_INVOKABLE void selectMarket(int column, int index);
@@ -322,6 +345,22 @@ class MarketState : public QObject, public bw::MarketServices {
   // History: the first page when the tab is shown, the next at the list's end.
   Q_INVOKABLE void loadFirstHistory();
   Q_INVOKABLE void loadMoreHistory();
+  // The phone-style pages: the tab's two views, the order pages, the pair
+  // picker and the charts page, and the limit order sent without a review.
+  Q_INVOKABLE void setOrdersView(bool orders);
+  Q_INVOKABLE void openMarketOrder();
+  Q_INVOKABLE void openLimitOrder();
+  Q_INVOKABLE void closeOrderPage();
+  Q_INVOKABLE void openPairPicker();
+  Q_INVOKABLE void pickPair(const QString& base, const QString& quote);
+  Q_INVOKABLE void closePairPicker();
+  Q_INVOKABLE void openCharts();
+  Q_INVOKABLE void closeCharts();
+  Q_INVOKABLE void limitSubmit();
+  // The STOKR notices: the registration page of the shown base asset, and
+  // "don't show again".
+  Q_INVOKABLE void stokrRegister();
+  Q_INVOKABLE void stokrDontShowAgain();
 
  signals:
   void changed();
@@ -366,6 +405,7 @@ class MarketState : public QObject, public bw::MarketServices {
   QObject* candles_object() { return &candle_model_; }
   void send(const pb::To& to);
   void touch();
+  void drop_page();
   void refresh_book();
   void refresh_own_orders();
   void refresh_history();
@@ -379,7 +419,13 @@ class MarketState : public QObject, public bw::MarketServices {
   void check_submit_reply();
   void open_preview(const pb::From_Quote& quote, std::optional<pb::From_StartOrder_Success> start, bool showOrderType);
   void open_start_order_failure(const QString& kind);
-  void authorize_then(std::function<void()> action);
+  // Runs `action` once the signing check passed, `refused` when it did not.
+  void authorize_then(std::function<void()> action, std::function<void()> refused = {});
+  void send_order_submit(bool review);
+  void set_status(Status s);
+  static bool phone();
+  QString preview_route() const;
+  void check_stokr();
   void open_edit(const pb::OwnOrder& order);
   const pb::OwnOrder* own_order(std::uint64_t id) const;
   std::optional<pb::OwnOrder> edited_order_now() const;
@@ -425,6 +471,11 @@ class MarketState : public QObject, public bw::MarketServices {
   bool connected_ = false;
 
   int page_leases_ = 0;
+  bool hide_pending_ = false;  // the last lease went; the values go after this event
+  bool orders_view_ = false;   // kept for the run
+  bool submit_pending_ = false;
+  PhoneNavigation phone_nav_;
+  std::optional<std::string> stokr_last_asset_;  // the base asset the STOKR check saw last
   Page page_;
   OrderBookModel book_;
   bool book_refresh_queued_ = false;

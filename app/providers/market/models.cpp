@@ -172,6 +172,9 @@ QVariant OwnOrdersModel::data(const QModelIndex& index, int role) const {
     case CanEditRole: return !v.twoStep;
     case ExclamationRole: return v.exclamationMark;
     case QuestionRole: return v.questionMark;
+    case IsAmpRole: return v.isAmp;
+    case AmountAssetIdRole: return q(v.amountAssetId);
+    case PriceAssetIdRole: return q(v.priceAssetId);
   }
   return {};
 }
@@ -182,7 +185,8 @@ QHash<int, QByteArray> OwnOrdersModel::roleNames() const {
           {TotalRole, "total"},       {SideRole, "sideText"},       {SellRole, "sell"},
           {OrderTypeRole, "orderTypeText"}, {TwoStepRole, "twoStepText"}, {ExpiryRole, "expiry"},
           {ExpiringRole, "expiring"}, {CanCopyRole, "canCopy"},     {CanEditRole, "canEdit"},
-          {ExclamationRole, "exclamationMark"}, {QuestionRole, "questionMark"}};
+          {ExclamationRole, "exclamationMark"}, {QuestionRole, "questionMark"},
+          {IsAmpRole, "isAmp"}, {AmountAssetIdRole, "amountAssetId"}, {PriceAssetIdRole, "priceAssetId"}};
 }
 
 void HistoryModel::set_rows(std::vector<pb::HistoryOrder> rows, const AssetMap& assets) {

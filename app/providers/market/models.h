@@ -112,6 +112,9 @@ class OwnOrdersModel : public RowsModel {
     CanEditRole,
     ExclamationRole,
     QuestionRole,
+    IsAmpRole,
+    AmountAssetIdRole,
+    PriceAssetIdRole,
   };
   explicit OwnOrdersModel(QObject* parent = nullptr);
   void set_clock(std::function<std::int64_t()> now_ms) { now_ms_ = std::move(now_ms); }

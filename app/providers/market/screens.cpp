@@ -17,4 +17,26 @@ void install_market_screens(state::ScreenRegistry& desktop, state::DialogService
   for (const auto& [kind, file] : kinds) dialogs.register_kind(QString::fromLatin1(kind), base + file);
 }
 
+void install_phone_market_screens(state::ScreenRegistry& phone, state::DialogService& dialogs) {
+  const QString base = QStringLiteral("qrc:/Brevisto/Phone/Markets/");
+  const char* screens[][2] = {
+      {"MarketsTab", "MarketsTab.qml"},
+      {"MarketSwapPage", "MarketSwapPage.qml"},
+      {"MarketLimitPage", "MarketLimitPage.qml"},
+      {"MarketSelectPopup", "MarketSelectPopup.qml"},
+      {"MarketChartsPopup", "MarketChartsPopup.qml"},
+      {"StokrCountryRestrictionsInfoPopup", "StokrCountryRestrictionsInfoPopup.qml"},
+      {"StokrNeedRegisterPopup", "StokrNeedRegisterPopup.qml"},
+  };
+  for (const auto& [screen, file] : screens) phone.add(QString::fromLatin1(screen), base + file);
+  const char* kinds[][2] = {
+      {"MobileOrderPreviewDialog", "MobileOrderPreviewDialog.qml"},
+      {"MobileOrderSubmitDialog", "MobileOrderSubmitDialog.qml"},
+      {"MobileStartOrderErrorDialog", "MobileStartOrderErrorDialog.qml"},
+      {"MobileAcceptQuoteErrorDialog", "MobileStartOrderErrorDialog.qml"},
+      {"MobileDeleteOrderDialog", "MobileDeleteOrderDialog.qml"},
+  };
+  for (const auto& [kind, file] : kinds) dialogs.register_kind(QString::fromLatin1(kind), base + file);
+}
+
 }  // namespace app::providers::market

@@ -1,6 +1,7 @@
 #include "app/providers/market/values.h"
 
 #include <QDateTime>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +143,7 @@ OwnOrderView own_order_view(const pb::OwnOrder& o, const AssetMap& assets) {
   v.priceTicker = quote ? quote->ticker() : std::string();
   v.amountAssetId = o.asset_pair().base();
   v.priceAssetId = o.asset_pair().quote();
+  v.isAmp = quote && quote->amp_market();
   v.isPrivate = !o.private_id().empty();
   v.twoStep = o.two_step();
   v.tracking = o.has_price_tracking();
@@ -332,6 +334,15 @@ QString safe_https_link(const QString& domain) {
   }
   if (domain.contains(QStringLiteral(".."))) return {};
   return QStringLiteral("https://") + domain;
+}
+
+QString safe_registry_link(const QString& link) {
+  const QUrl url(link, QUrl::StrictMode);
+  if (!url.isValid() || url.scheme() != QLatin1String("https") || !url.userInfo().isEmpty() || url.port() != -1) {
+    return {};
+  }
+  if (safe_https_link(url.host()).isEmpty()) return {};
+  return url.toString(QUrl::FullyEncoded);
 }
 
 std::string sanitize_amount(const std::string& text, int precision) {

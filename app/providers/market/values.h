@@ -88,6 +88,7 @@ struct OwnOrderView {
   std::string productName, amountString, priceString, total, amountTicker, priceTicker;
   std::string amountAssetId, priceAssetId;
   std::string amountTextInput, priceInput;
+  bool isAmp = false;  // the quote asset trades on an AMP market
   bool isPrivate = false, twoStep = false, tracking = false, exclamationMark = false, questionMark = false;
   Decimal priceTrackingPercent;
 };
@@ -163,6 +164,9 @@ std::string change_percent_text(double percent);
 // "https://" and a registry's or server's domain, only when it is a plain
 // host name (letters, digits, hyphens and dots); empty otherwise.
 QString safe_https_link(const QString& domain);
+// A registration page named by the asset registry, kept only as an https
+// address of a plain host name without credentials or port; empty otherwise.
+QString safe_registry_link(const QString& link);
 // What an amount field keeps of a typed text: digits and one point, at most
 // `precision` decimals (no point at precision 0); a comma counts as a point.
 std::string sanitize_amount(const std::string& text, int precision);

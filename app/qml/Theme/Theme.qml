@@ -243,4 +243,28 @@ QtObject {
     readonly property int jadePanelHeight: 282
     readonly property int jadePanelTallHeight: 377
     readonly property int appBarHeight: 56
+
+    // --- phone-style markets ---
+    readonly property color marketBar: "#0b4466"
+    readonly property color marketSegmentOn: "#2b8ec4"
+    readonly property color marketSegmentText: "#a8d6ea"
+    readonly property color marketOrderButton: "#1a9ea8"
+    readonly property color marketCard: "#135579"
+    readonly property color marketMark: "#caf3ff"
+    readonly property color marketChip: "#1f7eb1"
+    readonly property color ampChip: Qt.rgba(0x1b / 255, 0x8b / 255, 0xc8 / 255, 0.4)
+    readonly property color emptyCard: "#1f7eb1"
+    readonly property color emptyBar: "#0d4a6d"
+    readonly property int marketHeaderHeight: 67
+    readonly property int marketPairButtonWidth: 245
+    readonly property int marketPairButtonHeight: 56
+    readonly property int marketChartButton: 34
+    readonly property int marketBottomPanel: 59
+    readonly property int marketTypeButtonHeight: 39
+    readonly property int marketSwitchWidth: 142
+    readonly property int marketSwitchHeight: 24
+    readonly property int marketTickerColumn: 80
+    readonly property int resultMarkSize: 166
+    readonly property int iconSmall: 20
+    readonly property int iconTiny: 14
 }

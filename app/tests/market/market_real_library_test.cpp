@@ -5,6 +5,7 @@
 // completes as a swap, the chart has its candles and the history its page.
 #ifdef BREVISTO_REAL_CLIENT
 #include "app/tests/real_library_support.h"
+#include "app/tests/market/market_fixture.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/market/market_state.h"
 #include "app/providers/utils_provider.h"
@@ -39,7 +40,7 @@ using brevisto_client::worker::testing::chain_fixture_dir;
 using brevisto_client::worker::testing::chain_fixture_json;
 using Layer = state::DialogService::Layer;
 
-constexpr std::string_view kFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
+constexpr std::string_view kFxusd = test_support::kFixtureFxusd;
 
 std::vector<QString> routes(const state::DialogService& dialogs) {
   std::vector<QString> out;
@@ -52,45 +53,16 @@ TEST(MarketRealLibrary, BookOrdersSwapChartAndHistoryAgainstTheTradingPeer) {
   const auto env = brevisto_types::Env::LocalTestnet;
   const auto& network = brevisto_types::env_network(env);
   const std::string policy = network.policy_asset.to_hex();
-  const brevisto_api::AssetPair api_pair{network.policy_asset, *brevisto_types::AssetId::from_hex(kFxusd)};
 
   auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
   ASSERT_TRUE(chain);
-  auto prevouts = *chain;
+  test_support::FixturePrevouts prevouts(*chain);
   brevisto_testing::electrum::Server electrum(std::move(*chain));
   brevisto_testing::ws::TradingServer peer;
   peer.answer_login_sequence(policy, std::string(64, '5'));
   peer.answer_ok("RegisterAddresses", R"({"RegisterAddresses":null})");
   brevisto_testing::ws::MarketPeer market(peer, env, network.policy_asset.bytes);
-  brevisto_testing::ws::MarketPeer::Config config;
-  config.markets.markets = {mkt::MarketInfo{api_pair, brevisto_api::AssetType::Quote, brevisto_api::MarketType::Stablecoin}};
-  mkt::PublicOrder resting;
-  resting.order_id = brevisto_api::OrdId{42};
-  resting.asset_pair = api_pair;
-  resting.trade_dir = brevisto_api::TradeDir::Buy;
-  resting.amount = 50'000;
-  resting.price = *brevisto_api::NormalFloat::make(25'000.0);
-  resting.online = true;
-  config.book = {resting};
-  config.chart = {brevisto_api::ChartPoint{"2026-12-15T00:00:00Z", 1, 2, 3, 0.5, 10}};
-  mkt::HistoryOrder past;
-  past.id = brevisto_api::HistId{9};
-  past.order_id = brevisto_api::OrdId{8};
-  past.asset_pair = api_pair;
-  past.base_amount = 1000;
-  past.quote_amount = 250'000;
-  past.price = *brevisto_api::NormalFloat::make(25'000.0);
-  config.history = {{past}, 1};
-  config.min_order_amounts = mkt::MinOrderAmounts{1000, 100'000, 100'000};
-  brevisto_api::QuoteSuccess quote;
-  quote.quote_id = brevisto_api::QuoteId{5};
-  quote.base_amount = 100'000;
-  quote.quote_amount = 25'000'000;
-  quote.server_fee = 20'000;
-  quote.fixed_fee = 5'000;
-  quote.ttl = brevisto_types::DurationMs{60'000};
-  config.quote = quote;
-  market.configure(config);
+  market.configure(test_support::market_fixture_config(env));
   brevisto_testing::electrum::Socks5Relay relay;
   relay.route(fmt::format("{}:{}", brevisto_types::env_host(env), brevisto_types::env_data(env).port), peer.port());
   ASSERT_EQ(::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1), 0);
@@ -130,15 +102,8 @@ TEST(MarketRealLibrary, BookOrdersSwapChartAndHistoryAgainstTheTradingPeer) {
   const auto funding = funder.receive(0, 0, {{network.policy_asset.bytes, 1'000'000, true}});
   ASSERT_TRUE(electrum.push_transaction(funding.serialize()));
   electrum.mine();
-  market.set_prevouts([&](const elements::OutPoint& o) -> std::optional<elements::TxOut> {
-    const std::string txid = elements::hex_encode_reversed(o.txid);
-    if (txid == elements::hex_encode_reversed(funding.txid())) return funding.outputs.at(o.index);
-    const auto it = prevouts.txs.find(txid);
-    if (it == prevouts.txs.end()) return std::nullopt;
-    auto tx = elements::Transaction::parse(it->second);
-    if (!tx || o.index >= tx->outputs.size()) return std::nullopt;
-    return tx->outputs[o.index];
-  });
+  prevouts.add(funding);
+  market.set_prevouts(prevouts.lookup());
   ASSERT_TRUE(until([&] { return synced && ws.balances().total(policy) == 1'000'000; })) << ws.balances().text();
 
   // The page chooses the stable market and its book arrives.

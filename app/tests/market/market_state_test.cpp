@@ -77,6 +77,22 @@ pb::OwnOrder own(std::uint64_t id, pb::TradeDir dir, std::uint64_t amount, doubl
 
 using ::app::test_support::FakeLibrary;
 
+// The settings with a PIN whose entry the test answers: the signing check
+// stays open until it does.
+struct PinSettings : w::SettingsServices {
+  w::BrevistoSettings settings() const override {
+    auto s = w::SettingsServices::settings();
+    s.usePinProtection = pin;
+    return s;
+  }
+  w::Async<bool> pinBlockadeUnlocked(const w::PinDialogArgs&) override {
+    entries.emplace_back();
+    return entries.back();
+  }
+  bool pin = false;
+  std::vector<w::Async<bool>> entries;
+};
+
 class MarketStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -182,7 +198,7 @@ class MarketStateTest : public ::testing::Test {
   state::DialogService dialogs;
   wallet_state::WalletState ws{queue};
   MarketState market_state{{queue, dialogs, ws, args, "app.example", [] { return false; }}};
-  w::SettingsServices settings;
+  PinSettings settings;
   UtilsProvider ui{dialogs};
   std::unique_ptr<w::BrevistoWallet> wallet = std::make_unique<w::BrevistoWallet>(w::BrevistoWallet::Deps{
       queue, status, args, lib, ws, market_state, settings, ui, QString::fromStdString(testing::TempDir() + "/work")});
@@ -228,6 +244,15 @@ TEST(MarketValues, OnlyPlainDomainsBecomeLinks) {
   for (const char* bad : {"", "evil.com/path", "user@evil.com", "evil.com:8080", "a b.com", "javascript:alert(1)",
                           ".evil.com", "evil..com", "evil.com?x"}) {
     EXPECT_EQ(safe_https_link(bad), "") << bad;
+  }
+}
+
+TEST(MarketValues, RegistryLinksOpenOnlyAsHttpsOfAPlainHost) {
+  EXPECT_EQ(safe_registry_link("https://stokr.example/register?asset=1"), "https://stokr.example/register?asset=1");
+  for (const char* bad : {"", "http://stokr.example/", "javascript:alert(1)", "https://user:pw@stokr.example/",
+                          "https://stokr.example:8443/", "file:///etc/passwd", "https://", "stokr.example",
+                          "https://st okr.example/", "intent://x#Intent;end"}) {
+    EXPECT_EQ(safe_registry_link(bad), "") << bad;
   }
 }
 
@@ -832,8 +857,179 @@ TEST_F(MarketStateTest, LeavingTheMarketsTabEndsItsSubscriptionsInOrder) {
   EXPECT_TRUE(fake.requests().empty());
   // The page gone, its values start afresh on the next visit.
   market_state.page_hidden();
+  pump();
   EXPECT_FALSE(market_state.selected_pair());
   EXPECT_EQ(market_state.book_model().count(), 1);
+}
+
+// --- the phone-style pages ---
+
+TEST_F(MarketStateTest, APageFollowingAnotherInOneEventKeepsThePagesValues) {
+  open_page();
+  market_state.selectPair(kPolicy, kEurx);
+  market_state.setLimitAmount("0.5");
+  // The tab gives way to an order page: one lease goes, the next comes.
+  market_state.page_hidden();
+  market_state.page_shown();
+  pump();
+  ASSERT_TRUE(market_state.selected_pair());
+  EXPECT_EQ(market_state.selected_pair()->quote(), kEurx);
+  EXPECT_EQ(market_state.limitAmount(), "0.5");
+}
+
+TEST_F(MarketStateTest, PhoneAcceptSendsOnceWhileThePinIsAskedAndAgainAfterARefusal) {
+  common::utils::FlavorConfig({.isDesktop = false});
+  settings.pin = true;
+  open_page();
+  market_state.openMarketOrder();
+  market_state.setSell(true);
+  market_state.setMarketAmount("0.01");
+  quote_success(market_state.quotes().client_sub_id());
+  market_state.marketContinue(false);
+  ASSERT_EQ(routes(), std::vector<QString>{"/mobileOrderPreview"});
+  EXPECT_EQ(dialogs.open()[0].toMap()["kind"].toString(), "MobileOrderPreviewDialog");
+  fake.reset();
+  // Two presses while the PIN is asked: one check, nothing sent yet.
+  market_state.acceptPreview();
+  market_state.acceptPreview();
+  pump();
+  ASSERT_EQ(settings.entries.size(), 1u);
+  EXPECT_FALSE(market_state.preview()["acceptEnabled"].toBool());
+  // The PIN entry is cancelled: nothing sent, Accept can be pressed again.
+  settings.entries[0].resolve(false);
+  pump();
+  EXPECT_TRUE(fake.of(pb::To::kAcceptQuote).empty());
+  EXPECT_TRUE(market_state.preview()["acceptEnabled"].toBool());
+  market_state.acceptPreview();
+  market_state.acceptPreview();
+  pump();
+  ASSERT_EQ(settings.entries.size(), 2u);
+  settings.entries[1].resolve(true);
+  pump();
+  ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+  // The swap reaches the wallet: its details replace the order page.
+  pb::From accepted;
+  accepted.mutable_accept_quote()->set_quote_id(77);
+  accepted.mutable_accept_quote()->mutable_success()->set_txid("ab12");
+  reply(accepted);
+  pb::From txs;
+  auto* item = txs.mutable_updated_txs()->add_items();
+  item->set_id("ab12");
+  item->mutable_tx()->set_txid("ab12");
+  reply(txs);
+  pump();
+  EXPECT_TRUE(routes().empty());
+  EXPECT_EQ(status.value(), Status::txDetails);
+}
+
+TEST_F(MarketStateTest, PhoneLimitOrderIsSentOncePerCheckAsTwoStepAndLeadsToTheOwnOrders) {
+  common::utils::FlavorConfig({.isDesktop = false});
+  std::vector<Status> statuses;
+  market_state.set_phone_navigation({{}, {}, [&](Status s) { statuses.push_back(s); }, {}, {}});
+  settings.pin = true;
+  open_page();
+  market_state.openLimitOrder();
+  EXPECT_EQ(statuses, std::vector<Status>{Status::marketLimit});
+  market_state.setSell(true);
+  market_state.setLimitAmount("0.5");
+  market_state.setLimitPrice("25000");
+  market_state.setTtl(1);
+  ASSERT_TRUE(market_state.limitButtonEnabled());
+  fake.reset();
+  market_state.limitSubmit();
+  market_state.limitSubmit();
+  pump();
+  ASSERT_EQ(settings.entries.size(), 1u);
+  EXPECT_FALSE(market_state.limitButtonEnabled());
+  settings.entries[0].resolve(true);
+  pump();
+  auto sent = fake.of(pb::To::kOrderSubmit);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent[0].order_submit().two_step());
+  EXPECT_EQ(sent[0].order_submit().ttl_seconds(), 3600u);
+  EXPECT_DOUBLE_EQ(sent[0].order_submit().price(), 25000);
+  market_state.limitSubmit();
+  pump();
+  EXPECT_EQ(settings.entries.size(), 1u) << "no second order before the server's answer";
+  pb::From stored;
+  *stored.mutable_order_submit()->mutable_submit_succeed() = own(501, pb::SELL, 50'000'000, 25000, 3600, true);
+  reply(stored);
+  ASSERT_EQ(routes(), std::vector<QString>{"/orderSubmitDialog"});
+  EXPECT_EQ(dialogs.open()[0].toMap()["kind"].toString(), "MobileOrderSubmitDialog");
+  EXPECT_FALSE(market_state.ordersView());
+  close("/orderSubmitDialog");
+  EXPECT_TRUE(market_state.ordersView());
+  EXPECT_EQ(statuses.back(), Status::registered);
+  EXPECT_EQ(market_state.limitAmount(), "");
+}
+
+TEST_F(MarketStateTest, PhoneLimitOrderRefusedCheckSendsNothingAndKeepsTheForm) {
+  common::utils::FlavorConfig({.isDesktop = false});
+  settings.pin = true;
+  open_page();
+  market_state.setSell(true);
+  market_state.setLimitAmount("0.5");
+  market_state.setLimitPrice("25000");
+  fake.reset();
+  market_state.limitSubmit();
+  pump();
+  ASSERT_EQ(settings.entries.size(), 1u);
+  settings.entries[0].resolve(false);
+  pump();
+  EXPECT_TRUE(fake.of(pb::To::kOrderSubmit).empty());
+  EXPECT_TRUE(market_state.limitButtonEnabled());
+  EXPECT_EQ(market_state.limitAmount(), "0.5");
+}
+
+TEST_F(MarketStateTest, PhonePickerAndChartsArePagesOfTheirOwn) {
+  common::utils::FlavorConfig({.isDesktop = false});
+  std::vector<QString> moves;
+  market_state.set_phone_navigation({[&](const QString& s) { moves.push_back("push " + s); },
+                                     [&](const QString& s) { moves.push_back("pop " + s); }, {}, {}, {}});
+  open_page();
+  market_state.openPairPicker();
+  market_state.pickPair(kPolicy, kEurx);
+  EXPECT_EQ(market_state.selected_pair()->quote(), kEurx);
+  fake.reset();
+  market_state.openCharts();
+  EXPECT_EQ(fake.of(pb::To::kChartsSubscribe).size(), 1u);
+  market_state.closeCharts();
+  EXPECT_EQ(fake.of(pb::To::kChartsUnsubscribe).size(), 1u);
+  EXPECT_EQ(moves, (std::vector<QString>{"push MarketSelectPopup", "pop MarketSelectPopup", "push MarketChartsPopup",
+                                         "pop MarketChartsPopup"}));
+}
+
+TEST_F(MarketStateTest, PhoneStokrNoticeOncePerBaseAssetUntilTurnedOff) {
+  common::utils::FlavorConfig({.isDesktop = false});
+  std::vector<Status> statuses;
+  bool notice = true;
+  market_state.set_phone_navigation({{}, {}, [&](Status s) { statuses.push_back(s); },
+                                     [&](const std::string& id) { return notice && id == kToken; },
+                                     [&] { notice = false; }});
+  auto restricted = asset(kToken, "TKN", 0, false);
+  restricted.mutable_amp_asset_restrictions()->add_allowed_countries("DEU");
+  add(restricted);
+  open_page();
+  EXPECT_TRUE(statuses.empty()) << "the stable market's base is no STOKR security";
+  market_state.selectPair(kToken, kPolicy);
+  pump();
+  EXPECT_EQ(statuses, std::vector<Status>{Status::stokrRestrictionsInfo});
+  // Back on the same base asset: no second notice; another base and back: again.
+  market_state.selectPair(kToken, kPolicy);
+  pump();
+  market_state.selectPair(kPolicy, kUsdt);
+  pump();
+  market_state.selectPair(kToken, kPolicy);
+  pump();
+  EXPECT_EQ(statuses.size(), 2u);
+  market_state.stokrDontShowAgain();
+  EXPECT_FALSE(notice);
+  EXPECT_EQ(statuses.back(), Status::registered);
+  market_state.selectPair(kPolicy, kUsdt);
+  pump();
+  market_state.selectPair(kToken, kPolicy);
+  pump();
+  EXPECT_EQ(statuses.size(), 3u);
 }
 
 }  // namespace

@@ -29,12 +29,14 @@
 #include <google/protobuf/text_format.h>
 
 #ifdef BREVISTO_REAL_PEERS
+#include "app/tests/market/market_fixture.h"
 #include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_types/env.h"
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/fixture.h"
 #include "testing/electrum/socks5_relay.h"
 #include "testing/ws/connect_relay.h"
+#include "testing/ws/market_peer.h"
 #include "testing/ws/trading_server.h"
 #include "app/tests/settings/keyring_session.h"
 #include "elements/bip39.h"
@@ -60,9 +62,18 @@ struct RealPeers {
   static constexpr int kAppEnv = 6;
   RealPeers()
       : electrum(std::move(*brevisto_testing::electrum::Chain::load_fixture(
-            brevisto_client::worker::testing::chain_fixture_dir()))) {
+            brevisto_client::worker::testing::chain_fixture_dir()))),
+        prevouts(*brevisto_testing::electrum::Chain::load_fixture(brevisto_client::worker::testing::chain_fixture_dir())) {
     trading.answer_login_sequence(policy(), std::string(64, '5'));
     trading.answer_ok("ConversionRates", R"({"ConversionRates":{"usd_conversion_rates":{"USD":1,"EUR":0.92,"CHF":0.88}}})");
+    // The markets screens' cases add the trading server's market side.
+    if (qEnvironmentVariableIsSet("BREVISTO_TEST_MARKET_PEER")) {
+      trading.answer_ok("RegisterAddresses", R"({"RegisterAddresses":null})");
+      market = std::make_unique<brevisto_testing::ws::MarketPeer>(trading, kEnv,
+                                                                  brevisto_types::env_network(kEnv).policy_asset.bytes);
+      market->configure(app::test_support::market_fixture_config(kEnv));
+      market->set_prevouts(prevouts.lookup());
+    }
     relay.route(fmt::format("{}:{}", brevisto_types::env_host(kEnv), brevisto_types::env_data(kEnv).port),
                 trading.port());
     // The proxy a user names in the settings: it leads to the same peers.
@@ -81,6 +92,8 @@ struct RealPeers {
   brevisto_testing::electrum::Server other_electrum{
       std::move(*brevisto_testing::electrum::Chain::load_fixture(brevisto_client::worker::testing::chain_fixture_dir()))};
   brevisto_testing::electrum::Socks5Relay user_proxy;
+  app::test_support::FixturePrevouts prevouts;
+  std::unique_ptr<brevisto_testing::ws::MarketPeer> market;
 };
 
 // With BREVISTO_TEST_JADE_PEER set: a locked Jade on TCP holding the fixture
@@ -305,14 +318,36 @@ class Driver : public QObject {
   }
   Q_INVOKABLE bool loggedIn() const { return !descriptor_.empty(); }
   // Pays 0.001 of this network's policy asset to the wallet and mines it.
-  Q_INVOKABLE bool fundFixture() {
-    if (descriptor_.empty()) return false;
+  Q_INVOKABLE bool fundFixture() { return fundFixtureWith(100'000); }
+  // Pays this many units of the policy asset to the wallet and mines them.
+  Q_INVOKABLE bool fundFixtureWith(qint64 units) {
+    if (descriptor_.empty() || units <= 0) return false;
     const auto& network = brevisto_types::env_network(RealPeers::kEnv);
     brevisto_testing::electrum::ChainBuilder funder(descriptor_, network.policy_asset.bytes, 7);
-    const auto funding = funder.receive(0, 0, {{network.policy_asset.bytes, 100'000, true}});
+    const auto funding = funder.receive(0, 0, {{network.policy_asset.bytes, static_cast<std::uint64_t>(units), true}});
     if (!peers_->electrum.push_transaction(funding.serialize())) return false;
+    peers_->prevouts.add(funding);
     peers_->electrum.mine();
     return true;
+  }
+  // The market side: the two-step halves it was handed, the swap its dealer
+  // completed, which it then hands to the Electrum peer and mines.
+  Q_INVOKABLE int offlineOrderCount() const {
+    return peers_->market ? static_cast<int>(peers_->market->offline_orders().size()) : 0;
+  }
+  Q_INVOKABLE bool swapCompleted() const { return peers_->market && peers_->market->swap_tx().has_value(); }
+  Q_INVOKABLE bool mineSwap() {
+    if (!swapCompleted()) return false;
+    if (!peers_->electrum.push_transaction(peers_->market->swap_tx()->serialize())) return false;
+    peers_->electrum.mine();
+    return true;
+  }
+  Q_INVOKABLE QStringList marketRequests() const {
+    QStringList out;
+    if (peers_->market) {
+      for (const auto& n : peers_->market->market_requests()) out << QString::fromStdString(n);
+    }
+    return out;
   }
   Q_INVOKABLE QString policyAsset() const { return QString::fromStdString(RealPeers::policy()); }
   Q_INVOKABLE int broadcastCount() const { return static_cast<int>(peers_->electrum.broadcasts().size()); }

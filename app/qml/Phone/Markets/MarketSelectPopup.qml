@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// "Product": every market of the server by kind, the shown one highlighted;
+// a tap shows that market and closes the page.
+BreVistoScaffold {
+    id: page
+    property string screen
+    objectName: "screen:" + screen
+    readonly property var market: App.market
+    appBar: Component {
+        CustomAppBar {
+            title: qsTr("Product")
+            backAction: () => page.market.closePairPicker()
+        }
+    }
+
+    ListView {
+        id: groups
+        objectName: "productColumns"
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gapM
+        anchors.rightMargin: Theme.gapM
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: page.market.productColumns
+        delegate: ColumnLayout {
+            id: group
+            required property var modelData
+            required property int index
+            width: ListView.view.width
+            visible: modelData.markets.length > 0
+            height: visible ? implicitHeight : 0
+            spacing: Theme.gapXS
+            MarketText {
+                Layout.topMargin: Theme.gapM
+                text: group.modelData.title
+                size: Theme.text14
+                color: Theme.textSecondary
+            }
+            Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
+            Repeater {
+                model: group.modelData.markets
+                delegate: AbstractButton {
+                    id: row
+                    required property var modelData
+                    required property int index
+                    objectName: "product" + group.index + "_" + index
+                    Layout.fillWidth: true
+                    implicitHeight: 40
+                    Accessible.name: modelData.baseTicker + " / " + modelData.quoteTicker
+                    onClicked: page.market.pickPair(modelData.base, modelData.quote)
+                    background: Rectangle {
+                        radius: Theme.radius
+                        color: row.down || row.modelData.selected ? Theme.marketSegmentOn : Theme.transparent
+                        border.width: row.visualFocus ? Theme.focusWidth : 0
+                        border.color: Theme.focusRing
+                    }
+                    contentItem: RowLayout {
+                        spacing: Theme.gapS
+                        Item { implicitWidth: 0 }
+                        AssetMark { assetId: row.modelData.base }
+                        MarketText { text: row.modelData.baseTicker; medium: true }
+                        MarketText { text: "/"; color: Theme.textSecondary }
+                        AssetMark { assetId: row.modelData.quote }
+                        MarketText { text: row.modelData.quoteTicker; medium: true }
+                        Item { Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// One working order: its pair, amount, price and total, the warnings of a
+// partly matched order, its kind and time left, and the copy-link and delete
+// buttons.
+Item {
+    id: card
+    required property int index
+    required property string orderId
+    required property string productName
+    required property string amountString
+    required property string amountTicker
+    required property string priceString
+    required property string priceTicker
+    required property string total
+    required property string sideText
+    required property bool sell
+    required property string orderTypeText
+    required property string twoStepText
+    required property string expiry
+    required property bool canCopy
+    required property bool exclamationMark
+    required property bool questionMark
+    required property bool isAmp
+    required property string amountAssetId
+    required property string priceAssetId
+    objectName: "workingOrder" + index
+    implicitHeight: box.implicitHeight
+
+    TextMetrics { id: tickerA; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; text: card.amountTicker }
+    TextMetrics { id: tickerB; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; text: card.priceTicker }
+    readonly property real tickerWidth: Math.ceil(Math.max(tickerA.advanceWidth, tickerB.advanceWidth))
+
+    component FigureRow: RowLayout {
+        id: fig
+        property string label
+        property string value
+        property string ticker
+        property string assetId
+        property real tickerWidth: 0
+        Layout.fillWidth: true
+        spacing: Theme.gapS
+        MarketText { text: fig.label; size: Theme.text14; color: Theme.textSecondary; Layout.fillWidth: true }
+        MarketText { text: fig.value; horizontalAlignment: Text.AlignRight }
+        MarketText { text: fig.ticker; Layout.preferredWidth: fig.tickerWidth; horizontalAlignment: Text.AlignRight }
+        AssetMark { assetId: fig.assetId }
+    }
+    component OrderChip: Rectangle {
+        id: chip
+        property alias text: chipText.text
+        property alias chipObjectName: chipText.objectName
+        property url iconSource: ""
+        implicitWidth: chipRow.implicitWidth + 16
+        implicitHeight: chipRow.implicitHeight + 10
+        radius: 6
+        color: Theme.marketChip
+        RowLayout {
+            id: chipRow
+            anchors.centerIn: parent
+            spacing: Theme.gapXS
+            IconImage {
+                visible: chip.iconSource != ""
+                source: chip.iconSource
+                sourceSize.width: Theme.iconTiny
+                sourceSize.height: Theme.iconTiny
+                color: Theme.white
+                Accessible.ignored: true
+            }
+            MarketText { id: chipText; size: Theme.text14; medium: true }
+        }
+    }
+
+    Rectangle {
+        id: box
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Theme.gapM
+        anchors.rightMargin: Theme.gapM
+        implicitHeight: column.implicitHeight + 32
+        radius: Theme.radius
+        color: Theme.marketCard
+        ColumnLayout {
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.leftMargin: 18
+            anchors.rightMargin: 18
+            anchors.topMargin: 16
+            spacing: 6
+            RowLayout {
+                Layout.fillWidth: true
+                MarketText { objectName: "orderProduct"; text: card.productName; medium: true; Layout.fillWidth: true }
+                AmpFlag { visible: card.isAmp; implicitWidth: 47; implicitHeight: 20 }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                Layout.bottomMargin: 6
+                implicitHeight: 1
+                color: Theme.separator
+            }
+            FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Amount"); value: card.amountString; ticker: card.amountTicker; assetId: card.amountAssetId }
+            FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Price per unit"); value: card.priceString; ticker: card.priceTicker; assetId: card.priceAssetId }
+            FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Total"); value: card.total; ticker: card.priceTicker; assetId: card.priceAssetId }
+            RowLayout {
+                visible: card.exclamationMark
+                Layout.fillWidth: true
+                spacing: Theme.gapS
+                IconImage { source: "qrc:/assets/error.svg"; sourceSize.width: 20; sourceSize.height: 20; color: Theme.danger }
+                MarketText {
+                    Layout.fillWidth: true
+                    text: qsTr("Order amount become less than the minimum after partially matching or there is no UTXOs")
+                    wrapMode: Text.Wrap
+                    size: Theme.text14
+                }
+            }
+            RowLayout {
+                visible: card.questionMark
+                Layout.fillWidth: true
+                spacing: Theme.gapS
+                IconImage { source: "qrc:/assets/warning.svg"; sourceSize.width: 20; sourceSize.height: 20; color: Theme.warningOrange }
+                MarketText {
+                    Layout.fillWidth: true
+                    text: qsTr("Not enough UTXOs to cover the requested amount")
+                    wrapMode: Text.Wrap
+                    size: Theme.text14
+                    color: Theme.textSecondary
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gapS
+                spacing: Theme.gapS
+                OrderChip { text: card.twoStepText }
+                OrderChip { text: card.orderTypeText }
+                Item { Layout.fillWidth: true }
+                OrderChip { text: card.sideText; color: card.sell ? Theme.marketSellDepth : Theme.marketBuyDepth }
+                OrderChip {
+                    text: card.expiry
+                    chipObjectName: "orderExpiry"
+                    iconSource: "qrc:/assets/clock.svg"
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: 6
+                RoundIcon {
+                    objectName: "copyOrder" + card.index
+                    visible: card.canCopy
+                    iconSource: "qrc:/assets/copy.svg"
+                    iconSize: 18
+                    Accessible.name: qsTr("Copy")
+                    onClicked: App.market.copyShareLink(card.orderId)
+                }
+                RoundIcon {
+                    objectName: "deleteOrder" + card.index
+                    iconSource: "qrc:/assets/delete.svg"
+                    iconSize: 20
+                    Accessible.name: qsTr("Delete")
+                    onClicked: App.market.deleteOrder(card.orderId)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,261 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The phone-style markets screens over the real state and the stand-in
+// library: the tab with its book and own orders, the pair picker, the limit
+// and market order pages, the preview and the result popups, driven by
+// clicks and typing; each view leaves a screenshot.
+TestCase {
+    id: tc
+    name: "PhoneMarkets"
+    when: windowShown
+
+    readonly property string policy: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    readonly property string usdt: "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2"
+    readonly property string eurx: "18729918ab4bca843656f08d4dd877bed6641fbd596a0a963abbf199cfeb3cec"
+    readonly property string amp: "aa00000000000000000000000000000000000000000000000000000000000001"
+    readonly property string pair: 'asset_pair { base: "' + policy + '" quote: "' + usdt + '" }'
+    property var window: null
+    property var tab: null
+    property var backdrop: null
+
+    function init() {
+        if (desktopFlavour) skip("phone-style screens")
+        failOnWarning(/.*/)
+        while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
+        App.pageStatus.setStatus("registered")
+        tryCompare(App.navigator, "top", "WalletMain")
+        App.market.setOrdersView(false)
+    }
+
+    function initTestCase() {
+        if (desktopFlavour) return
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 400, height: 800 })
+        tryVerify(() => App.rootMounted)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.startClient()
+        verify(driver.post('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "' + usdt + '" eurx_asset_id: "' + eurx + '" }'))
+        for (const [id, ticker, isAmp] of [[policy, "L-BTC", false], [usdt, "USDt", false], [eurx, "EURx", false], [amp, "AMPX", true]])
+            verify(driver.post('new_asset { asset_id: "' + id + '" name: "' + ticker + '" ticker: "' + ticker + '" icon: "" precision: 8 swap_market: ' + !isAmp + ' amp_market: ' + isAmp + ' unregistered: false instant_swaps: false }'))
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 125000000 } }'))
+        verify(driver.post('market_list { markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + policy + '" quote: "' + eurx + '" } fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + amp + '" quote: "' + policy + '" } fee_asset: QUOTE type: AMP } }'))
+        App.pageStatus.setStatus("registered")
+        // The tab as the main page shows it, over the main page's route.
+        const t = Qt.createComponent("qrc:/Brevisto/Phone/Markets/MarketsTab.qml")
+        verify(t.status === Component.Ready, t.errorString())
+        backdrop = Qt.createQmlObject('import QtQuick; import Brevisto 1.0; import "qrc:/Brevisto/Controls"; FocusScope { Keys.onBackPressed: e => { App.backRequested(); e.accepted = true }; BackgroundPainter { anchors.fill: parent } }', window.contentItem)
+        backdrop.width = 400
+        backdrop.height = 800
+        backdrop.visible = Qt.binding(() => App.navigator.top === "WalletMain")
+        tab = t.createObject(backdrop, { width: 400, height: 800 - 56 })
+        tryCompare(App.market, "productName", "L-BTC / USDt")
+    }
+
+    function cleanupTestCase() {
+        if (tab) tab.destroy()
+        if (backdrop) backdrop.destroy()
+        if (window) window.destroy()
+    }
+
+    function save(name) {
+        waitForRendering(window.contentItem)
+        verify(driver.grabWindow(window, screensDir + "/phone_markets_" + name + "-" + flavour + ".png"), name)
+    }
+    function item(name) {
+        let found = null
+        tryVerify(() => (found = driver.findItem(window, name)) !== null, 5000, name)
+        return found
+    }
+    function click(name) {
+        const i = item(name)
+        tryVerify(() => i.enabled, 5000, name + " enabled")
+        driver.clickItem(window, i)
+    }
+    function type(text) { driver.typeText(window, text) }
+    function back() { driver.keyClick(window, Qt.Key_Back) }
+    function ownOrder(id, base, quote, extra) {
+        return 'list { order_id { id: ' + id + ' } asset_pair { base: "' + base + '" quote: "' + quote + '" } trade_dir: SELL orig_amount: 50000000 active_amount: 50000000 price: 25000 two_step: true ' + (extra || "") + ' }'
+    }
+
+    function test_1_book_picker_and_back() {
+        verify(driver.post('public_orders { ' + pair + ' list { order_id { id: 1 } ' + pair + ' trade_dir: BUY amount: 50000000 price: 24900 two_step: false } list { order_id { id: 3 } ' + pair + ' trade_dir: SELL amount: 10000000 price: 25100 two_step: false } }'))
+        verify(driver.post('market_price { ' + pair + ' ind_price: 25000.5 last_price: 25010 }'))
+        tryCompare(item("pairPrice"), "text", "25000.5")
+        tryVerify(() => item("bid0").enabled && item("ask0").enabled)
+        save("tab")
+        click("pairButton")
+        tryCompare(App.navigator, "top", "MarketSelectPopup")
+        item("product1_0")
+        save("picker")
+        // Back closes the picker and keeps the market.
+        back()
+        tryCompare(App.navigator, "top", "WalletMain")
+        compare(App.market.productName, "L-BTC / USDt")
+        click("pairButton")
+        click("product0_1")
+        tryCompare(App.navigator, "top", "WalletMain")
+        tryCompare(App.market, "productName", "L-BTC / EURx")
+        click("pairButton")
+        click("product0_0")
+        tryCompare(App.market, "productName", "L-BTC / USDt")
+    }
+
+    function test_2_orders_view_cards_and_delete() {
+        click("ordersSegment")
+        tryCompare(App.market, "ordersView", true)
+        compare(item("emptyOrdersText").text, "Connecting ...")
+        verify(driver.post('server_connected { }'))
+        tryCompare(item("emptyOrdersText"), "text", "No working orders")
+        save("orders_empty")
+        verify(driver.post('own_orders { ' + ownOrder(7, policy, usdt) + ownOrder(8, policy, amp, 'private_id: "p1" ttl_seconds: 90') + ' }'))
+        item("workingOrder1")
+        compare(item("workingOrder0").isAmp, false)
+        verify(item("workingOrder1").isAmp)
+        verify(item("copyOrder1").visible)
+        // The time left counts down from 1m 30s.
+        verify(/^1m [0-9]+s$/.test(item("workingOrder1").expiry), item("workingOrder1").expiry)
+        save("orders")
+        // "No" sends nothing; "Yes" asks the server to cancel.
+        click("deleteOrder0")
+        item("mobileDeleteOrder")
+        save("delete")
+        click("deleteNo")
+        tryCompare(App.dialogs.open, "length", 0)
+        compare(driver.requestsOf("order_cancel").length, 0)
+        click("deleteOrder0")
+        click("deleteYes")
+        tryCompare(driver.requestsOf("order_cancel"), "length", 1)
+        verify(driver.requestsOf("order_cancel")[0].indexOf("id: 7") >= 0)
+        verify(driver.post('own_order_removed { id: 7 }'))
+        verify(driver.post('own_order_removed { id: 8 }'))
+        tryCompare(App.market.ownOrders, "count", 0)
+        click("marketsSegment")
+        tryCompare(App.market, "ordersView", false)
+    }
+
+    function test_3_limit_order_sent_once_two_step_and_its_result() {
+        click("limitOrderButton")
+        tryCompare(App.pageStatus, "status", "marketLimit")
+        item("screen:MarketLimitPage")
+        // Back has no step from here: the page stays.
+        back()
+        compare(App.pageStatus.status, "marketLimit")
+        if (!App.market.sell) click("sellBuySwitch")
+        tryCompare(App.market, "sell", true)
+        click("limitAmount")
+        type("0.5")
+        click("limitPrice")
+        type("25000")
+        tryCompare(App.market, "limitPrice", "25000")
+        click("ttlChooser")
+        click("ttl1")
+        tryCompare(item("ttlLabel"), "text", "1h")
+        // The sign type stays two-step.
+        driver.clickItem(window, item("signTypeSwitch"))
+        compare(App.market.review.online, false)
+        save("limit")
+        const before = driver.requestsOf("order_submit").length
+        const button = item("limitContinue")
+        driver.clickItem(window, button)
+        driver.clickItem(window, button)
+        tryCompare(driver.requestsOf("order_submit"), "length", before + 1)
+        const sent = driver.requestsOf("order_submit")[before]
+        verify(sent.indexOf("two_step: true") >= 0, sent)
+        verify(sent.indexOf("ttl_seconds: 3600") >= 0, sent)
+        verify(!item("limitContinue").enabled)
+        verify(driver.post('order_submit { error: "not enough funds" }'))
+        item("mobileOrderSubmit")
+        tryCompare(item("errorMessage"), "text", "not enough funds")
+        save("submit_error")
+        click("errorClose")
+        tryCompare(App.dialogs.open, "length", 0)
+        // The form keeps its values after a refusal.
+        compare(App.market.limitAmount, "0.5")
+        compare(App.pageStatus.status, "marketLimit")
+        click("limitContinue")
+        tryCompare(driver.requestsOf("order_submit"), "length", before + 2)
+        verify(driver.post('order_submit { submit_succeed { order_id { id: 9 } ' + pair + ' trade_dir: SELL orig_amount: 50000000 active_amount: 50000000 price: 25000 two_step: true } }'))
+        item("submitSuccess")
+        save("submit_success")
+        click("submitResultClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        tryCompare(App.market, "ordersView", true)
+        compare(App.market.limitAmount, "")
+        click("marketsSegment")
+    }
+
+    function test_4_market_order_preview_accepts_once() {
+        click("marketOrderButton")
+        tryCompare(App.pageStatus, "status", "marketSwap")
+        item("screen:MarketSwapPage")
+        if (!App.market.sell) click("sellBuySwitch")
+        tryCompare(App.market, "sell", true)
+        click("marketAmount")
+        type("0.01")
+        tryVerify(() => driver.requestsOf("start_quotes").length > 0)
+        const starts = driver.requestsOf("start_quotes")
+        const sub = /client_sub_id: (-?\d+)/.exec(starts[starts.length - 1])[1]
+        verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: SELL client_sub_id: ' + sub + ' success { quote_id: 77 base_amount: 1000000 quote_amount: 250000000 server_fee: 2000 fixed_fee: 100 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 1000000 recv_amount: 250000000 } }'))
+        tryCompare(App.market, "quoteKind", "success")
+        item("quoteSuccess")
+        tryCompare(item("quoteDeliver"), "text", "0.01000000")
+        save("market")
+        click("marketContinue")
+        item("mobileOrderPreview")
+        save("preview")
+        const before = driver.requestsOf("accept_quote").length
+        const accept = item("previewAccept")
+        driver.clickItem(window, accept)
+        driver.clickItem(window, accept)
+        tryCompare(driver.requestsOf("accept_quote"), "length", before + 1)
+        verify(!item("previewAccept").enabled)
+        // Cancel closes the preview; the close button of the header the page.
+        click("previewCancel")
+        tryCompare(App.dialogs.open, "length", 0)
+        // The back gesture closes the preview like its back arrow.
+        click("marketContinue")
+        item("mobileOrderPreview")
+        back()
+        tryCompare(App.dialogs.open, "length", 0)
+        compare(App.pageStatus.status, "marketSwap")
+        click("headerClose")
+        tryCompare(App.pageStatus, "status", "registered")
+    }
+
+    function test_5_charts_page_subscribes_while_shown() {
+        const before = driver.requestsOf("charts_unsubscribe").length
+        click("chartButton")
+        tryCompare(App.navigator, "top", "MarketChartsPopup")
+        verify(driver.post('charts_subscribe { ' + pair + ' data { time: "2026-12-15T00:00:00Z" open: 24000 close: 25000 high: 25500 low: 23900 volume: 10 } }'))
+        tryCompare(App.market.candles, "count", 1)
+        click("statsExpand")
+        item("statsExpanded")
+        save("charts")
+        back()
+        tryCompare(App.navigator, "top", "WalletMain")
+        tryCompare(driver.requestsOf("charts_unsubscribe"), "length", before + 1)
+    }
+
+    function test_6_stokr_notices_close_by_their_buttons_only() {
+        App.pageStatus.setStatus("stokrRestrictionsInfo")
+        // The top route holds the focus, as under the main page.
+        item("screen:StokrCountryRestrictionsInfoPopup").forceActiveFocus()
+        save("stokr_restrictions")
+        back()
+        compare(App.pageStatus.status, "stokrRestrictionsInfo")
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        App.pageStatus.setStatus("stokrNeedRegister")
+        item("screen:StokrNeedRegisterPopup")
+        save("stokr_register")
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        App.pageStatus.setStatus("stokrRestrictionsInfo")
+        click("stokrDontShow")
+        tryCompare(App.pageStatus, "status", "registered")
+    }
+}
