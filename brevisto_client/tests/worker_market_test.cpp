@@ -489,13 +489,16 @@ TEST_F(MarketFixture, TwoStepOrderHandsOverASignedHalf) {
 
 TEST_F(MarketFixture, TwoStepOrderWithoutAnExactOutputSendsAFundingTransaction) {
   login();
+  // The whole L-BTC balance, once every output of the sync is in.
+  ASSERT_TRUE(w.synced_to(fixture_balances(chain_fixture_json("wallet.json")))) << logs.dump();
   std::uint64_t policy_total = 0;
   w.on_worker([&](WorkerData& data) {
     for (const auto& u : wallet_utxos(*loaded_wallet_state(data))) {
       if (brevisto_types::AssetId{u.asset} == pair().base) policy_total += u.value;
     }
   });
-  ASSERT_GT(policy_total, 12'345u);
+  ASSERT_EQ(static_cast<std::int64_t>(policy_total),
+            fixture_balances(chain_fixture_json("wallet.json"))[pair().base.to_hex()]);
   struct Case {
     std::uint64_t amount;
     bool fee_from_output;  // the whole balance: the fee comes out of the funding output
