@@ -4,7 +4,7 @@
 // order is submitted, edited and cancelled, a market order is accepted and
 // completes as a swap, the chart has its candles and the history its page.
 #ifdef BREVISTO_REAL_CLIENT
-#include "app/tests/real_library_support.h"
+#include "app/tests/real_wallet.h"
 #include "app/tests/market/market_fixture.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/market/market_state.h"
@@ -32,7 +32,6 @@ namespace app::providers::market {
 namespace {
 
 using ::app::test_support::until;
-using ::app::test_support::PeerSettings;
 
 namespace w = ::app::providers::wallet;
 namespace mkt = brevisto_api::mkt;
@@ -50,61 +49,25 @@ std::vector<QString> routes(const state::DialogService& dialogs) {
 
 TEST(MarketRealLibrary, BookOrdersSwapChartAndHistoryAgainstTheTradingPeer) {
   common::utils::FlavorConfig({.isDesktop = true});
-  const auto env = brevisto_types::Env::LocalTestnet;
+  const auto env = test_support::RealLibraryPeers::kEnv;
   const auto& network = brevisto_types::env_network(env);
-  const std::string policy = network.policy_asset.to_hex();
-
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  test_support::FixturePrevouts prevouts(*chain);
-  brevisto_testing::electrum::Server electrum(std::move(*chain));
-  brevisto_testing::ws::TradingServer peer;
-  peer.answer_login_sequence(policy, std::string(64, '5'));
-  peer.answer_ok("RegisterAddresses", R"({"RegisterAddresses":null})");
-  brevisto_testing::ws::MarketPeer market(peer, env, network.policy_asset.bytes);
+  test_support::RealLibraryPeers peers;
+  test_support::FixturePrevouts prevouts(peers.chain);
+  peers.trading.answer_ok("RegisterAddresses", R"({"RegisterAddresses":null})");
+  brevisto_testing::ws::MarketPeer market(peers.trading, env, network.policy_asset.bytes);
   market.configure(test_support::market_fixture_config(env));
-  brevisto_testing::electrum::Socks5Relay relay;
-  relay.route(fmt::format("{}:{}", brevisto_types::env_host(env), brevisto_types::env_data(env).port), peer.port());
-  ASSERT_EQ(::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1), 0);
 
-  state::AfterEventQueue queue;
-  PageStatusNotifier status;
-  UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
-  models::Lib lib{BREVISTO_REAL_CLIENT};
-  wallet_state::WalletState ws{queue};
-  state::DialogService dialogs;
-  dialogs.set_mounted(true);
-  ws.set_dialogs(&dialogs);
-  MarketState state{{queue, dialogs, ws, args, "app.example", [] { return false; }}};
-  PeerSettings settings(electrum.port());
-  UtilsProvider ui{dialogs};
-  const auto work = std::filesystem::path(::testing::TempDir()) / "market_real";
-  std::filesystem::remove_all(work);
-  w::BrevistoWallet wallet(
-      w::BrevistoWallet::Deps{queue, status, args, lib, ws, state, settings, ui, QString::fromStdString(work.string())});
-  ws.attach(&wallet);
-  state.attach(&wallet);
-  std::optional<pb::From_Login> login;
-  bool synced = false;
-  wallet.replies().subscribe([&](const pb::From& f) {
-    if (f.has_login()) login = f.login();
-    if (f.has_sync_complete()) synced = true;
-  });
-  auto started = wallet.startClient();
-  ASSERT_TRUE(until([&] { return started.resolved(); }));
-  ASSERT_FALSE(started.value()->has_value()) << **started.value();
-  wallet.login({}, chain_fixture_json("wallet.json")["mnemonic"].get<std::string>());
-  ASSERT_TRUE(until([&] { return login.has_value(); }));
-  ASSERT_TRUE(login->has_success()) << login->error_msg();
+  test_support::RealWallet real(peers.electrum.port(), "market_real");
+  auto& dialogs = real.dialogs;
+  MarketState state{{real.queue, dialogs, real.ws, real.args, "app.example", [] { return false; }}};
+  ASSERT_TRUE(real.start(state));
+  state.attach(real.wallet.get());
+  ASSERT_TRUE(real.login_fixture());
   // This network's policy asset for the wallet to sell.
-  brevisto_testing::electrum::ChainBuilder funder(login->success().native_segwit_descriptor(),
-                                                  network.policy_asset.bytes, 7);
-  const auto funding = funder.receive(0, 0, {{network.policy_asset.bytes, 1'000'000, true}});
-  ASSERT_TRUE(electrum.push_transaction(funding.serialize()));
-  electrum.mine();
-  prevouts.add(funding);
+  const auto funding = real.fund(peers, 1'000'000);
+  ASSERT_TRUE(funding);
+  prevouts.add(*funding);
   market.set_prevouts(prevouts.lookup());
-  ASSERT_TRUE(until([&] { return synced && ws.balances().total(policy) == 1'000'000; })) << ws.balances().text();
 
   // The page chooses the stable market and its book arrives.
   state.page_shown();
@@ -157,7 +120,6 @@ TEST(MarketRealLibrary, BookOrdersSwapChartAndHistoryAgainstTheTradingPeer) {
   state.loadFirstHistory();
   ASSERT_TRUE(until([&] { return state.history_model().count() == 1; }));
   state.page_hidden();
-  ::unsetenv("SOCKS_SERVER");
 }
 
 }  // namespace

@@ -4,37 +4,24 @@
 // deposit to the server's address, and its fee is bumped once the server
 // reports the deposit.
 #ifdef BREVISTO_REAL_CLIENT
-#include "app/tests/real_library_support.h"
+#include "app/tests/real_wallet.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/shell/desktop_dialog.h"
 #include "app/providers/swap/swap_services.h"
-#include "app/providers/utils_provider.h"
-#include "app/providers/wallet/brevisto_wallet.h"
-#include "app/providers/wallet_state/wallet_state.h"
 #include "brevisto_api/codec.h"
 #include "brevisto_api/responses.h"
-#include "brevisto_client/tests/chain_fixture.h"
-#include "brevisto_types/env.h"
 #include "elements/encoding.h"
 #include "elements/transaction.h"
-#include "testing/electrum/electrum_server.h"
-#include "testing/electrum/fixture.h"
-#include "testing/electrum/socks5_relay.h"
-#include "testing/ws/trading_server.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <cstdlib>
 
 namespace app::providers::swap {
 namespace {
 
-using ::app::test_support::PeerSettings;
+using ::app::test_support::RealLibraryPeers;
+using ::app::test_support::RealWallet;
 using ::app::test_support::until;
-using brevisto_client::worker::testing::chain_fixture_dir;
-using brevisto_client::worker::testing::chain_fixture_json;
 using nlohmann::json;
 namespace w = ::app::providers::wallet;
 
@@ -52,18 +39,9 @@ std::string peg_reply(const char* address) {
 
 TEST(PegRealLibrary, PegInPegOutAndFeeBumpAgainstTheTradingPeer) {
   common::utils::FlavorConfig({.isDesktop = true});
-  const auto env = brevisto_types::Env::LocalTestnet;
-  const auto& network = brevisto_types::env_network(env);
-  const std::string policy = network.policy_asset.to_hex();
-
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  brevisto_testing::electrum::Server electrum(std::move(*chain));
-  brevisto_testing::ws::TradingServer peer;
-  peer.answer_login_sequence(policy, std::string(64, '5'));
-  brevisto_testing::electrum::Socks5Relay relay;
-  relay.route(fmt::format("{}:{}", brevisto_types::env_host(env), brevisto_types::env_data(env).port), peer.port());
-  ASSERT_EQ(::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1), 0);
+  RealLibraryPeers peers;
+  auto& peer = peers.trading;
+  auto& electrum = peers.electrum;
   const auto bodies = [&](const std::string& name) {
     std::vector<json> out;
     for (const auto& r : peer.requests())
@@ -71,46 +49,19 @@ TEST(PegRealLibrary, PegInPegOutAndFeeBumpAgainstTheTradingPeer) {
     return out;
   };
 
-  state::AfterEventQueue queue;
-  PageStatusNotifier status;
-  UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
-  models::Lib lib{BREVISTO_REAL_CLIENT};
-  wallet_state::WalletState ws{queue};
-  state::DialogService dialogs;
-  dialogs.set_mounted(true);
-  ws.set_dialogs(&dialogs);
+  RealWallet real(electrum.port(), "peg_real");
   w::MarketServices next;
-  SwapServices swap{ws, next};
-  PeerSettings settings(electrum.port());
-  shell::DesktopDialog desktop{dialogs};
-  UtilsProvider ui{dialogs, &desktop};
-  const auto work = std::filesystem::path(::testing::TempDir()) / "peg_real";
-  std::filesystem::remove_all(work);
-  w::BrevistoWallet wallet(
-      w::BrevistoWallet::Deps{queue, status, args, lib, ws, swap, settings, ui, QString::fromStdString(work.string())});
-  ws.attach(&wallet);
-  swap.attach({wallet, dialogs, ui, &desktop, nullptr, brevisto_common::ws::system_clock()});
-  std::optional<pb::From_Login> login;
+  SwapServices swap{real.ws, next};
+  shell::DesktopDialog desktop{real.dialogs};
+  ASSERT_TRUE(real.start(swap));
+  swap.attach({*real.wallet, real.dialogs, real.ui, &desktop, nullptr, brevisto_common::ws::system_clock()});
   std::optional<pb::GenericResponse> edited;
-  bool synced = false;
-  wallet.replies().subscribe([&](const pb::From& f) {
-    if (f.has_login()) login = f.login();
-    if (f.has_sync_complete()) synced = true;
+  real.wallet->replies().subscribe([&](const pb::From& f) {
     if (f.has_peg_edit()) edited = f.peg_edit();
   });
-  auto started = wallet.startClient();
-  ASSERT_TRUE(until([&] { return started.resolved(); }));
-  ASSERT_FALSE(started.value()->has_value()) << **started.value();
-  wallet.login({}, chain_fixture_json("wallet.json")["mnemonic"].get<std::string>());
-  ASSERT_TRUE(until([&] { return login.has_value(); }));
-  ASSERT_TRUE(login->has_success()) << login->error_msg();
+  ASSERT_TRUE(real.login_fixture());
   // This network's policy asset, which the peg-out sends.
-  brevisto_testing::electrum::ChainBuilder funder(login->success().native_segwit_descriptor(),
-                                                  network.policy_asset.bytes, 7);
-  const auto funding = funder.receive(0, 0, {{network.policy_asset.bytes, 1'000'000, true}});
-  ASSERT_TRUE(electrum.push_transaction(funding.serialize()));
-  electrum.mine();
-  ASSERT_TRUE(until([&] { return synced && ws.balances().total(policy) == 1'000'000; })) << ws.balances().text();
+  ASSERT_TRUE(real.fund(peers, 1'000'000));
   auto& peg = swap.peg();
 
   // Peg-in: the server's bitcoin address for the deposit.
@@ -168,7 +119,6 @@ TEST(PegRealLibrary, PegInPegOutAndFeeBumpAgainstTheTradingPeer) {
   ASSERT_EQ(bodies("PegEdit").size(), 1u);
   EXPECT_EQ(bodies("PegEdit")[0]["order_id"], kOrder);
   EXPECT_EQ(bodies("PegEdit")[0]["fee_rate"], 7.0);
-  ::unsetenv("SOCKS_SERVER");
 }
 
 }  // namespace

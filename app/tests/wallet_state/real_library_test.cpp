@@ -3,7 +3,7 @@
 // address in the state, and a payment with two recipients, coin control and
 // fee deduction broadcast to the peer.
 #ifdef BREVISTO_REAL_CLIENT
-#include "app/tests/real_library_support.h"
+#include "app/tests/real_wallet.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
@@ -29,7 +29,6 @@ namespace app::providers::wallet_state {
 namespace {
 
 using ::app::test_support::until;
-using ::app::test_support::PeerSettings;
 
 namespace w = ::app::providers::wallet;
 using brevisto_client::worker::testing::chain_fixture_dir;
@@ -46,47 +45,14 @@ TEST(WalletStateRealLibrary, FixtureWalletBalancesTransactionsReceiveAndTwoRecip
   const std::string policy = network.policy_asset.to_hex();
   const auto wallet_json = chain_fixture_json("wallet.json");
 
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  brevisto_testing::electrum::Server electrum(std::move(*chain));
-  brevisto_testing::ws::TradingServer peer;
-  peer.answer_login_sequence(policy, std::string(64, '5'));
-  brevisto_testing::electrum::Socks5Relay relay;
-  relay.route(fmt::format("{}:{}", brevisto_types::env_host(env), brevisto_types::env_data(env).port), peer.port());
-  ASSERT_EQ(::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1), 0);
-
-  state::AfterEventQueue queue;
-  PageStatusNotifier status;
-  UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
-  models::Lib lib{BREVISTO_REAL_CLIENT};
-  WalletState state{queue};
+  test_support::RealLibraryPeers peers;
+  auto& electrum = peers.electrum;
+  test_support::RealWallet real(electrum.port(), "wallet_state_real");
+  auto& state = real.ws;
   w::MarketServices market;
-  PeerSettings settings(electrum.port());
-  app::state::DialogService dialogs;
-  dialogs.set_mounted(true);
-  UtilsProvider ui{dialogs};
-  const auto work = std::filesystem::path(::testing::TempDir()) / "wallet_state_real";
-  std::filesystem::remove_all(work);
-  w::BrevistoWallet wallet(w::BrevistoWallet::Deps{queue, status, args, lib, state, market, settings, ui,
-                                                   QString::fromStdString(work.string())});
-  state.attach(&wallet);
-  std::optional<pb::From_Login> login;
-  wallet.replies().subscribe([&](const pb::From& f) {
-    if (f.has_login()) login = f.login();
-  });
-  auto started = wallet.startClient();
-  ASSERT_TRUE(until([&] { return started.resolved(); }));
-  ASSERT_FALSE(started.value()->has_value()) << **started.value();
-  wallet.login({}, wallet_json["mnemonic"].get<std::string>());
-  ASSERT_TRUE(until([&] { return login.has_value(); }));
-  ASSERT_TRUE(login->has_success()) << login->error_msg();
-
-  // The fixture holds regtest assets only: fund it with this network's policy asset.
-  brevisto_testing::electrum::ChainBuilder funder(login->success().native_segwit_descriptor(),
-                                                  network.policy_asset.bytes, 7);
-  const auto funding = funder.receive(0, 0, {{network.policy_asset.bytes, 100'000, true}});
-  ASSERT_TRUE(electrum.push_transaction(funding.serialize()));
-  electrum.mine();
+  ASSERT_TRUE(real.start(market));
+  ASSERT_TRUE(real.login_fixture());
+  ASSERT_TRUE(real.fund(peers, 100'000));
 
   auto want = fixture_balances(wallet_json);
   want[policy] = 100'000;
@@ -147,13 +113,12 @@ TEST(WalletStateRealLibrary, FixtureWalletBalancesTransactionsReceiveAndTwoRecip
   ASSERT_TRUE(until([&] { return !state.sending(); }));
 
   // The CSV export of what was loaded.
-  const auto csv = work / "transactions.csv";
+  const auto csv = real.work / "transactions.csv";
   ASSERT_TRUE(state.exportCsv(QString::fromStdString(csv.string())));
   std::ifstream in(csv);
   std::string first_line;
   std::getline(in, first_line);
   EXPECT_TRUE(first_line.starts_with("txid,type,timestamp,network fee,memo"));
-  ::unsetenv("SOCKS_SERVER");
 }
 
 }  // namespace
