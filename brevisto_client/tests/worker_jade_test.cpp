@@ -15,7 +15,7 @@
 #include "elements/transaction.h"
 #include "kivro_pin_client/crypto.h"
 #include "testing/electrum/electrum_server.h"
-#include "testing/jade/jade_peer.h"
+#include "testing/jade/locked_peer.h"
 #include "testing/pin_server/pin_server.h"
 
 namespace brevisto_client::worker {
@@ -35,19 +35,9 @@ class WorkerJade : public ::testing::Test {
     ASSERT_TRUE(chain);
     electrum = std::make_unique<brevisto_testing::electrum::Server>(std::move(*chain));
 
-    auto seed = elements::bip39::mnemonic_to_seed(wallet["mnemonic"].get<std::string>(), "");
-    ASSERT_TRUE(seed);
-    brevisto_testing::jade::JadePeerOptions o;
-    o.seed_hex = elements::hex_encode(*seed);
-    o.state = brevisto_jade::JadeState::Locked;
-    o.pin_server_url = pin.url();
-    o.pin_server_pubkey_hex = pin.public_key_hex();
-    kivro_pin_client::Bytes32 id{};
-    id.fill(0x11);
-    const auto slot = kivro_pin_client::public_key_of(id);
-    o.expected_server_key = pin.server_key_for(elements::Bytes(slot.begin(), slot.end()),
-                                               kivro_pin_client::sha256(elements::as_bytes(o.pin)));
-    jade = std::make_unique<brevisto_testing::jade::JadePeer>(o);
+    const auto options = brevisto_testing::jade::locked_peer_options(wallet["mnemonic"].get<std::string>(), pin);
+    ASSERT_TRUE(options);
+    jade = std::make_unique<brevisto_testing::jade::JadePeer>(*options);
 
     w.pin_server = brevisto_common::PinServerSettings{pin.url(), pin.public_key_hex(), pin.ca_file()};
     w.real_clock = true;

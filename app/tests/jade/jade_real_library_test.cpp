@@ -16,7 +16,7 @@
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/fixture.h"
 #include "testing/electrum/socks5_relay.h"
-#include "testing/jade/jade_peer.h"
+#include "testing/jade/locked_peer.h"
 #include "testing/pin_server/pin_server.h"
 #include "testing/ws/trading_server.h"
 
@@ -82,21 +82,10 @@ TEST(JadeStateRealLibrary, RegistersUnlocksThroughThePinServerAndFollowsTheDevic
   const auto env = brevisto_types::Env::LocalTestnet;
   const auto& network = brevisto_types::env_network(env);
   const auto wallet_json = chain_fixture_json("wallet.json");
-  auto seed = elements::bip39::mnemonic_to_seed(wallet_json["mnemonic"].get<std::string>(), "");
-  ASSERT_TRUE(seed);
-
   brevisto_testing::pin_server::PinServer pin;
-  brevisto_testing::jade::JadePeerOptions options;
-  options.seed_hex = elements::hex_encode(*seed);
-  options.state = brevisto_jade::JadeState::Locked;
-  options.pin_server_url = pin.url();
-  options.pin_server_pubkey_hex = pin.public_key_hex();
-  kivro_pin_client::Bytes32 id{};
-  id.fill(0x11);
-  const auto slot = kivro_pin_client::public_key_of(id);
-  options.expected_server_key = pin.server_key_for(elements::Bytes(slot.begin(), slot.end()),
-                                                   kivro_pin_client::sha256(elements::as_bytes(options.pin)));
-  brevisto_testing::jade::JadePeer device(options);
+  const auto options = brevisto_testing::jade::locked_peer_options(wallet_json["mnemonic"].get<std::string>(), pin);
+  ASSERT_TRUE(options);
+  brevisto_testing::jade::JadePeer device(*options);
 
   auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
   ASSERT_TRUE(chain);

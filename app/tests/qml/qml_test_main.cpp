@@ -42,7 +42,7 @@
 #include "elements/bip39.h"
 #include "elements/encoding.h"
 #include "kivro_pin_client/crypto.h"
-#include "testing/jade/jade_peer.h"
+#include "testing/jade/locked_peer.h"
 #include "testing/pin_server/pin_server.h"
 
 #include <fmt/format.h>
@@ -101,19 +101,8 @@ struct RealPeers {
 // test peer, which the library is told of before its start.
 struct JadePeers {
   JadePeers() {
-    auto seed = elements::bip39::mnemonic_to_seed(
-        brevisto_client::worker::testing::chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), "");
-    brevisto_testing::jade::JadePeerOptions options;
-    options.seed_hex = elements::hex_encode(*seed);
-    options.state = brevisto_jade::JadeState::Locked;
-    options.pin_server_url = pin.url();
-    options.pin_server_pubkey_hex = pin.public_key_hex();
-    kivro_pin_client::Bytes32 id{};
-    id.fill(0x11);
-    const auto slot = kivro_pin_client::public_key_of(id);
-    options.expected_server_key = pin.server_key_for(elements::Bytes(slot.begin(), slot.end()),
-                                                     kivro_pin_client::sha256(elements::as_bytes(options.pin)));
-    device = std::make_unique<brevisto_testing::jade::JadePeer>(options);
+    device = std::make_unique<brevisto_testing::jade::JadePeer>(*brevisto_testing::jade::locked_peer_options(
+        brevisto_client::worker::testing::chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), pin));
     ::setenv("BREVISTO_PIN_SERVER_URL", pin.url().c_str(), 1);
     ::setenv("BREVISTO_PIN_SERVER_PUBLIC_KEY", pin.public_key_hex().c_str(), 1);
     ::setenv("BREVISTO_PIN_SERVER_CA_FILE", pin.ca_file().c_str(), 1);

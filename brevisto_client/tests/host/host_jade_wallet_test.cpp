@@ -31,7 +31,7 @@
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/fixture.h"
 #include "testing/electrum/socks5_relay.h"
-#include "testing/jade/jade_peer.h"
+#include "testing/jade/locked_peer.h"
 #include "testing/ws/trading_server.h"
 
 namespace {
@@ -61,22 +61,10 @@ TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
   const auto& network = brevisto_types::env_network(env);
   const std::string policy_hex = network.policy_asset.to_hex();
   const auto wallet = chain_fixture_json("wallet.json");
-  auto seed = elements::bip39::mnemonic_to_seed(wallet["mnemonic"].get<std::string>(), "");
-  ASSERT_TRUE(seed);
   brevisto_testing::pin_server::PinServer pin;
-  brevisto_testing::jade::JadePeerOptions options;
-  options.seed_hex = elements::hex_encode(*seed);
-  options.state = brevisto_jade::JadeState::Locked;
-  options.pin_server_url = pin.url();
-  options.pin_server_pubkey_hex = pin.public_key_hex();
-  {
-    kivro_pin_client::Bytes32 id{};
-    id.fill(0x11);
-    const auto slot = kivro_pin_client::public_key_of(id);
-    options.expected_server_key = pin.server_key_for(elements::Bytes(slot.begin(), slot.end()),
-                                                     kivro_pin_client::sha256(elements::as_bytes(options.pin)));
-  }
-  brevisto_testing::jade::JadePeer jade(options);
+  const auto options = brevisto_testing::jade::locked_peer_options(wallet["mnemonic"].get<std::string>(), pin);
+  ASSERT_TRUE(options);
+  brevisto_testing::jade::JadePeer jade(*options);
   ASSERT_EQ(::setenv("BREVISTO_PIN_SERVER_URL", pin.url().c_str(), 1), 0);
   ASSERT_EQ(::setenv("BREVISTO_PIN_SERVER_PUBLIC_KEY", pin.public_key_hex().c_str(), 1), 0);
   ASSERT_EQ(::setenv("BREVISTO_PIN_SERVER_CA_FILE", pin.ca_file().c_str(), 1), 0);
@@ -156,6 +144,8 @@ TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
   ASSERT_EQ(change.size(), tx->outputs.size());
   const auto recipient = elements::parse_address(to->address(), network.address_params);
   ASSERT_TRUE(recipient);
+  const auto seed = elements::bip39::mnemonic_to_seed(wallet["mnemonic"].get<std::string>(), "");
+  ASSERT_TRUE(seed);
   const auto master_blinding = elements::slip77_master_blinding_key(*seed);
   int change_outputs = 0;
   for (std::size_t i = 0; i < tx->outputs.size(); ++i) {
