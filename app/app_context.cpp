@@ -106,6 +106,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
   swap_services_.attach({*wallet_, dialogs_, *ui_services_, desktop_dialog_.get(), main_frame_.get(),
                          brevisto_common::ws::system_clock()});
   providers::swap::install_swap_screens(desktop_screens_, dialogs_);
+  providers::swap::install_phone_swap_screens(phone_screens_);
   providers::jade::install_jade_screens(desktop_screens_, dialogs_);
   providers::jade::install_phone_jade_screens(phone_screens_, dialogs_);
   desktop_screens_.add(QStringLiteral("DesktopWalletMain"), QStringLiteral("qrc:/Brevisto/Desktop/DesktopWalletMain.qml"));

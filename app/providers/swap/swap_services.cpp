@@ -177,4 +177,8 @@ void install_swap_screens(state::ScreenRegistry& desktop, state::DialogService& 
   dialogs.register_kind(QStringLiteral("DPegPopup"), QStringLiteral("qrc:/Brevisto/Desktop/Peg/DPegDialog.qml"));
 }
 
+void install_phone_swap_screens(state::ScreenRegistry& phone) {
+  phone.add(QStringLiteral("InstantSwap"), QStringLiteral("qrc:/Brevisto/Phone/Swap/InstantSwapTab.qml"));
+}
+
 }  // namespace app::providers::swap

@@ -110,5 +110,7 @@ class SwapServices : public QObject, public bw::MarketServices {
 
 // The instant swap and peg tabs and their dialogs.
 void install_swap_screens(state::ScreenRegistry& desktop, state::DialogService& dialogs);
+// The phone-style main page's Instant Swap tab.
+void install_phone_swap_screens(state::ScreenRegistry& phone);
 
 }  // namespace app::providers::swap

@@ -18,7 +18,6 @@ TestCase {
     property var backdrop: null
 
     function init() {
-        if (!desktopFlavour) skip("desktop screens")
         failOnWarning(/.*/)
         closeDialogs()
     }
@@ -33,10 +32,10 @@ TestCase {
     }
 
     function initTestCase() {
-        if (!desktopFlavour) return
         const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
         verify(c.status === Component.Ready, c.errorString())
-        window = c.createObject(null, { width: 1280, height: 720 })
+        window = desktopFlavour ? c.createObject(null, { width: 1280, height: 720 })
+                                : c.createObject(null, { width: 400, height: 800 })
         tryVerify(() => App.rootMounted)
         const b = Qt.createQmlObject('import QtQuick; import "qrc:/Brevisto/Controls"; BackgroundPainter { z: 10 }', window.contentItem)
         b.anchors.fill = window.contentItem
@@ -95,6 +94,7 @@ TestCase {
     }
 
     function test_1_quotes_fill_the_receive_side_and_accepting_shows_the_swap() {
+        if (!desktopFlavour) skip("desktop screens")
         showPage("qrc:/Brevisto/Desktop/Swap/DInstantSwapPage.qml")
         tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
         tryVerify(() => driver.requestsOf("start_quotes").length >= 1)
@@ -127,6 +127,7 @@ TestCase {
     }
 
     function test_2_enter_before_a_quote_accepts_nothing_later() {
+        if (!desktopFlavour) skip("desktop screens")
         showPage("qrc:/Brevisto/Desktop/Swap/DInstantSwapPage.qml")
         tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
         const before = driver.requestsOf("accept_quote").length
@@ -140,6 +141,7 @@ TestCase {
     }
 
     function test_3_an_expired_quote_says_so() {
+        if (!desktopFlavour) skip("desktop screens")
         showPage("qrc:/Brevisto/Desktop/Swap/DInstantSwapPage.qml")
         tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
         click("swapDeliverField")
@@ -159,6 +161,7 @@ TestCase {
     }
 
     function test_4_peg_in_generates_its_deposit_address_once() {
+        if (!desktopFlavour) skip("desktop screens")
         App.swap.peg.switchToPegs()
         showPage("qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml")
         tryVerify(() => driver.requestsOf("active_page").slice(-1)[0] === "active_page: PEG_IN")
@@ -179,6 +182,7 @@ TestCase {
     }
 
     function test_5_peg_out_with_the_chosen_fee_rate() {
+        if (!desktopFlavour) skip("desktop screens")
         App.swap.peg.switchToPegs()
         showPage("qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml")
         click("pegOutButton")
@@ -216,6 +220,7 @@ TestCase {
     }
 
     function test_6_a_pending_peg_out_fee_bump() {
+        if (!desktopFlavour) skip("desktop screens")
         verify(driver.post('updated_pegs { order_id: "0a0b" items { id: "pegout1" created_at: 1700000000 peg { is_peg_in: false amount_send: 50000000 amount_recv: 49500000 addr_send: "lq1deposit" addr_recv: "bc1qpayoutaddress" txid_send: "ts1" } } fee_rate: 8 bitcoin_network_fee: 1400 }'))
         verify(driver.post('swap_succeed { id: "pegout1" created_at: 1700000000 peg { is_peg_in: false amount_send: 50000000 amount_recv: 49500000 addr_send: "lq1deposit" addr_recv: "bc1qpayoutaddress" txid_send: "ts1" } }'))
         tryVerify(() => item("dPegDialog") !== null)
@@ -233,5 +238,28 @@ TestCase {
         tryVerify(() => driver.requestsOf("peg_edit").length === 1)
         compare(driver.requestsOf("peg_edit")[0], 'peg_edit { order_id: "0a0b" fee_rate: 8 }')
         closeDialogs()
+    }
+
+    function test_7_the_phone_tab_swaps_with_the_same_view() {
+        if (desktopFlavour) skip("the phone-style main page's tab")
+        showPage("qrc:/Brevisto/Phone/Swap/InstantSwapTab.qml")
+        tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
+        tryVerify(() => driver.requestsOf("start_quotes").length >= 1)
+        click("swapDeliverField")
+        type("0.1")
+        tryVerify(() => driver.requestsOf("start_quotes").slice(-1)[0].indexOf("amount: 10000000 ") > 0)
+        verify(driver.post(quote(success(51, 10000000, 970005000000))))
+        tryCompare(App.swap.instant, "bottomAmount", "9700.05000000")
+        tryVerify(() => item("swapButton").enabled)
+        save("phone-instant-swap-quote")
+        click("swapButton")
+        tryVerify(() => driver.requestsOf("accept_quote").length === 1)
+        compare(driver.requestsOf("accept_quote")[0], "accept_quote { quote_id: 51 }")
+        tryVerify(() => App.swap.instant.locked)
+        verify(driver.post('accept_quote { quote_id: 51 error: "Quote expired" }'))
+        tryVerify(() => App.dialogs.open.length === 1)
+        compare(App.dialogs.open[0].kind, "DAcceptQuoteErrorDialog")
+        closeDialogs()
+        tryVerify(() => !App.swap.instant.locked)
     }
 }
