@@ -163,7 +163,11 @@ TEST(WorkerWallet, ProxyAndServerChangesRestartTheSessionsOnTheNewRoute) {
   // to the old one even when its connections drop.
   const std::size_t updates = w.posts_of(From::kBalanceUpdate).size();
   w.use_electrum(b.port());
-  ASSERT_TRUE(eventually([&] { return relayed_to(relay, b.port()) >= 2; })) << logs.dump();
+  // Both sessions' connections reached the server before it drops them: a
+  // connection still on its way through the relay would outlive the drop.
+  ASSERT_TRUE(eventually([&] {
+    return relayed_to(relay, b.port()) >= 2 && b.connection_count() == relayed_to(relay, b.port());
+  })) << logs.dump();
   const std::size_t on_a = a.connection_count();
   a.drop_connections();
   b.drop_connections();

@@ -173,7 +173,7 @@ BreVistoScaffold {
             filled: false
             outlined: true
             Accessible.name: "JADE"
-            onClicked: App.pageStatus.setStatus("jadeBluetoothPermission")
+            onClicked: App.settings.jade.openImport()
             contentItem: Item {
                 implicitHeight: jadeRow.implicitHeight
                 opacity: jadeButton.enabled ? 1 : 0.5
