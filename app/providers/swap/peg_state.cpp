@@ -784,6 +784,16 @@ QVariantMap PegState::details() const {
   m[QStringLiteral("txidRecv")] = QString::fromStdString(p.txid_recv());
   m[QStringLiteral("feeRate")] = fee ? QString::fromStdString(fee->feeRate.to_string()) : QString();
   m[QStringLiteral("canBump")] = !p.is_peg_in() && p.txid_recv().empty();
+  m[QStringLiteral("status")] =
+      QString::fromStdString(wallet_state::TransItemHelper(*item, deps_.wallet_state.assets(), policy()).txStatus().second);
+  m[QStringLiteral("conversionRate")] =
+      QString::fromStdString(p.amount_send() > 0 && p.amount_recv() > 0
+                                 ? fmt::format("{:.2f}%", static_cast<double>(p.amount_recv()) * 100.0 /
+                                                              static_cast<double>(p.amount_send()))
+                                 : std::string("0.00%"));
+  m[QStringLiteral("bitcoinNetworkFee")] =
+      fee ? QString::fromStdString(std::to_string(fee->bitcoinNetworkFee) + " sats") : QStringLiteral("N/A");
+  m[QStringLiteral("nextBlockFeeRate")] = QString::fromStdString(shortest_double_text(subscribed_.pegOutNextBlockFeeRate));
   return m;
 }
 

@@ -6,8 +6,10 @@ import "../../Theme"
 import "../../Controls"
 import "../Wallet"
 
-// A peg's details: direction, amounts, addresses, transactions and the
-// selected Bitcoin fee rate, which a peg-out not yet paid out may raise.
+// A peg's details: direction, amounts, addresses, conversion rate, status,
+// the selected Bitcoin fee rate (which a peg-out not yet paid out may
+// raise), the next block's rate and the Bitcoin network fee, and the
+// deposit and payout in their block explorers.
 WalletDialogFrame {
     id: dialog
     objectName: "dPegDialog"
@@ -47,6 +49,10 @@ WalletDialogFrame {
                 wrapMode: Text.WrapAnywhere
                 elide: Text.ElideNone
             }
+            WalletLabel { text: qsTr("Conversion rate"); secondary: true }
+            WalletLabel { objectName: "pegConversionRate"; text: dialog.item.conversionRate !== undefined ? dialog.item.conversionRate : "" }
+            WalletLabel { text: qsTr("Status"); secondary: true }
+            WalletLabel { objectName: "pegStatus"; text: dialog.item.status !== undefined ? dialog.item.status : "" }
             WalletLabel { text: qsTr("Selected fee rate"); secondary: true }
             RowLayout {
                 WalletLabel {
@@ -61,6 +67,29 @@ WalletDialogFrame {
                     padding: Theme.gapXS
                     onClicked: dialog.peg.openFeeBump()
                 }
+            }
+            WalletLabel { text: qsTr("Next block fee rate"); secondary: true }
+            WalletLabel { objectName: "pegNextBlockFeeRate"; text: dialog.item.nextBlockFeeRate !== undefined ? dialog.item.nextBlockFeeRate : "" }
+            WalletLabel { text: qsTr("Bitcoin network fee"); secondary: true }
+            WalletLabel { objectName: "pegBitcoinNetworkFee"; text: dialog.item.bitcoinNetworkFee !== undefined ? dialog.item.bitcoinNetworkFee : "" }
+        },
+        // The deposit and the payout in their block explorers.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: dialog.item.found === true
+            spacing: Theme.gapS
+            DButton {
+                objectName: "pegPayInLink"
+                Layout.fillWidth: true
+                text: qsTr("Link to explorer\n(pay-in)")
+                onClicked: App.explorerLinks.openTxidUrl(dialog.item.txidSend, !dialog.item.isPegIn, false)
+            }
+            DButton {
+                objectName: "pegPayOutLink"
+                Layout.fillWidth: true
+                enabled: dialog.item.txidRecv !== undefined && dialog.item.txidRecv !== ""
+                text: qsTr("Link to explorer\n(pay-out)")
+                onClicked: App.explorerLinks.openTxidUrl(dialog.item.txidRecv, dialog.item.isPegIn, dialog.item.isPegIn)
             }
         },
         WalletLabel {
