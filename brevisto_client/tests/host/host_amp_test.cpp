@@ -62,35 +62,13 @@ constexpr std::int64_t kPort = 79;
 constexpr const char* kDestination =
     "tlq1qqd2dxwt65zaylaf3lfss7dmcuhz3vkz7m9d74fxvkp9j99gtkwe2h66g4eg4ek6p5jsjtmdauvg8kntrm8xxk6tg0zkywzj39";
 
-class Inbox {
- public:
-  const std::vector<From>& all() {
-    for (const auto& post : take_posts(kPort)) received_.push_back(read_reply(post));
-    return received_;
-  }
-  std::vector<From> of(From::MsgCase kind) {
-    std::vector<From> out;
-    for (const auto& m : all())
-      if (m.msg_case() == kind) out.push_back(m);
-    return out;
-  }
-  // The last balance update of one account.
-  std::map<std::string, std::int64_t> balances(brevisto::proto::Account account) {
-    auto list = of(From::kBalanceUpdate);
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-      if (it->balance_update().account() == account) return balances_of(*it);
-    return {};
-  }
-  template <class Pred>
-  std::optional<From> find(From::MsgCase kind, Pred pred) {
-    for (const auto& m : of(kind))
-      if (pred(m)) return m;
-    return std::nullopt;
-  }
-
- private:
-  std::vector<From> received_;
-};
+// The last balance update of one account.
+std::map<std::string, std::int64_t> balances(Inbox& inbox, brevisto::proto::Account account) {
+  auto list = inbox.of(From::kBalanceUpdate);
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (it->balance_update().account() == account) return balances_of(*it);
+  return {};
+}
 
 bool use_amp_backend(const brevisto_amp::AmpBackendProfile& p) {
   using Hook = bool (*)(const char*);
@@ -190,7 +168,7 @@ TEST(HostAmp, AmpAccountBesideTheSingleSignatureAccountReceivesAndSends) {
   ASSERT_EQ(::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1), 0);
   const std::uint64_t client = start(kAppLocalTestnet, kPort);
   ASSERT_NE(client, 0u);
-  Inbox inbox;
+  Inbox inbox(kPort);
   To electrum_choice;
   auto* custom = electrum_choice.mutable_network_settings()->mutable_custom();
   custom->set_host("127.0.0.1");
@@ -224,7 +202,7 @@ TEST(HostAmp, AmpAccountBesideTheSingleSignatureAccountReceivesAndSends) {
   electrum.mine();
   auto want_reg = fixture_balances(wallet);
   want_reg[policy_hex] = 100'000;
-  ASSERT_TRUE(eventually([&] { return inbox.balances(brevisto::proto::REG) == want_reg; }));
+  ASSERT_TRUE(eventually([&] { return balances(inbox, brevisto::proto::REG) == want_reg; }));
 
   // Receive to an AMP address.
   To recv;
@@ -264,8 +242,8 @@ TEST(HostAmp, AmpAccountBesideTheSingleSignatureAccountReceivesAndSends) {
   backend.add_utxo(coin);
 
   // Both accounts side by side: balances, coins and transactions.
-  ASSERT_TRUE(eventually([&] { return inbox.balances(brevisto::proto::AMP_)[asset_hex] == 700; }));
-  EXPECT_EQ(inbox.balances(brevisto::proto::REG), want_reg);
+  ASSERT_TRUE(eventually([&] { return balances(inbox, brevisto::proto::AMP_)[asset_hex] == 700; }));
+  EXPECT_EQ(balances(inbox, brevisto::proto::REG), want_reg);
   ASSERT_TRUE(eventually([&] {
     return inbox.find(From::kUpdatedTxs, [&](const From& m) {
       for (const auto& item : m.updated_txs().items()) {

@@ -47,16 +47,9 @@ using brevisto_jade::CborValue;
 constexpr std::int32_t kAppLocalTestnet = 6;
 constexpr std::int64_t kPort = 78;
 
-std::vector<From> received;
-std::vector<From> of(From::MsgCase kind) {
-  for (const auto& post : take_posts(kPort)) received.push_back(read_reply(post));
-  std::vector<From> out;
-  for (const auto& m : received)
-    if (m.msg_case() == kind) out.push_back(m);
-  return out;
-}
-
 TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
+  Inbox inbox(kPort);
+  const auto of = [&](From::MsgCase kind) { return inbox.of(kind); };
   const auto env = brevisto_types::Env::LocalTestnet;
   const auto& network = brevisto_types::env_network(env);
   const std::string policy_hex = network.policy_asset.to_hex();

@@ -18,6 +18,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -177,5 +178,36 @@ inline std::uint64_t start(std::int32_t env, std::int64_t port) {
 }
 
 using brevisto_client::testing::eventually;
+
+// Every From the host received on one port, in order.
+class Inbox {
+ public:
+  explicit Inbox(std::int64_t port) : port_(port) {}
+  const std::vector<brevisto::proto::From>& all() {
+    for (const auto& post : take_posts(port_)) received_.push_back(read_reply(post));
+    return received_;
+  }
+  std::vector<brevisto::proto::From> of(brevisto::proto::From::MsgCase kind) {
+    std::vector<brevisto::proto::From> out;
+    for (const auto& m : all())
+      if (m.msg_case() == kind) out.push_back(m);
+    return out;
+  }
+  std::optional<brevisto::proto::From> last(brevisto::proto::From::MsgCase kind) {
+    auto list = of(kind);
+    if (list.empty()) return std::nullopt;
+    return list.back();
+  }
+  template <class Pred>
+  std::optional<brevisto::proto::From> find(brevisto::proto::From::MsgCase kind, Pred pred) {
+    for (const auto& m : of(kind))
+      if (pred(m)) return m;
+    return std::nullopt;
+  }
+
+ private:
+  std::int64_t port_;
+  std::vector<brevisto::proto::From> received_;
+};
 
 }  // namespace host_test

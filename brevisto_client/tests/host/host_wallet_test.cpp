@@ -51,30 +51,6 @@ constexpr std::int64_t kPort = 77;
 constexpr const char* kDestination =
     "tlq1qqd2dxwt65zaylaf3lfss7dmcuhz3vkz7m9d74fxvkp9j99gtkwe2h66g4eg4ek6p5jsjtmdauvg8kntrm8xxk6tg0zkywzj39";
 
-// Every From the host received, in order.
-class Inbox {
- public:
-  const std::vector<From>& all() {
-    for (const auto& post : take_posts(kPort)) received_.push_back(read_reply(post));
-    return received_;
-  }
-  std::vector<From> of(From::MsgCase kind) {
-    std::vector<From> out;
-    for (const auto& m : all())
-      if (m.msg_case() == kind) out.push_back(m);
-    return out;
-  }
-  std::optional<From> last(From::MsgCase kind) {
-    auto list = of(kind);
-    if (list.empty()) return std::nullopt;
-    return list.back();
-  }
-
- private:
-  std::vector<From> received_;
-};
-
-
 std::optional<brevisto::proto::TransItem> item_of(const From& updated, const std::string& txid) {
   for (const auto& item : updated.updated_txs().items())
     if (item.id() == txid) return item;
@@ -115,7 +91,7 @@ TEST(HostWallet, SyncsSendsAndSeesThePaymentConfirmed) {
   ASSERT_EQ(::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1), 0);
   const std::uint64_t client = start(kAppLocalTestnet, kPort);
   ASSERT_NE(client, 0u);
-  Inbox inbox;
+  Inbox inbox(kPort);
   To electrum_choice;
   auto* custom = electrum_choice.mutable_network_settings()->mutable_custom();
   custom->set_host("127.0.0.1");
