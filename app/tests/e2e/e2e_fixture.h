@@ -18,6 +18,7 @@
 #include "testing/pin_server/pin_server.h"
 #include "testing/ws/trading_server.h"
 
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -208,5 +209,15 @@ class EndToEndSuite : public ::testing::Test {
   static inline Peers* peers_ = nullptr;
   static inline std::unique_ptr<Program> program_;
 };
+
+// The main of an end-to-end test program: the GUI application the program
+// starts in, under the app's names.
+inline int run_all(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QGuiApplication application(argc, argv);
+  application.setApplicationName(QStringLiteral("BreVisto"));
+  application.setOrganizationName(QStringLiteral("BreVisto"));
+  return RUN_ALL_TESTS();
+}
 
 }  // namespace app::e2e

@@ -302,10 +302,4 @@ TEST_F(DesktopEndToEnd, T5_DeleteWithoutPinThenImportTwentyFourWords) {
 }  // namespace
 }  // namespace app
 
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  QGuiApplication application(argc, argv);
-  application.setApplicationName(QStringLiteral("BreVisto"));
-  application.setOrganizationName(QStringLiteral("BreVisto"));
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return app::e2e::run_all(argc, argv); }
