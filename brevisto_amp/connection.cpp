@@ -163,8 +163,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // A table request: written now, answered through `handler` later.
   void request(std::string procedure, Args args, Handler handler, bool short_deadline = false) {
     const auto id = wamp::next_request_id();
-    send(wamp::Call{id, options_timeout(), std::move(procedure), std::move(args), std::nullopt});
+    // The deadline counts from before the call is written: a peer may answer,
+    // and a test clock move, before this strand runs on past send().
     const auto deadline = clock_->now() + (short_deadline ? Duration(kShortDeadline) : Duration(kCallDeadline));
+    send(wamp::Call{id, options_timeout(), std::move(procedure), std::move(args), std::nullopt});
     const bool inserted = pending_.emplace(id, Pending{deadline, std::move(handler)}).second;
     if (!inserted) base::panic("assertion failed: old_request.is_none()");
     arm_deadline();

@@ -79,7 +79,16 @@ std::shared_ptr<Clock> system_clock() {
   return *clock;
 }
 
-ManualClock::ManualClock() : now_(std::chrono::steady_clock::now()) {}
+ManualClock::ManualClock() : now_(std::chrono::steady_clock::now()), overdue_([this] { fire_overdue(); }) {}
+
+ManualClock::~ManualClock() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  overdue_.join();
+}
 
 Instant ManualClock::now() const {
   std::lock_guard lock(mutex_);
@@ -109,28 +118,47 @@ void ManualClock::cancel(std::uint64_t id) {
   }
 }
 
+bool ManualClock::fire_next(Instant until, bool move_now) {
+  std::function<void()> fire;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = timers_.begin();
+    if (it == timers_.end() || it->first.first > until) return false;
+    if (move_now && it->first.first > now_) now_ = it->first.first;
+    fire = std::move(it->second);
+    timers_.erase(it);
+  }
+  fire();
+  return true;
+}
+
 void ManualClock::advance(Duration d) {
+  std::lock_guard firing(firing_);
   Instant target;
   {
     std::lock_guard lock(mutex_);
     target = now_ + d;
   }
-  for (;;) {
-    std::function<void()> fire;
-    {
-      std::lock_guard lock(mutex_);
-      auto it = timers_.begin();
-      if (it == timers_.end() || it->first.first > target) {
-        now_ = target;
-        break;
-      }
-      if (it->first.first > now_) now_ = it->first.first;
-      fire = std::move(it->second);
-      timers_.erase(it);
-    }
-    fire();
+  while (fire_next(target, true)) {
+  }
+  {
+    std::lock_guard lock(mutex_);
+    now_ = target;
   }
   changed_.notify_all();
+}
+
+void ManualClock::fire_overdue() {
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return stopping_ || (!timers_.empty() && timers_.begin()->first.first <= now_); });
+      if (stopping_) return;
+    }
+    std::lock_guard firing(firing_);
+    while (fire_next(now(), false)) {
+    }
+  }
 }
 
 std::optional<Instant> ManualClock::next_deadline() const {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace brevisto_common::ws {
@@ -32,10 +33,16 @@ class Clock {
 // The machine's steady clock; its timers run on one process-wide thread.
 std::shared_ptr<Clock> system_clock();
 
-// A clock that moves only when told to.
+// A clock that moves only when told to. A timer scheduled at or before now()
+// fires soon, from the clock's own thread, as the machine's clock would fire
+// it: a task that re-arms a timer while a test moves the clock past its
+// deadline still sees it fire.
 class ManualClock final : public Clock {
  public:
   ManualClock();
+  ~ManualClock() override;
+  ManualClock(const ManualClock&) = delete;
+  ManualClock& operator=(const ManualClock&) = delete;
   Instant now() const override;
   std::uint64_t schedule(Instant deadline, std::function<void()> fire) override;
   void cancel(std::uint64_t id) override;
@@ -51,12 +58,21 @@ class ManualClock final : public Clock {
   bool wait_for_timer(std::chrono::milliseconds real_timeout) const;
 
  private:
+  // Fires the earliest timer if it is due by `until`; false when none is.
+  bool fire_next(Instant until, bool move_now);
+  void fire_overdue();
+
+  // Held while a timer fires, so that timers fire one at a time and in
+  // deadline order whether advance() or the overdue thread fires them.
+  std::recursive_mutex firing_;
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   Instant now_;
   std::uint64_t next_id_ = 1;
   // (deadline, id) -> fire
   std::map<std::pair<Instant, std::uint64_t>, std::function<void()>> timers_;
+  bool stopping_ = false;
+  std::thread overdue_;
 };
 
 }  // namespace brevisto_common::ws
