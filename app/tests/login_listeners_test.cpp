@@ -5,6 +5,7 @@
 #include "app/common/utils/build_config.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/login_listeners.h"
+#include "app/tests/real_library_support.h"
 #include "app/tests/wallet_fixture.h"
 
 #include <gtest/gtest.h>
@@ -155,9 +156,11 @@ TEST(RootListeners, EachInterfaceMountsItsOwn) {
     common::utils::FlavorConfig({.isDesktop = desktop});
     AppContext context(BREVISTO_FAKE_CLIENT);
     context.mount_root();
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    context.after_event().drain();
-    ASSERT_TRUE(context.wallet().client_state().initialized());
+    // The stand-in library answers the start from its own thread.
+    ASSERT_TRUE(test_support::until([&] {
+      context.after_event().drain();
+      return context.wallet().client_state().initialized();
+    }));
     const auto before = fake.cases().size();
     context.lifecycle().report(AppLifecycleState::paused);
     EXPECT_EQ(fake.cases().size(), before + (desktop ? 0 : 1));

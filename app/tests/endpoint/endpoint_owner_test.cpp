@@ -43,6 +43,8 @@ class EndpointOwnerTest : public ::testing::Test {
         [](EndpointDeps& d) {
           d.addresses = {QHostAddress(QHostAddress::LocalHost)};
           d.port = 0;
+          // A small key: generating one takes long, and longer still on a loaded machine.
+          d.key_bits = 1024;
         });
   }
   void TearDown() override {
@@ -66,7 +68,7 @@ class EndpointOwnerTest : public ::testing::Test {
     reply(f);
   }
   bool listening() {
-    return test_support::until([&] { return owner->server()->listening(); }, 30000);
+    return test_support::until([&] { return owner->server()->listening(); });
   }
   // Opens a client, allows it in the pairing dialog and returns the server key.
   RsaKey paired(Client& c) {

@@ -23,6 +23,7 @@ struct EndpointFixture : ::testing::Test {
     EndpointDeps d;
     d.addresses = {QHostAddress(QHostAddress::LocalHost)};
     d.port = 0;
+    d.key_bits = 1024;  // quick to generate
     d.approve = [this](const QString& fingerprint, const QString&) {
       asked.push_back(fingerprint);
       approval = state::Async<bool>();
