@@ -48,8 +48,14 @@ class ConnectState : public QObject {
 
   // The dispatcher's operations.
   void replaceSessions(const pb::From_SessionList& list);
+  // A new session; a domain that had no session left starts without
+  // automatic signing, whatever an earlier session of it had.
+  void addSession(const pb::Session& session);
   void removeSessions(const std::string& sessionId);
   void respond(const std::string& reqId, bool accept);
+  // The wallet's protection gate (the PIN entry when the PIN is on).
+  state::Async<bool> authenticate() const;
+  bool hasLocalSession(const std::string& domain) const;
   // The outcome of the last link handled.
   const LinkResultState& linkResult() const { return link_result_; }
   void setLinkResult(LinkResultState r);

@@ -17,7 +17,7 @@ void AppSettings::replaceSessions(const pb::From_SessionList& list) {
 }
 
 void AppSettings::addSession(const pb::Session& session) {
-  if (connect_) connect_->sessions().addSession(session);
+  if (connect_) connect_->addSession(session);
 }
 
 void AppSettings::removeSessions(const std::string& sessionId) {

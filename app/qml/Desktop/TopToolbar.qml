@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Brevisto 1.0
 import "../Theme"
 import "../Controls"
+import "Connect"
 
 // The main page's top bar: Send, Receive, Import, the notifications and
 // connections buttons, and settings, at the right edge.
@@ -43,21 +44,8 @@ Rectangle {
             iconSource: "qrc:/assets/toolbar/import.svg"
             onClicked: App.mainFrame.importTx()
         }
-        // The notifications and connections menus come with the web-app connections.
-        DTopToolbarButton {
-            objectName: "toolbarNotifications"
-            iconSource: "qrc:/assets/bell.svg"
-            Accessible.name: qsTr("Notifications")
-            enabled: false
-            opacity: 0.5
-        }
-        DTopToolbarButton {
-            objectName: "toolbarConnections"
-            iconSource: "qrc:/assets/link.svg"
-            Accessible.name: qsTr("Connections")
-            enabled: false
-            opacity: 0.5
-        }
+        DNotificationToolbarButton { menus: App.connectMenus }
+        DVuziruvaConnectionsButton { menus: App.connectMenus }
         DTopToolbarButton {
             objectName: "toolbarSettings"
             iconSource: "qrc:/assets/toolbar/settings.svg"
