@@ -378,7 +378,7 @@ class Driver : public QObject {
   }
   // A web app's sign request: the fixture wallet's first confirmed native
   // segwit L-BTC output, spent to two addresses of nobody in the wallet,
-  // the rest as the network fee; `pay` minimal units to the first.
+  // with a network fee of 1,000; `pay` minimal units to the first.
   Q_INVOKABLE bool pushSignRequest(const QString& id, const QString& domain, int ttlMs, qint64 pay) {
     const auto wallet = brevisto_client::worker::testing::chain_fixture_json("wallet.json");
     const std::string policy = wallet["policy_asset"].get<std::string>();
@@ -400,7 +400,11 @@ class Driver : public QObject {
       pset.add_input(prevout);
       pset.add_output(outside_script(7), static_cast<std::uint64_t>(pay), asset->bytes);
       pset.add_output(outside_script(9), value - static_cast<std::uint64_t>(pay) - kFee, asset->bytes);
-      pset.add_output(elements::Bytes{}, kFee, asset->bytes);
+      // The fee is paid in the network's own policy asset (the fixture
+      // chain's coins are another asset under this network).
+      const auto fee_asset = brevisto_types::AssetId::from_hex(RealPeers::policy());
+      if (!fee_asset) return false;
+      pset.add_output(elements::Bytes{}, kFee, fee_asset->bytes);
       peers_->connect.push_sign_request(
           {id.toStdString(), domain.toStdString(), pset.to_base64(), static_cast<std::uint64_t>(ttlMs)});
       return true;
