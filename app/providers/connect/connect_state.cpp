@@ -61,6 +61,10 @@ bool ConnectState::hasLocalSession(const std::string& domain) const {
   return false;
 }
 
+bool ConnectState::autosignApplies(const std::string& origin) const {
+  return hasLocalSession(origin) && autosign_.isAutosign(origin);
+}
+
 void ConnectState::removeSessions(const std::string& sessionId) {
   sessions_.removeSessions(sessionId);
   std::vector<std::string> domains;

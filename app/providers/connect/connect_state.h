@@ -56,6 +56,9 @@ class ConnectState : public QObject {
   // The wallet's protection gate (the PIN entry when the PIN is on).
   state::Async<bool> authenticate() const;
   bool hasLocalSession(const std::string& domain) const;
+  // Whether a sign request of this origin may be signed automatically: its
+  // switch is on and a local session of the origin lives.
+  bool autosignApplies(const std::string& origin) const;
   // The outcome of the last link handled.
   const LinkResultState& linkResult() const { return link_result_; }
   void setLinkResult(LinkResultState r);

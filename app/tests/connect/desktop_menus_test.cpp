@@ -243,6 +243,10 @@ TEST_F(MenusFixture, AutosignIsForLocalSessionsAfterTheGateAndEndsWithTheSession
 
   view->setAutosign("dex.example", true);  // a remote site: never
   EXPECT_FALSE(connect->autosign().isAutosign("dex.example"));
+  // Not even a switch stored earlier applies to a remote session.
+  domains["dex.example"] = true;
+  EXPECT_FALSE(connect->autosignApplies("dex.example"));
+  domains.erase("dex.example");
 
   gate = state::Async<bool>();
   view->setAutosign("local.app", true);
@@ -253,6 +257,7 @@ TEST_F(MenusFixture, AutosignIsForLocalSessionsAfterTheGateAndEndsWithTheSession
   gate = state::Async<bool>::ready(true);
   view->setAutosign("local.app", true);
   EXPECT_TRUE(connect->autosign().isAutosign("local.app"));
+  EXPECT_TRUE(connect->autosignApplies("local.app"));
   view->setAutosign("local.app", false);  // off needs no gate
   EXPECT_FALSE(connect->autosign().isAutosign("local.app"));
 
