@@ -22,6 +22,7 @@ Rectangle {
         sourceSize.height: 29
     }
     Row {
+        id: buttons
         anchors.right: parent.right
         anchors.rightMargin: Theme.gapXS
         anchors.verticalCenter: parent.verticalCenter
@@ -44,8 +45,16 @@ Rectangle {
             iconSource: "qrc:/assets/toolbar/import.svg"
             onClicked: App.mainFrame.importTx()
         }
-        DNotificationToolbarButton { menus: App.connectMenus }
-        DVuziruvaConnectionsButton { menus: App.connectMenus }
+        DNotificationToolbarButton {
+            id: bell
+            menus: App.connectMenus
+            rightGap: buttons.width - bell.x - bell.width + Theme.gapXS
+        }
+        DVuziruvaConnectionsButton {
+            id: connections
+            menus: App.connectMenus
+            rightGap: buttons.width - connections.x - connections.width + Theme.gapXS
+        }
         DTopToolbarButton {
             objectName: "toolbarSettings"
             iconSource: "qrc:/assets/toolbar/settings.svg"

@@ -144,6 +144,13 @@ TestCase {
         item("noNotifications")
         verify(menuOpen("notificationMenu"))
         save("notifications_empty")
+        // The menu keeps to the window's right edge when the window is resized.
+        const rightEdge = () => { const c = item("notificationMenu"); return Math.round(c.mapToItem(null, c.width, 0).x) }
+        const margin = window.width - rightEdge()
+        window.width = 1100
+        tryVerify(() => window.width - rightEdge() === margin, 5000, "follows the right edge")
+        window.width = 1280
+        tryVerify(() => window.width - rightEdge() === margin)
         // A press outside closes it.
         driver.clickAt(window, 200, 400)
         gone("notificationMenu")

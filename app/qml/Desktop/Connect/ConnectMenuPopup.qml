@@ -16,18 +16,11 @@ Popup {
     property real reveal: 0
     signal dismissed()
 
-    // At the window's right edge, just under the button (the popup's
-    // parent); placed again whenever it opens and when the window's width changes.
-    function place() {
-        if (Overlay.overlay && parent)
-            x = parent.mapFromItem(Overlay.overlay, Overlay.overlay.width - width - Theme.connectMenuEdge, 0).x
-    }
+    // How far the button's right edge is from the window's right edge.
+    property real rightGap: 0
+    // At the window's right edge, just under the button (the popup's parent).
+    x: parent ? parent.width + rightGap - width - Theme.connectMenuEdge : 0
     y: parent ? parent.height + Theme.connectMenuEdge : 0
-    onAboutToShow: place()
-    Connections {
-        target: menu.Overlay.overlay
-        function onWidthChanged() { menu.place() }
-    }
     width: Theme.connectMenuWidth
     height: Math.min(fullHeight, Overlay.overlay ? Overlay.overlay.height - parent.mapToItem(Overlay.overlay, 0, parent.height).y - 2 * Theme.connectMenuEdge : fullHeight) * reveal
     padding: Theme.connectMenuMargin

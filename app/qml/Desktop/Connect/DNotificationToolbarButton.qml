@@ -9,6 +9,8 @@ DTopToolbarButton {
     id: bell
     objectName: "toolbarNotifications"
     required property var menus
+    // The distance from this button's right edge to the window's right edge.
+    property real rightGap: 0
     iconSource: menus.hasNotifications ? "qrc:/assets/bell_filled.svg" : "qrc:/assets/bell.svg"
     iconColor: menus.hasNotifications ? Theme.accent : Theme.white
     Accessible.name: qsTr("Notifications")
@@ -31,5 +33,6 @@ DTopToolbarButton {
     NotificationMenu {
         id: popup
         menus: bell.menus
+        rightGap: bell.rightGap
     }
 }

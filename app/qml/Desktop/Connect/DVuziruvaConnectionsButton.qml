@@ -10,6 +10,8 @@ DTopToolbarButton {
     id: button
     objectName: "toolbarConnections"
     required property var menus
+    // The distance from this button's right edge to the window's right edge.
+    property real rightGap: 0
     iconSource: "qrc:/assets/link.svg"
     iconColor: menus.hasSessions ? Theme.white : Theme.barMuted
     enabled: menus.hasSessions
@@ -41,5 +43,6 @@ DTopToolbarButton {
     VuziruvaConnectionsMenu {
         id: popup
         menus: button.menus
+        rightGap: button.rightGap
     }
 }
