@@ -169,6 +169,24 @@ TestCase {
         gone("notificationMenu")
     }
 
+    function test_3b_keyboard_alone_reaches_the_answer() {
+        verify(driver.post('signer_request { req_id: "k1" origin: "dex.example" ttl_milliseconds: 60000 connect { } }'))
+        tryVerify(() => menuOpen("notificationMenu"))
+        const before = answers().length
+        // The user opens the menu from the bell and moves to the button.
+        click("toolbarNotifications")
+        gone("notificationMenu")
+        click("toolbarNotifications")
+        tryVerify(() => menuOpen("notificationMenu"))
+        const accept = item("requestAccept:k1")
+        for (let i = 0; i < 4 && !accept.activeFocus; ++i) driver.keyClick(window, Qt.Key_Tab)
+        verify(accept.activeFocus, "Tab reaches the accept button")
+        driver.keyClick(window, Qt.Key_Return)
+        tryCompare(answers(), "length", before + 1)
+        verify(answers()[before].indexOf('req_id: "k1" accept: true') >= 0, answers()[before])
+        gone("notificationMenu")
+    }
+
     function test_4_connections_menu_lists_and_stops_sessions() {
         verify(driver.post('session_list { }'))
         tryVerify(() => !item("toolbarConnections").enabled)
