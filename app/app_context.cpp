@@ -150,6 +150,9 @@ void AppContext::make_phone_wallet() {
       },
       [this] { return wallet_services_.assetMap(); }, [this] { return wallet_services_.liquidAssetId(); },
       [this] { return root_mounted_ && !is_desktop(); }});
+  connect_menus_ = std::make_unique<providers::connect::DesktopConnectMenus>(providers::connect::DesktopMenusDeps{
+      *connect_, *connect_view_, [this] { return wallet_services_.assetMap(); },
+      [this] { return wallet_services_.liquidAssetId(); }});
 }
 
 void AppContext::make_connect_state() {

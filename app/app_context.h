@@ -10,6 +10,7 @@
 #include "app/providers/connect/connect_state.h"
 #include "app/providers/endpoint/endpoint_owner.h"
 #include "app/providers/connect/connect_view.h"
+#include "app/providers/connect/desktop_menus.h"
 #include "app/providers/page_status.h"
 #include "app/providers/settings/app_settings.h"
 #include "app/providers/shell/desktop_dialog.h"
@@ -68,6 +69,8 @@ class AppContext : public QObject {
   // The phone-style wallet screens' flow, and the web-app request dialog and sessions.
   Q_PROPERTY(QObject* phoneWallet READ phone_wallet_object CONSTANT)
   Q_PROPERTY(QObject* connectView READ connect_view_object CONSTANT)
+  // The desktop toolbar's notifications and connections menus.
+  Q_PROPERTY(QObject* connectMenus READ connect_menus_object CONSTANT)
 
  public:
   // `library_path`: the client library's full path; empty: beside the program.
@@ -145,6 +148,7 @@ class AppContext : public QObject {
   QObject* market_object() { return market_state_.get(); }
   QObject* phone_wallet_object() { return phone_wallet_.get(); }
   QObject* connect_view_object() { return connect_view_.get(); }
+  QObject* connect_menus_object() { return connect_menus_.get(); }
   void make_phone_wallet();
 
   state::AfterEventQueue after_event_;
@@ -174,6 +178,7 @@ class AppContext : public QObject {
   std::unique_ptr<providers::connect::ConnectState> connect_;
   std::unique_ptr<providers::wallet_state::PhoneWallet> phone_wallet_;
   std::unique_ptr<providers::connect::ConnectView> connect_view_;
+  std::unique_ptr<providers::connect::DesktopConnectMenus> connect_menus_;
   std::unique_ptr<providers::shell::DesktopDialog> desktop_dialog_;
   std::unique_ptr<providers::shell::MainFrame> main_frame_;
   std::unique_ptr<providers::amp::AmpRegistration> amp_;

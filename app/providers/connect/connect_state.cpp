@@ -41,6 +41,30 @@ void ConnectState::replaceSessions(const pb::From_SessionList& list) {
   autosign_.retainDomains(domains);
 }
 
+void ConnectState::addSession(const pb::Session& session) {
+  if (!sessions_.hasDomain(session.domain()) && autosign_.isAutosign(session.domain())) {
+    base::log::info("app::providers::connect", "automatic signing of {} does not carry over to a new session",
+                    session.domain());
+    autosign_.setAutosign(session.domain(), false);
+  }
+  sessions_.addSession(session);
+}
+
+state::Async<bool> ConnectState::authenticate() const {
+  return deps_.gate ? deps_.gate() : state::Async<bool>::ready(true);
+}
+
+bool ConnectState::hasLocalSession(const std::string& domain) const {
+  for (const auto& s : sessions_.sessions()) {
+    if (s.domain == domain && s.isLocal) return true;
+  }
+  return false;
+}
+
+bool ConnectState::autosignApplies(const std::string& origin) const {
+  return hasLocalSession(origin) && autosign_.isAutosign(origin);
+}
+
 void ConnectState::removeSessions(const std::string& sessionId) {
   sessions_.removeSessions(sessionId);
   std::vector<std::string> domains;

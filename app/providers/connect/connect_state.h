@@ -48,8 +48,17 @@ class ConnectState : public QObject {
 
   // The dispatcher's operations.
   void replaceSessions(const pb::From_SessionList& list);
+  // A new session; a domain that had no session left starts without
+  // automatic signing, whatever an earlier session of it had.
+  void addSession(const pb::Session& session);
   void removeSessions(const std::string& sessionId);
   void respond(const std::string& reqId, bool accept);
+  // The wallet's protection gate (the PIN entry when the PIN is on).
+  state::Async<bool> authenticate() const;
+  bool hasLocalSession(const std::string& domain) const;
+  // Whether a sign request of this origin may be signed automatically: its
+  // switch is on and a local session of the origin lives.
+  bool autosignApplies(const std::string& origin) const;
   // The outcome of the last link handled.
   const LinkResultState& linkResult() const { return link_result_; }
   void setLinkResult(LinkResultState r);

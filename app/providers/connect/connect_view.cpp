@@ -28,33 +28,29 @@ ConnectView::ConnectView(ConnectViewDeps deps, QObject* parent) : QObject(parent
   connect(&tick_, &QTimer::timeout, this, &ConnectView::changed);
 }
 
-QVariantMap ConnectView::request() const {
-  if (!shown_) return {};
-  const auto n = deps_.connect.notifications().pendingRequest(shown_->id, shown_->reqId);
-  if (!n) return {};
-  const auto assets = deps_.assets ? deps_.assets() : std::map<std::string, pb::Asset>{};
-  const auto policy = deps_.policy_asset ? deps_.policy_asset() : std::string();
+QVariantMap request_fields(const NotificationData& n, const std::map<std::string, pb::Asset>& assets,
+                           const std::string& policy, std::optional<std::int64_t> seconds_left) {
   wallet_state::AssetMap map;
   for (const auto& [id, a] : assets) map.put(a);
   const wallet_state::AssetUtils utils(map);
+  // Exact to the last minimal unit: what is signed is never shown rounded.
   const auto amount = [&](std::int64_t units, const std::string& asset) {
     return q(wallet_state::AmountToString::amountToString(
-        {units, false, utils.getPrecisionForAssetId(asset), true, true}));
+        {units, false, utils.getPrecisionForAssetId(asset), false, false}));
   };
-  const auto left = deps_.connect.notifications().remainingSeconds(n->id);
-  QVariantMap out{{"id", QVariant::fromValue<qint64>(n->id)},
-                  {"reqId", q(n->reqId)},
-                  {"kind", n->kind == NotificationKind::connect ? QStringLiteral("connect") : QStringLiteral("sign")},
-                  {"origin", q(n->origin)},
-                  {"ttl", left ? QVariant::fromValue<qint64>(*left) : QVariant(-1)}};
-  if (n->kind == NotificationKind::sign) {
+  QVariantMap out{{"id", QVariant::fromValue<qint64>(n.id)},
+                  {"reqId", q(n.reqId)},
+                  {"kind", n.kind == NotificationKind::connect ? QStringLiteral("connect") : QStringLiteral("sign")},
+                  {"origin", q(n.origin)},
+                  {"ttl", seconds_left ? QVariant::fromValue<qint64>(*seconds_left) : QVariant(-1)}};
+  if (n.kind == NotificationKind::sign) {
     QVariantList balances, recipients;
-    for (const auto& b : n->sign.balances()) {
+    for (const auto& b : n.sign.balances()) {
       balances.push_back(QVariantMap{{"assetId", q(b.asset_id())},
                                      {"amount", amount(b.amount(), b.asset_id())},
                                      {"ticker", q(utils.tickerForAssetId(b.asset_id()))}});
     }
-    for (const auto& r : n->sign.recipients()) {
+    for (const auto& r : n.sign.recipients()) {
       recipients.push_back(QVariantMap{{"address", q(r.address())},
                                        {"assetId", q(r.asset_id())},
                                        {"amount", amount(r.amount(), r.asset_id())},
@@ -62,11 +58,20 @@ QVariantMap ConnectView::request() const {
     }
     out.insert("balances", balances);
     out.insert("recipients", recipients);
-    out.insert("networkFee", amount(static_cast<std::int64_t>(n->sign.network_fee()), policy));
+    out.insert("networkFee", amount(static_cast<std::int64_t>(n.sign.network_fee()), policy));
     out.insert("networkTicker", q(utils.tickerForAssetId(policy)));
     out.insert("policyAssetId", q(policy));
   }
   return out;
+}
+
+QVariantMap ConnectView::request() const {
+  if (!shown_) return {};
+  const auto n = deps_.connect.notifications().pendingRequest(shown_->id, shown_->reqId);
+  if (!n) return {};
+  return request_fields(*n, deps_.assets ? deps_.assets() : std::map<std::string, pb::Asset>{},
+                        deps_.policy_asset ? deps_.policy_asset() : std::string(),
+                        deps_.connect.notifications().remainingSeconds(n->id));
 }
 
 bool ConnectView::accepting() const { return shown_ && deps_.connect.acceptance().inProgress(shown_->reqId); }
@@ -158,6 +163,27 @@ void ConnectView::disconnectAll() {
   for (const auto& s : deps_.connect.sessions().sessions()) stopSession(q(s.sessionId));
 }
 
-void ConnectView::setAutosign(const QString& domain, bool on) { deps_.connect.autosign().setAutosign(domain.toStdString(), on); }
+void ConnectView::setAutosign(const QString& domain, bool on) {
+  const std::string d = domain.toStdString();
+  if (!on) {
+    deps_.connect.autosign().setAutosign(d, false);
+    return;
+  }
+  // Offered for the wallet's local programs only, and only after the user
+  // has passed the wallet's protection.
+  if (!deps_.connect.hasLocalSession(d)) {
+    base::log::warn(kTarget, "automatic signing refused for {}: no local session", d);
+    emit changed();
+    return;
+  }
+  deps_.connect.authenticate().then([this, d, alive = std::weak_ptr<int>(alive_)](const bool& allowed) {
+    if (alive.expired()) return;
+    if (allowed && deps_.connect.hasLocalSession(d)) {
+      deps_.connect.autosign().setAutosign(d, true);
+    } else {
+      emit changed();  // the box reads the unchanged switch again
+    }
+  });
+}
 
 }  // namespace app::providers::connect

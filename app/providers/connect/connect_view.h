@@ -13,9 +13,17 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace app::providers::connect {
+
+// The fields of one request for the screens: {id, reqId, kind ("connect",
+// "sign"), origin, ttl (seconds left, -1 without one)} and, for a sign
+// request, balances and recipients [{address, amount, assetId, ticker}],
+// networkFee, networkTicker and policyAssetId; amounts in full.
+QVariantMap request_fields(const NotificationData& n, const std::map<std::string, pb::Asset>& assets,
+                           const std::string& policy, std::optional<std::int64_t> seconds_left);
 
 struct ConnectViewDeps {
   ConnectState& connect;
@@ -58,6 +66,8 @@ class ConnectView : public QObject {
   Q_INVOKABLE void openSessions();
   Q_INVOKABLE void stopSession(const QString& sessionId);
   Q_INVOKABLE void disconnectAll();
+  // Switching on asks the protection gate first and is refused for a
+  // domain without a local session; switching off is immediate.
   Q_INVOKABLE void setAutosign(const QString& domain, bool on);
 
  signals:
@@ -75,6 +85,7 @@ class ConnectView : public QObject {
   std::optional<Shown> shown_;
   bool opening_ = false;
   QTimer tick_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace app::providers::connect

@@ -17,7 +17,7 @@ void AppSettings::replaceSessions(const pb::From_SessionList& list) {
 }
 
 void AppSettings::addSession(const pb::Session& session) {
-  if (connect_) connect_->sessions().addSession(session);
+  if (connect_) connect_->addSession(session);
 }
 
 void AppSettings::removeSessions(const std::string& sessionId) {
@@ -33,7 +33,7 @@ std::vector<pb::Session> AppSettings::sessions() const {
 }
 
 bool AppSettings::isAutosign(const std::string& domain) const {
-  return connect_ && connect_->sessions().hasDomain(domain) && connect_->autosign().isAutosign(domain);
+  return connect_ && connect_->autosignApplies(domain);
 }
 
 std::optional<wallet::AutosignFallthrough> AppSettings::autosignCheck(

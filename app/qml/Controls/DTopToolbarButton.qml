@@ -8,6 +8,7 @@ import "../Theme"
 AbstractButton {
     id: control
     property url iconSource
+    property color iconColor: Theme.white
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     implicitHeight: 34
@@ -23,7 +24,7 @@ AbstractButton {
             source: control.iconSource
             sourceSize.width: Theme.toolbarIconSize
             sourceSize.height: Theme.toolbarIconSize
-            color: control.hovered ? Theme.accent : Theme.white
+            color: control.hovered ? Theme.accent : control.iconColor
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter

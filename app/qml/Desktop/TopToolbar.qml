@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Brevisto 1.0
 import "../Theme"
 import "../Controls"
+import "Connect"
 
 // The main page's top bar: Send, Receive, Import, the notifications and
 // connections buttons, and settings, at the right edge.
@@ -21,6 +22,7 @@ Rectangle {
         sourceSize.height: 29
     }
     Row {
+        id: buttons
         anchors.right: parent.right
         anchors.rightMargin: Theme.gapXS
         anchors.verticalCenter: parent.verticalCenter
@@ -43,20 +45,15 @@ Rectangle {
             iconSource: "qrc:/assets/toolbar/import.svg"
             onClicked: App.mainFrame.importTx()
         }
-        // The notifications and connections menus come with the web-app connections.
-        DTopToolbarButton {
-            objectName: "toolbarNotifications"
-            iconSource: "qrc:/assets/bell.svg"
-            Accessible.name: qsTr("Notifications")
-            enabled: false
-            opacity: 0.5
+        DNotificationToolbarButton {
+            id: bell
+            menus: App.connectMenus
+            rightGap: buttons.width - bell.x - bell.width + Theme.gapXS
         }
-        DTopToolbarButton {
-            objectName: "toolbarConnections"
-            iconSource: "qrc:/assets/link.svg"
-            Accessible.name: qsTr("Connections")
-            enabled: false
-            opacity: 0.5
+        DVuziruvaConnectionsButton {
+            id: connections
+            menus: App.connectMenus
+            rightGap: buttons.width - connections.x - connections.width + Theme.gapXS
         }
         DTopToolbarButton {
             objectName: "toolbarSettings"

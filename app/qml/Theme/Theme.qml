@@ -212,6 +212,25 @@ QtObject {
     readonly property color rowDisabled: "#0e3f5c"
     readonly property color badge: "#ff9c9c"
     readonly property color qrBox: white
+    // --- desktop web-app menus ---
+    readonly property color connectMenuCard: deepNavy
+    readonly property color connectCard: oceanBlue
+    readonly property color connectBox: panelBlue
+    readonly property color connectMarker: coralRed
+    readonly property int connectMenuWidth: 370
+    readonly property int connectMenuEdge: 4
+    readonly property int connectMenuMargin: 10
+    readonly property int connectMenuHeader: 28
+    readonly property int connectionsMenuHeight: 300
+    readonly property int connectMarkerSize: 8
+    readonly property int connectBadgeSize: 16
+    readonly property int connectBalancesHeight: 85
+    readonly property int connectRecipientsHeight: 170
+    readonly property int connectButtonWidth: 160
+    readonly property int connectButtonHeight: 34
+    readonly property int connectIconSize: 24
+    readonly property int connectMenuOpenTime: 150
+    readonly property int connectMenuCloseTime: 75
     // --- Jade ---
     readonly property int jadeFrontWidth: 178
     readonly property int jadeFrontHeight: 91

@@ -41,6 +41,10 @@
 #include "app/tests/settings/keyring_session.h"
 #include "elements/bip39.h"
 #include "elements/encoding.h"
+#include "elements/hash.h"
+#include "elements/keys.h"
+#include "elements/pset.h"
+#include "elements/script.h"
 #include "kivro_pin_client/crypto.h"
 #include "testing/jade/locked_peer.h"
 #include "testing/pin_server/pin_server.h"
@@ -48,6 +52,8 @@
 #include <fmt/format.h>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #endif
 
@@ -95,6 +101,14 @@ struct RealPeers {
   app::test_support::FixturePrevouts prevouts;
   std::unique_ptr<brevisto_testing::ws::MarketPeer> market;
 };
+
+// A P2WPKH script of a key nobody in the fixture wallet holds.
+elements::Bytes outside_script(std::uint8_t fill) {
+  elements::SecretKey sk{};
+  sk.fill(fill);
+  const auto pk = *elements::public_key_of(elements::ByteView(sk.data(), sk.size()));
+  return elements::p2wpkh_script(elements::hash160(pk));
+}
 
 // With BREVISTO_TEST_JADE_PEER set: a locked Jade on TCP holding the fixture
 // wallet's seed, unlocked through the library's PIN-server relay to the PIN
@@ -361,6 +375,41 @@ class Driver : public QObject {
     QStringList out;
     for (const auto& a : peers_->connect.actions()) out << QString::fromStdString(a);
     return out;
+  }
+  // A web app's sign request: the fixture wallet's first confirmed native
+  // segwit L-BTC output, spent to two addresses of nobody in the wallet,
+  // with a network fee of 1,000; `pay` minimal units to the first.
+  Q_INVOKABLE bool pushSignRequest(const QString& id, const QString& domain, int ttlMs, qint64 pay) {
+    const auto wallet = brevisto_client::worker::testing::chain_fixture_json("wallet.json");
+    const std::string policy = wallet["policy_asset"].get<std::string>();
+    for (const auto& u : wallet["listunspent"]) {
+      if (u["asset"] != policy || u["confirmations"].get<int>() < 1 ||
+          u["desc"].get<std::string>().rfind("wpkh(", 0) != 0) {
+        continue;
+      }
+      const auto txid = elements::hex_decode_reversed(u["txid"].get<std::string>());
+      const auto asset = brevisto_types::AssetId::from_hex(policy);
+      if (!txid || txid->size() != 32 || !asset) return false;
+      const auto value = static_cast<std::uint64_t>(std::llround(u["amount"].get<double>() * 1e8));
+      constexpr std::uint64_t kFee = 1'000;
+      if (pay <= 0 || static_cast<std::uint64_t>(pay) + kFee >= value) return false;
+      elements::OutPoint prevout;
+      std::copy(txid->begin(), txid->end(), prevout.txid.begin());
+      prevout.index = u["vout"].get<std::uint32_t>();
+      elements::Pset pset;
+      pset.add_input(prevout);
+      pset.add_output(outside_script(7), static_cast<std::uint64_t>(pay), asset->bytes);
+      pset.add_output(outside_script(9), value - static_cast<std::uint64_t>(pay) - kFee, asset->bytes);
+      // The fee is paid in the network's own policy asset (the fixture
+      // chain's coins are another asset under this network).
+      const auto fee_asset = brevisto_types::AssetId::from_hex(RealPeers::policy());
+      if (!fee_asset) return false;
+      pset.add_output(elements::Bytes{}, kFee, fee_asset->bytes);
+      peers_->connect.push_sign_request(
+          {id.toStdString(), domain.toStdString(), pset.to_base64(), static_cast<std::uint64_t>(ttlMs)});
+      return true;
+    }
+    return false;
   }
   // The fixture wallet's recovery phrase, word by word.
   Q_INVOKABLE QStringList fixtureWords() const {

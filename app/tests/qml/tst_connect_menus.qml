@@ -1,0 +1,218 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The desktop toolbar's web-app menus over the stand-in library: a request
+// opens the notifications menu without taking the keyboard focus, its card
+// answers it once (accepted or refused), a sign request shows every
+// recipient and amount whole, "Clear all" refuses what waits, a withdrawn
+// request closes the menu, and the connections menu lists the sessions with
+// their disconnect and autosign controls.
+TestCase {
+    id: tc
+    name: "ConnectMenus"
+    when: windowShown
+
+    readonly property string policy: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    property var window: null
+
+    function init() {
+        if (!desktopFlavour) skip("desktop toolbar menus")
+    }
+
+    function initTestCase() {
+        if (!desktopFlavour) return
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 1280, height: 800 })
+        tryVerify(() => App.rootMounted)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.startClient()
+        tryVerify(() => driver.post('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "" eurx_asset_id: "" }'))
+        verify(driver.post('new_asset { asset_id: "' + policy + '" name: "Liquid Bitcoin" ticker: "L-BTC" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
+        App.pageStatus.setStatus("registered")
+        item("toolbarNotifications")
+    }
+
+    function cleanupTestCase() {
+        if (window) window.destroy()
+    }
+
+    function item(name) {
+        let found = null
+        tryVerify(() => (found = driver.findItem(window, name)) !== null, 5000, name)
+        return found
+    }
+    function gone(name) {
+        tryVerify(() => driver.findItem(window, name) === null, 5000, name + " gone")
+    }
+    function click(name) {
+        const i = item(name)
+        // Wait for the menu's opening to end, so the click lands where the item stays.
+        const menu = driver.findItem(window, "notificationMenu") || driver.findItem(window, "connectionsMenu")
+        if (menu) tryCompare(menu, "reveal", 1)
+        driver.clickItem(window, i)
+    }
+    function save(name) {
+        waitForRendering(window.contentItem)
+        verify(driver.grabWindow(window, screensDir + "/desktop_connect_" + name + "-" + flavour + ".png"), name)
+    }
+    function answers() { return driver.requestsOf("signer_response") }
+    function menuOpen(name) {
+        const m = driver.findItem(window, name)
+        return m !== null && m.reveal === 1
+    }
+
+    function test_1_connect_request_is_answered_only_by_the_user() {
+        verify(driver.post('signer_request { req_id: "r1" origin: "dex.example" ttl_milliseconds: 60000 connect { } }'))
+        tryVerify(() => menuOpen("notificationMenu"))
+        item("notificationsMarker")
+        compare(item("requestOrigin").text, "dex.example")
+        // The menu opened by itself: the accept button has no focus, and keys
+        // typed meanwhile answer nothing.
+        verify(!item("requestAccept:r1").activeFocus)
+        driver.keyClick(window, Qt.Key_Return)
+        driver.keyClick(window, Qt.Key_Space)
+        driver.keyClick(window, Qt.Key_Enter)
+        driver.drain()
+        compare(answers().length, 0)
+        verify(menuOpen("notificationMenu"))
+        save("connect_request")
+
+        click("requestAccept:r1")
+        tryCompare(answers(), "length", 1)
+        verify(answers()[0].indexOf('req_id: "r1" accept: true') >= 0, answers()[0])
+        // No request waits any more: the menu closes, the marker goes.
+        tryVerify(() => driver.findItem(window, "notificationMenu") === null)
+        verify(driver.findItem(window, "notificationsMarker") === null)
+
+        verify(driver.post('signer_request { req_id: "r2" origin: "dex.example" ttl_milliseconds: 60000 connect { } }'))
+        tryVerify(() => menuOpen("notificationMenu"))
+        click("requestCancel:r2")
+        tryCompare(answers(), "length", 2)
+        verify(answers()[1].indexOf('req_id: "r2" accept: false') >= 0, answers()[1])
+        gone("notificationMenu")
+    }
+
+    function test_2_sign_request_shows_every_recipient_whole() {
+        verify(driver.post('session_list { sessions { session_id: "s1" domain: "dex.example" is_local: false } }'))
+        const addresses = []
+        let recipients = ""
+        for (let i = 0; i < 3; ++i) {
+            addresses.push("tlq1qqrecipient" + i + "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbend" + i)
+            recipients += 'recipients { address: "' + addresses[i] + '" amount: ' + (123456789012 + i) + ' asset_id: "' + policy + '" } '
+        }
+        verify(driver.post('signer_request { req_id: "q1" origin: "dex.example" ttl_milliseconds: 30000 sign { '
+                           + 'balances { asset_id: "' + policy + '" amount: -370370367036 } ' + recipients + 'network_fee: 250 } }'))
+        tryVerify(() => menuOpen("notificationMenu"))
+        const list = item("signRecipientsList")
+        compare(list.count, 3)
+        for (let i = 0; i < 3; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain)
+            const address = item("recipientAddress" + i)
+            compare(address.text, addresses[i])
+            verify(!address.truncated, "address " + i + " whole")
+            const amount = item("recipientAmount" + i)
+            verify(amount.text.indexOf("L-BTC") > 0, amount.text)
+            verify(!amount.truncated)
+        }
+        compare(item("recipientAmount0").text, "1234.56789012 L-BTC")
+        compare(item("recipientAmount2").text, "1234.56789014 L-BTC")
+        compare(item("balanceAmount0").text, "-3703.70367036")
+        list.positionViewAtBeginning()
+        save("sign_request")
+
+        // A stray key does not broadcast it.
+        driver.keyClick(window, Qt.Key_Return)
+        driver.drain()
+        compare(answers().length, 2)
+        click("requestAccept:q1")
+        tryCompare(answers(), "length", 3)
+        verify(answers()[2].indexOf('req_id: "q1" accept: true') >= 0, answers()[2])
+        gone("notificationMenu")
+    }
+
+    function test_3_clear_all_and_withdrawn_requests() {
+        verify(driver.post('signer_request { req_id: "c1" origin: "a.example" ttl_milliseconds: 60000 connect { } }'))
+        verify(driver.post('signer_request { req_id: "c2" origin: "b.example" ttl_milliseconds: 60000 connect { } }'))
+        tryVerify(() => menuOpen("notificationMenu"))
+        click("notificationsClearAll")
+        tryCompare(answers(), "length", 5)
+        verify(answers()[3].indexOf('accept: false') >= 0 && answers()[4].indexOf('accept: false') >= 0)
+        // The menu stays, empty.
+        item("noNotifications")
+        verify(menuOpen("notificationMenu"))
+        save("notifications_empty")
+        // The menu keeps to the window's right edge when the window is resized.
+        const rightEdge = () => { const c = item("notificationMenu"); return Math.round(c.mapToItem(null, c.width, 0).x) }
+        const margin = window.width - rightEdge()
+        window.width = 1100
+        tryVerify(() => window.width - rightEdge() === margin, 5000, "follows the right edge")
+        window.width = 1280
+        tryVerify(() => window.width - rightEdge() === margin)
+        // A press outside closes it.
+        driver.clickAt(window, 200, 400)
+        gone("notificationMenu")
+
+        // The web app withdraws its only request: the menu closes by itself, unanswered.
+        verify(driver.post('signer_request { req_id: "w1" origin: "a.example" ttl_milliseconds: 60000 connect { } }'))
+        tryVerify(() => menuOpen("notificationMenu"))
+        verify(driver.post('signer_cancel { req_id: "w1" }'))
+        gone("notificationMenu")
+        compare(answers().length, 5)
+
+        // The bell opens it by the user's hand, with the focus in it.
+        click("toolbarNotifications")
+        tryVerify(() => menuOpen("notificationMenu"))
+        driver.keyClick(window, Qt.Key_Escape)
+        gone("notificationMenu")
+    }
+
+    function test_3b_keyboard_alone_reaches_the_answer() {
+        verify(driver.post('signer_request { req_id: "k1" origin: "dex.example" ttl_milliseconds: 60000 connect { } }'))
+        tryVerify(() => menuOpen("notificationMenu"))
+        const before = answers().length
+        // The user opens the menu from the bell and moves to the button.
+        click("toolbarNotifications")
+        gone("notificationMenu")
+        click("toolbarNotifications")
+        tryVerify(() => menuOpen("notificationMenu"))
+        const accept = item("requestAccept:k1")
+        for (let i = 0; i < 4 && !accept.activeFocus; ++i) driver.keyClick(window, Qt.Key_Tab)
+        verify(accept.activeFocus, "Tab reaches the accept button")
+        driver.keyClick(window, Qt.Key_Return)
+        tryCompare(answers(), "length", before + 1)
+        verify(answers()[before].indexOf('req_id: "k1" accept: true') >= 0, answers()[before])
+        gone("notificationMenu")
+    }
+
+    function test_4_connections_menu_lists_and_stops_sessions() {
+        verify(driver.post('session_list { }'))
+        tryVerify(() => !item("toolbarConnections").enabled)
+        verify(driver.post('session_list { sessions { session_id: "s1" domain: "dex.example" is_local: false } '
+                           + 'sessions { session_id: "s2" domain: "localhost" is_local: true } '
+                           + 'sessions { session_id: "s3" domain: "another-long-web-application-name.example" is_local: false } }'))
+        compare(item("sessionsCount").text, "3")
+        click("toolbarConnections")
+        tryVerify(() => menuOpen("connectionsMenu"))
+        save("connections")
+
+        click("sessionDisconnect:dex.example")
+        tryCompare(driver.requestsOf("stop_session"), "length", 1)
+        verify(driver.requestsOf("stop_session")[0].indexOf('"s1"') >= 0)
+        // Autosign is offered for the local session only.
+        gone("sessionAutosign:dex.example")
+        click("sessionAutosign:localhost")
+        tryCompare(item("sessionAutosign:localhost"), "value", true)
+        click("sessionAutosign:localhost")
+        tryCompare(item("sessionAutosign:localhost"), "value", false)
+
+        click("sessionsDisconnectAll")
+        tryCompare(driver.requestsOf("stop_session"), "length", 4)
+        // The last session goes: the menu closes and the button is off.
+        verify(driver.post('session_list { }'))
+        gone("connectionsMenu")
+        tryVerify(() => !item("toolbarConnections").enabled)
+    }
+}
