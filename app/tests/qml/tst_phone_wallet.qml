@@ -58,6 +58,11 @@ TestCase {
         compare(App.connectView.request.recipients[1].amount, "0.00002")
         compare(App.connectView.request.networkFee, "0.0000025")
         save("sign_request")
+        // A stray Enter answers nothing.
+        driver.keyClick(window, Qt.Key_Return)
+        driver.keyClick(window, Qt.Key_Enter)
+        compare(driver.requestsOf("signer_response").length, 0)
+        verify(driver.findItem(window, "connectRequestDialog") !== null)
         driver.keyClick(window, Qt.Key_Back)
         tryVerify(() => driver.findItem(window, "connectRequestDialog") === null)
         const answers = driver.requestsOf("signer_response")

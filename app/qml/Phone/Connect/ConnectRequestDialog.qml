@@ -29,8 +29,9 @@ Rectangle {
     focus: true
     // Back refuses the request; only this dialog closes.
     Keys.onBackPressed: e => { dialog.view.reject(); e.accepted = true }
-    Keys.onReturnPressed: e => { if (!dialog.view.accepting) dialog.view.accept(); e.accepted = true }
-    Keys.onEnterPressed: e => { if (!dialog.view.accepting) dialog.view.accept(); e.accepted = true }
+    // Only a tap answers: a key pressed for something else never accepts.
+    Keys.onReturnPressed: e => { e.accepted = true }
+    Keys.onEnterPressed: e => { e.accepted = true }
 
     CustomBackButton {
         objectName: "requestClose"
