@@ -108,6 +108,7 @@ Rectangle {
         Overlay.modal: Item {}
         background: Rectangle { color: Theme.selectionBlue; radius: Theme.radius }
         contentItem: RowLayout {
+            objectName: "productColumns"
             spacing: Theme.gapS
             Repeater {
                 model: panel.market.productColumns
