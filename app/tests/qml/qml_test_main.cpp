@@ -67,6 +67,9 @@ struct RealPeers {
             brevisto_client::worker::testing::chain_fixture_dir()))),
         prevouts(*brevisto_testing::electrum::Chain::load_fixture(brevisto_client::worker::testing::chain_fixture_dir())) {
     trading.answer_login_sequence(policy(), std::string(64, '5'));
+    // A later start of the client (the cases log in after the app's own
+    // start) verifies the device key the first one registered.
+    trading.answer_ok("VerifyDevice", R"({"VerifyDevice":{"device_state":"Registered"}})");
     trading.answer_ok("ConversionRates", R"({"ConversionRates":{"usd_conversion_rates":{"USD":1,"EUR":0.92,"CHF":0.88}}})");
     // The markets screens' cases add the trading server's market side.
     if (qEnvironmentVariableIsSet("BREVISTO_TEST_MARKET_PEER")) {

@@ -60,6 +60,7 @@ TestCase {
         tryVerify(() => App.market.hasMarket && App.market.productName !== "", 60000, "the stable market is shown")
         item("bid0", 30000)
         compare(App.market.book.count, 1)
+        tryVerify(() => App.market.connected, 30000, "the server connection is shown ")
         save("book")
         click("productHeader")
         item("productColumns")
