@@ -64,6 +64,7 @@ TestCase {
         save("book")
         click("productHeader")
         item("productColumns")
+        tryCompare(item("productArrow"), "rotation", -180)
         save("products")
         driver.keyClick(window, Qt.Key_Escape)
         tryVerify(() => driver.findItem(window, "productColumns") === null)
