@@ -256,7 +256,7 @@ TestCase {
         tryCompare(App.pageStatus, "status", "stokrRestrictionsInfo")
         // The notice is a route over the main page: the pages of this file step aside.
         backdrop.visible = false
-        tryVerify(() => item("dStokrCountryRestrictionsInfoPopup") !== null)
+        tryVerify(() => item("screen:DStokrCountryRestrictionsInfoPopup") !== null)
         verify(item("stokrCountryPanel") === null, "the list starts closed")
         click("stokrCountryArrow")
         tryVerify(() => item("stokrCountryList") !== null && item("stokrCountryList").count === 247)
@@ -272,14 +272,14 @@ TestCase {
         tryCompare(driver, "openedLinks", ["https://stokr.example/tkn"])
         click("stokrClose")
         tryCompare(App.pageStatus, "status", "registered")
-        tryVerify(() => item("dStokrCountryRestrictionsInfoPopup") === null)
+        tryVerify(() => item("screen:DStokrCountryRestrictionsInfoPopup") === null)
         // The same market again: no second notice in a row.
         App.market.selectPair(token, policy)
         wait(0)
         compare(App.pageStatus.status, "registered")
         // The need-register steps and their link.
         App.pageStatus.setStatus("stokrNeedRegister")
-        tryVerify(() => item("dStokrNeedRegisterPopup") !== null)
+        tryVerify(() => item("screen:DStokrNeedRegisterPopup") !== null)
         save("markets-stokr-need-register")
         click("stokrRegister")
         tryCompare(driver.openedLinks, "length", 2)

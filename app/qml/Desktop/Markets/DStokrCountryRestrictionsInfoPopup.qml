@@ -10,7 +10,6 @@ import "../../Controls"
 // page, or never this notice again.
 StokrPopupFrame {
     id: popup
-    objectName: "dStokrCountryRestrictionsInfoPopup"
     heading: qsTr("This asset has country restrictions")
     property bool listOpen: false
     // Read again when the search text or the shown market changes.

@@ -8,7 +8,6 @@ import "../../Controls"
 // What a user has to complete on STOKR before trading its securities, and
 // the way to the security's STOKR page.
 StokrPopupFrame {
-    objectName: "dStokrNeedRegisterPopup"
     error: true
     heading: qsTr("Please complete the following steps on STOKR:")
 
