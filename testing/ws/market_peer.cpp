@@ -240,9 +240,11 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
             frames.push_back(*pushed);
           }
           edited_.push_back(r);
-          if (r.base_amount) it->second.active_amount = *r.base_amount;
+          if (r.base_amount) it->second.orig_amount = it->second.active_amount = *r.base_amount;
           if (r.price) it->second.price = *r.price;
           frames.push_back(reply({mkt::EditOrderResponse{it->second}}));
+          // The edited order is announced again under its id.
+          frames.push_back(market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{it->second}}));
           return frames;
         } else if constexpr (std::is_same_v<R, mkt::CancelOrderRequest>) {
           if (!orders_.erase(r.order_id.value)) return fail("ServerError", "unknown order");

@@ -2,6 +2,7 @@
 
 #include "app/common/utils/build_config.h"
 #include "app/components/url_opener.h"
+#include "app/providers/market/countries.h"
 #include "app/providers/wallet/brevisto_wallet.h"
 
 #include "base/log.h"
@@ -1656,7 +1657,7 @@ void MarketState::closeCharts() {
 void MarketState::check_stokr() {
   // Once per change of the shown base asset: a STOKR security with country
   // restrictions brings its notice, until the user turns it off.
-  if (!phone() || !page_live()) return;
+  if (!page_live()) return;
   const pb::Asset* base = base_asset();
   if (!base || (stokr_last_asset_ && *stokr_last_asset_ == base->asset_id())) return;
   stokr_last_asset_ = base->asset_id();
@@ -1675,6 +1676,22 @@ void MarketState::stokrRegister() {
 void MarketState::stokrDontShowAgain() {
   if (phone_nav_.stokr_notice_off) phone_nav_.stokr_notice_off();
   set_status(Status::registered);
+}
+
+void MarketState::stokrClose() { set_status(Status::registered); }
+
+QStringList MarketState::stokrBlockedCountries(const QString& search) const {
+  QStringList out;
+  const pb::Asset* base = base_asset();
+  if (!base || !base->has_amp_asset_restrictions()) return out;
+  const auto& allowed = base->amp_asset_restrictions().allowed_countries();
+  const auto blocked = blocked_countries({allowed.begin(), allowed.end()});
+  for (const auto& c : search_countries(blocked, search.trimmed().toStdString())) {
+    const QString english = QString::fromUtf8(c.english.data(), static_cast<qsizetype>(c.english.size()));
+    const QString own = QString::fromUtf8(c.name().data(), static_cast<qsizetype>(c.name().size()));
+    out << (own == english ? english : english + QStringLiteral(" (") + own + QStringLiteral(")"));
+  }
+  return out;
 }
 
 void MarketState::limitSubmit() {

@@ -361,6 +361,11 @@ class MarketState : public QObject, public bw::MarketServices {
   // "don't show again".
   Q_INVOKABLE void stokrRegister();
   Q_INVOKABLE void stokrDontShowAgain();
+  // The close button of either notice: back to the main page.
+  Q_INVOKABLE void stokrClose();
+  // The countries the shown base asset's restriction leaves out, by English
+  // name, as "English (own name)"; those matching `search` when it is not empty.
+  Q_INVOKABLE QStringList stokrBlockedCountries(const QString& search) const;
 
  signals:
   void changed();

@@ -5,6 +5,8 @@ namespace app::providers::market {
 void install_market_screens(state::ScreenRegistry& desktop, state::DialogService& dialogs) {
   const QString base = QStringLiteral("qrc:/Brevisto/Desktop/Markets/");
   desktop.add(QStringLiteral("DMarkets"), base + "DMarketsPage.qml");
+  desktop.add(QStringLiteral("DStokrCountryRestrictionsInfoPopup"), base + "DStokrCountryRestrictionsInfoPopup.qml");
+  desktop.add(QStringLiteral("DStokrNeedRegisterPopup"), base + "DStokrNeedRegisterPopup.qml");
   const char* kinds[][2] = {
       {"DPreviewOrderDialog", "DPreviewOrderDialog.qml"},
       {"DLimitPanelReviewOrderDialog", "DLimitReviewOrderDialog.qml"},

@@ -37,7 +37,7 @@ inline brevisto_testing::ws::MarketPeer::Config market_fixture_config(brevisto_t
   config.book = {resting};
   config.chart = {brevisto_api::ChartPoint{"2026-12-15T00:00:00Z", 1, 2, 3, 0.5, 10}};
   mkt::HistoryOrder past;
-  past.id = brevisto_api::HistId{9};
+  past.id = brevisto_api::HistId{1'765'929'600'000};  // its time: 2025-12-17T00:00:00Z, in milliseconds
   past.order_id = brevisto_api::OrdId{8};
   past.asset_pair = pair;
   past.base_amount = 1000;

@@ -1034,3 +1034,48 @@ TEST_F(MarketStateTest, PhoneStokrNoticeOncePerBaseAssetUntilTurnedOff) {
 
 }  // namespace
 }  // namespace app::providers::market
+
+namespace app::providers::market {
+namespace {
+
+// The desktop shows the same notice as the phone-style interface, and lists
+// the countries the restriction leaves out, searched by part of a name.
+TEST_F(MarketStateTest, DesktopStokrNoticeListsTheBlockedCountries) {
+  std::vector<Status> statuses;
+  market_state.set_phone_navigation({{}, {}, [&](Status s) { statuses.push_back(s); },
+                                     [&](const std::string& id) { return id == kToken; }, [] {}});
+  auto restricted = asset(kToken, "TKN", 0, false);
+  for (const char* allowed : {"DEU", "FRA", "USA"}) restricted.mutable_amp_asset_restrictions()->add_allowed_countries(allowed);
+  add(restricted);
+  open_page();
+  EXPECT_TRUE(market_state.stokrBlockedCountries("").isEmpty()) << "the stable market carries no restriction";
+  market_state.selectPair(kToken, kPolicy);
+  pump();
+  EXPECT_EQ(statuses, std::vector<Status>{Status::stokrRestrictionsInfo});
+
+  const QStringList all = market_state.stokrBlockedCountries("");
+  EXPECT_EQ(all.size(), 249 - 3);
+  EXPECT_EQ(all.front(), "Afghanistan");
+  EXPECT_TRUE(all.contains("Kosovo"));
+  EXPECT_FALSE(all.contains("Antarctica"));
+  EXPECT_FALSE(all.contains("Germany"));
+  QStringList sorted = all;
+  std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+  EXPECT_EQ(all, sorted) << "by English name";
+  const struct {
+    const char* search;
+    QStringList want;
+  } cases[] = {
+      {"KINGDOM", {"United Kingdom"}},
+      {"  states ", {"Micronesia, Federated States of", "United States Minor Outlying Islands"}},
+      {"germ", {}},
+      {"zzz", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(market_state.stokrBlockedCountries(c.search), c.want) << c.search;
+
+  market_state.stokrClose();
+  EXPECT_EQ(statuses.back(), Status::registered);
+}
+
+}  // namespace
+}  // namespace app::providers::market

@@ -55,6 +55,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <nlohmann/json.hpp>
 #endif
 
 namespace {
@@ -71,6 +73,9 @@ struct RealPeers {
             brevisto_client::worker::testing::chain_fixture_dir()))),
         prevouts(*brevisto_testing::electrum::Chain::load_fixture(brevisto_client::worker::testing::chain_fixture_dir())) {
     trading.answer_login_sequence(policy(), std::string(64, '5'));
+    // A later start of the client (the cases log in after the app's own
+    // start) verifies the device key the first one registered.
+    trading.answer_ok("VerifyDevice", R"({"VerifyDevice":{"device_state":"Registered"}})");
     trading.answer_ok("ConversionRates", R"({"ConversionRates":{"usd_conversion_rates":{"USD":1,"EUR":0.92,"CHF":0.88}}})");
     // The markets screens' cases add the trading server's market side.
     if (qEnvironmentVariableIsSet("BREVISTO_TEST_MARKET_PEER")) {
@@ -349,6 +354,32 @@ class Driver : public QObject {
     QStringList out;
     if (peers_->market) {
       for (const auto& n : peers_->market->market_requests()) out << QString::fromStdString(n);
+    }
+    return out;
+  }
+  // The trading server's peg orders: a peg-in is handed `pegInAddress` to
+  // deposit bitcoin to, a peg-out the Liquid address `pegOutDeposit`.
+  Q_INVOKABLE void answerPegs(const QString& pegInAddress, const QString& pegOutDeposit) {
+    auto count = std::make_shared<int>(0);
+    peers_->trading.handle_with(
+        "Peg", [in = pegInAddress.toStdString(), out = pegOutDeposit.toStdString(), count](const std::string& id,
+                                                                                          const std::string& body) {
+          const auto request = nlohmann::json::parse(body, nullptr, false);
+          const bool peg_in = request.is_object() && request.value("peg_in", false);
+          const nlohmann::json ok{{"Peg",
+                                   {{"order_id", fmt::format("{:064x}", ++*count)},
+                                    {"peg_addr", peg_in ? in : out},
+                                    {"created_at", 1},
+                                    {"expires_at", 2}}}};
+          return std::vector<std::string>{
+              brevisto_testing::ws::TradingServer::response_frame(id, nlohmann::json{{"Ok", ok}}.dump())};
+        });
+  }
+  // The bodies of the peg orders the trading server received, compact JSON each.
+  Q_INVOKABLE QStringList pegRequests() const {
+    QStringList out;
+    for (const auto& r : peers_->trading.requests()) {
+      if (r.name == "Peg") out << QString::fromStdString(r.body_json);
     }
     return out;
   }

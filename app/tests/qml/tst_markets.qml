@@ -246,4 +246,46 @@ TestCase {
         const more = driver.requestsOf("load_history")[before]
         verify(more.indexOf("skip: 20") >= 0 && more.indexOf("count: 10") >= 0, more)
     }
+
+    function test_7_stokr_restrictions_popup() {
+        showPage()
+        const token = "a1".repeat(32)
+        verify(driver.post('new_asset { asset_id: "' + token + '" name: "Token" ticker: "TKN" icon: "" precision: 0 swap_market: false amp_market: true unregistered: false instant_swaps: false domain_agent: "stokr.example" domain_agent_link: "https://stokr.example/tkn" amp_asset_restrictions { allowed_countries: "DEU" allowed_countries: "USA" } }'))
+        verify(driver.post('market_added { asset_pair { base: "' + token + '" quote: "' + policy + '" } fee_asset: QUOTE type: AMP }'))
+        App.market.selectPair(token, policy)
+        tryCompare(App.pageStatus, "status", "stokrRestrictionsInfo")
+        // The notice is a route over the main page: the pages of this file step aside.
+        backdrop.visible = false
+        tryVerify(() => item("screen:DStokrCountryRestrictionsInfoPopup") !== null)
+        verify(item("stokrCountryPanel") === null, "the list starts closed")
+        click("stokrCountryArrow")
+        tryVerify(() => item("stokrCountryList") !== null && item("stokrCountryList").count === 247)
+        tryCompare(item("stokrCountryArrow").contentItem, "rotation", -180)
+        save("markets-stokr-restrictions")
+        click("stokrCountrySearch")
+        type("united")
+        tryCompare(item("stokrCountryList"), "count", 3)
+        save("markets-stokr-search")
+        item("stokrCountrySearch").clear()
+        tryCompare(item("stokrCountryList"), "count", 247)
+        click("stokrRegister")
+        tryCompare(driver, "openedLinks", ["https://stokr.example/tkn"])
+        click("stokrClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        tryVerify(() => item("screen:DStokrCountryRestrictionsInfoPopup") === null)
+        // The same market again: no second notice in a row.
+        App.market.selectPair(token, policy)
+        wait(0)
+        compare(App.pageStatus.status, "registered")
+        // The need-register steps and their link.
+        App.pageStatus.setStatus("stokrNeedRegister")
+        tryVerify(() => item("screen:DStokrNeedRegisterPopup") !== null)
+        save("markets-stokr-need-register")
+        click("stokrRegister")
+        tryCompare(driver.openedLinks, "length", 2)
+        click("stokrClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        backdrop.visible = true
+        App.market.selectPair(policy, usdt)
+    }
 }

@@ -50,6 +50,7 @@ ColumnLayout {
         model: list.market.ownOrders
         delegate: Rectangle {
             id: row
+            objectName: "workingOrder" + index
             required property int index
             required property string orderId
             required property string productName
@@ -85,6 +86,7 @@ ColumnLayout {
                     HoverHandler { id: hovered }
                 }
                 MarketLabel {
+                    objectName: "orderAmount" + row.index
                     width: parent.width * list.shares[1] / list.shareSum
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.amountString + " " + row.amountTicker

@@ -30,6 +30,7 @@ ColumnLayout {
         spacing: Theme.gapS
         Rectangle {
             Layout.preferredWidth: sizes.tickerBoxWidth
+            Layout.minimumWidth: sizes.tickerBoxWidth / 2
             Layout.preferredHeight: input.implicitHeight
             radius: Theme.radius
             color: Theme.selectionBlue
@@ -46,7 +47,10 @@ ColumnLayout {
         TextField {
             id: input
             objectName: field.fieldName
+            // The field takes what the ticker and MAX leave, whatever its text.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
             text: field.text
             readOnly: field.readOnly
             placeholderText: activeFocus && !readOnly ? "" : "0"
@@ -73,6 +77,7 @@ ColumnLayout {
         }
         DButton {
             objectName: field.fieldName + "Max"
+            Layout.minimumWidth: implicitWidth
             visible: field.showMax
             text: qsTr("MAX")
             onClicked: field.maxClicked()

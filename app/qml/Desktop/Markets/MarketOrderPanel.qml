@@ -44,13 +44,16 @@ Rectangle {
                     spacing: Theme.gapM
                     MarketLabel {
                         objectName: "productName"
-                        Layout.preferredWidth: sizes.tickerBoxWidth
+                        // The whole name where the row has room, elided in the middle where not.
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: sizes.tickerBoxWidth / 2
+                        Layout.maximumWidth: implicitWidth
                         text: panel.market.productName
                         strong: true
                         size: Theme.text16
                         elide: Text.ElideMiddle
                     }
-                    AnimatedDropdownArrow { open: products.visible }
+                    AnimatedDropdownArrow { objectName: "productArrow"; open: products.visible }
                     Item { Layout.fillWidth: true }
                     SwitchButton {
                         objectName: "sideSwitch"
@@ -108,6 +111,7 @@ Rectangle {
         Overlay.modal: Item {}
         background: Rectangle { color: Theme.selectionBlue; radius: Theme.radius }
         contentItem: RowLayout {
+            objectName: "productColumns"
             spacing: Theme.gapS
             Repeater {
                 model: panel.market.productColumns
