@@ -28,6 +28,14 @@ BreVistoScaffold {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: page.market.productColumns
+        // Opened from the markets tab, the list stands where it was left
+        // while the tab stays.
+        readonly property bool fromTab: App.pageStatus.status === "registered"
+        Component.onCompleted: if (fromTab) Qt.callLater(() => {
+            const y = App.phoneWallet.scrollOf("pairPicker")
+            if (y > 0) contentY = Math.min(y, Math.max(0, contentHeight - height))
+        })
+        onMovementEnded: if (fromTab) App.phoneWallet.keepScroll("pairPicker", contentY)
         delegate: ColumnLayout {
             id: group
             required property var modelData
