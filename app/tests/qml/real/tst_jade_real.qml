@@ -162,8 +162,8 @@ TestCase {
         // The settings: the device's row instead of the backup and the PIN.
         App.pageStatus.setStatus("settingsPage")
         item("settingsJadeDevice")
-        verify(!item("settingsBackup").visible)
-        verify(!item("settingsPin").visible)
+        compare(driver.findItem(window, "settingsBackup"), null)
+        compare(driver.findItem(window, "settingsPin"), null)
         save("jade_real_settings")
         click("settingsJadeDevice")
         item("jadeDeviceSettings")
