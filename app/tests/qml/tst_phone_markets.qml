@@ -301,4 +301,38 @@ TestCase {
         tryCompare(App.pageStatus, "status", "registered")
         driver.setJadeId("")
     }
+
+    function test_8_pair_picker_opened_from_the_tab_keeps_its_place() {
+        // Enough markets to scroll.
+        let list = ""
+        for (let i = 0; i < 30; ++i) {
+            const id = "cc" + ("0" + i).slice(-2) + "0".repeat(60)
+            verify(driver.post('new_asset { asset_id: "' + id + '" name: "T' + i + '" ticker: "T' + i + '" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false }'))
+            list += 'markets { asset_pair { base: "' + id + '" quote: "' + policy + '" } fee_asset: QUOTE type: TOKEN } '
+        }
+        verify(driver.post('market_list { markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } ' + list + '}'))
+        click("pairButton")
+        tryCompare(App.navigator, "top", "MarketSelectPopup")
+        const view = item("productColumns")
+        tryVerify(() => view.contentHeight > view.height + 200, 5000, "the list is taller than the page")
+        const from = view.mapToItem(null, view.width / 2, view.height * 0.8)
+        driver.dragAt(window, from.x, from.y, from.x, from.y - view.height * 0.5, 12)
+        tryVerify(() => !view.moving && view.contentY > 50, 5000, "the list has moved")
+        const place = view.contentY
+        back()
+        tryCompare(App.navigator, "top", "WalletMain")
+        click("pairButton")
+        const again = item("productColumns")
+        tryCompare(again, "contentY", place)
+        save("picker_kept_place")
+        back()
+        tryCompare(App.navigator, "top", "WalletMain")
+        // An order page opened in between starts the picker at the top again.
+        click("marketOrderButton")
+        tryCompare(App.pageStatus, "status", "marketSwap")
+        click("headerClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        compare(App.phoneWallet.scrollOf("pairPicker"), 0)
+        verify(driver.post('market_list { markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + policy + '" quote: "' + eurx + '" } fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + amp + '" quote: "' + policy + '" } fee_asset: QUOTE type: AMP } }'))
+    }
 }

@@ -31,10 +31,16 @@ BreVistoScaffold {
         // Opened from the markets tab, the list stands where it was left
         // while the tab stays.
         readonly property bool fromTab: App.pageStatus.status === "registered"
-        Component.onCompleted: if (fromTab) Qt.callLater(() => {
-            const y = App.phoneWallet.scrollOf("pairPicker")
-            if (y > 0) contentY = Math.min(y, Math.max(0, contentHeight - height))
-        })
+        // Where to stand once the rows have filled the list that far.
+        property real restoreTo: fromTab ? App.phoneWallet.scrollOf("pairPicker") : 0
+        function restore() {
+            if (restoreTo <= 0 || height <= 0 || contentHeight - height < restoreTo) return
+            contentY = restoreTo
+            restoreTo = 0
+        }
+        onContentHeightChanged: restore()
+        onHeightChanged: restore()
+        onMovementStarted: restoreTo = 0
         onMovementEnded: if (fromTab) App.phoneWallet.keepScroll("pairPicker", contentY)
         delegate: ColumnLayout {
             id: group

@@ -55,13 +55,17 @@ BreVistoScaffold {
         visible: count > 0
         boundsBehavior: Flickable.DragOverBounds
         model: page.wallet.transactions
-        property bool restored: false
-        onCountChanged: if (!restored && count > 0) { restored = true; Qt.callLater(restore) }
-        Component.onCompleted: if (count > 0) { restored = true; Qt.callLater(restore) }
+        // Back from a transaction's details: where the list stood, once
+        // the rows have filled it that far.
+        property real restoreTo: page.phone.scrollOf("transactions")
         function restore() {
-            const y = page.phone.scrollOf("transactions")
-            if (y > 0) contentY = Math.min(y, Math.max(0, contentHeight - height))
+            if (restoreTo <= 0 || height <= 0 || contentHeight - height < restoreTo) return
+            contentY = restoreTo
+            restoreTo = 0
         }
+        onContentHeightChanged: restore()
+        onHeightChanged: restore()
+        onMovementStarted: restoreTo = 0
         delegate: ColumnLayout {
             id: entry
             required property int index
