@@ -246,4 +246,22 @@ TestCase {
         const more = driver.requestsOf("load_history")[before]
         verify(more.indexOf("skip: 20") >= 0 && more.indexOf("count: 10") >= 0, more)
     }
+
+    function test_7_locked_jade_unlocks_before_an_order() {
+        showPage()
+        driver.setJadeId("tcp:127.0.0.1:30121")
+        if (App.market.limitMode) click("modeSwitch")
+        tryCompare(App.market, "limitMode", false)
+        tryVerify(() => item("marketOrderButton") !== null)
+        const button = item("marketOrderButton")
+        tryCompare(button, "text", "UNLOCK")
+        verify(button.enabled)
+        save("markets-jade-unlock")
+        const unlocks = driver.requestsOf("jade_unlock").length
+        click("marketOrderButton")
+        tryCompare(driver.requestsOf("jade_unlock"), "length", unlocks + 1)
+        verify(driver.post('jade_unlock { success: true }'))
+        tryCompare(button, "text", "CONTINUE")
+        driver.setJadeId("")
+    }
 }
