@@ -1,4 +1,5 @@
 #include "testing/jade/jade_peer.h"
+#include "testing/jade/receive_address.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -464,7 +465,12 @@ std::optional<CborValue> JadePeer::answer(Session& s, const CborValue& request, 
   if (method == "get_master_blinding_key") {
     return CborValue::bytes(Bytes(master_blinding_key_.begin(), master_blinding_key_.end()));
   }
-  if (method == "get_receive_address") return CborValue::text("unsupported");
+  if (method == "get_receive_address") {
+    auto root = elements::ExtendedKey::from_seed(unhex(options_.seed_hex), mainnet);
+    auto shown = receive_address(*root, master_blinding_key_, text_at(params, "network"), text_at(params, "variant"),
+                                 path_at(params));
+    return shown ? CborValue::text(*shown) : CborValue::text("unsupported");
+  }
   if (method == "sign_liquid_tx") {
     const Bytes* txn = bytes_at(params, "txn");
     if (!txn) return std::nullopt;

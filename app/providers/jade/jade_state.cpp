@@ -248,18 +248,45 @@ void JadeState::dismissUnlockError() {
 }
 
 void JadeState::set_verify(const wallet::JadeVerifyAddressState& s) {
+  if (verify_pending_ > 0) --verify_pending_;
+  // The answer to an earlier check, or to one whose screen has gone.
+  if (verify_pending_ > 0 || verify_ != "verifying") return;
   verify_ = s.kind == wallet::JadeVerifyAddressState::Kind::success ? "success" : "error";
   verify_error_ = s.kind == wallet::JadeVerifyAddressState::Kind::error ? s.message : std::string();
   emit verifyChanged();
 }
 
-void JadeState::verifyAddress(const QString& address) {
-  verify_ = "verifying";
+void JadeState::watchVerify() {
+  if (verify_watchers_++ == 0) resetVerify();
+}
+
+void JadeState::unwatchVerify() {
+  if (verify_watchers_ == 0) return;
+  if (--verify_watchers_ == 0) resetVerify();
+}
+
+void JadeState::resetVerify() {
+  if (verify_ == "idle") return;
+  verify_ = "idle";
   verify_error_.clear();
   emit verifyChanged();
+}
+
+void JadeState::verifyAddress(const QString& address) {
   pb::To to;
   to.mutable_jade_verify_address()->set_addr(address.toStdString());
-  send(to);
+  auto sent = wallet_ ? wallet_->sendMsg(to) : std::expected<void, std::string>(std::unexpected(std::string("no client")));
+  if (!sent) {
+    // No reply will come: the check ends here, with the reason.
+    log::warn(kTarget, "jade request not sent: {}", sent.error());
+    verify_ = "error";
+    verify_error_ = sent.error();
+  } else {
+    verify_ = "verifying";
+    verify_error_.clear();
+    ++verify_pending_;
+  }
+  emit verifyChanged();
 }
 
 void JadeState::set_registration(JadeOnboardingRegistrationState s) {

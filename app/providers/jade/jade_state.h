@@ -76,6 +76,11 @@ class JadeState : public QObject {
   Q_PROPERTY(QString lockError READ lock_error NOTIFY lockChanged)
   Q_PROPERTY(QString verifyState READ verify_state_name NOTIFY verifyChanged)
   Q_PROPERTY(QString verifyError READ verify_error NOTIFY verifyChanged)
+  // The wallet is kept on a Jade (the stored record names a device).
+  Q_PROPERTY(bool jadeWallet READ jade_wallet NOTIFY lockChanged)
+  // A Jade wallet whose device must be unlocked before it can sign: the
+  // order buttons read "UNLOCK" and ask for the unlock instead.
+  Q_PROPERTY(bool locked READ locked NOTIFY lockChanged)
   Q_PROPERTY(QString registration READ registration_name NOTIFY registrationChanged)
   Q_PROPERTY(bool registrationEnabled READ registration_enabled NOTIFY registrationChanged)
   Q_PROPERTY(bool rescanning READ rescanning NOTIFY rescanChanged)
@@ -152,6 +157,13 @@ class JadeState : public QObject {
   Q_INVOKABLE void connectBack();
   // Asks the device to show `address` (the last receive address).
   Q_INVOKABLE void verifyAddress(const QString& address);
+  // A screen with the address check is shown (counted). The check's outcome
+  // lives only while one is: the last one gone, it is idle again and a
+  // reply still on its way is dropped.
+  Q_INVOKABLE void watchVerify();
+  Q_INVOKABLE void unwatchVerify();
+  // The shown address changed: an outcome about the previous one goes.
+  Q_INVOKABLE void resetVerify();
   // The lock state as a new wallet starts it: locked for a Jade wallet (its
   // timer running), unlocked otherwise.
   void rebuild_lock();
@@ -170,6 +182,8 @@ class JadeState : public QObject {
   QString lock_error() const { return QString::fromStdString(lock_.message); }
   QString verify_state_name() const { return QString::fromStdString(verify_); }
   QString verify_error() const { return QString::fromStdString(verify_error_); }
+  bool jade_wallet() const { return deps_.is_jade_wallet && deps_.is_jade_wallet(); }
+  bool locked() const { return jade_wallet() && lock_.kind != wallet::JadeLockState::Kind::unlocked; }
   JadeOnboardingRegistrationState registration() const { return registration_; }
   QString registration_name() const;
   bool registration_enabled() const;
@@ -220,6 +234,10 @@ class JadeState : public QObject {
   std::optional<std::uint64_t> lock_timer_;
   std::string verify_ = "idle";
   std::string verify_error_;
+  int verify_watchers_ = 0;
+  // Checks sent whose reply has not come back; replies come in order, so
+  // only the last one answers the check on screen.
+  int verify_pending_ = 0;
   JadeOnboardingRegistrationState registration_ = JadeOnboardingRegistrationState::idle;
   int rescan_watchers_ = 0;
   std::optional<std::uint64_t> rescan_timer_;

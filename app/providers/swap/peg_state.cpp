@@ -794,6 +794,13 @@ QVariantMap PegState::details() const {
   m[QStringLiteral("bitcoinNetworkFee")] =
       fee ? QString::fromStdString(std::to_string(fee->bitcoinNetworkFee) + " sats") : QStringLiteral("N/A");
   m[QStringLiteral("nextBlockFeeRate")] = QString::fromStdString(shortest_double_text(subscribed_.pegOutNextBlockFeeRate));
+  // The phone-style popup's extra lines: the time, the tickers of both sides
+  // and whether confirmations are still counted.
+  m[QStringLiteral("date")] =
+      QString::fromStdString(wallet_state::TransItemHelper(*item, deps_.wallet_state.assets(), policy()).txDateTimeStr());
+  m[QStringLiteral("sendTicker")] = p.is_peg_in() ? QStringLiteral("BTC") : QStringLiteral("L-BTC");
+  m[QStringLiteral("recvTicker")] = p.is_peg_in() ? QStringLiteral("L-BTC") : QStringLiteral("BTC");
+  m[QStringLiteral("pending")] = item->has_confs();
   return m;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/providers/wallet/services.h"
+#include "app/providers/wallet_state/amounts.h"
 #include "app/providers/wallet_state/wallet_state.h"
 
 #include "base/log.h"
@@ -166,7 +167,23 @@ void PhoneWallet::transactionsShown() {
   deps_.state.openExport();
 }
 
-void PhoneWallet::leaveTransactions() { deps_.wallet.goBack(); }
+QString PhoneWallet::fiatValue(const QString& assetId, const QString& amountText) const {
+  if (assetId.isEmpty()) return {};
+  const std::string id = assetId.toStdString();
+  const auto units = SatoshiRepository(AssetUtils(deps_.state.assets()))
+                         .satoshiForAmount(amountText.toStdString(), id);
+  if (units == 0) return {};
+  QString text = deps_.state.value_with_ticker(deps_.state.default_value(id, units));
+  const QString ticker = deps_.state.currencyTicker();
+  if (!ticker.isEmpty() && text.endsWith(QLatin1Char(' ') + ticker)) text.chop(ticker.size() + 1);
+  return text;
+}
+
+void PhoneWallet::leaveTransactions() {
+  // The next visit starts at the top; a visit to a transaction's details does not.
+  forgetScroll(QStringLiteral("transactions"));
+  deps_.wallet.goBack();
+}
 
 void PhoneWallet::openTxRow(int row) {
   const auto& rows = deps_.state.tx_model().rows();

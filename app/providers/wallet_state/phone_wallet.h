@@ -7,6 +7,7 @@
 #include "app/providers/page_status.h"
 #include "app/state/after_event_queue.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -157,6 +158,19 @@ class PhoneWallet : public QObject {
   Q_INVOKABLE void confirmSend();
   Q_INVOKABLE void confirmClose();
 
+  // --- markets ---
+  // The default-currency value of an amount text of an asset, without the
+  // ticker ("0.0" without a price); "" for no asset or an amount of 0.
+  Q_INVOKABLE QString fiatValue(const QString& assetId, const QString& amountText) const;
+
+  // --- scroll positions ---
+  // Where a list stood when its page went, kept under the list's key until
+  // it is forgotten (the transactions when left backwards, the pair picker
+  // of the markets tab when the tab or an order page opens); 0 when none.
+  Q_INVOKABLE qreal scrollOf(const QString& key) const { return scrolls_.value(key, 0.0); }
+  Q_INVOKABLE void keepScroll(const QString& key, qreal y) { scrolls_.insert(key, y); }
+  Q_INVOKABLE void forgetScroll(const QString& key) { scrolls_.remove(key); }
+
   // --- pegs ---
   // The peg-in address page's back button: the main page, the peg kept.
   Q_INVOKABLE void pegAddressBack();
@@ -185,6 +199,7 @@ class PhoneWallet : public QObject {
   bool copied_ = false;
   QTimer copied_timer_;
   QTimer message_timer_;
+  QHash<QString, qreal> scrolls_;
 };
 
 }  // namespace app::providers::wallet_state

@@ -5,6 +5,23 @@
 
 namespace app::providers::wallet_state {
 
+namespace {
+
+// "A, B, C..." from the listed assets of the balances, in their order.
+QString received_tickers(const pb::TransItem& item, const AssetMap& assets) {
+  QStringList tickers;
+  for (const auto& b : item.tx().balances()) {
+    const pb::Asset* a = assets.find(b.asset_id());
+    if (!a) continue;
+    const QString t = QString::fromStdString(a->ticker());
+    if (!tickers.contains(t)) tickers << t;
+    if (tickers.size() == 3) break;
+  }
+  return tickers.isEmpty() ? QString() : tickers.join(QStringLiteral(", ")) + QStringLiteral("...");
+}
+
+}  // namespace
+
 void TxListModel::reset_rows(std::vector<TxItem> rows, const AssetMap& assets, std::string policyAssetId) {
   const bool count_changed = rows.size() != rows_.size();
   beginResetModel();
@@ -53,6 +70,16 @@ QVariant TxListModel::data(const QModelIndex& index, int role) const {
       static constexpr const char* kNames[] = {"received", "sent", "swap", "internal", "unknown", "pegIn", "pegOut"};
       return QString::fromLatin1(kNames[static_cast<int>(TransItemHelper(rows_[row].item, assets_, policy_).txType())]);
     }
+    case MultipleRole: {
+      const TransItemHelper h(rows_[row].item, assets_, policy_);
+      return h.txType() == TxType::received ? h.getRecvMultipleOutputs() : h.getSentMultipleOutputs();
+    }
+    case RecvTickersRole: return received_tickers(rows_[row].item, assets_);
+    case PegAddressRole: {
+      const auto& item = rows_[row].item;
+      if (!item.has_peg()) return QString();
+      return QString::fromStdString(item.peg().is_peg_in() ? item.peg().addr_send() : item.peg().addr_recv());
+    }
     default: break;
   }
   const Texts& t = texts(row);
@@ -78,7 +105,8 @@ QHash<int, QByteArray> TxListModel::roleNames() const {
           {StatusRole, "status"}, {ConfirmedRole, "confirmed"}, {FeeRole, "feeText"},
           {MemoRole, "memo"},     {CreatedAtRole, "createdAt"},
           {SentRole, "sentText"}, {RecvRole, "recvText"},     {IsPegRole, "isPeg"},
-          {KindRole, "kind"}};
+          {KindRole, "kind"},     {MultipleRole, "multipleOutputs"}, {RecvTickersRole, "recvTickers"},
+          {PegAddressRole, "pegAddress"}};
 }
 
 }  // namespace app::providers::wallet_state

@@ -32,6 +32,12 @@ class TxListModel : public QAbstractListModel {
     IsPegRole,
     // The kind as a name: "received", "sent", "swap", "internal", "unknown", "pegIn", "pegOut".
     KindRole,
+    // A payment to several recipients, or a receipt of several assets.
+    MultipleRole,
+    // The tickers of a receipt of several assets: "A, B..." (the first three).
+    RecvTickersRole,
+    // The other side of a peg: the Bitcoin deposit of a peg-in, the payout address of a peg-out.
+    PegAddressRole,
   };
 
   explicit TxListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}

@@ -50,6 +50,7 @@ QtObject {
     readonly property int text18: 18
     readonly property int text20: 20
     readonly property int text22: 22
+    readonly property int text24: 24
     readonly property int textDisplay: App.isDesktop ? 40 : 32
     readonly property int weightRegular: Font.Normal
     readonly property int weightMedium: Font.Medium

@@ -217,8 +217,10 @@ TEST_F(JadeStateTest, AddressCheckAndOneTimeAuthorisation) {
   jade.set_verify({wallet::JadeVerifyAddressState::Kind::error, "unexpected jade address"});
   EXPECT_EQ(jade.verify_state_name(), "error");
   EXPECT_EQ(jade.verify_error(), "unexpected jade address");
+  jade.verifyAddress("tlq1qq...");
   jade.set_verify({});
   EXPECT_EQ(jade.verify_state_name(), "success");
+  EXPECT_TRUE(jade.jade_wallet());
 
   // Without PIN protection the check passes; a success is kept.
   auto first = jade.authorize();
@@ -231,6 +233,47 @@ TEST_F(JadeStateTest, AddressCheckAndOneTimeAuthorisation) {
   EXPECT_TRUE(second.resolved());
 }
 
+
+TEST_F(JadeStateTest, AddressCheckLivesWhileAScreenShowsIt) {
+  QSignalSpy changed(&jade, &JadeState::verifyChanged);
+  jade.watchVerify();
+  jade.verifyAddress("tlq1first");
+  jade.verifyAddress("tlq1second");
+  // The first check's answer comes first; only the last one's counts.
+  jade.set_verify({wallet::JadeVerifyAddressState::Kind::error, "stale"});
+  EXPECT_EQ(jade.verify_state_name(), "verifying");
+  jade.set_verify({});
+  EXPECT_EQ(jade.verify_state_name(), "success");
+
+  // The screen goes: the outcome lapses, and a late answer is dropped.
+  jade.verifyAddress("tlq1third");
+  jade.unwatchVerify();
+  EXPECT_EQ(jade.verify_state_name(), "idle");
+  jade.set_verify({wallet::JadeVerifyAddressState::Kind::error, "late"});
+  jade.watchVerify();
+  EXPECT_EQ(jade.verify_state_name(), "idle");
+  EXPECT_EQ(jade.verify_error(), "");
+
+  // A new address drops the outcome about the previous one.
+  jade.verifyAddress("tlq1fourth");
+  jade.set_verify({});
+  jade.resetVerify();
+  EXPECT_EQ(jade.verify_state_name(), "idle");
+  jade.unwatchVerify();
+  EXPECT_GE(changed.count(), 6);
+}
+
+TEST_F(JadeStateTest, OrderButtonsAskForTheUnlockOfALockedJadeWallet) {
+  EXPECT_TRUE(jade.locked());
+  jade.set_lock_state({JadeLockState::Kind::unlocked, {}});
+  EXPECT_FALSE(jade.locked());
+  jade.set_lock_state({JadeLockState::Kind::error, "jade response timeout"});
+  EXPECT_TRUE(jade.locked());  // an error retries the unlock
+  jade_wallet = false;
+  jade.rebuild_lock();
+  EXPECT_FALSE(jade.jade_wallet());
+  EXPECT_FALSE(jade.locked());
+}
 TEST_F(JadeStateTest, ActivityDialogOpensOnceWhileTheDeviceWorksAndIsForgottenWhenClosedOtherwise) {
   jade.set_status(status_msg(pb::From_JadeStatus::CONNECTING));
   EXPECT_EQ(dialog_kinds(), std::vector<std::string>{"jadeInfoDesktop"});

@@ -311,6 +311,8 @@ class Driver : public QObject {
   Q_INVOKABLE QStringList sharedFiles() const { return shared_; }
   // Where the save dialogs open, in place of the user's documents.
   Q_INVOKABLE void setDocumentsFolder(const QString& path) { app_.wallet_state().set_documents_folder(path); }
+  // Makes the stored wallet a Jade wallet of `id` ("" ends it).
+  Q_INVOKABLE void setJadeId(const QString& id) { app_.settings().config().setJadeId(id.toStdString()); }
 
 #ifdef BREVISTO_REAL_PEERS
   void set_peers(RealPeers* peers) { peers_ = peers; }

@@ -288,4 +288,22 @@ TestCase {
         backdrop.visible = true
         App.market.selectPair(policy, usdt)
     }
+
+    function test_8_locked_jade_unlocks_before_an_order() {
+        showPage()
+        driver.setJadeId("tcp:127.0.0.1:30121")
+        if (App.market.limitMode) click("modeSwitch")
+        tryCompare(App.market, "limitMode", false)
+        tryVerify(() => item("marketOrderButton") !== null)
+        const button = item("marketOrderButton")
+        tryCompare(button, "text", "UNLOCK")
+        verify(button.enabled)
+        save("markets-jade-unlock")
+        const unlocks = driver.requestsOf("jade_unlock").length
+        click("marketOrderButton")
+        tryCompare(driver.requestsOf("jade_unlock"), "length", unlocks + 1)
+        verify(driver.post('jade_unlock { success: true }'))
+        tryCompare(button, "text", "CONTINUE")
+        driver.setJadeId("")
+    }
 }

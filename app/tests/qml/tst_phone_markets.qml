@@ -76,6 +76,7 @@ TestCase {
         driver.clickItem(window, i)
     }
     function type(text) { driver.typeText(window, text) }
+    function gone(name) { tryVerify(() => driver.findItem(window, name) === null, 5000, name + " gone") }
     function back() { driver.keyClick(window, Qt.Key_Back) }
     function ownOrder(id, base, quote, extra) {
         return 'list { order_id { id: ' + id + ' } asset_pair { base: "' + base + '" quote: "' + quote + '" } trade_dir: SELL orig_amount: 50000000 active_amount: 50000000 price: 25000 two_step: true ' + (extra || "") + ' }'
@@ -118,6 +119,8 @@ TestCase {
         verify(item("copyOrder1").visible)
         // The time left counts down from 1m 30s.
         verify(/^1m [0-9]+s$/.test(item("workingOrder1").expiry), item("workingOrder1").expiry)
+        // The total's value in the default currency (none known here).
+        compare(item("orderFiatValue").text, "≈ 0.0")
         save("orders")
         // "No" sends nothing; "Yes" asks the server to cancel.
         click("deleteOrder0")
@@ -257,5 +260,79 @@ TestCase {
         App.pageStatus.setStatus("stokrRestrictionsInfo")
         click("stokrDontShow")
         tryCompare(App.pageStatus, "status", "registered")
+    }
+
+    function test_7_locked_jade_unlocks_first_and_the_signing_shows_the_time_left() {
+        driver.setJadeId("tcp:127.0.0.1:30121")
+        click("marketOrderButton")
+        tryCompare(App.pageStatus, "status", "marketSwap")
+        const button = item("marketContinue")
+        tryCompare(button, "text", "UNLOCK")
+        verify(button.enabled)
+        save("jade_unlock")
+        const unlocks = driver.requestsOf("jade_unlock").length
+        click("marketContinue")
+        tryCompare(driver.requestsOf("jade_unlock"), "length", unlocks + 1)
+        compare(App.dialogs.open.length, 0)
+        verify(driver.post('jade_unlock { success: true }'))
+        tryCompare(button, "text", "CONTINUE")
+        if (!App.market.sell) click("sellBuySwitch")
+        click("marketAmount")
+        type("0.01")
+        tryVerify(() => driver.requestsOf("start_quotes").length > 0)
+        const starts = driver.requestsOf("start_quotes")
+        const sub = /client_sub_id: (-?\d+)/.exec(starts[starts.length - 1])[1]
+        verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: SELL client_sub_id: ' + sub + ' success { quote_id: 78 base_amount: 1000000 quote_amount: 250000000 server_fee: 2000 fixed_fee: 100 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 1000000 recv_amount: 250000000 } }'))
+        tryCompare(App.market, "quoteKind", "success")
+        click("marketContinue")
+        item("mobileOrderPreview")
+        // The device signs the swap: its panel counts the quote's seconds down.
+        verify(driver.post('jade_status { status: SIGN_SWAP }'))
+        item("jadeInfoPanel:sign")
+        tryVerify(() => item("jadeInfoTtl").visible)
+        verify(/^[0-9]+ s\.$/.test(item("jadeInfoTtlValue").text), item("jadeInfoTtlValue").text)
+        save("jade_sign_ttl")
+        verify(driver.post('jade_status { status: IDLE }'))
+        gone("jadeInfoDialog")
+        if (driver.findItem(window, "mobileOrderPreview") !== null) click("previewCancel")
+        gone("mobileOrderPreview")
+        tryCompare(App.dialogs.open, "length", 0)
+        click("headerClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        driver.setJadeId("")
+    }
+
+    function test_8_pair_picker_opened_from_the_tab_keeps_its_place() {
+        // Enough markets to scroll.
+        let list = ""
+        for (let i = 0; i < 30; ++i) {
+            const id = "cc" + ("0" + i).slice(-2) + "0".repeat(60)
+            verify(driver.post('new_asset { asset_id: "' + id + '" name: "T' + i + '" ticker: "T' + i + '" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false }'))
+            list += 'markets { asset_pair { base: "' + id + '" quote: "' + policy + '" } fee_asset: QUOTE type: TOKEN } '
+        }
+        verify(driver.post('market_list { markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } ' + list + '}'))
+        click("pairButton")
+        tryCompare(App.navigator, "top", "MarketSelectPopup")
+        const view = item("productColumns")
+        tryVerify(() => view.contentHeight > view.height + 200, 5000, "the list is taller than the page")
+        const from = view.mapToItem(null, view.width / 2, view.height * 0.8)
+        driver.dragAt(window, from.x, from.y, from.x, from.y - view.height * 0.5, 12)
+        tryVerify(() => !view.moving && view.contentY > 50, 5000, "the list has moved")
+        const place = view.contentY
+        back()
+        tryCompare(App.navigator, "top", "WalletMain")
+        click("pairButton")
+        const again = item("productColumns")
+        tryCompare(again, "contentY", place)
+        save("picker_kept_place")
+        back()
+        tryCompare(App.navigator, "top", "WalletMain")
+        // An order page opened in between starts the picker at the top again.
+        click("marketOrderButton")
+        tryCompare(App.pageStatus, "status", "marketSwap")
+        click("headerClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        compare(App.phoneWallet.scrollOf("pairPicker"), 0)
+        verify(driver.post('market_list { markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + policy + '" quote: "' + eurx + '" } fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + amp + '" quote: "' + policy + '" } fee_asset: QUOTE type: AMP } }'))
     }
 }

@@ -4,7 +4,9 @@ import Brevisto 1.0
 
 // The phone-style request dialog and locked page over the stand-in library:
 // a web app's signing request lists its balances, recipients and fee, and
-// back refuses it once; the locked page shows the login's failure.
+// back refuses it once; the locked page shows the login's failure; a peg in
+// the transaction popup with its fee bump; the Jade check of a receive
+// address.
 TestCase {
     id: tc
     name: "PhoneWallet"
@@ -46,6 +48,7 @@ TestCase {
     }
 
     function test_sign_request_lists_recipients_and_back_refuses_once() {
+        App.pageStatus.setStatus("registered")
         verify(driver.post('session_list { sessions { session_id: "s1" domain: "dex.example" is_local: false } }'))
         let recipients = ""
         for (let i = 0; i < 4; ++i)
@@ -80,5 +83,99 @@ TestCase {
         driver.keyClick(window, Qt.Key_Back)
         compare(App.pageStatus.status, "lockedWalet")
         App.pageStatus.setStatus("registered")
+    }
+
+    readonly property string pegTxid: "ab".repeat(32)
+    function back() { driver.keyClick(window, Qt.Key_Back) }
+    function click(name) {
+        const i = item(name)
+        tryVerify(() => i.enabled, 5000, name + " enabled")
+        driver.clickItem(window, i)
+    }
+    function gone(name) { tryVerify(() => driver.findItem(window, name) === null, 5000, name + " gone") }
+
+    function test_peg_out_details_with_its_fee_bump() {
+        verify(driver.post('server_status { min_peg_in_amount: 1000 min_peg_out_amount: 1000 server_fee_percent_peg_in: 0.1 server_fee_percent_peg_out: 0.1 '
+                           + 'bitcoin_fee_rates { blocks: 2 value: 3.5 } bitcoin_fee_rates { blocks: 6 value: 2 } }'))
+        verify(driver.post('updated_pegs { order_id: "o1" fee_rate: 2.5 bitcoin_network_fee: 180 items { id: "p1" created_at: 1765800000000 '
+                           + 'confs { count: 1 total: 2 } peg { is_peg_in: false amount_send: 100000 amount_recv: 99000 '
+                           + 'addr_send: "tlq1qqpegoutdeliveryaddress000000000000000000000000000000000000000000000000000000000end" '
+                           + 'addr_recv: "bcrt1qpegoutpayoutaddress00000000000000000000" txid_send: "' + pegTxid + '" } } }'))
+        App.pageStatus.setStatus("transactions")
+        item("screen:Transactions")
+        const row = item("txRow0")
+        compare(row.kind, "pegOut")
+        tryCompare(item("txRowPegAddress"), "fullText", "bcrt1qpegoutpayoutaddress00000000000000000000")
+        item("txKindIcon:pegout")
+        save("peg_row")
+        click("txRow0")
+        tryCompare(App.pageStatus, "status", "txDetails")
+        item("pegDetails")
+        compare(item("pegDetailsTitle").text, "Peg-Out")
+        compare(item("pegSentValue").text, "0.00100000 L-BTC")
+        compare(item("pegReceivedValue").text, "0.00099000 BTC - txFee")
+        compare(item("pegConversionValue").text, "1 L-BTC = 99.00% BTC")
+        compare(item("pegFeeRateValue").text, "2.5 sat/vbyte")
+        compare(item("pegNetworkFeeValue").text, "180 sats")
+        compare(item("pegTxidValue").text, pegTxid)
+        // Not paid out yet: no explorer link, but the fee can be raised.
+        verify(!item("viewInExplorer").enabled)
+        verify(item("pegFeeEdit").visible)
+        save("peg_details")
+        back()
+        compare(App.pageStatus.status, "txDetails")
+        click("pegFeeEdit")
+        item("phoneFeeRatesDialog")
+        compare(App.swap.peg.feeDialog, "bump")
+        save("peg_fee_bump")
+        click("feeCancel")
+        gone("phoneFeeRatesDialog")
+        click("pegTxidCopy")
+        compare(driver.clipboard(), pegTxid)
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "transactions")
+        back()
+        tryCompare(App.pageStatus, "status", "registered")
+    }
+
+    function test_receive_address_checked_on_the_jade() {
+        const address = "tlq1qqw8re6enadhd82hk9m445kr78e7rlddcu58vypmk9mqa7e989ph30xe8ag7mcqn9rsyu433dcvpas0737sk3sjaqw3484yccj"
+        // Not a Jade wallet: no check offered.
+        App.pageStatus.setStatus("walletAddressDetail")
+        tryVerify(() => driver.requestsOf("get_recv_address").length > 0)
+        verify(driver.post('recv_address { addr { addr: "' + address + '" } account: REG }'))
+        item("receiveQr")
+        compare(driver.findItem(window, "receiveVerify"), null)
+
+        driver.setJadeId("tcp:127.0.0.1:30121")
+        tryVerify(() => App.settings.jade.jadeWallet, 2000, "jade wallet")
+        click("receiveVerify")
+        const checks = driver.requestsOf("jade_verify_address")
+        compare(checks.length, 1)
+        verify(checks[0].indexOf(address) >= 0, checks[0])
+        item("jadeVerifyLine:verifying")
+        verify(driver.post('jade_verify_address { success: false error_msg: "unexpected jade address" }'))
+        tryCompare(item("jadeVerifyText"), "text", "unexpected jade address")
+        save("receive_jade_error")
+        // Again: the device shows the same address.
+        click("receiveVerify")
+        verify(driver.post('jade_verify_address { success: true }'))
+        tryCompare(item("jadeVerifyText"), "text", "Verified")
+        save("receive_jade_verified")
+        // Back and in again: a new address and no outcome yet.
+        back()
+        tryCompare(App.pageStatus, "status", "generateWalletAddress")
+        click("generateButton")
+        tryCompare(App.pageStatus, "status", "walletAddressDetail")
+        verify(driver.post('recv_address { addr { addr: "' + address + '" } account: REG }'))
+        item("receiveVerify")
+        compare(App.settings.jade.verifyState, "idle")
+        // A late answer of the earlier visit changes nothing.
+        verify(driver.post('jade_verify_address { success: true }'))
+        driver.drain()
+        compare(App.settings.jade.verifyState, "idle")
+        click("receiveClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        driver.setJadeId("")
     }
 }

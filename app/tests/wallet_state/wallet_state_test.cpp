@@ -2,6 +2,7 @@
 // library reports reaches the state, and the requests the state builds.
 #include "app/tests/fake_library.h"
 #include "app/providers/wallet_state/phone_wallet.h"
+#include "app/providers/wallet_state/tx_model.h"
 #include "app/providers/wallet_state/wallet_state.h"
 
 #include "app/common/utils/build_config.h"
@@ -237,6 +238,41 @@ TEST_F(WalletStateTest, TransactionLoadCycleSendsOneRequestAndErrorsEnd) {
   reply(err);
   state.openExport();
   EXPECT_EQ(state.exportState(), "error");
+}
+
+TEST_F(WalletStateTest, RowsNameSeveralOutputsTheirTickersAndAPegsOtherAddress) {
+  add(asset(kPolicy, "L-BTC", 8));
+  add(asset(kUsdt, "USDt", 8));
+  add(asset(kAmpAsset, "AMPX", 0, true));
+  state.showHistory();
+  pump();
+  loaded({tx("two-out", 4000, {{kUsdt, -5}, {kAmpAsset, -2}, {kPolicy, -10}}, 10),
+          tx("three-in", 3000, {{kUsdt, 5}, {kAmpAsset, 2}, {kPolicy, 7}, {"unlisted", 1}}),
+          tx("one-in", 2000, {{kUsdt, 5}}), tx("one-out", 1000, {{kUsdt, -5}, {kPolicy, -10}}, 10)});
+  pb::TransItem peg;
+  peg.set_id("order-1");
+  peg.set_created_at(5000);
+  peg.mutable_peg()->set_is_peg_in(false);
+  peg.mutable_peg()->set_amount_send(100);
+  peg.mutable_peg()->set_amount_recv(90);
+  peg.mutable_peg()->set_addr_send("tlq1delivery");
+  peg.mutable_peg()->set_addr_recv("bcrt1payout");
+  peg.mutable_peg()->set_txid_send("peg-send");
+  state.setPegItems({peg});
+  pump();
+  auto& model = state.tx_model();
+  ASSERT_EQ(model.count(), 5);
+  const auto at = [&](int row, int role) { return model.data(model.index(row), role); };
+  // Newest first: the peg-out, then the payments.
+  EXPECT_EQ(at(0, TxListModel::KindRole).toString(), "pegOut");
+  EXPECT_EQ(at(0, TxListModel::PegAddressRole).toString(), "bcrt1payout");
+  EXPECT_FALSE(at(0, TxListModel::MultipleRole).toBool());
+  EXPECT_TRUE(at(1, TxListModel::MultipleRole).toBool());  // two assets paid, the fee not counted
+  EXPECT_TRUE(at(2, TxListModel::MultipleRole).toBool());
+  EXPECT_EQ(at(2, TxListModel::RecvTickersRole).toString(), "USDt, AMPX, L-BTC...");
+  EXPECT_FALSE(at(3, TxListModel::MultipleRole).toBool());
+  EXPECT_FALSE(at(4, TxListModel::MultipleRole).toBool());
+  EXPECT_EQ(at(4, TxListModel::PegAddressRole).toString(), "");
 }
 
 TEST_F(WalletStateTest, PegShownAsTransactionMakesNoGhostRow) {
@@ -745,6 +781,24 @@ class PhoneWalletTest : public WalletStateTest {
   int leaves = 0;
   std::vector<std::string> calls;
 };
+
+TEST_F(PhoneWalletTest, OrderTotalsInTheDefaultCurrencyAndKeptScrollPositions) {
+  auto phone = make();
+  add(asset(kUsdt, "USDt", 8));
+  prices({{kUsdt, 1.0}});
+  state.set_default_rate(std::pair<std::string, Decimal>{"EUR", *Decimal::parse("0.5")});
+  EXPECT_EQ(phone.fiatValue(QString::fromLatin1(kUsdt), "12500.00000000"), "6 250.00");
+  EXPECT_EQ(phone.fiatValue(QString::fromLatin1(kUsdt), "0.0"), "");  // no row for a zero total
+  EXPECT_EQ(phone.fiatValue("", "1"), "");
+  prices({});
+  EXPECT_EQ(phone.fiatValue(QString::fromLatin1(kUsdt), "1"), "0.0");  // no price: the value is zero
+
+  // Coming back from a transaction's details keeps the list's place; leaving it backwards does not.
+  phone.keepScroll("transactions", 420);
+  EXPECT_EQ(phone.scrollOf("transactions"), 420);
+  phone.leaveTransactions();
+  EXPECT_EQ(phone.scrollOf("transactions"), 0);
+}
 
 TEST_F(PhoneWalletTest, BackOnTheHomeTabAsksOnceThenLeaves) {
   auto phone = make();

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 
-// What the Jade waits for while it works: a spinner and the activity's text.
+// What the Jade waits for while it works: a spinner and the activity's text,
+// with the seconds left of a quote being signed.
 // It cannot be closed by the user; it goes when the device is idle again.
 FocusScope {
     id: dialog
@@ -13,6 +14,8 @@ FocusScope {
     property string text
     property string buttonText
     readonly property string status: App.settings.jade.status
+    // The previewed quote whose swap the device signs, if any.
+    readonly property var quote: App.market.preview
     objectName: "jadeInfoDialog"
     implicitWidth: Math.max(Theme.jadeInfoMinWidth, box.implicitWidth)
     implicitHeight: box.implicitHeight
@@ -53,13 +56,36 @@ FocusScope {
                 running: true
                 palette.dark: Theme.white
             }
-            Label {
-                objectName: "jadeInfoText"
-                visible: text !== ""
-                text: dialog.activityText(dialog.status)
-                color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.text16
+            ColumnLayout {
+                spacing: Theme.gapS
+                Label {
+                    objectName: "jadeInfoText"
+                    visible: text !== ""
+                    text: dialog.activityText(dialog.status)
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.text16
+                }
+                // The quote being signed runs out: its seconds left.
+                RowLayout {
+                    objectName: "jadeInfoTtl"
+                    visible: dialog.quote.present === true
+                    Layout.preferredWidth: 120
+                    Label {
+                        text: qsTr("Time-to-live")
+                        color: Theme.accent
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.text14
+                    }
+                    Item { Layout.fillWidth: true }
+                    Label {
+                        objectName: "jadeInfoTtlValue"
+                        text: (dialog.quote.ttl !== undefined ? dialog.quote.ttl : 0) + " s."
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.text14
+                    }
+                }
             }
         }
     }

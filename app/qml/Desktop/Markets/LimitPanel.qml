@@ -59,9 +59,10 @@ ColumnLayout {
     OrderButton {
         objectName: "limitOrderButton"
         Layout.alignment: Qt.AlignHCenter
-        text: form.market.buttonText
+        // A locked Jade is unlocked first; the order needs a second press.
+        text: App.settings.jade.locked ? qsTr("Unlock").toUpperCase() : form.market.buttonText
         sell: form.market.sell
-        enabled: form.market.limitButtonEnabled
-        onClicked: form.market.limitContinue()
+        enabled: App.settings.jade.locked || form.market.limitButtonEnabled
+        onClicked: App.settings.jade.locked ? App.settings.jade.refreshLockState() : form.market.limitContinue()
     }
 }

@@ -98,9 +98,10 @@ ColumnLayout {
     OrderButton {
         objectName: "marketOrderButton"
         Layout.alignment: Qt.AlignHCenter
-        text: form.market.buttonText
+        // A locked Jade is unlocked first; the order needs a second press.
+        text: App.settings.jade.locked ? qsTr("Unlock").toUpperCase() : form.market.buttonText
         sell: form.market.sell
-        enabled: form.market.marketButtonEnabled
-        onClicked: form.market.marketContinue(false)
+        enabled: App.settings.jade.locked || form.market.marketButtonEnabled
+        onClicked: App.settings.jade.locked ? App.settings.jade.refreshLockState() : form.market.marketContinue(false)
     }
 }

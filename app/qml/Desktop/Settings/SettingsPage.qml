@@ -7,7 +7,8 @@ import "../../Theme"
 import "../../Controls"
 import "../Onboarding"
 
-// The settings dialog: backup, PIN, network, about and deletion.
+// The settings dialog: backup, PIN, network, about and deletion; a Jade
+// wallet has the Jade device row instead of the backup and the PIN.
 FocusScope {
     id: page
     property string screen
@@ -26,6 +27,8 @@ FocusScope {
         DButton {
             objectName: "settingsBackup"
             Layout.fillWidth: true
+            // A Jade keeps its phrase and needs no PIN here.
+            visible: !App.settings.jade.jadeWallet
             focus: true
             text: qsTr("View my recovery phrase")
             onClicked: App.settings.viewBackup()
@@ -33,6 +36,7 @@ FocusScope {
         DButton {
             objectName: "settingsPin"
             Layout.fillWidth: true
+            visible: !App.settings.jade.jadeWallet
             text: App.settings.usePin ? qsTr("Disable PIN protection") : qsTr("Enable PIN protection")
             onClicked: App.settings.usePin ? App.settings.disablePin() : App.settings.startPinFromSettings()
         }
@@ -55,6 +59,15 @@ FocusScope {
             Layout.fillWidth: true
             text: qsTr("Currency")
             onClicked: App.pageStatus.setStatus("settingsCurrency")
+        }
+        DButton {
+            objectName: "settingsJadeDevice"
+            Layout.fillWidth: true
+            visible: App.settings.jade.jadeWallet
+            focus: App.settings.jade.jadeWallet
+            // The device's own name, as it stands.
+            text: "Jade device"
+            onClicked: App.settings.jade.showDeviceSettings()
         }
         DButton {
             objectName: "settingsLogs"

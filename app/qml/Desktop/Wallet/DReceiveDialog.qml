@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../Jade"
 
 // A receive address of the chosen account with its QR code. Until the
 // library's new address arrives nothing can be copied: a busy indicator.
@@ -71,6 +72,15 @@ WalletDialogFrame {
                 }
             }
         },
+        JadeVerifyLine {
+            id: verifyLine
+            Layout.fillWidth: true
+            readonly property string shown: dialog.address
+            property string checked
+            Component.onCompleted: jade.watchVerify()
+            Component.onDestruction: jade.unwatchVerify()
+            onShownChanged: if (shown !== checked) { checked = shown; jade.resetVerify() }
+        },
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gapM
@@ -81,6 +91,13 @@ WalletDialogFrame {
                 enabled: dialog.address !== ""
                 focus: true
                 onClicked: dialog.ws.copyText(dialog.address)
+            }
+            DButton {
+                objectName: "receiveVerify"
+                visible: verifyLine.jade.jadeWallet
+                enabled: dialog.address !== ""
+                text: qsTr("Verify")
+                onClicked: verifyLine.jade.verifyAddress(dialog.address)
             }
             DButton {
                 objectName: "receiveDone"

@@ -14,6 +14,8 @@ FocusScope {
     property string text
     property string buttonText
     readonly property string status: App.settings.jade.status
+    // The previewed quote whose swap the device signs, if any.
+    readonly property var quote: App.market.preview
     // enterPin, masterBlinding, sign, waiting or "" (nothing shown).
     readonly property string panel: status === "authUser" ? "enterPin"
                                   : status === "masterBlindingKey" ? "masterBlinding"
@@ -76,6 +78,28 @@ FocusScope {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.text22
                 font.weight: Theme.weightBold
+            }
+            // The quote being signed runs out: its seconds left.
+            RowLayout {
+                objectName: "jadeInfoTtl"
+                visible: dialog.panel === "sign" && dialog.quote.present === true
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 150
+                Layout.topMargin: Theme.gapS
+                Label {
+                    text: qsTr("Time-to-live")
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.text16
+                }
+                Item { Layout.fillWidth: true }
+                Label {
+                    objectName: "jadeInfoTtlValue"
+                    text: (dialog.quote.ttl !== undefined ? dialog.quote.ttl : 0) + " s."
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.text16
+                }
             }
             Label {
                 visible: dialog.panel === "masterBlinding"

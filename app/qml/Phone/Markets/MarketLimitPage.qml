@@ -15,8 +15,9 @@ BreVistoScaffold {
     property string screen
     objectName: "screen:" + screen
     readonly property var market: App.market
+    readonly property var jade: App.settings.jade
     readonly property var review: market.review
-    Component.onCompleted: market.pageShown()
+    Component.onCompleted: { App.phoneWallet.forgetScroll("pairPicker"); market.pageShown() }
     Component.onDestruction: market.pageHidden()
 
     ColumnLayout {
@@ -166,9 +167,10 @@ BreVistoScaffold {
             Layout.topMargin: Theme.gapM
             Layout.bottomMargin: 40
             font.weight: Theme.weightBold
-            text: page.market.buttonText
-            enabled: page.market.limitButtonEnabled
-            onClicked: page.submit()
+            text: page.jade.locked ? qsTr("Unlock").toUpperCase() : page.market.buttonText
+            enabled: page.jade.locked || page.market.limitButtonEnabled
+            // A locked Jade is unlocked first; the order needs a second press.
+            onClicked: page.jade.locked ? page.jade.refreshLockState() : page.submit()
         }
     }
     function submit() {

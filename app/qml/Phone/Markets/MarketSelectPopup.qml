@@ -28,6 +28,20 @@ BreVistoScaffold {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: page.market.productColumns
+        // Opened from the markets tab, the list stands where it was left
+        // while the tab stays.
+        readonly property bool fromTab: App.pageStatus.status === "registered"
+        // Where to stand once the rows have filled the list that far.
+        property real restoreTo: fromTab ? App.phoneWallet.scrollOf("pairPicker") : 0
+        function restore() {
+            if (restoreTo <= 0 || height <= 0 || contentHeight - height < restoreTo) return
+            contentY = restoreTo
+            restoreTo = 0
+        }
+        onContentHeightChanged: restore()
+        onHeightChanged: restore()
+        onMovementStarted: restoreTo = 0
+        onMovementEnded: if (fromTab) App.phoneWallet.keepScroll("pairPicker", contentY)
         delegate: ColumnLayout {
             id: group
             required property var modelData

@@ -13,7 +13,8 @@ BreVistoScaffold {
     property string screen
     objectName: "screen:" + screen
     readonly property var market: App.market
-    Component.onCompleted: market.pageShown()
+    readonly property var jade: App.settings.jade
+    Component.onCompleted: { App.phoneWallet.forgetScroll("pairPicker"); market.pageShown() }
     Component.onDestruction: market.pageHidden()
 
     ColumnLayout {
@@ -102,9 +103,11 @@ BreVistoScaffold {
             Layout.bottomMargin: 40
             Layout.topMargin: Theme.gapM
             font.weight: Theme.weightBold
-            text: page.market.buttonText
-            enabled: page.market.marketButtonEnabled
+            text: page.jade.locked ? qsTr("Unlock").toUpperCase() : page.market.buttonText
+            enabled: page.jade.locked || page.market.marketButtonEnabled
             onClicked: {
+                // A locked Jade is unlocked first; the order needs a second press.
+                if (page.jade.locked) return page.jade.refreshLockState()
                 amount.input.focus = false
                 page.market.marketContinue(false)
             }

@@ -14,7 +14,7 @@ FocusScope {
     property string screen
     objectName: "marketsTab"
     readonly property var market: App.market
-    Component.onCompleted: market.pageShown()
+    Component.onCompleted: { App.phoneWallet.forgetScroll("pairPicker"); market.pageShown() }
     Component.onDestruction: market.pageHidden()
 
     ColumnLayout {

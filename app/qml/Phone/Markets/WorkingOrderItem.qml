@@ -35,7 +35,14 @@ Item {
 
     TextMetrics { id: tickerA; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; text: card.amountTicker }
     TextMetrics { id: tickerB; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; text: card.priceTicker }
-    readonly property real tickerWidth: Math.ceil(Math.max(tickerA.advanceWidth, tickerB.advanceWidth))
+    TextMetrics { id: tickerC; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; text: App.walletState.currencyTicker }
+    readonly property real tickerWidth: Math.ceil(Math.max(tickerA.advanceWidth, tickerB.advanceWidth, tickerC.advanceWidth))
+    // The total in the default currency; follows the wallet's rates (every
+    // change of the wallet state reads it again).
+    readonly property string fiat: {
+        App.walletState.currencyTicker
+        return App.phoneWallet.fiatValue(priceAssetId, total)
+    }
 
     component FigureRow: RowLayout {
         id: fig
@@ -109,6 +116,21 @@ Item {
             FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Amount"); value: card.amountString; ticker: card.amountTicker; assetId: card.amountAssetId }
             FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Price per unit"); value: card.priceString; ticker: card.priceTicker; assetId: card.priceAssetId }
             FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Total"); value: card.total; ticker: card.priceTicker; assetId: card.priceAssetId }
+            RowLayout {
+                objectName: "orderFiat"
+                visible: card.fiat !== ""
+                Layout.fillWidth: true
+                spacing: Theme.gapS
+                Item { Layout.fillWidth: true }
+                MarketText { objectName: "orderFiatValue"; text: "≈ " + card.fiat; horizontalAlignment: Text.AlignRight }
+                MarketText {
+                    text: App.walletState.currencyTicker
+                    Layout.preferredWidth: card.tickerWidth
+                    horizontalAlignment: Text.AlignRight
+                    color: Theme.textSecondary
+                }
+                Item { implicitWidth: 20; implicitHeight: 20 }
+            }
             RowLayout {
                 visible: card.exclamationMark
                 Layout.fillWidth: true

@@ -5,9 +5,10 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../../Desktop/Jade"
 
 // A new receive address of the chosen account as a QR code and as text,
-// with copy and share.
+// with copy and share and, for a Jade wallet, the check on the device.
 BreVistoScaffold {
     id: page
     topInset: App.envBanner !== "" ? Theme.gapL : 0
@@ -19,7 +20,13 @@ BreVistoScaffold {
     property bool wrapped: true
     PhoneSizes { id: sizes }
     focus: true
-    Component.onCompleted: phone.receiveShown()
+    readonly property var jade: App.settings.jade
+    Component.onCompleted: { jade.watchVerify(); phone.receiveShown() }
+    Component.onDestruction: jade.unwatchVerify()
+    // A new address: an outcome about the previous one goes.
+    readonly property string shownAddress: wallet.receiveAddress
+    property string checkedAddress
+    onShownAddressChanged: if (shownAddress !== checkedAddress) { checkedAddress = shownAddress; jade.resetVerify() }
     Keys.onBackPressed: e => { App.wallet.goBack(); e.accepted = true }
 
     appBar: Component {
@@ -98,6 +105,10 @@ BreVistoScaffold {
                 }
             }
         }
+        JadeVerifyLine {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
+        }
         Item { Layout.fillHeight: true }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
@@ -116,6 +127,14 @@ BreVistoScaffold {
                 iconSource: "qrc:/assets/phone/share.svg"
                 color: Theme.containerBlueMobile
                 onClicked: page.phone.shareText(page.wallet.receiveAddress)
+            }
+            RoundedLabelButton {
+                objectName: "receiveVerify"
+                visible: page.jade.jadeWallet
+                label: qsTr("Verify")
+                iconSource: "qrc:/assets/phone/verify.svg"
+                color: Theme.containerBlueMobile
+                onClicked: page.jade.verifyAddress(page.wallet.receiveAddress)
             }
         }
         CopiedBanner {

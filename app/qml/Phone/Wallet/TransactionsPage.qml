@@ -55,6 +55,17 @@ BreVistoScaffold {
         visible: count > 0
         boundsBehavior: Flickable.DragOverBounds
         model: page.wallet.transactions
+        // Back from a transaction's details: where the list stood, once
+        // the rows have filled it that far.
+        property real restoreTo: page.phone.scrollOf("transactions")
+        function restore() {
+            if (restoreTo <= 0 || height <= 0 || contentHeight - height < restoreTo) return
+            contentY = restoreTo
+            restoreTo = 0
+        }
+        onContentHeightChanged: restore()
+        onHeightChanged: restore()
+        onMovementStarted: restoreTo = 0
         delegate: ColumnLayout {
             id: entry
             required property int index
@@ -67,6 +78,9 @@ BreVistoScaffold {
             required property string amountText
             required property string sentText
             required property string recvText
+            required property bool multipleOutputs
+            required property string recvTickers
+            required property string pegAddress
             width: ListView.view.width
             spacing: 0
             PhoneText {
@@ -87,7 +101,14 @@ BreVistoScaffold {
                 amountText: entry.amountText
                 sentText: entry.sentText
                 recvText: entry.recvText
-                onClicked: page.phone.openTxRow(entry.index)
+                multipleOutputs: entry.multipleOutputs
+                recvTickers: entry.recvTickers
+                pegAddress: entry.pegAddress
+                onClicked: {
+                    // Coming back from the details shows the list where it stood.
+                    page.phone.keepScroll("transactions", list.contentY)
+                    page.phone.openTxRow(entry.index)
+                }
             }
             Item { implicitHeight: Theme.gapS }
         }
@@ -101,12 +122,39 @@ BreVistoScaffold {
         visible: list.count === 0
         Repeater {
             model: 10
+            // A card of grey bars with a kind icon drawn anew each time.
             delegate: Rectangle {
                 width: parent.width
                 height: 64
                 radius: 12
-                color: Theme.panelBlue
-                opacity: 0.2
+                color: Qt.rgba(Theme.panelBlue.r, Theme.panelBlue.g, Theme.panelBlue.b, 0.2)
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    spacing: 12
+                    TxCircleImage {
+                        placeholder: true
+                        size: 40
+                        type: ["pegIn", "pegOut", "swap", "sent"][Math.floor(Math.random() * 4)]
+                        opacity: 0.5
+                    }
+                    ColumnLayout {
+                        spacing: 8
+                        EmptyTextContainer { implicitWidth: 116 }
+                        RowLayout {
+                            spacing: 8
+                            EmptyTextContainer { implicitWidth: 40 }
+                            EmptyTextContainer { implicitWidth: 60 }
+                        }
+                    }
+                    Item { Layout.fillWidth: true }
+                    ColumnLayout {
+                        spacing: 8
+                        EmptyTextContainer { Layout.alignment: Qt.AlignRight; implicitWidth: 116 }
+                        EmptyTextContainer { Layout.alignment: Qt.AlignRight; implicitWidth: 65 }
+                    }
+                }
             }
         }
     }

@@ -5,8 +5,9 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// One transaction (or peg): kind, time, amounts, fee, the note and the id,
-// with the explorer link. Only the cross leaves it; back does nothing.
+// One transaction (kind, time, amounts, fee, the note and the id) or one
+// peg (its details below), with the explorer link. Only the cross leaves
+// it; back does nothing.
 BreVistoPopup {
     id: page
     topInset: App.envBanner !== "" ? Theme.gapL : 0
@@ -14,7 +15,17 @@ BreVistoPopup {
     property string screen
     readonly property var phone: App.phoneWallet
     readonly property var tx: App.walletState.currentTx
-    readonly property bool known: tx.typeName !== undefined
+    readonly property var peg: App.swap.peg
+    // A peg is looked up first: a peg-in's id is also its payout's.
+    readonly property string itemId: tx.txid !== undefined ? tx.txid : ""
+    onItemIdChanged: peg.showDetails(itemId)
+    Component.onCompleted: peg.showDetails(itemId)
+    readonly property bool isPeg: peg.details.found === true
+    readonly property bool known: tx.typeName !== undefined && !isPeg
+    // The explorer link: a peg's payout (Liquid for a peg-in, Bitcoin for a
+    // peg-out), offered unblinded only and once it exists.
+    readonly property string linkTxid: isPeg ? (peg.details.txidRecv || "") : (tx.txid || "")
+    readonly property bool linkLiquid: isPeg ? peg.details.isPegIn === true : true
     topSpacing: true
     sidePadding: true
     focus: true
@@ -32,6 +43,21 @@ BreVistoPopup {
         PhoneText { text: detail.label; secondary: true }
         Item { Layout.fillWidth: true }
         PhoneText { text: detail.value; color: detail.valueColor }
+    }
+
+    Flickable {
+        id: pegView
+        anchors.fill: parent
+        anchors.bottomMargin: buttons.height + 40 + Theme.gapS
+        visible: page.isPeg
+        contentHeight: pegDetails.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        PegDetails {
+            id: pegDetails
+            objectName: "pegDetails"
+            width: pegView.width
+        }
     }
 
     ColumnLayout {
@@ -88,16 +114,24 @@ BreVistoPopup {
             elide: Text.ElideNone
         }
         Item { Layout.fillHeight: true }
-        RowLayout {
+        Item { implicitHeight: buttons.height + 40 }
+    }
+
+    RowLayout {
+        id: buttons
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 40
+        visible: page.known || page.isPeg
+        spacing: Theme.gapS
+        PhoneBigButton {
+            objectName: "viewInExplorer"
             Layout.fillWidth: true
-            Layout.bottomMargin: 40
-            spacing: Theme.gapS
-            PhoneBigButton {
-                objectName: "viewInExplorer"
-                Layout.fillWidth: true
-                text: qsTr("View in external explorer")
-                onClicked: sheet.open()
-            }
+            enabled: page.linkTxid !== ""
+            opacity: enabled ? 1 : 0.5
+            text: qsTr("View in external explorer")
+            onClicked: sheet.open()
         }
     }
 
@@ -108,7 +142,7 @@ BreVistoPopup {
         parent: page
         width: page.width
         y: page.height - height
-        height: 165
+        height: page.isPeg ? 84 : 165
         modal: true
         padding: Theme.gapM
         background: Rectangle { color: Theme.panelBlue; radius: 16 }
@@ -116,14 +150,15 @@ BreVistoPopup {
             PhoneBigButton {
                 objectName: "blindedData"
                 Layout.fillWidth: true
+                visible: !page.isPeg
                 text: qsTr("Blinded data")
-                onClicked: App.explorerLinks.openTxidUrl(page.tx.txid, true, false)
+                onClicked: App.explorerLinks.openTxidUrl(page.linkTxid, page.linkLiquid, false)
             }
             PhoneBigButton {
                 objectName: "unblindedData"
                 Layout.fillWidth: true
                 text: qsTr("Unblinded data")
-                onClicked: App.explorerLinks.openTxidUrl(page.tx.txid, true, true)
+                onClicked: App.explorerLinks.openTxidUrl(page.linkTxid, page.linkLiquid, true)
             }
         }
     }

@@ -3,8 +3,10 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Layouts
 import "../../Theme"
+import "../../Controls"
 
-// One transaction or peg as a card: kind and status, then the amounts.
+// One transaction or peg as a card: the kind's icon and name with the
+// status, then the amounts as the kind lays them out.
 AbstractButton {
     id: row
     property string kind
@@ -14,6 +16,9 @@ AbstractButton {
     property string amountText
     property string sentText
     property string recvText
+    property bool multipleOutputs: false
+    property string recvTickers
+    property string pegAddress
     PhoneSizes { id: sizes }
     implicitHeight: sizes.txRowHeight
     hoverEnabled: true
@@ -21,11 +26,18 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: typeName
     Keys.onReturnPressed: e => { row.clicked(); e.accepted = true }
-    readonly property color kindColor: kind === "received" || kind === "pegIn" ? Theme.txIncoming
-                                     : kind === "sent" || kind === "pegOut" ? Theme.txOutgoing
-                                     : kind === "swap" ? Theme.txSwap
-                                     : kind === "unknown" ? Theme.danger : Theme.txBright
     readonly property color statusColor: confirmed ? Theme.txBright : Theme.txMuted
+    readonly property string iconName: ({ received: "recv", sent: "sent", swap: "swap", internal: "internal",
+                                          unknown: "unknown", pegIn: "pegin", pegOut: "pegout" })[kind] || "unknown"
+    readonly property bool isPeg: kind === "pegIn" || kind === "pegOut"
+    // The label line: the own side at the left, the counterpart at the right.
+    readonly property string fromLabel: kind === "received" ? qsTr("From")
+                                      : kind === "pegIn" ? qsTr("Received")
+                                      : kind === "pegOut" ? qsTr("To") : qsTr("Sent")
+    readonly property string toLabel: kind === "pegIn" ? qsTr("From")
+                                    : kind === "sent" || kind === "pegOut" ? qsTr("To") : qsTr("Received")
+    function amountColor(text) { return text.indexOf("+") >= 0 ? Theme.txIncoming : Theme.textPrimary }
+
     background: Rectangle {
         radius: 6
         color: Theme.stateColor(Theme.panelBlue, row.down, row.hovered)
@@ -40,8 +52,14 @@ AbstractButton {
             Layout.rightMargin: 12
             Layout.topMargin: 12
             spacing: Theme.gapS
-            Rectangle { implicitWidth: 12; implicitHeight: 12; radius: 6; color: row.kindColor }
-            PhoneText { text: row.typeName; color: row.kindColor }
+            Image {
+                objectName: "txKindIcon:" + row.iconName
+                source: "qrc:/assets/tx_icons/" + row.iconName + ".svg"
+                sourceSize.width: 24
+                sourceSize.height: 24
+                Accessible.ignored: true
+            }
+            PhoneText { text: row.typeName }
             Item { Layout.fillWidth: true }
             PhoneText { text: row.status; color: row.statusColor; font.pixelSize: Theme.text14 }
             IconImage {
@@ -52,38 +70,71 @@ AbstractButton {
                 Accessible.ignored: true
             }
         }
-        GridLayout {
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.bottomMargin: 12
-            columns: 2
+            spacing: 2
             visible: row.kind !== "internal"
-            PhoneText {
-                text: row.kind === "received" || row.kind === "pegIn" ? qsTr("Received") : qsTr("Sent")
-                color: Theme.txMuted
-                font.pixelSize: Theme.text14
-            }
-            PhoneText {
-                Layout.alignment: Qt.AlignRight
-                visible: row.kind === "swap" && row.recvText !== ""
-                text: qsTr("Received")
-                color: Theme.txMuted
-                font.pixelSize: Theme.text14
-            }
-            PhoneText {
-                objectName: "txRowAmount"
+            RowLayout {
                 Layout.fillWidth: true
-                text: row.kind === "swap" ? row.sentText : row.amountText
-                color: text.indexOf("+") >= 0 ? Theme.txIncoming : Theme.textPrimary
-                font.pixelSize: Theme.text18
+                PhoneText {
+                    visible: row.kind !== "received"
+                    text: row.fromLabel
+                    color: Theme.txMuted
+                    font.pixelSize: Theme.text14
+                }
+                Item { Layout.fillWidth: true }
+                PhoneText {
+                    visible: row.kind === "received" || row.isPeg || ((row.kind === "swap" || row.kind === "unknown") && row.recvText !== "")
+                    text: row.toLabel
+                    color: Theme.txMuted
+                    font.pixelSize: Theme.text14
+                }
             }
-            PhoneText {
-                Layout.alignment: Qt.AlignRight
-                visible: row.kind === "swap" && row.recvText !== ""
-                text: row.recvText
-                color: Theme.txIncoming
-                font.pixelSize: Theme.text18
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Item { visible: row.kind === "sent"; implicitWidth: row.multipleOutputs ? 9 : 6 }
+                MultipleOutputsIcon {
+                    objectName: "multipleOutputsIcon"
+                    visible: row.kind === "sent" && row.multipleOutputs
+                }
+                Item { visible: row.kind === "sent" && row.multipleOutputs; implicitWidth: 6 }
+                PhoneText {
+                    objectName: "txRowAmount"
+                    visible: row.kind !== "received"
+                    text: row.kind === "sent" && row.multipleOutputs ? qsTr("Multiple outputs")
+                        : row.kind === "swap" || row.kind === "unknown" ? row.sentText : row.amountText
+                    color: row.amountColor(text)
+                    font.pixelSize: Theme.text18
+                }
+                Item { Layout.fillWidth: true }
+                PhoneText {
+                    visible: (row.kind === "swap" || row.kind === "unknown") && row.recvText !== ""
+                    text: row.recvText
+                    color: row.amountColor(text)
+                    font.pixelSize: Theme.text18
+                }
+                MiddleEllipsisText {
+                    objectName: "txRowPegAddress"
+                    Layout.preferredWidth: 100
+                    visible: row.isPeg
+                    fullText: row.pegAddress
+                    horizontalAlignment: Text.AlignRight
+                    color: Theme.txMuted
+                    font.pixelSize: Theme.text14
+                }
+                PhoneText {
+                    objectName: "txRowReceived"
+                    visible: row.kind === "received"
+                    text: row.multipleOutputs ? row.recvTickers : row.amountText
+                    color: Theme.txIncoming
+                    font.pixelSize: Theme.text18
+                }
+                Item { visible: row.kind === "received" && row.multipleOutputs; implicitWidth: 9 }
+                MultipleOutputsIcon { visible: row.kind === "received" && row.multipleOutputs }
             }
         }
     }

@@ -8,6 +8,8 @@ import Brevisto 1.0
 // the Jade pages, picks the device and follows the device's activity (the
 // device keeps each prompt until the test acts as its user) to the wallet.
 // The library cannot find a TCP device by itself: the harness lists it.
+// Then the Jade wallet's receive address is shown on the device and found
+// to be the same, and the desktop settings lead to the device's dialog.
 TestCase {
     id: tc
     name: "JadeRealLibrary"
@@ -135,5 +137,67 @@ TestCase {
         verify(pages.indexOf("jadeLogin") > pages.indexOf("jadeConnecting"), pages.join(" "))
         tryVerify(() => driver.fixtureBalancesShown(), 60000, "the Jade wallet syncs")
         save("phone_jade_real_registered")
+    }
+
+    function test_3_desktop_receive_address_verified_on_the_device() {
+        if (!desktopFlavour) skip("desktop dialogs")
+        item("desktopWalletMain", 60000)
+        click("toolbarReceive")
+        click("generateButton")
+        item("dReceiveDialog")
+        tryCompare(item("receiveQr", 30000), "status", Image.Ready)
+        const own = App.walletState.receiveAddress
+        verify(own !== "")
+        // The device shows the address and waits for its user.
+        driver.jadeHold("get_receive_address")
+        click("receiveVerify")
+        tryVerify(() => driver.jadeWaiting(), 30000, "the device shows the address")
+        item("jadeVerifyLine:verifying")
+        save("jade_real_receive_verifying")
+        driver.jadeRelease()
+        tryCompare(item("jadeVerifyText", 60000), "text", "Verified", 60000)
+        save("jade_real_receive_verified")
+        click("receiveDone")
+        gone("dReceiveDialog")
+        // The settings: the device's row instead of the backup and the PIN.
+        App.pageStatus.setStatus("settingsPage")
+        item("settingsJadeDevice")
+        compare(driver.findItem(window, "settingsBackup"), null)
+        compare(driver.findItem(window, "settingsPin"), null)
+        save("jade_real_settings")
+        click("settingsJadeDevice")
+        item("jadeDeviceSettings")
+        verify(jade.rescanning)
+        save("jade_real_settings_device")
+        driver.keyClick(window, Qt.Key_Escape)
+        gone("jadeDeviceSettings")
+        App.pageStatus.setStatus("registered")
+    }
+
+    function test_4_phone_receive_address_verified_on_the_device() {
+        if (desktopFlavour) skip("phone-style pages")
+        tryCompare(App.pageStatus, "status", "registered", 60000)
+        click("homeReceive")
+        tryCompare(App.pageStatus, "status", "generateWalletAddress")
+        click("generateButton")
+        tryCompare(App.pageStatus, "status", "walletAddressDetail")
+        tryCompare(item("receiveQr", 30000), "status", Image.Ready)
+        driver.jadeHold("get_receive_address")
+        click("receiveVerify")
+        tryVerify(() => driver.jadeWaiting(), 30000, "the device shows the address")
+        item("jadeVerifyLine:verifying")
+        save("phone_jade_real_receive_verifying")
+        driver.jadeRelease()
+        tryCompare(item("jadeVerifyText", 60000), "text", "Verified", 60000)
+        save("phone_jade_real_receive_verified")
+        // Back to the account choice and in again: the outcome is gone.
+        driver.keyClick(window, Qt.Key_Back)
+        tryCompare(App.pageStatus, "status", "generateWalletAddress")
+        click("generateButton")
+        tryCompare(App.pageStatus, "status", "walletAddressDetail")
+        item("receiveVerify")
+        compare(jade.verifyState, "idle")
+        click("receiveClose")
+        tryCompare(App.pageStatus, "status", "registered")
     }
 }

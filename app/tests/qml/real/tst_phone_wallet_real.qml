@@ -118,6 +118,26 @@ TestCase {
         tryCompare(item("txNotesValue"), "text", "abc")
         click("popupClose")
         status("transactions")
+
+        // Scrolled down, into a transaction and back: the list stands where it was.
+        const rows = item("txList")
+        tryVerify(() => rows.contentHeight > rows.height + 100, 10000, "the list scrolls")
+        const from = rows.mapToItem(null, rows.width / 2, rows.height * 0.8)
+        driver.dragAt(window, from.x, from.y, from.x, from.y - 150, 10)
+        tryVerify(() => !rows.moving && rows.contentY > 50, 5000, "the list has moved")
+        const place = rows.contentY
+        const shown = rows.indexAt(rows.width / 2, rows.contentY + rows.height / 2)
+        click("txRow" + shown)
+        status("txDetails")
+        click("popupClose")
+        status("transactions")
+        tryCompare(item("txList"), "contentY", place)
+        // Left backwards, the next visit starts at the top.
+        back()
+        status("registered")
+        click("walletTransactions")
+        status("transactions")
+        compare(item("txList").contentY, 0)
         back()
         status("registered")
     }
