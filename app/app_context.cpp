@@ -203,6 +203,9 @@ void AppContext::make_connect_state() {
   connect_ = std::make_unique<ConnectState>(std::move(deps));
   settings_services_->set_connect(connect_.get());
   incoming_links_.subscribe([this](const QString& link) { connect_->links().incomingLink(link); });
+  // The import dialog reads pasted links with the app's link handler.
+  wallet_services_.set_link_handler(
+      [this](const QString& text, bool handleVuziruva) { return connect_->links().handleAppUrlStr(text, handleVuziruva); });
 }
 
 void AppContext::start_client() {

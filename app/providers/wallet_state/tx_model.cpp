@@ -53,6 +53,13 @@ QVariant TxListModel::data(const QModelIndex& index, int role) const {
       static constexpr const char* kNames[] = {"received", "sent", "swap", "internal", "unknown", "pegIn", "pegOut"};
       return QString::fromLatin1(kNames[static_cast<int>(TransItemHelper(rows_[row].item, assets_, policy_).txType())]);
     }
+    case LinkTxidRole:
+    case LinkLiquidRole:
+    case LinkUnblindedRole: {
+      const TxLink link = TransItemHelper(rows_[row].item, assets_, policy_).txId();
+      if (role == LinkTxidRole) return QString::fromStdString(link.txid);
+      return role == LinkLiquidRole ? link.liquid : link.unblinded;
+    }
     default: break;
   }
   const Texts& t = texts(row);
@@ -78,7 +85,8 @@ QHash<int, QByteArray> TxListModel::roleNames() const {
           {StatusRole, "status"}, {ConfirmedRole, "confirmed"}, {FeeRole, "feeText"},
           {MemoRole, "memo"},     {CreatedAtRole, "createdAt"},
           {SentRole, "sentText"}, {RecvRole, "recvText"},     {IsPegRole, "isPeg"},
-          {KindRole, "kind"}};
+          {KindRole, "kind"},     {LinkTxidRole, "linkTxid"}, {LinkLiquidRole, "linkLiquid"},
+          {LinkUnblindedRole, "linkUnblinded"}};
 }
 
 }  // namespace app::providers::wallet_state

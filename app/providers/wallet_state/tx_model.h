@@ -32,6 +32,10 @@ class TxListModel : public QAbstractListModel {
     IsPegRole,
     // The kind as a name: "received", "sent", "swap", "internal", "unknown", "pegIn", "pegOut".
     KindRole,
+    // The explorer link: the transaction, the Liquid explorer, with the unblinding values.
+    LinkTxidRole,
+    LinkLiquidRole,
+    LinkUnblindedRole,
   };
 
   explicit TxListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}

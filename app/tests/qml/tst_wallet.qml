@@ -103,7 +103,23 @@ TestCase {
         tryVerify(() => item("txHistoryRow0") !== null)
         click("txHistoryRow0")
         tryVerify(() => item("dTxDialog") !== null)
-        verify(item("txAmount").text.indexOf("L-BTC") > 0)
+        // The newest row: a receipt still unconfirmed, its balance in green.
+        compare(item("txTypeName").text, "Received")
+        tryCompare(item("txTypeIcon"), "status", Image.Ready)
+        const balance = findChild(item("txBalance0"), "amount")
+        compare(balance.text, "+0.05000000")
+        verify(Qt.colorEqual(balance.color, "#b3ff85"), String(balance.color))
+        compare(findChild(item("txBalance0"), "ticker").text, "L-BTC")
+        compare(item("txStatus").text, "Unconfirmed 0/2")
+        verify(item("txNetworkFee") === null || !item("txNetworkFee").visible)
+        // The id's copy button, and the notice it shows.
+        const txid = App.walletState.currentTx.txid
+        compare(item("txId").text, txid)
+        click("txCopyId")
+        compare(driver.clipboard(), txid)
+        tryVerify(() => item("copiedNotice") !== null && item("copiedNotice").visible)
+        compare(App.walletState.copiedNotice, "Copied")
+        App.walletState.dismissCopied()
         // A note is saved as it is typed.
         click("memoField")
         type("ab")
@@ -113,7 +129,16 @@ TestCase {
         verify(memos[1].indexOf("account: REG") > 0, memos[1])
         waitForRendering(window.contentItem)
         save("wallet-tx-details")
-        click("txDialogClose")
+        // The plain explorer link opens at once.
+        const opened = driver.openedLinks.length
+        click("txBlindedLink")
+        tryCompare(driver.openedLinks, "length", opened + 1)
+        verify(driver.openedLinks[opened].endsWith("/tx/" + txid), driver.openedLinks[opened])
+        // The unblinded one asks the library first.
+        click("txUnblindedLink")
+        tryVerify(() => driver.requestsOf("blinded_values").length === 1)
+        verify(driver.requestsOf("blinded_values")[0].indexOf('"' + txid + '"') > 0)
+        driver.keyClick(window, Qt.Key_Escape)
         tryCompare(App.dialogs.open, "length", 0)
         save("wallet-transactions")
     }
@@ -139,6 +164,18 @@ TestCase {
         verify(item("copyAddress").enabled)
         tryCompare(item("receiveQr"), "status", Image.Ready)
         save("wallet-receive")
+        // The grouped view and the plain one.
+        click("receiveGroupToggle")
+        tryVerify(() => item("receivePlain").visible)
+        compare(item("receivePlain").text, App.walletState.receiveAddress)
+        click("receiveGroupToggle")
+        tryVerify(() => item("receiveGroups").visible)
+        // A copy puts the address on the clipboard and the banner says so.
+        click("copyAddress")
+        compare(driver.clipboard(), App.walletState.receiveAddress)
+        tryCompare(item("receiveCopiedBanner"), "opacity", 1)
+        compare(App.walletState.receiveCopied, "Liquid address copied")
+        save("wallet-receive-copied")
         click("receiveDone")
         tryCompare(App.dialogs.open, "length", 0)
     }
@@ -297,8 +334,24 @@ TestCase {
         click("unconfirmedListRow0")
         tryVerify(() => item("dPegDialog") !== null)
         tryCompare(item("pegFeeRate"), "text", "6 sat/vbyte")
+        compare(item("pegTypeName").text, "Peg-Out")
+        tryCompare(item("pegTypeIcon"), "status", Image.Ready)
+        // The sent side in red with a minus, the received side in green with a plus.
+        const sent = findChild(item("pegSentRow"), "amount")
+        const recv = findChild(item("pegRecvRow"), "amount")
+        compare(sent.text, "-0.20000000 L-BTC")
+        compare(recv.text, "+0.19800000 BTC")
+        verify(Qt.colorEqual(sent.color, "#ff7878"), String(sent.color))
+        verify(Qt.colorEqual(recv.color, "#b3ff85"), String(recv.color))
+        compare(item("pegConversionRate").text, "99.00%")
+        verify(item("pegFeeEdit").visible)
+        verify(!item("pegPayOutLink").enabled)
+        click("pegCopyId")
+        compare(driver.clipboard(), "ts9")
+        tryCompare(App.walletState, "copiedNotice", "Copied")
         save("wallet-peg-popup")
-        click("pegDialogClose")
+        App.walletState.dismissCopied()
+        driver.keyClick(window, Qt.Key_Escape)
         tryVerify(() => driver.findItem(window, "dPegDialog") === null)
     }
 }

@@ -8,7 +8,8 @@ import "../../Controls"
 
 // The home tab: the toolbar with the CSV export, the wallet's assets with
 // the portfolio's value in the default currency and in L-BTC, and the panel
-// of unconfirmed transactions and orders.
+// of unconfirmed transactions and orders. Until the wallet's first sync
+// has finished a spinner turns over the content.
 FocusScope {
     id: page
     objectName: "dHome"
@@ -135,5 +136,15 @@ FocusScope {
             Layout.preferredHeight: sizes.panelHeight
             Layout.bottomMargin: Theme.gapM
         }
+    }
+
+    BusyIndicator {
+        objectName: "homeSyncSpinner"
+        anchors.centerIn: parent
+        width: sizes.spinnerSize
+        height: sizes.spinnerSize
+        running: !page.ws.syncComplete
+        visible: running
+        palette.dark: Theme.white
     }
 }
