@@ -375,6 +375,13 @@ QVariantMap WalletState::currentTx() const {
     for (const auto& a : h.getBalances(withoutFee)) out.push_back(amount_map(a));
     return out;
   };
+  // The plain rows of the other kinds: no forced sign, "???" for an unlisted asset.
+  QStringList amount_rows;
+  for (const auto& b : item->tx().balances()) {
+    const pb::Asset* a = assets_->find(b.asset_id());
+    amount_rows << q(AmountToString::amountToString({b.amount(), false, a ? static_cast<int>(a->precision()) : 8, true, false}) +
+                     " " + (a ? a->ticker() : std::string("???")));
+  }
   static constexpr const char* kKinds[] = {"received", "sent", "swap", "internal", "unknown", "pegIn", "pegOut"};
   return {{"txid", q(item->tx().txid())},
           {"kind", QString::fromLatin1(kKinds[static_cast<int>(h.txType())])},
@@ -385,6 +392,7 @@ QVariantMap WalletState::currentTx() const {
           {"received", amount_map(h.getSwapReceivedAmount())},
           {"networkFee", amount_map(h.getNetworkFee())},
           {"price", q(h.price())},
+          {"amountRows", amount_rows},
           {"typeName", q(h.txTypeName())},
           {"status", q(h.txStatus().second)},
           {"confirmed", h.txStatus().first},

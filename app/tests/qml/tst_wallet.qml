@@ -292,7 +292,19 @@ TestCase {
         tryVerify(() => item("dImportOutputsDialog") !== null)
         const open = findChild(item("dImportOutputsDialog"), "outputsOpenDialog")
         verify(open !== null)
+        // A pasted text that is no link says so; CONTINUE stays off.
+        verify(!item("importContinue").enabled)
+        driver.setClipboard("  no link at all\n")
+        click("importPaste")
+        compare(item("importLinkField").text, "no link at all")
+        tryCompare(item("importLinkError"), "text", "Invalid hash or url")
+        verify(!item("importContinue").enabled)
         save("wallet-import")
+        // Emptying the field clears the error.
+        click("importLinkField")
+        driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+        driver.keyClick(window, Qt.Key_Delete)
+        tryVerify(() => driver.findItem(window, "importLinkError") === null)
         const before = driver.requestsOf("create_tx").length
         // The file the user picks in the dialog.
         open.selectedFile = "file://" + path

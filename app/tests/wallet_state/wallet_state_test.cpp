@@ -687,6 +687,14 @@ TEST_F(WalletStateTest, DetailsPopupShowsTheKindsBlocksAndFollowsTheMap) {
   EXPECT_EQ(d["delivered"].toMap()["amount"].toString(), "-0.30000250");
   EXPECT_EQ(d["received"].toMap()["ticker"].toString(), "USDt");
   EXPECT_EQ(d["price"].toString(), "1 L-BTC = 100 000.00 USDt");
+  // Any other kind: plain rows, an unlisted asset at 8 places with "???".
+  loaded({tx("k1", 3000, {{kPolicy, -1250}, {kUsdt, 7}, {"cc00000000000000000000000000000000000000000000000000000000000003", -5}}, 250)});
+  state.showTx("k1");
+  d = state.currentTx();
+  EXPECT_EQ(d["kind"].toString(), "unknown");
+  EXPECT_EQ(d["amountRows"].toStringList(),
+            (QStringList{"-0.00001250 L-BTC", "0.00000007 USDt", "-0.00000005 ???"}));
+  state.showTx("w1");
   // A transaction the library removed leaves the popup empty.
   pb::From removed;
   removed.mutable_removed_txs()->add_txids("w1");

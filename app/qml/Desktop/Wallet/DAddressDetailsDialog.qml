@@ -21,7 +21,7 @@ WalletDialogFrame {
     readonly property bool found: d.address !== undefined
     readonly property var outputs: found ? d.utxos : []
     readonly property bool testnet: App.settings.env === 5 || App.settings.env === 6
-    frameWidth: sizes.wideDialogWidth
+    frameWidth: sizes.addressDetailsWidth
     title: qsTr("Address details")
     onCloseRequested: accepted()
     WalletSizes { id: sizes }

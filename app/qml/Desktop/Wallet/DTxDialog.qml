@@ -166,12 +166,12 @@ WalletDialogFrame {
 
             // Any other kind: one plain row per balance.
             Repeater {
-                model: dialog.kind === "unknown" || dialog.kind === "pegIn" || dialog.kind === "pegOut" ? dialog.tx.allBalances : []
+                model: dialog.kind === "unknown" || dialog.kind === "pegIn" || dialog.kind === "pegOut" ? dialog.tx.amountRows : []
                 DetailRow {
-                    required property var modelData
+                    required property string modelData
                     required property int index
                     label: qsTr("Amount")
-                    value: modelData.amount.replace(/^\+/, "") + " " + modelData.ticker
+                    value: modelData
                     valueName: "txAmountRow" + index
                 }
             }

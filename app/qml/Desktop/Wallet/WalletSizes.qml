@@ -24,6 +24,7 @@ QtObject {
     readonly property int bannerHeight: Theme.gapXL + Theme.gapS - 1
     readonly property int viewTxBoxHeight: Theme.gapXL * 3 + 2
     readonly property int twoButtonWidth: Theme.bigButtonWidth - Theme.gapXL - 2
+    readonly property int addressDetailsWidth: wideDialogWidth + Theme.gapXL * 5
     readonly property int spinnerSize: Theme.gapXL + Theme.gapS
     readonly property int emptyDetailsHeight: Theme.gapXL * 6 + Theme.gapS
 }
