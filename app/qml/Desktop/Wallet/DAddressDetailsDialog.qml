@@ -42,7 +42,9 @@ WalletDialogFrame {
         WalletLabel { text: line.label; color: Theme.accent }
         TextEdit {
             objectName: line.name
+            // The width the buttons leave; long addresses wrap.
             Layout.fillWidth: true
+            Layout.preferredWidth: sizes.valueColumn * 2
             text: line.value
             readOnly: true
             selectByMouse: true

@@ -91,6 +91,7 @@ WalletDialogFrame {
             TextEdit {
                 objectName: "receivePlain"
                 Layout.fillWidth: true
+                Layout.preferredWidth: sizes.valueColumn * 2
                 visible: !dialog.grouped
                 text: dialog.address
                 readOnly: true

@@ -223,10 +223,11 @@ TestCase {
         compare(item("detailsAddress").text, details.address)
         compare(item("detailsUnconfidential").text, details.unconfidential)
         tryCompare(item("detailsOutputs"), "count", details.utxoCount)
-        click("detailsAddressCopy")
-        compare(driver.clipboard(), details.address)
-        tryCompare(App.walletState, "copiedNotice", "Copied")
         save("wallet-address-details")
+        click("detailsAddressCopy")
+        tryVerify(() => driver.clipboard() === details.address, 5000, driver.clipboard())
+        tryCompare(App.walletState, "copiedNotice", "Copied")
+        save("wallet-address-details-copied")
         // The address in the explorer, then its first output's transaction with its unblinding values.
         const opened = driver.openedLinks.length
         click("detailsUnconfidentialExplorer")
