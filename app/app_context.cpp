@@ -92,6 +92,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
       [this] { return wallet_services_.assetMap(); }, [this] { return settings_services_->env(); },
       [this] { page_status_.set(providers::Status::ampRegister); });
   settings_services_->attach_amp(amp_->state());
+  wallet_services_.set_amp_id(&amp_->state().amp_id());
   providers::settings::install_phone_settings_screens(
       phone_screens_, dialogs_,
       {*settings_services_, *wallet_, dialogs_, static_cast<providers::UtilsProvider&>(*ui_services_), page_status_,

@@ -1188,6 +1188,12 @@ void WalletState::copyText(const QString& text) {
   touch();
 }
 
+void WalletState::set_amp_id(state::ValueNotifier<std::string>* id) {
+  amp_id_ = id;
+  if (id) connect(id, &state::Notifier::changed, this, &WalletState::changed);
+  touch();
+}
+
 void WalletState::resetImportLink() {
   import_ready_ = false;
   import_error_.clear();

@@ -78,6 +78,8 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(bool syncComplete READ syncComplete NOTIFY changed)
   // The "Copied" notice after a copy, shown for 3 seconds; empty when none.
   Q_PROPERTY(QString copiedNotice READ copiedNotice NOTIFY changed)
+  // The wallet's AMP ID; empty until the library reports it.
+  Q_PROPERTY(QString ampId READ ampId NOTIFY changed)
   // Receive.
   Q_PROPERTY(QString receiveAddress READ receiveAddress NOTIFY changed)
   Q_PROPERTY(QStringList receiveGroups READ receiveGroups NOTIFY changed)
@@ -149,6 +151,8 @@ class WalletState : public QObject, public bw::WalletServices {
   void set_share_folder(QString path) { share_folder_ = std::move(path); }
   // How the import dialog reads a pasted link (the app's link handler: the
   // text and whether a connection or signing link is acted on).
+  // Where the wallet's AMP ID is kept (the AMP registration's notifier).
+  void set_amp_id(state::ValueNotifier<std::string>* id);
   using LinkHandler = std::function<connect::LinkResultState(const QString& text, bool handleVuziruva)>;
   void set_link_handler(LinkHandler handler) { link_handler_ = std::move(handler); }
 
@@ -243,6 +247,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QVariantMap currentTx() const;
   bool syncComplete() const;
   QString copiedNotice() const { return copied_notice_; }
+  QString ampId() const { return amp_id_ ? QString::fromStdString(amp_id_->value()) : QString(); }
   QString receiveCopied() const;
   const QTimer& receive_copied_timer() const { return receive_copied_timer_; }
   const QTimer& copied_timer() const { return copied_timer_; }
@@ -431,6 +436,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString documents_;
   std::function<void(const QString&, const QString&)> share_file_;
   QString share_folder_;
+  state::ValueNotifier<std::string>* amp_id_ = nullptr;
   LinkHandler link_handler_;
   bool import_ready_ = false;
   QString import_error_;

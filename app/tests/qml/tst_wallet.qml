@@ -96,6 +96,15 @@ TestCase {
         tryVerify(() => item("unconfirmedListRow0") !== null)
         waitForRendering(page)
         save("wallet-home")
+        // The library reports the AMP ID: its panel shows it and copies it.
+        verify(item("ampIdPanel") === null)
+        verify(driver.post('register_amp { amp_id: "GA3fixtureAmpId" }'))
+        tryVerify(() => item("ampIdPanel") !== null)
+        click("ampIdCopy")
+        compare(driver.clipboard(), "GA3fixtureAmpId")
+        tryVerify(() => item("copiedNotice") !== null)
+        save("wallet-home-amp-id")
+        App.walletState.dismissCopied()
     }
 
     function test_2_transaction_details_open_from_a_row() {

@@ -737,6 +737,17 @@ TEST_F(WalletStateTest, RowLinksCopiedNoticeAndFirstSync) {
   EXPECT_EQ(state.copiedNotice(), "");
   EXPECT_FALSE(state.copied_timer().isActive());
 
+  // The AMP ID panel follows the registration's notifier.
+  EXPECT_EQ(state.ampId(), "");
+  state::ValueNotifier<std::string> amp_id{"ampIdProvider", {}};
+  state.set_amp_id(&amp_id);
+  int changes = 0;
+  QObject::connect(&state, &WalletState::changed, [&changes] { ++changes; });
+  amp_id.set("GA3xyz");
+  EXPECT_EQ(state.ampId(), "GA3xyz");
+  EXPECT_GE(changes, 1);
+  state.set_amp_id(nullptr);
+
   // The first sync's end is what the home spinner waits for.
   EXPECT_FALSE(state.syncComplete());
   pb::From sync;

@@ -25,6 +25,8 @@ QtObject {
     readonly property int viewTxBoxHeight: Theme.gapXL * 3 + 2
     readonly property int twoButtonWidth: Theme.bigButtonWidth - Theme.gapXL - 2
     readonly property int addressDetailsWidth: wideDialogWidth + Theme.gapXL * 5
+    readonly property int ampIdWidth: Theme.bigButtonWidth + Theme.gapXL * 2 + Theme.gapM + 1
+    readonly property int ampIdHeight: Theme.gapXL + Theme.gapXS
     readonly property int spinnerSize: Theme.gapXL + Theme.gapS
     readonly property int emptyDetailsHeight: Theme.gapXL * 6 + Theme.gapS
 }
