@@ -230,12 +230,28 @@ TestCase {
         tryVerify(() => item("sendReview") !== null)
         compare(item("reviewFee").text, "0.00000042 L-BTC")
         save("wallet-send-review")
+        // EXPORT TX shows the first recipient of the created transaction; BACK returns.
+        click("exportTx")
+        tryVerify(() => item("viewTxRecipient") !== null)
+        compare(item("viewTxRecipient").text, "lq1first")
+        verify(findChild(item("dSendDialog"), "outputsSaveDialog") !== null)
+        save("wallet-view-tx")
+        click("viewTxBack")
+        tryVerify(() => item("viewTxRecipient") === null)
         click("broadcastButton")
         tryVerify(() => driver.requestsOf("send_tx").length === 1)
         verify(driver.requestsOf("send_tx")[0].indexOf('"tx-1"') > 0)
         verify(driver.post('send_result { error_msg: "test peer closed" }'))
         tryVerify(() => App.dialogs.open.length >= 1)
         closeDialogs()
+    }
+
+    function test_4b_the_export_confirmation_closes_with_ok() {
+        App.walletState.openDialog("DExportTxSuccess")
+        tryVerify(() => item("dExportTxSuccess") !== null)
+        save("wallet-export-tx-success")
+        click("exportTxOk")
+        tryCompare(App.dialogs.open, "length", 0)
     }
 
     function test_5_select_inputs() {

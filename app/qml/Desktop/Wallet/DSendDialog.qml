@@ -216,10 +216,13 @@ WalletDialogFrame {
                     return
                 }
                 dialog.notice = ""
-                // Exported from the review: the payment leaves as a file, the dialogs close.
+                // Exported from the review: the payment leaves as a file; the
+                // confirmation takes the send dialog's place.
                 if (viewTx.opened) {
+                    const ws = dialog.ws
                     viewTx.close()
                     dialog.accepted()
+                    ws.openDialog("DExportTxSuccess")
                 }
             }
         },
