@@ -92,6 +92,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
       [this] { return wallet_services_.assetMap(); }, [this] { return settings_services_->env(); },
       [this] { page_status_.set(providers::Status::ampRegister); });
   settings_services_->attach_amp(amp_->state());
+  wallet_services_.set_amp_id(&amp_->state().amp_id());
   providers::settings::install_phone_settings_screens(
       phone_screens_, dialogs_,
       {*settings_services_, *wallet_, dialogs_, static_cast<providers::UtilsProvider&>(*ui_services_), page_status_,
@@ -206,6 +207,9 @@ void AppContext::make_connect_state() {
   connect_ = std::make_unique<ConnectState>(std::move(deps));
   settings_services_->set_connect(connect_.get());
   incoming_links_.subscribe([this](const QString& link) { connect_->links().incomingLink(link); });
+  // The import dialog reads pasted links with the app's link handler.
+  wallet_services_.set_link_handler(
+      [this](const QString& text, bool handleVuziruva) { return connect_->links().handleAppUrlStr(text, handleVuziruva); });
 }
 
 void AppContext::start_client() {

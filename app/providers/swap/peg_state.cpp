@@ -776,6 +776,24 @@ QVariantMap PegState::details() const {
   const auto fee = fee_data_for(*item);
   m[QStringLiteral("found")] = true;
   m[QStringLiteral("isPegIn")] = p.is_peg_in();
+  {
+    // The sent side (minus) and the received side (plus): bitcoin for the
+    // side on the bitcoin chain, the policy asset's ticker for the other.
+    const wallet_state::TransItemHelper helper(*item, deps_.wallet_state.assets(), policy());
+    const auto side = [&](const pb::Balance& b, std::int64_t signed_amount) {
+      const std::string ticker = b.asset_id() == wallet_state::kBitcoinAssetId
+                                     ? std::string("BTC")
+                                     : wallet_state::AssetUtils(deps_.wallet_state.assets()).tickerForAssetId(b.asset_id());
+      return QVariantMap{{QStringLiteral("ticker"), QString::fromStdString(ticker)},
+                         {QStringLiteral("amount"),
+                          QString::fromStdString(AmountToString::amountToString({signed_amount, true, 8, true, false}) + " " + ticker)}};
+    };
+    const auto sent = helper.getSentBalance();
+    const auto recv = helper.getRecvBalance();
+    m[QStringLiteral("sentSide")] = side(sent, -sent.amount());
+    m[QStringLiteral("recvSide")] = side(recv, recv.amount());
+    m[QStringLiteral("date")] = QString::fromStdString(helper.txDateTimeStr());
+  }
   m[QStringLiteral("sendAmount")] = QString::fromStdString(AmountToString::amountToString({p.amount_send(), false, 8, true, false}));
   m[QStringLiteral("recvAmount")] = QString::fromStdString(AmountToString::amountToString({p.amount_recv(), false, 8, true, false}));
   m[QStringLiteral("addrSend")] = QString::fromStdString(p.addr_send());

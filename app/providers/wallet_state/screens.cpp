@@ -21,6 +21,7 @@ void install_wallet_screens(state::ScreenRegistry& desktop, state::DialogService
       {"DAddressDetails", "DAddressDetailsDialog.qml"},
       {"DOpenTxImport", "DImportOutputsDialog.qml"},
       {"DAssetInfo", "DAssetInfoDialog.qml"},
+      {"DExportTxSuccess", "DExportTxSuccessDialog.qml"},
   };
   for (const auto& [kind, file] : kinds) dialogs.register_kind(QString::fromLatin1(kind), base + file);
 }

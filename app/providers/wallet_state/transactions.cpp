@@ -276,6 +276,110 @@ std::string TransItemHelper::txDateTimeStr() const {
   return QLocale().toString(QDateTime::fromMSecsSinceEpoch(item_.created_at()), "MMM d, yyyy 'at' HH:mm").toStdString();
 }
 
+std::string TransItemHelper::getTxImageAssetName() const {
+  switch (txType()) {
+    case TxType::received: return "assets/tx_icons/recv.svg";
+    case TxType::sent: return "assets/tx_icons/sent.svg";
+    case TxType::swap: return "assets/tx_icons/swap.svg";
+    case TxType::internal: return "assets/tx_icons/internal.svg";
+    case TxType::unknown: return "assets/tx_icons/unknown.svg";
+    case TxType::pegIn: return "assets/tx_icons/pegin.svg";
+    case TxType::pegOut: return "assets/tx_icons/pegout.svg";
+  }
+  return {};
+}
+
+TxLink TransItemHelper::txId() const {
+  if (item_.has_peg()) return {item_.peg().is_peg_in(), item_.peg().txid_recv(), true};
+  return {true, item_.tx().txid(), false};
+}
+
+std::vector<TxDetailAmount> TransItemHelper::getBalances(bool withoutFee) const {
+  std::vector<TxDetailAmount> out;
+  if (!item_.has_tx()) return out;
+  const std::int64_t fee = item_.tx().network_fee();
+  for (const auto& b : item_.tx().balances()) {
+    if (withoutFee && b.asset_id() == policy_ && (b.amount() == fee || b.amount() == -fee)) continue;
+    const pb::Asset* a = assets_.find(b.asset_id());
+    out.push_back({AmountToString::amountToString({b.amount(), true, a ? static_cast<int>(a->precision()) : 8, true, false}),
+                   b.asset_id(), a ? a->ticker() : "???"});
+  }
+  return out;
+}
+
+TxDetailAmount TransItemHelper::getSwapReceivedAmount() const {
+  const auto b = getRecvBalance();
+  const AssetUtils utils(assets_);
+  return {AmountToString::amountToString({b.amount(), true, utils.getPrecisionForAssetId(b.asset_id()), true, false}),
+          b.asset_id(), utils.tickerForAssetId(b.asset_id())};
+}
+
+TxDetailAmount TransItemHelper::getSwapDeliveredAmount() const {
+  const auto b = getSentBalance();
+  const AssetUtils utils(assets_);
+  return {AmountToString::amountToString({-b.amount(), true, utils.getPrecisionForAssetId(b.asset_id()), true, false}),
+          b.asset_id(), utils.tickerForAssetId(b.asset_id())};
+}
+
+TxDetailAmount TransItemHelper::getNetworkFee() const {
+  const AssetUtils utils(assets_);
+  const std::int64_t fee = item_.tx().network_fee();
+  return {AmountToString::amountToString({-fee, fee != 0, utils.getPrecisionForAssetId(policy_), true, false}), policy_,
+          utils.tickerForAssetId(policy_)};
+}
+
+namespace {
+// Integer digits grouped by three with blanks, then a blank and the ticker.
+std::string grouped_with_ticker(const std::string& number, const std::string& ticker) {
+  std::string sign, digits = number, rest;
+  if (!digits.empty() && digits[0] == '-') sign = "-", digits.erase(0, 1);
+  if (auto dot = digits.find('.'); dot != std::string::npos) rest = digits.substr(dot), digits.resize(dot);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(' ');
+    out.push_back(digits[i]);
+  }
+  return sign + out + rest + " " + ticker;
+}
+
+// a / b, exact when the quotient ends, else cut to 8 places.
+Decimal price_quotient(const Decimal& a, const Decimal& b) {
+  bool exact = false;
+  Decimal q = Decimal::divide(a, b, 64, &exact);
+  return exact ? q : Decimal::divide(a, b, 8);
+}
+}  // namespace
+
+std::string TransItemHelper::price() const {
+  if (txType() != TxType::swap) return {};
+  const auto& all = item_.tx().balances();
+  const pb::Balance* sent = nullptr;
+  const pb::Balance* recv = nullptr;
+  for (const auto& b : all) {
+    if (!sent && b.amount() < 0) sent = &b;
+    if (!recv && b.amount() >= 0) recv = &b;
+  }
+  if (!sent || !recv) return {};
+  const AssetUtils utils(assets_);
+  const int sent_precision = utils.getPrecisionForAssetId(sent->asset_id());
+  const int recv_precision = utils.getPrecisionForAssetId(recv->asset_id());
+  const BigInt fee = sent->asset_id() == policy_ ? BigInt(boost::multiprecision::abs(BigInt(item_.tx().network_fee()))) : BigInt(0);
+  const Decimal sent_dec(BigInt(boost::multiprecision::abs(BigInt(sent->amount())) - fee), sent_precision);
+  const Decimal recv_dec = Decimal::from_units(recv->amount(), recv_precision).abs();
+  Decimal value;
+  std::string base, quote;
+  if (sent->asset_id() == policy_) {
+    if (!sent_dec.is_zero()) value = price_quotient(Decimal::from_int(1), sent_dec) * recv_dec;
+    base = sent->asset_id(), quote = recv->asset_id();
+  } else {
+    if (!recv_dec.is_zero()) value = price_quotient(sent_dec, recv_dec);
+    base = recv->asset_id(), quote = sent->asset_id();
+  }
+  const auto units = value.truncate(8).to_units(8);
+  const std::string number = AmountToString::amountToString({units.value_or(0), false, 8, true, true});
+  return "1 " + utils.tickerForAssetId(base) + " = " + grouped_with_ticker(number, utils.tickerForAssetId(quote));
+}
+
 std::string TransItemHelper::liquidTxid() const {
   if (item_.has_peg()) return item_.peg().is_peg_in() ? item_.peg().txid_recv() : item_.peg().txid_send();
   return item_.tx().txid();

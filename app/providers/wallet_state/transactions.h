@@ -62,6 +62,21 @@ void apply_day_separators(std::vector<TxItem>& rows);
 
 enum class TxType { received, sent, swap, internal, unknown, pegIn, pegOut };
 
+// One amount of the details views: its text, asset and ticker.
+struct TxDetailAmount {
+  std::string amount, assetId, ticker;
+  bool operator==(const TxDetailAmount&) const = default;
+};
+
+// Where a row's explorer link points: the Liquid or the bitcoin explorer,
+// the transaction, and whether the link carries the unblinding values.
+struct TxLink {
+  bool liquid = true;
+  std::string txid;
+  bool unblinded = false;
+  bool operator==(const TxLink&) const = default;
+};
+
 class TransItemHelper {
   Q_DECLARE_TR_FUNCTIONS(TransItemHelper)
 
@@ -70,6 +85,8 @@ class TransItemHelper {
       : item_(item), assets_(assets), policy_(std::move(policyAssetId)) {}
   TxType txType() const;
   std::string txTypeName() const;
+  // The kind's picture ("assets/tx_icons/recv.svg", ...).
+  std::string getTxImageAssetName() const;
   // (confirmed, text)
   std::pair<bool, std::string> txStatus() const;
   pb::Balance getSentBalance() const;
@@ -80,6 +97,17 @@ class TransItemHelper {
   std::string networkFeeText() const;
   std::string txDateTimeStr() const;
   std::string liquidTxid() const;
+  TxLink txId() const;
+  // Every balance in order (amount with sign and all decimals, "???" for an
+  // unlisted asset); `withoutFee` leaves out the policy asset's entries of
+  // the fee's size.
+  std::vector<TxDetailAmount> getBalances(bool withoutFee) const;
+  TxDetailAmount getSwapReceivedAmount() const;
+  // Shown negative.
+  TxDetailAmount getSwapDeliveredAmount() const;
+  TxDetailAmount getNetworkFee() const;
+  // "1 <base> = <price grouped> <quote>" of a swap; "" for other kinds.
+  std::string price() const;
   // Sent and received cells of the tables: the amount with all decimals, no
   // sign, a blank and the ticker; "Multiple outputs" for several; "" for none.
   std::string sentCell() const;

@@ -80,6 +80,13 @@ QVariant TxListModel::data(const QModelIndex& index, int role) const {
       if (!item.has_peg()) return QString();
       return QString::fromStdString(item.peg().is_peg_in() ? item.peg().addr_send() : item.peg().addr_recv());
     }
+    case LinkTxidRole:
+    case LinkLiquidRole:
+    case LinkUnblindedRole: {
+      const TxLink link = TransItemHelper(rows_[row].item, assets_, policy_).txId();
+      if (role == LinkTxidRole) return QString::fromStdString(link.txid);
+      return role == LinkLiquidRole ? link.liquid : link.unblinded;
+    }
     default: break;
   }
   const Texts& t = texts(row);
@@ -106,7 +113,8 @@ QHash<int, QByteArray> TxListModel::roleNames() const {
           {MemoRole, "memo"},     {CreatedAtRole, "createdAt"},
           {SentRole, "sentText"}, {RecvRole, "recvText"},     {IsPegRole, "isPeg"},
           {KindRole, "kind"},     {MultipleRole, "multipleOutputs"}, {RecvTickersRole, "recvTickers"},
-          {PegAddressRole, "pegAddress"}};
+          {PegAddressRole, "pegAddress"}, {LinkTxidRole, "linkTxid"},
+          {LinkLiquidRole, "linkLiquid"}, {LinkUnblindedRole, "linkUnblinded"}};
 }
 
 }  // namespace app::providers::wallet_state

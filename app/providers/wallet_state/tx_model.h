@@ -38,6 +38,10 @@ class TxListModel : public QAbstractListModel {
     RecvTickersRole,
     // The other side of a peg: the Bitcoin deposit of a peg-in, the payout address of a peg-out.
     PegAddressRole,
+    // The explorer link: the transaction, the Liquid explorer, with the unblinding values.
+    LinkTxidRole,
+    LinkLiquidRole,
+    LinkUnblindedRole,
   };
 
   explicit TxListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}

@@ -35,6 +35,12 @@ WalletState::WalletState(state::AfterEventQueue& after_event, QObject* parent)
         to.mutable_load_transactions();
         send(to);
       }) {
+  copied_timer_.setSingleShot(true);
+  copied_timer_.setInterval(3000);
+  connect(&copied_timer_, &QTimer::timeout, this, &WalletState::dismissCopied);
+  receive_copied_timer_.setSingleShot(true);
+  receive_copied_timer_.setInterval(1500);
+  connect(&receive_copied_timer_, &QTimer::timeout, this, [this] { receive_copied_ = false, touch(); });
   connect(&txs_.allTxs, &state::Notifier::changed, this, [this] {
     if (model_dirty_) return;
     model_dirty_ = true;
@@ -58,6 +64,7 @@ void WalletState::attach(bw::BrevistoWallet* wallet) {
     };
   }
   reply_subscription_ = wallet->replies().subscribe([this](const pb::From& from) { on_reply(from); });
+  connect(&wallet->sync_complete(), &state::Notifier::changed, this, &WalletState::changed);
   // Prices and rates every 10 seconds while a client runs.
   auto* timer = new QTimer(this);
   timer->setInterval(10000);
@@ -347,6 +354,8 @@ QString WalletState::totalUsd() const {
   return q(total.to_fixed(2));
 }
 
+bool WalletState::syncComplete() const { return wallet_ && *wallet_->sync_complete(); }
+
 QVariantMap WalletState::currentTx() const {
   const auto& id = *txs_.currentTxPopupItem;
   if (!id) return {};
@@ -358,7 +367,32 @@ QVariantMap WalletState::currentTx() const {
   for (const auto& b : item->tx().balances()) {
     balances.push_back(QVariantMap{{"assetId", q(b.asset_id())}, {"amount", q(h.assetAmountToString(b.asset_id(), b.amount()))}});
   }
+  const auto amount_map = [](const TxDetailAmount& a) {
+    return QVariantMap{{"amount", q(a.amount)}, {"assetId", q(a.assetId)}, {"ticker", q(a.ticker)}};
+  };
+  const auto amount_list = [&](bool withoutFee) {
+    QVariantList out;
+    for (const auto& a : h.getBalances(withoutFee)) out.push_back(amount_map(a));
+    return out;
+  };
+  // The plain rows of the other kinds: no forced sign, "???" for an unlisted asset.
+  QStringList amount_rows;
+  for (const auto& b : item->tx().balances()) {
+    const pb::Asset* a = assets_->find(b.asset_id());
+    amount_rows << q(AmountToString::amountToString({b.amount(), false, a ? static_cast<int>(a->precision()) : 8, true, false}) +
+                     " " + (a ? a->ticker() : std::string("???")));
+  }
+  static constexpr const char* kKinds[] = {"received", "sent", "swap", "internal", "unknown", "pegIn", "pegOut"};
   return {{"txid", q(item->tx().txid())},
+          {"kind", QString::fromLatin1(kKinds[static_cast<int>(h.txType())])},
+          {"icon", QStringLiteral("qrc:/") + q(h.getTxImageAssetName())},
+          {"allBalances", amount_list(false)},
+          {"balancesWithoutFee", amount_list(true)},
+          {"delivered", amount_map(h.getSwapDeliveredAmount())},
+          {"received", amount_map(h.getSwapReceivedAmount())},
+          {"networkFee", amount_map(h.getNetworkFee())},
+          {"price", q(h.price())},
+          {"amountRows", amount_rows},
           {"typeName", q(h.txTypeName())},
           {"status", q(h.txStatus().second)},
           {"confirmed", h.txStatus().first},
@@ -843,6 +877,8 @@ void WalletState::requestReceiveAddress(int account) {
 void WalletState::resetReceive() {
   receive_ = {};
   receive_pending_ = false;
+  receive_copied_ = false;
+  receive_copied_timer_.stop();
   receive_account_ = pb::REG;
   touch();
 }
@@ -1100,9 +1136,21 @@ void WalletState::showAddress(const QString& address) {
   for (const auto& [account, rows] : addresses_) {
     for (const auto& r : rows) {
       if (q(r.address) != address) continue;
+      // One row per unspent output (two of one asset give two rows).
+      QVariantList outputs;
+      const AssetUtils utils(*assets_);
+      for (const auto& u : r.utxos) {
+        outputs.push_back(QVariantMap{{"txid", q(u.txid)},
+                                      {"vout", static_cast<int>(u.vout)},
+                                      {"assetId", q(u.assetId)},
+                                      {"ticker", q(utils.tickerForAssetId(u.assetId))},
+                                      {"amount", q(balance_text(u.amount, utils.getPrecisionForAssetId(u.assetId)))},
+                                      {"isInternal", u.isInternal}});
+      }
       address_details_ = {{"address", q(r.address)},        {"unconfidential", q(r.unconfidential)},
                           {"index", static_cast<int>(r.index)}, {"isInternal", r.isInternal},
-                          {"account", account},             {"utxoCount", static_cast<int>(r.utxos.size())}};
+                          {"account", account},             {"utxoCount", static_cast<int>(r.utxos.size())},
+                          {"utxos", outputs}};
     }
   }
   touch();
@@ -1131,9 +1179,88 @@ void WalletState::openDialog(const QString& kind) {
 }
 
 void WalletState::copyText(const QString& text) {
-  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); gui && !text.isEmpty()) {
+  if (text.isEmpty()) return;
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); gui) {
     QGuiApplication::clipboard()->setText(text);
   }
+  copied_notice_ = tr("Copied");
+  copied_timer_.start();
+  touch();
+}
+
+void WalletState::set_amp_id(state::ValueNotifier<std::string>* id) {
+  amp_id_ = id;
+  if (id) connect(id, &state::Notifier::changed, this, &WalletState::changed);
+  touch();
+}
+
+void WalletState::resetImportLink() {
+  import_ready_ = false;
+  import_error_.clear();
+  touch();
+}
+
+void WalletState::importLinkEdited(const QString& text) {
+  if (text.isEmpty()) {
+    resetImportLink();
+    return;
+  }
+  if (!link_handler_) return;
+  // Connection and signing links are only recognised while typing.
+  const auto r = link_handler_(text, false);
+  if (r.kind == connect::LinkResultState::Kind::success) {
+    import_ready_ = true;
+    touch();
+  } else if (r.kind == connect::LinkResultState::Kind::unknownScheme && text.size() == 64) {
+    base::log::error(kTarget, "previously link order was sent to BE");
+  }
+}
+
+QString WalletState::submitImportLink(const QString& text, bool pasted) {
+  if (!link_handler_) return {};
+  const auto r = link_handler_(text, true);
+  using K = connect::LinkResultState;
+  const bool swap = connect::UniversalLink::handleSwapLinkResult(r, [this](std::int64_t id, const std::string& privateId) {
+    after_event_.defer([this, id, privateId] {
+      pb::To to;
+      to.mutable_start_order()->set_order_id(static_cast<std::uint64_t>(id));
+      to.mutable_start_order()->set_private_id(privateId);
+      send(to);
+    });
+  });
+  if (swap) return QStringLiteral("swap");
+  if (r.kind == K::Kind::success && (pasted ? r.details != K::Details::swap : r.details == K::Details::vuziruva)) {
+    return QStringLiteral("close");
+  }
+  if (pasted && r.kind != K::Kind::success) {
+    import_ready_ = false;
+    import_error_ = QStringLiteral("Invalid hash or url");
+    touch();
+  }
+  return {};
+}
+
+QString WalletState::receiveCopied() const {
+  if (!receive_copied_) return {};
+  return receive_.account == pb::AMP_ ? tr("AMP address copied") : tr("Liquid address copied");
+}
+
+void WalletState::copyReceiveAddress() {
+  const QString address = receiveAddress();
+  if (address.isEmpty()) return;
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); gui) {
+    QGuiApplication::clipboard()->setText(address);
+  }
+  receive_copied_ = true;
+  receive_copied_timer_.start();
+  touch();
+}
+
+void WalletState::dismissCopied() {
+  copied_timer_.stop();
+  if (copied_notice_.isEmpty()) return;
+  copied_notice_.clear();
+  touch();
 }
 
 QUrl WalletState::documentsFolder() const {

@@ -3,6 +3,7 @@
 // the library reports through the bridge's wallet operations, keeps it in
 // the notifiers of assets, balances, transactions, addresses, outputs and
 // the payment, and offers the screens their values and actions.
+#include "app/providers/connect/app_links.h"
 #include "app/providers/wallet/services.h"
 #include "app/providers/wallet_state/csv.h"
 #include "app/providers/wallet_state/payment.h"
@@ -12,6 +13,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
@@ -72,11 +74,20 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(QString loadState READ loadStateName NOTIFY changed)
   Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
   Q_PROPERTY(QVariantMap currentTx READ currentTx NOTIFY changed)
+  // The library's first synchronisation of the wallet has completed.
+  Q_PROPERTY(bool syncComplete READ syncComplete NOTIFY changed)
+  // The "Copied" notice after a copy, shown for 3 seconds; empty when none.
+  Q_PROPERTY(QString copiedNotice READ copiedNotice NOTIFY changed)
+  // The wallet's AMP ID; empty until the library reports it.
+  Q_PROPERTY(QString ampId READ ampId NOTIFY changed)
   // Receive.
   Q_PROPERTY(QString receiveAddress READ receiveAddress NOTIFY changed)
   Q_PROPERTY(QStringList receiveGroups READ receiveGroups NOTIFY changed)
   Q_PROPERTY(bool receivePending READ receivePending NOTIFY changed)
   Q_PROPERTY(int receiveAccount READ receiveAccount NOTIFY changed)
+  // The receive dialog's banner after a copy ("Liquid address copied" or
+  // "AMP address copied", by the account of the address), for 1.5 s; empty when none.
+  Q_PROPERTY(QString receiveCopied READ receiveCopied NOTIFY changed)
   // Send form.
   Q_PROPERTY(QString sendAddress READ sendAddress NOTIFY changed)
   Q_PROPERTY(QString sendAmount READ sendAmount NOTIFY changed)
@@ -116,6 +127,9 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(QVariantList utxos READ utxos NOTIFY changed)
   Q_PROPERTY(int selectedInputCount READ selectedInputCount NOTIFY changed)
   Q_PROPERTY(QVariantMap addressDetails READ addressDetails NOTIFY changed)
+  // The import dialog's link field: CONTINUE enabled, and the paste's error.
+  Q_PROPERTY(bool importLinkReady READ importLinkReady NOTIFY changed)
+  Q_PROPERTY(QString importLinkError READ importLinkError NOTIFY changed)
 
  public:
   explicit WalletState(state::AfterEventQueue& after_event, QObject* parent = nullptr);
@@ -135,6 +149,12 @@ class WalletState : public QObject, public bw::WalletServices {
   // folder the private export folders are made in.
   void set_share_file(std::function<void(const QString&, const QString&)> share) { share_file_ = std::move(share); }
   void set_share_folder(QString path) { share_folder_ = std::move(path); }
+  // How the import dialog reads a pasted link (the app's link handler: the
+  // text and whether a connection or signing link is acted on).
+  // Where the wallet's AMP ID is kept (the AMP registration's notifier).
+  void set_amp_id(state::ValueNotifier<std::string>* id);
+  using LinkHandler = std::function<connect::LinkResultState(const QString& text, bool handleVuziruva)>;
+  void set_link_handler(LinkHandler handler) { link_handler_ = std::move(handler); }
 
   // --- the bridge's wallet operations ---
   void resetDefaultAccounts(const bw::Done&) override;
@@ -225,6 +245,12 @@ class WalletState : public QObject, public bw::WalletServices {
   QString loadStateName() const { return QString::fromStdString(txs_.loadState->variant_name()); }
   QString loadError() const { return QString::fromStdString(txs_.loadState->errorMsg); }
   QVariantMap currentTx() const;
+  bool syncComplete() const;
+  QString copiedNotice() const { return copied_notice_; }
+  QString ampId() const { return amp_id_ ? QString::fromStdString(amp_id_->value()) : QString(); }
+  QString receiveCopied() const;
+  const QTimer& receive_copied_timer() const { return receive_copied_timer_; }
+  const QTimer& copied_timer() const { return copied_timer_; }
   QString receiveAddress() const { return receive_pending_ ? QString() : QString::fromStdString(receive_.recvAddress); }
   QStringList receiveGroups() const;
   bool receivePending() const { return receive_pending_; }
@@ -262,6 +288,8 @@ class WalletState : public QObject, public bw::WalletServices {
   QVariantList utxos() const;
   int selectedInputCount() const { return static_cast<int>(inputs_.items.size()); }
   QVariantMap addressDetails() const { return address_details_; }
+  bool importLinkReady() const { return import_ready_; }
+  QString importLinkError() const { return import_error_; }
 
   // --- screen actions ---
   Q_INVOKABLE void showHistory();
@@ -274,6 +302,8 @@ class WalletState : public QObject, public bw::WalletServices {
   // Asks for a new receive address; nothing is shown until it arrives.
   Q_INVOKABLE void requestReceiveAddress(int account);
   Q_INVOKABLE void resetReceive();
+  // Copies the shown receive address (no notice; the dialog's banner says it).
+  Q_INVOKABLE void copyReceiveAddress();
   Q_INVOKABLE void setSendAddress(const QString& text);
   Q_INVOKABLE void setSendAmount(const QString& text);
   Q_INVOKABLE void setSendAsset(const QString& assetId);
@@ -293,6 +323,14 @@ class WalletState : public QObject, public bw::WalletServices {
   // After authentication: broadcasts the created transaction.
   Q_INVOKABLE void broadcast();
   Q_INVOKABLE bool importOutputs(const QString& path);
+  // The import dialog's link field. A new text: a supported link enables
+  // CONTINUE, an empty text disables it and clears the error.
+  Q_INVOKABLE void resetImportLink();
+  Q_INVOKABLE void importLinkEdited(const QString& text);
+  // CONTINUE (`pasted` false) or the paste icon (true): the link is acted
+  // on. "swap" when a private swap proposal starts (its order is asked for
+  // after the current event), "close" when the dialog is done, "" to stay.
+  Q_INVOKABLE QString submitImportLink(const QString& text, bool pasted);
   Q_INVOKABLE bool saveOutputs(const QString& path);
   Q_INVOKABLE QString suggestedOutputsName() const;
   Q_INVOKABLE void openExport();
@@ -326,7 +364,10 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void toggleInputGroup(const QString& address);
   // Opens a wallet dialog by its kind ("DSendPopup", "DReceiveAddressDialog", ...).
   Q_INVOKABLE void openDialog(const QString& kind);
+  // Puts the text on the clipboard and shows the "Copied" notice.
   Q_INVOKABLE void copyText(const QString& text);
+  // A click on the notice closes it.
+  Q_INVOKABLE void dismissCopied();
   // The send dialog over what is already prepared (an imported file's review).
   Q_INVOKABLE void showSendDialog();
 
@@ -395,6 +436,14 @@ class WalletState : public QObject, public bw::WalletServices {
   QString documents_;
   std::function<void(const QString&, const QString&)> share_file_;
   QString share_folder_;
+  state::ValueNotifier<std::string>* amp_id_ = nullptr;
+  LinkHandler link_handler_;
+  bool import_ready_ = false;
+  QString import_error_;
+  QString copied_notice_;
+  QTimer copied_timer_;
+  bool receive_copied_ = false;
+  QTimer receive_copied_timer_;
   // The protection check before a broadcast is running.
   bool authenticating_ = false;
 };

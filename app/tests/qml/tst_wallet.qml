@@ -96,6 +96,15 @@ TestCase {
         tryVerify(() => item("unconfirmedListRow0") !== null)
         waitForRendering(page)
         save("wallet-home")
+        // The library reports the AMP ID: its panel shows it and copies it.
+        verify(item("ampIdPanel") === null)
+        verify(driver.post('register_amp { amp_id: "GA3fixtureAmpId" }'))
+        tryVerify(() => item("ampIdPanel") !== null)
+        click("ampIdCopy")
+        compare(driver.clipboard(), "GA3fixtureAmpId")
+        tryVerify(() => item("copiedNotice") !== null)
+        save("wallet-home-amp-id")
+        App.walletState.dismissCopied()
     }
 
     function test_2_transaction_details_open_from_a_row() {
@@ -103,7 +112,23 @@ TestCase {
         tryVerify(() => item("txHistoryRow0") !== null)
         click("txHistoryRow0")
         tryVerify(() => item("dTxDialog") !== null)
-        verify(item("txAmount").text.indexOf("L-BTC") > 0)
+        // The newest row: a receipt still unconfirmed, its balance in green.
+        compare(item("txTypeName").text, "Received")
+        tryCompare(item("txTypeIcon"), "status", Image.Ready)
+        const balance = findChild(item("txBalance0"), "amount")
+        compare(balance.text, "+0.05000000")
+        verify(Qt.colorEqual(balance.color, "#b3ff85"), String(balance.color))
+        compare(findChild(item("txBalance0"), "ticker").text, "L-BTC")
+        compare(item("txStatus").text, "Unconfirmed 0/2")
+        verify(item("txNetworkFee") === null || !item("txNetworkFee").visible)
+        // The id's copy button, and the notice it shows.
+        const txid = App.walletState.currentTx.txid
+        compare(item("txId").text, txid)
+        click("txCopyId")
+        compare(driver.clipboard(), txid)
+        tryVerify(() => item("copiedNotice") !== null && item("copiedNotice").visible)
+        compare(App.walletState.copiedNotice, "Copied")
+        App.walletState.dismissCopied()
         // A note is saved as it is typed.
         click("memoField")
         type("ab")
@@ -113,7 +138,16 @@ TestCase {
         verify(memos[1].indexOf("account: REG") > 0, memos[1])
         waitForRendering(window.contentItem)
         save("wallet-tx-details")
-        click("txDialogClose")
+        // The plain explorer link opens at once.
+        const opened = driver.openedLinks.length
+        click("txBlindedLink")
+        tryCompare(driver.openedLinks, "length", opened + 1)
+        verify(driver.openedLinks[opened].endsWith("/tx/" + txid), driver.openedLinks[opened])
+        // The unblinded one asks the library first.
+        click("txUnblindedLink")
+        tryVerify(() => driver.requestsOf("blinded_values").length === 1)
+        verify(driver.requestsOf("blinded_values")[0].indexOf('"' + txid + '"') > 0)
+        driver.keyClick(window, Qt.Key_Escape)
         tryCompare(App.dialogs.open, "length", 0)
         save("wallet-transactions")
     }
@@ -139,6 +173,18 @@ TestCase {
         verify(item("copyAddress").enabled)
         tryCompare(item("receiveQr"), "status", Image.Ready)
         save("wallet-receive")
+        // The grouped view and the plain one.
+        click("receiveGroupToggle")
+        tryVerify(() => item("receivePlain").visible)
+        compare(item("receivePlain").text, App.walletState.receiveAddress)
+        click("receiveGroupToggle")
+        tryVerify(() => item("receiveGroups").visible)
+        // A copy puts the address on the clipboard and the banner says so.
+        click("copyAddress")
+        compare(driver.clipboard(), App.walletState.receiveAddress)
+        tryCompare(item("receiveCopiedBanner"), "opacity", 1)
+        compare(App.walletState.receiveCopied, "Liquid address copied")
+        save("wallet-receive-copied")
         click("receiveDone")
         tryCompare(App.dialogs.open, "length", 0)
     }
@@ -184,12 +230,28 @@ TestCase {
         tryVerify(() => item("sendReview") !== null)
         compare(item("reviewFee").text, "0.00000042 L-BTC")
         save("wallet-send-review")
+        // EXPORT TX shows the first recipient of the created transaction; BACK returns.
+        click("exportTx")
+        tryVerify(() => item("viewTxRecipient") !== null)
+        compare(item("viewTxRecipient").text, "lq1first")
+        verify(findChild(item("dSendDialog"), "outputsSaveDialog") !== null)
+        save("wallet-view-tx")
+        click("viewTxBack")
+        tryVerify(() => item("viewTxRecipient") === null)
         click("broadcastButton")
         tryVerify(() => driver.requestsOf("send_tx").length === 1)
         verify(driver.requestsOf("send_tx")[0].indexOf('"tx-1"') > 0)
         verify(driver.post('send_result { error_msg: "test peer closed" }'))
         tryVerify(() => App.dialogs.open.length >= 1)
         closeDialogs()
+    }
+
+    function test_4b_the_export_confirmation_closes_with_ok() {
+        App.walletState.openDialog("DExportTxSuccess")
+        tryVerify(() => item("dExportTxSuccess") !== null)
+        save("wallet-export-tx-success")
+        click("exportTxOk")
+        tryCompare(App.dialogs.open, "length", 0)
     }
 
     function test_5_select_inputs() {
@@ -255,7 +317,19 @@ TestCase {
         tryVerify(() => item("dImportOutputsDialog") !== null)
         const open = findChild(item("dImportOutputsDialog"), "outputsOpenDialog")
         verify(open !== null)
+        // A pasted text that is no link says so; CONTINUE stays off.
+        verify(!item("importContinue").enabled)
+        driver.setClipboard("  no link at all\n")
+        click("importPaste")
+        compare(item("importLinkField").text, "no link at all")
+        tryCompare(item("importLinkError"), "text", "Invalid hash or url")
+        verify(!item("importContinue").enabled)
         save("wallet-import")
+        // Emptying the field clears the error.
+        click("importLinkField")
+        driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+        driver.keyClick(window, Qt.Key_Delete)
+        tryVerify(() => driver.findItem(window, "importLinkError") === null)
         const before = driver.requestsOf("create_tx").length
         // The file the user picks in the dialog.
         open.selectedFile = "file://" + path
@@ -297,8 +371,24 @@ TestCase {
         click("unconfirmedListRow0")
         tryVerify(() => item("dPegDialog") !== null)
         tryCompare(item("pegFeeRate"), "text", "6 sat/vbyte")
+        compare(item("pegTypeName").text, "Peg-Out")
+        tryCompare(item("pegTypeIcon"), "status", Image.Ready)
+        // The sent side in red with a minus, the received side in green with a plus.
+        const sent = findChild(item("pegSentRow"), "amount")
+        const recv = findChild(item("pegRecvRow"), "amount")
+        compare(sent.text, "-0.20000000 L-BTC")
+        compare(recv.text, "+0.19800000 BTC")
+        verify(Qt.colorEqual(sent.color, "#ff7878"), String(sent.color))
+        verify(Qt.colorEqual(recv.color, "#b3ff85"), String(recv.color))
+        compare(item("pegConversionRate").text, "99.00%")
+        verify(item("pegFeeEdit").visible)
+        verify(!item("pegPayOutLink").enabled)
+        click("pegCopyId")
+        compare(driver.clipboard(), "ts9")
+        tryCompare(App.walletState, "copiedNotice", "Copied")
         save("wallet-peg-popup")
-        click("pegDialogClose")
+        App.walletState.dismissCopied()
+        driver.keyClick(window, Qt.Key_Escape)
         tryVerify(() => driver.findItem(window, "dPegDialog") === null)
     }
 }

@@ -1,4 +1,5 @@
-// The wallet state's records: outputs files, CSV text, day headers.
+// The wallet state's records: outputs files, CSV text, day headers, and
+// how one transaction item is presented.
 #include "app/providers/wallet_state/csv.h"
 #include "app/providers/wallet_state/outputs.h"
 #include "app/providers/wallet_state/transactions.h"
@@ -209,6 +210,119 @@ TEST(Images, QrCodeOfAnAddress) {
   const int module = qr.width() / (21 + 8);
   EXPECT_EQ(qr.pixelColor(4 * module + 1, 4 * module + 1), Qt::black);
   EXPECT_TRUE(qr_image("", 200).isNull());
+}
+
+// --- how a transaction item is presented ---
+
+constexpr const char* kPolicyId = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+constexpr const char* kUsdtId = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+constexpr const char* kUnlisted = "bb00000000000000000000000000000000000000000000000000000000000002";
+
+AssetMap listed_assets() {
+  AssetMap m;
+  for (auto [id, ticker] : {std::pair{kPolicyId, "L-BTC"}, std::pair{kUsdtId, "USDt"}}) {
+    pb::Asset a;
+    a.set_asset_id(id);
+    a.set_ticker(ticker);
+    a.set_precision(8);
+    m.put(a);
+  }
+  return m;
+}
+
+pb::TransItem item_of(std::vector<std::pair<std::string, std::int64_t>> balances, std::int64_t fee) {
+  pb::TransItem i;
+  i.mutable_tx()->set_txid("t1");
+  i.mutable_tx()->set_network_fee(fee);
+  for (auto& [id, amount] : balances) {
+    auto* b = i.mutable_tx()->add_balances();
+    b->set_asset_id(id);
+    b->set_amount(amount);
+  }
+  return i;
+}
+
+TEST(TransItemHelper, KindsAndTheirPictures) {
+  const AssetMap assets = listed_assets();
+  struct Case {
+    std::vector<std::pair<std::string, std::int64_t>> balances;
+    TxType type;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {{{kPolicyId, -250}}, TxType::internal, "assets/tx_icons/internal.svg"},
+      {{{kPolicyId, -250}, {kUsdtId, 700}}, TxType::received, "assets/tx_icons/recv.svg"},
+      {{{kPolicyId, -10250}}, TxType::sent, "assets/tx_icons/sent.svg"},
+      {{{kPolicyId, -10250}, {kUsdtId, 700}}, TxType::swap, "assets/tx_icons/swap.svg"},
+      {{{kPolicyId, -10250}, {kUsdtId, 700}, {kUnlisted, -3}}, TxType::unknown, "assets/tx_icons/unknown.svg"},
+      // A zero balance counts as neither side.
+      {{{kPolicyId, -250}, {kUsdtId, 0}}, TxType::unknown, "assets/tx_icons/unknown.svg"},
+  };
+  for (const auto& c : cases) {
+    const pb::TransItem item = item_of(c.balances, 250);
+    const TransItemHelper h(item, assets, kPolicyId);
+    EXPECT_EQ(h.txType(), c.type) << c.picture;
+    EXPECT_EQ(h.getTxImageAssetName(), c.picture);
+  }
+  pb::TransItem peg;
+  peg.mutable_peg()->set_is_peg_in(false);
+  EXPECT_EQ(TransItemHelper(peg, assets, kPolicyId).getTxImageAssetName(), "assets/tx_icons/pegout.svg");
+}
+
+TEST(TransItemHelper, DetailAmountsAndExplorerLinks) {
+  const AssetMap assets = listed_assets();
+  const pb::TransItem sent = item_of({{kPolicyId, -100000250}, {kUnlisted, -5}}, 250);
+  const TransItemHelper h(sent, assets, kPolicyId);
+  // Every balance with its sign and all decimals; an unlisted asset at 8 places with "???".
+  const std::vector<TxDetailAmount> all = {{"-1.00000250", kPolicyId, "L-BTC"}, {"-0.00000005", kUnlisted, "???"}};
+  EXPECT_EQ(h.getBalances(false), all);
+  // Without the fee: only the policy asset's entries of the fee's size go.
+  EXPECT_EQ(h.getBalances(true), all);
+  const pb::TransItem with_fee_entry = item_of({{kPolicyId, -250}, {kUsdtId, -300000000}}, 250);
+  EXPECT_EQ(TransItemHelper(with_fee_entry, assets, kPolicyId).getBalances(true),
+            (std::vector<TxDetailAmount>{{"-3.00000000", kUsdtId, "USDt"}}));
+  EXPECT_EQ(h.getNetworkFee(), (TxDetailAmount{"-0.00000250", kPolicyId, "L-BTC"}));
+  EXPECT_EQ(TransItemHelper(item_of({{kUsdtId, 5}}, 0), assets, kPolicyId).getNetworkFee().amount, "0.00000000");
+
+  const pb::TransItem swap = item_of({{kPolicyId, -50000250}, {kUsdtId, 10000000000}}, 250);
+  const TransItemHelper s(swap, assets, kPolicyId);
+  EXPECT_EQ(s.getSwapDeliveredAmount(), (TxDetailAmount{"-0.50000250", kPolicyId, "L-BTC"}));
+  EXPECT_EQ(s.getSwapReceivedAmount(), (TxDetailAmount{"+100.00000000", kUsdtId, "USDt"}));
+
+  // Links: a transaction on Liquid without unblinding; a peg's receiving
+  // transaction, on Liquid with unblinding for a peg-in, on bitcoin for a peg-out.
+  EXPECT_EQ(h.txId(), (TxLink{true, "t1", false}));
+  pb::TransItem peg;
+  peg.mutable_peg()->set_is_peg_in(true);
+  peg.mutable_peg()->set_txid_send("btc-deposit");
+  peg.mutable_peg()->set_txid_recv("liquid-payout");
+  EXPECT_EQ(TransItemHelper(peg, assets, kPolicyId).txId(), (TxLink{true, "liquid-payout", true}));
+  peg.mutable_peg()->set_is_peg_in(false);
+  EXPECT_EQ(TransItemHelper(peg, assets, kPolicyId).txId(), (TxLink{false, "liquid-payout", true}));
+  peg.mutable_peg()->clear_txid_recv();
+  EXPECT_EQ(TransItemHelper(peg, assets, kPolicyId).txId().txid, "");
+}
+
+TEST(TransItemHelper, SwapPriceInExactDecimals) {
+  const AssetMap assets = listed_assets();
+  struct Case {
+    std::vector<std::pair<std::string, std::int64_t>> balances;
+    std::string price;
+  };
+  const Case cases[] = {
+      // 0.3 L-BTC after the fee for 30,000 USDt: 3.33333333 x 30,000 = 99,999.9999, shown at 2 places.
+      {{{kPolicyId, -30000250}, {kUsdtId, 3000000000000}}, "1 L-BTC = 100 000.00 USDt"},
+      {{{kPolicyId, -50000250}, {kUsdtId, 10000000000}}, "1 L-BTC = 200.00 USDt"},
+      // Paid in another asset: the price of the received one.
+      {{{kUsdtId, -20000000000}, {kPolicyId, 200000}}, "1 L-BTC = 100 000.00 USDt"},
+      // An unlisted quote: 8 places and no ticker.
+      {{{kPolicyId, -100000250}, {kUnlisted, 123456789}}, "1 L-BTC = 1.23457 "},
+  };
+  for (const auto& c : cases) {
+    const pb::TransItem item = item_of(c.balances, 250);
+    EXPECT_EQ(TransItemHelper(item, assets, kPolicyId).price(), c.price);
+  }
+  EXPECT_EQ(TransItemHelper(item_of({{kPolicyId, -1250}}, 250), assets, kPolicyId).price(), "");
 }
 
 }  // namespace

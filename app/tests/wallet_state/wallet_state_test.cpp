@@ -327,6 +327,18 @@ TEST_F(WalletStateTest, ReceiveAddressShowsNothingUntilTheNewOneArrives) {
   EXPECT_FALSE(state.receivePending());
   EXPECT_EQ(state.receiveAddress(), "lq1ampaddr");
   EXPECT_EQ(state.receiveGroups(), (QStringList{"lq1a", "mpad", "dr"}));
+  // The copy banner names the account of the address and lasts 1.5 s; closing ends it.
+  EXPECT_EQ(state.receiveCopied(), "");
+  state.copyReceiveAddress();
+  EXPECT_EQ(state.receiveCopied(), "AMP address copied");
+  EXPECT_EQ(state.receive_copied_timer().interval(), 1500);
+  EXPECT_TRUE(state.receive_copied_timer().isActive());
+  state.resetReceive();
+  EXPECT_EQ(state.receiveCopied(), "");
+  EXPECT_FALSE(state.receive_copied_timer().isActive());
+  // Nothing to copy while the address is on its way.
+  state.copyReceiveAddress();
+  EXPECT_EQ(state.receiveCopied(), "");
 }
 
 TEST_F(WalletStateTest, FreeBalanceIsThePayingAccountsAndComparedInUnits) {
@@ -692,6 +704,157 @@ TEST_F(WalletStateTest, MemoGoesToTheAccountOfTheTransaction) {
   // A transaction the wallet does not know gets no request.
   state.setMemo("zz", "x");
   EXPECT_EQ(fake.of(pb::To::kSetMemo).size(), 2u);
+}
+
+TEST_F(WalletStateTest, DetailsPopupShowsTheKindsBlocksAndFollowsTheMap) {
+  loaded({tx("s1", 1000, {{kPolicy, -100000250}}, 250), tx("w1", 2000, {{kPolicy, -30000250}, {kUsdt, 3000000000000}}, 250)});
+  state.showTx("s1");
+  QVariantMap d = state.currentTx();
+  EXPECT_EQ(d["kind"].toString(), "sent");
+  EXPECT_EQ(d["icon"].toString(), "qrc:/assets/tx_icons/sent.svg");
+  // The payment's balances leave the fee to its own row.
+  EXPECT_EQ(d["balancesWithoutFee"].toList().size(), 1);
+  EXPECT_EQ(d["balancesWithoutFee"].toList()[0].toMap()["amount"].toString(), "-1.00000250");
+  EXPECT_EQ(d["networkFee"].toMap()["amount"].toString(), "-0.00000250");
+  EXPECT_EQ(d["price"].toString(), "");
+  state.showTx("w1");
+  d = state.currentTx();
+  EXPECT_EQ(d["kind"].toString(), "swap");
+  EXPECT_EQ(d["delivered"].toMap()["amount"].toString(), "-0.30000250");
+  EXPECT_EQ(d["received"].toMap()["ticker"].toString(), "USDt");
+  EXPECT_EQ(d["price"].toString(), "1 L-BTC = 100 000.00 USDt");
+  // Any other kind: plain rows, an unlisted asset at 8 places with "???".
+  loaded({tx("k1", 3000, {{kPolicy, -1250}, {kUsdt, 7}, {"cc00000000000000000000000000000000000000000000000000000000000003", -5}}, 250)});
+  state.showTx("k1");
+  d = state.currentTx();
+  EXPECT_EQ(d["kind"].toString(), "unknown");
+  EXPECT_EQ(d["amountRows"].toStringList(),
+            (QStringList{"-0.00001250 L-BTC", "0.00000007 USDt", "-0.00000005 ???"}));
+  state.showTx("w1");
+  // A transaction the library removed leaves the popup empty.
+  pb::From removed;
+  removed.mutable_removed_txs()->add_txids("w1");
+  reply(removed);
+  EXPECT_FALSE(state.currentTx().contains("kind"));
+}
+
+TEST_F(WalletStateTest, RowLinksCopiedNoticeAndFirstSync) {
+  pb::TransItem peg;
+  peg.set_id("peg1");
+  peg.set_created_at(5);
+  peg.mutable_peg()->set_is_peg_in(true);
+  peg.mutable_peg()->set_txid_send("btc-deposit");
+  state.setPegItems({peg});
+  loaded({tx("t1", 1000, {{kPolicy, 500}})});
+  pump();
+  const auto role = [](TxListModel& m, int row, int r) { return m.data(m.index(row), r); };
+  // The transaction, then the older peg.
+  ASSERT_EQ(state.tx_model().count(), 2);
+  EXPECT_EQ(role(state.tx_model(), 0, TxListModel::LinkTxidRole).toString(), "t1");
+  EXPECT_TRUE(role(state.tx_model(), 0, TxListModel::LinkLiquidRole).toBool());
+  EXPECT_FALSE(role(state.tx_model(), 0, TxListModel::LinkUnblindedRole).toBool());
+  // A pending peg-in has no receiving transaction yet: no link.
+  EXPECT_EQ(role(state.tx_model(), 1, TxListModel::LinkTxidRole).toString(), "");
+  auto& pending = state.unconfirmed_model();
+  ASSERT_EQ(pending.count(), 1);
+  EXPECT_EQ(role(pending, 0, TxListModel::LinkTxidRole).toString(), "");
+  EXPECT_TRUE(role(pending, 0, TxListModel::LinkUnblindedRole).toBool());
+
+  // A copy shows "Copied" for 3 seconds; a click closes it sooner.
+  EXPECT_EQ(state.copiedNotice(), "");
+  state.copyText("");
+  EXPECT_EQ(state.copiedNotice(), "");
+  state.copyText("t1");
+  EXPECT_EQ(state.copiedNotice(), "Copied");
+  EXPECT_TRUE(state.copied_timer().isActive());
+  EXPECT_EQ(state.copied_timer().interval(), 3000);
+  EXPECT_TRUE(state.copied_timer().isSingleShot());
+  state.dismissCopied();
+  EXPECT_EQ(state.copiedNotice(), "");
+  EXPECT_FALSE(state.copied_timer().isActive());
+
+  // The AMP ID panel follows the registration's notifier.
+  EXPECT_EQ(state.ampId(), "");
+  state::ValueNotifier<std::string> amp_id{"ampIdProvider", {}};
+  state.set_amp_id(&amp_id);
+  int changes = 0;
+  QObject::connect(&state, &WalletState::changed, [&changes] { ++changes; });
+  amp_id.set("GA3xyz");
+  EXPECT_EQ(state.ampId(), "GA3xyz");
+  EXPECT_GE(changes, 1);
+  state.set_amp_id(nullptr);
+
+  // The first sync's end is what the home spinner waits for.
+  EXPECT_FALSE(state.syncComplete());
+  pb::From sync;
+  sync.mutable_sync_complete();
+  reply(sync);
+  EXPECT_TRUE(state.syncComplete());
+}
+
+TEST_F(WalletStateTest, AddressDetailsListEveryOutput) {
+  state.loadAddresses();
+  addresses(pb::REG, {"lq1a", "lq1b"});
+  utxos(pb::REG, {{"lq1a", "t1", kPolicy, 100000}, {"lq1a", "t2", kPolicy, 5}, {"lq1a", "t3", kAmpAsset, 7}});
+  state.showAddress("lq1a");
+  QVariantMap d = state.addressDetails();
+  EXPECT_EQ(d["unconfidential"].toString(), "exlq1a");
+  EXPECT_EQ(d["utxoCount"].toInt(), 3);
+  const auto rows = d["utxos"].toList();
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0].toMap()["amount"].toString(), "0.00100000");
+  EXPECT_EQ(rows[1].toMap()["txid"].toString(), "t2");
+  EXPECT_EQ(rows[2].toMap()["ticker"].toString(), "AMPX");
+  EXPECT_EQ(rows[2].toMap()["amount"].toString(), "7");
+  // An address without outputs: no rows.
+  state.showAddress("lq1b");
+  EXPECT_EQ(state.addressDetails()["utxoCount"].toInt(), 0);
+  EXPECT_TRUE(state.addressDetails()["utxos"].toList().isEmpty());
+}
+
+TEST_F(WalletStateTest, ImportLinksStartSwapProposalsAndSayWhatFailed) {
+  using L = connect::LinkResultState;
+  std::vector<std::pair<QString, bool>> seen;
+  state.set_link_handler([&seen](const QString& text, bool act) {
+    seen.emplace_back(text, act);
+    if (text.startsWith("swap:")) return L{L::Kind::success, L::Details::swap, text.mid(5).toStdString(), "p1", {}};
+    if (text == "login") return L{L::Kind::success, L::Details::vuziruva, {}, {}, "corvalink://login"};
+    return L{L::Kind::unknownUri};
+  });
+  state.importLinkEdited("nonsense");
+  EXPECT_FALSE(state.importLinkReady());
+  state.importLinkEdited("swap:77");
+  EXPECT_TRUE(state.importLinkReady());
+  // Typing only reads a link; it is never acted on.
+  EXPECT_FALSE(seen.back().second);
+  // A later unsupported edit keeps CONTINUE; emptying the text ends it.
+  state.importLinkEdited("swap:7x");
+  EXPECT_TRUE(state.importLinkReady());
+  state.importLinkEdited("");
+  EXPECT_FALSE(state.importLinkReady());
+
+  // A swap proposal: its order is asked for after the current event.
+  EXPECT_EQ(state.submitImportLink("swap:77", false), "swap");
+  EXPECT_TRUE(seen.back().second);
+  EXPECT_TRUE(fake.of(pb::To::kStartOrder).empty());
+  pump();
+  const auto starts = fake.of(pb::To::kStartOrder);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].start_order().order_id(), 77u);
+  EXPECT_EQ(starts[0].start_order().private_id(), "p1");
+  // An order id that is not a number: nothing happens, the dialog stays.
+  EXPECT_EQ(state.submitImportLink("swap:7x", false), "");
+  pump();
+  EXPECT_EQ(fake.of(pb::To::kStartOrder).size(), 1u);
+  // A connection link is handed on and the dialog closes.
+  EXPECT_EQ(state.submitImportLink("login", false), "close");
+  // A pasted text that is no supported link says so and disables CONTINUE.
+  state.importLinkEdited("swap:77");
+  EXPECT_EQ(state.submitImportLink("nonsense", true), "");
+  EXPECT_EQ(state.importLinkError(), "Invalid hash or url");
+  EXPECT_FALSE(state.importLinkReady());
+  state.resetImportLink();
+  EXPECT_EQ(state.importLinkError(), "");
 }
 
 TEST_F(WalletStateTest, AddressFiltersHoldOverNewLists) {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -5,37 +6,222 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// One address: both of its forms, its place in the wallet and its outputs.
+// One address: both of its forms with their copy buttons and explorer
+// pages, the number of its unspent outputs, the assets of those outputs
+// and a table of the outputs with their transactions, plain or with the
+// unblinding values.
 WalletDialogFrame {
     id: dialog
     objectName: "dAddressDetails"
     property string text
     property string buttonText
     signal accepted()
-    readonly property var d: App.walletState.addressDetails
+    readonly property var ws: App.walletState
+    readonly property var d: ws.addressDetails
+    readonly property bool found: d.address !== undefined
+    readonly property var outputs: found ? d.utxos : []
+    readonly property bool testnet: App.settings.env === 5 || App.settings.env === 6
+    frameWidth: sizes.addressDetailsWidth
     title: qsTr("Address details")
     onCloseRequested: accepted()
+    WalletSizes { id: sizes }
+    UrlOpener { id: opener }
+
+    component SmallButton: DIconButton {
+        icon.width: Theme.text20
+        icon.height: Theme.text20
+    }
+    // One line of the header: its label, the text, its copy and explorer buttons.
+    component AddressLine: RowLayout {
+        id: line
+        property string label
+        property string value
+        property string name
+        Layout.fillWidth: true
+        spacing: Theme.gapS
+        WalletLabel { text: line.label; color: Theme.accent }
+        TextEdit {
+            objectName: line.name
+            // The width the buttons leave; long addresses wrap.
+            Layout.fillWidth: true
+            Layout.preferredWidth: sizes.valueColumn * 2
+            text: line.value
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.WrapAnywhere
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text14
+        }
+        SmallButton {
+            objectName: line.name + "Copy"
+            visible: line.value !== ""
+            icon.source: "qrc:/assets/copy.svg"
+            Accessible.name: qsTr("Copy")
+            onClicked: dialog.ws.copyText(line.value)
+        }
+        SmallButton {
+            objectName: line.name + "Explorer"
+            visible: line.value !== ""
+            icon.source: "qrc:/assets/link.svg"
+            Accessible.name: qsTr("Open in the explorer")
+            onClicked: opener.open(Helpers.addressUrl(line.value, dialog.testnet))
+        }
+    }
+    // A header row of a table.
+    component Header: RowLayout {
+        id: header
+        property var texts: []
+        property var flexes: []
+        Layout.fillWidth: true
+        spacing: Theme.gapS
+        Repeater {
+            model: header.texts.length
+            WalletLabel {
+                required property int index
+                Layout.fillWidth: true
+                Layout.preferredWidth: header.flexes[index]
+                text: header.texts[index]
+                secondary: true
+            }
+        }
+    }
+    component Panel: Rectangle {
+        Layout.fillWidth: true
+        Layout.preferredHeight: sizes.detailsPanelHeight
+        color: Theme.panelBlue
+        radius: Theme.radius
+    }
 
     content: [
-        GridLayout {
-            Layout.fillWidth: true
-            columns: 2
-            columnSpacing: Theme.gapL
-            rowSpacing: Theme.gapS
-            WalletLabel { text: qsTr("Address"); secondary: true }
-            WalletLabel { text: dialog.d.address !== undefined ? dialog.d.address : ""; Layout.fillWidth: true; wrapMode: Text.WrapAnywhere; elide: Text.ElideNone }
-            WalletLabel { text: qsTr("Unconfidential address"); secondary: true }
-            WalletLabel { text: dialog.d.unconfidential !== undefined ? dialog.d.unconfidential : ""; Layout.fillWidth: true; wrapMode: Text.WrapAnywhere; elide: Text.ElideNone }
-            WalletLabel { text: qsTr("Index"); secondary: true }
-            WalletLabel { text: dialog.d.index !== undefined ? dialog.d.index : "" }
-            WalletLabel { text: qsTr("Outputs"); secondary: true }
-            WalletLabel { text: dialog.d.utxoCount !== undefined ? dialog.d.utxoCount : "" }
+        AddressLine {
+            label: qsTr("Address:")
+            value: dialog.found ? dialog.d.address : ""
+            name: "detailsAddress"
         },
-        DButton {
-            Layout.alignment: Qt.AlignRight
-            text: qsTr("Close")
-            focus: true
-            onClicked: dialog.accepted()
+        RowLayout {
+            Layout.fillWidth: true
+            AddressLine {
+                label: qsTr("Unblinded address:")
+                value: dialog.found ? dialog.d.unconfidential : ""
+                name: "detailsUnconfidential"
+            }
+            WalletLabel { text: qsTr("#Tx:"); color: Theme.accent }
+            WalletLabel { objectName: "detailsTxCount"; text: dialog.found ? String(dialog.d.utxoCount) : "" }
+        },
+        Header { texts: [qsTr("Asset"), qsTr("Asset ID"), qsTr("Details")]; flexes: [100, 830, 80] },
+        Panel {
+            ListView {
+                objectName: "detailsAssets"
+                anchors.fill: parent
+                clip: true
+                model: dialog.outputs
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                delegate: RowLayout {
+                    id: assetRow
+                    required property var modelData
+                    required property int index
+                    width: ListView.view.width - Theme.gapM
+                    height: sizes.detailRowHeight
+                    spacing: Theme.gapS
+                    RowLayout {
+                        Layout.preferredWidth: 100
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.gapS
+                        AssetIcon { assetId: assetRow.modelData.assetId; ticker: assetRow.modelData.ticker }
+                        WalletLabel { Layout.fillWidth: true; text: assetRow.modelData.ticker }
+                    }
+                    WalletLabel {
+                        Layout.preferredWidth: 830
+                        Layout.fillWidth: true
+                        text: assetRow.modelData.assetId
+                    }
+                    Item {
+                        Layout.preferredWidth: 80
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        SmallButton {
+                            objectName: "detailsAssetLink" + assetRow.index
+                            anchors.centerIn: parent
+                            icon.source: "qrc:/assets/link.svg"
+                            icon.width: Theme.gapM
+                            icon.height: Theme.gapM
+                            Accessible.name: qsTr("Open in the explorer")
+                            onClicked: opener.open(Helpers.assetUrl(assetRow.modelData.assetId, dialog.testnet))
+                        }
+                    }
+                }
+            }
+        },
+        Header {
+            texts: [qsTr("Tx"), qsTr("Asset"), qsTr("Amount"), qsTr("Type"), qsTr("Blinded"), qsTr("Unblinded")]
+            flexes: [560, 90, 106, 84, 55, 65]
+        },
+        Panel {
+            ListView {
+                objectName: "detailsOutputs"
+                anchors.fill: parent
+                clip: true
+                model: dialog.outputs
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                delegate: RowLayout {
+                    id: outputRow
+                    required property var modelData
+                    required property int index
+                    width: ListView.view.width - Theme.gapM
+                    height: sizes.detailRowHeight
+                    spacing: Theme.gapS
+                    WalletLabel {
+                        Layout.preferredWidth: 560
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.gapS
+                        text: outputRow.modelData.txid
+                        elide: Text.ElideMiddle
+                    }
+                    RowLayout {
+                        Layout.preferredWidth: 90
+                        Layout.fillWidth: true
+                        AssetIcon { assetId: outputRow.modelData.assetId; ticker: outputRow.modelData.ticker }
+                        WalletLabel { Layout.fillWidth: true; text: outputRow.modelData.ticker }
+                    }
+                    WalletLabel {
+                        objectName: "detailsOutputAmount" + outputRow.index
+                        Layout.preferredWidth: 106
+                        Layout.fillWidth: true
+                        text: outputRow.modelData.amount
+                    }
+                    WalletLabel {
+                        Layout.preferredWidth: 84
+                        Layout.fillWidth: true
+                        text: outputRow.modelData.isInternal ? qsTr("Internal") : qsTr("External")
+                    }
+                    Item {
+                        Layout.preferredWidth: 55
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        SmallButton {
+                            objectName: "detailsBlinded" + outputRow.index
+                            anchors.centerIn: parent
+                            icon.source: "qrc:/assets/link.svg"
+                            Accessible.name: qsTr("Link to explorer (blinded data)")
+                            onClicked: App.explorerLinks.openTxidUrl(outputRow.modelData.txid, true, false)
+                        }
+                    }
+                    Item {
+                        Layout.preferredWidth: 65
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        SmallButton {
+                            objectName: "detailsUnblinded" + outputRow.index
+                            anchors.centerIn: parent
+                            icon.source: "qrc:/assets/link.svg"
+                            icon.color: Theme.accent
+                            Accessible.name: qsTr("Link to explorer (unblinded data)")
+                            onClicked: App.explorerLinks.openTxidUrl(outputRow.modelData.txid, true, true)
+                        }
+                    }
+                }
+            }
         }
     ]
 }

@@ -148,7 +148,7 @@ WalletDialogFrame {
                     objectName: "assetInfoCopy"
                     text: qsTr("Copy")
                     Accessible.name: qsTr("Copy the asset id")
-                    onClicked: Helpers.copyToClipboard(dialog.info.assetId)
+                    onClicked: App.walletState.copyText(dialog.info.assetId)
                 }
             }
         },

@@ -8,7 +8,8 @@ import "../../Controls"
 
 // The home tab: the toolbar with the CSV export, the wallet's assets with
 // the portfolio's value in the default currency and in L-BTC, and the panel
-// of unconfirmed transactions and orders.
+// of unconfirmed transactions and orders. Until the wallet's first sync
+// has finished a spinner turns over the content.
 FocusScope {
     id: page
     objectName: "dHome"
@@ -29,6 +30,46 @@ FocusScope {
             Layout.fillWidth: true
             WalletLabel { text: "Liquid"; strong: true; font.pixelSize: Theme.text22 }
             Item { Layout.fillWidth: true }
+            // The wallet's AMP ID: a press leads to the registration page,
+            // the copy button puts it on the clipboard.
+            Rectangle {
+                objectName: "ampIdPanel"
+                visible: page.ws.ampId !== ""
+                Layout.preferredWidth: sizes.ampIdWidth
+                Layout.preferredHeight: sizes.ampIdHeight
+                Layout.rightMargin: Theme.gapM
+                radius: Theme.radius
+                color: Theme.panelBlue
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.gapS + Theme.gapXS
+                    spacing: Theme.gapS
+                    AbstractButton {
+                        objectName: "ampIdOpen"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Accessible.name: qsTr("AMP ID")
+                        onClicked: App.pageStatus.setStatus("ampRegister")
+                        contentItem: WalletLabel {
+                            // "AMP ID:" stays as it is in every language.
+                            text: "AMP ID: " + page.ws.ampId
+                            font.pixelSize: Theme.text13
+                            font.weight: Theme.weightMedium
+                            elide: Text.ElideMiddle
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    }
+                    DIconButton {
+                        objectName: "ampIdCopy"
+                        icon.source: "qrc:/assets/copy.svg"
+                        icon.width: Theme.text20
+                        icon.height: Theme.text20
+                        Accessible.name: qsTr("Copy the AMP ID")
+                        onClicked: page.ws.copyText(page.ws.ampId)
+                    }
+                }
+            }
             DButton {
                 objectName: "exportButton"
                 text: qsTr("Export CSV")
@@ -136,4 +177,15 @@ FocusScope {
             Layout.bottomMargin: Theme.gapM
         }
     }
+
+    BusyIndicator {
+        objectName: "homeSyncSpinner"
+        anchors.centerIn: parent
+        width: sizes.spinnerSize
+        height: sizes.spinnerSize
+        running: !page.ws.syncComplete
+        visible: running
+        palette.dark: Theme.white
+    }
+    CopiedNotice {}
 }

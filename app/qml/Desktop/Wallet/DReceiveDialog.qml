@@ -9,6 +9,7 @@ import "../Jade"
 
 // A receive address of the chosen account with its QR code. Until the
 // library's new address arrives nothing can be copied: a busy indicator.
+// A copy says so in the banner at the foot for a moment.
 WalletDialogFrame {
     id: dialog
     objectName: "dReceiveDialog"
@@ -17,6 +18,8 @@ WalletDialogFrame {
     signal accepted()
     readonly property var ws: App.walletState
     readonly property string address: ws.receiveAddress
+    // The address in groups (on) or as one selectable text (off); every opening starts grouped.
+    property bool grouped: true
     title: qsTr("Generate address")
     onCloseRequested: { ws.resetReceive(); accepted() }
 
@@ -29,10 +32,12 @@ WalletDialogFrame {
             text: dialog.ws.selectedAccountType === 2 ? qsTr("Address for AMP Securities wallet successfully generated")
                                                       : qsTr("Address for regular wallet successfully generated")
         },
-        Item {
+        Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: sizes.qrSize
-            Layout.preferredHeight: sizes.qrSize
+            Layout.preferredWidth: sizes.qrBoxSize
+            Layout.preferredHeight: sizes.qrBoxSize
+            radius: Theme.gapM
+            color: dialog.address !== "" ? Theme.qrBox : Theme.transparent
             WalletSizes { id: sizes }
             BusyIndicator {
                 objectName: "receiveBusy"
@@ -42,7 +47,9 @@ WalletDialogFrame {
             }
             Image {
                 objectName: "receiveQr"
-                anchors.fill: parent
+                anchors.centerIn: parent
+                width: sizes.qrSize
+                height: sizes.qrSize
                 visible: dialog.address !== ""
                 source: dialog.address !== "" ? "image://qr/" + encodeURIComponent(dialog.address) : ""
                 sourceSize.width: sizes.qrSize
@@ -59,17 +66,50 @@ WalletDialogFrame {
             font.pixelSize: Theme.text15
             font.weight: Theme.weightMedium
         },
-        Flow {
+        // The address in groups of four (the first two and the last two
+        // stand out) or as one selectable text.
+        RowLayout {
             Layout.fillWidth: true
+            Layout.minimumHeight: sizes.addressRowHeight
+            visible: dialog.address !== ""
             spacing: Theme.gapS
-            Repeater {
-                model: dialog.ws.receiveGroups
-                WalletLabel {
-                    required property string modelData
-                    text: modelData
-                    font.pixelSize: Theme.text16
-                    font.weight: Theme.weightMedium
+            Flow {
+                objectName: "receiveGroups"
+                Layout.fillWidth: true
+                visible: dialog.grouped
+                spacing: 5
+                Repeater {
+                    model: dialog.ws.receiveGroups
+                    WalletLabel {
+                        required property string modelData
+                        required property int index
+                        text: modelData
+                        font.pixelSize: Theme.text16
+                        color: index < 2 || index >= dialog.ws.receiveGroups.length - 2 ? Theme.accent : Theme.textPrimary
+                    }
                 }
+            }
+            TextEdit {
+                objectName: "receivePlain"
+                Layout.fillWidth: true
+                Layout.preferredWidth: sizes.valueColumn * 2
+                visible: !dialog.grouped
+                text: dialog.address
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.WrapAnywhere
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.text16
+            }
+            DIconButton {
+                objectName: "receiveGroupToggle"
+                icon.source: "qrc:/assets/phone/short_text.svg"
+                icon.width: Theme.gapL
+                icon.height: Theme.gapL
+                icon.color: dialog.grouped ? Theme.mutedLabel : Theme.white
+                Accessible.name: qsTr("Show the address in groups")
+                onClicked: dialog.grouped = !dialog.grouped
             }
         },
         JadeVerifyLine {
@@ -90,7 +130,7 @@ WalletDialogFrame {
                 text: qsTr("Copy")
                 enabled: dialog.address !== ""
                 focus: true
-                onClicked: dialog.ws.copyText(dialog.address)
+                onClicked: dialog.ws.copyReceiveAddress()
             }
             DButton {
                 objectName: "receiveVerify"
@@ -103,6 +143,21 @@ WalletDialogFrame {
                 objectName: "receiveDone"
                 text: qsTr("Close")
                 onClicked: { dialog.ws.resetReceive(); dialog.accepted() }
+            }
+        },
+        Rectangle {
+            objectName: "receiveCopiedBanner"
+            Layout.fillWidth: true
+            Layout.preferredHeight: sizes.bannerHeight
+            radius: Theme.radius
+            color: Theme.containerBlueMobile
+            opacity: dialog.ws.receiveCopied !== "" ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 500 } }
+            WalletLabel {
+                anchors.centerIn: parent
+                text: dialog.ws.receiveCopied
+                font.pixelSize: Theme.text16
+                strong: true
             }
         }
     ]

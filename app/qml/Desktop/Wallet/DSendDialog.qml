@@ -19,6 +19,8 @@ WalletDialogFrame {
     readonly property var ws: App.walletState
     readonly property bool reviewing: ws.createState === "created"
     property string notice
+    // The first recipient of the created transaction (the view-transaction popup's box).
+    readonly property string firstRecipient: reviewing && ws.review.outputs.length > 0 ? ws.review.outputs[0].address : ""
     frameWidth: sizes.wideDialogWidth
     title: reviewing ? qsTr("Confirm transaction") : qsTr("Create transaction")
     onCloseRequested: { ws.closeReview(); accepted() }
@@ -208,7 +210,94 @@ WalletDialogFrame {
             currentFolder: dialog.ws.documentsFolder
             selectedFile: currentFolder + "/" + dialog.ws.suggestedOutputsName()
             nameFilters: [qsTr("Outputs json (*.json)")]
-            onAccepted: dialog.notice = dialog.ws.saveOutputs(selectedFile) ? "" : qsTr("The outputs file was not saved")
+            onAccepted: {
+                if (!dialog.ws.saveOutputs(selectedFile)) {
+                    dialog.notice = qsTr("The outputs file was not saved")
+                    return
+                }
+                dialog.notice = ""
+                // Exported from the review: the payment leaves as a file; the
+                // confirmation takes the send dialog's place.
+                if (viewTx.opened) {
+                    const ws = dialog.ws
+                    viewTx.close()
+                    dialog.accepted()
+                    ws.openDialog("DExportTxSuccess")
+                }
+            }
+        },
+
+        // The unsigned transaction of the review: its first recipient, and
+        // its outputs saved as a file.
+        Popup {
+            id: viewTx
+            objectName: "viewTxPopup"
+            parent: dialog
+            anchors.centerIn: parent
+            width: sizes.dialogWidth
+            modal: true
+            padding: Theme.gapXL + Theme.gapS
+            background: Rectangle { color: Theme.dialogBox; radius: Theme.radius; border.color: Theme.outlineBlue }
+            contentItem: Item {
+                implicitWidth: viewColumn.implicitWidth
+                implicitHeight: viewColumn.implicitHeight
+                ColumnLayout {
+                    id: viewColumn
+                    anchors.fill: parent
+                    spacing: Theme.gapL
+                    WalletLabel {
+                        text: "Unsigned transaction (PSET)"
+                        font.pixelSize: Theme.text20
+                        strong: true
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: sizes.viewTxBoxHeight
+                        radius: Theme.radius
+                        color: Theme.panelBlue
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.margins: Theme.gapM
+                            spacing: Theme.gapS
+                            WalletLabel {
+                                objectName: "viewTxRecipient"
+                                Layout.fillWidth: true
+                                text: dialog.firstRecipient
+                                wrapMode: Text.WrapAnywhere
+                                elide: Text.ElideNone
+                                maximumLineCount: 3
+                            }
+                            DIconButton {
+                                objectName: "viewTxCopy"
+                                icon.source: "qrc:/assets/copy.svg"
+                                icon.width: Theme.text18
+                                icon.height: Theme.text18
+                                icon.color: Theme.accent
+                                Accessible.name: qsTr("Copy")
+                                onClicked: dialog.ws.copyText(dialog.firstRecipient)
+                            }
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        DButton {
+                            objectName: "viewTxBack"
+                            Layout.preferredWidth: Theme.bigButtonWidth - Theme.gapXL - 2
+                            text: qsTr("BACK")
+                            onClicked: viewTx.close()
+                        }
+                        Item { Layout.fillWidth: true }
+                        DButton {
+                            objectName: "viewTxExport"
+                            Layout.preferredWidth: Theme.bigButtonWidth - Theme.gapXL - 2
+                            kind: "filled"
+                            text: qsTr("EXPORT FILE")
+                            onClicked: saveOutputs.open()
+                        }
+                    }
+                }
+                CopiedNotice { anchors.bottomMargin: -Theme.gapL }
+            }
         },
 
         // --- review ---
@@ -254,7 +343,7 @@ WalletDialogFrame {
                     objectName: "exportTx"
                     text: qsTr("EXPORT TX")
                     enabled: !dialog.ws.sending
-                    onClicked: saveOutputs.open()
+                    onClicked: viewTx.open()
                 }
                 DButton {
                     objectName: "reviewBack"

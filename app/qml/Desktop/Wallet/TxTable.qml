@@ -69,6 +69,9 @@ ColumnLayout {
             required property string status
             required property bool confirmed
             required property bool isPeg
+            required property string linkTxid
+            required property bool linkLiquid
+            required property bool linkUnblinded
             objectName: table.objectName + "Row" + index
             width: ListView.view.width
             height: sizes.rowHeight
@@ -82,17 +85,18 @@ ColumnLayout {
                 colors: [Theme.textSecondary, Theme.textPrimary, Theme.textPrimary, Theme.textPrimary,
                          row.confirmed ? Theme.secondaryTextBlue : Theme.textPrimary, Theme.textPrimary]
             }
-            // The block explorer's page of the transaction.
+            // The block explorer's page of the transaction; a peg's shows
+            // its receiving transaction, with the unblinding values on Liquid.
             DIconButton {
                 objectName: table.objectName + "Link" + row.index
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                enabled: row.txid !== ""
+                enabled: row.linkTxid !== ""
                 icon.source: "qrc:/assets/link.svg"
                 icon.width: Theme.gapM
                 icon.height: Theme.gapM
                 Accessible.name: qsTr("Open in the explorer")
-                onClicked: App.explorerLinks.openTxidUrl(row.txid, true, false)
+                onClicked: App.explorerLinks.openTxidUrl(row.linkTxid, row.linkLiquid, row.linkUnblinded)
             }
         }
     }

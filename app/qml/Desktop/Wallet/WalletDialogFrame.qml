@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import "../../Theme"
 import "../../Controls"
 
-// The frame of a wallet dialog: a title, the content, a close button.
+// The frame of a wallet dialog: a title, the content, a close button, and
+// the "Copied" notice over its bottom after a copy.
 // Return and Enter stay inside the dialog (its buttons take them).
 FocusScope {
     id: frame
@@ -43,4 +44,5 @@ FocusScope {
             spacing: Theme.gapM
         }
     }
+    CopiedNotice {}
 }

@@ -16,4 +16,17 @@ QtObject {
     readonly property int bigIconSize: Theme.gapXL + Theme.gapM
     readonly property int valueColumn: Theme.bigButtonWidth - Theme.gapXL * 2
     readonly property int panelHeight: rowHeight * 4 + Theme.gapXL
+    // The details popups: a row of an amount, and the frame of a vanished item.
+    readonly property int detailRowHeight: Theme.gapXL + Theme.gapS + Theme.gapXS
+    readonly property int detailsPanelHeight: Theme.gapXL * 4 - Theme.gapXS + 3
+    readonly property int qrBoxSize: qrSize + Theme.gapXL + Theme.gapS
+    readonly property int addressRowHeight: Theme.gapXL * 2 + Theme.gapS - 2
+    readonly property int bannerHeight: Theme.gapXL + Theme.gapS - 1
+    readonly property int viewTxBoxHeight: Theme.gapXL * 3 + 2
+    readonly property int twoButtonWidth: Theme.bigButtonWidth - Theme.gapXL - 2
+    readonly property int addressDetailsWidth: wideDialogWidth + Theme.gapXL * 5
+    readonly property int ampIdWidth: Theme.bigButtonWidth + Theme.gapXL * 2 + Theme.gapM + 1
+    readonly property int ampIdHeight: Theme.gapXL + Theme.gapXS
+    readonly property int spinnerSize: Theme.gapXL + Theme.gapS
+    readonly property int emptyDetailsHeight: Theme.gapXL * 6 + Theme.gapS
 }

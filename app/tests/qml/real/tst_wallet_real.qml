@@ -72,11 +72,42 @@ TestCase {
         save("wallet-transactions")
         click("txHistoryRow0")
         item("dTxDialog")
+        const txid = App.walletState.currentTx.txid
+        verify(txid.length === 64, txid)
+        compare(item("txId").text, txid)
+        compare(item("txTypeIcon").status, Image.Ready)
+        // The id's copy button puts it on the clipboard and says so.
+        click("txCopyId")
+        tryCompare(App.walletState, "copiedNotice", "Copied")
+        compare(driver.clipboard(), txid)
+        verify(item("copiedNotice").visible)
         save("wallet-tx-details")
-        click("txDialogClose")
+        click("copiedNotice")
+        tryCompare(App.walletState, "copiedNotice", "")
+        // The explorer links: the plain page, and the page with the
+        // unblinding values the library works out from the wallet's keys.
+        const opened = driver.openedLinks.length
+        click("txBlindedLink")
+        tryCompare(driver.openedLinks, "length", opened + 1)
+        const plain = driver.openedLinks[opened]
+        verify(plain.endsWith("/tx/" + txid), plain)
+        click("txUnblindedLink")
+        tryCompare(driver.openedLinks, "length", opened + 2, 30000)
+        const unblinded = driver.openedLinks[opened + 1]
+        verify(unblinded.indexOf("/tx/" + txid + "/#blinded=") > 0, unblinded)
+        verify(/#blinded=[0-9a-f]+(,[0-9a-f]+)+/.test(unblinded), unblinded)
+        driver.keyClick(window, Qt.Key_Escape)
         tryCompare(App.dialogs.open, "length", 0)
+        // The row's own link is the plain page.
+        click("txHistoryLink0")
+        tryCompare(driver.openedLinks, "length", opened + 3)
+        verify(driver.openedLinks[opened + 2].endsWith("/tx/" + App.walletState.transactions.txidAt(0)))
         click("tabButton0")
         item("dHome")
+        // The fixture wallet has synced: no spinner over the home tab.
+        verify(App.walletState.syncComplete)
+        const spinner = driver.findItem(window, "homeSyncSpinner")
+        verify(spinner === null || !spinner.visible)
     }
 
     function test_3_receive_address_of_the_chosen_account() {
@@ -140,6 +171,14 @@ TestCase {
         click("reviewButton")
         item("sendReview", 60000)
         save("wallet-send-review")
+        // EXPORT TX shows the unsigned transaction's first recipient; BACK returns to the review.
+        click("exportTx")
+        const recipient = item("viewTxRecipient")
+        tryVerify(() => recipient.visible)
+        compare(recipient.text, destination)
+        save("wallet-view-tx")
+        click("viewTxBack")
+        tryVerify(() => !recipient.visible)
         const before = driver.broadcastCount()
         click("broadcastButton")
         tryVerify(() => driver.broadcastCount() > before, 60000, "the Electrum peer receives the transaction")
@@ -167,5 +206,40 @@ TestCase {
         const text = driver.readFile(path)
         verify(text.startsWith("txid,type,timestamp,network fee,memo"), text.slice(0, 80))
         verify(text.split("\r\n").length >= driver.fixtureTransactionCount() + 2, "a row per transaction")
+    }
+
+    function test_6_addresses_tab_and_an_address_in_detail() {
+        click("tabButton5")
+        const list = item("addressList")
+        tryVerify(() => App.walletState.addressesState === "data", 60000, "the address lists arrive")
+        // The funded address holds outputs: it is listed while empty ones are hidden.
+        tryVerify(() => list.count >= 1, 30000)
+        save("wallet-addresses")
+        click("addressRow0")
+        item("dAddressDetails")
+        const details = App.walletState.addressDetails
+        verify(details.utxoCount >= 1, JSON.stringify(details))
+        compare(item("detailsTxCount").text, String(details.utxoCount))
+        compare(item("detailsAddress").text, details.address)
+        compare(item("detailsUnconfidential").text, details.unconfidential)
+        tryCompare(item("detailsOutputs"), "count", details.utxoCount)
+        save("wallet-address-details")
+        click("detailsAddressCopy")
+        tryVerify(() => driver.clipboard() === details.address, 5000, driver.clipboard())
+        tryCompare(App.walletState, "copiedNotice", "Copied")
+        save("wallet-address-details-copied")
+        // The address in the explorer, then its first output's transaction with its unblinding values.
+        const opened = driver.openedLinks.length
+        click("detailsUnconfidentialExplorer")
+        tryCompare(driver.openedLinks, "length", opened + 1)
+        verify(driver.openedLinks[opened].endsWith("/address/" + details.unconfidential), driver.openedLinks[opened])
+        click("detailsUnblinded0")
+        tryCompare(driver.openedLinks, "length", opened + 2, 30000)
+        const link = driver.openedLinks[opened + 1]
+        verify(link.indexOf("/tx/" + details.utxos[0].txid + "/#blinded=") > 0, link)
+        driver.keyClick(window, Qt.Key_Escape)
+        tryVerify(() => driver.findItem(window, "dAddressDetails") === null)
+        click("tabButton0")
+        item("dHome")
     }
 }
