@@ -627,18 +627,18 @@ struct Affine64 {
 
 constexpr Fe64 kOne64{{1, 0, 0, 0}};
 
-// Doubling of a finite point (there is no point of order two).
+// Doubling of a finite point (there is no point of order two): with
+// l = 3x^2 and m = x * y^2, x' = l^2 - 8m, y' = l * (4m - x') - 8y^4 and
+// z' = 2yz. Three multiplications and four squarings, arranged so that few
+// additions lie on the path from y to y'.
 Gej64 dbl64_finite(const Gej64& a) {
-  const Fe64 xx = f64_sqr(a.x);
   const Fe64 yy = f64_sqr(a.y);
-  const Fe64 yyyy = f64_sqr(yy);
-  const Fe64 t = f64_sqr(f64_add(a.x, yy));
-  Fe64 d = f64_sub(f64_sub(t, xx), yyyy);
-  d = f64_add(d, d);
-  const Fe64 e = f64_add(f64_add(xx, xx), xx);
+  const Fe64 m = f64_mul(a.x, yy);
+  const Fe64 l = f64_mul_int(f64_sqr(a.x), 3);
+  const Fe64 m4 = f64_mul_int(m, 4);
   Gej64 r;
-  r.x = f64_sub(f64_sqr(e), f64_add(d, d));
-  r.y = f64_sub(f64_mul(e, f64_sub(d, r.x)), f64_mul_int(yyyy, 8));
+  r.x = f64_sub(f64_sqr(l), f64_add(m4, m4));
+  r.y = f64_sub(f64_mul(l, f64_sub(m4, r.x)), f64_mul_int(f64_sqr(yy), 8));
   const Fe64 yz = f64_mul(a.y, a.z);
   r.z = f64_add(yz, yz);
   r.infinity = false;
