@@ -99,13 +99,42 @@ ZKP_F64_INLINE Fe64 f64_sub(const Fe64& a, const Fe64& b) {
 
 ZKP_F64_INLINE Fe64 f64_neg(const Fe64& a) { return f64_sub(Fe64{{0, 0, 0, 0}}, a); }
 
-// Folds t4 * 2^256 + (t0..t3) for t4 below 2^35 or so: t4 * C is below 2^69,
-// so its high word is small; a carry out of 2^256 leaves a value below
-// 2^70, which takes one more C without carrying.
-#define ZKP_F64_FOLD_TOP                  \
-  "mulxq %[t4], %%rax, %%rbx\n\t"         \
+// The operands' limbs. Optimised code addresses each limb as a memory
+// operand of its own (the compiler shares one base register among them);
+// without optimisation each such operand would take a register of its own,
+// more than there are, so the limbs are then read through one pointer per
+// operand, and the whole array is named as a memory input.
+#ifdef __OPTIMIZE__
+#define ZKP_A0 "%[a0]"
+#define ZKP_A1 "%[a1]"
+#define ZKP_A2 "%[a2]"
+#define ZKP_A3 "%[a3]"
+#define ZKP_B0 "%[b0]"
+#define ZKP_B1 "%[b1]"
+#define ZKP_B2 "%[b2]"
+#define ZKP_B3 "%[b3]"
+#define ZKP_F64_IN(x, X) \
+  [X##0] "m"((x).n[0]), [X##1] "m"((x).n[1]), [X##2] "m"((x).n[2]), [X##3] "m"((x).n[3])
+#else
+#define ZKP_A0 "0(%[a])"
+#define ZKP_A1 "8(%[a])"
+#define ZKP_A2 "16(%[a])"
+#define ZKP_A3 "24(%[a])"
+#define ZKP_B0 "0(%[b])"
+#define ZKP_B1 "8(%[b])"
+#define ZKP_B2 "16(%[b])"
+#define ZKP_B3 "24(%[b])"
+#define ZKP_F64_IN(x, X) [X] "r"((x).n), "m"(*reinterpret_cast<const u64(*)[4]>((x).n))
+#endif
+
+// Folds t4 * 2^256 + (t0..t3) for t4 below 2^35 or so, with rdx = C and TMP
+// a free register: t4 * C is below 2^69, so its high word is small; a carry
+// out of 2^256 leaves a value below 2^70, which takes one more C without
+// carrying.
+#define ZKP_F64_FOLD_TOP(TMP)             \
+  "mulxq %[t4], %%rax, " TMP "\n\t"       \
   "addq %%rax, %[t0]\n\t"                 \
-  "adcq %%rbx, %[t1]\n\t"                 \
+  "adcq " TMP ", %[t1]\n\t"               \
   "adcq $0, %[t2]\n\t"                    \
   "adcq $0, %[t3]\n\t"                    \
   "sbbq %%rax, %%rax\n\t"                 \
@@ -114,61 +143,63 @@ ZKP_F64_INLINE Fe64 f64_neg(const Fe64& a) { return f64_sub(Fe64{{0, 0, 0, 0}}, 
 
 // a * k for a small k (below 2^32).
 ZKP_F64_INLINE Fe64 f64_mul_int(const Fe64& a, u64 k) {
-  u64 t0, t1, t2, t3, t4;
+  u64 t0, t1, t2, t3, t4, tmp;
   __asm__(
       "movq %[k], %%rdx\n\t"
-      "mulxq %[a0], %[t0], %[t1]\n\t"
-      "mulxq %[a1], %%rax, %[t2]\n\t"
+      "mulxq " ZKP_A0 ", %[t0], %[t1]\n\t"
+      "mulxq " ZKP_A1 ", %%rax, %[t2]\n\t"
       "addq %%rax, %[t1]\n\t"
-      "mulxq %[a2], %%rax, %[t3]\n\t"
+      "mulxq " ZKP_A2 ", %%rax, %[t3]\n\t"
       "adcq %%rax, %[t2]\n\t"
-      "mulxq %[a3], %%rax, %[t4]\n\t"
+      "mulxq " ZKP_A3 ", %%rax, %[t4]\n\t"
       "adcq %%rax, %[t3]\n\t"
       "adcq $0, %[t4]\n\t"
-      "movabsq %[c], %%rdx\n\t" ZKP_F64_FOLD_TOP
-      : [t0] "=&r"(t0), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3), [t4] "=&r"(t4)
-      : [a0] "m"(a.n[0]), [a1] "m"(a.n[1]), [a2] "m"(a.n[2]), [a3] "m"(a.n[3]), [k] "r"(k),
-        [c] "i"(kFieldC)
-      : "rax", "rbx", "rdx", "cc");
+      "movabsq %[c], %%rdx\n\t" ZKP_F64_FOLD_TOP("%[tmp]")
+      : [t0] "=&r"(t0), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3), [t4] "=&r"(t4),
+        [tmp] "=&r"(tmp)
+      : ZKP_F64_IN(a, a), [k] "r"(k), [c] "i"(kFieldC)
+      : "rax", "rdx", "cc");
   return Fe64{{t0, t1, t2, t3}};
 }
 
 // The 512-bit product t0..t7 reduced: t4..t7 times C onto t0..t3 (the
 // products' low words on the ADCX chain, their high words on the ADOX
-// chain), leaving t4 below 2^34, then folded once more.
+// chain), leaving t4 below 2^34, then folded once more. Each high word takes
+// the register of the limb it came from, which the multiplication has read.
 #define ZKP_F64_REDUCE                    \
-  "movabsq %[c], %%rdx\n\t"                  \
+  "movabsq %[c], %%rdx\n\t"               \
   "xorl %%eax, %%eax\n\t"                 \
-  "mulxq %[t4], %%rax, %%rbx\n\t"         \
+  "mulxq %[t4], %%rax, %[t4]\n\t"         \
   "adcxq %%rax, %[t0]\n\t"                \
-  "adoxq %%rbx, %[t1]\n\t"                \
-  "mulxq %[t5], %%rax, %%rbx\n\t"         \
+  "adoxq %[t4], %[t1]\n\t"                \
+  "mulxq %[t5], %%rax, %[t5]\n\t"         \
   "adcxq %%rax, %[t1]\n\t"                \
-  "adoxq %%rbx, %[t2]\n\t"                \
-  "mulxq %[t6], %%rax, %%rbx\n\t"         \
+  "adoxq %[t5], %[t2]\n\t"                \
+  "mulxq %[t6], %%rax, %[t6]\n\t"         \
   "adcxq %%rax, %[t2]\n\t"                \
-  "adoxq %%rbx, %[t3]\n\t"                \
+  "adoxq %[t6], %[t3]\n\t"                \
   "mulxq %[t7], %%rax, %[t4]\n\t"         \
   "adcxq %%rax, %[t3]\n\t"                \
   "movl $0, %%eax\n\t"                    \
   "adcxq %%rax, %[t4]\n\t"                \
-  "adoxq %%rax, %[t4]\n\t" ZKP_F64_FOLD_TOP
+  "adoxq %%rax, %[t4]\n\t" ZKP_F64_FOLD_TOP("%[t5]")
 
 // One row of the product: t_i.. += a_i * b, the low words on the ADCX
-// chain and the high words on the ADOX chain; the row's top word is fresh.
+// chain and the high words on the ADOX chain. The row's top word is fresh
+// and holds each high word until the ADOX chain has taken it.
 #define ZKP_F64_ROW(AI, TI, TI1, TI2, TI3, TI4) \
   "movq " AI ", %%rdx\n\t"                      \
   "xorl %%eax, %%eax\n\t"                       \
-  "mulxq %[b0], %%rax, %%rbx\n\t"               \
+  "mulxq " ZKP_B0 ", %%rax, " TI4 "\n\t"           \
   "adcxq %%rax, " TI "\n\t"                     \
-  "adoxq %%rbx, " TI1 "\n\t"                    \
-  "mulxq %[b1], %%rax, %%rbx\n\t"               \
+  "adoxq " TI4 ", " TI1 "\n\t"                  \
+  "mulxq " ZKP_B1 ", %%rax, " TI4 "\n\t"           \
   "adcxq %%rax, " TI1 "\n\t"                    \
-  "adoxq %%rbx, " TI2 "\n\t"                    \
-  "mulxq %[b2], %%rax, %%rbx\n\t"               \
+  "adoxq " TI4 ", " TI2 "\n\t"                  \
+  "mulxq " ZKP_B2 ", %%rax, " TI4 "\n\t"          \
   "adcxq %%rax, " TI2 "\n\t"                    \
-  "adoxq %%rbx, " TI3 "\n\t"                    \
-  "mulxq %[b3], %%rax, " TI4 "\n\t"             \
+  "adoxq " TI4 ", " TI3 "\n\t"                  \
+  "mulxq " ZKP_B3 ", %%rax, " TI4 "\n\t"          \
   "adcxq %%rax, " TI3 "\n\t"                    \
   "movl $0, %%eax\n\t"                          \
   "adcxq %%rax, " TI4 "\n\t"                    \
@@ -178,25 +209,23 @@ ZKP_F64_INLINE Fe64 f64_mul(const Fe64& a, const Fe64& b) {
   u64 t0, t1, t2, t3, t4, t5, t6, t7;
   __asm__(
       // Row 0 starts the columns.
-      "movq %[a0], %%rdx\n\t"
-      "mulxq %[b0], %[t0], %[t1]\n\t"
-      "mulxq %[b1], %%rax, %[t2]\n\t"
+      "movq " ZKP_A0 ", %%rdx\n\t"
+      "mulxq " ZKP_B0 ", %[t0], %[t1]\n\t"
+      "mulxq " ZKP_B1 ", %%rax, %[t2]\n\t"
       "addq %%rax, %[t1]\n\t"
-      "mulxq %[b2], %%rax, %[t3]\n\t"
+      "mulxq " ZKP_B2 ", %%rax, %[t3]\n\t"
       "adcq %%rax, %[t2]\n\t"
-      "mulxq %[b3], %%rax, %[t4]\n\t"
+      "mulxq " ZKP_B3 ", %%rax, %[t4]\n\t"
       "adcq %%rax, %[t3]\n\t"
       "adcq $0, %[t4]\n\t"
-      ZKP_F64_ROW("%[a1]", "%[t1]", "%[t2]", "%[t3]", "%[t4]", "%[t5]")
-      ZKP_F64_ROW("%[a2]", "%[t2]", "%[t3]", "%[t4]", "%[t5]", "%[t6]")
-      ZKP_F64_ROW("%[a3]", "%[t3]", "%[t4]", "%[t5]", "%[t6]", "%[t7]")
+      ZKP_F64_ROW(ZKP_A1 "", "%[t1]", "%[t2]", "%[t3]", "%[t4]", "%[t5]")
+      ZKP_F64_ROW(ZKP_A2 "", "%[t2]", "%[t3]", "%[t4]", "%[t5]", "%[t6]")
+      ZKP_F64_ROW(ZKP_A3 "", "%[t3]", "%[t4]", "%[t5]", "%[t6]", "%[t7]")
       ZKP_F64_REDUCE
       : [t0] "=&r"(t0), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3), [t4] "=&r"(t4),
         [t5] "=&r"(t5), [t6] "=&r"(t6), [t7] "=&r"(t7)
-      : [a0] "m"(a.n[0]), [a1] "m"(a.n[1]), [a2] "m"(a.n[2]), [a3] "m"(a.n[3]),
-        [b0] "m"(b.n[0]), [b1] "m"(b.n[1]), [b2] "m"(b.n[2]), [b3] "m"(b.n[3]),
-        [c] "i"(kFieldC)
-      : "rax", "rbx", "rdx", "cc");
+      : ZKP_F64_IN(a, a), ZKP_F64_IN(b, b), [c] "i"(kFieldC)
+      : "rax", "rdx", "cc");
   return Fe64{{t0, t1, t2, t3}};
 }
 
@@ -205,25 +234,25 @@ ZKP_F64_INLINE Fe64 f64_sqr(const Fe64& a) {
   u64 t0, t1, t2, t3, t4, t5, t6, t7;
   __asm__(
       // Cross products a_i * a_j (i < j) into t1..t6.
-      "movq %[a0], %%rdx\n\t"
-      "mulxq %[a1], %[t1], %[t2]\n\t"
-      "mulxq %[a2], %%rax, %[t3]\n\t"
+      "movq " ZKP_A0 ", %%rdx\n\t"
+      "mulxq " ZKP_A1 ", %[t1], %[t2]\n\t"
+      "mulxq " ZKP_A2 ", %%rax, %[t3]\n\t"
       "addq %%rax, %[t2]\n\t"
-      "mulxq %[a3], %%rax, %[t4]\n\t"
+      "mulxq " ZKP_A3 ", %%rax, %[t4]\n\t"
       "adcq %%rax, %[t3]\n\t"
       "adcq $0, %[t4]\n\t"
-      "movq %[a1], %%rdx\n\t"
+      "movq " ZKP_A1 ", %%rdx\n\t"
       "xorl %%eax, %%eax\n\t"
-      "mulxq %[a2], %%rax, %%rbx\n\t"
+      "mulxq " ZKP_A2 ", %%rax, %[t5]\n\t"
       "adcxq %%rax, %[t3]\n\t"
-      "adoxq %%rbx, %[t4]\n\t"
-      "mulxq %[a3], %%rax, %[t5]\n\t"
+      "adoxq %[t5], %[t4]\n\t"
+      "mulxq " ZKP_A3 ", %%rax, %[t5]\n\t"
       "adcxq %%rax, %[t4]\n\t"
       "movl $0, %%eax\n\t"
       "adcxq %%rax, %[t5]\n\t"
       "adoxq %%rax, %[t5]\n\t"
-      "movq %[a2], %%rdx\n\t"
-      "mulxq %[a3], %%rax, %[t6]\n\t"
+      "movq " ZKP_A2 ", %%rdx\n\t"
+      "mulxq " ZKP_A3 ", %%rax, %[t6]\n\t"
       "addq %%rax, %[t5]\n\t"
       "adcq $0, %[t6]\n\t"
       // Doubled, t7 taking the bit out of t6.
@@ -235,33 +264,43 @@ ZKP_F64_INLINE Fe64 f64_sqr(const Fe64& a) {
       "adcq %[t5], %[t5]\n\t"
       "adcq %[t6], %[t6]\n\t"
       "adcq $0, %[t7]\n\t"
-      // The squares on the diagonal.
-      "movq %[a0], %%rdx\n\t"
-      "mulxq %%rdx, %[t0], %%rbx\n\t"
-      "addq %%rbx, %[t1]\n\t"
-      "movq %[a1], %%rdx\n\t"
-      "mulxq %%rdx, %%rax, %%rbx\n\t"
+      // The squares on the diagonal (rdx, the multiplier, takes each high
+      // word after the first).
+      "movq " ZKP_A0 ", %%rdx\n\t"
+      "mulxq %%rdx, %[t0], %%rax\n\t"
+      "addq %%rax, %[t1]\n\t"
+      "movq " ZKP_A1 ", %%rdx\n\t"
+      "mulxq %%rdx, %%rax, %%rdx\n\t"
       "adcq %%rax, %[t2]\n\t"
-      "adcq %%rbx, %[t3]\n\t"
-      "movq %[a2], %%rdx\n\t"
-      "mulxq %%rdx, %%rax, %%rbx\n\t"
+      "adcq %%rdx, %[t3]\n\t"
+      "movq " ZKP_A2 ", %%rdx\n\t"
+      "mulxq %%rdx, %%rax, %%rdx\n\t"
       "adcq %%rax, %[t4]\n\t"
-      "adcq %%rbx, %[t5]\n\t"
-      "movq %[a3], %%rdx\n\t"
-      "mulxq %%rdx, %%rax, %%rbx\n\t"
+      "adcq %%rdx, %[t5]\n\t"
+      "movq " ZKP_A3 ", %%rdx\n\t"
+      "mulxq %%rdx, %%rax, %%rdx\n\t"
       "adcq %%rax, %[t6]\n\t"
-      "adcq %%rbx, %[t7]\n\t"
+      "adcq %%rdx, %[t7]\n\t"
       ZKP_F64_REDUCE
       : [t0] "=&r"(t0), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3), [t4] "=&r"(t4),
         [t5] "=&r"(t5), [t6] "=&r"(t6), [t7] "=&r"(t7)
-      : [a0] "m"(a.n[0]), [a1] "m"(a.n[1]), [a2] "m"(a.n[2]), [a3] "m"(a.n[3]), [c] "i"(kFieldC)
-      : "rax", "rbx", "rdx", "cc");
+      : ZKP_F64_IN(a, a), [c] "i"(kFieldC)
+      : "rax", "rdx", "cc");
   return Fe64{{t0, t1, t2, t3}};
 }
 
 #undef ZKP_F64_ROW
 #undef ZKP_F64_REDUCE
 #undef ZKP_F64_FOLD_TOP
+#undef ZKP_F64_IN
+#undef ZKP_A0
+#undef ZKP_A1
+#undef ZKP_A2
+#undef ZKP_A3
+#undef ZKP_B0
+#undef ZKP_B1
+#undef ZKP_B2
+#undef ZKP_B3
 #undef ZKP_F64_INLINE
 
 #endif
