@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "zkp/detail/field64.h"
 #include "zkp/generator.h"
 #include "zkp/rangeproof.h"
 #include "zkp/surjection.h"
@@ -155,6 +156,22 @@ void BM_SurjectionVerify(benchmark::State& state) {
 }
 BENCHMARK(BM_SurjectionVerify)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
 
+// Which field form the variable-time multiplication ran on: the surjection
+// proofs and the range-proof verifier depend on it.
+const char* field_form() {
+#ifdef ZKP_HAVE_FE64
+  if (zkp::detail::f64_available()) return "four 64-bit limbs (MULX/ADCX/ADOX)";
+#endif
+  return "five 52-bit limbs";
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::AddCustomContext("a*P + b*G field form", field_form());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,9 +1,13 @@
 #include "zkp/detail/group.h"
 
 #include "zkp/detail/field52.h"
+#include "zkp/detail/field64.h"
 #include "zkp/detail/hash.h"
 
 #include <array>
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -587,11 +591,186 @@ void scalar_split_lambda_var(Scalar& k1, Scalar& k2, const Scalar& k) {
   k1 = scalar_sub(k, scalar_mul(k2, kLambda));
 }
 
-Gej ecmult_var(const Ge& p, const Scalar& a, const Scalar& b) {
-  return ecmult_var(gej_from_ge(p), a, b);
+namespace {
+
+// The five-limb form of the multiplication below, for any processor.
+struct Form52 {
+  using FeT = Fe52;
+  using PointT = Gej52;
+  using AffT = Affine52;
+  static const AffT* g() { return g_lambda_tables().g.data(); }
+  static const AffT* lg() { return g_lambda_tables().lg.data(); }
+  static void odd_multiples(AffT* out, FeT& scale, const Gej& p) { odd_multiples_iso(out, scale, p); }
+  static FeT beta() { return f52_from_fe(kBeta); }
+  static FeT mul(const FeT& a, const FeT& b) { return f52_mul(a, b); }
+  static PointT dbl(const PointT& a) { return dbl52(a); }
+  static PointT add(const PointT& r, int d, const AffT* t) { return add_digit(r, d, t); }
+  static PointT add_scaled(const PointT& r, int d, const AffT* t, const FeT& s) {
+    return add_digit_scaled(r, d, t, s);
+  }
+  static Gej to_gej(const PointT& a) { return gej_from_gej52(a); }
+};
+
+#ifdef ZKP_HAVE_FE64
+
+// The same point arithmetic in the four-limb form of detail/field64.h. Its
+// values need no magnitude bookkeeping: every operation leaves them below
+// 2^256.
+struct Gej64 {
+  Fe64 x, y, z;
+  bool infinity = true;
+};
+
+struct Affine64 {
+  Fe64 x, y;
+};
+
+constexpr Fe64 kOne64{{1, 0, 0, 0}};
+
+// Doubling of a finite point (there is no point of order two): with
+// l = 3x^2 and m = x * y^2, x' = l^2 - 8m, y' = l * (4m - x') - 8y^4 and
+// z' = 2yz. Three multiplications and four squarings, arranged so that few
+// additions lie on the path from y to y'.
+Gej64 dbl64_finite(const Gej64& a) {
+  const Fe64 yy = f64_sqr(a.y);
+  const Fe64 m = f64_mul(a.x, yy);
+  const Fe64 l = f64_mul_int(f64_sqr(a.x), 3);
+  const Fe64 m4 = f64_mul_int(m, 4);
+  Gej64 r;
+  r.x = f64_sub(f64_sqr(l), f64_add(m4, m4));
+  r.y = f64_sub(f64_mul(l, f64_sub(m4, r.x)), f64_mul_int(f64_sqr(yy), 8));
+  const Fe64 yz = f64_mul(a.y, a.z);
+  r.z = f64_add(yz, yz);
+  r.infinity = false;
+  return r;
 }
 
-Gej ecmult_var(const Gej& p, const Scalar& a, const Scalar& b) {
+// The end of a mixed addition a + b from h = u2 - u1 and rr = s2 - s1, b
+// not +-a.
+Gej64 add_finish64(const Gej64& a, const Fe64& h, const Fe64& rr) {
+  Gej64 r;
+  const Fe64 h2 = f64_sqr(h);
+  const Fe64 h3 = f64_mul(h2, h);
+  const Fe64 v = f64_mul(a.x, h2);
+  r.x = f64_sub(f64_sub(f64_sqr(rr), h3), f64_add(v, v));
+  r.y = f64_sub(f64_mul(rr, f64_sub(v, r.x)), f64_mul(a.y, h3));
+  r.z = f64_mul(a.z, h);
+  r.infinity = false;
+  return r;
+}
+
+// As add_affine52: a + (x, y), (x, y) taken on the curve of the given scale
+// when `scale` is non-null, every special case handled.
+Gej64 add_affine64(const Gej64& a, const Fe64& x, const Fe64& y, const Fe64* scale = nullptr) {
+  Gej64 r;
+  if (a.infinity) {
+    r.x = x;
+    r.y = y;
+    if (scale) {
+      const Fe64 s2 = f64_sqr(*scale);
+      r.x = f64_mul(x, s2);
+      r.y = f64_mul(y, f64_mul(s2, *scale));
+    }
+    r.z = kOne64;
+    r.infinity = false;
+    return r;
+  }
+  const Fe64 az = scale ? f64_mul(a.z, *scale) : a.z;
+  const Fe64 z2 = f64_sqr(az);
+  const Fe64 u2 = f64_mul(x, z2);
+  const Fe64 s2 = f64_mul(y, f64_mul(z2, az));
+  const Fe64 h = f64_sub(u2, a.x);
+  const Fe64 rr = f64_sub(s2, a.y);
+  if (f64_is_zero_var(h)) {
+    if (f64_is_zero_var(rr)) return dbl64_finite(a);
+    return Gej64{};
+  }
+  return add_finish64(a, h, rr);
+}
+
+struct GLambdaTables64 {
+  std::array<Affine64, kTableG> g;
+  std::array<Affine64, kTableG> lg;
+};
+
+const GLambdaTables64& g_lambda_tables64() {
+  static const GLambdaTables64 tables = [] {
+    GLambdaTables64 t;
+    const GLambdaTables& t52 = g_lambda_tables();
+    for (std::size_t i = 0; i < kTableG; ++i) {
+      t.g[i] = {f64_from_fe(f52_to_fe(t52.g[i].x)), f64_from_fe(f52_to_fe(t52.g[i].y))};
+      t.lg[i] = {f64_from_fe(f52_to_fe(t52.lg[i].x)), f64_from_fe(f52_to_fe(t52.lg[i].y))};
+    }
+    return t;
+  }();
+  return tables;
+}
+
+// As odd_multiples_iso: P, 3P, ... with one shared z, as affine points of the
+// curve scaled by `scale`.
+void odd_multiples_iso64(Affine64* out, Fe64& scale, const Gej& p) {
+  const bool z_one = fe_equal(p.z, fe_from_u64(1));
+  const Fe64 px = f64_from_fe(p.x), py = f64_from_fe(p.y);
+  const Gej64 d = dbl64_finite(Gej64{px, py, kOne64, false});
+  const Fe64 dz2 = f64_sqr(d.z);
+  const Fe64 dz3 = f64_mul(dz2, d.z);
+  std::array<Gej64, kTableP> t;
+  std::array<Fe64, kTableP> ratio;
+  t[0] = {f64_mul(px, dz2), f64_mul(py, dz3), kOne64, false};
+  for (std::size_t i = 1; i < kTableP; ++i) {
+    // (2i-1)P + 2P, never a doubling or a cancellation.
+    const Gej64& a = t[i - 1];
+    const Fe64 z2 = f64_sqr(a.z);
+    const Fe64 h = f64_sub(f64_mul(d.x, z2), a.x);
+    const Fe64 rr = f64_sub(f64_mul(d.y, f64_mul(z2, a.z)), a.y);
+    t[i] = add_finish64(a, h, rr);
+    ratio[i] = h;
+  }
+  const std::size_t last = kTableP - 1;
+  out[last] = {t[last].x, t[last].y};
+  Fe64 zr = ratio[last];
+  for (std::size_t i = last; i-- > 0;) {
+    const Fe64 zr2 = f64_sqr(zr);
+    out[i] = {f64_mul(t[i].x, zr2), f64_mul(t[i].y, f64_mul(zr2, zr))};
+    if (i > 0) zr = f64_mul(zr, ratio[i]);
+  }
+  scale = f64_mul(d.z, t[last].z);
+  if (!z_one) scale = f64_mul(scale, f64_from_fe(p.z));
+}
+
+struct Form64 {
+  using FeT = Fe64;
+  using PointT = Gej64;
+  using AffT = Affine64;
+  static const AffT* g() { return g_lambda_tables64().g.data(); }
+  static const AffT* lg() { return g_lambda_tables64().lg.data(); }
+  static void odd_multiples(AffT* out, FeT& scale, const Gej& p) { odd_multiples_iso64(out, scale, p); }
+  static FeT beta() { return f64_from_fe(kBeta); }
+  static FeT mul(const FeT& a, const FeT& b) { return f64_mul(a, b); }
+  static PointT dbl(const PointT& a) { return a.infinity ? a : dbl64_finite(a); }
+  static PointT add(const PointT& r, int d, const AffT* t) {
+    const AffT& e = t[((d > 0 ? d : -d) - 1) / 2];
+    return add_affine64(r, e.x, d > 0 ? e.y : f64_neg(e.y));
+  }
+  static PointT add_scaled(const PointT& r, int d, const AffT* t, const FeT& s) {
+    const AffT& e = t[((d > 0 ? d : -d) - 1) / 2];
+    return add_affine64(r, e.x, d > 0 ? e.y : f64_neg(e.y), &s);
+  }
+  static Gej to_gej(const PointT& a) {
+    Gej r;
+    if (a.infinity) return r;
+    r.x = f64_to_fe(a.x);
+    r.y = f64_to_fe(a.y);
+    r.z = f64_to_fe(a.z);
+    r.infinity = false;
+    return r;
+  }
+};
+
+#endif
+
+template <class Form>
+Gej ecmult_strauss(const Gej& p, const Scalar& a, const Scalar& b) {
   // a = a1 + a2 * lambda and b = b1 + b2 * lambda, each half about 128 bits,
   // so one run of doublings serves the four wNAFs (Strauss).
   int wa1[260], wa2[260], wb1[260], wb2[260];
@@ -608,31 +787,62 @@ Gej ecmult_var(const Gej& p, const Scalar& a, const Scalar& b) {
   const int lb1 = wnaf_signed(wb1, b1, kWindowGLambda);
   const int lb2 = wnaf_signed(wb2, b2, kWindowGLambda);
 
-  std::array<Affine52, kTableP> pt, plt;
-  Fe52 scale{};
+  using AffT = typename Form::AffT;
+  std::array<AffT, kTableP> pt, plt;
+  typename Form::FeT scale{};
   if (use_p) {
-    odd_multiples_iso(pt.data(), scale, p);
-    const Fe52 beta = f52_from_fe(kBeta);
-    for (std::size_t i = 0; i < kTableP; ++i) plt[i] = {f52_mul(pt[i].x, beta), pt[i].y};
+    Form::odd_multiples(pt.data(), scale, p);
+    const auto beta = Form::beta();
+    for (std::size_t i = 0; i < kTableP; ++i) plt[i] = {Form::mul(pt[i].x, beta), pt[i].y};
   }
-  const GLambdaTables& gt = g_lambda_tables();
+  const AffT* g = Form::g();
+  const AffT* lg = Form::lg();
   int len = la1;
   for (int l : {la2, lb1, lb2}) len = l > len ? l : len;
-  Gej52 r;
+  typename Form::PointT r;
   for (int i = len - 1; i >= 0; --i) {
-    r = dbl52(r);
-    if (i < la1 && wa1[i] != 0) r = add_digit(r, wa1[i], pt.data());
-    if (i < la2 && wa2[i] != 0) r = add_digit(r, wa2[i], plt.data());
+    r = Form::dbl(r);
+    if (i < la1 && wa1[i] != 0) r = Form::add(r, wa1[i], pt.data());
+    if (i < la2 && wa2[i] != 0) r = Form::add(r, wa2[i], plt.data());
     if (use_p) {
-      if (i < lb1 && wb1[i] != 0) r = add_digit_scaled(r, wb1[i], gt.g.data(), scale);
-      if (i < lb2 && wb2[i] != 0) r = add_digit_scaled(r, wb2[i], gt.lg.data(), scale);
+      if (i < lb1 && wb1[i] != 0) r = Form::add_scaled(r, wb1[i], g, scale);
+      if (i < lb2 && wb2[i] != 0) r = Form::add_scaled(r, wb2[i], lg, scale);
     } else {
-      if (i < lb1 && wb1[i] != 0) r = add_digit(r, wb1[i], gt.g.data());
-      if (i < lb2 && wb2[i] != 0) r = add_digit(r, wb2[i], gt.lg.data());
+      if (i < lb1 && wb1[i] != 0) r = Form::add(r, wb1[i], g);
+      if (i < lb2 && wb2[i] != 0) r = Form::add(r, wb2[i], lg);
     }
   }
-  if (!r.infinity && use_p) r.z = f52_mul(r.z, scale);
-  return gej_from_gej52(r);
+  if (!r.infinity && use_p) r.z = Form::mul(r.z, scale);
+  return Form::to_gej(r);
+}
+
+}  // namespace
+
+#ifdef ZKP_HAVE_FE64
+bool f64_available() {
+  static const bool available = [] {
+    unsigned eax, ebx, ecx, edx;
+    if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return false;
+    const unsigned bmi2 = 1u << 8, adx = 1u << 19;
+    return (ebx & bmi2) && (ebx & adx);
+  }();
+  return available;
+}
+
+Gej ecmult_var_64(const Gej& p, const Scalar& a, const Scalar& b) { return ecmult_strauss<Form64>(p, a, b); }
+#endif
+
+Gej ecmult_var_52(const Gej& p, const Scalar& a, const Scalar& b) { return ecmult_strauss<Form52>(p, a, b); }
+
+Gej ecmult_var(const Ge& p, const Scalar& a, const Scalar& b) {
+  return ecmult_var(gej_from_ge(p), a, b);
+}
+
+Gej ecmult_var(const Gej& p, const Scalar& a, const Scalar& b) {
+#ifdef ZKP_HAVE_FE64
+  if (f64_available()) return ecmult_strauss<Form64>(p, a, b);
+#endif
+  return ecmult_strauss<Form52>(p, a, b);
 }
 
 namespace {

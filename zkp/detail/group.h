@@ -12,6 +12,7 @@
 #include <span>
 
 #include "zkp/detail/field.h"
+#include "zkp/detail/field64.h"
 #include "zkp/detail/scalar.h"
 
 namespace zkp::detail {
@@ -75,6 +76,14 @@ void scalar_split_lambda_var(Scalar& k1, Scalar& k2, const Scalar& k);
 Gej ecmult_var(const Ge& p, const Scalar& a, const Scalar& b);
 // The same for P in Jacobian form, which needs no inversion first.
 Gej ecmult_var(const Gej& p, const Scalar& a, const Scalar& b);
+// The two forms ecmult_var runs on, exposed for the tests: the five-limb
+// field arithmetic of detail/field52.h, which any processor runs, and where
+// `f64_available()` the four-limb one of detail/field64.h, which ecmult_var
+// then takes. Both give the same point.
+Gej ecmult_var_52(const Gej& p, const Scalar& a, const Scalar& b);
+#ifdef ZKP_HAVE_FE64
+Gej ecmult_var_64(const Gej& p, const Scalar& a, const Scalar& b);
+#endif
 
 // 33-byte compressed public key form (02/03 by y parity). a must be finite.
 // No branch on the coordinates.

@@ -91,6 +91,14 @@ void expect_matches(const Ge& p, const Scalar& a, const Scalar& b, const char* w
   pj.z = z;
   pj.infinity = p.infinity;
   EXPECT_TRUE(ge_equal(ge_from_gej(ecmult_var(pj, a, b)), fast)) << what;
+  // Both field forms behind it, whichever of them this processor takes.
+  EXPECT_TRUE(ge_equal(ge_from_gej(ecmult_var_52(pj, a, b)), fast)) << what;
+#ifdef ZKP_HAVE_FE64
+  if (f64_available()) {
+    EXPECT_TRUE(ge_equal(ge_from_gej(ecmult_var_64(pj, a, b)), fast)) << what;
+    EXPECT_TRUE(ge_equal(ge_from_gej(ecmult_var_64(gej_from_ge(p), a, b)), fast)) << what;
+  }
+#endif
   const std::optional<Ge> ref = secp_reference(p, a, b);
   if (ref) {
     EXPECT_TRUE(ge_equal(fast, *ref)) << what;
@@ -200,5 +208,50 @@ TEST(Field52, LazyFormAgreesWithFullyReducedArithmetic) {
                          fe_mul(fe_mul_small(fe_neg(wide_ref), 5), b)));
   }
 }
+
+#ifdef ZKP_HAVE_FE64
+TEST(Field64, FourLimbFormAgreesWithFullyReducedArithmetic) {
+  if (!f64_available()) GTEST_SKIP() << "no BMI2/ADX on this processor";
+  // Values anywhere below 2^256, p and above included: each stands for its
+  // residue, and every operation must take and give any of them.
+  Rng rng(64);
+  const u64 all = ~u64{0};
+  std::vector<Fe64> values = {
+      Fe64{{0, 0, 0, 0}},
+      Fe64{{1, 0, 0, 0}},
+      Fe64{{0xFFFFFFFEFFFFFC2EULL, all, all, all}},  // p - 1
+      Fe64{{0xFFFFFFFEFFFFFC2FULL, all, all, all}},  // p
+      Fe64{{0xFFFFFFFEFFFFFC30ULL, all, all, all}},  // p + 1
+      Fe64{{all, all, all, all}},                    // 2^256 - 1
+      Fe64{{0x1000003D0ULL, 0, 0, 0}},               // 2^256 - 1 - p
+      Fe64{{0, 0, 0, 0x8000000000000000ULL}},
+  };
+  for (int i = 0; i < 200; ++i) {
+    Fe64 v;
+    for (u64& l : v.n) l = rng.u64();
+    if (i % 4 == 1) v.n[1] = v.n[2] = v.n[3] = all;  // at or just below 2^256
+    values.push_back(v);
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    for (std::size_t j = 0; j < values.size(); j += 1 + i % 5) {
+      const Fe64& a = values[i];
+      const Fe64& b = values[j];
+      const Fe ra = f64_to_fe(a), rb = f64_to_fe(b);
+      ASSERT_TRUE(fe_equal(f64_to_fe(f64_mul(a, b)), fe_mul(ra, rb))) << i << " " << j;
+      ASSERT_TRUE(fe_equal(f64_to_fe(f64_add(a, b)), fe_add(ra, rb))) << i << " " << j;
+      ASSERT_TRUE(fe_equal(f64_to_fe(f64_sub(a, b)), fe_sub(ra, rb))) << i << " " << j;
+    }
+    const Fe64& a = values[i];
+    const Fe ra = f64_to_fe(a);
+    EXPECT_TRUE(fe_equal(f64_to_fe(f64_sqr(a)), fe_sqr(ra))) << i;
+    EXPECT_TRUE(fe_equal(f64_to_fe(f64_neg(a)), fe_neg(ra))) << i;
+    for (u64 k : {u64{2}, u64{3}, u64{8}, u64{0xFFFFFFFF}}) {
+      EXPECT_TRUE(fe_equal(f64_to_fe(f64_mul_int(a, k)), fe_mul_small(ra, k))) << i << " " << k;
+    }
+    EXPECT_EQ(f64_is_zero_var(a), fe_is_zero(ra)) << i;
+    EXPECT_TRUE(fe_equal(f64_to_fe(f64_from_fe(ra)), ra)) << i;
+  }
+}
+#endif
 
 }  // namespace
