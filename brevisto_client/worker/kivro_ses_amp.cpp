@@ -388,8 +388,16 @@ std::expected<elements::Transaction, std::string> AmpSession::sign_amp_inputs(
     amp_inputs.push_back(i);
   }
   if (amp_inputs.empty()) return tx;
+  return take_cosignatures(std::move(tx), amp_inputs, std::move(blinding_nonces));
+}
+
+std::expected<elements::Transaction, std::string> AmpSession::take_cosignatures(
+    elements::Transaction tx, const std::vector<std::size_t>& amp_inputs, std::vector<std::string> blinding_nonces) {
   auto cosigned = cosign(tx, std::move(blinding_nonces));
   if (!cosigned) return std::unexpected(cosigned.error());
+  if (cosigned->inputs.size() != tx.inputs.size() || cosigned->outputs.size() != tx.outputs.size()) {
+    return std::unexpected(std::string("the backend did not co-sign the AMP input"));
+  }
   for (auto i : amp_inputs) {
     const auto& mine = tx.inputs[i].witness.script_witness;
     const auto& theirs = cosigned->inputs[i].witness.script_witness;
@@ -400,6 +408,24 @@ std::expected<elements::Transaction, std::string> AmpSession::sign_amp_inputs(
     tx.inputs[i].witness.script_witness = theirs;
   }
   return tx;
+}
+
+std::expected<elements::Transaction, std::string> AmpSession::cosign_signed_inputs(
+    elements::Transaction tx, std::span<const WalletUtxo> utxos, std::vector<std::string> blinding_nonces) {
+  std::vector<std::size_t> amp_inputs;
+  for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+    const auto& prevout = tx.inputs[i].prevout;
+    const bool amp = std::any_of(utxos.begin(), utxos.end(), [&](const WalletUtxo& u) {
+      return u.kind == WalletScriptKind::P2shP2wsh && u.txid == prevout.txid && u.vout == prevout.index;
+    });
+    if (!amp) continue;
+    if (tx.inputs[i].witness.script_witness.size() != 4) {
+      return std::unexpected(std::string("the AMP input is not signed"));
+    }
+    amp_inputs.push_back(i);
+  }
+  if (amp_inputs.empty()) return tx;
+  return take_cosignatures(std::move(tx), amp_inputs, std::move(blinding_nonces));
 }
 
 }  // namespace brevisto_client::worker

@@ -68,6 +68,12 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   std::expected<elements::Transaction, std::string> sign_amp_inputs(elements::Transaction tx,
                                                                     std::span<const WalletUtxo> inputs,
                                                                     std::vector<std::string> blinding_nonces);
+  // The backend's co-signature on the AMP inputs (by outpoint among `utxos`)
+  // that a hardware signer has already signed, the placeholder in the
+  // backend's place; every other input keeps its own.
+  std::expected<elements::Transaction, std::string> cosign_signed_inputs(elements::Transaction tx,
+                                                                         std::span<const WalletUtxo> utxos,
+                                                                         std::vector<std::string> blinding_nonces);
   void set_app_active(bool active);
   void check_connection();
 
@@ -81,6 +87,9 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   void start_connect(bool reset_delay);
   void on_connect_result(std::expected<brevisto_amp::AmpHandle, brevisto_amp::AmpError> result);
   void on_event(brevisto_amp::AmpEvent event);
+  std::expected<elements::Transaction, std::string> take_cosignatures(elements::Transaction tx,
+                                                                      const std::vector<std::size_t>& amp_inputs,
+                                                                      std::vector<std::string> blinding_nonces);
 
   AmpStartParams params_;
   AmpNotify notify_;

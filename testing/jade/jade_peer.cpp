@@ -17,6 +17,7 @@
 #include "brevisto_jade/requests.h"
 #include "elements/hash.h"
 #include "elements/script.h"
+#include "elements/serialize.h"
 #include "elements/sighash.h"
 #include "elements/slip77.h"
 #include "elements/transaction.h"
@@ -328,6 +329,15 @@ void JadePeer::serve(int fd) {
         sig = der_of(*forged);
         sig.push_back(sighash);
       }
+      if (fault == Fault::BadNonce && result && result->get<std::string>()) {
+        // A message signature (base64 of header, r and s) with a nonce of its own.
+        zkp::Bytes32 other{};
+        other.fill(0x42);
+        auto forged = zkp::anti_exfil_sign(session.last_msg, session.last_secret, other);
+        Bytes full{31};
+        full.insert(full.end(), forged->begin(), forged->end());
+        *result->get<std::string>() = elements::base64_encode(full);
+      }
       if (fault == Fault::ShortBytes && result && result->get<Bytes>() && !result->get<Bytes>()->empty())
         result->get<Bytes>()->pop_back();
       const Bytes reply = envelope(id, result ? std::move(*result)
@@ -515,7 +525,7 @@ std::optional<CborValue> JadePeer::answer(Session& s, const CborValue& request, 
     Bytes data;
     const std::string prefix = "\x18" "Bitcoin Signed Message:\n";
     data.insert(data.end(), prefix.begin(), prefix.end());
-    data.push_back(static_cast<std::uint8_t>(message.size()));  // short messages only
+    elements::write_compact_size(data, message.size());
     data.insert(data.end(), message.begin(), message.end());
     Session::Pending p;
     p.msg32 = elements::sha256d(data);
