@@ -6,6 +6,8 @@
 #include "base/panic.h"
 #include "brevisto_amp/keys.h"
 #include "brevisto_client/worker/assets_registry.h"
+#include "brevisto_client/worker/app_requests.h"
+#include "brevisto_client/worker/jade_amp_signer.h"
 #include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/utils.h"
@@ -131,11 +133,104 @@ std::expected<OpenedWallet, std::string> open_jade_wallet(WorkerData& data, cons
   KitStartParams params;
   params.cache_dir = cache_dir;
   params.env = data.env;
-  params.keys = JadeWatchOnly{std::move(*blinding), std::move(*native), std::move(*nested), root_key->fingerprint()};
+  params.keys = JadeWatchOnly{std::move(*blinding), *native, *nested, root_key->fingerprint()};
   auto opened = open_kit_session(data, std::move(params));
   if (!opened) return opened;
-  opened->state->jade = std::move(*jade);
+  opened->state->jade = *jade;
+  auto amp = start_jade_amp_session(data, *jade, jade_id, opened->state->kit->master_blinding_key(), *native, *nested,
+                                    root_key->fingerprint());
+  if (!amp) return std::unexpected(amp.error());
+  opened->amp_session = std::move(*amp);
   return opened;
+}
+
+namespace {
+
+// The AMP registration of a Jade wallet: a full login with the device's
+// signer (the backend registers the wallet and creates its AMP
+// subaccount), the watch-only credentials set on the backend, and the keys
+// a watch-only login needs.
+std::expected<RegInfo, std::string> register_jade_amp(WorkerData& data, const std::shared_ptr<JadeMng>& jade,
+                                                      const brevisto_amp::AmpBackendProfile& profile,
+                                                      const elements::MasterBlindingKey& master_blinding_key,
+                                                      const std::string& native, const std::string& nested,
+                                                      const elements::Fingerprint& fingerprint) {
+  namespace amp = brevisto_amp;
+  log::debug(kTarget, "try register...");
+  auto signer = std::make_shared<JadeAmpSigner>(jade, data.env);
+  brevisto_common::ws::Runtime runtime(1);
+  auto handle = amp::amp_connect_wait(runtime, amp::AmpLogin{std::shared_ptr<const amp::AmpSigner>(signer)},
+                                      [](amp::AmpEvent) {}, data.proxy, std::chrono::seconds(30),
+                                      amp::AmpConnectOptions{profile, nullptr});
+  if (!handle) return std::unexpected(handle.error().text());
+  auto address = amp::amp_call<amp::AmpAddress>(*handle, "new address",
+                                                [](auto r) { return amp::Command{amp::Command::NewAddress{r}}; });
+  if (!address) return std::unexpected(address.error().text());
+  if (address->user_path.size() != 4) return std::unexpected(std::string("unexpected AMP address path"));
+  const std::vector<std::uint32_t> user_path(address->user_path.begin(), address->user_path.begin() + 3);
+  const auto [username, password] = amp_login_credentials(master_blinding_key);
+  auto synced = amp::amp_call<void>(*handle, "sync custom", [&](auto r) {
+    return amp::Command{amp::Command::SyncCustom{username, password, r}};
+  });
+  if (!synced) return std::unexpected(synced.error().text());
+  auto user_xpub = signer->xpub(user_path);
+  if (!user_xpub) return std::unexpected(user_xpub.error().text());
+  WatchOnly watch_only;
+  watch_only.master_blinding_key.bytes = master_blinding_key;
+  auto native_key = ExtendedPubKey::parse(native);
+  auto nested_key = ExtendedPubKey::parse(nested);
+  if (!native_key || !nested_key) return std::unexpected(std::string(text(SessionError::InvalidXpub)));
+  watch_only.native_xpub = *native_key;
+  watch_only.nested_xpub = *nested_key;
+  watch_only.amp_user_xpub = ExtendedPubKey::from_key(user_xpub->neuter());
+  std::copy(fingerprint.begin(), fingerprint.end(), watch_only.master_xpub_fingerprint.bytes.begin());
+  RegInfo reg;
+  reg.watch_only = std::move(watch_only);
+  reg.amp_service_xpub = ExtendedPubKey::from_key(address->service_xpub);
+  reg.amp_user_path = user_path;
+  return reg;
+}
+
+}  // namespace
+
+std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_session(
+    WorkerData& data, const std::shared_ptr<JadeMng>& jade, const std::string& jade_id,
+    const elements::MasterBlindingKey& master_blinding_key, const std::string& native, const std::string& nested,
+    const elements::Fingerprint& fingerprint) {
+  namespace amp = brevisto_amp;
+  const auto network = static_cast<amp::AmpNetwork>(brevisto_types::env_data(data.env).network);
+  const auto profile = amp_profile_override().value_or(amp::default_backend_profile(network));
+  // A network without an AMP backend has no AMP account.
+  if (amp::amp_endpoint(profile, data.proxy).empty()) return std::shared_ptr<WalletSession>();
+  // A stored registration is this wallet's only when the settings are.
+  const bool same_wallet = data.settings.login_id == login_id_of(LoginChoice{LoginChoice::Jade{jade_id}});
+  std::optional<RegInfo> reg;
+  if (same_wallet && data.settings.reg_info && data.settings.reg_info->watch_only &&
+      data.settings.reg_info->watch_only->master_blinding_key.bytes == master_blinding_key) {
+    reg = data.settings.reg_info;
+  } else {
+    auto registered = register_jade_amp(data, jade, profile, master_blinding_key, native, nested, fingerprint);
+    if (!registered) return std::unexpected(registered.error());
+    reg = std::move(*registered);
+    data.settings.reg_info = reg;
+    save_settings(data);
+  }
+  const auto [username, password] = amp_login_credentials(master_blinding_key);
+  AmpStartParams params;
+  params.work_dir = data.work_dir;
+  params.network = network;
+  params.proxy = data.proxy;
+  params.app_active = data.app_active;
+  params.profile = profile;
+  params.watch_only = amp::AmpWatchOnlyLogin{username, password, reg->watch_only->amp_user_xpub.key(),
+                                             master_blinding_key, network};
+  params.jade_signer = std::make_shared<JadeAmpSigner>(jade, data.env);
+  auto sender = data.worker_sender;
+  auto started = AmpSession::start(std::move(params), [sender](WalletEvent event) {
+    queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event));
+  });
+  if (!started) return std::unexpected(started.error());
+  return std::shared_ptr<WalletSession>(std::move(*started));
 }
 
 std::vector<JadeOwnAddress> jade_own_addresses(std::span<const KitAddress> addresses) {

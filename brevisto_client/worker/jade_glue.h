@@ -45,6 +45,15 @@ std::vector<JadeOwnAddress> jade_own_addresses(std::span<const KitAddress> addre
 void add_jade_amp_addresses(std::vector<JadeOwnAddress>& out, std::span<const brevisto_amp::AmpAddress> addresses,
                             bool is_change);
 
+// The AMP account of a Jade wallet: registered with the backend through the
+// device at its first login (the record kept in the settings), then logged
+// in watch-only; none on a network without an AMP backend. Registration
+// failures fail the login.
+std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_session(
+    WorkerData& data, const std::shared_ptr<brevisto_jade::JadeMng>& jade, const std::string& jade_id,
+    const elements::MasterBlindingKey& master_blinding_key, const std::string& native, const std::string& nested,
+    const elements::Fingerprint& fingerprint);
+
 // What sign_liquid_tx tells the device of each output: the trusted
 // commitment of an output whose secrets the wallet knows (checked to open
 // the output's commitments), and the change entry of an output paying one of

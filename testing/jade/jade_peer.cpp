@@ -128,11 +128,40 @@ std::optional<std::string> JadePeer::check_outputs(const elements::Transaction& 
       Bytes script;
       if (variant == "wpkh(k)") script = elements::p2wpkh_script(elements::hash160(pkv));
       else if (variant == "sh(wpkh(k))") script = elements::p2sh_p2wpkh_script(pkv);
-      else return "unsupported change variant " + std::to_string(i);
+      else if (variant.empty() && options_.amp_service_root) {
+        auto amp = amp_change_script(path_at(ch[i]), mainnet);
+        if (!amp) return "unsupported change path " + std::to_string(i);
+        script = std::move(*amp);
+      } else return "unsupported change variant " + std::to_string(i);
       if (script != out.script_pubkey) return "change output " + std::to_string(i) + " is not this wallet's";
     }
   }
   return std::nullopt;
+}
+
+// The AMP account's P2SH-P2WSH 2-of-2 script at 3', S', 1, pointer: the
+// service key along 3, the gait path's 16-bit numbers, S, pointer (the gait
+// path is the HMAC of the key at 0x4741'), the user's key at the path.
+std::optional<Bytes> JadePeer::amp_change_script(const std::vector<std::uint32_t>& path, bool mainnet) const {
+  if (path.size() != 4 || path[0] != (3 | elements::kHardened) || path[1] < elements::kHardened || path[2] != 1)
+    return std::nullopt;
+  const std::uint32_t gait_index[] = {0x4741 | elements::kHardened};
+  auto gait_key = master_.derive_path(gait_index);
+  auto user = master_.derive_path(path);
+  if (!gait_key || !user) return std::nullopt;
+  Bytes data(gait_key->chain_code().begin(), gait_key->chain_code().end());
+  data.insert(data.end(), gait_key->public_key().begin(), gait_key->public_key().end());
+  const auto gait = elements::hmac_sha512(elements::as_bytes(options_.amp_gait_path_key), data);
+  std::vector<std::uint32_t> service_path{3};
+  for (std::size_t i = 0; i + 1 < gait.size(); i += 2) service_path.push_back((std::uint32_t{gait[i]} << 8) | gait[i + 1]);
+  service_path.push_back(path[1] & ~elements::kHardened);
+  service_path.push_back(path[3]);
+  auto service = brevisto_amp::service_root_xpub(*options_.amp_service_root, mainnet).derive_path(service_path);
+  if (!service) return std::nullopt;
+  const auto& s = service->public_key();
+  const auto& u = user->public_key();
+  return elements::p2sh_p2wsh_script(
+      elements::multisig_script(2, {Bytes(s.begin(), s.end()), Bytes(u.begin(), u.end())}));
 }
 
 struct JadePeer::Session {
