@@ -510,6 +510,19 @@ TEST(WorkerAmp, AJadeWalletReceivesAndSendsFromItsAmpAccount) {
   })) << logs.dump();
   auto parsed = elements::parse_address(amp_address, elements::kElementsRegtestParams);
   ASSERT_TRUE(parsed && parsed->blinding_pubkey) << amp_address;
+  // The device shows the same address, derived from the subaccount, the
+  // branch and the pointer.
+  To verify;
+  verify.mutable_jade_verify_address()->set_addr(amp_address);
+  w.send_ui(verify);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kJadeVerifyAddress).empty(); })) << logs.dump();
+  EXPECT_TRUE(w.posts_of(From::kJadeVerifyAddress)[0].jade_verify_address().success())
+      << w.posts_of(From::kJadeVerifyAddress)[0].jade_verify_address().error_msg();
+  const auto shown = *jade.requests().back().find("params");
+  EXPECT_EQ(shown.find("path"), nullptr);
+  EXPECT_EQ(shown.find("variant"), nullptr);
+  EXPECT_EQ(*shown.find("branch")->get<brevisto_jade::CborValue::Integer>(), 1);
+  EXPECT_NE(shown.find("subaccount"), nullptr);
   zkp::Bytes32 abf{}, vbf{}, ephemeral{};
   abf.fill(0x11);
   vbf.fill(0x22);

@@ -671,9 +671,18 @@ bool handle_jade_request(WorkerData& data, const To& msg) {
         switch (a.kind) {
           case WalletScriptKind::P2wpkh: request.variant = brevisto_jade::ReqVariant::Wpkh; break;
           case WalletScriptKind::P2shP2wpkh: request.variant = brevisto_jade::ReqVariant::ShWpkh; break;
-          case WalletScriptKind::P2shP2wsh: return std::unexpected(std::string("amp_subaccount is None"));
+          case WalletScriptKind::P2shP2wsh: {
+            // The AMP account's address: the device derives it from the
+            // subaccount, the branch and the pointer (path 3', S', branch, P).
+            if (!data.wallet_data->amp_subaccount) return std::unexpected(std::string("amp_subaccount is None"));
+            if (a.path.size() != 4) return std::unexpected(std::string("branch is None"));
+            request.subaccount = *data.wallet_data->amp_subaccount;
+            request.branch = a.path[2];
+            request.pointer = a.index;
+            break;
+          }
         }
-        request.path = a.path;
+        if (a.kind != WalletScriptKind::P2shP2wsh) request.path = a.path;
         auto shown = state->jade->get_receive_address(request);
         if (!shown) return std::unexpected(shown.error().text());
         if (*shown != addr) return std::unexpected(std::string("unexpected jade address"));

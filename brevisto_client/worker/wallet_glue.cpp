@@ -242,6 +242,15 @@ void get_amp_recv_address(WorkerData& data) {
   msg.mutable_recv_address()->set_account(brevisto::proto::AMP_);
   send_to_app(data.app_sender, msg);
   data.wallet_data->last_recv_address = msg.recv_address().addr();
+  // What a Jade shows the address by (its path carries the branch).
+  if (WalletState* state = state_of(data)) {
+    KitAddress shown;
+    shown.path = address->user_path;
+    shown.address = address->address.to_string();
+    shown.index = address->pointer;
+    shown.kind = WalletScriptKind::P2shP2wsh;
+    state->last_recv_kit_address = std::move(shown);
+  }
 }
 
 void get_recv_address_request(WorkerData& data, Account account) {

@@ -15,6 +15,7 @@
 #include "base/secp_context.h"
 #include "brevisto_jade/reader.h"
 #include "brevisto_jade/requests.h"
+#include "elements/address.h"
 #include "elements/hash.h"
 #include "elements/script.h"
 #include "elements/serialize.h"
@@ -503,7 +504,42 @@ std::optional<CborValue> JadePeer::answer(Session& s, const CborValue& request, 
   if (method == "get_master_blinding_key") {
     return CborValue::bytes(Bytes(master_blinding_key_.begin(), master_blinding_key_.end()));
   }
-  if (method == "get_receive_address") return CborValue::text("unsupported");
+  if (method == "get_receive_address") {
+    // The address the device derives and shows: single-signature by path and
+    // variant, or the AMP account's 2-of-2 by subaccount, branch and pointer.
+    const std::string network = text_at(params, "network");
+    const elements::AddressParams& address_params = network == "testnet-liquid"     ? elements::kLiquidTestnetParams
+                                                    : network == "localtest-liquid" ? elements::kElementsRegtestParams
+                                                                                    : elements::kLiquidParams;
+    auto number = [&](std::string_view key) -> std::optional<std::uint32_t> {
+      const CborValue* v = params.find(key);
+      if (!v || !v->get<CborValue::Integer>()) return std::nullopt;
+      return static_cast<std::uint32_t>(*v->get<CborValue::Integer>());
+    };
+    Bytes script;
+    const std::string variant = text_at(params, "variant");
+    if (variant == "wpkh(k)" || variant == "sh(wpkh(k))") {
+      auto key = master_.derive_path(path_at(params));
+      if (!key) return std::nullopt;
+      const auto& pk = key->public_key();
+      const elements::ByteView pkv(pk.data(), pk.size());
+      script = variant == "wpkh(k)" ? elements::p2wpkh_script(elements::hash160(pkv)) : elements::p2sh_p2wpkh_script(pkv);
+    } else {
+      const auto subaccount = number("subaccount"), branch = number("branch"), pointer = number("pointer");
+      if (!subaccount || !branch || !pointer || !options_.amp_service_root) return std::nullopt;
+      auto amp = amp_change_script({3 | elements::kHardened, *subaccount | elements::kHardened, *branch, *pointer},
+                                   mainnet);
+      if (!amp) return std::nullopt;
+      script = std::move(*amp);
+    }
+    auto blinding = elements::slip77_blinding_public_key(master_blinding_key_, script);
+    if (!blinding) return std::nullopt;
+    elements::BlindingPubkey bk{};
+    std::copy(blinding->begin(), blinding->end(), bk.begin());
+    auto address = elements::address_from_script(script, address_params, bk);
+    if (!address) return std::nullopt;
+    return CborValue::text(address->to_string());
+  }
   if (method == "sign_liquid_tx") {
     const Bytes* txn = bytes_at(params, "txn");
     if (!txn) return std::nullopt;
