@@ -598,6 +598,24 @@ TEST(WorkerAmp, AJadeWalletReceivesAndSendsFromItsAmpAccount) {
     }
   }
   EXPECT_EQ(amp_change, 1u);
+
+  // The next start logs in watch-only with the stored registration: the
+  // device is not asked to register again.
+  const std::size_t logins_before = backend.count("com.greenaddress.login.authenticate");
+  w.stop();
+  WorkerHarness again;
+  again.store = w.store;
+  again.use_dir(w.dir());
+  again.pin_server = w.pin_server;
+  again.real_clock = true;
+  again.connect_succeeds(false);
+  again.start(brevisto_types::Env::LocalRegtest);
+  again.use_electrum(electrum.port());
+  again.send_ui(login);
+  ASSERT_TRUE(eventually([&] { return !again.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+  EXPECT_EQ(backend.count("com.greenaddress.addressbook.sync_custom"), 1u);
+  EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), logins_before);
+  EXPECT_EQ(backend.count("com.greenaddress.login.watch_only_v2"), 2u);
 }
 
 // A dropped connection is followed by a new one after the back-off; the
