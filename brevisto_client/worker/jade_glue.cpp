@@ -210,7 +210,12 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
     reg = data.settings.reg_info;
   } else {
     auto registered = register_jade_amp(data, jade, profile, master_blinding_key, native, nested, fingerprint);
-    if (!registered) return std::unexpected(registered.error());
+    if (!registered) {
+      // The single-signature account works without the backend; the
+      // registration is tried again at the next login.
+      log::error(kTarget, "AMP registration failed: {}", registered.error());
+      return std::shared_ptr<WalletSession>();
+    }
     reg = std::move(*registered);
     data.settings.reg_info = reg;
     save_settings(data);
