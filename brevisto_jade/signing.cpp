@@ -3,6 +3,8 @@
 #include <openssl/rand.h>
 #include <secp256k1.h>
 
+#include <fmt/format.h>
+
 #include "base/panic.h"
 #include "base/secp_context.h"
 #include "zkp/anti_exfil.h"
@@ -71,7 +73,7 @@ JadeResult<std::vector<std::optional<Bytes>>> jade_sign_liquid_tx_anti_exfil(Jad
   if (inputs.size() != tx.num_inputs) return jade_error("input count does not match the transaction");
   auto accepted = jade.sign_liquid_tx(tx);
   if (!accepted) return std::unexpected(accepted.error());
-  if (!*accepted) return jade_error("Jade refused to sign the transaction");
+  if (!*accepted) return jade_error("sign_tx failed");
 
   std::vector<std::optional<Bytes32>> entropies(inputs.size());
   std::vector<Bytes> commitments(inputs.size());
@@ -91,7 +93,7 @@ JadeResult<std::vector<std::optional<Bytes>>> jade_sign_liquid_tx_anti_exfil(Jad
     auto sig = jade.get_signature(ReqGetSignature{entropies[i]});
     if (!sig) return std::unexpected(sig.error());
     if (!inputs[i].record) continue;
-    if (!*sig || (*sig)->empty()) return jade_error("Jade returned no signature for a wallet input");
+    if (!*sig || (*sig)->empty()) return jade_error("unexpected get_signature response");
     if (auto ok = check(**sig, true, inputs[i].sighash, inputs[i].pubkey, *entropies[i], commitments[i]); !ok)
       return std::unexpected(ok.error());
     out[i] = std::move(**sig);
@@ -108,7 +110,10 @@ JadeResult<Bytes> jade_sign_message_anti_exfil(JadeMng& jade, ReqSignMessage req
   if (signer_commitment->size() != 33) return jade_error("Jade returned a malformed signer commitment");
   auto sig = jade.get_signature(ReqGetSignature{e});
   if (!sig) return std::unexpected(sig.error());
-  if (!*sig || (*sig)->empty()) return jade_error("Jade returned no signature");
+  if (!*sig || (*sig)->empty()) return jade_error("empty signature response");
+  // The compact form, or the recoverable one with its header byte.
+  if ((*sig)->size() != 64 && (*sig)->size() != 65)
+    return jade_error(fmt::format("unexpected signature size: {}", (*sig)->size()));
   if (auto ok = check(**sig, false, msg32, pubkey, e, *signer_commitment); !ok) return std::unexpected(ok.error());
   return std::move(**sig);
 }

@@ -22,9 +22,12 @@
 #include "elements/sighash.h"
 #include "testing/amp/amp_backend.h"
 #include "testing/electrum/electrum_server.h"
+#include "testing/jade/locked_peer.h"
+#include "testing/pin_server/pin_server.h"
 #include "zkp/generator.h"
 #include "zkp/rangeproof.h"
 #include "zkp/surjection.h"
+#include "zkp/unblind.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -444,6 +447,175 @@ TEST(WorkerAmp, SendsFromTheAmpAccountWithTheBackendsCoSignature) {
     }
   }
   EXPECT_EQ(amp_change, 1u);
+}
+
+// The AMP account of a Jade wallet: the first login registers it through
+// the device (a full login signed on the Jade) and sets the watch-only
+// credentials, the session then runs watch-only; a payment's AMP input is
+// signed on the device (checked anti-exfil signature, the 2-of-2 change
+// recognised by its path) and co-signed by the backend on a full session
+// the device logs in to.
+TEST(WorkerAmp, AJadeWalletReceivesAndSendsFromItsAmpAccount) {
+  CaptureLogger logs;
+  const auto wallet = chain_fixture_json("wallet.json");
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  AmpBackend backend;
+  ProfileOverride override_profile(backend.profile());
+  brevisto_testing::pin_server::PinServer pin;
+  auto options = brevisto_testing::jade::locked_peer_options(wallet["mnemonic"].get<std::string>(), pin);
+  ASSERT_TRUE(options);
+  options->amp_service_root = backend.profile().service_root;
+  options->amp_gait_path_key = backend.profile().gait_path_key;
+  brevisto_testing::jade::JadePeer jade(*options);
+  elements::Hash256 asset{};
+  asset.fill(0x5a);
+  const std::string asset_hex = elements::hex_encode_reversed(asset);
+
+  WorkerHarness w;
+  w.pin_server = brevisto_common::PinServerSettings{pin.url(), pin.public_key_hex(), pin.ca_file()};
+  w.real_clock = true;
+  w.connect_succeeds(false);
+  w.start(brevisto_types::Env::LocalRegtest);
+  w.use_electrum(electrum.port());
+  To login;
+  login.mutable_login()->set_jade_id(jade.jade_id());
+  w.send_ui(login);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
+  ASSERT_TRUE(w.posts_of(From::kLogin)[0].login().has_success()) << w.posts_of(From::kLogin)[0].login().error_msg();
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+  EXPECT_TRUE(backend.registered());
+  EXPECT_EQ(backend.count("com.greenaddress.addressbook.sync_custom"), 1u);
+  // Refused before the registration, accepted after it; then watch-only.
+  const std::size_t full_logins = backend.count("com.greenaddress.login.authenticate");
+  EXPECT_EQ(full_logins, 2u);
+  EXPECT_EQ(backend.count("com.greenaddress.login.watch_only_v2"), 1u);
+  ASSERT_TRUE(w.store->stored().reg_info && w.store->stored().reg_info->watch_only);
+  ASSERT_TRUE(eventually([&] {
+    for (const auto& u : w.posts_of(From::kBalanceUpdate) | std::views::reverse)
+      if (u.balance_update().account() == brevisto::proto::REG) return balances_of(u) == fixture_balances(wallet);
+    return false;
+  })) << logs.dump();
+
+  // 700 of the asset, blinded, on a fresh AMP address.
+  To recv;
+  recv.set_get_recv_address(brevisto::proto::AMP_);
+  w.send_ui(recv);
+  std::string amp_address;
+  ASSERT_TRUE(eventually([&] {
+    for (const auto& r : w.posts_of(From::kRecvAddress))
+      if (r.recv_address().account() == brevisto::proto::AMP_) amp_address = r.recv_address().addr().addr();
+    return !amp_address.empty();
+  })) << logs.dump();
+  auto parsed = elements::parse_address(amp_address, elements::kElementsRegtestParams);
+  ASSERT_TRUE(parsed && parsed->blinding_pubkey) << amp_address;
+  // The device shows the same address, derived from the subaccount, the
+  // branch and the pointer.
+  To verify;
+  verify.mutable_jade_verify_address()->set_addr(amp_address);
+  w.send_ui(verify);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kJadeVerifyAddress).empty(); })) << logs.dump();
+  EXPECT_TRUE(w.posts_of(From::kJadeVerifyAddress)[0].jade_verify_address().success())
+      << w.posts_of(From::kJadeVerifyAddress)[0].jade_verify_address().error_msg();
+  const auto shown = *jade.requests().back().find("params");
+  EXPECT_EQ(shown.find("path"), nullptr);
+  EXPECT_EQ(shown.find("variant"), nullptr);
+  EXPECT_EQ(*shown.find("branch")->get<brevisto_jade::CborValue::Integer>(), 1);
+  EXPECT_NE(shown.find("subaccount"), nullptr);
+  zkp::Bytes32 abf{}, vbf{}, ephemeral{};
+  abf.fill(0x11);
+  vbf.fill(0x22);
+  ephemeral.fill(0x33);
+  const auto blinded = zkp::blind_output(asset, 700, abf, vbf, *parsed->blinding_pubkey, ephemeral,
+                                         parsed->script_pubkey());
+  ASSERT_TRUE(blinded);
+  BackendUtxo coin{{}, 0, backend.issued_addresses(), 101, {}};
+  coin.txid.fill(0x43);
+  coin.output.asset = *elements::ConfidentialAsset::from_bytes(blinded->asset_commitment.bytes());
+  coin.output.value = *elements::ConfidentialValue::from_bytes(blinded->value_commitment.bytes());
+  coin.output.nonce = *elements::ConfidentialNonce::from_bytes(blinded->nonce_commitment);
+  coin.output.script_pubkey = parsed->script_pubkey();
+  coin.output.witness.range_proof = blinded->rangeproof;
+  backend.add_utxo(coin);
+  ASSERT_TRUE(eventually([&] { return amp_balances(w)[asset_hex] == 700; })) << logs.dump();
+
+  To create;
+  auto* to = create.mutable_create_tx()->add_addressees();
+  to->set_address(chain_fixture_json("pset_flow.json")["flows"][0]["recipient_confidential_address"].get<std::string>());
+  to->set_amount(300);
+  to->set_asset_id(asset_hex);
+  w.send_ui(create);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kCreateTxResult).empty(); })) << logs.dump();
+  const auto result = w.posts_of(From::kCreateTxResult)[0].create_tx_result();
+  ASSERT_TRUE(result.has_created_tx()) << result.error_msg();
+  const std::string id = result.created_tx().id();
+  CreatedTransaction created;
+  w.on_worker([&](WorkerData& data) { created = loaded_wallet_state(data)->created_txs.at(id); });
+  To send;
+  send.mutable_send_tx()->set_id(id);
+  w.send_ui(send);
+  ASSERT_TRUE(eventually([&] { return !electrum.broadcasts().empty() || !w.posts_of(From::kSendResult).empty(); }))
+      << logs.dump();
+  ASSERT_EQ(electrum.broadcasts().size(), 1u) << w.posts_of(From::kSendResult).back().send_result().error_msg()
+                                              << logs.dump();
+  auto tx = elements::Transaction::parse(electrum.broadcasts()[0]);
+  ASSERT_TRUE(tx);
+  std::vector<WalletUtxo> in_order;
+  for (const auto& in : tx->inputs) {
+    auto u = std::find_if(created.inputs.begin(), created.inputs.end(), [&](const WalletUtxo& x) {
+      return x.txid == in.prevout.txid && x.vout == in.prevout.index;
+    });
+    ASSERT_NE(u, created.inputs.end());
+    in_order.push_back(*u);
+  }
+  expect_complete(*tx, in_order);
+  // The co-signing ran on a full session the device logged in to.
+  EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), full_logins + 1);
+
+  // The device signed the AMP input at 3', S', 1, pointer and knew the
+  // asset's change, on a new AMP address, by its path alone.
+  std::vector<brevisto_jade::CborValue> inputs, signs;
+  for (const auto& r : jade.requests()) {
+    const auto& method = *r.find("method")->get<std::string>();
+    if (method == "tx_input") inputs.push_back(*r.find("params"));
+    if (method == "sign_liquid_tx") signs.push_back(*r.find("params"));
+  }
+  bool amp_path = false;
+  for (const auto& in : inputs) {
+    const auto* path = in.find("path");
+    if (!path) continue;
+    const auto& p = *path->get<brevisto_jade::CborArray>();
+    if (p.size() == 4 && *p[0].get<brevisto_jade::CborValue::Integer>() == (3 | elements::kHardened)) amp_path = true;
+  }
+  EXPECT_TRUE(amp_path);
+  ASSERT_EQ(signs.size(), 1u);
+  std::size_t amp_change = 0;
+  for (const auto& c : *signs[0].find("change")->get<brevisto_jade::CborArray>()) {
+    if (!c.is_null() && c.find("variant")->is_null()) {
+      ++amp_change;
+      EXPECT_TRUE(*c.find("is_change")->get<bool>());
+    }
+  }
+  EXPECT_EQ(amp_change, 1u);
+
+  // The next start logs in watch-only with the stored registration: the
+  // device is not asked to register again.
+  const std::size_t logins_before = backend.count("com.greenaddress.login.authenticate");
+  w.stop();
+  WorkerHarness again;
+  again.store = w.store;
+  again.use_dir(w.dir());
+  again.pin_server = w.pin_server;
+  again.real_clock = true;
+  again.connect_succeeds(false);
+  again.start(brevisto_types::Env::LocalRegtest);
+  again.use_electrum(electrum.port());
+  again.send_ui(login);
+  ASSERT_TRUE(eventually([&] { return !again.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+  EXPECT_EQ(backend.count("com.greenaddress.addressbook.sync_custom"), 1u);
+  EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), logins_before);
+  EXPECT_EQ(backend.count("com.greenaddress.login.watch_only_v2"), 2u);
 }
 
 // A dropped connection is followed by a new one after the back-off; the

@@ -184,8 +184,8 @@ TEST_F(WorkerJade, UnlockRescanAndAddressCheck) {
   ASSERT_EQ(checks.size(), 3u);
   EXPECT_EQ(checks[1].jade_verify_address().error_msg(),
             fmt::format("Condition failed: `latest_address.address.to_string() == msg.addr` (\"{}\" vs \"el1qq\")", own));
-  // The device derives the same address from its seed: the check passes.
-  EXPECT_FALSE(checks[2].jade_verify_address().has_error_msg()) << checks[2].jade_verify_address().error_msg();
+  // The device shows the address it derives itself: the same.
+  EXPECT_TRUE(checks[2].jade_verify_address().success()) << checks[2].jade_verify_address().error_msg();
   const auto reqs = jade->requests();
   const auto& shown = reqs.back();
   EXPECT_EQ(*shown.find("method")->get<std::string>(), "get_receive_address");

@@ -20,6 +20,8 @@
 #include "elements/script.h"
 #include "elements/sighash.h"
 #include "testing/electrum/electrum_server.h"
+#include "testing/jade/locked_peer.h"
+#include "testing/pin_server/pin_server.h"
 #include "testing/ws/connect_relay.h"
 
 namespace brevisto_client::worker {
@@ -63,13 +65,14 @@ class ConnectFixture : public ::testing::Test {
   }
 
   // Logs in, waits for the wallet's outputs and the relay login.
-  void login() {
+  void login(std::optional<To> choice = std::nullopt) {
     w.real_clock = true;
     w.relay_url = relay.url();
     w.start(brevisto_types::Env::LocalRegtest);
     w.use_electrum(electrum->port());
     To login;
     login.mutable_login()->set_mnemonic(chain_fixture_json("wallet.json")["mnemonic"].get<std::string>());
+    if (choice) login = *choice;
     w.send_ui(login);
     ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
     ASSERT_TRUE(eventually([&] {
@@ -237,6 +240,50 @@ TEST_F(ConnectFixture, SignRequestShowsEveryRecipientAndIsSignedWhenAccepted) {
   const elements::Bytes der(sig->begin(), sig->end() - 1);
   EXPECT_TRUE(elements::verify_ecdsa(elements::ByteView(pub.data(), pub.size()), *hash, der));
   ASSERT_TRUE(eventually([&] { return cancelled("q1"); }));
+}
+
+// The same wallet on a Jade: the device signs the request's input (its
+// anti-exfil signature checked by the host) and the partial signature goes
+// back to the web application.
+TEST_F(ConnectFixture, SignRequestOfAJadeWalletIsSignedOnTheDevice) {
+  brevisto_testing::pin_server::PinServer pin;
+  const auto options =
+      brevisto_testing::jade::locked_peer_options(chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), pin);
+  ASSERT_TRUE(options);
+  brevisto_testing::jade::JadePeer jade(*options);
+  w.pin_server = brevisto_common::PinServerSettings{pin.url(), pin.public_key_hex(), pin.ca_file()};
+  To choice;
+  choice.mutable_login()->set_jade_id(jade.jade_id());
+  login(choice);
+  WalletUtxo utxo;
+  w.on_worker([&](WorkerData& data) {
+    for (const auto& u : data.wallet_data->state->utxos[brevisto::proto::REG])
+      if (u.asset == policy_asset() && u.public_key && u.value_commitment.is_commitment()) utxo = u;
+  });
+  ASSERT_TRUE(utxo.public_key);
+  const auto pset = spend_pset(utxo, utxo.value / 2);
+  relay.push_sign_request({"j1", "dex.example", pset.to_base64(), 30000});
+  ASSERT_TRUE(eventually([&] { return signer_requests().size() == 1; })) << logs.dump();
+  w.send_ui(signer_response("j1", true));
+  ASSERT_TRUE(relay.wait_actions(1)) << logs.dump();
+  const json accepted = action(0);
+  ASSERT_TRUE(accepted.contains("AcceptSignRequest")) << accepted.dump();
+  auto signed_pset = elements::Pset::from_base64(accepted["AcceptSignRequest"]["pset"].get<std::string>());
+  ASSERT_TRUE(signed_pset);
+  const auto& pub = *utxo.public_key;
+  const auto* sig = signed_pset->input(0).get(
+      elements::pset_key(elements::pset_type::kInPartialSig, elements::ByteView(pub.data(), pub.size())));
+  ASSERT_NE(sig, nullptr);
+  const auto tx = pset.unsigned_transaction();
+  ASSERT_TRUE(tx);
+  elements::SegwitV0Sighasher sighasher(*tx);
+  const auto hash = sighasher.sighash(0, utxo.script_code, utxo.value_commitment, elements::kSighashAll);
+  ASSERT_TRUE(hash);
+  EXPECT_TRUE(elements::verify_ecdsa(elements::ByteView(pub.data(), pub.size()), *hash,
+                                     elements::Bytes(sig->begin(), sig->end() - 1)));
+  bool sign_tx = false;
+  for (const auto& m : w.posts_of(From::kJadeStatus)) sign_tx = sign_tx || m.jade_status().status() == From::JadeStatus::SIGN_TX;
+  EXPECT_TRUE(sign_tx);
 }
 
 TEST_F(ConnectFixture, RequestsThatCannotBeShownAreRefusedAtOnce) {

@@ -523,8 +523,9 @@ std::optional<std::string> proxy_text(const WorkerData& data) {
   return data.proxy->to_string();
 }
 
-// The registry's answer for `ids`; a failed lookup is logged and is empty.
-reg::RegistryInfos lookup(WorkerData& data, std::span<const brevisto_types::AssetId> ids) {
+}  // namespace
+
+reg::RegistryInfos registry_lookup(WorkerData& data, std::span<const brevisto_types::AssetId> ids) {
   if (ids.empty()) return {};
   reg::GetAssetsParams q;
   q.assets_id = std::vector<reg::AssetId>(ids.begin(), ids.end());
@@ -544,6 +545,8 @@ reg::RegistryInfos lookup(WorkerData& data, std::span<const brevisto_types::Asse
   return std::move(*infos);
 }
 
+namespace {
+
 std::vector<brevisto_types::AssetId> unknown_ids(const WorkerData& data, std::span<const brevisto_types::AssetId> ids) {
   std::vector<brevisto_types::AssetId> out;
   for (const auto& id : ids) {
@@ -556,14 +559,14 @@ std::vector<brevisto_types::AssetId> unknown_ids(const WorkerData& data, std::sp
 }  // namespace
 
 std::vector<brevisto_api::Asset> resolve_assets(WorkerData& data, std::span<const brevisto_types::AssetId> ids) {
-  return registry_assets(ids, lookup(data, ids));
+  return registry_assets(ids, registry_lookup(data, ids));
 }
 
 void add_assets(WorkerData& data, const std::vector<brevisto_api::Asset>& assets) {
   std::vector<brevisto_types::AssetId> ids;
   ids.reserve(assets.size());
   for (const auto& a : assets) ids.push_back(a.asset_id);
-  const auto infos = lookup(data, ids);
+  const auto infos = registry_lookup(data, ids);
   for (auto asset : assets) {
     auto icon = infos.icons.find(asset.asset_id);
     if (icon != infos.icons.end()) {

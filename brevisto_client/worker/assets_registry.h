@@ -63,6 +63,10 @@ void spawn_registry_refresh(kivro_registry::RefreshAssetsParams params, RefreshD
 // Whether a refresh runs or waits.
 bool registry_refresh_busy();
 
+// The registry's records of `ids` (the wallet's cache once it exists); a
+// failed lookup is logged and is empty.
+kivro_registry::RegistryInfos registry_lookup(WorkerData& data, std::span<const brevisto_types::AssetId> ids);
+
 // ---- known assets of the worker -------------------------------------------------
 
 // The build's commit identifier, written into assets_cache.json; a cache of

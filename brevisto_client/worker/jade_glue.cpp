@@ -4,6 +4,11 @@
 
 #include "base/log.h"
 #include "base/panic.h"
+#include "brevisto_amp/keys.h"
+#include "brevisto_client/worker/assets_registry.h"
+#include "brevisto_client/worker/app_requests.h"
+#include "brevisto_client/worker/jade_amp_signer.h"
+#include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_client/worker/wallet_glue.h"
@@ -11,7 +16,12 @@
 #include "elements/hash.h"
 #include "elements/script.h"
 #include "elements/sighash.h"
+#include "elements/slip77.h"
 #include "zkp/generator.h"
+#include "zkp/unblind.h"
+
+#include <charconv>
+#include <set>
 
 namespace brevisto_client::worker {
 
@@ -123,142 +133,494 @@ std::expected<OpenedWallet, std::string> open_jade_wallet(WorkerData& data, cons
   KitStartParams params;
   params.cache_dir = cache_dir;
   params.env = data.env;
-  params.keys = JadeWatchOnly{std::move(*blinding), std::move(*native), std::move(*nested), root_key->fingerprint()};
+  params.keys = JadeWatchOnly{std::move(*blinding), *native, *nested, root_key->fingerprint()};
   auto opened = open_kit_session(data, std::move(params));
   if (!opened) return opened;
-  opened->state->jade = std::move(*jade);
+  opened->state->jade = *jade;
+  auto amp = start_jade_amp_session(data, *jade, jade_id, opened->state->kit->master_blinding_key(), *native, *nested,
+                                    root_key->fingerprint());
+  if (!amp) return std::unexpected(amp.error());
+  opened->amp_session = std::move(*amp);
   return opened;
 }
 
-std::expected<JadeOutputRecords, std::string> jade_output_records(const CreatedTransaction& created,
-                                                                  std::span<const KitAddress> own_addresses) {
-  const auto& tx = created.tx;
+namespace {
+
+// The AMP registration of a Jade wallet: a full login with the device's
+// signer (the backend registers the wallet and creates its AMP
+// subaccount), the watch-only credentials set on the backend, and the keys
+// a watch-only login needs.
+std::expected<RegInfo, std::string> register_jade_amp(WorkerData& data, const std::shared_ptr<JadeMng>& jade,
+                                                      const brevisto_amp::AmpBackendProfile& profile,
+                                                      const elements::MasterBlindingKey& master_blinding_key,
+                                                      const std::string& native, const std::string& nested,
+                                                      const elements::Fingerprint& fingerprint) {
+  namespace amp = brevisto_amp;
+  log::debug(kTarget, "try register...");
+  auto signer = std::make_shared<JadeAmpSigner>(jade, data.env);
+  brevisto_common::ws::Runtime runtime(1);
+  auto handle = amp::amp_connect_wait(runtime, amp::AmpLogin{std::shared_ptr<const amp::AmpSigner>(signer)},
+                                      [](amp::AmpEvent) {}, data.proxy, std::chrono::seconds(30),
+                                      amp::AmpConnectOptions{profile, nullptr});
+  if (!handle) return std::unexpected(handle.error().text());
+  auto address = amp::amp_call<amp::AmpAddress>(*handle, "new address",
+                                                [](auto r) { return amp::Command{amp::Command::NewAddress{r}}; });
+  if (!address) return std::unexpected(address.error().text());
+  if (address->user_path.size() != 4) return std::unexpected(std::string("unexpected AMP address path"));
+  const std::vector<std::uint32_t> user_path(address->user_path.begin(), address->user_path.begin() + 3);
+  const auto [username, password] = amp_login_credentials(master_blinding_key);
+  auto synced = amp::amp_call<void>(*handle, "sync custom", [&](auto r) {
+    return amp::Command{amp::Command::SyncCustom{username, password, r}};
+  });
+  if (!synced) return std::unexpected(synced.error().text());
+  auto user_xpub = signer->xpub(user_path);
+  if (!user_xpub) return std::unexpected(user_xpub.error().text());
+  WatchOnly watch_only;
+  watch_only.master_blinding_key.bytes = master_blinding_key;
+  auto native_key = ExtendedPubKey::parse(native);
+  auto nested_key = ExtendedPubKey::parse(nested);
+  if (!native_key || !nested_key) return std::unexpected(std::string(text(SessionError::InvalidXpub)));
+  watch_only.native_xpub = *native_key;
+  watch_only.nested_xpub = *nested_key;
+  watch_only.amp_user_xpub = ExtendedPubKey::from_key(user_xpub->neuter());
+  std::copy(fingerprint.begin(), fingerprint.end(), watch_only.master_xpub_fingerprint.bytes.begin());
+  RegInfo reg;
+  reg.watch_only = std::move(watch_only);
+  reg.amp_service_xpub = ExtendedPubKey::from_key(address->service_xpub);
+  reg.amp_user_path = user_path;
+  return reg;
+}
+
+}  // namespace
+
+std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_session(
+    WorkerData& data, const std::shared_ptr<JadeMng>& jade, const std::string& jade_id,
+    const elements::MasterBlindingKey& master_blinding_key, const std::string& native, const std::string& nested,
+    const elements::Fingerprint& fingerprint) {
+  namespace amp = brevisto_amp;
+  const auto network = static_cast<amp::AmpNetwork>(brevisto_types::env_data(data.env).network);
+  const auto profile = amp_profile_override().value_or(amp::default_backend_profile(network));
+  // A network without an AMP backend has no AMP account.
+  if (amp::amp_endpoint(profile, data.proxy).empty()) return std::shared_ptr<WalletSession>();
+  // A stored registration is this wallet's only when the settings are.
+  const bool same_wallet = data.settings.login_id == login_id_of(LoginChoice{LoginChoice::Jade{jade_id}});
+  std::optional<RegInfo> reg;
+  if (same_wallet && data.settings.reg_info && data.settings.reg_info->watch_only &&
+      data.settings.reg_info->watch_only->master_blinding_key.bytes == master_blinding_key) {
+    reg = data.settings.reg_info;
+  } else {
+    auto registered = register_jade_amp(data, jade, profile, master_blinding_key, native, nested, fingerprint);
+    if (!registered) {
+      // The single-signature account works without the backend; the
+      // registration is tried again at the next login.
+      log::error(kTarget, "AMP registration failed: {}", registered.error());
+      return std::shared_ptr<WalletSession>();
+    }
+    reg = std::move(*registered);
+    data.settings.reg_info = reg;
+    save_settings(data);
+  }
+  const auto [username, password] = amp_login_credentials(master_blinding_key);
+  AmpStartParams params;
+  params.work_dir = data.work_dir;
+  params.network = network;
+  params.proxy = data.proxy;
+  params.app_active = data.app_active;
+  params.profile = profile;
+  params.watch_only = amp::AmpWatchOnlyLogin{username, password, reg->watch_only->amp_user_xpub.key(),
+                                             master_blinding_key, network};
+  params.jade_signer = std::make_shared<JadeAmpSigner>(jade, data.env);
+  auto sender = data.worker_sender;
+  auto started = AmpSession::start(std::move(params), [sender](WalletEvent event) {
+    queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event));
+  });
+  if (!started) return std::unexpected(started.error());
+  return std::shared_ptr<WalletSession>(std::move(*started));
+}
+
+std::vector<JadeOwnAddress> jade_own_addresses(std::span<const KitAddress> addresses) {
+  std::vector<JadeOwnAddress> out;
+  out.reserve(addresses.size());
+  for (const auto& a : addresses) {
+    if (a.kind == WalletScriptKind::P2shP2wsh) continue;  // AMP addresses come by their pointer
+    const elements::ByteView pk(a.public_key.data(), a.public_key.size());
+    JadeOwnAddress own;
+    own.script_pubkey = a.kind == WalletScriptKind::P2wpkh ? elements::p2wpkh_script(elements::hash160(pk))
+                                                           : elements::p2sh_p2wpkh_script(pk);
+    own.path = a.path;
+    own.variant = a.kind == WalletScriptKind::P2wpkh ? brevisto_jade::ReqVariant::Wpkh
+                                                     : brevisto_jade::ReqVariant::ShWpkh;
+    own.is_change = a.is_change;
+    out.push_back(std::move(own));
+  }
+  return out;
+}
+
+void add_jade_amp_addresses(std::vector<JadeOwnAddress>& out, std::span<const brevisto_amp::AmpAddress> addresses,
+                            bool is_change) {
+  for (const auto& a : addresses) {
+    JadeOwnAddress own;
+    own.script_pubkey = a.address.script_pubkey();
+    own.path = a.user_path;
+    own.is_change = is_change;
+    out.push_back(std::move(own));
+  }
+}
+
+std::expected<JadeOutputRecords, std::string> jade_output_records(
+    const elements::Transaction& tx, std::span<const std::optional<JadeOutputSecrets>> secrets,
+    std::span<const JadeOwnAddress> own) {
   JadeOutputRecords out;
   out.trusted_commitments.assign(tx.outputs.size(), std::nullopt);
   out.change.assign(tx.outputs.size(), std::nullopt);
   for (std::size_t i = 0; i < tx.outputs.size(); ++i) {
     const auto& o = tx.outputs[i];
     if (o.script_pubkey.empty()) continue;  // the fee
-    for (const auto& a : own_addresses) {
-      if (a.kind == WalletScriptKind::P2shP2wsh) continue;  // no device variant for AMP addresses
-      const elements::ByteView pk(a.public_key.data(), a.public_key.size());
-      const elements::Bytes spk = a.kind == WalletScriptKind::P2wpkh
-                                      ? elements::p2wpkh_script(elements::hash160(pk))
-                                      : elements::p2sh_p2wpkh_script(pk);
-      if (spk != o.script_pubkey) continue;
+    for (const auto& a : own) {
+      if (a.script_pubkey != o.script_pubkey) continue;
       brevisto_jade::ReqChange change;
-      change.variant = a.kind == WalletScriptKind::P2wpkh ? brevisto_jade::ReqVariant::Wpkh
-                                                          : brevisto_jade::ReqVariant::ShWpkh;
+      change.variant = a.variant;
       change.path = a.path;
       change.is_change = a.is_change;
       out.change[i] = std::move(change);
       break;
     }
     if (o.asset.bytes().size() != 33 || o.value.bytes().size() != 33) continue;  // explicit
-    const bool known = i < created.output_secrets.size() && i < created.blinding_keys.size() &&
-                       created.blinding_keys[i] && created.output_secrets[i].asset_bf != elements::Hash256{};
-    if (!known) continue;  // a foreign output the device cannot be told about
-    const auto& secrets = created.output_secrets[i];
+    if (i >= secrets.size() || !secrets[i] || secrets[i]->secrets.asset_bf == elements::Hash256{}) continue;
+    const auto& known = secrets[i]->secrets;
     // The device trusts these values: they must open the output's commitments.
-    auto generator = zkp::generator_generate_blinded(secrets.asset, secrets.asset_bf);
+    auto generator = zkp::generator_generate_blinded(known.asset, known.asset_bf);
     if (!generator || !std::equal(generator->bytes().begin(), generator->bytes().end(), o.asset.bytes().begin()))
       return std::unexpected(fmt::format("asset commitment does not match output {}", i));
-    auto commitment = zkp::pedersen_commit(secrets.value, secrets.value_bf, *generator);
+    auto commitment = zkp::pedersen_commit(known.value, known.value_bf, *generator);
     if (!commitment || !std::equal(commitment->bytes().begin(), commitment->bytes().end(), o.value.bytes().begin()))
       return std::unexpected(fmt::format("value commitment does not match output {}", i));
     brevisto_jade::RespGetCommitments c;
-    std::copy(secrets.asset.rbegin(), secrets.asset.rend(), c.asset_id.begin());  // the asset id's text order
-    c.value = secrets.value;
+    std::copy(known.asset.rbegin(), known.asset.rend(), c.asset_id.begin());  // the asset id's text order
+    c.value = known.value;
     std::copy_n(o.asset.bytes().begin(), 33, c.asset_generator.begin());
     std::copy_n(o.value.bytes().begin(), 33, c.value_commitment.begin());
-    c.blinding_key = *created.blinding_keys[i];
-    c.abf = secrets.asset_bf;
-    c.vbf = secrets.value_bf;
+    c.blinding_key = secrets[i]->blinding_key;
+    c.abf = known.asset_bf;
+    c.vbf = known.value_bf;
     out.trusted_commitments[i] = std::move(c);
   }
   return out;
 }
 
-std::expected<elements::Transaction, std::string> jade_sign_created_tx(const CreatedTransaction& created, JadeMng& jade,
-                                                                       brevisto_types::Env env,
-                                                                       std::span<const KitAddress> own_addresses) {
+std::expected<JadeOutputRecords, std::string> jade_output_records(const CreatedTransaction& created,
+                                                                  std::span<const JadeOwnAddress> own) {
+  std::vector<std::optional<JadeOutputSecrets>> secrets(created.tx.outputs.size());
+  for (std::size_t i = 0; i < secrets.size(); ++i) {
+    // A foreign output (a payjoin server's) has neither: the device cannot be told about it.
+    if (i >= created.output_secrets.size() || i >= created.blinding_keys.size() || !created.blinding_keys[i])
+      continue;
+    secrets[i] = JadeOutputSecrets{created.output_secrets[i], *created.blinding_keys[i]};
+  }
+  return jade_output_records(created.tx, secrets, own);
+}
+
+std::expected<std::vector<std::optional<JadeOutputSecrets>>, std::string> jade_unblind_own_outputs(
+    const elements::Transaction& tx, const elements::MasterBlindingKey& master_blinding_key,
+    std::span<const JadeOwnAddress> own) {
+  std::vector<std::optional<JadeOutputSecrets>> out(tx.outputs.size());
+  for (std::size_t i = 0; i < tx.outputs.size(); ++i) {
+    const auto& o = tx.outputs[i];
+    if (o.script_pubkey.empty() || o.asset.bytes().size() != 33 || o.value.bytes().size() != 33) continue;
+    if (std::none_of(own.begin(), own.end(), [&](const auto& a) { return a.script_pubkey == o.script_pubkey; }))
+      continue;
+    auto secret = elements::slip77_blinding_private_key(master_blinding_key, o.script_pubkey);
+    auto opened = zkp::unblind_output(secret, o.nonce.bytes(), o.script_pubkey, o.asset.bytes(), o.value.bytes(),
+                                      o.witness.range_proof);
+    elements::secure_wipe(secret);
+    if (!opened) return std::unexpected(fmt::format("unblinding output failed: {}, index: {}", zkp::text(opened.error()), i));
+    auto pubkey = elements::slip77_blinding_public_key(master_blinding_key, o.script_pubkey);
+    if (!pubkey) return std::unexpected(fmt::format("unblinding output failed: invalid key, index: {}", i));
+    JadeOutputSecrets s;
+    s.secrets.asset = opened->asset;
+    s.secrets.value = opened->value;
+    s.secrets.asset_bf = opened->abf;
+    s.secrets.value_bf = opened->vbf;
+    std::copy(pubkey->begin(), pubkey->end(), s.blinding_key.begin());
+    out[i] = s;
+  }
+  return out;
+}
+
+brevisto_jade::CborValue contract_to_cbor(const kivro_registry::JsonValue& v) {
+  using brevisto_jade::CborValue;
+  using T = kivro_registry::JsonValue::Type;
+  switch (v.type()) {
+    case T::Null: return CborValue::null();
+    case T::Bool: return CborValue::boolean(v.as_bool());
+    case T::Number: {
+      const std::string& text = v.number_text();
+      if (text.find_first_of(".eE") != std::string::npos) {
+        return CborValue::float64(std::strtod(text.c_str(), nullptr));
+      }
+      std::int64_t n = 0;
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+      if (ec == std::errc() && end == text.data() + text.size()) return CborValue::integer(n);
+      return CborValue::text(text);  // beyond the signed 64-bit range
+    }
+    case T::String: return CborValue::text(v.as_string());
+    case T::Array: {
+      brevisto_jade::CborArray items;
+      for (const auto& item : v.as_array()) items.push_back(contract_to_cbor(item));
+      return CborValue::array(std::move(items));
+    }
+    case T::Object: {
+      brevisto_jade::CborMap members;
+      for (const auto& [name, value] : v.as_object())
+        members.emplace_back(CborValue::text(name), contract_to_cbor(value));
+      return CborValue::map(std::move(members));
+    }
+  }
+  return CborValue::null();
+}
+
+std::vector<brevisto_jade::ReqAssetInfo> jade_asset_info(WorkerData& data,
+                                                         std::span<const brevisto_types::AssetId> assets) {
+  std::vector<brevisto_types::AssetId> ids;
+  for (const auto& a : assets)
+    if (std::find(ids.begin(), ids.end(), a) == ids.end()) ids.push_back(a);
+  const auto infos = registry_lookup(data, ids);
+  std::vector<brevisto_jade::ReqAssetInfo> out;
+  for (const auto& id : ids) {
+    const auto found = infos.assets.find(id);
+    if (found == infos.assets.end()) continue;
+    const auto& entry = found->second;
+    if (entry.contract.is_null() || entry.issuance_prevout.txid == brevisto_types::AssetId{}) continue;
+    auto contract = contract_to_cbor(entry.contract);
+    if (contract.is_null()) continue;
+    brevisto_jade::ReqAssetInfo info;
+    info.asset_id = id.to_hex();
+    info.contract = std::move(contract);
+    info.issuance_prevout.txid = entry.issuance_prevout.txid.to_hex();
+    info.issuance_prevout.vout = entry.issuance_prevout.vout;
+    out.push_back(std::move(info));
+  }
+  return out;
+}
+
+namespace {
+
+// The user's key of an AMP input's witness script (OP_2 <service> <user> OP_2 OP_CHECKMULTISIG).
+std::optional<elements::Bytes> amp_user_key(const elements::Bytes& script) {
+  if (script.size() != 71 || script[0] != 0x52 || script[1] != 0x21 || script[35] != 0x21 || script[69] != 0x52 ||
+      script[70] != 0xae)
+    return std::nullopt;
+  return elements::Bytes(script.begin() + 36, script.begin() + 69);
+}
+
+elements::Bytes amp_placeholder_signature() {
+  elements::Bytes placeholder = {0x30, 0x44, 0x02, 0x20};
+  placeholder.insert(placeholder.end(), 32, 0x7f);
+  placeholder.insert(placeholder.end(), {0x02, 0x20});
+  placeholder.insert(placeholder.end(), 32, 0x7f);
+  placeholder.push_back(0x01);
+  return placeholder;
+}
+
+}  // namespace
+
+std::expected<std::vector<std::optional<JadeSignedInput>>, std::string> jade_sign_inputs(JadeMng& jade,
+                                                                                        brevisto_types::Env env,
+                                                                                        JadeSignRequest request) {
+  const elements::Transaction& unsigned_tx = request.tx;
+  if (request.inputs.size() != unsigned_tx.inputs.size())
+    return std::unexpected(std::string("input list does not match the transaction"));
   const bool mainnet = brevisto_types::env_data(env).mainnet;
   const std::uint32_t coin = mainnet ? 1776 : 1;
-  const elements::Transaction unsigned_tx = created.tx;
   elements::SegwitV0Sighasher sighasher(unsigned_tx);
 
-  brevisto_jade::ReqSignLiquidTx request;
-  request.network = network_of_env(env);
-  request.use_ae_signatures = true;
-  request.txn = unsigned_tx.serialize(true);
-  request.num_inputs = static_cast<std::uint32_t>(unsigned_tx.inputs.size());
+  brevisto_jade::ReqSignLiquidTx sign;
+  sign.network = network_of_env(env);
+  sign.use_ae_signatures = true;
+  sign.txn = tx_bytes_for_signer(unsigned_tx);
+  sign.num_inputs = static_cast<std::uint32_t>(unsigned_tx.inputs.size());
   // The device shows the outputs it can open with the trusted commitments
   // and checks the change outputs against its own keys.
-  auto records = jade_output_records(created, own_addresses);
-  if (!records) return std::unexpected(records.error());
-  request.trusted_commitments = std::move(records->trusted_commitments);
-  request.change = std::move(records->change);
+  sign.trusted_commitments = std::move(request.outputs.trusted_commitments);
+  sign.change = std::move(request.outputs.change);
+  sign.asset_info = std::move(request.asset_info);
 
   std::vector<brevisto_jade::AntiExfilInput> inputs;
-  for (std::size_t i = 0; i < created.inputs.size(); ++i) {
-    const auto& u = created.inputs[i];
-    std::uint32_t purpose = 0;
-    switch (u.kind) {
-      case WalletScriptKind::P2wpkh: purpose = 84; break;
-      case WalletScriptKind::P2shP2wpkh: purpose = 49; break;
-      case WalletScriptKind::P2shP2wsh: return std::unexpected(std::string("AMP inputs need the AMP session"));
-    }
-    if (!u.public_key) return std::unexpected(std::string("input does not belong to this wallet"));
-    if (u.value_commitment.bytes().size() != 33)
-      return std::unexpected(std::string("Jade signs confidential inputs only"));
-    brevisto_jade::ReqTxInput in;
-    in.is_witness = true;
-    in.path = {purpose | elements::kHardened, coin | elements::kHardened, elements::kHardened, u.is_internal ? 1u : 0u,
-               u.index};
-    in.script = u.script_code;
-    in.sighash = static_cast<std::uint8_t>(elements::kSighashAll);
-    std::copy_n(u.value_commitment.bytes().begin(), 33, in.value_commitment.begin());
-    if (u.asset_commitment.bytes().size() == 33) {
-      brevisto_jade::Bytes33 g{};
-      std::copy_n(u.asset_commitment.bytes().begin(), 33, g.begin());
-      in.asset_generator = g;
-    }
-    brevisto_jade::Bytes32 asset{};
-    std::copy(u.asset.rbegin(), u.asset.rend(), asset.begin());  // the asset id's text order
-    in.asset_id = asset;
-    in.value = u.value;
-    in.abf = u.asset_bf;
-    in.vbf = u.value_bf;
-    auto digest = sighasher.sighash(i, u.script_code, u.value_commitment, elements::kSighashAll);
-    if (!digest) return std::unexpected(std::string("sighash failed"));
+  for (std::size_t i = 0; i < request.inputs.size(); ++i) {
+    const WalletUtxo* u = request.inputs[i].utxo;
     brevisto_jade::AntiExfilInput ae;
+    if (!u) {
+      inputs.push_back(std::move(ae));  // not ours: the empty map
+      continue;
+    }
+    brevisto_jade::ReqTxInput in;
+    elements::Bytes pubkey;
+    switch (u->kind) {
+      case WalletScriptKind::P2wpkh:
+      case WalletScriptKind::P2shP2wpkh: {
+        if (!u->public_key) return std::unexpected(std::string("can't find public_key in UTXO"));
+        if (u->index >= elements::kHardened) return std::unexpected(fmt::format("invalid address index: {}", u->index));
+        const std::uint32_t purpose = u->kind == WalletScriptKind::P2wpkh ? 84 : 49;
+        in.path = {purpose | elements::kHardened, coin | elements::kHardened, elements::kHardened,
+                   u->is_internal ? 1u : 0u, u->index};
+        pubkey.assign(u->public_key->begin(), u->public_key->end());
+        break;
+      }
+      case WalletScriptKind::P2shP2wsh: {
+        if (!request.amp_subaccount) return std::unexpected(std::string("can't find reg_info"));
+        if (u->index >= elements::kHardened) return std::unexpected(fmt::format("invalid AMP pointer: {}", u->index));
+        auto key = amp_user_key(u->script_code);
+        if (!key) return std::unexpected(std::string("input does not belong to this wallet"));
+        in.path = brevisto_amp::user_path(*request.amp_subaccount, u->index);
+        pubkey = std::move(*key);
+        break;
+      }
+    }
+    if (u->value_commitment.bytes().size() != 33 || u->asset_commitment.bytes().size() != 33)
+      return std::unexpected(std::string("the input must be blinded"));
+    in.is_witness = true;
+    in.script = u->script_code;
+    in.sighash = static_cast<std::uint8_t>(request.inputs[i].sighash);
+    std::copy_n(u->value_commitment.bytes().begin(), 33, in.value_commitment.begin());
+    brevisto_jade::Bytes33 g{};
+    std::copy_n(u->asset_commitment.bytes().begin(), 33, g.begin());
+    in.asset_generator = g;
+    brevisto_jade::Bytes32 asset{};
+    std::copy(u->asset.rbegin(), u->asset.rend(), asset.begin());  // the asset id's text order
+    in.asset_id = asset;
+    in.value = u->value;
+    in.abf = u->asset_bf;
+    in.vbf = u->value_bf;
+    auto digest = sighasher.sighash(i, u->script_code, u->value_commitment, request.inputs[i].sighash);
+    if (!digest) return std::unexpected(std::string("sighash failed"));
     ae.record = std::move(in);
     ae.sighash = *digest;
-    ae.pubkey.assign(u.public_key->begin(), u.public_key->end());
+    ae.pubkey = std::move(pubkey);
     inputs.push_back(std::move(ae));
   }
-  auto signatures = brevisto_jade::jade_sign_liquid_tx_anti_exfil(jade, request, std::move(inputs));
+  auto signatures = brevisto_jade::jade_sign_liquid_tx_anti_exfil(jade, sign, std::move(inputs));
   if (!signatures) return std::unexpected(signatures.error().text());
+  std::vector<std::optional<JadeSignedInput>> out(request.inputs.size());
+  for (std::size_t i = 0; i < request.inputs.size(); ++i) {
+    const WalletUtxo* u = request.inputs[i].utxo;
+    if (!u) continue;
+    auto& sig = (*signatures)[i];
+    if (!sig) return std::unexpected(std::string("unexpected get_signature response"));
+    if (sig->back() != static_cast<std::uint8_t>(request.inputs[i].sighash))
+      return std::unexpected(std::string("unexpected sighash in the signature"));
+    JadeSignedInput signed_input;
+    signed_input.script_sig = input_redeem_script(*u).value_or(elements::Bytes{});
+    if (u->kind == WalletScriptKind::P2shP2wsh) {
+      signed_input.witness = {{}, amp_placeholder_signature(), std::move(*sig), u->script_code};
+    } else {
+      signed_input.witness = {std::move(*sig), elements::Bytes(u->public_key->begin(), u->public_key->end())};
+    }
+    out[i] = std::move(signed_input);
+  }
+  return out;
+}
+
+std::expected<elements::Transaction, std::string> jade_sign_created_tx(
+    const CreatedTransaction& created, JadeMng& jade, brevisto_types::Env env, std::span<const JadeOwnAddress> own,
+    std::vector<brevisto_jade::ReqAssetInfo> asset_info, std::optional<std::uint32_t> amp_subaccount) {
+  auto records = jade_output_records(created, own);
+  if (!records) return std::unexpected(records.error());
+  JadeSignRequest request;
+  request.tx = created.tx;
+  request.outputs = std::move(*records);
+  request.asset_info = std::move(asset_info);
+  request.amp_subaccount = amp_subaccount;
+  // Inputs a payjoin server finalized stay as they are.
+  std::vector<std::size_t> own_inputs;
+  for (std::size_t i = 0; i < created.tx.inputs.size(); ++i) {
+    const auto& prevout = created.tx.inputs[i].prevout;
+    const bool foreign = std::any_of(created.foreign_inputs.begin(), created.foreign_inputs.end(),
+                                     [&](const auto& f) { return f.txid == prevout.txid && f.index == prevout.index; });
+    const WalletUtxo* u = nullptr;
+    if (!foreign) {
+      for (const auto& c : created.inputs)
+        if (c.txid == prevout.txid && c.vout == prevout.index) u = &c;
+      if (!u) return std::unexpected(std::string("input does not belong to this wallet"));
+    }
+    request.inputs.push_back({u, elements::kSighashAll});
+  }
+  auto signatures = jade_sign_inputs(jade, env, std::move(request));
+  if (!signatures) return std::unexpected(signatures.error());
   elements::Transaction tx = created.tx;
-  for (std::size_t i = 0; i < created.inputs.size(); ++i) {
-    const auto& u = created.inputs[i];
-    tx.inputs[i].script_sig = input_redeem_script(u).value_or(elements::Bytes{});
-    tx.inputs[i].witness.script_witness = {*(*signatures)[i], elements::Bytes(u.public_key->begin(), u.public_key->end())};
+  for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+    if (!(*signatures)[i]) continue;
+    tx.inputs[i].script_sig = std::move((*signatures)[i]->script_sig);
+    tx.inputs[i].witness.script_witness = std::move((*signatures)[i]->witness);
   }
   return tx;
+}
+
+namespace {
+
+AmpSession* amp_session_of(WorkerData& data) {
+  return data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
+}
+
+// Every address the device may find among a transaction's outputs: the
+// single-signature ones listed so far and those handed out for `created`,
+// and the AMP account's issued ones.
+std::vector<JadeOwnAddress> wallet_own_addresses(WorkerData& data, WalletState& state,
+                                                 std::span<const KitAddress> extra,
+                                                 const std::set<std::string>& recipients) {
+  std::vector<KitAddress> kit(extra.begin(), extra.end());
+  if (state.kit) {
+    if (auto listed = state.kit->account_addresses(data.settings.next_recv_address_index); listed)
+      kit.insert(kit.end(), listed->begin(), listed->end());
+  }
+  auto own = jade_own_addresses(kit);
+  if (auto* amp = amp_session_of(data)) {
+    if (auto issued = amp->addresses(); issued) {
+      // The AMP account has no change chain: an AMP output that is not a
+      // recipient of the payment is its change.
+      for (const auto& a : *issued) {
+        add_jade_amp_addresses(own, std::span(&a, 1), !recipients.contains(a.address.to_string()));
+      }
+    }
+  }
+  return own;
+}
+
+std::vector<brevisto_types::AssetId> assets_of(const CreatedTransaction& created) {
+  std::vector<brevisto_types::AssetId> out;
+  for (const auto& s : created.output_secrets)
+    if (s.asset != elements::Hash256{}) out.push_back(brevisto_types::AssetId{s.asset});
+  for (const auto& u : created.inputs) out.push_back(brevisto_types::AssetId{u.asset});
+  return out;
+}
+
+}  // namespace
+
+std::expected<elements::Transaction, std::string> jade_sign_wallet_tx(WorkerData& data, WalletState& state,
+                                                                      const CreatedTransaction& created) {
+  if (!state.jade) return std::unexpected(std::string("jade is not set"));
+  if (auto unlocked = jade_unlock(data.env, *state.jade); !unlocked) return std::unexpected(unlocked.error());
+  std::set<std::string> recipients;
+  for (const auto& a : created.reply.req().addressees()) recipients.insert(a.address());
+  const auto own = wallet_own_addresses(data, state, created.change_addresses, recipients);
+  const bool has_amp = std::any_of(created.inputs.begin(), created.inputs.end(),
+                                   [](const auto& u) { return u.kind == WalletScriptKind::P2shP2wsh; });
+  std::optional<std::uint32_t> subaccount = data.wallet_data ? data.wallet_data->amp_subaccount : std::nullopt;
+  std::expected<elements::Transaction, std::string> signed_tx = [&] {
+    auto guard = state.jade->status_guard(JadeMngStatus::SignTx);
+    return jade_sign_created_tx(created, *state.jade, data.env, own, jade_asset_info(data, assets_of(created)),
+                                subaccount);
+  }();
+  if (!signed_tx || !has_amp) return signed_tx;
+  auto* amp = amp_session_of(data);
+  if (!amp) return std::unexpected(std::string("wallet not found"));
+  return amp->cosign_signed_inputs(std::move(*signed_tx), created.inputs, created.blinding_nonces);
 }
 
 std::expected<SentTx, std::string> jade_send_tx(WorkerData& data, WalletState& state, std::string_view id) {
   auto found = state.created_txs.find(std::string(id));
   if (found == state.created_txs.end()) return std::unexpected(std::string("can't find created tx"));
   if (!state.jade || !state.kit) return std::unexpected(std::string("signing with this wallet is not available"));
-  std::vector<KitAddress> own = found->second.change_addresses;
-  if (auto listed = state.kit->account_addresses(data.settings.next_recv_address_index); listed)
-    own.insert(own.end(), listed->begin(), listed->end());
-  std::expected<elements::Transaction, std::string> signed_tx = [&] {
-    auto guard = state.jade->status_guard(JadeMngStatus::SignTx);
-    return jade_sign_created_tx(found->second, *state.jade, data.env, own);
-  }();
+  auto signed_tx = jade_sign_wallet_tx(data, state, found->second);
   if (!signed_tx) return std::unexpected(signed_tx.error());
   auto txid = state.kit->broadcast_tx(elements::hex_encode(signed_tx->serialize(true)));
   if (!txid) return std::unexpected(txid.error());
@@ -314,9 +676,18 @@ bool handle_jade_request(WorkerData& data, const To& msg) {
         switch (a.kind) {
           case WalletScriptKind::P2wpkh: request.variant = brevisto_jade::ReqVariant::Wpkh; break;
           case WalletScriptKind::P2shP2wpkh: request.variant = brevisto_jade::ReqVariant::ShWpkh; break;
-          case WalletScriptKind::P2shP2wsh: return std::unexpected(std::string("amp_subaccount is None"));
+          case WalletScriptKind::P2shP2wsh: {
+            // The AMP account's address: the device derives it from the
+            // subaccount, the branch and the pointer (path 3', S', branch, P).
+            if (!data.wallet_data->amp_subaccount) return std::unexpected(std::string("amp_subaccount is None"));
+            if (a.path.size() != 4) return std::unexpected(std::string("branch is None"));
+            request.subaccount = *data.wallet_data->amp_subaccount;
+            request.branch = a.path[2];
+            request.pointer = a.index;
+            break;
+          }
         }
-        request.path = a.path;
+        if (a.kind != WalletScriptKind::P2shP2wsh) request.path = a.path;
         auto shown = state->jade->get_receive_address(request);
         if (!shown) return std::unexpected(shown.error().text());
         if (*shown != addr) return std::unexpected(std::string("unexpected jade address"));

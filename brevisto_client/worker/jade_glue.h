@@ -11,7 +11,9 @@
 #include "brevisto.pb.h"
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/state.h"
+#include "brevisto_amp/account.h"
 #include "brevisto_jade/jade_mng.h"
+#include "kivro_registry/json.h"
 
 namespace brevisto_client::worker {
 
@@ -29,23 +31,94 @@ std::expected<void, std::string> jade_unlock(brevisto_types::Env env, brevisto_j
 std::expected<OpenedWallet, std::string> open_jade_wallet(WorkerData& data, const std::string& jade_id,
                                                           const std::string& cache_dir);
 
+// An address of the wallet as the device recognises it among the outputs:
+// its path and script variant (none for the AMP account's 2-of-2, which the
+// device knows by its path alone).
+struct JadeOwnAddress {
+  elements::Bytes script_pubkey;
+  std::vector<std::uint32_t> path;
+  std::optional<brevisto_jade::ReqVariant> variant;
+  bool is_change = false;
+};
+// The single-signature addresses; the AMP ones are added by their pointer.
+std::vector<JadeOwnAddress> jade_own_addresses(std::span<const KitAddress> addresses);
+void add_jade_amp_addresses(std::vector<JadeOwnAddress>& out, std::span<const brevisto_amp::AmpAddress> addresses,
+                            bool is_change);
+
+// The AMP account of a Jade wallet: registered with the backend through the
+// device at its first login (the record kept in the settings), then logged
+// in watch-only; none on a network without an AMP backend, and none when
+// the registration fails (logged; tried again at the next login).
+std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_session(
+    WorkerData& data, const std::shared_ptr<brevisto_jade::JadeMng>& jade, const std::string& jade_id,
+    const elements::MasterBlindingKey& master_blinding_key, const std::string& native, const std::string& nested,
+    const elements::Fingerprint& fingerprint);
+
 // What sign_liquid_tx tells the device of each output: the trusted
-// commitment of an output whose blinding this wallet made (checked to open
+// commitment of an output whose secrets the wallet knows (checked to open
 // the output's commitments), and the change entry of an output paying one of
-// `own_addresses`. Explicit outputs, the fee and foreign blinded outputs get
-// none.
+// `own`. Explicit outputs, the fee and foreign blinded outputs get none.
 struct JadeOutputRecords {
   std::vector<std::optional<brevisto_jade::RespGetCommitments>> trusted_commitments;
   std::vector<std::optional<brevisto_jade::ReqChange>> change;
 };
+// One output's secrets and the receiver's blinding key, when known.
+struct JadeOutputSecrets {
+  OutputSecrets secrets;
+  elements::BlindingPubkey blinding_key{};
+};
+std::expected<JadeOutputRecords, std::string> jade_output_records(
+    const elements::Transaction& tx, std::span<const std::optional<JadeOutputSecrets>> secrets,
+    std::span<const JadeOwnAddress> own);
 std::expected<JadeOutputRecords, std::string> jade_output_records(const CreatedTransaction& created,
-                                                                  std::span<const KitAddress> own_addresses);
+                                                                  std::span<const JadeOwnAddress> own);
+// The secrets of the outputs paying `own`, opened with the wallet's master
+// blinding key (SLIP-77); none for every other output.
+std::expected<std::vector<std::optional<JadeOutputSecrets>>, std::string> jade_unblind_own_outputs(
+    const elements::Transaction& tx, const elements::MasterBlindingKey& master_blinding_key,
+    std::span<const JadeOwnAddress> own);
 
-// The created transaction with every input signed on the device.
-std::expected<elements::Transaction, std::string> jade_sign_created_tx(const CreatedTransaction& created,
-                                                                       brevisto_jade::JadeMng& jade,
-                                                                       brevisto_types::Env env,
-                                                                       std::span<const KitAddress> own_addresses = {});
+// The registry data the device shows the assets by: one entry per asset the
+// registry knows with its contract and issuance outpoint.
+brevisto_jade::CborValue contract_to_cbor(const kivro_registry::JsonValue& contract);
+std::vector<brevisto_jade::ReqAssetInfo> jade_asset_info(WorkerData& data,
+                                                         std::span<const brevisto_types::AssetId> assets);
+
+// One input of a transaction signed on the device: the wallet output it
+// spends (none: not the wallet's) and its sighash type.
+struct JadeInput {
+  const WalletUtxo* utxo = nullptr;
+  std::uint32_t sighash = 1;
+};
+struct JadeSignedInput {
+  elements::Bytes script_sig;
+  std::vector<elements::Bytes> witness;
+};
+struct JadeSignRequest {
+  elements::Transaction tx;  // unsigned
+  std::vector<JadeInput> inputs;  // one per input of tx
+  JadeOutputRecords outputs;
+  std::vector<brevisto_jade::ReqAssetInfo> asset_info;
+  // The AMP subaccount, for AMP inputs (their path is 3', S', 1, pointer).
+  std::optional<std::uint32_t> amp_subaccount;
+};
+// Every wallet input signed with anti-exfil; each signature is checked
+// against the host entropy, the device's commitment and the input's key.
+// The caller holds the status guard.
+std::expected<std::vector<std::optional<JadeSignedInput>>, std::string> jade_sign_inputs(
+    brevisto_jade::JadeMng& jade, brevisto_types::Env env, JadeSignRequest request);
+
+// The created transaction with every wallet input signed on the device
+// (AMP inputs with the co-signer's placeholder in the backend's place).
+std::expected<elements::Transaction, std::string> jade_sign_created_tx(
+    const CreatedTransaction& created, brevisto_jade::JadeMng& jade, brevisto_types::Env env,
+    std::span<const JadeOwnAddress> own = {}, std::vector<brevisto_jade::ReqAssetInfo> asset_info = {},
+    std::optional<std::uint32_t> amp_subaccount = std::nullopt);
+
+// The created transaction signed on the loaded Jade wallet (status SIGN_TX
+// meanwhile), its AMP inputs co-signed by the AMP backend; not broadcast.
+std::expected<elements::Transaction, std::string> jade_sign_wallet_tx(WorkerData& data, WalletState& state,
+                                                                      const CreatedTransaction& created);
 
 // Signs the created transaction `id` on the wallet's Jade (status SIGN_TX
 // meanwhile), broadcasts it and removes it from the table; a failure keeps it.

@@ -84,12 +84,17 @@ std::optional<amp::AmpBackendProfile> amp_profile_override() {
 }
 
 std::expected<std::shared_ptr<AmpSession>, std::string> AmpSession::start(AmpStartParams params, AmpNotify notify) {
-  auto signer = amp::SwSigner::create(params.mnemonic, params.network);
-  if (!signer) return std::unexpected(std::string("invalid mnemonic"));
   std::shared_ptr<AmpSession> s(new AmpSession());
-  s->signer_ = std::make_shared<amp::SwSigner>(std::move(*signer));
-  brevisto_common::cipher::wipe(params.mnemonic);
-  s->master_blinding_key_ = *s->signer_->master_blinding_key();
+  if (params.watch_only) {
+    if (!params.jade_signer) return std::unexpected(std::string("jade is not set"));
+    s->master_blinding_key_ = params.watch_only->master_blinding_key;
+  } else {
+    auto signer = amp::SwSigner::create(params.mnemonic, params.network);
+    if (!signer) return std::unexpected(std::string("invalid mnemonic"));
+    s->signer_ = std::make_shared<amp::SwSigner>(std::move(*signer));
+    brevisto_common::cipher::wipe(params.mnemonic);
+    s->master_blinding_key_ = *s->signer_->master_blinding_key();
+  }
   s->clock_ = params.clock ? params.clock : brevisto_common::ws::system_clock();
   s->active_ = params.app_active;
   s->cache_ = amp_cache_open(params.work_dir, s->master_blinding_key_);
@@ -130,7 +135,7 @@ void AmpSession::start_connect(bool reset_delay) {
     if (!self) return;
     amp::AmpConnectOptions options{self->params_.profile, self->params_.clock};
     amp::amp_connect(
-        *self->runtime_, amp::AmpLogin{self->signer_},
+        *self->runtime_, self->login(),
         [weak](amp::AmpEvent e) {
           if (auto s = weak.lock()) s->on_event(std::move(e));
         },
@@ -139,6 +144,46 @@ void AmpSession::start_connect(bool reset_delay) {
           if (auto s = weak.lock()) s->on_connect_result(std::move(r));
         });
   });
+}
+
+amp::AmpLogin AmpSession::login() const {
+  if (params_.watch_only) return amp::AmpLogin{*params_.watch_only};
+  return amp::AmpLogin{std::shared_ptr<const amp::AmpSigner>(signer_)};
+}
+
+void AmpSession::adopt(amp::AmpHandle handle, std::optional<WalletEvent>& note) {
+  connection_ = std::move(handle);
+  if (pending_connected_ && pending_connected_id_ == connection_->connection()) {
+    subaccount_ = pending_connected_->subaccount;
+    note = AmpConnected{pending_connected_->subaccount, pending_connected_->gaid};
+  }
+  pending_connected_.reset();
+}
+
+std::expected<amp::AmpHandle, std::string> AmpSession::signing_handle() {
+  auto h = handle();
+  if (!h) return h;
+  if (h->full() || !params_.jade_signer) return h;
+  base::log::debug(kTarget, "start full jade session");
+  std::weak_ptr<AmpSession> weak = weak_from_this();
+  amp::AmpConnectOptions options{params_.profile, params_.clock};
+  auto full = amp::amp_connect_wait(
+      *runtime_, amp::AmpLogin{params_.jade_signer},
+      [weak](amp::AmpEvent e) {
+        if (auto s = weak.lock()) s->on_event(std::move(e));
+      },
+      params_.proxy, kConnectTimeout, std::move(options));
+  if (!full) return std::unexpected(full.error().text());
+  std::optional<WalletEvent> note;
+  {
+    std::lock_guard lock(mutex_);
+    if (stopped_) return std::unexpected(std::string(kDisconnected));
+    // The watch-only connection ends when its last handle goes; its
+    // Disconnected belongs to a replaced connection and is ignored.
+    adopt(*full, note);
+  }
+  if (note && notify_) notify_(std::move(*note));
+  return *full;
 }
 
 void AmpSession::on_connect_result(std::expected<amp::AmpHandle, amp::AmpError> result) {
@@ -152,12 +197,7 @@ void AmpSession::on_connect_result(std::expected<amp::AmpHandle, amp::AmpError> 
     if (result) {
       base::log::debug(kTarget, "amp connection succeed");
       retry_.reset();
-      connection_ = std::move(*result);
-      if (pending_connected_ && pending_connected_id_ == connection_->connection()) {
-        subaccount_ = pending_connected_->subaccount;
-        note = AmpConnected{pending_connected_->subaccount, pending_connected_->gaid};
-      }
-      pending_connected_.reset();
+      adopt(std::move(*result), note);
     } else {
       const bool fatal = is_fatal(result.error());
       base::log::debug(kTarget, "amp connection failed: {}, is_fatal: {}", result.error().text(), fatal);
@@ -345,7 +385,7 @@ std::expected<std::vector<amp::AmpAddress>, std::string> AmpSession::addresses()
 
 std::expected<elements::Transaction, std::string> AmpSession::cosign(const elements::Transaction& tx,
                                                                      std::vector<std::string> blinding_nonces) {
-  auto h = handle();
+  auto h = signing_handle();
   if (!h) return std::unexpected(h.error());
   return text_error(amp::amp_call<elements::Transaction>(*h, "sign tx", [&](auto r) {
     return amp::Command{amp::Command::SignTx{tx, std::move(blinding_nonces), r, false}};
@@ -355,6 +395,7 @@ std::expected<elements::Transaction, std::string> AmpSession::cosign(const eleme
 std::expected<elements::Transaction, std::string> AmpSession::sign_amp_inputs(
     elements::Transaction tx, std::span<const WalletUtxo> inputs, std::vector<std::string> blinding_nonces) {
   if (inputs.size() != tx.inputs.size()) return std::unexpected(std::string("input list does not match the transaction"));
+  if (!signer_) return std::unexpected(std::string("the AMP inputs are signed on the Jade"));
   const auto sub = subaccount();
   if (!sub || !connected()) return std::unexpected(std::string(kDisconnected));
   const elements::Transaction unsigned_tx = tx;
@@ -388,8 +429,16 @@ std::expected<elements::Transaction, std::string> AmpSession::sign_amp_inputs(
     amp_inputs.push_back(i);
   }
   if (amp_inputs.empty()) return tx;
+  return take_cosignatures(std::move(tx), amp_inputs, std::move(blinding_nonces));
+}
+
+std::expected<elements::Transaction, std::string> AmpSession::take_cosignatures(
+    elements::Transaction tx, const std::vector<std::size_t>& amp_inputs, std::vector<std::string> blinding_nonces) {
   auto cosigned = cosign(tx, std::move(blinding_nonces));
   if (!cosigned) return std::unexpected(cosigned.error());
+  if (cosigned->inputs.size() != tx.inputs.size() || cosigned->outputs.size() != tx.outputs.size()) {
+    return std::unexpected(std::string("the backend did not co-sign the AMP input"));
+  }
   for (auto i : amp_inputs) {
     const auto& mine = tx.inputs[i].witness.script_witness;
     const auto& theirs = cosigned->inputs[i].witness.script_witness;
@@ -400,6 +449,24 @@ std::expected<elements::Transaction, std::string> AmpSession::sign_amp_inputs(
     tx.inputs[i].witness.script_witness = theirs;
   }
   return tx;
+}
+
+std::expected<elements::Transaction, std::string> AmpSession::cosign_signed_inputs(
+    elements::Transaction tx, std::span<const WalletUtxo> utxos, std::vector<std::string> blinding_nonces) {
+  std::vector<std::size_t> amp_inputs;
+  for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+    const auto& prevout = tx.inputs[i].prevout;
+    const bool amp = std::any_of(utxos.begin(), utxos.end(), [&](const WalletUtxo& u) {
+      return u.kind == WalletScriptKind::P2shP2wsh && u.txid == prevout.txid && u.vout == prevout.index;
+    });
+    if (!amp) continue;
+    if (tx.inputs[i].witness.script_witness.size() != 4) {
+      return std::unexpected(std::string("the AMP input is not signed"));
+    }
+    amp_inputs.push_back(i);
+  }
+  if (amp_inputs.empty()) return tx;
+  return take_cosignatures(std::move(tx), amp_inputs, std::move(blinding_nonces));
 }
 
 }  // namespace brevisto_client::worker

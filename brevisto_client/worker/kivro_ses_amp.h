@@ -29,6 +29,10 @@ namespace brevisto_client::worker {
 struct AmpStartParams {
   std::filesystem::path work_dir;
   std::string mnemonic;
+  // A Jade wallet instead of a phrase: it logs in watch-only and opens a
+  // full session with the device's signer only to co-sign.
+  std::optional<brevisto_amp::AmpWatchOnlyLogin> watch_only;
+  std::shared_ptr<const brevisto_amp::AmpSigner> jade_signer;
   brevisto_amp::AmpNetwork network = brevisto_amp::AmpNetwork::Liquid;
   std::optional<brevisto_types::ProxyAddress> proxy;
   brevisto_amp::AmpBackendProfile profile;
@@ -68,6 +72,12 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   std::expected<elements::Transaction, std::string> sign_amp_inputs(elements::Transaction tx,
                                                                     std::span<const WalletUtxo> inputs,
                                                                     std::vector<std::string> blinding_nonces);
+  // The backend's co-signature on the AMP inputs (by outpoint among `utxos`)
+  // that a hardware signer has already signed, the placeholder in the
+  // backend's place; every other input keeps its own.
+  std::expected<elements::Transaction, std::string> cosign_signed_inputs(elements::Transaction tx,
+                                                                         std::span<const WalletUtxo> utxos,
+                                                                         std::vector<std::string> blinding_nonces);
   void set_app_active(bool active);
   void check_connection();
 
@@ -81,6 +91,16 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   void start_connect(bool reset_delay);
   void on_connect_result(std::expected<brevisto_amp::AmpHandle, brevisto_amp::AmpError> result);
   void on_event(brevisto_amp::AmpEvent event);
+  brevisto_amp::AmpLogin login() const;
+  // Takes a new connection as the current one (its Connected event may
+  // have come first).
+  void adopt(brevisto_amp::AmpHandle handle, std::optional<WalletEvent>& note);
+  // The current connection, a full one for a Jade wallet (opened now when
+  // the current one is watch-only).
+  std::expected<brevisto_amp::AmpHandle, std::string> signing_handle();
+  std::expected<elements::Transaction, std::string> take_cosignatures(elements::Transaction tx,
+                                                                      const std::vector<std::size_t>& amp_inputs,
+                                                                      std::vector<std::string> blinding_nonces);
 
   AmpStartParams params_;
   AmpNotify notify_;

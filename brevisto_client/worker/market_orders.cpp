@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/panic.h"
+#include "brevisto_client/worker/jade_signing.h"
 #include "brevisto_client/worker/market_internal.h"
 #include "brevisto_client/worker/market_quotes.h"
 #include "brevisto_client/worker/market_signers.h"
@@ -279,7 +280,16 @@ std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const
     witness = sign_input(sighasher, 0, *input, *secret, kSighashSingleAnyoneCanPay);
     elements::secure_wipe(*secret);
   } else {
-    return std::unexpected(std::string("Jade is not available yet"));
+    JadeOfflineOutput trusted;
+    trusted.secrets.asset = sides.recv_asset.bytes;
+    trusted.secrets.value = recv_amount;
+    trusted.secrets.asset_bf = asset_bf;
+    trusted.secrets.value_bf = value_bf;
+    std::copy(blinding_pubkey->begin(), blinding_pubkey->end(), trusted.blinding_key.begin());
+    const brevisto_types::AssetId assets[] = {sides.pair.base, sides.pair.quote};
+    auto signed_input = jade_sign_offline_input(data, half, *input, trusted, assets);
+    if (!signed_input) return std::unexpected(signed_input.error());
+    witness = std::move(*signed_input);
   }
 
   mkt::AddOfflineRequest offline;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "brevisto_client/worker/jade_signing.h"
 #include "brevisto_client/worker/market_internal.h"
 #include "brevisto_client/worker/market_worker.h"
 #include "brevisto_client/worker/utils.h"
@@ -93,15 +94,27 @@ std::expected<elements::Pset, std::string> sign_pset_with_xprivs(WorkerData& dat
   return pset;
 }
 
-std::expected<elements::Pset, std::string> sign_pset_with_jade(WorkerData&, const elements::Pset&,
-                                                               const std::vector<brevisto_api::Utxo>&,
-                                                               const std::vector<brevisto_api::LiquidAddress>&,
-                                                               const std::vector<brevisto_api::LiquidAddress>&) {
-  return std::unexpected(std::string("Jade is not available yet"));
+std::expected<elements::Pset, std::string> sign_pset_with_jade(WorkerData& data, const elements::Pset& pset,
+                                                               const std::vector<brevisto_api::Utxo>& utxos,
+                                                               const std::vector<brevisto_api::LiquidAddress>& receive,
+                                                               const std::vector<brevisto_api::LiquidAddress>& change) {
+  std::set<brevisto_api::OutPoint> offered;
+  for (const auto& utxo : utxos) offered.insert(brevisto_api::OutPoint{utxo.txid, utxo.vout});
+  std::vector<std::string> receive_texts, change_texts;
+  for (const auto& a : receive) receive_texts.push_back(a.text());
+  for (const auto& a : change) change_texts.push_back(a.text());
+  const auto own = jade_find_own_addresses(data, receive_texts, change_texts);
+  return jade_sign_pset(data, pset, offered, own, brevisto_jade::JadeMngStatus::SignSwap);
 }
 
-std::expected<brevisto_api::mkt::WalletKey, std::string> market_jade_sign_message(WorkerData&, const std::string&) {
-  return std::unexpected(std::string("Jade is not available yet"));
+std::expected<brevisto_api::mkt::WalletKey, std::string> market_jade_sign_message(WorkerData& data,
+                                                                                   const std::string& message) {
+  auto signed_message = jade_sign_market_message(data, message);
+  if (!signed_message) return std::unexpected(signed_message.error());
+  brevisto_api::mkt::WalletKey key;
+  key.public_key.bytes = signed_message->public_key;
+  key.signature = elements::hex_encode(signed_message->der);
+  return key;
 }
 
 std::expected<elements::SecretKey, std::string> amp_input_key(WorkerData&, std::uint32_t pointer) {

@@ -1,8 +1,6 @@
 #pragma once
 // Signing the wallet's inputs of swap and order PSETs: with the software
-// keys of a recovery-phrase wallet, or through the Jade and AMP signers,
-// which answer "… is not available yet" until those devices and sessions
-// can sign.
+// keys of a recovery-phrase wallet, or on the wallet's Jade.
 
 #include <expected>
 #include <set>
@@ -24,7 +22,8 @@ namespace brevisto_client::worker {
 std::expected<elements::Pset, std::string> sign_pset_with_xprivs(WorkerData& data, elements::Pset pset,
                                                                  const std::set<brevisto_api::OutPoint>& allowed);
 
-// The Jade's signature of the same inputs.
+// The Jade's signature of the offered inputs (status SIGN_SWAP meanwhile);
+// the quote's receive and change outputs are shown as the wallet's.
 std::expected<elements::Pset, std::string> sign_pset_with_jade(WorkerData& data, const elements::Pset& pset,
                                                                const std::vector<brevisto_api::Utxo>& utxos,
                                                                const std::vector<brevisto_api::LiquidAddress>& receive,

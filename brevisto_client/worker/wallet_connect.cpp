@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "base/panic.h"
 #include "brevisto_client/worker/assets_registry.h"
+#include "brevisto_client/worker/jade_signing.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_client/worker/wallet_glue.h"
@@ -450,14 +451,13 @@ void publish_wallet_connect_active(WorkerData& data) {
 std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, elements::Pset pset) {
   WalletState* state = loaded_wallet_state(data);
   if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
-  if (!state->signing_key) {
-    if (state->jade) return std::unexpected(std::string("Jade is not available yet"));
-    return std::unexpected(std::string("signer creation failed"));
-  }
+  if (!state->signing_key && !state->jade) return std::unexpected(std::string("signer creation failed"));
   const auto unsigned_tx = pset.unsigned_transaction();
   if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
   const bool mainnet = state->kit ? state->kit->mainnet() : true;
   elements::SegwitV0Sighasher sighasher(*unsigned_tx);
+  // A Jade wallet's inputs, signed on the device once all are checked.
+  std::set<brevisto_api::OutPoint> jade_inputs;
   for (std::size_t i = 0; i < unsigned_tx->inputs.size(); ++i) {
     const WalletUtxo* utxo = find_wallet_utxo(*state, unsigned_tx->inputs[i].prevout);
     if (!utxo || !utxo->public_key) continue;  // not ours to sign
@@ -477,6 +477,10 @@ std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, e
         return std::unexpected(fmt::format("unexpected witness_utxo for input {}", i));
       }
     }
+    if (!state->signing_key) {
+      jade_inputs.insert(brevisto_api::OutPoint{brevisto_api::Txid{utxo->txid}, utxo->vout});
+      continue;
+    }
     const std::uint32_t purpose = utxo->kind == WalletScriptKind::P2wpkh ? 84 : 49;
     if (utxo->index >= elements::kHardened) continue;
     const std::uint32_t path[] = {purpose | elements::kHardened, (mainnet ? 1776u : 1u) | elements::kHardened,
@@ -492,6 +496,23 @@ std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, e
     pset.input(i).set(elements::pset_key(elements::pset_type::kInPartialSig, elements::ByteView(pub.data(), pub.size())),
                       std::move(stack[0]));
     if (utxo->kind == WalletScriptKind::P2shP2wpkh) {
+      if (auto redeem = redeem_script(*utxo)) {
+        pset.input(i).set(elements::pset_key(elements::pset_type::kInRedeemScript), *redeem);
+      }
+    }
+  }
+  if (jade_inputs.empty()) return pset;
+  const auto own = jade_wallet_addresses(data);
+  auto signatures = jade_sign_pset_inputs(data, pset, jade_inputs, own, brevisto_jade::JadeMngStatus::SignTx);
+  if (!signatures) return std::unexpected(signatures.error());
+  for (std::size_t i = 0; i < signatures->size(); ++i) {
+    const auto& signed_input = (*signatures)[i];
+    if (!signed_input || signed_input->witness.size() != 2) continue;
+    const auto& pub = signed_input->witness[1];
+    pset.input(i).set(elements::pset_key(elements::pset_type::kInPartialSig, elements::ByteView(pub)),
+                      signed_input->witness[0]);
+    const WalletUtxo* utxo = find_wallet_utxo(*state, unsigned_tx->inputs[i].prevout);
+    if (utxo && utxo->kind == WalletScriptKind::P2shP2wpkh) {
       if (auto redeem = redeem_script(*utxo)) {
         pset.input(i).set(elements::pset_key(elements::pset_type::kInRedeemScript), *redeem);
       }

@@ -242,6 +242,15 @@ void get_amp_recv_address(WorkerData& data) {
   msg.mutable_recv_address()->set_account(brevisto::proto::AMP_);
   send_to_app(data.app_sender, msg);
   data.wallet_data->last_recv_address = msg.recv_address().addr();
+  // What a Jade shows the address by (its path carries the branch).
+  if (WalletState* state = state_of(data)) {
+    KitAddress shown;
+    shown.path = address->user_path;
+    shown.address = address->address.to_string();
+    shown.index = address->pointer;
+    shown.kind = WalletScriptKind::P2shP2wsh;
+    state->last_recv_kit_address = std::move(shown);
+  }
 }
 
 void get_recv_address_request(WorkerData& data, Account account) {
@@ -391,10 +400,12 @@ std::expected<SignedWalletTx, std::string> sign_new_wallet_tx(WorkerData& data,
                                                               std::span<const WalletUtxo> utxos) {
   WalletState* state = state_of(data);
   if (!state || !state->kit) return std::unexpected(std::string("no wallet_data"));
-  if (!state->signing_key) return std::unexpected(std::string("signing with this wallet is not available"));
+  if (!state->signing_key && !state->jade) return std::unexpected(std::string("signing with this wallet is not available"));
   auto created = build_wallet_tx(data, *state, request, utxos);
   if (!created) return std::unexpected(created.error());
-  auto signed_tx = sign_created_tx(*created, *state->signing_key, state->kit->mainnet(), amp_input_signer(data));
+  auto signed_tx = state->signing_key
+                       ? sign_created_tx(*created, *state->signing_key, state->kit->mainnet(), amp_input_signer(data))
+                       : jade_sign_wallet_tx(data, *state, *created);
   if (!signed_tx) return std::unexpected(signed_tx.error());
   return SignedWalletTx{std::move(*created), std::move(*signed_tx)};
 }

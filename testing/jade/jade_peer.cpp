@@ -1,5 +1,4 @@
 #include "testing/jade/jade_peer.h"
-#include "testing/jade/receive_address.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,8 +15,10 @@
 #include "base/secp_context.h"
 #include "brevisto_jade/reader.h"
 #include "brevisto_jade/requests.h"
+#include "elements/address.h"
 #include "elements/hash.h"
 #include "elements/script.h"
+#include "elements/serialize.h"
 #include "elements/sighash.h"
 #include "elements/slip77.h"
 #include "elements/transaction.h"
@@ -128,11 +129,40 @@ std::optional<std::string> JadePeer::check_outputs(const elements::Transaction& 
       Bytes script;
       if (variant == "wpkh(k)") script = elements::p2wpkh_script(elements::hash160(pkv));
       else if (variant == "sh(wpkh(k))") script = elements::p2sh_p2wpkh_script(pkv);
-      else return "unsupported change variant " + std::to_string(i);
+      else if (variant.empty() && options_.amp_service_root) {
+        auto amp = amp_change_script(path_at(ch[i]), mainnet);
+        if (!amp) return "unsupported change path " + std::to_string(i);
+        script = std::move(*amp);
+      } else return "unsupported change variant " + std::to_string(i);
       if (script != out.script_pubkey) return "change output " + std::to_string(i) + " is not this wallet's";
     }
   }
   return std::nullopt;
+}
+
+// The AMP account's P2SH-P2WSH 2-of-2 script at 3', S', 1, pointer: the
+// service key along 3, the gait path's 16-bit numbers, S, pointer (the gait
+// path is the HMAC of the key at 0x4741'), the user's key at the path.
+std::optional<Bytes> JadePeer::amp_change_script(const std::vector<std::uint32_t>& path, bool mainnet) const {
+  if (path.size() != 4 || path[0] != (3 | elements::kHardened) || path[1] < elements::kHardened || path[2] != 1)
+    return std::nullopt;
+  const std::uint32_t gait_index[] = {0x4741 | elements::kHardened};
+  auto gait_key = master_.derive_path(gait_index);
+  auto user = master_.derive_path(path);
+  if (!gait_key || !user) return std::nullopt;
+  Bytes data(gait_key->chain_code().begin(), gait_key->chain_code().end());
+  data.insert(data.end(), gait_key->public_key().begin(), gait_key->public_key().end());
+  const auto gait = elements::hmac_sha512(elements::as_bytes(options_.amp_gait_path_key), data);
+  std::vector<std::uint32_t> service_path{3};
+  for (std::size_t i = 0; i + 1 < gait.size(); i += 2) service_path.push_back((std::uint32_t{gait[i]} << 8) | gait[i + 1]);
+  service_path.push_back(path[1] & ~elements::kHardened);
+  service_path.push_back(path[3]);
+  auto service = brevisto_amp::service_root_xpub(*options_.amp_service_root, mainnet).derive_path(service_path);
+  if (!service) return std::nullopt;
+  const auto& s = service->public_key();
+  const auto& u = user->public_key();
+  return elements::p2sh_p2wsh_script(
+      elements::multisig_script(2, {Bytes(s.begin(), s.end()), Bytes(u.begin(), u.end())}));
 }
 
 struct JadePeer::Session {
@@ -329,6 +359,15 @@ void JadePeer::serve(int fd) {
         sig = der_of(*forged);
         sig.push_back(sighash);
       }
+      if (fault == Fault::BadNonce && result && result->get<std::string>()) {
+        // A message signature (base64 of header, r and s) with a nonce of its own.
+        zkp::Bytes32 other{};
+        other.fill(0x42);
+        auto forged = zkp::anti_exfil_sign(session.last_msg, session.last_secret, other);
+        Bytes full{31};
+        full.insert(full.end(), forged->begin(), forged->end());
+        *result->get<std::string>() = elements::base64_encode(full);
+      }
       if (fault == Fault::ShortBytes && result && result->get<Bytes>() && !result->get<Bytes>()->empty())
         result->get<Bytes>()->pop_back();
       const Bytes reply = envelope(id, result ? std::move(*result)
@@ -466,10 +505,40 @@ std::optional<CborValue> JadePeer::answer(Session& s, const CborValue& request, 
     return CborValue::bytes(Bytes(master_blinding_key_.begin(), master_blinding_key_.end()));
   }
   if (method == "get_receive_address") {
-    auto root = elements::ExtendedKey::from_seed(unhex(options_.seed_hex), mainnet);
-    auto shown = receive_address(*root, master_blinding_key_, text_at(params, "network"), text_at(params, "variant"),
-                                 path_at(params));
-    return shown ? CborValue::text(*shown) : CborValue::text("unsupported");
+    // The address the device derives and shows: single-signature by path and
+    // variant, or the AMP account's 2-of-2 by subaccount, branch and pointer.
+    const std::string network = text_at(params, "network");
+    const elements::AddressParams& address_params = network == "testnet-liquid"     ? elements::kLiquidTestnetParams
+                                                    : network == "localtest-liquid" ? elements::kElementsRegtestParams
+                                                                                    : elements::kLiquidParams;
+    auto number = [&](std::string_view key) -> std::optional<std::uint32_t> {
+      const CborValue* v = params.find(key);
+      if (!v || !v->get<CborValue::Integer>()) return std::nullopt;
+      return static_cast<std::uint32_t>(*v->get<CborValue::Integer>());
+    };
+    Bytes script;
+    const std::string variant = text_at(params, "variant");
+    if (variant == "wpkh(k)" || variant == "sh(wpkh(k))") {
+      auto key = master_.derive_path(path_at(params));
+      if (!key) return std::nullopt;
+      const auto& pk = key->public_key();
+      const elements::ByteView pkv(pk.data(), pk.size());
+      script = variant == "wpkh(k)" ? elements::p2wpkh_script(elements::hash160(pkv)) : elements::p2sh_p2wpkh_script(pkv);
+    } else {
+      const auto subaccount = number("subaccount"), branch = number("branch"), pointer = number("pointer");
+      if (!subaccount || !branch || !pointer || !options_.amp_service_root) return std::nullopt;
+      auto amp = amp_change_script({3 | elements::kHardened, *subaccount | elements::kHardened, *branch, *pointer},
+                                   mainnet);
+      if (!amp) return std::nullopt;
+      script = std::move(*amp);
+    }
+    auto blinding = elements::slip77_blinding_public_key(master_blinding_key_, script);
+    if (!blinding) return std::nullopt;
+    elements::BlindingPubkey bk{};
+    std::copy(blinding->begin(), blinding->end(), bk.begin());
+    auto address = elements::address_from_script(script, address_params, bk);
+    if (!address) return std::nullopt;
+    return CborValue::text(address->to_string());
   }
   if (method == "sign_liquid_tx") {
     const Bytes* txn = bytes_at(params, "txn");
@@ -521,7 +590,7 @@ std::optional<CborValue> JadePeer::answer(Session& s, const CborValue& request, 
     Bytes data;
     const std::string prefix = "\x18" "Bitcoin Signed Message:\n";
     data.insert(data.end(), prefix.begin(), prefix.end());
-    data.push_back(static_cast<std::uint8_t>(message.size()));  // short messages only
+    elements::write_compact_size(data, message.size());
     data.insert(data.end(), message.begin(), message.end());
     Session::Pending p;
     p.msg32 = elements::sha256d(data);

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "brevisto_amp/network.h"
 #include "brevisto_jade/cbor.h"
 #include "brevisto_jade/responses.h"
 #include "elements/bip32.h"
@@ -57,6 +58,11 @@ struct JadePeerOptions {
   std::string pin = "123456";
   // When set, the unlock succeeds only when the server hands out this key.
   std::optional<std::array<std::uint8_t, 32>> expected_server_key;
+  // The AMP service's root key and gait-path key, which a device knows for
+  // the networks it serves: with them it recognises the AMP account's 2-of-2
+  // change (no variant, the path 3', S', 1, pointer) as its own.
+  std::optional<brevisto_amp::ServiceRootKey> amp_service_root;
+  std::string amp_gait_path_key;
 };
 
 class JadePeer {
@@ -99,6 +105,7 @@ class JadePeer {
   void serve(int fd);
   std::optional<CborValue> answer(Session& s, const CborValue& request, const std::string& method);
   Fault take_fault(const std::string& method);
+  std::optional<Bytes> amp_change_script(const std::vector<std::uint32_t>& path, bool mainnet) const;
   std::optional<std::string> check_outputs(const elements::Transaction& tx, const CborValue& params,
                                            bool mainnet) const;
 

@@ -1,0 +1,224 @@
+#include "brevisto_client/worker/jade_signing.h"
+
+#include <secp256k1.h>
+
+#include <fmt/format.h>
+
+#include "base/secp_context.h"
+#include "brevisto_client/worker/kivro_ses_amp.h"
+#include "brevisto_client/worker/wallet_glue.h"
+#include "brevisto_common/signed_message.h"
+#include "brevisto_jade/signing.h"
+#include "elements/address.h"
+#include "elements/pset_sign.h"
+
+namespace brevisto_client::worker {
+
+namespace {
+
+using brevisto_jade::JadeMngStatus;
+
+// The path of the key that signs the market registration message.
+constexpr std::uint32_t kMarketKeyPath = 82604462;
+constexpr std::uint32_t kSighashSingleAnyoneCanPay = 0x83;
+
+elements::Bytes witness_bytes(const std::vector<elements::Bytes>& stack) {
+  elements::Bytes out;
+  elements::write_compact_size(out, stack.size());
+  for (const auto& item : stack) {
+    elements::write_compact_size(out, item.size());
+    out.insert(out.end(), item.begin(), item.end());
+  }
+  return out;
+}
+
+const WalletUtxo* find_utxo(const WalletState& state, const elements::OutPoint& outpoint) {
+  for (const auto& [account, list] : state.utxos) {
+    for (const auto& utxo : list) {
+      if (utxo.txid == outpoint.txid && utxo.vout == outpoint.index) return &utxo;
+    }
+  }
+  return nullptr;
+}
+
+AmpSession* amp_session_of(WorkerData& data) {
+  return data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
+}
+
+std::optional<std::uint32_t> amp_subaccount_of(const WorkerData& data) {
+  return data.wallet_data ? data.wallet_data->amp_subaccount : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<JadeOwnAddress> jade_wallet_addresses(WorkerData& data) {
+  WalletState* state = loaded_wallet_state(data);
+  if (!state || !state->kit) return {};
+  auto listed = state->kit->account_addresses(data.settings.next_recv_address_index);
+  if (!listed) return {};
+  return jade_own_addresses(*listed);
+}
+
+std::vector<JadeOwnAddress> jade_find_own_addresses(WorkerData& data, std::span<const std::string> addresses,
+                                                    std::span<const std::string> change) {
+  std::vector<JadeOwnAddress> out;
+  WalletState* state = loaded_wallet_state(data);
+  if (!state) return out;
+  auto wanted = [&](const std::string& a) {
+    return std::find(addresses.begin(), addresses.end(), a) != addresses.end() ||
+           std::find(change.begin(), change.end(), a) != change.end();
+  };
+  auto is_change = [&](const std::string& a) { return std::find(change.begin(), change.end(), a) != change.end(); };
+  // Handed-out addresses lie at most a gap past each chain's next unused
+  // index (change addresses of this session, receive addresses of quotes).
+  constexpr std::uint32_t kLookAhead = 100;
+  std::vector<KitAddress> kit;
+  if (state->kit) {
+    for (std::size_t account = 0; account < state->kit->account_count(); ++account) {
+      for (std::uint8_t chain = 0; chain < 2; ++chain) {
+        const std::uint32_t end = state->kit->next_index(account, chain) + kLookAhead;
+        for (std::uint32_t index = 0; index < end; ++index) {
+          auto a = state->kit->address(account, chain == 1, index);
+          if (!a) break;
+          if (wanted(a->address)) kit.push_back(std::move(*a));
+        }
+      }
+    }
+  }
+  for (auto own : jade_own_addresses(kit)) out.push_back(std::move(own));
+  if (auto* amp = amp_session_of(data)) {
+    if (auto issued = amp->addresses(); issued) {
+      for (const auto& a : *issued) {
+        const std::string text = a.address.to_string();
+        if (wanted(text)) add_jade_amp_addresses(out, std::span(&a, 1), is_change(text));
+      }
+    }
+  }
+  return out;
+}
+
+std::expected<std::vector<std::optional<JadeSignedInput>>, std::string> jade_sign_pset_inputs(
+    WorkerData& data, const elements::Pset& pset, const std::set<brevisto_api::OutPoint>& allowed,
+    std::span<const JadeOwnAddress> own, JadeMngStatus status) {
+  auto unsigned_tx = pset.unsigned_transaction();
+  if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
+  WalletState* state = loaded_wallet_state(data);
+  if (!data.wallet_data || !state || !state->kit) return std::unexpected(std::string("no wallet_data"));
+  if (!state->jade) return std::unexpected(std::string("jade is not set"));
+  if (auto unlocked = jade_unlock(data.env, *state->jade); !unlocked) return std::unexpected(unlocked.error());
+  auto guard = state->jade->status_guard(status);
+
+  JadeSignRequest request;
+  request.tx = *unsigned_tx;
+  request.amp_subaccount = amp_subaccount_of(data);
+  std::vector<brevisto_types::AssetId> assets;
+  for (std::size_t i = 0; i < unsigned_tx->inputs.size(); ++i) {
+    const auto& prevout = unsigned_tx->inputs[i].prevout;
+    const brevisto_api::OutPoint outpoint{brevisto_api::Txid{prevout.txid}, prevout.index};
+    if (!allowed.contains(outpoint)) {
+      request.inputs.push_back({});
+      continue;
+    }
+    const WalletUtxo* utxo = find_utxo(*state, prevout);
+    if (!utxo) return std::unexpected(fmt::format("can't find wallet utxo: {}", outpoint.to_string()));
+    if (auto named = pset.input_utxo(i)) {
+      if (named->script_pubkey != utxo->script_pubkey || !(named->value == utxo->value_commitment) ||
+          !(named->asset == utxo->asset_commitment)) {
+        return std::unexpected(fmt::format("unexpected witness_utxo for input {}", i));
+      }
+    }
+    request.inputs.push_back({utxo, elements::kSighashAll});
+    assets.push_back(brevisto_types::AssetId{utxo->asset});
+  }
+  auto secrets = jade_unblind_own_outputs(*unsigned_tx, state->kit->master_blinding_key(), own);
+  if (!secrets) return std::unexpected(secrets.error());
+  for (const auto& s : *secrets)
+    if (s) assets.push_back(brevisto_types::AssetId{s->secrets.asset});
+  auto records = jade_output_records(*unsigned_tx, *secrets, own);
+  if (!records) return std::unexpected(records.error());
+  request.outputs = std::move(*records);
+  request.asset_info = jade_asset_info(data, assets);
+
+  return jade_sign_inputs(*state->jade, data.env, std::move(request));
+}
+
+std::expected<elements::Pset, std::string> jade_sign_pset(WorkerData& data, elements::Pset pset,
+                                                          const std::set<brevisto_api::OutPoint>& allowed,
+                                                          std::span<const JadeOwnAddress> own, JadeMngStatus status) {
+  auto signatures = jade_sign_pset_inputs(data, pset, allowed, own, status);
+  if (!signatures) return std::unexpected(signatures.error());
+  for (std::size_t i = 0; i < signatures->size(); ++i) {
+    auto& signed_input = (*signatures)[i];
+    if (!signed_input) continue;
+    if (!signed_input->script_sig.empty())
+      pset.input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptSig), signed_input->script_sig);
+    pset.input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptWitness),
+                      witness_bytes(signed_input->witness));
+  }
+  return pset;
+}
+
+std::expected<std::vector<elements::Bytes>, std::string> jade_sign_offline_input(
+    WorkerData& data, const elements::Transaction& half, const WalletUtxo& input, const JadeOfflineOutput& output,
+    std::span<const brevisto_types::AssetId> assets) {
+  WalletState* state = loaded_wallet_state(data);
+  if (!state || !state->jade) return std::unexpected(std::string("jade is not set"));
+  if (auto unlocked = jade_unlock(data.env, *state->jade); !unlocked) return std::unexpected(unlocked.error());
+  auto guard = state->jade->status_guard(JadeMngStatus::SignOfflineSwap);
+  if (!input.value_commitment.is_commitment() || !input.asset_commitment.is_commitment())
+    return std::unexpected(std::string("input must be blinded"));
+  const std::optional<JadeOutputSecrets> secrets[] = {JadeOutputSecrets{output.secrets, output.blinding_key}};
+  auto records = jade_output_records(half, secrets, {});
+  if (!records) return std::unexpected(records.error());
+  JadeSignRequest request;
+  request.tx = half;
+  request.inputs = {{&input, kSighashSingleAnyoneCanPay}};
+  request.outputs = std::move(*records);
+  request.asset_info = jade_asset_info(data, assets);
+  request.amp_subaccount = amp_subaccount_of(data);
+  auto signatures = jade_sign_inputs(*state->jade, data.env, std::move(request));
+  if (!signatures) return std::unexpected(signatures.error());
+  if (signatures->size() != 1 || !(*signatures)[0])
+    return std::unexpected(std::string("unexpected get_signature response"));
+  return std::move((*signatures)[0]->witness);
+}
+
+std::expected<JadeMessageSignature, std::string> jade_sign_market_message(WorkerData& data,
+                                                                          const std::string& message) {
+  WalletState* state = loaded_wallet_state(data);
+  if (!state || !state->jade) return std::unexpected(std::string("jade is not set"));
+  auto& jade = *state->jade;
+  if (auto unlocked = jade_unlock(data.env, jade); !unlocked) return std::unexpected(unlocked.error());
+  auto xpub = jade.get_xpub({network_of_env(data.env), {kMarketKeyPath}});
+  if (!xpub) return std::unexpected(xpub.error().text());
+  auto key = elements::ExtendedKey::from_string(*xpub);
+  if (!key) return std::unexpected(std::string("invalid xpub"));
+  const auto& public_key = key->public_key();
+  brevisto_jade::ReqSignMessage request;
+  request.path = {kMarketKeyPath};
+  request.message = message;
+  const auto digest = brevisto_common::signed_message_hash(message);
+  brevisto_jade::Bytes32 msg32{};
+  std::copy(digest.begin(), digest.end(), msg32.begin());
+  auto signed_message = [&] {
+    auto guard = jade.status_guard(JadeMngStatus::SignMessage);
+    return brevisto_jade::jade_sign_message_anti_exfil(jade, request, msg32,
+                                                       elements::ByteView(public_key.data(), public_key.size()));
+  }();
+  if (!signed_message) return std::unexpected(signed_message.error().text());
+  elements::ByteView compact(*signed_message);
+  if (compact.size() == 65) compact = compact.subspan(1);  // the recovery header
+  if (compact.size() != 64) return std::unexpected(fmt::format("unexpected signature size: {}", signed_message->size()));
+  secp256k1_ecdsa_signature sig;
+  if (!secp256k1_ecdsa_signature_parse_compact(base::secp_context(), &sig, compact.data()))
+    return std::unexpected(std::string("malformed signature"));
+  JadeMessageSignature out;
+  out.public_key = public_key;
+  out.der.resize(72);
+  std::size_t len = out.der.size();
+  secp256k1_ecdsa_signature_serialize_der(base::secp_context(), out.der.data(), &len, &sig);
+  out.der.resize(len);
+  return out;
+}
+
+}  // namespace brevisto_client::worker
