@@ -22,25 +22,6 @@ using brevisto_jade::JadeMngStatus;
 constexpr std::uint32_t kMarketKeyPath = 82604462;
 constexpr std::uint32_t kSighashSingleAnyoneCanPay = 0x83;
 
-elements::Bytes witness_bytes(const std::vector<elements::Bytes>& stack) {
-  elements::Bytes out;
-  elements::write_compact_size(out, stack.size());
-  for (const auto& item : stack) {
-    elements::write_compact_size(out, item.size());
-    out.insert(out.end(), item.begin(), item.end());
-  }
-  return out;
-}
-
-const WalletUtxo* find_utxo(const WalletState& state, const elements::OutPoint& outpoint) {
-  for (const auto& [account, list] : state.utxos) {
-    for (const auto& utxo : list) {
-      if (utxo.txid == outpoint.txid && utxo.vout == outpoint.index) return &utxo;
-    }
-  }
-  return nullptr;
-}
-
 AmpSession* amp_session_of(WorkerData& data) {
   return data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
 }
@@ -119,7 +100,7 @@ std::expected<std::vector<std::optional<JadeSignedInput>>, std::string> jade_sig
       request.inputs.push_back({});
       continue;
     }
-    const WalletUtxo* utxo = find_utxo(*state, prevout);
+    const WalletUtxo* utxo = find_wallet_utxo(*state, prevout);
     if (!utxo) return std::unexpected(fmt::format("can't find wallet utxo: {}", outpoint.to_string()));
     if (auto named = pset.input_utxo(i)) {
       if (named->script_pubkey != utxo->script_pubkey || !(named->value == utxo->value_commitment) ||
@@ -153,7 +134,7 @@ std::expected<elements::Pset, std::string> jade_sign_pset(WorkerData& data, elem
     if (!signed_input->script_sig.empty())
       pset.input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptSig), signed_input->script_sig);
     pset.input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptWitness),
-                      witness_bytes(signed_input->witness));
+                      final_witness_bytes(signed_input->witness));
   }
   return pset;
 }

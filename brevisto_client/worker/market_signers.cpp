@@ -6,6 +6,7 @@
 #include "brevisto_client/worker/market_internal.h"
 #include "brevisto_client/worker/market_worker.h"
 #include "brevisto_client/worker/utils.h"
+#include "brevisto_client/worker/wallet_glue.h"
 #include "elements/bip32.h"
 #include "elements/serialize.h"
 #include "elements/sighash.h"
@@ -15,25 +16,6 @@ namespace brevisto_client::worker {
 using namespace market_detail;
 
 namespace {
-
-elements::Bytes witness_bytes(const std::vector<elements::Bytes>& stack) {
-  elements::Bytes out;
-  elements::write_compact_size(out, stack.size());
-  for (const auto& item : stack) {
-    elements::write_compact_size(out, item.size());
-    out.insert(out.end(), item.begin(), item.end());
-  }
-  return out;
-}
-
-const WalletUtxo* find_utxo(const WalletState& state, const elements::OutPoint& outpoint) {
-  for (const auto& [account, list] : state.utxos) {
-    for (const auto& utxo : list) {
-      if (utxo.txid == outpoint.txid && utxo.vout == outpoint.index) return &utxo;
-    }
-  }
-  return nullptr;
-}
 
 std::expected<elements::SecretKey, std::string> utxo_private_key(WorkerData& data, const MarketKeys& keys,
                                                                  const WalletUtxo& utxo, bool mainnet) {
@@ -74,7 +56,7 @@ std::expected<elements::Pset, std::string> sign_pset_with_xprivs(WorkerData& dat
     const auto& prevout = unsigned_tx->inputs[i].prevout;
     const brevisto_api::OutPoint outpoint{brevisto_api::Txid{prevout.txid}, prevout.index};
     if (!allowed.contains(outpoint)) continue;
-    const WalletUtxo* utxo = find_utxo(*state, prevout);
+    const WalletUtxo* utxo = find_wallet_utxo(*state, prevout);
     if (!utxo) return std::unexpected(fmt::format("can't find wallet utxo: {}", outpoint.to_string()));
     if (auto named = pset.input_utxo(i)) {
       if (named->script_pubkey != utxo->script_pubkey || !(named->value == utxo->value_commitment) ||
@@ -89,7 +71,7 @@ std::expected<elements::Pset, std::string> sign_pset_with_xprivs(WorkerData& dat
     if (auto redeem = input_redeem_script(*utxo); redeem && !redeem->empty()) {
       pset.input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptSig), *redeem);
     }
-    pset.input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptWitness), witness_bytes(stack));
+    pset.input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptWitness), final_witness_bytes(stack));
   }
   return pset;
 }

@@ -317,7 +317,7 @@ void signer_response(WorkerData& data, const To::SignerResponse& response) {
   run_input(data, In{In::SignAccepted{id, pset_to_base64(*signed_pset)}});
 }
 
-const WalletUtxo* find_wallet_utxo(const WalletState& state, const elements::OutPoint& outpoint) {
+const WalletUtxo* find_regular_utxo(const WalletState& state, const elements::OutPoint& outpoint) {
   for (const auto& [account, list] : state.utxos) {
     if (account != brevisto::proto::REG) continue;
     for (const auto& utxo : list) {
@@ -459,7 +459,7 @@ std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, e
   // A Jade wallet's inputs, signed on the device once all are checked.
   std::set<brevisto_api::OutPoint> jade_inputs;
   for (std::size_t i = 0; i < unsigned_tx->inputs.size(); ++i) {
-    const WalletUtxo* utxo = find_wallet_utxo(*state, unsigned_tx->inputs[i].prevout);
+    const WalletUtxo* utxo = find_regular_utxo(*state, unsigned_tx->inputs[i].prevout);
     if (!utxo || !utxo->public_key) continue;  // not ours to sign
     if (utxo->kind != WalletScriptKind::P2wpkh && utxo->kind != WalletScriptKind::P2shP2wpkh) continue;
     std::uint32_t sighash_type = elements::kSighashAll;
@@ -511,7 +511,7 @@ std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, e
     const auto& pub = signed_input->witness[1];
     pset.input(i).set(elements::pset_key(elements::pset_type::kInPartialSig, elements::ByteView(pub)),
                       signed_input->witness[0]);
-    const WalletUtxo* utxo = find_wallet_utxo(*state, unsigned_tx->inputs[i].prevout);
+    const WalletUtxo* utxo = find_regular_utxo(*state, unsigned_tx->inputs[i].prevout);
     if (utxo && utxo->kind == WalletScriptKind::P2shP2wpkh) {
       if (auto redeem = redeem_script(*utxo)) {
         pset.input(i).set(elements::pset_key(elements::pset_type::kInRedeemScript), *redeem);

@@ -20,6 +20,7 @@
 #include "base/log.h"
 #include "base/panic.h"
 #include "elements/encoding.h"
+#include "elements/serialize.h"
 
 namespace brevisto_client::worker {
 
@@ -411,6 +412,25 @@ std::expected<SignedWalletTx, std::string> sign_new_wallet_tx(WorkerData& data,
 }
 
 std::vector<WalletUtxo> wallet_utxos(const WalletState& state) { return all_utxos(state); }
+
+const WalletUtxo* find_wallet_utxo(const WalletState& state, const elements::OutPoint& outpoint) {
+  for (const auto& [account, list] : state.utxos) {
+    for (const auto& utxo : list) {
+      if (utxo.txid == outpoint.txid && utxo.vout == outpoint.index) return &utxo;
+    }
+  }
+  return nullptr;
+}
+
+elements::Bytes final_witness_bytes(const std::vector<elements::Bytes>& stack) {
+  elements::Bytes out;
+  elements::write_compact_size(out, stack.size());
+  for (const auto& item : stack) {
+    elements::write_compact_size(out, item.size());
+    out.insert(out.end(), item.begin(), item.end());
+  }
+  return out;
+}
 
 namespace {
 

@@ -80,6 +80,10 @@ std::expected<SignedWalletTx, std::string> sign_new_wallet_tx(WorkerData& data,
                                                               std::span<const WalletUtxo> utxos);
 // Every unspent output of the loaded wallet's accounts.
 std::vector<WalletUtxo> wallet_utxos(const WalletState& state);
+// The wallet's unspent output at `outpoint`, in any account; null if none.
+const WalletUtxo* find_wallet_utxo(const WalletState& state, const elements::OutPoint& outpoint);
+// A witness stack serialised as a PSET's final script witness.
+elements::Bytes final_witness_bytes(const std::vector<elements::Bytes>& stack);
 // sendTx without its error reply: signs, broadcasts and records the created
 // transaction `id`; its txid or the error text.
 std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, const std::string& id);
