@@ -229,4 +229,36 @@ inline void expect_complete(const elements::Transaction& tx,
   }
 }
 
+// The half transaction the server rebuilds from a two-step order: it spends
+// the order's input (output `vout` of `funding`) and pays the order's
+// output; its one input is signed SINGLE | ANYONECANPAY. `key` is the
+// signing key from the witness.
+inline void expect_half_signed(const mkt::AddOfflineRequest& offline, const elements::Transaction& funding,
+                               std::uint32_t vout, elements::Bytes& key) {
+  ASSERT_LT(vout, funding.outputs.size());
+  const auto& paid = funding.outputs[vout];
+  elements::Transaction half;
+  half.version = 2;
+  elements::TxIn half_in;
+  half_in.prevout = {funding.txid(), vout};
+  half_in.sequence = 0xffffffff;
+  half.inputs.push_back(half_in);
+  const auto out_gen = zkp::generator_generate_blinded(pair().quote.bytes, offline.output_asset_bf.bytes);
+  ASSERT_TRUE(out_gen);
+  elements::TxOut half_out;
+  half_out.asset = *elements::ConfidentialAsset::from_bytes(out_gen->bytes());
+  half_out.value = *elements::ConfidentialValue::from_bytes(
+      zkp::pedersen_commit(offline.output_amount, offline.output_value_bf.bytes, *out_gen)->bytes());
+  half_out.nonce = *elements::ConfidentialNonce::from_bytes(*elements::public_key_of(offline.output_ephemeral_sk.bytes));
+  half_out.script_pubkey = offline.output_address.address().script_pubkey();
+  half.outputs.push_back(half_out);
+  ASSERT_EQ(offline.input_witness.size(), 2u);
+  const auto& sig = offline.input_witness[0];
+  key = offline.input_witness[1];
+  ASSERT_EQ(sig.back(), 0x83);
+  const auto hash = elements::segwit_v0_sighash(half, 0, elements::p2pkh_script(elements::hash160(key)), paid.value, 0x83);
+  ASSERT_TRUE(hash);
+  EXPECT_TRUE(elements::verify_ecdsa(key, *hash, elements::ByteView(sig).first(sig.size() - 1)));
+}
+
 }  // namespace brevisto_client::worker::market_fixture

@@ -335,28 +335,9 @@ TEST_F(MarketFixture, TwoStepOrderWithoutAnExactOutputSendsAFundingTransaction) 
     }
 
     // The half transaction the server rebuilds is signed over that output.
-    elements::Transaction half;
-    half.version = 2;
-    elements::TxIn half_in;
-    half_in.prevout = {funding->txid(), in.vout};
-    half_in.sequence = 0xffffffff;
-    half.inputs.push_back(half_in);
-    const auto out_gen = zkp::generator_generate_blinded(pair().quote.bytes, offline.output_asset_bf.bytes);
-    ASSERT_TRUE(out_gen);
-    elements::TxOut half_out;
-    half_out.asset = *elements::ConfidentialAsset::from_bytes(out_gen->bytes());
-    half_out.value = *elements::ConfidentialValue::from_bytes(
-        zkp::pedersen_commit(offline.output_amount, offline.output_value_bf.bytes, *out_gen)->bytes());
-    half_out.nonce = *elements::ConfidentialNonce::from_bytes(*elements::public_key_of(offline.output_ephemeral_sk.bytes));
-    half_out.script_pubkey = offline.output_address.address().script_pubkey();
-    half.outputs.push_back(half_out);
-    ASSERT_EQ(offline.input_witness.size(), 2u);
-    const auto& sig = offline.input_witness[0];
-    const auto& key = offline.input_witness[1];
-    ASSERT_EQ(sig.back(), 0x83);
-    const auto hash = elements::segwit_v0_sighash(half, 0, elements::p2pkh_script(elements::hash160(key)), paid.value, 0x83);
-    ASSERT_TRUE(hash);
-    EXPECT_TRUE(elements::verify_ecdsa(key, *hash, elements::ByteView(sig).first(sig.size() - 1)));
+    elements::Bytes key;
+    expect_half_signed(offline, *funding, in.vout, key);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(paid.script_pubkey, elements::p2wpkh_script(elements::hash160(key)));
   }
 }
