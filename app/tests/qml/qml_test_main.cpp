@@ -26,6 +26,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cstdio>
+
 #include <google/protobuf/text_format.h>
 
 #ifdef BREVISTO_REAL_PEERS
@@ -129,6 +131,31 @@ struct JadePeers {
   brevisto_testing::pin_server::PinServer pin;
   std::unique_ptr<brevisto_testing::jade::JadePeer> device;
 };
+#endif
+
+#ifdef BREVISTO_REAL_PEERS
+void print_library_log(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "no library log at %s\n", qPrintable(path));
+    return;
+  }
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  constexpr qsizetype kShown = 40;
+  QList<QByteArray> problems;
+  for (const auto& l : lines) {
+    if (l.contains("] WARN ") || l.contains("] ERROR ")) problems << l;
+  }
+  std::fprintf(stderr, "--- library warnings and errors (last %lld of %lld)\n",
+               static_cast<long long>(std::min(kShown, problems.size())), static_cast<long long>(problems.size()));
+  for (qsizetype i = std::max<qsizetype>(0, problems.size() - kShown); i < problems.size(); ++i) {
+    std::fprintf(stderr, "%s\n", problems[i].constData());
+  }
+  std::fprintf(stderr, "--- library log, last lines\n");
+  for (qsizetype i = std::max<qsizetype>(0, lines.size() - kShown); i < lines.size(); ++i) {
+    std::fprintf(stderr, "%s\n", lines[i].constData());
+  }
+}
 #endif
 
 QQuickItem* find_visible(QQuickItem* item, const QString& name) {
@@ -609,7 +636,13 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QTEST_SET_MAIN_SOURCE_PATH
   Setup setup;
-  return quick_test_main_with_setup(argc, argv, "app_qml", nullptr, &setup);
+  const int failed = quick_test_main_with_setup(argc, argv, "app_qml", nullptr, &setup);
+#ifdef BREVISTO_REAL_PEERS
+  // A failed case over the real library shows what the library logged: its
+  // warnings and errors, then its last lines.
+  if (failed != 0) print_library_log(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/brevisto.log");
+#endif
+  return failed;
 }
 
 #include "qml_test_main.moc"

@@ -351,6 +351,10 @@ TestCase {
         save("proxy_incomplete")
         click("useProxySwitch")
         tryCompare(App.settings, "useProxy", false)
+        // The direct route cuts the pending registration off again.
+        tryVerify(() => dialogOpen("error"), 30000)
+        click("errorDialogButton")
+        tryVerify(() => !dialogOpen("error"))
         key(Qt.Key_Back)
         status("settingsPage")
     }
