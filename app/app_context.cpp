@@ -112,6 +112,8 @@ AppContext::AppContext(QString library_path, QObject* parent)
   providers::jade::install_phone_jade_screens(phone_screens_, dialogs_);
   desktop_screens_.add(QStringLiteral("DesktopWalletMain"), QStringLiteral("qrc:/Brevisto/Desktop/DesktopWalletMain.qml"));
   make_phone_wallet();
+  // No share sheet on this platform: a transaction's link is copied, with the copied notice.
+  explorer_links_->set_copy([this](const QString& link) { phone_wallet_->copyText(link); });
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     // The fonts ship in the resources.
     for (const char* face : {"Regular", "Medium", "Bold"}) {

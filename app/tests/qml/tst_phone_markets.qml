@@ -227,6 +227,18 @@ TestCase {
         compare(App.pageStatus.status, "marketSwap")
         click("headerClose")
         tryCompare(App.pageStatus, "status", "registered")
+        // The next visit starts with an empty amount and no quote.
+        compare(App.market.marketAmount, "0.01")
+        const stops = driver.requestsOf("stop_quotes").length
+        click("marketOrderButton")
+        tryCompare(App.pageStatus, "status", "marketSwap")
+        tryCompare(item("marketAmount"), "text", "")
+        compare(App.market.marketAmount, "")
+        compare(App.market.quoteKind, "none")
+        verify(!item("marketContinue").enabled)
+        verify(driver.requestsOf("stop_quotes").length > stops)
+        click("headerClose")
+        tryCompare(App.pageStatus, "status", "registered")
     }
 
     function test_5_charts_page_subscribes_while_shown() {
@@ -244,6 +256,43 @@ TestCase {
     }
 
     function test_6_stokr_notices_close_by_their_buttons_only() {
+        // A STOKR security with country restrictions brings its notice with
+        // the searchable list of the countries it leaves out.
+        const token = "a1".repeat(32)
+        verify(driver.post('new_asset { asset_id: "' + token + '" name: "Token" ticker: "TKN" icon: "" precision: 0 swap_market: false amp_market: true unregistered: false instant_swaps: false domain_agent: "stokr.example" domain_agent_link: "https://stokr.example/tkn" amp_asset_restrictions { allowed_countries: "DEU" allowed_countries: "USA" } }'))
+        verify(driver.post('market_added { asset_pair { base: "' + token + '" quote: "' + policy + '" } fee_asset: QUOTE type: AMP }'))
+        click("pairButton")
+        click("product1_1")
+        tryCompare(App.pageStatus, "status", "stokrRestrictionsInfo")
+        item("screen:StokrCountryRestrictionsInfoPopup").forceActiveFocus()
+        click("stokrOpenList")
+        const list = item("stokrCountryList")
+        tryCompare(list, "count", 247)
+        compare(list.model[0], "Afghanistan")
+        save("stokr_countries")
+        click("stokrCountrySearch")
+        type("UNITED")
+        tryCompare(list, "count", 3)
+        save("stokr_countries_search")
+        type("x")
+        tryCompare(list, "count", 0)
+        item("stokrCountrySearch").clear()
+        tryCompare(list, "count", 247)
+        // Only its back arrow closes the list, over the notice.
+        back()
+        item("stokrBlockedCountries")
+        click("appBarBack")
+        gone("stokrBlockedCountries")
+        compare(App.pageStatus.status, "stokrRestrictionsInfo")
+        click("stokrRegister")
+        tryCompare(driver, "openedLinks", ["https://stokr.example/tkn"])
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        compare(App.market.productName, "TKN / L-BTC")
+        click("pairButton")
+        click("product0_0")
+        tryCompare(App.market, "productName", "L-BTC / USDt")
+
         App.pageStatus.setStatus("stokrRestrictionsInfo")
         // The top route holds the focus, as under the main page.
         item("screen:StokrCountryRestrictionsInfoPopup").forceActiveFocus()
