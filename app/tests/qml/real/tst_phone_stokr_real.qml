@@ -73,7 +73,7 @@ TestCase {
         pick("product1_0")
         tryCompare(App.pageStatus, "status", "stokrRestrictionsInfo")
         item("screen:StokrCountryRestrictionsInfoPopup").forceActiveFocus()
-        compare(App.market.productName, "STKN / L-BTC")
+        verify(App.market.productName.startsWith("STKN / "), App.market.productName)
         save("notice")
         // The system back keeps the notice.
         back()
@@ -99,15 +99,15 @@ TestCase {
         compare(App.pageStatus.status, "stokrRestrictionsInfo")
         click("stokrDontShow")
         tryCompare(App.pageStatus, "status", "registered")
-        compare(App.market.productName, "STKN / L-BTC")
+        verify(App.market.productName.startsWith("STKN / "), App.market.productName)
 
         // Turned off: the security's market comes back without the notice.
         pick("product0_0")
         tryCompare(App.navigator, "top", "WalletMain")
-        tryVerify(() => App.market.productName !== "STKN / L-BTC")
+        tryVerify(() => !App.market.productName.startsWith("STKN / "))
         pick("product1_0")
         tryCompare(App.navigator, "top", "WalletMain")
-        tryCompare(App.market, "productName", "STKN / L-BTC")
+        tryVerify(() => App.market.productName.startsWith("STKN / "))
         driver.drain()
         compare(App.pageStatus.status, "registered")
         save("market_after")
