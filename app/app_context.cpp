@@ -135,10 +135,9 @@ void AppContext::make_phone_wallet() {
       [](const QString& text) {
         if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
       },
-      // No share sheet on this platform: a shared text goes to the clipboard.
-      [](const QString& text) {
-        if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
-      },
+      // No share sheet on this platform: a shared text is copied, and the
+      // copied banner says so.
+      [this](const QString& text) { phone_wallet_->copyText(text); },
       [this] { dialogs_.show(QStringLiteral("PhoneScan"), {}); }});
   // No share sheet on this platform: a shared file opens in its default application.
   wallet_services_.set_share_file([](const QString& path, const QString&) {

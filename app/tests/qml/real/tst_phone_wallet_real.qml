@@ -184,6 +184,13 @@ TestCase {
         tryCompare(App.phoneWallet, "copied", true)
         compare(driver.clipboard(), own)
         save("receive_address")
+        // Without a share sheet, Share copies too and says so.
+        tryCompare(App.phoneWallet, "copied", false)
+        driver.setClipboard("")
+        click("receiveShare")
+        tryCompare(App.phoneWallet, "copied", true)
+        compare(driver.clipboard(), own)
+        tryCompare(item("copiedBanner"), "opacity", 1)
         back()
         status("generateWalletAddress")
         click("generateButton")
