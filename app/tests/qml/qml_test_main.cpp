@@ -96,6 +96,11 @@ struct RealPeers {
             {token, brevisto_types::env_network(kEnv).policy_asset}, brevisto_api::AssetType::Quote,
             brevisto_api::MarketType::Amp});
       }
+      // Market requests the server refuses: "name:message", comma-separated.
+      for (const QString& entry : qEnvironmentVariable("BREVISTO_TEST_MARKET_ERRORS").split(',', Qt::SkipEmptyParts)) {
+        const auto colon = entry.indexOf(':');
+        if (colon > 0) config.errors[entry.left(colon).toStdString()] = entry.mid(colon + 1).toStdString();
+      }
       market->configure(std::move(config));
       market->set_prevouts(prevouts.lookup());
     }

@@ -2,15 +2,18 @@ import QtQuick
 import QtTest
 import Brevisto 1.0
 
-// The phone-style STOKR notice end to end: the real client library logs in
-// with the fixture wallet; the trading server lists a STOKR security that
-// may be held in two countries only, on an AMP market. Picking that market
-// on the markets tab brings the notice; its list shows and searches the
-// blocked countries, its button opens the security's STOKR page, and after
-// "DON'T SHOW AGAIN" the market is shown without it.
+// The phone-style market notices end to end: the real client library logs
+// in with the fixture wallet; the trading server lists a STOKR security
+// that may be held in two countries only, on an AMP market, and refuses to
+// give out a resting order or to take a two-step one. Picking the
+// security's market on the markets tab brings the STOKR notice; its list
+// shows and searches the blocked countries, its button opens the
+// security's STOKR page, and after "DON'T SHOW AGAIN" the market is shown
+// without it. Taking the resting order and placing a limit order end on
+// their error popups with the server's words.
 TestCase {
     id: tc
-    name: "PhoneStokrRealLibrary"
+    name: "PhoneMarketNoticesRealLibrary"
     when: windowShown
 
     property var window: null
@@ -26,6 +29,7 @@ TestCase {
         tryVerify(() => window.active)
         driver.loginFixture()
         tryVerify(() => driver.loggedIn(), 60000, "the fixture wallet logs in")
+        verify(driver.fundFixtureWith(1000000))
         if (App.pageStatus.status !== "registered") App.pageStatus.setStatus("registered")
         tryCompare(App.navigator, "top", "WalletMain")
         // The tab as the main page shows it, over the main page's route.
@@ -59,7 +63,7 @@ TestCase {
     function back() { driver.keyClick(window, Qt.Key_Back) }
     function save(name) {
         waitForRendering(window.contentItem)
-        verify(driver.grabWindow(window, screensDir + "/phone_stokr_" + name + "-real.png"), name)
+        verify(driver.grabWindow(window, screensDir + "/phone_market_notices_" + name + "-real.png"), name)
     }
     function pick(name) {
         click("pairButton")
@@ -111,5 +115,44 @@ TestCase {
         driver.drain()
         compare(App.pageStatus.status, "registered")
         save("market_after")
+    }
+
+    function test_2_refused_orders_end_on_their_error_popups() {
+        pick("product0_0")
+        tryCompare(App.navigator, "top", "WalletMain")
+        tryVerify(() => !App.market.productName.startsWith("STKN / "))
+        // Taking the resting bid: the server no longer gives it out.
+        click("bid0", 30000)
+        item("mobileStartOrderError", 30000)
+        compare(item("errorTitle").text, "Order error")
+        verify(item("errorMessage").text.indexOf("the order is gone") >= 0, item("errorMessage").text)
+        save("start_order_error")
+        // The back gesture closes it like its button.
+        back()
+        gone("mobileStartOrderError")
+        compare(App.pageStatus.status, "registered")
+
+        click("limitOrderButton")
+        tryCompare(App.pageStatus, "status", "marketLimit")
+        if (!App.market.sell) click("sellBuySwitch")
+        tryCompare(App.market, "sell", true)
+        tryVerify(() => parseFloat(App.market.balanceText) === 0.01, 60000, "the funding is synced")
+        click("limitAmount")
+        type("0.01")
+        click("limitPrice")
+        type("26000")
+        click("limitContinue")
+        item("mobileOrderSubmit", 60000)
+        tryCompare(item("errorTitle"), "text", "Order submit error")
+        verify(item("errorMessage").text.indexOf("orders are paused") >= 0, item("errorMessage").text)
+        save("submit_error")
+        click("errorClose")
+        gone("mobileOrderSubmit")
+        // The form keeps its values for another try.
+        compare(App.pageStatus.status, "marketLimit")
+        compare(App.market.limitAmount, "0.01")
+        compare(App.market.limitPrice, "26000")
+        click("headerClose")
+        tryCompare(App.pageStatus, "status", "registered")
     }
 }
