@@ -117,6 +117,11 @@ TestCase {
         compare(item("workingOrder0").isAmp, false)
         verify(item("workingOrder1").isAmp)
         verify(item("copyOrder1").visible)
+        // The private order's share link goes to the clipboard, and a bar says so.
+        driver.setClipboard("")
+        click("copyOrder1")
+        tryVerify(() => driver.clipboard().indexOf("private_id=p1") > 0, 5000, driver.clipboard())
+        tryCompare(item("orderLinkCopied"), "opacity", 1)
         // The time left counts down from 1m 30s.
         verify(/^1m [0-9]+s$/.test(item("workingOrder1").expiry), item("workingOrder1").expiry)
         // The total's value in the default currency (none known here).
