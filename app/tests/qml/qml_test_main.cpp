@@ -554,11 +554,7 @@ class Setup : public QObject {
  public slots:
   void applicationAvailable() {
     app::use_controls_style();
-    // Settings files of the tests go to a test folder, never the user's own,
-    // and one of this process alone: cases that run side by side never read
-    // each other's settings or work folders.
-    static QTemporaryDir home;
-    if (home.isValid()) qputenv("HOME", home.path().toLocal8Bit());
+    // Settings files of the tests go to a test folder, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
 #ifdef BREVISTO_REAL_PEERS
     // BREVISTO_TEST_KEYRING: a private secret store for the cases that keep
