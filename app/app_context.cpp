@@ -68,7 +68,9 @@ AppContext::AppContext(QString library_path, QObject* parent)
   wallet_services_.set_dialogs(&dialogs_);
   providers::wallet_state::install_wallet_screens(desktop_screens_, dialogs_);
   market_state_->attach(wallet_.get());
-  market_state_->set_clipboard([](const QString& text) {
+  market_state_->set_clipboard([this](const QString& text) {
+    // The phone-style copy shows its "Copied" bar.
+    if (!is_desktop() && phone_wallet_) return phone_wallet_->copyText(text);
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
   });
   providers::market::install_market_screens(desktop_screens_, dialogs_);
@@ -112,6 +114,8 @@ AppContext::AppContext(QString library_path, QObject* parent)
   providers::jade::install_phone_jade_screens(phone_screens_, dialogs_);
   desktop_screens_.add(QStringLiteral("DesktopWalletMain"), QStringLiteral("qrc:/Brevisto/Desktop/DesktopWalletMain.qml"));
   make_phone_wallet();
+  // No share sheet on this platform: a transaction's link is copied, with the copied notice.
+  explorer_links_->set_copy([this](const QString& link) { phone_wallet_->copyText(link); });
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     // The fonts ship in the resources.
     for (const char* face : {"Regular", "Medium", "Bold"}) {
@@ -133,10 +137,9 @@ void AppContext::make_phone_wallet() {
       [](const QString& text) {
         if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
       },
-      // No share sheet on this platform: a shared text goes to the clipboard.
-      [](const QString& text) {
-        if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
-      },
+      // No share sheet on this platform: a shared text is copied, and the
+      // copied banner says so.
+      [this](const QString& text) { phone_wallet_->copyText(text); },
       [this] { dialogs_.show(QStringLiteral("PhoneScan"), {}); }});
   // No share sheet on this platform: a shared file opens in its default application.
   wallet_services_.set_share_file([](const QString& path, const QString&) {

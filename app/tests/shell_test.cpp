@@ -330,6 +330,31 @@ TEST(ExplorerLinksTest, OnlyTheLatestCallOpensItsPage) {
   EXPECT_EQ(links.subscriber_count(), 0u);
 }
 
+TEST(ExplorerLinksTest, CopiesWaitApartFromOpensAndEndWithTheScreen) {
+  state::Stream<std::string> links;
+  std::vector<std::string> asked;
+  std::vector<QString> opened, copied;
+  ExplorerLinks explorer(
+      links, [&](const std::string& txid, bool, bool unblinded) { asked.push_back(txid + (unblinded ? "+u" : "")); },
+      [&](const QString& link) { opened.push_back(link); });
+  explorer.set_copy([&](const QString& link) { copied.push_back(link); });
+  explorer.copyTxidUrl("first", true, true);
+  explorer.copyTxidUrl("second", true, true);  // replaces the copy still waiting
+  links.add("https://blockstream.info/liquid/tx/second/#blinded=1,2,3,4");
+  EXPECT_EQ(asked, (std::vector<std::string>{"first+u", "second+u"}));
+  EXPECT_EQ(copied, (std::vector<QString>{"https://blockstream.info/liquid/tx/second/#blinded=1,2,3,4"}));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(links.subscriber_count(), 0u);
+  // The screen is gone before the unblinding data came: nothing is opened or copied.
+  explorer.openTxidUrl("third", true, true);
+  explorer.copyTxidUrl("third", true, true);
+  explorer.cancel();
+  links.add("https://blockstream.info/liquid/tx/third/#blinded=5,6,7,8");
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(copied.size(), 1u);
+  EXPECT_EQ(links.subscriber_count(), 0u);
+}
+
 TEST(Permissions, DesktopGrantsEverything) {
   auto& p = BrevistoPermissions::instance();
   std::vector<bool> answers;

@@ -174,6 +174,11 @@ void MarketState::page_shown() {
   touch();
 }
 
+void MarketState::marketPageShown() {
+  page_shown();
+  setMarketAmount(QString());
+}
+
 void MarketState::page_hidden() {
   if (page_leases_ == 0 || --page_leases_ > 0) return;
   hide_pending_ = true;
@@ -1692,6 +1697,11 @@ QStringList MarketState::stokrBlockedCountries(const QString& search) const {
     out << (own == english ? english : english + QStringLiteral(" (") + own + QStringLiteral(")"));
   }
   return out;
+}
+
+void MarketState::stokrOpenCountries() {
+  deps_.dialogs.show_route(QStringLiteral("StokrBlockedCountriesPopup"), {{QStringLiteral("fixed"), true}},
+                           QStringLiteral("/stokrBlockedCountries"), Layer::root);
 }
 
 void MarketState::limitSubmit() {

@@ -189,6 +189,9 @@ class MarketState : public QObject, public bw::MarketServices {
   void page_hidden();
   Q_INVOKABLE void pageShown() { page_shown(); }
   Q_INVOKABLE void pageHidden() { page_hidden(); }
+  // The phone-style market order page holds the page like the others and
+  // starts every visit with an empty amount.
+  Q_INVOKABLE void marketPageShown();
   bool page_live() const { return page_leases_ > 0; }
 
   // --- the bridge's market operations ---
@@ -366,6 +369,9 @@ class MarketState : public QObject, public bw::MarketServices {
   // The countries the shown base asset's restriction leaves out, by English
   // name, as "English (own name)"; those matching `search` when it is not empty.
   Q_INVOKABLE QStringList stokrBlockedCountries(const QString& search) const;
+  // The phone-style notice's searchable list of those countries, over it;
+  // only its own back arrow closes it.
+  Q_INVOKABLE void stokrOpenCountries();
 
  signals:
   void changed();

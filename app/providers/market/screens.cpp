@@ -37,6 +37,7 @@ void install_phone_market_screens(state::ScreenRegistry& phone, state::DialogSer
       {"MobileStartOrderErrorDialog", "MobileStartOrderErrorDialog.qml"},
       {"MobileAcceptQuoteErrorDialog", "MobileStartOrderErrorDialog.qml"},
       {"MobileDeleteOrderDialog", "MobileDeleteOrderDialog.qml"},
+      {"StokrBlockedCountriesPopup", "StokrBlockedCountriesPopup.qml"},
   };
   for (const auto& [kind, file] : kinds) dialogs.register_kind(QString::fromLatin1(kind), base + file);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Opens a transaction in the block explorer from the desktop screens: the
+// Opens a transaction in the block explorer, or copies its link: the
 // wallet publishes the link (at once, or after the library sent the
-// unblinding data); the first link after the call is opened. A new call
-// replaces a subscription still waiting, so only the latest call's page opens.
+// unblinding data); the first link after the call is opened or copied. A
+// new call of the same kind replaces a subscription still waiting, so only
+// the latest call's page opens (or link is copied).
 #include "app/state/stream.h"
 
 #include <QObject>
@@ -27,13 +28,24 @@ class ExplorerLinks : public QObject {
   ExplorerLinks(state::Stream<std::string>& links, Ask ask, Open open, QObject* parent = nullptr);
   ~ExplorerLinks() override;
 
+  // Where a copied link goes (the clipboard, with its notice).
+  void set_copy(Open copy) { copy_ = std::move(copy); }
+
   Q_INVOKABLE void openTxidUrl(const QString& txid, bool isLiquid, bool unblinded);
+  Q_INVOKABLE void copyTxidUrl(const QString& txid, bool isLiquid, bool unblinded);
+  // The screen that asked is gone: a link that arrives later is dropped.
+  Q_INVOKABLE void cancel();
 
  private:
+  using Subscription = std::optional<state::Stream<std::string>::Id>;
+  void await(Subscription& subscription, const Open& use, const QString& txid, bool isLiquid, bool unblinded);
+
   state::Stream<std::string>& links_;
   Ask ask_;
   Open open_;
-  std::optional<state::Stream<std::string>::Id> subscription_;
+  Open copy_;
+  Subscription subscription_;
+  Subscription copy_subscription_;
 };
 
 }  // namespace app::providers::shell

@@ -877,6 +877,35 @@ TEST_F(MarketStateTest, APageFollowingAnotherInOneEventKeepsThePagesValues) {
   EXPECT_EQ(market_state.limitAmount(), "0.5");
 }
 
+TEST_F(MarketStateTest, PhoneMarketOrderPageStartsEachVisitWithAnEmptyAmount) {
+  open_page();  // the markets tab
+  market_state.setLimitMode(false);
+  market_state.setSell(true);
+  market_state.marketPageShown();
+  market_state.setMarketAmount("0.01");
+  ASSERT_EQ(fake.of(pb::To::kStartQuotes).size(), 1u);
+  quote_success(market_state.quotes().client_sub_id());
+  ASSERT_TRUE(market_state.marketButtonEnabled());
+  // The order page goes back to the tab, which keeps the page's values.
+  market_state.page_hidden();
+  pump();
+  ASSERT_EQ(market_state.marketAmount(), "0.01");
+  fake.reset();
+  market_state.marketPageShown();
+  EXPECT_EQ(market_state.marketAmount(), "");
+  EXPECT_EQ(fake.cases(), std::vector<pb::To::MsgCase>{pb::To::kStopQuotes});
+  EXPECT_EQ(market_state.quoteKind(), "none");
+  EXPECT_FALSE(market_state.marketButtonEnabled());
+  ASSERT_TRUE(market_state.selected_pair());
+  EXPECT_EQ(market_state.selected_pair()->quote(), kUsdt) << "the market stays";
+  // Already empty: the next visit sends nothing.
+  market_state.page_hidden();
+  pump();
+  fake.reset();
+  market_state.marketPageShown();
+  EXPECT_TRUE(fake.cases().empty());
+}
+
 TEST_F(MarketStateTest, PhoneAcceptSendsOnceWhileThePinIsAskedAndAgainAfterARefusal) {
   common::utils::FlavorConfig({.isDesktop = false});
   settings.pin = true;

@@ -84,7 +84,26 @@ struct RealPeers {
       trading.answer_ok("RegisterAddresses", R"({"RegisterAddresses":null})");
       market = std::make_unique<brevisto_testing::ws::MarketPeer>(trading, kEnv,
                                                                   brevisto_types::env_network(kEnv).policy_asset.bytes);
-      market->configure(app::test_support::market_fixture_config(kEnv));
+      auto config = app::test_support::market_fixture_config(kEnv);
+      // The STOKR notice's cases: a STOKR security with country
+      // restrictions, listed by the server and traded on an AMP market.
+      if (qEnvironmentVariableIsSet("BREVISTO_TEST_STOKR_SECURITY")) {
+        trading.answer_ok("Assets", fmt::format(
+            R"({{"Assets":{{"assets":[{{"asset_id":"{}","name":"Stokr Token","ticker":"STKN","precision":0,)"
+            R"("domain":"stokr.example","domain_agent":"stokr.example","domain_agent_link":"https://stokr.example/stkn",)"
+            R"("market_type":"Amp","amp_asset_restrictions":{{"allowed_countries":["DEU","USA"]}}}}]}}}})",
+            stokr_security()));
+        const auto token = *brevisto_types::AssetId::from_hex(stokr_security());
+        config.markets.markets.push_back(brevisto_api::mkt::MarketInfo{
+            {token, brevisto_types::env_network(kEnv).policy_asset}, brevisto_api::AssetType::Quote,
+            brevisto_api::MarketType::Amp});
+      }
+      // Market requests the server refuses: "name:message", comma-separated.
+      for (const QString& entry : qEnvironmentVariable("BREVISTO_TEST_MARKET_ERRORS").split(',', Qt::SkipEmptyParts)) {
+        const auto colon = entry.indexOf(':');
+        if (colon > 0) config.errors[entry.left(colon).toStdString()] = entry.mid(colon + 1).toStdString();
+      }
+      market->configure(std::move(config));
       market->set_prevouts(prevouts.lookup());
     }
     relay.route(fmt::format("{}:{}", brevisto_types::env_host(kEnv), brevisto_types::env_data(kEnv).port),
@@ -95,6 +114,7 @@ struct RealPeers {
     ::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1);
   }
   static std::string policy() { return brevisto_types::env_network(kEnv).policy_asset.to_hex(); }
+  static std::string stokr_security() { return std::string(32, 'a') + std::string(32, '1'); }
   brevisto_testing::electrum::Server electrum;
   brevisto_testing::ws::TradingServer trading;
   brevisto_testing::electrum::Socks5Relay relay;

@@ -117,6 +117,11 @@ TestCase {
         compare(item("workingOrder0").isAmp, false)
         verify(item("workingOrder1").isAmp)
         verify(item("copyOrder1").visible)
+        // The private order's share link goes to the clipboard, and a bar says so.
+        driver.setClipboard("")
+        click("copyOrder1")
+        tryVerify(() => driver.clipboard().indexOf("private_id=p1") > 0, 5000, driver.clipboard())
+        tryCompare(item("orderLinkCopied"), "opacity", 1)
         // The time left counts down from 1m 30s.
         verify(/^1m [0-9]+s$/.test(item("workingOrder1").expiry), item("workingOrder1").expiry)
         // The total's value in the default currency (none known here).
@@ -179,8 +184,21 @@ TestCase {
         // The form keeps its values after a refusal.
         compare(App.market.limitAmount, "0.5")
         compare(App.pageStatus.status, "marketLimit")
+        // An AMP ID the asset's issuer does not know yet: where to register it.
         click("limitContinue")
         tryCompare(driver.requestsOf("order_submit"), "length", before + 2)
+        verify(driver.post('order_submit { unregistered_gaid { domain_agent: "agent.example" } }'))
+        item("mobileOrderSubmit")
+        tryCompare(item("errorTitle"), "text", "Unregistered AMP ID")
+        compare(item("registrationLink").url, "https://agent.example")
+        save("submit_unregistered_gaid")
+        click("registrationLink")
+        tryVerify(() => driver.openedLinks.length > 0 && driver.openedLinks[driver.openedLinks.length - 1] === "https://agent.example")
+        back()
+        tryCompare(App.dialogs.open, "length", 0)
+        compare(App.market.limitPrice, "25000")
+        click("limitContinue")
+        tryCompare(driver.requestsOf("order_submit"), "length", before + 3)
         verify(driver.post('order_submit { submit_succeed { order_id { id: 9 } ' + pair + ' trade_dir: SELL orig_amount: 50000000 active_amount: 50000000 price: 25000 two_step: true } }'))
         item("submitSuccess")
         save("submit_success")
@@ -227,6 +245,18 @@ TestCase {
         compare(App.pageStatus.status, "marketSwap")
         click("headerClose")
         tryCompare(App.pageStatus, "status", "registered")
+        // The next visit starts with an empty amount and no quote.
+        compare(App.market.marketAmount, "0.01")
+        const stops = driver.requestsOf("stop_quotes").length
+        click("marketOrderButton")
+        tryCompare(App.pageStatus, "status", "marketSwap")
+        tryCompare(item("marketAmount"), "text", "")
+        compare(App.market.marketAmount, "")
+        compare(App.market.quoteKind, "none")
+        verify(!item("marketContinue").enabled)
+        verify(driver.requestsOf("stop_quotes").length > stops)
+        click("headerClose")
+        tryCompare(App.pageStatus, "status", "registered")
     }
 
     function test_5_charts_page_subscribes_while_shown() {
@@ -244,6 +274,43 @@ TestCase {
     }
 
     function test_6_stokr_notices_close_by_their_buttons_only() {
+        // A STOKR security with country restrictions brings its notice with
+        // the searchable list of the countries it leaves out.
+        const token = "a1".repeat(32)
+        verify(driver.post('new_asset { asset_id: "' + token + '" name: "Token" ticker: "TKN" icon: "" precision: 0 swap_market: false amp_market: true unregistered: false instant_swaps: false domain_agent: "stokr.example" domain_agent_link: "https://stokr.example/tkn" amp_asset_restrictions { allowed_countries: "DEU" allowed_countries: "USA" } }'))
+        verify(driver.post('market_added { asset_pair { base: "' + token + '" quote: "' + policy + '" } fee_asset: QUOTE type: AMP }'))
+        click("pairButton")
+        click("product1_1")
+        tryCompare(App.pageStatus, "status", "stokrRestrictionsInfo")
+        item("screen:StokrCountryRestrictionsInfoPopup").forceActiveFocus()
+        click("stokrOpenList")
+        const list = item("stokrCountryList")
+        tryCompare(list, "count", 247)
+        compare(list.model[0], "Afghanistan")
+        save("stokr_countries")
+        click("stokrCountrySearch")
+        type("UNITED")
+        tryCompare(list, "count", 3)
+        save("stokr_countries_search")
+        type("x")
+        tryCompare(list, "count", 0)
+        item("stokrCountrySearch").clear()
+        tryCompare(list, "count", 247)
+        // Only its back arrow closes the list, over the notice.
+        back()
+        item("stokrBlockedCountries")
+        click("appBarBack")
+        gone("stokrBlockedCountries")
+        compare(App.pageStatus.status, "stokrRestrictionsInfo")
+        click("stokrRegister")
+        tryVerify(() => driver.openedLinks[driver.openedLinks.length - 1] === "https://stokr.example/tkn")
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "registered")
+        compare(App.market.productName, "TKN / L-BTC")
+        click("pairButton")
+        click("product0_0")
+        tryCompare(App.market, "productName", "L-BTC / USDt")
+
         App.pageStatus.setStatus("stokrRestrictionsInfo")
         // The top route holds the focus, as under the main page.
         item("screen:StokrCountryRestrictionsInfoPopup").forceActiveFocus()

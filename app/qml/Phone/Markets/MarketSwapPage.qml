@@ -14,7 +14,7 @@ BreVistoScaffold {
     objectName: "screen:" + screen
     readonly property var market: App.market
     readonly property var jade: App.settings.jade
-    Component.onCompleted: { App.phoneWallet.forgetScroll("pairPicker"); market.pageShown() }
+    Component.onCompleted: { App.phoneWallet.forgetScroll("pairPicker"); market.marketPageShown() }
     Component.onDestruction: market.pageHidden()
 
     ColumnLayout {

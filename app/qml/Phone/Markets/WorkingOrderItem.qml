@@ -28,6 +28,8 @@ Item {
     required property bool exclamationMark
     required property bool questionMark
     required property bool isAmp
+    // The share link went to the clipboard.
+    signal linkCopied()
     required property string amountAssetId
     required property string priceAssetId
     objectName: "workingOrder" + index
@@ -179,7 +181,7 @@ Item {
                     iconSource: "qrc:/assets/copy.svg"
                     iconSize: 18
                     Accessible.name: qsTr("Copy")
-                    onClicked: App.market.copyShareLink(card.orderId)
+                    onClicked: { App.market.copyShareLink(card.orderId); card.linkCopied() }
                 }
                 RoundIcon {
                     objectName: "deleteOrder" + card.index

@@ -31,6 +31,22 @@ BreVistoPopup {
     focus: true
     closeAction: () => page.phone.closeTxDetails()
     Keys.onBackPressed: e => { e.accepted = true }
+    // The link kinds' sheet opens the chosen link, or copies it: this
+    // platform has no share sheet, so the share action is the copy.
+    property bool sheetCopies: false
+    // Set once this page copied a link: the notice below is this page's.
+    property bool linkCopied: false
+    Component.onDestruction: App.explorerLinks.cancel()
+    function chooseLink(unblinded) {
+        if (page.sheetCopies) {
+            // The sheet steps aside for the copied notice.
+            sheet.close()
+            page.linkCopied = true
+            App.explorerLinks.copyTxidUrl(page.linkTxid, page.linkLiquid, unblinded)
+        } else {
+            App.explorerLinks.openTxidUrl(page.linkTxid, page.linkLiquid, unblinded)
+        }
+    }
 
     component DetailRow: RowLayout {
         id: detail
@@ -131,8 +147,37 @@ BreVistoPopup {
             enabled: page.linkTxid !== ""
             opacity: enabled ? 1 : 0.5
             text: qsTr("View in external explorer")
-            onClicked: sheet.open()
+            onClicked: { page.sheetCopies = false; sheet.open() }
         }
+        BigButton {
+            objectName: "copyExplorerLink"
+            implicitWidth: 60
+            implicitHeight: sizes.buttonHeight
+            enabled: page.linkTxid !== ""
+            opacity: enabled ? 1 : 0.5
+            Accessible.name: qsTr("Copy link")
+            onClicked: { page.sheetCopies = true; sheet.open() }
+            contentItem: Item {
+                Image {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    sourceSize: Qt.size(24, 24)
+                    source: "qrc:/assets/phone/copy.svg"
+                }
+            }
+        }
+    }
+    PhoneSizes { id: sizes }
+
+    CopiedBanner {
+        objectName: "linkCopiedBanner"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: buttons.top
+        anchors.bottomMargin: Theme.gapS
+        shown: page.linkCopied && page.phone.copied
+        text: qsTr("Link copied")
     }
 
     // The link kinds: the plain link, or with the unblinding data.
@@ -152,13 +197,13 @@ BreVistoPopup {
                 Layout.fillWidth: true
                 visible: !page.isPeg
                 text: qsTr("Blinded data")
-                onClicked: App.explorerLinks.openTxidUrl(page.linkTxid, page.linkLiquid, false)
+                onClicked: page.chooseLink(false)
             }
             PhoneBigButton {
                 objectName: "unblindedData"
                 Layout.fillWidth: true
                 text: qsTr("Unblinded data")
-                onClicked: App.explorerLinks.openTxidUrl(page.linkTxid, page.linkLiquid, true)
+                onClicked: page.chooseLink(true)
             }
         }
     }

@@ -105,6 +105,22 @@ TestCase {
         // Back does nothing on the details; only the cross leaves them.
         back()
         status("txDetails")
+        // The explorer link opens in the browser; the copy button puts it,
+        // with the unblinding data the library sends, on the clipboard.
+        const txid = App.walletState.currentTx.txid
+        click("viewInExplorer")
+        click("blindedData")
+        tryVerify(() => driver.openedLinks.length === 1 && driver.openedLinks[0].endsWith("/tx/" + txid), 10000,
+                  "the plain link opened")
+        driver.keyClick(window, Qt.Key_Escape)
+        gone("explorerChoice")
+        driver.setClipboard("")
+        click("copyExplorerLink")
+        click("unblindedData")
+        tryVerify(() => driver.clipboard().indexOf("/tx/" + txid + "/#blinded=") > 0, 10000, "the unblinded link copied")
+        tryVerify(() => item("linkCopiedBanner").opacity === 1)
+        compare(driver.openedLinks.length, 1)
+        save("tx_details_link_copied")
         click("txNotes")
         status("txEditMemo")
         click("memoField")
@@ -168,6 +184,13 @@ TestCase {
         tryCompare(App.phoneWallet, "copied", true)
         compare(driver.clipboard(), own)
         save("receive_address")
+        // Without a share sheet, Share copies too and says so.
+        tryCompare(App.phoneWallet, "copied", false)
+        driver.setClipboard("")
+        click("receiveShare")
+        tryCompare(App.phoneWallet, "copied", true)
+        compare(driver.clipboard(), own)
+        tryCompare(item("copiedBanner"), "opacity", 1)
         back()
         status("generateWalletAddress")
         click("generateButton")
