@@ -202,7 +202,7 @@ void AppContext::make_connect_state() {
         });
   };
   deps.show_window = [this] {
-    if (attention_window_) (void)attention_window_->show();
+    if (attention_window_) (void)attention_window_->present();
   };
   connect_ = std::make_unique<ConnectState>(std::move(deps));
   settings_services_->set_connect(connect_.get());
