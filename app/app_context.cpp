@@ -187,19 +187,19 @@ void AppContext::make_connect_state() {
   // here. The session bus is reached at the first announcement.
   deps.announce = [this](const NotificationData& n) {
     if (!is_desktop()) return;
-    if (!os_notifications_) {
-      os_notifications_ = std::make_unique<DesktopNotifications>(QDBusConnection::sessionBus());
-      QObject::connect(os_notifications_.get(), &DesktopNotifications::activated, connect_.get(),
-                       [this](const QString& payload) { connect_->onNotificationPayload(payload); });
-    }
     const auto [title, payload] = ConnectState::announcement(n);
-    os_notifications_->showNotification(title, QString(), QString::fromStdString(payload))
+    desktop_notifications().showNotification(title, QString(), QString::fromStdString(payload))
         .then([id = n.id, req = n.reqId](const std::optional<std::string>& error) {
           if (error) {
             base::log::error("app::app_context", "[Notifications] Cannot post the OS notification for reqId={} id={}: {}",
                              req, id, *error);
           }
         });
+  };
+  deps.post_message = [this](const QString& title, const QString& body) {
+    desktop_notifications().showNotification(title, body).then([](const std::optional<std::string>& error) {
+      if (error) base::log::error("app::app_context", "[Notifications] Cannot post the server's message: {}", *error);
+    });
   };
   deps.show_window = [this] {
     if (attention_window_) (void)attention_window_->present();
@@ -210,6 +210,15 @@ void AppContext::make_connect_state() {
   // The import dialog reads pasted links with the app's link handler.
   wallet_services_.set_link_handler(
       [this](const QString& text, bool handleVuziruva) { return connect_->links().handleAppUrlStr(text, handleVuziruva); });
+}
+
+providers::connect::DesktopNotifications& AppContext::desktop_notifications() {
+  if (!os_notifications_) {
+    os_notifications_ = std::make_unique<providers::connect::DesktopNotifications>(QDBusConnection::sessionBus());
+    QObject::connect(os_notifications_.get(), &providers::connect::DesktopNotifications::activated, connect_.get(),
+                     [this](const QString& payload) { connect_->onNotificationPayload(payload); });
+  }
+  return *os_notifications_;
 }
 
 void AppContext::start_client() {

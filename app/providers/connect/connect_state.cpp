@@ -79,8 +79,13 @@ void ConnectState::respond(const std::string& reqId, bool accept) {
   if (deps_.send) deps_.send(to);
 }
 
+void ConnectState::showServerMessage(const std::string& title, const std::string& body) {
+  if (deps_.post_message) deps_.post_message(QString::fromStdString(title), QString::fromStdString(body));
+}
+
 void ConnectState::onNotificationPayload(const QString& payload) {
   if (deps_.show_window) deps_.show_window();
+  if (payload.isEmpty()) return;  // a server message: nothing to route
   auto p = FCMPayload::fromJson(payload.toStdString());
   if (!p) {
     base::log::warn("app::providers::connect", "notification payload not read: {}", p.error());

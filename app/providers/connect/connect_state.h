@@ -25,6 +25,8 @@ struct ConnectDeps {
   std::function<void(std::function<void()>)> after_event;
   std::function<shell::DesktopWindowService*()> window;
   std::function<void(const NotificationData&)> announce;
+  // Shows a text message of the trading server as a desktop notification.
+  std::function<void(const QString& title, const QString& body)> post_message;
   std::function<state::Async<bool>()> gate;
   // Brings the window to the front (a clicked notification).
   std::function<void()> show_window;
@@ -53,6 +55,9 @@ class ConnectState : public QObject {
   void addSession(const pb::Session& session);
   void removeSessions(const std::string& sessionId);
   void respond(const std::string& reqId, bool accept);
+  // A text message of the trading server, shown as a desktop notification;
+  // a click on it brings the window up and routes nothing.
+  void showServerMessage(const std::string& title, const std::string& body);
   // The wallet's protection gate (the PIN entry when the PIN is on).
   state::Async<bool> authenticate() const;
   bool hasLocalSession(const std::string& domain) const;
