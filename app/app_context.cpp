@@ -196,6 +196,21 @@ void AppContext::make_connect_state() {
           }
         });
   };
+  deps.phone_style = [this] { return !is_desktop(); };
+  deps.server_connected = [this] { return wallet_->server_connection().value(); };
+  deps.start_swap_order = [this](std::int64_t orderId, const std::string& privateId) {
+    // The markets tab, its quote state afresh, then the order.
+    auto args = ui_state_args_.acquire();
+    args->setWalletMainArguments(args->value().fromIndex(2));
+    market().resetPreviewOrderQuote({});
+    market().resetMarketStartOrder({});
+    pb::To to;
+    to.mutable_start_order()->set_order_id(static_cast<std::uint64_t>(orderId));
+    to.mutable_start_order()->set_private_id(privateId);
+    if (auto sent = wallet_->sendMsg(to); !sent) {
+      base::log::error("app::app_context", "swap link order not asked for: {}", sent.error());
+    }
+  };
   deps.post_message = [this](const QString& title, const QString& body) {
     desktop_notifications().showNotification(title, body).then([](const std::optional<std::string>& error) {
       if (error) base::log::error("app::app_context", "[Notifications] Cannot post the server's message: {}", *error);
@@ -205,6 +220,8 @@ void AppContext::make_connect_state() {
     if (attention_window_) (void)attention_window_->present();
   };
   connect_ = std::make_unique<ConnectState>(std::move(deps));
+  QObject::connect(&wallet_->server_connection(), &state::Notifier::changed, connect_.get(),
+                   [this] { connect_->onServerConnection(); });
   settings_services_->set_connect(connect_.get());
   incoming_links_.subscribe([this](const QString& link) { connect_->links().incomingLink(link); });
   // The import dialog reads pasted links with the app's link handler.

@@ -33,6 +33,11 @@ struct ConnectDeps {
   std::function<std::map<std::string, bool>()> autosign_domains;
   std::function<void(const std::string&, bool)> set_autosign_domain;
   UniversalLinkDeps links;  // its send_app_link is filled in here when empty
+  // Phone-style interface only: a swap link's order is asked for (the
+  // markets tab shown, the quote started afresh) once the server is up.
+  std::function<bool()> phone_style;
+  std::function<void(std::int64_t orderId, const std::string& privateId)> start_swap_order;
+  std::function<bool()> server_connected;
   AutosignCaps caps{};
 };
 
@@ -67,6 +72,8 @@ class ConnectState : public QObject {
   // The outcome of the last link handled.
   const LinkResultState& linkResult() const { return link_result_; }
   void setLinkResult(LinkResultState r);
+  // The server connection went up or down: a waiting swap link goes on.
+  void onServerConnection();
   // A clicked desktop notification: a web-app request's payload opens the
   // notification menu at that request while it is still in the store.
   void onNotificationPayload(const QString& payload);
@@ -77,6 +84,8 @@ class ConnectState : public QObject {
   void linkResultChanged();
 
  private:
+  void act_on_link();
+
   ConnectDeps deps_;
   Notifications notifications_;
   VuziruvaSessionNotifier sessions_;
@@ -84,6 +93,7 @@ class ConnectState : public QObject {
   SignerAcceptance acceptance_;
   UniversalLink links_;
   LinkResultState link_result_;
+  bool swap_link_queued_ = false;
 };
 
 }  // namespace app::providers::connect
