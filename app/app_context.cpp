@@ -190,13 +190,8 @@ void AppContext::make_connect_state() {
   // here. The session bus is reached at the first announcement.
   deps.announce = [this](const NotificationData& n) {
     if (!is_desktop()) return;
-    if (!os_notifications_) {
-      os_notifications_ = std::make_unique<DesktopNotifications>(QDBusConnection::sessionBus());
-      QObject::connect(os_notifications_.get(), &DesktopNotifications::activated, connect_.get(),
-                       [this](const QString& payload) { connect_->onNotificationPayload(payload); });
-    }
     const auto [title, payload] = ConnectState::announcement(n);
-    os_notifications_->showNotification(title, QString(), QString::fromStdString(payload))
+    desktop_notifications().showNotification(title, QString(), QString::fromStdString(payload))
         .then([id = n.id, req = n.reqId](const std::optional<std::string>& error) {
           if (error) {
             base::log::error("app::app_context", "[Notifications] Cannot post the OS notification for reqId={} id={}: {}",
@@ -204,15 +199,46 @@ void AppContext::make_connect_state() {
           }
         });
   };
+  deps.phone_style = [this] { return !is_desktop(); };
+  deps.server_connected = [this] { return wallet_->server_connection().value(); };
+  deps.start_swap_order = [this](std::int64_t orderId, const std::string& privateId) {
+    // The markets tab, its quote state afresh, then the order.
+    auto args = ui_state_args_.acquire();
+    args->setWalletMainArguments(args->value().fromIndex(2));
+    market().resetPreviewOrderQuote({});
+    market().resetMarketStartOrder({});
+    pb::To to;
+    to.mutable_start_order()->set_order_id(static_cast<std::uint64_t>(orderId));
+    to.mutable_start_order()->set_private_id(privateId);
+    if (auto sent = wallet_->sendMsg(to); !sent) {
+      base::log::error("app::app_context", "swap link order not asked for: {}", sent.error());
+    }
+  };
+  deps.post_message = [this](const QString& title, const QString& body) {
+    desktop_notifications().showNotification(title, body).then([](const std::optional<std::string>& error) {
+      if (error) base::log::error("app::app_context", "[Notifications] Cannot post the server's message: {}", *error);
+    });
+  };
   deps.show_window = [this] {
-    if (attention_window_) (void)attention_window_->show();
+    if (attention_window_) (void)attention_window_->present();
   };
   connect_ = std::make_unique<ConnectState>(std::move(deps));
+  QObject::connect(&wallet_->server_connection(), &state::Notifier::changed, connect_.get(),
+                   [this] { connect_->onServerConnection(); });
   settings_services_->set_connect(connect_.get());
   incoming_links_.subscribe([this](const QString& link) { connect_->links().incomingLink(link); });
   // The import dialog reads pasted links with the app's link handler.
   wallet_services_.set_link_handler(
       [this](const QString& text, bool handleVuziruva) { return connect_->links().handleAppUrlStr(text, handleVuziruva); });
+}
+
+providers::connect::DesktopNotifications& AppContext::desktop_notifications() {
+  if (!os_notifications_) {
+    os_notifications_ = std::make_unique<providers::connect::DesktopNotifications>(QDBusConnection::sessionBus());
+    QObject::connect(os_notifications_.get(), &providers::connect::DesktopNotifications::activated, connect_.get(),
+                     [this](const QString& payload) { connect_->onNotificationPayload(payload); });
+  }
+  return *os_notifications_;
 }
 
 void AppContext::start_client() {

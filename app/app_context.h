@@ -175,6 +175,8 @@ class AppContext : public QObject {
   std::unique_ptr<providers::wallet::UiServices> ui_services_;
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
   std::unique_ptr<providers::connect::DesktopNotifications> os_notifications_;
+  // Made at the first notification: the session bus is reached then.
+  providers::connect::DesktopNotifications& desktop_notifications();
   std::unique_ptr<providers::connect::ConnectState> connect_;
   std::unique_ptr<providers::wallet_state::PhoneWallet> phone_wallet_;
   std::unique_ptr<providers::connect::ConnectView> connect_view_;

@@ -79,8 +79,13 @@ void ConnectState::respond(const std::string& reqId, bool accept) {
   if (deps_.send) deps_.send(to);
 }
 
+void ConnectState::showServerMessage(const std::string& title, const std::string& body) {
+  if (deps_.post_message) deps_.post_message(QString::fromStdString(title), QString::fromStdString(body));
+}
+
 void ConnectState::onNotificationPayload(const QString& payload) {
   if (deps_.show_window) deps_.show_window();
+  if (payload.isEmpty()) return;  // a server message: nothing to route
   auto p = FCMPayload::fromJson(payload.toStdString());
   if (!p) {
     base::log::warn("app::providers::connect", "notification payload not read: {}", p.error());
@@ -103,6 +108,35 @@ std::pair<QString, std::string> ConnectState::announcement(const NotificationDat
 void ConnectState::setLinkResult(LinkResultState r) {
   link_result_ = std::move(r);
   emit linkResultChanged();
+  act_on_link();
+}
+
+void ConnectState::onServerConnection() { act_on_link(); }
+
+void ConnectState::act_on_link() {
+  // The desktop leaves swap links alone.
+  if (!deps_.phone_style || !deps_.phone_style() || !deps_.start_swap_order) return;
+  if (swap_link_queued_) return;
+  if (!deps_.server_connected || !deps_.server_connected()) return;  // it waits
+  using K = LinkResultState::Kind;
+  if (link_result_.kind == K::empty) return;
+  if (link_result_.kind != K::success) {
+    base::log::warn("app::providers::connect", "Unhandled LinkResultState");
+    return;
+  }
+  UniversalLink::handleSwapLinkResult(link_result_, [this](std::int64_t id, const std::string& privateId) {
+    swap_link_queued_ = true;
+    auto run = [this, id, privateId] {
+      swap_link_queued_ = false;
+      deps_.start_swap_order(id, privateId);
+      setLinkResult({});
+    };
+    if (deps_.after_event) {
+      deps_.after_event(std::move(run));
+    } else {
+      run();
+    }
+  });
 }
 
 }  // namespace app::providers::connect

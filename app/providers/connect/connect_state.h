@@ -25,12 +25,19 @@ struct ConnectDeps {
   std::function<void(std::function<void()>)> after_event;
   std::function<shell::DesktopWindowService*()> window;
   std::function<void(const NotificationData&)> announce;
+  // Shows a text message of the trading server as a desktop notification.
+  std::function<void(const QString& title, const QString& body)> post_message;
   std::function<state::Async<bool>()> gate;
   // Brings the window to the front (a clicked notification).
   std::function<void()> show_window;
   std::function<std::map<std::string, bool>()> autosign_domains;
   std::function<void(const std::string&, bool)> set_autosign_domain;
   UniversalLinkDeps links;  // its send_app_link is filled in here when empty
+  // Phone-style interface only: a swap link's order is asked for (the
+  // markets tab shown, the quote started afresh) once the server is up.
+  std::function<bool()> phone_style;
+  std::function<void(std::int64_t orderId, const std::string& privateId)> start_swap_order;
+  std::function<bool()> server_connected;
   AutosignCaps caps{};
 };
 
@@ -53,6 +60,9 @@ class ConnectState : public QObject {
   void addSession(const pb::Session& session);
   void removeSessions(const std::string& sessionId);
   void respond(const std::string& reqId, bool accept);
+  // A text message of the trading server, shown as a desktop notification;
+  // a click on it brings the window up and routes nothing.
+  void showServerMessage(const std::string& title, const std::string& body);
   // The wallet's protection gate (the PIN entry when the PIN is on).
   state::Async<bool> authenticate() const;
   bool hasLocalSession(const std::string& domain) const;
@@ -62,6 +72,8 @@ class ConnectState : public QObject {
   // The outcome of the last link handled.
   const LinkResultState& linkResult() const { return link_result_; }
   void setLinkResult(LinkResultState r);
+  // The server connection went up or down: a waiting swap link goes on.
+  void onServerConnection();
   // A clicked desktop notification: a web-app request's payload opens the
   // notification menu at that request while it is still in the store.
   void onNotificationPayload(const QString& payload);
@@ -72,6 +84,8 @@ class ConnectState : public QObject {
   void linkResultChanged();
 
  private:
+  void act_on_link();
+
   ConnectDeps deps_;
   Notifications notifications_;
   VuziruvaSessionNotifier sessions_;
@@ -79,6 +93,7 @@ class ConnectState : public QObject {
   SignerAcceptance acceptance_;
   UniversalLink links_;
   LinkResultState link_result_;
+  bool swap_link_queued_ = false;
 };
 
 }  // namespace app::providers::connect

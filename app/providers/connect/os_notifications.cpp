@@ -107,8 +107,8 @@ state::Async<std::optional<std::string>> DesktopNotifications::showNotification(
     return done;
   }
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-  QStringList actions;
-  if (!payload.isEmpty()) actions << QStringLiteral("default") << tr("Open");
+  // A click on any of ours brings the window up; a payload says what else.
+  QStringList actions{QStringLiteral("default"), tr("Open")};
   QVariantMap hints;
   hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
   call << app_name_ << uint(0) << QString() << title << body << actions << hints << int(-1);
@@ -120,7 +120,7 @@ state::Async<std::optional<std::string>> DesktopNotifications::showNotification(
       done.resolve(reply.error().message().toStdString());
       return;
     }
-    if (!payload.isEmpty()) payloads_[reply.value()] = payload;
+    payloads_[reply.value()] = payload;
     done.resolve(std::nullopt);
   });
   return done;

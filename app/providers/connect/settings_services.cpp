@@ -54,6 +54,11 @@ std::string AppSettings::handleAppUri(const std::string& link) {
   return result.text();
 }
 
+Async<Done> AppSettings::showNotification(const std::string& title, const std::string& body) {
+  if (connect_) connect_->showServerMessage(title, body);
+  return state::done();
+}
+
 void AppSettings::setUniversalLinkResult(const std::string&) {
   // handleAppUri already keeps the outcome itself.
 }

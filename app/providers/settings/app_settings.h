@@ -333,6 +333,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   std::optional<std::string> initialLink() const override;
   std::string handleAppUri(const std::string& link) override;
   void setUniversalLinkResult(const std::string& text) override;
+  Async<Done> showNotification(const std::string& title, const std::string& body) override;
   // Waits for the secret-store calls under way and delivers their answers
   // (tests and shutdown).
   void settle_secret_store();

@@ -1,5 +1,6 @@
 #include "app/providers/shell/window_attention.h"
 
+#include <QVariant>
 #include <QWindow>
 
 #include <algorithm>
@@ -104,12 +105,18 @@ void DesktopWindowService::deliver(int id, std::function<void(std::optional<std:
     raise_confirmed_ = episode_active_;
     finish(std::nullopt);
   };
-  if (auto raised = raise_expecting_transition(); !raised) {
+  // A window event during the raise counts once the whole raise went
+  // through: a later step may still fail.
+  raising_ = true;
+  seen_during_raise_ = false;
+  auto raised = raise_expecting_transition();
+  raising_ = false;
+  if (!raised) {
     waiter_ = nullptr;
     close_episode(false);
     return finish(raised.error());
   }
-  if (!waiter_) return;  // the event came during the raise
+  if (seen_during_raise_) return complete_waiter();
   wait_timer_ = clock_->schedule(clock_->now() + kTransitionWait, on_my_thread([finish](DesktopWindowService& s) {
     if (!s.waiter_) return;
     // No event in time: the episode stays, unconfirmed.
@@ -121,6 +128,10 @@ void DesktopWindowService::deliver(int id, std::function<void(std::optional<std:
 
 void DesktopWindowService::complete_waiter() {
   if (!waiter_) return;
+  if (raising_) {
+    seen_during_raise_ = true;
+    return;
+  }
   auto w = std::move(waiter_);
   waiter_ = nullptr;
   w();
@@ -132,13 +143,16 @@ std::expected<void, std::string> DesktopWindowService::raise_expecting_transitio
 }
 
 std::expected<void, std::string> DesktopWindowService::raise() {
-  for (auto step : {&AttentionWindow::restore, &AttentionWindow::show, &AttentionWindow::focus}) {
+  // A request must never turn a key typed in another window into an answer
+  // here: the window comes up without taking the focus.
+  for (auto step : {&AttentionWindow::restore, &AttentionWindow::show, &AttentionWindow::bring_to_front}) {
     if (auto r = (window_.*step)(); !r) return r;
   }
   auto on_top = window_.set_always_on_top(true);
   auto off = window_.set_always_on_top(false);  // also after a failure
   if (!on_top) return on_top;
-  return off;
+  if (!off) return off;
+  return window_.request_attention();
 }
 
 void DesktopWindowService::expect() {
@@ -153,7 +167,15 @@ void DesktopWindowService::expect() {
 void DesktopWindowService::onWindowFocus() {
   if (!listening_) return;
   sync_listener();
-  on_transition();
+  // The service never gives the window the focus, so a focus that was not
+  // expected is the user coming to answer: it keeps the raise confirmed.
+  if (expecting_transition_) complete_waiter();
+}
+
+void DesktopWindowService::onWindowBlur() {
+  if (!listening_ || expecting_transition_) return;
+  // The user moved the focus to another window.
+  raise_confirmed_ = false;
 }
 
 void DesktopWindowService::onWindowRestore() {
@@ -202,7 +224,12 @@ void DesktopWindowService::sync_listener() {
 QtAttentionWindow::QtAttentionWindow(QWindow* window, QObject* parent) : QObject(parent), window_(window) {
   if (!window) return;
   connect(window, &QWindow::activeChanged, this, [this] {
-    if (service_ && window_ && window_->isActive()) service_->onWindowFocus();
+    if (!service_ || !window_) return;
+    if (window_->isActive()) {
+      service_->onWindowFocus();
+    } else {
+      service_->onWindowBlur();
+    }
   });
   connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState s) {
     if (service_ && s != Qt::WindowMinimized) service_->onWindowRestore();
@@ -216,18 +243,38 @@ std::expected<void, std::string> gone() { return std::unexpected(std::string("th
 bool QtAttentionWindow::is_minimized() const { return window_ && window_->windowStates() & Qt::WindowMinimized; }
 bool QtAttentionWindow::is_visible() const { return window_ && window_->isVisible(); }
 bool QtAttentionWindow::is_focused() const { return window_ && window_->isActive(); }
+// Asks the platform to map or restore the window without activating it
+// (honoured where the platform can); the platform reads it as it acts.
+void QtAttentionWindow::without_activation(const std::function<void(QWindow&)>& act) {
+  window_->setProperty("_q_showWithoutActivating", true);
+  act(*window_);
+  if (window_) window_->setProperty("_q_showWithoutActivating", QVariant());
+}
 std::expected<void, std::string> QtAttentionWindow::restore() {
   if (!window_) return gone();
-  window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
+  without_activation([](QWindow& w) { w.setWindowStates(w.windowStates() & ~Qt::WindowMinimized); });
   return {};
 }
 std::expected<void, std::string> QtAttentionWindow::show() {
   if (!window_) return gone();
-  window_->show();
+  without_activation([](QWindow& w) { w.show(); });
   return {};
 }
-std::expected<void, std::string> QtAttentionWindow::focus() {
+std::expected<void, std::string> QtAttentionWindow::bring_to_front() {
   if (!window_) return gone();
+  window_->raise();
+  return {};
+}
+std::expected<void, std::string> QtAttentionWindow::request_attention() {
+  if (!window_) return gone();
+  // Until the user comes to the window.
+  window_->alert(0);
+  return {};
+}
+std::expected<void, std::string> QtAttentionWindow::present() {
+  if (!window_) return gone();
+  window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
+  window_->show();
   window_->raise();
   window_->requestActivate();
   return {};

@@ -3,6 +3,11 @@
 // request arrives, and minimises it again after the user answered, when it
 // was this service that raised it out of the minimised state and the user
 // did not move the focus meanwhile. Driven by the store of pending requests.
+//
+// Raising never takes the keyboard focus from the window the user is typing
+// in: the window is restored, shown and stacked on top without being
+// activated, and asks the desktop for the user's attention. Only the user's
+// own click or key brings the focus to it.
 #include "app/state/async.h"
 #include "brevisto_common/ws/clock.h"
 
@@ -22,7 +27,8 @@ class QWindow;
 
 namespace app::providers::shell {
 
-// What the service asks of the window; each action may fail.
+// What the service asks of the window; each action may fail. None of them
+// activates the window.
 class AttentionWindow {
  public:
   virtual ~AttentionWindow() = default;
@@ -31,8 +37,12 @@ class AttentionWindow {
   virtual bool is_focused() const = 0;
   virtual std::expected<void, std::string> restore() = 0;
   virtual std::expected<void, std::string> show() = 0;
-  virtual std::expected<void, std::string> focus() = 0;
+  // Above the other windows, the keyboard focus left where it is.
+  virtual std::expected<void, std::string> bring_to_front() = 0;
   virtual std::expected<void, std::string> set_always_on_top(bool on) = 0;
+  // The desktop's sign that the window wants the user (a flashing task bar
+  // entry, an urgent hint).
+  virtual std::expected<void, std::string> request_attention() = 0;
   virtual std::expected<void, std::string> minimize() = 0;
 };
 
@@ -57,6 +67,7 @@ class DesktopWindowService : public QObject {
 
   // Window events; heard only while an episode is under way.
   void onWindowFocus();
+  void onWindowBlur();
   void onWindowRestore();
 
   bool listening() const { return listening_; }
@@ -89,13 +100,15 @@ class DesktopWindowService : public QObject {
   std::optional<std::uint64_t> expect_timer_;
   std::optional<std::uint64_t> wait_timer_;
   std::function<void()> waiter_;
+  bool raising_ = false;
+  bool seen_during_raise_ = false;
   std::deque<std::pair<Step, Result>> chain_;
   bool running_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-// The window of the desktop interface as the service sees it; focus and
-// restore events reach `service` while it listens.
+// The window of the desktop interface as the service sees it; focus, blur
+// and restore events reach `service` while it listens.
 class QtAttentionWindow : public QObject, public AttentionWindow {
   Q_OBJECT
  public:
@@ -106,11 +119,16 @@ class QtAttentionWindow : public QObject, public AttentionWindow {
   bool is_focused() const override;
   std::expected<void, std::string> restore() override;
   std::expected<void, std::string> show() override;
-  std::expected<void, std::string> focus() override;
+  std::expected<void, std::string> bring_to_front() override;
   std::expected<void, std::string> set_always_on_top(bool on) override;
+  std::expected<void, std::string> request_attention() override;
   std::expected<void, std::string> minimize() override;
+  // For the user's own click on one of the app's desktop notifications: the
+  // window comes up and takes the focus.
+  std::expected<void, std::string> present();
 
  private:
+  void without_activation(const std::function<void(QWindow&)>& act);
   QPointer<QWindow> window_;
   QPointer<DesktopWindowService> service_;
 };

@@ -232,6 +232,8 @@ QtObject {
     readonly property int connectIconSize: 24
     readonly property int connectMenuOpenTime: 150
     readonly property int connectMenuCloseTime: 75
+    // The standard ease curve of the menus' reveal.
+    readonly property var connectMenuCurve: [0.25, 0.1, 0.25, 1.0, 1.0, 1.0]
     // --- Jade ---
     readonly property int jadeFrontWidth: 178
     readonly property int jadeFrontHeight: 91

@@ -330,5 +330,42 @@ TEST_F(Fixture, LinksActOnlyAfterTheUserSawThemAndKeepTheirValues) {
   EXPECT_EQ(link_log_text(QUrl("corvalink://login/?request_id=secret")), "corvalink://login/");
 }
 
+TEST_F(Fixture, PhoneStyleSwapLinksWaitForTheServerAndStartTheirOrderOnce) {
+  for (bool phone : {true, false}) {
+    bool connected = false;
+    std::vector<std::pair<std::int64_t, std::string>> started;
+    ConnectDeps d;
+    d.after_event = [this](std::function<void()> f) { later.push_back(std::move(f)); };
+    d.links.app_link_host = "app.brevisto.example";
+    d.links.logged_in = [] { return true; };
+    d.phone_style = [&] { return phone; };
+    d.server_connected = [&] { return connected; };
+    d.start_swap_order = [&](std::int64_t id, const std::string& p) { started.emplace_back(id, p); };
+    ConnectState c(std::move(d));
+    using K = LinkResultState::Kind;
+
+    c.links().incomingLink("https://app.brevisto.example/swap/?order_id=123&private_id=abc");
+    drain();
+    EXPECT_TRUE(started.empty());  // the server is not up yet
+    connected = true;
+    c.onServerConnection();
+    c.onServerConnection();  // a second change before the first ran
+    drain();
+    if (!phone) {
+      // The desktop leaves swap links alone.
+      EXPECT_TRUE(started.empty());
+      EXPECT_EQ(c.linkResult().kind, K::success);
+      continue;
+    }
+    EXPECT_EQ(started, (std::vector<std::pair<std::int64_t, std::string>>{{123, "abc"}}));
+    EXPECT_EQ(c.linkResult().kind, K::empty);
+    // An order id that is no number asks for nothing, nor does a payment.
+    c.links().incomingLink("https://app.brevisto.example/swap/?order_id=12a&private_id=abc");
+    drain();
+    EXPECT_EQ(started.size(), 1u);
+    EXPECT_EQ(c.linkResult().kind, K::success);
+  }
+}
+
 }  // namespace
 }  // namespace app::providers::connect

@@ -1,6 +1,7 @@
 // Desktop notifications against a stand-in notification service on a private
 // session bus: what a web-app request's notification carries, the click that
-// opens the notification menu at the request, and a service that refuses.
+// opens the notification menu at the request, the trading server's message
+// whose click only brings the window up, and a service that refuses.
 #include "app/providers/connect/connect_state.h"
 #include "app/providers/connect/os_notifications.h"
 
@@ -159,6 +160,26 @@ TEST_F(NotificationBus, RequestNotificationOpensTheMenuAtItsRequestWhenClicked) 
   ASSERT_TRUE(wait_until([&] { return c.notifications().menuSelection().has_value(); }));
   EXPECT_EQ(c.notifications().menuSelection(), 1);
   EXPECT_TRUE(shown);
+}
+
+TEST_F(NotificationBus, ServerMessageIsShownAndItsClickBringsTheWindowUpOnly) {
+  DesktopNotifications notifications(*client_bus);
+  ConnectDeps d;
+  int shown = 0;
+  d.show_window = [&] { ++shown; };
+  d.post_message = [&](const QString& title, const QString& body) { notifications.showNotification(title, body); };
+  ConnectState c(std::move(d));
+  QObject::connect(&notifications, &DesktopNotifications::activated, &c,
+                   [&](const QString& payload) { c.onNotificationPayload(payload); });
+
+  c.showServerMessage("Maintenance", "Trading pauses at 10:00 UTC.");
+  ASSERT_TRUE(wait_until([&] { return stand_in.calls.size() == 1; }));
+  EXPECT_EQ(stand_in.calls[0].summary, "Maintenance");
+  EXPECT_EQ(stand_in.calls[0].body, "Trading pauses at 10:00 UTC.");
+  EXPECT_EQ(stand_in.calls[0].actions.value(0), "default");
+  click(stand_in.next);
+  ASSERT_TRUE(wait_until([&] { return shown == 1; }));
+  EXPECT_FALSE(c.notifications().menuSelection().has_value());
 }
 
 TEST_F(NotificationBus, ARefusedNotificationIsReportedAndThePayloadReads) {

@@ -13,6 +13,19 @@ TestCase {
     name: "ConnectMenus"
     when: windowShown
 
+    // Frames of a menu's reveal, and what to do at each.
+    property var samples: []
+    property var onSample: null
+    Connections {
+        id: watch
+        target: null
+        function onRevealChanged() {
+            const m = watch.target
+            tc.samples.push({ reveal: m.reveal, height: m.height, card: m.cardHeight, body: m.bodyHeight })
+            if (tc.onSample) tc.onSample(m.reveal)
+        }
+    }
+
     readonly property string policy: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
     property var window: null
 
@@ -185,6 +198,77 @@ TestCase {
         tryCompare(answers(), "length", before + 1)
         verify(answers()[before].indexOf('req_id: "k1" accept: true') >= 0, answers()[before])
         gone("notificationMenu")
+    }
+
+    function test_3c_menus_reveal_from_the_top() {
+        const bell = item("toolbarNotifications")
+        const popup = bell.menu
+        const inner = App.connectMenus.menuHeight
+        const answered = answers().length
+        let mid = false
+        samples = []
+        onSample = r => {
+            if (!mid && r > 0.4 && r < 0.8) {
+                mid = true
+                Qt.callLater(() => save("menu_revealing"))
+            }
+        }
+        watch.target = popup
+        // A request opens the menu by itself: the card grows downwards, laid
+        // out at its full height all the while.
+        verify(driver.post('signer_request { req_id: "v1" origin: "dex.example" ttl_milliseconds: 60000 connect { } }'))
+        tryVerify(() => menuOpen("notificationMenu"))
+        verify(samples.length >= 3, "revealed over several frames: " + samples.length)
+        const full = App.connectMenus.menuHeight
+        verify(full !== inner)
+        for (let i = 0; i < samples.length; ++i) {
+            const f = samples[i]
+            compare(f.card, full)
+            compare(f.body, full - 2 * 10, "the body keeps its height at " + f.reveal)
+            compare(f.height, Math.ceil(full * f.reveal))
+            if (i > 0) verify(f.reveal >= samples[i - 1].reveal, "grows only")
+        }
+        compare(popup.height, full)
+        const shown = popup.shownCount
+
+        // Closed by a press outside and opened again halfway: it grows back
+        // from where it was, without leaving the screen.
+        samples = []
+        let reopened = false
+        onSample = r => {
+            if (!reopened && r < 0.7) {
+                reopened = true
+                Qt.callLater(() => App.connectMenus.toggleNotifications())
+            }
+        }
+        driver.clickAt(window, 200, 400)
+        tryVerify(() => reopened && popup.reveal === 1, 5000, "grows back")
+        compare(popup.shownCount, shown)
+        const lowest = Math.min(...samples.map(f => f.reveal))
+        verify(lowest > 0 && lowest < 0.7, "turned at " + lowest)
+        compare(answers().length, answered, "a press outside answers nothing")
+
+        // The bell pressed twice quickly: the menu closes from wherever the
+        // opening had got to.
+        click("requestCancel:v1")
+        gone("notificationMenu")
+        samples = []
+        let pressed = false
+        onSample = r => {
+            if (!pressed && r > 0.3 && r < 0.9) {
+                pressed = true
+                Qt.callLater(() => driver.clickItem(window, bell))
+            }
+        }
+        driver.clickItem(window, bell)
+        gone("notificationMenu")
+        watch.target = null
+        onSample = null
+        verify(pressed)
+        const highest = Math.max(...samples.map(f => f.reveal))
+        verify(highest < 1, "stopped short at " + highest)
+        compare(samples[samples.length - 1].reveal, 0)
+        compare(popup.shownCount, shown + 1)
     }
 
     function test_4_connections_menu_lists_and_stops_sessions() {

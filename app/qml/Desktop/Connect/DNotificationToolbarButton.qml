@@ -11,6 +11,8 @@ DTopToolbarButton {
     required property var menus
     // The distance from this button's right edge to the window's right edge.
     property real rightGap: 0
+    // The drop-down this button opens.
+    readonly property alias menu: popup
     iconSource: menus.hasNotifications ? "qrc:/assets/bell_filled.svg" : "qrc:/assets/bell.svg"
     iconColor: menus.hasNotifications ? Theme.accent : Theme.white
     Accessible.name: qsTr("Notifications")

@@ -12,6 +12,8 @@ DTopToolbarButton {
     required property var menus
     // The distance from this button's right edge to the window's right edge.
     property real rightGap: 0
+    // The drop-down this button opens.
+    readonly property alias menu: popup
     iconSource: "qrc:/assets/link.svg"
     iconColor: menus.hasSessions ? Theme.white : Theme.barMuted
     enabled: menus.hasSessions

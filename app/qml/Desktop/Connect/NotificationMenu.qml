@@ -14,10 +14,14 @@ ConnectMenuPopup {
     fullHeight: menus.menuHeight
     onDismissed: menus.closeNotifications()
 
-    contentItem: FocusScope {
-        // Tests find the open menu by its content and read how far it is revealed.
+    FocusScope {
+        // Tests find the open menu by its body and read how far it is revealed.
         objectName: "notificationMenu"
+        anchors.fill: parent
+        focus: true
         readonly property real reveal: menu.reveal
+        readonly property real shownHeight: menu.height
+        readonly property int shownCount: menu.shownCount
         ColumnLayout {
             anchors.fill: parent
             spacing: Theme.connectMenuMargin

@@ -55,7 +55,7 @@ ColumnLayout {
                     Layout.rightMargin: Theme.gapM + Theme.gapXS
                     spacing: Theme.gapS
                     ConnectText {
-                        objectName: (block.recipients ? "recipientAmount" : "balanceAmount") + entry.index
+                        objectName: (block.recipients ? "recipientAmount" : block.objectName === "signFee" ? "feeAmount" : "balanceAmount") + entry.index
                         Layout.fillWidth: true
                         horizontalAlignment: block.recipients ? Text.AlignRight : Text.AlignLeft
                         wrapMode: Text.WrapAnywhere

@@ -17,10 +17,14 @@ ConnectMenuPopup {
     fullHeight: Theme.connectionsMenuHeight
     onDismissed: menus.closeConnections()
 
-    contentItem: FocusScope {
-        // Tests find the open menu by its content and read how far it is revealed.
+    FocusScope {
+        // Tests find the open menu by its body and read how far it is revealed.
         objectName: "connectionsMenu"
+        anchors.fill: parent
+        focus: true
         readonly property real reveal: menu.reveal
+        readonly property real shownHeight: menu.height
+        readonly property int shownCount: menu.shownCount
         ColumnLayout {
             anchors.fill: parent
             spacing: Theme.connectMenuMargin

@@ -48,6 +48,7 @@ Rectangle {
         property var rows: []
         property bool recipients: false
         property int boxHeight: 80
+        property bool alwaysScrollBar: true
         Layout.fillWidth: true
         spacing: Theme.gapS
         PhoneText { text: section.title; color: Theme.accent; font.pixelSize: Theme.text14 }
@@ -57,33 +58,57 @@ Rectangle {
             radius: Theme.radius
             color: Theme.panelBlue
             ListView {
+                id: list
+                objectName: section.objectName + "List"
                 anchors.fill: parent
+                anchors.topMargin: Theme.gapS
+                anchors.bottomMargin: Theme.gapXS
                 clip: true
+                boundsBehavior: Flickable.StopAtBounds
                 model: section.rows
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                ScrollBar.vertical: ScrollBar { policy: section.alwaysScrollBar ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+                // A recipient shows its whole address, wrapped, and under it
+                // the amount with its asset: nothing is cut short.
                 delegate: ColumnLayout {
                     id: entry
                     required property var modelData
                     required property int index
                     width: ListView.view.width
-                    spacing: 0
-                    Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator; visible: entry.index > 0 }
+                    spacing: Theme.gapXS
+                    PhoneText {
+                        objectName: "recipientAddress" + entry.index
+                        visible: section.recipients
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.gapM
+                        Layout.rightMargin: Theme.gapM + Theme.gapXS
+                        elide: Text.ElideNone
+                        wrapMode: Text.WrapAnywhere
+                        font.pixelSize: Theme.text14
+                        text: entry.modelData.address !== undefined ? entry.modelData.address : ""
+                    }
                     RowLayout {
                         Layout.fillWidth: true
                         Layout.leftMargin: Theme.gapM
-                        Layout.rightMargin: Theme.gapM
-                        Layout.preferredHeight: 40
-                        MiddleEllipsisText {
-                            visible: section.recipients
-                            Layout.preferredWidth: 170
-                            fullText: entry.modelData.address !== undefined ? entry.modelData.address : ""
-                        }
-                        PhoneText { visible: !section.recipients; text: entry.modelData.amount }
-                        Item { Layout.fillWidth: true }
+                        Layout.rightMargin: Theme.gapM + Theme.gapXS
+                        spacing: Theme.gapS
                         PhoneText {
-                            text: section.recipients ? entry.modelData.amount + " " + entry.modelData.ticker : entry.modelData.ticker
+                            objectName: (section.recipients ? "recipientAmount" : "balanceAmount") + entry.index
+                            Layout.fillWidth: true
+                            horizontalAlignment: section.recipients ? Text.AlignRight : Text.AlignLeft
+                            elide: Text.ElideNone
+                            wrapMode: Text.WrapAnywhere
+                            text: section.recipients ? qsTr("%1 %2").arg(entry.modelData.amount).arg(entry.modelData.ticker)
+                                                     : entry.modelData.amount
                         }
                         PhoneAssetIcon { assetId: entry.modelData.assetId; ticker: entry.modelData.ticker; size: 24 }
+                        PhoneText { visible: !section.recipients; elide: Text.ElideNone; text: entry.modelData.ticker }
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.topMargin: Theme.gapXS
+                        implicitHeight: 1
+                        color: Theme.separator
+                        visible: entry.index < list.count - 1
                     }
                 }
             }
@@ -113,12 +138,34 @@ Rectangle {
                 implicitHeight: box.implicitHeight + 2 * Theme.gapM
                 radius: Theme.radius
                 color: Theme.panelBlue
-                ColumnLayout {
+                GridLayout {
                     id: box
                     anchors.fill: parent
                     anchors.margins: Theme.gapM
-                    PhoneText { text: dialog.req.origin !== undefined ? dialog.req.origin : ""; strong: true }
-                    PhoneText { text: qsTr("read-only (watch-only)"); secondary: true }
+                    columns: 2
+                    columnSpacing: Theme.gapS
+                    rowSpacing: Theme.gapS
+                    PhoneText { text: qsTr("Site:"); color: Theme.accent; font.pixelSize: Theme.text14; Layout.alignment: Qt.AlignTop }
+                    PhoneText {
+                        objectName: "requestOrigin"
+                        // Wraps within the box: its one-line width must not widen it.
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideNone
+                        wrapMode: Text.WrapAnywhere
+                        strong: true
+                        text: dialog.req.origin !== undefined ? dialog.req.origin : ""
+                    }
+                    PhoneText { text: qsTr("Scope:"); color: Theme.accent; font.pixelSize: Theme.text14; Layout.alignment: Qt.AlignTop }
+                    PhoneText {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideNone
+                        wrapMode: Text.Wrap
+                        text: qsTr("read-only (watch-only)")
+                    }
                 }
             }
             PhoneText {
@@ -134,7 +181,15 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapM
             spacing: Theme.gapS
-            PhoneText { text: dialog.req.origin !== undefined ? dialog.req.origin : ""; font.pixelSize: Theme.text13 }
+            PhoneText {
+                objectName: "signOrigin"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                elide: Text.ElideNone
+                wrapMode: Text.WrapAnywhere
+                font.pixelSize: Theme.text13
+                text: dialog.req.origin !== undefined ? dialog.req.origin : ""
+            }
             Section {
                 objectName: "signBalances"
                 title: qsTr("Balances:")
@@ -150,6 +205,7 @@ Rectangle {
             Section {
                 title: qsTr("Network fee:")
                 boxHeight: 40
+                alwaysScrollBar: false
                 rows: dialog.sign ? [{ amount: dialog.req.networkFee, ticker: dialog.req.networkTicker, assetId: dialog.req.policyAssetId }] : []
             }
         }
@@ -179,6 +235,7 @@ Rectangle {
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: parent.width
             Layout.preferredHeight: sizes.footerHeight
             Layout.topMargin: Theme.gapXL
             spacing: 6
@@ -189,7 +246,13 @@ Rectangle {
                 color: Theme.white
                 Accessible.ignored: true
             }
-            PhoneText { text: dialog.req.origin !== undefined ? dialog.req.origin : "" }
+            // The site in short; the box above shows it whole.
+            PhoneText {
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                elide: Text.ElideMiddle
+                text: dialog.req.origin !== undefined ? dialog.req.origin : ""
+            }
         }
     }
 }

@@ -78,6 +78,8 @@ TestCase {
     }
 
     function test_2_sign_requests_broadcast_and_refused() {
+        // The wallet knows the coin a request spends before one arrives.
+        tryVerify(() => driver.fixtureBalancesShown(), 60000, "the wallet's coins")
         verify(driver.pushSignRequest("q1", "dex.example", 60000, 20000000))
         tryVerify(() => menuOpen("notificationMenu"), 30000, "the menu opens for the sign request")
         const list = item("signRecipientsList")
@@ -86,6 +88,9 @@ TestCase {
         verify(first.text.length > 40 && !first.truncated, first.text)
         verify(!item("recipientAmount0").truncated)
         compare(item("recipientAmount0").text.indexOf("0.2"), 0)
+        // The coin it spends leaves the wallet.
+        compare(item("signBalancesList").count, 1)
+        verify(item("balanceAmount0").text.indexOf("-0.") === 0, item("balanceAmount0").text)
         save("sign_request")
         click("requestAccept:q1")
         tryVerify(() => actions("AcceptSignRequest").length === 1, 30000, "signed and answered at the relay")

@@ -1,0 +1,99 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The phone-style request dialog over the stand-in library: a sign request
+// shows every recipient's address and amount whole, and a connect request
+// names its site and scope in full; a tap answers each.
+TestCase {
+    id: tc
+    name: "PhoneConnect"
+    when: windowShown
+
+    readonly property string policy: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    property var window: null
+
+    function init() {
+        if (desktopFlavour) skip("phone-style request dialog")
+    }
+
+    function initTestCase() {
+        if (desktopFlavour) return
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 400, height: 800 })
+        tryVerify(() => App.rootMounted)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.startClient()
+        tryVerify(() => driver.post('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "" eurx_asset_id: "" }'))
+        verify(driver.post('new_asset { asset_id: "' + policy + '" name: "Liquid Bitcoin" ticker: "L-BTC" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
+        App.pageStatus.setStatus("registered")
+        verify(driver.post('session_list { sessions { session_id: "s1" domain: "dex.example" is_local: false } }'))
+    }
+
+    function cleanupTestCase() {
+        if (window) window.destroy()
+    }
+
+    function item(name) {
+        let found = null
+        tryVerify(() => (found = driver.findItem(window, name)) !== null, 5000, name)
+        return found
+    }
+    function save(name) {
+        waitForRendering(window.contentItem)
+        verify(driver.grabWindow(window, screensDir + "/phone_connect_" + name + "-" + flavour + ".png"), name)
+    }
+    function answers() { return driver.requestsOf("signer_response") }
+
+    function test_1_sign_request_shows_every_recipient_whole() {
+        const addresses = []
+        let recipients = ""
+        for (let i = 0; i < 3; ++i) {
+            addresses.push("tlq1qqrecipient" + i + "cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccend" + i)
+            recipients += 'recipients { address: "' + addresses[i] + '" amount: ' + (987654321012 + i) + ' asset_id: "' + policy + '" } '
+        }
+        verify(driver.post('signer_request { req_id: "p1" origin: "dex.example" ttl_milliseconds: 60000 sign { '
+                           + 'balances { asset_id: "' + policy + '" amount: -2962962963039 } ' + recipients + 'network_fee: 250 } }'))
+        item("connectRequestDialog")
+        const list = item("signRecipientsList")
+        compare(list.count, 3)
+        for (let i = 0; i < 3; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain)
+            const address = item("recipientAddress" + i)
+            compare(address.text, addresses[i])
+            verify(!address.truncated, "address " + i + " whole")
+            verify(address.lineCount > 1, "the address wraps")
+            const amount = item("recipientAmount" + i)
+            compare(amount.text, "9876.5432101" + (2 + i) + " L-BTC")
+            verify(!amount.truncated, "amount " + i + " whole")
+        }
+        const balance = item("balanceAmount0")
+        compare(balance.text, "-29629.62963039")
+        verify(!balance.truncated)
+        list.positionViewAtBeginning()
+        save("sign_request")
+
+        driver.clickItem(window, item("requestAccept"))
+        tryCompare(answers(), "length", 1)
+        verify(answers()[0].indexOf('req_id: "p1" accept: true') >= 0, answers()[0])
+        tryVerify(() => driver.findItem(window, "connectRequestDialog") === null)
+    }
+
+    function test_2_connect_request_names_site_and_scope_whole() {
+        const origin = "a-very-long-web-application-name-that-does-not-fit-one-line.dex.example:8443"
+        verify(driver.post('signer_request { req_id: "p2" origin: "' + origin + '" ttl_milliseconds: 60000 connect { } }'))
+        item("connectRequestDialog")
+        const shown = item("requestOrigin")
+        compare(shown.text, origin)
+        verify(!shown.truncated, "the site whole")
+        const dialog = item("connectRequestDialog")
+        verify(shown.mapToItem(dialog, shown.width, 0).x <= dialog.width, "inside the dialog")
+        save("connect_request")
+        driver.clickItem(window, item("requestAccept"))
+        tryCompare(answers(), "length", 2)
+        verify(answers()[1].indexOf('req_id: "p2" accept: true') >= 0, answers()[1])
+        tryVerify(() => driver.findItem(window, "connectRequestDialog") === null)
+    }
+}
