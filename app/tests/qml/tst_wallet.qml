@@ -241,8 +241,27 @@ TestCase {
         click("broadcastButton")
         tryVerify(() => driver.requestsOf("send_tx").length === 1)
         verify(driver.requestsOf("send_tx")[0].indexOf('"tx-1"') > 0)
+        tryVerify(() => !item("broadcastButton").enabled && !item("reviewBack").enabled && !item("exportTx").enabled)
+        // Refused: the library's text in the error dialog over the review, which stays as it was.
         verify(driver.post('send_result { error_msg: "test peer closed" }'))
-        tryVerify(() => App.dialogs.open.length >= 1)
+        tryVerify(() => App.dialogs.open.length === 2 && App.dialogs.open[1].kind === "error")
+        compare(App.dialogs.open[0].kind, "DSendPopup")
+        tryVerify(() => item("errorDialogText") !== null && item("errorDialogText").text === "test peer closed")
+        compare(item("errorDialogButton").text, "CONTINUE")
+        save("wallet-send-refused")
+        click("errorDialogButton")
+        tryVerify(() => App.dialogs.open.length === 1)
+        verify(item("sendReview").visible)
+        tryVerify(() => item("broadcastButton").enabled && item("reviewBack").enabled && item("exportTx").enabled)
+        compare(item("reviewFee").text, "0.00000042 L-BTC")
+        // Broadcast again: sent, the dialog gives way to the transaction's details.
+        click("broadcastButton")
+        tryVerify(() => driver.requestsOf("send_tx").length === 2)
+        verify(driver.post('send_result { tx_item { id: "sent1" created_at: 1700000000000 tx { txid: "sent1" network_fee: 42 memo: "" balances { asset_id: "' + policy + '" amount: -125000000 } } } }'))
+        tryVerify(() => App.dialogs.open.length === 1 && App.dialogs.open[0].kind === "DTxPopup")
+        tryCompare(App.walletState.currentTx, "txid", "sent1")
+        compare(App.walletState.createState, "empty")
+        compare(App.walletState.outputs.length, 0)
         closeDialogs()
     }
 
@@ -331,14 +350,42 @@ TestCase {
         driver.keyClick(window, Qt.Key_Delete)
         tryVerify(() => driver.findItem(window, "importLinkError") === null)
         const before = driver.requestsOf("create_tx").length
-        // The file the user picks in the dialog.
-        open.selectedFile = "file://" + path
+        // A file that is no outputs file: its refusal in the dialog's message bar, nothing sent.
+        const broken = driver.tempPath("broken.json")
+        verify(driver.writeFile(broken, '{"type":"brevisto_app",'))
+        open.selectedFile = "file://" + broken
         click("importChoose")
         tryVerify(() => open.visible)
         open.accept()
+        tryCompare(App.walletState, "toast", "Json file syntax error")
+        tryVerify(() => item("walletToast") !== null && item("walletToast").visible)
+        compare(item("walletToastText").text, "Json file syntax error")
+        verify(item("dImportOutputsDialog") !== null)
+        compare(driver.requestsOf("create_tx").length, before)
+        save("wallet-import-refused")
+        click("walletToast")
+        tryCompare(App.walletState, "toast", "")
+        // No file chosen: the earlier refusal is said again.
+        click("importChoose")
+        tryVerify(() => open.visible)
+        open.reject()
+        tryCompare(App.walletState, "toast", "Json file syntax error")
+        // The message ends with its dialog.
+        driver.clickItem(window, findChild(item("dImportOutputsDialog"), "closeButton"))
+        tryVerify(() => item("dImportOutputsDialog") === null)
+        compare(App.walletState.toast, "")
+        // The file the user picks in a new import dialog.
+        App.mainFrame.importTx()
+        tryVerify(() => item("dImportOutputsDialog") !== null)
+        const again = findChild(item("dImportOutputsDialog"), "outputsOpenDialog")
+        again.selectedFile = "file://" + path
+        click("importChoose")
+        tryVerify(() => again.visible)
+        again.accept()
         tryVerify(() => driver.requestsOf("create_tx").length === before + 1)
         verify(driver.requestsOf("create_tx")[before].indexOf('address: "lq1imported"') > 0)
         tryVerify(() => item("dSendDialog") !== null)
+        compare(App.walletState.toast, "")
         closeDialogs()
         App.walletState.closeReview()
         page.destroy()

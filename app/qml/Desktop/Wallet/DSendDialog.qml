@@ -18,27 +18,29 @@ WalletDialogFrame {
     signal accepted()
     readonly property var ws: App.walletState
     readonly property bool reviewing: ws.createState === "created"
-    property string notice
     // The first recipient of the created transaction (the view-transaction popup's box).
     readonly property string firstRecipient: reviewing && ws.review.outputs.length > 0 ? ws.review.outputs[0].address : ""
     frameWidth: sizes.wideDialogWidth
     title: reviewing ? qsTr("Confirm transaction") : qsTr("Create transaction")
     onCloseRequested: { ws.closeReview(); accepted() }
+    // The message bar is the view popup's while that is open.
+    toasts: !viewTx.opened
     WalletSizes { id: sizes }
 
-    // Broadcast finished: the dialog closes.
-    property bool wasSending: false
+    // A sent transaction closes the dialog from outside (its details open);
+    // a refused one leaves the review as it was, its error in a dialog of
+    // its own. A transaction that could not be built is said the same way.
+    property string lastCreateState: ws.createState
     Connections {
         target: dialog.ws
         function onChanged() {
-            const finished = dialog.wasSending && !dialog.ws.sending
-            dialog.wasSending = dialog.ws.sending
-            if (finished) {
-                dialog.ws.closeReview()
-                dialog.accepted()
-            }
+            if (dialog.ws.createState === dialog.lastCreateState) return
+            dialog.lastCreateState = dialog.ws.createState
+            if (dialog.lastCreateState === "error") Qt.callLater(() => dialog.ws.sayCreateError())
         }
     }
+    // An outputs list that holds a refusal says it, also at opening.
+    Component.onCompleted: ws.showToast(ws.outputsError)
 
     content: [
         // --- create ---
@@ -108,6 +110,13 @@ WalletDialogFrame {
             }
 
             // The outputs collected so far.
+            WalletLabel {
+                visible: outputsList.count > 0
+                text: qsTr("Outputs list")
+                color: Theme.accent
+                font.pixelSize: Theme.text13
+                font.weight: Theme.weightMedium
+            }
             ListView {
                 id: outputsList
                 objectName: "outputsList"
@@ -168,22 +177,13 @@ WalletDialogFrame {
                     onActivated: dialog.ws.pickFeeAsset(currentValue)
                 }
             }
-            WalletLabel {
-                objectName: "sendNotice"
-                visible: text !== ""
-                color: Theme.danger
-                text: dialog.notice !== "" ? dialog.notice
-                    : dialog.ws.createState === "error" ? dialog.ws.createError : dialog.ws.outputsError
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
-            }
             RowLayout {
                 Layout.alignment: Qt.AlignRight
                 spacing: Theme.gapM
                 DButton {
                     objectName: "selectInputs"
-                    text: dialog.ws.selectedInputCount > 0 ? qsTr("Inputs: %1").arg(dialog.ws.selectedInputCount)
-                                                           : qsTr("Select inputs")
+                    text: dialog.ws.selectedInputCount > 0 ? qsTr("%n INPUTS", "", dialog.ws.selectedInputCount) + " \u2713"
+                                                           : qsTr("SELECT INPUTS")
                     onClicked: dialog.ws.openDialog("DSelectInputsPopup")
                 }
                 DButton {
@@ -198,7 +198,7 @@ WalletDialogFrame {
                     kind: "filled"
                     text: qsTr("Review")
                     enabled: dialog.ws.reviewEnabled
-                    onClicked: if (enabled) dialog.notice = dialog.ws.startReview(true)
+                    onClicked: if (enabled) dialog.ws.showToast(dialog.ws.startReview(true))
                 }
             }
         },
@@ -212,10 +212,10 @@ WalletDialogFrame {
             nameFilters: [qsTr("Outputs json (*.json)")]
             onAccepted: {
                 if (!dialog.ws.saveOutputs(selectedFile)) {
-                    dialog.notice = qsTr("The outputs file was not saved")
+                    dialog.ws.showToast(qsTr("The outputs file was not saved"))
                     return
                 }
-                dialog.notice = ""
+                dialog.ws.dismissToast()
                 // Exported from the review: the payment leaves as a file; the
                 // confirmation takes the send dialog's place.
                 if (viewTx.opened) {
@@ -297,6 +297,7 @@ WalletDialogFrame {
                     }
                 }
                 CopiedNotice { anchors.bottomMargin: -Theme.gapL }
+                WalletToast { anchors.bottomMargin: -Theme.gapL; visible: viewTx.opened && message !== "" }
             }
         },
 
