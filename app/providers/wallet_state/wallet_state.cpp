@@ -969,9 +969,11 @@ void WalletState::resetFeeAsset() {
   touch();
 }
 
-QString WalletState::startReview(bool withInputs) {
+void WalletState::maxAmount() { setSendAmount(freeBalance()); }
+
+QString WalletState::startReview(bool withInputs, bool insertEntry) {
   if (create_.kind == CreateTxState::Kind::creating) return {};
-  if (!send_address_.empty() || !send_amount_.empty()) addFormOutput();
+  if (insertEntry && (!send_address_.empty() || !send_amount_.empty())) addFormOutput();
   auto outs = outputs_to_send();
   const auto o = offered();
   const auto in = fee_inputs(outs, o);

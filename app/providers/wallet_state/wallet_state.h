@@ -322,9 +322,12 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void setDeductFee(bool on);
   Q_INVOKABLE void pickFeeAsset(const QString& assetId);
   Q_INVOKABLE void resetFeeAsset();
-  // The form's receiver joins the outputs, then the request goes out; the
-  // returned text (empty when sent) is shown to the user.
-  Q_INVOKABLE QString startReview(bool withInputs);
+  // The form's receiver joins the outputs (unless `insertEntry` is false:
+  // Enter in the amount field), then the request goes out; the returned
+  // text (empty when sent) is shown to the user.
+  Q_INVOKABLE QString startReview(bool withInputs, bool insertEntry = true);
+  // MAX: the amount becomes the remaining balance of the send asset.
+  Q_INVOKABLE void maxAmount();
   Q_INVOKABLE void back();
   // The send dialog's answer to a transaction that could not be built: the
   // library's text in the error dialog; the form stays.

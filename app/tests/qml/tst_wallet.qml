@@ -265,6 +265,28 @@ TestCase {
         closeDialogs()
     }
 
+    function test_4a_max_and_enter_in_the_amount_field() {
+        showPage("DHomePage.qml")
+        App.mainFrame.send()
+        tryVerify(() => item("dSendDialog") !== null)
+        click("addressField")
+        type("lq1alone")
+        click("maxButton")
+        tryCompare(App.walletState, "sendAmount", App.walletState.freeBalance)
+        click("amountField")
+        driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+        type("0.5")
+        const before = driver.requestsOf("create_tx").length
+        driver.keyClick(window, Qt.Key_Return)
+        tryVerify(() => driver.requestsOf("create_tx").length === before + 1)
+        const request = driver.requestsOf("create_tx")[before]
+        verify(request.indexOf('address: "lq1alone"') > 0 && request.indexOf("amount: 50000000") > 0, request)
+        compare(App.walletState.outputs.length, 0)
+        compare(App.walletState.sendAddress, "lq1alone")
+        closeDialogs()
+        App.walletState.closeReview()
+    }
+
     function test_4b_the_export_confirmation_closes_with_ok() {
         App.walletState.openDialog("DExportTxSuccess")
         tryVerify(() => item("dExportTxSuccess") !== null)

@@ -501,6 +501,41 @@ TEST_F(WalletStateTest, ShortMessagesLastFiveSecondsAndBuildFailuresGoToTheError
   EXPECT_EQ(state.outputs().size(), 1);
 }
 
+// MAX fills the remaining balance; Enter in the amount field sends the list
+// as it is (the entry in the fields stays out of it), or the entry alone
+// when the list is empty.
+TEST_F(WalletStateTest, MaxAndEnterInTheAmountField) {
+  balance(pb::REG, {{kPolicy, 125000000}});
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.25");
+  ASSERT_TRUE(state.addFormOutput());
+  state.maxAmount();
+  EXPECT_EQ(state.sendAmount(), "1.00000000");
+  state.setSendAddress("lq1second");
+  state.setSendAmount("0.5");
+  ASSERT_TRUE(state.addFormOutput());
+  state.setSendAddress("lq1third");
+  state.setSendAmount("0.1");
+  ASSERT_EQ(state.startReview(false, false), "");
+  auto sent = fake.of(pb::To::kCreateTx);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].create_tx().addressees_size(), 2);
+  EXPECT_EQ(sent[0].create_tx().addressees(1).address(), "lq1second");
+  EXPECT_EQ(state.sendAddress(), "lq1third");
+  EXPECT_EQ(state.outputs().size(), 2);
+
+  state.closeReview();
+  state.setSendAddress("lq1alone");
+  state.setSendAmount("0.3");
+  ASSERT_EQ(state.startReview(false, false), "");
+  sent = fake.of(pb::To::kCreateTx);
+  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sent[1].create_tx().addressees_size(), 1);
+  EXPECT_EQ(sent[1].create_tx().addressees(0).address(), "lq1alone");
+  EXPECT_EQ(sent[1].create_tx().addressees(0).amount(), 30000000);
+  EXPECT_TRUE(state.outputs().isEmpty());
+}
+
 TEST_F(WalletStateTest, LateCreateResultsAreIgnored) {
   balance(pb::REG, {{kPolicy, 100000000}});
   state.setSendAddress("lq1first");

@@ -39,6 +39,9 @@ WalletDialogFrame {
             if (dialog.lastCreateState === "error") Qt.callLater(() => dialog.ws.sayCreateError())
         }
     }
+    function enterReview() {
+        if (ws.createState !== "creating") ws.showToast(ws.startReview(true, false))
+    }
     // An outputs list that holds a refusal says it, also at opening.
     Component.onCompleted: ws.showToast(ws.outputsError)
 
@@ -76,8 +79,10 @@ WalletDialogFrame {
                     validator: RegularExpressionValidator { regularExpression: /[0-9 ]*[.]?[0-9]*/ }
                     text: dialog.ws.sendAmount
                     onTextEdited: dialog.ws.setSendAmount(text)
-                    Keys.onReturnPressed: e => { review.clicked(); e.accepted = true }
-                    Keys.onEnterPressed: e => { review.clicked(); e.accepted = true }
+                    // Enter sends what the outputs list holds (or, with an empty
+                    // list, the entry alone); the entry does not join the list.
+                    Keys.onReturnPressed: e => { dialog.enterReview(); e.accepted = true }
+                    Keys.onEnterPressed: e => { dialog.enterReview(); e.accepted = true }
                 }
                 ComboBox {
                     id: assetBox
@@ -101,6 +106,13 @@ WalletDialogFrame {
                     visible: dialog.ws.insufficientFunds
                     color: Theme.danger
                     text: qsTr("Insufficient funds")
+                }
+                DButton {
+                    objectName: "maxButton"
+                    text: qsTr("MAX")
+                    font.pixelSize: Theme.text12
+                    padding: Theme.gapXS
+                    onClicked: { dialog.ws.maxAmount(); amountField.forceActiveFocus() }
                 }
                 WalletLabel {
                     visible: dialog.ws.sendUsd !== ""
