@@ -568,6 +568,8 @@ QVariantMap WalletState::review() const {
   for (const auto& a : tx.addressees()) {
     outs.push_back(QVariantMap{
         {"address", q(a.address())},
+        {"assetId", q(a.asset_id())},
+        {"ticker", q(utils.tickerForAssetId(a.asset_id()))},
         {"amount", q(AmountToString::amountToStringNamed({a.amount(), utils.tickerForAssetId(a.asset_id()), false,
                                                           utils.getPrecisionForAssetId(a.asset_id()), true, false}))}});
   }

@@ -319,14 +319,28 @@ WalletDialogFrame {
             visible: dialog.reviewing
             Layout.fillWidth: true
             spacing: Theme.gapS
+            RowLayout {
+                Layout.fillWidth: true
+                visible: reviewRows.count > 0
+                WalletLabel { Layout.fillWidth: true; text: qsTr("Address"); color: Theme.accent; font.pixelSize: Theme.text13; font.weight: Theme.weightMedium }
+                WalletLabel { text: qsTr("Amount"); color: Theme.accent; font.pixelSize: Theme.text13; font.weight: Theme.weightMedium }
+            }
             Repeater {
+                id: reviewRows
                 model: dialog.reviewing ? dialog.ws.review.outputs : []
                 RowLayout {
                     id: reviewRow
                     required property var modelData
                     Layout.fillWidth: true
+                    spacing: Theme.gapS
                     WalletLabel { Layout.fillWidth: true; text: reviewRow.modelData.address; elide: Text.ElideMiddle }
                     WalletLabel { text: reviewRow.modelData.amount; strong: true }
+                    AssetIcon {
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        assetId: reviewRow.modelData.assetId
+                        ticker: reviewRow.modelData.ticker
+                    }
                 }
             }
             GridLayout {
