@@ -39,6 +39,9 @@ WalletDialogFrame {
             if (dialog.lastCreateState === "error") Qt.callLater(() => dialog.ws.sayCreateError())
         }
     }
+    // The address reads as an address (or a payment link): the amount is next.
+    readonly property bool addressParsed: ws.sendAddress !== "" && ws.addressError === ""
+    onAddressParsedChanged: if (addressParsed) Qt.callLater(() => amountField.forceActiveFocus())
     function enterReview() {
         if (ws.createState !== "creating") ws.showToast(ws.startReview(true, false))
     }
@@ -53,14 +56,57 @@ WalletDialogFrame {
             Layout.fillWidth: true
             spacing: Theme.gapS
             WalletLabel { text: qsTr("Address"); secondary: true }
+            // Until the text reads as an address: the field with its paste
+            // icon; then the address in a box with an icon that clears it.
             WalletField {
                 id: addressField
                 objectName: "addressField"
                 Layout.fillWidth: true
+                visible: !dialog.addressParsed
                 focus: !dialog.reviewing
-                placeholderText: qsTr("Paste an address or a payment link")
+                rightPadding: Theme.gapXL + Theme.gapS
+                placeholderText: qsTr("Address")
                 text: dialog.ws.sendAddress
-                onTextEdited: dialog.ws.setSendAddress(text)
+                onTextEdited: dialog.ws.setSendAddress(text.trim())
+                DIconButton {
+                    objectName: "addressPaste"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon.source: "qrc:/assets/paste.svg"
+                    icon.width: Theme.gapL
+                    icon.height: Theme.gapL
+                    icon.color: Theme.textPrimary
+                    Accessible.name: qsTr("Paste")
+                    onClicked: dialog.ws.setSendAddress(Helpers.pasteSingleLine())
+                }
+            }
+            Rectangle {
+                objectName: "addressBox"
+                visible: dialog.addressParsed
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(addressBoxText.implicitHeight + 2 * Theme.gapM, addressField.implicitHeight)
+                radius: Theme.radius
+                color: Theme.panelBlue
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.gapM
+                    anchors.rightMargin: Theme.gapS
+                    WalletLabel {
+                        id: addressBoxText
+                        objectName: "addressBoxText"
+                        Layout.fillWidth: true
+                        text: dialog.ws.sendAddress
+                        wrapMode: Text.WrapAnywhere
+                        elide: Text.ElideNone
+                    }
+                    DCloseButton {
+                        objectName: "addressClear"
+                        onClicked: {
+                            dialog.ws.setSendAddress("")
+                            addressField.forceActiveFocus()
+                        }
+                    }
+                }
             }
             WalletLabel {
                 objectName: "addressError"
