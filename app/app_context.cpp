@@ -66,6 +66,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
       *ui_services_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
   wallet_services_.attach(wallet_.get());
   wallet_services_.set_dialogs(&dialogs_);
+  wallet_services_.set_error_dialog([this](const std::string& text) { ui_services_->showErrorDialog(text, std::nullopt); });
   providers::wallet_state::install_wallet_screens(desktop_screens_, dialogs_);
   market_state_->attach(wallet_.get());
   market_state_->set_clipboard([this](const QString& text) {

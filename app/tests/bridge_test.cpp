@@ -283,6 +283,14 @@ TEST_F(Bridge, DispatcherCases) {
          p->set_txid_recv("known");
        }),
        {"setSendTxState(SendTxState.empty())", "desktopShowTx(peg)"}},
+      {"send result of a peg-out's deposit", from_text([](pb::From& f) {
+         f.mutable_send_result()->mutable_tx_item()->mutable_tx()->set_txid("known");
+       }),
+       {"setSendTxState(SendTxState.empty())", "desktopShowTx(peg)"}},
+      {"send result of a payment", from_text([](pb::From& f) {
+         f.mutable_send_result()->mutable_tx_item()->mutable_tx()->set_txid("paid");
+       }),
+       {"setSendTxState(SendTxState.empty())", "desktopShowTx(tx)"}},
       {"send result without result", from_text([](pb::From& f) { f.mutable_send_result(); }),
        {"setSendTxState(SendTxState.empty())", "showErrorDialog(invalid send result message, CONTINUE)"}, true},
       {"outputs with an empty error", from_text([](pb::From& f) { f.mutable_load_utxos()->set_error_msg(""); }),

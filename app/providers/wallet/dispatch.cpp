@@ -300,8 +300,10 @@ std::expected<void, std::string> BrevistoWallet::handleSendResult(const pb::From
   if (!desktop()) setPage(Status::assetDetails);
   if (r.has_tx_item()) {
     if (desktop()) {
+      // A peg-out's deposit is the Liquid side of a known peg: it opens as
+      // that peg, where its payout and fee are followed.
       const auto& item = r.tx_item();
-      const bool known_peg = item.has_peg() && deps_.market.knownPeg(liquid_txid(item));
+      const bool known_peg = deps_.market.knownPeg(liquid_txid(item));
       deps_.ui.desktopShowTx(item, known_peg).then([this](const Done&) { notifyListeners(); });
     } else {
       showTxDetails(r.tx_item());

@@ -38,6 +38,9 @@ WalletState::WalletState(state::AfterEventQueue& after_event, QObject* parent)
   copied_timer_.setSingleShot(true);
   copied_timer_.setInterval(3000);
   connect(&copied_timer_, &QTimer::timeout, this, &WalletState::dismissCopied);
+  toast_timer_.setSingleShot(true);
+  toast_timer_.setInterval(5000);
+  connect(&toast_timer_, &QTimer::timeout, this, &WalletState::dismissToast);
   receive_copied_timer_.setSingleShot(true);
   receive_copied_timer_.setInterval(1500);
   connect(&receive_copied_timer_, &QTimer::timeout, this, [this] { receive_copied_ = false, touch(); });
@@ -285,6 +288,14 @@ void WalletState::on_reply(const pb::From& from) {
       }
       loadUtxos(m.account());
       touch();
+      break;
+    }
+    case pb::From::kSendResult: {
+      // The broadcast of this form's transaction went out: the payment is
+      // done and the form starts afresh. A refused one stays on review.
+      const bool ours = broadcast_sent_;
+      broadcast_sent_ = false;
+      if (ours && from.send_result().has_tx_item()) closeReview();
       break;
     }
     case pb::From::kAssetDetails: {
@@ -557,6 +568,8 @@ QVariantMap WalletState::review() const {
   for (const auto& a : tx.addressees()) {
     outs.push_back(QVariantMap{
         {"address", q(a.address())},
+        {"assetId", q(a.asset_id())},
+        {"ticker", q(utils.tickerForAssetId(a.asset_id()))},
         {"amount", q(AmountToString::amountToStringNamed({a.amount(), utils.tickerForAssetId(a.asset_id()), false,
                                                           utils.getPrecisionForAssetId(a.asset_id()), true, false}))}});
   }
@@ -958,9 +971,11 @@ void WalletState::resetFeeAsset() {
   touch();
 }
 
-QString WalletState::startReview(bool withInputs) {
+void WalletState::maxAmount() { setSendAmount(freeBalance()); }
+
+QString WalletState::startReview(bool withInputs, bool insertEntry) {
   if (create_.kind == CreateTxState::Kind::creating) return {};
-  if (!send_address_.empty() || !send_amount_.empty()) addFormOutput();
+  if (insertEntry && (!send_address_.empty() || !send_amount_.empty())) addFormOutput();
   auto outs = outputs_to_send();
   const auto o = offered();
   const auto in = fee_inputs(outs, o);
@@ -988,6 +1003,11 @@ void WalletState::back() {
   touch();
 }
 
+void WalletState::sayCreateError() {
+  if (create_.kind != CreateTxState::Kind::error || create_.errorMsg.empty() || !error_dialog_) return;
+  error_dialog_(create_.errorMsg);
+}
+
 void WalletState::closeReview() {
   back();
   inputs_.items.clear();
@@ -1006,6 +1026,7 @@ void WalletState::broadcast() {
     authenticating_ = false;
     // Only the transaction still under review is broadcast.
     if (!ok || create_.kind != CreateTxState::Kind::created || create_.createdTx.id() != created.id() || sending()) return;
+    broadcast_sent_ = true;
     wallet_->assetSendConfirmCommon(created);
   });
 }
@@ -1253,6 +1274,20 @@ void WalletState::copyReceiveAddress() {
   }
   receive_copied_ = true;
   receive_copied_timer_.start();
+  touch();
+}
+
+void WalletState::showToast(const QString& text) {
+  if (text.isEmpty()) return;
+  toast_ = text;
+  toast_timer_.start();
+  touch();
+}
+
+void WalletState::dismissToast() {
+  toast_timer_.stop();
+  if (toast_.isEmpty()) return;
+  toast_.clear();
   touch();
 }
 

@@ -78,6 +78,9 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(bool syncComplete READ syncComplete NOTIFY changed)
   // The "Copied" notice after a copy, shown for 3 seconds; empty when none.
   Q_PROPERTY(QString copiedNotice READ copiedNotice NOTIFY changed)
+  // A dialog's short message (a refused file, a payment that cannot be
+  // built), shown for 5 seconds; empty when none.
+  Q_PROPERTY(QString toast READ toast NOTIFY changed)
   // The wallet's AMP ID; empty until the library reports it.
   Q_PROPERTY(QString ampId READ ampId NOTIFY changed)
   // Receive.
@@ -154,6 +157,8 @@ class WalletState : public QObject, public bw::WalletServices {
   // Where the wallet's AMP ID is kept (the AMP registration's notifier).
   void set_amp_id(state::ValueNotifier<std::string>* id);
   using LinkHandler = std::function<connect::LinkResultState(const QString& text, bool handleVuziruva)>;
+  // The shared error dialog (a library text as it came).
+  void set_error_dialog(std::function<void(const std::string&)> show) { error_dialog_ = std::move(show); }
   void set_link_handler(LinkHandler handler) { link_handler_ = std::move(handler); }
 
   // --- the bridge's wallet operations ---
@@ -247,6 +252,8 @@ class WalletState : public QObject, public bw::WalletServices {
   QVariantMap currentTx() const;
   bool syncComplete() const;
   QString copiedNotice() const { return copied_notice_; }
+  QString toast() const { return toast_; }
+  const QTimer& toast_timer() const { return toast_timer_; }
   QString ampId() const { return amp_id_ ? QString::fromStdString(amp_id_->value()) : QString(); }
   QString receiveCopied() const;
   const QTimer& receive_copied_timer() const { return receive_copied_timer_; }
@@ -315,10 +322,16 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void setDeductFee(bool on);
   Q_INVOKABLE void pickFeeAsset(const QString& assetId);
   Q_INVOKABLE void resetFeeAsset();
-  // The form's receiver joins the outputs, then the request goes out; the
-  // returned text (empty when sent) is shown to the user.
-  Q_INVOKABLE QString startReview(bool withInputs);
+  // The form's receiver joins the outputs (unless `insertEntry` is false:
+  // Enter in the amount field), then the request goes out; the returned
+  // text (empty when sent) is shown to the user.
+  Q_INVOKABLE QString startReview(bool withInputs, bool insertEntry = true);
+  // MAX: the amount becomes the remaining balance of the send asset.
+  Q_INVOKABLE void maxAmount();
   Q_INVOKABLE void back();
+  // The send dialog's answer to a transaction that could not be built: the
+  // library's text in the error dialog; the form stays.
+  Q_INVOKABLE void sayCreateError();
   Q_INVOKABLE void closeReview();
   // After authentication: broadcasts the created transaction.
   Q_INVOKABLE void broadcast();
@@ -368,6 +381,10 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void copyText(const QString& text);
   // A click on the notice closes it.
   Q_INVOKABLE void dismissCopied();
+  // Shows a dialog's short message for 5 seconds (an empty text shows nothing);
+  // a click or the end of its dialog closes it.
+  Q_INVOKABLE void showToast(const QString& text);
+  Q_INVOKABLE void dismissToast();
   // The send dialog over what is already prepared (an imported file's review).
   Q_INVOKABLE void showSendDialog();
 
@@ -438,10 +455,15 @@ class WalletState : public QObject, public bw::WalletServices {
   QString share_folder_;
   state::ValueNotifier<std::string>* amp_id_ = nullptr;
   LinkHandler link_handler_;
+  std::function<void(const std::string&)> error_dialog_;
   bool import_ready_ = false;
   QString import_error_;
   QString copied_notice_;
   QTimer copied_timer_;
+  QString toast_;
+  QTimer toast_timer_;
+  // This state asked for the broadcast whose result is awaited.
+  bool broadcast_sent_ = false;
   bool receive_copied_ = false;
   QTimer receive_copied_timer_;
   // The protection check before a broadcast is running.

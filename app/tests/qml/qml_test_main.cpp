@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -40,6 +41,9 @@
 #include "testing/ws/connect_relay.h"
 #include "testing/ws/market_peer.h"
 #include "testing/ws/trading_server.h"
+#include "brevisto_api/codec.h"
+#include "brevisto_api/responses.h"
+#include "elements/transaction.h"
 #include "app/tests/settings/keyring_session.h"
 #include "elements/bip39.h"
 #include "elements/encoding.h"
@@ -408,8 +412,10 @@ class Driver : public QObject {
   }
   // The trading server's peg orders: a peg-in is handed `pegInAddress` to
   // deposit bitcoin to, a peg-out the Liquid address `pegOutDeposit`.
+  // Fee changes of a peg-out order are accepted.
   Q_INVOKABLE void answerPegs(const QString& pegInAddress, const QString& pegOutDeposit) {
     auto count = std::make_shared<int>(0);
+    peers_->trading.answer_ok("PegEdit", R"({"PegEdit":null})");
     peers_->trading.handle_with(
         "Peg", [in = pegInAddress.toStdString(), out = pegOutDeposit.toStdString(), count](const std::string& id,
                                                                                           const std::string& body) {
@@ -425,15 +431,48 @@ class Driver : public QObject {
         });
   }
   // The bodies of the peg orders the trading server received, compact JSON each.
-  Q_INVOKABLE QStringList pegRequests() const {
+  Q_INVOKABLE QStringList pegRequests() const { return tradingRequests(QStringLiteral("Peg")); }
+  // The bodies of the trading server's requests of one name, compact JSON each.
+  Q_INVOKABLE QStringList tradingRequests(const QString& name) const {
     QStringList out;
     for (const auto& r : peers_->trading.requests()) {
-      if (r.name == "Peg") out << QString::fromStdString(r.body_json);
+      if (r.name == name.toStdString()) out << QString::fromStdString(r.body_json);
     }
     return out;
   }
+  // The id of the transaction the Electrum peer received last; empty when none.
+  Q_INVOKABLE QString lastBroadcastTxid() const {
+    const auto sent = peers_->electrum.broadcasts();
+    if (sent.empty()) return {};
+    const auto tx = elements::Transaction::parse(sent.back());
+    return tx ? QString::fromStdString(elements::hex_encode_reversed(tx->txid())) : QString();
+  }
+  // The trading server reports its peg order `order` (1 for the first one
+  // answered): a peg-out to `bitcoinAddress` whose deposit `depositTxid` of
+  // `amount` units was seen, to pay out `payout` units at `feeRate` sat/vB.
+  Q_INVOKABLE bool pushPegOutStatus(int order, const QString& depositTxid, qint64 amount, qint64 payout,
+                                    const QString& bitcoinAddress, double feeRate) {
+    const auto order_id = brevisto_api::Hash32::from_hex(fmt::format("{:064x}", order));
+    const auto txid = brevisto_api::Hash32::from_hex(depositTxid.toStdString());
+    if (!order_id || !txid) return false;
+    brevisto_api::PegStatus status;
+    status.order_id = *order_id;
+    status.peg_in = false;
+    status.addr_recv = bitcoinAddress.toStdString();
+    status.fee_rate = brevisto_types::FeeRateSats{feeRate};
+    brevisto_api::TxStatus tx;
+    tx.tx_hash = *txid;
+    tx.amount = amount;
+    tx.payout = payout;
+    tx.created_at = QDateTime::currentMSecsSinceEpoch();
+    status.list.push_back(tx);
+    peers_->trading.push_notification(brevisto_api::to_json(brevisto_api::Notification{status}));
+    return true;
+  }
   Q_INVOKABLE QString policyAsset() const { return QString::fromStdString(RealPeers::policy()); }
   Q_INVOKABLE int broadcastCount() const { return static_cast<int>(peers_->electrum.broadcasts().size()); }
+  // The Electrum peer refuses broadcasts below this fee rate (0: takes every fee).
+  Q_INVOKABLE void setMinRelayFeeRate(double satPerVbyte) { peers_->electrum.set_min_relay_fee_rate(satPerVbyte); }
   // The receive address the library sent last.
   Q_INVOKABLE QString lastReceiveAddress() const { return lastAddress_; }
   // Whether the wallet state holds the node's balance of every fixture asset.

@@ -397,6 +397,12 @@ TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
   reply("updated_pegs { order_id: \"aabb\" " + out_item + " }");
   EXPECT_TRUE(p.knownPeg("ts1"));
   EXPECT_FALSE(p.knownPeg(""));
+  // The wallet's own report of the peg-out's deposit opens the peg, not a plain transaction.
+  reply("send_result { tx_item { id: \"ts1\" created_at: 5 tx { txid: \"ts1\" network_fee: 30 } } }");
+  EXPECT_EQ(open_kinds(), std::vector<QString>{QStringLiteral("DPegPopup")});
+  reply("send_result { tx_item { id: \"other\" created_at: 5 tx { txid: \"other\" network_fee: 30 } } }");
+  EXPECT_EQ(open_kinds(), std::vector<QString>{QStringLiteral("DTxPopup")});
+  close_top();
   // The pending peg-in's empty receive id names no peg.
   p.showDetails("");
   EXPECT_FALSE(p.details()["found"].toBool());
@@ -428,6 +434,36 @@ TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
   reply("updated_pegs { order_id: \"aabb\" items { id: \"p1\" created_at: 5 peg { is_peg_in: false amount_send: "
         "100000 amount_recv: 90000 addr_send: \"lq1x\" addr_recv: \"bc1y\" txid_send: \"ts1\" txid_recv: \"r1\" } } }");
   EXPECT_FALSE(p.details()["canBump"].toBool());
+}
+
+// Typed amounts become minimal units by the wallet's amount parser: exact
+// decimals rounded half away from zero at the asset's precision.
+TEST_F(SwapTest, TypedAmountsAreReadAtTheAssetsPrecision) {
+  struct Case {
+    const char* text;
+    std::int64_t units;
+  };
+  const Case cases[] = {
+      {"0.123456789", 12345679}, {"0.5", 50000000}, {"0.000000005", 1}, {"1 000.5", 100050000000},
+      {"abc", 0},                {"1,5", 0},        {"", 0},
+  };
+  auto& s = swap.instant();
+  s.shown();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("instant swap: ") + c.text);
+    s.setTopAmount(c.text);
+    EXPECT_EQ(s.top_units(), c.units);
+  }
+  s.hidden();
+  auto& p = swap.peg();
+  p.switchToPegs();
+  p.showPegOut();
+  ASSERT_EQ(p.swapTypeName(), "pegOut");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("peg-out: ") + c.text);
+    p.setSendAmount(c.text);
+    EXPECT_EQ(p.send_units(), c.units);
+  }
 }
 
 // The slider's ends and start, for the server's rates and a placed peg-out's rate.

@@ -450,6 +450,90 @@ TEST_F(WalletStateTest, TwoRecipientsWithCoinControlAndFeeDeduction) {
   state.broadcast();
   pump();
   EXPECT_EQ(fake.of(pb::To::kSendTx).size(), 1u);
+  // Refused: the review stays with its transaction and can broadcast again.
+  pb::From refused;
+  refused.mutable_send_result()->set_error_msg("bad-txns-inputs-missingorspent");
+  reply(refused);
+  EXPECT_FALSE(state.sending());
+  EXPECT_EQ(state.createState(), "created");
+  EXPECT_EQ(state.outputs().size(), 2);
+  state.broadcast();
+  pump();
+  ASSERT_EQ(fake.of(pb::To::kSendTx).size(), 2u);
+  EXPECT_EQ(fake.of(pb::To::kSendTx)[1].send_tx().id(), "created-1");
+  // Sent: the payment is done and the form starts afresh.
+  pb::From done;
+  done.mutable_send_result()->mutable_tx_item()->mutable_tx()->set_txid("aa11");
+  reply(done);
+  EXPECT_FALSE(state.sending());
+  EXPECT_EQ(state.createState(), "empty");
+  EXPECT_TRUE(state.outputs().isEmpty());
+  EXPECT_EQ(state.selectedInputCount(), 0);
+}
+
+TEST_F(WalletStateTest, ShortMessagesLastFiveSecondsAndBuildFailuresGoToTheErrorDialog) {
+  state.showToast("");
+  EXPECT_EQ(state.toast(), "");
+  EXPECT_FALSE(state.toast_timer().isActive());
+  state.showToast("Invalid file type");
+  EXPECT_EQ(state.toast(), "Invalid file type");
+  EXPECT_EQ(state.toast_timer().interval(), 5000);
+  EXPECT_TRUE(state.toast_timer().isSingleShot());
+  EXPECT_TRUE(state.toast_timer().isActive());
+  state.dismissToast();
+  EXPECT_EQ(state.toast(), "");
+  EXPECT_FALSE(state.toast_timer().isActive());
+
+  std::vector<std::string> said;
+  state.set_error_dialog([&](const std::string& text) { said.push_back(text); });
+  balance(pb::REG, {{kPolicy, 100000000}});
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.1");
+  state.sayCreateError();  // nothing failed
+  EXPECT_TRUE(said.empty());
+  ASSERT_EQ(state.startReview(false), "");
+  pb::From err;
+  err.mutable_create_tx_result()->set_error_msg("Insufficient funds");
+  reply(err);
+  ASSERT_EQ(state.createState(), "error");
+  state.sayCreateError();
+  EXPECT_EQ(said, std::vector<std::string>{"Insufficient funds"});
+  EXPECT_EQ(state.outputs().size(), 1);
+}
+
+// MAX fills the remaining balance; Enter in the amount field sends the list
+// as it is (the entry in the fields stays out of it), or the entry alone
+// when the list is empty.
+TEST_F(WalletStateTest, MaxAndEnterInTheAmountField) {
+  balance(pb::REG, {{kPolicy, 125000000}});
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.25");
+  ASSERT_TRUE(state.addFormOutput());
+  state.maxAmount();
+  EXPECT_EQ(state.sendAmount(), "1.00000000");
+  state.setSendAddress("lq1second");
+  state.setSendAmount("0.5");
+  ASSERT_TRUE(state.addFormOutput());
+  state.setSendAddress("lq1third");
+  state.setSendAmount("0.1");
+  ASSERT_EQ(state.startReview(false, false), "");
+  auto sent = fake.of(pb::To::kCreateTx);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].create_tx().addressees_size(), 2);
+  EXPECT_EQ(sent[0].create_tx().addressees(1).address(), "lq1second");
+  EXPECT_EQ(state.sendAddress(), "lq1third");
+  EXPECT_EQ(state.outputs().size(), 2);
+
+  state.closeReview();
+  state.setSendAddress("lq1alone");
+  state.setSendAmount("0.3");
+  ASSERT_EQ(state.startReview(false, false), "");
+  sent = fake.of(pb::To::kCreateTx);
+  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sent[1].create_tx().addressees_size(), 1);
+  EXPECT_EQ(sent[1].create_tx().addressees(0).address(), "lq1alone");
+  EXPECT_EQ(sent[1].create_tx().addressees(0).amount(), 30000000);
+  EXPECT_TRUE(state.outputs().isEmpty());
 }
 
 TEST_F(WalletStateTest, LateCreateResultsAreIgnored) {

@@ -31,6 +31,7 @@ WalletDialogFrame {
             Layout.fillWidth: true
             visible: dialog.ws.exportState === "loading" || dialog.ws.exportState === "empty"
             indeterminate: true
+            Accessible.name: qsTr("Loading transactions indicator")
         },
         WalletLabel {
             objectName: "exportResult"

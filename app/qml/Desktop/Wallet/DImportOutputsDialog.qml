@@ -9,7 +9,7 @@ import "../../Controls"
 // Imports a transaction: a pasted link (a private swap proposal starts its
 // order on the Swap Markets tab, a connection or signing link goes to the
 // library) or an outputs file, which goes straight to the send dialog's
-// review; a refused one says why.
+// review; a refused file says why in the dialog's message bar.
 WalletDialogFrame {
     id: dialog
     objectName: "dImportOutputsDialog"
@@ -17,8 +17,8 @@ WalletDialogFrame {
     property string buttonText
     signal accepted()
     readonly property var ws: App.walletState
-    property string notice
     title: ""
+    toasts: true
     onCloseRequested: accepted()
     Component.onCompleted: ws.resetImportLink()
     WalletSizes { id: sizes }
@@ -93,16 +93,6 @@ WalletDialogFrame {
             color: Theme.danger
             font.pixelSize: Theme.text12
         },
-        WalletLabel {
-            objectName: "importNotice"
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.gapM
-            Layout.rightMargin: Theme.gapM
-            visible: dialog.notice !== ""
-            color: Theme.danger
-            wrapMode: Text.Wrap
-            text: dialog.notice
-        },
         RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.gapM
@@ -133,17 +123,19 @@ WalletDialogFrame {
             nameFilters: [qsTr("Outputs json (*.json)")]
             onAccepted: {
                 if (!dialog.ws.importOutputs(selectedFile)) {
-                    dialog.notice = dialog.ws.outputsError
+                    dialog.ws.showToast(dialog.ws.outputsError)
                     return
                 }
                 const problem = dialog.ws.startReview(false)
                 if (problem !== "") {
-                    dialog.notice = problem
+                    dialog.ws.showToast(problem)
                     return
                 }
                 dialog.accepted()
                 dialog.ws.showSendDialog()
             }
+            // No file chosen: an earlier refusal is said again.
+            onRejected: dialog.ws.showToast(dialog.ws.outputsError)
         }
     ]
 }

@@ -114,6 +114,11 @@ WalletDialogFrame {
                 onActivated: index => dialog.ws.setInputsWallet(index === 1 ? 2 : 1)
             }
         },
+        WalletLabel {
+            text: qsTr("Inputs details")
+            font.pixelSize: Theme.text18
+            font.weight: Theme.weightMedium
+        },
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: details.implicitHeight + 2 * Theme.gapM

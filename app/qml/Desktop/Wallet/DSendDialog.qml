@@ -18,27 +18,35 @@ WalletDialogFrame {
     signal accepted()
     readonly property var ws: App.walletState
     readonly property bool reviewing: ws.createState === "created"
-    property string notice
     // The first recipient of the created transaction (the view-transaction popup's box).
     readonly property string firstRecipient: reviewing && ws.review.outputs.length > 0 ? ws.review.outputs[0].address : ""
     frameWidth: sizes.wideDialogWidth
     title: reviewing ? qsTr("Confirm transaction") : qsTr("Create transaction")
     onCloseRequested: { ws.closeReview(); accepted() }
+    // The message bar is the view popup's while that is open.
+    toasts: !viewTx.opened
     WalletSizes { id: sizes }
 
-    // Broadcast finished: the dialog closes.
-    property bool wasSending: false
+    // A sent transaction closes the dialog from outside (its details open);
+    // a refused one leaves the review as it was, its error in a dialog of
+    // its own. A transaction that could not be built is said the same way.
+    property string lastCreateState: ws.createState
     Connections {
         target: dialog.ws
         function onChanged() {
-            const finished = dialog.wasSending && !dialog.ws.sending
-            dialog.wasSending = dialog.ws.sending
-            if (finished) {
-                dialog.ws.closeReview()
-                dialog.accepted()
-            }
+            if (dialog.ws.createState === dialog.lastCreateState) return
+            dialog.lastCreateState = dialog.ws.createState
+            if (dialog.lastCreateState === "error") Qt.callLater(() => dialog.ws.sayCreateError())
         }
     }
+    // The address reads as an address (or a payment link): the amount is next.
+    readonly property bool addressParsed: ws.sendAddress !== "" && ws.addressError === ""
+    onAddressParsedChanged: if (addressParsed) Qt.callLater(() => amountField.forceActiveFocus())
+    function enterReview() {
+        if (ws.createState !== "creating") ws.showToast(ws.startReview(true, false))
+    }
+    // An outputs list that holds a refusal says it, also at opening.
+    Component.onCompleted: ws.showToast(ws.outputsError)
 
     content: [
         // --- create ---
@@ -48,14 +56,57 @@ WalletDialogFrame {
             Layout.fillWidth: true
             spacing: Theme.gapS
             WalletLabel { text: qsTr("Address"); secondary: true }
+            // Until the text reads as an address: the field with its paste
+            // icon; then the address in a box with an icon that clears it.
             WalletField {
                 id: addressField
                 objectName: "addressField"
                 Layout.fillWidth: true
+                visible: !dialog.addressParsed
                 focus: !dialog.reviewing
-                placeholderText: qsTr("Paste an address or a payment link")
+                rightPadding: Theme.gapXL + Theme.gapS
+                placeholderText: qsTr("Address")
                 text: dialog.ws.sendAddress
-                onTextEdited: dialog.ws.setSendAddress(text)
+                onTextEdited: dialog.ws.setSendAddress(text.trim())
+                DIconButton {
+                    objectName: "addressPaste"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon.source: "qrc:/assets/paste.svg"
+                    icon.width: Theme.gapL
+                    icon.height: Theme.gapL
+                    icon.color: Theme.textPrimary
+                    Accessible.name: qsTr("Paste")
+                    onClicked: dialog.ws.setSendAddress(Helpers.pasteSingleLine())
+                }
+            }
+            Rectangle {
+                objectName: "addressBox"
+                visible: dialog.addressParsed
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(addressBoxText.implicitHeight + 2 * Theme.gapM, addressField.implicitHeight)
+                radius: Theme.radius
+                color: Theme.panelBlue
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.gapM
+                    anchors.rightMargin: Theme.gapS
+                    WalletLabel {
+                        id: addressBoxText
+                        objectName: "addressBoxText"
+                        Layout.fillWidth: true
+                        text: dialog.ws.sendAddress
+                        wrapMode: Text.WrapAnywhere
+                        elide: Text.ElideNone
+                    }
+                    DCloseButton {
+                        objectName: "addressClear"
+                        onClicked: {
+                            dialog.ws.setSendAddress("")
+                            addressField.forceActiveFocus()
+                        }
+                    }
+                }
             }
             WalletLabel {
                 objectName: "addressError"
@@ -74,8 +125,10 @@ WalletDialogFrame {
                     validator: RegularExpressionValidator { regularExpression: /[0-9 ]*[.]?[0-9]*/ }
                     text: dialog.ws.sendAmount
                     onTextEdited: dialog.ws.setSendAmount(text)
-                    Keys.onReturnPressed: e => { review.clicked(); e.accepted = true }
-                    Keys.onEnterPressed: e => { review.clicked(); e.accepted = true }
+                    // Enter sends what the outputs list holds (or, with an empty
+                    // list, the entry alone); the entry does not join the list.
+                    Keys.onReturnPressed: e => { dialog.enterReview(); e.accepted = true }
+                    Keys.onEnterPressed: e => { dialog.enterReview(); e.accepted = true }
                 }
                 ComboBox {
                     id: assetBox
@@ -100,6 +153,13 @@ WalletDialogFrame {
                     color: Theme.danger
                     text: qsTr("Insufficient funds")
                 }
+                DButton {
+                    objectName: "maxButton"
+                    text: qsTr("MAX")
+                    font.pixelSize: Theme.text12
+                    padding: Theme.gapXS
+                    onClicked: { dialog.ws.maxAmount(); amountField.forceActiveFocus() }
+                }
                 WalletLabel {
                     visible: dialog.ws.sendUsd !== ""
                     text: qsTr("≈ %1").arg(dialog.ws.sendUsd)
@@ -108,6 +168,13 @@ WalletDialogFrame {
             }
 
             // The outputs collected so far.
+            WalletLabel {
+                visible: outputsList.count > 0
+                text: qsTr("Outputs list")
+                color: Theme.accent
+                font.pixelSize: Theme.text13
+                font.weight: Theme.weightMedium
+            }
             ListView {
                 id: outputsList
                 objectName: "outputsList"
@@ -168,22 +235,13 @@ WalletDialogFrame {
                     onActivated: dialog.ws.pickFeeAsset(currentValue)
                 }
             }
-            WalletLabel {
-                objectName: "sendNotice"
-                visible: text !== ""
-                color: Theme.danger
-                text: dialog.notice !== "" ? dialog.notice
-                    : dialog.ws.createState === "error" ? dialog.ws.createError : dialog.ws.outputsError
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
-            }
             RowLayout {
                 Layout.alignment: Qt.AlignRight
                 spacing: Theme.gapM
                 DButton {
                     objectName: "selectInputs"
-                    text: dialog.ws.selectedInputCount > 0 ? qsTr("Inputs: %1").arg(dialog.ws.selectedInputCount)
-                                                           : qsTr("Select inputs")
+                    text: dialog.ws.selectedInputCount > 0 ? qsTr("%n INPUTS", "", dialog.ws.selectedInputCount) + " \u2713"
+                                                           : qsTr("SELECT INPUTS")
                     onClicked: dialog.ws.openDialog("DSelectInputsPopup")
                 }
                 DButton {
@@ -198,7 +256,7 @@ WalletDialogFrame {
                     kind: "filled"
                     text: qsTr("Review")
                     enabled: dialog.ws.reviewEnabled
-                    onClicked: if (enabled) dialog.notice = dialog.ws.startReview(true)
+                    onClicked: if (enabled) dialog.ws.showToast(dialog.ws.startReview(true))
                 }
             }
         },
@@ -212,10 +270,10 @@ WalletDialogFrame {
             nameFilters: [qsTr("Outputs json (*.json)")]
             onAccepted: {
                 if (!dialog.ws.saveOutputs(selectedFile)) {
-                    dialog.notice = qsTr("The outputs file was not saved")
+                    dialog.ws.showToast(qsTr("The outputs file was not saved"))
                     return
                 }
-                dialog.notice = ""
+                dialog.ws.dismissToast()
                 // Exported from the review: the payment leaves as a file; the
                 // confirmation takes the send dialog's place.
                 if (viewTx.opened) {
@@ -297,6 +355,7 @@ WalletDialogFrame {
                     }
                 }
                 CopiedNotice { anchors.bottomMargin: -Theme.gapL }
+                WalletToast { anchors.bottomMargin: -Theme.gapL; visible: viewTx.opened && message !== "" }
             }
         },
 
@@ -306,14 +365,28 @@ WalletDialogFrame {
             visible: dialog.reviewing
             Layout.fillWidth: true
             spacing: Theme.gapS
+            RowLayout {
+                Layout.fillWidth: true
+                visible: reviewRows.count > 0
+                WalletLabel { Layout.fillWidth: true; text: qsTr("Address"); color: Theme.accent; font.pixelSize: Theme.text13; font.weight: Theme.weightMedium }
+                WalletLabel { text: qsTr("Amount"); color: Theme.accent; font.pixelSize: Theme.text13; font.weight: Theme.weightMedium }
+            }
             Repeater {
+                id: reviewRows
                 model: dialog.reviewing ? dialog.ws.review.outputs : []
                 RowLayout {
                     id: reviewRow
                     required property var modelData
                     Layout.fillWidth: true
+                    spacing: Theme.gapS
                     WalletLabel { Layout.fillWidth: true; text: reviewRow.modelData.address; elide: Text.ElideMiddle }
                     WalletLabel { text: reviewRow.modelData.amount; strong: true }
+                    AssetIcon {
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        assetId: reviewRow.modelData.assetId
+                        ticker: reviewRow.modelData.ticker
+                    }
                 }
             }
             GridLayout {

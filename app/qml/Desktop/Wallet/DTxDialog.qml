@@ -19,6 +19,10 @@ WalletDialogFrame {
     property string buttonText
     signal accepted()
     readonly property var ws: App.walletState
+    // The transaction the opener named (a row, a sent payment, a finished
+    // swap) becomes the one shown.
+    property var args: ({})
+    onArgsChanged: if (args.txid !== undefined && args.txid !== "") ws.showTx(args.txid)
     readonly property var tx: ws.currentTx
     readonly property bool found: tx.kind !== undefined
     readonly property string kind: found ? tx.kind : ""

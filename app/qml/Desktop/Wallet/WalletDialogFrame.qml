@@ -1,18 +1,22 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The frame of a wallet dialog: a title, the content, a close button, and
-// the "Copied" notice over its bottom after a copy.
+// The frame of a wallet dialog: a title, the content, a close button, the
+// "Copied" notice over its bottom after a copy and, in a dialog that says
+// short messages (`toasts`), the message bar, which ends with the dialog.
 // Return and Enter stay inside the dialog (its buttons take them).
 FocusScope {
     id: frame
     property string title
     property alias content: body.data
     property int frameWidth: sizes.dialogWidth
+    property bool toasts: false
     signal closeRequested()
+    Component.onDestruction: if (toasts) App.walletState.dismissToast()
 
     WalletSizes { id: sizes }
     implicitWidth: frameWidth
@@ -45,4 +49,5 @@ FocusScope {
         }
     }
     CopiedNotice {}
+    WalletToast { visible: frame.toasts && message !== "" }
 }

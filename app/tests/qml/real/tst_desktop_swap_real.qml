@@ -7,7 +7,8 @@ import Brevisto 1.0
 // trades with the trading server's market side. By mouse and keyboard the
 // user swaps L-BTC at the dealer's quote (the wallet receives the swap),
 // generates a peg-in deposit address, picks a Bitcoin fee rate and sends a
-// peg-out whose deposit the Electrum peer receives.
+// peg-out whose deposit the Electrum peer receives, then raises the fee of
+// the peg-out from its details once the server reports the deposit.
 TestCase {
     id: tc
     name: "DesktopSwapRealLibrary"
@@ -83,6 +84,7 @@ TestCase {
         verify(driver.mineSwap())
         // The wallet's swap opens its details; the balances moved by the quote.
         tryVerify(() => App.dialogs.open.length === 1 && App.dialogs.open[0].kind === "DTxPopup", 60000, "the swap's details")
+        tryCompare(item("txTypeName"), "text", "Swap", 30000)
         tryVerify(() => Math.abs(parseFloat(balanceOf(fxusd)) - before - 0.24975) < 1e-9, 60000, "FXUSD received")
         save("instant_swap_done")
         App.dialogs.close(App.dialogs.open[0].id)
@@ -140,5 +142,56 @@ TestCase {
         compare(order.fee_rate, chosen)
         tryVerify(() => driver.broadcastCount() === broadcasts + 1, 60000, "the deposit is broadcast")
         save("peg_out_sent")
+        // The wallet sees its deposit: the deposit's details open.
+        const deposit = driver.lastBroadcastTxid()
+        verify(deposit !== "")
+        tryVerify(() => App.dialogs.open.length === 1 && App.dialogs.open[0].kind === "DTxPopup", 60000, "the deposit's details")
+        tryVerify(() => driver.findItem(window, "txTypeName") !== null && driver.findItem(window, "txTypeName").text !== "", 30000, "the deposit listed")
+        App.walletState.dismissCopied()
+        save("peg_out_deposit")
+        depositTxid = deposit
+        feeRate = chosen
+        sentUnits = order.peg_out_amounts.send_amount
+        payoutUnits = order.peg_out_amounts.recv_amount
+    }
+
+    property string depositTxid
+    property real feeRate
+    property real sentUnits
+    property real payoutUnits
+
+    function test_4_peg_out_fee_bump() {
+        verify(depositTxid !== "", "a peg-out was sent")
+        // The server reports the deposit of its second order: the peg's details take over.
+        verify(driver.pushPegOutStatus(2, depositTxid, sentUnits, payoutUnits, bitcoinAddress, feeRate))
+        tryVerify(() => App.dialogs.open.length === 1 && App.dialogs.open[0].kind === "DPegPopup", 60000, "the peg's details")
+        tryCompare(item("pegStatus"), "text", "Initiated")
+        compare(item("pegTxid").text, depositTxid)
+        compare(item("pegFeeRate").text, feeRate + " sat/vbyte")
+        verify(Math.abs(parseFloat(item("pegConversionRate").text) - payoutUnits * 100 / sentUnits) <= 0.005, item("pegConversionRate").text)
+        verify(!item("pegPayOutLink").enabled, "no payout yet")
+        save("peg_out_details")
+        click("pegFeeEdit")
+        item("dFeeRatesDialog")
+        tryCompare(App.swap.peg, "feeDialog", "bump")
+        // The order was placed at the slider's highest rate: a quarter along it is another one.
+        tryCompare(App.swap.peg, "feeDialogValue", feeRate)
+        const slider = item("feeSlider")
+        const quarter = slider.mapToItem(null, slider.width / 4, slider.height / 2)
+        driver.clickAt(window, quarter.x, quarter.y)
+        tryVerify(() => App.swap.peg.feeDialogValue < feeRate && App.swap.peg.feeDialogValue > App.swap.peg.feeDialogMin)
+        const bumped = App.swap.peg.feeDialogValue
+        save("peg_out_fee_bump")
+        click("feeSave")
+        tryVerify(() => driver.tradingRequests("PegEdit").length === 1, 30000, "the fee change reaches the server")
+        const edit = JSON.parse(driver.tradingRequests("PegEdit")[0])
+        compare(edit.order_id, "0000000000000000000000000000000000000000000000000000000000000002")
+        compare(edit.fee_rate, bumped)
+        tryVerify(() => App.dialogs.open.length === 1 && App.dialogs.open[0].kind === "DPegPopup")
+        // The server's next report carries the new rate; the open details follow it.
+        verify(driver.pushPegOutStatus(2, depositTxid, sentUnits, payoutUnits, bitcoinAddress, bumped))
+        tryCompare(item("pegFeeRate"), "text", bumped + " sat/vbyte", 30000)
+        save("peg_out_fee_bumped")
+        App.dialogs.close(App.dialogs.open[0].id)
     }
 }
