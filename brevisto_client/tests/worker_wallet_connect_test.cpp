@@ -242,6 +242,32 @@ TEST_F(ConnectFixture, SignRequestShowsEveryRecipientAndIsSignedWhenAccepted) {
   ASSERT_TRUE(eventually([&] { return cancelled("q1"); }));
 }
 
+// A request spending no coin the wallet knows (one it has not synced yet,
+// or another wallet's) is never answered as signed: accepting it says so
+// and leaves it open for the user's next answer.
+TEST_F(ConnectFixture, AcceptingARequestWithNothingToSignLeavesItOpen) {
+  login();
+  WalletUtxo foreign = first_utxo();
+  foreign.txid.fill(0x5a);
+  relay.push_sign_request({"q9", "dex.example", spend_pset(foreign, 1000).to_base64(), 60000});
+  ASSERT_TRUE(eventually([&] { return signer_requests().size() == 1; })) << logs.dump();
+
+  w.send_ui(signer_response("q9", true));
+  ASSERT_TRUE(eventually([&] {
+    for (const auto& m : w.posts_of(From::kShowMessage)) {
+      if (m.show_message().text() == "PSET sign failed: no input of this wallet to sign") return true;
+    }
+    return false;
+  })) << logs.dump();
+  EXPECT_TRUE(relay.actions().empty());
+  EXPECT_FALSE(cancelled("q9"));
+
+  // Still pending: the refusal that follows is answered.
+  w.send_ui(signer_response("q9", false));
+  ASSERT_TRUE(relay.wait_actions(1)) << logs.dump();
+  EXPECT_FALSE(action(0).contains("AcceptSignRequest")) << action(0).dump();
+}
+
 // The same wallet on a Jade: the device signs the request's input (its
 // anti-exfil signature checked by the host) and the partial signature goes
 // back to the web application.

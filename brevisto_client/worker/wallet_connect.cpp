@@ -35,6 +35,7 @@ using Effect = brevisto_common::WalletConnectEffect;
 
 constexpr std::string_view kTarget = "brevisto_client::worker::wallet_connect";
 constexpr std::size_t kDebugTextLimit = 256;
+constexpr std::string_view kNothingToSign = "no input of this wallet to sign";
 
 std::atomic<std::uint64_t> next_generation{1};
 
@@ -458,6 +459,7 @@ std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, e
   elements::SegwitV0Sighasher sighasher(*unsigned_tx);
   // A Jade wallet's inputs, signed on the device once all are checked.
   std::set<brevisto_api::OutPoint> jade_inputs;
+  std::size_t signed_inputs = 0;
   for (std::size_t i = 0; i < unsigned_tx->inputs.size(); ++i) {
     const WalletUtxo* utxo = find_regular_utxo(*state, unsigned_tx->inputs[i].prevout);
     if (!utxo || !utxo->public_key) continue;  // not ours to sign
@@ -495,13 +497,20 @@ std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, e
     const auto& pub = *utxo->public_key;
     pset.input(i).set(elements::pset_key(elements::pset_type::kInPartialSig, elements::ByteView(pub.data(), pub.size())),
                       std::move(stack[0]));
+    ++signed_inputs;
     if (utxo->kind == WalletScriptKind::P2shP2wpkh) {
       if (auto redeem = redeem_script(*utxo)) {
         pset.input(i).set(elements::pset_key(elements::pset_type::kInRedeemScript), *redeem);
       }
     }
   }
-  if (jade_inputs.empty()) return pset;
+  // An answer without a single signature of ours would tell the web app
+  // the wallet signed; the request stays open instead (the wallet may not
+  // have synced the coins it spends yet).
+  if (jade_inputs.empty()) {
+    if (signed_inputs == 0) return std::unexpected(std::string(kNothingToSign));
+    return pset;
+  }
   const auto own = jade_wallet_addresses(data);
   auto signatures = jade_sign_pset_inputs(data, pset, jade_inputs, own, brevisto_jade::JadeMngStatus::SignTx);
   if (!signatures) return std::unexpected(signatures.error());
@@ -511,6 +520,7 @@ std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, e
     const auto& pub = signed_input->witness[1];
     pset.input(i).set(elements::pset_key(elements::pset_type::kInPartialSig, elements::ByteView(pub)),
                       signed_input->witness[0]);
+    ++signed_inputs;
     const WalletUtxo* utxo = find_regular_utxo(*state, unsigned_tx->inputs[i].prevout);
     if (utxo && utxo->kind == WalletScriptKind::P2shP2wpkh) {
       if (auto redeem = redeem_script(*utxo)) {
@@ -518,6 +528,7 @@ std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, e
       }
     }
   }
+  if (signed_inputs == 0) return std::unexpected(std::string(kNothingToSign));
   return pset;
 }
 
