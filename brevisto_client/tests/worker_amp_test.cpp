@@ -449,38 +449,60 @@ TEST(WorkerAmp, SendsFromTheAmpAccountWithTheBackendsCoSignature) {
   EXPECT_EQ(amp_change, 1u);
 }
 
+// A Jade wallet beside the AMP backend test peer: the Electrum peer of the
+// fixture chain, the locked device holding the fixture's phrase (it knows
+// the backend's service key), the PIN peer that unlocks it, and a worker
+// on the local regtest network pointed at the backend.
+struct JadeAmpWallet {
+  static brevisto_testing::jade::JadePeerOptions device_options(const AmpBackend& backend,
+                                                                brevisto_testing::pin_server::PinServer& pin) {
+    auto options = *brevisto_testing::jade::locked_peer_options(
+        chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), pin);
+    options.amp_service_root = backend.profile().service_root;
+    options.amp_gait_path_key = backend.profile().gait_path_key;
+    return options;
+  }
+  // Starts `h` (the worker of this or of a later run) on the peers.
+  void start(WorkerHarness& h) {
+    h.pin_server = brevisto_common::PinServerSettings{pin.url(), pin.public_key_hex(), pin.ca_file()};
+    h.real_clock = true;
+    h.connect_succeeds(false);
+    h.start(brevisto_types::Env::LocalRegtest);
+    h.use_electrum(electrum.port());
+  }
+  To login() const {
+    To to;
+    to.mutable_login()->set_jade_id(jade.jade_id());
+    return to;
+  }
+
+  CaptureLogger logs;
+  const nlohmann::json wallet = chain_fixture_json("wallet.json");
+  brevisto_testing::electrum::Server electrum{
+      std::move(*brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir()))};
+  AmpBackend backend;
+  ProfileOverride override_profile{backend.profile()};
+  brevisto_testing::pin_server::PinServer pin;
+  brevisto_testing::jade::JadePeer jade{device_options(backend, pin)};
+  WorkerHarness w;
+};
+
 // The AMP account of a Jade wallet: the first login registers it through
 // the device (a full login signed on the Jade) and sets the watch-only
 // credentials, the session then runs watch-only; a payment's AMP input is
 // signed on the device (checked anti-exfil signature, the 2-of-2 change
 // recognised by its path) and co-signed by the backend on a full session
-// the device logs in to.
+// the device logs in to, which ends with the signature: the account goes
+// back to a watch-only login.
 TEST(WorkerAmp, AJadeWalletReceivesAndSendsFromItsAmpAccount) {
-  CaptureLogger logs;
-  const auto wallet = chain_fixture_json("wallet.json");
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  brevisto_testing::electrum::Server electrum(std::move(*chain));
-  AmpBackend backend;
-  ProfileOverride override_profile(backend.profile());
-  brevisto_testing::pin_server::PinServer pin;
-  auto options = brevisto_testing::jade::locked_peer_options(wallet["mnemonic"].get<std::string>(), pin);
-  ASSERT_TRUE(options);
-  options->amp_service_root = backend.profile().service_root;
-  options->amp_gait_path_key = backend.profile().gait_path_key;
-  brevisto_testing::jade::JadePeer jade(*options);
+  JadeAmpWallet rig;
+  auto& [logs, wallet, electrum, backend, override_profile, pin, jade, w] = rig;
   elements::Hash256 asset{};
   asset.fill(0x5a);
   const std::string asset_hex = elements::hex_encode_reversed(asset);
 
-  WorkerHarness w;
-  w.pin_server = brevisto_common::PinServerSettings{pin.url(), pin.public_key_hex(), pin.ca_file()};
-  w.real_clock = true;
-  w.connect_succeeds(false);
-  w.start(brevisto_types::Env::LocalRegtest);
-  w.use_electrum(electrum.port());
-  To login;
-  login.mutable_login()->set_jade_id(jade.jade_id());
+  rig.start(w);
+  const To login = rig.login();
   w.send_ui(login);
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
   ASSERT_TRUE(w.posts_of(From::kLogin)[0].login().has_success()) << w.posts_of(From::kLogin)[0].login().error_msg();
@@ -570,8 +592,21 @@ TEST(WorkerAmp, AJadeWalletReceivesAndSendsFromItsAmpAccount) {
     in_order.push_back(*u);
   }
   expect_complete(*tx, in_order);
-  // The co-signing ran on a full session the device logged in to.
+  // The co-signing ran on a full session the device logged in to; with the
+  // signature given the account logs in watch-only again, and the worker
+  // hears the session come and go.
   EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), full_logins + 1);
+  ASSERT_TRUE(backend.wait_calls("com.greenaddress.login.watch_only_v2", 2)) << logs.dump();
+  ASSERT_TRUE(eventually([&] {
+    bool connected = false;
+    w.on_worker([&](WorkerData& data) {
+      auto* amp = dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get());
+      connected = data.amp_connected && amp && amp->connected();
+    });
+    return connected;
+  })) << logs.dump();
+  EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), full_logins + 1);
+  EXPECT_EQ(logs.count_containing("back to the watch-only AMP session"), 1u) << logs.dump();
 
   // The device signed the AMP input at 3', S', 1, pointer and knew the
   // asset's change, on a new AMP address, by its path alone.
@@ -606,16 +641,40 @@ TEST(WorkerAmp, AJadeWalletReceivesAndSendsFromItsAmpAccount) {
   WorkerHarness again;
   again.store = w.store;
   again.use_dir(w.dir());
-  again.pin_server = w.pin_server;
-  again.real_clock = true;
-  again.connect_succeeds(false);
-  again.start(brevisto_types::Env::LocalRegtest);
-  again.use_electrum(electrum.port());
+  rig.start(again);
   again.send_ui(login);
   ASSERT_TRUE(eventually([&] { return !again.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
   EXPECT_EQ(backend.count("com.greenaddress.addressbook.sync_custom"), 1u);
   EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), logins_before);
-  EXPECT_EQ(backend.count("com.greenaddress.login.watch_only_v2"), 2u);
+  EXPECT_EQ(backend.count("com.greenaddress.login.watch_only_v2"), 3u);
+}
+
+// A registration the backend refuses fails the Jade login with the
+// backend's reason: no wallet is loaded and no registration is stored, and
+// the next login registers.
+TEST(WorkerAmp, AFailedAmpRegistrationOfAJadeFailsItsLogin) {
+  JadeAmpWallet rig;
+  auto& [logs, wallet, electrum, backend, override_profile, pin, jade, w] = rig;
+  backend.fail_next("com.greenaddress.login.register", brevisto_testing::amp::Fault::ErrorWithArgs);
+  rig.start(w);
+  w.send_ui(rig.login());
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
+  const auto failed = w.posts_of(From::kLogin)[0].login();
+  ASSERT_TRUE(failed.has_error_msg());
+  EXPECT_EQ(failed.error_msg(), "wamp error: login.register call failed: http://greenaddressit.com/error#generic");
+  EXPECT_TRUE(w.posts_of(From::kWalletLoaded).empty());
+  EXPECT_FALSE(w.store->stored().reg_info);
+  EXPECT_FALSE(backend.registered());
+  bool has_wallet = true;
+  w.on_worker([&](WorkerData& data) { has_wallet = data.wallet_data.has_value(); });
+  EXPECT_FALSE(has_wallet);
+
+  w.send_ui(rig.login());
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kLogin).size() == 2; })) << logs.dump();
+  EXPECT_TRUE(w.posts_of(From::kLogin)[1].login().has_success()) << w.posts_of(From::kLogin)[1].login().error_msg();
+  EXPECT_TRUE(backend.registered());
+  EXPECT_TRUE(w.store->stored().reg_info);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
 }
 
 // A dropped connection is followed by a new one after the back-off; the
