@@ -677,6 +677,89 @@ TEST(WorkerAmp, AFailedAmpRegistrationOfAJadeFailsItsLogin) {
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
 }
 
+// A Jade wallet's session (its device played by a software signer of the
+// same phrase) runs watch-only; a co-signature opens a full session for
+// itself alone and drops it when done. Until the watch-only login after the
+// back-off succeeds, the account answers "the AMP wallet is disconnected".
+TEST(AmpSessionJade, ACoSignatureOpensAFullSessionAndThenGoesBackToWatchOnly) {
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_jade";
+  std::filesystem::remove_all(dir);
+  constexpr std::string_view kPhrase =
+      "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+  const auto network = brevisto_amp::AmpNetwork::LiquidRegtest;
+  auto signer = std::make_shared<brevisto_amp::SwSigner>(*brevisto_amp::SwSigner::create(kPhrase, network));
+
+  // The registration: a full login creates the account, whose user key the
+  // watch-only login names; the backend learns the watch-only credentials.
+  std::vector<std::uint32_t> user_path;
+  {
+    AmpStartParams full;
+    full.work_dir = dir;
+    full.mnemonic = std::string(kPhrase);
+    full.network = network;
+    full.profile = backend.profile();
+    auto registering = AmpSession::start(std::move(full), [](WalletEvent) {});
+    ASSERT_TRUE(registering);
+    ASSERT_TRUE(eventually([&] { return (*registering)->connected() && (*registering)->subaccount(); }));
+    auto address = (*registering)->receive_address();
+    ASSERT_TRUE(address) << address.error();
+    user_path.assign(address->user_path.begin(), address->user_path.begin() + 3);
+  }
+  const auto mbk = *signer->master_blinding_key();
+  const auto [username, password] = amp_login_credentials(mbk);
+  backend.add_watch_only(username, password);
+
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  std::mutex mutex;
+  std::vector<WalletEvent> notes;
+  auto count = [&](auto kind) {
+    std::lock_guard lock(mutex);
+    std::size_t n = 0;
+    for (const auto& e : notes) n += std::holds_alternative<decltype(kind)>(e);
+    return n;
+  };
+  AmpStartParams params;
+  params.work_dir = dir;
+  params.network = network;
+  params.profile = backend.profile();
+  params.clock = clock;
+  params.watch_only = brevisto_amp::AmpWatchOnlyLogin{username, password, signer->xpub(user_path)->neuter(), mbk, network};
+  params.jade_signer = signer;
+  auto session = AmpSession::start(std::move(params), [&](WalletEvent e) {
+    std::lock_guard lock(mutex);
+    notes.push_back(std::move(e));
+  });
+  ASSERT_TRUE(session);
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 1 && (*session)->connected(); }));
+  EXPECT_EQ(backend.count("com.greenaddress.login.watch_only_v2"), 1u);
+  const std::size_t full_logins = backend.count("com.greenaddress.login.authenticate");
+
+  elements::Transaction tx;
+  elements::TxOut out;
+  out.asset = elements::ConfidentialAsset::from_id(brevisto_amp::network_record(network).policy_asset);
+  out.value = elements::ConfidentialValue::from_amount(700);
+  tx.outputs.push_back(out);
+  auto cosigned = (*session)->cosign(tx, {});
+  ASSERT_TRUE(cosigned) << cosigned.error();
+  EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), full_logins + 1);
+  EXPECT_EQ(count(AmpDisconnected{}), 1u);
+  EXPECT_FALSE((*session)->connected());
+  EXPECT_EQ((*session)->receive_address().error(), "the AMP wallet is disconnected");
+
+  // After the back-off the account logs in watch-only again.
+  ASSERT_TRUE(clock->wait_for_timer(10s));
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return backend.count("com.greenaddress.login.watch_only_v2") == 2; }));
+  ASSERT_TRUE(eventually([&] { return (*session)->connected(); }));
+  EXPECT_TRUE((*session)->receive_address());
+  EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), full_logins + 1);
+  EXPECT_EQ(count(AmpDisconnected{}), 1u);
+  session->reset();
+  std::filesystem::remove_all(dir);
+}
+
 // A dropped connection is followed by a new one after the back-off; the
 // worker hears Connected, Disconnected, Connected.
 TEST(AmpSessionReconnect, ReconnectsAfterADrop) {
