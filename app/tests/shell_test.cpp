@@ -306,6 +306,9 @@ TEST_F(Dialogs, DescriptorCopyAnswers) {
 
 #include "app/providers/shell/explorer_links.h"
 #include "app/providers/shell/permissions.h"
+#include "brevisto_client/tests/capture_logger.h"
+
+#include <optional>
 
 namespace app::providers::shell {
 namespace {
@@ -353,6 +356,47 @@ TEST(ExplorerLinksTest, CopiesWaitApartFromOpensAndEndWithTheScreen) {
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(copied.size(), 1u);
   EXPECT_EQ(links.subscriber_count(), 0u);
+}
+
+// A phone's permission service, scripted: the Bluetooth permission's
+// status and the answer to a request, with the requests it was asked.
+struct ScriptedPermissionService : PermissionService {
+  state::Async<PermissionStatus> status(const std::string&) override { return state::Async<PermissionStatus>::ready(current); }
+  state::Async<std::vector<std::pair<std::string, PermissionStatus>>> request(
+      const std::vector<std::string>& permissions) override {
+    asked.push_back(permissions);
+    std::vector<std::pair<std::string, PermissionStatus>> out;
+    for (const auto& p : permissions) out.emplace_back(p, answer);
+    return state::Async<std::vector<std::pair<std::string, PermissionStatus>>>::ready(out);
+  }
+  PermissionStatus current = PermissionStatus::denied;
+  PermissionStatus answer = PermissionStatus::granted;
+  std::vector<std::vector<std::string>> asked;
+};
+
+TEST(Permissions, APhonesServiceIsAskedForTheOneBluetoothPermission) {
+  brevisto_client::testing::CaptureLogger logs;
+  auto service = std::make_shared<ScriptedPermissionService>();
+  auto& facade = BrevistoPermissions::instance();
+  facade.register_platform(std::make_unique<MobilePermissionPlatform>(service));
+  auto value = [](state::Async<bool> a) {
+    std::optional<bool> v;
+    a.then([&](const bool& b) { v = b; });
+    return v;
+  };
+  EXPECT_EQ(value(facade.hasBluetoothScanPermission()), false);
+  EXPECT_EQ(value(facade.requestBluetoothScanPermission()), true);
+  EXPECT_EQ(value(facade.requestBluetoothConnectPermission()), true);
+  service->current = PermissionStatus::granted;
+  EXPECT_EQ(value(facade.hasBluetoothConnectPermission()), true);
+  EXPECT_EQ(service->asked, (std::vector<std::vector<std::string>>{{"bluetooth"}, {"bluetooth"}}));
+  EXPECT_EQ(logs.count_containing("bluetooth"), 0u);
+  // A refusal: false, and one warning naming the permission and its status.
+  service->answer = PermissionStatus::permanentlyDenied;
+  EXPECT_EQ(value(facade.requestBluetoothConnectPermission()), false);
+  EXPECT_TRUE(logs.has("WARN app::providers::shell::permissions bluetooth: permanentlyDenied")) << logs.dump();
+  EXPECT_EQ(logs.count_containing("bluetooth"), 1u);
+  facade.register_platform(std::make_unique<DesktopPermissionPlatform>());
 }
 
 TEST(Permissions, DesktopGrantsEverything) {

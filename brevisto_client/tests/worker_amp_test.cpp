@@ -449,38 +449,60 @@ TEST(WorkerAmp, SendsFromTheAmpAccountWithTheBackendsCoSignature) {
   EXPECT_EQ(amp_change, 1u);
 }
 
+// A Jade wallet beside the AMP backend test peer: the Electrum peer of the
+// fixture chain, the locked device holding the fixture's phrase (it knows
+// the backend's service key), the PIN peer that unlocks it, and a worker
+// on the local regtest network pointed at the backend.
+struct JadeAmpWallet {
+  static brevisto_testing::jade::JadePeerOptions device_options(const AmpBackend& backend,
+                                                                brevisto_testing::pin_server::PinServer& pin) {
+    auto options = *brevisto_testing::jade::locked_peer_options(
+        chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), pin);
+    options.amp_service_root = backend.profile().service_root;
+    options.amp_gait_path_key = backend.profile().gait_path_key;
+    return options;
+  }
+  // Starts `h` (the worker of this or of a later run) on the peers.
+  void start(WorkerHarness& h) {
+    h.pin_server = brevisto_common::PinServerSettings{pin.url(), pin.public_key_hex(), pin.ca_file()};
+    h.real_clock = true;
+    h.connect_succeeds(false);
+    h.start(brevisto_types::Env::LocalRegtest);
+    h.use_electrum(electrum.port());
+  }
+  To login() const {
+    To to;
+    to.mutable_login()->set_jade_id(jade.jade_id());
+    return to;
+  }
+
+  CaptureLogger logs;
+  const nlohmann::json wallet = chain_fixture_json("wallet.json");
+  brevisto_testing::electrum::Server electrum{
+      std::move(*brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir()))};
+  AmpBackend backend;
+  ProfileOverride override_profile{backend.profile()};
+  brevisto_testing::pin_server::PinServer pin;
+  brevisto_testing::jade::JadePeer jade{device_options(backend, pin)};
+  WorkerHarness w;
+};
+
 // The AMP account of a Jade wallet: the first login registers it through
 // the device (a full login signed on the Jade) and sets the watch-only
 // credentials, the session then runs watch-only; a payment's AMP input is
 // signed on the device (checked anti-exfil signature, the 2-of-2 change
 // recognised by its path) and co-signed by the backend on a full session
-// the device logs in to.
+// the device logs in to, which ends with the signature: the account goes
+// back to a watch-only login.
 TEST(WorkerAmp, AJadeWalletReceivesAndSendsFromItsAmpAccount) {
-  CaptureLogger logs;
-  const auto wallet = chain_fixture_json("wallet.json");
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain);
-  brevisto_testing::electrum::Server electrum(std::move(*chain));
-  AmpBackend backend;
-  ProfileOverride override_profile(backend.profile());
-  brevisto_testing::pin_server::PinServer pin;
-  auto options = brevisto_testing::jade::locked_peer_options(wallet["mnemonic"].get<std::string>(), pin);
-  ASSERT_TRUE(options);
-  options->amp_service_root = backend.profile().service_root;
-  options->amp_gait_path_key = backend.profile().gait_path_key;
-  brevisto_testing::jade::JadePeer jade(*options);
+  JadeAmpWallet rig;
+  auto& [logs, wallet, electrum, backend, override_profile, pin, jade, w] = rig;
   elements::Hash256 asset{};
   asset.fill(0x5a);
   const std::string asset_hex = elements::hex_encode_reversed(asset);
 
-  WorkerHarness w;
-  w.pin_server = brevisto_common::PinServerSettings{pin.url(), pin.public_key_hex(), pin.ca_file()};
-  w.real_clock = true;
-  w.connect_succeeds(false);
-  w.start(brevisto_types::Env::LocalRegtest);
-  w.use_electrum(electrum.port());
-  To login;
-  login.mutable_login()->set_jade_id(jade.jade_id());
+  rig.start(w);
+  const To login = rig.login();
   w.send_ui(login);
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
   ASSERT_TRUE(w.posts_of(From::kLogin)[0].login().has_success()) << w.posts_of(From::kLogin)[0].login().error_msg();
@@ -570,8 +592,21 @@ TEST(WorkerAmp, AJadeWalletReceivesAndSendsFromItsAmpAccount) {
     in_order.push_back(*u);
   }
   expect_complete(*tx, in_order);
-  // The co-signing ran on a full session the device logged in to.
+  // The co-signing ran on a full session the device logged in to; with the
+  // signature given the account logs in watch-only again, and the worker
+  // hears the session come and go.
   EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), full_logins + 1);
+  ASSERT_TRUE(backend.wait_calls("com.greenaddress.login.watch_only_v2", 2)) << logs.dump();
+  ASSERT_TRUE(eventually([&] {
+    bool connected = false;
+    w.on_worker([&](WorkerData& data) {
+      auto* amp = dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get());
+      connected = data.amp_connected && amp && amp->connected();
+    });
+    return connected;
+  })) << logs.dump();
+  EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), full_logins + 1);
+  EXPECT_EQ(logs.count_containing("back to the watch-only AMP session"), 1u) << logs.dump();
 
   // The device signed the AMP input at 3', S', 1, pointer and knew the
   // asset's change, on a new AMP address, by its path alone.
@@ -606,16 +641,123 @@ TEST(WorkerAmp, AJadeWalletReceivesAndSendsFromItsAmpAccount) {
   WorkerHarness again;
   again.store = w.store;
   again.use_dir(w.dir());
-  again.pin_server = w.pin_server;
-  again.real_clock = true;
-  again.connect_succeeds(false);
-  again.start(brevisto_types::Env::LocalRegtest);
-  again.use_electrum(electrum.port());
+  rig.start(again);
   again.send_ui(login);
   ASSERT_TRUE(eventually([&] { return !again.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
   EXPECT_EQ(backend.count("com.greenaddress.addressbook.sync_custom"), 1u);
   EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), logins_before);
-  EXPECT_EQ(backend.count("com.greenaddress.login.watch_only_v2"), 2u);
+  EXPECT_EQ(backend.count("com.greenaddress.login.watch_only_v2"), 3u);
+}
+
+// A registration the backend refuses fails the Jade login with the
+// backend's reason: no wallet is loaded and no registration is stored, and
+// the next login registers.
+TEST(WorkerAmp, AFailedAmpRegistrationOfAJadeFailsItsLogin) {
+  JadeAmpWallet rig;
+  auto& [logs, wallet, electrum, backend, override_profile, pin, jade, w] = rig;
+  backend.fail_next("com.greenaddress.login.register", brevisto_testing::amp::Fault::ErrorWithArgs);
+  rig.start(w);
+  w.send_ui(rig.login());
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
+  const auto failed = w.posts_of(From::kLogin)[0].login();
+  ASSERT_TRUE(failed.has_error_msg());
+  EXPECT_EQ(failed.error_msg(), "wamp error: login.register call failed: http://greenaddressit.com/error#generic");
+  EXPECT_TRUE(w.posts_of(From::kWalletLoaded).empty());
+  EXPECT_FALSE(w.store->stored().reg_info);
+  EXPECT_FALSE(backend.registered());
+  bool has_wallet = true;
+  w.on_worker([&](WorkerData& data) { has_wallet = data.wallet_data.has_value(); });
+  EXPECT_FALSE(has_wallet);
+
+  w.send_ui(rig.login());
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kLogin).size() == 2; })) << logs.dump();
+  EXPECT_TRUE(w.posts_of(From::kLogin)[1].login().has_success()) << w.posts_of(From::kLogin)[1].login().error_msg();
+  EXPECT_TRUE(backend.registered());
+  EXPECT_TRUE(w.store->stored().reg_info);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+}
+
+// A Jade wallet's session (its device played by a software signer of the
+// same phrase) runs watch-only; a co-signature opens a full session for
+// itself alone and drops it when done. Until the watch-only login after the
+// back-off succeeds, the account answers "the AMP wallet is disconnected".
+TEST(AmpSessionJade, ACoSignatureOpensAFullSessionAndThenGoesBackToWatchOnly) {
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_jade";
+  std::filesystem::remove_all(dir);
+  constexpr std::string_view kPhrase =
+      "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+  const auto network = brevisto_amp::AmpNetwork::LiquidRegtest;
+  auto signer = std::make_shared<brevisto_amp::SwSigner>(*brevisto_amp::SwSigner::create(kPhrase, network));
+
+  // The registration: a full login creates the account, whose user key the
+  // watch-only login names; the backend learns the watch-only credentials.
+  std::vector<std::uint32_t> user_path;
+  {
+    AmpStartParams full;
+    full.work_dir = dir;
+    full.mnemonic = std::string(kPhrase);
+    full.network = network;
+    full.profile = backend.profile();
+    auto registering = AmpSession::start(std::move(full), [](WalletEvent) {});
+    ASSERT_TRUE(registering);
+    ASSERT_TRUE(eventually([&] { return (*registering)->connected() && (*registering)->subaccount(); }));
+    auto address = (*registering)->receive_address();
+    ASSERT_TRUE(address) << address.error();
+    user_path.assign(address->user_path.begin(), address->user_path.begin() + 3);
+  }
+  const auto mbk = *signer->master_blinding_key();
+  const auto [username, password] = amp_login_credentials(mbk);
+  backend.add_watch_only(username, password);
+
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  std::mutex mutex;
+  std::vector<WalletEvent> notes;
+  auto count = [&](auto kind) {
+    std::lock_guard lock(mutex);
+    std::size_t n = 0;
+    for (const auto& e : notes) n += std::holds_alternative<decltype(kind)>(e);
+    return n;
+  };
+  AmpStartParams params;
+  params.work_dir = dir;
+  params.network = network;
+  params.profile = backend.profile();
+  params.clock = clock;
+  params.watch_only = brevisto_amp::AmpWatchOnlyLogin{username, password, signer->xpub(user_path)->neuter(), mbk, network};
+  params.jade_signer = signer;
+  auto session = AmpSession::start(std::move(params), [&](WalletEvent e) {
+    std::lock_guard lock(mutex);
+    notes.push_back(std::move(e));
+  });
+  ASSERT_TRUE(session);
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 1 && (*session)->connected(); }));
+  EXPECT_EQ(backend.count("com.greenaddress.login.watch_only_v2"), 1u);
+  const std::size_t full_logins = backend.count("com.greenaddress.login.authenticate");
+
+  elements::Transaction tx;
+  elements::TxOut out;
+  out.asset = elements::ConfidentialAsset::from_id(brevisto_amp::network_record(network).policy_asset);
+  out.value = elements::ConfidentialValue::from_amount(700);
+  tx.outputs.push_back(out);
+  auto cosigned = (*session)->cosign(tx, {});
+  ASSERT_TRUE(cosigned) << cosigned.error();
+  EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), full_logins + 1);
+  EXPECT_EQ(count(AmpDisconnected{}), 1u);
+  EXPECT_FALSE((*session)->connected());
+  EXPECT_EQ((*session)->receive_address().error(), "the AMP wallet is disconnected");
+
+  // After the back-off the account logs in watch-only again.
+  ASSERT_TRUE(clock->wait_for_timer(10s));
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return backend.count("com.greenaddress.login.watch_only_v2") == 2; }));
+  ASSERT_TRUE(eventually([&] { return (*session)->connected(); }));
+  EXPECT_TRUE((*session)->receive_address());
+  EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), full_logins + 1);
+  EXPECT_EQ(count(AmpDisconnected{}), 1u);
+  session->reset();
+  std::filesystem::remove_all(dir);
 }
 
 // A dropped connection is followed by a new one after the back-off; the

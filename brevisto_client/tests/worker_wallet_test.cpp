@@ -81,6 +81,20 @@ TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
   EXPECT_TRUE(recv_address[0].recv_address().addr().addr().starts_with("el1"));
   EXPECT_EQ(logs.count_containing("legal winner"), 0u);
 
+  // A phrase wallet has no device: its unlock succeeds at once, and an
+  // address check on a device is refused.
+  To unlock;
+  unlock.mutable_jade_unlock();
+  w.send_ui(unlock);
+  To verify;
+  verify.mutable_jade_verify_address()->set_addr(recv_address[0].recv_address().addr().addr());
+  w.send_ui(verify);
+  w.settle();
+  ASSERT_EQ(w.posts_of(From::kJadeUnlock).size(), 1u);
+  EXPECT_TRUE(w.posts_of(From::kJadeUnlock)[0].jade_unlock().success());
+  ASSERT_EQ(w.posts_of(From::kJadeVerifyAddress).size(), 1u);
+  EXPECT_EQ(w.posts_of(From::kJadeVerifyAddress)[0].jade_verify_address().error_msg(), "jade only request");
+
   // The unblinding data of a received payment, as the node reports it: the
   // value in satoshi, the asset, the value blinder and the asset blinder.
   const auto& paid = wallet["transactions"][0];

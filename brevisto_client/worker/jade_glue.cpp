@@ -211,10 +211,10 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
   } else {
     auto registered = register_jade_amp(data, jade, profile, master_blinding_key, native, nested, fingerprint);
     if (!registered) {
-      // The single-signature account works without the backend; the
-      // registration is tried again at the next login.
+      // The login fails with the backend's or the device's reason; nothing
+      // is stored, so the next login registers again.
       log::error(kTarget, "AMP registration failed: {}", registered.error());
-      return std::shared_ptr<WalletSession>();
+      return std::unexpected(registered.error());
     }
     reg = std::move(*registered);
     data.settings.reg_info = reg;

@@ -47,8 +47,8 @@ void add_jade_amp_addresses(std::vector<JadeOwnAddress>& out, std::span<const br
 
 // The AMP account of a Jade wallet: registered with the backend through the
 // device at its first login (the record kept in the settings), then logged
-// in watch-only; none on a network without an AMP backend, and none when
-// the registration fails (logged; tried again at the next login).
+// in watch-only; none on a network without an AMP backend. A failed
+// registration is the error (the login fails with it).
 std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_session(
     WorkerData& data, const std::shared_ptr<brevisto_jade::JadeMng>& jade, const std::string& jade_id,
     const elements::MasterBlindingKey& master_blinding_key, const std::string& native, const std::string& nested,

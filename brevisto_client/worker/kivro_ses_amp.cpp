@@ -160,7 +160,8 @@ void AmpSession::adopt(amp::AmpHandle handle, std::optional<WalletEvent>& note) 
   pending_connected_.reset();
 }
 
-std::expected<amp::AmpHandle, std::string> AmpSession::signing_handle() {
+std::expected<amp::AmpHandle, std::string> AmpSession::signing_handle(bool& opened) {
+  opened = false;
   auto h = handle();
   if (!h) return h;
   if (h->full() || !params_.jade_signer) return h;
@@ -182,8 +183,24 @@ std::expected<amp::AmpHandle, std::string> AmpSession::signing_handle() {
     // Disconnected belongs to a replaced connection and is ignored.
     adopt(*full, note);
   }
+  opened = true;
   if (note && notify_) notify_(std::move(*note));
   return *full;
+}
+
+void AmpSession::end_full_session(std::uint64_t connection) {
+  bool reconnect = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (stopped_ || !connection_ || connection_->connection() != connection) return;
+    base::log::debug(kTarget, "back to the watch-only AMP session");
+    // The full connection ends with its last handle; its own Disconnected
+    // then belongs to a replaced connection and is ignored.
+    connection_.reset();
+    reconnect = active_;
+  }
+  if (notify_) notify_(AmpDisconnected{});
+  if (reconnect) start_connect(false);
 }
 
 void AmpSession::on_connect_result(std::expected<amp::AmpHandle, amp::AmpError> result) {
@@ -385,11 +402,16 @@ std::expected<std::vector<amp::AmpAddress>, std::string> AmpSession::addresses()
 
 std::expected<elements::Transaction, std::string> AmpSession::cosign(const elements::Transaction& tx,
                                                                      std::vector<std::string> blinding_nonces) {
-  auto h = signing_handle();
+  std::lock_guard signing(sign_mutex_);
+  bool opened = false;
+  auto h = signing_handle(opened);
   if (!h) return std::unexpected(h.error());
-  return text_error(amp::amp_call<elements::Transaction>(*h, "sign tx", [&](auto r) {
+  auto cosigned = text_error(amp::amp_call<elements::Transaction>(*h, "sign tx", [&](auto r) {
     return amp::Command{amp::Command::SignTx{tx, std::move(blinding_nonces), r, false}};
   }));
+  // A Jade wallet keeps the device's full session only for this signature.
+  if (opened) end_full_session(h->connection());
+  return cosigned;
 }
 
 std::expected<elements::Transaction, std::string> AmpSession::sign_amp_inputs(

@@ -1,7 +1,9 @@
 #pragma once
 // The wallet's AMP account session: one connection to the AMP backend at a
-// time (software signer: a full login), reconnected with a growing back-off
-// while the app is active; the account's history in the sealed AMP cache;
+// time (software signer: a full login; a Jade wallet logs in watch-only and
+// opens a full session on the device only for a co-signature, then goes
+// back to watch-only), reconnected with a growing back-off while the app is
+// active; the account's history in the sealed AMP cache;
 // the worker's WalletSession calls plus receive addresses and co-signing.
 // Blocking calls are for plain threads (the worker, job threads).
 //
@@ -96,8 +98,12 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   // have come first).
   void adopt(brevisto_amp::AmpHandle handle, std::optional<WalletEvent>& note);
   // The current connection, a full one for a Jade wallet (opened now when
-  // the current one is watch-only).
-  std::expected<brevisto_amp::AmpHandle, std::string> signing_handle();
+  // the current one is watch-only, `opened` then set).
+  std::expected<brevisto_amp::AmpHandle, std::string> signing_handle(bool& opened);
+  // Drops the full connection a co-signature opened, when it is still the
+  // current one, and logs in watch-only again (after the back-off, while
+  // the app is active).
+  void end_full_session(std::uint64_t connection);
   std::expected<elements::Transaction, std::string> take_cosignatures(elements::Transaction tx,
                                                                       const std::vector<std::size_t>& amp_inputs,
                                                                       std::vector<std::string> blinding_nonces);
@@ -121,6 +127,7 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   brevisto_types::RetryDelay retry_;
 
   std::mutex sync_mutex_;  // one history sync at a time
+  std::mutex sign_mutex_;  // one co-signature at a time
   std::optional<AmpTxCache> cache_;
 };
 

@@ -1,5 +1,8 @@
 #include "brevisto_common/ws/runtime.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "brevisto_common/ws/detail/task.h"
 #include "brevisto_common/ws/runtime_asio.h"
 
@@ -14,13 +17,15 @@ Runtime::Runtime(std::size_t threads) : impl_(std::make_unique<Impl>()) {
   }
 }
 
-Runtime::~Runtime() {
+namespace {
+
+void shut_down(Runtime::Impl& impl) {
   // Tasks whose senders are gone finish within moments; give them that,
   // bounded, so their sockets close in order.
   {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    std::lock_guard lock(impl_->tasks_mutex);
-    for (auto& weak : impl_->tasks) {
+    std::lock_guard lock(impl.tasks_mutex);
+    for (auto& weak : impl.tasks) {
       if (auto task = weak.lock()) {
         std::unique_lock task_lock(task->mutex);
         task->done_cv.wait_until(task_lock, until, [&] { return task->done; });
@@ -28,18 +33,28 @@ Runtime::~Runtime() {
     }
   }
   {
-    std::lock_guard lock(impl_->link->mutex);
-    impl_->link->io = nullptr;
+    std::lock_guard lock(impl.link->mutex);
+    impl.link->io = nullptr;
   }
-  impl_->guard.reset();
-  impl_->io.stop();
-  for (auto& t : impl_->threads) {
-    if (t.get_id() == std::this_thread::get_id()) {
-      t.detach();
-    } else {
-      t.join();
-    }
+  impl.guard.reset();
+  impl.io.stop();
+  for (auto& t : impl.threads) t.join();
+}
+
+}  // namespace
+
+Runtime::~Runtime() {
+  const auto me = std::this_thread::get_id();
+  const bool own_thread =
+      std::any_of(impl_->threads.begin(), impl_->threads.end(), [&](const std::thread& t) { return t.get_id() == me; });
+  if (!own_thread) {
+    shut_down(*impl_);
+    return;
   }
+  // Ended by one of its own handlers: the loop must outlive that handler,
+  // so another thread stops it, joins its threads (this one once the
+  // handler has returned) and frees it.
+  std::thread([impl = std::move(impl_)] { shut_down(*impl); }).detach();
 }
 
 boost::asio::io_context& io_context(Runtime& runtime) { return runtime.impl().io; }

@@ -1,12 +1,17 @@
 #include "testing/amp/amp_backend.h"
 
+#include <dlfcn.h>
+
 #include <condition_variable>
 #include <random>
+
+#include <nlohmann/json.hpp>
 
 #include "brevisto_amp/keys.h"
 #include "brevisto_amp/signer.h"
 #include "brevisto_amp/wamp/message.h"
 #include "elements/ecdsa.h"
+#include "elements/encoding.h"
 #include "elements/hash.h"
 #include "elements/script.h"
 #include "elements/sighash.h"
@@ -364,6 +369,26 @@ AmpBackend::AmpBackend(bool tls, brevisto_amp::AmpNetwork network)
 AmpBackend::~AmpBackend() { server_->stop(); }
 
 brevisto_amp::AmpBackendProfile AmpBackend::profile() const { return state_->profile; }
+
+bool AmpBackend::point_library_here(const std::string& library) const {
+  // The handle stays open: the library keeps the profile for the process.
+  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return false;
+  using Hook = bool (*)(const char*);
+  auto hook = reinterpret_cast<Hook>(dlsym(handle, "brevisto_test_use_amp_backend"));
+  if (hook == nullptr) return false;
+  const auto& p = state_->profile;
+  if (!p.service_root) return false;
+  const nlohmann::json j{{"clearnet_url", p.clearnet_url},
+                         {"onion_url", p.onion_url},
+                         {"login_prefix", p.login_prefix},
+                         {"gait_path_key", p.gait_path_key},
+                         {"user_not_found_uri", p.user_not_found_uri},
+                         {"extra_ca_pem", p.extra_ca_pem},
+                         {"service_pubkey", elements::hex_encode(p.service_root->public_key)},
+                         {"service_chain_code", elements::hex_encode(p.service_root->chain_code)}};
+  return hook(j.dump().c_str());
+}
 
 void AmpBackend::fail_next(const std::string& procedure, Fault fault) {
   std::lock_guard lock(state_->mutex);

@@ -60,6 +60,10 @@ class AmpBackend {
 
   // A profile that reaches this backend (its URL, service key, CA).
   brevisto_amp::AmpBackendProfile profile() const;
+  // Points the AMP session of the client library's AMP test build (loaded
+  // from `library`, or already loaded from there) at this backend, through
+  // the one export that build adds. False when the library lacks it.
+  bool point_library_here(const std::string& library) const;
   brevisto_testing::ws::WsServer& server() { return *server_; }
 
   void fail_next(const std::string& procedure, Fault fault);

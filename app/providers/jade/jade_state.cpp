@@ -401,6 +401,12 @@ void JadeState::on_server_login() {
   emit registrationChanged();
   if (!wallet_) return;
   const auto login = wallet_->server_login().value();
+  // On the desktop the login's success ends the registration too: a later
+  // login of a registered wallet has the device sign no message.
+  if (login.kind == wallet::ServerLoginState::Kind::login && deps_.desktop() &&
+      registration_ == JadeOnboardingRegistrationState::processing) {
+    set_registration(JadeOnboardingRegistrationState::done);
+  }
   if (login.kind != wallet::ServerLoginState::Kind::error || !connecting_page() || !connect_failure_.isEmpty()) return;
   fail_connect(QStringLiteral("error"), QString::fromStdString(login.message.value_or("")));
 }

@@ -1,9 +1,11 @@
 // The Jade state over the real client library and the Jade test peer: a
 // new Jade wallet registered by the device's TCP id, the locked device
-// unlocked through the PIN-server relay to the PIN test peer, the device's
-// activity followed into the state (the main page shown during the key
-// export), then an unlock request and a rescan answered by the library.
-#ifdef BREVISTO_REAL_CLIENT
+// unlocked through the PIN-server relay to the PIN test peer, its AMP
+// account registered with the AMP backend test peer, the device's activity
+// followed into the state (the main page shown during the key export), then
+// an unlock request and a rescan answered by the library. The library is
+// its AMP test build, pointed at the test backend.
+#if defined(BREVISTO_REAL_CLIENT) && defined(BREVISTO_AMP_TESTING_CLIENT)
 #include "app/common/utils/build_config.h"
 #include "app/providers/jade/jade_state.h"
 #include "app/providers/utils_provider.h"
@@ -13,6 +15,7 @@
 #include "elements/bip39.h"
 #include "elements/encoding.h"
 #include "kivro_pin_client/crypto.h"
+#include "testing/amp/amp_backend.h"
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/fixture.h"
 #include "testing/electrum/socks5_relay.h"
@@ -83,8 +86,12 @@ TEST(JadeStateRealLibrary, RegistersUnlocksThroughThePinServerAndFollowsTheDevic
   const auto& network = brevisto_types::env_network(env);
   const auto wallet_json = chain_fixture_json("wallet.json");
   brevisto_testing::pin_server::PinServer pin;
-  const auto options = brevisto_testing::jade::locked_peer_options(wallet_json["mnemonic"].get<std::string>(), pin);
+  auto options = brevisto_testing::jade::locked_peer_options(wallet_json["mnemonic"].get<std::string>(), pin);
   ASSERT_TRUE(options);
+  brevisto_testing::amp::AmpBackend backend(true, brevisto_amp::AmpNetwork::LiquidTestnet);
+  ASSERT_TRUE(backend.point_library_here(BREVISTO_AMP_TESTING_CLIENT));
+  options->amp_service_root = backend.profile().service_root;
+  options->amp_gait_path_key = backend.profile().gait_path_key;
   brevisto_testing::jade::JadePeer device(*options);
 
   auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
@@ -107,7 +114,7 @@ TEST(JadeStateRealLibrary, RegistersUnlocksThroughThePinServerAndFollowsTheDevic
   state::AfterEventQueue queue;
   PageStatusNotifier status;
   UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
-  models::Lib lib{BREVISTO_REAL_CLIENT};
+  models::Lib lib{BREVISTO_AMP_TESTING_CLIENT};
   w::WalletServices wallet_services;
   w::MarketServices market;
   auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
@@ -151,6 +158,9 @@ TEST(JadeStateRealLibrary, RegistersUnlocksThroughThePinServerAndFollowsTheDevic
             (std::vector<std::string>{"authUser", "idle", "masterBlindingKey", "idle"}));
   EXPECT_TRUE(registered_page);
   EXPECT_EQ(settings.settings().jadeId, device.jade_id());
+  EXPECT_TRUE(backend.registered());
+  // The registration is over on the desktop once the login succeeded.
+  EXPECT_EQ(jade.registration_name(), "idle");
 
   // The lock state of the Jade wallet: locked until an unlock request is
   // answered by the (already unlocked) device.

@@ -210,6 +210,28 @@ TEST_F(JadeStateTest, SignedRegistrationMessageEndsTheRegistrationOnTheDesktop) 
   EXPECT_EQ(changed.count(), 3);  // processing, done, idle
 }
 
+// A registered Jade wallet logs in without the device signing a message: on
+// the desktop the login's success ends the registration; the phone-style
+// registration stays until its pages move on.
+TEST_F(JadeStateTest, ASuccessfulJadeLoginEndsTheRegistrationOnTheDesktop) {
+  for (const bool on_desktop : {true, false}) {
+    SCOPED_TRACE(on_desktop ? "desktop" : "phone");
+    desktop = on_desktop;
+    wallet->server_login().reset();
+    jade.set_registration(JadeOnboardingRegistrationState::idle);
+    jade.registerDevice("tcp:127.0.0.1:30121");
+    jade.set_registration(JadeOnboardingRegistrationState::processing);
+    jade.set_status(status_msg(pb::From_JadeStatus::AUTH_USER));
+    jade.set_status(status_msg(pb::From_JadeStatus::IDLE));
+    pb::From login_reply;
+    login_reply.mutable_login()->mutable_success();
+    reply(login_reply);
+    EXPECT_EQ(jade.registration(), on_desktop ? JadeOnboardingRegistrationState::idle
+                                              : JadeOnboardingRegistrationState::processing);
+    EXPECT_FALSE(jade.registration_enabled());  // logged in
+  }
+}
+
 TEST_F(JadeStateTest, AddressCheckAndOneTimeAuthorisation) {
   jade.verifyAddress("tlq1qq...");
   EXPECT_EQ(jade.verify_state_name(), "verifying");

@@ -52,6 +52,7 @@
 #include "elements/pset.h"
 #include "elements/script.h"
 #include "kivro_pin_client/crypto.h"
+#include "testing/amp/amp_backend.h"
 #include "testing/jade/locked_peer.h"
 #include "testing/pin_server/pin_server.h"
 
@@ -143,16 +144,24 @@ elements::Bytes outside_script(std::uint8_t fill) {
 
 // With BREVISTO_TEST_JADE_PEER set: a locked Jade on TCP holding the fixture
 // wallet's seed, unlocked through the library's PIN-server relay to the PIN
-// test peer, which the library is told of before its start.
+// test peer, which the library is told of before its start. Its login
+// registers the wallet's AMP account with the AMP backend test peer, so the
+// library is the AMP test build, pointed at that backend.
 struct JadePeers {
+  static constexpr const char* kLibrary = BREVISTO_AMP_TESTING_CLIENT;
   JadePeers() {
-    device = std::make_unique<brevisto_testing::jade::JadePeer>(*brevisto_testing::jade::locked_peer_options(
-        brevisto_client::worker::testing::chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), pin));
+    auto options = *brevisto_testing::jade::locked_peer_options(
+        brevisto_client::worker::testing::chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), pin);
+    options.amp_service_root = amp.profile().service_root;
+    options.amp_gait_path_key = amp.profile().gait_path_key;
+    device = std::make_unique<brevisto_testing::jade::JadePeer>(std::move(options));
+    if (!amp.point_library_here(kLibrary)) qFatal("the AMP test build of the library is missing its backend export");
     ::setenv("BREVISTO_PIN_SERVER_URL", pin.url().c_str(), 1);
     ::setenv("BREVISTO_PIN_SERVER_PUBLIC_KEY", pin.public_key_hex().c_str(), 1);
     ::setenv("BREVISTO_PIN_SERVER_CA_FILE", pin.ca_file().c_str(), 1);
   }
   brevisto_testing::pin_server::PinServer pin;
+  brevisto_testing::amp::AmpBackend amp{true, brevisto_amp::AmpNetwork::LiquidTestnet};
   std::unique_ptr<brevisto_testing::jade::JadePeer> device;
 };
 #endif
@@ -562,6 +571,8 @@ class Driver : public QObject {
   }
   Q_INVOKABLE bool jadeWaiting() const { return jade_ && jade_->device->waiting(); }
   Q_INVOKABLE int jadePinServerCalls() const { return jade_ ? static_cast<int>(jade_->pin.calls().size()) : 0; }
+  // Whether the AMP test backend registered the Jade wallet's AMP account.
+  Q_INVOKABLE bool jadeAmpRegistered() const { return jade_ && jade_->amp.registered(); }
   // The library finds no TCP device by itself: the peer is listed as the
   // library lists a found device (the phone-style list keeps only ids that
   // name a Jade, so there it is put into the shown list directly).
@@ -647,7 +658,8 @@ class Setup : public QObject {
 #ifdef BREVISTO_REAL_PEERS
     auto* peers = new RealPeers;
     auto* jade = qEnvironmentVariableIsSet("BREVISTO_TEST_JADE_PEER") ? new JadePeers : nullptr;
-    auto* context = new app::AppContext(QStringLiteral(BREVISTO_REAL_CLIENT), engine);
+    auto* context = new app::AppContext(jade ? QString::fromUtf8(JadePeers::kLibrary) : QStringLiteral(BREVISTO_REAL_CLIENT),
+                                        engine);
     // The local test network, its Electrum server the test peer.
     context->settings().config().update([&](auto& s) {
       s.env = RealPeers::kAppEnv;

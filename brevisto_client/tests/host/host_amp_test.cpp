@@ -70,21 +70,6 @@ std::map<std::string, std::int64_t> balances(Inbox& inbox, brevisto::proto::Acco
   return {};
 }
 
-bool use_amp_backend(const brevisto_amp::AmpBackendProfile& p) {
-  using Hook = bool (*)(const char*);
-  auto hook = reinterpret_cast<Hook>(dlsym(lib().handle, "brevisto_test_use_amp_backend"));
-  if (hook == nullptr) return false;
-  json j{{"clearnet_url", p.clearnet_url},
-         {"onion_url", p.onion_url},
-         {"login_prefix", p.login_prefix},
-         {"gait_path_key", p.gait_path_key},
-         {"user_not_found_uri", p.user_not_found_uri},
-         {"extra_ca_pem", p.extra_ca_pem},
-         {"service_pubkey", elements::hex_encode(p.service_root->public_key)},
-         {"service_chain_code", elements::hex_encode(p.service_root->chain_code)}};
-  return hook(j.dump().c_str());
-}
-
 zkp::Commitment value_commitment(const elements::ConfidentialValue& v, const elements::ConfidentialAsset& a) {
   if (v.is_explicit()) return *zkp::pedersen_commit(*v.amount(), {}, *zkp::generator_generate(*a.id()));
   return *zkp::Commitment::parse(v.bytes());
@@ -163,7 +148,7 @@ TEST(HostAmp, AmpAccountBesideTheSingleSignatureAccountReceivesAndSends) {
   const auto& server = brevisto_types::env_data(env);
   relay.route(fmt::format("{}:{}", brevisto_types::env_host(env), server.port), peer.port());
   AmpBackend backend(true, brevisto_amp::AmpNetwork::LiquidTestnet);
-  ASSERT_TRUE(use_amp_backend(backend.profile()));
+  ASSERT_TRUE(backend.point_library_here(BREVISTO_CLIENT_LIBRARY));
 
   ASSERT_EQ(::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1), 0);
   const std::uint64_t client = start(kAppLocalTestnet, kPort);

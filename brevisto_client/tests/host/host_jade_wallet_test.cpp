@@ -1,10 +1,14 @@
 // A Jade wallet through the C exports only: the host logs in by the Jade
 // test peer's TCP id, the locked device is unlocked through the PIN-server
 // relay to the PIN test peer (named by the PIN-server environment
-// settings), the wallet syncs from the Electrum test peer on the device's
-// watch-only keys, and a payment is signed on the device: the outputs'
-// trusted commitments and change entry are checked byte for byte, each
-// signature against the device's key and the broadcast transaction.
+// settings), the wallet's AMP account is registered through the device with
+// the AMP backend test peer, the wallet syncs from the Electrum test peer on
+// the device's watch-only keys, and a payment is signed on the device: the
+// outputs' trusted commitments and change entry are checked byte for byte,
+// each signature against the device's key and the broadcast transaction.
+//
+// Runs over the AMP test build of the library, whose one added export
+// points its AMP session at the test backend.
 
 #include <cstdlib>
 #include <fstream>
@@ -26,6 +30,7 @@
 #include "elements/script.h"
 #include "elements/transaction.h"
 #include "kivro_pin_client/crypto.h"
+#include "testing/amp/amp_backend.h"
 #include "testing/pin_server/pin_server.h"
 #include "zkp/unblind.h"
 #include "testing/electrum/electrum_server.h"
@@ -55,8 +60,12 @@ TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
   const std::string policy_hex = network.policy_asset.to_hex();
   const auto wallet = chain_fixture_json("wallet.json");
   brevisto_testing::pin_server::PinServer pin;
-  const auto options = brevisto_testing::jade::locked_peer_options(wallet["mnemonic"].get<std::string>(), pin);
+  auto options = brevisto_testing::jade::locked_peer_options(wallet["mnemonic"].get<std::string>(), pin);
   ASSERT_TRUE(options);
+  brevisto_testing::amp::AmpBackend backend(true, brevisto_amp::AmpNetwork::LiquidTestnet);
+  ASSERT_TRUE(backend.point_library_here(BREVISTO_CLIENT_LIBRARY));
+  options->amp_service_root = backend.profile().service_root;
+  options->amp_gait_path_key = backend.profile().gait_path_key;
   brevisto_testing::jade::JadePeer jade(*options);
   ASSERT_EQ(::setenv("BREVISTO_PIN_SERVER_URL", pin.url().c_str(), 1), 0);
   ASSERT_EQ(::setenv("BREVISTO_PIN_SERVER_PUBLIC_KEY", pin.public_key_hex().c_str(), 1), 0);
@@ -89,6 +98,10 @@ TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
   EXPECT_EQ(jade.state(), brevisto_jade::JadeState::Ready);
   ASSERT_EQ(pin.calls().size(), 1u);
   EXPECT_EQ(pin.calls()[0].operation, "get_pin");
+  // The device registered the AMP account, whose AMP ID reaches the host.
+  EXPECT_TRUE(backend.registered());
+  ASSERT_TRUE(eventually([&] { return !of(From::kRegisterAmp).empty(); }));
+  EXPECT_TRUE(of(From::kRegisterAmp)[0].register_amp().amp_id().starts_with("GA"));
 
   brevisto_testing::electrum::ChainBuilder funder(logged_in.login().success().native_segwit_descriptor(),
                                                   network.policy_asset.bytes, 7);

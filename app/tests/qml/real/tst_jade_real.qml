@@ -91,7 +91,12 @@ TestCase {
         driver.jadeRelease()
         gone("jadeInfoDialog", 60000)
         item("desktopWalletMain", 60000)
+        // The login registers the wallet's AMP account on the device; then
+        // the registration is over.
+        tryVerify(() => driver.jadeAmpRegistered(), 30000, "the AMP account registered")
+        tryVerify(() => App.walletState.ampId !== "", 30000, "the AMP ID arrives")
         tryCompare(jade, "working", false)
+        tryCompare(jade, "registration", "idle")
         // The Jade wallet is the fixture wallet: its balances arrive.
         tryVerify(() => driver.fixtureBalancesShown(), 60000, "the Jade wallet syncs")
         save("jade_real_wallet")
