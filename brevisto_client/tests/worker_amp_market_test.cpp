@@ -14,6 +14,8 @@
 #include "brevisto_client/worker/kivro_ses_amp.h"
 #include "elements/slip77.h"
 #include "testing/amp/amp_backend.h"
+#include "testing/jade/locked_peer.h"
+#include "testing/pin_server/pin_server.h"
 #include "zkp/unblind.h"
 
 namespace brevisto_client::worker {
@@ -64,7 +66,7 @@ class AmpMarket : public MarketFixture {
     config.quote = quote;
     configure(config);
 
-    login();
+    log_in();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
     amp_id = w.posts_of(From::kRegisterAmp).back().register_amp().amp_id();
@@ -74,6 +76,8 @@ class AmpMarket : public MarketFixture {
   }
 
   void TearDown() override { set_amp_profile_override(std::nullopt); }
+
+  virtual void log_in() { login(); }
 
   // The account's address at `pointer`, derived on this side.
   brevisto_amp::AccountAddress address_at(std::uint32_t pointer) const {
@@ -305,6 +309,76 @@ TEST_F(AmpMarket, TwoStepOrderFromTheAmpAccountIsCoSigned) {
                                                        elements::kElementsRegtestParams)));
   EXPECT_EQ(offline.output_amount, 50'000u);
   EXPECT_EQ(backend.count("com.greenaddress.vault.sign_raw_tx"), 2u);
+}
+
+// The same wallet on its Jade: the device signs the AMP input and logs in
+// to the backend for the co-signature; the address of the AMP ID is shown
+// to the device as the wallet's by its pointer.
+class JadeAmpMarket : public AmpMarket {
+ protected:
+  void log_in() override {
+    auto options =
+        brevisto_testing::jade::locked_peer_options(chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), pin);
+    ASSERT_TRUE(options);
+    options->amp_service_root = backend.profile().service_root;
+    options->amp_gait_path_key = backend.profile().gait_path_key;
+    jade = std::make_unique<brevisto_testing::jade::JadePeer>(*options);
+    w.pin_server = brevisto_common::PinServerSettings{pin.url(), pin.public_key_hex(), pin.ca_file()};
+    To login;
+    login.mutable_login()->set_jade_id(jade->jade_id());
+    login_with(login, false);
+  }
+
+  std::vector<brevisto_jade::CborValue> params_of(std::string_view method) const {
+    std::vector<brevisto_jade::CborValue> out;
+    for (const auto& r : jade->requests())
+      if (*r.find("method")->get<std::string>() == method) out.push_back(*r.find("params"));
+    return out;
+  }
+
+  brevisto_testing::pin_server::PinServer pin;
+  std::unique_ptr<brevisto_testing::jade::JadePeer> jade;
+};
+
+TEST_F(JadeAmpMarket, SwapsFromAndToTheAmpAccountOnTheDevice) {
+  fund_amp_account(1'200);
+  if (HasFatalFailure()) return;
+  const std::size_t full_logins = backend.count("com.greenaddress.login.authenticate");
+  ASSERT_TRUE(start_amp_quotes(brevisto::proto::SELL).quote().has_success()) << logs.dump();
+  const auto sold = accept_quote().accept_quote();
+  ASSERT_TRUE(sold.has_success()) << sold.error() << logs.dump();
+  auto tx = market.swap_tx();
+  ASSERT_TRUE(tx);
+  expect_complete(*tx, [&](const elements::OutPoint& o) { return spent(o); });
+  // The co-signature needed a full session, which the device logged in to.
+  EXPECT_GT(backend.count("com.greenaddress.login.authenticate"), full_logins);
+  // The device knew the AMP change by its path.
+  auto signs = params_of("sign_liquid_tx");
+  ASSERT_EQ(signs.size(), 1u);
+  std::size_t amp_change = 0;
+  for (const auto& c : *signs[0].find("change")->get<brevisto_jade::CborArray>())
+    if (!c.is_null() && c.find("variant")->is_null()) ++amp_change;
+  EXPECT_EQ(amp_change, 1u);
+
+  // Buying: the AMP ID's address is the wallet's, shown with its pointer.
+  register_amp_id();
+  ASSERT_TRUE(start_amp_quotes(brevisto::proto::BUY).quote().has_success()) << logs.dump();
+  const auto bought = accept_quote().accept_quote();
+  ASSERT_TRUE(bought.has_success()) << bought.error() << logs.dump();
+  tx = market.swap_tx();
+  ASSERT_TRUE(tx);
+  expect_complete(*tx, [&](const elements::OutPoint& o) { return spent(o); });
+  signs = params_of("sign_liquid_tx");
+  ASSERT_EQ(signs.size(), 2u);
+  const auto& change = *signs[1].find("change")->get<brevisto_jade::CborArray>();
+  const auto& trusted = *signs[1].find("trusted_commitments")->get<brevisto_jade::CborArray>();
+  bool amp_receive = false;
+  for (std::size_t i = 0; i < change.size(); ++i) {
+    if (change[i].is_null() || !change[i].find("variant")->is_null()) continue;
+    amp_receive = !*change[i].find("is_change")->get<bool>();
+    EXPECT_FALSE(trusted[i].is_null()) << i;
+  }
+  EXPECT_TRUE(amp_receive);
 }
 
 }  // namespace
