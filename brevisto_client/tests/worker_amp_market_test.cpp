@@ -168,6 +168,22 @@ class AmpMarket : public MarketFixture {
   std::optional<brevisto_amp::SwSigner> signer;
 };
 
+TEST_F(AmpMarket, RegistersTheAmpAccountsAddressesWithTheServer) {
+  // Once the AMP account is connected, its first 100 addresses follow the
+  // single-signature ones in one batch.
+  const auto first = address_at(0).address.to_unconfidential().to_string();
+  const auto last = address_at(99).address.to_unconfidential().to_string();
+  ASSERT_TRUE(eventually([&] { return w.store->stored().multi_sig_registered == 100; })) << logs.dump();
+  std::size_t batches = 0;
+  for (const auto& r : peer.requests()) {
+    if (r.name != "RegisterAddresses" || r.body_json.find(first) == std::string::npos) continue;
+    ++batches;
+    EXPECT_NE(r.body_json.find(last), std::string::npos);
+    EXPECT_EQ(r.body_json.find(address_at(100).address.to_unconfidential().to_string()), std::string::npos);
+  }
+  EXPECT_EQ(batches, 1u);
+}
+
 TEST_F(AmpMarket, AnUnregisteredAmpIdNamesTheIssuersAgent) {
   // Buying the AMP asset needs an address registered under the AMP ID.
   const auto quote = start_amp_quotes(brevisto::proto::BUY).quote();
@@ -190,6 +206,16 @@ TEST_F(AmpMarket, AnUnregisteredAmpIdNamesTheIssuersAgent) {
   configure(config);
   const auto foreign = start_amp_quotes(brevisto::proto::BUY).quote();
   EXPECT_TRUE(foreign.error().starts_with("can't find own AMP address ")) << foreign.DebugString();
+
+  // An address past the issued ones (and past the registered count) is
+  // found by its pointer.
+  ASSERT_TRUE(eventually([&] { return w.store->stored().multi_sig_registered == 100; })) << logs.dump();
+  const auto beyond = address_at(100 + 321);
+  config.gaid_addresses[amp_id] = brevisto_api::LiquidAddress::from_address(beyond.address);
+  configure(config);
+  const auto found = start_amp_quotes(brevisto::proto::BUY).quote();
+  EXPECT_TRUE(found.has_success()) << found.DebugString();
+  EXPECT_EQ(market.last_start_quotes()->receive_address.address(), beyond.address);
 }
 
 TEST_F(AmpMarket, BuysTheAmpAssetOnTheAddressOfItsAmpId) {

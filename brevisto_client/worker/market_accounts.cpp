@@ -64,15 +64,29 @@ std::expected<MarketAddress, ReceiveAddressError> resolve_gaid(WorkerData& data,
     }
     return fail(reply.error().text());
   }
-  const std::uint32_t max_pointer = std::max(data.settings.multi_sig_registered, state->used_indexes.multi_sig);
-  const std::uint64_t end = std::uint64_t{max_pointer} + kAmpPointerSearch;
   auto* amp = amp_session_of(data);
   if (!amp) return fail("the AMP wallet is disconnected");
-  auto found = amp->find_address(reply->address.address(), max_pointer,
+  if (!data.wallet_data->amp_subaccount) return fail("no amp_subaccount");
+  // The backend hands out the address the issuer registers, so it is
+  // normally among the account's issued addresses, which lie below the
+  // registered count as often as above it; past those, the pointers above
+  // the highest known one are searched.
+  const auto& target = reply->address.address();
+  if (auto issued = amp->addresses()) {
+    for (auto& a : *issued) {
+      if (a.address.script_pubkey() == target.script_pubkey() && a.address.blinding_pubkey == target.blinding_pubkey) {
+        return MarketAddress{reply->address, brevisto::proto::AMP_, std::move(a)};
+      }
+    }
+  } else {
+    log::debug(kTarget, "AMP addresses not loaded: {}", issued.error());
+  }
+  const std::uint32_t max_pointer = std::max(data.settings.multi_sig_registered, state->used_indexes.multi_sig);
+  const std::uint64_t end = std::uint64_t{max_pointer} + kAmpPointerSearch;
+  auto found = amp->find_address(target, max_pointer,
                                  static_cast<std::uint32_t>(std::min<std::uint64_t>(end, UINT32_MAX)));
   if (!found) return fail(found.error());
   if (!*found) return fail(fmt::format("can't find own AMP address {}, max_pointer: {}", reply->address.text(), end));
-  if (!data.wallet_data->amp_subaccount) return fail("no amp_subaccount");
   return MarketAddress{reply->address, brevisto::proto::AMP_, std::move(**found)};
 }
 
