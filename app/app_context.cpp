@@ -1,5 +1,7 @@
 #include "app/app_context.h"
 
+#include "app/providers/amp/amp_screens.h"
+
 #include "app/common/utils/build_config.h"
 #include "app/components/url_opener.h"
 #include "app/providers/jade/screens.h"
@@ -75,6 +77,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
   });
   providers::market::install_market_screens(desktop_screens_, dialogs_);
+  providers::amp::install_amp_screens(desktop_screens_);
   providers::market::install_phone_market_screens(phone_screens_, dialogs_);
   market_state_->set_phone_navigation(
       {[this](const QString& screen) { phone_navigator_.push({screen, screen}); },

@@ -941,6 +941,12 @@ void Connection::process_command(Command cmd) {
                                    if (!*ok) return std::unexpected(AmpError::protocol("unexpected error"));
                                    return {};
                                  }));
+        } else if constexpr (std::is_same_v<C, Command::Keys>) {
+          if (keys_) {
+            c.reply(*keys_);
+          } else {
+            c.reply(std::unexpected(AmpError::protocol("no subaccount")));
+          }
         } else if constexpr (std::is_same_v<C, Command::Check>) {
           request(
               "com.greenaddress.addressbook.get_my_addresses", Value::array({subaccount_}),

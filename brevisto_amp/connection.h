@@ -24,6 +24,7 @@
 
 #include "brevisto_amp/account.h"
 #include "brevisto_amp/error.h"
+#include "brevisto_amp/keys.h"
 #include "brevisto_amp/models.h"
 #include "brevisto_amp/network.h"
 #include "brevisto_amp/signer.h"
@@ -135,8 +136,12 @@ struct Command {
   struct Check {
     Reply<void> reply;
   };
+  // The keys this connection derives the account's addresses from.
+  struct Keys {
+    Reply<AccountKeys> reply;
+  };
   std::variant<NewAddress, PreviousAddresses, UnspentOutputs, SignTx, TransactionPage, BlockHeight, UploadCa,
-               Broadcast, SyncCustom, Check>
+               Broadcast, SyncCustom, Check, Keys>
       value;
 };
 

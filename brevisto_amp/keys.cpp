@@ -1,5 +1,7 @@
 #include "brevisto_amp/keys.h"
 
+#include <algorithm>
+
 #include "base/panic.h"
 #include "elements/hash.h"
 #include "elements/script.h"
@@ -70,6 +72,18 @@ std::expected<AccountAddress, AmpError> derive_account_address(const AccountKeys
   a.address.blinding_pubkey = *blinding;
   a.address.params = network_record(keys.network).params;
   return a;
+}
+
+std::optional<std::uint32_t> find_account_pointer(const AccountKeys& keys, elements::ByteView script_pubkey,
+                                                  std::uint32_t first, std::uint32_t end) {
+  end = std::min(end, elements::kHardened);
+  // The branch keys are derived once; each pointer costs two public steps.
+  for (std::uint32_t pointer = first; pointer < end; ++pointer) {
+    const auto script = account_witness_script(keys.user_xpub, keys.service_xpub, pointer);
+    const auto p2sh = elements::p2sh_script(elements::hash160(elements::p2wsh_script(elements::sha256(script))));
+    if (std::equal(p2sh.begin(), p2sh.end(), script_pubkey.begin(), script_pubkey.end())) return pointer;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::uint32_t> user_path(std::uint32_t subaccount, std::uint32_t pointer) {

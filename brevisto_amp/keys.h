@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ elements::Bytes account_witness_script(const elements::ExtendedKey& user_branch,
                                        const elements::ExtendedKey& service_xpub, std::uint32_t pointer);
 // Pointers at 2^31 and above are refused (they cannot be non-hardened steps).
 std::expected<AccountAddress, AmpError> derive_account_address(const AccountKeys& keys, std::uint32_t pointer);
+// The pointer in [first, end) whose address pays to `script_pubkey`, or
+// nullopt; pointers at 2^31 and above are never tried.
+std::optional<std::uint32_t> find_account_pointer(const AccountKeys& keys, elements::ByteView script_pubkey,
+                                                  std::uint32_t first, std::uint32_t end);
 // The user's path of an address: 3h, Sh, 1, P.
 std::vector<std::uint32_t> user_path(std::uint32_t subaccount, std::uint32_t pointer);
 

@@ -78,5 +78,26 @@ TEST(AmpKeys, AccountAddresses) {
   EXPECT_TRUE(elements::parse_address(*addr, elements::kLiquidTestnetParams));
 }
 
+// The search for an own address covers [first, end): the last pointer of
+// the window is found, the one past it is not, and the window never
+// reaches 2^31.
+TEST(AmpKeys, PointerSearchWindow) {
+  auto signer = *SwSigner::create(kPhrase, AmpNetwork::LiquidTestnet);
+  const auto hex = elements::hex_encode(*compute_gait_path(signer, "k"));
+  AccountKeys keys{*user_branch_xpub(signer, 1), *derive_service_xpub(test_root(), false, hex, 1),
+                   *signer.master_blinding_key(), AmpNetwork::LiquidTestnet};
+  constexpr std::uint32_t first = 40;
+  const auto last = derive_account_address(keys, first + 9999)->script_pubkey;
+  const auto past = derive_account_address(keys, first + 10000)->script_pubkey;
+  EXPECT_EQ(find_account_pointer(keys, last, first, first + 10000), first + 9999);
+  EXPECT_EQ(find_account_pointer(keys, past, first, first + 10000), std::nullopt);
+  EXPECT_EQ(find_account_pointer(keys, derive_account_address(keys, first)->script_pubkey, first, first + 1), first);
+  EXPECT_EQ(find_account_pointer(keys, derive_account_address(keys, first - 1)->script_pubkey, first, first + 100),
+            std::nullopt);
+  const auto top = derive_account_address(keys, 0x7fffffffu)->script_pubkey;
+  EXPECT_EQ(find_account_pointer(keys, top, 0x7fffffffu, 0xffffffffu), 0x7fffffffu);
+  EXPECT_EQ(find_account_pointer(keys, top, 0x80000000u, 0xffffffffu), std::nullopt);
+}
+
 }  // namespace
 }  // namespace brevisto_amp

@@ -101,6 +101,7 @@ class MarketFixture : public ::testing::Test {
   }
 
   std::optional<elements::TxOut> prevout(const elements::OutPoint& o) const {
+    if (auto extra = extra_prevouts.find({o.txid, o.index}); extra != extra_prevouts.end()) return extra->second;
     const auto it = chain.txs.find(elements::hex_encode_reversed(o.txid));
     if (it == chain.txs.end()) return std::nullopt;
     auto tx = elements::Transaction::parse(it->second);
@@ -175,6 +176,9 @@ class MarketFixture : public ::testing::Test {
   brevisto_testing::ws::MarketPeer market{peer, brevisto_types::Env::LocalRegtest,
                                           pair().base.bytes};
   brevisto_testing::ws::MarketPeer::Config config;
+  // Outputs the wallet spends that are not on the fixture chain (the AMP
+  // account's, from the AMP backend peer).
+  std::map<std::pair<elements::Hash256, std::uint32_t>, elements::TxOut> extra_prevouts;
   WorkerHarness w;
 };
 
@@ -187,8 +191,31 @@ inline zkp::Commitment commitment_of(const elements::TxOut& out) {
   return *zkp::Commitment::parse(out.value.bytes());
 }
 
+// The 2-of-2 input `i` spending `spent`: OP_0, the backend's and the user's
+// signatures with `sighash`, and the witness script the output pays to.
+inline void expect_amp_input_signed(const elements::Transaction& tx, std::size_t i, const elements::TxOut& spent,
+                                    std::uint32_t sighash) {
+  const auto& w = tx.inputs[i].witness.script_witness;
+  ASSERT_EQ(w.size(), 4u) << "input " << i;
+  const auto& script = w[3];
+  ASSERT_EQ(script.size(), 71u);
+  const auto redeem = elements::p2wsh_script(elements::sha256(script));
+  EXPECT_EQ(elements::p2sh_script(elements::hash160(redeem)), spent.script_pubkey) << "input " << i;
+  EXPECT_EQ(tx.inputs[i].script_sig, elements::ScriptBuilder().push(redeem).take());
+  EXPECT_TRUE(w[0].empty());
+  auto hash = elements::segwit_v0_sighash(tx, i, script, spent.value, sighash);
+  ASSERT_TRUE(hash);
+  auto valid = [&](elements::ByteView key, const elements::Bytes& sig) {
+    return !sig.empty() && sig.back() == sighash &&
+           elements::verify_ecdsa(key, *hash, elements::ByteView(sig).first(sig.size() - 1));
+  };
+  EXPECT_TRUE(valid(elements::ByteView(script).subspan(2, 33), w[1])) << "backend signature, input " << i;
+  EXPECT_TRUE(valid(elements::ByteView(script).subspan(36, 33), w[2])) << "user signature, input " << i;
+}
+
 // Every input is signed with SIGHASH_ALL by the key of the output it spends
-// (native or nested segwit), the commitments balance and every proof verifies.
+// (native or nested segwit, or both keys of an AMP 2-of-2), the commitments
+// balance and every proof verifies.
 inline void expect_complete(const elements::Transaction& tx,
                      const std::function<std::optional<elements::TxOut>(const elements::OutPoint&)>& prevout) {
   std::vector<zkp::Commitment> ins, outs;
@@ -213,6 +240,10 @@ inline void expect_complete(const elements::Transaction& tx,
   EXPECT_TRUE(zkp::pedersen_verify_tally(ins, outs));
   for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
     const auto& witness = tx.inputs[i].witness.script_witness;
+    if (witness.size() == 4) {
+      expect_amp_input_signed(tx, i, spent[i], elements::kSighashAll);
+      continue;
+    }
     ASSERT_EQ(witness.size(), 2u) << "input " << i;
     const auto code = elements::p2pkh_script(elements::hash160(witness[1]));
     auto hash = elements::segwit_v0_sighash(tx, i, code, spent[i].value, elements::kSighashAll);
@@ -234,7 +265,8 @@ inline void expect_complete(const elements::Transaction& tx,
 // output; its one input is signed SINGLE | ANYONECANPAY. `key` is the
 // signing key from the witness.
 inline void expect_half_signed(const mkt::AddOfflineRequest& offline, const elements::Transaction& funding,
-                               std::uint32_t vout, elements::Bytes& key) {
+                               std::uint32_t vout, elements::Bytes& key,
+                               const brevisto_types::AssetId& recv_asset = pair().quote) {
   ASSERT_LT(vout, funding.outputs.size());
   const auto& paid = funding.outputs[vout];
   elements::Transaction half;
@@ -243,7 +275,7 @@ inline void expect_half_signed(const mkt::AddOfflineRequest& offline, const elem
   half_in.prevout = {funding.txid(), vout};
   half_in.sequence = 0xffffffff;
   half.inputs.push_back(half_in);
-  const auto out_gen = zkp::generator_generate_blinded(pair().quote.bytes, offline.output_asset_bf.bytes);
+  const auto out_gen = zkp::generator_generate_blinded(recv_asset.bytes, offline.output_asset_bf.bytes);
   ASSERT_TRUE(out_gen);
   elements::TxOut half_out;
   half_out.asset = *elements::ConfidentialAsset::from_bytes(out_gen->bytes());
@@ -252,6 +284,15 @@ inline void expect_half_signed(const mkt::AddOfflineRequest& offline, const elem
   half_out.nonce = *elements::ConfidentialNonce::from_bytes(*elements::public_key_of(offline.output_ephemeral_sk.bytes));
   half_out.script_pubkey = offline.output_address.address().script_pubkey();
   half.outputs.push_back(half_out);
+  if (offline.input_witness.size() == 4) {
+    // An AMP input: both keys of its 2-of-2 sign the half.
+    half.inputs[0].script_sig =
+        elements::ScriptBuilder().push(elements::p2wsh_script(elements::sha256(offline.input_witness[3]))).take();
+    half.inputs[0].witness.script_witness = offline.input_witness;
+    expect_amp_input_signed(half, 0, paid, 0x83);
+    key.assign(offline.input_witness[3].begin() + 36, offline.input_witness[3].begin() + 69);
+    return;
+  }
   ASSERT_EQ(offline.input_witness.size(), 2u);
   const auto& sig = offline.input_witness[0];
   key = offline.input_witness[1];

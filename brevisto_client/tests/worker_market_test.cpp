@@ -117,7 +117,7 @@ TEST_F(MarketFixture, AcceptedQuoteGivesACompleteSwapTransaction) {
   });
   // The quote's addresses are not handed out again.
   bool forgotten = false;
-  w.on_worker([&](WorkerData& data) { forgotten = !data.market->cached_receive_address.has_value(); });
+  w.on_worker([&](WorkerData& data) { forgotten = data.market->address_cache.empty(); });
   EXPECT_TRUE(forgotten);
 }
 

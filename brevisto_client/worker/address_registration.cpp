@@ -4,7 +4,9 @@
 
 #include <limits>
 
+#include "brevisto_amp/keys.h"
 #include "brevisto_client/worker/api_cases.h"
+#include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/server_requests.h"
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_client/worker/wallet_glue.h"
@@ -170,8 +172,20 @@ void register_addresses(WorkerData& data) {
     if (state->kit->account_kind(i) == WalletScriptKind::P2wpkh) keys.native_xpub = &state->kit->account_xpub(i);
   }
   keys.params = brevisto_types::env_address_params(data.env);
-  // The AMP account's addresses come from its session; without one the
-  // multi-signature family waits.
+  // The AMP account's addresses are derived from the keys of its current
+  // connection; without one the multi-signature family waits.
+  if (auto* amp = data.amp_connected ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr) {
+    if (auto account = amp->account_keys()) {
+      keys.amp_address = [account = std::move(*account)](std::uint32_t pointer)
+          -> std::expected<std::string, std::string> {
+        auto address = brevisto_amp::derive_account_address(account, pointer);
+        if (!address) return std::unexpected(address.error().text());
+        return address->address.to_unconfidential().to_string();
+      };
+    } else {
+      log::debug(kTarget, "AMP account keys are not known: {}", account.error());
+    }
+  }
   const bool amp = data.amp_connected && static_cast<bool>(keys.amp_address);
   // Counters come from settings.json: out-of-range values there are
   // reported, not trusted.

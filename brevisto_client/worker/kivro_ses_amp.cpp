@@ -400,6 +400,31 @@ std::expected<std::vector<amp::AmpAddress>, std::string> AmpSession::addresses()
   }));
 }
 
+std::expected<amp::AccountKeys, std::string> AmpSession::account_keys() {
+  auto h = handle();
+  if (!h) return std::unexpected(h.error());
+  return text_error(amp::amp_call<amp::AccountKeys>(*h, "account keys", [](auto r) {
+    return amp::Command{amp::Command::Keys{r}};
+  }));
+}
+
+std::expected<std::optional<amp::AmpAddress>, std::string> AmpSession::find_address(const elements::Address& target,
+                                                                                   std::uint32_t first,
+                                                                                   std::uint32_t end) {
+  auto keys = account_keys();
+  if (!keys) return std::unexpected(keys.error());
+  const auto sub = subaccount();
+  if (!sub) return std::unexpected(std::string(kDisconnected));
+  const auto pointer = amp::find_account_pointer(*keys, target.script_pubkey(), first, end);
+  if (!pointer) return std::optional<amp::AmpAddress>{};
+  auto derived = amp::derive_account_address(*keys, *pointer);
+  if (!derived) return std::unexpected(derived.error().text());
+  // The same script under another blinding key is not an address of this wallet.
+  if (derived->address.blinding_pubkey != target.blinding_pubkey) return std::optional<amp::AmpAddress>{};
+  return std::optional<amp::AmpAddress>{amp::AmpAddress{amp::user_path(*sub, *pointer), derived->address,
+                                                        keys->service_xpub, derived->witness_script, *pointer, 1}};
+}
+
 std::expected<elements::Transaction, std::string> AmpSession::cosign(const elements::Transaction& tx,
                                                                      std::vector<std::string> blinding_nonces) {
   std::lock_guard signing(sign_mutex_);

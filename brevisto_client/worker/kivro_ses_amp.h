@@ -80,6 +80,13 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   std::expected<elements::Transaction, std::string> cosign_signed_inputs(elements::Transaction tx,
                                                                          std::span<const WalletUtxo> utxos,
                                                                          std::vector<std::string> blinding_nonces);
+  // The keys the current connection derives the account's addresses from.
+  std::expected<brevisto_amp::AccountKeys, std::string> account_keys();
+  // The account's address at a pointer in [first, end) equal to `target`
+  // (script and blinding key); nullopt when none is.
+  std::expected<std::optional<brevisto_amp::AmpAddress>, std::string> find_address(const elements::Address& target,
+                                                                                  std::uint32_t first,
+                                                                                  std::uint32_t end);
   void set_app_active(bool active);
   void check_connection();
 

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/panic.h"
 #include "brevisto_client/worker/jade_signing.h"
+#include "brevisto_client/worker/market_accounts.h"
 #include "brevisto_client/worker/market_internal.h"
 #include "brevisto_client/worker/market_quotes.h"
 #include "brevisto_client/worker/market_signers.h"
@@ -46,6 +47,7 @@ struct OrderSides {
   brevisto_api::TradeDir trade_dir = brevisto_api::TradeDir::Sell;
   brevisto_types::AssetId send_asset;
   brevisto_types::AssetId recv_asset;
+  OrderAccounts accounts;
 };
 
 std::expected<mkt::OwnOrder, std::string> place_online(WorkerData& data, const To::OrderSubmit& request,
@@ -58,9 +60,9 @@ std::expected<mkt::OwnOrder, std::string> place_online(WorkerData& data, const T
   auto tracking = normal_float(request.has_price_tracking(), request.price_tracking());
   if (!tracking) return std::unexpected(tracking.error());
   // A fresh change address: another order's change must not be reused.
-  forget_cached_addresses(data);
-  auto change = market_change_address(data, sides.send_asset);
-  if (!change) return std::unexpected(change.error());
+  auto change_address = get_account_address(data, sides.accounts.send_account, true, true);
+  if (!change_address) return std::unexpected(change_address.error());
+  const auto* change = &change_address->address;
 
   brevisto_api::AddOrderEvent event;
   event.asset_pair = sides.pair;
@@ -91,6 +93,24 @@ std::expected<mkt::OwnOrder, std::string> place_online(WorkerData& data, const T
   return reply->order;
 }
 
+// The key of a single-signature input from the software keys.
+std::expected<elements::SecretKey, std::string> single_sig_key(const MarketKeys& keys, const WalletState& state,
+                                                               const WalletUtxo& input) {
+  const std::uint32_t purpose = input.kind == WalletScriptKind::P2wpkh ? 84 : 49;
+  const std::uint32_t coin = state.kit && !state.kit->mainnet() ? 1 : 1776;
+  if (input.index >= elements::kHardened) return std::unexpected(std::string("invalid address index"));
+  const std::uint32_t path[] = {purpose | elements::kHardened, coin | elements::kHardened, elements::kHardened,
+                                input.is_internal ? 1u : 0u, input.index};
+  auto derived = keys.master.derive_path(path);
+  if (!derived) return std::unexpected(std::string("key derivation failed"));
+  auto secret = derived->secret_key();
+  if (!secret || !input.public_key || derived->public_key() != *input.public_key) {
+    if (secret) elements::secure_wipe(*secret);
+    return std::unexpected(std::string("input does not belong to this wallet"));
+  }
+  return *secret;
+}
+
 elements::SecretKey random_secret() {
   elements::SecretKey key{};
   do {
@@ -108,7 +128,7 @@ struct Funding {
   WalletUtxo output;  // the output to the wallet, as the order's input
 };
 
-std::expected<Funding, std::string> build_funding_tx(WorkerData& data, WalletState& state,
+std::expected<Funding, std::string> build_funding_tx(WorkerData& data, WalletState& state, Account account,
                                                      const brevisto_types::AssetId& asset, std::uint64_t amount) {
   const std::vector<WalletUtxo> all = wallet_utxos(state);
   // The whole L-BTC balance: the network fee comes out of the funding output.
@@ -119,16 +139,29 @@ std::expected<Funding, std::string> build_funding_tx(WorkerData& data, WalletSta
   }
   const bool fee_from_output = asset == policy && policy_total == amount;
 
-  if (!state.kit) return std::unexpected(std::string("wallet not found"));
-  auto address = state.kit->address(false, std::nullopt);
-  if (!address) return std::unexpected(std::string(text(address.error())));
-  auto parsed = brevisto_api::LiquidAddress::parse(address->address);
+  // The output stays in the account the order sends from.
+  std::optional<brevisto_amp::AmpAddress> amp_address;
+  std::optional<KitAddress> kit_address;
+  std::string address_text;
+  if (account == brevisto::proto::AMP_) {
+    auto address = get_account_address(data, account, false, true);
+    if (!address) return std::unexpected(address.error());
+    amp_address = address->amp;
+    address_text = address->address.text();
+  } else {
+    if (!state.kit) return std::unexpected(std::string("wallet not found"));
+    auto address = state.kit->address(false, std::nullopt);
+    if (!address) return std::unexpected(std::string(text(address.error())));
+    kit_address = *address;
+    address_text = address->address;
+  }
+  auto parsed = brevisto_api::LiquidAddress::parse(address_text);
   if (!parsed) return std::unexpected(std::string(elements::text(parsed.error())));
   const elements::Bytes funding_script = parsed->address().script_pubkey();
 
   brevisto::proto::CreateTx request;
   auto* to = request.add_addressees();
-  to->set_address(address->address);
+  to->set_address(address_text);
   to->set_amount(static_cast<std::int64_t>(std::min<std::uint64_t>(amount, INT64_MAX)));
   to->set_asset_id(asset.to_hex());
   if (fee_from_output) request.set_deduct_fee_output(0);
@@ -163,15 +196,20 @@ std::expected<Funding, std::string> build_funding_tx(WorkerData& data, WalletSta
     out.value = secrets.value;
     out.asset_bf = secrets.asset_bf;
     out.value_bf = secrets.value_bf;
-    out.kind = address->kind;
-    out.public_key = address->public_key;
-    const auto key_hash = elements::hash160(address->public_key);
-    out.script_code = elements::p2pkh_script(key_hash);
+    if (amp_address) {
+      out.kind = WalletScriptKind::P2shP2wsh;
+      out.script_code = amp_address->witness_script;
+      out.index = amp_address->pointer;
+    } else {
+      out.kind = kit_address->kind;
+      out.public_key = kit_address->public_key;
+      out.script_code = elements::p2pkh_script(elements::hash160(kit_address->public_key));
+      out.index = kit_address->index;
+    }
     out.value_commitment = tx.outputs[i].value;
     out.asset_commitment = tx.outputs[i].asset;
     out.script_pubkey = funding_script;
     out.is_internal = false;
-    out.index = address->index;
     if (!out.value_commitment.is_commitment() || !out.asset_commitment.is_commitment()) {
       return std::unexpected(std::string("input must be blinded"));
     }
@@ -212,19 +250,18 @@ std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const
   auto zero = [](const std::array<std::uint8_t, 32>& b) {
     return std::all_of(b.begin(), b.end(), [](std::uint8_t x) { return x == 0; });
   };
-  for (const auto& [account, list] : state->utxos) {
-    for (const auto& utxo : list) {
-      if (brevisto_types::AssetId{utxo.asset} == sides.send_asset && utxo.value == send_amount &&
-          !zero(utxo.asset_bf) && !zero(utxo.value_bf)) {
-        input = &utxo;
-        break;
-      }
+  // An output of the sending account with exactly the amount, else a
+  // funding transaction that makes one.
+  for (const auto& utxo : state->utxos[sides.accounts.send_account]) {
+    if (brevisto_types::AssetId{utxo.asset} == sides.send_asset && utxo.value == send_amount &&
+        !zero(utxo.asset_bf) && !zero(utxo.value_bf)) {
+      input = &utxo;
+      break;
     }
-    if (input) break;
   }
   std::optional<Funding> funding;
   if (!input) {
-    auto built = build_funding_tx(data, *state, sides.send_asset, send_amount);
+    auto built = build_funding_tx(data, *state, sides.accounts.send_account, sides.send_asset, send_amount);
     if (!built) return std::unexpected(built.error());
     funding = std::move(*built);
     input = &funding->output;
@@ -261,21 +298,9 @@ std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const
   auto& market = market_state(data);
   std::vector<elements::Bytes> witness;
   if (market.keys) {
-    if (input->kind == WalletScriptKind::P2shP2wsh) {
-      auto key = amp_input_key(data, input->index);
-      if (!key) return std::unexpected(key.error());
-    }
-    std::uint32_t purpose = input->kind == WalletScriptKind::P2wpkh ? 84 : 49;
-    const std::uint32_t coin = state->kit && !state->kit->mainnet() ? 1 : 1776;
-    if (input->index >= elements::kHardened) return std::unexpected(std::string("invalid address index"));
-    const std::uint32_t path[] = {purpose | elements::kHardened, coin | elements::kHardened, elements::kHardened,
-                                  input->is_internal ? 1u : 0u, input->index};
-    auto derived = market.keys->master.derive_path(path);
-    if (!derived) return std::unexpected(std::string("key derivation failed"));
-    auto secret = derived->secret_key();
-    if (!secret || !input->public_key || derived->public_key() != *input->public_key) {
-      return std::unexpected(std::string("input does not belong to this wallet"));
-    }
+    auto secret = input->kind == WalletScriptKind::P2shP2wsh ? amp_input_key(data, *input)
+                                                             : single_sig_key(*market.keys, *state, *input);
+    if (!secret) return std::unexpected(secret.error());
     elements::SegwitV0Sighasher sighasher(half);
     witness = sign_input(sighasher, 0, *input, *secret, kSighashSingleAnyoneCanPay);
     elements::secure_wipe(*secret);
@@ -290,6 +315,16 @@ std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const
     auto signed_input = jade_sign_offline_input(data, half, *input, trusted, assets);
     if (!signed_input) return std::unexpected(signed_input.error());
     witness = std::move(*signed_input);
+  }
+  if (input->kind == WalletScriptKind::P2shP2wsh) {
+    // The AMP backend co-signs the half with the same sighash; it may open
+    // the order output with its nonce.
+    elements::Transaction signed_half = half;
+    signed_half.inputs[0].witness.script_witness = std::move(witness);
+    auto cosigned = cosign_amp_tx(data, std::move(signed_half), std::span(input, 1),
+                                  {output_blinding_nonce(ephemeral_sk, receive)});
+    if (!cosigned) return std::unexpected(cosigned.error());
+    witness = std::move(cosigned->inputs[0].witness.script_witness);
   }
 
   mkt::AddOfflineRequest offline;
@@ -324,20 +359,22 @@ void market_order_submit(WorkerData& data, const To::OrderSubmit& request) {
   OrderSides sides;
   sides.pair = *pair;
   sides.trade_dir = *trade_dir;
-  const bool receives_base = *trade_dir == brevisto_api::TradeDir::Buy;
-  sides.recv_asset = receives_base ? pair->base : pair->quote;
-  sides.send_asset = receives_base ? pair->quote : pair->base;
+  sides.accounts = order_accounts(data, *pair, *trade_dir == brevisto_api::TradeDir::Buy);
+  sides.recv_asset = sides.accounts.recv_asset;
+  sides.send_asset = sides.accounts.send_asset;
   // A fresh receive address for every order.
-  forget_cached_addresses(data);
-  auto receive = market_receive_address(data, sides.recv_asset);
+  auto receive = order_receive_address(data, sides.accounts, true);
   if (!receive) {
-    out->set_error(receive.error());
+    if (receive.error().unregistered_domain_agent) {
+      out->mutable_unregistered_gaid()->set_domain_agent(*receive.error().unregistered_domain_agent);
+    } else {
+      out->set_error(receive.error().text);
+    }
     send_to_app(data.app_sender, std::move(msg));
     return;
   }
-  forget_cached_addresses(data);
-  auto placed = request.two_step() ? place_two_step(data, request, sides, *receive)
-                                   : place_online(data, request, sides, *receive);
+  auto placed = request.two_step() ? place_two_step(data, request, sides, receive->address)
+                                   : place_online(data, request, sides, receive->address);
   if (placed) {
     *out->mutable_submit_succeed() = own_order_to_proto(*placed);
   } else {

@@ -9,6 +9,7 @@
 
 #include "base/log.h"
 #include "base/panic.h"
+#include "brevisto_client/worker/market_accounts.h"
 #include "brevisto_client/worker/market_internal.h"
 #include "brevisto_client/worker/market_signers.h"
 #include "brevisto_client/worker/market_worker.h"
@@ -33,26 +34,8 @@ std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
 }
 std::uint64_t saturating_sub(std::uint64_t a, std::uint64_t b) { return a > b ? a - b : 0; }
 
-std::expected<brevisto_api::LiquidAddress, std::string> kit_address(WorkerData& data, bool change) {
-  WalletState* state = wallet_state(data);
-  if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
-  if (!state->kit) return std::unexpected(std::string("wallet not found"));
-  auto address = change ? state->kit->change_address() : state->kit->address(false, std::nullopt);
-  if (!address) return std::unexpected(std::string(text(address.error())));
-  auto parsed = brevisto_api::LiquidAddress::parse(address->address);
-  if (!parsed) return std::unexpected(std::string(elements::text(parsed.error())));
-  return *parsed;
-}
-
-// The account of an asset: AMP assets live in the AMP account, whose
-// addresses come with the AMP session.
-std::expected<void, std::string> regular_account_asset(WorkerData& data, const brevisto_types::AssetId& asset) {
-  if (data.amp_assets.contains(asset)) return std::unexpected(std::string("AMP is not available yet"));
-  return {};
-}
-
 void post_quote_error(WorkerData& data, const To::StartQuotes& request, std::optional<std::uint64_t> order_id,
-                      const std::string& error) {
+                      const std::string& error, const std::optional<std::string>& unregistered_domain_agent) {
   From msg;
   auto* out = msg.mutable_quote();
   *out->mutable_asset_pair() = request.asset_pair();
@@ -61,20 +44,25 @@ void post_quote_error(WorkerData& data, const To::StartQuotes& request, std::opt
   out->set_trade_dir(request.trade_dir());
   if (order_id) out->set_order_id(*order_id);
   if (request.has_client_sub_id()) out->set_client_sub_id(request.client_sub_id());
-  out->set_error(error);
+  if (unregistered_domain_agent) {
+    out->mutable_unregistered_gaid()->set_domain_agent(*unregistered_domain_agent);
+  } else {
+    out->set_error(error);
+  }
   send_to_app(data.app_sender, std::move(msg));
 }
 
 struct StartFailure {
   std::string text;
   bool retry = false;
+  std::optional<std::string> unregistered_domain_agent;
 };
 
 std::expected<std::shared_ptr<QuoteSubscription>, StartFailure> start_quotes(WorkerData& data,
                                                                              const To::StartQuotes& request,
                                                                              std::optional<std::uint64_t> order_id,
                                                                              const std::string& private_id) {
-  auto fail = [](std::string text) { return std::unexpected(StartFailure{std::move(text), false}); };
+  auto fail = [](std::string text) { return std::unexpected(StartFailure{std::move(text), false, std::nullopt}); };
   auto pair = asset_pair_from_proto(request.asset_pair());
   if (!pair) return fail(pair.error());
   // Numbers outside the protocol's lists are refused, never read as SELL or BASE.
@@ -122,26 +110,24 @@ std::expected<std::shared_ptr<QuoteSubscription>, StartFailure> start_quotes(Wor
     }
     if (!found) return fail(MarketWorkerError{MarketWorkerError::AssetNotInMinOrderAmounts{}}.text());
   }
-  const auto send_asset = sub->receives_base() ? pair->quote : pair->base;
-  const auto recv_asset = sub->receives_base() ? pair->base : pair->quote;
-  if (auto ok = regular_account_asset(data, send_asset); !ok) return fail(ok.error());
-  if (auto ok = regular_account_asset(data, recv_asset); !ok) return fail(ok.error());
-  auto receive = market_receive_address(data, recv_asset);
-  if (!receive) return fail(receive.error());
+  const OrderAccounts accounts = order_accounts(data, *pair, sub->receives_base());
+  auto receive = order_receive_address(data, accounts, false);
+  if (!receive) {
+    return std::unexpected(StartFailure{receive.error().text, false, receive.error().unregistered_domain_agent});
+  }
   WalletState* state = wallet_state(data);
   if (!data.wallet_data || !state) return fail(MarketWorkerError{MarketWorkerError::NoWalletData{}}.text());
   if (!sub->index_price) {
-    for (const auto& [account, list] : state->utxos) {
-      if (account != brevisto::proto::REG) continue;
-      for (const auto& utxo : list) {
-        if (brevisto_types::AssetId{utxo.asset} == send_asset) sub->utxos.push_back(utxo_to_api_utxo(utxo));
-      }
+    for (const auto& utxo : state->utxos[accounts.send_account]) {
+      if (brevisto_types::AssetId{utxo.asset} == accounts.send_asset) sub->utxos.push_back(utxo_to_api_utxo(utxo));
     }
   }
-  auto change = market_change_address(data, send_asset);
+  auto change = get_account_address(data, accounts.send_account, true, false);
   if (!change) return fail(change.error());
-  sub->receive_address.address = *receive;
-  sub->change_address.address = *change;
+  sub->send_account = accounts.send_account;
+  sub->recv_account = accounts.recv_account;
+  sub->receive_address = *receive;
+  sub->change_address = *change;
 
   mkt::StartQuotesRequest start;
   start.asset_pair = sub->asset_pair;
@@ -149,8 +135,8 @@ std::expected<std::shared_ptr<QuoteSubscription>, StartFailure> start_quotes(Wor
   start.amount = sub->amount;
   start.trade_dir = sub->trade_dir;
   start.utxos = sub->utxos;
-  start.receive_address = *receive;
-  start.change_address = *change;
+  start.receive_address = receive->address;
+  start.change_address = change->address;
   if (order_id) start.order_id = brevisto_api::OrdId{*order_id};
   if (!private_id.empty()) start.private_id = private_id;
   start.instant_swap = sub->instant_swap;
@@ -158,7 +144,7 @@ std::expected<std::shared_ptr<QuoteSubscription>, StartFailure> start_quotes(Wor
   if (!reply) {
     const bool retry = std::holds_alternative<ServerRequestError::UnknownUtxo>(reply.error().value) ||
                        std::holds_alternative<ServerRequestError::Disconnected>(reply.error().value);
-    return std::unexpected(StartFailure{reply.error().text(), retry});
+    return std::unexpected(StartFailure{reply.error().text(), retry, std::nullopt});
   }
   sub->quote_sub_id = reply->quote_sub_id;
   sub->fee_asset = reply->fee_asset;
@@ -174,7 +160,7 @@ void market_start_quotes(WorkerData& data, const To::StartQuotes& request, std::
     market.pending_quote = std::move(*started);
     return;
   }
-  post_quote_error(data, request, order_id, started.error().text);
+  post_quote_error(data, request, order_id, started.error().text, started.error().unregistered_domain_agent);
   if (started.error().retry) {
     market.saved_quote_start = QuoteStart{request, order_id, private_id};
     reschedule_timer(data, 1, TimerKind::RetryStartQuote);
@@ -237,34 +223,6 @@ std::optional<double> quote_price(std::uint64_t base_amount, std::uint64_t quote
   if (base <= 0 || quote < 0) return std::nullopt;
   const double price = (quote / std::pow(10.0, quote_precision)) / (base / std::pow(10.0, base_precision));
   return finite(price);
-}
-
-std::expected<brevisto_api::LiquidAddress, std::string> market_receive_address(WorkerData& data,
-                                                                                const brevisto_types::AssetId& asset) {
-  if (auto ok = regular_account_asset(data, asset); !ok) return std::unexpected(ok.error());
-  auto& market = market_state(data);
-  if (market.cached_receive_address) return market.cached_receive_address->address;
-  auto address = kit_address(data, false);
-  if (!address) return address;
-  market.cached_receive_address = MarketAddress{*address};
-  return *address;
-}
-
-std::expected<brevisto_api::LiquidAddress, std::string> market_change_address(WorkerData& data,
-                                                                               const brevisto_types::AssetId& asset) {
-  if (auto ok = regular_account_asset(data, asset); !ok) return std::unexpected(ok.error());
-  auto& market = market_state(data);
-  if (market.cached_change_address) return market.cached_change_address->address;
-  auto address = kit_address(data, true);
-  if (!address) return address;
-  market.cached_change_address = MarketAddress{*address};
-  return *address;
-}
-
-void forget_cached_addresses(WorkerData& data) {
-  auto& market = market_state(data);
-  market.cached_receive_address.reset();
-  market.cached_change_address.reset();
 }
 
 void market_stop_quotes(WorkerData& data) {
@@ -458,15 +416,29 @@ std::expected<std::string, std::string> accept_quote(WorkerData& data, std::uint
   if (market.keys) {
     signed_pset = sign_pset_with_xprivs(data, std::move(*pset), offered);
   } else {
-    signed_pset = sign_pset_with_jade(data, *pset, sub->utxos, {sub->receive_address.address},
-                                      {sub->change_address.address});
+    signed_pset = sign_pset_with_jade(data, *pset, sub->utxos, {sub->receive_address}, {sub->change_address});
   }
+  if (!signed_pset) return std::unexpected(signed_pset.error());
+  // The AMP backend co-signs the AMP inputs; it opens the outputs it may
+  // check with the nonces of the wallet's own outputs.
+  std::vector<std::string> nonces;
+  for (const auto& out : tx->outputs) {
+    if (out.script_pubkey == sub->receive_address.address.address().script_pubkey()) {
+      nonces.push_back(output_blinding_nonce(reply->receive_ephemeral_sk.bytes, sub->receive_address.address));
+    } else if (change_sk && out.script_pubkey == sub->change_address.address.address().script_pubkey()) {
+      nonces.push_back(output_blinding_nonce(*change_sk, sub->change_address.address));
+    } else {
+      nonces.emplace_back();
+    }
+  }
+  signed_pset = cosign_amp_inputs(data, std::move(*signed_pset), offered, std::move(nonces));
   if (!signed_pset) return std::unexpected(signed_pset.error());
 
   auto taken = send_market_blocking<mkt::TakerSignResponse>(
       data, mkt::Request{mkt::TakerSignRequest{{quote_id}, pset_to_base64(*signed_pset)}});
   if (!taken) return std::unexpected(taken.error().text());
-  forget_cached_addresses(data);
+  forget_cached_address(data, sub->receive_address.address);
+  forget_cached_address(data, sub->change_address.address);
   if (data.wallet_data && data.hooks.wake_kit_sync) data.hooks.wake_kit_sync(data);
   return taken->txid.to_hex();
 }
@@ -596,6 +568,8 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
   }
   log::debug(kTarget, "sign swap, base: {}, quote: {}", base_total, quote_total);
   auto signed_pset = sign_pset_with_xprivs(data, std::move(*pset), allowed);
+  if (!signed_pset) return std::unexpected(signed_pset.error());
+  signed_pset = cosign_amp_inputs(data, std::move(*signed_pset), allowed, {});
   if (!signed_pset) return std::unexpected(signed_pset.error());
   const std::uint64_t quote_id = n.quote_id.value;
   send_market(data, mkt::Request{mkt::MakerSignRequest{n.quote_id, pset_to_base64(*signed_pset)}},

@@ -22,12 +22,5 @@ void market_on_quote(WorkerData& data, const brevisto_api::mkt::QuoteNotif& noti
 void market_on_maker_sign(WorkerData& data, const brevisto_api::mkt::MakerSignNotif& notification);
 void market_on_tx_broadcast(WorkerData& data, const std::string& tx);
 
-// The wallet's receive and change addresses the market uses (reused until
-// a swap spends them); errors name why no address can be given.
-std::expected<brevisto_api::LiquidAddress, std::string> market_receive_address(WorkerData& data,
-                                                                                const brevisto_types::AssetId& asset);
-std::expected<brevisto_api::LiquidAddress, std::string> market_change_address(WorkerData& data,
-                                                                               const brevisto_types::AssetId& asset);
-void forget_cached_addresses(WorkerData& data);
 
 }  // namespace brevisto_client::worker

@@ -1,7 +1,10 @@
 #include "brevisto_client/worker/market_signers.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "brevisto_amp/keys.h"
 #include "brevisto_client/worker/jade_signing.h"
 #include "brevisto_client/worker/market_internal.h"
 #include "brevisto_client/worker/market_worker.h"
@@ -23,7 +26,7 @@ std::expected<elements::SecretKey, std::string> utxo_private_key(WorkerData& dat
   switch (utxo.kind) {
     case WalletScriptKind::P2wpkh: purpose = 84; break;
     case WalletScriptKind::P2shP2wpkh: purpose = 49; break;
-    case WalletScriptKind::P2shP2wsh: return amp_input_key(data, utxo.index);
+    case WalletScriptKind::P2shP2wsh: return amp_input_key(data, utxo);
   }
   if (utxo.index >= elements::kHardened) return std::unexpected(fmt::format("invalid address index: {}", utxo.index));
   const std::uint32_t coin = mainnet ? 1776 : 1;
@@ -78,14 +81,22 @@ std::expected<elements::Pset, std::string> sign_pset_with_xprivs(WorkerData& dat
 
 std::expected<elements::Pset, std::string> sign_pset_with_jade(WorkerData& data, const elements::Pset& pset,
                                                                const std::vector<brevisto_api::Utxo>& utxos,
-                                                               const std::vector<brevisto_api::LiquidAddress>& receive,
-                                                               const std::vector<brevisto_api::LiquidAddress>& change) {
+                                                               const std::vector<MarketAddress>& receive,
+                                                               const std::vector<MarketAddress>& change) {
   std::set<brevisto_api::OutPoint> offered;
   for (const auto& utxo : utxos) offered.insert(brevisto_api::OutPoint{utxo.txid, utxo.vout});
   std::vector<std::string> receive_texts, change_texts;
-  for (const auto& a : receive) receive_texts.push_back(a.text());
-  for (const auto& a : change) change_texts.push_back(a.text());
-  const auto own = jade_find_own_addresses(data, receive_texts, change_texts);
+  for (const auto& a : receive)
+    if (!a.amp) receive_texts.push_back(a.address.text());
+  for (const auto& a : change)
+    if (!a.amp) change_texts.push_back(a.address.text());
+  auto own = jade_find_own_addresses(data, receive_texts, change_texts);
+  // AMP addresses are the wallet's by their pointer (one the server
+  // resolved the AMP ID to may lie past the issued ones).
+  for (const auto& a : receive)
+    if (a.amp) add_jade_amp_addresses(own, std::span(&*a.amp, 1), false);
+  for (const auto& a : change)
+    if (a.amp) add_jade_amp_addresses(own, std::span(&*a.amp, 1), true);
   return jade_sign_pset(data, pset, offered, own, brevisto_jade::JadeMngStatus::SignSwap);
 }
 
@@ -99,9 +110,23 @@ std::expected<brevisto_api::mkt::WalletKey, std::string> market_jade_sign_messag
   return key;
 }
 
-std::expected<elements::SecretKey, std::string> amp_input_key(WorkerData&, std::uint32_t pointer) {
-  if (pointer >= elements::kHardened) return std::unexpected(fmt::format("invalid AMP pointer: {}", pointer));
-  return std::unexpected(std::string("AMP is not available yet"));
+std::expected<elements::SecretKey, std::string> amp_input_key(WorkerData& data, const WalletUtxo& utxo) {
+  if (utxo.index >= elements::kHardened) return std::unexpected(fmt::format("invalid AMP pointer: {}", utxo.index));
+  const auto& market = market_state(data);
+  if (!market.keys) return std::unexpected(std::string("xprivs are not set"));
+  if (!data.wallet_data || !data.wallet_data->amp_subaccount) return std::unexpected(std::string("no amp_subaccount"));
+  const auto path = brevisto_amp::user_path(*data.wallet_data->amp_subaccount, utxo.index);
+  auto key = market.keys->master.derive_path(path);
+  if (!key) return std::unexpected(std::string("key derivation failed"));
+  auto secret = key->secret_key();
+  if (!secret) return std::unexpected(std::string("xprivs are not set"));
+  // The witness script must hold this wallet's key for the pointer.
+  const auto& pub = key->public_key();
+  if (std::search(utxo.script_code.begin(), utxo.script_code.end(), pub.begin(), pub.end()) == utxo.script_code.end()) {
+    elements::secure_wipe(*secret);
+    return std::unexpected(std::string("input does not belong to this wallet"));
+  }
+  return *secret;
 }
 
 }  // namespace brevisto_client::worker

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "brevisto_api/market.h"
+#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/market_state.h"
 #include "brevisto_client/worker/state.h"
 #include "elements/pset.h"
 
@@ -26,14 +28,16 @@ std::expected<elements::Pset, std::string> sign_pset_with_xprivs(WorkerData& dat
 // the quote's receive and change outputs are shown as the wallet's.
 std::expected<elements::Pset, std::string> sign_pset_with_jade(WorkerData& data, const elements::Pset& pset,
                                                                const std::vector<brevisto_api::Utxo>& utxos,
-                                                               const std::vector<brevisto_api::LiquidAddress>& receive,
-                                                               const std::vector<brevisto_api::LiquidAddress>& change);
+                                                               const std::vector<MarketAddress>& receive,
+                                                               const std::vector<MarketAddress>& change);
 
 // The registration message signed on the Jade: its public key and signature.
 std::expected<brevisto_api::mkt::WalletKey, std::string> market_jade_sign_message(WorkerData& data,
                                                                                    const std::string& message);
 
-// An AMP input's key by its pointer; pointers of 2^31 and above are refused.
-std::expected<elements::SecretKey, std::string> amp_input_key(WorkerData& data, std::uint32_t pointer);
+// The user's key of an AMP input at `pointer` (3h / Sh / 1 / pointer of the
+// software keys); pointers of 2^31 and above are refused, and the key must
+// be one of the input's witness script.
+std::expected<elements::SecretKey, std::string> amp_input_key(WorkerData& data, const WalletUtxo& utxo);
 
 }  // namespace brevisto_client::worker

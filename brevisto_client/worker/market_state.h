@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "brevisto.pb.h"
+#include "brevisto_amp/account.h"
 #include "brevisto_api/market.h"
 #include "brevisto_client/worker/clock.h"
 #include "brevisto_common/event_proofs.h"
@@ -39,6 +40,9 @@ struct MarketKeys {
 // signing and verification need of it.
 struct MarketAddress {
   brevisto_api::LiquidAddress address;
+  brevisto::proto::Account account = brevisto::proto::REG;
+  // An AMP address with its pointer and scripts.
+  std::optional<brevisto_amp::AmpAddress> amp;
 };
 
 // The active quote subscription.
@@ -52,6 +56,8 @@ struct QuoteSubscription {
   std::uint64_t request_amount = 0;
   brevisto::proto::AssetType request_asset_type = brevisto::proto::BASE;
   brevisto::proto::TradeDir request_trade_dir = brevisto::proto::SELL;
+  brevisto::proto::Account send_account = brevisto::proto::REG;
+  brevisto::proto::Account recv_account = brevisto::proto::REG;
   std::vector<brevisto_api::Utxo> utxos;
   MarketAddress receive_address;
   MarketAddress change_address;
@@ -78,9 +84,9 @@ struct QuoteStart {
 };
 
 struct MarketState {
-  // The addresses handed to the server, reused until a swap spends them.
-  std::optional<MarketAddress> cached_receive_address;
-  std::optional<MarketAddress> cached_change_address;
+  // The addresses handed to the server per (account, change), reused until
+  // a swap spends them.
+  std::map<std::pair<brevisto::proto::Account, bool>, MarketAddress> address_cache;
   std::vector<brevisto_api::mkt::MarketInfo> markets;
   std::vector<brevisto_api::AssetId> token_quotes;
   std::vector<std::string> sent_market_list;  // serialized app records last sent

@@ -79,6 +79,7 @@ struct AmpBackend::State {
   std::uint64_t next_sub = 1000, next_pub = 1;
 
   std::vector<BackendUtxo> utxos;
+  std::map<std::pair<elements::Hash256, std::uint32_t>, BackendUtxo> cosigned_outputs;
   std::vector<Value> raw_utxos;
   std::vector<Value> raw_previous_addresses;
   std::vector<BackendTx> txs;
@@ -287,18 +288,35 @@ struct AmpBackend::State {
       auto bytes = elements::hex_decode(args.at(0).get<std::string>());
       auto tx = elements::Transaction::parse(*bytes);
       if (!tx) return error(std::string(kError), Value::array({"x", "bad tx"}));
+      std::vector<BackendUtxo> spendable = utxos;
+      for (const auto& [outpoint, u] : cosigned_outputs) spendable.push_back(u);
       for (std::size_t i = 0; i < tx->inputs.size(); ++i) {
         auto& in = tx->inputs[i];
-        for (const auto& u : utxos) {
+        for (const auto& u : spendable) {
           if (u.txid != in.prevout.txid || u.vout != in.prevout.index) continue;
           const auto ws = witness_script(u.pointer);
-          auto h = elements::segwit_v0_sighash(*tx, i, ws, u.output.value, 1);
+          auto& stack = in.witness.script_witness;
+          // The service signs with the sighash of the user's signature.
+          const std::uint32_t sighash = stack.size() == 4 && !stack[2].empty() ? stack[2].back() : 1;
+          auto h = elements::segwit_v0_sighash(*tx, i, ws, u.output.value, sighash);
           auto key = service_key(*user(), sub->pointer).derive(u.pointer);
           auto sig = elements::sign_ecdsa(*key->secret_key(), *h);
-          sig->push_back(1);
-          auto& stack = in.witness.script_witness;
+          sig->push_back(static_cast<std::uint8_t>(sighash));
           if (stack.size() == 4) stack[1] = *sig;
           in.script_sig = elements::ScriptBuilder().push(elements::p2wsh_script(elements::sha256(ws))).take();
+        }
+      }
+      // Outputs to the account's addresses of a transaction it co-signed
+      // may be spent before they reach the chain.
+      const auto txid = tx->txid();
+      for (std::uint32_t vout = 0; vout < tx->outputs.size(); ++vout) {
+        for (auto ptr : sub->issued) {
+          const auto ws = witness_script(ptr);
+          if (tx->outputs[vout].script_pubkey !=
+              elements::p2sh_script(elements::hash160(elements::p2wsh_script(elements::sha256(ws))))) {
+            continue;
+          }
+          cosigned_outputs[{txid, vout}] = BackendUtxo{txid, vout, ptr, std::nullopt, tx->outputs[vout]};
         }
       }
       if (fault == Fault::WrongTx && !tx->outputs.empty()) tx->outputs.pop_back();
@@ -494,6 +512,15 @@ bool AmpBackend::registered() const {
   std::lock_guard lock(state_->mutex);
   return state_->was_registered;
 }
+std::uint32_t AmpBackend::issue_address() {
+  std::lock_guard lock(state_->mutex);
+  auto* s = state_->amp_sub();
+  if (!s) return 0;
+  const auto ptr = ++s->next_pointer;
+  s->issued.push_back(ptr);
+  return ptr;
+}
+
 elements::ExtendedKey AmpBackend::service_xpub() const {
   std::lock_guard lock(state_->mutex);
   auto* u = state_->user();

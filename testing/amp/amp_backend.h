@@ -99,6 +99,9 @@ class AmpBackend {
   std::uint32_t issued_addresses() const;
   bool registered() const;
 
+  // A new address of the logged-in wallet's AMP subaccount handed out on
+  // the backend's side (as for an issuer that looks up the AMP ID); its pointer.
+  std::uint32_t issue_address();
   // The service's key of an address of the logged-in wallet.
   elements::ExtendedKey service_xpub() const;
 

@@ -115,6 +115,10 @@ std::vector<mkt::AddOfflineRequest> MarketPeer::offline_orders() const {
   std::lock_guard lock(mutex_);
   return offline_;
 }
+std::vector<mkt::ResolveGaidRequest> MarketPeer::gaid_requests() const {
+  std::lock_guard lock(mutex_);
+  return gaid_requests_;
+}
 std::optional<mkt::StartQuotesRequest> MarketPeer::last_start_quotes() const {
   std::lock_guard lock(mutex_);
   return start_quotes_;
@@ -290,6 +294,11 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
             frames.push_back(market_notification(mkt::Notification{quote}));
           }
           return frames;
+        } else if constexpr (std::is_same_v<R, mkt::ResolveGaidRequest>) {
+          gaid_requests_.push_back(r);
+          const auto it = config_.gaid_addresses.find(r.gaid);
+          if (it == config_.gaid_addresses.end()) return fail("UnregisteredGaid", "GAID is not registered");
+          return {reply({mkt::ResolveGaidResponse{it->second}})};
         } else if constexpr (std::is_same_v<R, mkt::StopQuotesRequest>) {
           return {reply({mkt::StopQuotesResponse{}})};
         } else if constexpr (std::is_same_v<R, mkt::GetQuoteRequest>) {
@@ -298,21 +307,33 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           }
           const auto& sq = *start_quotes_;
           const auto& q = *config_.quote;
-          // The dealer buys the client's base asset for the quote asset; the
-          // fee is in the quote asset and the network fee comes out of what
-          // the dealer receives.
-          if (sq.trade_dir != brevisto_api::TradeDir::Sell || sq.asset_type != brevisto_api::AssetType::Base ||
-              sq.asset_pair.base.bytes != policy_asset_ || config_.fee_asset != brevisto_api::AssetType::Quote) {
-            return fail("ServerError", "this dealer only buys the policy asset");
+          // The dealer takes what the client sends and pays what it
+          // receives; the fee goes on the fee asset's side, and the network
+          // fee comes out of the dealer's policy-asset output.
+          const bool receives_base =
+              (sq.trade_dir == brevisto_api::TradeDir::Buy) != (sq.asset_type == brevisto_api::AssetType::Quote);
+          const auto send_asset = receives_base ? sq.asset_pair.quote : sq.asset_pair.base;
+          const auto recv_asset = receives_base ? sq.asset_pair.base : sq.asset_pair.quote;
+          if (send_asset.bytes != policy_asset_ && recv_asset.bytes != policy_asset_) {
+            return fail("ServerError", "this dealer trades against the policy asset only");
           }
-          const std::uint64_t send = q.base_amount;
-          const std::uint64_t recv = q.quote_amount - q.server_fee - q.fixed_fee - (config_.pay_less ? 1 : 0);
+          const std::uint64_t fee = q.server_fee + q.fixed_fee;
+          const bool fee_on_base = config_.fee_asset == brevisto_api::AssetType::Base;
+          std::uint64_t send = receives_base ? q.quote_amount : q.base_amount;
+          std::uint64_t recv = receives_base ? q.base_amount : q.quote_amount;
+          if ((receives_base ? !fee_on_base : fee_on_base)) {
+            send += fee;
+          } else {
+            recv -= fee;
+          }
+          if (config_.pay_less) recv -= 1;
           brevisto_common::pset::ConstructPsetArgs args;
           args.policy_asset = policy_asset_;
           args.network_fee = config_.network_fee;
           std::vector<brevisto_common::pset::PsetInput> client_inputs;
           std::uint64_t total = 0;
           for (const auto& u : sq.utxos) {
+            if (!(u.asset == send_asset)) continue;
             elements::OutPoint outpoint{u.txid.bytes, u.vout};
             auto txout = prevouts_ ? prevouts_(outpoint) : std::nullopt;
             if (!txout) return fail("ServerError", "unknown utxo");
@@ -321,11 +342,11 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
             if (total >= send) break;
           }
           if (total < send) return fail("ServerError", "not enough utxos");
-          // The dealer's coin of the quote asset.
+          // The dealer's coin of the asset the client receives.
           const std::uint64_t dealer_value = recv + 1'000'000;
           brevisto_common::pset::PsetInput dealer;
           dealer.outpoint = {brevisto_common::random_bytes_32(), 0};
-          dealer.secrets = {sq.asset_pair.quote.bytes, random_key(), random_key(), dealer_value};
+          dealer.secrets = {recv_asset.bytes, random_key(), random_key(), dealer_value};
           const auto gen = zkp::generator_generate_blinded(dealer.secrets.asset_id, dealer.secrets.asset_bf);
           const auto commit = zkp::pedersen_commit(dealer_value, dealer.secrets.value_bf, *gen);
           dealer.txout.asset = *elements::ConfidentialAsset::from_bytes(gen->bytes());
@@ -337,7 +358,7 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           const auto change_sk = random_key();
           const auto params = sq.receive_address.address().params;
           brevisto_common::pset::PairedItem receive_leg;
-          receive_leg.output = {sq.receive_address.address(), recv, sq.asset_pair.quote.bytes};
+          receive_leg.output = {sq.receive_address.address(), recv, recv_asset.bytes};
           receive_leg.input = dealer;
           receive_leg.blinding = {random_key(), random_key(), config_.wrong_ephemeral_key ? random_key() : receive_sk};
           args.paired.push_back(receive_leg);
@@ -345,15 +366,17 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           std::size_t rest = 0;
           if (change > 0) {
             brevisto_common::pset::PairedItem change_leg;
-            change_leg.output = {sq.change_address.address(), change, sq.asset_pair.base.bytes};
+            change_leg.output = {sq.change_address.address(), change, send_asset.bytes};
             change_leg.input = client_inputs[0];
             change_leg.blinding = {random_key(), random_key(), change_sk};
             args.paired.push_back(change_leg);
             rest = 1;
           }
           for (std::size_t i = rest; i < client_inputs.size(); ++i) args.inputs.push_back(client_inputs[i]);
-          args.outputs.push_back({dealer_address(dealer_key_, params), send - config_.network_fee, policy_asset_});
-          args.outputs.push_back({dealer_address(dealer_key_, params), dealer_value - recv, sq.asset_pair.quote.bytes});
+          const std::uint64_t send_fee = send_asset.bytes == policy_asset_ ? config_.network_fee : 0;
+          const std::uint64_t change_fee = send_fee == 0 ? config_.network_fee : 0;
+          args.outputs.push_back({dealer_address(dealer_key_, params), send - send_fee, send_asset.bytes});
+          args.outputs.push_back({dealer_address(dealer_key_, params), dealer_value - recv - change_fee, recv_asset.bytes});
           auto built = brevisto_common::pset::construct_pset(args);
           if (!built) return fail("ServerError", built.error().text());
           quote_pset_ = built->pset.to_base64();

@@ -6,7 +6,7 @@
 // a new_event), the market list, order book, charts and history from a
 // script, a quote stream, and a dealer that builds its half of the quoted
 // swap with our own PSET and blinding code and completes the transaction
-// once the client has signed.
+// once the client has signed, and AMP IDs resolved to their addresses.
 //
 //   brevisto_testing::ws::TradingServer server;
 //   brevisto_testing::ws::MarketPeer market(server, env, policy_asset);
@@ -51,6 +51,9 @@ class MarketPeer {
     // is blinded with another key than the one handed to the client.
     bool pay_less = false;
     bool wrong_ephemeral_key = false;
+    // resolve_gaid: the address registered under each AMP ID; any other
+    // AMP ID is answered UnregisteredGaid.
+    std::map<std::string, brevisto_api::LiquidAddress> gaid_addresses;
   };
   void configure(Config config);
 
@@ -72,6 +75,7 @@ class MarketPeer {
   std::vector<brevisto_api::mkt::EditOrderRequest> orders_edited() const;
   std::vector<brevisto_api::mkt::AddOfflineRequest> offline_orders() const;
   std::optional<brevisto_api::mkt::StartQuotesRequest> last_start_quotes() const;
+  std::vector<brevisto_api::mkt::ResolveGaidRequest> gaid_requests() const;
 
  private:
   std::vector<std::string> handle(const std::string& id_json, const std::string& body_json);
@@ -94,6 +98,7 @@ class MarketPeer {
   std::vector<brevisto_api::mkt::EditOrderRequest> edited_;
   std::vector<brevisto_api::mkt::AddOfflineRequest> offline_;
   std::optional<brevisto_api::mkt::StartQuotesRequest> start_quotes_;
+  std::vector<brevisto_api::mkt::ResolveGaidRequest> gaid_requests_;
   std::string quote_pset_;
   std::optional<elements::Transaction> swap_tx_;
   std::map<std::pair<elements::Hash256, std::uint32_t>, elements::TxOut> dealer_prevouts_;

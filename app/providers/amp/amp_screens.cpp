@@ -105,6 +105,12 @@ void AmpRegisterScreen::react() {
         });
       }
     } else if (self->role_ == QLatin1String("vizaRegister")) {
+      if (self->desktop_) {
+        // The desktop shows the request as a QR code; the account decides the next dialog.
+        if (login.kind == LK::logged && status.value() == Status::vizaRegister) status.set(Status::vizaSubmitAmp);
+        if (login.kind == LK::gaidAdded && status.value() == Status::vizaRegister) status.set(Status::vizaSubmitFinish);
+        return;
+      }
       if (login.kind == LK::login && login.requestId != self->last_request_id_) {
         self->last_request_id_ = login.requestId;
         const QUrl link = autheid_request_link(self->app_->amp().config().autheid_host, login.requestId);
@@ -119,10 +125,15 @@ void AmpRegisterScreen::react() {
         self->waiting_ = true;
         emit self->changed();
       }
+      if (self->desktop_ && login.kind == LK::gaidAdded && status.value() == Status::vizaSubmitAmp) {
+        status.set(Status::vizaSubmitFinish);
+      }
       if (login.kind == LK::gaidError) {
         st.viza_login().set(VizaLoginState::of(LK::loading));
         self->viza().errorAndGoBack(
-            QCoreApplication::translate("AmpRegister", "Adding AMP ID failed. Try again.").toStdString());
+            self->desktop_
+                ? QCoreApplication::translate("AmpRegister", "Adding AMP ID failed or cancelled by the user").toStdString()
+                : QCoreApplication::translate("AmpRegister", "Adding AMP ID failed. Try again.").toStdString());
       }
     }
   });
@@ -170,6 +181,22 @@ void AmpRegisterScreen::notNow() {
   config.setShowAmpOnboarding();
 }
 
+void AmpRegisterScreen::continueToWallet() {
+  if (!app_) return;
+  app_->settings().config().setShowAmpOnboarding();
+  app_->page_status().set(Status::registered);
+}
+
+QString AmpRegisterScreen::viza_request_link() const {
+  if (!app_) return {};
+  const auto login = app_->amp().state().viza_login().value();
+  if (login.kind != LK::login) return {};
+  // Scanned by the phone's camera: the request on the Auth eID site.
+  QUrl link = autheid_request_link(app_->amp().config().autheid_host, login.requestId);
+  link.setScheme(QStringLiteral("https"));
+  return link.toString();
+}
+
 void AmpRegisterScreen::closeRegistration() {
   if (!app_) return;
   state().stokr_gaid().set({});
@@ -211,6 +238,20 @@ void AmpRegisterScreen::failureShown() {
   failure_.clear();
   emit failureChanged();
   state().viza_register_failed().set({});
+}
+
+void register_amp_screen_type() {
+  static const int type = qmlRegisterType<AmpRegisterScreen>("Brevisto", 1, 0, "AmpRegisterScreen");
+  (void)type;
+}
+
+void install_amp_screens(state::ScreenRegistry& desktop) {
+  register_amp_screen_type();
+  const QString base = QStringLiteral("qrc:/Brevisto/Desktop/Amp/");
+  desktop.add(QStringLiteral("DAmpRegister"), base + "DAmpRegisterPage.qml");
+  desktop.add(QStringLiteral("DAmpLogin"), base + "DAmpLoginDialog.qml");
+  desktop.add(QStringLiteral("DVizaSubmitAmp"), base + "DVizaSubmitAmpDialog.qml");
+  desktop.add(QStringLiteral("DVizaSubmitFinishDialog"), base + "DVizaSubmitFinishDialog.qml");
 }
 
 }  // namespace app::providers::amp

@@ -8,6 +8,7 @@
 // the submit popup), "vizaSubmit" (waiting for the AMP ID to be added, or
 // back with the failure) and "stokr".
 #include "app/providers/amp/amp_registration.h"
+#include "app/state/navigator.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -25,6 +26,11 @@ class AmpRegisterScreen : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
   Q_PROPERTY(QString role READ role WRITE set_role)
+  // The desktop views: the Auth eID request is shown as a QR code instead
+  // of opened, and the VIZa steps end in the finish dialog.
+  Q_PROPERTY(bool desktop READ desktop WRITE set_desktop)
+  // The Auth eID request link while the VIZa login waits for the app, else empty.
+  Q_PROPERTY(QString vizaRequestLink READ viza_request_link NOTIFY changed)
   Q_PROPERTY(QString ampId READ amp_id NOTIFY changed)
   Q_PROPERTY(QString stokrStatus READ stokr_status NOTIFY changed)
   Q_PROPERTY(QString vizaStatus READ viza_status NOTIFY changed)
@@ -50,6 +56,9 @@ class AmpRegisterScreen : public QObject, public QQmlParserStatus {
 
   QString role() const { return role_; }
   void set_role(const QString& r) { role_ = r; }
+  bool desktop() const { return desktop_; }
+  void set_desktop(bool d) { desktop_ = d; }
+  QString viza_request_link() const;
   QString amp_id() const;
   QString stokr_status() const;
   QString viza_status() const;
@@ -67,6 +76,9 @@ class AmpRegisterScreen : public QObject, public QQmlParserStatus {
   Q_INVOKABLE void vizaRegister();
   // NOT NOW: the main page after the first wallet load, else the settings.
   Q_INVOKABLE void notNow();
+  // The desktop page's CONTINUE or NOT NOW: the page no longer shows by
+  // itself after a login, and the main page follows.
+  Q_INVOKABLE void continueToWallet();
   // The close button of the VIZa login and STOKR popups.
   Q_INVOKABLE void closeRegistration();
   Q_INVOKABLE void login();
@@ -92,10 +104,16 @@ class AmpRegisterScreen : public QObject, public QQmlParserStatus {
 
   AppContext* app_ = nullptr;
   QString role_ = QStringLiteral("page");
+  bool desktop_ = false;
   QString failure_;
   bool waiting_ = false;
   std::string last_request_id_;
   std::vector<QMetaObject::Connection> connections_;
 };
+
+// The QML type `AmpRegisterScreen` (registered once).
+void register_amp_screen_type();
+// The desktop AMP register page and its service dialogs.
+void install_amp_screens(state::ScreenRegistry& desktop);
 
 }  // namespace app::providers::amp

@@ -78,8 +78,7 @@ void install_phone_onboarding_screens(state::ScreenRegistry& screens, state::Dia
        }) {
     screens.add(QString::fromLatin1(s.name), qml(s.file));
   }
-  static const int amp_type = qmlRegisterType<amp::AmpRegisterScreen>("Brevisto", 1, 0, "AmpRegisterScreen");
-  (void)amp_type;
+  amp::register_amp_screen_type();
   dialogs.register_kind(QStringLiteral("pinUnlock"), qml("Pin/PinProtectionDialog.qml"));
   dialogs.register_kind(QStringLiteral("backupSkip"), qml("Onboarding/BackupSkipDialog.qml"));
   dialogs.register_kind(QStringLiteral("phoneNetwork"), qml("Onboarding/NetworkSettingsDialog.qml"));

@@ -159,9 +159,16 @@ TestCase {
 
     // A language switch re-renders the texts at once.
     function test_6_language_switch() {
-        // A screen still shown by its placeholder.
-        App.pageStatus.setStatus(desktop ? "ampRegister" : "settingsSecurity")
-        const name = desktop ? "placeholder:DAmpRegister" : "placeholder:SettingsSecurity"
+        // A screen still shown by its placeholder; every desktop route has
+        // its screen, so there the placeholder is laid over the window.
+        let placeholder = null
+        if (desktop) {
+            const c = Qt.createComponent("qrc:/Brevisto/Desktop/PlaceholderPage.qml")
+            placeholder = c.createObject(window.contentItem, { screen: "Sample", width: window.width, height: window.height })
+        } else {
+            App.pageStatus.setStatus("settingsSecurity")
+        }
+        const name = desktop ? "placeholder:Sample" : "placeholder:SettingsSecurity"
         tryVerify(() => shows(name))
         const note = () => driver.findItem(window, "placeholderNote").text
         compare(note(), "This screen is not available in this version yet.")
@@ -173,6 +180,7 @@ TestCase {
         compare(App.language, "de")
         verify(App.setLanguage("en"))
         tryVerify(() => note() === "This screen is not available in this version yet.")
+        if (placeholder) placeholder.destroy()
     }
 
     // Phone-style: a page with a back step of its own runs it; the system back

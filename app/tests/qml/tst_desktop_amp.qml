@@ -1,0 +1,146 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The desktop AMP-ID pages by mouse over the stand-in library: the register
+// page with the services' securities and their registration states, the
+// STOKR dialog (copy, sign-up page, close), the VIZa login while its
+// request is on its way, and the submit and finish dialogs; screenshots in
+// build/screens/desktop_amp_*.png.
+TestCase {
+    id: tc
+    name: "DesktopAmp"
+    when: windowShown
+
+    property var window: null
+    readonly property string ampId: "GA3DS3emT12zDF4RGywBvJqZfhefNp"
+    readonly property string stokrAsset: "11".repeat(32)
+    readonly property string vizaAsset: "22".repeat(32)
+    readonly property string nativeDesc: "ct(slip77(0bd3b5f2c9a1),elwpkh([73c5da0a/84h/1776h/0h]xpub6CRFzUgHFDaiDAQFNX7VeV9JNPDRabq6NYSpzVZ8zW8ANUCiDdenkb1gBoEZuXNZb3wPc1SVcDXgD2ww5UBtTb8s8ArAbTkoRQ8qn34KgcY/<0;1>/*))"
+    readonly property string nestedDesc: "ct(slip77(0bd3b5f2c9a1),elsh(wpkh([73c5da0a/49h/1776h/0h]xpub6C7VuRRtqAxzYoZb4ACQjM6nXoekCmzP5hPCt3URN7LJPcTWbLmPJyzwMk2W7fs3Gc9ZDdg8JDRrDkKwVJexHDhpwqMszXKrV1vA7zBhUt1/<0;1>/*)))"
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function initTestCase() {
+        if (!desktopFlavour) return
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 1280, height: 900 })
+        verify(window !== null)
+        tryVerify(() => App.rootMounted)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.startClient()
+        for (const [id, ticker, agent] of [[stokrAsset, "STKX", "stokr.example"], [vizaAsset, "TAVO", "viza.example"]])
+            verify(driver.post('new_asset { asset_id: "' + id + '" name: "' + ticker + '" ticker: "' + ticker
+                               + '" icon: "" precision: 0 swap_market: false amp_market: true unregistered: false'
+                               + ' instant_swaps: false domain_agent: "' + agent + '" }'))
+        verify(driver.post('login { success { native_segwit_descriptor: "' + nativeDesc + '" nested_segwit_descriptor: "' + nestedDesc + '" } }'))
+        verify(driver.post('register_amp { amp_id: "' + ampId + '" }'))
+    }
+
+    function cleanupTestCase() {
+        if (window) window.destroy()
+    }
+
+    function item(name) {
+        let found = null
+        tryVerify(() => (found = driver.findItem(window, name)) !== null, 5000, name)
+        return found
+    }
+    function click(name) {
+        const i = item(name)
+        tryVerify(() => i.enabled, 5000, name + " enabled")
+        driver.clickItem(window, i)
+    }
+    function save(name) {
+        waitForRendering(window.contentItem)
+        verify(driver.grabWindow(window, screensDir + "/desktop_amp_" + name + "-" + flavour + ".png"), name)
+    }
+    function status(s) { tryCompare(App.pageStatus, "status", s) }
+    function checks() { return driver.requestsOf("gaid_status") }
+
+    function test_1_register_page_checks_both_services() {
+        if (!desktopFlavour) skip("desktop screens")
+        const before = checks().length
+        App.pageStatus.setStatus("ampRegister")
+        item("screen:DAmpRegister")
+        tryCompare(item("ampIdText"), "text", ampId)
+        // Both services are asked about their security; until they answer the
+        // buttons check and do nothing.
+        tryVerify(() => checks().length >= before + 2)
+        compare(item("stokrBoxRegister").text, "CHECKING...")
+        verify(!item("stokrBoxRegister").enabled)
+        compare(item("ampNotNowButton").text, "NOT NOW")
+        verify(driver.findItem(window, "ampContinueButton") === null)
+        save("register_checking")
+        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + stokrAsset + '" }'))
+        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + vizaAsset + '" error: "not registered" }'))
+        tryCompare(item("stokrBoxRegister"), "text", "REGISTERED")
+        verify(!item("stokrBoxRegister").enabled)
+        tryCompare(item("vizaBoxRegister"), "text", "REGISTER")
+        verify(item("vizaBoxRegister").enabled)
+        compare(item("ampContinueButton").text, "CONTINUE")
+        verify(driver.findItem(window, "ampNotNowButton") === null)
+        save("register")
+        driver.setClipboard("")
+        click("ampIdCopy")
+        tryVerify(() => driver.clipboard() === ampId)
+    }
+
+    function test_2_stokr_dialog_copies_and_opens_the_sign_up_page() {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("stokrLogin")
+        item("screen:DAmpLogin")
+        save("stokr_login")
+        driver.setClipboard("")
+        click("stokrCopyRow")
+        tryVerify(() => driver.clipboard() === ampId)
+        click("stokrOpenButton")
+        tryVerify(() => driver.openedLinks.length > 0 && driver.openedLinks[driver.openedLinks.length - 1].endsWith("/signup"))
+        click("dialogClose")
+        status("ampRegister")
+        item("screen:DAmpRegister")
+    }
+
+    function test_3_viza_register_opens_the_login_dialog() {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("ampRegister")
+        verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + vizaAsset + '" error: "not registered" }'))
+        tryVerify(() => item("vizaBoxRegister").enabled)
+        click("vizaBoxRegister")
+        status("vizaRegister")
+        item("screen:DAmpLogin")
+        // The request is on its way: a spinner where the QR code will be.
+        tryVerify(() => item("vizaSpinner").visible && item("vizaSpinner").contentItem.opacity === 1)
+        verify(driver.findItem(window, "vizaQrBox") === null, "no QR code without a request")
+        save("viza_login")
+        click("dialogClose")
+        status("ampRegister")
+    }
+
+    function test_4_submit_and_finish_dialogs() {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("vizaSubmitAmp")
+        item("screen:DVizaSubmitAmp")
+        tryCompare(item("submitAmpId"), "ampId", ampId)
+        verify(driver.findItem(window, "submitWaiting") === null, "not waiting before YES")
+        save("viza_submit")
+        click("vizaCancelButton")
+        status("ampRegister")
+        App.pageStatus.setStatus("vizaSubmitFinish")
+        item("screen:DVizaSubmitFinishDialog")
+        save("viza_finish")
+        click("vizaFinishButton")
+        status("ampRegister")
+    }
+
+    function test_5_continue_leads_to_the_wallet() {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("ampRegister")
+        click("ampNotNowButton")
+        status("registered")
+    }
+}
