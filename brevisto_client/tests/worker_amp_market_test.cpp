@@ -342,6 +342,7 @@ TEST_F(AmpMarket, TwoStepOrderFromTheAmpAccountIsCoSigned) {
 // to the device as the wallet's by its pointer.
 class JadeAmpMarket : public AmpMarket {
  protected:
+  static constexpr std::string_view kAmpDisconnected = "brevisto_client::worker AMP disconnected";
   void log_in() override {
     auto options =
         brevisto_testing::jade::locked_peer_options(chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), pin);
@@ -362,6 +363,21 @@ class JadeAmpMarket : public AmpMarket {
     return out;
   }
 
+  // After a co-signature the account logs in watch-only again; until it
+  // has, the AMP account is disconnected. `disconnects` is how often the
+  // worker had heard of the account going before the co-signature.
+  void wait_watch_only_again(std::size_t disconnects) {
+    ASSERT_TRUE(eventually([&] { return logs.count_containing(kAmpDisconnected) > disconnects; })) << logs.dump();
+    ASSERT_TRUE(eventually([&] {
+      bool connected = false;
+      w.on_worker([&](WorkerData& data) {
+        auto* amp = dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get());
+        connected = data.amp_connected && amp && amp->connected();
+      });
+      return connected;
+    })) << logs.dump();
+  }
+
   brevisto_testing::pin_server::PinServer pin;
   std::unique_ptr<brevisto_testing::jade::JadePeer> jade;
 };
@@ -370,6 +386,7 @@ TEST_F(JadeAmpMarket, SwapsFromAndToTheAmpAccountOnTheDevice) {
   fund_amp_account(1'200);
   if (HasFatalFailure()) return;
   const std::size_t full_logins = backend.count("com.greenaddress.login.authenticate");
+  const std::size_t disconnects = logs.count_containing(kAmpDisconnected);
   ASSERT_TRUE(start_amp_quotes(brevisto::proto::SELL).quote().has_success()) << logs.dump();
   const auto sold = accept_quote().accept_quote();
   ASSERT_TRUE(sold.has_success()) << sold.error() << logs.dump();
@@ -385,6 +402,8 @@ TEST_F(JadeAmpMarket, SwapsFromAndToTheAmpAccountOnTheDevice) {
   for (const auto& c : *signs[0].find("change")->get<brevisto_jade::CborArray>())
     if (!c.is_null() && c.find("variant")->is_null()) ++amp_change;
   EXPECT_EQ(amp_change, 1u);
+  wait_watch_only_again(disconnects);
+  if (HasFatalFailure()) return;
 
   // Buying: the AMP ID's address is the wallet's, shown with its pointer.
   register_amp_id();
