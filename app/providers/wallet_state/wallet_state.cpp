@@ -749,6 +749,9 @@ QVariantMap WalletState::assetInfo() const {
       it != asset_stats_.end() && it->second.issued_amount() != it->second.burned_amount()) {
     circulating = q(balance_text(it->second.issued_amount() - it->second.burned_amount(), precision));
   }
+  const auto by_asset = txs_.byAsset(policy_);
+  const auto txs = by_asset.find(a->asset_id());
+  const bool has_transactions = txs != by_asset.end() && !txs->second.empty();
   return {{"assetId", q(a->asset_id())},
           {"ticker", q(a->ticker())},
           {"name", q(a->name())},
@@ -758,6 +761,7 @@ QVariantMap WalletState::assetInfo() const {
           {"domain", q(a->domain())},
           {"agentLink", q(a->domain_agent_link())},
           {"circulating", circulating},
+          {"hasTransactions", has_transactions},
           {"ampMarket", a->amp_market()}};
 }
 
@@ -1336,7 +1340,7 @@ void WalletState::showSendDialog() {
 
 namespace app::providers::wallet_state {
 
-void WalletState::openAssetInfo(const QString& assetId) {
+void WalletState::requestAssetInfo(const QString& assetId) {
   const std::string id = assetId.toStdString();
   if (!assets_->find(id)) return;
   info_asset_ = id;
@@ -1344,6 +1348,11 @@ void WalletState::openAssetInfo(const QString& assetId) {
   to.mutable_asset_details()->set_asset_id(id);
   send(to);
   touch();
+}
+
+void WalletState::openAssetInfo(const QString& assetId) {
+  if (!assets_->find(assetId.toStdString())) return;
+  requestAssetInfo(assetId);
   if (dialogs_) dialogs_->show(QStringLiteral("DAssetInfo"), {});
 }
 

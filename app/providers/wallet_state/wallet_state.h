@@ -368,6 +368,8 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void showAddress(const QString& address);
   // The asset information dialog of an asset; asks for its details.
   Q_INVOKABLE void openAssetInfo(const QString& assetId);
+  // The asset that `assetInfo` describes, its statistics asked of the library.
+  Q_INVOKABLE void requestAssetInfo(const QString& assetId);
   // "Send" of the asset dialog: a fresh form for that asset.
   Q_INVOKABLE void sendAsset(const QString& assetId);
   // The generate-address dialog: starts at the regular account.
