@@ -117,7 +117,13 @@ void PhoneWallet::check_leave() {
 
 void PhoneWallet::selectAsset(const QString& assetId) {
   details_asset_ = assetId;
+  deps_.state.requestAssetInfo(assetId);
   args_->setWalletMainArguments(args_->value().copyWith(std::nullopt, WalletMainNavigationItemEnum::assetDetails));
+  emit changed();
+}
+
+void PhoneWallet::closeAssetDetails() {
+  args_->setWalletMainArguments(args_->value().copyWith(std::nullopt, WalletMainNavigationItemEnum::accounts));
   emit changed();
 }
 

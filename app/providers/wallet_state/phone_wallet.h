@@ -108,6 +108,8 @@ class PhoneWallet : public QObject {
   Q_INVOKABLE void dismissExitHint();
   // A row of the assets tab: its details in the same place.
   Q_INVOKABLE void selectAsset(const QString& assetId);
+  // The asset page's cross: back to the assets tab.
+  Q_INVOKABLE void closeAssetDetails();
 
   // --- locked wallet ---
   Q_INVOKABLE void lockedShown();

@@ -438,6 +438,23 @@ QVariantList WalletState::sendAssets() const {
   return out;
 }
 
+QVariantList WalletState::sendPickerAssets() const {
+  QVariantList out;
+  for (const auto& a : visible_assets()) {
+    if (a.asset_id() != policy_ && balances_->total(a.asset_id()) == 0) continue;
+    if (!inputs_.items.empty() &&
+        std::none_of(inputs_.items.begin(), inputs_.items.end(), [&](const UtxosItem& u) { return u.assetId == a.asset_id(); }))
+      continue;
+    out.push_back(asset_row(a));
+  }
+  return out;
+}
+
+bool WalletState::sendAmpMarket() const {
+  auto a = assets_->find(send_asset_);
+  return a && a->amp_market();
+}
+
 QString WalletState::sendTicker() const { return q(AssetUtils(*assets_).tickerForAssetId(send_asset_)); }
 
 QString WalletState::addressError() const {
@@ -672,20 +689,22 @@ std::vector<pb::Asset> WalletState::visible_assets() const {
   return out;
 }
 
+QVariantMap WalletState::asset_row(const pb::Asset& a) const {
+  const std::int64_t amount = balances_->total(a.asset_id());
+  Decimal value;
+  if (auto usd = usd_value(a.asset_id(), amount)) value = rate_ ? *usd * rate_->second : *usd;
+  const QString ticker = currencyTicker();
+  return QVariantMap{{"assetId", q(a.asset_id())},
+                     {"ticker", q(a.ticker())},
+                     {"name", q(a.name())},
+                     {"amount", q(balance_text(amount, static_cast<int>(a.precision())))},
+                     {"value", q(value.to_fixed(2)) + (ticker.isEmpty() ? QString(" ") : " " + ticker)},
+                     {"ampMarket", a.amp_market()}};
+}
+
 QVariantList WalletState::homeAssets() const {
   QVariantList out;
-  for (const auto& a : visible_assets()) {
-    const std::int64_t amount = balances_->total(a.asset_id());
-    Decimal value;
-    if (auto usd = usd_value(a.asset_id(), amount)) value = rate_ ? *usd * rate_->second : *usd;
-    const QString ticker = currencyTicker();
-    out.push_back(QVariantMap{{"assetId", q(a.asset_id())},
-                              {"ticker", q(a.ticker())},
-                              {"name", q(a.name())},
-                              {"amount", q(balance_text(amount, static_cast<int>(a.precision())))},
-                              {"value", q(value.to_fixed(2)) + (ticker.isEmpty() ? QString(" ") : " " + ticker)},
-                              {"ampMarket", a.amp_market()}});
-  }
+  for (const auto& a : visible_assets()) out.push_back(asset_row(a));
   return out;
 }
 
@@ -730,6 +749,9 @@ QVariantMap WalletState::assetInfo() const {
       it != asset_stats_.end() && it->second.issued_amount() != it->second.burned_amount()) {
     circulating = q(balance_text(it->second.issued_amount() - it->second.burned_amount(), precision));
   }
+  const auto by_asset = txs_.byAsset(policy_);
+  const auto txs = by_asset.find(a->asset_id());
+  const bool has_transactions = txs != by_asset.end() && !txs->second.empty();
   return {{"assetId", q(a->asset_id())},
           {"ticker", q(a->ticker())},
           {"name", q(a->name())},
@@ -739,6 +761,7 @@ QVariantMap WalletState::assetInfo() const {
           {"domain", q(a->domain())},
           {"agentLink", q(a->domain_agent_link())},
           {"circulating", circulating},
+          {"hasTransactions", has_transactions},
           {"ampMarket", a->amp_market()}};
 }
 
@@ -919,6 +942,12 @@ void WalletState::setSendAsset(const QString& assetId) {
   const std::string id = assetId.toStdString();
   send_asset_ = balances_->total(id) != 0 ? id : policy_;
   touch();
+}
+
+void WalletState::chooseSendAsset(const QString& assetId) {
+  if (assetId.toStdString() == send_asset_) return;
+  send_amount_.clear();
+  setSendAsset(assetId);
 }
 
 void WalletState::resetSendForm() {
@@ -1311,7 +1340,7 @@ void WalletState::showSendDialog() {
 
 namespace app::providers::wallet_state {
 
-void WalletState::openAssetInfo(const QString& assetId) {
+void WalletState::requestAssetInfo(const QString& assetId) {
   const std::string id = assetId.toStdString();
   if (!assets_->find(id)) return;
   info_asset_ = id;
@@ -1319,6 +1348,11 @@ void WalletState::openAssetInfo(const QString& assetId) {
   to.mutable_asset_details()->set_asset_id(id);
   send(to);
   touch();
+}
+
+void WalletState::openAssetInfo(const QString& assetId) {
+  if (!assets_->find(assetId.toStdString())) return;
+  requestAssetInfo(assetId);
   if (dialogs_) dialogs_->show(QStringLiteral("DAssetInfo"), {});
 }
 

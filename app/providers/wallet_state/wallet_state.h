@@ -98,6 +98,11 @@ class WalletState : public QObject, public bw::WalletServices {
   // The assets the send form offers: the visible ones with a balance, and L-BTC.
   Q_PROPERTY(QVariantList sendAssets READ sendAssets NOTIFY changed)
   Q_PROPERTY(QString sendTicker READ sendTicker NOTIFY changed)
+  // The asset picker's rows: the assets on offer, narrowed to those of the
+  // chosen inputs while coin control holds any; each {assetId, ticker, name,
+  // amount, value, ampMarket}. And whether the asset being sent is an AMP one.
+  Q_PROPERTY(QVariantList sendPickerAssets READ sendPickerAssets NOTIFY changed)
+  Q_PROPERTY(bool sendAmpMarket READ sendAmpMarket NOTIFY changed)
   Q_PROPERTY(QString addressError READ addressError NOTIFY changed)
   Q_PROPERTY(QString uriAmount READ uriAmount NOTIFY changed)
   Q_PROPERTY(QString freeBalance READ freeBalance NOTIFY changed)
@@ -267,6 +272,8 @@ class WalletState : public QObject, public bw::WalletServices {
   QString sendAssetId() const { return QString::fromStdString(send_asset_); }
   QString sendTicker() const;
   QVariantList sendAssets() const;
+  QVariantList sendPickerAssets() const;
+  bool sendAmpMarket() const;
   QString addressError() const;
   QString uriAmount() const;
   QString freeBalance() const;
@@ -314,6 +321,9 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void setSendAddress(const QString& text);
   Q_INVOKABLE void setSendAmount(const QString& text);
   Q_INVOKABLE void setSendAsset(const QString& assetId);
+  // The picker's choice: another asset than the one being sent takes its
+  // place and empties the amount; the same one keeps it.
+  Q_INVOKABLE void chooseSendAsset(const QString& assetId);
   Q_INVOKABLE void resetSendForm();
   // Adds the form's receiver to the outputs list and clears the form.
   Q_INVOKABLE bool addFormOutput();
@@ -358,6 +368,8 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void showAddress(const QString& address);
   // The asset information dialog of an asset; asks for its details.
   Q_INVOKABLE void openAssetInfo(const QString& assetId);
+  // The asset that `assetInfo` describes, its statistics asked of the library.
+  Q_INVOKABLE void requestAssetInfo(const QString& assetId);
   // "Send" of the asset dialog: a fresh form for that asset.
   Q_INVOKABLE void sendAsset(const QString& assetId);
   // The generate-address dialog: starts at the regular account.
@@ -397,6 +409,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QObject* unconfirmed_object() { return &unconfirmed_model_; }
   std::vector<const AddressRow*> input_rows() const;
   std::vector<pb::Asset> visible_assets() const;
+  QVariantMap asset_row(const pb::Asset& a) const;
   void send(const pb::To& to);
   void on_reply(const pb::From& from);
   void refresh_model();

@@ -47,6 +47,7 @@ QtObject {
     readonly property int text14: 14
     readonly property int text15: 15
     readonly property int text16: 16
+    readonly property int text17: 17
     readonly property int text18: 18
     readonly property int text20: 20
     readonly property int text22: 22

@@ -178,4 +178,47 @@ TestCase {
         tryCompare(App.pageStatus, "status", "registered")
         driver.setJadeId("")
     }
+
+    // Runs last: the asset it adds stays in the wallet.
+    function test_zz_asset_page_slides_up_its_registry_facts() {
+        const bond = "bb" + policy.substring(2)
+        verify(driver.post('new_asset { asset_id: "' + bond + '" name: "Tokenised Bond" ticker: "TBND" icon: "" precision: 2 swap_market: false amp_market: false unregistered: false instant_swaps: false payjoin: false domain: "bonds.example" domain_agent_link: "https://agent.example/bonds" }'))
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + bond + '" amount: 1250 } }'))
+        App.pageStatus.setStatus("registered")
+        click("navItem1")
+        click("assetRow1")
+        item("assetDetailsTab")
+        const asked = driver.requestsOf("asset_details")
+        verify(asked.length > 0 && asked[asked.length - 1].indexOf(bond) > 0, asked[asked.length - 1])
+        // Closed at first: the whole header, the big icon, the panel at its lowest.
+        const panel = item("assetInfoPanel")
+        compare(panel.position, 0)
+        compare(item("detailsIcon").size, 64)
+        compare(item("assetInfoDomain").text, "bonds.example")
+        compare(item("assetInfoDomain").url, "https://bonds.example")
+        compare(item("assetInfoAgent").url, "https://agent.example/bonds")
+        verify(item("assetInfoExplorer").url.indexOf(bond) > 0)
+        compare(item("assetInfoPrecision").text, "2")
+        compare(item("assetInfoId").text, bond)
+        // No statistics yet: no circulating amount; issued equal to burned neither.
+        gone("assetInfoCirculating")
+        verify(driver.post('asset_details { asset_id: "' + bond + '" stats { issued_amount: 500 burned_amount: 500 offline_amount: 0 has_blinded_issuances: false } }'))
+        gone("assetInfoCirculating")
+        verify(driver.post('asset_details { asset_id: "' + bond + '" stats { issued_amount: 100000 burned_amount: 2500 offline_amount: 0 has_blinded_issuances: false } }'))
+        tryCompare(item("assetInfoCirculating"), "text", "975.00")
+        // Without transactions it cannot be dragged, but the arrow opens it.
+        verify(!panel.draggable)
+        save("asset_details")
+        click("assetInfoToggle")
+        tryCompare(panel, "position", 1)
+        tryCompare(item("detailsIcon"), "size", 36)
+        gone("detailsBalance")
+        save("asset_details_open")
+        click("assetInfoToggle")
+        tryCompare(panel, "position", 0)
+        item("detailsBalance")
+        // The cross leads back to the assets list.
+        click("assetDetailsBack")
+        item("assetsTab")
+    }
 }

@@ -475,4 +475,60 @@ TestCase {
         driver.keyClick(window, Qt.Key_Escape)
         tryVerify(() => driver.findItem(window, "dPegDialog") === null)
     }
+
+    // Runs last: the AMP asset it adds stays in the wallet.
+    function test_9zz_the_asset_picker_and_the_amp_chip() {
+        const amp = "aa" + policy.substring(2)
+        verify(driver.post('new_asset { asset_id: "' + amp + '" name: "Tokenised Bond" ticker: "TBND" icon: "" precision: 0 swap_market: false amp_market: true unregistered: false instant_swaps: false payjoin: false }'))
+        verify(driver.post('balance_update { account: AMP_ balances { asset_id: "' + amp + '" amount: 40 } }'))
+        showPage("DHomePage.qml")
+        App.mainFrame.send()
+        tryVerify(() => item("dSendDialog") !== null)
+        compare(App.walletState.sendAssetId, policy)
+        verify(item("sendAmpChip") === null)
+        click("amountField")
+        type("0.1")
+        compare(App.walletState.sendAmount, "0.1")
+        // The picker lists every asset on offer with its balance.
+        click("assetButton")
+        tryVerify(() => item("dPaymentSelectAsset") !== null)
+        const rows = App.walletState.sendPickerAssets
+        compare(rows.length, 3)
+        const ampIndex = rows.findIndex(r => r.assetId === amp)
+        verify(ampIndex >= 0)
+        compare(rows[ampIndex].amount, "40")
+        compare(rows[ampIndex].ampMarket, true)
+        tryVerify(() => item("pickerRow" + ampIndex) !== null && item("pickerRow" + ampIndex).width > 0)
+        tryVerify(() => item("pickerAmount_TBND") !== null)
+        compare(item("pickerAmount_TBND").text, "40")
+        waitForRendering(window.contentItem)
+        save("wallet-send-asset-picker")
+        // The asset already chosen keeps the amount.
+        click("pickerRow" + rows.findIndex(r => r.assetId === policy))
+        tryVerify(() => item("dPaymentSelectAsset") === null)
+        compare(App.walletState.sendAmount, "0.1")
+        tryVerify(() => item("amountField").activeFocus)
+        // Another asset takes its place, empties the amount and, being an AMP
+        // asset, shows the chip in the amount's header.
+        click("assetButton")
+        tryVerify(() => item("dPaymentSelectAsset") !== null)
+        tryVerify(() => item("pickerRow" + ampIndex) !== null && item("pickerRow" + ampIndex).width > 0)
+        waitForRendering(window.contentItem)
+        click("pickerRow" + ampIndex)
+        tryCompare(App.walletState, "sendAssetId", amp)
+        compare(App.walletState.sendAmount, "")
+        compare(item("assetButtonTicker").text, "TBND")
+        tryVerify(() => item("sendAmpChip") !== null)
+        tryVerify(() => item("amountField").activeFocus)
+        save("wallet-send-amp")
+        // The close icon closes the picker without a choice.
+        click("assetButton")
+        tryVerify(() => item("dPaymentSelectAsset") !== null)
+        waitForRendering(window.contentItem)
+        driver.keyClick(window, Qt.Key_Escape)
+        tryVerify(() => item("dPaymentSelectAsset") === null)
+        compare(App.walletState.sendAssetId, amp)
+        closeDialogs()
+        App.walletState.closeReview()
+    }
 }

@@ -114,14 +114,72 @@ WalletDialogFrame {
                 color: Theme.danger
                 text: dialog.ws.addressError
             }
+            // The amount block: its header ("Send", the AMP chip of an AMP
+            // asset, the shortfall or the value), the asset button with the
+            // amount, and the balance with coin control and MAX.
+            RowLayout {
+                objectName: "amountHeader"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gapS
+                Layout.preferredHeight: Theme.gapL - Theme.gapXS
+                spacing: Theme.gapS
+                WalletLabel { text: "Send"; secondary: true }
+                AmpFlag { objectName: "sendAmpChip"; visible: dialog.ws.sendAmpMarket }
+                Item { Layout.fillWidth: true }
+                WalletLabel {
+                    objectName: "insufficientFunds"
+                    visible: dialog.ws.insufficientFunds
+                    color: Theme.danger
+                    text: qsTr("Insufficient funds")
+                }
+                WalletLabel {
+                    objectName: "sendFiat"
+                    visible: dialog.ws.sendUsd !== ""
+                    text: qsTr("≈ %1").arg(dialog.ws.sendUsd)
+                    secondary: true
+                }
+            }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.gapS
+                AbstractButton {
+                    id: assetButton
+                    objectName: "assetButton"
+                    hoverEnabled: true
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.name: qsTr("Select currency")
+                    onClicked: assetPicker.open()
+                    background: Rectangle {
+                        radius: Theme.radius
+                        color: assetButton.hovered || assetButton.visualFocus ? Theme.panelBlue : "transparent"
+                    }
+                    padding: Theme.gapXS
+                    contentItem: RowLayout {
+                        spacing: Theme.gapS
+                        AssetIcon {
+                            Layout.preferredWidth: Theme.gapL
+                            Layout.preferredHeight: Theme.gapL
+                            assetId: dialog.ws.sendAssetId
+                            ticker: dialog.ws.sendTicker
+                        }
+                        WalletLabel {
+                            objectName: "assetButtonTicker"
+                            text: dialog.ws.sendTicker
+                            font.pixelSize: Theme.text18
+                        }
+                        Image {
+                            source: "qrc:/assets/arrow_down.svg"
+                            sourceSize.width: Theme.gapM
+                            sourceSize.height: Theme.gapM
+                        }
+                    }
+                }
                 WalletField {
                     id: amountField
                     objectName: "amountField"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Amount")
+                    horizontalAlignment: TextInput.AlignRight
                     validator: RegularExpressionValidator { regularExpression: /[0-9 ]*[.]?[0-9]*/ }
                     text: dialog.ws.sendAmount
                     onTextEdited: dialog.ws.setSendAmount(text)
@@ -129,15 +187,6 @@ WalletDialogFrame {
                     // list, the entry alone); the entry does not join the list.
                     Keys.onReturnPressed: e => { dialog.enterReview(); e.accepted = true }
                     Keys.onEnterPressed: e => { dialog.enterReview(); e.accepted = true }
-                }
-                ComboBox {
-                    id: assetBox
-                    objectName: "assetBox"
-                    model: dialog.ws.sendAssets
-                    textRole: "ticker"
-                    valueRole: "assetId"
-                    Component.onCompleted: currentIndex = Math.max(0, indexOfValue(dialog.ws.sendAssetId))
-                    onActivated: dialog.ws.setSendAsset(currentValue)
                 }
             }
             RowLayout {
@@ -148,10 +197,11 @@ WalletDialogFrame {
                     text: qsTr("Balance: %1 %2").arg(dialog.ws.freeBalance).arg(dialog.ws.sendTicker)
                     secondary: true
                 }
-                WalletLabel {
-                    visible: dialog.ws.insufficientFunds
-                    color: Theme.danger
-                    text: qsTr("Insufficient funds")
+                DButton {
+                    objectName: "selectInputs"
+                    text: dialog.ws.selectedInputCount > 0 ? qsTr("%n INPUTS", "", dialog.ws.selectedInputCount) + " \u2713"
+                                                           : qsTr("SELECT INPUTS")
+                    onClicked: dialog.ws.openDialog("DSelectInputsPopup")
                 }
                 DButton {
                     objectName: "maxButton"
@@ -159,11 +209,6 @@ WalletDialogFrame {
                     font.pixelSize: Theme.text12
                     padding: Theme.gapXS
                     onClicked: { dialog.ws.maxAmount(); amountField.forceActiveFocus() }
-                }
-                WalletLabel {
-                    visible: dialog.ws.sendUsd !== ""
-                    text: qsTr("≈ %1").arg(dialog.ws.sendUsd)
-                    secondary: true
                 }
             }
 
@@ -239,12 +284,6 @@ WalletDialogFrame {
                 Layout.alignment: Qt.AlignRight
                 spacing: Theme.gapM
                 DButton {
-                    objectName: "selectInputs"
-                    text: dialog.ws.selectedInputCount > 0 ? qsTr("%n INPUTS", "", dialog.ws.selectedInputCount) + " \u2713"
-                                                           : qsTr("SELECT INPUTS")
-                    onClicked: dialog.ws.openDialog("DSelectInputsPopup")
-                }
-                DButton {
                     objectName: "addOutput"
                     text: qsTr("Add more outputs")
                     enabled: dialog.ws.validData && dialog.ws.createState !== "creating"
@@ -258,6 +297,15 @@ WalletDialogFrame {
                     enabled: dialog.ws.reviewEnabled
                     onClicked: if (enabled) dialog.ws.showToast(dialog.ws.startReview(true))
                 }
+            }
+        },
+
+        DPaymentSelectAsset {
+            id: assetPicker
+            assets: dialog.ws.sendPickerAssets
+            onChosen: assetId => {
+                dialog.ws.chooseSendAsset(assetId)
+                amountField.forceActiveFocus()
             }
         },
 

@@ -28,5 +28,8 @@ QtObject {
     readonly property int ampIdWidth: Theme.bigButtonWidth + Theme.gapXL * 2 + Theme.gapM + 1
     readonly property int ampIdHeight: Theme.gapXL + Theme.gapXS
     readonly property int spinnerSize: Theme.gapXL + Theme.gapS
+    // The asset picker: its height and one asset's row.
+    readonly property int pickerHeight: Theme.popupHeight + Theme.gapXL * 3 + Theme.gapS + 1
+    readonly property int pickerRowHeight: Theme.gapXL * 2 + Theme.gapM
     readonly property int emptyDetailsHeight: Theme.gapXL * 6 + Theme.gapS
 }

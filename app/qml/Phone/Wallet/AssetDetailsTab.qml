@@ -11,6 +11,11 @@ FocusScope {
     id: tab
     objectName: "assetDetailsTab"
     readonly property var phone: App.phoneWallet
+    readonly property var info: App.walletState.assetInfo
+    readonly property bool testnet: App.settings.env === 5 || App.settings.env === 6
+    // The sliding panel's opening, 0 closed to 1 open; the header follows
+    // with p = 1 - position.
+    readonly property real headerShown: 1 - panel.position
     readonly property var asset: {
         const rows = App.walletState.homeAssets
         for (let i = 0; i < rows.length; ++i) if (rows[i].assetId === phone.detailsAssetId) return rows[i]
@@ -22,12 +27,18 @@ FocusScope {
         anchors.margins: sizes.sideMargin
         spacing: Theme.gapM
         PhoneAssetIcon {
+            objectName: "detailsIcon"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.gapL
             assetId: tab.phone.detailsAssetId
             ticker: tab.asset ? tab.asset.ticker : ""
-            size: 75
+            size: Math.round(36 + 28 * tab.headerShown)
         }
+        ColumnLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gapM
+            opacity: tab.headerShown
+            visible: opacity > 0
         PhoneText {
             Layout.alignment: Qt.AlignHCenter
             text: tab.asset ? tab.asset.name : ""
@@ -69,6 +80,28 @@ FocusScope {
                 onClicked: tab.phone.openTransactions()
             }
         }
+        }
         Item { Layout.fillHeight: true }
+    }
+
+    CustomBackButton {
+        objectName: "assetDetailsBack"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.margins: Theme.gapS
+        cross: true
+        backAction: () => tab.phone.closeAssetDetails()
+    }
+
+    AssetInfoPanel {
+        id: panel
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: tab.info.assetId !== undefined && tab.info.assetId === tab.phone.detailsAssetId
+        info: tab.info
+        testnet: tab.testnet
+        lowHeight: 0.4043 * tab.height - Theme.gapXL - Theme.gapS
+        highHeight: 0.8849 * tab.height - 70
     }
 }

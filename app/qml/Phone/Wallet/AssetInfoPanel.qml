@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../../Theme"
+import "../../Controls"
+
+// The panel over the bottom of an asset's page with its registry facts:
+// issuer domain, explorer link, registration agent, precision, the amount
+// in circulation and the id. It rests at its lowest height and opens with
+// the header's arrow or, when the asset has transactions, by a drag.
+Rectangle {
+    id: panel
+    objectName: "assetInfoPanel"
+    // The wallet state's asset information map.
+    property var info: ({})
+    property bool testnet: false
+    property real lowHeight: 0
+    property real highHeight: 0
+    // 0 closed to 1 open.
+    property real position: 0
+    readonly property bool draggable: info.hasTransactions === true
+    readonly property bool dragging: drag.active
+    function open() { position = 1 }
+    function close() { position = 0 }
+
+    height: lowHeight + (highHeight - lowHeight) * position
+    radius: Theme.gapM
+    color: Theme.panelBlue
+    Behavior on position {
+        enabled: !panel.dragging
+        NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+    }
+    // Only the top corners are rounded.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: parent.radius
+        color: parent.color
+    }
+
+    RowLayout {
+        id: header
+        objectName: "assetInfoHeader"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Theme.gapM
+        anchors.rightMargin: Theme.gapS
+        height: Theme.gapXL * 2
+        PhoneText {
+            Layout.fillWidth: true
+            text: qsTr("Asset info")
+            font.pixelSize: Theme.text22
+            font.weight: Theme.weightBold
+            font.letterSpacing: 0.35
+        }
+        MaximizeListButton {
+            objectName: "assetInfoToggle"
+            turn: panel.position
+            Accessible.name: panel.position === 1 ? qsTr("Close") : qsTr("Open")
+            onClicked: panel.position !== 1 ? panel.open() : panel.close()
+        }
+        DragHandler {
+            id: drag
+            target: null
+            enabled: panel.draggable
+            xAxis.enabled: false
+            property real startPosition: 0
+            onActiveChanged: {
+                if (active) {
+                    startPosition = panel.position
+                } else {
+                    const p = panel.position
+                    panel.position = p >= 0.5 ? 1 : 0
+                }
+            }
+            onTranslationChanged: {
+                if (!active) return
+                const span = Math.max(1, panel.highHeight - panel.lowHeight)
+                panel.position = Math.max(0, Math.min(1, startPosition - translation.y / span))
+            }
+        }
+    }
+
+    Flickable {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: Theme.gapM
+        anchors.rightMargin: Theme.gapM
+        clip: true
+        contentHeight: facts.implicitHeight + Theme.gapM
+        boundsBehavior: Flickable.StopAtBounds
+        ColumnLayout {
+            id: facts
+            width: parent.width
+            spacing: 0
+            component FactLabel: PhoneText {
+                Layout.bottomMargin: Theme.gapXS
+                color: Theme.accent
+                font.pixelSize: Theme.text14
+            }
+            component FactValue: PhoneText {
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.gapM
+                font.pixelSize: Theme.text14
+                wrapMode: Text.WrapAnywhere
+                elide: Text.ElideNone
+            }
+            component FactLink: UrlLink {
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.gapM
+            }
+            Item { Layout.preferredHeight: Theme.gapS }
+            FactLabel { visible: (panel.info.domain || "") !== ""; text: qsTr("Issuer domain") }
+            FactLink {
+                objectName: "assetInfoDomain"
+                visible: (panel.info.domain || "") !== ""
+                url: "https://" + (panel.info.domain || "")
+                text: panel.info.domain || ""
+            }
+            FactLabel { text: qsTr("Asset") }
+            FactLink {
+                objectName: "assetInfoExplorer"
+                url: panel.info.assetId !== undefined ? Helpers.assetUrl(panel.info.assetId, panel.testnet) : ""
+            }
+            FactLabel { visible: (panel.info.agentLink || "") !== ""; text: qsTr("Registration Agent") }
+            FactLink {
+                objectName: "assetInfoAgent"
+                visible: (panel.info.agentLink || "") !== ""
+                url: panel.info.agentLink || ""
+            }
+            FactLabel { text: qsTr("Precision") }
+            FactValue {
+                objectName: "assetInfoPrecision"
+                text: panel.info.precision !== undefined ? String(panel.info.precision) : ""
+            }
+            FactLabel { visible: (panel.info.circulating || "") !== ""; text: qsTr("Circulating amount") }
+            FactValue {
+                objectName: "assetInfoCirculating"
+                visible: (panel.info.circulating || "") !== ""
+                text: panel.info.circulating || ""
+            }
+            FactLabel { text: qsTr("Asset ID") }
+            TextEdit {
+                objectName: "assetInfoId"
+                Layout.fillWidth: true
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.WrapAnywhere
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.text14
+                text: panel.info.assetId || ""
+            }
+        }
+    }
+}
