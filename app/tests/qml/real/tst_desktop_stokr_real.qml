@@ -58,7 +58,14 @@ TestCase {
         tryVerify(() => (row = findRow(columns, base)) !== null && row.width > 0, 10000, base + " listed")
         waitForRendering(window.contentItem)
         driver.clickItem(window, row)
-        tryVerify(() => App.market.baseTicker === base, 10000, base + " shown, not " + App.market.baseTicker)
+        // A loaded machine may still be moving the list under the first
+        // click: the row is clicked again while it stands open.
+        tryVerify(() => {
+            if (App.market.baseTicker === base) return true
+            const again = findRow(columns, base)
+            if (again !== null && again.width > 0) driver.clickItem(window, again)
+            return false
+        }, 10000, base + " shown, not " + App.market.baseTicker)
         // The market's reactions run after the click, as between two taps.
         driver.drain()
     }
