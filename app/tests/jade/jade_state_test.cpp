@@ -316,6 +316,19 @@ TEST_F(JadeStateTest, ActivityDialogOpensOnceWhileTheDeviceWorksAndIsForgottenWh
   EXPECT_TRUE(dialog_kinds().empty());
 }
 
+// On the phone the route on top while the device signs the registration
+// message is the activity dialog: the return to idle closes it, and only it.
+TEST_F(JadeStateTest, PhoneSignedMessageClosesOnlyTheActivityDialog) {
+  desktop = false;
+  dialogs.show(QStringLiteral("beneath"), {});
+  jade.set_status(status_msg(pb::From_JadeStatus::SIGN_MESSAGE));
+  ASSERT_EQ(dialog_kinds().size(), 2u);
+  jade.set_status(status_msg(pb::From_JadeStatus::IDLE));
+  pump();
+  EXPECT_EQ(dialog_kinds(), std::vector<std::string>{"beneath"});
+  EXPECT_FALSE(jade.info_dialog_open());
+}
+
 TEST_F(JadeStateTest, PhoneKeepsTheFirstJadePortAndMovesOnToTheList) {
   desktop = false;
   status.set(Status::jadeBluetoothPermission);
