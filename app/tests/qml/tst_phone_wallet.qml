@@ -194,6 +194,16 @@ TestCase {
         const panel = item("assetInfoPanel")
         compare(panel.position, 0)
         compare(item("detailsIcon").size, 64)
+        compare(item("detailsName").text, "Tokenised Bond")
+        compare(item("detailsBalance").text, "12.50")
+        // A registered asset with a balance can be swapped; the transactions
+        // button sits at the top right.
+        item("detailsReceive")
+        item("detailsSwap")
+        item("detailsSend")
+        const transactions = item("walletTransactions")
+        const corner = transactions.mapToItem(window.contentItem, transactions.width, 0)
+        verify(corner.x > window.width - 40 && corner.y < 40, corner.x + "," + corner.y)
         compare(item("assetInfoDomain").text, "bonds.example")
         compare(item("assetInfoDomain").url, "https://bonds.example")
         compare(item("assetInfoAgent").url, "https://agent.example/bonds")
@@ -217,8 +227,47 @@ TestCase {
         click("assetInfoToggle")
         tryCompare(panel, "position", 0)
         item("detailsBalance")
-        // The cross leads back to the assets list.
+        // The system back closes an open panel, then leads to the assets.
+        click("assetInfoToggle")
+        tryCompare(panel, "position", 1)
+        driver.keyClick(window, Qt.Key_Back)
+        tryCompare(panel, "position", 0)
+        compare(App.phoneWallet.tabItem, "assetDetails")
+        driver.keyClick(window, Qt.Key_Back)
+        item("assetsTab")
+        compare(App.phoneWallet.tabIndex, 1)
+        // The cross leads back to the assets list too.
+        click("assetRow1")
+        item("assetDetailsTab")
         click("assetDetailsBack")
         item("assetsTab")
+    }
+
+    // Runs after the asset page: its asset stays in the wallet.
+    function test_zzz_picker_greys_the_disabled_assets_it_is_given() {
+        const bond = "bb" + policy.substring(2)
+        const unknown = "ee" + policy.substring(2)
+        const c = Qt.createComponent("qrc:/Brevisto/Phone/Wallet/PaymentSelectAsset.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const picker = c.createObject(window.contentItem, { visible: false, z: 100, width: window.width, height: window.height,
+                                                             offeredIds: [policy, unknown, bond], disabledIds: [bond] })
+        const chosen = []
+        picker.chosen.connect(id => chosen.push(id))
+        picker.visible = true
+        compare(App.walletState.paymentAvailableAssets, [policy, unknown, bond])
+        compare(App.walletState.paymentDisabledAssets, [bond])
+        // The unknown id takes no row; the bond is greyed and takes no tap.
+        tryCompare(item("pickerList"), "count", 2)
+        const greyed = item("pickerRow1")
+        verify(greyed.disabledRow)
+        compare(greyed.name, "Tokenised Bond")
+        save("picker_disabled")
+        driver.clickItem(window, greyed)
+        compare(chosen.length, 0)
+        driver.clickItem(window, item("pickerRow0"))
+        compare(chosen, [policy])
+        picker.visible = false
+        compare(App.walletState.paymentAvailableAssets.length, 0)
+        picker.destroy()
     }
 }
