@@ -25,6 +25,8 @@ Rectangle {
     Component.onDestruction: if (visible) App.walletState.clearPaymentAssets()
     ColumnLayout {
         anchors.fill: parent
+        // Under the environment's name, as the pages are.
+        anchors.topMargin: App.envBanner !== "" ? Theme.gapL : 0
         spacing: 0
         CustomAppBar {
             Layout.fillWidth: true
@@ -55,6 +57,7 @@ Rectangle {
                     width: ListView.view.width
                     enabled: !modelData.disabled
                     disabledRow: modelData.disabled
+                    fill: Theme.surface
                     assetId: modelData.assetId
                     ticker: modelData.ticker
                     name: modelData.name

@@ -99,8 +99,9 @@ TestCase {
         item("detailsSwap")
         item("detailsSend")
         const tx = item("walletTransactions")
-        const corner = tx.mapToItem(window.contentItem, tx.width, 0)
-        verify(corner.x > window.width - 40 && corner.y < 40, corner.x + "," + corner.y)
+        const page = item("assetDetailsTab")
+        const corner = tx.mapToItem(page, tx.width, 0)
+        verify(corner.x > page.width - 40 && corner.y < 40, corner.x + "," + corner.y)
         const panel = item("assetInfoPanel")
         compare(panel.position, 0)
         tryVerify(() => App.walletState.assetInfo.assetId === policy)
@@ -159,8 +160,23 @@ TestCase {
         item("tabContent:markets")
         save("asset_swap_markets")
 
-        // Back on the asset page leads to the assets, which stay.
+        // An unregistered asset with a balance and no market: no Swap.
         click("navItem1")
+        let other = -1
+        tryVerify(() => {
+            const rows = App.walletState.homeAssets
+            for (let i = 0; i < rows.length; ++i) if (rows[i].assetId !== policy && rows[i].amount !== "0") other = i
+            return other >= 0
+        })
+        click("assetRow" + other)
+        item("assetDetailsTab")
+        tryCompare(item("detailsBalance"), "text", App.walletState.homeAssets[other].amount)
+        item("detailsSend")
+        gone("detailsSwap")
+        save("asset_without_swap")
+        // Back on the asset page leads to the assets, which stay.
+        back()
+        item("assetsTab")
         click("assetRow" + row)
         item("assetDetailsTab")
         back()
