@@ -1126,7 +1126,8 @@ class PhoneWalletTest : public WalletStateTest {
  protected:
   PhoneWallet make() {
     PhoneTabHooks hooks{[this] { calls.push_back("swapReset"); }, [this] { calls.push_back("switchToPegs"); },
-                        [this] { calls.push_back("switchToSwaps"); }, [this] { calls.push_back("markets"); }};
+                        [this] { calls.push_back("switchToSwaps"); }, [this] { calls.push_back("markets"); },
+                        nullptr, nullptr};
     return PhoneWallet(PhoneWallet::Deps{queue, status, args, *wallet, state, ui, std::move(hooks),
                                          [this] { return now; }, [this] { ++leaves; }, nullptr, nullptr, nullptr});
   }
