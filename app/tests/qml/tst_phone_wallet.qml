@@ -242,6 +242,23 @@ TestCase {
         item("assetDetailsTab")
         click("assetDetailsBack")
         item("assetsTab")
+        // Swap shows the markets tab on its market view with the bond's own
+        // market, not the first one.
+        verify(driver.post('market_list { markets { asset_pair { base: "' + policy + '" quote: "' + policy.replace(/^6f/, "cc") + '" } fee_asset: QUOTE type: STABLECOIN } '
+                           + 'markets { asset_pair { base: "' + bond + '" quote: "' + policy + '" } fee_asset: QUOTE type: AMP } }'))
+        App.market.setOrdersView(true)
+        click("assetRow1")
+        click("detailsSwap")
+        tryCompare(App.phoneWallet, "tabItem", "markets")
+        compare(App.phoneWallet.tabIndex, 2)
+        compare(App.market.ordersView, false)
+        tryCompare(App.market, "baseAssetId", bond)
+        compare(App.market.quoteAssetId, policy)
+        const subscribed = driver.requestsOf("market_subscribe")
+        verify(subscribed.length > 0 && subscribed[subscribed.length - 1].indexOf(bond) > 0, subscribed[subscribed.length - 1])
+        verify(subscribed.every(r => r.indexOf("cc" + policy.substring(2)) < 0), "the first market is not asked for")
+        click("navItem1")
+        item("assetsTab")
     }
 
     // Runs after the asset page: its asset stays in the wallet.
