@@ -134,7 +134,20 @@ AppContext::AppContext(QString library_path, QObject* parent)
 
 void AppContext::make_phone_wallet() {
   providers::wallet_state::PhoneTabHooks hooks{main_frame_->hooks().swapReset, main_frame_->hooks().switchToPegs,
-                                               main_frame_->hooks().switchToSwaps, nullptr};
+                                               main_frame_->hooks().switchToSwaps,
+                                               [this] { market_state_->setOrdersView(false); },
+                                               [this] { return market_state_->markets(); },
+                                               [this](const brevisto::proto::AssetPair& p) {
+                                                 const QString base = QString::fromStdString(p.base());
+                                                 const QString quote = QString::fromStdString(p.quote());
+                                                 market_state_->selectPair(base, quote);
+                                                 // A tab that comes up later takes it then.
+                                                 if (!market_state_->page_live()) {
+                                                   after_event_.defer([this, base, quote] {
+                                                     market_state_->selectPair(base, quote);
+                                                   });
+                                                 }
+                                               }};
   phone_wallet_ = std::make_unique<providers::wallet_state::PhoneWallet>(providers::wallet_state::PhoneWallet::Deps{
       after_event_, page_status_, ui_state_args_, *wallet_, wallet_services_, *ui_services_, std::move(hooks),
       [] { return QDateTime::currentMSecsSinceEpoch(); }, [] { QCoreApplication::quit(); },

@@ -219,6 +219,31 @@ std::size_t OutputsReader::size() const {
   return data && data->receivers ? data->receivers->size() : 0;
 }
 
+// --- the asset pickers ---
+
+std::vector<std::string> offered_send_assets(const std::vector<pb::Asset>& visible, const Balances& balances,
+                                             const std::string& policyAssetId) {
+  std::vector<std::string> out;
+  for (const auto& a : visible) {
+    if (a.asset_id() == policyAssetId || balances.total(a.asset_id()) != 0) out.push_back(a.asset_id());
+  }
+  return out;
+}
+
+std::vector<std::string> PaymentPickerAssets::available_with_inputs_filtered(const SelectedInputs& inputs) const {
+  if (inputs.items.empty()) return available;
+  std::vector<std::string> out;
+  for (const auto& id : available) {
+    if (std::any_of(inputs.items.begin(), inputs.items.end(), [&](const UtxosItem& u) { return u.assetId == id; }))
+      out.push_back(id);
+  }
+  return out;
+}
+
+bool PaymentPickerAssets::is_disabled(const std::string& assetId) const {
+  return std::find(disabled.begin(), disabled.end(), assetId) != disabled.end();
+}
+
 // --- fee ---
 
 std::vector<pb::Asset> offered_fee_assets(const AssetMap& assets, const std::set<std::string>& visibleRegAssets,

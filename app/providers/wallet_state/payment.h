@@ -55,6 +55,23 @@ struct SelectedInputs {
   std::int64_t total(const std::string& asset) const;
 };
 
+// --- the asset pickers ---
+
+// The assets a send form offers: the visible assets (in their order) that
+// have a balance, and the policy asset whatever its balance.
+std::vector<std::string> offered_send_assets(const std::vector<pb::Asset>& visible, const Balances& balances,
+                                             const std::string& policyAssetId);
+
+// What an open asset picker shows: the ids it was given to offer and to
+// show disabled. While coin control holds chosen outputs only the offered
+// ids that one of them carries stay, in the offered order.
+struct PaymentPickerAssets {
+  std::vector<std::string> available, disabled;
+  std::vector<std::string> available_with_inputs_filtered(const SelectedInputs& inputs) const;
+  bool is_disabled(const std::string& assetId) const;
+  bool operator==(const PaymentPickerAssets&) const = default;
+};
+
 // --- addresses and the send form ---
 
 enum class BIP21AddressType { bitcoin, liquidnetwork, elements };

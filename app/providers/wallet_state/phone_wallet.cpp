@@ -7,6 +7,8 @@
 
 #include "base/log.h"
 
+#include <algorithm>
+
 namespace app::providers::wallet_state {
 
 namespace {
@@ -24,10 +26,40 @@ void call(const std::function<void()>& f) {
 }
 }  // namespace
 
+bool asset_swap_shown(const pb::Asset& asset, const std::string& policyAssetId, std::int64_t available) {
+  const bool market_or_policy = asset.swap_market() || asset.asset_id() == policyAssetId;
+  if (market_or_policy && !asset.amp_market()) return true;
+  return !asset.unregistered() && (asset.amp_market() || available > 0);
+}
+
+std::optional<pb::AssetPair> asset_swap_pair(const pb::Asset& asset, const std::string& policyAssetId,
+                                             const std::vector<pb::MarketInfo>& markets, const AssetMap& assets) {
+  if (asset.asset_id() == policyAssetId) return std::nullopt;
+  std::optional<pb::AssetPair> pair;
+  const auto first = [&](bool asQuote) -> std::optional<pb::AssetPair> {
+    for (const auto& m : markets) {
+      const std::string& side = asQuote ? m.asset_pair().quote() : m.asset_pair().base();
+      if (side == asset.asset_id()) {
+        if (!assets.find(side)) return std::nullopt;
+        return m.asset_pair();
+      }
+    }
+    return std::nullopt;
+  };
+  if (asset.swap_market()) {
+    if (auto p = first(true)) pair = p;
+  }
+  if (asset.amp_market() || !asset.swap_market()) {
+    if (auto p = first(false)) pair = p;
+  }
+  return pair;
+}
+
 PhoneWallet::PhoneWallet(Deps deps, QObject* parent)
     : QObject(parent), deps_(std::move(deps)), args_(deps_.ui_state_args.acquire()) {
   connect(&*args_, &state::Notifier::changed, this, &PhoneWallet::changed);
   connect(&deps_.state, &WalletState::changed, this, &PhoneWallet::on_state_changed);
+  connect(&deps_.state, &WalletState::changed, this, &PhoneWallet::assetHeaderChanged);
   connect(&deps_.wallet.sync_complete(), &state::Notifier::changed, this, &PhoneWallet::changed);
   connect(&deps_.wallet.server_login(), &state::Notifier::changed, this, &PhoneWallet::on_login_changed);
   exit_timer_.setSingleShot(true);
@@ -86,6 +118,16 @@ void PhoneWallet::tap(int index) {
 
 void PhoneWallet::backPressed() {
   const auto& a = args_->value();
+  // An asset's page goes back as its own controls do: an open panel
+  // closes first, then the cross's way back to the assets.
+  if (a.navigationItemEnum == WalletMainNavigationItemEnum::assetDetails) {
+    if (panel_position_ > 0) {
+      setAssetPanelPosition(0);
+    } else {
+      closeAssetDetails();
+    }
+    return;
+  }
   if (a.currentIndex != 0 || a.navigationItemEnum != WalletMainNavigationItemEnum::home) return;
   // The bar takes a back press while it is shown.
   if (exit_hint_) {
@@ -117,15 +159,68 @@ void PhoneWallet::check_leave() {
 
 void PhoneWallet::selectAsset(const QString& assetId) {
   details_asset_ = assetId;
+  // Every visit starts with the panel closed.
+  setAssetPanelPosition(0);
   deps_.state.requestAssetInfo(assetId);
+  emit assetHeaderChanged();
   args_->setWalletMainArguments(args_->value().copyWith(std::nullopt, WalletMainNavigationItemEnum::assetDetails));
   emit changed();
 }
 
 void PhoneWallet::closeAssetDetails() {
+  setAssetPanelPosition(0);
   args_->setWalletMainArguments(args_->value().copyWith(std::nullopt, WalletMainNavigationItemEnum::accounts));
   emit changed();
 }
+
+QVariantMap PhoneWallet::asset_header() const {
+  const std::string id = details_asset_.toStdString();
+  const pb::Asset* a = deps_.state.assets().find(id);
+  if (!a) return {};
+  const std::int64_t amount = deps_.state.balances().total(id);
+  return {{"assetId", details_asset_},
+          {"ticker", QString::fromStdString(a->ticker())},
+          {"name", QString::fromStdString(a->name())},
+          {"balance", QString::fromStdString(balance_text(amount, static_cast<int>(a->precision())))},
+          {"fiat", deps_.state.currencyTicker() + QLatin1Char(' ') +
+                       QString::fromStdString(deps_.state.default_value(id, amount).to_fixed(2))},
+          {"swap", asset_swap_shown(*a, deps_.state.liquidAssetId(), amount)}};
+}
+
+void PhoneWallet::assetReceive() {
+  const pb::Asset* a = deps_.state.assets().find(details_asset_.toStdString());
+  deps_.wallet.selectAssetReceive(a && a->amp_market() ? pb::AMP_ : pb::REG);
+  deps_.page_status.set(Status::generateWalletAddress);
+}
+
+void PhoneWallet::assetSend() { deps_.wallet.selectPaymentPage(); }
+
+void PhoneWallet::assetSwap() {
+  const pb::Asset* found = deps_.state.assets().find(details_asset_.toStdString());
+  if (!found) return;
+  const pb::Asset a = *found;
+  const std::string policy = deps_.state.liquidAssetId();
+  if (!asset_swap_shown(a, policy, deps_.state.balances().total(a.asset_id()))) return;
+  const auto markets = deps_.hooks.markets ? deps_.hooks.markets() : std::vector<pb::MarketInfo>{};
+  const auto pair = asset_swap_pair(a, policy, markets, deps_.state.assets());
+  call(deps_.hooks.marketsChosen);
+  setAssetPanelPosition(0);
+  args_->setWalletMainArguments(args_->value().copyWith(2, WalletMainNavigationItemEnum::markets));
+  // The markets tab is up now; it shows the asset's market rather than its first one.
+  if (pair && deps_.hooks.subscribePair) deps_.hooks.subscribePair(*pair);
+  emit changed();
+}
+
+void PhoneWallet::setAssetPanelPosition(qreal position) {
+  const qreal p = std::clamp(position, 0.0, 1.0);
+  if (p == panel_position_) return;
+  panel_position_ = p;
+  emit assetPanelChanged();
+}
+
+void PhoneWallet::endAssetPanelDrag() { setAssetPanelPosition(panel_position_ >= 0.5 ? 1 : 0); }
+
+void PhoneWallet::toggleAssetPanel() { setAssetPanelPosition(panel_position_ != 1 ? 1 : 0); }
 
 // --- locked wallet ---
 

@@ -5,6 +5,7 @@
 // steps (address, amount, confirmation). Everything the screens show lives
 // in the wallet state; this object only decides where the user goes next.
 #include "app/providers/page_status.h"
+#include "app/providers/wallet_state/assets.h"
 #include "app/state/after_event_queue.h"
 
 #include <QHash>
@@ -15,6 +16,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace app::providers::wallet {
 class BrevistoWallet;
@@ -31,7 +34,20 @@ struct PhoneTabHooks {
   std::function<void()> switchToSwaps;
   // The markets tab was chosen: it opens on its market view.
   std::function<void()> marketsChosen;
+  // The server's market list, and the market the markets tab shows next.
+  std::function<std::vector<pb::MarketInfo>()> markets;
+  std::function<void(const pb::AssetPair&)> subscribePair;
 };
+
+// Whether an asset's page offers "Swap": a market or policy asset that is
+// not an AMP one, or a registered asset that is an AMP one or has a balance.
+bool asset_swap_shown(const pb::Asset& asset, const std::string& policyAssetId, std::int64_t available);
+// The market "Swap" on an asset's page opens: none for the policy asset;
+// for a market asset the first market quoted in it; for an AMP or non-market
+// asset the first market with it as its base (which wins when both apply).
+// Only markets whose asset is known count.
+std::optional<pb::AssetPair> asset_swap_pair(const pb::Asset& asset, const std::string& policyAssetId,
+                                             const std::vector<pb::MarketInfo>& markets, const AssetMap& assets);
 
 class PhoneWallet : public QObject {
   Q_OBJECT
@@ -41,8 +57,14 @@ class PhoneWallet : public QObject {
   Q_PROPERTY(QString tabItem READ tab_item NOTIFY changed)
   // "Press back again to exit" is shown.
   Q_PROPERTY(bool exitHint READ exit_hint NOTIFY changed)
-  // The asset whose details the assets tab shows.
+  // The asset whose details the assets tab shows, and its page's header:
+  // {assetId, ticker, name, balance, fiat (the currency's ticker, a blank
+  // and the value), swap (whether "Swap" is offered)}; empty without a
+  // known asset.
   Q_PROPERTY(QString detailsAssetId READ details_asset NOTIFY changed)
+  Q_PROPERTY(QVariantMap assetHeader READ asset_header NOTIFY assetHeaderChanged)
+  // The asset page's sliding panel: 0 closed (at its lowest) to 1 open.
+  Q_PROPERTY(qreal assetPanelPosition READ asset_panel_position NOTIFY assetPanelChanged)
   // The payment address page: its text and the error under it.
   Q_PROPERTY(QString payAddress READ pay_address NOTIFY changed)
   Q_PROPERTY(QString payAddressError READ pay_address_error NOTIFY changed)
@@ -88,6 +110,8 @@ class PhoneWallet : public QObject {
   QString tab_item() const;
   bool exit_hint() const { return exit_hint_; }
   QString details_asset() const { return details_asset_; }
+  QVariantMap asset_header() const;
+  qreal asset_panel_position() const { return panel_position_; }
   QString pay_address() const { return pay_address_; }
   QString pay_address_error() const { return pay_address_error_; }
   QString pay_receiver() const { return pay_receiver_; }
@@ -110,6 +134,15 @@ class PhoneWallet : public QObject {
   Q_INVOKABLE void selectAsset(const QString& assetId);
   // The asset page's cross: back to the assets tab.
   Q_INVOKABLE void closeAssetDetails();
+  // The asset page's actions.
+  Q_INVOKABLE void assetReceive();
+  Q_INVOKABLE void assetSend();
+  Q_INVOKABLE void assetSwap();
+  // The panel follows a drag; the drag's end snaps it closed or open; the
+  // header's arrow opens it unless it is fully open, and then closes it.
+  Q_INVOKABLE void setAssetPanelPosition(qreal position);
+  Q_INVOKABLE void endAssetPanelDrag();
+  Q_INVOKABLE void toggleAssetPanel();
 
   // --- locked wallet ---
   Q_INVOKABLE void lockedShown();
@@ -179,6 +212,8 @@ class PhoneWallet : public QObject {
 
  signals:
   void changed();
+  void assetPanelChanged();
+  void assetHeaderChanged();
 
  private:
   void on_state_changed();
@@ -194,6 +229,7 @@ class PhoneWallet : public QObject {
   bool exit_hint_ = false;
   QTimer exit_timer_;
   QString details_asset_;
+  qreal panel_position_ = 0;
   QString pay_address_, pay_address_error_, pay_receiver_, pay_message_;
   bool continue_scheduled_ = false;
   QString last_create_state_;

@@ -429,26 +429,51 @@ QStringList WalletState::receiveGroups() const {
   return out;
 }
 
-QVariantList WalletState::sendAssets() const {
+namespace {
+QStringList string_list(const std::vector<std::string>& ids) {
+  QStringList out;
+  for (const auto& id : ids) out << QString::fromStdString(id);
+  return out;
+}
+std::vector<std::string> id_list(const QStringList& ids) {
+  std::vector<std::string> out;
+  for (const auto& id : ids) out.push_back(id.toStdString());
+  return out;
+}
+}  // namespace
+
+QStringList WalletState::sendOfferedAssets() const {
+  return string_list(offered_send_assets(visible_assets(), *balances_, policy_));
+}
+
+QStringList WalletState::paymentAvailableAssets() const { return string_list(picker_.available); }
+QStringList WalletState::paymentDisabledAssets() const { return string_list(picker_.disabled); }
+
+QStringList WalletState::paymentAvailableAssetsWithInputsFiltered() const {
+  return string_list(picker_.available_with_inputs_filtered(inputs_));
+}
+
+QVariantList WalletState::paymentPickerRows() const {
   QVariantList out;
-  for (const auto& a : visible_assets()) {
-    if (a.asset_id() != policy_ && balances_->total(a.asset_id()) == 0) continue;
-    out.push_back(QVariantMap{{"assetId", q(a.asset_id())}, {"ticker", q(a.ticker())}});
+  for (const auto& id : picker_.available_with_inputs_filtered(inputs_)) {
+    // An id without an asset record takes no row.
+    const pb::Asset* a = assets_->find(id);
+    if (!a) continue;
+    QVariantMap row = asset_row(*a);
+    row.insert(QStringLiteral("disabled"), picker_.is_disabled(id));
+    out.push_back(row);
   }
   return out;
 }
 
-QVariantList WalletState::sendPickerAssets() const {
-  QVariantList out;
-  for (const auto& a : visible_assets()) {
-    if (a.asset_id() != policy_ && balances_->total(a.asset_id()) == 0) continue;
-    if (!inputs_.items.empty() &&
-        std::none_of(inputs_.items.begin(), inputs_.items.end(), [&](const UtxosItem& u) { return u.assetId == a.asset_id(); }))
-      continue;
-    out.push_back(asset_row(a));
-  }
-  return out;
+void WalletState::setPaymentAssets(const QStringList& available, const QStringList& disabled) {
+  PaymentPickerAssets next{id_list(available), id_list(disabled)};
+  if (next == picker_) return;
+  picker_ = std::move(next);
+  touch();
 }
+
+void WalletState::clearPaymentAssets() { setPaymentAssets({}, {}); }
 
 bool WalletState::sendAmpMarket() const {
   auto a = assets_->find(send_asset_);

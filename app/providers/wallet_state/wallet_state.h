@@ -95,13 +95,20 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(QString sendAddress READ sendAddress NOTIFY changed)
   Q_PROPERTY(QString sendAmount READ sendAmount NOTIFY changed)
   Q_PROPERTY(QString sendAssetId READ sendAssetId NOTIFY changed)
-  // The assets the send form offers: the visible ones with a balance, and L-BTC.
-  Q_PROPERTY(QVariantList sendAssets READ sendAssets NOTIFY changed)
+  // The ids of the assets the send forms offer: the visible ones with a
+  // balance, and L-BTC.
+  Q_PROPERTY(QStringList sendOfferedAssets READ sendOfferedAssets NOTIFY changed)
   Q_PROPERTY(QString sendTicker READ sendTicker NOTIFY changed)
-  // The asset picker's rows: the assets on offer, narrowed to those of the
-  // chosen inputs while coin control holds any; each {assetId, ticker, name,
-  // amount, value, ampMarket}. And whether the asset being sent is an AMP one.
-  Q_PROPERTY(QVariantList sendPickerAssets READ sendPickerAssets NOTIFY changed)
+  // The open asset picker: the ids it offers and shows disabled (published
+  // by the picker when it opens), the offered ids narrowed to those of the
+  // chosen inputs while coin control holds any, and its rows: one per
+  // narrowed id with an asset record {assetId, ticker, name, amount, value,
+  // ampMarket, disabled}.
+  Q_PROPERTY(QStringList paymentAvailableAssets READ paymentAvailableAssets NOTIFY changed)
+  Q_PROPERTY(QStringList paymentDisabledAssets READ paymentDisabledAssets NOTIFY changed)
+  Q_PROPERTY(QStringList paymentAvailableAssetsWithInputsFiltered READ paymentAvailableAssetsWithInputsFiltered NOTIFY changed)
+  Q_PROPERTY(QVariantList paymentPickerRows READ paymentPickerRows NOTIFY changed)
+  // Whether the asset being sent is an AMP one.
   Q_PROPERTY(bool sendAmpMarket READ sendAmpMarket NOTIFY changed)
   Q_PROPERTY(QString addressError READ addressError NOTIFY changed)
   Q_PROPERTY(QString uriAmount READ uriAmount NOTIFY changed)
@@ -271,8 +278,12 @@ class WalletState : public QObject, public bw::WalletServices {
   QString sendAmount() const { return QString::fromStdString(send_amount_); }
   QString sendAssetId() const { return QString::fromStdString(send_asset_); }
   QString sendTicker() const;
-  QVariantList sendAssets() const;
-  QVariantList sendPickerAssets() const;
+  QStringList sendOfferedAssets() const;
+  QStringList paymentAvailableAssets() const;
+  QStringList paymentDisabledAssets() const;
+  QStringList paymentAvailableAssetsWithInputsFiltered() const;
+  QVariantList paymentPickerRows() const;
+  const PaymentPickerAssets& payment_picker() const { return picker_; }
   bool sendAmpMarket() const;
   QString addressError() const;
   QString uriAmount() const;
@@ -325,6 +336,10 @@ class WalletState : public QObject, public bw::WalletServices {
   // place and empties the amount; the same one keeps it.
   Q_INVOKABLE void chooseSendAsset(const QString& assetId);
   Q_INVOKABLE void resetSendForm();
+  // An asset picker opens with the ids it offers and shows disabled; its
+  // close drops them.
+  Q_INVOKABLE void setPaymentAssets(const QStringList& available, const QStringList& disabled);
+  Q_INVOKABLE void clearPaymentAssets();
   // Adds the form's receiver to the outputs list and clears the form.
   Q_INVOKABLE bool addFormOutput();
   Q_INVOKABLE void removeOutput(int index);
@@ -451,6 +466,7 @@ class WalletState : public QObject, public bw::WalletServices {
   int receive_account_ = pb::REG;
 
   std::string send_address_, send_amount_, send_asset_;
+  PaymentPickerAssets picker_;
   OutputsReader reader_;
   FeeChoice fee_;
   SelectedInputs inputs_;

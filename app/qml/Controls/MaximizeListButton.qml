@@ -14,13 +14,15 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Keys.onReturnPressed: e => { control.clicked(); e.accepted = true }
     contentItem: IconImage {
+        id: arrow
         source: "qrc:/assets/arrow_down.svg"
         sourceSize.width: 22
         sourceSize.height: 22
         color: Theme.white
+        // Flipped about its middle, where the picture is drawn.
         transform: Rotation {
-            origin.x: 11
-            origin.y: 11
+            origin.x: arrow.width / 2
+            origin.y: arrow.height / 2
             axis { x: 1; y: 0; z: 0 }
             angle: 180 + 180 * control.turn
         }

@@ -10,6 +10,7 @@ AbstractButton {
     property real size: 42
     property real cornerRadius: -1
     property string label
+    property int labelSize: Theme.text14
     default property alias content: holder.data
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
@@ -41,7 +42,7 @@ AbstractButton {
             text: control.label
             color: Theme.white
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.text14
+            font.pixelSize: control.labelSize
         }
     }
 }

@@ -194,6 +194,17 @@ TestCase {
         const panel = item("assetInfoPanel")
         compare(panel.position, 0)
         compare(item("detailsIcon").size, 64)
+        compare(item("detailsName").text, "Tokenised Bond")
+        compare(item("detailsBalance").text, "12.50")
+        // A registered asset with a balance can be swapped; the transactions
+        // button sits at the top right.
+        item("detailsReceive")
+        item("detailsSwap")
+        item("detailsSend")
+        const transactions = item("walletTransactions")
+        const page = item("assetDetailsTab")
+        const corner = transactions.mapToItem(page, transactions.width, 0)
+        verify(corner.x > page.width - 40 && corner.y < 40, corner.x + "," + corner.y)
         compare(item("assetInfoDomain").text, "bonds.example")
         compare(item("assetInfoDomain").url, "https://bonds.example")
         compare(item("assetInfoAgent").url, "https://agent.example/bonds")
@@ -208,17 +219,73 @@ TestCase {
         tryCompare(item("assetInfoCirculating"), "text", "975.00")
         // Without transactions it cannot be dragged, but the arrow opens it.
         verify(!panel.draggable)
-        save("asset_details")
+        save("bond_asset")
         click("assetInfoToggle")
         tryCompare(panel, "position", 1)
         tryCompare(item("detailsIcon"), "size", 36)
         gone("detailsBalance")
-        save("asset_details_open")
+        save("bond_asset_panel_open")
         click("assetInfoToggle")
         tryCompare(panel, "position", 0)
         item("detailsBalance")
-        // The cross leads back to the assets list.
+        // The system back closes an open panel, then leads to the assets.
+        click("assetInfoToggle")
+        tryCompare(panel, "position", 1)
+        driver.keyClick(window, Qt.Key_Back)
+        tryCompare(panel, "position", 0)
+        compare(App.phoneWallet.tabItem, "assetDetails")
+        driver.keyClick(window, Qt.Key_Back)
+        item("assetsTab")
+        compare(App.phoneWallet.tabIndex, 1)
+        // The cross leads back to the assets list too.
+        click("assetRow1")
+        item("assetDetailsTab")
         click("assetDetailsBack")
         item("assetsTab")
+        // Swap shows the markets tab on its market view with the bond's own
+        // market, not the first one.
+        verify(driver.post('market_list { markets { asset_pair { base: "' + policy + '" quote: "' + policy.replace(/^6f/, "cc") + '" } fee_asset: QUOTE type: STABLECOIN } '
+                           + 'markets { asset_pair { base: "' + bond + '" quote: "' + policy + '" } fee_asset: QUOTE type: AMP } }'))
+        App.market.setOrdersView(true)
+        click("assetRow1")
+        click("detailsSwap")
+        tryCompare(App.phoneWallet, "tabItem", "markets")
+        compare(App.phoneWallet.tabIndex, 2)
+        compare(App.market.ordersView, false)
+        tryCompare(App.market, "baseAssetId", bond)
+        compare(App.market.quoteAssetId, policy)
+        const subscribed = driver.requestsOf("market_subscribe")
+        verify(subscribed.length > 0 && subscribed[subscribed.length - 1].indexOf(bond) > 0, subscribed[subscribed.length - 1])
+        verify(subscribed.every(r => r.indexOf("cc" + policy.substring(2)) < 0), "the first market is not asked for")
+        click("navItem1")
+        item("assetsTab")
+    }
+
+    // Runs after the asset page: its asset stays in the wallet.
+    function test_zzz_picker_greys_the_disabled_assets_it_is_given() {
+        const bond = "bb" + policy.substring(2)
+        const unknown = "ee" + policy.substring(2)
+        const c = Qt.createComponent("qrc:/Brevisto/Phone/Wallet/PaymentSelectAsset.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const picker = c.createObject(window.contentItem, { visible: false, z: 100, width: window.width, height: window.height,
+                                                             offeredIds: [policy, unknown, bond], disabledIds: [bond] })
+        const chosen = []
+        picker.chosen.connect(id => chosen.push(id))
+        picker.visible = true
+        compare(App.walletState.paymentAvailableAssets, [policy, unknown, bond])
+        compare(App.walletState.paymentDisabledAssets, [bond])
+        // The unknown id takes no row; the bond is greyed and takes no tap.
+        tryCompare(item("pickerList"), "count", 2)
+        const greyed = item("pickerRow1")
+        verify(greyed.disabledRow)
+        compare(greyed.name, "Tokenised Bond")
+        save("picker_disabled")
+        driver.clickItem(window, greyed)
+        compare(chosen.length, 0)
+        driver.clickItem(window, item("pickerRow0"))
+        compare(chosen, [policy])
+        picker.visible = false
+        compare(App.walletState.paymentAvailableAssets.length, 0)
+        picker.destroy()
     }
 }

@@ -492,7 +492,10 @@ TestCase {
         // The picker lists every asset on offer with its balance.
         click("assetButton")
         tryVerify(() => item("dPaymentSelectAsset") !== null)
-        const rows = App.walletState.sendPickerAssets
+        // It publishes what the form offers, none disabled, and lists those rows.
+        compare(App.walletState.paymentAvailableAssets, App.walletState.sendOfferedAssets)
+        compare(App.walletState.paymentDisabledAssets.length, 0)
+        const rows = App.walletState.paymentPickerRows
         compare(rows.length, 3)
         const ampIndex = rows.findIndex(r => r.assetId === amp)
         verify(ampIndex >= 0)
@@ -507,6 +510,8 @@ TestCase {
         click("pickerRow" + rows.findIndex(r => r.assetId === policy))
         tryVerify(() => item("dPaymentSelectAsset") === null)
         compare(App.walletState.sendAmount, "0.1")
+        // Closed, it keeps no lists.
+        compare(App.walletState.paymentAvailableAssets.length, 0)
         tryVerify(() => item("amountField").activeFocus)
         // Another asset takes its place, empties the amount and, being an AMP
         // asset, shows the chip in the amount's header.

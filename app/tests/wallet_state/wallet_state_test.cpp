@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
@@ -1008,6 +1009,111 @@ TEST_F(WalletStateTest, CoinControlByAddressWithTheSelectAllCap) {
   EXPECT_TRUE(state.allInputsSelected());
 }
 
+// --- the asset pickers ---
+
+TEST(PaymentPickerAssets, OfferedNarrowedByTheChosenInputsAndDisabledByTheOpener) {
+  const auto utxo = [](const std::string& assetId) {
+    UtxosItem u;
+    u.txid = "t-" + assetId;
+    u.assetId = assetId;
+    u.amount = 1;
+    return u;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> available, disabled, inputs;
+    std::vector<std::string> shown;
+    std::vector<std::string> greyed;
+  };
+  const std::vector<Case> cases = {
+      {"nothing on offer", {}, {}, {}, {}, {}},
+      {"no inputs: all offered, in order", {"b", "a", "c"}, {}, {}, {"b", "a", "c"}, {}},
+      {"inputs of one asset keep only it", {"b", "a", "c"}, {}, {"a", "a"}, {"a"}, {}},
+      {"inputs keep the offered order", {"b", "a", "c"}, {}, {"c", "b"}, {"b", "c"}, {}},
+      {"inputs of no offered asset leave nothing", {"b", "a"}, {}, {"z"}, {}, {}},
+      {"disabled ids stay listed, greyed", {"b", "a"}, {"a"}, {}, {"b", "a"}, {"a"}},
+      {"a disabled id not on offer greys nothing shown", {"b"}, {"z"}, {}, {"b"}, {"z"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PaymentPickerAssets picker{c.available, c.disabled};
+    SelectedInputs inputs;
+    for (const auto& id : c.inputs) inputs.items.push_back(utxo(id));
+    EXPECT_EQ(picker.available_with_inputs_filtered(inputs), c.shown);
+    for (const auto& id : {"a", "b", "c", "z"}) {
+      const bool greyed = std::find(c.greyed.begin(), c.greyed.end(), id) != c.greyed.end();
+      EXPECT_EQ(picker.is_disabled(id), greyed) << id;
+    }
+  }
+}
+
+TEST(PaymentPickerAssets, SendFormsOfferTheAssetsWithABalanceAndThePolicyAsset) {
+  const auto a = [](const std::string& id) {
+    pb::Asset x;
+    x.set_asset_id(id);
+    return x;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::int64_t>> balances;  // REG account
+    std::vector<std::string> offered;
+  };
+  const std::vector<pb::Asset> visible = {a("usdt"), a("lbtc"), a("bond")};
+  const std::vector<Case> cases = {
+      {"no balance: the policy asset alone", {}, {"lbtc"}},
+      {"a balance of one unit counts", {{"bond", 1}}, {"lbtc", "bond"}},
+      {"the visible order holds", {{"bond", 5}, {"usdt", 7}, {"lbtc", 9}}, {"usdt", "lbtc", "bond"}},
+      {"a negative balance is a balance", {{"usdt", -1}}, {"usdt", "lbtc"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Balances b;
+    for (const auto& [id, amount] : c.balances) b.byAccount[pb::REG][id] = amount;
+    EXPECT_EQ(offered_send_assets(visible, b, "lbtc"), c.offered);
+  }
+}
+
+TEST_F(WalletStateTest, AnOpenPickerShowsItsRowsWithTheirDisabledFlag) {
+  balance(pb::REG, {{kPolicy, 1000}, {kUsdt, 2500000000}});
+  balance(pb::AMP_, {{kAmpAsset, 3}});
+  // What the send forms offer: every asset with a balance, and L-BTC.
+  EXPECT_EQ(state.sendOfferedAssets(), (QStringList{kPolicy, kUsdt, kAmpAsset}));
+  EXPECT_TRUE(state.paymentPickerRows().isEmpty());
+
+  const QString unknown = QString(64, QLatin1Char('e'));
+  state.setPaymentAssets({kUsdt, unknown, kPolicy, kAmpAsset}, {kAmpAsset});
+  EXPECT_EQ(state.paymentAvailableAssets(), (QStringList{kUsdt, unknown, kPolicy, kAmpAsset}));
+  EXPECT_EQ(state.paymentDisabledAssets(), (QStringList{kAmpAsset}));
+  // An id without an asset record takes no row.
+  auto rows = state.paymentPickerRows();
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0].toMap()["assetId"].toString(), kUsdt);
+  EXPECT_EQ(rows[0].toMap()["amount"].toString(), "25.00000000");
+  EXPECT_FALSE(rows[0].toMap()["disabled"].toBool());
+  EXPECT_EQ(rows[1].toMap()["assetId"].toString(), kPolicy);
+  EXPECT_EQ(rows[2].toMap()["assetId"].toString(), kAmpAsset);
+  EXPECT_TRUE(rows[2].toMap()["disabled"].toBool());
+  EXPECT_TRUE(rows[2].toMap()["ampMarket"].toBool());
+
+  // A chosen output of USDt narrows the rows to USDt.
+  addresses(pb::REG, {"lq1a"});
+  utxos(pb::REG, {{"lq1a", "t1", kUsdt, 2500000000}, {"lq1a", "t2", kPolicy, 1000}});
+  state.toggleUtxo("t1", 0, pb::REG);
+  ASSERT_EQ(state.selectedInputCount(), 1);
+  EXPECT_EQ(state.paymentAvailableAssetsWithInputsFiltered(), (QStringList{kUsdt}));
+  rows = state.paymentPickerRows();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].toMap()["assetId"].toString(), kUsdt);
+  state.clearInputs();
+  EXPECT_EQ(state.paymentPickerRows().size(), 3);
+
+  // The picker's close drops its lists.
+  state.clearPaymentAssets();
+  EXPECT_TRUE(state.paymentAvailableAssets().isEmpty());
+  EXPECT_TRUE(state.paymentDisabledAssets().isEmpty());
+  EXPECT_TRUE(state.paymentPickerRows().isEmpty());
+}
+
 }  // namespace
 }  // namespace app::providers::wallet_state
 
@@ -1020,7 +1126,8 @@ class PhoneWalletTest : public WalletStateTest {
  protected:
   PhoneWallet make() {
     PhoneTabHooks hooks{[this] { calls.push_back("swapReset"); }, [this] { calls.push_back("switchToPegs"); },
-                        [this] { calls.push_back("switchToSwaps"); }, [this] { calls.push_back("markets"); }};
+                        [this] { calls.push_back("switchToSwaps"); }, [this] { calls.push_back("markets"); },
+                        nullptr, nullptr};
     return PhoneWallet(PhoneWallet::Deps{queue, status, args, *wallet, state, ui, std::move(hooks),
                                          [this] { return now; }, [this] { ++leaves; }, nullptr, nullptr, nullptr});
   }
@@ -1138,6 +1245,139 @@ TEST_F(PhoneWalletTest, MemoGoesToTheAccountHoldingTheTransaction) {
   EXPECT_EQ(memos[0].set_memo().account(), pb::AMP_);
   EXPECT_EQ(memos[1].set_memo().account(), pb::REG);
   EXPECT_EQ(state.currentTx()["memo"].toString(), "note");
+}
+
+// --- the asset page ---
+
+TEST(AssetPage, SwapIsOfferedByTheAssetsKind) {
+  struct Case {
+    const char* what;
+    bool swapMarket, ampMarket, unregistered, policy;
+    std::int64_t balance;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"a market asset without balance", true, false, false, false, 0, true},
+      {"the policy asset", false, false, false, true, 0, true},
+      {"an unregistered market asset", true, false, true, false, 0, true},
+      {"an AMP asset", false, true, false, false, 0, true},
+      {"an AMP market asset that is unregistered", true, true, true, false, 5, false},
+      {"a registered asset with a balance", false, false, false, false, 1, true},
+      {"a registered asset without a balance", false, false, false, false, 0, false},
+      {"an unregistered asset with a balance", false, false, true, false, 5, false},
+      {"an unregistered asset without balance", false, false, true, false, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    pb::Asset a;
+    a.set_asset_id(c.policy ? "lbtc" : "x");
+    a.set_swap_market(c.swapMarket);
+    a.set_amp_market(c.ampMarket);
+    a.set_unregistered(c.unregistered);
+    EXPECT_EQ(asset_swap_shown(a, "lbtc", c.balance), c.shown);
+  }
+}
+
+TEST(AssetPage, SwapOpensTheAssetsMarket) {
+  const auto market = [](const std::string& base, const std::string& quote) {
+    pb::MarketInfo m;
+    m.mutable_asset_pair()->set_base(base);
+    m.mutable_asset_pair()->set_quote(quote);
+    return m;
+  };
+  const auto asset_of = [](const std::string& id, bool swap, bool amp) {
+    pb::Asset a;
+    a.set_asset_id(id);
+    a.set_swap_market(swap);
+    a.set_amp_market(amp);
+    return a;
+  };
+  AssetMap known;
+  for (const char* id : {"lbtc", "usdt", "eurx", "bond", "amp"}) known.put(asset_of(id, false, false));
+  const std::vector<pb::MarketInfo> markets = {market("lbtc", "usdt"), market("lbtc", "eurx"), market("bond", "lbtc"),
+                                               market("amp", "lbtc"), market("ghost", "lbtc"), market("usdt", "amp")};
+  struct Case {
+    const char* what;
+    pb::Asset asset;
+    std::optional<std::pair<std::string, std::string>> pair;
+  };
+  const std::vector<Case> cases = {
+      {"the policy asset subscribes nothing", asset_of("lbtc", true, false), std::nullopt},
+      {"a market asset: the first market quoted in it", asset_of("usdt", true, false), std::pair{"lbtc", "usdt"}},
+      {"a non-market asset: the first market based on it", asset_of("bond", false, false), std::pair{"bond", "lbtc"}},
+      {"an AMP market asset: its base market wins", asset_of("amp", true, true), std::pair{"amp", "lbtc"}},
+      {"an asset without a record subscribes nothing", asset_of("ghost", false, false), std::nullopt},
+      {"an asset without a market", asset_of("none", false, false), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto pair = asset_swap_pair(c.asset, "lbtc", markets, known);
+    ASSERT_EQ(pair.has_value(), c.pair.has_value());
+    if (pair) {
+      EXPECT_EQ(pair->base(), c.pair->first);
+      EXPECT_EQ(pair->quote(), c.pair->second);
+    }
+  }
+}
+
+TEST_F(PhoneWalletTest, AssetPageActionsAndItsBackSteps) {
+  balance(pb::AMP_, {{kAmpAsset, 7}});
+  std::vector<pb::MarketInfo> markets(1);
+  markets[0].mutable_asset_pair()->set_base(kAmpAsset);
+  markets[0].mutable_asset_pair()->set_quote(kPolicy);
+  std::vector<std::string> subscribed;
+  PhoneTabHooks hooks{nullptr, nullptr, nullptr, [this] { calls.push_back("markets"); }, [&] { return markets; },
+                      [&](const pb::AssetPair& p) { subscribed.push_back(p.base() + "/" + p.quote()); }};
+  PhoneWallet phone(PhoneWallet::Deps{queue, status, args, *wallet, state, ui, std::move(hooks), [this] { return now; },
+                                      [this] { ++leaves; }, nullptr, nullptr, nullptr});
+  status.set(Status::registered);
+  phone.tap(1);
+  phone.selectAsset(kAmpAsset);
+  const auto header = phone.asset_header();
+  EXPECT_EQ(header["name"].toString(), "AMPX name");
+  EXPECT_EQ(header["balance"].toString(), "7");
+  EXPECT_EQ(header["fiat"].toString(), " 0.00");  // no rate: no currency name
+  EXPECT_TRUE(header["swap"].toBool());
+
+  // Back closes an open panel first, then leads to the assets; the next
+  // visit starts closed.
+  phone.setAssetPanelPosition(0.3);
+  phone.endAssetPanelDrag();
+  EXPECT_EQ(phone.asset_panel_position(), 0);
+  phone.toggleAssetPanel();
+  EXPECT_EQ(phone.asset_panel_position(), 1);
+  phone.backPressed();
+  EXPECT_EQ(phone.asset_panel_position(), 0);
+  EXPECT_EQ(phone.tab_item(), "assetDetails");
+  phone.setAssetPanelPosition(0.6);
+  phone.endAssetPanelDrag();
+  EXPECT_EQ(phone.asset_panel_position(), 1);
+  phone.selectAsset(kAmpAsset);
+  EXPECT_EQ(phone.asset_panel_position(), 0);
+  phone.backPressed();
+  EXPECT_EQ(phone.tab_item(), "accounts");
+  EXPECT_EQ(phone.tab_index(), 1);
+  EXPECT_EQ(leaves, 0);
+
+  // Receive asks for an address of the asset's account and opens the address choice.
+  phone.selectAsset(kAmpAsset);
+  fake.reset();
+  phone.assetReceive();
+  ASSERT_EQ(fake.of(pb::To::kGetRecvAddress).size(), 1u);
+  EXPECT_EQ(fake.of(pb::To::kGetRecvAddress)[0].get_recv_address(), pb::AMP_);
+  EXPECT_EQ(status.value(), Status::generateWalletAddress);
+  status.set(Status::registered);
+  phone.assetSend();
+  EXPECT_EQ(status.value(), Status::paymentPage);
+  status.set(Status::registered);
+
+  // Swap: the markets tab on its market view, with the asset's market.
+  phone.assetSwap();
+  EXPECT_EQ(phone.tab_item(), "markets");
+  EXPECT_EQ(phone.tab_index(), 2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"markets"}));
+  EXPECT_EQ(subscribed, (std::vector<std::string>{std::string(kAmpAsset) + "/" + kPolicy}));
+  EXPECT_EQ(status.value(), Status::registered);
 }
 
 }  // namespace

@@ -2,18 +2,22 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
 // The "Select currency" picker over a dialog: one row per asset on offer
-// (icon, name, balance and its value); a disabled asset is greyed and takes
-// no click. Choosing a row closes the picker.
+// (icon, name, balance and its value), only those of the chosen inputs
+// while coin control holds any; a disabled asset is greyed and takes no
+// click. Choosing a row closes the picker.
 Popup {
     id: picker
-    // Rows {assetId, ticker, name, amount, value, ampMarket}.
-    property var assets: []
+    // The ids on offer and those shown disabled, published when it opens.
+    property var offeredIds: []
     property var disabledIds: []
     signal chosen(string assetId)
+    onAboutToShow: App.walletState.setPaymentAssets(offeredIds, disabledIds)
+    onClosed: App.walletState.clearPaymentAssets()
     WalletSizes { id: sizes }
     anchors.centerIn: Overlay.overlay
     width: Theme.popupWidth
@@ -52,12 +56,12 @@ Popup {
                 spacing: Theme.gapS
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
-                model: picker.assets
+                model: App.walletState.paymentPickerRows
                 delegate: AbstractButton {
                     id: entry
                     required property var modelData
                     required property int index
-                    readonly property bool disabledRow: picker.disabledIds.indexOf(modelData.assetId) >= 0
+                    readonly property bool disabledRow: modelData.disabled
                     objectName: "pickerRow" + index
                     width: ListView.view.width
                     height: sizes.pickerRowHeight

@@ -302,7 +302,7 @@ WalletDialogFrame {
 
         DPaymentSelectAsset {
             id: assetPicker
-            assets: dialog.ws.sendPickerAssets
+            offeredIds: dialog.ws.sendOfferedAssets
             onChosen: assetId => {
                 dialog.ws.chooseSendAsset(assetId)
                 amountField.forceActiveFocus()

@@ -5,83 +5,98 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// One asset's details in the assets tab: its balance and value, receive
-// and pay, and the transactions page. "Assets" in the bar leads back.
+// One asset's page in the assets tab: the transactions button at the top
+// right, the asset's icon over its name, balance and value with Receive,
+// Swap and Send, the cross back to the assets, and the "Asset info" panel
+// over the bottom. As the panel opens the icon shrinks and the rest of the
+// header fades.
 FocusScope {
     id: tab
     objectName: "assetDetailsTab"
     readonly property var phone: App.phoneWallet
     readonly property var info: App.walletState.assetInfo
+    readonly property var header: phone.assetHeader
+    readonly property bool known: header.assetId !== undefined
     readonly property bool testnet: App.settings.env === 5 || App.settings.env === 6
-    // The sliding panel's opening, 0 closed to 1 open; the header follows
-    // with p = 1 - position.
+    // 1 with the panel closed, 0 with it open.
     readonly property real headerShown: 1 - panel.position
-    readonly property var asset: {
-        const rows = App.walletState.homeAssets
-        for (let i = 0; i < rows.length; ++i) if (rows[i].assetId === phone.detailsAssetId) return rows[i]
-        return null
-    }
+    function lerp(a, b) { return a + (b - a) * headerShown }
     PhoneSizes { id: sizes }
+
+    WalletTransactionsButton {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: Theme.gapM
+        anchors.rightMargin: sizes.sideMargin
+    }
+
+    PhoneAssetIcon {
+        objectName: "detailsIcon"
+        visible: tab.known
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round(tab.lerp(sizes.assetIconTopOpen, sizes.assetIconTopClosed))
+        assetId: tab.phone.detailsAssetId
+        ticker: tab.known ? tab.header.ticker : ""
+        size: Math.round(tab.lerp(sizes.assetIconOpen, sizes.assetIconClosed))
+    }
+
     ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: sizes.sideMargin
-        spacing: Theme.gapM
-        PhoneAssetIcon {
-            objectName: "detailsIcon"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.gapL
-            assetId: tab.phone.detailsAssetId
-            ticker: tab.asset ? tab.asset.ticker : ""
-            size: Math.round(36 + 28 * tab.headerShown)
-        }
-        ColumnLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gapM
-            opacity: tab.headerShown
-            visible: opacity > 0
+        objectName: "assetHeader"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: sizes.sideMargin
+        anchors.rightMargin: sizes.sideMargin
+        y: sizes.assetHeaderTop
+        spacing: Theme.gapXS
+        opacity: tab.headerShown
+        visible: tab.known && opacity > 0
         PhoneText {
-            Layout.alignment: Qt.AlignHCenter
-            text: tab.asset ? tab.asset.name : ""
-            font.pixelSize: Theme.text20
+            objectName: "detailsName"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: tab.known ? tab.header.name : ""
+            font.pixelSize: Theme.text17
         }
         PhoneText {
             objectName: "detailsBalance"
-            Layout.alignment: Qt.AlignHCenter
-            text: tab.asset ? tab.asset.amount + " " + tab.asset.ticker : ""
-            font.pixelSize: 28
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: tab.known ? tab.header.balance : ""
+            font.pixelSize: sizes.assetBalanceText
+            font.weight: Theme.weightMedium
         }
         PhoneText {
-            Layout.alignment: Qt.AlignHCenter
-            text: tab.asset ? tab.asset.value : ""
+            objectName: "detailsValue"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: tab.known ? tab.header.fiat : ""
+            font.pixelSize: Theme.text20
             secondary: true
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gapXL
-            RoundedLabelButton {
+            Layout.topMargin: Theme.gapL
+            spacing: sizes.assetButtonGap
+            AssetActionButton {
                 objectName: "detailsReceive"
                 label: qsTr("Receive")
                 iconSource: "qrc:/assets/phone/bottom_left_arrow.svg"
-                color: Theme.containerBlueMobile
-                onClicked: tab.phone.receive()
+                onClicked: tab.phone.assetReceive()
             }
-            RoundedLabelButton {
-                objectName: "detailsPay"
-                label: qsTr("Pay")
+            AssetActionButton {
+                objectName: "detailsSwap"
+                visible: tab.known && tab.header.swap
+                label: qsTr("Swap")
+                iconSource: "qrc:/assets/phone/asset_swap_arrows.svg"
+                onClicked: tab.phone.assetSwap()
+            }
+            AssetActionButton {
+                objectName: "detailsSend"
+                label: qsTr("Send")
                 iconSource: "qrc:/assets/phone/top_right_arrow.svg"
-                color: Theme.containerBlueMobile
-                onClicked: tab.phone.pay()
-            }
-            RoundedLabelButton {
-                objectName: "detailsTransactions"
-                label: qsTr("Transactions")
-                iconSource: "qrc:/assets/transactions.svg"
-                color: Theme.containerBlueMobile
-                onClicked: tab.phone.openTransactions()
+                onClicked: tab.phone.assetSend()
             }
         }
-        }
-        Item { Layout.fillHeight: true }
     }
 
     CustomBackButton {

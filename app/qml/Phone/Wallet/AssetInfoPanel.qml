@@ -17,12 +17,12 @@ Rectangle {
     property bool testnet: false
     property real lowHeight: 0
     property real highHeight: 0
-    // 0 closed to 1 open.
-    property real position: 0
+    readonly property var phone: App.phoneWallet
+    // 0 closed to 1 open: the flow's position, eased while not dragged.
+    property real position: phone.assetPanelPosition
     readonly property bool draggable: info.hasTransactions === true
     readonly property bool dragging: drag.active
-    function open() { position = 1 }
-    function close() { position = 0 }
+    PhoneSizes { id: sizes }
 
     height: lowHeight + (highHeight - lowHeight) * position
     radius: Theme.gapM
@@ -30,6 +30,16 @@ Rectangle {
     Behavior on position {
         enabled: !panel.dragging
         NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+    }
+    PanelShadow {
+        z: -1
+        x: -sizes.panelShadowBlur
+        y: -sizes.panelShadowBlur
+        width: panel.width + 2 * sizes.panelShadowBlur
+        height: panel.height + sizes.panelShadowBlur
+        radius: panel.radius
+        blur: sizes.panelShadowBlur
+        strength: sizes.panelShadowOpacity
     }
     // Only the top corners are rounded.
     Rectangle {
@@ -59,8 +69,8 @@ Rectangle {
         MaximizeListButton {
             objectName: "assetInfoToggle"
             turn: panel.position
-            Accessible.name: panel.position === 1 ? qsTr("Close") : qsTr("Open")
-            onClicked: panel.position !== 1 ? panel.open() : panel.close()
+            Accessible.name: panel.phone.assetPanelPosition === 1 ? qsTr("Close") : qsTr("Open")
+            onClicked: panel.phone.toggleAssetPanel()
         }
         DragHandler {
             id: drag
@@ -69,17 +79,13 @@ Rectangle {
             xAxis.enabled: false
             property real startPosition: 0
             onActiveChanged: {
-                if (active) {
-                    startPosition = panel.position
-                } else {
-                    const p = panel.position
-                    panel.position = p >= 0.5 ? 1 : 0
-                }
+                if (active) startPosition = panel.phone.assetPanelPosition
+                else panel.phone.endAssetPanelDrag()
             }
             onTranslationChanged: {
                 if (!active) return
                 const span = Math.max(1, panel.highHeight - panel.lowHeight)
-                panel.position = Math.max(0, Math.min(1, startPosition - translation.y / span))
+                panel.phone.setAssetPanelPosition(startPosition - translation.y / span)
             }
         }
     }

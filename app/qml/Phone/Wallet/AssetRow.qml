@@ -13,6 +13,7 @@ AbstractButton {
     property string value
     property bool ampMarket: false
     property bool disabledRow: false
+    property color fill: Theme.panelBlue
     PhoneSizes { id: sizes }
     implicitHeight: sizes.rowHeight
     hoverEnabled: true
@@ -22,7 +23,7 @@ AbstractButton {
     Keys.onReturnPressed: e => { if (!row.disabledRow) row.clicked(); e.accepted = true }
     background: Rectangle {
         radius: Theme.radius
-        color: row.disabledRow ? Theme.rowDisabled : Theme.stateColor(Theme.panelBlue, row.down, row.hovered)
+        color: row.disabledRow ? Theme.rowDisabled : Theme.stateColor(row.fill, row.down, row.hovered)
         border.width: row.visualFocus ? Theme.focusWidth : 0
         border.color: Theme.focusRing
     }

@@ -39,23 +39,9 @@ FocusScope {
                 PhoneText { objectName: "totalValue"; text: tab.wallet.currencyTicker + " " + tab.wallet.totalValue; secondary: true }
                 Item { Layout.fillHeight: true }
             }
-            RoundedButton {
-                objectName: "walletTransactions"
+            WalletTransactionsButton {
                 Layout.alignment: Qt.AlignTop
                 Layout.topMargin: 20
-                label: ""
-                Accessible.name: qsTr("Transactions")
-                size: 32
-                cornerRadius: Theme.radius
-                color: Theme.panelBlue
-                onClicked: tab.phone.openTransactions()
-                IconImage {
-                    source: "qrc:/assets/transactions.svg"
-                    sourceSize.width: 20
-                    sourceSize.height: 20
-                    color: Theme.white
-                    Accessible.ignored: true
-                }
             }
         }
         ListView {

@@ -170,7 +170,7 @@ BreVistoScaffold {
         z: 10
         anchors.fill: parent
         visible: false
-        assets: page.ws.sendAssets
+        offeredIds: page.ws.sendOfferedAssets
         onChosen: assetId => {
             picker.visible = false
             page.phone.chooseAsset(assetId)

@@ -6,55 +6,68 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The asset picker over the amount page: one row per asset on offer.
+// The asset picker over the amount page: one row per asset on offer, only
+// those of the chosen inputs while coin control holds any; a disabled
+// asset is greyed and takes no tap.
 Rectangle {
     id: picker
-    property var assets: []
+    // The ids on offer and those shown disabled, published when it shows.
+    property var offeredIds: []
+    property var disabledIds: []
     signal chosen(string assetId)
     signal closed()
     color: Theme.background
     PhoneSizes { id: sizes }
-    function rowOf(assetId) {
-        const rows = App.walletState.homeAssets
-        for (let i = 0; i < rows.length; ++i) if (rows[i].assetId === assetId) return rows[i]
-        return null
+    onVisibleChanged: {
+        if (visible) App.walletState.setPaymentAssets(offeredIds, disabledIds)
+        else App.walletState.clearPaymentAssets()
     }
+    Component.onDestruction: if (visible) App.walletState.clearPaymentAssets()
     ColumnLayout {
         anchors.fill: parent
+        // Under the environment's name, as the pages are.
+        anchors.topMargin: App.envBanner !== "" ? Theme.gapL : 0
         spacing: 0
         CustomAppBar {
             Layout.fillWidth: true
             title: qsTr("Select currency")
             backAction: () => picker.closed()
         }
-        ListView {
-            objectName: "pickerList"
+        Rectangle {
+            objectName: "pickerPanel"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.topMargin: Theme.gapL
-            Layout.leftMargin: sizes.sideMargin
-            Layout.rightMargin: sizes.sideMargin
-            clip: true
-            spacing: sizes.rowGap
-            boundsBehavior: Flickable.DragOverBounds
-            model: picker.assets
-            delegate: AssetRow {
-                id: entry
-                required property var modelData
-                required property int index
-                readonly property var row: picker.rowOf(modelData.assetId)
-                objectName: "pickerRow" + index
-                width: ListView.view.width
-                visible: row !== null
-                height: row !== null ? implicitHeight : 0
-                assetId: modelData.assetId
-                ticker: modelData.ticker
-                name: row ? row.name : ""
-                amount: row ? row.amount : ""
-                value: row ? row.value : ""
-                ampMarket: row ? row.ampMarket : false
-                onClicked: picker.chosen(modelData.assetId)
+            visible: list.count > 0
+            color: Theme.panelBlue
+            radius: Theme.gapM
+            ListView {
+                id: list
+                objectName: "pickerList"
+                anchors.fill: parent
+                anchors.margins: sizes.sideMargin
+                clip: true
+                spacing: sizes.rowGap
+                boundsBehavior: Flickable.DragOverBounds
+                model: App.walletState.paymentPickerRows
+                delegate: AssetRow {
+                    required property var modelData
+                    required property int index
+                    objectName: "pickerRow" + index
+                    width: ListView.view.width
+                    enabled: !modelData.disabled
+                    disabledRow: modelData.disabled
+                    fill: Theme.surface
+                    assetId: modelData.assetId
+                    ticker: modelData.ticker
+                    name: modelData.name
+                    amount: modelData.amount
+                    value: modelData.value
+                    ampMarket: modelData.ampMarket
+                    onClicked: picker.chosen(modelData.assetId)
+                }
             }
         }
+        Item { Layout.fillHeight: true; visible: list.count === 0 }
     }
 }

@@ -33,4 +33,17 @@ QtObject {
     readonly property int sliderBox: 165
     readonly property int chipWidth: 73
     readonly property int chipHeight: 23
+    // The asset page: its icon (with the panel open and closed) and where
+    // it stands, the header's top, its balance text, the gap between its
+    // round buttons, and the panel's shadow.
+    readonly property int assetIconOpen: 36
+    readonly property int assetIconClosed: 64
+    readonly property int assetIconTopOpen: 24
+    readonly property int assetIconTopClosed: 32
+    readonly property int assetHeaderTop: 106
+    readonly property int assetBalanceText: 28
+    readonly property int assetButtonGap: 32
+    readonly property int transactionsButton: 32
+    readonly property int panelShadowBlur: 8
+    readonly property real panelShadowOpacity: 0.25
 }

@@ -4,7 +4,8 @@ import Brevisto 1.0
 
 // The phone-style wallet end to end: the real client library syncs the
 // fixture wallet from the Electrum test peer, and the user, by taps, typing
-// and the back key, reads the balances and transactions, writes a note,
+// and the back key, reads the balances and transactions, opens an asset's
+// page with its actions and drags its info panel, writes a note,
 // gets a receive address with its QR code, pays in the three steps (the
 // Electrum peer receives the transaction), opens the peg tab, and answers a
 // web app's connect request that the relay peer sends.
@@ -75,12 +76,114 @@ TestCase {
         save("assets")
         back()
         compare(App.phoneWallet.tabItem, "accounts")
-        click("assetRow0")
+    }
+
+    function test_1b_asset_page_actions_panel_and_back() {
+        click("navItem1")
+        const policy = driver.policyAsset()
+        const list = item("assetList")
+        let row = -1
+        tryVerify(() => {
+            for (let i = 0; i < list.count; ++i) if (App.walletState.homeAssets[i].assetId === policy) row = i
+            return row >= 0
+        })
+        click("assetRow" + row)
         item("assetDetailsTab")
         compare(App.phoneWallet.tabIndex, 1)
+        compare(App.phoneWallet.detailsAssetId, policy)
+        // The header: name, balance and value, and Receive, Swap and Send;
+        // the transactions button at the top right.
+        tryCompare(item("detailsBalance"), "text", rowOf(policy).amount)
+        compare(item("detailsName").text, rowOf(policy).name)
+        item("detailsReceive")
+        item("detailsSwap")
+        item("detailsSend")
+        const tx = item("walletTransactions")
+        const page = item("assetDetailsTab")
+        const corner = tx.mapToItem(page, tx.width, 0)
+        verify(corner.x > page.width - 40 && corner.y < 40, corner.x + "," + corner.y)
+        const panel = item("assetInfoPanel")
+        compare(panel.position, 0)
+        tryVerify(() => App.walletState.assetInfo.assetId === policy)
+        compare(item("assetInfoId").text, policy)
         save("asset_details")
+
+        // The wallet's transactions are in L-BTC: the panel follows a drag of its header.
+        tryVerify(() => panel.draggable, 60000, "the asset has transactions")
+        const header = item("assetInfoHeader")
+        const from = header.mapToItem(window.contentItem, header.width / 3, header.height / 2)
+        driver.dragAt(window, from.x, from.y, from.x, from.y - 120, 12)
+        tryCompare(panel, "position", 0)
+        driver.dragAt(window, from.x, from.y, from.x, from.y - 200, 20)
+        tryCompare(panel, "position", 1)
+        tryCompare(item("detailsIcon"), "size", 36)
+        gone("detailsBalance")
+        save("asset_panel_open")
+        // Halfway down and let go: it snaps back open; further down it closes.
+        const top = header.mapToItem(window.contentItem, header.width / 3, header.height / 2)
+        driver.dragAt(window, top.x, top.y, top.x, top.y + 80, 8)
+        tryCompare(panel, "position", 1)
+        driver.dragAt(window, top.x, top.y, top.x, top.y + 260, 20)
+        tryCompare(panel, "position", 0)
+        item("detailsBalance")
+        // The system back closes an open panel first.
+        click("assetInfoToggle")
+        tryCompare(panel, "position", 1)
+        back()
+        tryCompare(panel, "position", 0)
+        compare(App.phoneWallet.tabItem, "assetDetails")
+
+        // Send, Receive and the transactions come back to the asset page.
+        click("detailsSend")
+        status("paymentPage")
+        item("screen:PaymentPage")
+        back()
+        status("assetDetails")
+        item("assetDetailsTab")
+        click("detailsReceive")
+        status("generateWalletAddress")
+        item("screen:GenerateAddressScreen")
+        back()
+        status("registered")
+        item("assetDetailsTab")
+        click("walletTransactions")
+        status("transactions")
+        back()
+        status("registered")
+        item("assetDetailsTab")
+
+        // Swap shows the markets tab on its market view.
+        click("detailsSwap")
+        tryCompare(App.phoneWallet, "tabItem", "markets")
+        compare(App.phoneWallet.tabIndex, 2)
+        compare(App.market.ordersView, false)
+        item("tabContent:markets")
+        save("asset_swap_markets")
+
+        // An unregistered asset with a balance and no market: no Swap.
         click("navItem1")
+        let other = -1
+        tryVerify(() => {
+            const rows = App.walletState.homeAssets
+            for (let i = 0; i < rows.length; ++i) if (rows[i].assetId !== policy && rows[i].amount !== "0") other = i
+            return other >= 0
+        })
+        click("assetRow" + other)
+        item("assetDetailsTab")
+        tryCompare(item("detailsBalance"), "text", App.walletState.homeAssets[other].amount)
+        item("detailsSend")
+        gone("detailsSwap")
+        save("asset_without_swap")
+        // Back on the asset page leads to the assets, which stay.
+        back()
         item("assetsTab")
+        click("assetRow" + row)
+        item("assetDetailsTab")
+        back()
+        item("assetsTab")
+        compare(App.phoneWallet.tabItem, "accounts")
+        back()
+        compare(App.phoneWallet.tabItem, "accounts")
     }
 
     function test_2_transactions_details_and_memo() {
