@@ -118,16 +118,8 @@ void PhoneWallet::tap(int index) {
 
 void PhoneWallet::backPressed() {
   const auto& a = args_->value();
-  // An asset's page goes back as its own controls do: an open panel
-  // closes first, then the cross's way back to the assets.
-  if (a.navigationItemEnum == WalletMainNavigationItemEnum::assetDetails) {
-    if (panel_position_ > 0) {
-      setAssetPanelPosition(0);
-    } else {
-      closeAssetDetails();
-    }
-    return;
-  }
+  // Only the home tab takes the back key; the other tabs and an asset's
+  // page (its panel open or not) leave it alone: the cross leads back.
   if (a.currentIndex != 0 || a.navigationItemEnum != WalletMainNavigationItemEnum::home) return;
   // The bar takes a back press while it is shown.
   if (exit_hint_) {

@@ -228,18 +228,17 @@ TestCase {
         click("assetInfoToggle")
         tryCompare(panel, "position", 0)
         item("detailsBalance")
-        // The system back closes an open panel, then leads to the assets.
+        // The system back does nothing on the asset page, its panel open or
+        // not; the cross leads back to the assets list.
         click("assetInfoToggle")
         tryCompare(panel, "position", 1)
         driver.keyClick(window, Qt.Key_Back)
-        tryCompare(panel, "position", 0)
+        compare(panel.position, 1)
         compare(App.phoneWallet.tabItem, "assetDetails")
+        click("assetInfoToggle")
+        tryCompare(panel, "position", 0)
         driver.keyClick(window, Qt.Key_Back)
-        item("assetsTab")
-        compare(App.phoneWallet.tabIndex, 1)
-        // The cross leads back to the assets list too.
-        click("assetRow1")
-        item("assetDetailsTab")
+        compare(App.phoneWallet.tabItem, "assetDetails")
         click("assetDetailsBack")
         item("assetsTab")
         // Swap shows the markets tab on its market view with the bond's own

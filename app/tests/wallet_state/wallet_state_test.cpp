@@ -1339,22 +1339,21 @@ TEST_F(PhoneWalletTest, AssetPageActionsAndItsBackSteps) {
   EXPECT_EQ(header["fiat"].toString(), " 0.00");  // no rate: no currency name
   EXPECT_TRUE(header["swap"].toBool());
 
-  // Back closes an open panel first, then leads to the assets; the next
-  // visit starts closed.
+  // A short drag snaps shut, a long one open; the back key leaves the page
+  // and its panel alone; the next visit starts closed.
   phone.setAssetPanelPosition(0.3);
   phone.endAssetPanelDrag();
   EXPECT_EQ(phone.asset_panel_position(), 0);
   phone.toggleAssetPanel();
   EXPECT_EQ(phone.asset_panel_position(), 1);
   phone.backPressed();
-  EXPECT_EQ(phone.asset_panel_position(), 0);
-  EXPECT_EQ(phone.tab_item(), "assetDetails");
-  phone.setAssetPanelPosition(0.6);
-  phone.endAssetPanelDrag();
   EXPECT_EQ(phone.asset_panel_position(), 1);
+  EXPECT_EQ(phone.tab_item(), "assetDetails");
   phone.selectAsset(kAmpAsset);
   EXPECT_EQ(phone.asset_panel_position(), 0);
   phone.backPressed();
+  EXPECT_EQ(phone.tab_item(), "assetDetails");
+  phone.closeAssetDetails();
   EXPECT_EQ(phone.tab_item(), "accounts");
   EXPECT_EQ(phone.tab_index(), 1);
   EXPECT_EQ(leaves, 0);

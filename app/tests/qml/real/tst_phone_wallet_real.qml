@@ -126,12 +126,14 @@ TestCase {
         driver.dragAt(window, top.x, top.y, top.x, top.y + 260, 20)
         tryCompare(panel, "position", 0)
         item("detailsBalance")
-        // The system back closes an open panel first.
+        // The back key leaves the page and its open panel alone.
         click("assetInfoToggle")
         tryCompare(panel, "position", 1)
         back()
-        tryCompare(panel, "position", 0)
+        compare(panel.position, 1)
         compare(App.phoneWallet.tabItem, "assetDetails")
+        click("assetInfoToggle")
+        tryCompare(panel, "position", 0)
 
         // Send, Receive and the transactions come back to the asset page.
         click("detailsSend")
@@ -174,12 +176,11 @@ TestCase {
         item("detailsSend")
         gone("detailsSwap")
         save("asset_without_swap")
-        // Back on the asset page leads to the assets, which stay.
+        // The back key does nothing on the asset page; its cross leads to
+        // the assets, where the back key does nothing either.
         back()
-        item("assetsTab")
-        click("assetRow" + row)
-        item("assetDetailsTab")
-        back()
+        compare(App.phoneWallet.tabItem, "assetDetails")
+        click("assetDetailsBack")
         item("assetsTab")
         compare(App.phoneWallet.tabItem, "accounts")
         back()
