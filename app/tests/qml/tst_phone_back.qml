@@ -184,8 +184,8 @@ TestCase {
         App.phoneWallet.tap(0)
     }
 
-    // kind: the dialog opened over the main page; item: its page;
-    // closes: whether back closes it.
+    // kind: the dialog opened over the main page (or open: what opens it);
+    // item: its page; closes: whether back closes it; result: its answer then.
     function test_3_dialog_back_data() {
         return [
             { tag: "scan", kind: "PhoneScan", item: "scanDialog", closes: true },
@@ -198,13 +198,19 @@ TestCase {
             { tag: "personal server", kind: "phoneCustomHost", item: "phoneCustomHost", closes: true },
             { tag: "delete wallet", kind: "phoneDeleteWallet", item: "phoneDeleteWallet", args: { dismissible: false }, closes: true },
             { tag: "blocked countries stay", kind: "StokrBlockedCountriesPopup", item: "stokrBlockedCountries", closes: false },
+            { tag: "PIN unlock answers no", kind: "pinUnlock", item: "pinUnlockDialog", args: { title: "Unlock", accept: "UNLOCK" },
+              closes: true, result: false },
+            { tag: "Jade status stays", kind: "jadeInfoPhone", item: "jadeInfoDialog", args: { fixed: true }, closes: false },
+            { tag: "network settings of the first launch", open: () => App.settings.openNetworkDialog(),
+              item: "networkSettingsDialog", closes: true },
         ]
     }
 
     function test_3_dialog_back(data) {
         App.pageStatus.setStatus("registered")
         waitForTop("WalletMain")
-        driver.showDialog(data.kind, data.args || {})
+        if (data.open) data.open()
+        else driver.showDialog(data.kind, data.args || {})
         tryCompare(App.dialogs.open, "length", 1)
         tryVerify(() => driver.findItem(window, data.item) !== null, 5000, data.item)
         back()
@@ -212,6 +218,7 @@ TestCase {
         if (data.closes) {
             tryCompare(App.dialogs.open, "length", 0)
             tryVerify(() => driver.findItem(window, data.item) === null, 5000, data.item + " gone")
+            if (data.result !== undefined) compare(driver.dialogResult, data.result)
         } else {
             compare(App.dialogs.open.length, 1)
             verify(driver.findItem(window, data.item) !== null)
