@@ -228,4 +228,21 @@ TestCase {
         compare(App.pageStatus.status, "registered")
         compare(stack(), ["WalletMain"])
     }
+
+    // A dialog inside a page: back closes it first, then leaves the page.
+    function test_4_peg_in_qr_code_then_the_page() {
+        verify(driver.post('pegin_wait_tx { peg_addr: "bcrt1qpegaddresstest0000000000000000000000" recv_addr: "tlq1recv" }'))
+        App.pageStatus.setStatus("swapWaitPegTx")
+        waitForTop("PegInAddress")
+        const qr = driver.findItem(window, "pegInQr")
+        verify(qr !== null)
+        driver.clickItem(window, qr)
+        tryVerify(() => driver.findItem(window, "pegInQrCode") !== null, 5000, "the QR code")
+        back()
+        tryVerify(() => driver.findItem(window, "pegInQrCode") === null, 5000, "the QR code closed")
+        compare(App.pageStatus.status, "swapWaitPegTx")
+        back()
+        tryCompare(App.pageStatus, "status", "registered")
+        compare(stack(), ["WalletMain"])
+    }
 }
