@@ -245,4 +245,24 @@ TestCase {
         tryCompare(App.pageStatus, "status", "registered")
         compare(stack(), ["WalletMain"])
     }
+
+    // The explorer choice over a transaction's details: back closes it, and
+    // a second back keeps the details.
+    function test_5_explorer_choice_then_the_details() {
+        const txid = "cd".repeat(32)
+        verify(driver.post('updated_txs { items { id: "' + txid + '" created_at: 1700000000000 tx { txid: "' + txid + '" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: -1000 } } } }'))
+        App.walletState.showTx(txid)
+        App.pageStatus.setStatus("txDetails")
+        waitForTop("TxDetailsPopup")
+        let button = null
+        tryVerify(() => (button = driver.findItem(window, "viewInExplorer")) !== null && button.enabled, 5000, "the explorer button")
+        driver.clickItem(window, button)
+        tryVerify(() => driver.findItem(window, "blindedData") !== null, 5000, "the explorer choice")
+        back()
+        tryVerify(() => driver.findItem(window, "blindedData") === null, 5000, "the explorer choice closed")
+        back()
+        driver.drain()
+        compare(App.pageStatus.status, "txDetails")
+        compare(stack(), ["WalletMain", "TxDetailsPopup"])
+    }
 }
