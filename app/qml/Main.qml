@@ -68,6 +68,13 @@ ApplicationWindow {
                     // A popup's own answer ("accepted"), or none when it just closes.
                     function onDone(result) { App.dialogs.close(popup.modelData.id, result) }
                 }
+                // Phone-style: the system back key closes the dialog on top
+                // unless the dialog answers it itself or only its state closes it.
+                Keys.onBackPressed: e => {
+                    if (App.isDesktop) return
+                    if (!popup.modelData.fixed) App.dialogs.close(popup.modelData.id)
+                    e.accepted = true
+                }
                 // Enter closes the dialog on top, once.
                 Keys.onReturnPressed: e => { if (!popup.modelData.fixed) App.dialogs.close(popup.modelData.id, true); e.accepted = true }
                 Keys.onEnterPressed: e => { if (!popup.modelData.fixed) App.dialogs.close(popup.modelData.id, true); e.accepted = true }

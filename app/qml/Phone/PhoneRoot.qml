@@ -25,6 +25,9 @@ FocusScope {
             focus: modelData.isTop
             z: index
             Component.onCompleted: setSource(modelData.source, { screen: modelData.screen })
+            // The page takes the keys of its route, the system back key
+            // included, whether or not it asks for the focus itself.
+            onLoaded: item.focus = true
         }
     }
 

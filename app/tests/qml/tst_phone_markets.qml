@@ -282,7 +282,7 @@ TestCase {
         click("pairButton")
         click("product1_1")
         tryCompare(App.pageStatus, "status", "stokrRestrictionsInfo")
-        item("screen:StokrCountryRestrictionsInfoPopup").forceActiveFocus()
+        item("screen:StokrCountryRestrictionsInfoPopup")
         click("stokrOpenList")
         const list = item("stokrCountryList")
         tryCompare(list, "count", 247)
@@ -312,8 +312,7 @@ TestCase {
         tryCompare(App.market, "productName", "L-BTC / USDt")
 
         App.pageStatus.setStatus("stokrRestrictionsInfo")
-        // The top route holds the focus, as under the main page.
-        item("screen:StokrCountryRestrictionsInfoPopup").forceActiveFocus()
+        tryVerify(() => item("screen:StokrCountryRestrictionsInfoPopup").activeFocus)
         save("stokr_restrictions")
         back()
         compare(App.pageStatus.status, "stokrRestrictionsInfo")

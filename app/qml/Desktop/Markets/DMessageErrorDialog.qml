@@ -15,21 +15,34 @@ MarketDialogFrame {
     signal done(var result)
     readonly property var market: App.market
     MarketSizes { id: sizes }
-    frameWidth: sizes.smallDialogWidth
-    title: qsTr("Order edit error")
+    // Laid out as the refused order submit: only the close button in the
+    // title row, the title under the error mark.
+    bodyHeight: sizes.resultBodyHeight
     onCloseRequested: market.closeEditError()
     content: [
-        DErrorIcon { Layout.alignment: Qt.AlignHCenter },
+        MarketErrorMark { Layout.alignment: Qt.AlignHCenter },
+        MarketLabel {
+            objectName: "messageErrorTitle"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: sizes.resultTitleGap - Theme.gapS
+            text: qsTr("Order edit error")
+            size: Theme.text22
+            strong: true
+        },
         MarketLabel {
             objectName: "messageErrorText"
             Layout.fillWidth: true
+            Layout.topMargin: sizes.resultTextGap - Theme.gapS
             text: dialog.market.editError
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         },
+        Item { Layout.fillHeight: true },
         BigButton {
             objectName: "messageErrorClose"
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: sizes.closeButtonWidth
+            Layout.preferredHeight: sizes.closeButtonHeight
             text: qsTr("Close")
             focus: true
             onClicked: dialog.market.closeEditError()

@@ -16,8 +16,11 @@ MarketDialogFrame {
     readonly property var market: App.market
     readonly property var s: market.submitResult
     MarketSizes { id: sizes }
+    // A refusal has only the close button in its title row; its own title
+    // stands under the error mark.
     title: s.kind === "success" ? qsTr("Order submit success")
-         : s.kind === "error" ? qsTr("Order submit error") : qsTr("Unregistered AMP ID")
+         : s.kind === "error" ? "" : qsTr("Unregistered AMP ID")
+    bodyHeight: sizes.resultBodyHeight
     onCloseRequested: market.closeSubmitResult()
 
     content: [
@@ -40,14 +43,29 @@ MarketDialogFrame {
             MarketAssetRow { Layout.fillWidth: true; label: qsTr("Two step"); amount: dialog.s.twoStep || "" }
             MarketAssetRow { Layout.fillWidth: true; visible: dialog.s.tracking === true; label: qsTr("Price tracking"); amount: dialog.s.trackingText || "" }
         },
-        MarketLabel {
-            objectName: "submitErrorText"
+        ColumnLayout {
             Layout.fillWidth: true
             visible: dialog.s.kind === "error"
-            text: dialog.s.error || ""
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
+            spacing: 0
+            MarketErrorMark { Layout.alignment: Qt.AlignHCenter }
+            MarketLabel {
+                objectName: "submitErrorTitle"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: sizes.resultTitleGap
+                text: qsTr("Order submit error")
+                size: Theme.text22
+                strong: true
+            }
+            MarketLabel {
+                objectName: "submitErrorText"
+                Layout.fillWidth: true
+                Layout.topMargin: sizes.resultTextGap
+                text: dialog.s.error || ""
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
         },
+        Item { Layout.fillHeight: true },
         ColumnLayout {
             visible: dialog.s.kind === "unregisteredGaid"
             MarketLabel { text: qsTr("Please register your AMP ID at") }
@@ -56,6 +74,8 @@ MarketDialogFrame {
         BigButton {
             objectName: "submitResultClose"
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: sizes.closeButtonWidth
+            Layout.preferredHeight: sizes.closeButtonHeight
             Layout.topMargin: Theme.gapM
             text: dialog.s.kind === "success" ? qsTr("OK") : qsTr("Close")
             focus: true

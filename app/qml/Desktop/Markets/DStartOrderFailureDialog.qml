@@ -18,9 +18,10 @@ MarketDialogFrame {
     MarketSizes { id: sizes }
     frameWidth: sizes.smallDialogWidth
     title: f.title || ""
+    bodyHeight: f.kind === "lowBalance" ? sizes.lowBalanceBodyHeight : sizes.failureBodyHeight
     onCloseRequested: market.closeStartOrderFailure()
     content: [
-        DErrorIcon { Layout.alignment: Qt.AlignHCenter },
+        DErrorIcon { Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: Theme.gapL - Theme.gapS },
         MarketLabel {
             objectName: "startOrderFailureText"
             Layout.fillWidth: true
@@ -48,9 +49,12 @@ MarketDialogFrame {
             MarketLabel { text: qsTr("Please register your AMP ID at") }
             MarketLink { url: dialog.f.link || "" }
         },
+        Item { Layout.fillHeight: true },
         BigButton {
             objectName: "startOrderFailureClose"
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: sizes.closeButtonWidth
+            Layout.preferredHeight: sizes.closeButtonHeight
             text: qsTr("Close")
             focus: true
             onClicked: dialog.market.closeStartOrderFailure()

@@ -11,6 +11,8 @@ FocusScope {
     property string title
     property alias content: body.data
     property int frameWidth: sizes.dialogWidth
+    // The body's fixed height; the body's own height when negative.
+    property int bodyHeight: -1
     signal closeRequested()
     MarketSizes { id: sizes }
     focus: true
@@ -39,6 +41,7 @@ FocusScope {
             id: body
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: frame.bodyHeight
             spacing: Theme.gapS
         }
     }

@@ -27,6 +27,14 @@ QtObject {
     readonly property int editHeight: 635
     readonly property int smallDialogWidth: 450
     readonly property int smallDialogHeight: 360
+    readonly property int resultBodyHeight: 485
+    readonly property int failureBodyHeight: 260
+    readonly property int lowBalanceBodyHeight: 340
+    readonly property int resultMarkSize: 102
+    readonly property int resultMarkRing: 8
+    readonly property int resultMarkGlyph: 40
+    readonly property int resultTitleGap: 28
+    readonly property int resultTextGap: 12
     readonly property int dialogButtonWidth: 245
     readonly property int closeButtonWidth: 266
     readonly property int closeButtonHeight: 49

@@ -19,8 +19,13 @@ BreVistoScaffold {
     readonly property string address: peg.pegAddress
     PhoneSizes { id: sizes }
     focus: true
-    // Back leaves the peg: the peg tab of the main page, the peg stopped.
-    Keys.onBackPressed: e => { App.wallet.goBack(); e.accepted = true }
+    // Back closes the QR code first; else it leaves the peg: the peg tab of
+    // the main page, the peg stopped.
+    Keys.onBackPressed: e => {
+        if (qrPopup.opened) qrPopup.close()
+        else App.wallet.goBack()
+        e.accepted = true
+    }
 
     appBar: Component {
         CustomAppBar {
@@ -142,6 +147,7 @@ BreVistoScaffold {
         padding: Theme.gapM
         background: Rectangle { radius: Theme.radius; color: Theme.popupBlue }
         contentItem: Rectangle {
+            objectName: "pegInQrCode"
             implicitWidth: 300
             implicitHeight: 300
             radius: 16

@@ -30,7 +30,11 @@ BreVistoPopup {
     sidePadding: true
     focus: true
     closeAction: () => page.phone.closeTxDetails()
-    Keys.onBackPressed: e => { e.accepted = true }
+    // Back closes the link kinds' sheet; the details themselves stay.
+    Keys.onBackPressed: e => {
+        if (sheet.opened) sheet.close()
+        e.accepted = true
+    }
     // The link kinds' sheet opens the chosen link, or copies it: this
     // platform has no share sheet, so the share action is the copy.
     property bool sheetCopies: false

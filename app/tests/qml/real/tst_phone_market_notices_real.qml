@@ -76,7 +76,7 @@ TestCase {
         // The security's market, in the AMP listings.
         pick("product1_0")
         tryCompare(App.pageStatus, "status", "stokrRestrictionsInfo")
-        item("screen:StokrCountryRestrictionsInfoPopup").forceActiveFocus()
+        tryVerify(() => item("screen:StokrCountryRestrictionsInfoPopup").activeFocus, 10000, "the notice takes the keys")
         verify(App.market.productName.startsWith("STKN / "), App.market.productName)
         save("notice")
         // The system back keeps the notice.
