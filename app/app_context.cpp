@@ -239,6 +239,29 @@ void AppContext::make_connect_state() {
   deps.show_window = [this] {
     if (attention_window_) (void)attention_window_->present();
   };
+  // A clicked payload that names a transaction opens its details the way a
+  // sent payment or a finished swap does.
+  deps.tx_routing.find_tx = [this](const std::string& txid) -> std::optional<pb::TransItem> {
+    const auto* item = wallet_services_.txs().allTxs->find(txid);
+    return item ? std::optional<pb::TransItem>(*item) : std::nullopt;
+  };
+  deps.tx_routing.find_peg_by_send = [this](const std::string& txid) -> std::optional<pb::TransItem> {
+    for (const auto& item : wallet_services_.txs().allSorted()) {
+      if (item.has_peg() && item.peg().txid_send() == txid) return item;
+    }
+    return std::nullopt;
+  };
+  deps.tx_routing.known_peg = [this](const std::string& id) { return market_services_.knownPeg(id); };
+  deps.tx_routing.open_tx = [this](const pb::TransItem& item, bool as_peg, bool swap) {
+    if (is_desktop()) {
+      main_frame_->tap(3);  // the transactions tab
+      ui_services_->desktopShowTx(item, as_peg);
+    } else if (swap) {
+      wallet_->showSwapTxDetails(item);
+    } else {
+      wallet_->showTxDetails(item);
+    }
+  };
   connect_ = std::make_unique<ConnectState>(std::move(deps));
   QObject::connect(&wallet_->server_connection(), &state::Notifier::changed, connect_.get(),
                    [this] { connect_->onServerConnection(); });

@@ -111,6 +111,8 @@ class AppContext : public QObject {
   providers::AppLifecycleNotifier& lifecycle() { return lifecycle_; }
   // Web-app connections: pending requests, sessions, automatic signing, links.
   providers::connect::ConnectState& connect_state() { return *connect_; }
+  // The desktop notifications; made at the first use, when the session bus is reached.
+  providers::connect::DesktopNotifications& desktop_notifications();
   // Links handed over by later starts of the program, for the app-link handler.
   state::Stream<QString>& incoming_links() { return incoming_links_; }
   QString env_banner() const;
@@ -175,8 +177,6 @@ class AppContext : public QObject {
   std::unique_ptr<providers::wallet::UiServices> ui_services_;
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
   std::unique_ptr<providers::connect::DesktopNotifications> os_notifications_;
-  // Made at the first notification: the session bus is reached then.
-  providers::connect::DesktopNotifications& desktop_notifications();
   std::unique_ptr<providers::connect::ConnectState> connect_;
   std::unique_ptr<providers::wallet_state::PhoneWallet> phone_wallet_;
   std::unique_ptr<providers::connect::ConnectView> connect_view_;

@@ -21,6 +21,13 @@ UniversalLinkDeps link_deps(UniversalLinkDeps links, const std::function<void(co
   return links;
 }
 
+TxRoutingDeps tx_routing_deps(TxRoutingDeps d, const ConnectDeps& deps, std::function<void(const std::string&)> request) {
+  if (!d.send) d.send = deps.send;
+  if (!d.server_connected) d.server_connected = deps.server_connected;
+  if (!d.on_request_payload) d.on_request_payload = std::move(request);
+  return d;
+}
+
 }  // namespace
 
 ConnectState::ConnectState(ConnectDeps deps, QObject* parent)
@@ -31,7 +38,9 @@ ConnectState::ConnectState(ConnectDeps deps, QObject* parent)
       autosign_(AutosignDeps{deps_.clock, deps_.autosign_domains, deps_.set_autosign_domain, deps_.caps}),
       acceptance_(AcceptanceDeps{&notifications_, deps_.gate,
                                  [this](const std::string& id, bool a) { respond(id, a); }}),
-      links_(link_deps(deps_.links, deps_.send, [this](const LinkResultState& r) { setLinkResult(r); })) {}
+      links_(link_deps(deps_.links, deps_.send, [this](const LinkResultState& r) { setLinkResult(r); })),
+      notification_helper_(
+          tx_routing_deps(deps_.tx_routing, deps_, [this](const std::string& data) { on_request_payload(data); })) {}
 
 void ConnectState::replaceSessions(const pb::From_SessionList& list) {
   sessions_.replaceSessions(list);
@@ -85,16 +94,50 @@ void ConnectState::showServerMessage(const std::string& title, const std::string
 
 void ConnectState::onNotificationPayload(const QString& payload) {
   if (deps_.show_window) deps_.show_window();
-  if (payload.isEmpty()) return;  // a server message: nothing to route
-  auto p = FCMPayload::fromJson(payload.toStdString());
+  const bool desktop = !(deps_.phone_style && deps_.phone_style());
+  const std::string text = payload.toStdString();
+  auto p = read_clicked_payload(text, desktop);
   if (!p) {
-    base::log::warn("app::providers::connect", "notification payload not read: {}", p.error());
+    if (desktop) {
+      base::log::warn("app::providers::connect", "notification payload not read ({} bytes): {}", text.size(), p.error());
+    } else {
+      base::log::error("app::providers::connect", "[LocalNotificationService][init]: Cannot parse payload: {}", p.error());
+    }
     return;
   }
-  if (p->type != FCMPayloadType::vuziruvaConnect && p->type != FCMPayloadType::vuziruvaSign) return;
-  auto id = p->notificationId();
+  if (!*p) {
+    // A server message: nothing to route.
+    if (!desktop) base::log::warn("app::providers::connect", "[LocalNotificationService][init]: Empty notification payload");
+    return;
+  }
+  notification_helper_.onNotificationData(**p);
+}
+
+void ConnectState::on_request_payload(const std::string& data) {
+  const FCMPayload p{std::nullopt, std::nullopt, data};
+  auto id = p.notificationId();
   if (!id || !notifications_.getNotification(*id)) return;
   notifications_.setMenuSelection(*id);
+}
+
+void ConnectState::onTransactionsUpdated(const pb::From_UpdatedTxs& m) {
+  // Updates matter only to waiting payloads.
+  if (notification_helper_.delayedPayloads().empty()) return;
+  after_event([this, items = std::vector<pb::TransItem>(m.items().begin(), m.items().end())] {
+    notification_helper_.onUpdatedTxs(items);
+  });
+}
+
+void ConnectState::onTransactionShown(const pb::TransItem& item) {
+  after_event([this, item] { notification_helper_.onShowTransaction(item); });
+}
+
+void ConnectState::after_event(std::function<void()> work) {
+  if (deps_.after_event) {
+    deps_.after_event(std::move(work));
+  } else {
+    work();
+  }
 }
 
 std::pair<QString, std::string> ConnectState::announcement(const NotificationData& n) {

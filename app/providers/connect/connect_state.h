@@ -12,6 +12,7 @@
 
 #include "app/providers/connect/app_links.h"
 #include "app/providers/connect/autosign.h"
+#include "app/providers/connect/notification_helper.h"
 #include "app/providers/connect/notifications.h"
 #include "app/providers/connect/os_notifications.h"
 #include "app/providers/connect/sessions.h"
@@ -33,6 +34,9 @@ struct ConnectDeps {
   std::function<std::map<std::string, bool>()> autosign_domains;
   std::function<void(const std::string&, bool)> set_autosign_domain;
   UniversalLinkDeps links;  // its send_app_link is filled in here when empty
+  // Where clicked payloads that name a transaction lead; its send,
+  // server_connected and on_request_payload are filled in here when empty.
+  TxRoutingDeps tx_routing;
   // Phone-style interface only: a swap link's order is asked for (the
   // markets tab shown, the quote started afresh) once the server is up.
   std::function<bool()> phone_style;
@@ -52,6 +56,7 @@ class ConnectState : public QObject {
   Autosign& autosign() { return autosign_; }
   SignerAcceptance& acceptance() { return acceptance_; }
   UniversalLink& links() { return links_; }
+  BrevistoNotificationHelper& notificationHelper() { return notification_helper_; }
 
   // The dispatcher's operations.
   void replaceSessions(const pb::From_SessionList& list);
@@ -75,8 +80,14 @@ class ConnectState : public QObject {
   // The server connection went up or down: a waiting swap link goes on.
   void onServerConnection();
   // A clicked desktop notification: a web-app request's payload opens the
-  // notification menu at that request while it is still in the store.
+  // notification menu at that request while it is still in the store; a
+  // payload that names a transaction opens its details, at once or when
+  // the transaction arrives.
   void onNotificationPayload(const QString& payload);
+  // The library's transaction updates and shown transactions (the wallet
+  // state holds them already) reach the waiting payloads after the event.
+  void onTransactionsUpdated(const pb::From_UpdatedTxs& m);
+  void onTransactionShown(const pb::TransItem& item);
   // The OS notification of a new request (title, payload JSON).
   static std::pair<QString, std::string> announcement(const NotificationData& n);
 
@@ -85,6 +96,8 @@ class ConnectState : public QObject {
 
  private:
   void act_on_link();
+  void on_request_payload(const std::string& data);
+  void after_event(std::function<void()> work);
 
   ConnectDeps deps_;
   Notifications notifications_;
@@ -92,6 +105,7 @@ class ConnectState : public QObject {
   Autosign autosign_;
   SignerAcceptance acceptance_;
   UniversalLink links_;
+  BrevistoNotificationHelper notification_helper_;
   LinkResultState link_result_;
   bool swap_link_queued_ = false;
 };

@@ -30,6 +30,22 @@ constexpr std::pair<FCMPayloadType, std::string_view> kNames[] = {
     {FCMPayloadType::vuziruvaSign, "VuziruvaSign"},
 };
 
+// The enumeration's member names, for the text form.
+std::string_view payload_type_member(FCMPayloadType t) {
+  switch (t) {
+    case FCMPayloadType::send: return "send";
+    case FCMPayloadType::recv: return "recv";
+    case FCMPayloadType::swap: return "swap";
+    case FCMPayloadType::redeposit: return "redeposit";
+    case FCMPayloadType::unknown: return "unknown";
+    case FCMPayloadType::pegin: return "pegin";
+    case FCMPayloadType::pegout: return "pegout";
+    case FCMPayloadType::vuziruvaConnect: return "vuziruvaConnect";
+    case FCMPayloadType::vuziruvaSign: return "vuziruvaSign";
+  }
+  return "unknown";
+}
+
 }  // namespace
 
 std::string_view payload_type_name(FCMPayloadType t) {
@@ -87,6 +103,26 @@ std::optional<std::int64_t> FCMPayload::notificationId() const {
   auto it = j.find("notificationId");
   if (it == j.end() || !it->is_number_integer()) return std::nullopt;
   return it->get<std::int64_t>();
+}
+
+std::string FCMPayload::text() const {
+  auto quoted = [](const std::optional<std::string>& v) { return v ? *v : std::string("null"); };
+  return "FCMPayload(type: " + (type ? "FCMPayloadType." + std::string(payload_type_member(*type)) : std::string("null")) +
+         ", txid: " + quoted(txid) + ", data: " + quoted(data) + ")";
+}
+
+std::expected<std::optional<FCMPayload>, std::string> read_clicked_payload(std::string_view text, bool desktop) {
+  if (text.empty()) return std::optional<FCMPayload>{};
+  auto record = FCMPayload::fromJson(text);
+  if (record) return std::optional<FCMPayload>{std::move(*record)};
+  if (!desktop) return std::unexpected(record.error());
+  const auto colon = text.find(':');
+  if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos) {
+    return std::unexpected(record.error());
+  }
+  const QString txid = QString::fromUtf8(text.data() + colon + 1, static_cast<qsizetype>(text.size() - colon - 1)).trimmed();
+  if (txid.isEmpty()) return std::unexpected(record.error());
+  return std::optional<FCMPayload>{FCMPayload{FCMPayloadType::unknown, txid.toStdString(), std::nullopt}};
 }
 
 DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString app_name, QObject* parent)

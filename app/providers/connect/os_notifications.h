@@ -33,8 +33,16 @@ struct FCMPayload {
   // The payload of a web-app request: data {"notificationId": id}.
   static FCMPayload forRequest(FCMPayloadType type, std::int64_t notification_id);
   std::optional<std::int64_t> notificationId() const;
+  // "FCMPayload(type: FCMPayloadType.send, txid: ..., data: null)"
+  std::string text() const;
   friend bool operator==(const FCMPayload&, const FCMPayload&) = default;
 };
+
+// The payload text of a clicked notification: none for an empty text (a
+// server message), else its JSON record. On the desktop a text that is not a
+// payload record but splits at ':' into exactly two parts, the second not
+// blank, names a transaction: type `unknown` with that part, trimmed.
+std::expected<std::optional<FCMPayload>, std::string> read_clicked_payload(std::string_view text, bool desktop);
 
 class DesktopNotifications : public QObject {
   Q_OBJECT

@@ -59,6 +59,18 @@ Async<Done> AppSettings::showNotification(const std::string& title, const std::s
   return state::done();
 }
 
+void AppSettings::requestTxFromBackend(const Done&) {
+  if (connect_) connect_->notificationHelper().requestTxFromBackend();
+}
+
+void AppSettings::notificationTxsUpdated(const pb::From_UpdatedTxs& m) {
+  if (connect_) connect_->onTransactionsUpdated(m);
+}
+
+void AppSettings::notificationTxShown(const pb::TransItem& item) {
+  if (connect_) connect_->onTransactionShown(item);
+}
+
 void AppSettings::setUniversalLinkResult(const std::string&) {
   // handleAppUri already keeps the outcome itself.
 }

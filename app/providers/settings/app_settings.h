@@ -334,6 +334,9 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   std::string handleAppUri(const std::string& link) override;
   void setUniversalLinkResult(const std::string& text) override;
   Async<Done> showNotification(const std::string& title, const std::string& body) override;
+  void requestTxFromBackend(const Done&) override;
+  void notificationTxsUpdated(const pb::From_UpdatedTxs& m) override;
+  void notificationTxShown(const pb::TransItem& item) override;
   // Waits for the secret-store calls under way and delivers their answers
   // (tests and shutdown).
   void settle_secret_store();

@@ -39,7 +39,10 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
   auto& ui = deps_.ui;
   using F = pb::From;
   switch (from.msg_case()) {
-    case F::kUpdatedTxs: w.updatedTxsUpdate(from.updated_txs()); break;
+    case F::kUpdatedTxs:
+      w.updatedTxsUpdate(from.updated_txs());
+      s.notificationTxsUpdated(from.updated_txs());
+      break;
     case F::kUpdatedPegs:
       m.allPegsUpdate(from.updated_pegs());
       m.pegOrderFeesSetState(from.updated_pegs());
@@ -182,7 +185,10 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
         w.resetLoadTransactionsState(Done{});
       }
       break;
-    case F::kShowTransaction: w.showTransaction(from.show_transaction().tx()); break;
+    case F::kShowTransaction:
+      w.showTransaction(from.show_transaction().tx());
+      s.notificationTxShown(from.show_transaction().tx());
+      break;
     case F::kShowMessage:
       ui.showErrorDialog(from.show_message().text(), QObject::tr("CONTINUE").toStdString());
       break;

@@ -263,6 +263,8 @@ std::string arg_text(const T& v) {
   X(removeAutosign, std::string)                                          \
   X(resetPinCounter, Done)                                                \
   X(requestTxFromBackend, Done)                                           \
+  X(notificationTxsUpdated, pb::From_UpdatedTxs)                          \
+  X(notificationTxShown, pb::TransItem)                                   \
   X(setUniversalLinkResult, std::string)                                  \
   X(setJadeId, std::string)                                               \
   X(setLicenseAccepted, Done)                                             \

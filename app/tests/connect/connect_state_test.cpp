@@ -1,15 +1,22 @@
 // Web-app connections in the app: the store of pending requests (ids, order,
 // withdrawal, deadlines, every removal answered), the automatic-signing check
 // with its caps, the switch that ends with its sessions, the one acceptance
-// per request, and the app links.
+// per request, the app links, and the routing of clicked payloads that name
+// a transaction.
 #include "app/providers/connect/connect_state.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
+#include <set>
+#include <mutex>
+
+#include "base/log.h"
 
 namespace app::providers::connect {
 namespace {
@@ -365,6 +372,264 @@ TEST_F(Fixture, PhoneStyleSwapLinksWaitForTheServerAndStartTheirOrderOnce) {
     EXPECT_EQ(started.size(), 1u);
     EXPECT_EQ(c.linkResult().kind, K::success);
   }
+}
+
+// Every line written while it is installed.
+struct CapturedLog : base::log::Logger {
+  CapturedLog() { previous = base::log::set_logger(this); }
+  ~CapturedLog() override { base::log::set_logger(previous); }
+  bool enabled(base::log::Level, std::string_view) const override { return true; }
+  void write(base::log::Level level, std::string_view, std::string_view message) override {
+    std::lock_guard lock(mutex);
+    lines.push_back(std::string(base::log::level_name(level)) + " " + std::string(message));
+  }
+  base::log::Level max_level() const override { return base::log::Level::Trace; }
+  bool has(std::string_view level, std::string_view text) {
+    std::lock_guard lock(mutex);
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.rfind(level, 0) == 0 && l.find(text) != std::string::npos;
+    });
+  }
+  base::log::Logger* previous = nullptr;
+  std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
+std::string txid_of(char c) { return std::string(64, c); }
+
+pb::TransItem tx_item(const std::string& txid) {
+  pb::TransItem item;
+  item.set_id(txid);
+  item.mutable_tx()->set_txid(txid);
+  return item;
+}
+
+pb::TransItem peg_item(bool peg_in, const std::string& send, const std::string& recv) {
+  pb::TransItem item;
+  item.set_id(peg_in ? recv : send);
+  item.mutable_peg()->set_is_peg_in(peg_in);
+  item.mutable_peg()->set_txid_send(send);
+  item.mutable_peg()->set_txid_recv(recv);
+  return item;
+}
+
+std::string payload(const char* type, const std::string& txid) {
+  return std::string(R"({"type":")") + type + R"(","txid":")" + txid + R"(","data":null})";
+}
+
+// The wallet's transactions, the peg orders and what was opened or asked.
+struct Routing : Fixture {
+  struct Opened {
+    std::string id;
+    bool as_peg = false;
+    bool swap = false;
+    bool operator==(const Opened&) const = default;
+  };
+  std::map<std::string, pb::TransItem> txs;
+  std::vector<pb::TransItem> pegs;
+  std::set<std::string> known_pegs;
+  std::vector<Opened> opened;
+  std::vector<pb::To> asked;  // To.showTransaction
+  bool connected = false;
+  int shown = 0;
+
+  std::unique_ptr<ConnectState> routing(bool phone = false) {
+    ConnectDeps d;
+    d.send = [this](const pb::To& to) {
+      if (to.has_show_transaction()) asked.push_back(to);
+    };
+    d.after_event = [this](std::function<void()> f) { later.push_back(std::move(f)); };
+    d.show_window = [this] { ++shown; };
+    d.phone_style = [phone] { return phone; };
+    d.server_connected = [this] { return connected; };
+    d.tx_routing.find_tx = [this](const std::string& txid) -> std::optional<pb::TransItem> {
+      auto it = txs.find(txid);
+      return it == txs.end() ? std::nullopt : std::optional(it->second);
+    };
+    d.tx_routing.find_peg_by_send = [this](const std::string& txid) -> std::optional<pb::TransItem> {
+      for (const auto& p : pegs) {
+        if (p.peg().txid_send() == txid) return p;
+      }
+      return std::nullopt;
+    };
+    d.tx_routing.known_peg = [this](const std::string& id) { return known_pegs.count(id) > 0; };
+    d.tx_routing.open_tx = [this](const pb::TransItem& item, bool as_peg, bool swap) {
+      opened.push_back({item.has_peg() ? item.id() : item.tx().txid(), as_peg, swap});
+    };
+    return std::make_unique<ConnectState>(std::move(d));
+  }
+  // The library's reply as the dispatcher hands it on, then the event's end.
+  void reply(ConnectState& c, const pb::From& from) {
+    if (from.has_updated_txs()) c.onTransactionsUpdated(from.updated_txs());
+    if (from.has_show_transaction()) c.onTransactionShown(from.show_transaction().tx());
+    drain();
+  }
+  std::vector<std::string> asked_txids() const {
+    std::vector<std::string> out;
+    for (const auto& to : asked) out.push_back(to.show_transaction().has_txid() ? to.show_transaction().txid() : "-");
+    return out;
+  }
+};
+
+TEST(ClickedPayload, ReadsTheRecordOrOnTheDesktopATransactionReference) {
+  struct Case {
+    const char* text;
+    bool desktop;
+    bool ok;
+    std::optional<FCMPayload> want;
+  };
+  const FCMPayload unknown_abc{FCMPayloadType::unknown, "abc", std::nullopt};
+  const Case cases[] = {
+      {"", true, true, std::nullopt},
+      {"", false, true, std::nullopt},
+      {R"({"type":"Recv","txid":"t1"})", false, true, FCMPayload{FCMPayloadType::recv, "t1", std::nullopt}},
+      {"Payment: abc ", true, true, unknown_abc},
+      {"Payment:abc", false, false, std::nullopt},  // the phone-style reading takes records only
+      {"Payment:  ", true, false, std::nullopt},
+      {"a:b:c", true, false, std::nullopt},
+      {"no colon", true, false, std::nullopt},
+      {R"({"type":"Other","txid":"t"})", true, false, std::nullopt},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    auto got = read_clicked_payload(k.text, k.desktop);
+    ASSERT_EQ(got.has_value(), k.ok);
+    if (k.ok) EXPECT_EQ(*got, k.want);
+  }
+  EXPECT_EQ(FCMPayload(FCMPayloadType::pegout, "t", std::nullopt).text(),
+            "FCMPayload(type: FCMPayloadType.pegout, txid: t, data: null)");
+}
+
+TEST_F(Routing, APayloadOfAKnownTransactionOrPegOpensItsDetailsAtOnce) {
+  const std::string sent = txid_of('a'), swapped = txid_of('b'), deposit = txid_of('c'), pegin_send = txid_of('d'),
+                    pegin_recv = txid_of('e');
+  txs[sent] = tx_item(sent);
+  txs[swapped] = tx_item(swapped);
+  txs[deposit] = tx_item(deposit);  // a peg-out's deposit
+  known_pegs = {deposit, pegin_recv};
+  pegs = {peg_item(true, pegin_send, pegin_recv)};
+  auto c = routing();
+  struct Case {
+    std::string text;
+    Opened want;
+  };
+  const Case cases[] = {
+      {payload("Send", sent), {sent, false, false}},
+      {payload("Swap", swapped), {swapped, false, true}},
+      {payload("Peg-out", deposit), {deposit, true, false}},
+      {payload("Peg-in", pegin_send), {pegin_recv, true, false}},
+      {"Received: " + sent, {sent, false, false}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    opened.clear();
+    c->onNotificationPayload(QString::fromStdString(k.text));
+    EXPECT_EQ(opened, std::vector<Opened>{k.want});
+  }
+  EXPECT_TRUE(c->notificationHelper().delayedPayloads().empty());
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(shown, 5);
+}
+
+TEST_F(Routing, AnUnknownTransactionWaitsIsAskedForOnceConnectedAndOpensWhenItArrives) {
+  CapturedLog log;
+  const std::string later_tx = txid_of('1'), shown_tx = txid_of('2'), other = txid_of('3');
+  auto c = routing();
+  c->onNotificationPayload(QString::fromStdString(payload("Recv", later_tx)));
+  c->onNotificationPayload(QString::fromStdString(payload("Recv", later_tx)));  // the same again: kept once
+  c->onNotificationPayload(QString::fromStdString(payload("Send", later_tx)));  // another payload of it
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(c->notificationHelper().delayedPayloads().size(), 2u);
+  EXPECT_TRUE(asked.empty());  // no server yet
+  EXPECT_TRUE(log.has("DEBUG", "onNotificationData payload not found: FCMPayload(type: FCMPayloadType.recv"));
+
+  // The server comes up: the first waiting payload's transaction is asked for.
+  c->notificationHelper().requestTxFromBackend();
+  EXPECT_EQ(asked_txids(), std::vector<std::string>{later_tx});
+
+  // An update without it changes nothing; one with it opens it once.
+  pb::From update;
+  *update.mutable_updated_txs()->add_items() = tx_item(other);
+  reply(*c, update);
+  EXPECT_TRUE(opened.empty());
+  txs[later_tx] = tx_item(later_tx);
+  *update.mutable_updated_txs()->add_items() = tx_item(later_tx);
+  reply(*c, update);
+  EXPECT_EQ(opened, (std::vector<Opened>{{later_tx, false, false}}));
+  EXPECT_TRUE(log.has("DEBUG", "Delayed found: "));
+  EXPECT_TRUE(c->notificationHelper().delayedPayloads().empty());
+  reply(*c, update);  // later updates of it open nothing more
+  EXPECT_EQ(opened.size(), 1u);
+  c->notificationHelper().requestTxFromBackend();  // nothing waits: nothing asked
+  EXPECT_EQ(asked.size(), 1u);
+
+  // With the server up a click asks at once; the shown transaction opens,
+  // and the library is told it was handled.
+  connected = true;
+  c->onNotificationPayload(QString::fromStdString(payload("Swap", shown_tx)));
+  EXPECT_EQ(asked_txids(), (std::vector<std::string>{later_tx, shown_tx}));
+  pb::From show;
+  *show.mutable_show_transaction()->mutable_tx() = tx_item(shown_tx);
+  txs[shown_tx] = tx_item(shown_tx);
+  c->onTransactionShown(show.show_transaction().tx());
+  EXPECT_EQ(opened.size(), 1u);  // after the event
+  drain();
+  EXPECT_EQ(opened.back(), (Opened{shown_tx, false, true}));
+  EXPECT_EQ(asked_txids(), (std::vector<std::string>{later_tx, shown_tx, "-"}));
+  EXPECT_TRUE(c->notificationHelper().delayedPayloads().empty());
+}
+
+TEST_F(Routing, AShownPegOutIsAskedForByItsDepositAndAPegInOpensByItsBitcoinSide) {
+  const std::string deposit = txid_of('7'), pegin_send = txid_of('8'), pegin_recv = txid_of('9');
+  auto c = routing();
+  c->onNotificationPayload(QString::fromStdString(payload("Peg-in", pegin_send)));
+  pb::From show;
+  *show.mutable_show_transaction()->mutable_tx() = peg_item(false, deposit, "");
+  reply(*c, show);
+  EXPECT_EQ(asked_txids(), std::vector<std::string>{deposit});
+  EXPECT_TRUE(opened.empty());
+
+  pegs = {peg_item(true, pegin_send, pegin_recv)};
+  known_pegs = {pegin_recv};
+  *show.mutable_show_transaction()->mutable_tx() = pegs[0];
+  reply(*c, show);
+  EXPECT_EQ(opened, (std::vector<Opened>{{pegin_recv, true, false}}));
+  EXPECT_EQ(asked_txids(), (std::vector<std::string>{deposit, "-"}));
+  EXPECT_TRUE(c->notificationHelper().delayedPayloads().empty());
+}
+
+TEST_F(Routing, MalformedPayloadsAreLoggedAndRouteNothing) {
+  const char* texts[] = {
+      "plain text",
+      "a:b:c",
+      "Received:   ",
+      R"({"type":"Other","txid":"x"})",
+      R"({"type":7})",
+      R"({"type":"Send","txid":7})",
+      R"({"type":"Send"})",
+      R"({"type":"Send","txid":"not a transaction"})",
+      "Received: 1234",
+      R"([1,2])",
+      "{\"type\":\"Send\",\"txid\":\"\xff\xfe\"}",
+  };
+  connected = true;
+  for (bool phone : {false, true}) {
+    auto c = routing(phone);
+    for (const char* text : texts) {
+      SCOPED_TRACE(text);
+      CapturedLog log;
+      c->onNotificationPayload(QString::fromUtf8(text));
+      EXPECT_TRUE(log.has("WARN", "notification payload") || log.has("ERROR", "Cannot parse payload"));
+    }
+    // No type: a record that names nothing to open.
+    c->onNotificationPayload(QStringLiteral(R"({"type":null,"txid":null})"));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(c->notificationHelper().delayedPayloads().empty());
+  }
+  CapturedLog log;
+  routing(true)->onNotificationPayload({});
+  EXPECT_TRUE(log.has("WARN", "[LocalNotificationService][init]: Empty notification payload"));
 }
 
 }  // namespace

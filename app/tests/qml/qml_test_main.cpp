@@ -45,6 +45,8 @@
 #include "brevisto_api/responses.h"
 #include "elements/transaction.h"
 #include "app/tests/settings/keyring_session.h"
+#include "app/tests/connect/notification_bus.h"
+#include "app/providers/connect/os_notifications.h"
 #include "elements/bip39.h"
 #include "elements/encoding.h"
 #include "elements/hash.h"
@@ -63,6 +65,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #endif
 
@@ -600,6 +603,45 @@ class Driver : public QObject {
       app_.settings().jade().set_ports({*p});
     }
   }
+  // A payment of `units` of the policy asset to the wallet, built but not
+  // yet given to the Electrum peer; its id.
+  Q_INVOKABLE QString prepareFunding(qint64 units) {
+    if (descriptor_.empty() || units <= 0) return {};
+    const auto& network = brevisto_types::env_network(RealPeers::kEnv);
+    brevisto_testing::electrum::ChainBuilder funder(descriptor_, network.policy_asset.bytes, 11);
+    prepared_ = funder.receive(0, 0, {{network.policy_asset.bytes, static_cast<std::uint64_t>(units), true}});
+    return QString::fromStdString(elements::hex_encode_reversed(prepared_->txid()));
+  }
+  // The prepared payment reaches the Electrum peer and is mined.
+  Q_INVOKABLE bool pushPreparedFunding() {
+    if (!prepared_ || !peers_->electrum.push_transaction(prepared_->serialize())) return false;
+    peers_->prevouts.add(*prepared_);
+    peers_->electrum.mine();
+    prepared_.reset();
+    return true;
+  }
+  // The desktop notification service (BREVISTO_TEST_NOTIFICATIONS): the app
+  // posts a notification with this payload, and the user clicks the last one.
+  void set_notifications(app::test_support::NotificationService* service) { notifications_ = service; }
+  Q_INVOKABLE void postNotification(const QString& title, const QString& payload) {
+    app_.desktop_notifications().showNotification(title, QString(), payload);
+  }
+  Q_INVOKABLE int notificationCount() const {
+    return notifications_ ? static_cast<int>(notifications_->stand_in().calls.size()) : 0;
+  }
+  // The clicked payloads waiting for their transaction.
+  Q_INVOKABLE int delayedPayloadCount() const {
+    return static_cast<int>(app_.connect_state().notificationHelper().delayedPayloads().size());
+  }
+  Q_INVOKABLE bool clickLastNotification() {
+    return notifications_ && notifications_->click(notifications_->stand_in().next);
+  }
+  // The payload text of a transaction's notification.
+  Q_INVOKABLE QString transactionPayload(const QString& txid) const {
+    const app::providers::connect::FCMPayload p{app::providers::connect::FCMPayloadType::recv, txid.toStdString(),
+                                                std::nullopt};
+    return QString::fromStdString(p.toJsonString());
+  }
   Q_INVOKABLE int fixtureTransactionCount() const {
     return static_cast<int>(brevisto_client::worker::testing::chain_fixture_json("wallet.json")["transactions"].size());
   }
@@ -623,6 +665,8 @@ class Driver : public QObject {
   bool jade_watch_ = false;
   std::string descriptor_;
   QString lastAddress_;
+  std::optional<elements::Transaction> prepared_;
+  app::test_support::NotificationService* notifications_ = nullptr;
 #endif
 };
 
@@ -641,6 +685,14 @@ class Setup : public QObject {
       auto keyring = app::providers::settings::testing::KeyringSession::start(keyring_root.path());
       if (!keyring) qFatal("no test secret store: %s", keyring.error().c_str());
       keyring_ = std::move(*keyring);
+    } else if (qEnvironmentVariableIsSet("BREVISTO_TEST_NOTIFICATIONS")) {
+      // A private session bus whose notification service is the stand-in.
+      auto bus = app::test_support::PrivateSessionBus::start();
+      if (!bus) qFatal("no test session bus: %s", bus.error().c_str());
+      session_bus_ = std::move(*bus);
+      qputenv("DBUS_SESSION_BUS_ADDRESS", session_bus_->address().toUtf8());
+      notifications_ = std::make_unique<app::test_support::NotificationService>(session_bus_->address());
+      if (!notifications_->registered()) qFatal("the stand-in notification service is not on the test bus");
     } else
 #endif
     // No desktop secret store: the screens' cases see the app without one,
@@ -680,6 +732,7 @@ class Setup : public QObject {
 #ifdef BREVISTO_REAL_PEERS
     driver->set_peers(peers);
     driver->set_jade(jade);
+    driver->set_notifications(notifications_.get());
 #endif
     const QString screens = QStringLiteral(BREVISTO_SCREENS_DIR);
     QDir().mkpath(screens);
@@ -697,6 +750,8 @@ class Setup : public QObject {
 #ifdef BREVISTO_REAL_PEERS
  private:
   std::unique_ptr<app::providers::settings::testing::KeyringSession> keyring_;
+  std::unique_ptr<app::test_support::PrivateSessionBus> session_bus_;
+  std::unique_ptr<app::test_support::NotificationService> notifications_;
 #endif
 };
 
