@@ -239,6 +239,9 @@ void AppContext::make_connect_state() {
   deps.show_window = [this] {
     if (attention_window_) (void)attention_window_->present();
   };
+  deps.close_popups = [this] {
+    if (is_desktop()) desktop_dialog_->closePopups();
+  };
   // A clicked payload that names a transaction opens its details the way a
   // sent payment or a finished swap does.
   deps.tx_routing.find_tx = [this](const std::string& txid) -> std::optional<pb::TransItem> {

@@ -117,6 +117,7 @@ void ConnectState::on_request_payload(const std::string& data) {
   const FCMPayload p{std::nullopt, std::nullopt, data};
   auto id = p.notificationId();
   if (!id || !notifications_.getNotification(*id)) return;
+  if (deps_.close_popups) deps_.close_popups();
   notifications_.setMenuSelection(*id);
 }
 

@@ -31,6 +31,8 @@ struct ConnectDeps {
   std::function<state::Async<bool>()> gate;
   // Brings the window to the front (a clicked notification).
   std::function<void()> show_window;
+  // Closes the desktop popups before a clicked request opens the menu.
+  std::function<void()> close_popups;
   std::function<std::map<std::string, bool>()> autosign_domains;
   std::function<void(const std::string&, bool)> set_autosign_domain;
   UniversalLinkDeps links;  // its send_app_link is filled in here when empty

@@ -66,10 +66,12 @@ struct MenusFixture : ::testing::Test {
   std::unique_ptr<ConnectView> view;
   std::unique_ptr<DesktopConnectMenus> menus;
   int resets = 0;
+  int popups_closed = 0;
 
   void SetUp() override {
     ConnectDeps d;
     d.clock = clock;
+    d.close_popups = [this] { ++popups_closed; };
     d.send = [this](const pb::To& to) {
       if (to.has_signer_response()) answers.emplace_back(to.signer_response().req_id(), to.signer_response().accept());
     };
@@ -148,14 +150,20 @@ TEST_F(MenusFixture, TheMenuOpensForANewRequestAndClosesWhenNoneWaits) {
   EXPECT_TRUE(answers.empty());  // withdrawn requests need no answer
 
   // The user opens it with nothing in it; a clicked desktop notification
-  // of a request still in the store opens it too.
+  // of a request still in the store closes the popups and opens it too;
+  // one of a request no longer there does neither.
   menus->toggleNotifications();
   EXPECT_TRUE(menus->notifications_open());
   menus->toggleNotifications();
+  connect->onNotificationPayload(
+      QString::fromStdString(FCMPayload::forRequest(FCMPayloadType::vuziruvaConnect, 999).toJsonString()));
+  EXPECT_FALSE(menus->notifications_open());
+  EXPECT_EQ(popups_closed, 0);
   store.addNotification(connect_request("c"));
   menus->closeNotifications();
   connect->onNotificationPayload(QString::fromStdString(
       FCMPayload::forRequest(FCMPayloadType::vuziruvaConnect, store.list().front().id).toJsonString()));
+  EXPECT_EQ(popups_closed, 1);
   EXPECT_TRUE(menus->notifications_open());
   EXPECT_FALSE(store.menuSelection());  // the order is taken once
   EXPECT_EQ(resets, 0);
