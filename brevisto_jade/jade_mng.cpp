@@ -40,7 +40,8 @@ void set_status(JadeStatusShared& s, std::optional<JadeMngStatus> status) {
 }  // namespace
 
 std::shared_ptr<JadeClock> system_jade_clock() {
-  static auto clock = std::make_shared<SystemClock>();
+  // Never destroyed: a device's manager may be made while the process exits.
+  static auto& clock = *new std::shared_ptr<JadeClock>(std::make_shared<SystemClock>());
   return clock;
 }
 

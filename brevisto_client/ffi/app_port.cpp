@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 
 #include "brevisto.pb.h"
 #include "base/panic.h"
@@ -13,6 +15,22 @@ namespace brevisto_client::ffi {
 namespace {
 
 std::atomic<BrevistoPostFunction> g_post{nullptr};
+
+// Whether the app may still be called, and the posts under way. Never
+// destroyed: the worker threads post until the process is gone.
+struct PostGate {
+  std::mutex mutex;
+  std::condition_variable idle;
+  bool closed = false;
+  int running = 0;
+};
+PostGate& gate() {
+  static PostGate& g = *new PostGate;
+  return g;
+}
+// How many posts this thread is inside (a post function that ends the
+// process closes the gate from within its own post).
+thread_local int t_posting = 0;
 
 MessageRecord* record_of(std::uint64_t msg) {
   if (msg == 0) base::panic("assertion failed: msg != 0");
@@ -26,10 +44,31 @@ void set_post_function(BrevistoPostFunction post) { g_post.store(post, std::memo
 bool post_to_app_port(std::int64_t port, std::uint64_t handle) {
   BrevistoPostFunction post = g_post.load(std::memory_order_acquire);
   if (post == nullptr) return false;
+  PostGate& g = gate();
+  {
+    std::lock_guard lock(g.mutex);
+    if (g.closed) return false;
+    ++g.running;
+  }
   BrevistoNativeObject object{};
   object.kind = BREVISTO_OBJECT_KIND_INT64;
   object.value.as_int64 = static_cast<std::int64_t>(handle);
-  return post(port, &object);
+  ++t_posting;
+  const bool posted = post(port, &object);
+  --t_posting;
+  {
+    std::lock_guard lock(g.mutex);
+    --g.running;
+  }
+  g.idle.notify_all();
+  return posted;
+}
+
+void close_app_port() {
+  PostGate& g = gate();
+  std::unique_lock lock(g.mutex);
+  g.closed = true;
+  g.idle.wait(lock, [&] { return g.running == t_posting; });
 }
 
 bool post_from_message(std::int64_t port, brevisto::proto::From& msg) {

@@ -22,9 +22,16 @@ struct MessageRecord {
 
 void set_post_function(BrevistoPostFunction post);
 
-// Posts a handle; false when no post function is registered or the app's
-// runtime refused it.
+// Posts a handle; false when no post function is registered, the port is
+// closed or the app's runtime refused it.
 bool post_to_app_port(std::int64_t port, std::uint64_t handle);
+
+// Closes the way to the app for good: every later post fails, and the call
+// returns once the posts under way on other threads have returned. The
+// client start registers it to run when the process exits, before the
+// app's earlier static objects (whatever its post function uses) are
+// destroyed under the library's threads; a worker whose post fails ends.
+void close_app_port();
 
 // Encodes `msg` (required fields completed first), wraps it in a new handle
 // and posts it. A refused post frees the handle at once. The process stops

@@ -71,7 +71,10 @@ typedef bool (*BrevistoPostFunction)(int64_t port, BrevistoNativeObject* object)
 #define BREVISTO_ADDR_LIQUID 2
 
 /* Stores the post function; a later call replaces it. Until it is set every
- * post fails and the reply is dropped. */
+ * post fails and the reply is dropped. Once the process exits (main returns,
+ * exit), the function is not called again: the exit handler that the first
+ * brevisto_client_start registers waits for the posts under way and refuses
+ * the rest, before the host's static objects made earlier are destroyed. */
 BREVISTO_API void brevisto_init_post_function(BrevistoPostFunction post) BREVISTO_NOEXCEPT;
 
 /* Starts a client (stopping the worker of an earlier start first) and returns

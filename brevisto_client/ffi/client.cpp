@@ -155,6 +155,11 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
     }
   });
   base::install_panic_handler();
+  // No call reaches the app once the process exits: the handler goes in
+  // after the app's state behind its post function was made, so it runs
+  // before that state is destroyed.
+  static std::once_flag exit_once;
+  std::call_once(exit_once, [] { std::atexit([] { close_app_port(); }); });
   log::info(kTarget, "started: {} ({}/{})", BREVISTO_REVISION, kOsName, kArchName);
 
   auto [sender, receiver] = brevisto_common::channel<worker::WorkerMessage>();

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <fstream>
@@ -276,4 +278,65 @@ TEST(StoppedWorker, DropsRequestsAndBackgroundMessages) {
   EXPECT_TRUE(logs.has(
       fmt::format("WARN {} sending to message failed: the worker has stopped, background message dropped", kFfi)));
   EXPECT_FALSE(logs.has_prefix(fmt::format("INFO {} background message processing done", kFfi)));
+}
+
+// Closing the way to the app, as the process's exit does: a post under way
+// finishes first, later posts never reach the app's post function, and a
+// post function that itself ends the process does not wait for its own
+// post. Each case runs in a child process, as the way stays closed for good;
+// the child's exit status says whether it held.
+namespace {
+
+std::atomic<int> g_later_calls{0};
+std::atomic<bool> g_entered{false};
+std::atomic<bool> g_release{false};
+std::atomic<bool> g_returned{false};
+
+bool blocking_post(std::int64_t, BrevistoNativeObject* object) {
+  if (object->value.as_int64 != 1) {
+    ++g_later_calls;
+    return true;
+  }
+  g_entered = true;
+  while (!g_release) std::this_thread::yield();
+  g_returned = true;
+  return true;
+}
+
+[[noreturn]] void close_under_a_post() {
+  ffi::set_post_function(&blocking_post);
+  std::thread poster([] { (void)ffi::post_to_app_port(1, 1); });
+  while (!g_entered) std::this_thread::yield();
+  std::atomic<bool> closed{false};
+  bool returned_before_close = false;
+  std::thread closer([&] {
+    ffi::close_app_port();
+    returned_before_close = g_returned.load();
+    closed = true;
+  });
+  // Closed once a post from here is refused; the closer still waits.
+  while (ffi::post_to_app_port(1, 2)) {
+  }
+  const int calls_at_close = g_later_calls.load();
+  const bool waited = !closed.load();
+  g_release = true;
+  poster.join();
+  closer.join();
+  const bool refused = !ffi::post_to_app_port(1, 3) && g_later_calls.load() == calls_at_close;
+  std::exit(waited && returned_before_close && refused ? 0 : 1);
+}
+
+[[noreturn]] void exit_from_a_post() {
+  std::atexit([] { ffi::close_app_port(); });
+  ffi::set_post_function([](std::int64_t, BrevistoNativeObject*) -> bool { std::exit(0); });
+  (void)ffi::post_to_app_port(1, 1);
+  std::exit(1);
+}
+
+}  // namespace
+
+TEST(AppPort, ClosingWaitsForThePostUnderWayAndRefusesLaterOnes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(close_under_a_post(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(exit_from_a_post(), ::testing::ExitedWithCode(0), "");
 }

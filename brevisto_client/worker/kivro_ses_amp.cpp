@@ -21,7 +21,12 @@ constexpr std::string_view kDisconnected = "the AMP wallet is disconnected";
 constexpr int kMaxPages = 10000;
 
 std::mutex g_override_mutex;
-std::optional<amp::AmpBackendProfile> g_override;
+// Never destroyed: the worker reads it at each AMP login, also while the
+// process exits.
+std::optional<amp::AmpBackendProfile>& profile_override() {
+  static auto& profile = *new std::optional<amp::AmpBackendProfile>;
+  return profile;
+}
 
 bool is_fatal(const amp::AmpError& e) {
   using K = amp::AmpError::Kind;
@@ -75,12 +80,12 @@ std::pair<std::string, std::string> amp_login_credentials(const elements::Master
 
 void set_amp_profile_override(std::optional<amp::AmpBackendProfile> profile) {
   std::lock_guard lock(g_override_mutex);
-  g_override = std::move(profile);
+  profile_override() = std::move(profile);
 }
 
 std::optional<amp::AmpBackendProfile> amp_profile_override() {
   std::lock_guard lock(g_override_mutex);
-  return g_override;
+  return profile_override();
 }
 
 std::expected<std::shared_ptr<AmpSession>, std::string> AmpSession::start(AmpStartParams params, AmpNotify notify) {

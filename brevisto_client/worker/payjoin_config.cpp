@@ -11,8 +11,9 @@ std::mutex& mutex() {
   static std::mutex m;
   return m;
 }
+// Never destroyed: a session thread may read it while the process exits.
 std::optional<std::string>& replaced() {
-  static std::optional<std::string> url;
+  static std::optional<std::string>& url = *new std::optional<std::string>;
   return url;
 }
 

@@ -57,10 +57,13 @@ class BleReceiver {
   std::shared_ptr<BleChannelState> state_;
 };
 
+// Never destroyed: the BLE client's thread and the exports use them until
+// the process is gone, and a destroyed sender would close the channel
+// under a running client.
 std::mutex g_sender_mu;
-std::optional<BleSender> g_sender;
+std::optional<BleSender>& g_sender = *new std::optional<BleSender>;
 std::mutex g_receiver_mu;
-std::optional<BleReceiver> g_receiver;
+std::optional<BleReceiver>& g_receiver = *new std::optional<BleReceiver>;
 
 }  // namespace
 

@@ -767,12 +767,6 @@ int main(int argc, char** argv) {
   // A failed case over the real library shows what the library logged: its
   // warnings and errors, then its last lines.
   if (failed != 0) print_library_log(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/brevisto.log");
-  // The cases leave the library and its peers running (nothing here stops
-  // the client's threads); the process ends without running the global
-  // destructors under them.
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::_Exit(failed);
 #endif
   return failed;
 }
