@@ -448,6 +448,8 @@ class Driver : public QObject {
     for (const auto& r : peers_->viza->requests()) out << QString::fromStdString(r.body);
     return out;
   }
+  // The service's side of the link is cut, without a Close frame.
+  Q_INVOKABLE void vizaDrop() { peers_->viza->server().drop(); }
   Q_INVOKABLE int vizaHandshakes() const { return static_cast<int>(peers_->viza->server().handshakes()); }
   Q_INVOKABLE int vizaOpenConnections() const { return static_cast<int>(peers_->viza->server().open_connections()); }
   Q_INVOKABLE QString vizaSecurity() const { return QString::fromStdString(RealPeers::viza_security()); }

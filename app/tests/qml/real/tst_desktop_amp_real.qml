@@ -12,7 +12,8 @@ import "qrc:/Brevisto/Theme"
 // Auth eID login as a QR code, which the service's user approves), submits
 // the AMP ID, which the user first declines in the Auth eID app (the page
 // says so) and then signs on a second try, and sees the AMP ID registered.
-// A refused login and an account that already holds the AMP ID follow.
+// A refused login, a connection the service drops under the QR code, and an
+// account that already holds the AMP ID follow.
 TestCase {
     id: tc
     name: "DesktopAmpRealLibrary"
@@ -60,10 +61,12 @@ TestCase {
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/desktop_amp_real_" + name + ".png"), name)
     }
-    // The register page's shot once its buttons show the colours of their state.
+    // The register page's shot once both services answered and the buttons
+    // show the colours of their state.
     function saveRegisterPage(name) {
         for (const button of ["stokrBoxRegister", "vizaBoxRegister"]) {
             const b = item(button)
+            tryVerify(() => b.text !== "CHECKING...", 30000, button + " has its answer")
             tryVerify(() => Qt.colorEqual(b.background.color,
                                           Theme.buttonBackground(b.kind, !b.enabled, b.down, b.hovered)),
                       5000, button + " settles")
@@ -208,7 +211,26 @@ TestCase {
         compare(driver.vizaLastRequestId(), request)
     }
 
-    function test_4_account_holding_the_amp_id_goes_to_the_finish_dialog() {
+    function test_4_a_dropped_connection_goes_back_and_the_next_try_reconnects() {
+        status("ampRegister")
+        const before = driver.vizaHandshakes()
+        const request = openVizaLogin(driver.vizaLastRequestId())
+        // The link to the service breaks while the QR code waits: the login
+        // is gone with it, and the page says so.
+        driver.vizaDrop()
+        status("ampRegister")
+        tryCompare(item("ampFailureText"), "text", "The connection to VIZa was lost. Try again.")
+        saveRegisterPage("connection_lost")
+        gone("ampFailure", 10000)
+        // The next try runs on a new connection with a new login request.
+        tryCompare(item("vizaBoxRegister"), "text", "REGISTERED", 30000)
+        openVizaLogin(request)
+        verify(driver.vizaHandshakes() >= before + 2, driver.vizaHandshakes() + " handshakes")
+        click("dialogClose")
+        status("ampRegister")
+    }
+
+    function test_5_account_holding_the_amp_id_goes_to_the_finish_dialog() {
         status("ampRegister")
         tryCompare(item("vizaBoxRegister"), "text", "REGISTERED", 30000)
         openVizaLogin(driver.vizaLastRequestId())
