@@ -111,7 +111,14 @@ TestCase {
         tryVerify(() => driver.fixtureBalancesShown(), 60000, "the wallet syncs")
         tryCompare(item("ampIdOpen").contentItem, "text", "AMP ID: " + driver.libraryAmpId())
         click("ampIdOpen")
-        status("ampRegister")
+        // The main page may still be replaced as the wallet finishes
+        // loading: the AMP ID is pressed again on the page that stays.
+        tryVerify(() => {
+            if (App.pageStatus.status === "ampRegister") return true
+            const open = driver.findItem(window, "ampIdOpen")
+            if (open !== null) driver.clickItem(window, open)
+            return false
+        }, 20000, "the AMP ID page after " + pages.join(" "))
         item("screen:DAmpRegister")
         const ampId = driver.libraryAmpId()
         verify(ampId.startsWith("GA"), ampId)
