@@ -1,10 +1,13 @@
-// Peg-in, peg-out and the fee bump, and the price and asset-detail
-// requests, through the worker against the trading-server and Electrum test
+// Peg-in, peg-out and the fee bump, and the price, asset-detail and AMP ID
+// status requests, through the worker against the trading-server and Electrum test
 // peers on loopback.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
 
 #include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/worker_test_harness.h"
@@ -214,6 +217,38 @@ TEST_F(WorkerPeg, PriceAndAssetDetailRequestsReachTheApp) {
   EXPECT_EQ(w.posts_of(From::kPortfolioPrices)[0].portfolio_prices().prices_usd().at(asset), 97000.5);
   EXPECT_EQ(w.posts_of(From::kConversionRates)[0].conversion_rates().usd_conversion_rates().at("EUR"), 0.9);
   EXPECT_EQ(w.posts_of(From::kAssetDetails)[0].asset_details().chart_url(), "https://chart");
+}
+
+TEST_F(WorkerPeg, GaidStatusAnswersNameTheirAmpIdAndAsset) {
+  // The server says whether an AMP ID may hold an asset; each answer goes
+  // back with the AMP ID and asset it was asked for, a refusal with its text.
+  const std::string registered(64, 'b');
+  const std::string other(64, 'c');
+  peer.handle_with("GaidStatus", [&](const std::string& id, const std::string& body) {
+    const auto request = json::parse(body);
+    json reply{{"gaid", request["gaid"]}, {"asset_id", request["asset_id"]}, {"error", nullptr}};
+    if (request["asset_id"] != registered) reply["error"] = "not registered";
+    return std::vector<std::string>{
+        brevisto_testing::ws::TradingServer::response_frame(id, json{{"Ok", {{"GaidStatus", reply}}}}.dump())};
+  });
+  for (const auto& asset : {registered, other, std::string("not hex")}) {
+    To check;
+    check.mutable_gaid_status()->set_gaid("GA2zxWdhAYtREeYCVFTGRhHQmYMPAP");
+    check.mutable_gaid_status()->set_asset_id(asset);
+    w.send_ui(check);
+  }
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kGaidStatus).size() == 2; })) << logs.dump();
+  std::map<std::string, std::string> errors;
+  for (const auto& f : w.posts_of(From::kGaidStatus)) {
+    EXPECT_EQ(f.gaid_status().gaid(), "GA2zxWdhAYtREeYCVFTGRhHQmYMPAP");
+    errors[f.gaid_status().asset_id()] = f.gaid_status().error();
+  }
+  EXPECT_EQ(errors, (std::map<std::string, std::string>{{registered, ""}, {other, "not registered"}}));
+  // A malformed asset id is refused without asking the server.
+  EXPECT_EQ(bodies_of("GaidStatus").size(), 2u);
+  const auto shown = w.posts_of(From::kShowMessage);
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                          [](const From& f) { return f.show_message().text() == "invalid asset id: not hex"; }));
 }
 
 }  // namespace

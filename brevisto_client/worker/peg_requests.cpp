@@ -245,6 +245,19 @@ bool handle_peg_request(WorkerData& data, const To& msg) {
       send_ws_request_nowait(data, make_request<request_case("AssetDetails")>(brevisto_api::AssetDetailsRequest{*asset}));
       return true;
     }
+    case To::kGaidStatus: {
+      const std::string gaid = msg.gaid_status().gaid();
+      auto asset = brevisto_types::AssetId::from_hex(msg.gaid_status().asset_id());
+      if (!asset) {
+        show_message(data, fmt::format("invalid asset id: {}", msg.gaid_status().asset_id()));
+        return true;
+      }
+      send_request_with_reply(data, make_request<request_case("GaidStatus")>(brevisto_api::GaidStatusRequest{gaid, *asset}),
+                              [gaid, asset = *asset](WorkerData& d, ServerResult result) {
+                                on_gaid_status_response(d, gaid, asset, std::move(result));
+                              });
+      return true;
+    }
     case To::kPortfolioPrices:
       send_request_with_reply(data, make_request<request_case("PortfolioPrices")>(),
                               [](WorkerData& d, ServerResult result) { on_portfolio_prices_response(d, std::move(result)); });

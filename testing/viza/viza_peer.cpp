@@ -127,6 +127,23 @@ struct VizaPeer::State {
   AddGaidAnswer add_gaid = AddGaidAnswer::Accept;
   std::uint64_t next_request = 1;
   std::string last_request_id;
+  std::optional<VizaRequest> held;  // an add request waiting for its answer
+
+  // The answer to an add request (none when silent); an accepted AMP ID
+  // joins the account. Under the mutex.
+  std::optional<std::string> answer_add(AddGaidAnswer answer, const VizaRequest& req) {
+    const std::int64_t id = req.id.value_or(0);
+    switch (answer) {
+      case AddGaidAnswer::Accept:
+        gaids.push_back(req.gaid);
+        return resp(id, 20, {});
+      case AddGaidAnswer::ErrorWithId: return error(id, "AMP ID refused");
+      case AddGaidAnswer::ErrorWithoutId: return error(std::nullopt, "AMP ID refused");
+      case AddGaidAnswer::Silent:
+      case AddGaidAnswer::Held: return std::nullopt;
+    }
+    return std::nullopt;
+  }
 
   std::vector<std::string> handle(const std::string& frame) {
     VizaRequest req;
@@ -176,14 +193,10 @@ struct VizaPeer::State {
       put_int(b, 3, 0);
       out.push_back(resp(0, 12, b));
     } else if (req.body == "addGaid") {
-      switch (add_gaid) {
-        case AddGaidAnswer::Accept:
-          gaids.push_back(req.gaid);
-          out.push_back(resp(id, 20, {}));
-          break;
-        case AddGaidAnswer::ErrorWithId: out.push_back(error(id, "AMP ID refused")); break;
-        case AddGaidAnswer::ErrorWithoutId: out.push_back(error(std::nullopt, "AMP ID refused")); break;
-        case AddGaidAnswer::Silent: break;
+      if (add_gaid == AddGaidAnswer::Held) {
+        held = req;
+      } else if (auto frame = answer_add(add_gaid, req)) {
+        out.push_back(std::move(*frame));
       }
     } else if (req.body == "loadAssets") {
       out.push_back(resp(id, 21, {}));
@@ -214,6 +227,23 @@ void VizaPeer::set_account(std::string account_key, std::vector<std::string> gai
 void VizaPeer::set_add_gaid_answer(AddGaidAnswer answer) {
   std::lock_guard lock(state_->mutex);
   state_->add_gaid = answer;
+}
+
+bool VizaPeer::answer_held_add_gaid(AddGaidAnswer answer) {
+  std::optional<std::string> frame;
+  {
+    std::lock_guard lock(state_->mutex);
+    if (!state_->held) return false;
+    frame = state_->answer_add(answer, *state_->held);
+    state_->held.reset();
+  }
+  if (frame) server_->send_binary(std::move(*frame));
+  return true;
+}
+
+bool VizaPeer::add_gaid_held() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->held.has_value();
 }
 
 void VizaPeer::approve_login(const std::string& token) {

@@ -5,7 +5,9 @@
 // login with a request id, pushes the session token when the test approves
 // the login (or the failure text when it refuses it), resumes the session
 // with its one account and that account's AMP IDs, and adds an AMP ID (or
-// answers with an error, with or without the request's id, or not at all).
+// answers with an error, with or without the request's id, or not at all,
+// or holds the answer until the test gives it, as the user who signs or
+// declines the request in the Auth eID app).
 
 #include <chrono>
 #include <cstdint>
@@ -27,7 +29,7 @@ struct VizaRequest {
   std::optional<std::string> account_key; // addGaid
 };
 
-enum class AddGaidAnswer { Accept, ErrorWithId, ErrorWithoutId, Silent };
+enum class AddGaidAnswer { Accept, ErrorWithId, ErrorWithoutId, Silent, Held };
 
 class VizaPeer {
  public:
@@ -40,6 +42,10 @@ class VizaPeer {
 
   void set_account(std::string account_key, std::vector<std::string> gaids);
   void set_add_gaid_answer(AddGaidAnswer answer);
+  // Answers the add request held back (AddGaidAnswer::Held) as `answer`
+  // says, on the newest connection; false when none is held.
+  bool answer_held_add_gaid(AddGaidAnswer answer);
+  bool add_gaid_held() const;
   // Pushes the outcome of the last login request to the newest connection.
   void approve_login(const std::string& token);
   void refuse_login(const std::string& text);

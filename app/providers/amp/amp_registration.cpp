@@ -25,4 +25,12 @@ VizaProtocolHandler& AmpRegistration::viza() {
   return *viza_;
 }
 
+void AmpRegistration::use_viza_service(VizaEndpoints endpoints, VizaChannelFactory factory) {
+  if (viza_) viza_->disconnect();
+  viza_.reset();
+  viza_env_ = -1;
+  config_.viza = std::move(endpoints);
+  config_.factory = std::move(factory);
+}
+
 }  // namespace app::providers::amp

@@ -33,6 +33,10 @@ class AmpRegistration {
   const AmpRegistrationConfig& config() const { return config_; }
   // The VIZa client of the current environment.
   VizaProtocolHandler& viza();
+  // Points the VIZa client at other endpoints reached through `factory`
+  // (a test service on loopback with its own CA); an open client is closed
+  // and the next use makes a new one.
+  void use_viza_service(VizaEndpoints endpoints, VizaChannelFactory factory);
 
  private:
   AmpRegistrationConfig config_;

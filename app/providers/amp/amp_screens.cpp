@@ -106,6 +106,7 @@ void AmpRegisterScreen::react() {
       }
     } else if (self->role_ == QLatin1String("vizaRegister")) {
       if (self->desktop_) {
+        if (self->connection_lost(login.kind, Status::vizaRegister)) return;
         // The desktop shows the request as a QR code; the account decides the next dialog.
         if (login.kind == LK::logged && status.value() == Status::vizaRegister) status.set(Status::vizaSubmitAmp);
         if (login.kind == LK::gaidAdded && status.value() == Status::vizaRegister) status.set(Status::vizaSubmitFinish);
@@ -121,6 +122,7 @@ void AmpRegisterScreen::react() {
         status.set(Status::vizaSubmitAmp);
       }
     } else if (self->role_ == QLatin1String("vizaSubmit")) {
+      if (self->desktop_ && self->connection_lost(login.kind, Status::vizaSubmitAmp)) return;
       if (login.kind == LK::gaidWaiting && !self->waiting_) {
         self->waiting_ = true;
         emit self->changed();
@@ -137,6 +139,20 @@ void AmpRegisterScreen::react() {
       }
     }
   });
+}
+
+// The VIZa state fell back to loading under an open dialog: the service or
+// the network closed the connection, and the login or the request it
+// carried is gone with it. The user goes back to the page with the reason
+// instead of waiting for an answer that cannot come.
+bool AmpRegisterScreen::connection_lost(VizaLoginState::Kind now, Status own) {
+  const bool lost = seen_login_ && *seen_login_ != LK::loading && now == LK::loading;
+  seen_login_ = now;
+  if (!lost || app_->page_status().value() != own) return false;
+  base::log::warn(kTarget, "the VIZa connection closed under the open dialog");
+  viza().errorAndGoBack(
+      QCoreApplication::translate("AmpRegister", "The connection to VIZa was lost. Try again.").toStdString());
+  return true;
 }
 
 QString AmpRegisterScreen::amp_id() const { return app_ ? QString::fromStdString(app_->amp().state().amp_id().value()) : QString(); }

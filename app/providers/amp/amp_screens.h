@@ -8,11 +8,14 @@
 // the submit popup), "vizaSubmit" (waiting for the AMP ID to be added, or
 // back with the failure) and "stokr".
 #include "app/providers/amp/amp_registration.h"
+#include "app/providers/page_status.h"
 #include "app/state/navigator.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QVariantList>
+
+#include <optional>
 
 #include <vector>
 
@@ -99,6 +102,8 @@ class AmpRegisterScreen : public QObject, public QQmlParserStatus {
  private:
   void react();
   void refresh();
+  // True when the VIZa connection closed under this dialog (it then went back).
+  bool connection_lost(VizaLoginState::Kind now, Status own);
   AmpIdState& state();
   VizaProtocolHandler& viza();
 
@@ -108,6 +113,8 @@ class AmpRegisterScreen : public QObject, public QQmlParserStatus {
   QString failure_;
   bool waiting_ = false;
   std::string last_request_id_;
+  // The VIZa login state this view saw last (none before its first look).
+  std::optional<VizaLoginState::Kind> seen_login_;
   std::vector<QMetaObject::Connection> connections_;
 };
 

@@ -1,7 +1,8 @@
 // The desktop AMP-ID views over the real state: the VIZa login shows the
 // Auth eID request as a QR link and moves on to the submit or the finish
 // dialog by the account's answer; a refused submission goes back with its
-// text; CONTINUE turns the page's automatic display off.
+// text, and so does a connection that closes under either dialog; CONTINUE
+// turns the page's automatic display off.
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/amp/amp_screens.h"
@@ -81,6 +82,41 @@ TEST_F(DesktopAmp, SubmissionEndsInTheFinishDialogOrBackWithItsFailure) {
   page.continueToWallet();
   EXPECT_EQ(status.value(), Status::registered);
   EXPECT_FALSE(context.settings().config().record().showAmpOnboarding);
+}
+
+TEST_F(DesktopAmp, AConnectionClosedUnderADialogGoesBackWithItsText) {
+  // The VIZa state falls back to loading when the connection closes; a
+  // dialog opened while it is loading stays.
+  auto& status = context.page_status();
+  struct Case {
+    const char* role;
+    Status dialog;
+    LK before;
+  };
+  for (const auto& c : {Case{"vizaRegister", Status::vizaRegister, LK::login},
+                        Case{"vizaSubmit", Status::vizaSubmitAmp, LK::gaidWaiting}}) {
+    SCOPED_TRACE(c.role);
+    login_state(LK::loading);
+    status.set(c.dialog);
+    AmpRegisterScreen dialog;
+    dialog.set_role(QString::fromLatin1(c.role));
+    dialog.set_desktop(true);
+    dialog.attach(context);
+    context.after_event().drain();
+    EXPECT_EQ(status.value(), c.dialog) << "opened while loading";
+    login_state(c.before, "req-7");
+    EXPECT_EQ(status.value(), c.dialog);
+
+    AmpRegisterScreen page;
+    page.set_desktop(true);
+    login_state(LK::loading);
+    EXPECT_EQ(status.value(), Status::ampRegister);
+    EXPECT_EQ(context.amp().state().viza_register_failed().value(), "The connection to VIZa was lost. Try again.");
+    page.attach(context);
+    context.after_event().drain();
+    EXPECT_EQ(page.failure(), "The connection to VIZa was lost. Try again.");
+    page.failureShown();
+  }
 }
 
 }  // namespace

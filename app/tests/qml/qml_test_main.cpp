@@ -55,10 +55,13 @@
 #include "elements/script.h"
 #include "kivro_pin_client/crypto.h"
 #include "testing/amp/amp_backend.h"
+#include "testing/net/test_cert.h"
+#include "testing/viza/viza_peer.h"
 #include "testing/jade/locked_peer.h"
 #include "testing/pin_server/pin_server.h"
 
 #include <fmt/format.h>
+#include <QSslCertificate>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -114,6 +117,7 @@ struct RealPeers {
       market->configure(std::move(config));
       market->set_prevouts(prevouts.lookup());
     }
+    if (qEnvironmentVariableIsSet("BREVISTO_TEST_VIZA_PEER")) serve_viza();
     relay.route(fmt::format("{}:{}", brevisto_types::env_host(kEnv), brevisto_types::env_data(kEnv).port),
                 trading.port());
     // The proxy a user names in the settings: it leads to the same peers.
@@ -123,6 +127,33 @@ struct RealPeers {
   }
   static std::string policy() { return brevisto_types::env_network(kEnv).policy_asset.to_hex(); }
   static std::string stokr_security() { return std::string(32, 'a') + std::string(32, '1'); }
+  static std::string viza_security() { return std::string(32, 'b') + std::string(32, '2'); }
+  // The AMP-ID registration's cases: the VIZa service on loopback (wss with
+  // the test certificate), a security of each issuer service listed by the
+  // trading server, and the server's registration check, which finds an
+  // AMP ID registered for the VIZa security once the VIZa account holds it
+  // (never for the STOKR one).
+  void serve_viza() {
+    viza = std::make_unique<brevisto_testing::viza::VizaPeer>(true);
+    trading.answer_ok("Assets", fmt::format(
+        R"({{"Assets":{{"assets":[)"
+        R"({{"asset_id":"{}","name":"Tavo Share","ticker":"TAVO","precision":0,"domain":"viza.example",)"
+        R"("domain_agent":"viza.example","market_type":"Amp"}},)"
+        R"({{"asset_id":"{}","name":"Stokr Token","ticker":"STKN","precision":0,"domain":"stokr.example",)"
+        R"("domain_agent":"stokr.example","market_type":"Amp"}}]}}}})",
+        viza_security(), stokr_security()));
+    trading.handle_with("GaidStatus", [this](const std::string& id, const std::string& body) {
+      const auto request = nlohmann::json::parse(body, nullptr, false);
+      const std::string gaid = request.is_object() ? request.value("gaid", "") : "";
+      const std::string asset = request.is_object() ? request.value("asset_id", "") : "";
+      const auto held = viza->account_gaids();
+      const bool registered = asset == viza_security() && std::find(held.begin(), held.end(), gaid) != held.end();
+      nlohmann::json reply{{"gaid", gaid}, {"asset_id", asset}, {"error", nullptr}};
+      if (!registered) reply["error"] = "AMP ID is not registered";
+      return std::vector<std::string>{brevisto_testing::ws::TradingServer::response_frame(
+          id, nlohmann::json{{"Ok", {{"GaidStatus", reply}}}}.dump())};
+    });
+  }
   brevisto_testing::electrum::Server electrum;
   brevisto_testing::ws::TradingServer trading;
   brevisto_testing::electrum::Socks5Relay relay;
@@ -135,6 +166,7 @@ struct RealPeers {
   brevisto_testing::electrum::Socks5Relay user_proxy;
   app::test_support::FixturePrevouts prevouts;
   std::unique_ptr<brevisto_testing::ws::MarketPeer> market;
+  std::unique_ptr<brevisto_testing::viza::VizaPeer> viza;
 };
 
 // A P2WPKH script of a key nobody in the fixture wallet holds.
@@ -385,11 +417,45 @@ class Driver : public QObject {
     app_.wallet().replies().subscribe([this](const brevisto::proto::From& f) {
       if (f.has_login() && f.login().has_success()) descriptor_ = f.login().success().native_segwit_descriptor();
       if (f.has_recv_address()) lastAddress_ = QString::fromStdString(f.recv_address().addr().addr());
+      if (f.has_register_amp()) libraryAmpId_ = QString::fromStdString(f.register_amp().amp_id());
     });
     const auto mnemonic = brevisto_client::worker::testing::chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
     app_.wallet().startClient().then([this, mnemonic](const auto&) { app_.wallet().login({}, mnemonic); });
   }
   Q_INVOKABLE bool loggedIn() const { return !descriptor_.empty(); }
+  // The AMP ID the library reported after its AMP login; empty before.
+  Q_INVOKABLE QString libraryAmpId() const { return libraryAmpId_; }
+  // The VIZa test service: the user approves or refuses the login in the
+  // Auth eID app, and signs or declines the held add request there.
+  Q_INVOKABLE void vizaApproveLogin(const QString& token) { peers_->viza->approve_login(token.toStdString()); }
+  Q_INVOKABLE void vizaRefuseLogin(const QString& text) { peers_->viza->refuse_login(text.toStdString()); }
+  Q_INVOKABLE void vizaHoldAddGaid() {
+    peers_->viza->set_add_gaid_answer(brevisto_testing::viza::AddGaidAnswer::Held);
+  }
+  Q_INVOKABLE bool vizaAddGaidHeld() const { return peers_->viza->add_gaid_held(); }
+  Q_INVOKABLE bool vizaAnswerAddGaid(bool accept) {
+    using brevisto_testing::viza::AddGaidAnswer;
+    return peers_->viza->answer_held_add_gaid(accept ? AddGaidAnswer::Accept : AddGaidAnswer::ErrorWithId);
+  }
+  // The last VIZa failure text the app's registration state holds.
+  Q_INVOKABLE QString vizaFailure() { return QString::fromStdString(app_.amp().state().viza_register_failed().value()); }
+  Q_INVOKABLE QString vizaLastRequestId() const { return QString::fromStdString(peers_->viza->last_request_id()); }
+  Q_INVOKABLE QStringList vizaAccountGaids() const {
+    QStringList out;
+    for (const auto& g : peers_->viza->account_gaids()) out << QString::fromStdString(g);
+    return out;
+  }
+  // The bodies of the requests the VIZa service received, in order.
+  Q_INVOKABLE QStringList vizaRequests() const {
+    QStringList out;
+    for (const auto& r : peers_->viza->requests()) out << QString::fromStdString(r.body);
+    return out;
+  }
+  // The service's side of the link is cut, without a Close frame.
+  Q_INVOKABLE void vizaDrop() { peers_->viza->server().drop(); }
+  Q_INVOKABLE int vizaHandshakes() const { return static_cast<int>(peers_->viza->server().handshakes()); }
+  Q_INVOKABLE int vizaOpenConnections() const { return static_cast<int>(peers_->viza->server().open_connections()); }
+  Q_INVOKABLE QString vizaSecurity() const { return QString::fromStdString(RealPeers::viza_security()); }
   // Pays 0.001 of this network's policy asset to the wallet and mines it.
   Q_INVOKABLE bool fundFixture() { return fundFixtureWith(100'000); }
   // Pays this many units of the policy asset to the wallet and mines them.
@@ -667,6 +733,7 @@ class Driver : public QObject {
   QString lastAddress_;
   std::optional<elements::Transaction> prepared_;
   app::test_support::NotificationService* notifications_ = nullptr;
+  QString libraryAmpId_;
 #endif
 };
 
@@ -722,6 +789,16 @@ class Setup : public QObject {
     });
 #else
     auto* context = new app::AppContext(QStringLiteral(BREVISTO_FAKE_CLIENT), engine);
+#endif
+#ifdef BREVISTO_REAL_PEERS
+    // The VIZa client talks to the VIZa test service, whose certificate it
+    // checks against the test CA.
+    if (peers->viza) {
+      const QUrl url(QString::fromStdString(peers->viza->url()));
+      context->amp().use_viza_service(
+          {url, url}, app::providers::amp::qt_viza_channel_factory(QSslCertificate::fromData(
+                          QByteArray::fromStdString(brevisto_testing::test_cert().cert_pem), QSsl::Pem)));
+    }
 #endif
     app::providers::wallet_state::install_image_providers(*engine, context->wallet_state());
     qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);

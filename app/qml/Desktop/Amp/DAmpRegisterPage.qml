@@ -120,6 +120,7 @@ BreVistoScaffoldPage {
         visible: amp.failure !== ""
         color: Theme.accent
         Label {
+            objectName: "ampFailureText"
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.gapM
             text: amp.failure

@@ -63,7 +63,8 @@ Rectangle {
                 height: sizes.securitiesListHeight
                 clip: true
                 model: box.securities
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                // A bar only when the list is longer than its box.
+                ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
                 delegate: Column {
                     id: row
                     required property var modelData

@@ -75,10 +75,11 @@ DAmpDialogFrame {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.gapM
-                width: Theme.gapXL
-                height: Theme.gapXL
+                width: Theme.jadeInfoSpinner
+                height: Theme.jadeInfoSpinner
                 visible: amp.waiting
                 running: visible
+                palette.dark: Theme.white
             }
         }
     }
