@@ -6,6 +6,7 @@
 #include "app/components/url_opener.h"
 #include "app/providers/jade/screens.h"
 #include "app/providers/market/screens.h"
+#include "app/providers/settings/licenses.h"
 #include "app/providers/settings/phone_settings.h"
 #include "app/providers/settings/screens.h"
 #include "app/providers/shell/routes.h"
@@ -54,6 +55,14 @@ AppContext::AppContext(QString library_path, QObject* parent)
   providers::settings::register_desktop_screens(desktop_screens_, dialogs_);
   // The main-page listener watches the tab arguments for the whole run.
   ui_state_args_lease_ = ui_state_args_.acquire();
+  // Each tab starts with an empty bucket of scroll positions.
+  connect(&*ui_state_args_lease_, &state::Notifier::changed, &page_storage_,
+          [this, tab = ui_state_args_lease_->value().navigationItemEnum]() mutable {
+            const auto now = ui_state_args_lease_->value().navigationItemEnum;
+            if (now == tab) return;
+            tab = now;
+            page_storage_.clear();
+          });
   desktop_dialog_ = std::make_unique<providers::shell::DesktopDialog>(dialogs_);
   ui_services_ = std::make_unique<providers::UtilsProvider>(dialogs_, desktop_dialog_.get());
   prefs_store_ = std::make_unique<providers::settings::QSettingsStore>();
@@ -61,7 +70,11 @@ AppContext::AppContext(QString library_path, QObject* parent)
       *prefs_store_, secret_store_, brevisto_common::ws::system_clock()});
   market_state_ = std::make_unique<providers::market::MarketState>(providers::market::MarketState::Deps{
       after_event_, dialogs_, wallet_services_, ui_state_args_, std::string(brevisto_types::config::kConnectWebAppHost),
-      [this] { return !settings_services_->settings().jadeId.empty(); }});
+      [this] { return !settings_services_->settings().jadeId.empty(); },
+      [this] {
+        const int env = settings_services_->env();
+        return env == 5 || env == 6;
+      }});
   market_services_.add(market_state_.get());
   wallet_ = std::make_unique<providers::wallet::BrevistoWallet>(providers::wallet::BrevistoWallet::Deps{
       after_event_, page_status_, ui_state_args_, lib_, wallet_services_, swap_services_, *settings_services_,
@@ -92,12 +105,26 @@ AppContext::AppContext(QString library_path, QObject* parent)
        },
        [this] { settings_services_->config().setStokrSettingsModel(); }});
   settings_services_->attach(*wallet_, dialogs_, *ui_services_, page_status_);
+  // The warm-up's start values and the stored network choice: a server or
+  // environment change saved for the next start takes effect here, before
+  // the client library starts with it.
+  warmup_.hooks().clearImageCache = [] {
+    // Asset icons live in memory only (see images.h): a new run starts empty.
+    base::log::debug("app::warmup", "Clearing image cache...");
+    return state::Async<std::expected<bool, std::string>>::ready(true);
+  };
+  warmup_.hooks().loadLicenses = [] {
+    base::log::debug("app::warmup", "Loading licenses...");
+    return state::Async<std::expected<bool, std::string>>::ready(!providers::settings::bundled_licenses().empty());
+  };
+  warmup_.hooks().applyNetworkSettings = [this] { settings_services_->network().applySettings(); };
   amp_ = std::make_unique<providers::amp::AmpRegistration>(
       providers::amp::AmpRegistrationConfig{},
       [this](const std::string& amp_id, const std::string& asset_id) { wallet_->checkGaidStatus(amp_id, asset_id); },
       [this] { return wallet_services_.assetMap(); }, [this] { return settings_services_->env(); },
       [this] { page_status_.set(providers::Status::ampRegister); });
   settings_services_->attach_amp(amp_->state());
+  market_state_->set_stokr_last_selected(&amp_->state().stokr_last_selected_asset());
   wallet_services_.set_amp_id(&amp_->state().amp_id());
   providers::settings::install_phone_settings_screens(
       phone_screens_, dialogs_,
@@ -111,7 +138,10 @@ AppContext::AppContext(QString library_path, QObject* parent)
       [this](const std::string& txid, bool liquid, bool unblinded) { wallet_->openTxUrl(txid, liquid, unblinded); },
       [](const QString& link) { components::UrlOpener().open(link); });
   swap_services_.attach({*wallet_, dialogs_, *ui_services_, desktop_dialog_.get(), main_frame_.get(),
-                         brevisto_common::ws::system_clock()});
+                         brevisto_common::ws::system_clock(), &settings_services_->jade(),
+                         [this](const ::brevisto::proto::From_Quote& quote, std::int64_t receivedMs) {
+                           market_state_->keepPreviewQuote(quote, receivedMs);
+                         }});
   providers::swap::install_swap_screens(desktop_screens_, dialogs_);
   providers::swap::install_phone_swap_screens(phone_screens_);
   providers::jade::install_jade_screens(desktop_screens_, dialogs_);
@@ -130,6 +160,12 @@ AppContext::AppContext(QString library_path, QObject* parent)
     connect(gui, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) { lifecycle_.report(providers::lifecycle_from_qt(s)); });
   }
+  // The language chosen last time.
+  if (const auto& stored = settings_services_->config().record().language; stored && *stored != "en") {
+    if (!setLanguage(QString::fromStdString(*stored))) {
+      base::log::warn("app::app_context", "the stored language {} is not offered; English stays", *stored);
+    }
+  }
 }
 
 void AppContext::make_phone_wallet() {
@@ -147,10 +183,11 @@ void AppContext::make_phone_wallet() {
                                                      market_state_->selectPair(base, quote);
                                                    });
                                                  }
-                                               }};
+                                               },
+                                               [this] { market_state_->reset_quote(); }};
   phone_wallet_ = std::make_unique<providers::wallet_state::PhoneWallet>(providers::wallet_state::PhoneWallet::Deps{
       after_event_, page_status_, ui_state_args_, *wallet_, wallet_services_, *ui_services_, std::move(hooks),
-      [] { return QDateTime::currentMSecsSinceEpoch(); }, [] { QCoreApplication::quit(); },
+      brevisto_common::ws::system_clock(), [] { QCoreApplication::quit(); },
       [](const QString& text) {
         if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
       },
@@ -203,6 +240,7 @@ void AppContext::make_connect_state() {
         .map([](const QVariant& v) { return v.toString() == QLatin1String("accepted"); });
   };
   deps.links.logged_in = [this] { return page_status_.value() == providers::Status::registered; };
+  deps.links.links_available = [this] { return root_mounted_ && common::utils::universalLinksAvailable(); };
   // A new request is announced on the desktop; a click on it comes back
   // here. The session bus is reached at the first announcement.
   deps.announce = [this](const NotificationData& n) {
@@ -219,9 +257,10 @@ void AppContext::make_connect_state() {
   deps.phone_style = [this] { return !is_desktop(); };
   deps.server_connected = [this] { return wallet_->server_connection().value(); };
   deps.start_swap_order = [this](std::int64_t orderId, const std::string& privateId) {
-    // The markets tab, its quote state afresh, then the order.
+    // The markets tab (each interface counts its bar its own way), its quote
+    // state afresh, then the order.
     auto args = ui_state_args_.acquire();
-    args->setWalletMainArguments(args->value().fromIndex(2));
+    args->setWalletMainArguments(is_desktop() ? args->value().fromIndexDesktop(1) : args->value().fromIndex(2));
     market().resetPreviewOrderQuote({});
     market().resetMarketStartOrder({});
     pb::To to;
@@ -327,6 +366,8 @@ void AppContext::mount_root() {
   using namespace providers::wallet;
   using namespace providers::shell;
   if (is_desktop()) {
+    // The wallet screens' popups go through the desktop popups' service.
+    wallet_services_.set_desktop_dialog(desktop_dialog_.get());
     if (common::utils::FlavorConfig::enableLocalEndpoint()) {
       endpoint_ = std::make_unique<providers::endpoint::EndpointOwner>(providers::endpoint::EndpointOwner::Deps{
           settings_services_->config(), *wallet_, wallet_services_, *desktop_dialog_, dialogs_});
@@ -372,16 +413,19 @@ QStringList AppContext::status_names() const {
 }
 
 bool AppContext::setLanguage(const QString& code) {
+  // Only a language the app offers can be chosen.
+  if (providers::settings::locale_name(code.toStdString()).empty()) return false;
   auto next = std::make_unique<QTranslator>();
   const bool english = code == QLatin1String("en");
   bool table = !english;
-  if (!english && !next->load(QStringLiteral(":/i18n/brevisto_%1.qm").arg(code))) {
+  // The tables live in the asset folder "assets/translations".
+  if (!english && !next->load(QStringLiteral(":/assets/translations/brevisto_%1.qm").arg(code))) {
+    // The choice holds, in English texts until the language's table exists.
     base::log::warn("app::app_context", "no texts for the language {}", code.toStdString());
-    // A language the app offers holds as the choice, in English texts until
-    // its table exists; any other code changes nothing.
-    if (providers::settings::locale_name(code.toStdString()).empty()) return false;
     table = false;
   }
+  // Kept for the next start, on both interfaces.
+  if (settings_services_) settings_services_->config().setLanguage(code.toStdString());
   if (translator_) QCoreApplication::removeTranslator(translator_.get());
   translator_.reset();
   if (table) {

@@ -13,6 +13,7 @@
 #include "app/providers/connect/desktop_menus.h"
 #include "app/providers/page_status.h"
 #include "app/providers/settings/app_settings.h"
+#include "app/providers/shell/page_storage.h"
 #include "app/providers/shell/desktop_dialog.h"
 #include "app/providers/shell/explorer_links.h"
 #include "app/providers/shell/main_frame.h"
@@ -62,6 +63,8 @@ class AppContext : public QObject {
   Q_PROPERTY(QObject* mainFrame READ main_frame_object CONSTANT)
   // `openTxidUrl(txid, isLiquid, unblinded)`: a transaction in the block explorer.
   Q_PROPERTY(QObject* explorerLinks READ explorer_links_object CONSTANT)
+  // Scroll positions of the long lists within the open main-page tab.
+  Q_PROPERTY(QObject* pageStorage READ page_storage_object CONSTANT)
   // The instant swap (`swap.instant`) and the pegs (`swap.peg`).
   Q_PROPERTY(QObject* swap READ swap_object CONSTANT)
   // The markets page's state.
@@ -120,8 +123,9 @@ class AppContext : public QObject {
   const QString& language() const { return language_; }
   // Runs the warm-up and starts the client; a failed start is shown on the page.
   void start_client();
-  // Switches the texts to a language ("de"); the English texts are the keys,
-  // so "en" or a language without a table shows English. Texts re-render at once.
+  // Switches the texts to an offered language ("es") and stores the choice;
+  // the English texts are the keys, so "en" or a language without a table
+  // shows English. Texts re-render at once. False for a code not offered.
   Q_INVOKABLE bool setLanguage(const QString& code);
   // A system back request the phone-style navigator did not take itself.
   Q_INVOKABLE void backRequested();
@@ -143,6 +147,7 @@ class AppContext : public QObject {
   QObject* desktop_dialog_object() { return desktop_dialog_.get(); }
   QObject* main_frame_object() { return main_frame_.get(); }
   QObject* explorer_links_object() { return explorer_links_.get(); }
+  QObject* page_storage_object() { return &page_storage_; }
   QObject* wallet_object() { return wallet_.get(); }
   QObject* wallet_state_object() { return &wallet_services_; }
   QObject* settings_object() { return settings_services_.get(); }
@@ -186,6 +191,7 @@ class AppContext : public QObject {
   std::unique_ptr<providers::amp::AmpRegistration> amp_;
   providers::shell::WarmupApp warmup_;
   std::unique_ptr<providers::shell::ExplorerLinks> explorer_links_;
+  providers::shell::PageStorage page_storage_;
   std::unique_ptr<providers::shell::QtAttentionWindow> attention_window_;
   std::unique_ptr<providers::shell::DesktopWindowService> attention_;
   // The root view's listeners, made when it is mounted.

@@ -3,6 +3,8 @@
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/components/text_field_formatter.h"
+#include "app/providers/shell/launch_window.h"
+#include "app/providers/shell/scene_graph.h"
 #include "app/providers/shell/url_scheme.h"
 #include "app/providers/shell/window_geometry.h"
 #include "app/providers/wallet_state/images.h"
@@ -69,6 +71,8 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
   auto flags = parse_start_flags(arguments);
   if (!flags) return std::unexpected(flags.error());
 
+  // Before the first window: the backend is fixed once one exists.
+  providers::shell::choose_scene_graph_backend();
   use_controls_style();
   auto* context = new AppContext(options.library_path, &engine);
   if (!flags->mobileMode) context->settings().set_release_host(options.release_host);
@@ -90,19 +94,25 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
       {"height", mobile ? 800 : 720},
       {"minimumWidth", mobile ? 400 : 1072},
       {"minimumHeight", mobile ? 800 : 620},
-      // The desktop window shows once it is placed.
-      {"visible", mobile},
+      // The window shows once it is placed.
+      {"visible", false},
   });
   engine.load(QUrl(QStringLiteral("qrc:/Brevisto/Main.qml")));
   // Without a window there is nothing to show a message in: the caller reports it.
   if (engine.rootObjects().isEmpty()) return std::unexpected(QStringLiteral("the window could not be built"));
-  if (!mobile && !engine.rootObjects().isEmpty()) {
-    // The desktop window reopens where it was left, or fits the screen under the cursor.
-    if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().front())) {
-      providers::shell::place_desktop_window(window, engine.findChild<QObject*>(QStringLiteral("brevisto/launch_placement")));
+  if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().front())) {
+    const providers::shell::LaunchPlacementClient placement(
+        engine.findChild<QObject*>(QStringLiteral("brevisto/launch_placement")));
+    if (mobile) {
+      providers::shell::place_phone_window(window, placement);
+      window->show();
+    } else {
+      // The desktop window reopens where it was left, or fits the screen under the cursor.
+      const auto launch = providers::shell::place_desktop_window(window, placement);
       window->show();
       context->set_attention_window(window);
       new providers::shell::DesktopWindowGeometryListener(window, brevisto_common::ws::system_clock(), context);
+      new providers::shell::DesktopWindowMinimumListener(window, launch, brevisto_common::ws::system_clock(), context);
     }
   }
 

@@ -1,11 +1,14 @@
 // The wallet kit's full scan of a generated wallet with 1,000 transactions
 // served by the Electrum test peer on loopback: first start (every own
-// confidential output rewound, spread over the cores or on one thread) and a
-// second start that reuses the store (nothing rewound or fetched again).
+// confidential output rewound, on one thread or spread over the cores) and a
+// second start that reuses the store (nothing rewound or fetched again). The
+// run on every core reports `of_ideal`: its time over (one thread's time /
+// cores); 1.5 at most is the goal.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -108,12 +111,14 @@ void BM_FirstStartFullScan(benchmark::State& state) {
   double rewind_seconds = 0;
   double scan_peak = 0;  // peak resident growth during one scan and apply
   std::size_t n = 0;
+  double scan_seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const auto dir = w.root / ("first-" + std::to_string(threads) + "-" + std::to_string(n++));
     const double base = status_mib("VmRSS");
     reset_peak();
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     auto wallet = Wallet::create(w.network(), descriptor(), dir);
     auto client = w.connect();
     auto u = wallet_kit::full_scan(*client, *wallet, {.gap_limit = 20, .unblind_threads = threads});
@@ -124,6 +129,7 @@ void BM_FirstStartFullScan(benchmark::State& state) {
     rewinds += (*u)->rewinds;
     rewind_seconds += std::chrono::duration<double>((*u)->rewind_time).count();
     if (!wallet->apply_update(std::move(**u))) state.SkipWithError("apply failed");
+    scan_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (wallet->transactions().size() != w.builder->wallet_transactions()) state.SkipWithError("wrong count");
     scan_peak = std::max(scan_peak, status_mib("VmHWM") - base);
   }
@@ -134,8 +140,13 @@ void BM_FirstStartFullScan(benchmark::State& state) {
   state.counters["unblinded_per_s"] = rewind_seconds > 0 ? static_cast<double>(rewinds) / rewind_seconds : 0;
   state.counters["peak_rss_MiB"] = peak_rss_mib();
   state.counters["scan_peak_extra_MiB"] = scan_peak;
+  // The one-thread run goes first; the run on every core is set against it.
+  static double one_thread_seconds = 0;
+  const double per_scan = n ? scan_seconds / static_cast<double>(n) : 0;
+  if (threads == 1) one_thread_seconds = per_scan;
+  if (threads > 1 && one_thread_seconds > 0) state.counters["of_ideal"] = per_scan / (one_thread_seconds / threads);
 }
-BENCHMARK(BM_FirstStartFullScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FirstStartFullScan)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_SecondStartReusesStore(benchmark::State& state) {
   auto& w = world();

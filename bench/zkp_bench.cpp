@@ -3,12 +3,16 @@
 // table in zkp/README.md, printed beside today's time.
 
 #include <benchmark/benchmark.h>
+#include <secp256k1.h>
+#include <secp256k1_ecdh.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "zkp/detail/field64.h"
+#include "zkp/ecdh.h"
 #include "zkp/generator.h"
 #include "zkp/rangeproof.h"
 #include "zkp/surjection.h"
@@ -34,6 +38,8 @@ constexpr Target kTargets[] = {
     {"BM_SurjectionMake/10", "target 304 us (reference library)"},
     {"BM_SurjectionVerify/3", "target 93 us (reference library)"},
     {"BM_SurjectionVerify/10", "target 321 us (reference library)"},
+    {"BM_Ecdh", "target: the reference library, which ran at 0.68-0.86x BM_EcdhPackagedLibsecp256k1"},
+    {"BM_EcdhPackagedLibsecp256k1", "the packaged libsecp256k1, side by side"},
 };
 
 void label_target(benchmark::State& state, const std::string& name) {
@@ -67,6 +73,39 @@ void BM_PedersenCommit(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(pedersen_commit(123456789, vbf, gen));
 }
 BENCHMARK(BM_PedersenCommit);
+
+// The receiver's side of a confidential output's nonce: blinding private key
+// times the output's 33-byte nonce commitment.
+struct EcdhFixture {
+  Bytes32 key = filled(5);
+  std::array<std::uint8_t, 33> point{};
+  EcdhFixture() {
+    const Generator g = *generator_generate_blinded(filled(6), filled(7));
+    point = g.bytes();
+    point[0] = 0x03;  // the same x as a curve point
+  }
+};
+
+void BM_Ecdh(benchmark::State& state) {
+  label_target(state, "BM_Ecdh");
+  EcdhFixture f;
+  for (auto _ : state) benchmark::DoNotOptimize(ecdh(f.key, f.point));
+}
+BENCHMARK(BM_Ecdh)->Unit(benchmark::kMicrosecond);
+
+void BM_EcdhPackagedLibsecp256k1(benchmark::State& state) {
+  label_target(state, "BM_EcdhPackagedLibsecp256k1");
+  EcdhFixture f;
+  secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
+  unsigned char out[32];
+  for (auto _ : state) {
+    secp256k1_pubkey pk;
+    benchmark::DoNotOptimize(secp256k1_ec_pubkey_parse(ctx, &pk, f.point.data(), f.point.size()));
+    benchmark::DoNotOptimize(secp256k1_ecdh(ctx, out, &pk, f.key.data(), nullptr, nullptr));
+  }
+  secp256k1_context_destroy(ctx);
+}
+BENCHMARK(BM_EcdhPackagedLibsecp256k1)->Unit(benchmark::kMicrosecond);
 
 struct ProofFixture {
   Generator gen = *generator_generate_blinded(filled(1), filled(2));

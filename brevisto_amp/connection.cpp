@@ -84,15 +84,32 @@ Value options_timeout() {
 }
 
 class Connection;
-using Args = Value;  // an array
+// A reply's or event's arguments: generic values for simple checks and
+// logs, and each argument's own bytes for the record readers.
+struct Args {
+  Value values = Value::array();
+  std::vector<elements::Bytes> raw;
+
+  static Args of(std::optional<Value>& values, std::vector<elements::Bytes>& raw) {
+    return Args{values ? std::move(*values) : Value::array(), std::move(raw)};
+  }
+  bool empty() const { return values.empty(); }
+  std::size_t size() const { return values.size(); }
+  const Value& operator[](std::size_t i) const { return values[i]; }
+};
 using Handler = std::function<std::expected<void, AmpError>(Connection&, std::expected<Args, AmpError>)>;
 using TopicHandler = std::expected<void, AmpError> (*)(Connection&, const Args&);
 
-template <class T, class F>
-std::expected<T, AmpError> first_arg(const std::expected<Args, AmpError>& args, std::string_view name, F read) {
+template <class T>
+using RecordReader = std::expected<T, std::string> (*)(elements::ByteView);
+
+template <class T>
+std::expected<T, AmpError> first_arg(const std::expected<Args, AmpError>& args, std::string_view name,
+                                     RecordReader<T> read) {
   if (!args) return std::unexpected(args.error());
   if (args->empty()) return std::unexpected(AmpError::unexpected_count(0, 1));
-  auto r = read((*args)[0]);
+  const auto bytes = args->raw.empty() ? Value::to_msgpack((*args)[0]) : args->raw[0];
+  auto r = read(elements::ByteView(bytes));
   if (!r) return std::unexpected(AmpError::msgpack(std::string(name), r.error()));
   return std::move(*r);
 }
@@ -161,7 +178,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::uint32_t block_height = 0;
 
   // A table request: written now, answered through `handler` later.
-  void request(std::string procedure, Args args, Handler handler, bool short_deadline = false) {
+  void request(std::string procedure, Value args, Handler handler, bool short_deadline = false) {
     const auto id = wamp::next_request_id();
     // The deadline counts from before the call is written: a peer may answer,
     // and a test clock move, before this strand runs on past send().
@@ -271,7 +288,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   using Next = std::function<void(Args)>;
 
   // A login-time call: written now, its answer read as the next message.
-  void login_call(std::string procedure, Args args, std::string empty_text, std::string fail_context, Next next,
+  void login_call(std::string procedure, Value args, std::string empty_text, std::string fail_context, Next next,
                   std::function<void(const wamp::Error&)> on_error = nullptr) {
     const auto id = wamp::next_request_id();
     send(wamp::Call{id, Value::object(), procedure, std::move(args), std::nullopt});
@@ -280,7 +297,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       if (auto* r = std::get_if<wamp::Result>(&msg)) {
         if (r->request != id) return fail(AmpError::protocol("unexpected request_id"));
         if (!r->arguments) return fail(AmpError::protocol(empty_text));
-        return next(std::move(*r->arguments));
+        return next(Args::of(r->arguments, r->raw_arguments));
       }
       if (auto* e = std::get_if<wamp::Error>(&msg)) {
         if (e->request != id) return fail(AmpError::protocol("unexpected request_id"));
@@ -291,8 +308,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     };
   }
 
-  template <class T, class F>
-  std::optional<T> first(const Args& args, std::string_view name, F read) {
+  template <class T>
+  std::optional<T> first(const Args& args, std::string_view name, RecordReader<T> read) {
     auto v = first_arg<T>(std::expected<Args, AmpError>(args), name, read);
     if (!v) {
       fail(v.error());
@@ -376,7 +393,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void on_authenticate(Args a, bool registered) {
     if (!a.empty() && a[0].is_boolean() && !a[0].get<bool>()) {
-      base::log::debug(kTarget, "login failed, no account found, resp: {}", a.dump());
+      base::log::debug(kTarget, "login failed, no account found, resp: {}", a.values.dump(-1, ' ', false, Value::error_handler_t::replace));
       if (registered) return fail(AmpError::protocol("login after registration failed unexpectedly"));
       base::log::debug(kTarget, "authentication failed, try register...");
       return register_account();
@@ -664,19 +681,22 @@ std::expected<AmpAddress, AmpError> address_of(const Connection& c, std::uint32_
 
 // The backend is not trusted on ownership in the history either: an
 // endpoint counts as the account's only when it names this subaccount and
-// its script is the address derived for its pointer.
+// its script is the address derived for its pointer. An input names the
+// output it spends by `prevsubaccount` and `prevpointer`.
 void keep_own_endpoints(const AccountKeys& keys, std::uint32_t subaccount, models::Transactions& page) {
   for (auto& tx : page.list) {
     for (auto& ep : tx.eps) {
       if (!ep.is_relevant) continue;
+      const std::uint32_t ep_subaccount = ep.is_output ? ep.subaccount : ep.prevsubaccount.value_or(ep.subaccount);
+      const std::uint32_t ep_pointer = ep.is_output ? ep.pointer : ep.prevpointer.value_or(ep.pointer);
       bool own = false;
-      if (ep.subaccount == subaccount) {
-        auto a = derive_account_address(keys, ep.pointer);
+      if (ep_subaccount == subaccount) {
+        auto a = derive_account_address(keys, ep_pointer);
         own = a && a->script_pubkey == ep.script;
       }
       if (!own) {
         base::log::error(kTarget, "transaction {} lists an endpoint that is not the account's (pointer {})",
-                         elements::hex_encode_reversed(tx.txhash), ep.pointer);
+                         elements::hex_encode_reversed(tx.txhash), ep_pointer);
         ep.is_relevant = false;
       }
     }
@@ -785,14 +805,14 @@ void Connection::dispatch(wamp::Msg msg) {
             base::log::error(kTarget, "arguments is empty in subscription");
             return;
           }
-          if (auto r = it->second(*this, *m.arguments); !r) end(r.error());
+          if (auto r = it->second(*this, Args::of(m.arguments, m.raw_arguments)); !r) end(r.error());
         } else if constexpr (std::is_same_v<M, wamp::Result>) {
           auto it = pending_.find(m.request);
           if (it == pending_.end()) return;
           auto handler = std::move(it->second.handler);
           pending_.erase(it);
           arm_deadline();
-          std::expected<Args, AmpError> args = m.arguments ? std::expected<Args, AmpError>(std::move(*m.arguments))
+          std::expected<Args, AmpError> args = m.arguments ? std::expected<Args, AmpError>(Args::of(m.arguments, m.raw_arguments))
                                                            : std::unexpected(AmpError::protocol("arguments is empty"));
           if (auto r = handler(*this, std::move(args)); !r) end(r.error());
         } else if constexpr (std::is_same_v<M, wamp::Error>) {

@@ -27,6 +27,8 @@ std::expected<elements::ExtendedKey, AmpError> user_branch_xpub(const AmpSigner&
   return signer.xpub(path);
 }
 
+constexpr std::size_t kMaxKeyDepth = 255;
+
 std::expected<elements::ExtendedKey, AmpError> derive_service_xpub(const ServiceRootKey& root, bool mainnet,
                                                                    std::string_view gait_path_hex,
                                                                    std::uint32_t subaccount) {
@@ -42,8 +44,11 @@ std::expected<elements::ExtendedKey, AmpError> derive_service_xpub(const Service
     path.push_back((std::uint32_t{(*bytes)[i]} << 8) | (*bytes)[i + 1]);
   }
   path.push_back(subaccount);
+  // An extended key's depth is one byte: a gait path of more than 253
+  // numbers cannot be derived.
+  if (path.size() > kMaxKeyDepth) return std::unexpected(AmpError::protocol("invalid gait_path size"));
   auto key = service_root_xpub(root, mainnet).derive_path(path);
-  if (!key) base::panic("should not fail");
+  if (!key) return std::unexpected(AmpError::protocol("invalid gait_path"));
   return *key;
 }
 

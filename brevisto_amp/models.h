@@ -127,17 +127,31 @@ struct TransactionEvent {
 
 using wamp::Value;
 
-// Each reader: the record, or the reader's error text.
+// Each reader: the record, or the reader's error text. The bytes are one
+// MessagePack value (a call result's or event's argument as received); the
+// generic-value forms write the value first. Values nested deeper than
+// 1024 levels are refused.
+std::expected<AuthenticateResult, std::string> read_authenticate_result(elements::ByteView bytes);
 std::expected<AuthenticateResult, std::string> read_authenticate_result(const Value& v);
+std::expected<ReceiveAddress, std::string> read_receive_address(elements::ByteView bytes);
 std::expected<ReceiveAddress, std::string> read_receive_address(const Value& v);
+std::expected<std::vector<PreviousAddress>, std::string> read_previous_addresses(elements::ByteView bytes);
 std::expected<std::vector<PreviousAddress>, std::string> read_previous_addresses(const Value& v);
+std::expected<Transactions, std::string> read_transactions(elements::ByteView bytes);
 std::expected<Transactions, std::string> read_transactions(const Value& v);
+std::expected<std::vector<Utxo>, std::string> read_utxos(elements::ByteView bytes);
 std::expected<std::vector<Utxo>, std::string> read_utxos(const Value& v);
+std::expected<BroadcastResult, std::string> read_broadcast_result(elements::ByteView bytes);
 std::expected<BroadcastResult, std::string> read_broadcast_result(const Value& v);
+std::expected<Output, std::string> read_output(elements::ByteView bytes);
 std::expected<Output, std::string> read_output(const Value& v);
+std::expected<BlockEvent, std::string> read_block_event(elements::ByteView bytes);
 std::expected<BlockEvent, std::string> read_block_event(const Value& v);
+std::expected<TransactionEvent, std::string> read_transaction_event(elements::ByteView bytes);
 std::expected<TransactionEvent, std::string> read_transaction_event(const Value& v);
+std::expected<bool, std::string> read_bool(elements::ByteView bytes);
 std::expected<bool, std::string> read_bool(const Value& v);
+std::expected<std::string, std::string> read_text(elements::ByteView bytes);
 std::expected<std::string, std::string> read_text(const Value& v);
 
 // The written private-data argument {"blinding_nonces": [...]}.

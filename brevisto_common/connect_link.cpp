@@ -357,8 +357,9 @@ std::expected<ParsedUrl, std::string> parse(std::string_view text) {
   }
 
   // Path, query and fragment go through the strict RFC 3986 reader once
-  // loosely encoded.
-  std::string check = "x:" + encode_loose(tail);
+  // loosely encoded. After an authority the reader gets one of its own, so a
+  // path that begins with "//" stays a path.
+  std::string check = (has_authority ? "x://h" : "x:") + encode_loose(tail);
   auto parsed = boost::urls::parse_uri(check);
   if (!parsed) return std::unexpected(std::string(kInvalidSyntax));
   std::string path(parsed->encoded_path());

@@ -30,7 +30,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "brevisto_api/events.h"
 #include "brevisto_api/json_reader.h"

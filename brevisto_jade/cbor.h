@@ -97,7 +97,7 @@ void cbor_write(const CborValue& value, Bytes& out);
 Bytes cbor_encode(const CborValue& value);
 
 struct CborDecodeError {
-  enum class Kind : std::uint8_t { Incomplete, Syntax, Depth };
+  enum class Kind : std::uint8_t { Incomplete, Syntax, Depth, TooLarge };
   Kind kind = Kind::Syntax;
   std::string message;
   std::size_t offset = 0;

@@ -142,10 +142,14 @@ JadeResult<CborValue> JadeMng::exchange(std::string_view method, const CborValue
     if (!c) return std::unexpected(c.error());
     connection_ = std::move(*c);
   }
-  for (;;) {  // drain what earlier traffic left behind
+  // Drain what earlier traffic left behind. A device that keeps sending is
+  // drained no further than one reply's worth: the rest is read, and dropped,
+  // under the request's deadline.
+  for (std::size_t drained = 0; drained <= kJadeMaxReply;) {
     auto r = connection_->read();
     if (!r) return std::unexpected(r.error());
     if (r->empty()) break;
+    drained += r->size();
   }
 
   const Bytes request = jade_encode_request(id, method, params);
@@ -156,32 +160,39 @@ JadeResult<CborValue> JadeMng::exchange(std::string_view method, const CborValue
   }
   if (auto w = connection_->write(request); !w) return std::unexpected(w.error());
 
+  // The deadline holds whatever the device sends: it is checked after every
+  // read, not only after the empty ones.
   const auto start = clock_->now();
   JadeReader reader;
   int pause = 0;
   for (;;) {
     auto r = connection_->read();
     if (!r) return std::unexpected(r.error());
+    if (!r->empty()) {
+      pause = 0;
+      reader.append(*r);
+      // Every whole value already in the buffer is looked at now: a stale reply
+      // in front of the awaited one must not hold it back until the next read.
+      while (!reader.empty()) {
+        auto taken = reader.take_value();
+        if (!taken) {
+          if (taken.error().kind == CborDecodeError::Kind::Incomplete) {
+            log::debug(kTarget, "decode failed: {}, wait for more data", taken.error().text());
+            break;
+          }
+          log::debug(kTarget, "decode failed: {}, dropped", taken.error().text());
+          continue;
+        }
+        log::debug(kTarget, "recv: {}", cbor_debug(taken->first, true));
+        const CborValue* rid = taken->first.find("id");
+        if (rid && rid->get<std::string>() && *rid->get<std::string>() == id) return std::move(taken->first);
+        log::debug(kTarget, "drop unexpected message");
+      }
+    }
+    if (clock_->now() - start > timeout) return jade_error("timeout");
     if (r->empty()) {
-      if (clock_->now() - start > timeout) return jade_error("timeout");
       clock_->sleep_for(std::chrono::milliseconds(pause));
       pause = std::min(pause, 99) + 1;
-      continue;
-    }
-    pause = 0;
-    reader.append(*r);
-    // Every whole value already in the buffer is looked at now: a stale reply
-    // in front of the awaited one must not hold it back until the next read.
-    while (!reader.empty()) {
-      auto taken = reader.take_value();
-      if (!taken) {
-        log::debug(kTarget, "decode failed: {}, wait for more data", taken.error().text());
-        break;
-      }
-      log::debug(kTarget, "recv: {}", cbor_debug(taken->first, true));
-      const CborValue* rid = taken->first.find("id");
-      if (rid && rid->get<std::string>() && *rid->get<std::string>() == id) return std::move(taken->first);
-      log::debug(kTarget, "drop unexpected message");
     }
   }
 }

@@ -267,6 +267,13 @@ Result<PayjoinResult> payjoin_create_pset(brevisto_common::HttpClient& http, con
     if (round == kMaxFeeRounds) return std::unexpected(Error{"network fee does not converge"});
     select.extra_weight += (full_fee - selected->network_fee) * kWeightPerSat;
   }
+  // The server fee is tied to the network fee it pays: per unit of it, no
+  // more than the highest price accepted.
+  if (static_cast<double>(selected->server_fee) >
+      args.limits.max_price * static_cast<double>(selected->network_fee)) {
+    return std::unexpected(Error{fmt::format("payjoin server fee out of range: {} for a network fee of {}",
+                                             selected->server_fee, selected->network_fee)});
+  }
   elements::Pset own = std::move(built->pset);
 
   // Where the server's inputs landed after the shuffle.

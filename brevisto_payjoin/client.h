@@ -47,12 +47,15 @@ struct PayjoinRecipient {
 // client change output.
 using ChangeAddressSource = std::function<Result<elements::Address>()>;
 
-// What the client accepts of an offer before anything is built. The price
-// is in fee-asset units per L-BTC unit: 10^6 leaves room for a stablecoin
-// of 8 decimals at any bitcoin price up to a billion of its units.
+// What the client accepts of an offer. The price is in fee-asset units per
+// L-BTC unit: 10^6 leaves room for a stablecoin of 8 decimals at a bitcoin
+// price of up to a million of its units. The same bound holds for the whole
+// server fee against the network fee it pays, once the transaction is
+// selected: the fixed fee only fills what the price leaves below it, so
+// no fixed fee can make up for a price held at the limit.
 struct PayjoinLimits {
   double max_price = 1e6;
-  std::uint64_t max_fixed_fee = 100'000'000;
+  std::uint64_t max_fixed_fee = 100'000'000;  // checked on the offer, before the selection
 };
 
 struct PayjoinArgs {

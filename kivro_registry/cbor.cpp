@@ -7,6 +7,14 @@
 #include <fmt/format.h>
 
 namespace kivro_registry {
+
+CborItem::CborItem() = default;
+CborItem::CborItem(const CborItem&) = default;
+CborItem::CborItem(CborItem&&) noexcept = default;
+CborItem& CborItem::operator=(const CborItem&) = default;
+CborItem& CborItem::operator=(CborItem&&) noexcept = default;
+CborItem::~CborItem() = default;
+
 namespace {
 
 class Reader {
@@ -65,21 +73,26 @@ class Reader {
         pos_ += static_cast<std::size_t>(arg);
         return true;
       }
+      // Items are added as they are read, never made ahead from the count: a
+      // damaged count nested many levels deep would otherwise claim memory
+      // for every level at once, far beyond what the bytes can hold.
       case 4: {
         if (arg > d_.size() - pos_) return fail("unexpected end of input");  // each item takes a byte at least
         out.type = CborItem::Type::Array;
-        out.items.resize(static_cast<std::size_t>(arg));
-        for (auto& x : out.items) {
+        for (std::uint64_t i = 0; i < arg; ++i) {
+          CborItem x;
           if (!item(x, depth + 1)) return false;
+          out.items.push_back(std::move(x));
         }
         return true;
       }
       case 5: {
         if (arg > (d_.size() - pos_) / 2) return fail("unexpected end of input");
         out.type = CborItem::Type::Map;
-        out.pairs.resize(static_cast<std::size_t>(arg));
-        for (auto& [k, v] : out.pairs) {
+        for (std::uint64_t i = 0; i < arg; ++i) {
+          CborItem k, v;
           if (!item(k, depth + 1) || !item(v, depth + 1)) return false;
+          out.pairs.emplace_back(std::move(k), std::move(v));
         }
         return true;
       }

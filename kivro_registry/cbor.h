@@ -26,6 +26,15 @@ struct CborItem {
   std::vector<CborItem> items;                       // Array
   std::vector<std::pair<CborItem, CborItem>> pairs;  // Map, in source order
 
+  // Declared here and defined where the type is complete: the vector of
+  // pairs of this very type cannot be copied or destroyed before that.
+  CborItem();
+  CborItem(const CborItem&);
+  CborItem(CborItem&&) noexcept;
+  CborItem& operator=(const CborItem&);
+  CborItem& operator=(CborItem&&) noexcept;
+  ~CborItem();
+
   bool is_text() const { return type == Type::Text; }
   bool is_bytes() const { return type == Type::Bytes; }
   bool is_map() const { return type == Type::Map; }

@@ -23,6 +23,7 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript
   qml6-module-qtquick-templates qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   qml6-module-qtcharts qml6-module-qtwebsockets qml6-module-qtquick-shapes qml6-module-qttest
+  qml6-module-qt5compat-graphicaleffects
   libgl1-mesa-dev
   # the desktop secret store of the stored recovery phrase (the tests run a real keyring daemon)
   libsecret-1-dev gnome-keyring dbus-daemon
@@ -30,6 +31,11 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
   # constant-time check of the zkp signer (memcheck)
   valgrind
+  # a comma-decimal locale for the tests that check numbers ignore the process locale
+  locales
+  # the fuzz targets (scripts/fuzz.sh): clang 16 is the first that compiles
+  # libstdc++'s <expected>; clang and libfuzzer-14-dev are Debian's defaults
+  clang libfuzzer-14-dev clang-16 libclang-rt-16-dev libfuzzer-16-dev
 )
 
 need=()
@@ -37,12 +43,17 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 
-if [ ${#need[@]} -eq 0 ]; then
-  exit 0
-fi
-
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
+if [ ${#need[@]} -gt 0 ]; then
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+
+# de_DE.UTF-8 writes 0,5 for a half; generated once.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  $SUDO sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
+fi

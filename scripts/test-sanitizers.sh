@@ -2,7 +2,9 @@
 # Builds the library's components and their tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checks included) in a build directory of
 # their own, and runs those tests. The app is left out: its tests drive Qt,
-# whose own allocations would drown the report.
+# whose own allocations would drown the report. Then the library is built
+# once more with clang and every fuzz target of fuzz/ runs for a bounded
+# time over its corpus (scripts/fuzz.sh); the step fails on a new crash.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -16,4 +18,8 @@ BREVISTO_BUILD_DIR="$build" "$root/scripts/build.sh" \
 cd "$build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-exec ctest --output-on-failure -j "${BREVISTO_JOBS:-$(nproc)}"
+ctest --output-on-failure -j "${BREVISTO_JOBS:-$(nproc)}"
+# The fuzz targets, 30 s each, as many at once as there are jobs: with the
+# clang build about 8 minutes on 8 idle cores. A new crash fails the step
+# and prints the input that replays it (scripts/fuzz.sh).
+BREVISTO_FUZZ_TIME="${BREVISTO_FUZZ_TIME:-30}" exec "$root/scripts/fuzz.sh"

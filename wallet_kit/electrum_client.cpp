@@ -28,8 +28,38 @@ constexpr const char* kLog = "wallet_kit::electrum_client";
 constexpr std::size_t kMaxLine = 64u << 20;
 constexpr auto kSlice = std::chrono::milliseconds(20);
 constexpr std::size_t kMaxDetail = 200;
-// Notifications kept for the caller; a server flooding them loses the oldest.
+// Notifications kept for the caller, by count and by their bytes; a server
+// flooding them loses the oldest.
 constexpr std::size_t kMaxQueued = 10000;
+constexpr std::size_t kMaxQueuedBytes = 4u << 20;
+// Electrum replies nest a few levels; a deeper one is refused before it is
+// parsed, so no value deep enough to exhaust the stack is ever built.
+constexpr int kMaxJsonDepth = 64;
+
+// Whether the arrays and objects of a JSON text nest at most `limit` deep.
+bool nesting_within(std::string_view text, int limit) {
+  int depth = 0;
+  bool in_string = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (in_string) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+std::size_t queued_bytes(const Notification& n) {
+  return sizeof(Notification) + n.header.header.size() + (n.status ? n.status->size() : 0);
+}
 
 ElectrumError err(ElectrumErrorKind kind, std::string detail = {}) {
   if (detail.size() > kMaxDetail) detail.resize(kMaxDetail);
@@ -115,6 +145,7 @@ struct ElectrumClient::Impl {
   std::unique_ptr<ssl::stream<tcp::socket&>> tls;
   std::string rbuf;
   std::deque<Notification> notes;
+  std::size_t notes_bytes = 0;  // queued_bytes() of every queued notification
   std::uint64_t next_id = 1;
   bool open = false;
   // A line read that outlives one wait_notification() call.
@@ -391,12 +422,41 @@ struct ElectrumClient::Impl {
     return std::unexpected(err(ElectrumErrorKind::Malformed, std::move(detail)));
   }
 
+  // Parses one line of the server; a text nested too deeply is refused as
+  // malformed before any value is built.
+  ElectrumResult<json> parse_line(const std::string& line) {
+    if (!nesting_within(line, kMaxJsonDepth)) return std::unexpected(fail_malformed("reply nested too deeply").error());
+    json msg = json::parse(line, nullptr, false);
+    if (msg.is_discarded()) return std::unexpected(fail_malformed("invalid JSON").error());
+    return msg;
+  }
+
+  void queue(Notification n) {
+    const std::size_t size = queued_bytes(n);
+    if (size > kMaxQueuedBytes) {
+      base::log::warn(kLog, "dropping a notification of {} bytes", size);
+      return;
+    }
+    bool dropped = false;
+    while (!notes.empty() && (notes.size() >= kMaxQueued || notes_bytes + size > kMaxQueuedBytes)) {
+      notes_bytes -= queued_bytes(notes.front());
+      notes.pop_front();
+      dropped = true;
+    }
+    if (dropped) base::log::warn(kLog, "notification queue full, dropping the oldest");
+    notes_bytes += size;
+    notes.push_back(std::move(n));
+  }
+
+  Notification pop_notification() {
+    Notification n = std::move(notes.front());
+    notes.pop_front();
+    notes_bytes -= queued_bytes(n);
+    return n;
+  }
+
   // Queues a notification; unknown or malformed ones are dropped.
   void take_notification(const json& msg) {
-    if (notes.size() >= kMaxQueued) {
-      base::log::warn(kLog, "notification queue full, dropping the oldest");
-      notes.pop_front();
-    }
     const auto& method = msg["method"];
     auto params = msg.find("params");
     if (!method.is_string() || params == msg.end() || !params->is_array()) {
@@ -406,15 +466,14 @@ struct ElectrumClient::Impl {
     const auto& name = method.get_ref<const std::string&>();
     if (name == "blockchain.headers.subscribe" && params->size() >= 1) {
       if (auto h = parse_header_info((*params)[0])) {
-        notes.push_back(Notification{.kind = Notification::Kind::Header, .header = std::move(*h)});
+        queue(Notification{.kind = Notification::Kind::Header, .header = std::move(*h)});
         return;
       }
     } else if (name == "blockchain.scripthash.subscribe" && params->size() >= 2) {
       auto sh = parse_hash((*params)[0]);
       auto status = parse_status((*params)[1]);
       if (sh && status) {
-        notes.push_back(
-            Notification{.kind = Notification::Kind::ScriptHash, .script_hash = *sh, .status = std::move(*status)});
+        queue(Notification{.kind = Notification::Kind::ScriptHash, .script_hash = *sh, .status = std::move(*status)});
         return;
       }
     }
@@ -470,8 +529,9 @@ struct ElectrumClient::Impl {
     while (!pending.empty()) {
       auto line = read_line(deadline, false);
       if (!line) return std::unexpected(line.error());
-      json msg = json::parse(**line, nullptr, false);
-      if (msg.is_discarded()) return std::unexpected(fail_malformed("invalid JSON").error());
+      auto parsed = parse_line(**line);
+      if (!parsed) return std::unexpected(parsed.error());
+      const json& msg = *parsed;
       if (is_notification(msg)) {
         take_notification(msg);
         continue;
@@ -677,6 +737,7 @@ std::vector<Notification> ElectrumClient::take_notifications() {
   std::vector<Notification> out(std::make_move_iterator(impl_->notes.begin()),
                                 std::make_move_iterator(impl_->notes.end()));
   impl_->notes.clear();
+  impl_->notes_bytes = 0;
   return out;
 }
 
@@ -687,14 +748,13 @@ ElectrumResult<std::optional<Notification>> ElectrumClient::wait_notification(st
     auto line = d.read_line(deadline, true);
     if (!line) return std::unexpected(line.error());
     if (!*line) return std::optional<Notification>{};
-    json msg = json::parse(**line, nullptr, false);
-    if (msg.is_discarded()) return std::unexpected(d.fail_malformed("invalid JSON").error());
+    auto parsed = d.parse_line(**line);
+    if (!parsed) return std::unexpected(parsed.error());
+    const json& msg = *parsed;
     if (!Impl::is_notification(msg)) return std::unexpected(d.fail_malformed("reply without a request").error());
     d.take_notification(msg);
   }
-  Notification n = std::move(d.notes.front());
-  d.notes.pop_front();
-  return std::optional<Notification>{std::move(n)};
+  return std::optional<Notification>{d.pop_notification()};
 }
 
 bool ElectrumClient::connected() const { return impl_->open; }

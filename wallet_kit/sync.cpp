@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -48,6 +50,71 @@ struct Candidate {
   elements::OutPoint outpoint;
   const elements::TxOut* out;
   const elements::SecretKey* key;
+  std::optional<TxOutSecrets> opened;  // written by the one thread that rewinds it
+};
+
+// Rewinds own outputs on worker threads while the scan goes on fetching
+// transactions: candidates are queued batch by batch as they arrive, and
+// `finish` helps with what is left and waits for the rest. With one thread
+// in all, no worker starts and `finish` rewinds everything itself.
+class RewindPool {
+ public:
+  explicit RewindPool(unsigned threads) : workers_(threads > 1 ? threads - 1 : 0) {}
+  ~RewindPool() {
+    {
+      std::lock_guard lock(mutex_);
+      cancelled_ = true;
+    }
+    ready_.notify_all();
+  }  // the jthreads join after the workers have seen the cancel
+
+  // The candidates stay where they are (a deque keeps its elements in place).
+  void add(std::vector<Candidate> batch) {
+    if (batch.empty()) return;
+    {
+      std::lock_guard lock(mutex_);
+      for (auto& c : batch) jobs_.push_back(std::move(c));
+    }
+    while (threads_.size() < workers_) threads_.emplace_back([this] { run(false); });
+    ready_.notify_all();
+  }
+
+  std::deque<Candidate>& finish() {
+    run(true);
+    {
+      std::lock_guard lock(mutex_);
+      closed_ = true;
+    }
+    ready_.notify_all();
+    threads_.clear();  // joins
+    return jobs_;
+  }
+
+ private:
+  void run(bool draining) {
+    for (;;) {
+      Candidate* c = nullptr;
+      {
+        std::unique_lock lock(mutex_);
+        if (!draining)
+          ready_.wait(lock, [&] { return cancelled_ || closed_ || next_ < jobs_.size(); });
+        if (cancelled_ || next_ == jobs_.size()) return;
+        c = &jobs_[next_++];
+      }
+      auto r = zkp::unblind_output(*c->key, c->out->nonce.bytes(), c->out->script_pubkey, c->out->asset.bytes(),
+                                   c->out->value.bytes(), c->out->witness.range_proof);
+      if (r) c->opened = TxOutSecrets{r->asset, r->abf, r->value, r->vbf};
+    }
+  }
+
+  const unsigned workers_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<Candidate> jobs_;
+  std::size_t next_ = 0;
+  bool closed_ = false;
+  bool cancelled_ = false;
+  std::vector<std::jthread> threads_;  // last: joined before the rest goes
 };
 
 }  // namespace
@@ -188,7 +255,17 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
       const auto& d = st.derived.at(chunk[i]);
       for (const auto& item : (*histories)[i]) {
         if (item.height < -1) return invalid("history height below -1");
-        if (item.height > st.tip.height) return invalid("history height above the tip");
+        if (item.height > st.tip.height) {
+          // A block found while the scan runs: the server's histories are
+          // ahead of the tip it announced before. Its tip now must reach them.
+          auto tip = client_.subscribe_headers();
+          if (!tip) return electrum_fail(tip.error());
+          if (tip->height > st.tip.height) {
+            st.tip = std::move(*tip);
+            u.tip = st.tip;
+          }
+          if (item.height > st.tip.height) return invalid("history height above the tip");
+        }
       }
       u.histories[chunk[i]] = ScriptHistory{d.chain, d.index, d.script, st.statuses.at(chunk[i]),
                                             std::move((*histories)[i])};
@@ -219,6 +296,47 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
       if (!u.histories.contains(hash)) u.changes_transactions = true;
   }
 
+  // Own confidential outputs never opened before: script match first, then
+  // one rewind each, spread over the cores while the transactions that hold
+  // them are still being fetched.
+  auto own_key = [&](const elements::Bytes& script) -> const elements::SecretKey* {
+    if (auto k = st.keys.find(script); k != st.keys.end()) return &k->second;
+    bool own = w.own_scripts.contains(script);
+    if (!own) {
+      // Scripts of this scan's histories are own as well.
+      own = std::any_of(u.histories.begin(), u.histories.end(),
+                        [&](const auto& kv) { return kv.second.script_pubkey == script; });
+    }
+    if (!own) return nullptr;
+    auto key = w.descriptor.blinding_private_key(script);
+    if (!key) return nullptr;
+    return &st.keys.emplace(script, *key).first->second;
+  };
+  std::set<elements::Bytes> scan_scripts;
+  for (const auto& [hash, h] : u.histories) scan_scripts.insert(h.script_pubkey);
+  auto collect = [&](const elements::Hash256& txid, const elements::Transaction& tx, std::vector<Candidate>& out) {
+    if (!named.contains(txid)) return;
+    for (std::uint32_t v = 0; v < tx.outputs.size(); ++v) {
+      const auto& o = tx.outputs[v];
+      if (o.value.is_explicit() && o.asset.is_explicit()) continue;
+      if (!w.own_scripts.contains(o.script_pubkey) && !scan_scripts.contains(o.script_pubkey)) continue;
+      const elements::OutPoint op{txid, v};
+      if (w.state.secrets.contains(op)) continue;
+      const auto* key = own_key(o.script_pubkey);
+      if (!key) continue;
+      out.push_back(Candidate{op, &o, key, std::nullopt});
+    }
+  };
+  const unsigned threads =
+      std::max(1u, options_.unblind_threads ? options_.unblind_threads : std::thread::hardware_concurrency());
+  const auto rewind_start = std::chrono::steady_clock::now();
+  RewindPool pool(threads);
+  {
+    std::vector<Candidate> stored;
+    for (const auto& [txid, tx] : w.state.transactions) collect(txid, tx, stored);
+    pool.add(std::move(stored));
+  }
+
   std::vector<elements::Hash256> missing;
   for (const auto& [txid, h] : named)
     if (!w.state.transactions.contains(txid)) missing.push_back(txid);
@@ -226,7 +344,12 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
     auto txs = client_.get_transactions(chunk);
     if (!txs) return electrum_fail(txs.error());
     if (txs->size() != chunk.size()) return invalid("transaction count");
-    for (std::size_t i = 0; i < chunk.size(); ++i) u.transactions.emplace(chunk[i], std::move((*txs)[i]));
+    std::vector<Candidate> batch;
+    for (std::size_t i = 0; i < chunk.size(); ++i) {
+      auto [it, fresh] = u.transactions.emplace(chunk[i], std::move((*txs)[i]));
+      if (fresh) collect(it->first, it->second, batch);
+    }
+    pool.add(std::move(batch));
     return {};
   });
   if (!got) return std::unexpected(got.error());
@@ -276,61 +399,10 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   });
   if (!got) return std::unexpected(got.error());
 
-  // Own confidential outputs never opened before: script match first, then
-  // one rewind each, spread over the cores.
-  auto own_key = [&](const elements::Bytes& script) -> const elements::SecretKey* {
-    if (auto k = st.keys.find(script); k != st.keys.end()) return &k->second;
-    bool own = w.own_scripts.contains(script);
-    if (!own) {
-      // Scripts of this scan's histories are own as well.
-      own = std::any_of(u.histories.begin(), u.histories.end(),
-                        [&](const auto& kv) { return kv.second.script_pubkey == script; });
-    }
-    if (!own) return nullptr;
-    auto key = w.descriptor.blinding_private_key(script);
-    if (!key) return nullptr;
-    return &st.keys.emplace(script, *key).first->second;
-  };
-  std::set<elements::Bytes> scan_scripts;
-  for (const auto& [hash, h] : u.histories) scan_scripts.insert(h.script_pubkey);
-  std::vector<Candidate> candidates;
-  auto collect = [&](const elements::Hash256& txid, const elements::Transaction& tx) {
-    if (!named.contains(txid)) return;
-    for (std::uint32_t v = 0; v < tx.outputs.size(); ++v) {
-      const auto& out = tx.outputs[v];
-      if (out.value.is_explicit() && out.asset.is_explicit()) continue;
-      if (!w.own_scripts.contains(out.script_pubkey) && !scan_scripts.contains(out.script_pubkey)) continue;
-      const elements::OutPoint op{txid, v};
-      if (w.state.secrets.contains(op)) continue;
-      const auto* key = own_key(out.script_pubkey);
-      if (!key) continue;
-      candidates.push_back(Candidate{op, &out, key});
-    }
-  };
-  for (const auto& [txid, tx] : w.state.transactions) collect(txid, tx);
-  for (const auto& [txid, tx] : u.transactions) collect(txid, tx);
-
-  std::vector<std::optional<TxOutSecrets>> opened(candidates.size());
-  const auto rewind_start = std::chrono::steady_clock::now();
-  {
-    unsigned threads = options_.unblind_threads ? options_.unblind_threads : std::thread::hardware_concurrency();
-    threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(candidates.size() / 8 + 1)));
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-      for (std::size_t i = next++; i < candidates.size(); i = next++) {
-        const auto& c = candidates[i];
-        auto r = zkp::unblind_output(*c.key, c.out->nonce.bytes(), c.out->script_pubkey, c.out->asset.bytes(),
-                                     c.out->value.bytes(), c.out->witness.range_proof);
-        if (r) opened[i] = TxOutSecrets{r->asset, r->abf, r->value, r->vbf};
-      }
-    };
-    std::vector<std::jthread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-  }
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    if (!opened[i]) base::log::debug(kLog, "an output paying our script does not open");
-    u.secrets.emplace(candidates[i].outpoint, opened[i]);
+  auto& candidates = pool.finish();
+  for (auto& c : candidates) {
+    if (!c.opened) base::log::debug(kLog, "an output paying our script does not open");
+    u.secrets.emplace(c.outpoint, c.opened);
   }
   u.rewinds = candidates.size();
   u.rewind_time = std::chrono::steady_clock::now() - rewind_start;

@@ -152,7 +152,7 @@ struct Update {
   // output pays our script but cannot be opened with our key.
   std::map<elements::OutPoint, std::optional<TxOutSecrets>, OutPointLess> secrets;
   std::uint64_t rewinds = 0;  // confidential outputs rewound while scanning
-  std::chrono::nanoseconds rewind_time{0};  // wall time spent rewinding them
+  std::chrono::nanoseconds rewind_time{0};  // wall time from the first rewind queued to the last done (the fetch runs meanwhile)
 
   // True when the update changes the wallet's transactions (new, dropped or
   // moved between heights).

@@ -1,38 +1,47 @@
 #include "zkp/ecdh.h"
 
-#include <secp256k1.h>
-#include <secp256k1_ecdh.h>
-
 #include <cstring>
 
+#include "zkp/detail/ctime.h"
+#include "zkp/detail/group.h"
 #include "zkp/detail/hash.h"
+#include "zkp/detail/scalar.h"
 
 namespace zkp {
-namespace {
-
-secp256k1_context* context() {
-  static secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
-  return ctx;
-}
-
-// Hands the compressed shared point out instead of hashing it.
-int copy_point(unsigned char* output, const unsigned char* x32, const unsigned char* y32, void*) {
-  output[0] = static_cast<unsigned char>(0x02 | (y32[31] & 1));
-  std::memcpy(output + 1, x32, 32);
-  return 1;
-}
-
-}  // namespace
 
 std::expected<EcdhResult, Error> ecdh(const Bytes32& private_key, ByteSpan pub) {
   if (pub.size() != 33 && pub.size() != 65) return std::unexpected(Error::invalid_length);
-  secp256k1_pubkey pk;
-  if (!secp256k1_ec_pubkey_parse(context(), &pk, pub.data(), pub.size()))
-    return std::unexpected(Error::invalid_point);
-  EcdhResult r;
-  if (!secp256k1_ecdh(context(), r.shared_point.data(), &pk, private_key.data(), copy_point,
-                      nullptr))
+  // The public key is public: parsed in variable time. A 65-byte key may be
+  // plain (04) or hybrid (06/07, whose prefix must match y's parity).
+  detail::Ge p;
+  bool parsed = false;
+  if (pub.size() == 65 && (pub[0] == 6 || pub[0] == 7)) {
+    std::uint8_t plain[65];
+    std::memcpy(plain, pub.data(), 65);
+    plain[0] = 4;
+    parsed = detail::ge_parse_pubkey(p, plain) && detail::fe_is_odd(p.y) == (pub[0] == 7);
+  } else {
+    parsed = detail::ge_parse_pubkey(p, pub);
+  }
+  if (!parsed) return std::unexpected(Error::invalid_point);
+
+  bool overflow = false;
+  detail::Scalar k = detail::scalar_from_b32(private_key.data(), &overflow);
+  // Only whether the key is usable becomes public, never the key.
+  bool zero = detail::scalar_is_zero(k);
+  detail::declassify(&overflow, sizeof overflow);
+  detail::declassify(&zero, sizeof zero);
+  if (overflow || zero) {
+    detail::scalar_clear(k);
     return std::unexpected(Error::invalid_scalar);
+  }
+  detail::Gej shared = detail::ecmult_const(p, k);
+  detail::scalar_clear(k);
+  detail::Ge a = detail::ge_from_gej_ct(shared);  // finite: k is in [1, n) and P has prime order
+  EcdhResult r;
+  detail::ge_serialize_compressed(r.shared_point.data(), a);
+  detail::secure_wipe(&a, sizeof a);
+  detail::secure_wipe(&shared, sizeof shared);
   detail::sha256(r.secret.data(), r.shared_point.data(), r.shared_point.size());
   return r;
 }

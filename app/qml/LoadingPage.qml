@@ -26,6 +26,7 @@ FocusScope {
             Accessible.name: qsTr("BreVisto")
         }
         Label {
+            textFormat: Text.PlainText
             visible: page.phone
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 30
@@ -41,6 +42,7 @@ FocusScope {
             visible: App.startError === ""
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "startError"
             width: parent.width
             visible: App.startError !== ""

@@ -75,9 +75,11 @@ ApplicationWindow {
                     if (!popup.modelData.fixed) App.dialogs.close(popup.modelData.id)
                     e.accepted = true
                 }
-                // Enter closes the dialog on top, once.
-                Keys.onReturnPressed: e => { if (!popup.modelData.fixed) App.dialogs.close(popup.modelData.id, true); e.accepted = true }
-                Keys.onEnterPressed: e => { if (!popup.modelData.fixed) App.dialogs.close(popup.modelData.id, true); e.accepted = true }
+                // Enter answers nothing here: a dialog that closes on Enter
+                // says so itself (EnterToDismiss); the others keep it from
+                // the pages beneath.
+                Keys.onReturnPressed: e => { e.accepted = true }
+                Keys.onEnterPressed: e => { e.accepted = true }
             }
         }
     }

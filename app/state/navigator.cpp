@@ -14,6 +14,8 @@ Navigator::Navigator(QString name, const ScreenRegistry& screens, QObject* paren
 
 void Navigator::set_stack(std::vector<Route> stack) {
   if (stack == stack_) return;
+  const std::size_t top = stack.size() - 1;
+  top_entering_ = !stack.empty() && (top >= stack_.size() || !(stack_[top] == stack[top]));
   stack_ = std::move(stack);
   emit stackChanged();
 }
@@ -31,12 +33,14 @@ void Navigator::replace_first(Route r) { set_stack({std::move(r)}); }
 
 void Navigator::push(Route r) {
   stack_.push_back(std::move(r));
+  top_entering_ = true;
   emit stackChanged();
 }
 
 void Navigator::pop() {
   if (stack_.size() <= 1) return;
   stack_.pop_back();
+  top_entering_ = false;
   emit stackChanged();
 }
 
@@ -59,6 +63,7 @@ QVariantList Navigator::pages() const {
         {QStringLiteral("dismissible"), r.barrierDismissible},
         {QStringLiteral("shown"), i >= first_shown},
         {QStringLiteral("isTop"), i + 1 == stack_.size()},
+        {QStringLiteral("entering"), top_entering_ && i + 1 == stack_.size()},
     });
   }
   return out;

@@ -71,6 +71,9 @@ class Navigator : public QObject {
   QString name_;
   const ScreenRegistry& screens_;
   std::vector<Route> stack_;
+  // Whether the last change brought a new route to the top (a push or a
+  // replacement, not a pop): that route comes in with its transition.
+  bool top_entering_ = false;
 };
 
 }  // namespace app::state

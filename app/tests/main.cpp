@@ -1,15 +1,17 @@
 // Runs the app's tests with a Qt application object on the offscreen platform.
+#include "app/tests/private_folders.h"
+
 #include <QGuiApplication>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+  app::test_support::keep_openssl_past_exit();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
   QGuiApplication application(argc, argv);
-  // Settings files of the tests go to a test folder, never the user's own.
-  QStandardPaths::setTestModeEnabled(true);
+  // Settings files of the tests go to a folder of the program's own, never the user's.
+  app::test_support::use_private_test_folders();
   return RUN_ALL_TESTS();
 }

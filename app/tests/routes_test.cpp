@@ -60,7 +60,10 @@ TEST_F(Routes, DesktopPinSetupIsADialogFromTheSettingsAndAPageDuringOnboarding) 
   EXPECT_EQ(names(navigator), (Names{"/registered", "/pinSetup"}));
   EXPECT_EQ(navigator.stack().back().kind, state::Route::Kind::dialog);
 
-  settings.first_launch = FirstLaunchStateType::createWallet;
+  // The first-launch state alone moves the navigator: the set-up becomes a page.
+  settings.set_first_launch(FirstLaunchStateType::createWallet);
+  EXPECT_EQ(names(navigator), Names{"/pinSetup"});
+  EXPECT_EQ(navigator.stack().back().kind, state::Route::Kind::page);
   status.set(Status::pinWelcome);
   EXPECT_EQ(names(navigator), Names{"/pinSetup"});
   EXPECT_EQ(navigator.stack().back().kind, state::Route::Kind::page);
@@ -172,6 +175,29 @@ TEST(Navigator, OnlyDialogsLetThePageBeneathShow) {
   // A popup page covers what is beneath it.
   n.set_stack({{"A", "A", K::page}, {"B", "B", K::popup}});
   EXPECT_EQ(n.pages()[0].toMap()["shown"], false);
+}
+
+TEST(Navigator, OnlyARouteThatComesToTheTopEntersWithItsTransition) {
+  state::ScreenRegistry screens{"placeholder.qml"};
+  state::Navigator n{"desktop", screens};
+  using K = state::Route::Kind;
+  const auto entering = [&n] {
+    std::vector<bool> out;
+    for (const auto& p : n.pages()) out.push_back(p.toMap()["entering"].toBool());
+    return out;
+  };
+  n.set_stack({{"/a", "A", K::page}});
+  EXPECT_EQ(entering(), (std::vector<bool>{true}));
+  n.push({"/b", "B", K::dialog});
+  EXPECT_EQ(entering(), (std::vector<bool>{false, true}));
+  n.pop();  // uncovered, not entering
+  EXPECT_EQ(entering(), (std::vector<bool>{false}));
+  n.push_keep_first({"/c", "C", K::page});
+  EXPECT_EQ(entering(), (std::vector<bool>{false, true}));
+  n.set_stack({{"/a", "A", K::page}});  // a shorter stack whose top stayed
+  EXPECT_EQ(entering(), (std::vector<bool>{false}));
+  n.push_clear({"/d", "D", K::page});
+  EXPECT_EQ(entering(), (std::vector<bool>{true}));
 }
 
 }  // namespace

@@ -47,11 +47,7 @@ TEST_F(Shell, EachOperationOpensItsPopupOnItsLayer) {
   // Own popups lie beneath every root popup, whatever the order of opening.
   EXPECT_EQ(shown(), (Strings{"own /desktopPopup DSendPopup", "own /desktopPopup DSelectInputsPopup",
                               "root /desktopPopup DGenerateAddressPopup", "root /desktopPopup DOpenTxImport"}));
-  // Every popup not built yet shows the placeholder that names it.
-  for (const QVariant& v : dialogs.open()) {
-    EXPECT_TRUE(v.toMap()["source"].toString().endsWith("PlaceholderDialog.qml"));
-    EXPECT_EQ(v.toMap()["popup"], v.toMap()["kind"]);
-  }
+  for (const QVariant& v : dialogs.open()) EXPECT_EQ(v.toMap()["popup"], v.toMap()["kind"]);
   desktop.closePopups();
   EXPECT_TRUE(shown().empty());
 }

@@ -33,7 +33,7 @@ TEST(EnvNames, KnownIdsOnly) {
   EXPECT_EQ(envName(0), "Liquid");
   EXPECT_EQ(envName(4), "Local Liquid");
   EXPECT_EQ(envName(6), "Local Testnet");
-  EXPECT_EQ(envName(1), std::nullopt);
+  EXPECT_EQ(envName(1).error(), "unexpected env value");
   EXPECT_EQ(providers::wallet::envValues(), (std::vector<int>{0, 5}));
 }
 

@@ -20,6 +20,14 @@ struct RecordingSettings : SettingsServices {
     registration.push_back(s);
   }
   FirstLaunchStateType firstLaunchState() const override { return first_launch; }
+  std::vector<std::function<void()>> first_launch_watchers;
+  void watchFirstLaunchState(std::function<void()> changed) override {
+    first_launch_watchers.push_back(std::move(changed));
+  }
+  void set_first_launch(FirstLaunchStateType state) {
+    first_launch = state;
+    for (const auto& changed : first_launch_watchers) changed();
+  }
 };
 
 using ::app::test_support::FakeLibrary;

@@ -79,6 +79,10 @@ TEST(Warmup, NewReleaseRule) {
 
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
+#include "app/providers/settings/settings_store.h"
+#include "app/tests/fake_library.h"
+
+#include <QFile>
 
 namespace app {
 namespace {
@@ -95,6 +99,40 @@ TEST(WarmupStart, FailureIsShownNotWaitedOn) {
   context.after_event().drain();
   EXPECT_EQ(context.start_error(), QStringLiteral("The app could not start: WarmupApp failed"));
   EXPECT_EQ(context.page_status().status_string(), QStringLiteral("walletLoading"));
+}
+
+// A server and environment choice saved for the next start (the settings
+// page's restart notice, the first launch's China server) is the one the
+// next start's client runs with.
+TEST(WarmupStart, ChoiceSavedForTheNextStartIsTheOneTheClientStartsWith) {
+  using providers::settings::NetworkSettingsModel;
+  using providers::wallet::SettingsNetworkType;
+  common::utils::FlavorConfig({.isDesktop = true});
+  const QString prefs = providers::settings::QSettingsStore::default_path();
+  QFile::remove(prefs);
+  test_support::FakeLibrary fake;
+  fake.reset();
+  {
+    AppContext before{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+    ASSERT_EQ(before.settings().config().record().env, 0);
+    before.settings().network().setModel(
+        {NetworkSettingsModel::Kind::apply, SettingsNetworkType::brevistoChina, 5, {}, {}, {}});
+    ASSERT_TRUE(before.settings().network().needRestart());
+    before.settings().network().save();
+  }
+  AppContext after{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  EXPECT_EQ(after.settings().config().record().env, 0) << "stored, not yet applied";
+  after.warmup().set_manifest({});
+  after.mount_root();
+  after.after_event().drain();
+  ASSERT_EQ(after.warmup().value().kind, providers::shell::WarmupAppState::Kind::initialized);
+  auto last_env = reinterpret_cast<int (*)()>(fake.lib.resolve("fake_last_env"));
+  EXPECT_EQ(last_env(), 5) << "the client starts in the new environment";
+  const auto& record = after.settings().config().record();
+  EXPECT_EQ(record.env, 5);
+  EXPECT_EQ(record.settingsNetworkType, SettingsNetworkType::brevistoChina);
+  EXPECT_FALSE(after.settings().network().needRestart()) << "nothing waits for a restart any more";
+  QFile::remove(prefs);
 }
 
 }  // namespace

@@ -227,11 +227,24 @@ TEST_F(AmpConnectionTest, HistoryOwnershipIsCheckedAndPointersAreCapped) {
                        {"asset_tag", "01" + elements::hex_encode(asset_a())}, {"commitment", "0100000000000003e8"},
                        {"script", elements::hex_encode(script)}};
   };
+  // An input names the output it spends by prevsubaccount and prevpointer.
+  auto input = [&](std::uint32_t prev_subaccount, std::uint32_t prev_pointer) {
+    auto v = ep(0, 0, derived.script_pubkey);
+    v["is_output"] = false;
+    v["prevtxhash"] = std::string(64, '6');
+    v["previdx"] = 0;
+    v["prevsubaccount"] = prev_subaccount;
+    v["prevpointer"] = prev_pointer;
+    return v;
+  };
   const elements::Bytes other_script = derive_account_address(keys(), a.pointer + 1)->script_pubkey;
   wamp::Value eps = wamp::Value::array({ep(1, a.pointer, derived.script_pubkey),   // the account's
                                         ep(1, a.pointer, other_script),            // another script
                                         ep(2, a.pointer, derived.script_pubkey),   // another subaccount
-                                        ep(1, 0x80000000u, derived.script_pubkey)});  // no such pointer
+                                        ep(1, 0x80000000u, derived.script_pubkey),  // no such pointer
+                                        input(1, a.pointer),                        // a spend of the account's
+                                        input(2, a.pointer),                        // of another subaccount
+                                        input(1, a.pointer + 1)});                  // of another address
   backend_->add_transaction(BackendTx{1'000, 7,
                                       wamp::Value{{"eps", eps}, {"block_height", 7}, {"created_at_ts", 1'000},
                                                   {"txhash", std::string(64, '7')}, {"transaction_vsize", 150},
@@ -241,7 +254,7 @@ TEST_F(AmpConnectionTest, HistoryOwnershipIsCheckedAndPointersAreCapped) {
   ASSERT_EQ(page->list.size(), 1u);
   std::vector<bool> relevant;
   for (const auto& e : page->list[0].eps) relevant.push_back(e.is_relevant);
-  EXPECT_EQ(relevant, (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(relevant, (std::vector<bool>{true, false, false, false, true, false, false}));
 
   backend_->add_raw_previous_address(wamp::Value{{"branch", 1}, {"pointer", 0xffffffffu}, {"script", "00"}});
   auto prev = amp_call<std::vector<AmpAddress>>(*h, "prev", [](auto r) { return Command{Command::PreviousAddresses{r}}; });
@@ -346,6 +359,24 @@ TEST_F(AmpConnectionTest, BackendFaults) {
     EXPECT_EQ(r.error().text(), "protocol error: connection closed");
     ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == before + 1; }));
   }
+}
+
+TEST_F(AmpConnectionTest, PeerDataThatCannotBeReadEndsTheConnectionNotTheProcess) {
+  auto h = connect_full();
+  ASSERT_TRUE(h) << h.error().text();
+  backend_->fail_next("com.greenaddress.vault.fund", Fault::DeepNesting);
+  auto r = amp_call<AmpAddress>(*h, "addr", [](auto r) { return Command{Command::NewAddress{r}}; });
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().text(), "protocol error: connection closed");
+  ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 1; }));
+
+  // A gait path too long to derive (254 numbers and more) fails the login.
+  backend_->set_login_gait_path(std::string(1016, 'a'));
+  auto again = connect_full();
+  ASSERT_FALSE(again);
+  EXPECT_EQ(again.error().text(), "protocol error: invalid gait_path size");
+  backend_->set_login_gait_path("");
+  EXPECT_TRUE(connect_full());
 }
 
 TEST_F(AmpConnectionTest, LateAnswersEndTheConnection) {

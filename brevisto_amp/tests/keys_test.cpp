@@ -44,6 +44,10 @@ TEST(AmpKeys, GaitPathText) {
   const std::uint32_t path2[] = {3, 258, 1};
   EXPECT_EQ(numbered->public_key(), service_root_xpub(root, false).derive_path(path2)->public_key());
   EXPECT_FALSE(derive_service_xpub(root, false, "", 0x80000000u));
+  // 253 numbers reach the deepest key there is; one more pair is refused, not derived.
+  EXPECT_TRUE(derive_service_xpub(root, false, std::string(1012, '1'), 1));
+  EXPECT_EQ(derive_service_xpub(root, false, std::string(1016, '1'), 1).error().text(),
+            "protocol error: invalid gait_path size");
 }
 
 TEST(AmpKeys, AccountAddresses) {

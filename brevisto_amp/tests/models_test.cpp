@@ -92,6 +92,121 @@ TEST(AmpModels, TransactionRecords) {
   EXPECT_EQ(r.error(), "missing field `rbf_optin`");
 }
 
+// MessagePack pieces for the cases a generic value cannot write.
+elements::Bytes pack(const Value& v) { return Value::to_msgpack(v); }
+elements::Bytes cat(std::initializer_list<elements::Bytes> parts) {
+  elements::Bytes out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+elements::Bytes map_header(std::uint8_t n) { return {static_cast<std::uint8_t>(0x80 | n)}; }
+elements::Bytes bin(std::string_view s) {
+  elements::Bytes out{0xc4, static_cast<std::uint8_t>(s.size())};
+  out.insert(out.end(), s.begin(), s.end());
+  return out;
+}
+
+TEST(AmpModels, RecordShapesKeysAndLengths) {
+  const auto list = pack(Value::array());
+  struct Case {
+    const char* name;
+    elements::Bytes transactions;  // read as Transactions
+    std::string error;             // empty: reads, with `more` true
+  };
+  const Case cases[] = {
+      {"integer key", cat({map_header(2), pack("list"), list, pack(1), pack(true)}), ""},
+      {"bin key", cat({map_header(2), bin("list"), list, bin("more"), pack(true)}), ""},
+      {"array", cat({pack(Value::array({Value::array(), true}))}), ""},
+      {"unknown keys skipped", cat({map_header(4), pack("list"), list, pack(7), pack(Value{{"a", {1, 2}}}),
+                                    bin("x"), pack(nullptr), pack("more"), pack(true)}), ""},
+      {"duplicate", cat({map_header(3), pack("more"), pack(true), pack("list"), list, pack(1), pack(false)}),
+       "duplicate field `more`"},
+      {"signed key", cat({map_header(2), pack("list"), list, {0xd0, 0x01}, pack(true)}),
+       "invalid type: integer `1`, expected field identifier"},
+      {"nil key", cat({map_header(1), pack(nullptr), pack(true)}), "invalid type: unit value, expected field identifier"},
+      {"missing", cat({map_header(1), pack("list"), list}), "missing field `more`"},
+      {"short array", pack(Value::array({Value::array()})), "invalid length 1, expected struct Transactions with 2 elements"},
+      {"long array", pack(Value::array({Value::array(), true, 1})), "array had incorrect length, expected 2"},
+      {"not a record", pack(7), "invalid type: integer `7`, expected struct Transactions"},
+      {"truncated", cat({map_header(2), pack("list"), list}), "IO error while reading marker: unexpected end of file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = read_transactions(elements::ByteView(c.transactions));
+    if (c.error.empty()) {
+      ASSERT_TRUE(r) << r.error();
+      EXPECT_TRUE(r->more);
+    } else {
+      ASSERT_FALSE(r);
+      EXPECT_EQ(r.error(), c.error);
+    }
+  }
+
+  // Nesting beyond 1024 levels fails even inside a skipped key.
+  elements::Bytes deep = cat({map_header(3), pack("list"), list, pack("more"), pack(true), pack("extra")});
+  deep.insert(deep.end(), 1100, 0x91);
+  deep.push_back(0xc0);
+  auto r = read_transactions(elements::ByteView(deep));
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "depth limit exceeded");
+}
+
+TEST(AmpModels, ShortArraysTakeDefaultsOnlyForDefaultedFields) {
+  Value ep = Value::array({false, true, 0, false, 14, 0, 1, 1, kTxid, 3, 1, 2});  // up to prevpointer
+  auto page = read_transactions(Value{{"list", Value::array({Value{{"eps", Value::array({ep})}, {"block_height", 5},
+      {"created_at_ts", 1000}, {"txhash", kTxid}, {"transaction_vsize", 100}, {"fee", 30}, {"rbf_optin", false}}})},
+      {"more", false}});
+  ASSERT_TRUE(page) << page.error();
+  const auto& e = page->list[0].eps[0];
+  EXPECT_EQ(e.previdx, 3u);
+  EXPECT_EQ(e.prevpointer, 2u);
+  EXPECT_TRUE(e.asset_tag.is_null());
+  EXPECT_FALSE(e.range_proof);
+
+  // Eight elements leave out `previdx`, which has no default.
+  auto block = read_block_event(Value::array({9, 0, "h", "p"}));
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->count, 9u);
+  EXPECT_EQ(read_block_event(Value::array({9, 0, "h"})).error(),
+            "invalid length 3, expected struct BlockEvent with 4 elements");
+  Value eight = Value::array({false, true, 0, false, 14, 0, 1, 1});
+  auto r = read_transactions(Value{{"list", Value::array({Value::array({Value::array({eight}), 5, 1000, kTxid, 100,
+                                                                         30, false})})},
+                                   {"more", false}});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "invalid length 8, expected struct TransactionEp with 18 elements");
+}
+
+TEST(AmpModels, ValueKinds) {
+  struct Case {
+    const char* key;
+    elements::Bytes value;
+  };
+  // Each replaces one field of a good Utxo and must be refused.
+  const Case bad[] = {
+      {"txhash", bin(std::string(32, 'a'))},
+      {"txhash", pack(std::string(63, 'a'))},
+      {"pt_idx", pack(7.0)},
+      {"pt_idx", pack(-1)},
+      {"surj_proof", pack("00")},      // hex, but no surjection proof
+      {"range_proof", pack("abcd")},   // hex, but no range proof
+      {"script", bin("\x51")},
+      {"user_status", pack("1")},
+  };
+  const auto good = utxo_map();
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.key);
+    elements::Bytes bytes = {0x91, static_cast<std::uint8_t>(0x80 | good.size())};
+    for (const auto& [key, value] : good.items()) {
+      const auto k = pack(key);
+      const auto v = key == b.key ? b.value : pack(value);
+      bytes.insert(bytes.end(), k.begin(), k.end());
+      bytes.insert(bytes.end(), v.begin(), v.end());
+    }
+    EXPECT_FALSE(read_utxos(elements::ByteView(bytes)));
+  }
+}
+
 TEST(AmpModels, SelectionRules) {
   std::vector<Subaccount> subs{{"a", 0, "r0", "2of2", {}}, {"b", 3, "r3", "2of2_no_recovery", {}},
                                {"c", 1, "r1", "2of2_no_recovery", 5}};

@@ -66,6 +66,65 @@ TEST(WampMessage, MalformedBytesAreAnError) {
   EXPECT_TRUE(m.error().text().starts_with("parsing failed for brevisto_amp::wamp::message::Msg: "));
 }
 
+// [50, 7, {}, [ <depth nested arrays> ]] written by hand.
+elements::Bytes result_with_nested_argument(std::size_t depth) {
+  elements::Bytes b{0x94, 0x32, 0x07, 0x80, 0x91};
+  b.insert(b.end(), depth, 0x91);
+  b.push_back(0xc0);
+  return b;
+}
+
+TEST(WampMessage, NestingIsBoundedAndArgumentsKeepTheirBytes) {
+  // A ~200 KB frame of nested arrays is refused, not followed down the stack.
+  auto deep = decode_frame(result_with_nested_argument(200000));
+  ASSERT_FALSE(deep);
+  EXPECT_EQ(deep.error().kind, AmpError::Kind::BackendMsgPackError);
+  EXPECT_NE(deep.error().text().find("depth limit exceeded"), std::string::npos);
+  // The same inside a dict.
+  elements::Bytes dict{0x93, 0x02, 0x01, 0x81, 0xa1, 'x'};
+  dict.insert(dict.end(), 100000, 0x91);
+  dict.push_back(0xc0);
+  EXPECT_FALSE(decode_frame(dict));
+
+  // An argument at the records' limit decodes, and its text forms are made.
+  auto limit = decode_frame(result_with_nested_argument(1024));
+  ASSERT_TRUE(limit) << limit.error().text();
+  EXPECT_FALSE(json_text(*limit).empty());
+  EXPECT_FALSE(masked_text(*limit).empty());
+  EXPECT_FALSE(decode_frame(result_with_nested_argument(1025)));
+
+  // A map with integer and duplicate keys survives the frame: the record
+  // readers get the argument's own bytes.
+  const elements::Bytes frame{0x94, 0x32, 0x07, 0x80, 0x92, 0x82, 0x01, 0xc3, 0x01, 0xc2, 0xa1, 'x'};
+  auto m = decode_frame(frame);
+  ASSERT_TRUE(m) << m.error().text();
+  const auto& r = std::get<Result>(*m);
+  ASSERT_EQ(r.raw_arguments.size(), 2u);
+  EXPECT_EQ(r.raw_arguments[0], (elements::Bytes{0x82, 0x01, 0xc3, 0x01, 0xc2}));
+  EXPECT_EQ(r.raw_arguments[1], (elements::Bytes{0xa1, 'x'}));
+  EXPECT_EQ(r.arguments->at(1), "x");
+
+  // A map key that is itself a map keeps its text form; keys nested in keys,
+  // whose text grows twofold a level with its escapes, are refused once too
+  // long, in a frame of a few hundred bytes.
+  const elements::Bytes map_key{0x94, 0x32, 0x07, 0x80, 0x91, 0x81, 0x81, 0xa1, 'k', 0x01, 0xc3};
+  auto keyed = decode_frame(map_key);
+  ASSERT_TRUE(keyed) << keyed.error().text();
+  EXPECT_EQ(std::get<Result>(*keyed).arguments->at(0).begin().key(), R"({"k":1})");
+  elements::Bytes keys_in_keys{0x94, 0x32, 0x07, 0x80, 0x91};
+  keys_in_keys.insert(keys_in_keys.end(), 200, 0x81);
+  keys_in_keys.insert(keys_in_keys.end(), {0xa1, '"'});
+  for (int i = 0; i < 200; ++i) keys_in_keys.push_back(0xc0);
+  auto long_key = decode_frame(keys_in_keys);
+  ASSERT_FALSE(long_key);
+  EXPECT_NE(long_key.error().text().find("map key too long"), std::string::npos);
+
+  // Cut short anywhere: an error, never a read past the end.
+  for (std::size_t n = 0; n < frame.size(); ++n) {
+    EXPECT_FALSE(decode(elements::ByteView(frame).first(n))) << n;
+  }
+}
+
 TEST(WampMessage, TraceTextHidesCredentialsAndNonces) {
   Value creds{{"username", "tavo_secretname"}, {"password", "hunter2pass"}, {"minimal", "true"}};
   const auto wo = masked_text(Call{1, Value::object(), "com.greenaddress.login.watch_only_v2",

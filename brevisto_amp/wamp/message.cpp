@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/panic.h"
+#include "brevisto_amp/wamp/msgpack.h"
 
 namespace brevisto_amp::wamp {
 namespace {
@@ -10,99 +11,136 @@ namespace {
 constexpr std::string_view kMsgType = "brevisto_amp::wamp::message::Msg";
 constexpr std::string_view kMask = "***";
 
+namespace mp = msgpack;
+
+// The message array and its arguments array take two levels; each argument
+// may nest as deep as a record may.
+constexpr std::size_t kFrameDepth = mp::kMaxDepth + 2;
+
+std::string arg_mismatch() { return "data did not match any variant of untagged enum Arg"; }
+
+// A dict entry's value: text, non-negative integer, boolean, map of text
+// keys and array of these, nil.
+std::expected<Value, std::string> read_arg(mp::Reader& r, std::size_t depth);
+
+std::expected<Value, std::string> arg_body(mp::Reader& r, const mp::Head* h, std::size_t depth) {
+  switch (h->kind) {
+    case mp::Kind::Nil: return Value(nullptr);
+    case mp::Kind::Bool: return Value(h->boolean);
+    case mp::Kind::Uint: return Value(h->uint);
+    case mp::Kind::Int:
+      if (h->sint < 0) return std::unexpected(arg_mismatch());
+      return Value(static_cast<std::uint64_t>(h->sint));
+    case mp::Kind::Str:
+      if (!mp::valid_utf8(h->text)) return std::unexpected(arg_mismatch());
+      return Value(std::string(h->text));
+    case mp::Kind::Array: {
+      if (depth == 0) return std::unexpected(std::string("depth limit exceeded"));
+      Value out = Value::array();
+      for (std::uint32_t i = 0; i < h->length; ++i) {
+        auto item = read_arg(r, depth - 1);
+        if (!item) return item;
+        out.push_back(std::move(*item));
+      }
+      return out;
+    }
+    case mp::Kind::Map: {
+      if (depth == 0) return std::unexpected(std::string("depth limit exceeded"));
+      Value out = Value::object();
+      for (std::uint32_t i = 0; i < h->length; ++i) {
+        auto k = r.head();
+        if (!k) return std::unexpected(k.error());
+        if (k->kind != mp::Kind::Str || !mp::valid_utf8(k->text)) return std::unexpected(arg_mismatch());
+        auto item = read_arg(r, depth - 1);
+        if (!item) return item;
+        out[std::string(k->text)] = std::move(*item);
+      }
+      return out;
+    }
+    default: return std::unexpected(arg_mismatch());
+  }
+}
+
+std::expected<Value, std::string> read_arg(mp::Reader& r, std::size_t depth) {
+  auto h = r.head();
+  if (!h) return std::unexpected(h.error());
+  return arg_body(r, &*h, depth);
+}
+
 // Reads the elements of one received array in order.
 class ElementReader {
  public:
-  explicit ElementReader(const Value& array) : array_(array) {}
+  ElementReader(mp::Reader& r, std::uint32_t count) : r_(r), left_(count) {}
 
-  std::expected<const Value*, std::string> next(std::string_view name) {
-    if (pos_ >= array_.size()) return std::unexpected(fmt::format("missing field `{}`", name));
-    return &array_[pos_++];
+  bool has_more() const { return left_ > 0; }
+
+  std::expected<mp::Head, std::string> next(std::string_view name) {
+    if (left_ == 0) return std::unexpected(fmt::format("missing field `{}`", name));
+    --left_;
+    return r_.head();
   }
-  bool has_more() const { return pos_ < array_.size(); }
 
   std::expected<WampId, std::string> id(std::string_view name) {
-    auto v = next(name);
-    if (!v) return std::unexpected(v.error());
-    if ((*v)->is_number_unsigned()) return (*v)->get<WampId>();
-    if ((*v)->is_number_integer() && (*v)->get<std::int64_t>() >= 0) {
-      return static_cast<WampId>((*v)->get<std::int64_t>());
-    }
-    return std::unexpected(fmt::format("invalid type: {}, expected tuple struct WampId", kind_of(**v)));
+    auto h = next(name);
+    if (!h) return std::unexpected(h.error());
+    if (h->kind == mp::Kind::Uint) return h->uint;
+    if (h->kind == mp::Kind::Int && h->sint >= 0) return static_cast<WampId>(h->sint);
+    return std::unexpected(fmt::format("invalid type: {}, expected tuple struct WampId", skipped(*h)));
   }
   std::expected<std::string, std::string> uri(std::string_view name) {
-    auto v = next(name);
-    if (!v) return std::unexpected(v.error());
-    if (!(*v)->is_string()) return std::unexpected(fmt::format("invalid type: {}, expected a string", kind_of(**v)));
-    return (*v)->get<std::string>();
+    auto h = next(name);
+    if (!h) return std::unexpected(h.error());
+    if (h->kind != mp::Kind::Str) return std::unexpected(fmt::format("invalid type: {}, expected a string", skipped(*h)));
+    if (!mp::valid_utf8(h->text)) return std::unexpected(std::string("string found to be invalid utf8"));
+    return std::string(h->text);
   }
   std::expected<Value, std::string> dict(std::string_view name) {
-    auto v = next(name);
-    if (!v) return std::unexpected(v.error());
-    if (!(*v)->is_object()) return std::unexpected(fmt::format("invalid type: {}, expected a map", kind_of(**v)));
-    for (const auto& [key, item] : (*v)->items()) {
-      (void)key;
-      if (!is_arg(item)) return std::unexpected(std::string("data did not match any variant of untagged enum Arg"));
-    }
-    return **v;
+    auto h = next(name);
+    if (!h) return std::unexpected(h.error());
+    if (h->kind != mp::Kind::Map) return std::unexpected(fmt::format("invalid type: {}, expected a map", skipped(*h)));
+    return arg_body(r_, &*h, kFrameDepth - 1);
   }
-  // The optional trailing arguments (an array) and keyword arguments (a map).
-  std::expected<void, std::string> tail(std::optional<Value>& args, std::optional<Value>& kwargs) {
+  // The optional trailing arguments (an array, each element also kept as
+  // its own MessagePack bytes) and keyword arguments (a map).
+  std::expected<void, std::string> tail(std::optional<Value>& args, std::vector<elements::Bytes>& raw,
+                                        std::optional<Value>& kwargs) {
     if (has_more()) {
-      const Value& a = array_[pos_++];
-      if (!a.is_array()) return std::unexpected(fmt::format("invalid type: {}, expected a sequence", kind_of(a)));
-      args = a;
+      --left_;
+      auto h = r_.head();
+      if (!h) return std::unexpected(h.error());
+      if (h->kind != mp::Kind::Array) {
+        return std::unexpected(fmt::format("invalid type: {}, expected a sequence", mp::describe(*h)));
+      }
+      Value list = Value::array();
+      for (std::uint32_t i = 0; i < h->length; ++i) {
+        const auto from = r_.pos();
+        auto item = r_.value(kFrameDepth - 2);
+        if (!item) return std::unexpected(item.error());
+        const auto bytes = r_.slice(from, r_.pos());
+        raw.emplace_back(bytes.begin(), bytes.end());
+        list.push_back(std::move(*item));
+      }
+      args = std::move(list);
     }
     if (has_more()) {
-      const Value& k = array_[pos_++];
-      if (!k.is_object()) return std::unexpected(fmt::format("invalid type: {}, expected a map", kind_of(k)));
-      kwargs = k;
+      --left_;
+      auto h = r_.head();
+      if (!h) return std::unexpected(h.error());
+      if (h->kind != mp::Kind::Map) return std::unexpected(fmt::format("invalid type: {}, expected a map", mp::describe(*h)));
+      auto k = r_.value_body(*h, kFrameDepth - 1);
+      if (!k) return std::unexpected(k.error());
+      kwargs = std::move(*k);
     }
     return {};
   }
 
-  static std::string kind_of(const Value& v) {
-    switch (v.type()) {
-      case Value::value_t::null: return "unit value";
-      case Value::value_t::boolean: return fmt::format("boolean `{}`", v.get<bool>());
-      case Value::value_t::number_unsigned: return fmt::format("integer `{}`", v.get<std::uint64_t>());
-      case Value::value_t::number_integer: return fmt::format("integer `{}`", v.get<std::int64_t>());
-      case Value::value_t::number_float: return fmt::format("floating point `{}`", v.get<double>());
-      case Value::value_t::string: return fmt::format("string \"{}\"", v.get<std::string>());
-      case Value::value_t::binary: return "byte array";
-      case Value::value_t::array: return "sequence";
-      case Value::value_t::object: return "map";
-      default: return "value";
-    }
-  }
-
-  // The kinds a dict entry may hold: text, non-negative integer, boolean,
-  // map and array of these, nil.
-  static bool is_arg(const Value& v) {
-    switch (v.type()) {
-      case Value::value_t::null:
-      case Value::value_t::boolean:
-      case Value::value_t::string:
-      case Value::value_t::number_unsigned: return true;
-      case Value::value_t::number_integer: return v.get<std::int64_t>() >= 0;
-      case Value::value_t::array:
-        for (const auto& item : v) {
-          if (!is_arg(item)) return false;
-        }
-        return true;
-      case Value::value_t::object:
-        for (const auto& [key, item] : v.items()) {
-          (void)key;
-          if (!is_arg(item)) return false;
-        }
-        return true;
-      default: return false;
-    }
-  }
+  static std::string kind_of(const mp::Head& h) { return mp::describe(h); }
 
  private:
-  const Value& array_;
-  std::size_t pos_ = 0;
+  static std::string skipped(const mp::Head& h) { return mp::describe(h); }
+
+  mp::Reader& r_;
+  std::uint32_t left_;
 };
 
 #define AMP_TRY(var, expr)              \
@@ -118,19 +156,23 @@ void push_tail(Value& out, const std::optional<Value>& args, const std::optional
   }
 }
 
-std::expected<Msg, std::string> read_msg(const Value& v) {
-  if (!v.is_array()) return std::unexpected(fmt::format("invalid type: {}, expected WAMP message", ElementReader::kind_of(v)));
-  if (v.empty()) return std::unexpected(std::string("invalid length 0, expected WAMP message"));
-  ElementReader r(v);
-  const Value& c = v[0];
-  (void)r.next("code");
+std::expected<Msg, std::string> read_msg(mp::Reader& in) {
+  auto top = in.head();
+  if (!top) return std::unexpected(top.error());
+  if (top->kind != mp::Kind::Array) {
+    return std::unexpected(fmt::format("invalid type: {}, expected WAMP message", mp::describe(*top)));
+  }
+  if (top->length == 0) return std::unexpected(std::string("invalid length 0, expected WAMP message"));
+  ElementReader r(in, top->length);
+  auto c = r.next("code");
+  if (!c) return std::unexpected(c.error());
   std::uint64_t code_value = 0;
-  if (c.is_number_unsigned()) {
-    code_value = c.get<std::uint64_t>();
-  } else if (c.is_number_integer() && c.get<std::int64_t>() >= 0) {
-    code_value = static_cast<std::uint64_t>(c.get<std::int64_t>());
+  if (c->kind == mp::Kind::Uint) {
+    code_value = c->uint;
+  } else if (c->kind == mp::Kind::Int && c->sint >= 0) {
+    code_value = static_cast<std::uint64_t>(c->sint);
   } else {
-    return std::unexpected(fmt::format("invalid type: {}, expected u8", ElementReader::kind_of(c)));
+    return std::unexpected(fmt::format("invalid type: {}, expected u8", mp::describe(*c)));
   }
   if (code_value > 255) return std::unexpected(fmt::format("invalid value: integer `{}`, expected u8", code_value));
   switch (static_cast<std::uint8_t>(code_value)) {
@@ -158,7 +200,7 @@ std::expected<Msg, std::string> read_msg(const Value& v) {
       AMP_TRY(details, r.dict("details"));
       AMP_TRY(error, r.uri("error"));
       Error e{static_cast<std::uint8_t>(*type), *request, *details, *error, std::nullopt, std::nullopt};
-      AMP_TRY(t, r.tail(e.arguments, e.kwarguments));
+      AMP_TRY(t, r.tail(e.arguments, e.raw_arguments, e.kwarguments));
       return e;
     }
     case code::kSubscribe: {
@@ -186,7 +228,7 @@ std::expected<Msg, std::string> read_msg(const Value& v) {
       AMP_TRY(publication, r.id("publication"));
       AMP_TRY(details, r.dict("details"));
       Event e{*subscription, *publication, *details, std::nullopt, std::nullopt};
-      AMP_TRY(t, r.tail(e.arguments, e.kwarguments));
+      AMP_TRY(t, r.tail(e.arguments, e.raw_arguments, e.kwarguments));
       return e;
     }
     case code::kCall: {
@@ -194,14 +236,15 @@ std::expected<Msg, std::string> read_msg(const Value& v) {
       AMP_TRY(options, r.dict("options"));
       AMP_TRY(procedure, r.uri("procedure"));
       Call c2{*request, *options, *procedure, std::nullopt, std::nullopt};
-      AMP_TRY(t, r.tail(c2.arguments, c2.kwarguments));
+      std::vector<elements::Bytes> raw;
+      AMP_TRY(t, r.tail(c2.arguments, raw, c2.kwarguments));
       return c2;
     }
     case code::kResult: {
       AMP_TRY(request, r.id("request"));
       AMP_TRY(details, r.dict("details"));
       Result res{*request, *details, std::nullopt, std::nullopt};
-      AMP_TRY(t, r.tail(res.arguments, res.kwarguments));
+      AMP_TRY(t, r.tail(res.arguments, res.raw_arguments, res.kwarguments));
       return res;
     }
     default: return std::unexpected(fmt::format("Unknown message id : {}", code_value));
@@ -276,13 +319,8 @@ elements::Bytes encode(const Msg& msg) {
 }
 
 std::expected<Msg, std::string> decode(elements::ByteView bytes) {
-  Value v;
-  try {
-    v = Value::from_msgpack(bytes.begin(), bytes.end());
-  } catch (const std::exception& e) {
-    return std::unexpected(std::string(e.what()));
-  }
-  return read_msg(v);
+  mp::Reader r(bytes);
+  return read_msg(r);
 }
 
 std::expected<Msg, AmpError> decode_frame(elements::ByteView bytes) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "brevisto_amp/error.h"
 #include "brevisto_amp/wamp/common.h"
@@ -20,6 +21,9 @@ inline constexpr std::uint8_t kHello = 1, kWelcome = 2, kAbort = 3, kGoodbye = 6
                               kResult = 50;
 }
 
+// Received arguments come twice: as generic values (logs, simple checks)
+// and as each argument's own MessagePack bytes, from which records are read.
+// A frame nested deeper than the records' limit is refused.
 // Dicts (options, details) are Values holding a map of text keys to values of
 // the Arg kinds: text, non-negative integer, boolean, map, array, nil.
 struct Hello {
@@ -45,6 +49,7 @@ struct Error {
   std::string error;
   std::optional<Value> arguments;  // an array
   std::optional<Value> kwarguments;  // a map
+  std::vector<elements::Bytes> raw_arguments = {};  // received: each argument's own bytes
 };
 struct Subscribe {
   WampId request = 0;
@@ -68,6 +73,7 @@ struct Event {
   Value details = Value::object();
   std::optional<Value> arguments;
   std::optional<Value> kwarguments;
+  std::vector<elements::Bytes> raw_arguments = {};
 };
 struct Call {
   WampId request = 0;
@@ -81,6 +87,7 @@ struct Result {
   Value details = Value::object();
   std::optional<Value> arguments;
   std::optional<Value> kwarguments;
+  std::vector<elements::Bytes> raw_arguments = {};
 };
 
 using Msg = std::variant<Hello, Welcome, Abort, Goodbye, Error, Subscribe, Subscribed, Unsubscribe, Unsubscribed,

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <ranges>
+#include <set>
 
 #include "brevisto_amp/keys.h"
 #include "brevisto_amp/sw_signer.h"
@@ -22,6 +25,7 @@
 #include "elements/sighash.h"
 #include "testing/amp/amp_backend.h"
 #include "testing/electrum/electrum_server.h"
+#include "testing/electrum/socks5_relay.h"
 #include "testing/jade/locked_peer.h"
 #include "testing/pin_server/pin_server.h"
 #include "zkp/generator.h"
@@ -31,6 +35,25 @@
 
 namespace brevisto_client::worker {
 namespace {
+
+// The events a session reports, kept for the test to count.
+struct SessionEvents {
+  std::mutex mutex;
+  std::vector<WalletEvent> notes;
+  template <typename Kind>
+  std::size_t count(Kind) {
+    std::lock_guard lock(mutex);
+    std::size_t n = 0;
+    for (const auto& e : notes) n += std::holds_alternative<Kind>(e);
+    return n;
+  }
+  std::function<void(WalletEvent)> sink() {
+    return [this](WalletEvent e) {
+      std::lock_guard lock(mutex);
+      notes.push_back(std::move(e));
+    };
+  }
+};
 
 using namespace testing;
 using namespace std::chrono_literals;
@@ -53,6 +76,18 @@ std::map<std::string, std::int64_t> amp_balances(const WorkerHarness& w) {
   return {};
 }
 
+// Starts the worker on the regtest chain of `electrum_port` and logs in
+// with the recovery phrase, which brings up the AMP account beside it.
+void start_and_login(WorkerHarness& w, std::uint16_t electrum_port, const std::string& mnemonic) {
+  w.real_clock = true;
+  w.connect_succeeds(false);
+  w.start(brevisto_types::Env::LocalRegtest);
+  w.use_electrum(electrum_port);
+  To login;
+  login.mutable_login()->set_mnemonic(mnemonic);
+  w.send_ui(login);
+}
+
 TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
   CaptureLogger logs;
   const auto wallet = chain_fixture_json("wallet.json");
@@ -72,13 +107,7 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
   {
     WorkerHarness w;
     work_dir = w.dir();
-    w.real_clock = true;
-    w.connect_succeeds(false);
-    w.start(brevisto_types::Env::LocalRegtest);
-    w.use_electrum(electrum.port());
-    To login;
-    login.mutable_login()->set_mnemonic(mnemonic);
-    w.send_ui(login);
+    start_and_login(w, electrum.port(), mnemonic);
 
     ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
     EXPECT_TRUE(w.posts_of(From::kRegisterAmp)[0].register_amp().amp_id().starts_with("GA"));
@@ -134,6 +163,19 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
     })) << logs.dump();
     EXPECT_EQ(logs.count_containing(mnemonic.substr(0, 20)), 0u);
 
+    // The app's full list holds both accounts' transactions.
+    To all;
+    all.mutable_load_transactions();
+    w.send_ui(all);
+    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLoadTransactions).empty(); }));
+    const auto listed_txs = w.posts_of(From::kLoadTransactions).back().load_transactions();
+    ASSERT_FALSE(listed_txs.has_error_msg()) << listed_txs.error_msg();
+    const auto has = [&](const std::string& id) {
+      return std::ranges::any_of(listed_txs.txs(), [&](const auto& item) { return item.id() == id; });
+    };
+    EXPECT_TRUE(has(elements::hex_encode_reversed(coin.txid)));
+    EXPECT_GT(listed_txs.txs_size(), 1);  // the single-signature account's too
+
     To utxos;
     utxos.set_load_utxos(brevisto::proto::AMP_);
     w.send_ui(utxos);
@@ -161,13 +203,7 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
   {
     WorkerHarness w;
     w.use_dir(work_dir);
-    w.real_clock = true;
-    w.connect_succeeds(false);
-    w.start(brevisto_types::Env::LocalRegtest);
-    w.use_electrum(electrum.port());
-    To login;
-    login.mutable_login()->set_mnemonic(mnemonic);
-    w.send_ui(login);
+    start_and_login(w, electrum.port(), mnemonic);
     ASSERT_TRUE(eventually([&] {
       return backend.count("com.greenaddress.txs.get_list_v3") > pages_before.size();
     })) << logs.dump();
@@ -187,17 +223,13 @@ TEST(AmpSessionSend, CoSignsOnlyTheAmpInputs) {
   std::filesystem::remove_all(dir);
   constexpr std::string_view kPhrase =
       "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
-  std::mutex mutex;
-  std::vector<WalletEvent> notes;
+  SessionEvents events;
   AmpStartParams params;
   params.work_dir = dir;
   params.mnemonic = std::string(kPhrase);
   params.network = brevisto_amp::AmpNetwork::LiquidRegtest;
   params.profile = backend.profile();
-  auto session = AmpSession::start(std::move(params), [&](WalletEvent e) {
-    std::lock_guard lock(mutex);
-    notes.push_back(std::move(e));
-  });
+  auto session = AmpSession::start(std::move(params), events.sink());
   ASSERT_TRUE(session);
   ASSERT_TRUE(eventually([&] { return (*session)->connected() && (*session)->subaccount(); }));
   EXPECT_EQ((*session)->get_transactions(std::nullopt)->size(), 0u);
@@ -336,13 +368,7 @@ TEST(WorkerAmp, SendsFromTheAmpAccountWithTheBackendsCoSignature) {
   const std::string asset_hex = elements::hex_encode_reversed(asset);
 
   WorkerHarness w;
-  w.real_clock = true;
-  w.connect_succeeds(false);
-  w.start(brevisto_types::Env::LocalRegtest);
-  w.use_electrum(electrum.port());
-  To login;
-  login.mutable_login()->set_mnemonic(wallet["mnemonic"].get<std::string>());
-  w.send_ui(login);
+  start_and_login(w, electrum.port(), wallet["mnemonic"].get<std::string>());
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
   ASSERT_TRUE(eventually([&] {
@@ -677,6 +703,37 @@ TEST(WorkerAmp, AFailedAmpRegistrationOfAJadeFailsItsLogin) {
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
 }
 
+// After the machine slept the worker checks the AMP connection beside the
+// server's: the backend is asked over the session it keeps, which is not
+// logged in again.
+TEST(WorkerAmp, ASuspendChecksTheAmpConnection) {
+  CaptureLogger logs;
+  const auto mnemonic = chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  AmpBackend backend;
+  ProfileOverride override_profile(backend.profile());
+  WorkerHarness w;
+  start_and_login(w, electrum.port(), mnemonic);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+  ASSERT_TRUE(backend.wait_calls("com.greenaddress.txs.upload_authorized_assets_confidential_address", 1))
+      << logs.dump();
+  const std::string check = "com.greenaddress.addressbook.get_my_addresses";
+  const std::size_t checks = backend.count(check);
+  const std::size_t logins = backend.count("com.greenaddress.login.authenticate");
+
+  To state;
+  state.mutable_app_state()->set_active(true);
+  w.system_clock->skew_wall(std::chrono::minutes(5));
+  w.send_ui(state);
+  ASSERT_TRUE(backend.wait_calls(check, checks + 1)) << logs.dump();
+  EXPECT_TRUE(eventually([&] { return logs.has("DEBUG brevisto_client::kivro_ses_amp AMP connection check succeed"); }))
+      << logs.dump();
+  EXPECT_EQ(logs.count_containing("system suspend detected: "), 1u) << logs.dump();
+  EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), logins);
+}
+
 // A Jade wallet's session (its device played by a software signer of the
 // same phrase) runs watch-only; a co-signature opens a full session for
 // itself alone and drops it when done. Until the watch-only login after the
@@ -711,14 +768,8 @@ TEST(AmpSessionJade, ACoSignatureOpensAFullSessionAndThenGoesBackToWatchOnly) {
   backend.add_watch_only(username, password);
 
   auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
-  std::mutex mutex;
-  std::vector<WalletEvent> notes;
-  auto count = [&](auto kind) {
-    std::lock_guard lock(mutex);
-    std::size_t n = 0;
-    for (const auto& e : notes) n += std::holds_alternative<decltype(kind)>(e);
-    return n;
-  };
+  SessionEvents events;
+  auto count = [&](auto kind) { return events.count(kind); };
   AmpStartParams params;
   params.work_dir = dir;
   params.network = network;
@@ -726,10 +777,7 @@ TEST(AmpSessionJade, ACoSignatureOpensAFullSessionAndThenGoesBackToWatchOnly) {
   params.clock = clock;
   params.watch_only = brevisto_amp::AmpWatchOnlyLogin{username, password, signer->xpub(user_path)->neuter(), mbk, network};
   params.jade_signer = signer;
-  auto session = AmpSession::start(std::move(params), [&](WalletEvent e) {
-    std::lock_guard lock(mutex);
-    notes.push_back(std::move(e));
-  });
+  auto session = AmpSession::start(std::move(params), events.sink());
   ASSERT_TRUE(session);
   clock->advance(2s);
   ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 1 && (*session)->connected(); }));
@@ -762,29 +810,27 @@ TEST(AmpSessionJade, ACoSignatureOpensAFullSessionAndThenGoesBackToWatchOnly) {
 
 // A dropped connection is followed by a new one after the back-off; the
 // worker hears Connected, Disconnected, Connected.
-TEST(AmpSessionReconnect, ReconnectsAfterADrop) {
-  AmpBackend backend;
-  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_reconnect";
-  std::filesystem::remove_all(dir);
-  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
-  std::mutex mutex;
-  std::vector<WalletEvent> notes;
-  auto count = [&](auto kind) {
-    std::lock_guard lock(mutex);
-    std::size_t n = 0;
-    for (const auto& e : notes) n += std::holds_alternative<decltype(kind)>(e);
-    return n;
-  };
+// A session of the test phrase on the regtest backend, on a manual clock.
+AmpStartParams session_params(const AmpBackend& backend, const std::filesystem::path& dir,
+                              std::shared_ptr<brevisto_common::ws::ManualClock> clock) {
   AmpStartParams params;
   params.work_dir = dir;
   params.mnemonic = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
   params.network = brevisto_amp::AmpNetwork::LiquidRegtest;
   params.profile = backend.profile();
-  params.clock = clock;
-  auto session = AmpSession::start(std::move(params), [&](WalletEvent e) {
-    std::lock_guard lock(mutex);
-    notes.push_back(std::move(e));
-  });
+  params.clock = std::move(clock);
+  return params;
+}
+
+TEST(AmpSessionReconnect, ReconnectsAfterADrop) {
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_reconnect";
+  std::filesystem::remove_all(dir);
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  SessionEvents events;
+  auto count = [&](auto kind) { return events.count(kind); };
+  AmpStartParams params = session_params(backend, dir, clock);
+  auto session = AmpSession::start(std::move(params), events.sink());
   ASSERT_TRUE(session);
   // The first attempt waits its back-off (about a second).
   EXPECT_FALSE((*session)->connected());
@@ -802,6 +848,138 @@ TEST(AmpSessionReconnect, ReconnectsAfterADrop) {
   EXPECT_EQ(count(AmpDisconnected{}), 1u);
   EXPECT_EQ(backend.count("com.greenaddress.login.register"), 1u);
   session->reset();
+  std::filesystem::remove_all(dir);
+}
+
+// A restart with another proxy drops the old connection and logs in again
+// through the new route only; balance changes are told as themselves.
+TEST(AmpSessionRestart, TheNewSessionTakesTheNewProxy) {
+  AmpBackend backend;
+  brevisto_testing::electrum::Socks5Relay relay;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_restart";
+  std::filesystem::remove_all(dir);
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  SessionEvents events;
+  auto count = [&](auto kind) { return events.count(kind); };
+  const auto to_backend = fmt::format("127.0.0.1:{}", backend.server().port());
+  auto relayed = [&] { return std::ranges::count(relay.requests(), to_backend); };
+  AmpStartParams params = session_params(backend, dir, clock);
+  auto started = AmpSession::start(std::move(params), events.sink());
+  ASSERT_TRUE(started);
+  std::shared_ptr<AmpSession> session = *started;
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 1 && session->connected(); }));
+  ASSERT_TRUE(eventually([&] { return count(AmpBalancesChanged{}) >= 1; }));
+  EXPECT_EQ(count(NewTxs{}), 0u);
+  EXPECT_EQ(relayed(), 0);
+
+  const brevisto_types::ProxyAddress proxy{brevisto_types::SocketAddress::v4({127, 0, 0, 1}, relay.port())};
+  session = AmpSession::restart(std::move(session), proxy, true);
+  EXPECT_FALSE(session->connected());
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 2 && session->connected(); }));
+  EXPECT_EQ(relayed(), 1);
+
+  // Without the proxy again: direct, and the relay sees nothing more.
+  session = AmpSession::restart(std::move(session), std::nullopt, true);
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 3 && session->connected(); }));
+  EXPECT_EQ(relayed(), 1);
+  EXPECT_EQ(backend.count("com.greenaddress.login.register"), 1u);
+  session.reset();
+  std::filesystem::remove_all(dir);
+}
+
+// The history through the session: a spend of the account's output counts
+// against it, and a filtered load keeps the recent window below the tip, the
+// unconfirmed and the named transaction.
+TEST(AmpSessionHistory, SpendsWindowAndOutputs) {
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_history";
+  std::filesystem::remove_all(dir);
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  AmpStartParams params = session_params(backend, dir, clock);
+  auto started = AmpSession::start(std::move(params), [](WalletEvent) {});
+  ASSERT_TRUE(started);
+  auto session = *started;
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return session->connected(); }));
+  auto address = session->receive_address();
+  ASSERT_TRUE(address) << address.error();
+  const auto script = elements::hex_encode(address->address.script_pubkey());
+  elements::Hash256 asset{};
+  asset.fill(0x5a);
+  const std::string asset_tag = "01" + elements::hex_encode(asset);
+  const std::uint32_t sub = *session->subaccount();
+
+  auto tx = [&](const std::string& txid, std::uint32_t height, wamp::Value ep) {
+    backend.add_transaction(BackendTx{height * 1000u + 1, height,
+                                      wamp::Value{{"eps", wamp::Value::array({std::move(ep)})}, {"block_height", height},
+                                                  {"created_at_ts", height * 1000u + 1}, {"txhash", txid},
+                                                  {"transaction_vsize", 150}, {"fee", 30}, {"rbf_optin", false}}});
+  };
+  const std::string received(64, '5'), spent(64, '9'), pending = std::string(63, '0') + "1";
+  wamp::Value out{{"is_output", true}, {"is_relevant", true}, {"pt_idx", 0}, {"is_spent", true},
+                  {"script_type", 14}, {"subtype", 0}, {"pointer", address->pointer}, {"subaccount", sub},
+                  {"asset_tag", asset_tag}, {"commitment", "0100000000000003e8"}, {"script", script}};
+  // The backend names the spent output of an input by prevsubaccount and prevpointer.
+  wamp::Value in = out;
+  in["is_output"] = false;
+  in["pointer"] = 0;
+  in["subaccount"] = 0;
+  in["prevtxhash"] = received;
+  in["previdx"] = 0;
+  in["prevsubaccount"] = sub;
+  in["prevpointer"] = address->pointer;
+  tx(received, 50, out);
+  tx(spent, 99, in);
+  wamp::Value later = out;
+  later["commitment"] = "010000000000000001";
+  tx(pending, 0, later);  // the backend's tip is at 100 since the login
+
+  auto all = session->transactions(std::nullopt);
+  ASSERT_TRUE(all) << all.error();
+  EXPECT_EQ(all->tip_height, 100u);
+  ASSERT_EQ(all->txs.size(), 3u);
+  const auto* spend = &all->txs[0];
+  for (const auto& t : all->txs) {
+    if (elements::hex_encode_reversed(t.txid) == spent) spend = &t;
+  }
+  ASSERT_EQ(elements::hex_encode_reversed(spend->txid), spent);
+  ASSERT_EQ(spend->inputs.size(), 1u);
+  EXPECT_EQ(spend->inputs[0].value, 1000u);
+  EXPECT_TRUE(spend->outputs.empty());
+
+  auto ids = [](const AmpTransactions& t) {
+    std::set<std::string> out;
+    for (const auto& x : t.txs) out.insert(elements::hex_encode_reversed(x.txid));
+    return out;
+  };
+  auto recent = session->transactions(std::optional<elements::Hash256>{});
+  ASSERT_TRUE(recent);
+  EXPECT_EQ(ids(*recent), (std::set<std::string>{spent, pending}));
+  elements::Hash256 named{};
+  std::fill(named.begin(), named.end(), 0x55);
+  auto with_named = session->transactions(std::optional<elements::Hash256>{named});
+  ASSERT_TRUE(with_named);
+  EXPECT_EQ(ids(*with_named), (std::set<std::string>{received, spent, pending}));
+
+  // Unspent outputs carry their height and whether they are blinded.
+  BackendUtxo coin{{}, 1, address->pointer, 77, {}};
+  coin.txid.fill(0x42);
+  coin.output.asset = elements::ConfidentialAsset::from_id(asset);
+  coin.output.value = elements::ConfidentialValue::from_amount(700);
+  coin.output.script_pubkey = address->address.script_pubkey();
+  backend.add_utxo(coin);
+  ASSERT_TRUE(eventually([&] {
+    auto u = session->load_utxos();
+    return u && u->size() == 1;
+  }));
+  const auto utxo = session->load_utxos()->at(0);
+  EXPECT_EQ(utxo.block_height, 77u);
+  EXPECT_FALSE(utxo.confidential);
+  EXPECT_EQ(utxo.value, 700u);
+  session.reset();
   std::filesystem::remove_all(dir);
 }
 

@@ -188,11 +188,13 @@ TEST_F(AppFixture, WalletRequestsBeforeALoginAnswerWithTheirError) {
   EXPECT_EQ(u[0].load_utxos().error_msg(), "wallet not found");
   EXPECT_EQ(w.posts_of(From::kLoadAddresses).at(0).load_addresses().error_msg(), "wallet not found");
   EXPECT_EQ(w.posts_of(From::kCreateTxResult).at(0).create_tx_result().error_msg(), "wallet not found");
-  // Nothing known of the transaction: an error, not an empty success.
+  // Nothing known of the transaction: the empty text, no error.
   const auto b = w.posts_of(From::kBlindedValues);
   ASSERT_EQ(b.size(), 1u);
   EXPECT_EQ(b[0].blinded_values().txid(), std::string(64, '1'));
-  EXPECT_EQ(b[0].blinded_values().error_msg(), "blinded values not found");
+  EXPECT_TRUE(b[0].blinded_values().has_blinded_values());
+  EXPECT_EQ(b[0].blinded_values().blinded_values(), "");
+  EXPECT_FALSE(b[0].blinded_values().has_error_msg());
   const auto shown = w.posts_of(From::kShowMessage);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].show_message().text(), "wallet not found");
@@ -315,6 +317,41 @@ TEST_F(AppFixture, UnusableRequestDataIsAnsweredOrDroppedAndTheWorkerGoesOn) {
   }
   EXPECT_EQ(w.store->saves(), 0);  // no memo stored under an invalid txid
   EXPECT_EQ(logs.count_containing("request ignored: active_page with the undeclared value 9"), 1u) << logs.dump();
+}
+
+TEST_F(AppFixture, ANewElectrumServerIsLoggedByTheNetworkChoice) {
+  w.start();
+  auto custom = [](std::string host, int port, bool tls) {
+    To to;
+    auto* c = to.mutable_network_settings()->mutable_custom();
+    c->set_host(std::move(host));
+    c->set_port(port);
+    c->set_use_tls(tls);
+    return to;
+  };
+  To brevisto, brevisto_cn, blockstream;
+  brevisto.mutable_network_settings()->mutable_brevisto();
+  brevisto_cn.mutable_network_settings()->mutable_brevisto_cn();
+  blockstream.mutable_network_settings()->mutable_blockstream();
+  const struct {
+    To request;
+    std::string line;  // empty: not a new server
+  } cases[] = {
+      {brevisto_cn, "new electrum server: BrevistoCn"},
+      {brevisto_cn, ""},
+      {custom("electrum.example", 50002, true), R"(new electrum server: Custom { use_tls: true, host: "electrum.example", port: 50002 })"},
+      {custom("electrum.example", 50001, false), R"(new electrum server: Custom { use_tls: false, host: "electrum.example", port: 50001 })"},
+      {custom("a\"b", 1, false), R"(new electrum server: Custom { use_tls: false, host: "a\"b", port: 1 })"},
+      {blockstream, "new electrum server: Blockstream"},
+      {brevisto, "new electrum server: Brevisto"},
+  };
+  for (const auto& c : cases) {
+    logs.take();
+    w.send_ui(c.request);
+    w.settle();
+    EXPECT_EQ(logs.count_containing("new electrum server: "), c.line.empty() ? 0u : 1u) << logs.dump();
+    if (!c.line.empty()) EXPECT_EQ(logs.count_containing(c.line), 1u) << logs.dump();
+  }
 }
 
 // A Jade that cannot be opened: the refusal comes before the login id step,

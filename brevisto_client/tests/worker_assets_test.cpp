@@ -58,7 +58,8 @@ void write_text(const std::filesystem::path& path, const std::string& text) {
 TEST(WorkerAssets, DefaultIconIsAPng) {
   const auto png = elements::base64_decode(default_asset_icon());
   ASSERT_TRUE(png);
-  ASSERT_EQ(png->size(), 18222u);
+  EXPECT_EQ(*png, elements::Bytes(default_asset_icon_png().begin(), default_asset_icon_png().end()));
+  EXPECT_EQ(png->size(), 4157u);  // the image alone, no padding
   EXPECT_EQ(elements::hex_encode(elements::ByteView(png->data(), 8)), "89504e470d0a1a0a");
   // IHDR: 300 by 300, 8-bit RGBA.
   EXPECT_EQ(elements::hex_encode(elements::ByteView(png->data() + 16, 10)), "0000012c0000012c0806");
@@ -341,7 +342,7 @@ TEST(WorkerAssets, NetworkSettingsRefreshTheRegistryInTheBackground) {
   }
 }
 
-TEST(WorkerAssets, TheRegistryRefreshesOnlyOnAChangeAndABurstWaitsAsOne) {
+TEST(WorkerAssets, EveryNetworkSettingsRefreshesTheRegistryAndABurstWaitsAsOne) {
   RegistryServer server;
   server.set_document(Document::Assets, "{}", "Tue, 15 Dec 2026 08:00:00 GMT");
   server.set_document(Document::Icons, "{}", "Tue, 15 Dec 2026 08:00:00 GMT");
@@ -359,12 +360,9 @@ TEST(WorkerAssets, TheRegistryRefreshesOnlyOnAChangeAndABurstWaitsAsOne) {
   w.send_ui(same);  // the first settings of the run refresh
   ASSERT_TRUE(eventually([&] { return requests() == Counts{1, 1} && !registry_refresh_busy(); }));
 
-  // The app repeating its settings starts nothing: nothing runs once the
-  // worker has taken them, and the service saw no more requests.
-  for (int i = 0; i < 50; ++i) w.send_ui(same);
-  w.settle();
-  EXPECT_FALSE(registry_refresh_busy());
-  EXPECT_EQ(requests(), (Counts{1, 1}));
+  // The same server again restarts no session but refreshes the registry.
+  w.send_ui(same);
+  ASSERT_TRUE(eventually([&] { return requests() == Counts{2, 2} && !registry_refresh_busy(); }));
 
   // A burst of proxy changes while the service is slow: the first runs,
   // the rest wait as one, and the last proxy (relay B) is refreshed last.
@@ -379,8 +377,8 @@ TEST(WorkerAssets, TheRegistryRefreshesOnlyOnAChangeAndABurstWaitsAsOne) {
   w.settle();
   ASSERT_TRUE(eventually([&] { return !registry_refresh_busy(); }));
   const auto [assets, icons] = requests();
-  EXPECT_GE(assets, 3u);
-  EXPECT_LE(assets, 4u) << "refreshes pile up";
+  EXPECT_GE(assets, 4u);
+  EXPECT_LE(assets, 5u) << "refreshes pile up";
   EXPECT_EQ(icons, assets);
   EXPECT_GE(relay_a.requests().size(), 2u);
   EXPECT_GE(relay_b.requests().size(), 2u);

@@ -138,6 +138,20 @@ TEST_F(JadeMarket, ASwapSignatureThatIgnoresTheHostEntropyIsNotSent) {
   EXPECT_FALSE(market.swap_tx());
 }
 
+// The device is told the key each of the wallet's blinded outputs was
+// blinded to: a swap whose PSET names none is not signed.
+TEST_F(JadeMarket, ASwapWithoutTheBlindingKeysOfItsOutputsIsNotSigned) {
+  login_jade();
+  config.strip_blinding_keys = true;
+  configure(config);
+  ASSERT_TRUE(start_quotes().quote().has_success());
+  const auto accepted = accept_quote().accept_quote();
+  EXPECT_EQ(accepted.error(), "no blinding_key in PSET");
+  EXPECT_TRUE(params_of("sign_liquid_tx").empty());
+  const auto names = market.market_requests();
+  EXPECT_EQ(std::find(names.begin(), names.end(), "taker_sign"), names.end());
+}
+
 TEST_F(JadeMarket, TwoStepOrderHalfIsSignedOnTheDevice) {
   login_jade();
   ASSERT_TRUE(w.synced_to(fixture_balances(chain_fixture_json("wallet.json")))) << logs.dump();

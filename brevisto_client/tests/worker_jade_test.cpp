@@ -193,6 +193,36 @@ TEST_F(WorkerJade, UnlockRescanAndAddressCheck) {
   EXPECT_EQ(shown.find("params")->find("subaccount"), nullptr);
 }
 
+TEST_F(WorkerJade, UnlockRefusesADeviceWithoutASavedSeed) {
+  login();
+  struct Case {
+    brevisto_jade::JadeState state;
+    std::string error;  // empty: unlocked
+  } cases[] = {
+      {brevisto_jade::JadeState::Ready, ""},
+      {brevisto_jade::JadeState::Temp, "unexpected jade state: TEMP"},
+      {brevisto_jade::JadeState::Unsaved, "unexpected jade state: UNSAVED"},
+      {brevisto_jade::JadeState::Uninit, "please initialize Jade first"},
+  };
+  for (const auto& c : cases) {
+    jade->set_state(c.state);
+    logs.take();
+    To unlock;
+    unlock.mutable_jade_unlock();
+    w.send_ui(unlock);
+    w.settle();
+    const auto reply = w.posts_of(From::kJadeUnlock).back().jade_unlock();
+    EXPECT_EQ(reply.success(), c.error.empty()) << c.error;
+    EXPECT_EQ(reply.error_msg(), c.error);
+    const std::string_view target = "DEBUG brevisto_client::worker::jade ";
+    EXPECT_TRUE(logs.has(fmt::format("{}jade state: {}", target, brevisto_jade::state_text(c.state)))) << logs.dump();
+    EXPECT_EQ(logs.has(fmt::format("{}jade already unlocked", target)), c.error.empty()) << logs.dump();
+  }
+  // None of them is asked for the PIN.
+  const auto methods = jade->methods();
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "auth_user"), 1);  // the login's
+}
+
 TEST_F(WorkerJade, AShortMasterBlindingKeyFailsTheLogin) {
   jade->set_fault(brevisto_testing::jade::Fault::ShortBytes, "get_master_blinding_key");
   To login;

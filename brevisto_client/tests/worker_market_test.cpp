@@ -123,19 +123,39 @@ TEST_F(MarketFixture, AcceptedQuoteGivesACompleteSwapTransaction) {
 
 TEST_F(MarketFixture, HostileSwapsAreRefusedAndNothingIsSigned) {
   login();
+  // A coin of the asset the quote receives: the wallet did not offer it.
+  std::optional<elements::OutPoint> unoffered;
+  w.on_worker([&](WorkerData& data) {
+    for (const auto& u : wallet_utxos(*loaded_wallet_state(data))) {
+      if (brevisto_types::AssetId{u.asset} == pair().quote) unoffered = elements::OutPoint{u.txid, u.vout};
+    }
+  });
+  ASSERT_TRUE(unoffered);
   struct Case {
     bool pay_less;
     bool wrong_key;
+    std::optional<elements::OutPoint> extra_input;
     std::string error_prefix;
   };
-  for (const auto& c : {Case{true, false, "Condition failed: `actual_swap_amounts == expected_swap_amount` ("},
-                        Case{false, true, "swap amount error"}}) {
+  for (const auto& c :
+       {Case{true, false, std::nullopt, "Condition failed: `actual_swap_amounts == expected_swap_amount` ("},
+        Case{false, true, std::nullopt, "swap amount error"},
+        // Named after its index, which the shuffle does not fix: the text's tail.
+        Case{false, false, unoffered,
+             fmt::format(" spends the wallet utxo {}, which was not offered",
+                         brevisto_api::OutPoint{brevisto_api::Txid{unoffered->txid}, unoffered->index}.to_string())}}) {
     config.pay_less = c.pay_less;
     config.wrong_ephemeral_key = c.wrong_key;
+    config.extra_input = c.extra_input;
     configure(config);
     ASSERT_TRUE(start_quotes().quote().has_success());
     const auto accepted = accept_quote().accept_quote();
-    EXPECT_TRUE(accepted.error().starts_with(c.error_prefix)) << accepted.error();
+    if (c.extra_input) {
+      EXPECT_TRUE(accepted.error().starts_with("input ") && accepted.error().ends_with(c.error_prefix))
+          << accepted.error();
+    } else {
+      EXPECT_TRUE(accepted.error().starts_with(c.error_prefix)) << accepted.error();
+    }
   }
   const auto names = market.market_requests();
   EXPECT_EQ(std::count(names.begin(), names.end(), "taker_sign"), 0);
@@ -348,24 +368,37 @@ TEST_F(MarketFixture, TwoStepOrderWithoutAnExactOutputSendsAFundingTransaction) 
 namespace brevisto_client::worker {
 namespace {
 
-TEST_F(MarketFixture, MakerSignChecksTheOrdersOfTheOwnChain) {
-  login();
-  To order;
-  auto* o = order.mutable_order_submit();
-  *o->mutable_asset_pair() = proto_pair();
-  o->set_base_amount(20'000);
-  o->set_price(25'000.0);
-  o->set_trade_dir(brevisto::proto::SELL);
-  o->set_two_step(false);
-  o->set_private_(false);
-  const auto placed = wait_post(From::kOrderSubmit, 1, [&] { w.send_ui(order); }).order_submit();
-  ASSERT_TRUE(placed.has_submit_succeed()) << placed.error();
-  const std::uint64_t id = placed.submit_succeed().order_id().id();
-  ASSERT_TRUE(eventually([&] {
-    bool active = false;
-    w.on_worker([&](WorkerData& data) { active = data.market->keys->event_proofs.active_orders.contains(id); });
-    return active;
-  }));
+// A wallet with one online order selling 20,000 sat of L-BTC at 25,000,
+// on its own chain and with its coins uploaded and held by the server.
+class MakerFixture : public MarketFixture {
+ protected:
+  std::uint64_t place_sell_order() {
+    login();
+    To order;
+    auto* o = order.mutable_order_submit();
+    *o->mutable_asset_pair() = proto_pair();
+    o->set_base_amount(20'000);
+    o->set_price(25'000.0);
+    o->set_trade_dir(brevisto::proto::SELL);
+    o->set_two_step(false);
+    o->set_private_(false);
+    const auto placed = wait_post(From::kOrderSubmit, 1, [&] { w.send_ui(order); }).order_submit();
+    EXPECT_TRUE(placed.has_submit_succeed()) << placed.error();
+    const std::uint64_t id = placed.submit_succeed().order_id().id();
+    EXPECT_TRUE(eventually([&] {
+      bool ready = false;
+      w.on_worker([&](WorkerData& data) {
+        ready = data.market->keys->event_proofs.active_orders.contains(id) && !data.market->server_utxos.empty();
+      });
+      return ready;
+    })) << logs.dump();
+    return id;
+  }
+};
+
+TEST_F(MakerFixture, MakerSignChecksTheOrdersOfTheOwnChain) {
+  const std::uint64_t id = place_sell_order();
+  ASSERT_FALSE(HasFailure());
 
   elements::Pset pset;
   pset.add_input({elements::Hash256{}, 3});
@@ -373,37 +406,131 @@ TEST_F(MarketFixture, MakerSignChecksTheOrdersOfTheOwnChain) {
   auto swap = [&](std::uint64_t order_id, double price, std::uint64_t base, std::uint64_t quote) {
     return mkt::MakerSwapInfo{brevisto_api::OrdId{order_id}, *brevisto_api::NormalFloat::make(price), base, quote};
   };
+  // Orders of the chain beside the placed one: another direction, another
+  // pair, and limits instead of a fixed price.
+  const std::uint64_t buy = id + 1, other_pair = id + 2, floor = id + 3, ceiling = id + 4;
+  brevisto_common::EventOrder placed;
+  w.on_worker([&](WorkerData& data) {
+    auto& active = data.market->keys->event_proofs.active_orders;
+    placed = active.at(id);
+    auto limited = placed;
+    limited.price.reset();
+    active[buy] = placed;
+    active[buy].trade_dir = brevisto_api::TradeDir::Buy;
+    active[other_pair] = placed;
+    std::swap(active[other_pair].asset_pair.base, active[other_pair].asset_pair.quote);
+    active[floor] = limited;
+    active[floor].min_price = *brevisto_api::NormalFloat::make(25'001.0);
+    active[ceiling] = limited;
+    active[ceiling].max_price = *brevisto_api::NormalFloat::make(24'999.0);
+  });
+  using brevisto_types::debug_text;
   struct Case {
     std::vector<mkt::MakerSwapInfo> orders;
     std::string error;  // empty: signed and sent
   };
   const std::vector<Case> cases = {
       {{swap(id, 25'000, 10'000, 250'000'000), swap(id, 25'000, 10'000, 250'000'000)}, "Condition failed: `inserted`"},
+      {{swap(id, 25'000, 10'000, 250'000'000), swap(buy, 25'000, 10'000, 250'000'000)},
+       fmt::format("Condition failed: `known_order.trade_dir == first_known_order.trade_dir` ({} vs {})",
+                   debug_text(brevisto_api::TradeDir::Buy), debug_text(brevisto_api::TradeDir::Sell))},
+      {{swap(id, 25'000, 10'000, 250'000'000), swap(other_pair, 25'000, 10'000, 250'000'000)},
+       fmt::format("Condition failed: `known_order.asset_pair == first_known_order.asset_pair` ({} vs {})",
+                   debug_text(brevisto_api::AssetPair{placed.asset_pair.quote, placed.asset_pair.base}),
+                   debug_text(placed.asset_pair))},
+      {{swap(floor, 25'000, 10'000, 250'000'000)},
+       fmt::format("Condition failed: `swap.price >= min_price` ({} vs {})", debug_text(25'000.0), debug_text(25'001.0))},
+      {{swap(ceiling, 25'000, 10'000, 250'000'000)},
+       fmt::format("Condition failed: `swap.price <= max_price` ({} vs {})", debug_text(25'000.0), debug_text(24'999.0))},
+      {{swap(id, 25'000, 0, 0)}, "Condition failed: `swap.base_amount > 0` (0 vs 0)"},
       {{swap(555, 25'000, 10'000, 250'000'000)}, "can't find order 555"},
       {{swap(id, 25'000.0000001, 10'000, 250'000'000)}, "unexpected price: 25000.0000001, expected: 25000"},
       {{swap(id, 25'000, 30'000, 750'000'000)},
        "Condition failed: `swap.base_amount <= known_order.base_amount` (30000 vs 20000)"},
       {{swap(id, 25'000, 10'000, 250'050'000)}, "actual_quote_amount: 250050000, expected_quote_amount: 250000000"},
-      {{swap(id, 25'000, 10'000, 250'012'500)}, ""},
+      // Within the price tolerance, but the PSET pays the order nothing.
+      {{swap(id, 25'000, 10'000, 250'012'500)},
+       fmt::format("maker swap refused: the swap pays 0 of asset {}, the filled orders ask 250012500", kFxusd)},
   };
   std::uint64_t quote_id = 1;
   for (const auto& c : cases) {
     mkt::MakerSignNotif notif{brevisto_api::QuoteId{quote_id}, c.orders, pset.to_base64()};
     peer.push_notification("{\"Market\":" + brevisto_api::to_json(mkt::Notification{notif}) + "}");
-    if (c.error.empty()) {
-      ASSERT_TRUE(eventually([&] {
-        const auto names = market.market_requests();
-        return std::find(names.begin(), names.end(), "maker_sign") != names.end();
-      })) << logs.dump();
-    } else {
-      const auto line = fmt::format("ERROR brevisto_client::worker::market_worker maker pset sign failed: {}, quote_id: {}",
-                                    c.error, quote_id);
-      EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
-      const auto names = market.market_requests();
-      EXPECT_EQ(std::find(names.begin(), names.end(), "maker_sign"), names.end());
-    }
+    const auto line = fmt::format("ERROR brevisto_client::worker::market_worker maker pset sign failed: {}, quote_id: {}",
+                                  c.error, quote_id);
+    EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
+    const auto names = market.market_requests();
+    EXPECT_EQ(std::find(names.begin(), names.end(), "maker_sign"), names.end());
     ++quote_id;
   }
+}
+
+// The server assembles the maker's swap: the wallet signs it only when its
+// own outputs, opened with its blinding keys, get what the fill promises,
+// it gives no more than the fill, and every own input is an offered coin.
+TEST_F(MakerFixture, MakerSignSignsOnlyWhatTheOrdersAgreed) {
+  using Tamper = brevisto_testing::ws::MarketPeer::MakerTamper;
+  const std::uint64_t id = place_sell_order();
+  ASSERT_FALSE(HasFailure());
+
+  // A confidential coin of the other asset: the sell order never offers it.
+  std::optional<elements::OutPoint> unoffered;
+  const auto wallet = chain_fixture_json("wallet.json");
+  for (const auto& out : wallet["outputs"]) {
+    if (!out["spent"].get<bool>() && out["output_is_confidential"].get<bool>() &&
+        out["asset"].get<std::string>() == kFxusd && out["confirmations"].get<int>() > 0) {
+      unoffered = elements::OutPoint{brevisto_api::Txid::from_hex(out["txid"].get<std::string>())->bytes,
+                                     out["vout"].get<std::uint32_t>()};
+      break;
+    }
+  }
+  ASSERT_TRUE(unoffered);
+  const auto unoffered_text = brevisto_api::OutPoint{brevisto_api::Txid{unoffered->txid}, unoffered->index}.to_string();
+
+  struct Case {
+    Tamper tamper;
+    std::string error_prefix;
+  };
+  const Case refused[] = {
+      {Tamper::PayLess,
+       fmt::format("maker swap refused: the swap pays 249999999 of asset {}, the filled orders ask 250000000", kFxusd)},
+      {Tamper::SpendAll, "maker swap refused: the swap sends "},
+      {Tamper::WrongKey, "maker swap refused: unblinding output failed: "},
+      {Tamper::UnofferedInput, ""},  // below: the index of the extra input is the last
+  };
+  std::uint64_t quote_id = 1;
+  for (const auto& c : refused) {
+    SCOPED_TRACE(static_cast<int>(c.tamper));
+    const auto frame = market.maker_sign_notification(quote_id, id, 10'000, 250'000'000, c.tamper, unoffered);
+    ASSERT_TRUE(frame);
+    peer.push_notification(*frame);
+    std::string prefix = "ERROR brevisto_client::worker::market_worker maker pset sign failed: " + c.error_prefix;
+    if (c.tamper == Tamper::UnofferedInput) {
+      const auto notif = nlohmann::json::parse(*frame)["Market"]["maker_sign"];
+      const auto pset = elements::Pset::from_base64(notif["pset"].get<std::string>());
+      ASSERT_TRUE(pset);
+      prefix += fmt::format("input {} spends the wallet utxo {}, which was not offered", pset->input_count() - 1,
+                            unoffered_text);
+    }
+    EXPECT_TRUE(eventually([&] { return logs.has_prefix(prefix); })) << prefix << "\n" << logs.dump();
+    ++quote_id;
+  }
+  // Every coin of the spend-all swap counted, against the fill's 10,000.
+  EXPECT_EQ(logs.count_containing("of asset " + std::string(pair().base.to_hex()) + ", the filled orders allow 10000"), 1u);
+  const auto names = market.market_requests();
+  EXPECT_EQ(std::find(names.begin(), names.end(), "maker_sign"), names.end());
+  EXPECT_FALSE(market.maker_swap_tx());
+
+  // The honest fill is signed and completes a valid transaction.
+  const auto honest = market.maker_sign_notification(quote_id, id, 10'000, 250'000'000, Tamper::None);
+  ASSERT_TRUE(honest);
+  peer.push_notification(*honest);
+  ASSERT_TRUE(eventually([&] { return market.maker_swap_tx().has_value(); })) << logs.dump();
+  const auto dealer = market.dealer_prevouts();
+  expect_complete(*market.maker_swap_tx(), [&](const elements::OutPoint& p) {
+    const auto d = dealer.find({p.txid, p.index});
+    return d != dealer.end() ? std::optional(d->second) : prevout(p);
+  });
 }
 
 }  // namespace

@@ -207,15 +207,37 @@ TEST(ProxySettings, BadInputChangesNothingAndARepeatRestartsNothing) {
   EXPECT_TRUE(proxied_connect);
 }
 
-TEST(ProxySettings, InvalidSocksServerVariableIsShown) {
+TEST(ProxySettings, InvalidSocksServerVariableIsShownAndNothingConnectsDirectly) {
   ::setenv("SOCKS_SERVER", "ftp://127.0.0.1:1", 1);
   WorkerHarness w;
   w.start();
   w.settle();
+  // The app's settings without a proxy fall back to the same variable.
+  brevisto::proto::To none;
+  none.mutable_proxy_settings();
+  w.send_ui(none);
+  w.settle();
   ::unsetenv("SOCKS_SERVER");
   const auto shown = w.posts_of(brevisto::proto::From::kShowMessage);
-  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(shown[0].show_message().text().starts_with("invalid SOCKS_SERVER env value: ftp://127.0.0.1:1: "));
+  std::size_t connects = 0;
+  for (const auto& c : w.commands()) {
+    if (auto* connect = std::get_if<WsConnect>(&c)) {
+      ++connects;
+      EXPECT_EQ(connect->proxy, refused_proxy());
+    }
+  }
+  EXPECT_EQ(connects, 1u);
+
+  // A valid proxy from the app takes over.
+  w.clear_commands();
+  w.on_worker([&](WorkerData& data) { apply_proxy_settings(data, std::make_pair(std::string("127.0.0.1"), 9050)); });
+  bool proxied = false;
+  for (const auto& c : w.commands()) {
+    if (auto* connect = std::get_if<WsConnect>(&c)) proxied = connect->proxy && *connect->proxy != refused_proxy();
+  }
+  EXPECT_TRUE(proxied);
 }
 
 TEST(ValueSubscriptions, FollowTheActivePage) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -110,6 +111,22 @@ inline brevisto_api::ResponseResult err(brevisto_api::ErrorCode code, std::strin
   return {brevisto_api::Error{code, std::move(message)}};
 }
 
+// The machine's clock, with a wall clock the test can move on (the machine
+// slept) while timers and peers keep real time.
+class SkewableSystemClock final : public Clock {
+ public:
+  Instant now() override { return std::chrono::steady_clock::now(); }
+  WallTime wall_now() override {
+    return std::chrono::system_clock::now() + std::chrono::nanoseconds(skew_ns_.load());
+  }
+  std::chrono::steady_clock::time_point real_deadline(Instant deadline) override { return deadline; }
+  void waited_until(Instant) override {}
+  void skew_wall(std::chrono::nanoseconds by) { skew_ns_ += by.count(); }
+
+ private:
+  std::atomic<std::int64_t> skew_ns_{0};
+};
+
 class WorkerHarness {
  public:
   WorkerHarness() {
@@ -134,7 +151,7 @@ class WorkerHarness {
     start.work_dir = dir_.string();
     start.version = "1.2.3";
     start.env = env;
-    start.clock = real_clock ? std::shared_ptr<Clock>(std::make_shared<SystemClock>()) : std::shared_ptr<Clock>(clock);
+    start.clock = real_clock ? std::shared_ptr<Clock>(system_clock) : std::shared_ptr<Clock>(clock);
     start.settings = store;
     start.hooks = hooks;
     start.pin_server = pin_server;
@@ -289,6 +306,7 @@ class WorkerHarness {
   // A real connection instead of the scripted link, on the machine's clock.
   ServerLinkFactory link_factory;
   bool real_clock = false;
+  std::shared_ptr<SkewableSystemClock> system_clock = std::make_shared<SkewableSystemClock>();
   // The PIN server of encryptPin and decryptPin (a test peer).
   std::optional<brevisto_common::PinServerSettings> pin_server;
   // The connect relay: a test peer, or by default a loopback port where

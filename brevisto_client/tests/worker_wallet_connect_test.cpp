@@ -4,6 +4,8 @@
 // decision, sign requests shown with their effect on the wallet and signed
 // once accepted, refusals, removals and sessions.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -15,9 +17,12 @@
 #include "brevisto_types/config.h"
 #include "elements/address.h"
 #include "elements/ecdsa.h"
+#include "brevisto_common/pset_blind.h"
 #include "elements/hash.h"
+#include "elements/keys.h"
 #include "elements/pset.h"
 #include "elements/script.h"
+#include "elements/serialize.h"
 #include "elements/sighash.h"
 #include "testing/electrum/electrum_server.h"
 #include "testing/jade/locked_peer.h"
@@ -268,26 +273,120 @@ TEST_F(ConnectFixture, AcceptingARequestWithNothingToSignLeavesItOpen) {
   EXPECT_FALSE(action(0).contains("AcceptSignRequest")) << action(0).dump();
 }
 
-// The same wallet on a Jade: the device signs the request's input (its
-// anti-exfil signature checked by the host) and the partial signature goes
-// back to the web application.
-TEST_F(ConnectFixture, SignRequestOfAJadeWalletIsSignedOnTheDevice) {
+// The same wallet on a Jade. A web application names the wallet's inputs
+// and change by their key origin (the wallet's fingerprint and the key's
+// path); the device signs from those paths, shows every other output from
+// the PSET's own commitments, and its anti-exfil signature is checked by the
+// host before the partial signature goes back.
+class JadeConnectFixture : public ConnectFixture {
+ protected:
+  void SetUp() override {
+    ConnectFixture::SetUp();
+    const auto options = brevisto_testing::jade::locked_peer_options(
+        chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), pin);
+    ASSERT_TRUE(options);
+    jade = std::make_unique<brevisto_testing::jade::JadePeer>(*options);
+    w.pin_server = brevisto_common::PinServerSettings{pin.url(), pin.public_key_hex(), pin.ca_file()};
+    To choice;
+    choice.mutable_login()->set_jade_id(jade->jade_id());
+    login(choice);
+    w.on_worker([&](WorkerData& data) {
+      for (const auto& u : data.wallet_data->state->utxos[brevisto::proto::REG])
+        if (u.asset == policy_asset() && u.public_key && u.value_commitment.is_commitment()) utxo = u;
+    });
+    ASSERT_TRUE(utxo.public_key);
+  }
+
+  // A BIP32 derivation record's value: the device's fingerprint, the path.
+  elements::Bytes origin(const std::vector<std::uint32_t>& path) const {
+    const auto fp = jade->master().fingerprint();
+    elements::Bytes v(fp.begin(), fp.end());
+    for (std::uint32_t step : path)
+      for (int b = 0; b < 4; ++b) v.push_back(static_cast<std::uint8_t>(step >> (8 * b)));
+    return v;
+  }
+  std::vector<std::uint32_t> utxo_path() const {
+    const std::uint32_t purpose = utxo.kind == WalletScriptKind::P2wpkh ? 84 : 49;
+    return {purpose | elements::kHardened, 1 | elements::kHardened, elements::kHardened, utxo.is_internal ? 1u : 0u,
+            utxo.index};
+  }
+  elements::Bytes spent_output(elements::ByteView script, bool blinded = true) const {
+    elements::Bytes spent;
+    if (blinded) {
+      utxo.asset_commitment.serialize(spent);
+      utxo.value_commitment.serialize(spent);
+    } else {
+      spent.push_back(0x01);
+      spent.insert(spent.end(), utxo.asset.begin(), utxo.asset.end());
+      spent.push_back(0x01);
+      for (int b = 7; b >= 0; --b) spent.push_back(static_cast<std::uint8_t>(utxo.value >> (8 * b)));
+    }
+    elements::TxOut{}.nonce.serialize(spent);
+    elements::write_var_bytes(spent, script);
+    return spent;
+  }
+  // The wallet's change key at an index of the native (0) or nested (1) account.
+  KitAddress change_address(std::size_t account, std::uint32_t index) {
+    KitAddress a;
+    w.on_worker([&](WorkerData& data) { a = *data.wallet_data->state->kit->address(account, true, index); });
+    return a;
+  }
+
+  // Spends the wallet's coin as a web application sends it: `pay` to the
+  // outside address, each of `change` to the wallet, the rest as fee, every
+  // output but the fee blinded to a receiver with its blind proofs, the
+  // input with its spent output and key origin.
+  elements::Pset blinded_spend(std::uint64_t pay, const std::vector<KitAddress>& change = {},
+                               bool unblinded_outputs = false) {
+    namespace t = elements::pset_type;
+    elements::Pset pset;
+    pset.add_input({utxo.txid, utxo.vout});
+    pset.add_output(outside_script(), pay, policy_asset());
+    std::uint64_t left = utxo.value - pay;
+    const std::uint64_t each = utxo.value / 8;
+    for (const auto& a : change) {
+      const elements::ByteView pk(a.public_key.data(), a.public_key.size());
+      const bool nested = a.kind == WalletScriptKind::P2shP2wpkh;
+      auto& out = pset.add_output(nested ? elements::p2sh_p2wpkh_script(pk) : elements::p2wpkh_script(elements::hash160(pk)),
+                                  each, policy_asset());
+      out.set(elements::pset_key(t::kOutBip32Derivation, pk), origin(a.path));
+      if (nested) out.set(elements::pset_key(t::kOutRedeemScript), elements::p2wpkh_script(elements::hash160(pk)));
+      left -= each;
+    }
+    pset.add_output(elements::Bytes{}, left, policy_asset());
+    const auto& pub = *utxo.public_key;
+    pset.input(0).set(elements::pset_key(t::kInWitnessUtxo), spent_output(utxo.script_pubkey));
+    pset.input(0).set(elements::pset_key(t::kInBip32Derivation, elements::ByteView(pub.data(), pub.size())),
+                      origin(utxo_path()));
+    if (unblinded_outputs) return pset;
+    const elements::Bytes receiver_secret(32, 0x11);
+    const auto receiver = *elements::public_key_of(receiver_secret);
+    for (std::size_t i = 0; i + 1 < pset.output_count(); ++i)
+      pset.output(i).set(elements::pset_elements_key(t::kElOutBlindingPubkey), elements::Bytes(receiver.begin(), receiver.end()));
+    const brevisto_common::pset_blind::UtxoSecrets input{utxo.asset, utxo.asset_bf, utxo.value_bf, utxo.value};
+    EXPECT_TRUE(brevisto_common::pset_blind::blind_pset(pset, std::span(&input, 1), {}));
+    return pset;
+  }
+
+  bool shown(const std::string& text) {
+    for (const auto& m : w.posts_of(From::kShowMessage))
+      if (m.show_message().text() == text) return true;
+    return false;
+  }
+  std::size_t device_signings() {
+    const auto asked = jade->methods();
+    return static_cast<std::size_t>(std::count(asked.begin(), asked.end(), "sign_liquid_tx"));
+  }
+
   brevisto_testing::pin_server::PinServer pin;
-  const auto options =
-      brevisto_testing::jade::locked_peer_options(chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), pin);
-  ASSERT_TRUE(options);
-  brevisto_testing::jade::JadePeer jade(*options);
-  w.pin_server = brevisto_common::PinServerSettings{pin.url(), pin.public_key_hex(), pin.ca_file()};
-  To choice;
-  choice.mutable_login()->set_jade_id(jade.jade_id());
-  login(choice);
+  std::unique_ptr<brevisto_testing::jade::JadePeer> jade;
   WalletUtxo utxo;
-  w.on_worker([&](WorkerData& data) {
-    for (const auto& u : data.wallet_data->state->utxos[brevisto::proto::REG])
-      if (u.asset == policy_asset() && u.public_key && u.value_commitment.is_commitment()) utxo = u;
-  });
-  ASSERT_TRUE(utxo.public_key);
-  const auto pset = spend_pset(utxo, utxo.value / 2);
+};
+
+TEST_F(JadeConnectFixture, SignRequestIsSignedOnTheDeviceWithItsChangeKnownByKeyOrigin) {
+  const std::vector<KitAddress> change = {change_address(0, 3), change_address(1, 5)};
+  ASSERT_EQ(change[1].kind, WalletScriptKind::P2shP2wpkh);
+  const auto pset = blinded_spend(utxo.value / 2, change);
   relay.push_sign_request({"j1", "dex.example", pset.to_base64(), 30000});
   ASSERT_TRUE(eventually([&] { return signer_requests().size() == 1; })) << logs.dump();
   w.send_ui(signer_response("j1", true));
@@ -310,6 +409,105 @@ TEST_F(ConnectFixture, SignRequestOfAJadeWalletIsSignedOnTheDevice) {
   bool sign_tx = false;
   for (const auto& m : w.posts_of(From::kJadeStatus)) sign_tx = sign_tx || m.jade_status().status() == From::JadeStatus::SIGN_TX;
   EXPECT_TRUE(sign_tx);
+
+  // The device was told every output but the fee from the PSET's blind
+  // proofs, and the two wallet outputs as change by their origin's path and
+  // script kind (the peer derives each and refuses a script it does not pay).
+  ASSERT_EQ(device_signings(), 1u);
+  for (const auto& r : jade->requests()) {
+    const auto* params = r.find("params");
+    if (*r.find("method")->get<std::string>() == "tx_input") {
+      const auto* path = params->find("path");
+      ASSERT_NE(path, nullptr);
+      ASSERT_EQ(path->get<brevisto_jade::CborArray>()->size(), 5u);
+      EXPECT_EQ(*(*path->get<brevisto_jade::CborArray>())[4].get<brevisto_jade::CborValue::Integer>(), utxo.index);
+    }
+    if (*r.find("method")->get<std::string>() != "sign_liquid_tx") continue;
+    const auto& commitments = *params->find("trusted_commitments")->get<brevisto_jade::CborArray>();
+    ASSERT_EQ(commitments.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      ASSERT_FALSE(commitments[i].is_null()) << i;
+      EXPECT_NE(commitments[i].find("value_blind_proof"), nullptr);
+      EXPECT_EQ(commitments[i].find("abf"), nullptr);
+    }
+    EXPECT_TRUE(commitments[3].is_null());
+    const auto& marks = *params->find("change")->get<brevisto_jade::CborArray>();
+    ASSERT_EQ(marks.size(), 4u);
+    EXPECT_TRUE(marks[0].is_null());
+    EXPECT_TRUE(marks[3].is_null());
+    ASSERT_FALSE(marks[1].is_null());
+    ASSERT_FALSE(marks[2].is_null());
+    EXPECT_EQ(*marks[1].find("variant")->get<std::string>(), "wpkh(k)");
+    EXPECT_EQ(*marks[2].find("variant")->get<std::string>(), "sh(wpkh(k))");
+  }
+}
+
+// Each PSET the device cannot be told about truthfully is refused before
+// the device is asked, with the reason shown; the request stays open.
+TEST_F(JadeConnectFixture, SignRequestsTheDeviceCannotSignAreRefusedBeforeItIsAsked) {
+  namespace t = elements::pset_type;
+  const elements::Bytes p2pkh = elements::p2pkh_script(elements::Bytes(20, 0x42));
+  const elements::Bytes wsh = elements::p2wsh_script(elements::Bytes(32, 0x43));
+  const auto& pub = *utxo.public_key;
+  const elements::ByteView pk(pub.data(), pub.size());
+  // A second input of the wallet's key that the wallet has not synced.
+  auto add_own_input = [&](elements::Pset& p, const elements::Bytes& spent) {
+    auto& in = p.add_input({elements::Hash256{0x5a}, 7});
+    if (!spent.empty()) in.set(elements::pset_key(t::kInWitnessUtxo), spent);
+    in.set(elements::pset_key(t::kInBip32Derivation, pk), origin(utxo_path()));
+  };
+  auto own_output = [&](elements::Pset& p, const elements::Bytes& script) {
+    p.output(0).set(elements::pset_key(t::kOutScript), script);
+    p.output(0).set(elements::pset_key(t::kOutBip32Derivation, pk), origin(utxo_path()));
+  };
+  auto drop_from_payment = [](std::uint64_t field) {
+    return [field](elements::Pset& p) { p.output(0).erase(elements::pset_elements_key(field)); };
+  };
+  struct Case {
+    std::string name;
+    std::function<void(elements::Pset&)> tamper;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"payment without commitments", [](elements::Pset&) {}, "no asset_comm in output 0"},
+      {"payment without its blinding key", drop_from_payment(t::kElOutBlindingPubkey), "no blinding_key in output 0"},
+      {"own input without its spent output",
+       [&](elements::Pset& p) { p.input(0).erase(elements::pset_key(t::kInWitnessUtxo)); },
+       "missing witness_utxo for input 0"},
+      {"another's input without its spent output",
+       [&](elements::Pset& p) { p.add_input({elements::Hash256{0x5b}, 1}); }, "missing witness_utxo for input 1"},
+      {"own input spending an explicit output",
+       [&](elements::Pset& p) { add_own_input(p, spent_output(utxo.script_pubkey, false)); },
+       "the input 1 must be blinded"},
+      {"own input spending a P2PKH output", [&](elements::Pset& p) { add_own_input(p, spent_output(p2pkh)); },
+       "unsupported spending script pubkey: " + elements::hex_encode(p2pkh)},
+      {"own input spending P2WSH without its script", [&](elements::Pset& p) { add_own_input(p, spent_output(wsh)); },
+       "previous script pubkey is wsh but witness script is missing in input 1"},
+      {"own output of an unknown kind", [&](elements::Pset& p) { own_output(p, p2pkh); },
+       "unsupported output script_pubkey: " + elements::hex_encode(p2pkh)},
+      {"own P2SH output without its redeem script",
+       [&](elements::Pset& p) { own_output(p, elements::p2sh_p2wpkh_script(pk)); }, "no output redeem_script"},
+      {"own P2SH output that is not P2WPKH",
+       [&](elements::Pset& p) {
+         own_output(p, elements::p2sh_p2wpkh_script(pk));
+         p.output(0).set(elements::pset_key(t::kOutRedeemScript), p2pkh);
+       },
+       "unsupported output redeem_script: " + elements::hex_encode(p2pkh)},
+  };
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    const auto& c = cases[n];
+    SCOPED_TRACE(c.name);
+    auto pset = blinded_spend(utxo.value / 2, {}, n == 0);
+    c.tamper(pset);
+    const std::string id = "bad" + std::to_string(n);
+    relay.push_sign_request({id, "dex.example", pset.to_base64(), 60000});
+    ASSERT_TRUE(eventually([&] { return signer_requests().size() == n + 1; })) << logs.dump();
+    w.send_ui(signer_response(id, true));
+    ASSERT_TRUE(eventually([&] { return shown("PSET sign failed: " + c.error); })) << logs.dump();
+    EXPECT_FALSE(cancelled(id));
+  }
+  EXPECT_TRUE(relay.actions().empty());
+  EXPECT_EQ(device_signings(), 0u);
 }
 
 TEST_F(ConnectFixture, RequestsThatCannotBeShownAreRefusedAtOnce) {

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -130,6 +133,18 @@ TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
 }
 
 // How many CONNECTs the relay was asked for to 127.0.0.1:port.
+// Two Electrum peers serving the fixture chain: the one a wallet starts on
+// and the one it is moved to.
+brevisto_testing::electrum::Chain fixture_chain() {
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  if (!chain) throw std::runtime_error("the chain fixture cannot be read");
+  return std::move(*chain);
+}
+struct FixtureServers {
+  brevisto_testing::electrum::Server a{fixture_chain()};
+  brevisto_testing::electrum::Server b{fixture_chain()};
+};
+
 std::size_t relayed_to(const brevisto_testing::electrum::Socks5Relay& relay, std::uint16_t port) {
   std::size_t n = 0;
   for (const auto& target : relay.requests()) n += target == fmt::format("127.0.0.1:{}", port);
@@ -139,10 +154,8 @@ std::size_t relayed_to(const brevisto_testing::electrum::Socks5Relay& relay, std
 TEST(WorkerWallet, ProxyAndServerChangesRestartTheSessionsOnTheNewRoute) {
   CaptureLogger logs;
   const json wallet = chain_fixture_json("wallet.json");
-  auto chain_a = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-  auto chain_b = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
-  ASSERT_TRUE(chain_a && chain_b);
-  brevisto_testing::electrum::Server a(std::move(*chain_a)), b(std::move(*chain_b));
+  FixtureServers servers;
+  auto& [a, b] = servers;
   brevisto_testing::electrum::Socks5Relay relay;
   const auto want = fixture_balances(wallet);
 
@@ -199,6 +212,58 @@ TEST(WorkerWallet, ProxyAndServerChangesRestartTheSessionsOnTheNewRoute) {
   EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
   EXPECT_EQ(w.posts_of(From::kSyncComplete).size(), 1u);
   EXPECT_EQ(logs.count_containing("legal winner"), 0u);
+}
+
+// A restart whose session cannot open its store is tried again at the
+// reconnect back-off's pace (on the worker's test clock) until it opens.
+TEST(WorkerWallet, AFailedSessionRestartIsRetriedUntilTheSessionStarts) {
+  CaptureLogger logs;
+  const json wallet = chain_fixture_json("wallet.json");
+  FixtureServers servers;
+  auto& [a, b] = servers;
+
+  WorkerHarness w;
+  w.connect_succeeds(false);
+  w.start(brevisto_types::Env::LocalRegtest);
+  w.use_electrum(a.port());
+  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
+
+  // The wallet's store cannot be reached: a file stands where its folder was.
+  std::filesystem::path cache;
+  w.on_worker([&](WorkerData& data) { cache = std::filesystem::path(data.data_dir) / "cache"; });
+  const auto aside = cache.string() + ".aside";
+  std::filesystem::rename(cache, aside);
+  std::ofstream(cache) << "not a folder";
+  w.use_electrum(b.port());
+  ASSERT_TRUE(eventually([&] { return logs.count_containing("next attempt in ") >= 4; }))
+      << logs.dump();
+  std::filesystem::remove(cache);
+  std::filesystem::rename(aside, cache);
+
+  // The delays grow as the connection's do (1 s, then doubling, each ±30 %).
+  std::vector<long> delays;
+  for (const auto& line : logs.lines()) {
+    const auto at = line.find("next attempt in ");
+    if (at != std::string::npos) delays.push_back(std::stol(line.substr(at + 16)));
+  }
+  ASSERT_GE(delays.size(), 4u);
+  EXPECT_GE(delays[0], 700);
+  EXPECT_LE(delays[0], 1300);
+  EXPECT_GT(delays[2], delays[0]);
+  for (long d : delays) EXPECT_LE(d, 15000 * 13 / 10);
+  const auto shown = w.posts_of(From::kShowMessage);
+  EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                          [](const From& m) { return m.show_message().text().starts_with("restarting the wallet session failed"); }),
+            1);
+
+  // The next attempt opens the store and the wallet syncs from the new server.
+  const std::size_t updates = w.posts_of(From::kBalanceUpdate).size();
+  const auto want = fixture_balances(wallet);
+  ASSERT_TRUE(eventually([&] {
+    const auto posted = w.posts_of(From::kBalanceUpdate);
+    return b.connection_count() >= 2 && posted.size() > updates && balances_of(posted.back()) == want;
+  })) << logs.dump();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "brevisto_client/log_text.h"
 #include "brevisto_client/worker/peg_requests.h"
 #include "brevisto_client/worker/jade_glue.h"
+#include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/kivro_ses_single.h"
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/replies.h"
@@ -43,6 +44,10 @@ void suspend_check(WorkerData& data) {
     log::debug(kTarget, "system suspend detected: {}s",
                std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
     check_ws_connection(data);
+    // The AMP connection may have died during the suspend too.
+    if (auto* amp = data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr) {
+      amp->check_connection();
+    }
   }
 }
 
@@ -306,11 +311,8 @@ void blinded_values(WorkerData& data, const To::BlindedValues& request) {
       texts.push_back(secrets_text(s.value, s.asset.bytes, s.value_bf.bytes, s.asset_bf.bytes));
     }
   }
-  if (texts.empty()) {
-    out->set_error_msg("blinded values not found");
-  } else {
-    out->set_blinded_values(fmt::format("{}", fmt::join(texts, ",")));
-  }
+  // Nothing known is an empty text, not an error.
+  out->set_blinded_values(fmt::format("{}", fmt::join(texts, ",")));
   for (auto& text : texts) brevisto_common::cipher::wipe(text);
   send_to_app(data.app_sender, std::move(reply));
 }
@@ -345,17 +347,15 @@ void network_settings(WorkerData& data, const To::NetworkSettings& request) {
       break;
     default: choice.kind = NetworkChoice::Kind::Brevisto; break;
   }
-  const bool first = !data.network_settings;
   const NetworkChoice before = data.network_settings.value_or(NetworkChoice{});
   data.network_settings = choice;
-  const bool changed = !(before == choice);
-  if (changed) {
-    log::debug(kTarget, "new electrum server: {}", static_cast<int>(choice.kind));
+  // The same server again restarts no session; the registry refresh runs
+  // on every request.
+  if (!(before == choice)) {
+    log::debug(kTarget, "new electrum server: {}", network_choice_debug(choice));
     if (data.hooks.on_network_changed) data.hooks.on_network_changed(data);
   }
-  // The app repeats its settings freely: only the first request and a real
-  // change refresh the registry.
-  if ((first || changed) && data.hooks.on_network_settings) data.hooks.on_network_settings(data);
+  if (data.hooks.on_network_settings) data.hooks.on_network_settings(data);
 }
 
 // The wallet requests whose handling joins later reply with their error.
@@ -392,10 +392,10 @@ void wallet_request_without_wallet(WorkerData& data, const To& msg) {
   send_to_app(data.app_sender, std::move(reply));
 }
 
-// Requests of the later subsystems (pegs, prices, markets, Jade, connect, AMP).
+// A request that no handler took.
 void not_available(WorkerData& data, const To& msg) {
   const auto* field = To::descriptor()->FindFieldByNumber(static_cast<int>(msg.msg_case()));
-  show_message(data, fmt::format("{} is not available yet", field ? field->name() : std::string("request")));
+  show_message(data, fmt::format("request not handled: {}", field ? field->name() : std::string("unknown")));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "brevisto_client/worker/state.h"
 #include "brevisto_types/env.h"
 #include "elements/bip32.h"
+#include "elements/encoding.h"
 #include "kivro_registry/registry.h"
 
 namespace brevisto_client::worker {
@@ -73,8 +74,11 @@ kivro_registry::RegistryInfos registry_lookup(WorkerData& data, std::span<const 
 // another build is not read.
 std::string_view build_commit_hash();
 
-// The icon (base64 of a PNG) of an asset the registry has no icon for.
+// The icon (base64 of a PNG) of an asset the registry has no icon for: a
+// 300 by 300 RGBA grey disc with a light ring, built in from
+// worker/assets/default_asset_icon.png.
 std::string_view default_asset_icon();
+elements::ByteView default_asset_icon_png();
 
 // The assets announced before the server's list arrives when no cache of
 // this build exists: L-BTC, USDt, EURx and DePix of the environment's

@@ -32,8 +32,11 @@ class Clock {
   std::expected<T, brevisto_common::RecvError> recv_until(brevisto_common::Receiver<T>& receiver,
                                                           Instant deadline) {
     auto got = receiver.recv_until(real_deadline(deadline));
-    if (!got && got.error() == brevisto_common::RecvError::Timeout) waited_until(deadline);
-    return got;
+    // Value and error are handed on apart: clang cannot decide whether the
+    // worker's message variant converts from the whole result.
+    if (got) return std::move(*got);
+    if (got.error() == brevisto_common::RecvError::Timeout) waited_until(deadline);
+    return std::unexpected(got.error());
   }
 };
 

@@ -92,13 +92,16 @@ brevisto_jade::ReqNetwork network_of_env(brevisto_types::Env env) {
 std::expected<void, std::string> jade_unlock(brevisto_types::Env env, JadeMng& jade) {
   auto info = jade.get_version_info();
   if (!info) return std::unexpected(info.error().text());
+  log::debug(kTarget, "jade state: {}", brevisto_jade::state_text(info->jade_state));
   switch (info->jade_state) {
     case brevisto_jade::JadeState::Ready:
-    case brevisto_jade::JadeState::Temp: return {};
+      log::debug(kTarget, "jade already unlocked");
+      return {};
     case brevisto_jade::JadeState::Locked: {
       auto guard = jade.status_guard(JadeMngStatus::AuthUser);
       auto unlocked = jade.auth_user({network_of_env(env)});
       if (!unlocked) return std::unexpected(unlocked.error().text());
+      log::debug(kTarget, "jade unlock result: {}", *unlocked);
       if (!*unlocked) return std::unexpected(std::string("unlock failed"));
       return {};
     }
@@ -308,6 +311,48 @@ std::expected<JadeOutputRecords, std::string> jade_output_records(
   return out;
 }
 
+std::expected<std::vector<std::optional<brevisto_jade::RespGetCommitments>>, std::string>
+jade_pset_trusted_commitments(const elements::Pset& pset) {
+  namespace t = elements::pset_type;
+  std::vector<std::optional<brevisto_jade::RespGetCommitments>> out(pset.output_count());
+  for (std::size_t i = 0; i < pset.output_count(); ++i) {
+    const elements::Bytes script = pset.output_script(i);
+    if (script.empty() || script == elements::Bytes{0x6a}) continue;  // the fee, a lone OP_RETURN
+    const auto& m = pset.output(i);
+    auto field = [&](std::uint64_t subtype, std::size_t size, std::string_view name)
+        -> std::expected<elements::ByteView, std::string> {
+      const auto* v = m.get(elements::pset_elements_key(subtype));
+      if (!v || v->empty() || (size != 0 && v->size() != size))
+        return std::unexpected(fmt::format("no {} in output {}", name, i));
+      return elements::ByteView(*v);
+    };
+    const auto asset = pset.output_asset(i);
+    if (!asset) return std::unexpected(fmt::format("no asset_id in output {}", i));
+    const auto value = pset.output_amount(i);
+    if (!value) return std::unexpected(fmt::format("no value in output {}", i));
+    auto asset_comm = field(t::kElOutAssetCommitment, 33, "asset_comm");
+    if (!asset_comm) return std::unexpected(asset_comm.error());
+    auto amount_comm = field(t::kElOutValueCommitment, 33, "amount_comm");
+    if (!amount_comm) return std::unexpected(amount_comm.error());
+    auto blinding_key = field(t::kElOutBlindingPubkey, 33, "blinding_key");
+    if (!blinding_key) return std::unexpected(blinding_key.error());
+    auto asset_proof = field(t::kElOutBlindAssetProof, 0, "blind_asset_proof");
+    if (!asset_proof) return std::unexpected(asset_proof.error());
+    auto value_proof = field(t::kElOutBlindValueProof, 0, "blind_value_proof");
+    if (!value_proof) return std::unexpected(value_proof.error());
+    brevisto_jade::RespGetCommitments c;
+    std::copy(asset->rbegin(), asset->rend(), c.asset_id.begin());  // the asset id's text order
+    c.value = *value;
+    std::copy_n(asset_comm->begin(), 33, c.asset_generator.begin());
+    std::copy_n(amount_comm->begin(), 33, c.value_commitment.begin());
+    std::copy_n(blinding_key->begin(), 33, c.blinding_key.begin());
+    c.asset_blind_proof = elements::Bytes(asset_proof->begin(), asset_proof->end());
+    c.value_blind_proof = elements::Bytes(value_proof->begin(), value_proof->end());
+    out[i] = std::move(c);
+  }
+  return out;
+}
+
 std::expected<JadeOutputRecords, std::string> jade_output_records(const CreatedTransaction& created,
                                                                   std::span<const JadeOwnAddress> own) {
   std::vector<std::optional<JadeOutputSecrets>> secrets(created.tx.outputs.size());
@@ -356,7 +401,10 @@ brevisto_jade::CborValue contract_to_cbor(const kivro_registry::JsonValue& v) {
     case T::Number: {
       const std::string& text = v.number_text();
       if (text.find_first_of(".eE") != std::string::npos) {
-        return CborValue::float64(std::strtod(text.c_str(), nullptr));
+        // Locale-free: the registry's JSON always writes "." as the point.
+        double d = 0;
+        std::from_chars(text.data(), text.data() + text.size(), d);
+        return CborValue::float64(d);
       }
       std::int64_t n = 0;
       const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);

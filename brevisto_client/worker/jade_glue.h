@@ -13,6 +13,7 @@
 #include "brevisto_client/worker/state.h"
 #include "brevisto_amp/account.h"
 #include "brevisto_jade/jade_mng.h"
+#include "elements/pset.h"
 #include "kivro_registry/json.h"
 
 namespace brevisto_client::worker {
@@ -72,6 +73,15 @@ std::expected<JadeOutputRecords, std::string> jade_output_records(
     std::span<const JadeOwnAddress> own);
 std::expected<JadeOutputRecords, std::string> jade_output_records(const CreatedTransaction& created,
                                                                   std::span<const JadeOwnAddress> own);
+// The outputs' trusted commitments as a blinded PSET carries them, so the
+// device can show what goes to others: every output but the fee and a lone
+// OP_RETURN must bring its explicit asset and value, both commitments, the
+// receiver's blinding key and the blind asset and value proofs, which the
+// device checks against the commitments. Errors: "no asset_id in output …"
+// and the like for each field.
+std::expected<std::vector<std::optional<brevisto_jade::RespGetCommitments>>, std::string>
+jade_pset_trusted_commitments(const elements::Pset& pset);
+
 // The secrets of the outputs paying `own`, opened with the wallet's master
 // blinding key (SLIP-77); none for every other output.
 std::expected<std::vector<std::optional<JadeOutputSecrets>>, std::string> jade_unblind_own_outputs(

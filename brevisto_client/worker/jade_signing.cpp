@@ -10,6 +10,10 @@
 #include "brevisto_common/signed_message.h"
 #include "brevisto_jade/signing.h"
 #include "elements/address.h"
+#include "elements/encoding.h"
+#include "elements/hash.h"
+#include "elements/script.h"
+#include "elements/sighash.h"
 #include "elements/pset_sign.h"
 
 namespace brevisto_client::worker {
@@ -30,14 +34,164 @@ std::optional<std::uint32_t> amp_subaccount_of(const WorkerData& data) {
   return data.wallet_data ? data.wallet_data->amp_subaccount : std::nullopt;
 }
 
+std::uint32_t le32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+}
+
+// A BIP32 derivation record of a PSET input or output whose origin is the
+// wallet's master key: the public key it names and the path below the key.
+struct KeyOrigin {
+  elements::Bytes public_key;
+  std::vector<std::uint32_t> path;
+};
+
+std::optional<KeyOrigin> wallet_key_origin(const elements::PsetMap& map, std::uint64_t type,
+                                           const elements::Fingerprint& fingerprint) {
+  for (const elements::PsetRecord* r : map.with_type(type)) {
+    const elements::ByteView key = elements::ByteView(r->key).subspan(1);
+    const elements::Bytes& v = r->value;
+    if (key.size() != 33 || v.size() < 4 || v.size() % 4 != 0) continue;
+    if (!std::equal(fingerprint.begin(), fingerprint.end(), v.begin())) continue;
+    KeyOrigin origin{elements::Bytes(key.begin(), key.end()), {}};
+    for (std::size_t i = 4; i < v.size(); i += 4) origin.path.push_back(le32(v.data() + i));
+    return origin;
+  }
+  return std::nullopt;
+}
+
+bool is_p2wpkh(elements::ByteView s) { return s.size() == 22 && s[0] == 0x00 && s[1] == 0x14; }
+bool is_p2wsh(elements::ByteView s) { return s.size() == 34 && s[0] == 0x00 && s[1] == 0x20; }
+bool is_p2sh(elements::ByteView s) { return s.size() == 23 && s[0] == 0xa9 && s[1] == 0x14 && s[22] == 0x87; }
+
+// The change entries of the outputs paying the wallet, known by their key
+// origin: the path and the script kind the device derives the script by.
+std::expected<std::vector<std::optional<brevisto_jade::ReqChange>>, std::string> connect_change(
+    const elements::Pset& pset, const elements::Fingerprint& fingerprint) {
+  namespace t = elements::pset_type;
+  std::vector<std::optional<brevisto_jade::ReqChange>> out(pset.output_count());
+  for (std::size_t i = 0; i < pset.output_count(); ++i) {
+    auto origin = wallet_key_origin(pset.output(i), t::kOutBip32Derivation, fingerprint);
+    if (!origin) continue;
+    const elements::Bytes script = pset.output_script(i);
+    brevisto_jade::ReqChange change;
+    change.path = std::move(origin->path);
+    if (is_p2wpkh(script)) {
+      change.variant = brevisto_jade::ReqVariant::Wpkh;
+    } else if (is_p2sh(script)) {
+      const elements::Bytes* redeem = pset.output(i).get(elements::pset_key(t::kOutRedeemScript));
+      if (!redeem) return std::unexpected(std::string("no output redeem_script"));
+      if (!is_p2wpkh(*redeem))
+        return std::unexpected(fmt::format("unsupported output redeem_script: {}", elements::hex_encode(*redeem)));
+      change.variant = brevisto_jade::ReqVariant::ShWpkh;
+    } else {
+      return std::unexpected(fmt::format("unsupported output script_pubkey: {}", elements::hex_encode(script)));
+    }
+    out[i] = std::move(change);
+  }
+  return out;
+}
+
 }  // namespace
 
-std::vector<JadeOwnAddress> jade_wallet_addresses(WorkerData& data) {
+std::expected<std::vector<std::optional<JadePartialSignature>>, std::string> jade_sign_connect_pset(
+    WorkerData& data, const elements::Pset& pset) {
+  namespace t = elements::pset_type;
+  auto unsigned_tx = pset.unsigned_transaction();
+  if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
   WalletState* state = loaded_wallet_state(data);
-  if (!state || !state->kit) return {};
-  auto listed = state->kit->account_addresses(data.settings.next_recv_address_index);
-  if (!listed) return {};
-  return jade_own_addresses(*listed);
+  if (!data.wallet_data || !state || !state->kit) return std::unexpected(std::string("no wallet_data"));
+  if (!state->jade) return std::unexpected(std::string("jade is not set"));
+  const elements::Fingerprint fingerprint = state->kit->master_fingerprint();
+
+  // Everything the device is told is read and checked before it is asked.
+  auto commitments = jade_pset_trusted_commitments(pset);
+  if (!commitments) return std::unexpected(commitments.error());
+  auto change = connect_change(pset, fingerprint);
+  if (!change) return std::unexpected(change.error());
+
+  elements::SegwitV0Sighasher sighasher(*unsigned_tx);
+  std::vector<brevisto_jade::AntiExfilInput> inputs(pset.input_count());
+  std::vector<std::optional<JadePartialSignature>> out(pset.input_count());
+  std::vector<brevisto_types::AssetId> assets;
+  bool any = false;
+  for (std::size_t i = 0; i < pset.input_count(); ++i) {
+    const auto spent = pset.input_utxo(i);
+    if (!spent) return std::unexpected(fmt::format("missing witness_utxo for input {}", i));
+    auto origin = wallet_key_origin(pset.input(i), t::kInBip32Derivation, fingerprint);
+    if (!origin) continue;  // another's input: the empty request
+    if (const auto* v = pset.input(i).get(elements::pset_key(t::kInSighashType))) {
+      const std::uint32_t type = v->size() == 4 ? le32(v->data()) : 0;
+      if (type != elements::kSighashAll)
+        return std::unexpected(fmt::format("input {} declares unsupported sighash type {}", i, type));
+    }
+    // A coin the wallet holds must be named as it is held.
+    if (const WalletUtxo* utxo = find_wallet_utxo(*state, unsigned_tx->inputs[i].prevout)) {
+      if (spent->script_pubkey != utxo->script_pubkey || !(spent->value == utxo->value_commitment) ||
+          !(spent->asset == utxo->asset_commitment))
+        return std::unexpected(fmt::format("unexpected witness_utxo for input {}", i));
+    }
+    if (!spent->value.is_commitment() || !spent->asset.is_commitment() || spent->value.bytes().size() != 33)
+      return std::unexpected(fmt::format("the input {} must be blinded", i));
+    const elements::Bytes& spk = spent->script_pubkey;
+    const elements::ByteView pub(origin->public_key);
+    elements::Bytes script_code;
+    elements::Bytes redeem;
+    if (is_p2wpkh(spk)) {
+      script_code = elements::p2pkh_script(elements::ByteView(spk).subspan(2));
+    } else if (is_p2sh(spk) && spk == elements::p2sh_p2wpkh_script(pub)) {
+      redeem = elements::p2wpkh_script(elements::hash160(pub));
+      script_code = elements::p2pkh_script(elements::hash160(pub));
+    } else if (is_p2wsh(spk)) {
+      const elements::Bytes* witness_script = pset.input(i).get(elements::pset_key(t::kInWitnessScript));
+      if (!witness_script)
+        return std::unexpected(
+            fmt::format("previous script pubkey is wsh but witness script is missing in input {}", i));
+      script_code = *witness_script;
+    } else {
+      return std::unexpected(fmt::format("unsupported spending script pubkey: {}", elements::hex_encode(spk)));
+    }
+    auto digest = sighasher.sighash(i, script_code, spent->value, elements::kSighashAll);
+    if (!digest) return std::unexpected(std::string("sighash failed"));
+    brevisto_jade::ReqTxInput record;
+    record.is_witness = true;
+    record.path = std::move(origin->path);
+    record.script = std::move(script_code);
+    record.sighash = static_cast<std::uint8_t>(elements::kSighashAll);
+    std::copy_n(spent->value.bytes().begin(), 33, record.value_commitment.begin());
+    inputs[i].record = std::move(record);
+    inputs[i].sighash = *digest;
+    inputs[i].pubkey = origin->public_key;
+    out[i] = JadePartialSignature{std::move(origin->public_key), {}, std::move(redeem)};
+    any = true;
+  }
+  if (!any) return out;
+  for (const auto& c : *commitments) {
+    if (!c) continue;
+    brevisto_types::AssetId asset{};
+    std::copy(c->asset_id.rbegin(), c->asset_id.rend(), asset.bytes.begin());
+    assets.push_back(asset);
+  }
+
+  if (auto unlocked = jade_unlock(data.env, *state->jade); !unlocked) return std::unexpected(unlocked.error());
+  auto guard = state->jade->status_guard(JadeMngStatus::SignTx);
+  brevisto_jade::ReqSignLiquidTx sign;
+  sign.network = network_of_env(data.env);
+  sign.use_ae_signatures = true;
+  sign.txn = tx_bytes_for_signer(*unsigned_tx);
+  sign.num_inputs = static_cast<std::uint32_t>(unsigned_tx->inputs.size());
+  sign.trusted_commitments = std::move(*commitments);
+  sign.change = std::move(*change);
+  sign.asset_info = jade_asset_info(data, assets);
+  auto signatures = brevisto_jade::jade_sign_liquid_tx_anti_exfil(*state->jade, sign, std::move(inputs));
+  if (!signatures) return std::unexpected(signatures.error().text());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (!out[i]) continue;
+    auto& sig = (*signatures)[i];
+    if (!sig || sig->empty() || sig->back() != static_cast<std::uint8_t>(elements::kSighashAll))
+      return std::unexpected(std::string("unexpected get_signature response"));
+    out[i]->signature = std::move(*sig);
+  }
+  return out;
 }
 
 std::vector<JadeOwnAddress> jade_find_own_addresses(WorkerData& data, std::span<const std::string> addresses,
@@ -113,6 +267,14 @@ std::expected<std::vector<std::optional<JadeSignedInput>>, std::string> jade_sig
   }
   auto secrets = jade_unblind_own_outputs(*unsigned_tx, state->kit->master_blinding_key(), own);
   if (!secrets) return std::unexpected(secrets.error());
+  // A blinded output of the wallet is shown to the device with the key it
+  // was blinded to, which the PSET must name.
+  for (std::size_t i = 0; i < secrets->size(); ++i) {
+    const auto& o = unsigned_tx->outputs[i];
+    if (!(*secrets)[i] || !o.asset.is_commitment() || !o.value.is_commitment()) continue;
+    if (!pset.output(i).get(elements::pset_elements_key(elements::pset_type::kElOutBlindingPubkey)))
+      return std::unexpected(std::string("no blinding_key in PSET"));
+  }
   for (const auto& s : *secrets)
     if (s) assets.push_back(brevisto_types::AssetId{s->secrets.asset});
   auto records = jade_output_records(*unsigned_tx, *secrets, own);

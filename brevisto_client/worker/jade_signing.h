@@ -33,8 +33,21 @@ std::expected<std::vector<std::optional<JadeSignedInput>>, std::string> jade_sig
     WorkerData& data, const elements::Pset& pset, const std::set<brevisto_api::OutPoint>& allowed,
     std::span<const JadeOwnAddress> own, brevisto_jade::JadeMngStatus status);
 
-// Every single-signature address the wallet has listed.
-std::vector<JadeOwnAddress> jade_wallet_addresses(WorkerData& data);
+// A web application's PSET signed on the wallet's Jade (status SIGN_TX
+// meanwhile). The wallet's inputs and change outputs are those whose key
+// origin carries the wallet's fingerprint: the device derives their keys
+// from the origin's path. The outputs' trusted commitments are the PSET's
+// own. Every input must bring its spent output; a wallet input must spend a
+// blinded P2WPKH, P2SH-P2WPKH or P2WSH output (with its witness script).
+// One partial signature per wallet input, under the origin's public key;
+// none at all, without asking the device, when no input is the wallet's.
+struct JadePartialSignature {
+  elements::Bytes public_key;
+  elements::Bytes signature;  // DER with the sighash byte
+  elements::Bytes redeem_script;  // the P2WPKH program of a P2SH-P2WPKH input
+};
+std::expected<std::vector<std::optional<JadePartialSignature>>, std::string> jade_sign_connect_pset(
+    WorkerData& data, const elements::Pset& pset);
 
 // The wallet's own addresses among `addresses` (single-signature addresses
 // listed by the wallet, AMP addresses issued by the AMP account); an

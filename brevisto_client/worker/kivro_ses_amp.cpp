@@ -1,5 +1,7 @@
 #include "brevisto_client/worker/kivro_ses_amp.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "brevisto_amp/sw_signer.h"
 #include "brevisto_amp/keys.h"
@@ -100,23 +102,47 @@ std::expected<std::shared_ptr<AmpSession>, std::string> AmpSession::start(AmpSta
     brevisto_common::cipher::wipe(params.mnemonic);
     s->master_blinding_key_ = *s->signer_->master_blinding_key();
   }
-  s->clock_ = params.clock ? params.clock : brevisto_common::ws::system_clock();
-  s->active_ = params.app_active;
-  s->cache_ = amp_cache_open(params.work_dir, s->master_blinding_key_);
-  s->params_ = std::move(params);
-  s->notify_ = std::move(notify);
-  s->runtime_ = std::make_unique<brevisto_common::ws::Runtime>(1);
-  s->start_connect(true);
+  launch(*s, std::move(params), std::move(notify));
   return s;
 }
 
+void AmpSession::launch(AmpSession& s, AmpStartParams params, AmpNotify notify) {
+  s.clock_ = params.clock ? params.clock : brevisto_common::ws::system_clock();
+  s.active_ = params.app_active;
+  s.cache_ = amp_cache_open(params.work_dir, s.master_blinding_key_);
+  s.params_ = std::move(params);
+  s.notify_ = std::move(notify);
+  s.runtime_ = std::make_unique<brevisto_common::ws::Runtime>(1);
+  s.start_connect(true);
+}
+
+std::shared_ptr<AmpSession> AmpSession::restart(std::shared_ptr<AmpSession> old,
+                                                std::optional<brevisto_types::ProxyAddress> proxy, bool app_active) {
+  AmpStartParams params = old->params_;
+  params.proxy = std::move(proxy);
+  params.app_active = app_active;
+  std::shared_ptr<AmpSession> s(new AmpSession());
+  s->signer_ = old->signer_;
+  s->master_blinding_key_ = old->master_blinding_key_;
+  AmpNotify notify = old->notify_;
+  // The old connection and cache go before the new ones open (job threads
+  // that still hold the old session get "disconnected" answers).
+  old->stop();
+  old.reset();
+  launch(*s, std::move(params), std::move(notify));
+  return s;
+}
+
+void AmpSession::stop() {
+  std::lock_guard lock(mutex_);
+  stopped_ = true;
+  if (retry_timer_ != 0) clock_->cancel(retry_timer_);
+  retry_timer_ = 0;
+  connection_.reset();
+}
+
 AmpSession::~AmpSession() {
-  {
-    std::lock_guard lock(mutex_);
-    stopped_ = true;
-    if (retry_timer_ != 0) clock_->cancel(retry_timer_);
-    connection_.reset();
-  }
+  stop();
   runtime_.reset();
 }
 
@@ -257,6 +283,8 @@ void AmpSession::on_event(amp::AmpEvent event) {
       reconnect = active_;
     } else if (std::holds_alternative<amp::AmpEvent::NewBlock>(event.value)) {
       note = NewTip{};
+    } else if (std::holds_alternative<amp::AmpEvent::BalancesChanged>(event.value)) {
+      note = AmpBalancesChanged{};
     } else {
       note = NewTxs{};
     }
@@ -314,7 +342,8 @@ std::expected<amp::AmpHandle, std::string> AmpSession::handle() const {
   return *connection_;
 }
 
-std::expected<std::vector<WalletTx>, std::string> AmpSession::get_transactions(std::optional<elements::Hash256> txid) {
+std::expected<AmpTransactions, std::string> AmpSession::transactions(
+    std::optional<std::optional<elements::Hash256>> filter) {
   std::lock_guard sync(sync_mutex_);
   auto h = handle();
   if (!h) return std::unexpected(h.error());
@@ -343,10 +372,25 @@ std::expected<std::vector<WalletTx>, std::string> AmpSession::get_transactions(s
   } else {
     base::log::error(kTarget, "tx cache save failed: {}", saved.error().text());
   }
-  std::vector<WalletTx> out;
+  // With a filter, only the unconfirmed and the recent ones (from one below
+  // the tip) and the named transaction.
+  const std::uint32_t limit = *height == 0 ? 0 : *height - 1;
+  AmpTransactions out{{}, *height};
   for (const auto& tx : cache_->data.txs) {
-    if (txid && tx.txid.bytes != *txid) continue;
-    out.push_back(wallet_tx_of(tx));
+    const bool old = tx.block_height != 0 && tx.block_height < limit;
+    if (filter && old && !(*filter && tx.txid.bytes == **filter)) continue;
+    out.txs.push_back(wallet_tx_of(tx));
+  }
+  return out;
+}
+
+std::expected<std::vector<WalletTx>, std::string> AmpSession::get_transactions(std::optional<elements::Hash256> txid) {
+  auto all = transactions(std::nullopt);
+  if (!all) return std::unexpected(all.error());
+  if (!txid) return std::move(all->txs);
+  std::vector<WalletTx> out;
+  for (auto& tx : all->txs) {
+    if (tx.txid == *txid) out.push_back(std::move(tx));
   }
   return out;
 }
@@ -384,8 +428,13 @@ std::expected<std::vector<WalletUtxo>, std::string> AmpSession::load_utxos() {
     w.asset_commitment = u.output.asset;
     w.script_pubkey = u.script_pubkey;
     w.index = u.pointer;
+    w.block_height = u.block_height.value_or(0);
+    const elements::Hash256 zero{};
+    w.confidential = u.secrets.asset_bf != zero && u.secrets.value_bf != zero;
     out.push_back(std::move(w));
   }
+  // Grouped by asset, each group in the backend's order.
+  std::stable_sort(out.begin(), out.end(), [](const WalletUtxo& a, const WalletUtxo& b) { return a.asset < b.asset; });
   return out;
 }
 

@@ -54,12 +54,28 @@ std::pair<std::string, std::string> amp_login_credentials(const elements::Master
 void set_amp_profile_override(std::optional<brevisto_amp::AmpBackendProfile> profile);
 std::optional<brevisto_amp::AmpBackendProfile> amp_profile_override();
 
+// The account's transactions and the backend's block height at the time.
+struct AmpTransactions {
+  std::vector<WalletTx> txs;
+  std::uint32_t tip_height = 0;
+};
+
 class AmpSession final : public WalletSession, public std::enable_shared_from_this<AmpSession> {
  public:
   static std::expected<std::shared_ptr<AmpSession>, std::string> start(AmpStartParams params, AmpNotify notify);
+  // A new session of the same account and signer with another proxy, after
+  // `old` is stopped; its first connection follows the back-off delay.
+  static std::shared_ptr<AmpSession> restart(std::shared_ptr<AmpSession> old,
+                                             std::optional<brevisto_types::ProxyAddress> proxy, bool app_active);
   ~AmpSession() override;
 
+  // Every cached transaction (all of them, or the one `txid` names).
   std::expected<std::vector<WalletTx>, std::string> get_transactions(std::optional<elements::Hash256> txid) override;
+  // Syncs the history, then answers with the tip height and the cached
+  // transactions: all without a filter; with one, the unconfirmed ones,
+  // those confirmed at one below the tip or higher, and the one the filter
+  // names.
+  std::expected<AmpTransactions, std::string> transactions(std::optional<std::optional<elements::Hash256>> filter);
   std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) override;
   std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override;
 
@@ -96,6 +112,10 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
 
  private:
   AmpSession() = default;
+  static void launch(AmpSession& s, AmpStartParams params, AmpNotify notify);
+  // Ends the connection and any pending attempt; the session answers
+  // "disconnected" from then on.
+  void stop();
   std::expected<brevisto_amp::AmpHandle, std::string> handle() const;
   void start_connect(bool reset_delay);
   void on_connect_result(std::expected<brevisto_amp::AmpHandle, brevisto_amp::AmpError> result);

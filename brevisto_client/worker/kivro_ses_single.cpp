@@ -512,6 +512,8 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
     fingerprint = jade.master_fingerprint;
   }
 
+  session->master_fingerprint_ = fingerprint;
+
   std::error_code ec;
   std::filesystem::remove_all(params.cache_dir / "qel", ec);  // a missing directory is no error
 

@@ -75,6 +75,8 @@ struct WalletUtxo {
   elements::Bytes script_pubkey;
   bool is_internal = false;
   std::uint32_t index = 0;  // address index (the pointer for kind 2)
+  std::uint32_t block_height = 0;  // 0 while unconfirmed (set by the AMP session)
+  bool confidential = true;        // false when a blinding factor is zero (set by the AMP session)
 };
 
 // One transaction of an account as the wallet sees it.
@@ -275,6 +277,8 @@ class KitSession final : public WalletSession {
   std::string descriptor(std::size_t account) const;
   std::filesystem::path store_dir(std::size_t account) const;
   elements::MasterBlindingKey master_blinding_key() const { return master_blinding_key_; }
+  // The fingerprint of the wallet's master key, as its descriptors carry it.
+  const elements::Fingerprint& master_fingerprint() const { return master_fingerprint_; }
 
   // Receive or change address of the native account at `index`, or at the
   // wallet's next unused index.
@@ -315,6 +319,7 @@ class KitSession final : public WalletSession {
   KitStartParams params_;
   bool mainnet_ = false;
   elements::MasterBlindingKey master_blinding_key_{};
+  elements::Fingerprint master_fingerprint_{};
   std::vector<std::unique_ptr<KitAccount>> accounts_;
   std::mutex change_mutex_;
   std::optional<std::uint32_t> last_change_index_;

@@ -2,6 +2,8 @@
 // Helpers the market worker's files share: market requests in the main
 // API's `Market` variant, their replies, and the wallet the market uses.
 
+#include <array>
+#include <cstdint>
 #include <expected>
 #include <string>
 #include <string_view>
@@ -50,5 +52,8 @@ std::expected<T, ServerRequestError> send_market_blocking(WorkerData& data, brev
 
 // The wallet state of a loaded wallet, or nullptr.
 WalletState* wallet_state(WorkerData& data);
+
+// A blinding factor of zeros: the output it opens is explicit.
+bool all_zero(const std::array<std::uint8_t, 32>& bytes);
 
 }  // namespace brevisto_client::worker::market_detail

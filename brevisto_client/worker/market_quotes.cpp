@@ -18,6 +18,7 @@
 #include "brevisto_common/pset/swap_amount.h"
 #include "brevisto_types/debug_print.h"
 #include "brevisto_types/env.h"
+#include "elements/hash.h"
 
 namespace brevisto_client::worker {
 
@@ -551,21 +552,57 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
     base_total += swap.base_amount;
     quote_total += swap.quote_amount;
   }
-  // Only the coins these orders deliver may be signed: the wallet's UTXOs of
-  // the asset the orders send, as uploaded to the server.
-  const auto send_asset =
-      first_order.trade_dir == brevisto_api::TradeDir::Sell ? first_order.asset_pair.base : first_order.asset_pair.quote;
+  // Only the wallet's own coins of the asset these orders send may be
+  // signed (as uploaded to the server), and only for what the orders agreed:
+  // the outputs paying the orders' addresses are opened and counted.
+  const bool sells = first_order.trade_dir == brevisto_api::TradeDir::Sell;
+  brevisto_common::pset::MakerTerms terms;
+  terms.send_asset = sells ? first_order.asset_pair.base : first_order.asset_pair.quote;
+  terms.recv_asset = sells ? first_order.asset_pair.quote : first_order.asset_pair.base;
+  terms.max_send = sells ? base_total : quote_total;
+  terms.min_recv = sells ? quote_total : base_total;
+  WalletState* state = wallet_state(data);
+  if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
   std::set<brevisto_api::OutPoint> allowed;
-  if (WalletState* state = wallet_state(data)) {
-    for (const auto& [account, list] : state->utxos) {
-      for (const auto& utxo : list) {
-        const brevisto_api::OutPoint outpoint{brevisto_api::Txid{utxo.txid}, utxo.vout};
-        if (brevisto_types::AssetId{utxo.asset} == send_asset && market.server_utxos.contains(outpoint)) {
-          allowed.insert(outpoint);
-        }
+  std::vector<brevisto_api::Utxo> coins;
+  for (const auto& [account, list] : state->utxos) {
+    for (const auto& utxo : list) {
+      const brevisto_api::OutPoint outpoint{brevisto_api::Txid{utxo.txid}, utxo.vout};
+      if (brevisto_types::AssetId{utxo.asset} == terms.send_asset && market.server_utxos.contains(outpoint) &&
+          !all_zero(utxo.asset_bf) && !all_zero(utxo.value_bf)) {
+        allowed.insert(outpoint);
+        coins.push_back(utxo_to_api_utxo(utxo));
       }
     }
   }
+  std::vector<brevisto_common::pset::OwnScript> own;
+  auto add_own = [&](const brevisto_api::LiquidAddress& address, bool receive) -> std::expected<void, std::string> {
+    auto key = own_blinding_key(data, address.address());
+    if (!key) return std::unexpected(fmt::format("can't find the blinding key of own address {}", address.text()));
+    own.push_back({address.address().script_pubkey(), *key, receive});
+    elements::secure_wipe(*key);
+    return {};
+  };
+  auto wipe_own = [&] {
+    for (auto& o : own) elements::secure_wipe(o.blinding_key);
+  };
+  for (const auto& swap : n.orders) {
+    const auto& known = active.at(swap.order_id.value);
+    auto added = add_own(known.receive_address, true);
+    if (added) added = add_own(known.change_address, false);
+    if (!added) {
+      wipe_own();
+      return std::unexpected(added.error());
+    }
+  }
+  auto tx = pset->unsigned_transaction();
+  if (!tx) {
+    wipe_own();
+    return std::unexpected(std::string(elements::text(tx.error())));
+  }
+  auto amounts = brevisto_common::pset::verify_maker_amounts(*tx, coins, own, terms);
+  wipe_own();
+  if (!amounts) return std::unexpected(fmt::format("maker swap refused: {}", amounts.error()));
   log::debug(kTarget, "sign swap, base: {}, quote: {}", base_total, quote_total);
   auto signed_pset = sign_pset_with_xprivs(data, std::move(*pset), allowed);
   if (!signed_pset) return std::unexpected(signed_pset.error());

@@ -6,6 +6,7 @@
 
 #include "brevisto_amp/keys.h"
 #include "brevisto_client/worker/jade_signing.h"
+#include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/market_internal.h"
 #include "brevisto_client/worker/market_worker.h"
 #include "brevisto_client/worker/utils.h"
@@ -13,6 +14,7 @@
 #include "elements/bip32.h"
 #include "elements/serialize.h"
 #include "elements/sighash.h"
+#include "elements/slip77.h"
 
 namespace brevisto_client::worker {
 
@@ -45,6 +47,18 @@ std::expected<elements::SecretKey, std::string> utxo_private_key(WorkerData& dat
 
 }  // namespace
 
+std::expected<void, std::string> refuse_unoffered_inputs(const WalletState& state, const elements::Transaction& tx,
+                                                         const std::set<brevisto_api::OutPoint>& allowed) {
+  for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+    const auto& prevout = tx.inputs[i].prevout;
+    const brevisto_api::OutPoint outpoint{brevisto_api::Txid{prevout.txid}, prevout.index};
+    if (allowed.contains(outpoint) || !find_wallet_utxo(state, prevout)) continue;
+    return std::unexpected(fmt::format("input {} spends the wallet utxo {}, which was not offered", i,
+                                       outpoint.to_string()));
+  }
+  return {};
+}
+
 std::expected<elements::Pset, std::string> sign_pset_with_xprivs(WorkerData& data, elements::Pset pset,
                                                                  const std::set<brevisto_api::OutPoint>& allowed) {
   WalletState* state = wallet_state(data);
@@ -54,6 +68,9 @@ std::expected<elements::Pset, std::string> sign_pset_with_xprivs(WorkerData& dat
   const auto& market = market_state(data);
   if (!market.keys) return std::unexpected(std::string("xprivs are not set"));
   const bool mainnet = state->kit ? state->kit->mainnet() : true;
+  if (auto refused = refuse_unoffered_inputs(*state, *unsigned_tx, allowed); !refused) {
+    return std::unexpected(refused.error());
+  }
   elements::SegwitV0Sighasher sighasher(*unsigned_tx);
   for (std::size_t i = 0; i < unsigned_tx->inputs.size(); ++i) {
     const auto& prevout = unsigned_tx->inputs[i].prevout;
@@ -85,6 +102,13 @@ std::expected<elements::Pset, std::string> sign_pset_with_jade(WorkerData& data,
                                                                const std::vector<MarketAddress>& change) {
   std::set<brevisto_api::OutPoint> offered;
   for (const auto& utxo : utxos) offered.insert(brevisto_api::OutPoint{utxo.txid, utxo.vout});
+  const auto unsigned_tx = pset.unsigned_transaction();
+  if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
+  WalletState* state = wallet_state(data);
+  if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
+  if (auto refused = refuse_unoffered_inputs(*state, *unsigned_tx, offered); !refused) {
+    return std::unexpected(refused.error());
+  }
   std::vector<std::string> receive_texts, change_texts;
   for (const auto& a : receive)
     if (!a.amp) receive_texts.push_back(a.address.text());
@@ -98,6 +122,27 @@ std::expected<elements::Pset, std::string> sign_pset_with_jade(WorkerData& data,
   for (const auto& a : change)
     if (a.amp) add_jade_amp_addresses(own, std::span(&*a.amp, 1), true);
   return jade_sign_pset(data, pset, offered, own, brevisto_jade::JadeMngStatus::SignSwap);
+}
+
+std::optional<elements::SecretKey> own_blinding_key(WorkerData& data, const elements::Address& address) {
+  if (!address.blinding_pubkey) return std::nullopt;
+  std::vector<elements::MasterBlindingKey> masters;
+  if (WalletState* state = wallet_state(data); state && state->kit) masters.push_back(state->kit->master_blinding_key());
+  if (data.wallet_data && data.wallet_data->amp_session) {
+    if (const auto* amp = dynamic_cast<const AmpSession*>(data.wallet_data->amp_session.get())) {
+      masters.push_back(amp->master_blinding_key());
+    }
+  }
+  const auto script = address.script_pubkey();
+  std::optional<elements::SecretKey> found;
+  for (auto& master : masters) {
+    const auto pubkey = elements::slip77_blinding_public_key(master, script);
+    if (!found && pubkey && *pubkey == *address.blinding_pubkey) {
+      found = elements::slip77_blinding_private_key(master, script);
+    }
+    elements::secure_wipe(master);
+  }
+  return found;
 }
 
 std::expected<brevisto_api::mkt::WalletKey, std::string> market_jade_sign_message(WorkerData& data,

@@ -50,6 +50,10 @@ WalletState* wallet_state(WorkerData& data) {
   return data.wallet_data && data.wallet_data->state ? data.wallet_data->state.get() : nullptr;
 }
 
+bool all_zero(const std::array<std::uint8_t, 32>& bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+}
+
 }  // namespace market_detail
 
 namespace {
@@ -231,9 +235,6 @@ void market_on_add_utxos_response(WorkerData& data, std::size_t sent, ServerResu
   }
 }
 
-bool all_zero(const std::array<std::uint8_t, 32>& bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
-}
 
 // ---- acknowledgements -------------------------------------------------------------
 

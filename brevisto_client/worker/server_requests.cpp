@@ -187,6 +187,10 @@ WsConnect server_choice(const WorkerData& data) {
 
 void connect_server(WorkerData& data) { send_ws_command(data, server_choice(data)); }
 
+brevisto_types::ProxyAddress refused_proxy() {
+  return brevisto_types::ProxyAddress{brevisto_types::SocketAddress::v4({0, 0, 0, 0}, 0)};
+}
+
 bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::string, std::int32_t>>& proxy) {
   std::optional<brevisto_types::ProxyAddress> next;
   if (!proxy) {
@@ -194,9 +198,13 @@ bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::s
       auto parsed = brevisto_types::ProxyAddress::parse(env);
       if (!parsed) {
         show_message(data, fmt::format("invalid SOCKS_SERVER env value: {}: {}", env, parsed.error().text()));
-        return false;
+        // The user asked for a proxy: nothing may connect directly. Every
+        // connection goes to a proxy that accepts none until a valid
+        // setting arrives.
+        next = refused_proxy();
+      } else {
+        next = *parsed;
       }
-      next = *parsed;
     }
   } else {
     const auto& [host, port] = *proxy;

@@ -55,9 +55,12 @@ void connect_server(WorkerData& data);
 
 // The proxy-settings request (and the start, with none): on a change the
 // sessions and the connection restart. Bad input changes nothing and shows
-// a message.
+// a message, except an unreadable SOCKS_SERVER value: the proxy then becomes
+// `refused_proxy()`, so that nothing connects directly.
 // True when the proxy changed (and the connection was restarted).
 bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::string, std::int32_t>>& proxy);
+// A proxy address that accepts no connection (0.0.0.0 port 0).
+brevisto_types::ProxyAddress refused_proxy();
 
 void update_value_subscriptions(WorkerData& data, bool subscribe);
 

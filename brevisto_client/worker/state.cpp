@@ -1,5 +1,7 @@
 #include "brevisto_client/worker/state.h"
 
+#include <fmt/format.h>
+
 #include "base/log.h"
 #include "base/panic.h"
 
@@ -13,8 +15,25 @@ std::string_view timer_kind_name(TimerKind kind) {
     case TimerKind::SendAck: return "SendAck";
     case TimerKind::CleanQuotes: return "CleanQuotes";
     case TimerKind::RetryStartQuote: return "RetryStartQuote";
+    case TimerKind::RestartWalletSession: return "RestartWalletSession";
   }
   return "Unknown";
+}
+
+std::string network_choice_debug(const NetworkChoice& choice) {
+  switch (choice.kind) {
+    case NetworkChoice::Kind::Brevisto: return "Brevisto";
+    case NetworkChoice::Kind::BrevistoCn: return "BrevistoCn";
+    case NetworkChoice::Kind::Blockstream: return "Blockstream";
+    case NetworkChoice::Kind::Custom: break;
+  }
+  std::string host;
+  for (const char c : choice.host) {
+    if (c == '"' || c == '\\') host += fmt::format("\\{}", c);
+    else if (static_cast<unsigned char>(c) < 0x20) host += fmt::format("\\u{{{:x}}}", static_cast<unsigned char>(c));
+    else host.push_back(c);
+  }
+  return fmt::format("Custom {{ use_tls: {}, host: \"{}\", port: {} }}", choice.use_tls, host, choice.port);
 }
 
 void TimerQueue::cancel(TimerKind kind) {

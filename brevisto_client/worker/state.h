@@ -102,8 +102,10 @@ struct AmpFailed {
   std::string error;
 };
 struct Resync {};
-using WalletEvent =
-    std::variant<NewTxs, NewTip, AllSynced, ConnectFailed, AmpConnected, AmpDisconnected, AmpFailed, Resync>;
+// The AMP account's unspent outputs and balances changed.
+struct AmpBalancesChanged {};
+using WalletEvent = std::variant<NewTxs, NewTip, AllSynced, ConnectFailed, AmpConnected, AmpDisconnected, AmpFailed,
+                                 Resync, AmpBalancesChanged>;
 
 struct WalletNotification {
   Account account = brevisto::proto::REG;
@@ -141,7 +143,13 @@ using ResponseReceiver = brevisto_common::Receiver<brevisto_api::ResponseFrame>;
 
 // ---- timers --------------------------------------------------------------------
 
-enum class TimerKind : std::uint8_t { SyncUtxos = 0, SendAck = 1, CleanQuotes = 2, RetryStartQuote = 3 };
+enum class TimerKind : std::uint8_t {
+  SyncUtxos = 0,
+  SendAck = 1,
+  CleanQuotes = 2,
+  RetryStartQuote = 3,
+  RestartWalletSession = 4,  // a failed single-signature session start is tried again
+};
 std::string_view timer_kind_name(TimerKind kind);
 
 // The worker's timer queue: entries ordered by deadline, then kind.
@@ -182,6 +190,8 @@ struct NetworkChoice {
   bool use_tls = false;
   friend bool operator==(const NetworkChoice&, const NetworkChoice&) = default;
 };
+// `Brevisto`, `BrevistoCn`, `Blockstream` or `Custom { use_tls, host, port }`.
+std::string network_choice_debug(const NetworkChoice& choice);
 
 // The loaded wallet: absent before login and after logout.
 struct WalletData {
@@ -236,6 +246,8 @@ struct WorkerHooks {
   std::function<void(WorkerData&)> on_disconnected;
   // After the proxy changed: restart the wallet sessions and the registry refresh.
   std::function<void(WorkerData&)> on_proxy_changed;
+  // The single-signature session a failed restart left out is started again.
+  std::function<void(WorkerData&)> retry_wallet_session;
   // A peg status (reply or notification): stored pegs updated, From.updatedPegs.
   std::function<void(WorkerData&, const brevisto_api::PegStatus&)> on_peg_status;
   // The server's asset list: registry icons looked up, each posted as newAsset.

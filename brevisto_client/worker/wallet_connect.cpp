@@ -449,16 +449,37 @@ void publish_wallet_connect_active(WorkerData& data) {
   if (slot && slot->link) ws::ws_client_publish_active(slot->link->active, data.app_active);
 }
 
+namespace {
+
+std::expected<elements::Pset, std::string> sign_connect_pset_on_jade(WorkerData& data, elements::Pset pset) {
+  auto signatures = jade_sign_connect_pset(data, pset);
+  if (!signatures) return std::unexpected(signatures.error());
+  std::size_t signed_inputs = 0;
+  for (std::size_t i = 0; i < signatures->size(); ++i) {
+    auto& signature = (*signatures)[i];
+    if (!signature) continue;
+    auto& input = pset.input(i);
+    input.set(elements::pset_key(elements::pset_type::kInPartialSig, elements::ByteView(signature->public_key)),
+              std::move(signature->signature));
+    if (!signature->redeem_script.empty() && !input.get(elements::pset_key(elements::pset_type::kInRedeemScript)))
+      input.set(elements::pset_key(elements::pset_type::kInRedeemScript), std::move(signature->redeem_script));
+    ++signed_inputs;
+  }
+  if (signed_inputs == 0) return std::unexpected(std::string(kNothingToSign));
+  return pset;
+}
+
+}  // namespace
+
 std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, elements::Pset pset) {
   WalletState* state = loaded_wallet_state(data);
   if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
   if (!state->signing_key && !state->jade) return std::unexpected(std::string("signer creation failed"));
   const auto unsigned_tx = pset.unsigned_transaction();
   if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
+  if (!state->signing_key) return sign_connect_pset_on_jade(data, std::move(pset));
   const bool mainnet = state->kit ? state->kit->mainnet() : true;
   elements::SegwitV0Sighasher sighasher(*unsigned_tx);
-  // A Jade wallet's inputs, signed on the device once all are checked.
-  std::set<brevisto_api::OutPoint> jade_inputs;
   std::size_t signed_inputs = 0;
   for (std::size_t i = 0; i < unsigned_tx->inputs.size(); ++i) {
     const WalletUtxo* utxo = find_regular_utxo(*state, unsigned_tx->inputs[i].prevout);
@@ -478,10 +499,6 @@ std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, e
           !(named->asset == utxo->asset_commitment)) {
         return std::unexpected(fmt::format("unexpected witness_utxo for input {}", i));
       }
-    }
-    if (!state->signing_key) {
-      jade_inputs.insert(brevisto_api::OutPoint{brevisto_api::Txid{utxo->txid}, utxo->vout});
-      continue;
     }
     const std::uint32_t purpose = utxo->kind == WalletScriptKind::P2wpkh ? 84 : 49;
     if (utxo->index >= elements::kHardened) continue;
@@ -507,27 +524,6 @@ std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, e
   // An answer without a single signature of ours would tell the web app
   // the wallet signed; the request stays open instead (the wallet may not
   // have synced the coins it spends yet).
-  if (jade_inputs.empty()) {
-    if (signed_inputs == 0) return std::unexpected(std::string(kNothingToSign));
-    return pset;
-  }
-  const auto own = jade_wallet_addresses(data);
-  auto signatures = jade_sign_pset_inputs(data, pset, jade_inputs, own, brevisto_jade::JadeMngStatus::SignTx);
-  if (!signatures) return std::unexpected(signatures.error());
-  for (std::size_t i = 0; i < signatures->size(); ++i) {
-    const auto& signed_input = (*signatures)[i];
-    if (!signed_input || signed_input->witness.size() != 2) continue;
-    const auto& pub = signed_input->witness[1];
-    pset.input(i).set(elements::pset_key(elements::pset_type::kInPartialSig, elements::ByteView(pub)),
-                      signed_input->witness[0]);
-    ++signed_inputs;
-    const WalletUtxo* utxo = find_regular_utxo(*state, unsigned_tx->inputs[i].prevout);
-    if (utxo && utxo->kind == WalletScriptKind::P2shP2wpkh) {
-      if (auto redeem = redeem_script(*utxo)) {
-        pset.input(i).set(elements::pset_key(elements::pset_type::kInRedeemScript), *redeem);
-      }
-    }
-  }
   if (signed_inputs == 0) return std::unexpected(std::string(kNothingToSign));
   return pset;
 }

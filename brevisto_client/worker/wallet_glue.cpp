@@ -1,6 +1,7 @@
 #include "brevisto_client/worker/wallet_glue.h"
 
 #include <algorithm>
+#include <future>
 #include <thread>
 #include <tuple>
 
@@ -550,7 +551,7 @@ void load_utxos_request(WorkerData& data, Account account) {
     item->set_amount(utxo.value);
     item->set_address(address->second->address);
     item->set_is_internal(utxo.is_internal);
-    item->set_is_confidential(true);
+    item->set_is_confidential(utxo.confidential);
   }
   send_to_app(data.app_sender, std::move(msg));
 }
@@ -564,13 +565,36 @@ void load_transactions_request(WorkerData& data) {
     send_to_app(data.app_sender, std::move(msg));
     return;
   }
-  auto txs = state->kit->get_transactions(std::nullopt);
-  if (!txs) {
-    out->set_error_msg(txs.error());
+  // One helper thread per session (single-signature first, then AMP),
+  // joined in that order. The single-signature session's error ends the
+  // request; an AMP account that cannot answer (its backend unreachable)
+  // does not hide the regular account's transactions: it is left out and
+  // logged.
+  std::vector<std::pair<Account, std::future<std::expected<std::vector<WalletTx>, std::string>>>> loads;
+  for (const Account account : {brevisto::proto::REG, brevisto::proto::AMP_}) {
+    auto session = get_session(data, account);
+    if (!session) continue;
+    loads.emplace_back(account, std::async(std::launch::async,
+                                           [session = *session] { return session->get_transactions(std::nullopt); }));
+  }
+  std::vector<std::vector<WalletTx>> lists;
+  std::optional<std::string> error;
+  for (auto& [account, load] : loads) {
+    auto txs = load.get();
+    if (txs) {
+      lists.push_back(std::move(*txs));
+    } else if (account == brevisto::proto::AMP_) {
+      log::warn(kTarget, "loading AMP transactions failed: {}", txs.error());
+    } else if (!error) {
+      error = txs.error();
+    }
+  }
+  if (error) {
+    out->set_error_msg(*error);
     send_to_app(data.app_sender, std::move(msg));
     return;
   }
-  const auto merged = merge_txs_by_txid({*txs});
+  const auto merged = merge_txs_by_txid(lists);
   std::vector<elements::Hash256> assets;
   for (const auto& tx : merged) {
     for (const auto& s : tx.outputs) assets.push_back(s.asset);
@@ -710,25 +734,55 @@ void wake_kit_sync(WorkerData& data) {
   if (WalletState* state = state_of(data); state && state->kit) state->kit->wake();
 }
 
-void restart_wallet_sessions(WorkerData& data) {
+namespace {
+
+// Starts the single-signature session that a restart left out; a failure
+// tries again at the reconnect back-off's pace, as a lost connection does.
+void start_pending_kit(WorkerData& data) {
   WalletState* state = state_of(data);
-  if (!state || !state->kit) return;
-  // The keys, network and store of the login stay; server and proxy are
-  // taken anew. The old session is dropped first, so that none of its
-  // threads connects once the new settings are in force (job threads that
-  // still hold it only read the wallet).
-  KitStartParams params = state->kit->params();
-  data.wallet_data->reg_session.reset();
-  state->kit.reset();
-  auto started = start_kit_session(data, std::move(params));
+  if (!state || state->kit || !state->kit_restart) return;
+  auto started = start_kit_session(data, *state->kit_restart);
   if (!started) {
-    log::error(kTarget, "restarting the wallet session failed: {}", text(started.error()));
-    show_message(data, fmt::format("restarting the wallet session failed: {}", text(started.error())));
+    const bool first_failure = state->kit_retry.current == state->kit_retry.initial;
+    const auto delay = std::chrono::duration_cast<Clock::Instant::duration>(state->kit_retry.next_delay());
+    log::error(kTarget, "restarting the wallet session failed: {}, next attempt in {} ms", text(started.error()),
+               std::chrono::duration_cast<std::chrono::milliseconds>(delay).count());
+    // Told once; the attempts go on quietly.
+    if (first_failure) show_message(data, fmt::format("restarting the wallet session failed: {}", text(started.error())));
+    data.timers.cancel(TimerKind::RestartWalletSession);
+    data.timers.schedule(data.clock->now() + delay, TimerKind::RestartWalletSession);
     return;
   }
-  log::debug(kTarget, "wallet sessions restarted");
+  log::debug(kTarget, "wallet session started");
+  state->kit_restart.reset();
+  state->kit_retry.reset();
   state->kit = *started;
   data.wallet_data->reg_session = std::move(*started);
+}
+
+}  // namespace
+
+void restart_wallet_sessions(WorkerData& data) {
+  WalletState* state = state_of(data);
+  if (!state) return;
+  // The keys, network and store of the login stay; server and proxy are
+  // taken anew. The old sessions are dropped first, so that none of their
+  // threads connects once the new settings are in force (job threads that
+  // still hold them only read the wallet).
+  if (state->kit) {
+    state->kit_restart = state->kit->params();
+    data.wallet_data->reg_session.reset();
+    state->kit.reset();
+  }
+  if (auto amp = std::dynamic_pointer_cast<AmpSession>(data.wallet_data->amp_session)) {
+    data.wallet_data->amp_session.reset();
+    data.amp_connected = false;
+    data.wallet_data->amp_session = AmpSession::restart(std::move(amp), data.proxy, data.app_active);
+  }
+  state->kit_retry.reset();
+  data.timers.cancel(TimerKind::RestartWalletSession);
+  start_pending_kit(data);
+  log::debug(kTarget, "wallet sessions restarted");
 }
 
 bool handle_wallet_request(WorkerData& data, const To& msg) {
@@ -751,6 +805,7 @@ void install_wallet_hooks(WorkerHooks& hooks) {
   if (!hooks.wake_kit_sync) hooks.wake_kit_sync = wake_kit_sync;
   if (!hooks.on_network_changed) hooks.on_network_changed = restart_wallet_sessions;
   if (!hooks.on_proxy_changed) hooks.on_proxy_changed = restart_wallet_sessions;
+  if (!hooks.retry_wallet_session) hooks.retry_wallet_session = start_pending_kit;
   if (!hooks.register_addresses) hooks.register_addresses = register_addresses;
   if (!hooks.on_peg_status) hooks.on_peg_status = on_peg_status;
 }

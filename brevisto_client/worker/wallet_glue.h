@@ -13,6 +13,7 @@
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/state.h"
 #include "brevisto_jade/jade_mng.h"
+#include "brevisto_types/retry_delay.h"
 
 namespace brevisto_client::worker {
 
@@ -35,6 +36,10 @@ struct WalletState {
     bool is_send_entered = false;
   };
   std::optional<PegOutAmounts> peg_out_amounts;
+  // A restart whose single-signature session could not start: its start
+  // parameters, retried with this back-off.
+  std::optional<KitStartParams> kit_restart;
+  brevisto_types::RetryDelay kit_retry;
   // The order id of the peg the user started last, until its first status.
   std::optional<brevisto_api::Hash32> pending_peg;
   // The software signing key of a recovery-phrase wallet (none for a Jade).
@@ -87,9 +92,11 @@ elements::Bytes final_witness_bytes(const std::vector<elements::Bytes>& stack);
 // sendTx without its error reply: signs, broadcasts and records the created
 // transaction `id`; its txid or the error text.
 std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, const std::string& id);
-// Replaces the loaded wallet's session by one built with the current
-// Electrum server choice and proxy; the old session's update threads end
-// without opening another connection. Nothing happens without a wallet.
+// Replaces the loaded wallet's sessions (single-signature and AMP) by ones
+// built with the current Electrum server choice and proxy; the old sessions'
+// threads end without opening another connection. A single-signature session
+// that cannot start is tried again at the reconnect back-off's pace (timer
+// `RestartWalletSession`). Nothing happens without a wallet.
 void restart_wallet_sessions(WorkerData& data);
 // getRecvAddress, createTx, sendTx, loadUtxos, loadAddresses, loadTransactions;
 // false for the others.

@@ -230,7 +230,11 @@ void run_loop(WorkerData& data, WorkerReceiver& receiver) {
       if (!got && got.error() == brevisto_common::RecvError::Timeout) {
         const auto [deadline, kind] = data.timers.pop_first();
         log::debug(kTarget, "process timer event: {}", timer_kind_name(kind));
-        if (data.hooks.timer_action) data.hooks.timer_action(data, kind);
+        if (kind == TimerKind::RestartWalletSession) {
+          if (data.hooks.retry_wallet_session) data.hooks.retry_wallet_session(data);
+        } else if (data.hooks.timer_action) {
+          data.hooks.timer_action(data, kind);
+        }
         continue;
       }
       if (got) message = std::move(*got);

@@ -9,6 +9,7 @@
 #include "zkp/ecdh.h"
 #include "zkp/generator.h"
 #include "zkp/rangeproof.h"
+#include "zkp/unblind.h"
 
 namespace brevisto_common::pset {
 namespace {
@@ -141,6 +142,66 @@ std::expected<SwapAmounts, std::string> verify_swap_amounts(
   if (output_totals.size() > 1) return std::unexpected(std::string("more than one receive output found"));
   amounts.recv_asset = output_totals.begin()->first;
   amounts.recv_amount = output_totals.begin()->second;
+  return amounts;
+}
+
+std::expected<SwapAmounts, std::string> verify_maker_amounts(const elements::Transaction& tx,
+                                                             std::span<const brevisto_api::Utxo> wallet_utxos,
+                                                             std::span<const OwnScript> own,
+                                                             const MakerTerms& terms) {
+  std::uint64_t input_total = 0;
+  for (const auto& input : tx.inputs) {
+    const auto it = std::find_if(wallet_utxos.begin(), wallet_utxos.end(), [&](const brevisto_api::Utxo& u) {
+      return u.txid.bytes == input.prevout.txid && u.vout == input.prevout.index;
+    });
+    if (it == wallet_utxos.end()) continue;
+    if (!(it->asset == terms.send_asset)) {
+      return std::unexpected(fmt::format("unexpected input asset: {}", it->asset.to_hex()));
+    }
+    if (!add_checked(input_total, it->value)) return std::unexpected(std::string("input total amount overflow"));
+  }
+
+  std::uint64_t returned = 0;
+  std::uint64_t received = 0;
+  for (std::size_t vout = 0; vout < tx.outputs.size(); ++vout) {
+    const auto& out = tx.outputs[vout];
+    const auto script = std::find_if(own.begin(), own.end(),
+                                     [&](const OwnScript& s) { return s.script_pubkey == out.script_pubkey; });
+    if (script == own.end()) continue;
+    if (!out.value.is_commitment()) return std::unexpected(std::string("output value must be confidential"));
+    if (!out.asset.is_commitment()) return std::unexpected(std::string("output asset must be confidential"));
+    const auto opened = zkp::unblind_output(script->blinding_key, out.nonce.bytes(), out.script_pubkey,
+                                            out.asset.bytes(), out.value.bytes(), out.witness.range_proof);
+    if (!opened) return std::unexpected(fmt::format("unblinding output failed: {}, index: {}", zkp::text(opened.error()), vout));
+    const brevisto_types::AssetId asset{opened->asset};
+    base::log::debug(kTarget, "unblinded output, txid: {}, vout: {}, asset: {}, value: {}",
+                     brevisto_api::Txid{tx.txid()}.to_hex(), vout, asset.to_hex(), opened->value);
+    // A receive address of the orders counts what they buy; the sent asset
+    // coming back to any own address is change.
+    bool counted = true;
+    if (asset == terms.send_asset) {
+      counted = add_checked(returned, opened->value);
+    } else if (asset == terms.recv_asset && std::any_of(own.begin(), own.end(), [&](const OwnScript& s) {
+                 return s.receive && s.script_pubkey == out.script_pubkey;
+               })) {
+      counted = add_checked(received, opened->value);
+    }
+    if (!counted) return std::unexpected(std::string("output total amount overflow"));
+  }
+
+  SwapAmounts amounts;
+  amounts.send_asset = terms.send_asset;
+  amounts.send_amount = returned > input_total ? 0 : input_total - returned;
+  amounts.recv_asset = terms.recv_asset;
+  amounts.recv_amount = received;
+  if (amounts.send_amount > terms.max_send) {
+    return std::unexpected(fmt::format("the swap sends {} of asset {}, the filled orders allow {}",
+                                       amounts.send_amount, terms.send_asset.to_hex(), terms.max_send));
+  }
+  if (amounts.recv_amount < terms.min_recv) {
+    return std::unexpected(fmt::format("the swap pays {} of asset {}, the filled orders ask {}", amounts.recv_amount,
+                                       terms.recv_asset.to_hex(), terms.min_recv));
+  }
   return amounts;
 }
 

@@ -8,7 +8,7 @@
 #include <expected>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 namespace brevisto_common::rpc {
 

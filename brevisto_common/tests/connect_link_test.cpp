@@ -104,6 +104,10 @@ TEST(UrlParse, SerialisesLikeABrowser) {
       {"http://example.org:8080/a b", "http://example.org:8080/a%20b"},
       {"corvalink://Host/a?x=1", "corvalink://Host/a?x=1"},
       {"https://user:pw@example.org/", "https://user:pw@example.org/"},
+      // empty path segments are kept, a leading one included
+      {"https://a.b//x", "https://a.b//x"},
+      {"https://a.b//x//y/?q", "https://a.b//x//y/?q"},
+      {"corvalink://h//login/?request_id=1", "corvalink://h//login/?request_id=1"},
   };
   for (const auto& [text, expected] : cases) {
     auto u = url::parse(text);

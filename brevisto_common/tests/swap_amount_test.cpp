@@ -181,3 +181,78 @@ TEST(SwapAmount, RefusesWhatTheQuoteCannotVouchFor) {
 
 }  // namespace
 }  // namespace brevisto_common::pset
+
+namespace brevisto_common::pset {
+namespace {
+
+// An address of the maker with the blinding key it opens its outputs with.
+struct OwnAddress {
+  elements::SecretKey blinding_key = random_key();
+  elements::Address address;
+  OwnAddress() {
+    address = confidential_address();
+    address.blinding_pubkey = *elements::public_key_of(blinding_key);
+  }
+};
+
+TEST(MakerAmounts, SignsNoMoreThanTheFillAndNoLessBack) {
+  const OwnAddress receive, change;
+  const OwnScript own[] = {{receive.address.script_pubkey(), receive.blinding_key, true},
+                           {change.address.script_pubkey(), change.blinding_key, false}};
+  const MakerTerms terms{brevisto_types::AssetId{kLbtc}, 10'000, brevisto_types::AssetId{kUsdt}, 250};
+  // A fill of 10,000 L-BTC for 250 USDt from two coins, 90,000 back as change.
+  auto fill = [&] {
+    Swap s;
+    s.utxos = {utxo(1, kLbtc, 60'000), utxo(2, kLbtc, 40'000)};
+    s.spend(s.utxos[0]);
+    s.spend_foreign(7);
+    s.spend(s.utxos[1]);
+    s.pay_counterparty(kLbtc, 10'000);
+    s.pay(receive.address, random_key(), kUsdt, 250);
+    s.pay(change.address, random_key(), kLbtc, 90'000);
+    return s;
+  };
+  const auto honest = fill();
+  const auto amounts = verify_maker_amounts(honest.tx, honest.utxos, own, terms);
+  ASSERT_TRUE(amounts) << amounts.error();
+  EXPECT_EQ(amounts->send_amount, 10'000u);
+  EXPECT_EQ(amounts->recv_amount, 250u);
+
+  struct Case {
+    const char* name;
+    std::function<void(Swap&)> spoil;
+    std::string error;
+  };
+  const std::string lbtc = brevisto_types::AssetId{kLbtc}.to_hex();
+  const std::string usdt = brevisto_types::AssetId{kUsdt}.to_hex();
+  const std::vector<Case> cases = {
+      {"one unit less change", [&](Swap& s) { s.tx.outputs.pop_back(); s.pay(change.address, random_key(), kLbtc, 89'999); },
+       "the swap sends 10001 of asset " + lbtc + ", the filled orders allow 10000"},
+      {"paid to the change address only",
+       [&](Swap& s) { s.tx.outputs.erase(s.tx.outputs.begin() + 1); s.pay(change.address, random_key(), kUsdt, 250); },
+       "the swap pays 0 of asset " + usdt + ", the filled orders ask 250"},
+      {"an own coin of another asset", [&](Swap& s) { s.utxos.push_back(utxo(3, kUsdt, 1)); s.spend(s.utxos.back()); },
+       "unexpected input asset: " + usdt},
+      {"an explicit own output", [&](Swap& s) { s.tx.outputs.back().value = elements::ConfidentialValue::from_amount(90'000); },
+       "output value must be confidential"},
+      {"blinded to another key",
+       [&](Swap& s) {
+         auto other = change.address;
+         other.blinding_pubkey = *elements::public_key_of(random_key());
+         s.tx.outputs.pop_back();
+         s.pay(other, random_key(), kLbtc, 90'000);
+       },
+       "unblinding output failed: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = fill();
+    c.spoil(s);
+    const auto result = verify_maker_amounts(s.tx, s.utxos, own, terms);
+    ASSERT_FALSE(result);
+    EXPECT_TRUE(result.error().starts_with(c.error)) << result.error();
+  }
+}
+
+}  // namespace
+}  // namespace brevisto_common::pset

@@ -335,6 +335,63 @@ TEST_F(ManualTest, CloseFrameIsLoggedAndTheEndOfTheStreamDropsTheLink) {
   ASSERT_EQ(next_kind(), kConnected);
 }
 
+// A server whose bytes break the WebSocket framing: the frames before the
+// fault arrive, then the link ends with the reader's error and comes back.
+struct BrokenStream {
+  const char* name;
+  std::string bytes;  // after one whole text frame
+  const char* logged;
+};
+
+// One unmasked frame with a 7- or 16-bit length.
+std::string server_frame(std::uint8_t first, const std::string& payload) {
+  std::string out(1, static_cast<char>(first));
+  if (payload.size() < 126) {
+    out += static_cast<char>(payload.size());
+  } else {
+    out += '\x7e';
+    out += static_cast<char>(payload.size() >> 8);
+    out += static_cast<char>(payload.size() & 0xff);
+  }
+  return out + payload;
+}
+
+class BrokenFramingTest : public ManualTest, public ::testing::WithParamInterface<BrokenStream> {};
+
+TEST_P(BrokenFramingTest, EndsTheLinkAfterTheFramesBeforeIt) {
+  TradingServer server;
+  start();
+  connect(server.port());
+  ASSERT_EQ(next_kind(), kConnected);
+  ASSERT_TRUE(server.server().wait_handshakes(1));
+  server.server().send_raw_then_end(server_frame(0x81, "{\"Notification\":" + kOrderRemoved + "}") +
+                                    GetParam().bytes);
+  ASSERT_EQ(next_kind(), kMessage);
+  ASSERT_EQ(next_kind(), kDisconnected);
+  EXPECT_EQ(logger_.count(GetParam().logged), 1u);
+  run_out_backoff(1.0, 1, server);
+  ASSERT_EQ(next_kind(), kConnected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, BrokenFramingTest,
+    ::testing::Values(
+        // A server must not mask its frames.
+        BrokenStream{"Masked", std::string("\x81\x82\x01\x02\x03\x04" "ab", 8),
+                     "ws connection to the server closed with an error: "},
+        BrokenStream{"ReservedOpcode", server_frame(0x83, "x"), "ws connection to the server closed with an error: "},
+        BrokenStream{"ReservedBit", server_frame(0xC1, "x"), "ws connection to the server closed with an error: "},
+        BrokenStream{"ContinuationFirst", server_frame(0x80, "x"),
+                     "ws connection to the server closed with an error: "},
+        BrokenStream{"FragmentedPing", server_frame(0x09, "x"), "ws connection to the server closed with an error: "},
+        BrokenStream{"LongPing", std::string("\x89\x7e\x00\x7e", 4) + std::string(126, 'p'),
+                     "ws connection to the server closed with an error: "},
+        BrokenStream{"TextNotUtf8", server_frame(0x81, "\xff\xfe"),
+                     "ws connection to the server closed with an error: "},
+        // The stream ends inside a frame.
+        BrokenStream{"CutShort", std::string("\x81\x10" "abc", 5), "ws connection to the server closed"}),
+    [](const ::testing::TestParamInfo<BrokenStream>& info) { return std::string(info.param.name); });
+
 // A server that accepts the handshake and closes at once is retried at the
 // back-off's pace; a link that stayed up starts the series over.
 TEST_F(ManualTest, ServerThatClosesAtOnceIsRetriedAtTheBackOffsPace) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "brevisto_jade/cbor.h"
 #include "brevisto_jade/reader.h"
 #include "brevisto_jade/requests.h"
@@ -103,6 +105,79 @@ TEST(JadeReader, CutsWholeValuesFromPieces) {
   ASSERT_TRUE(second);
   EXPECT_EQ(*second->first.get<std::string>(), "second");
   EXPECT_TRUE(reader.empty());
+}
+
+TEST(JadeReader, DropsWhatCannotBeDecodedAndFindsTheNextReply) {
+  using Kind = CborDecodeError::Kind;
+  const Bytes reply = cbor_encode(CborMapBuilder().add("id", CborValue::text("7")).add("result", CborValue::boolean(true)).build());
+  Bytes deep(300, 0x81);
+  deep.push_back(0x00);
+  Bytes endless(300 * 1024, 0x00);
+  endless.front() = 0x9f;
+  struct Case {
+    const char* name;
+    Bytes prefix;
+    Kind kind;
+  } cases[] = {
+      {"unassigned head", {0x1c}, Kind::Syntax},
+      {"break outside a container", {0xff, 0x00}, Kind::Syntax},
+      {"break in place of a map value", {0xbf, 0x61, 0x61, 0xff}, Kind::Syntax},
+      {"nested too deeply", deep, Kind::Depth},
+      {"4 GiB byte string", {0x5a, 0xff, 0xff, 0xff, 0xff, 0x01}, Kind::TooLarge},
+      {"array count beyond the bytes a reply holds", {0x9b, 0, 0, 0, 1, 0, 0, 0, 0}, Kind::TooLarge},
+      {"indefinite array past the limit", endless, Kind::TooLarge},
+      {"invalid UTF-8 in a whole value", {0x62, 0xc3, 0x28}, Kind::Syntax},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t piece : {std::size_t{0}, std::size_t{7}}) {  // one read, or many small ones
+      Bytes stream = c.prefix;
+      stream.insert(stream.end(), reply.begin(), reply.end());
+      JadeReader reader;
+      std::vector<Kind> errors;
+      std::optional<CborValue> got;
+      for (std::size_t at = 0; at < stream.size() && !got;) {
+        const std::size_t n = piece == 0 ? stream.size() : std::min(piece, stream.size() - at);
+        reader.append(ByteView(stream).subspan(at, n));
+        at += n;
+        while (!reader.empty() && !got) {
+          auto t = reader.take_value();
+          if (t) {
+            got = std::move(t->first);
+          } else {
+            if (t.error().kind == Kind::Incomplete) break;
+            errors.push_back(t.error().kind);
+          }
+        }
+        if (piece != 0) EXPECT_LE(reader.size(), kJadeMaxReply + piece) << c.name;
+      }
+      ASSERT_TRUE(got) << c.name << " in pieces of " << piece;
+      EXPECT_EQ(*got, *cbor_decode(reply)) << c.name;
+      ASSERT_FALSE(errors.empty()) << c.name;
+      EXPECT_EQ(errors.front(), c.kind) << c.name;
+      EXPECT_TRUE(reader.empty()) << c.name;
+    }
+  }
+}
+
+TEST(JadeReader, ReportsWhereAnIncompleteValueRunsOut) {
+  const Bytes value = cbor_encode(CborMapBuilder().add("id", CborValue::text("12")).build());  // a1 62 6964 62 3132
+  JadeReader reader;
+  const char* expected[] = {
+      "Condition failed: `buf.pos + data.len() <= buf.data.len()` (2 vs 1)",
+      "Condition failed: `buf.pos + data.len() <= buf.data.len()` (4 vs 2)",
+      "Condition failed: `buf.pos + data.len() <= buf.data.len()` (4 vs 3)",
+      "Condition failed: `buf.pos + data.len() <= buf.data.len()` (5 vs 4)",
+      "Condition failed: `buf.pos + data.len() <= buf.data.len()` (7 vs 5)",
+      "Condition failed: `buf.pos + data.len() <= buf.data.len()` (7 vs 6)",
+  };
+  for (std::size_t i = 0; i + 1 < value.size(); ++i) {
+    reader.append(ByteView(value).subspan(i, 1));
+    auto t = reader.take_value();
+    ASSERT_FALSE(t);
+    EXPECT_EQ(t.error().text(), expected[i]);
+  }
+  reader.append(ByteView(value).subspan(value.size() - 1));
+  ASSERT_TRUE(reader.take_value());
 }
 
 TEST(JadeRequests, AreByteExact) {

@@ -26,16 +26,20 @@ using brevisto_testing::jade::Fault;
 using brevisto_testing::jade::JadePeer;
 using brevisto_testing::jade::JadePeerOptions;
 
-// Time that moves only when the request loop sleeps.
+// Time that moves when the request loop sleeps, and by `per_look` each time
+// the loop reads it (a device that keeps sending never lets the loop sleep).
 class ManualClock final : public JadeClock {
  public:
-  std::chrono::steady_clock::time_point now() const override { return start_ + elapsed_.load(); }
+  std::chrono::steady_clock::time_point now() const override {
+    return start_ + (elapsed_ = elapsed_.load() + per_look.load());
+  }
   void sleep_for(std::chrono::milliseconds d) override { elapsed_ = elapsed_.load() + d; }
   std::uint64_t unix_seconds() const override { return 1700000000; }
+  std::atomic<std::chrono::milliseconds> per_look{std::chrono::milliseconds(0)};
 
  private:
   std::chrono::steady_clock::time_point start_{};
-  std::atomic<std::chrono::milliseconds> elapsed_{std::chrono::milliseconds(0)};
+  mutable std::atomic<std::chrono::milliseconds> elapsed_{std::chrono::milliseconds(0)};
 };
 
 struct Fixture {
@@ -79,6 +83,11 @@ TEST(JadeMng, ScriptedRepliesGiveTheirResults) {
       {Fault::Error, "Jade error: scripted failure"},
       {Fault::Null, "empty resp"},
       {Fault::Silent, "timeout"},
+      // bytes that can never form a value are dropped, and the reply behind them is found
+      {Fault::Garbage, ""},
+      {Fault::Deep, ""},
+      {Fault::HugeHeader, ""},
+      {Fault::Overflow, ""},
   };
   for (const auto& c : cases) {
     Fixture f;
@@ -106,6 +115,17 @@ TEST(JadeMng, SilentDeviceTimesOutAfterTheMethodsTimeOut) {
   const auto waited = f.clock->now() - before;
   EXPECT_GT(waited, std::chrono::seconds(5));
   EXPECT_LT(waited, std::chrono::milliseconds(5200));
+}
+
+TEST(JadeMng, DeviceThatKeepsSendingCannotHoldTheRequestPastItsTimeOut) {
+  Fixture f;
+  f.clock->per_look = std::chrono::milliseconds(1);
+  f.peer.set_fault(Fault::Flood, "get_version_info", 1);
+  const auto before = f.clock->now();
+  auto r = f.jade->get_version_info();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().text(), "timeout");
+  EXPECT_LT(f.clock->now() - before, std::chrono::milliseconds(5100));
 }
 
 TEST(JadeMng, ClosedPeerIsDetectedAndTheNextRequestReconnects) {

@@ -1,5 +1,7 @@
 // The payjoin exchange and client against the payjoin test peer on loopback.
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -238,6 +240,8 @@ TEST_F(Payjoin, HostileServerRepliesAreRefused) {
       {Fault::HugePrice, "payjoin server price out of range: 1000000000000", false},
       {Fault::HugeFixedFee, "payjoin server fixed fee out of range: 1152921504606846976", false},
       {Fault::UnblindedFeeAddress, "Condition failed: `server_fee_address.is_blinded()`", false},
+      {Fault::UnblindedChangeAddress, "Condition failed: `server_change_address.is_blinded()`", false},
+      {Fault::NoUtxos, "Condition failed: `!server_utxos.is_empty()`", false},
       {Fault::FinalizeClientInput, "the payjoin server finalized an input that is not its own", true},
       {Fault::ExtraInput, "Condition failed: `dst.inputs().len() == src.inputs().len()` (3 vs 4)", true},
       {Fault::Unsigned, "the payjoin server did not sign its input", true},
@@ -257,6 +261,25 @@ TEST_F(Payjoin, HostileServerRepliesAreRefused) {
   }
   server.set_fault(Fault::ExtraMember);
   EXPECT_TRUE(payjoin_create_pset(http, a, change));
+}
+
+// A price and a fixed fee each within its own bound, together far above
+// what the network fee is worth at that price: refused before the sign request.
+TEST_F(Payjoin, ServerFeeIsBoundByTheNetworkFee) {
+  auto a = args();
+  a.utxos = {coin(1, fee_asset(), 10'000'000'000)};
+  server.set_fault(Fault::AbsurdFee);
+  auto result = payjoin_create_pset(http, a, change);
+  ASSERT_FALSE(result);
+  const std::string text = result.error().text();
+  unsigned long long fee = 0, network_fee = 0;
+  ASSERT_EQ(std::sscanf(text.c_str(), "payjoin server fee out of range: %llu for a network fee of %llu", &fee,
+                        &network_fee),
+            2)
+      << text;
+  EXPECT_GT(network_fee, 0u);
+  EXPECT_EQ(fee, static_cast<unsigned long long>(1e6 * static_cast<double>(network_fee)) + 100'000'000u);
+  EXPECT_EQ(server.bodies().size(), 1u);
 }
 
 TEST_F(Payjoin, ArgumentChecksComeBeforeAnyTraffic) {

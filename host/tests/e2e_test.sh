@@ -68,11 +68,13 @@ kill -0 "$pid" || { echo "the program ended on a key"; cat "$work/run.log"; exit
 
 # A new size is recorded and reopened.
 xdotool windowsize --sync "$window" 1200 700
-for _ in $(seq 50); do
+# The settings file is written when Qt syncs it: on a loaded machine that takes a while.
+for _ in $(seq 300); do
   grep -rqs '1200' "$XDG_CONFIG_HOME" && break
   sleep 0.1
 done
 grep -rqs 'desktop_window_geometry' "$XDG_CONFIG_HOME" || { echo "the geometry was not stored"; exit 1; }
+grep -rqs '1200' "$XDG_CONFIG_HOME" || { echo "the new size was not stored"; exit 1; }
 stop
 start
 size="$(size_of "$window")"

@@ -181,6 +181,29 @@ TEST_F(RegistryTest, DamagedDocumentIsRebuiltAndDownloadsAgain) {
   EXPECT_FALSE(log_.has("couldn't deserialize"));
 }
 
+TEST_F(RegistryTest, DocumentWhoseCountsOutrunItsBytesIsRebuilt) {
+  // 128 nested arrays, each claiming every byte after its head, then zeros:
+  // the innermost array is whole, the one around it runs out of bytes.
+  const std::size_t size = 64 * 1024;
+  std::string damaged(size, '\0');
+  for (std::size_t level = 0; level < 128; ++level) {
+    const std::size_t at = level * 5;
+    const auto count = static_cast<std::uint32_t>(size - at - 5);
+    damaged[at] = static_cast<char>(0x9a);
+    for (int i = 0; i < 4; ++i) damaged[at + 1 + i] = static_cast<char>(count >> (24 - 8 * i));
+  }
+  ASSERT_FALSE(decode_cbor(elements::as_bytes(damaged)));
+  ASSERT_TRUE(base::write_file_atomic(file(ElementsNetwork::Liquid, "assets"), damaged));
+
+  auto by_id = query();
+  by_id.assets_id = std::vector<AssetId>{id(kUsdtId)};
+  auto r = get(by_id);
+  EXPECT_TRUE(log_.has("couldn't deserialize local assets due to unexpected end of input"));
+  EXPECT_EQ(r.assets.size(), 1u);
+  auto stored = base::read_file(file(ElementsNetwork::Liquid, "assets"));
+  EXPECT_EQ(*decode_assets(*decode_cbor(elements::as_bytes(*stored))), builtin_assets(ElementsNetwork::Liquid));
+}
+
 TEST_F(RegistryTest, StoredRecordsFormsAndFailures) {
   // LastModified needs both members; a Cache needs its four, takes null or
   // no xpub, skips unknown members, reads the array form.

@@ -69,6 +69,7 @@ struct AmpBackend::State {
   std::map<std::string, User> users;  // by challenge address
   std::map<std::pair<std::string, std::string>, std::string> watch_only;  // (name, password) -> user
   std::vector<std::uint32_t> other_subaccounts;
+  std::string login_gait_path;
 
   // This connection's login.
   std::string challenge_address;
@@ -127,7 +128,7 @@ struct AmpBackend::State {
       Value v = {{"name", s.name}, {"pointer", s.pointer}, {"receiving_id", s.receiving_id}, {"type", s.type}};
       subs.push_back(v);
     }
-    return {{"gait_path", u.gait_path}, {"receiving_id", u.receiving_id}, {"subaccounts", subs},
+    return {{"gait_path", login_gait_path.empty() ? u.gait_path : login_gait_path}, {"receiving_id", u.receiving_id}, {"subaccounts", subs},
             {"block_height", height}, {"block_hash", std::string(64, 'a')}};
   }
 
@@ -179,6 +180,13 @@ struct AmpBackend::State {
       case Fault::Drop: server->drop(); return {};
       case Fault::Malformed: return {std::string("\xc1\xc1\xc1", 3)};
       case Fault::EmptyResult: return {msg_bytes(w::Result{c.request, Value::object(), std::nullopt, std::nullopt})};
+      case Fault::DeepNesting: {
+        std::string frame = msg_bytes(w::Result{c.request, Value::object(), Value::array(), std::nullopt});
+        frame.back() = '\x91';  // the empty arguments array becomes one of one element,
+        frame.append(200000, '\x91');  // which nests this deep
+        frame.push_back('\xc0');
+        return {frame};
+      }
       default: break;
     }
     const auto& p = c.procedure;
@@ -465,6 +473,10 @@ void AmpBackend::add_watch_only(std::string username, std::string password) {
 void AmpBackend::add_other_subaccount(std::uint32_t pointer) {
   std::lock_guard lock(state_->mutex);
   state_->other_subaccounts.push_back(pointer);
+}
+void AmpBackend::set_login_gait_path(std::string hex) {
+  std::lock_guard lock(state_->mutex);
+  state_->login_gait_path = std::move(hex);
 }
 void AmpBackend::publish_tx(const elements::Hash256& txid) {
   std::lock_guard lock(state_->mutex);

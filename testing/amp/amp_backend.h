@@ -36,6 +36,7 @@ enum class Fault {
   Malformed,         // a frame that is not MessagePack
   EmptyResult,       // RESULT with no arguments element
   WrongTx,           // signing answers with a transaction other than the one sent
+  DeepNesting,       // RESULT whose argument nests 200,000 arrays (a ~200 KB frame)
 };
 
 // One unspent output the backend reports (and may later spend or sign).
@@ -83,6 +84,9 @@ class AmpBackend {
   void add_watch_only(std::string username, std::string password);
   // A subaccount of another kind listed at login.
   void add_other_subaccount(std::uint32_t pointer);
+  // The gait_path text every later login reply carries instead of the
+  // wallet's own (empty: the wallet's own).
+  void set_login_gait_path(std::string hex);
 
   // Sends an EVENT on the wallet topic.
   void publish_tx(const elements::Hash256& txid);

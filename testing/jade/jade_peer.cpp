@@ -25,6 +25,8 @@
 #include "kivro_pin_client/crypto.h"
 #include "zkp/anti_exfil.h"
 #include "zkp/generator.h"
+#include "zkp/rangeproof.h"
+#include "zkp/surjection.h"
 
 namespace brevisto_testing::jade {
 
@@ -35,12 +37,32 @@ namespace {
 
 Bytes unhex(std::string_view s) { return elements::hex_decode(s).value_or(Bytes{}); }
 
-void write_all(int fd, const Bytes& b) {
+bool write_all(int fd, const Bytes& b) {
   std::size_t done = 0;
   while (done < b.size()) {
     const ssize_t n = ::send(fd, b.data() + done, b.size() - done, MSG_NOSIGNAL);
-    if (n <= 0) return;
+    if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Bytes that can never form a value, sent in front of a reply.
+Bytes bad_prefix(Fault fault) {
+  switch (fault) {
+    case Fault::Garbage: return {0x1c};
+    case Fault::Deep: {
+      Bytes b(300, 0x81);
+      b.push_back(0x00);
+      return b;
+    }
+    case Fault::HugeHeader: return {0x5a, 0xff, 0xff, 0xff, 0xff, 0x01, 0x02};
+    case Fault::Overflow: {
+      Bytes b(300 * 1024, 0x00);
+      b.front() = 0x9f;
+      return b;
+    }
+    default: return {};
   }
 }
 
@@ -106,19 +128,40 @@ std::optional<std::string> JadePeer::check_outputs(const elements::Transaction& 
       const Bytes* vc = bytes_at(cs[i], "value_commitment");
       const Bytes* bk = bytes_at(cs[i], "blinding_key");
       const CborValue* value = cs[i].find("value");
-      if (!asset_id || !abf || !vbf || !gen || !vc || !bk || bk->size() != 33 || !value ||
-          !value->get<CborValue::Integer>())
+      const Bytes* asset_proof = bytes_at(cs[i], "asset_blind_proof");
+      const Bytes* value_proof = bytes_at(cs[i], "value_blind_proof");
+      if (!asset_id || !gen || !vc || !bk || bk->size() != 33 || !value || !value->get<CborValue::Integer>())
         return "malformed trusted commitment " + std::to_string(i);
-      zkp::Bytes32 tag{};
-      std::copy(asset_id->rbegin(), asset_id->rend(), tag.begin());
-      auto g = zkp::generator_generate_blinded(tag, *abf);
-      if (!g) return "bad asset blinding " + std::to_string(i);
-      auto c = zkp::pedersen_commit(static_cast<std::uint64_t>(*value->get<CborValue::Integer>()), *vbf, *g);
-      if (!c) return "bad value blinding " + std::to_string(i);
-      const Bytes g_bytes(g->bytes().begin(), g->bytes().end());
-      const Bytes c_bytes(c->bytes().begin(), c->bytes().end());
-      if (g_bytes != *gen || g_bytes != out.asset.bytes() || c_bytes != *vc || c_bytes != out.value.bytes())
-        return "trusted commitment " + std::to_string(i) + " does not open the output";
+      if (!abf || !vbf) {
+        // Without the factors the device checks the blind proofs: the value
+        // proof's range is the one value, the asset proof surjects the
+        // plain asset onto the output's generator.
+        if (!asset_proof || !value_proof) return "malformed trusted commitment " + std::to_string(i);
+        zkp::Bytes32 tag{};
+        std::copy(asset_id->rbegin(), asset_id->rend(), tag.begin());
+        auto g = zkp::Generator::parse(*gen);
+        auto c = zkp::Commitment::parse(*vc);
+        auto plain = zkp::generator_generate(tag);
+        auto proof = zkp::SurjectionProof::parse(*asset_proof);
+        if (!g || !c || !plain || !proof || !zkp::surjectionproof_verify(*proof, std::span(&*plain, 1), *g))
+          return "bad blind asset proof " + std::to_string(i);
+        auto range = zkp::rangeproof_verify(*value_proof, *c, {}, *g);
+        const auto v = static_cast<std::uint64_t>(*value->get<CborValue::Integer>());
+        if (!range || range->min_value != v || range->max_value != v) return "bad blind value proof " + std::to_string(i);
+        if (*gen != out.asset.bytes() || *vc != out.value.bytes())
+          return "trusted commitment " + std::to_string(i) + " does not open the output";
+      } else {
+        zkp::Bytes32 tag{};
+        std::copy(asset_id->rbegin(), asset_id->rend(), tag.begin());
+        auto g = zkp::generator_generate_blinded(tag, *abf);
+        if (!g) return "bad asset blinding " + std::to_string(i);
+        auto c = zkp::pedersen_commit(static_cast<std::uint64_t>(*value->get<CborValue::Integer>()), *vbf, *g);
+        if (!c) return "bad value blinding " + std::to_string(i);
+        const Bytes g_bytes(g->bytes().begin(), g->bytes().end());
+        const Bytes c_bytes(c->bytes().begin(), c->bytes().end());
+        if (g_bytes != *gen || g_bytes != out.asset.bytes() || c_bytes != *vc || c_bytes != out.value.bytes())
+          return "trusted commitment " + std::to_string(i) + " does not open the output";
+      }
     }
     if (!ch[i].is_null()) {
       auto key = master_.derive_path(path_at(ch[i]));
@@ -300,7 +343,7 @@ void JadePeer::accept_loop() {
 
 void JadePeer::serve(int fd) {
   Session session;
-  bj::JadeReader reader;
+  bj::JadeReader reader(64 * 1024 * 1024);  // requests carry whole transactions
   Bytes buf(4096);
   for (;;) {
     const ssize_t n = ::recv(fd, buf.data(), buf.size(), 0);
@@ -322,6 +365,15 @@ void JadePeer::serve(int fd) {
         return bj::cbor_encode(CborMapBuilder().add("id", CborValue::text(std::move(rid))).add("result", std::move(result)).build());
       };
       if (fault == Fault::Silent) continue;
+      if (fault == Fault::Flood) {
+        const Bytes stale = envelope("0", CborValue::boolean(false));
+        Bytes burst;
+        for (int i = 0; i < 64; ++i) burst.insert(burst.end(), stale.begin(), stale.end());
+        while (!stopping_ && write_all(fd, burst)) {
+        }
+        closed = true;
+        break;
+      }
       if (fault == Fault::Close) {
         closed = true;
         break;
@@ -403,6 +455,15 @@ void JadePeer::serve(int fd) {
         }
         case Fault::Stale: {
           Bytes both = envelope(std::to_string(std::stoull(id.empty() ? "1" : id) - 1), CborValue::boolean(false));
+          both.insert(both.end(), out.begin(), out.end());
+          write_all(fd, both);
+          break;
+        }
+        case Fault::Garbage:
+        case Fault::Deep:
+        case Fault::HugeHeader:
+        case Fault::Overflow: {
+          Bytes both = bad_prefix(fault);
           both.insert(both.end(), out.begin(), out.end());
           write_all(fd, both);
           break;

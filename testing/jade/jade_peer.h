@@ -9,8 +9,8 @@
 // after checking it against the host commitment), sign_message likewise.
 //
 // Faults are scripted per method: split, doubled, stale, error, null and
-// silent replies, a closed socket, and a signature whose nonce ignores the
-// host entropy.
+// silent replies, a closed socket, a signature whose nonce ignores the host
+// entropy, and bad streams (undecodable bytes before the reply, a flood).
 
 #include <atomic>
 #include <condition_variable>
@@ -45,6 +45,12 @@ enum class Fault : std::uint8_t {
   Close,      // the socket is closed instead of a reply
   BadNonce,   // get_signature: a valid signature whose nonce ignores the host entropy
   ShortBytes, // a byte-string result one byte short (a 31-byte master blinding key)
+  // Bad streams: the reply comes after bytes that can never form a value.
+  Garbage,    // a head with an unassigned additional information (0x1c)
+  Deep,       // arrays nested 300 levels deep
+  HugeHeader, // the head of a 4 GiB byte string
+  Overflow,   // an indefinite array that never ends, larger than a reply can be
+  Flood,      // stale replies without end instead of the reply
 };
 
 struct JadePeerOptions {

@@ -97,13 +97,18 @@ struct Server::Impl {
     std::string fee = fee_address;
     if (f == Fault::UnblindedFeeAddress)
       fee = elements::parse_address(fee_address, options.params)->to_unconfidential().to_string();
+    std::string change = change_address;
+    if (f == Fault::UnblindedChangeAddress)
+      change = elements::parse_address(change_address, options.params)->to_unconfidential().to_string();
     json start = {{"order_id", "order-1"},
                   {"expires_at", 1'900'000'000},
-                  {"price", f == Fault::HugePrice ? 1e12 : options.price},
-                  {"fixed_fee", f == Fault::HugeFixedFee ? std::uint64_t{1} << 60 : options.fixed_fee},
+                  {"price", f == Fault::HugePrice ? 1e12 : f == Fault::AbsurdFee ? 1e6 : options.price},
+                  {"fixed_fee", f == Fault::HugeFixedFee ? std::uint64_t{1} << 60
+                                : f == Fault::AbsurdFee  ? std::uint64_t{100'000'000}
+                                                         : options.fixed_fee},
                   {"fee_address", fee},
-                  {"change_address", change_address},
-                  {"utxos", json::array({utxo})}};
+                  {"change_address", change},
+                  {"utxos", f == Fault::NoUtxos ? json::array() : json::array({utxo})}};
     if (f == Fault::ExtraMember) start["rebate"] = 0;
     if (f == Fault::MissingMember) start.erase("utxos");
     return json{{"start", start}};

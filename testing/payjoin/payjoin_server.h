@@ -33,7 +33,10 @@ enum class Fault {
   WrongCommitment,      // the offered coin's value commitment is of another value
   HugePrice,            // a price far beyond any real one
   HugeFixedFee,         // a fixed fee beyond any real one
+  AbsurdFee,            // the highest price and fixed fee each accepted alone
   UnblindedFeeAddress,  // an unconfidential fee address
+  UnblindedChangeAddress,  // an unconfidential change address
+  NoUtxos,              // an offer of no coin at all
   FinalizeClientInput,  // the sign reply also finalizes a client input
   ExtraInput,           // the sign reply with one input more
   Unsigned,             // the sign reply without the server's signature

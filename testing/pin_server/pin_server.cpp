@@ -48,6 +48,16 @@ Bytes serialize(const secp256k1_pubkey& pk, bool compressed) {
   return out;
 }
 
+// The compact ECDSA signature of `secret` over SHA-256 of `message`.
+Bytes sign_compact(const Key32& secret, const Bytes& message) {
+  const Key32 digest = sha256(message);
+  secp256k1_ecdsa_signature sig;
+  secp256k1_ecdsa_sign(ctx(), &sig, digest.data(), secret.data(), nullptr, nullptr);
+  Bytes compact(64);
+  secp256k1_ecdsa_signature_serialize_compact(ctx(), compact.data(), &sig);
+  return compact;
+}
+
 secp256k1_pubkey pubkey_of(const Key32& secret) {
   secp256k1_pubkey pk;
   if (secp256k1_ec_pubkey_create(ctx(), &pk, secret.data()) != 1) throw std::runtime_error("pubkey");
@@ -169,6 +179,11 @@ void PinServer::set_reply_writer(ReplyWriter writer) {
   writer_ = std::move(writer);
 }
 
+void PinServer::set_handshake_writer(HandshakeWriter writer) {
+  std::lock_guard lock(mu_);
+  handshake_writer_ = std::move(writer);
+}
+
 std::vector<Call> PinServer::calls() const {
   std::lock_guard lock(mu_);
   return calls_;
@@ -187,22 +202,23 @@ Key32 PinServer::server_key_for(const Bytes& slot, const Key32& pin_secret) cons
 
 http::Response PinServer::handshake() {
   Fault fault;
+  HandshakeWriter writer;
   {
     std::lock_guard lock(mu_);
     fault = fault_;
+    writer = handshake_writer_;
     ++handshakes_;
   }
   if (fault == Fault::HandshakeStatus500) return http::Response::json("{\"error\":\"internal\"}", 500);
+  if (writer) {
+    return http::Response::json(
+        writer([this](const Bytes& ske_wire) { return hex(sign_compact(static_secret_, ske_wire)); }));
+  }
   const Key32 e = random_key();
   const secp256k1_pubkey ske = pubkey_of(e);
   const Bytes ske_wire = serialize(ske, fault != Fault::HandshakeUncompressedSke);
-  const Key32 digest = sha256(ske_wire);
-  Key32 signer = static_secret_;
-  if (fault == Fault::HandshakeBadSignature) signer = random_key();
-  secp256k1_ecdsa_signature sig;
-  secp256k1_ecdsa_sign(ctx(), &sig, digest.data(), signer.data(), nullptr, nullptr);
-  Bytes compact(64);
-  secp256k1_ecdsa_signature_serialize_compact(ctx(), compact.data(), &sig);
+  const Bytes compact =
+      sign_compact(fault == Fault::HandshakeBadSignature ? random_key() : static_secret_, ske_wire);
   {
     std::lock_guard lock(mu_);
     ephemerals_.emplace_back(serialize(ske, true), e);

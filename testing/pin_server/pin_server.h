@@ -50,6 +50,10 @@ struct ReplyContext {
   Key32 response_mac_key;
 };
 using ReplyWriter = std::function<std::string(const ReplyContext&)>;
+// What a custom handshake writer gets: the hex of the long-term key's compact
+// signature over SHA-256 of the given bytes (a valid signature over any ske).
+using HandshakeSigner = std::function<std::string(const Bytes& ske_wire)>;
+using HandshakeWriter = std::function<std::string(const HandshakeSigner&)>;
 
 struct Call {
   std::string operation;
@@ -70,6 +74,9 @@ class PinServer {
   void set_fault(Fault fault);
   // Replaces the get/set reply body (the request is still checked).
   void set_reply_writer(ReplyWriter writer);
+  // Replaces the handshake's body (its ephemeral key is then not kept, so a
+  // later get/set is refused).
+  void set_handshake_writer(HandshakeWriter writer);
 
   // While held, get/set replies wait (the request already checked) until
   // release_replies() or the server stops; held_replies() counts them.
@@ -95,6 +102,7 @@ class PinServer {
   mutable std::mutex mu_;
   Fault fault_ = Fault::None;
   ReplyWriter writer_;
+  HandshakeWriter handshake_writer_;
   std::vector<std::pair<Bytes, Key32>> ephemerals_;  // compressed ske -> secret
   std::vector<Call> calls_;
   int handshakes_ = 0;

@@ -119,9 +119,110 @@ std::vector<mkt::ResolveGaidRequest> MarketPeer::gaid_requests() const {
   std::lock_guard lock(mutex_);
   return gaid_requests_;
 }
+std::optional<elements::Transaction> MarketPeer::maker_swap_tx() const {
+  std::lock_guard lock(mutex_);
+  return maker_swap_tx_;
+}
 std::optional<mkt::StartQuotesRequest> MarketPeer::last_start_quotes() const {
   std::lock_guard lock(mutex_);
   return start_quotes_;
+}
+
+std::expected<elements::Transaction, std::string> MarketPeer::complete_swap(const std::string& base64) {
+  auto pset = elements::Pset::from_base64(base64);
+  if (!pset) return std::unexpected(std::string("unreadable pset"));
+  const auto unsigned_tx = pset->unsigned_transaction();
+  if (!unsigned_tx) return std::unexpected(std::string("unreadable pset"));
+  elements::SegwitV0Sighasher sighasher(*unsigned_tx);
+  const auto pub = *elements::public_key_of(dealer_key_);
+  for (std::size_t i = 0; i < unsigned_tx->inputs.size(); ++i) {
+    const auto& prevout = unsigned_tx->inputs[i].prevout;
+    const auto it = dealer_prevouts_.find({prevout.txid, prevout.index});
+    if (it == dealer_prevouts_.end()) continue;
+    const auto code = elements::p2pkh_script(elements::hash160(pub));
+    auto hash = sighasher.sighash(i, code, it->second.value, elements::kSighashAll);
+    auto sig = elements::sign_ecdsa(dealer_key_, *hash);
+    sig->push_back(elements::kSighashAll);
+    pset->input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptWitness),
+                       witness_bytes({*sig, elements::Bytes(pub.begin(), pub.end())}));
+  }
+  auto tx = pset->extract();
+  if (!tx) return std::unexpected(std::string("incomplete pset"));
+  return *tx;
+}
+
+brevisto_common::pset::PsetInput MarketPeer::dealer_coin(const elements::Hash256& asset, std::uint64_t value) {
+  brevisto_common::pset::PsetInput dealer;
+  dealer.outpoint = {brevisto_common::random_bytes_32(), 0};
+  dealer.secrets = {asset, random_key(), random_key(), value};
+  const auto gen = zkp::generator_generate_blinded(dealer.secrets.asset_id, dealer.secrets.asset_bf);
+  const auto commit = zkp::pedersen_commit(value, dealer.secrets.value_bf, *gen);
+  dealer.txout.asset = *elements::ConfidentialAsset::from_bytes(gen->bytes());
+  dealer.txout.value = *elements::ConfidentialValue::from_bytes(commit->bytes());
+  dealer.txout.script_pubkey = elements::p2wpkh_script(elements::hash160(*elements::public_key_of(dealer_key_)));
+  dealer_prevouts_[{dealer.outpoint.txid, dealer.outpoint.index}] = dealer.txout;
+  return dealer;
+}
+
+std::optional<std::string> MarketPeer::maker_sign_notification(std::uint64_t quote_id, std::uint64_t order_id,
+                                                               std::uint64_t base_amount, std::uint64_t quote_amount,
+                                                               MakerTamper tamper,
+                                                               std::optional<elements::OutPoint> unoffered) {
+  std::lock_guard lock(mutex_);
+  const auto placed = order_requests_.find(order_id);
+  if (placed == order_requests_.end()) return std::nullopt;
+  const auto& order = placed->second;
+  const bool sells = order.trade_dir == brevisto_api::TradeDir::Sell;
+  const auto send_asset = sells ? order.asset_pair.base : order.asset_pair.quote;
+  const auto recv_asset = sells ? order.asset_pair.quote : order.asset_pair.base;
+  const std::uint64_t send = sells ? base_amount : quote_amount;
+  const std::uint64_t recv = sells ? quote_amount : base_amount;
+  if (send_asset.bytes != policy_asset_ && recv_asset.bytes != policy_asset_) return std::nullopt;
+
+  brevisto_common::pset::ConstructPsetArgs args;
+  args.policy_asset = policy_asset_;
+  args.network_fee = config_.network_fee;
+  std::uint64_t total = 0;
+  for (const auto& u : uploaded_) {
+    if (!(u.asset == send_asset)) continue;
+    if (tamper != MakerTamper::SpendAll && total >= send) break;
+    elements::OutPoint outpoint{u.txid.bytes, u.vout};
+    auto txout = prevouts_ ? prevouts_(outpoint) : std::nullopt;
+    if (!txout) return std::nullopt;
+    args.inputs.push_back({outpoint, *txout, {u.asset.bytes, u.asset_bf.bytes, u.value_bf.bytes, u.value}});
+    total += u.value;
+  }
+  if (total < send) return std::nullopt;
+  const std::uint64_t dealer_value = recv + 1'000'000;
+  const auto dealer = dealer_coin(recv_asset.bytes, dealer_value);
+  const auto params = order.receive_address.address().params;
+
+  brevisto_common::pset::PairedItem receive_leg;
+  receive_leg.output = {order.receive_address.address(), tamper == MakerTamper::PayLess ? recv - 1 : recv,
+                        recv_asset.bytes};
+  if (tamper == MakerTamper::WrongKey) receive_leg.output.address.blinding_pubkey = *elements::public_key_of(random_key());
+  receive_leg.input = dealer;
+  receive_leg.blinding = {random_key(), random_key(), random_key()};
+  args.paired.push_back(receive_leg);
+  // Spending everything, the dealer keeps all the client put in.
+  const std::uint64_t taken = tamper == MakerTamper::SpendAll ? total : send;
+  if (total > taken) args.outputs.push_back({order.change_address.address(), total - taken, send_asset.bytes});
+  const std::uint64_t send_fee = send_asset.bytes == policy_asset_ ? config_.network_fee : 0;
+  const std::uint64_t recv_fee = send_fee == 0 ? config_.network_fee : 0;
+  args.outputs.push_back({dealer_address(dealer_key_, params), taken - send_fee, send_asset.bytes});
+  args.outputs.push_back({dealer_address(dealer_key_, params), dealer_value - recv - recv_fee, recv_asset.bytes});
+  auto built = brevisto_common::pset::construct_pset(args);
+  if (!built) return std::nullopt;
+  if (tamper == MakerTamper::UnofferedInput && unoffered) built->pset.add_input(*unoffered);
+
+  const double price = static_cast<double>(quote_amount) / static_cast<double>(base_amount);
+  mkt::MakerSignNotif notif;
+  notif.quote_id = brevisto_api::QuoteId{quote_id};
+  notif.orders = {mkt::MakerSwapInfo{brevisto_api::OrdId{order_id},
+                                     order.price.value_or(*brevisto_api::NormalFloat::make(price)), base_amount,
+                                     quote_amount}};
+  notif.pset = built->pset.to_base64();
+  return "{\"Market\":" + brevisto_api::to_json(mkt::Notification{notif}) + "}";
 }
 
 std::vector<std::string> MarketPeer::handle(const std::string& id, const std::string& body) {
@@ -182,9 +283,16 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           login.min_order_amounts = config_.min_order_amounts;
           return {reply({login})};
         } else if constexpr (std::is_same_v<R, mkt::AddUtxosRequest>) {
+          // Each coin taken is announced as held, ahead of the reply.
           mkt::AddUtxosResponse added;
-          for (const auto& u : r.utxos) added.utxos.push_back({u.txid, u.vout});
-          return {reply({added})};
+          std::vector<std::string> frames;
+          for (const auto& u : r.utxos) {
+            added.utxos.push_back({u.txid, u.vout});
+            frames.push_back(market_notification(mkt::Notification{mkt::UtxoAddedNotif{{u.txid, u.vout}}}));
+          }
+          uploaded_.insert(uploaded_.end(), r.utxos.begin(), r.utxos.end());
+          frames.push_back(reply({added}));
+          return frames;
         } else if constexpr (std::is_same_v<R, mkt::AckRequest>) {
           auto pushed = chain_client_event(brevisto_api::ClientEvent{brevisto_api::AckEvent{r.nonce}}, r.signature);
           if (!pushed) return fail("InvalidParams", "invalid ack signature");
@@ -227,6 +335,7 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           order.receive_address = r.receive_address;
           order.change_address = r.change_address;
           orders_[order.order_id.value] = order;
+          order_requests_[order.order_id.value] = r;
           auto created = chain_server_event(
               brevisto_api::ServerEvent{brevisto_api::OrderCreatedEvent{order.order_id, order.created_at}});
           return {*pushed, created, market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{order}}),
@@ -344,15 +453,7 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           if (total < send) return fail("ServerError", "not enough utxos");
           // The dealer's coin of the asset the client receives.
           const std::uint64_t dealer_value = recv + 1'000'000;
-          brevisto_common::pset::PsetInput dealer;
-          dealer.outpoint = {brevisto_common::random_bytes_32(), 0};
-          dealer.secrets = {recv_asset.bytes, random_key(), random_key(), dealer_value};
-          const auto gen = zkp::generator_generate_blinded(dealer.secrets.asset_id, dealer.secrets.asset_bf);
-          const auto commit = zkp::pedersen_commit(dealer_value, dealer.secrets.value_bf, *gen);
-          dealer.txout.asset = *elements::ConfidentialAsset::from_bytes(gen->bytes());
-          dealer.txout.value = *elements::ConfidentialValue::from_bytes(commit->bytes());
-          dealer.txout.script_pubkey = elements::p2wpkh_script(elements::hash160(*elements::public_key_of(dealer_key_)));
-          dealer_prevouts_[{dealer.outpoint.txid, dealer.outpoint.index}] = dealer.txout;
+          const auto dealer = dealer_coin(recv_asset.bytes, dealer_value);
 
           const auto receive_sk = random_key();
           const auto change_sk = random_key();
@@ -379,6 +480,11 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           args.outputs.push_back({dealer_address(dealer_key_, params), dealer_value - recv - change_fee, recv_asset.bytes});
           auto built = brevisto_common::pset::construct_pset(args);
           if (!built) return fail("ServerError", built.error().text());
+          if (config_.extra_input) built->pset.add_input(*config_.extra_input);
+          if (config_.strip_blinding_keys) {
+            for (std::size_t o = 0; o < built->pset.output_count(); ++o)
+              built->pset.output(o).erase(elements::pset_elements_key(elements::pset_type::kElOutBlindingPubkey));
+          }
           quote_pset_ = built->pset.to_base64();
           mkt::GetQuoteResponse got;
           got.pset = quote_pset_;
@@ -387,27 +493,15 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           if (change > 0) got.change_ephemeral_sk = brevisto_api::SecretKey{change_sk};
           return {reply({got})};
         } else if constexpr (std::is_same_v<R, mkt::TakerSignRequest>) {
-          auto pset = elements::Pset::from_base64(r.pset);
-          if (!pset) return fail("InvalidParams", "unreadable pset");
-          const auto unsigned_tx = pset->unsigned_transaction();
-          if (!unsigned_tx) return fail("InvalidParams", "unreadable pset");
-          elements::SegwitV0Sighasher sighasher(*unsigned_tx);
-          const auto pub = *elements::public_key_of(dealer_key_);
-          for (std::size_t i = 0; i < unsigned_tx->inputs.size(); ++i) {
-            const auto& prevout = unsigned_tx->inputs[i].prevout;
-            const auto it = dealer_prevouts_.find({prevout.txid, prevout.index});
-            if (it == dealer_prevouts_.end()) continue;
-            const auto code = elements::p2pkh_script(elements::hash160(pub));
-            auto hash = sighasher.sighash(i, code, it->second.value, elements::kSighashAll);
-            auto sig = elements::sign_ecdsa(dealer_key_, *hash);
-            sig->push_back(elements::kSighashAll);
-            pset->input(i).set(elements::pset_key(elements::pset_type::kInFinalScriptWitness),
-                               witness_bytes({*sig, elements::Bytes(pub.begin(), pub.end())}));
-          }
-          auto tx = pset->extract();
-          if (!tx) return fail("InvalidParams", "incomplete pset");
+          auto tx = complete_swap(r.pset);
+          if (!tx) return fail("InvalidParams", tx.error());
           swap_tx_ = *tx;
           return {reply({mkt::TakerSignResponse{brevisto_api::Txid{tx->txid()}}})};
+        } else if constexpr (std::is_same_v<R, mkt::MakerSignRequest>) {
+          auto tx = complete_swap(r.pset);
+          if (!tx) return fail("InvalidParams", tx.error());
+          maker_swap_tx_ = *tx;
+          return {reply({mkt::MakerSignResponse{}})};
         } else {
           return fail("MethodNotFound", "not served");
         }

@@ -13,6 +13,7 @@
 //   market.set_prevouts(lookup);  // the client's spent outputs
 
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -23,6 +24,7 @@
 
 #include "brevisto_api/market.h"
 #include "brevisto_common/event_proofs.h"
+#include "brevisto_common/pset.h"
 #include "brevisto_types/env.h"
 #include "elements/transaction.h"
 #include "testing/ws/trading_server.h"
@@ -48,9 +50,14 @@ class MarketPeer {
     brevisto_api::AssetType fee_asset = brevisto_api::AssetType::Quote;
     std::uint64_t network_fee = 250;
     // Hostile swaps: the client's receive output pays one unit less; or it
-    // is blinded with another key than the one handed to the client.
+    // is blinded with another key than the one handed to the client; or the
+    // swap spends `extra_input` too.
     bool pay_less = false;
     bool wrong_ephemeral_key = false;
+    // One more input spending this outpoint (a client coin it did not offer).
+    std::optional<elements::OutPoint> extra_input;
+    // The quote's PSET without its outputs' blinding keys.
+    bool strip_blinding_keys = false;
     // resolve_gaid: the address registered under each AMP ID; any other
     // AMP ID is answered UnregisteredGaid.
     std::map<std::string, brevisto_api::LiquidAddress> gaid_addresses;
@@ -76,9 +83,36 @@ class MarketPeer {
   std::vector<brevisto_api::mkt::AddOfflineRequest> offline_orders() const;
   std::optional<brevisto_api::mkt::StartQuotesRequest> last_start_quotes() const;
   std::vector<brevisto_api::mkt::ResolveGaidRequest> gaid_requests() const;
+  // The maker swap completed after the client's maker_sign.
+  std::optional<elements::Transaction> maker_swap_tx() const;
+
+  // ---- maker swaps ------------------------------------------------------------
+  // How a maker swap cheats the client whose order it fills.
+  enum class MakerTamper {
+    None,            // honest: the fill's amounts, change back to the order
+    PayLess,         // the order's receive address gets one unit less
+    SpendAll,        // every uploaded coin spent, all but the fill to the dealer
+    WrongKey,        // the receive output blinded to a key that is not the order's
+    UnofferedInput,  // one more input spending `unoffered`, a coin never uploaded
+  };
+  // The `maker_sign` notification frame of a swap that fills `order_id` (an
+  // order placed with add_order) with `base_amount` and `quote_amount`: the
+  // client's uploaded coins of the asset it sends, the dealer's coin of the
+  // asset it receives paid to the order's receive address, change to the
+  // order's change address; the dealer takes what the order sends and pays
+  // the network fee from the policy asset. The frame is the form
+  // TradingServer::push_notification takes.
+  std::optional<std::string> maker_sign_notification(std::uint64_t quote_id, std::uint64_t order_id,
+                                                     std::uint64_t base_amount, std::uint64_t quote_amount,
+                                                     MakerTamper tamper,
+                                                     std::optional<elements::OutPoint> unoffered = std::nullopt);
 
  private:
   std::vector<std::string> handle(const std::string& id_json, const std::string& body_json);
+  // Signs the dealer's inputs of a swap the client signed and extracts it.
+  std::expected<elements::Transaction, std::string> complete_swap(const std::string& base64);
+  // A new confidential coin of the dealer (its spent output is remembered).
+  brevisto_common::pset::PsetInput dealer_coin(const elements::Hash256& asset, std::uint64_t value);
 
   TradingServer& server_;
   brevisto_types::Env env_;
@@ -95,12 +129,15 @@ class MarketPeer {
   std::uint64_t next_order_id_ = 100;
   std::map<std::uint64_t, brevisto_api::mkt::OwnOrder> orders_;
   std::vector<brevisto_api::mkt::AddOrderRequest> added_;
+  std::map<std::uint64_t, brevisto_api::mkt::AddOrderRequest> order_requests_;  // by order id
+  std::vector<brevisto_api::Utxo> uploaded_;  // add_utxos, in order
   std::vector<brevisto_api::mkt::EditOrderRequest> edited_;
   std::vector<brevisto_api::mkt::AddOfflineRequest> offline_;
   std::optional<brevisto_api::mkt::StartQuotesRequest> start_quotes_;
   std::vector<brevisto_api::mkt::ResolveGaidRequest> gaid_requests_;
   std::string quote_pset_;
   std::optional<elements::Transaction> swap_tx_;
+  std::optional<elements::Transaction> maker_swap_tx_;
   std::map<std::pair<elements::Hash256, std::uint32_t>, elements::TxOut> dealer_prevouts_;
   elements::SecretKey dealer_key_{};
 };

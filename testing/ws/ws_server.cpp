@@ -13,6 +13,7 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -36,7 +37,7 @@ using PlainWs = websocket::stream<beast::tcp_stream>;
 using TlsWs = websocket::stream<asio::ssl::stream<beast::tcp_stream>>;
 
 struct Out {
-  enum Kind { Text, Binary, Close } kind;
+  enum Kind { Text, Binary, Close, RawThenEnd } kind;
   std::string data;
   std::uint16_t code = 0;
 };
@@ -252,6 +253,14 @@ struct Session : std::enable_shared_from_this<Session> {
         case Out::Close:
           w.async_close(websocket::close_reason(static_cast<websocket::close_code>(out->code), out->data), done);
           break;
+        case Out::RawThenEnd:
+          // Below the WebSocket layer (inside TLS when it is on).
+          asio::async_write(w.next_layer(), asio::buffer(out->data), [self, out, &w](beast::error_code, std::size_t) {
+            // Only the sending side: the client reads everything, then the end.
+            beast::error_code ec;
+            beast::get_lowest_layer(w).socket().shutdown(tcp::socket::shutdown_send, ec);
+          });
+          break;
       }
     });
   }
@@ -373,6 +382,11 @@ void WsServer::send_binary(std::string bytes) {
 void WsServer::send_close(std::uint16_t code, std::string reason) {
   asio::post(impl_->io, [impl = impl_.get(), code, reason = std::move(reason)]() mutable {
     if (auto s = impl->newest()) s->queue({Out::Close, std::move(reason), code});
+  });
+}
+void WsServer::send_raw_then_end(std::string bytes) {
+  asio::post(impl_->io, [impl = impl_.get(), bytes = std::move(bytes)]() mutable {
+    if (auto s = impl->newest()) s->queue({Out::RawThenEnd, std::move(bytes)});
   });
 }
 void WsServer::drop() {

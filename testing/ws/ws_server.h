@@ -63,6 +63,10 @@ class WsServer {
   void send_close(std::uint16_t code, std::string reason);
   // Ends the newest connection's TCP link without a Close frame.
   void drop();
+  // A bad stream: `bytes` go to the newest connection as they are, outside
+  // any frame (a peer's own framing, broken or hostile); then the server
+  // ends its sending side, so the client reads them all and then the end.
+  void send_raw_then_end(std::string bytes);
 
   std::size_t tcp_accepted() const;
   std::size_t handshakes() const;

@@ -261,6 +261,28 @@ TEST(ElectrumSubscriptions, PushedHeaderAndScriptHashNotifications) {
   EXPECT_EQ(queued[0].header.height, blocks["tip_height"].get<int>() + 2);
 }
 
+TEST(ElectrumSubscriptions, QueuedNotificationsAreBoundedByTheirBytes) {
+  // 40 header notifications of 128 KiB each in front of a reply: 5 MiB.
+  const std::string hex(256 * 1024, 'a');
+  std::string flood;
+  for (int i = 0; i < 40; ++i)
+    flood += R"({"jsonrpc":"2.0","method":"blockchain.headers.subscribe","params":[{"height":)" + std::to_string(i) +
+             R"(,"hex":")" + hex + "\"}]}\n";
+  Server server(fixture_chain());
+  server.set_fault("server.ping", {.edit = [flood](const std::string& reply) { return flood + reply; }});
+  auto client = connect_to(server);
+  ASSERT_TRUE(client);
+  ASSERT_TRUE(client->ping());
+  auto queued = client->take_notifications();
+  ASSERT_FALSE(queued.empty());
+  std::size_t bytes = 0;
+  for (const auto& n : queued) bytes += n.header.header.size();
+  EXPECT_LE(bytes, std::size_t{4} << 20);
+  EXPECT_GT(queued.front().header.height, 0);  // the oldest went
+  EXPECT_EQ(queued.back().header.height, 39);  // the newest stayed
+  EXPECT_TRUE(client->take_notifications().empty());
+}
+
 TEST(ElectrumSubscriptions, ReorgMovesTransactionsBackToTheMempool) {
   const auto& blocks = read_json("blocks.json");
   const auto& wallet = read_json("wallet.json");
@@ -409,12 +431,19 @@ TEST_P(Malformed, GivesAnErrorValue) {
 }
 
 const std::string kDeep = std::string(100000, '[') + std::string(100000, ']');
+// Written out in full, an error this deep overflows the stack.
+const std::string kDeepError =
+    R"({"jsonrpc":"2.0","id":1,"error":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+const std::string kDeepResult =
+    R"({"jsonrpc":"2.0","id":1,"result":[{"tx_hash":)" + std::string(200000, '{') + std::string(200000, '}') + "}]}";
 
 INSTANTIATE_TEST_SUITE_P(
     Electrum, Malformed,
     ::testing::Values(
         MalformedCase{"not_json", "server.version", "this is not json", ElectrumErrorKind::Malformed},
         MalformedCase{"deep_nesting", "server.version", kDeep, ElectrumErrorKind::Malformed},
+        MalformedCase{"deep_error", "server.version", kDeepError, ElectrumErrorKind::Malformed},
+        MalformedCase{"deep_result", "blockchain.scripthash.get_history", kDeepResult, ElectrumErrorKind::Malformed},
         MalformedCase{"unknown_id", "server.version", R"({"jsonrpc":"2.0","id":77,"result":[]})",
                       ElectrumErrorKind::Malformed},
         MalformedCase{"string_id", "server.version", R"({"jsonrpc":"2.0","id":"1","result":[]})",

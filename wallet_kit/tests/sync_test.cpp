@@ -87,6 +87,13 @@ Update sync(Syncer& syncer, Wallet& w) {
   return copy;
 }
 
+// One scan over a connection of its own, applied.
+Update sync_over(peer::Server& server, Wallet& w) {
+  auto client = connect(server);
+  Syncer syncer(*client);
+  return sync(syncer, w);
+}
+
 TEST(WalletSync, GeneratedChainSyncsAndARestartRewindsNothing) {
   Generated g;
   peer::Server server(g.builder.chain());
@@ -254,11 +261,7 @@ TEST(WalletSync, HostileOrFailingServersGiveErrorsAndLeaveTheStoreAlone) {
     Generated g;
     peer::Server server(g.builder.chain());
     Wallet w = g.open();
-    {
-      auto client = connect(server);
-      Syncer syncer(*client);
-      sync(syncer, w);
-    }
+    sync_over(server, w);
     const auto store = base::read_file(g.dir / "store" / "wallet.store");
     ASSERT_TRUE(store);
     const auto balance = w.balance();
@@ -275,6 +278,33 @@ TEST(WalletSync, HostileOrFailingServersGiveErrorsAndLeaveTheStoreAlone) {
   }
 }
 
+TEST(WalletSync, ABlockFoundDuringTheScanIsTakenNotRefused) {
+  Generated g;
+  peer::Server server(g.builder.chain());
+  Wallet w = g.open();
+  sync_over(server, w);
+  const auto before = w.tip();
+  const auto balance = w.balance();
+  auto tx = g.builder.receive(0, 5, {{g.usd, 1, true}});
+  ASSERT_TRUE(server.push_transaction(tx.serialize()));
+  const auto mined = server.mine();
+  // The scan's first look at the tip still sees the block before: the new
+  // block's confirmation is the first it hears of it.
+  auto first = std::make_shared<bool>(true);
+  server.set_fault("blockchain.headers.subscribe",
+                   {.edit = [first, before](const std::string& line) {
+                      json reply = json::parse(line);
+                      if (*first) {
+                        reply["result"] = {{"height", before.height}, {"hex", elements::hex_encode(before.header)}};
+                        *first = false;
+                      }
+                      return reply.dump();
+                    }});
+  sync_over(server, w);
+  EXPECT_EQ(w.tip().height, mined);
+  EXPECT_EQ(w.balance().at(g.usd), balance.at(g.usd) + 1);
+}
+
 TEST(WalletSync, DamagedOrForeignStoreIsRefusedAndRebuiltByAScan) {
   Generated g;
   peer::Server server(g.builder.chain());
@@ -282,9 +312,7 @@ TEST(WalletSync, DamagedOrForeignStoreIsRefusedAndRebuiltByAScan) {
   const auto file = store_dir / "wallet.store";
   {
     Wallet w = g.open();
-    auto client = connect(server);
-    Syncer syncer(*client);
-    sync(syncer, w);
+    sync_over(server, w);
   }
   const auto good = base::read_file(file);
   ASSERT_TRUE(good);

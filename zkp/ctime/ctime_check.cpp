@@ -1,6 +1,7 @@
 // Runs the range-proof signer and the Pedersen commitment with the secret
-// amount and blinding factor marked undefined for valgrind's memcheck, and
-// the surjection-proof generator with the asset blinding factors undefined. Any
+// amount and blinding factor marked undefined for valgrind's memcheck, the
+// surjection-proof generator with the asset blinding factors undefined, and
+// ECDH with the private key undefined. Any
 // branch or memory index on them (or on anything computed from them that the
 // code has not declared public) is reported as a use of uninitialised data,
 // and the run fails. Registered in CTest as zkp_constant_time, under
@@ -8,10 +9,12 @@
 
 #include <valgrind/memcheck.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
+#include "zkp/ecdh.h"
 #include "zkp/generator.h"
 #include "zkp/rangeproof.h"
 #include "zkp/surjection.h"
@@ -106,6 +109,20 @@ void surjection_case(std::size_t n) {
   check(made.has_value() && surjectionproof_verify(proof, gens, out_gen), "surjectionproof_generate");
 }
 
+void ecdh_case(std::uint8_t seed, const Generator& gen) {
+  const Bytes33 point = gen.bytes();  // any public point will do: a generator's x is on the curve
+  std::uint8_t pub[33];
+  pub[0] = 0x02;
+  std::copy(point.begin() + 1, point.end(), pub + 1);
+  const Bytes32 key_public = filled(seed);
+  const auto expected = ecdh(key_public, ByteSpan(pub, 33));
+  Bytes32 key = key_public;
+  secret(key);
+  auto r = ecdh(key, ByteSpan(pub, 33));
+  public_(r);
+  check(expected.has_value() && r.has_value() && r->shared_point == expected->shared_point, "ecdh");
+}
+
 }  // namespace
 
 int main() {
@@ -125,6 +142,7 @@ int main() {
   commit_case(0, 5, gen);
   commit_case(123456789, 6, gen);
   surjection_case(3);
+  ecdh_case(7, gen);
   const unsigned errors = VALGRIND_COUNT_ERRORS;
   if (errors != 0) std::fprintf(stderr, "ctime_check: memcheck reported %u errors\n", errors);
   return (failures == 0 && errors == 0) ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "zkp/detail/field.h"
 
 #include "zkp/detail/field52.h"
+#include "zkp/detail/field64.h"
 
 #include <cstdint>
 #include <utility>
@@ -8,33 +9,54 @@
 namespace zkp::detail {
 namespace {
 
-// The exponentiations run on the five-limb form: its arithmetic has no
-// branches either, and it is faster for long runs of squarings.
-Fe52 sqr_n(Fe52 a, int n) {
-  for (int i = 0; i < n; ++i) a = f52_sqr(a);
+// The exponentiations run on the five-limb form (its arithmetic has no
+// branches either, and it is faster for long runs of squarings) or, for the
+// square root and where the processor has MULX and ADX, on the four-limb
+// assembly form, which is branch-free as well.
+inline Fe52 sqr(const Fe52& a) { return f52_sqr(a); }
+inline Fe52 mul(const Fe52& a, const Fe52& b) { return f52_mul(a, b); }
+#ifdef ZKP_HAVE_FE64
+inline Fe64 sqr(const Fe64& a) { return f64_sqr(a); }
+inline Fe64 mul(const Fe64& a, const Fe64& b) { return f64_mul(a, b); }
+#endif
+
+template <typename T>
+T sqr_n(T a, int n) {
+  for (int i = 0; i < n; ++i) a = sqr(a);
   return a;
 }
 
 // a^(2^223 - 1) and a^(2^22 - 1), a^(2^2 - 1), a^(2^3 - 1): the shared start
 // of every exponent used below, which all begin with 223 one bits.
+template <typename T>
 struct Chain {
-  Fe52 x2, x3, x22, x223;
+  T x2, x3, x22, x223;
 };
 
-Chain chain(const Fe52& a) {
-  Chain c;
-  c.x2 = f52_mul(f52_sqr(a), a);
-  c.x3 = f52_mul(f52_sqr(c.x2), a);
-  Fe52 x6 = f52_mul(sqr_n(c.x3, 3), c.x3);
-  Fe52 x9 = f52_mul(sqr_n(x6, 3), c.x3);
-  Fe52 x11 = f52_mul(sqr_n(x9, 2), c.x2);
-  c.x22 = f52_mul(sqr_n(x11, 11), x11);
-  Fe52 x44 = f52_mul(sqr_n(c.x22, 22), c.x22);
-  Fe52 x88 = f52_mul(sqr_n(x44, 44), x44);
-  Fe52 x176 = f52_mul(sqr_n(x88, 88), x88);
-  Fe52 x220 = f52_mul(sqr_n(x176, 44), x44);
-  c.x223 = f52_mul(sqr_n(x220, 3), c.x3);
+template <typename T>
+Chain<T> chain(const T& a) {
+  Chain<T> c;
+  c.x2 = mul(sqr(a), a);
+  c.x3 = mul(sqr(c.x2), a);
+  T x6 = mul(sqr_n(c.x3, 3), c.x3);
+  T x9 = mul(sqr_n(x6, 3), c.x3);
+  T x11 = mul(sqr_n(x9, 2), c.x2);
+  c.x22 = mul(sqr_n(x11, 11), x11);
+  T x44 = mul(sqr_n(c.x22, 22), c.x22);
+  T x88 = mul(sqr_n(x44, 44), x44);
+  T x176 = mul(sqr_n(x88, 88), x88);
+  T x220 = mul(sqr_n(x176, 44), x44);
+  c.x223 = mul(sqr_n(x220, 3), c.x3);
   return c;
+}
+
+// a^((p + 1) / 4), (p + 1) / 4 = [223 ones] 0 [22 ones] 000011 00.
+template <typename T>
+T sqrt_power(const T& a) {
+  Chain<T> c = chain(a);
+  T t = mul(sqr_n(c.x223, 23), c.x22);
+  t = mul(sqr_n(t, 6), c.x2);
+  return sqr_n(t, 2);
 }
 
 }  // namespace
@@ -42,7 +64,7 @@ Chain chain(const Fe52& a) {
 Fe fe_inv_pow(const Fe& a) {
   // p - 2 = [223 ones] 0 [22 ones] 0000101101
   const Fe52 a52 = f52_from_fe(a);
-  Chain c = chain(a52);
+  Chain<Fe52> c = chain(a52);
   Fe52 t = f52_mul(sqr_n(c.x223, 23), c.x22);
   t = f52_mul(sqr_n(t, 5), a52);
   t = f52_mul(sqr_n(t, 3), c.x2);
@@ -51,12 +73,13 @@ Fe fe_inv_pow(const Fe& a) {
 }
 
 bool fe_sqrt(Fe& r, const Fe& a) {
-  // (p + 1) / 4 = [223 ones] 0 [22 ones] 000011 00
-  Chain c = chain(f52_from_fe(a));
-  Fe52 t = f52_mul(sqr_n(c.x223, 23), c.x22);
-  t = f52_mul(sqr_n(t, 6), c.x2);
-  t = sqr_n(t, 2);
-  r = f52_to_fe(t);
+#ifdef ZKP_HAVE_FE64
+  if (f64_available()) {
+    r = f64_to_fe(sqrt_power(f64_from_fe(a)));
+    return fe_equal(fe_sqr(r), a);
+  }
+#endif
+  r = f52_to_fe(sqrt_power(f52_from_fe(a)));
   return fe_equal(fe_sqr(r), a);
 }
 

@@ -522,7 +522,8 @@ const GLambdaTables& g_lambda_tables() {
 //
 // P comes in Jacobian form: (x, y, z) is the affine point (x, y) of the
 // curve scaled by z, which only multiplies the final scale by z.
-void odd_multiples_iso(Affine52* out, Fe52& scale, const Gej& p) {
+template <std::size_t N>
+void odd_multiples_iso_n(Affine52* out, Fe52& scale, const Gej& p) {
   const bool z_one = fe_equal(p.z, fe_from_u64(1));
   const Fe52 px = f52_from_fe(p.x), py = f52_from_fe(p.y);
   const Gej52 d = dbl52_finite(Gej52{px, py, Fe52{{1, 0, 0, 0, 0}}, false});  // no point of order two
@@ -530,13 +531,13 @@ void odd_multiples_iso(Affine52* out, Fe52& scale, const Gej& p) {
   // (p.x * d.z^2, p.y * d.z^3).
   const Fe52 dz2 = f52_sqr(d.z);
   const Fe52 dz3 = f52_mul(dz2, d.z);
-  std::array<Gej52, kTableP> t;
-  std::array<Fe52, kTableP> ratio;
+  std::array<Gej52, N> t;
+  std::array<Fe52, N> ratio;
   t[0].x = f52_mul(px, dz2);
   t[0].y = f52_mul(py, dz3);
   t[0].z = Fe52{{1, 0, 0, 0, 0}};
   t[0].infinity = false;
-  for (std::size_t i = 1; i < kTableP; ++i) {
+  for (std::size_t i = 1; i < N; ++i) {
     // (2i-1)P + 2P: never a doubling or a cancellation, as 2i - 1 is far
     // from +-2 modulo the group order.
     const Gej52& a = t[i - 1];
@@ -558,7 +559,7 @@ void odd_multiples_iso(Affine52* out, Fe52& scale, const Gej& p) {
   }
   // Bring every entry to the last one's z: z_last / z_i is the product of
   // the ratios after i.
-  const std::size_t last = kTableP - 1;
+  const std::size_t last = N - 1;
   out[last] = {t[last].x, t[last].y};
   Fe52 zr = ratio[last];
   for (std::size_t i = last; i-- > 0;) {
@@ -569,6 +570,8 @@ void odd_multiples_iso(Affine52* out, Fe52& scale, const Gej& p) {
   scale = f52_mul(d.z, t[last].z);
   if (!z_one) scale = f52_mul(scale, f52_from_fe(p.z));
 }
+
+void odd_multiples_iso(Affine52* out, Fe52& scale, const Gej& p) { odd_multiples_iso_n<kTableP>(out, scale, p); }
 
 Gej52 add_digit(const Gej52& r, int d, const Affine52* table) {
   const Affine52& e = table[((d > 0 ? d : -d) - 1) / 2];
@@ -708,16 +711,17 @@ const GLambdaTables64& g_lambda_tables64() {
 
 // As odd_multiples_iso: P, 3P, ... with one shared z, as affine points of the
 // curve scaled by `scale`.
-void odd_multiples_iso64(Affine64* out, Fe64& scale, const Gej& p) {
+template <std::size_t N>
+void odd_multiples_iso64_n(Affine64* out, Fe64& scale, const Gej& p) {
   const bool z_one = fe_equal(p.z, fe_from_u64(1));
   const Fe64 px = f64_from_fe(p.x), py = f64_from_fe(p.y);
   const Gej64 d = dbl64_finite(Gej64{px, py, kOne64, false});
   const Fe64 dz2 = f64_sqr(d.z);
   const Fe64 dz3 = f64_mul(dz2, d.z);
-  std::array<Gej64, kTableP> t;
-  std::array<Fe64, kTableP> ratio;
+  std::array<Gej64, N> t;
+  std::array<Fe64, N> ratio;
   t[0] = {f64_mul(px, dz2), f64_mul(py, dz3), kOne64, false};
-  for (std::size_t i = 1; i < kTableP; ++i) {
+  for (std::size_t i = 1; i < N; ++i) {
     // (2i-1)P + 2P, never a doubling or a cancellation.
     const Gej64& a = t[i - 1];
     const Fe64 z2 = f64_sqr(a.z);
@@ -726,7 +730,7 @@ void odd_multiples_iso64(Affine64* out, Fe64& scale, const Gej& p) {
     t[i] = add_finish64(a, h, rr);
     ratio[i] = h;
   }
-  const std::size_t last = kTableP - 1;
+  const std::size_t last = N - 1;
   out[last] = {t[last].x, t[last].y};
   Fe64 zr = ratio[last];
   for (std::size_t i = last; i-- > 0;) {
@@ -737,6 +741,8 @@ void odd_multiples_iso64(Affine64* out, Fe64& scale, const Gej& p) {
   scale = f64_mul(d.z, t[last].z);
   if (!z_one) scale = f64_mul(scale, f64_from_fe(p.z));
 }
+
+void odd_multiples_iso64(Affine64* out, Fe64& scale, const Gej& p) { odd_multiples_iso64_n<kTableP>(out, scale, p); }
 
 struct Form64 {
   using FeT = Fe64;
@@ -953,6 +959,252 @@ Gej ecmult_gen(const Scalar& k) {
   r.z = f52_to_fe(acc.z);
   r.infinity = static_cast<bool>(acc_inf);
   return r;
+}
+
+namespace {
+
+// The field operations the constant-time multiplication runs on, in the
+// five-limb form (which tracks magnitudes: the bound of each argument is
+// passed to `neg`) and, where the processor has MULX and ADX, the four-limb
+// one (which ignores them).
+struct Const52 {
+  using FeT = Fe52;
+  using AffT = Affine52;
+  static constexpr FeT one() { return Fe52{{1, 0, 0, 0, 0}}; }
+  static FeT mul(const FeT& a, const FeT& b) { return f52_mul(a, b); }
+  static FeT sqr(const FeT& a) { return f52_sqr(a); }
+  static FeT add(const FeT& a, const FeT& b) { return f52_add(a, b); }
+  static FeT neg(const FeT& a, u64 m) { return f52_neg(a, m); }
+  static FeT mul_int(const FeT& a, u64 k) { return f52_mul_int(a, k); }
+  static FeT weak(const FeT& a) { return f52_normalize_weak(a); }
+  static void cmov(FeT& r, const FeT& a, u64 mask) { f52_cmov(r, a, mask); }
+  static FeT from_fe(const Fe& a) { return f52_from_fe(a); }
+  static Fe to_fe(const FeT& a) { return f52_to_fe(a); }
+  static void odd_multiples(AffT* out, FeT& scale, const Gej& p) { odd_multiples_iso_n<16>(out, scale, p); }
+  // All ones when a is 0 modulo p, else 0. After one weak pass a is below
+  // 2^256 plus a little, so it is 0 modulo p exactly when its limbs are
+  // those of 0 or of p.
+  static u64 zero_mask(const FeT& a) {
+    const Fe52 t = f52_normalize_weak(a);
+    const u64 z = t.n[0] | t.n[1] | t.n[2] | t.n[3] | t.n[4];
+    const u64 q = (t.n[0] ^ 0xFFFFEFFFFFC2FULL) | (t.n[1] ^ kMask52) | (t.n[2] ^ kMask52) | (t.n[3] ^ kMask52) |
+                  (t.n[4] ^ kMask48);
+    return 0 - ((((z | (0 - z)) >> 63) ^ 1) | (((q | (0 - q)) >> 63) ^ 1));
+  }
+  // a / 2: p is added to an odd representative (by a mask) before the
+  // shift. Magnitude m / 2 + 1.
+  static FeT half(const FeT& a) {
+    u64 t0 = a.n[0], t1 = a.n[1], t2 = a.n[2], t3 = a.n[3], t4 = a.n[4];
+    const u64 mask = (0 - (t0 & 1)) >> 12;
+    t0 += 0xFFFFEFFFFFC2FULL & mask;
+    t1 += mask;
+    t2 += mask;
+    t3 += mask;
+    t4 += mask >> 4;
+    return Fe52{{(t0 >> 1) + ((t1 & 1) << 51), (t1 >> 1) + ((t2 & 1) << 51), (t2 >> 1) + ((t3 & 1) << 51),
+                 (t3 >> 1) + ((t4 & 1) << 51), t4 >> 1}};
+  }
+  struct Point {
+    FeT x, y, z;
+  };
+  static Point dbl(const Point& a) {
+    const Gej52 r = dbl52_finite(Gej52{a.x, a.y, a.z, false});
+    return {r.x, r.y, r.z};
+  }
+};
+
+#ifdef ZKP_HAVE_FE64
+struct Const64 {
+  using FeT = Fe64;
+  using AffT = Affine64;
+  static constexpr FeT one() { return kOne64; }
+  static FeT mul(const FeT& a, const FeT& b) { return f64_mul(a, b); }
+  static FeT sqr(const FeT& a) { return f64_sqr(a); }
+  static FeT add(const FeT& a, const FeT& b) { return f64_add(a, b); }
+  static FeT neg(const FeT& a, u64) { return f64_neg(a); }
+  static FeT mul_int(const FeT& a, u64 k) { return f64_mul_int(a, k); }
+  static FeT weak(const FeT& a) { return a; }
+  static void cmov(FeT& r, const FeT& a, u64 mask) {
+    for (int i = 0; i < 4; ++i) r.n[i] = (a.n[i] & mask) | (r.n[i] & ~mask);
+  }
+  static FeT from_fe(const Fe& a) { return f64_from_fe(a); }
+  static Fe to_fe(const FeT& a) { return f64_to_fe(a); }
+  static void odd_multiples(AffT* out, FeT& scale, const Gej& p) { odd_multiples_iso64_n<16>(out, scale, p); }
+  // Values lie below 2^256, so 0 modulo p is 0 or p itself.
+  static u64 zero_mask(const FeT& a) {
+    const u64 z = a.n[0] | a.n[1] | a.n[2] | a.n[3];
+    const u64 q = (a.n[0] ^ 0xFFFFFFFEFFFFFC2FULL) | ~a.n[1] | ~a.n[2] | ~a.n[3];
+    return 0 - ((((z | (0 - z)) >> 63) ^ 1) | (((q | (0 - q)) >> 63) ^ 1));
+  }
+  // (a + p) / 2 for an odd a (by a mask), a / 2 otherwise: the sum's carry
+  // becomes the top bit, and the result stays below 2^256.
+  static FeT half(const FeT& a) {
+    const u64 mask = 0 - (a.n[0] & 1);
+    const u64 p[4] = {0xFFFFFFFEFFFFFC2FULL, ~u64{0}, ~u64{0}, ~u64{0}};
+    u64 t[4];
+    u128 c = 0;
+    for (int i = 0; i < 4; ++i) {
+      c += static_cast<u128>(a.n[i]) + (p[i] & mask);
+      t[i] = static_cast<u64>(c);
+      c >>= 64;
+    }
+    const u64 top = static_cast<u64>(c);
+    return Fe64{{(t[0] >> 1) | (t[1] << 63), (t[1] >> 1) | (t[2] << 63), (t[2] >> 1) | (t[3] << 63),
+                 (t[3] >> 1) | (top << 63)}};
+  }
+  struct Point {
+    FeT x, y, z;
+  };
+  static Point dbl(const Point& a) {
+    const Gej64 r = dbl64_finite(Gej64{a.x, a.y, a.z, false});
+    return {r.x, r.y, r.z};
+  }
+};
+#endif
+
+// A point whose infinity is carried as a mask (all ones or 0), so that no
+// branch looks at it. Doubling keeps z = 0 for infinity: z' = 2yz.
+template <typename F>
+struct PointCt {
+  typename F::Point p;
+  u64 inf;
+};
+
+// a + (x, y) for any a, infinity included, and an affine (x, y) on the same
+// curve: equal and opposite points come out right, all without branches.
+// The formula of Brier and Joye, with lambda taken as (y1 - y2) / (x1 - x2)
+// where the usual (x1^2 + x1 x2 + x2^2) / (y1 + y2) is 0 / 0 (y1 = -y2 and
+// x1 = beta x2). In the five-limb form a's coordinates are of magnitude 4
+// at most, x and y of 3; the result's are 2.
+template <typename F>
+PointCt<F> add_ge_ct(const PointCt<F>& a, const typename F::FeT& x, const typename F::FeT& y) {
+  using FeT = typename F::FeT;
+  const FeT zz = F::sqr(a.p.z);                               // 2
+  const FeT& u1 = a.p.x;                                      // 4
+  const FeT u2 = F::mul(x, zz);                               // 2
+  const FeT& s1 = a.p.y;                                      // 4
+  const FeT s2 = F::mul(F::mul(y, zz), a.p.z);                // 2
+  const FeT t = F::add(u1, u2);                               // 6
+  const FeT m = F::add(s1, s2);                               // 6
+  FeT m_alt = F::neg(u2, 2);                                  // 3
+  const FeT rr = F::add(F::sqr(t), F::mul(u1, m_alt));        // 4: t^2 - u1 u2
+  const u64 degenerate = F::zero_mask(m);
+  FeT rr_alt = F::mul_int(s1, 2);                             // 8: s1 - s2 when s2 = -s1
+  m_alt = F::add(m_alt, u1);                                  // 7: u1 - u2
+  F::cmov(rr_alt, rr, ~degenerate);
+  F::cmov(m_alt, m, ~degenerate);
+  FeT n = F::sqr(m_alt);                                      // 2
+  const FeT q = F::mul(F::neg(t, 6), n);                      // 2
+  n = F::sqr(n);                                              // 2
+  F::cmov(n, m, degenerate);                                  // 6: m^3 m_alt, 0 when degenerate
+  PointCt<F> r;
+  r.p.z = F::mul(a.p.z, m_alt);                               // 2
+  const FeT x3 = F::add(F::sqr(rr_alt), q);                   // 4
+  FeT w = F::add(F::mul_int(x3, 2), q);                       // 10
+  w = F::add(F::mul(w, rr_alt), n);                           // 8
+  r.p.x = F::weak(x3);
+  r.p.y = F::weak(F::half(F::neg(w, 8)));
+  // An infinite a gives (x, y) itself.
+  F::cmov(r.p.x, x, a.inf);
+  F::cmov(r.p.y, y, a.inf);
+  F::cmov(r.p.z, F::one(), a.inf);
+  r.inf = F::zero_mask(r.p.z);
+  return r;
+}
+
+// The entry of a signed 5-bit group: the bits b0..b4 of `bits` stand for
+// the digit sum((2 b_i - 1) 2^i), an odd number in [-31, 31], and the table
+// holds (2i + 1)P for i = 0..15. Every entry is read.
+template <typename F>
+void lookup_signed(typename F::FeT& x, typename F::FeT& y, const typename F::AffT* table, u64 bits) {
+  const u64 negative = ((bits >> 4) & 1) ^ 1;
+  const u64 index = (bits & 15) ^ ((0 - negative) & 15);
+  x = table[0].x;
+  y = table[0].y;
+  for (u64 i = 1; i < 16; ++i) {
+    const u64 hit = 0 - (((i ^ index) - 1) >> 63);
+    F::cmov(x, table[i].x, hit);
+    F::cmov(y, table[i].y, hit);
+  }
+  F::cmov(y, F::neg(y, 2), 0 - negative);
+}
+
+constexpr int kConstGroups = 26;  // 130 bits of signed digits per half
+
+template <typename F>
+Gej ecmult_const_in(const Ge& a, const Scalar& q) {
+  using FeT = typename F::FeT;
+  // With C(v, P) = sum((2 v_i - 1) 2^i P) over the 130 bits of v, which is
+  // (2v + 1 - 2^130) P, and q = 2s + 1 + lambda for s = s1 + s2 lambda split
+  // into halves below 2^129 in size, the offsets v1 = s1 + 2^129 and
+  // v2 = s2 + 2^129 are below 2^130 and C(v1, P) + C(v2, lambda P) = qP.
+  // Every group of five bits of v1 and v2 is then a non-zero odd digit: one
+  // table read and one complete addition each, the same steps for any q.
+  constexpr Scalar kHalf = {{0xDFE92F46681B20A1ULL, 0x5D576E7357A4501DULL, 0xFFFFFFFFFFFFFFFFULL,
+                             0x7FFFFFFFFFFFFFFFULL}};  // (n + 1) / 2
+  constexpr Scalar kOffset = {{0, 0, 2, 0}};             // 2^129
+  const Scalar one_plus_lambda = scalar_add(kLambda, scalar_from_u64(1));
+  Scalar s = scalar_mul(scalar_sub(q, one_plus_lambda), kHalf);
+  Scalar s1, s2;
+  scalar_split_lambda_var(s1, s2, s);  // no branch on s: products, shifts and sums
+  Scalar v1 = scalar_add(s1, kOffset), v2 = scalar_add(s2, kOffset);
+
+  // P's odd multiples (public: built in variable time) and those of
+  // lambda P = (beta x, y), as affine points of one isomorphic curve.
+  std::array<typename F::AffT, 16> pre, pre_lambda;
+  FeT scale;
+  F::odd_multiples(pre.data(), scale, gej_from_ge(a));
+  const FeT beta = F::from_fe(kBeta);
+  for (std::size_t i = 0; i < 16; ++i) pre_lambda[i] = {F::mul(pre[i].x, beta), pre[i].y};
+
+  auto group = [](const Scalar& v, int g) {
+    const int bit = 5 * g;
+    u64 bits = v.n[bit >> 6] >> (bit & 63);
+    if ((bit & 63) > 59 && (bit >> 6) < 3) bits |= v.n[(bit >> 6) + 1] << (64 - (bit & 63));
+    return bits & 31;
+  };
+  FeT x, y;
+  PointCt<F> r;
+  lookup_signed<F>(x, y, pre.data(), group(v1, kConstGroups - 1));
+  r.p = {x, y, F::one()};
+  r.inf = 0;
+  lookup_signed<F>(x, y, pre_lambda.data(), group(v2, kConstGroups - 1));
+  r = add_ge_ct<F>(r, x, y);
+  for (int g = kConstGroups - 2; g >= 0; --g) {
+    for (int i = 0; i < 5; ++i) r.p = F::dbl(r.p);
+    lookup_signed<F>(x, y, pre.data(), group(v1, g));
+    r = add_ge_ct<F>(r, x, y);
+    lookup_signed<F>(x, y, pre_lambda.data(), group(v2, g));
+    r = add_ge_ct<F>(r, x, y);
+  }
+  Gej out;
+  out.x = F::to_fe(r.p.x);
+  out.y = F::to_fe(r.p.y);
+  out.z = F::to_fe(F::mul(r.p.z, scale));
+  out.infinity = static_cast<bool>(r.inf & 1);
+  scalar_clear(s);
+  scalar_clear(s1);
+  scalar_clear(s2);
+  scalar_clear(v1);
+  scalar_clear(v2);
+  secure_wipe(&r, sizeof r);
+  secure_wipe(&x, sizeof x);
+  secure_wipe(&y, sizeof y);
+  return out;
+}
+
+}  // namespace
+
+Gej ecmult_const_52(const Ge& a, const Scalar& q) { return ecmult_const_in<Const52>(a, q); }
+#ifdef ZKP_HAVE_FE64
+Gej ecmult_const_64(const Ge& a, const Scalar& q) { return ecmult_const_in<Const64>(a, q); }
+#endif
+
+Gej ecmult_const(const Ge& a, const Scalar& q) {
+#ifdef ZKP_HAVE_FE64
+  if (f64_available()) return ecmult_const_64(a, q);
+#endif
+  return ecmult_const_52(a, q);
 }
 
 Gej gej_add_ct(const Gej& a, const Gej& b) {

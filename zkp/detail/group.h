@@ -2,8 +2,8 @@
 // Points of secp256k1 (y^2 = x^3 + 7) in affine and Jacobian coordinates.
 //
 // Constant time, for secret scalars and points: `ecmult_gen` (fixed signed
-// windows with masked table reads), `ecmult_small` (fixed windows with masked table
-// reads), `gej_add_ct`, `ge_from_gej_ct`, `ge_from_gej_batch_ct` and
+// windows with masked table reads), `ecmult_const` (secret q times a public
+// point), `ecmult_small` (fixed windows with masked table reads), `gej_add_ct`, `ge_from_gej_ct`, `ge_from_gej_batch_ct` and
 // `ge_serialize_compressed`. Every other routine is variable time and meant
 // for public data (proof verification, parsing, the forged ring members).
 
@@ -64,6 +64,18 @@ Gej ecmult(const Gej& p, const Scalar& a, const Scalar& b);
 Gej ecmult_gen(const Scalar& k);
 // v*P for a 64-bit v and a finite P, constant time in v.
 Gej ecmult_small(const Ge& p, u64 v);
+// q*P for a secret q and a finite public P, constant time in q: the
+// endomorphism split of an offset q into two halves of 130 bits, read as
+// signed-digit groups of five bits (every group a non-zero odd digit), one
+// masked read of a 16-entry table per group and complete additions.
+// Infinity for q = 0 (the flag computed as data).
+Gej ecmult_const(const Ge& p, const Scalar& q);
+// Its two forms, as for ecmult_var: five limbs anywhere, four where
+// `f64_available()` (which ecmult_const then takes).
+Gej ecmult_const_52(const Ge& p, const Scalar& q);
+#ifdef ZKP_HAVE_FE64
+Gej ecmult_const_64(const Ge& p, const Scalar& q);
+#endif
 
 // k = k1 + k2 * lambda (mod n), lambda the cube root of one whose multiple
 // of (x, y) is (beta * x, y); k1 and k2 are about 128 bits in size as the

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <secp256k1.h>
+#include <secp256k1_ecdh.h>
 
+#include <array>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -84,6 +87,74 @@ TEST(ConstantTimeGroup, CombMatchesLibsecp) {
     EXPECT_TRUE(ge_equal(ge_from_gej_ct(r), secp_gen(k))) << k.n[3] << " " << k.n[0];
   }
   EXPECT_TRUE(ecmult_gen(Scalar{}).infinity);
+}
+
+// q*P by libsecp256k1's ECDH (its output is the compressed shared point).
+std::array<std::uint8_t, 33> secp_ecdh(const Ge& p, const Scalar& q) {
+  static secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
+  std::uint8_t ser[65], key[32];
+  ser[0] = 4;
+  fe_get_b32(ser + 1, p.x);
+  fe_get_b32(ser + 33, p.y);
+  scalar_get_b32(key, q);
+  secp256k1_pubkey pub;
+  EXPECT_TRUE(secp256k1_ec_pubkey_parse(ctx, &pub, ser, 65));
+  std::array<std::uint8_t, 33> out{};
+  auto copy = [](unsigned char* o, const unsigned char* x, const unsigned char* y, void*) {
+    o[0] = static_cast<unsigned char>(0x02 | (y[31] & 1));
+    std::memcpy(o + 1, x, 32);
+    return 1;
+  };
+  EXPECT_TRUE(secp256k1_ecdh(ctx, out.data(), &pub, key, copy, nullptr));
+  return out;
+}
+
+TEST(ConstantTimeGroup, PointMultiplicationMatchesLibsecp) {
+  // q = 2(a + b*lambda) + 1 + lambda makes the two halves a + 2^129 and
+  // b + 2^129: b = -a puts opposite digits at the top of both halves, whose
+  // first addition then meets the y1 = -y2, x1 = beta*x2 case of the formula.
+  const Scalar lambda = scalar_limbs(0xAC9C52B33FA3CF1FULL, 0x5AD9E3FD77ED9BA4ULL, 0xA880B9FC8EC739C2ULL,
+                                     0xE0CFC810B51283CEULL);
+  const auto halves = [&](std::int64_t a, std::int64_t b) {
+    const auto signed_scalar = [](std::int64_t v) {
+      const Scalar m = scalar_from_u64(static_cast<u64>(v < 0 ? -v : v));
+      return v < 0 ? scalar_neg(m) : m;
+    };
+    const Scalar s = scalar_add(signed_scalar(a), scalar_mul(signed_scalar(b), lambda));
+    return scalar_add(scalar_add(s, s), scalar_add(scalar_from_u64(1), lambda));
+  };
+  const Scalar n_minus_1 = scalar_neg(scalar_from_u64(1));
+  std::vector<Scalar> qs = {
+      scalar_from_u64(1), scalar_from_u64(2), scalar_from_u64(3), scalar_from_u64(31), scalar_from_u64(32),
+      n_minus_1, scalar_neg(scalar_from_u64(2)),
+      scalar_limbs(0x7FFFFFFFFFFFFFFFULL, 0xFFFFFFFFFFFFFFFFULL, 0x5D576E7357A4501DULL, 0xDFE92F46681B20A0ULL),  // (n-1)/2
+      scalar_limbs(0x7FFFFFFFFFFFFFFFULL, 0xFFFFFFFFFFFFFFFFULL, 0x5D576E7357A4501DULL, 0xDFE92F46681B20A1ULL),  // (n+1)/2
+      lambda, scalar_neg(lambda), scalar_sub(scalar_from_u64(1), lambda),
+      scalar_limbs(0, 1, 0, 0), scalar_limbs(0, 2, 0, 0), scalar_limbs(0, 1, ~0ULL, ~0ULL),  // 2^128, 2^129, 2^128 - 1
+      scalar_neg(scalar_limbs(0, 1, 0, 0)),  // n - 2^128
+      halves(0, 0), halves(0, -1), halves(5, -5), halves(-7, 7), halves(1, 1), halves(-1, -1),
+  };
+  std::mt19937_64 g(99);
+  for (int i = 0; i < 60; ++i) qs.push_back(scalar_of(g));
+  std::vector<Ge> points = {generator_g(), secp_gen(scalar_of(g)), secp_gen(scalar_of(g)), secp_gen(lambda)};
+  using Form = Gej (*)(const Ge&, const Scalar&);
+  std::vector<std::pair<const char*, Form>> forms = {{"chosen", ecmult_const}, {"five limbs", ecmult_const_52}};
+#ifdef ZKP_HAVE_FE64
+  if (f64_available()) forms.emplace_back("four limbs", ecmult_const_64);
+#endif
+  for (const auto& [name, form] : forms) {
+    for (const Ge& p : points) {
+      for (std::size_t i = 0; i < qs.size(); ++i) {
+        const Ge r = ge_from_gej_ct(form(p, qs[i]));
+        ASSERT_FALSE(r.infinity) << name << ", scalar " << i;
+        std::array<std::uint8_t, 33> ours{};
+        ge_serialize_compressed(ours.data(), r);
+        EXPECT_EQ(ours, secp_ecdh(p, qs[i])) << name << ", scalar " << i;
+        EXPECT_TRUE(ge_equal(r, ge_from_gej(ecmult_var(p, qs[i], Scalar{})))) << name << ", scalar " << i;
+      }
+      EXPECT_TRUE(form(p, Scalar{}).infinity) << name;
+    }
+  }
 }
 
 TEST(ConstantTimeGroup, AdditionCoversEveryCase) {

@@ -45,6 +45,16 @@ std::vector<SecuritiesItem> securities_of(const std::map<std::string, brevisto::
   return out;
 }
 
+void StokrLastSelectedAssetNotifier::setLastSelectedAsset(const brevisto::proto::Asset& asset) {
+  if (asset_ && asset_->SerializePartialAsString() == asset.SerializePartialAsString()) return;
+  asset_ = asset;
+  emit changed();
+}
+
+QString StokrLastSelectedAssetNotifier::text() const {
+  return asset_ ? QString::fromStdString(asset_->asset_id()) : QStringLiteral("null");
+}
+
 AmpIdState::AmpIdState(IssuerDomains domains, CheckGaid check, Assets assets)
     : domains_(std::move(domains)), check_(std::move(check)), assets_(std::move(assets)) {}
 

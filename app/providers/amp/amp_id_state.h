@@ -81,6 +81,22 @@ class VizaRegisterFailedNotifier : public state::ValueNotifier<std::string> {
       : ValueNotifier("vizaRegisterFailedProvider", {}, parent) {}
 };
 
+// The asset the STOKR check saw last on the securities page (the markets
+// page's base asset), so that each change of asset is checked once. Kept for
+// the whole run.
+class StokrLastSelectedAssetNotifier : public state::Notifier {
+ public:
+  explicit StokrLastSelectedAssetNotifier(QObject* parent = nullptr)
+      : Notifier(QStringLiteral("stokrLastSelectedAssetProvider"), parent) {}
+  const std::optional<brevisto::proto::Asset>& value() const { return asset_; }
+  void setLastSelectedAsset(const brevisto::proto::Asset& asset);
+  // The asset's id, or "null" while none was chosen.
+  QString text() const override;
+
+ private:
+  std::optional<brevisto::proto::Asset> asset_;
+};
+
 // The issuer domains as written in the securities' `domainAgent`.
 struct IssuerDomains {
   std::string viza;
@@ -103,6 +119,7 @@ class AmpIdState {
   VizaGaidNotifier& viza_gaid() { return viza_gaid_; }
   StokrGaidNotifier& stokr_gaid() { return stokr_gaid_; }
   VizaRegisterFailedNotifier& viza_register_failed() { return viza_register_failed_; }
+  StokrLastSelectedAssetNotifier& stokr_last_selected_asset() { return stokr_last_selected_asset_; }
 
   // The securities each service lists among the wallet's assets.
   std::vector<SecuritiesItem> viza_securities() const;
@@ -133,6 +150,7 @@ class AmpIdState {
   VizaGaidNotifier viza_gaid_;
   StokrGaidNotifier stokr_gaid_;
   VizaRegisterFailedNotifier viza_register_failed_;
+  StokrLastSelectedAssetNotifier stokr_last_selected_asset_;
 };
 
 }  // namespace app::providers::amp

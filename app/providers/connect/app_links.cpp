@@ -146,6 +146,7 @@ void UniversalLink::incomingLink(const QString& text) {
   const QUrl uri(text.trimmed(), QUrl::StrictMode);
   base::log::debug(kTarget, "UniversalLink::handleIncomingLinks: new incoming uri {}", link_log_text(uri));
   if (deps_.logged_in && deps_.logged_in()) {
+    if (!links_available()) return;
     const auto r = handleAppUrlStr(text);
     base::log::debug(kTarget, "UniversalLink::handleIncomingLinks: link result state {}", r.text());
     if (deps_.set_result) deps_.set_result(r);
@@ -158,7 +159,14 @@ void UniversalLink::incomingLink(const QString& text) {
 std::optional<std::string> UniversalLink::takePendingLink() {
   auto out = std::move(pending_);
   pending_.reset();
+  if (out && !links_available()) return std::nullopt;
   return out;
+}
+
+bool UniversalLink::links_available() const {
+  if (!deps_.links_available || deps_.links_available()) return true;
+  base::log::debug(kTarget, "UniversalLink: this interface takes no links; the link is dropped");
+  return false;
 }
 
 bool UniversalLink::handleSwapLinkResult(const LinkResultState& r,

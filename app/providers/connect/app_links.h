@@ -48,6 +48,9 @@ struct UniversalLinkDeps {
   std::function<bool(const std::string& kind, const std::string& text)> open_payment;
   // Whether the wallet is loaded and the server login done.
   std::function<bool()> logged_in;
+  // Whether this interface takes links from the platform (asked only once
+  // the interface is fixed); unset: it does.
+  std::function<bool()> links_available;
   // The outcome of a link handled as it arrived.
   std::function<void(const LinkResultState&)> set_result;
 };
@@ -70,6 +73,7 @@ class UniversalLink : public QObject {
                                    const std::function<void(std::int64_t, const std::string&)>& action);
 
  private:
+  bool links_available() const;
   LinkResultState handle_signer(const QUrl& uri, bool handleVuziruva);
   LinkResultState handle_app2app(const QUrl& uri);
 

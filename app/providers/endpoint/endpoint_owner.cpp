@@ -81,10 +81,14 @@ Outcome EndpointOwner::prefill_payment(const std::string& address, const std::st
     base::log::error(kTarget, "{}", text);
     return std::unexpected(text);
   }
+  base::log::info(kTarget, "create transaction: {} of {} to {}", amount, asset_id, address);
   ws.resetSendForm();
-  ws.setSendAsset(QString::fromStdString(asset_id));
-  ws.setSendAddress(QString::fromStdString(address));
-  ws.setSendAmount(QString::fromStdString(amount));
+  const QString qaddress = QString::fromStdString(address), qamount = QString::fromStdString(amount);
+  if (!ws.selectPaymentSend(qamount, QString::fromStdString(asset_id), qaddress)) {
+    // The send dialog shows what was asked and why it cannot go out.
+    ws.setSendAddress(qaddress);
+    ws.setSendAmount(qamount);
+  }
   deps_.desktop_dialog.closePopups();
   deps_.desktop_dialog.showSendTx();
   return std::string();

@@ -6,6 +6,7 @@
 #include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
 
+#include "app/state/ui_thread.h"
 #include "base/log.h"
 
 #include <utility>
@@ -112,6 +113,7 @@ void EndpointServer::stop() {
   // A socket's close can report its disconnection at once, which edits the list.
   auto open = std::exchange(connections_, {});
   for (auto& c : open) {
+    cancel_keep_alive(*c);
     if (c->socket) c->socket->close(QWebSocketProtocol::CloseCodeGoingAway);
   }
   const bool was = server_ != nullptr;
@@ -154,11 +156,69 @@ void EndpointServer::on_connection() {
       if (!c) return;
       send_replies(c, {error_reply("", "Invalid request", "server")}, [this, c] { close(c, [] {}); });
     });
+    connect(socket, &QWebSocket::pong, this, [this, socket](quint64, const QByteArray&) {
+      auto c = find(socket);
+      if (!c || !c->awaiting_pong) return;
+      c->awaiting_pong = false;
+      arm_ping(c);
+      emit keptAlive();
+    });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+      if (auto c = find(socket)) cancel_keep_alive(*c);
       std::erase_if(connections_, [&](const auto& c) { return c->socket == socket; });
       socket->deleteLater();
     });
+    arm_ping(c);
   }
+}
+
+std::function<void()> EndpointServer::on_ui(std::function<void()> work) {
+  return state::on_ui_thread(alive_, std::move(work));
+}
+
+void EndpointServer::cancel_keep_alive(Connection& c) {
+  if (c.keep_alive) deps_.clock->cancel(*c.keep_alive);
+  c.keep_alive.reset();
+}
+
+// The keep-alive: a ping one interval after the connection opened or its
+// last pong; a connection that does not answer within the next interval is
+// closed, so a dead client does not stay registered.
+void EndpointServer::arm_ping(const std::shared_ptr<Connection>& c) {
+  cancel_keep_alive(*c);
+  std::weak_ptr<Connection> weak = c;
+  c->keep_alive = deps_.clock->schedule(deps_.clock->now() + kKeepAlive, on_ui([this, weak] {
+                                          if (auto c = weak.lock(); c && find(c->socket) == c) ping(c);
+                                        }));
+}
+
+void EndpointServer::ping(const std::shared_ptr<Connection>& c) {
+  c->keep_alive.reset();
+  if (!c->socket) return;
+  c->awaiting_pong = true;
+  c->socket->ping();
+  std::weak_ptr<Connection> weak = c;
+  c->keep_alive = deps_.clock->schedule(deps_.clock->now() + kKeepAlive, on_ui([this, weak] {
+                                          auto c = weak.lock();
+                                          if (c && c->awaiting_pong && find(c->socket) == c) drop_silent(c);
+                                        }));
+}
+
+void EndpointServer::drop_silent(const std::shared_ptr<Connection>& c) {
+  c->keep_alive.reset();
+  base::log::debug(kTarget, "closing a local api connection that did not answer its ping");
+  std::erase(connections_, c);
+  if (!c->socket) return;
+  QPointer<QWebSocket> socket = c->socket;
+  socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+  // A peer that does not finish the closing handshake either loses the
+  // socket one interval later.
+  deps_.clock->schedule(deps_.clock->now() + kKeepAlive, on_ui([socket] {
+                          if (socket) {
+                            socket->abort();
+                            socket->deleteLater();
+                          }
+                        }));
 }
 
 std::shared_ptr<EndpointServer::Connection> EndpointServer::find(QWebSocket* socket) const {

@@ -29,6 +29,7 @@
 
 #include "app/providers/endpoint/endpoint_crypto.h"
 #include "app/state/async.h"
+#include "brevisto_common/ws/clock.h"
 
 class QWebSocket;
 class QWebSocketServer;
@@ -55,12 +56,18 @@ struct EndpointDeps {
                                          QHostAddress(QHostAddress::LocalHost)};
   quint16 port = 34320;
   int key_bits = 2048;
+  // The keep-alive's timers.
+  std::shared_ptr<brevisto_common::ws::Clock> clock = brevisto_common::ws::system_clock();
 };
 
 class EndpointServer : public QObject {
   Q_OBJECT
 
  public:
+  // Each connection is pinged this long after it opens and after each pong,
+  // and closed (going away) when the pong is this late.
+  static constexpr std::chrono::seconds kKeepAlive{1};
+
   explicit EndpointServer(EndpointDeps deps, QObject* parent = nullptr);
   ~EndpointServer() override;
 
@@ -73,9 +80,13 @@ class EndpointServer : public QObject {
   quint16 port() const;
   // The server key's public DER, once made (tests).
   Bytes public_der() const { return key_ ? key_->public_der() : Bytes{}; }
+  // The open connections.
+  std::size_t connection_count() const { return connections_.size(); }
 
  signals:
   void listeningChanged();
+  // A connection answered its keep-alive ping.
+  void keptAlive();
 
  private:
   using Done = std::function<void()>;
@@ -90,6 +101,8 @@ class EndpointServer : public QObject {
     bool busy = false;
     std::deque<Outgoing> outbox;
     bool encrypting = false;
+    std::optional<std::uint64_t> keep_alive;  // the next ping, or the pong's deadline
+    bool awaiting_pong = false;
   };
 
   void listen();
@@ -104,6 +117,12 @@ class EndpointServer : public QObject {
   void flush(const std::shared_ptr<Connection>& c);
   void close(std::shared_ptr<Connection> c, Done done);
   std::shared_ptr<Connection> find(QWebSocket* socket) const;
+  void arm_ping(const std::shared_ptr<Connection>& c);
+  void ping(const std::shared_ptr<Connection>& c);
+  void drop_silent(const std::shared_ptr<Connection>& c);
+  void cancel_keep_alive(Connection& c);
+  // Runs `work` on the UI thread unless this server has gone meanwhile.
+  std::function<void()> on_ui(std::function<void()> work);
 
   EndpointDeps deps_;
   std::unique_ptr<QWebSocketServer> server_;

@@ -1,6 +1,7 @@
 #include "app/providers/jade/jade_state.h"
 
 #include "app/providers/shell/permissions.h"
+#include "app/state/ui_thread.h"
 #include "base/log.h"
 
 #include <QCoreApplication>
@@ -98,15 +99,7 @@ void JadeState::attach(wallet::BrevistoWallet& wallet, PageStatusNotifier& statu
 }
 
 std::function<void()> JadeState::on_ui(std::function<void()> work) {
-  std::weak_ptr<int> alive = alive_;
-  return [this, alive, work = std::move(work)] {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this, alive, work] {
-          if (!alive.expired()) work();
-        },
-        Qt::QueuedConnection);
-  };
+  return state::on_ui_thread(alive_, std::move(work));
 }
 
 void JadeState::send(const pb::To& to) {
@@ -532,6 +525,15 @@ void JadeState::arm_rescan() {
 
 state::Async<bool> JadeState::authorize() {
   if (authorized_) return state::Async<bool>::ready(true);
+  std::weak_ptr<int> alive = alive_;
+  return authenticate().map([this, alive](const bool& ok) {
+    if (alive.expired()) return ok;
+    authorized_ = ok;
+    return ok;
+  });
+}
+
+state::Async<bool> JadeState::authenticate() {
   if (!wallet_) return state::Async<bool>::ready(false);
   auth_in_progress_ = true;
   emit authChanged();
@@ -539,7 +541,6 @@ state::Async<bool> JadeState::authorize() {
   return wallet_->isAuthenticated().map([this, alive](const bool& ok) {
     if (alive.expired()) return ok;
     auth_in_progress_ = false;
-    authorized_ = ok;
     emit authChanged();
     return ok;
   });

@@ -169,6 +169,9 @@ class JadeState : public QObject {
   void rebuild_lock();
   // The one-time check before trading: true at once after one success.
   state::Async<bool> authorize();
+  // The user's check (PIN or stored phrase) with `authInProgress` raised
+  // while it runs; its answer is not kept.
+  state::Async<bool> authenticate();
   bool authorized() const { return authorized_; }
 
   JadeStatus status() const { return status_; }

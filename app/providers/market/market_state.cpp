@@ -1,11 +1,12 @@
 #include "app/providers/market/market_state.h"
 
 #include "app/common/utils/build_config.h"
+#include "app/components/helpers.h"
 #include "app/components/url_opener.h"
-#include "app/providers/market/countries.h"
 #include "app/providers/wallet/brevisto_wallet.h"
 
 #include "base/log.h"
+#include "base/number_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -129,9 +130,11 @@ MarketState::MarketState(Deps deps, QObject* parent)
     last_args_ = (**args_lease_).value();
     if (previous) on_tab_change(*previous);
   });
-  // New transactions may be the swap an accepted quote waits for.
+  // New transactions may be the swap an accepted quote waits for; new prices
+  // and rates change the chart's values in the default currency.
   connect(&deps_.wallet_state, &wallet_state::WalletState::changed, this, [this] {
     if (page_.accept) on_page_values();
+    if (chartShown()) touch();
   });
 }
 
@@ -342,7 +345,7 @@ std::optional<pb::To_OrderSubmit> MarketState::submit_request(bool review) const
   r.set_two_step(two_step());
   r.set_private_(page_.is_private);
   if (review && page_.tracking) {
-    r.set_price_tracking(std::stod(tracking_multiplier(page_.tracking_value).to_string()));
+    r.set_price_tracking(tracking_multiplier(page_.tracking_value).to_double());
   } else {
     r.set_price(review ? limit_review_price().asDouble() : limit_order_price().asDouble());
   }
@@ -528,6 +531,16 @@ void MarketState::setAcceptQuote(const pb::From_AcceptQuote& a) {
 void MarketState::resetPreviewOrderQuote(const bw::Done&) {
   preview_quote_.reset();
   preview_start_.reset();
+  if (!page_.preview_open) tick_.stop();
+  touch();
+}
+
+void MarketState::keepPreviewQuote(const pb::From_Quote& quote, std::int64_t receivedMs) {
+  preview_quote_ = quote;
+  preview_start_.reset();
+  preview_received_ms_ = receivedMs;
+  last_ttl_ = preview_ttl_left();
+  tick_.start();
   touch();
 }
 
@@ -895,6 +908,16 @@ QString MarketState::quoteAssetId() const {
   return m ? q(m->asset_pair().quote()) : QString();
 }
 
+bool MarketState::baseAmpMarket() const {
+  const pb::Asset* a = base_asset();
+  return a && a->amp_market();
+}
+
+bool MarketState::quoteAmpMarket() const {
+  const pb::Asset* a = quote_asset();
+  return a && a->amp_market();
+}
+
 QString MarketState::marketAmountTicker() const { return page_.quote_side ? quoteTicker() : baseTicker(); }
 
 int MarketState::marketAmountPrecision() const { return page_.quote_side ? quotePrecision() : basePrecision(); }
@@ -1106,7 +1129,7 @@ std::optional<pb::OwnOrder> MarketState::edited_order_now() const {
     o.set_price(parse_order_amount(page_.edit_price, o.asset_pair(), o.asset_pair().quote(), assets).asDouble());
   } else {
     const Decimal tracked = index_or_last_price().value_or(Decimal{}) * tracking_multiplier(page_.edit_tracking);
-    o.set_price(std::stod(tracked.to_string()));
+    o.set_price(tracked.to_double());
   }
   return o;
 }
@@ -1208,20 +1231,51 @@ QVariantList MarketState::stats() const {
   auto units = [&](std::int64_t v) { return q(AmountToString::amountToString({v, false, ap, false, true})); };
   const double change = std::isfinite(s.changePercent) ? s.changePercent : 0;
   const QString change_tone = change > 0 ? "up" : change < 0 ? "down" : "";
-  QVariantList out{
-      QVariantMap{{"label", tr("30d Low")}, {"value", fmt(s.low, pp)}, {"tone", ""}},
-      QVariantMap{{"label", tr("30d High")}, {"value", fmt(s.high, pp)}, {"tone", ""}},
-      QVariantMap{{"label", tr("Last")}, {"value", fmt(s.last, pp)}, {"tone", ""}},
-      QVariantMap{{"label", tr("30d Change")}, {"value", q(change_percent_text(change))}, {"tone", change_tone}},
-      QVariantMap{{"label", tr("30d Vol")}, {"value", fmt(s.volume, ap)}, {"tone", ""}},
-      QVariantMap{{"label", tr("Free float")}, {"value", units(issued - burned)}, {"tone", ""}},
-      QVariantMap{{"label", tr("Total float")}, {"value", units(total)}, {"tone", ""}}};
+  // "≈ " and the value of `v` of the price asset in the default currency.
+  const std::string price_id = price_asset ? price_asset->asset_id() : std::string();
+  auto value_line = [&](double v) -> QString {
+    if (price_id.empty() || !std::isfinite(v)) return {};
+    const auto units_of_v = components::helpers::to_int_amount(v, pp);
+    if (!units_of_v) return {};
+    const Decimal value = deps_.wallet_state.default_value(price_id, *units_of_v);
+    const QString ticker = deps_.wallet_state.currencyTicker();
+    const QString amount = components::helpers::format_thousands_sep(base::parse_double(value.to_fixed(2)).value_or(0));
+    return QStringLiteral("\u2248 ") + amount + (ticker.isEmpty() ? QString() : QStringLiteral(" ") + ticker);
+  };
+  auto field = [](const QString& label, const QString& value, const QString& tone, const QString& line) {
+    return QVariantMap{{"label", label}, {"value", value}, {"tone", tone}, {"valueLine", line}};
+  };
+  QVariantList out{field(tr("30d Low"), fmt(s.low, pp), "", value_line(s.low)),
+                   field(tr("30d High"), fmt(s.high, pp), "", value_line(s.high)),
+                   field(tr("Last"), fmt(s.last, pp), "", value_line(s.last)),
+                   field(tr("30d Change"), q(change_percent_text(change)), change_tone, ""),
+                   field(tr("30d Vol"), fmt(s.volume, ap), "", ""),
+                   field(tr("Free float"), units(issued - burned), "", ""),
+                   field(tr("Total float"), units(total), "", "")};
   if (!a->swap_market()) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(total) / std::pow(10.0, ap) * s.last);
-    out << QVariantMap{{"label", tr("Market cap (L-BTC)")}, {"value", QString::fromLatin1(buf)}, {"tone", ""}};
+    const double cap_value = static_cast<double>(total) / std::pow(10.0, ap) * s.last;
+    const std::string cap = base::fixed_text(cap_value, 2);
+    out << field(tr("Market cap (L-BTC)"), QString::fromStdString(cap), "", value_line(cap_value));
   }
   return out;
+}
+
+QVariantList MarketState::chartPair() const {
+  const pb::Asset* base_a = base_asset();
+  const pb::Asset* quote_a = quote_asset();
+  if (!base_a || !quote_a) return {};
+  const bool testnet = deps_.is_testnet && deps_.is_testnet();
+  auto row = [testnet](const pb::Asset& a) {
+    return QVariantMap{{"assetId", q(a.asset_id())},
+                       {"name", q(a.name())},
+                       {"ticker", q(a.ticker())},
+                       {"domain", q(a.domain())},
+                       {"issuerUrl", a.domain().empty() ? QString() : safe_https_link(q(a.domain()))},
+                       {"assetUrl", q(components::helpers::generate_asset_url(a.asset_id(), testnet))},
+                       {"agentLink", q(a.domain_agent_link())},
+                       {"agentUrl", registry_agent_url(q(a.domain_agent_link()))}};
+  };
+  return {row(*base_a), row(*quote_a)};
 }
 
 // --- screen actions ---
@@ -1456,7 +1510,7 @@ void MarketState::open_edit(const pb::OwnOrder& order) {
   page_.edit_price = v.priceInput;
   edit_restore_pair_.reset();
   if (order.has_price_tracking()) {
-    page_.edit_tracking = std::stod(v.priceTrackingPercent.to_string());
+    page_.edit_tracking = v.priceTrackingPercent.to_double();
     if (page_.pair && !same_pair(*page_.pair, order.asset_pair())) edit_restore_pair_ = page_.pair;
     selectPair(q(order.asset_pair().base()), q(order.asset_pair().quote()));
   }
@@ -1521,7 +1575,7 @@ void MarketState::acceptEdit() {
   e->set_base_amount(static_cast<std::uint64_t>(
       parse_order_amount(page_.edit_amount, o.asset_pair(), o.asset_pair().base(), assets).satoshi));
   if (o.has_price_tracking()) {
-    e->set_price_tracking(std::stod(tracking_multiplier(page_.edit_tracking).to_string()));
+    e->set_price_tracking(tracking_multiplier(page_.edit_tracking).to_double());
   } else {
     e->set_price(parse_order_amount(page_.edit_price, o.asset_pair(), o.asset_pair().quote(), assets).asDouble());
   }
@@ -1551,6 +1605,12 @@ void MarketState::closeStartOrderFailure() {
                         "/startOrderUnregisteredGaidDialog", "/startOrderErrorDialog"}) {
     deps_.dialogs.close_top_routes(Layer::own, r);
   }
+}
+
+void MarketState::reset_quote() {
+  quotes_.forget();
+  accept_error_.clear();
+  touch();
 }
 
 void MarketState::closeAcceptError() {
@@ -1664,11 +1724,14 @@ void MarketState::check_stokr() {
   // restrictions brings its notice, until the user turns it off.
   if (!page_live()) return;
   const pb::Asset* base = base_asset();
-  if (!base || (stokr_last_asset_ && *stokr_last_asset_ == base->asset_id())) return;
-  stokr_last_asset_ = base->asset_id();
-  if (base->has_amp_asset_restrictions() && phone_nav_.stokr_notice && phone_nav_.stokr_notice(base->asset_id())) {
+  if (!base) return;
+  const auto& last = stokr_last_->value();
+  if (last && last->asset_id() == base->asset_id()) return;
+  const pb::Asset seen = *base;
+  if (seen.has_amp_asset_restrictions() && phone_nav_.stokr_notice && phone_nav_.stokr_notice(seen.asset_id())) {
     set_status(Status::stokrRestrictionsInfo);
   }
+  stokr_last_->setLastSelectedAsset(seen);
 }
 
 void MarketState::stokrRegister() {
@@ -1685,16 +1748,21 @@ void MarketState::stokrDontShowAgain() {
 
 void MarketState::stokrClose() { set_status(Status::registered); }
 
+std::optional<std::vector<amp::CountryCode>> MarketState::stokr_blocked_countries() const {
+  const pb::Asset* base = base_asset();
+  if (!base || !base->has_amp_asset_restrictions()) return std::nullopt;
+  const auto& allowed = base->amp_asset_restrictions().allowed_countries();
+  return amp::blocked_countries({allowed.begin(), allowed.end()});
+}
+
 QStringList MarketState::stokrBlockedCountries(const QString& search) const {
   QStringList out;
-  const pb::Asset* base = base_asset();
-  if (!base || !base->has_amp_asset_restrictions()) return out;
-  const auto& allowed = base->amp_asset_restrictions().allowed_countries();
-  const auto blocked = blocked_countries({allowed.begin(), allowed.end()});
-  for (const auto& c : search_countries(blocked, search.trimmed().toStdString())) {
+  const amp::CountryBlacklistSearch found(search.trimmed().toStdString());
+  for (const auto& c : found.over(stokr_blocked_countries())) {
     const QString english = QString::fromUtf8(c.english.data(), static_cast<qsizetype>(c.english.size()));
-    const QString own = QString::fromUtf8(c.name().data(), static_cast<qsizetype>(c.name().size()));
-    out << (own == english ? english : english + QStringLiteral(" (") + own + QStringLiteral(")"));
+    const QString own = QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
+    // The English name with the country's own name after it.
+    out << english + QStringLiteral(" (") + own + QStringLiteral(")");
   }
   return out;
 }

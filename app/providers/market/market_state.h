@@ -7,6 +7,8 @@
 // history. It takes the library's market replies through the bridge's
 // market operations and offers the screens their values and actions; every
 // dialog of the page is opened from here.
+#include "app/providers/amp/amp_id_state.h"
+#include "app/providers/amp/countries.h"
 #include "app/providers/market/models.h"
 #include "app/providers/market/values.h"
 #include "app/providers/page_status.h"
@@ -97,6 +99,9 @@ class MarketState : public QObject, public bw::MarketServices {
   // The shown market's asset ids (their icons); empty without a market.
   Q_PROPERTY(QString baseAssetId READ baseAssetId NOTIFY changed)
   Q_PROPERTY(QString quoteAssetId READ quoteAssetId NOTIFY changed)
+  // Whether the shown market's base or quote asset is an AMP asset.
+  Q_PROPERTY(bool baseAmpMarket READ baseAmpMarket NOTIFY changed)
+  Q_PROPERTY(bool quoteAmpMarket READ quoteAmpMarket NOTIFY changed)
   Q_PROPERTY(bool sell READ sell NOTIFY changed)
   Q_PROPERTY(bool limitMode READ limitMode NOTIFY changed)
   Q_PROPERTY(bool quoteSide READ quoteSide NOTIFY changed)
@@ -147,6 +152,10 @@ class MarketState : public QObject, public bw::MarketServices {
   Q_PROPERTY(bool chartShown READ chartShown NOTIFY changed)
   Q_PROPERTY(QObject* candles READ candles_object CONSTANT)
   Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)
+  // The chart's two assets, base first: assetId, name, ticker and the
+  // issuer, explorer and registration-agent links ("" when absent); empty
+  // while either asset is unknown.
+  Q_PROPERTY(QVariantList chartPair READ chartPair NOTIFY changed)
   // The phone-style markets tab: the own-orders view (true) or the book (false).
   Q_PROPERTY(bool ordersView READ ordersView NOTIFY changed)
   // A limit order waits for the signing check or the server's reply.
@@ -162,6 +171,8 @@ class MarketState : public QObject, public bw::MarketServices {
     std::string app_link_host;
     // Whether the wallet is a Jade wallet (its orders are always two-step).
     std::function<bool()> is_jade_wallet;
+    // Whether the environment is a test network (the explorer links follow it).
+    std::function<bool()> is_testnet = {};
   };
   explicit MarketState(Deps deps, QObject* parent = nullptr);
   ~MarketState() override;
@@ -182,6 +193,11 @@ class MarketState : public QObject, public bw::MarketServices {
     std::function<void()> stokr_notice_off;
   };
   void set_phone_navigation(PhoneNavigation n) { phone_nav_ = std::move(n); }
+  // Where the STOKR check keeps the base asset it saw last (the AMP-ID
+  // state's, for the whole run); the market state's own until then.
+  void set_stokr_last_selected(amp::StokrLastSelectedAssetNotifier* last) {
+    stokr_last_ = last ? last : &own_stokr_last_;
+  }
 
   // The markets page holds the page's values while it is shown; the last
   // release drops them, and the next visit starts afresh.
@@ -193,6 +209,9 @@ class MarketState : public QObject, public bw::MarketServices {
   // starts every visit with an empty amount.
   Q_INVOKABLE void marketPageShown();
   bool page_live() const { return page_leases_ > 0; }
+  // Forgets the last market quote and the answer of the last accept: the
+  // transaction details of a swap leave no quote behind when they close.
+  void reset_quote();
 
   // --- the bridge's market operations ---
   void insertAssetDetails(const bw::AssetDetailsData& d) override;
@@ -212,6 +231,9 @@ class MarketState : public QObject, public bw::MarketServices {
   void setQuote(const pb::From_Quote& q) override;
   void setAcceptQuote(const pb::From_AcceptQuote& a) override;
   void resetPreviewOrderQuote(const bw::Done&) override;
+  // Holds an accepted quote as the previewed one without opening its dialog
+  // (the instant swap with a Jade): the signing dialog counts down its time.
+  void keepPreviewQuote(const pb::From_Quote& quote, std::int64_t receivedMs);
   void resetMarketStartOrder(const bw::Done&) override;
   void setStartOrder(const pb::From_StartOrder& s) override;
   void setStartOrderError(const bw::StartOrderError& e) override;
@@ -260,6 +282,8 @@ class MarketState : public QObject, public bw::MarketServices {
   QString buttonText() const;
   QString marketAmount() const { return QString::fromStdString(page_.market_amount); }
   QString marketAmountTicker() const;
+  bool baseAmpMarket() const;
+  bool quoteAmpMarket() const;
   int marketAmountPrecision() const;
   QString quoteKind() const;
   QVariantMap quoteView() const;
@@ -292,6 +316,7 @@ class MarketState : public QObject, public bw::MarketServices {
   QString editError() const { return QString::fromStdString(page_.edit_error.value_or("")); }
   bool chartShown() const { return page_.chart_shown && page_.pair.has_value(); }
   QVariantList stats() const;
+  QVariantList chartPair() const;
   bool ordersView() const { return orders_view_; }
   bool submitPending() const { return submit_pending_; }
 
@@ -369,6 +394,9 @@ class MarketState : public QObject, public bw::MarketServices {
   // The countries the shown base asset's restriction leaves out, by English
   // name, as "English (own name)"; those matching `search` when it is not empty.
   Q_INVOKABLE QStringList stokrBlockedCountries(const QString& search) const;
+  // The countries the shown base asset's restriction leaves out; none while
+  // no market is shown or its base asset carries no restriction.
+  std::optional<std::vector<amp::CountryCode>> stokr_blocked_countries() const;
   // The phone-style notice's searchable list of those countries, over it;
   // only its own back arrow closes it.
   Q_INVOKABLE void stokrOpenCountries();
@@ -486,7 +514,8 @@ class MarketState : public QObject, public bw::MarketServices {
   bool orders_view_ = false;   // kept for the run
   bool submit_pending_ = false;
   PhoneNavigation phone_nav_;
-  std::optional<std::string> stokr_last_asset_;  // the base asset the STOKR check saw last
+  amp::StokrLastSelectedAssetNotifier own_stokr_last_;
+  amp::StokrLastSelectedAssetNotifier* stokr_last_ = &own_stokr_last_;
   Page page_;
   OrderBookModel book_;
   bool book_refresh_queued_ = false;

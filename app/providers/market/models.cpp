@@ -65,7 +65,7 @@ std::vector<BookRow> book_rows(const std::vector<pb::PublicOrder>& orders, const
     s.price = AmountToString::amountToString({price.round(qp).to_units(qp).value_or(0), false, qp, false, true});
     if (!depth.is_zero()) {
       const Decimal p = Decimal::divide(Decimal(wallet_state::BigInt(o->amount()) * 100, 0), depth, 4);
-      s.percent = std::stod(p.to_string()) / 100.0;
+      s.percent = p.to_double() / 100.0;
     }
     return s;
   };
@@ -220,11 +220,11 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     case ReceivedTickerRole: return quote ? q(quote->ticker()) : QString();
     case StatusRole: {
       const auto t = hist_status_text(o.status());
-      return t.empty() ? QString() : tr(t.c_str());
+      return t.empty() ? QString() : QCoreApplication::translate("HistoryModel", t.c_str());
     }
     case StatusDescriptionRole: {
       const auto t = hist_status_description(o.status());
-      return t.empty() ? QString() : tr(t.c_str());
+      return t.empty() ? QString() : QCoreApplication::translate("HistoryModel", t.c_str());
     }
     case TxidRole: return q(o.txid());
   }

@@ -1,5 +1,7 @@
 #include "app/providers/market/values.h"
 
+#include "base/number_text.h"
+
 #include <QDateTime>
 #include <QUrl>
 
@@ -26,13 +28,7 @@ bool same_pair(const pb::AssetPair& a, const pb::AssetPair& b) { return a.base()
 
 std::string pair_text(const pb::AssetPair& p) { return "AssetPair(base: " + p.base() + ", quote: " + p.quote() + ")"; }
 
-double OrderAmount::asDouble() const {
-  try {
-    return std::stod(amount.to_string());
-  } catch (...) {
-    return 0;
-  }
-}
+double OrderAmount::asDouble() const { return amount.to_double(); }
 
 std::string OrderAmount::text() const {
   return "OrderAmount(amount: " + amount.to_string() + ", satoshi: " + std::to_string(satoshi) +
@@ -170,8 +166,13 @@ std::string own_order_expiry(const pb::OwnOrder& o, std::int64_t placed_ms, std:
 }
 
 std::string share_link(const std::string& host, const pb::OwnOrder& o) {
-  std::string link = "https://" + host + "/swap/?order_id=" + std::to_string(o.order_id().id());
-  if (!o.private_id().empty()) link += "&private_id=" + o.private_id();
+  // Every query value is percent-encoded: an id from the server is text,
+  // and "&", "#" or "=" in it must not change what the link says.
+  const auto encoded = [](const std::string& v) {
+    return QUrl::toPercentEncoding(QString::fromStdString(v)).toStdString();
+  };
+  std::string link = "https://" + host + "/swap/?order_id=" + encoded(std::to_string(o.order_id().id()));
+  if (!o.private_id().empty()) link += "&private_id=" + encoded(o.private_id());
   return link;
 }
 
@@ -206,14 +207,8 @@ std::string ttl_label(LimitTtlFlag f) {
 double to_range_with_precision(double x, double newMax, double newMin, double origMax, double origMin,
                                int precision) {
   const double y = (x - origMin) * (newMax - newMin) / (origMax - origMin) + newMin;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", precision, y);
-  try {
-    const double r = std::stod(buf);
-    return r == 0 ? 0.0 : r;  // no "-0"
-  } catch (...) {
-    return 0;
-  }
+  const double r = base::parse_double(base::fixed_text(y, precision)).value_or(0);
+  return r == 0 ? 0.0 : r;  // no "-0"
 }
 
 Decimal tracking_multiplier(double percent) {
@@ -232,13 +227,7 @@ std::string AggregateVolume::asString() const {
   return v.truncate(0).to_string();
 }
 
-double AggregateVolume::asDouble() const {
-  try {
-    return std::stod(asString());
-  } catch (...) {
-    return 0;
-  }
-}
+double AggregateVolume::asDouble() const { return base::parse_double(asString()).value_or(0); }
 
 const pb::Asset* limit_fee_asset(const LimitInputs& in) {
   if (!in.market || !in.base || !in.quote) return nullptr;
@@ -279,11 +268,7 @@ bool limit_insufficient_price(const LimitInputs& in, const AssetMap& assets) {
 
 bool volume_too_high(const AggregateVolume& v, const std::string& balance_text, bool has_quote) {
   if (!has_quote) return false;
-  double balance = 0;
-  try {
-    balance = std::stod(balance_text);
-  } catch (...) {
-  }
+  const double balance = base::parse_double(balance_text).value_or(0);
   const double volume = v.asDouble();
   if (std::isnan(balance) || std::isnan(volume)) return false;
   return balance < volume;
@@ -321,9 +306,7 @@ Stats chart_stats(const std::vector<Candle>& candles, int quote_precision) {
 
 std::string change_percent_text(double percent) {
   if (!std::isfinite(percent)) percent = 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f%%", percent);
-  return buf;
+  return base::fixed_text(percent, 2) + "%";
 }
 
 QString safe_https_link(const QString& domain) {
@@ -343,6 +326,11 @@ QString safe_registry_link(const QString& link) {
   }
   if (safe_https_link(url.host()).isEmpty()) return {};
   return url.toString(QUrl::FullyEncoded);
+}
+
+QString registry_agent_url(const QString& link) {
+  if (link.contains(QStringLiteral("://"))) return safe_registry_link(link);
+  return safe_https_link(link);
 }
 
 std::string sanitize_amount(const std::string& text, int precision) {
@@ -366,30 +354,32 @@ std::string sanitize_amount(const std::string& text, int precision) {
   return out;
 }
 
+// English keys of the "HistoryModel" translation context; the model
+// translates them when a row is shown.
 std::string hist_status_text(int status) {
   switch (status) {
-    case pb::CANCELLED: return "Cancelled";
-    case pb::CONFIRMED: return "Confirmed";
-    case pb::ELAPSED: return "Elapsed";
-    case pb::MEMPOOL: return "Mempool";
-    case pb::REPLACED: return "Replaced";
-    case pb::TX_CONFLICT: return "Tx conflict";
-    case pb::TX_NOT_FOUND: return "Tx not found";
-    case pb::UTXO_INVALIDATED: return "Utxo invalidated";
+    case pb::CANCELLED: return QT_TRANSLATE_NOOP("HistoryModel", "Cancelled");
+    case pb::CONFIRMED: return QT_TRANSLATE_NOOP("HistoryModel", "Confirmed");
+    case pb::ELAPSED: return QT_TRANSLATE_NOOP("HistoryModel", "Elapsed");
+    case pb::MEMPOOL: return QT_TRANSLATE_NOOP("HistoryModel", "Mempool");
+    case pb::REPLACED: return QT_TRANSLATE_NOOP("HistoryModel", "Replaced");
+    case pb::TX_CONFLICT: return QT_TRANSLATE_NOOP("HistoryModel", "Tx conflict");
+    case pb::TX_NOT_FOUND: return QT_TRANSLATE_NOOP("HistoryModel", "Tx not found");
+    case pb::UTXO_INVALIDATED: return QT_TRANSLATE_NOOP("HistoryModel", "Utxo invalidated");
     default: return {};
   }
 }
 
 std::string hist_status_description(int status) {
   switch (status) {
-    case pb::CANCELLED: return "Order cancelled by the user";
-    case pb::CONFIRMED: return "Swap succeed and tx is confirmed";
-    case pb::ELAPSED: return "Order elapsed";
-    case pb::MEMPOOL: return "Swap succeed and tx is mempool";
-    case pb::REPLACED: return "Offline order UTXO replaced by some other offline order";
-    case pb::TX_CONFLICT: return "Error: Swap tx broadcast succeed, but different tx was confirmed";
-    case pb::TX_NOT_FOUND: return "Server error: Swap tx broadcast succeed, but its current state is unknown";
-    case pb::UTXO_INVALIDATED: return "Offline order UTXO spent by some other tx";
+    case pb::CANCELLED: return QT_TRANSLATE_NOOP("HistoryModel", "Order cancelled by the user");
+    case pb::CONFIRMED: return QT_TRANSLATE_NOOP("HistoryModel", "Swap succeed and tx is confirmed");
+    case pb::ELAPSED: return QT_TRANSLATE_NOOP("HistoryModel", "Order elapsed");
+    case pb::MEMPOOL: return QT_TRANSLATE_NOOP("HistoryModel", "Swap succeed and tx is mempool");
+    case pb::REPLACED: return QT_TRANSLATE_NOOP("HistoryModel", "Offline order UTXO replaced by some other offline order");
+    case pb::TX_CONFLICT: return QT_TRANSLATE_NOOP("HistoryModel", "Error: Swap tx broadcast succeed, but different tx was confirmed");
+    case pb::TX_NOT_FOUND: return QT_TRANSLATE_NOOP("HistoryModel", "Server error: Swap tx broadcast succeed, but its current state is unknown");
+    case pb::UTXO_INVALIDATED: return QT_TRANSLATE_NOOP("HistoryModel", "Offline order UTXO spent by some other tx");
     default: return {};
   }
 }

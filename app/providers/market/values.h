@@ -167,6 +167,10 @@ QString safe_https_link(const QString& domain);
 // A registration page named by the asset registry, kept only as an https
 // address of a plain host name without credentials or port; empty otherwise.
 QString safe_registry_link(const QString& link);
+// A registration agent's link as the browser opens it: an https link as
+// safe_registry_link keeps it, a plain host name as its https site; empty
+// for anything else.
+QString registry_agent_url(const QString& link);
 // What an amount field keeps of a typed text: digits and one point, at most
 // `precision` decimals (no point at precision 0); a comma counts as a point.
 std::string sanitize_amount(const std::string& text, int precision);

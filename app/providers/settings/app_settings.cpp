@@ -52,7 +52,16 @@ AppSettings::AppSettings(Deps deps, QObject* parent)
               },
               [this]() -> Async<Done> { return wallet_ ? wallet_->settingsDeletePromptConfirm() : state::done(); },
               deps.clock,
-              tr_text};
+              tr_text,
+              [this](const QString& text) -> Async<Done> {
+                if (!dialogs_) return state::done();
+                // On the first page, after the deletion closed every dialog.
+                QVariantMap args;
+                args["text"] = text;
+                args["button"] = tr_text("OK");
+                args["dismissible"] = false;
+                return dialogs_->show(QStringLiteral("error"), args).map([](const QVariant&) { return Done{}; });
+              }};
   pin_setup_ = std::make_unique<PinSetup>(pin);
   pin_unlock_ = std::make_unique<PinUnlock>(pin);
   jade_ = std::make_unique<jade::JadeState>(
@@ -69,6 +78,7 @@ AppSettings::AppSettings(Deps deps, QObject* parent)
     jade_->rebuild_lock();
   });
   connect(&config_, &Configuration::changed, this, &AppSettings::changed);
+  connect(&network_, &NetworkSettingsNotifier::changed, this, &AppSettings::networkChanged);
   connect(&config_, &Configuration::changed, this, &AppSettings::ratesChanged);
   connect(&rates_, &ConversionRates::changed, this, &AppSettings::ratesChanged);
   log_dir_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -136,7 +146,7 @@ void AppSettings::setMnemonicEncrypted(const std::string& bytes) {
 Async<Done> AppSettings::deleteConfig() {
   forget_later(config_.record().mnemonicEncrypted);
   config_.deleteConfig();
-  first_launch_ = wallet::FirstLaunchStateType::empty;
+  set_first_launch(wallet::FirstLaunchStateType::empty);
   descriptors_.reset();
   backup_skipped_ = false;
   entry_.reset(12);
@@ -270,17 +280,27 @@ QVariantList AppSettings::words() const {
   return out;
 }
 
+void AppSettings::set_first_launch(wallet::FirstLaunchStateType state) {
+  if (first_launch_ == state) return;
+  first_launch_ = state;
+  for (const auto& changed : first_launch_watchers_) changed();
+}
+
+void AppSettings::watchFirstLaunchState(std::function<void()> changed) {
+  first_launch_watchers_.push_back(std::move(changed));
+}
+
 void AppSettings::createWallet() {
-  first_launch_ = wallet::FirstLaunchStateType::createWallet;
+  set_first_launch(wallet::FirstLaunchStateType::createWallet);
   backup_skipped_ = false;
   if (wallet_) wallet_->setReviewLicenseCreateWallet();
 }
 
 void AppSettings::importWallet() {
-  first_launch_ = wallet::FirstLaunchStateType::importWallet;
+  set_first_launch(wallet::FirstLaunchStateType::importWallet);
   if (!wallet_) return;
   wallet_->mnemonic().clear();
-  entry_.reset(12);
+  entry_.reset(word_size_);
   emit wordsChanged();
   wallet_->setReviewLicenseImportWallet();
 }
@@ -296,30 +316,34 @@ void AppSettings::acceptTerms() {
 }
 
 void AppSettings::setWordCount(int n) {
-  entry_.reset(n);
+  word_size_ = n == 24 ? 24 : 12;
+  entry_.reset(word_size_);
   emit wordsChanged();
 }
 
 void AppSettings::setWord(int index, const QString& text) {
+  const auto before = entry_.word(index).word;
   entry_.validate(text.toStdString(), index);
+  const auto typed = entry_.word(index).word;
+  // Only a whole word submits (a unique prefix such as "aba" stays in its
+  // cell until the rest of the word is typed), so no typed letter can land
+  // in the next cell.
+  if (typed != before && entry_.suggestions(typed, 2).size() == 1) entry_.validate_on_submit(typed, index);
   emit wordsChanged();
+  importPhrase();
 }
 
-bool AppSettings::submitWord(int index, const QString& text) {
-  const bool ok = entry_.validate_on_submit(text.toStdString(), index);
+void AppSettings::submitWord(int index, const QString& text, const QString& highlighted) {
+  entry_.validate_on_submit(text.toStdString(), index);
+  if (!highlighted.isEmpty()) entry_.validate_on_submit(highlighted.toStdString(), index);
   emit wordsChanged();
-  return ok;
+  importPhrase();
 }
 
 void AppSettings::focusWord(int index) {
+  entry_.validate_all();
   entry_.set_focus(index);
   emit wordsChanged();
-}
-
-QStringList AppSettings::suggestions(const QString& prefix) const {
-  QStringList out;
-  for (const auto& w : entry_.suggestions(prefix.toStdString())) out.push_back(QString::fromStdString(w));
-  return out;
 }
 
 bool AppSettings::pasteWords(const QString& text) {
@@ -330,7 +354,7 @@ bool AppSettings::pasteWords(const QString& text) {
 }
 
 void AppSettings::importPhrase() {
-  if (!wallet_ || !entry_.valid()) return;
+  if (!wallet_ || !entry_.valid() || import_pending_) return;
   const std::string phrase = entry_.mnemonic();
   if (!wallet_->validateMnemonic(phrase)) {
     wallet_->setImportWalletResult(false);
@@ -338,7 +362,16 @@ void AppSettings::importPhrase() {
   }
   // The user typed the phrase: it is written down.
   config_.setBackupConfirmed(true);
-  QMetaObject::invokeMethod(this, [this, phrase] { wallet_->importMnemonic(phrase); }, Qt::QueuedConnection);
+  // One import per phrase: a key that arrives before the queued step runs
+  // (Enter right after the last word completed itself) starts no second one.
+  import_pending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this, phrase] {
+        import_pending_ = false;
+        wallet_->importMnemonic(phrase);
+      },
+      Qt::QueuedConnection);
 }
 
 void AppSettings::pinWelcomeYes() { pin_setup_->start(PinSetupCaller::newWalletPinWelcome); }
@@ -354,11 +387,16 @@ void AppSettings::pinWelcomeNotNow() {
   }
 }
 
+void AppSettings::pinWelcomeLeave() {
+  first_launch_ = wallet::FirstLaunchStateType::empty;
+  if (status_) status_->set(Status::noWallet);
+}
+
 void AppSettings::startPinFromSettings() { pin_setup_->start(PinSetupCaller::settings); }
 
 void AppSettings::pinSetupBack() {
   const auto caller = pin_setup_->caller();
-  pin_setup_->clear_form();
+  pin_setup_->leave();
   if (!wallet_ || !status_) return;
   switch (caller) {
     case PinSetupCaller::settings: wallet_->settingsViewPage(); break;
@@ -376,62 +414,123 @@ void AppSettings::skipBackup() {
   wallet_->loginAndLoadMainPage();
 }
 
-QString AppSettings::saveNetwork(const QString& type, const QString& host, int port, bool tls) {
-  const auto t = network_type_from_name(type.toStdString());
-  if (!t) return tr_text("Unknown server choice");
-  if (*t == SettingsNetworkType::personal) {
-    if (host.trimmed().isEmpty()) return tr_text("Please enter the server host");
-    if (port < 1 || port > 65535) return tr_text("The port must be between 1 and 65535");
-  }
-  NetworkSettingsModel m{NetworkSettingsModel::Kind::apply, t, config_.record().env, std::nullopt, std::nullopt,
-                         std::nullopt};
-  if (*t == SettingsNetworkType::personal) {
-    m.host = host.trimmed().toStdString();
-    m.port = port;
-    m.useTls = tls;
-  }
-  network_.setModel(m);
-  if (!network_.needSave()) return {};
-  if (network_.needRestart()) {
-    network_.save();
-    return QStringLiteral("restart");
-  }
-  network_.applySettings();
-  if (wallet_) wallet_->sendNetworkSettings();
-  return {};
+QString AppSettings::edited_network_type() const {
+  return QString::fromStdString(
+      network_type_name(network_.model().settingsNetworkType.value_or(config_.record().settingsNetworkType)));
 }
 
-QString AppSettings::saveProxy(bool use, const QString& host, int port) {
-  if (use) {
-    const std::string problem = proxy_problem(host.trimmed().toStdString(), port);
-    // A switched-on proxy that would send nothing through it is refused.
-    if (!problem.empty()) return tr_text(problem.c_str());
-  }
-  const auto before = proxy_message(config_.record());
-  config_.update([&](BrevistoSettings& s) {
-    s.useProxy = use;
-    if (!host.trimmed().isEmpty() && port > 0) s.proxySettings = ProxySettings{host.trimmed().toStdString(), port};
+int AppSettings::edited_env() const { return network_.model().env.value_or(config_.record().env); }
+
+QString AppSettings::edited_host() const {
+  const auto m = network_.model();
+  return m.kind == NetworkSettingsModel::Kind::apply ? QString::fromStdString(m.host.value_or(std::string()))
+                                                     : QString::fromStdString(config_.record().networkHost);
+}
+
+QString AppSettings::edited_port() const {
+  const auto m = network_.model();
+  const auto port = m.kind == NetworkSettingsModel::Kind::apply ? m.port : std::optional<int>(config_.record().networkPort);
+  // 0 is no port: the field starts empty rather than with a value it cannot apply.
+  return port && *port > 0 ? QString::number(*port) : QString();
+}
+
+bool AppSettings::edited_tls() const {
+  const auto m = network_.model();
+  return m.kind == NetworkSettingsModel::Kind::apply ? m.useTls.value_or(false) : config_.record().networkUseTLS;
+}
+
+QString AppSettings::proxy_problem_text() const {
+  const auto& r = config_.record();
+  if (!r.useProxy) return {};
+  const auto& p = r.proxySettings;
+  const std::string problem = proxy_problem(p ? p->host : std::nullopt, p ? p->port : std::nullopt);
+  return problem.empty() ? QString() : tr_text(problem.c_str());
+}
+
+void AppSettings::selectServer(const QString& type, int env) {
+  const auto t = network_type_from_name(type.toStdString());
+  if (!t || *t == SettingsNetworkType::personal || (env != 0 && env != 5)) return;
+  network_.setModel(
+      NetworkSettingsModel{NetworkSettingsModel::Kind::apply, t, env, std::nullopt, std::nullopt, std::nullopt});
+}
+
+bool AppSettings::applyPersonalServer(const QString& host, const QString& port, bool tls) {
+  bool ok = false;
+  const int n = port.toInt(&ok);
+  if (host.isEmpty() || !ok || n < 1 || n > 65535) return false;
+  // A personal server is a Liquid server; only the local environments,
+  // which no choice of these views selects, keep their own.
+  const int env = config_.record().env;
+  network_.setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, SettingsNetworkType::personal,
+                                         env == 4 || env == 6 ? env : 0, host.toStdString(), n, tls});
+  return true;
+}
+
+void AppSettings::openCustomHost() {
+  if (!dialogs_ || !status_) return;
+  // Opened from the settings of a wallet (logged in or still reaching for
+  // its server) the form leads back to the network dialog; opened from the
+  // first launch it leads back to the first-launch page. The wallet's page,
+  // not its server link, decides: a wallet whose server is unreachable is
+  // still a wallet.
+  const bool wallet = status_->value() != Status::networkAccessOnboarding && status_->value() != Status::noWallet;
+  // The form takes the place of the network view below it.
+  status_->set(wallet ? Status::registered : Status::noWallet);
+  QVariantMap args;
+  args["dismissible"] = true;
+  dialogs_->show(QStringLiteral("desktopCustomHost"), args).then([this, wallet](const QVariant& how) {
+    // APPLY, BACK and the close button lead back to the network dialog; a
+    // plain dismissal only closes the form.
+    if (how.toString() != QStringLiteral("leave") || !wallet || !status_) return;
+    status_->set(Status::registered);
+    status_->set(Status::settingsNetwork);
   });
+}
+
+void AppSettings::applyNetwork() {
+  if (!network_.needSave()) return;
+  network_.applySettings();
+  if (wallet_) wallet_->sendNetworkSettings();
+}
+
+void AppSettings::closeRestartNotice(bool keepChoice) {
+  if (keepChoice) network_.save();
+  if (!status_) return;
+  // The first launch's network view is a page of its own: closing the
+  // notice there goes back to the first-launch page, never to a main page
+  // without a wallet.
+  const bool first_launch =
+      status_->value() == Status::noWallet || status_->value() == Status::networkAccessOnboarding;
+  status_->set(first_launch ? Status::noWallet : Status::registered);
+}
+
+void AppSettings::setUseProxy(bool on) {
+  if (config_.record().useProxy == on) return;
+  const auto before = proxy_message(config_.record()).SerializeAsString();
+  config_.setUseProxy(on);
   const auto after = proxy_message(config_.record());
-  if (wallet_ && before.SerializeAsString() != after.SerializeAsString()) wallet_->sendProxySettings(after);
-  return {};
+  if (wallet_ && after.SerializeAsString() != before) wallet_->sendProxySettings(after);
+}
+
+void AppSettings::editProxy(const QString& host, const QString& port) {
+  const std::optional<ProxySettings> next = proxy_from_fields(host, port);
+  const auto before = proxy_message(config_.record()).SerializeAsString();
+  config_.setProxySettings(next);
+  const auto after = proxy_message(config_.record());
+  if (wallet_ && after.SerializeAsString() != before) wallet_->sendProxySettings(after);
 }
 
 QString AppSettings::deleteWallet() {
   if (!wallet_ || !dialogs_) return {};
   // The stored phrase and PIN data go with the wallet: the user confirms
-  // knowing that, and the safe answer is the default one.
-  QVariantMap args;
-  args["text"] = config_.record().backupConfirmed
-                     ? tr_text("Are you sure to delete wallet?\n\nThe wallet can only be restored with its recovery phrase.")
-                     : tr_text("Are you sure to delete wallet?\n\nThe backup of its recovery phrase was never confirmed: "
-                               "without the phrase written down, the funds are lost for good.");
-  args["button"] = tr_text("DELETE");
-  // From the first-launch page (a login that failed) the confirmation is
-  // enough; from the settings the owner proves it first (the PIN, or a
-  // readable stored phrase), and a refused proof keeps the wallet.
+  // knowing that, and the safe answer is the default one. From the
+  // first-launch page (a login that failed) the confirmation is enough; from
+  // the settings the owner proves it first (the PIN, or a readable stored
+  // phrase), and a refused proof keeps the wallet.
   const bool first_launch = status_ && status_->value() == Status::noWallet;
-  dialogs_->show(QStringLiteral("confirm"), args).then([this, first_launch](const QVariant& yes) {
+  QVariantMap args;
+  args["firstLaunch"] = first_launch;
+  dialogs_->show(QStringLiteral("deleteWallet"), args).then([this, first_launch](const QVariant& yes) {
     if (!yes.isValid() || !yes.toBool() || !wallet_) return;
     if (first_launch) {
       wallet_->deleteWalletAndCleanup();
@@ -483,7 +582,19 @@ void AppSettings::copyPhrase(bool windowActive) {
 }
 
 void AppSettings::disablePin() {
-  if (wallet_) wallet_->disablePinProtection();
+  if (!wallet_) return;
+  wallet_->disablePinProtection().then([this](const bool& off) {
+    if (!off || !wallet_ || !status_ || !dialogs_) return;
+    // The result dialog takes the settings dialog's place over the main page.
+    status_->set(Status::registered);
+    QVariantMap args;
+    args["text"] = tr_text("PIN successfully disabled");
+    dialogs_->show(QStringLiteral("pinDisableSuccess"), args);
+  });
+}
+
+void AppSettings::showSettings() {
+  if (wallet_) wallet_->settingsViewPage();
 }
 
 QVariantList AppSettings::backup_choices() const {
@@ -505,6 +616,10 @@ QVariantMap AppSettings::backup_selected() const {
 
 void AppSettings::showBackup() {
   if (wallet_) wallet_->backupNewWalletEnable();
+}
+
+void AppSettings::backupPrompt() {
+  if (wallet_) wallet_->newWalletBackupPrompt();
 }
 
 void AppSettings::startBackupCheck() {
@@ -539,7 +654,8 @@ void AppSettings::logoTapped() {
 }
 
 void AppSettings::switchEnv(int env) {
-  if (env == config_.record().env) return;  // nothing to switch: the dialog only closes
+  // The same environment too ("CLOSE"): the pending server change is dropped
+  // and the app ends, so both buttons leave the same state behind.
   config_.setEnv(env);
   network_.setModel(NetworkSettingsModel{});
   exit_(0);
@@ -702,10 +818,35 @@ QVariantList AppSettings::terms_entries() const {
 
 bool AppSettings::enable_jade() const { return common::utils::FlavorConfig::enableJade(); }
 
+bool AppSettings::local_endpoint_offered() const { return common::utils::FlavorConfig::enableLocalEndpoint(); }
+
+QString AppSettings::new_release_changes() const {
+  if (!release_) return {};
+  const auto& s = release_->state();
+  return s.desktop && s.desktop->changes ? QString::fromStdString(*s.desktop->changes) : QString();
+}
+
+namespace {
+constexpr const char* kSite = "https://brevisto.app";
+}  // namespace
+
+QString AppSettings::faq_url() const { return QString::fromLatin1(kSite) + QStringLiteral("/faq/"); }
+
+QString AppSettings::download_url() const { return QString::fromLatin1(kSite) + QStringLiteral("/downloads/"); }
+
+void AppSettings::showLanguages() {
+  if (dialogs_) dialogs_->show(QStringLiteral("desktopLanguages"), {});
+}
+
+void AppSettings::toggleEndpoint() { config_.setEnableEndpoint(!config_.record().enableEndpoint); }
+
 QVariantList AppSettings::languages() const {
   QVariantList out;
   for (const auto& l : supported_languages()) {
-    out.push_back(QVariantMap{{"code", QString::fromLatin1(l.code)}, {"name", QString::fromUtf8(l.name)}});
+    const QString code = QString::fromLatin1(l.code);
+    out.push_back(QVariantMap{{"code", code},
+                              {"name", QString::fromUtf8(l.name)},
+                              {"icon", QStringLiteral("qrc:/assets/flags/%1.svg").arg(code)}});
   }
   return out;
 }
@@ -716,7 +857,7 @@ bool AppSettings::china_server_pending() const {
 }
 
 void AppSettings::firstLaunchShown() {
-  if (status_ && status_->value() == Status::noWallet) first_launch_ = wallet::FirstLaunchStateType::empty;
+  if (status_ && status_->value() == Status::noWallet) set_first_launch(wallet::FirstLaunchStateType::empty);
 }
 
 void AppSettings::firstLaunchTapped() {
@@ -766,7 +907,7 @@ void AppSettings::importContinue() {
 
 void AppSettings::retryImport() {
   if (!wallet_) return;
-  entry_.reset(entry_.length());
+  entry_.reset(word_size_);
   emit wordsChanged();
   wallet_->startMnemonicImport();
 }

@@ -34,6 +34,9 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_PROPERTY(QObject* pinSetup READ pin_setup_object CONSTANT)
   Q_PROPERTY(QObject* pinUnlock READ pin_unlock_object CONSTANT)
   Q_PROPERTY(bool usePin READ use_pin NOTIFY changed)
+  // A sensor the platform reports (never for a Jade wallet), and the setting.
+  Q_PROPERTY(bool biometricAvailable READ biometric_available NOTIFY changed)
+  Q_PROPERTY(bool useBiometric READ use_biometric NOTIFY changed)
   Q_PROPERTY(int env READ env NOTIFY changed)
   Q_PROPERTY(QString networkType READ network_type NOTIFY changed)
   Q_PROPERTY(QString networkHost READ network_host NOTIFY changed)
@@ -42,6 +45,16 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_PROPERTY(bool useProxy READ use_proxy NOTIFY changed)
   Q_PROPERTY(QString proxyHost READ proxy_host NOTIFY changed)
   Q_PROPERTY(int proxyPort READ proxy_port NOTIFY changed)
+  // The edited server choice of the network access views.
+  Q_PROPERTY(QString editedNetworkType READ edited_network_type NOTIFY networkChanged)
+  Q_PROPERTY(int editedEnv READ edited_env NOTIFY networkChanged)
+  Q_PROPERTY(QString editedHost READ edited_host NOTIFY networkChanged)
+  Q_PROPERTY(QString editedPort READ edited_port NOTIFY networkChanged)
+  Q_PROPERTY(bool editedTls READ edited_tls NOTIFY networkChanged)
+  Q_PROPERTY(bool networkNeedSave READ network_need_save NOTIFY networkChanged)
+  Q_PROPERTY(bool networkNeedRestart READ network_need_restart NOTIFY networkChanged)
+  // Why the switched-on proxy is not used yet ("" while it is off or whole).
+  Q_PROPERTY(QString proxyProblem READ proxy_problem_text NOTIFY changed)
   Q_PROPERTY(int wordCount READ word_count NOTIFY wordsChanged)
   Q_PROPERTY(int wordFocus READ word_focus NOTIFY wordsChanged)
   Q_PROPERTY(QVariantList words READ words NOTIFY wordsChanged)
@@ -57,11 +70,20 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_PROPERTY(QStringList currencies READ currencies NOTIFY ratesChanged)
   Q_PROPERTY(QString defaultCurrency READ default_currency NOTIFY ratesChanged)
   Q_PROPERTY(bool hasDescriptors READ has_descriptors NOTIFY descriptorsChanged)
+  // The settings row "Use local api server": shown only with the start flag.
+  Q_PROPERTY(bool localEndpointOffered READ local_endpoint_offered CONSTANT)
+  Q_PROPERTY(bool endpointEnabled READ endpoint_enabled NOTIFY changed)
+  // The maker's FAQ page.
+  Q_PROPERTY(QString faqUrl READ faq_url CONSTANT)
   Q_PROPERTY(QString nativeSegwitDescriptor READ native_descriptor NOTIFY descriptorsChanged)
   Q_PROPERTY(QString nestedSegwitDescriptor READ nested_descriptor NOTIFY descriptorsChanged)
   // A newer desktop release than this build and the last one acknowledged.
   Q_PROPERTY(bool newRelease READ new_release NOTIFY releaseChanged)
   Q_PROPERTY(QString newReleaseVersion READ new_release_version NOTIFY releaseChanged)
+  // The published release's change notes; empty when it gives none.
+  Q_PROPERTY(QString newReleaseChanges READ new_release_changes NOTIFY releaseChanged)
+  // The maker's download page, opened by the release notice's "Yes".
+  Q_PROPERTY(QString downloadUrl READ download_url CONSTANT)
   // The phone-style onboarding: the environment picked in the hidden
   // environment popup (not stored yet), the offered environments
   // [{code, name}], the China server choice waiting for the next start, a
@@ -111,6 +133,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   wallet::BrevistoSettings settings() const override { return config_.record().bridge_view(); }
   int env() const override { return config_.record().env; }
   wallet::FirstLaunchStateType firstLaunchState() const override { return first_launch_; }
+  void watchFirstLaunchState(std::function<void()> changed) override;
   pb::To_ProxySettings proxySettings() const override { return proxy_message(config_.record()); }
   void setLicenseAccepted(const Done&) override { config_.setLicenseAccepted(); }
   void setMnemonicEncrypted(const std::string& bytes) override;
@@ -134,8 +157,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
     descriptors_.reset();
     emit descriptorsChanged();
   }
-  void setFirstLaunchEmpty(const Done&) override { first_launch_ = wallet::FirstLaunchStateType::empty; }
-  void resetFirstLaunchState(const Done&) override { first_launch_ = wallet::FirstLaunchStateType::empty; }
+  void setFirstLaunchEmpty(const Done&) override { set_first_launch(wallet::FirstLaunchStateType::empty); }
+  void resetFirstLaunchState(const Done&) override { set_first_launch(wallet::FirstLaunchStateType::empty); }
   void resetPinCounter(const Done&) override { config_.setWrongPinAttempts(0); }
   // The AMP-ID registration state the bridge's AMP-ID answers go to.
   void attach_amp(amp::AmpIdState& amp) { amp_ = &amp; }
@@ -174,6 +197,10 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   QString load_error() const { return config_.load_error(); }
   QString write_error() const { return config_.write_error(); }
   bool use_pin() const { return config_.record().usePinProtection; }
+  bool biometric_available() const {
+    return config_.record().jadeId.empty() && biometric_ && biometric_->available();
+  }
+  bool use_biometric() const { return config_.record().useBiometricProtection; }
   QString network_type() const { return QString::fromStdString(network_type_name(config_.record().settingsNetworkType)); }
   QString network_host() const { return QString::fromStdString(config_.record().networkHost); }
   int network_port() const { return config_.record().networkPort; }
@@ -181,7 +208,16 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   bool use_proxy() const { return config_.record().useProxy; }
   QString proxy_host() const;
   int proxy_port() const;
-  int word_count() const { return entry_.length(); }
+  QString edited_network_type() const;
+  int edited_env() const;
+  QString edited_host() const;
+  QString edited_port() const;
+  bool edited_tls() const;
+  QString proxy_problem_text() const;
+  bool network_need_save() const { return network_.needSave(); }
+  bool network_need_restart() const { return network_.needRestart(); }
+  // The size switch: a pasted phrase of the other length does not move it.
+  int word_count() const { return word_size_; }
   int word_focus() const { return entry_.focus(); }
   QVariantList words() const;
   QString secret_store_problem() const { return secret_store_problem_; }
@@ -191,9 +227,14 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   QString log_folder() const { return log_dir_; }
   bool new_release() const { return release_ && release_->show_notice(); }
   QString new_release_version() const;
+  QString new_release_changes() const;
+  QString download_url() const;
   QStringList currencies() const;
   QString default_currency() const;
   bool has_descriptors() const { return descriptors_.has_value(); }
+  bool local_endpoint_offered() const;
+  bool endpoint_enabled() const { return config_.record().enableEndpoint; }
+  QString faq_url() const;
   QString native_descriptor() const { return descriptors_ ? QString::fromStdString(descriptors_->first) : QString(); }
   QString nested_descriptor() const { return descriptors_ ? QString::fromStdString(descriptors_->second) : QString(); }
 
@@ -201,26 +242,58 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_INVOKABLE void importWallet();
   Q_INVOKABLE void acceptTerms();
   Q_INVOKABLE void setWordCount(int n);
+  // The desktop word field's text changed: the current cell holds it in
+  // lower case; a whole word that no other word of the list begins moves on.
   Q_INVOKABLE void setWord(int index, const QString& text);
-  // True when the text is a whole word (the focus moves on).
-  Q_INVOKABLE bool submitWord(int index, const QString& text);
+  // Tab or Enter in the desktop word field: the typed text, then the
+  // highlighted completion ("" with none shown) are submitted for the cell;
+  // on the last cell the import starts.
+  Q_INVOKABLE void submitWord(int index, const QString& text, const QString& highlighted);
+  // A pressed cell: every cell is checked again and the pressed one becomes current.
   Q_INVOKABLE void focusWord(int index);
-  Q_INVOKABLE QStringList suggestions(const QString& prefix) const;
-  // Splits on any white space; 12 or 24 words fill the table (and import when all are right).
+  // Exactly 12 or 24 parts split at single spaces fill the table, each
+  // checked as it stands; the import starts when all are words of the list.
   Q_INVOKABLE bool pasteWords(const QString& text);
   Q_INVOKABLE void importPhrase();
   Q_INVOKABLE void pinWelcomeYes();
   Q_INVOKABLE void pinWelcomeNotNow();
+  // Escape on the PIN welcome: back to the first launch page.
+  Q_INVOKABLE void pinWelcomeLeave();
+  // Back to the settings dialog (from the PIN result dialogs).
+  Q_INVOKABLE void showSettings();
+  // Flips the stored `enable_endpoint`; the local endpoint follows it.
+  Q_INVOKABLE void toggleEndpoint();
+  // The desktop language chooser, over the settings dialog.
+  Q_INVOKABLE void showLanguages();
   Q_INVOKABLE void startPinFromSettings();
   Q_INVOKABLE void pinSetupBack();
   Q_INVOKABLE void backupConfirmed();
   Q_INVOKABLE void skipBackup();
-  // Saves the server choice; "" when it took effect, "restart" when it needs
-  // a restart, or why it was refused.
-  Q_INVOKABLE QString saveNetwork(const QString& type, const QString& host, int port, bool tls);
-  Q_INVOKABLE QString saveProxy(bool use, const QString& host, int port);
+  // --- the network access views ---
+  // A listed server (not the personal one) becomes the edited choice.
+  Q_INVOKABLE void selectServer(const QString& type, int env);
+  // The personal server form's choice; false (nothing changes) while a
+  // field is empty or the port is not a number in 1..65535.
+  Q_INVOKABLE bool applyPersonalServer(const QString& host, const QString& port, bool tls);
+  // The personal server form takes the place of the network view. When it
+  // closes with "leave" (APPLY, BACK, its close button) a logged-in wallet
+  // shows the network dialog again; the first-launch page stays as it is.
+  Q_INVOKABLE void openCustomHost();
+  // SAVE of a choice that needs no restart: it takes effect and the library
+  // works through the new server.
+  Q_INVOKABLE void applyNetwork();
+  // The restart notice closes: OK (`keepChoice`) stores the edited server
+  // choice again for the next start; the first-launch page stays, any other
+  // page gives way to the main page.
+  Q_INVOKABLE void closeRestartNotice(bool keepChoice);
+  // The proxy is stored on every change and sent when what the library
+  // would use changes.
+  Q_INVOKABLE void setUseProxy(bool on);
+  Q_INVOKABLE void editProxy(const QString& host, const QString& port);
   Q_INVOKABLE QString deleteWallet();
   Q_INVOKABLE void showBackup();
+  // Back to the backup prompt from the phrase view or the check pages.
+  Q_INVOKABLE void backupPrompt();
   Q_INVOKABLE void startBackupCheck();
   Q_INVOKABLE void selectBackupWord(int position, int index);
   Q_INVOKABLE void verifyBackup();
@@ -228,7 +301,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_INVOKABLE void finishBackup();
   // A tap on the first-launch logo; the eighth opens the environment dialog.
   Q_INVOKABLE void logoTapped();
-  // Stores another environment and ends the app; the same one only closes.
+  // Stores the environment (the current one too) and ends the app.
   Q_INVOKABLE void switchEnv(int env);
   Q_INVOKABLE void goBack();
   // The clipboard's text as a pasted phrase.
@@ -272,7 +345,10 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   bool china_server_pending() const;
   bool biometric_busy() const { return biometric_busy_; }
   int wrong_pin_attempts() const { return config_.record().wrongPinAttempts; }
-  void set_biometric(std::unique_ptr<BiometricAuthenticator> b) { biometric_ = std::move(b); }
+  void set_biometric(std::unique_ptr<BiometricAuthenticator> b) {
+    biometric_ = std::move(b);
+    emit changed();
+  }
   // The phone's network settings screen, shown in the first-launch dialog.
   void set_network_screen_source(std::function<QString()> f) { network_screen_source_ = std::move(f); }
 
@@ -351,6 +427,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   void releaseChanged();
   void envChoiceChanged();
   void biometricBusyChanged();
+  void networkChanged();
 
  private:
   amp::AmpIdState* amp_ = nullptr;
@@ -370,12 +447,16 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   std::unique_ptr<PinSetup> pin_setup_;
   std::unique_ptr<PinUnlock> pin_unlock_;
   MnemonicEntry entry_;
+  bool import_pending_ = false;
+  int word_size_ = 12;
   ConversionRates rates_;
   wallet::BrevistoWallet* wallet_ = nullptr;
   state::DialogService* dialogs_ = nullptr;
   wallet::UiServices* ui_ = nullptr;
   PageStatusNotifier* status_ = nullptr;
+  void set_first_launch(wallet::FirstLaunchStateType state);
   wallet::FirstLaunchStateType first_launch_ = wallet::FirstLaunchStateType::empty;
+  std::vector<std::function<void()>> first_launch_watchers_;
   std::optional<std::pair<std::string, std::string>> descriptors_;
   bool backup_skipped_ = false;
   QString secret_store_problem_;

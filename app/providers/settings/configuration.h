@@ -38,7 +38,7 @@ class Configuration : public QObject {
   void setEnv(int env) { update([&](auto& s) { s.env = env; }); }
   void setEnableEndpoint(bool on) { update([&](auto& s) { s.enableEndpoint = on; }); }
   void setDefaultCurrency(std::optional<std::string> c) { update([&](auto& s) { s.defaultCurrency = c; }); }
-  void setKnownNewReleaseBuild(int b) { update([&](auto& s) { s.knownNewReleaseBuild = b; }); }
+  void setKnownNewReleaseBuild(std::int64_t b) { update([&](auto& s) { s.knownNewReleaseBuild = b; }); }
   void setProxySettings(std::optional<ProxySettings> p) { update([&](auto& s) { s.proxySettings = p; }); }
   void setUseProxy(bool on) { update([&](auto& s) { s.useProxy = on; }); }
   void setShowAmpOnboarding() { update([](auto& s) { s.showAmpOnboarding = false; }); }
@@ -63,6 +63,7 @@ class Configuration : public QObject {
   void deactivatePinProtection(const std::string& bytes);
   void setWrongPinAttempts(int n) { update([&](auto& s) { s.wrongPinAttempts = n; }); }
   void setBackupConfirmed(bool on) { update([&](auto& s) { s.backupConfirmed = on; }); }
+  void setLanguage(const std::string& code) { update([&](auto& s) { s.language = code; }); }
   // The reset of a wallet deletion (keeps env and window geometry).
   void deleteConfig();
 

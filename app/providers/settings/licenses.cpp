@@ -1,6 +1,10 @@
 #include "app/providers/settings/licenses.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace app::providers::settings {
@@ -30,26 +34,86 @@ std::vector<LicenseGroup> group_licenses(const std::vector<LicensesData>& entrie
   return out;
 }
 
-const std::vector<LicensesData>& bundled_licenses() {
-  static const std::vector<LicensesData> list = {
-      {{kOwnPackage},
-       {{"BreVisto", -1},
-        {"Copyright the BreVisto developers.", 0},
-        {"Licensed under the GNU General Public License, version 3 or later.", 0}}},
-      {{kWalletKitPackage},
-       {{"MIT License", -1},
-        {"Permission is hereby granted, free of charge, to any person obtaining a copy of this software and "
-         "associated documentation files, to deal in the Software without restriction.",
-         0},
-        {"THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND.", 1}}},
-      {{"Qt"},
-       {{"GNU Lesser General Public License v3", -1},
-        {"The Qt Toolkit is used under the terms of the GNU Lesser General Public License version 3.", 0}}},
-      {{"libsecp256k1", "secp256k1-zkp"},
-       {{"MIT License", -1}, {"Copyright the libsecp256k1 contributors.", 0}}},
-      {{"protobuf"}, {{"BSD 3-Clause License", -1}, {"Copyright Google Inc.", 0}}},
-      {{"nlohmann json"}, {{"MIT License", -1}, {"Copyright Niels Lohmann.", 0}}},
+namespace {
+bool is_field_line(const std::string& line) {
+  const std::size_t colon = line.find(':');
+  if (colon == 0 || colon == std::string::npos) return false;
+  for (std::size_t i = 0; i < colon; ++i) {
+    const char c = line[i];
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-')) return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::vector<LicenseParagraph> license_paragraphs(const std::string& text) {
+  std::vector<LicenseParagraph> out;
+  LicenseParagraph current;
+  bool open = false;
+  auto close = [&] {
+    if (open) out.push_back(std::move(current));
+    current = {};
+    open = false;
   };
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t first = line.find_first_not_of(" \t\f");
+    if (first == std::string::npos || line.substr(first) == ".") {
+      close();
+      continue;
+    }
+    const int indent = first > 0 ? 1 : 0;
+    const std::string body = line.substr(first);
+    // An indented body under a field line starts a paragraph of its own; a
+    // paragraph whose first line alone is indented goes on.
+    if (open && indent > current.indent) close();
+    if (!open) {
+      current.indent = indent;
+      open = true;
+    } else {
+      // Lines flow into one another; a field line ("Copyright: ...") keeps its own.
+      current.text += is_field_line(body) ? '\n' : ' ';
+    }
+    current.text += body;
+  }
+  close();
+  return out;
+}
+
+namespace {
+std::string resource_text(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+}  // namespace
+
+const std::vector<LicensesData>& bundled_licenses() {
+  static const std::vector<LicensesData> list = [] {
+    std::vector<LicensesData> out;
+    const std::string gpl = resource_text(QStringLiteral(":/assets/terms/gpl-3.0.txt"));
+    LicensesData own{{kOwnPackage}, {{"BreVisto", -1}, {"Copyright the BreVisto developers.", 0}}};
+    LicensesData kit{{kWalletKitPackage},
+                     {{"The Liquid wallet kit is part of BreVisto and is licensed with it.", 0}}};
+    for (auto& p : license_paragraphs(gpl)) {
+      own.paragraphs.push_back(p);
+      kit.paragraphs.push_back(std::move(p));
+    }
+    out.push_back(std::move(own));
+    out.push_back(std::move(kit));
+    const QDir dir(QStringLiteral(":/licenses"));
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+      if (!name.endsWith(QLatin1String(".txt"))) continue;
+      LicensesData entry{{name.chopped(4).toStdString()}, license_paragraphs(resource_text(dir.filePath(name)))};
+      if (!entry.paragraphs.empty()) out.push_back(std::move(entry));
+    }
+    return out;
+  }();
   return list;
 }
 

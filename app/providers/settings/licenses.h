@@ -35,7 +35,14 @@ inline constexpr const char* kWalletKitPackage = "liquid wallet kit";
 // then the app's own group first and the wallet kit's next.
 std::vector<LicenseGroup> group_licenses(const std::vector<LicensesData>& entries);
 
-// The licences this build ships.
+// A licence file's text as paragraphs: blank lines and the " ." lines of a
+// Debian copyright file end one, as does an indented line after a plain
+// one; a paragraph that starts indented is indented one level. Lines flow
+// together with a space, field lines ("Copyright: ...") stay on their own.
+std::vector<LicenseParagraph> license_paragraphs(const std::string& text);
+
+// The licences this build ships: the app's own and the wallet kit's, then
+// every ":/licenses/<package>.txt" the build copied from the packages.
 const std::vector<LicensesData>& bundled_licenses();
 
 }  // namespace app::providers::settings

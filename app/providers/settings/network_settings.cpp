@@ -78,6 +78,16 @@ bool NetworkSettingsNotifier::needRestart() const {
   return m.kind == NetworkSettingsModel::Kind::apply && m.env && *m.env != config_.record().env;
 }
 
+std::optional<ProxySettings> proxy_from_fields(const QString& host, const QString& port) {
+  if (host.isEmpty() && port.isEmpty()) return std::nullopt;
+  ProxySettings p;
+  if (!host.isEmpty()) p.host = host.toStdString();
+  bool ok = false;
+  const int n = port.toInt(&ok);
+  if (ok) p.port = n;
+  return p;
+}
+
 std::string proxy_problem(const std::optional<std::string>& host, const std::optional<int>& port) {
   if (!host || host->empty()) return "Please enter the proxy host";
   for (char c : *host) {

@@ -37,6 +37,9 @@ class NetworkSettingsNotifier : public QObject {
 // The proxy message for the library: a proxy only when it is switched on and
 // has a non-empty host and a port in 1..65535.
 brevisto::proto::To_ProxySettings proxy_message(const BrevistoSettings& s);
+// The proxy the form's two fields hold: none when both are empty; the host
+// absent when empty, the port absent when empty or not a number.
+std::optional<ProxySettings> proxy_from_fields(const QString& host, const QString& port);
 // Why a proxy cannot be switched on ("" when it can).
 std::string proxy_problem(const std::optional<std::string>& host, const std::optional<int>& port);
 

@@ -157,6 +157,17 @@ void PhoneSettings::togglePin() {
   });
 }
 
+void PhoneSettings::toggleBiometric() {
+  if (!deps_.settings.biometric_available()) return;
+  guarded([this]() -> state::Async<state::Done> {
+    if (deps_.settings.use_biometric()) return deps_.wallet.settingsDisableBiometric();
+    return deps_.wallet.disablePinProtection().chain([this](const bool& off) -> state::Async<state::Done> {
+      if (!off) return state::done();
+      return deps_.wallet.settingsEnableBiometric();
+    });
+  });
+}
+
 void PhoneSettings::viewAboutUs() {
   if (!busy_) deps_.wallet.settingsViewAboutUs();
 }
@@ -365,15 +376,7 @@ void PhoneSettings::setUseProxy(bool on) {
 
 void PhoneSettings::editProxy(const QString& host, const QString& port) {
   const auto& record = deps_.settings.config().record();
-  std::optional<ProxySettings> next;
-  if (!host.isEmpty() || !port.isEmpty()) {
-    ProxySettings p;
-    if (!host.isEmpty()) p.host = host.toStdString();
-    bool ok = false;
-    const int n = port.toInt(&ok);
-    if (ok) p.port = n;
-    next = p;
-  }
+  const std::optional<ProxySettings> next = proxy_from_fields(host, port);
   if (record.useProxy) {
     const std::string problem = proxy_problem(next ? next->host : std::nullopt, next ? next->port : std::nullopt);
     // While the proxy is on, an address it cannot use is neither stored nor

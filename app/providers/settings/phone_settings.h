@@ -83,6 +83,9 @@ class PhoneSettings : public QObject {
   Q_INVOKABLE void viewBackup();
   Q_INVOKABLE void viewDescriptors();
   Q_INVOKABLE void togglePin();
+  // Off: PIN protection is switched off first (asking for the PIN), and
+  // only then biometric protection on.
+  Q_INVOKABLE void toggleBiometric();
   Q_INVOKABLE void viewAboutUs();
   Q_INVOKABLE void openNetwork();
   Q_INVOKABLE void openCurrency();

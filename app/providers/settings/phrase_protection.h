@@ -30,8 +30,7 @@ class LibsecretStore : public SecretStore {
 
 // What the app says when no secret store answers.
 inline constexpr const char* kNoSecretStoreMessage =
-    "No desktop secret store (keyring) is reachable, so the recovery phrase cannot be stored safely without a PIN. "
-    "Please protect the wallet with a PIN.";
+    "No keyring found. Please protect the wallet with a PIN.";
 
 class EncryptionRepository {
  public:

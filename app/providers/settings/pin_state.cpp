@@ -62,9 +62,22 @@ PinSetup::~PinSetup() {
 }
 
 void PinSetup::start(PinSetupCaller caller) {
+  if (outstanding_) abandoned_ = true;
   caller_ = caller;
   clear_form();
   deps_.set_page(Status::pinSetup);
+}
+
+void PinSetup::leave() {
+  if (outstanding_) abandoned_ = true;
+  caller_ = PinSetupCaller::empty;
+  clear_form();
+}
+
+QString PinSetup::hint() const {
+  if (!overdue_ || !error_.isEmpty()) return {};
+  return deps_.tr(QT_TRANSLATE_NOOP("AppSettings",
+                                    "This is taking longer than usual. Close and reopen the app before trying again."));
 }
 
 void PinSetup::clear_form() {
@@ -87,8 +100,7 @@ void PinSetup::tap() {
 }
 
 void PinSetup::on_key(PinKey k) {
-  // An overdue attempt no longer locks the form: the user may send again.
-  const bool locked = outstanding_ && !overdue_;
+  const bool locked = outstanding_;
   if (auto d = digit_of(k)) {
     if (locked) return;
     std::string& pin = second_focus_ ? second_ : first_;
@@ -132,13 +144,19 @@ void PinSetup::on_key(PinKey k) {
   open_attempt();
   error_.clear();
   emit changed();
-  if (!deps_.send_encrypt(first_)) fail(deps_.tr("Error setup new PIN code - mnemonic error"));
+  if (!deps_.send_encrypt(first_)) {
+    fail(deps_.tr("Error setup new PIN code - mnemonic error"));
+    return;
+  }
+  attempt_request_ = ++requests_sent_;
 }
 
 void PinSetup::open_attempt() {
-  if (overdue_timer_) deps_.clock->cancel(*overdue_timer_);
+  if (outstanding_) return;
   outstanding_ = true;
   overdue_ = false;
+  abandoned_ = false;
+  attempt_request_ = 0;
   std::weak_ptr<int> alive = alive_;
   overdue_timer_ = deps_.clock->schedule(deps_.clock->now() + kOverdue, [this, alive] {
     QMetaObject::invokeMethod(
@@ -158,6 +176,8 @@ void PinSetup::release_attempt() {
   overdue_timer_.reset();
   outstanding_ = false;
   overdue_ = false;
+  abandoned_ = false;
+  attempt_request_ = 0;
 }
 
 void PinSetup::fail(const QString& message) {
@@ -168,13 +188,23 @@ void PinSetup::fail(const QString& message) {
 
 void PinSetup::on_pin_data(const PinDataState& reply) {
   base::log::debug(kTarget, "PIN reply: {}", reply.text());
-  if (!outstanding_ || caller_ == PinSetupCaller::empty) {
-    // A reply for a set-up that is no longer shown changes nothing.
+  const std::uint64_t reply_number = ++replies_seen_;
+  if (!outstanding_ || attempt_request_ == 0 || reply_number != attempt_request_) {
     base::log::warn(kTarget, "PIN reply with no attempt outstanding; changing nothing");
     return;
   }
+  if (abandoned_ || caller_ == PinSetupCaller::empty) {
+    // The form that sent it is gone: the user no longer expects this PIN.
+    base::log::warn(kTarget, "PIN reply for a set-up that was left; changing nothing");
+    release_attempt();
+    emit changed();
+    return;
+  }
   if (!pin_data_whole(reply)) {
-    fail(deps_.tr("Error setup new PIN code"));
+    // The library's reason (the PIN server could not be reached, ...) follows
+    // the message as the library wrote it.
+    const QString reason = reply.kind == PinDataState::Kind::error ? QString::fromStdString(reply.message).trimmed() : QString();
+    fail(reason.isEmpty() ? deps_.tr("Error setup new PIN code") : deps_.tr("Error setup new PIN code") + ": " + reason);
     return;
   }
   base::log::debug(kTarget, "PIN OK");
@@ -271,7 +301,13 @@ Async<Done> PinUnlock::on_decrypted(const wallet::PinDecryptedData& data) {
       result_ = Result::failed;
       emit changed();
       emit finished(false);
-      return deps_.delete_wallet();
+      return deps_.delete_wallet().chain([this](const Done&) {
+        if (!deps_.say_erased) return state::done();
+        return deps_.say_erased(deps_.tr(QT_TRANSLATE_NOOP(
+            "AppSettings",
+            "Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the "
+            "recovery phrase.")));
+      });
     };
     if (deps_.config.record().backupConfirmed) return delete_now();
     // The phrase may never have been written down: deleting would lose the

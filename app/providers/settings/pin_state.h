@@ -39,6 +39,8 @@ struct PinDeps {
   std::function<Async<Done>()> delete_wallet;
   std::shared_ptr<brevisto_common::ws::Clock> clock;
   std::function<QString(const char*)> tr = [](const char* s) { return QString::fromUtf8(s); };
+  // Tells the user, once the deletion is done, why the wallet is gone.
+  std::function<Async<Done>(const QString& text)> say_erased;
 };
 
 class PinSetup : public QObject {
@@ -51,13 +53,23 @@ class PinSetup : public QObject {
   Q_PROPERTY(QString error READ error NOTIFY changed)
   Q_PROPERTY(bool outstanding READ outstanding NOTIFY changed)
   Q_PROPERTY(bool overdue READ overdue NOTIFY changed)
+  // The notice shown while an attempt is overdue and the form has no error.
+  Q_PROPERTY(QString hint READ hint NOTIFY changed)
+  // The digits themselves, for the fields' eye toggle (hidden unless asked).
+  Q_PROPERTY(QString firstPin READ first_pin NOTIFY changed)
+  Q_PROPERTY(QString secondPin READ second_pin NOTIFY changed)
 
  public:
   explicit PinSetup(PinDeps deps, QObject* parent = nullptr);
   ~PinSetup() override;
 
   // Starts a set-up from `caller`: clears the form and shows the set-up page.
+  // A request still out from an earlier form stays out (and keeps the form
+  // locked), but its reply will no longer be taken.
   void start(PinSetupCaller caller);
+  // The user left the form: the typed PINs go, and the reply of a request
+  // still out is dropped when it comes.
+  void leave();
   PinSetupCaller caller() const { return caller_; }
   Q_INVOKABLE void key(int position) { on_key(pin_key_at(position)); }
   void on_key(PinKey k);
@@ -68,13 +80,17 @@ class PinSetup : public QObject {
 
   int first_length() const { return static_cast<int>(first_.size()); }
   int second_length() const { return static_cast<int>(second_.size()); }
+  QString first_pin() const { return QString::fromStdString(first_); }
+  QString second_pin() const { return QString::fromStdString(second_); }
   bool second_focused() const { return second_focus_; }
-  // An overdue attempt no longer locks the form: the user may send again.
-  bool first_enabled() const { return !outstanding_ || overdue_; }
+  // While a request is out nothing changes the PINs and nothing else is
+  // sent, overdue or not: its reply may still come.
+  bool first_enabled() const { return !outstanding_; }
   bool second_enabled() const { return first_enabled() && first_.size() >= 6; }
   const QString& error() const { return error_; }
   bool outstanding() const { return outstanding_; }
   bool overdue() const { return overdue_; }
+  QString hint() const;
   std::string attempt_text() const;
 
  signals:
@@ -94,6 +110,14 @@ class PinSetup : public QObject {
   QString error_;
   bool outstanding_ = false;
   bool overdue_ = false;
+  // The form the outstanding request came from is gone: drop its reply.
+  bool abandoned_ = false;
+  // Requests sent and replies received. The library answers every request
+  // once, and only one request is ever out, so reply n answers request n;
+  // `attempt_request_` is the number of the outstanding attempt's request.
+  std::uint64_t requests_sent_ = 0;
+  std::uint64_t replies_seen_ = 0;
+  std::uint64_t attempt_request_ = 0;
   std::optional<std::uint64_t> overdue_timer_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

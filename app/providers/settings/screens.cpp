@@ -23,10 +23,10 @@ void register_desktop_screens(state::ScreenRegistry& screens, state::DialogServi
            Screen{"DSettingsPinSuccess", "Onboarding/PinSuccessPage.qml"},
            Screen{"DNewWalletBackupPrompt", "Onboarding/BackupPromptPage.qml"},
            Screen{"DNewWalletBackup", "Onboarding/BackupViewPage.qml"},
-           Screen{"DSettingsViewBackup", "Onboarding/BackupViewPage.qml"},
+           Screen{"DSettingsViewBackup", "Settings/RecoveryPhrasePage.qml"},
            Screen{"DNewWalletBackupCheck", "Onboarding/BackupCheckPage.qml"},
-           Screen{"DNewWalletBackupCheckFailed", "Onboarding/BackupResultPage.qml"},
-           Screen{"DNewWalletBackupCheckSucceed", "Onboarding/BackupResultPage.qml"},
+           Screen{"DNewWalletBackupCheckFailed", "Onboarding/BackupCheckFailedPage.qml"},
+           Screen{"DNewWalletBackupCheckSucceed", "Onboarding/BackupCheckSucceedPage.qml"},
            Screen{"DSettings", "Settings/SettingsPage.qml"},
            Screen{"DSettingsNetworkAccess", "Settings/NetworkAccessPage.qml"},
            Screen{"DNetworkAccessOnboarding", "Settings/NetworkAccessPage.qml"},
@@ -39,7 +39,11 @@ void register_desktop_screens(state::ScreenRegistry& screens, state::DialogServi
   }
   dialogs.register_kind(QStringLiteral("pinUnlock"), qml("Onboarding/PinUnlockDialog.qml"));
   dialogs.register_kind(QStringLiteral("confirm"), qml("Onboarding/ConfirmDialog.qml"));
+  dialogs.register_kind(QStringLiteral("pinDisableSuccess"), qml("Onboarding/PinSuccessPage.qml"));
+  dialogs.register_kind(QStringLiteral("deleteWallet"), qml("Settings/DeleteWalletDialog.qml"));
+  dialogs.register_kind(QStringLiteral("desktopLanguages"), qml("Settings/LanguagesDialog.qml"));
   dialogs.register_kind(QStringLiteral("selectEnv"), qml("Onboarding/SelectEnvDialog.qml"));
+  dialogs.register_kind(QStringLiteral("desktopCustomHost"), qml("Settings/CustomHostDialog.qml"));
 }
 
 }  // namespace app::providers::settings

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 
+#include <cmath>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 namespace app::providers::settings {
@@ -38,6 +41,16 @@ std::optional<int> get_int(const QVariantMap& m, const char* key) {
   const int t = it->typeId();
   if (t != QMetaType::Int && t != QMetaType::LongLong && t != QMetaType::Double) return std::nullopt;
   return static_cast<int>(it->toLongLong());
+}
+std::optional<std::int64_t> get_int64(const QVariantMap& m, const char* key) {
+  auto it = m.find(QString::fromLatin1(key));
+  if (it == m.end()) return std::nullopt;
+  const int t = it->typeId();
+  if (t == QMetaType::Int || t == QMetaType::LongLong) return it->toLongLong();
+  if (t != QMetaType::Double) return std::nullopt;
+  const double v = it->toDouble();
+  if (!std::isfinite(v) || v < -0x1p63 || v >= 0x1p63) return std::nullopt;
+  return static_cast<std::int64_t>(v);
 }
 }  // namespace
 
@@ -140,7 +153,7 @@ bool BrevistoSettings::operator==(const BrevistoSettings& o) const {
          useProxy == o.useProxy && defaultCurrency == o.defaultCurrency &&
          stokrSettingsModel == o.stokrSettingsModel && desktopWindowGeometry == o.desktopWindowGeometry &&
          autosignDomains == o.autosignDomains && wrongPinAttempts == o.wrongPinAttempts &&
-         backupConfirmed == o.backupConfirmed;
+         backupConfirmed == o.backupConfirmed && language == o.language;
 }
 
 std::string BrevistoSettings::text() const {
@@ -153,13 +166,14 @@ std::string BrevistoSettings::text() const {
          ", networkPort: " + std::to_string(networkPort) + ", networkUseTLS: " + state::value_text(networkUseTLS) +
          ", useProxy: " + state::value_text(useProxy) +
          ", proxySettings: " + (proxySettings ? proxySettings->text() : "null") +
-         ", defaultCurrency: " + opt_text(defaultCurrency) + ")";
+         ", defaultCurrency: " + opt_text(defaultCurrency) + ", language: " + opt_text(language) + ")";
 }
 
 BrevistoSettings BrevistoSettings::reset() const {
   BrevistoSettings r;
   r.env = env;
   r.desktopWindowGeometry = desktopWindowGeometry;
+  r.language = language;
   r.stokrSettingsModel = std::nullopt;
   return r;
 }
@@ -215,7 +229,7 @@ BrevistoSettings read_record(const QVariantMap& m, bool chinese_ui, std::string*
   s.networkHost = get_string(m, "settingsHostFieldNew").value_or("");
   s.networkPort = get_int(m, "settingsPortFieldNew").value_or(0);
   s.networkUseTLS = get_bool(m, "settingsUseTLSFieldNew").value_or(false);
-  s.knownNewReleaseBuild = get_int(m, "known_new_release").value_or(0);
+  s.knownNewReleaseBuild = get_int64(m, "known_new_release").value_or(0);
   s.showAmpOnboarding = get_bool(m, "show_amp_onboarding").value_or(false);
   NetworkSettingsModel empty_model;
   empty_model.settingsNetworkType = s.settingsNetworkType;
@@ -260,6 +274,7 @@ BrevistoSettings read_record(const QVariantMap& m, bool chinese_ui, std::string*
   s.desktopWindowGeometry = get_string(m, "desktop_window_geometry");
   s.wrongPinAttempts = get_int(m, "wrong_pin_attempts").value_or(0);
   s.backupConfirmed = get_bool(m, "backup_confirmed").value_or(false);
+  s.language = get_string(m, "locale");
   return s;
 }
 
@@ -295,7 +310,7 @@ QVariantMap write_record(const BrevistoSettings& s, const QVariantMap& base, con
   put("settingsHostFieldNew", str(s.networkHost));
   put("settingsPortFieldNew", s.networkPort);
   put("settingsUseTLSFieldNew", s.networkUseTLS);
-  put("known_new_release", s.knownNewReleaseBuild);
+  put("known_new_release", QVariant::fromValue<qint64>(s.knownNewReleaseBuild));
   put("show_amp_onboarding", s.showAmpOnboarding);
   if (s.networkSettingsModel) {
     put("network_settings_model", str(s.networkSettingsModel->to_json()));
@@ -331,6 +346,11 @@ QVariantMap write_record(const BrevistoSettings& s, const QVariantMap& base, con
   }
   put("wrong_pin_attempts", s.wrongPinAttempts);
   put("backup_confirmed", s.backupConfirmed);
+  if (s.language) {
+    put("locale", str(*s.language));
+  } else {
+    drop("locale");
+  }
   return m;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QVariantMap>
 
+#include <cstdint>
 #include <expected>
 
 #include <map>
@@ -68,7 +69,7 @@ struct BrevistoSettings {
   std::string networkHost;
   int networkPort = 0;
   bool networkUseTLS = false;
-  int knownNewReleaseBuild = 0;
+  std::int64_t knownNewReleaseBuild = 0;
   bool showAmpOnboarding = false;
   std::optional<NetworkSettingsModel> networkSettingsModel;
   bool hideTxChainingPromptValue = false;
@@ -83,6 +84,9 @@ struct BrevistoSettings {
   // The user has shown that the phrase is written down: the backup check
   // passed, or the wallet was imported from the phrase.
   bool backupConfirmed = false;
+  // The interface language the user chose (a language code); absent: English.
+  // A wallet deletion keeps it.
+  std::optional<std::string> language;
 
   bool operator==(const BrevistoSettings& o) const;
   // Text form for the log: the secret fields are masked.

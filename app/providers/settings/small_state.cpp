@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -102,14 +103,23 @@ std::vector<std::string> MnemonicEntry::suggestions(const std::string& prefix, s
   return out;
 }
 
+void MnemonicEntry::validate_all() {
+  for (auto& c : cells_) c.isCorrect = !c.word.empty() && in_list(c.word);
+}
+
 bool MnemonicEntry::paste(const std::string& text) {
-  const auto parts = split_words(text);
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const auto end = text.find(' ', start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
   if (parts.size() != 12 && parts.size() != 24) return false;
   cells_.clear();
-  for (const auto& p : parts) {
-    const std::string w = lower(p);
-    cells_.push_back({w, in_list(w)});
-  }
+  for (auto& p : parts) cells_.push_back({std::move(p), false});
+  validate_all();
   focus_ = length() - 1;
   return true;
 }
@@ -228,8 +238,23 @@ std::expected<AppReleasesModelState, std::string> parse_release_file(const std::
   if (auto e = text("version", desk.version)) return std::unexpected(*e);
   if (auto e = text("changes", desk.changes)) return std::unexpected(*e);
   if (d.contains("build") && !d["build"].is_null()) {
-    if (!d["build"].is_number()) return std::unexpected("build is not a number");
-    desk.build = static_cast<std::int64_t>(std::trunc(d["build"].get<double>()));
+    const json& b = d["build"];
+    if (b.is_number_integer() && !b.is_number_unsigned()) {
+      desk.build = b.get<std::int64_t>();
+    } else if (b.is_number_unsigned()) {
+      const auto u = b.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return std::unexpected("build is out of range");
+      }
+      desk.build = static_cast<std::int64_t>(u);
+    } else if (b.is_number_float()) {
+      // A fraction is cut off; what no 64-bit integer holds is refused.
+      const double v = std::trunc(b.get<double>());
+      if (!std::isfinite(v) || v < -0x1p63 || v >= 0x1p63) return std::unexpected("build is out of range");
+      desk.build = static_cast<std::int64_t>(v);
+    } else {
+      return std::unexpected("build is not a number");
+    }
   }
   out.desktop = desk;
   return out;
@@ -319,7 +344,7 @@ bool ReleaseCheck::show_notice() const {
 
 void ReleaseCheck::ack() {
   if (state_.kind != AppReleasesModelState::Kind::data || !state_.desktop || !state_.desktop->build) return;
-  config_.setKnownNewReleaseBuild(static_cast<int>(*state_.desktop->build));
+  config_.setKnownNewReleaseBuild(*state_.desktop->build);
 }
 
 }  // namespace app::providers::settings

@@ -44,8 +44,11 @@ class MnemonicEntry {
   bool validate_on_submit(const std::string& text, int index);
   void next_word(int index);
   std::vector<std::string> suggestions(const std::string& prefix, std::size_t max = 8) const;
-  // Pasted text: split on any white space; exactly 12 or 24 parts replace the
-  // table (each checked without regard to case). False for another count.
+  // Every non-empty cell checked again, its word as it stands.
+  void validate_all();
+  // Pasted text: split at single spaces; exactly 12 or 24 parts replace the
+  // table, each checked as it stands (no change of case, no trimming), and
+  // the last cell becomes current. False, and nothing changes, for another count.
   bool paste(const std::string& text);
   bool valid() const;
   // The words joined by single spaces, lower case.

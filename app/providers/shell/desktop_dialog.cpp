@@ -13,9 +13,14 @@ std::string tx_popup_item_id(const brevisto::proto::TransItem& item) {
 
 DesktopDialog::DesktopDialog(state::DialogService& dialogs, QObject* parent)
     : QObject(parent), dialogs_(dialogs), current_tx_(this) {
-  for (const char* kind : kDesktopPopupKinds) {
-    dialogs_.register_kind(QString::fromLatin1(kind), QStringLiteral("qrc:/Brevisto/Dialogs/PlaceholderDialog.qml"));
-  }
+  dialogs_.register_kind(QStringLiteral("DNeedRestartPopupDialog"),
+                         QStringLiteral("qrc:/Brevisto/Desktop/DNeedRestartPopupDialog.qml"));
+}
+
+state::Async<QVariant> DesktopDialog::showPopup(const QString& kind, QVariantMap args) {
+  static const QStringList own{QStringLiteral("DSendPopup"), QStringLiteral("DSelectInputsPopup"),
+                               QStringLiteral("DExportCsvPopup")};
+  return open(kind, own.contains(kind) ? Layer::own : Layer::root, std::move(args));
 }
 
 state::Async<QVariant> DesktopDialog::open(const QString& kind, Layer layer, QVariantMap args, const QString& route) {
@@ -34,11 +39,11 @@ state::Async<state::Done> DesktopDialog::showTx(const brevisto::proto::TransItem
   return done_when(open(showAsPeg ? QStringLiteral("DPegPopup") : QStringLiteral("DTxPopup"), Layer::root, args));
 }
 
-void DesktopDialog::showSendTx() { open(QStringLiteral("DSendPopup"), Layer::own); }
-void DesktopDialog::showSelectInputs() { open(QStringLiteral("DSelectInputsPopup"), Layer::own); }
-void DesktopDialog::showRecvAddress() { open(QStringLiteral("DReceiveAddressDialog"), Layer::root); }
-void DesktopDialog::showGenerateAddress() { open(QStringLiteral("DGenerateAddressPopup"), Layer::root); }
-void DesktopDialog::openTxImport() { open(QStringLiteral("DOpenTxImport"), Layer::root); }
+void DesktopDialog::showSendTx() { showPopup(QStringLiteral("DSendPopup")); }
+void DesktopDialog::showSelectInputs() { showPopup(QStringLiteral("DSelectInputsPopup")); }
+void DesktopDialog::showRecvAddress() { showPopup(QStringLiteral("DReceiveAddressDialog")); }
+void DesktopDialog::showGenerateAddress() { showPopup(QStringLiteral("DGenerateAddressPopup")); }
+void DesktopDialog::openTxImport() { showPopup(QStringLiteral("DOpenTxImport")); }
 
 state::Async<DialogReturnValue> DesktopDialog::openViewTx() {
   return open(QStringLiteral("DViewTxPopup"), Layer::root).map([](const QVariant& v) {
@@ -50,7 +55,7 @@ state::Async<state::Done> DesktopDialog::openExportTxSuccess() {
   return done_when(open(QStringLiteral("DExportTxSuccess"), Layer::root));
 }
 state::Async<state::Done> DesktopDialog::showExportCsv() {
-  return done_when(open(QStringLiteral("DExportCsvPopup"), Layer::own));
+  return done_when(showPopup(QStringLiteral("DExportCsvPopup")));
 }
 void DesktopDialog::showAssetInfoDialog(const QVariantMap& asset) {
   open(QStringLiteral("DAssetInfo"), Layer::root, {{QStringLiteral("asset"), asset}});

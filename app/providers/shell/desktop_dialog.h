@@ -3,8 +3,8 @@
 // through one operation here, as a dialog route named "/desktopPopup" (the
 // quote error "/desktopQuoteError"), over the whole root view ("root") or
 // over the desktop root's pages ("own"). The popups themselves come with
-// their screens: each kind's QML file is registered in the dialog service,
-// and a popup not built yet shows the placeholder dialog that names it.
+// their screens: each kind's QML file is registered in the dialog service
+// (the restart notice here).
 #include "app/brevisto_protobuf/messages.h"
 #include "app/state/async.h"
 #include "app/state/dialog_service.h"
@@ -64,9 +64,15 @@ class DesktopDialog : public QObject {
   // `asset`: the asset record, as the popup reads it.
   void showAssetInfoDialog(const QVariantMap& asset);
   state::Async<state::Done> showNeedRestartDialog();
+  // The same from QML, not waited for (the network settings' SAVE).
+  Q_INVOKABLE void openNeedRestartDialog() { showNeedRestartDialog(); }
   state::Async<state::Done> showAcceptQuoteErrorDialog();
   // Closes the "/desktopPopup" dialogs on top of the root layer, then of the own one.
   Q_INVOKABLE void closePopups();
+  // Any popup of the wallet screens by its kind, on its layer (own for the
+  // send, input-selection and export popups, root for the others), as a
+  // "/desktopPopup" route so that `closePopups` closes it too.
+  state::Async<QVariant> showPopup(const QString& kind, QVariantMap args = {});
 
  private:
   state::Async<QVariant> open(const QString& kind, state::DialogService::Layer layer, QVariantMap args = {},
@@ -76,7 +82,7 @@ class DesktopDialog : public QObject {
   CurrentTxPopupItemNotifier current_tx_;
 };
 
-// The popup kinds, each shown by the placeholder dialog until its screen registers it.
+// The popup kinds of the operations above.
 inline constexpr const char* kDesktopPopupKinds[] = {
     "DTxPopup",       "DPegPopup",        "DSendPopup",       "DSelectInputsPopup",      "DReceiveAddressDialog",
     "DGenerateAddressPopup", "DOpenTxImport", "DViewTxPopup", "DExportTxSuccess", "DExportCsvPopup",

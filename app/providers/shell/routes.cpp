@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 
+#include <QPointer>
+
 #include <array>
 
 namespace app::providers::shell {
@@ -129,6 +131,11 @@ DesktopRouteListener::DesktopRouteListener(PageStatusNotifier& status, wallet::B
                                            QObject* parent)
     : QObject(parent), status_(status), wallet_(wallet), settings_(settings), navigator_(navigator) {
   connect(&status_, &state::Notifier::changed, this, &DesktopRouteListener::map_status);
+  // The first-launch state decides some routes (the PIN set-up's kind) too.
+  QPointer<DesktopRouteListener> self(this);
+  settings_.watchFirstLaunchState([self] {
+    if (self) self->map_status();
+  });
   map_status();
 }
 

@@ -2,11 +2,9 @@
 
 #include "base/log.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QMetaObject>
-#include <QScreen>
 #include <QSettings>
 
 #include <cmath>
@@ -186,56 +184,6 @@ std::optional<QSizeF> launch_work_area(const QVariantMap& reply) {
   const auto h = number("height");
   if (!w || !h) return std::nullopt;
   return QSizeF(*w, *h);
-}
-
-namespace {
-// Asks the host to size and centre the window; true when it did.
-bool place_through_channel(QWindow* window, QObject* channel) {
-  QVariantMap reply;
-  if (!QMetaObject::invokeMethod(channel, "call", Q_RETURN_ARG(QVariantMap, reply),
-                                 Q_ARG(QString, QStringLiteral("readLaunchWorkArea")), Q_ARG(QVariant, QVariant()))) {
-    return false;
-  }
-  const auto work = launch_work_area(reply);
-  if (!work) return false;
-  const QSizeF size = desktop_window_size_for(work, QSizeF(0, 0));
-  window->setMinimumSize(desktop_minimum_size_for(std::nullopt, work).size.toSize());
-  const QVariantMap arg{{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}};
-  if (!QMetaObject::invokeMethod(channel, "call", Q_RETURN_ARG(QVariantMap, reply),
-                                 Q_ARG(QString, QStringLiteral("placeLaunchWindow")), Q_ARG(QVariant, arg))) {
-    return false;
-  }
-  return reply.value(QStringLiteral("ok")) == QVariant(true);
-}
-}  // namespace
-
-void place_desktop_window(QWindow* window, QObject* channel) {
-  if (!window) return;
-  std::vector<DisplayGeometry> displays;
-  for (QScreen* s : QGuiApplication::screens()) displays.push_back({s->devicePixelRatio(), QRectF(s->availableGeometry())});
-  QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  const std::optional<QSizeF> work = screen ? std::optional(QSizeF(screen->availableGeometry().size())) : std::nullopt;
-  const auto minimum = desktop_minimum_size_for(std::nullopt, work);
-  if (auto stored = read_stored_geometry()) {
-    const QRectF bounds(stored->left, stored->top, stored->width, stored->height);
-    if (auto placement = desktop_restore_placement(displays, bounds, stored->maximized)) {
-      const auto restored_min = desktop_minimum_size_for(std::nullopt, placement->workArea.size());
-      window->setMinimumSize(restored_min.size.toSize());
-      window->setGeometry(placement->bounds.toRect());
-      if (placement->maximized) window->setWindowStates(Qt::WindowMaximized);
-      return;
-    }
-    base::log::info(kTarget, "the stored window geometry does not fit the screens; centring instead");
-  }
-  if (channel && place_through_channel(window, channel)) return;
-  window->setMinimumSize(minimum.size.toSize());
-  const QSizeF size = desktop_window_size_for(work, QSizeF(0, 0));
-  if (screen) {
-    window->setGeometry(centred_in_work_area(size, QRectF(screen->availableGeometry())).toRect());
-  } else {
-    window->resize(size.toSize());
-  }
 }
 
 }  // namespace app::providers::shell

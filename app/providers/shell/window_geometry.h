@@ -101,15 +101,6 @@ class DesktopWindowGeometryListener : public QObject {
   DesktopWindowGeometryRecorder recorder_;
 };
 
-// Puts the window where the stored geometry says, when it fits today's
-// screens; otherwise sizes it for the work area under the cursor and centres
-// it there. Sets the minimum size.
-// `channel`: the host's launch-placement channel ("brevisto/launch_placement",
-// `call(method, argument)`), which sizes and centres a new window on the
-// screen under the cursor; without it, or when it does not place the window,
-// the window is centred here.
-void place_desktop_window(QWindow* window, QObject* channel = nullptr);
-
 // The logical work-area size of a "readLaunchWorkArea" reply; none unless it
 // holds finite "width" and "height" numbers above 0.
 std::optional<QSizeF> launch_work_area(const QVariantMap& reply);

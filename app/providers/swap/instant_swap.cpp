@@ -1,5 +1,7 @@
 #include "app/providers/swap/instant_swap.h"
 
+#include <QDateTime>
+
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/providers/wallet_state/wallet_state.h"
 
@@ -37,7 +39,8 @@ QVariantMap asset_map(const std::optional<pb::Asset>& a) {
   return {{QStringLiteral("assetId"), QString::fromStdString(a->asset_id())},
           {QStringLiteral("ticker"), QString::fromStdString(a->ticker())},
           {QStringLiteral("precision"), static_cast<int>(a->precision())},
-          {QStringLiteral("icon"), QString()}};
+          {QStringLiteral("icon"), QString()},
+          {QStringLiteral("ampMarket"), a->amp_market()}};
 }
 
 std::string amount_text(std::int64_t amount, const std::optional<pb::Asset>& a) {
@@ -140,6 +143,7 @@ InstantSwap::InstantSwap(Deps deps, QObject* parent) : QObject(parent), deps_(st
       return static_cast<std::int64_t>(gen() >> 1);
     };
   }
+  if (!deps_.now_ms) deps_.now_ms = [] { return QDateTime::currentMSecsSinceEpoch(); };
   sub_id_ = deps_.random_id();
   connect(&deps_.wallet_state, &wallet_state::WalletState::changed, this, [this] { on_wallet_changed(); });
   connect(&deps_.wallet_state.txs().allTxs, &state::Notifier::changed, this, [this] { check_accept_success(); });
@@ -417,6 +421,7 @@ void InstantSwap::setQuote(const pb::From_Quote& quote) {
   if (!shown_) return;
   if (quote.has_client_sub_id() && quote.client_sub_id() != sub_id_) return;
   latest_ = quote;
+  latest_received_ms_ = deps_.now_ms();
   on_quote_changed();
   emit changed();
 }
@@ -430,6 +435,7 @@ std::optional<QuoteSuccess> InstantSwap::quote_success() const {
   q.assetPair = latest_->asset_pair();
   q.assetType = latest_->asset_type();
   q.tradeDir = latest_->trade_dir();
+  q.receivedMs = latest_received_ms_;
   q.view = quote_view(assets(), q.assetPair, q.assetType, q.tradeDir,
                       static_cast<std::int64_t>(q.success.send_amount()),
                       static_cast<std::int64_t>(q.success.recv_amount()));
@@ -490,6 +496,11 @@ void InstantSwap::on_quote_changed() {
 void InstantSwap::accept() {
   // Only the quote on screen, for the amounts on screen, is accepted.
   if (!swapEnabled() || !frozen_) return;
+  // A locked device could not sign: this press only asks it to unlock.
+  if (jade_wallet() && deps_.jade_locked && deps_.jade_locked()) {
+    if (deps_.unlock_jade) deps_.unlock_jade();
+    return;
+  }
   const QuoteSuccess quote = *frozen_;
   swap_in_progress_ = true;
   emit changed();
@@ -506,7 +517,19 @@ void InstantSwap::accept() {
     to.mutable_accept_quote()->set_quote_id(quote.success.quote_id());
     send(to);
     accept_in_progress_ = true;
-    stopQuotes();
+    if (jade_wallet()) {
+      // The device signs while the quote holds: the quotes go on and the
+      // signing dialog counts down the accepted quote's time.
+      pb::From_Quote kept;
+      *kept.mutable_asset_pair() = quote.assetPair;
+      kept.set_asset_type(quote.assetType);
+      kept.set_trade_dir(quote.tradeDir);
+      *kept.mutable_success() = quote.success;
+      keeping_quote_ = true;
+      if (deps_.keep_quote) deps_.keep_quote(kept, quote.receivedMs);
+    } else {
+      stopQuotes();
+    }
     // The amounts accepted stay on screen while the swap runs.
     frozen_ = quote;
     emit changed();
@@ -519,6 +542,8 @@ void InstantSwap::accept() {
 }
 
 void InstantSwap::setAcceptQuote(const pb::From_AcceptQuote& reply) {
+  // The device's signing has ended either way.
+  if (reply.has_error() || reply.has_success()) let_quote_go();
   if (!shown_) return;
   accept_reply_ = reply;
   if (reply.has_error()) {
@@ -569,6 +594,12 @@ void InstantSwap::check_accept_success() {
     reset_after_accept();
     if (deps_.show_home) deps_.show_home();
   });
+}
+
+void InstantSwap::let_quote_go() {
+  if (!keeping_quote_) return;
+  keeping_quote_ = false;
+  if (deps_.drop_quote) deps_.drop_quote();
 }
 
 void InstantSwap::reset_after_accept() {
@@ -665,7 +696,9 @@ QString InstantSwap::topError() const {
 
 bool InstantSwap::swapEnabled() const { return !accept_in_progress_ && !swap_in_progress_ && quote_success(); }
 
-QString InstantSwap::swapText() const { return tr("Swap"); }
+QString InstantSwap::swapText() const {
+  return jade_wallet() && deps_.jade_locked && deps_.jade_locked() ? tr("Unlock") : tr("Swap");
+}
 
 QString InstantSwap::quoteIdText() const {
   return frozen_ ? QString::number(frozen_->success.quote_id()) : QString();

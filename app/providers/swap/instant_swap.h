@@ -56,6 +56,7 @@ struct QuoteSuccess {
   pb::AssetType assetType = pb::BASE;
   pb::TradeDir tradeDir = pb::SELL;
   QuoteView view;
+  std::int64_t receivedMs = 0;  // when the quote arrived
   // Two records are the same quote when the server's id is.
   bool operator==(const QuoteSuccess& o) const { return success.quote_id() == o.success.quote_id(); }
 };
@@ -81,7 +82,7 @@ std::string index_price_text(const AssetMap& assets, const pb::AssetPair& pair, 
 
 class InstantSwap : public QObject {
   Q_OBJECT
-  // {assetId, ticker, precision} or an empty map.
+  // {assetId, ticker, precision, ampMarket} or an empty map.
   Q_PROPERTY(QVariantMap topAsset READ topAsset NOTIFY changed)
   Q_PROPERTY(QVariantMap bottomAsset READ bottomAsset NOTIFY changed)
   Q_PROPERTY(QVariantList topAssets READ topAssets NOTIFY changed)
@@ -116,6 +117,17 @@ class InstantSwap : public QObject {
     std::function<state::Async<bool>()> authorize = {};
     // A random client subscription id.
     std::function<std::int64_t()> random_id = {};
+    // A Jade wallet, and whether its device must be unlocked before it signs.
+    std::function<bool()> is_jade_wallet = {};
+    std::function<bool()> jade_locked = {};
+    // Asks the device to unlock.
+    std::function<void()> unlock_jade = {};
+    // Holds the accepted quote, with the time it arrived, for the Jade
+    // signing dialog's count-down; and lets it go.
+    std::function<void(const pb::From_Quote&, std::int64_t receivedMs)> keep_quote = {};
+    std::function<void()> drop_quote = {};
+    // Milliseconds since the epoch.
+    std::function<std::int64_t()> now_ms = {};
   };
 
   explicit InstantSwap(Deps deps, QObject* parent = nullptr);
@@ -139,7 +151,8 @@ class InstantSwap : public QObject {
   Q_INVOKABLE void pickBottomAsset(const QString& assetId);
   Q_INVOKABLE void toggle();
   Q_INVOKABLE void max();
-  // The swap button and the Enter key: accepts the quote on screen, if any.
+  // The swap button and the Enter key: accepts the quote on screen, if any;
+  // a locked Jade is only asked to unlock ("Unlock"), and the next press accepts.
   Q_INVOKABLE void accept();
   // Stops the quote stream (the tab is left).
   Q_INVOKABLE void stopQuotes();
@@ -193,6 +206,8 @@ class InstantSwap : public QObject {
   void on_amount_units(bool top_side);
   void check_accept_success();
   void reset_after_accept();
+  void let_quote_go();
+  bool jade_wallet() const { return deps_.is_jade_wallet && deps_.is_jade_wallet(); }
   void reset_screen_values();
   std::int64_t balance(const std::string& id) const;
 
@@ -208,6 +223,8 @@ class InstantSwap : public QObject {
   std::int64_t top_units_seen_ = 0, bottom_units_seen_ = 0;
   std::int64_t sub_id_ = 0;
   std::optional<pb::From_Quote> latest_;
+  std::int64_t latest_received_ms_ = 0;
+  bool keeping_quote_ = false;  // the accepted quote is held for the Jade dialog
   std::optional<QuoteSuccess> frozen_;  // the quote on screen; held while an accept runs
   std::optional<pb::From_AcceptQuote> accept_reply_;
   std::string accept_error_;

@@ -426,6 +426,10 @@ void PegState::tabClosed() {
   setActivePage(pb::OTHER);
 }
 
+void PegState::detailsOpened() { setActivePage(pb::PEG_OUT); }
+
+void PegState::detailsClosed() { setActivePage(pb::OTHER); }
+
 void PegState::showPegIn() {
   if (swap_type() == SwapType::pegIn) return;
   switchToPegs();
@@ -739,6 +743,8 @@ std::string PegState::streamed_amount_text(std::int64_t amount) const {
 
 QString PegState::pegInMinAmount() const {
   const std::int64_t min = subscribed_.pegInMinimumAmount ? subscribed_.pegInMinimumAmount : pegInMin_;
+  // No minimum has come from the server yet: nothing to show rather than 0.
+  if (min <= 0) return {};
   return QString::fromStdString(streamed_amount_text(min));
 }
 

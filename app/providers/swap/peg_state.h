@@ -197,6 +197,10 @@ class PegState : public QObject {
   Q_INVOKABLE void openFeeRates();
   // The peg's details dialog (the transaction popup of a peg).
   Q_INVOKABLE void showDetails(const QString& txid);
+  // A peg's details popup: open, the library streams the peg-out values
+  // (its next-block fee rate among them); closed, no peg page is active.
+  Q_INVOKABLE void detailsOpened();
+  Q_INVOKABLE void detailsClosed();
   Q_INVOKABLE void openFeeBump();
   Q_INVOKABLE void feeDialogSlide(double fraction);
   Q_INVOKABLE void feeDialogChoose(double value);

@@ -1,5 +1,7 @@
 #include "app/providers/swap/swap_services.h"
 
+#include "app/common/utils/build_config.h"
+#include "app/providers/jade/jade_state.h"
 #include "app/providers/shell/desktop_dialog.h"
 #include "app/providers/shell/main_frame.h"
 #include "app/providers/wallet/brevisto_wallet.h"
@@ -23,7 +25,24 @@ void SwapServices::attach(Attach a) {
   auto authorize = [wallet] { return wallet->isAuthenticated(); };
   InstantSwap::Deps id{wallet_state_, wallet};
   id.authorize = authorize;
-  id.show_tx = [this, ui](const pb::TransItem& item) {
+  if (auto* jade = a.jade) {
+    // The user's check runs with the Jade's in-progress flag raised.
+    id.authorize = [jade] { return jade->authenticate(); };
+    id.is_jade_wallet = [jade] { return jade->jade_wallet(); };
+    id.jade_locked = [jade] { return jade->locked(); };
+    id.unlock_jade = [jade] { jade->refreshLockState(); };
+  }
+  if (a.keep_preview_quote) {
+    id.keep_quote = a.keep_preview_quote;
+    id.drop_quote = [this] { next_.resetPreviewOrderQuote(bw::Done{}); };
+  }
+  // The finished swap's transaction: the desktop popup (then the home tab),
+  // or the phone-style details page.
+  id.show_tx = [this, ui, wallet](const pb::TransItem& item) {
+    if (!common::utils::FlavorConfig::isDesktop()) {
+      wallet->showTxDetails(item);
+      return state::done();
+    }
     return ui->desktopShowTx(item, item.has_peg() && peg_->knownPeg(item.peg().is_peg_in() ? item.peg().txid_recv()
                                                                                           : item.peg().txid_send()));
   };
@@ -34,8 +53,14 @@ void SwapServices::attach(Attach a) {
                                state::DialogService::Layer::own)
         .map([](const QVariant&) { return state::Done{}; });
   };
-  if (a.main_frame) id.show_home = [mf = a.main_frame] { mf->tap(0); };
+  if (a.main_frame) {
+    id.show_home = [mf = a.main_frame] {
+      if (common::utils::FlavorConfig::isDesktop()) mf->tap(0);
+    };
+  }
   instant_ = std::make_unique<InstantSwap>(std::move(id));
+  // The swap button reads "Unlock" while the device is locked.
+  if (a.jade) connect(a.jade, &jade::JadeState::lockChanged, instant_.get(), &InstantSwap::changed);
 
   PegState::Deps pd{wallet_state_, wallet};
   pd.authorize = authorize;

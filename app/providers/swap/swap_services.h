@@ -17,6 +17,9 @@ namespace app::providers::shell {
 class DesktopDialog;
 class MainFrame;
 }  // namespace app::providers::shell
+namespace app::providers::jade {
+class JadeState;
+}  // namespace app::providers::jade
 
 namespace app::providers::swap {
 
@@ -40,6 +43,11 @@ class SwapServices : public QObject, public bw::MarketServices {
     shell::DesktopDialog* desktop = nullptr;
     shell::MainFrame* main_frame = nullptr;
     std::shared_ptr<brevisto_common::ws::Clock> clock;
+    // The Jade's lock and the one-time authorisation before a swap.
+    jade::JadeState* jade = nullptr;
+    // Holds an accepted quote as the previewed one (the Jade signing
+    // dialog's count-down), with the time it arrived.
+    std::function<void(const pb::From_Quote&, std::int64_t receivedMs)> keep_preview_quote = {};
   };
   void attach(Attach a);
 

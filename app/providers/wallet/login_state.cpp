@@ -24,13 +24,13 @@ std::string LoginState::text() const {
   return state::family_text("LoginState", "login", {{"jadeId", state::value_text(jadeId)}});
 }
 
-std::optional<std::string> envName(int env) {
+std::expected<std::string, std::string> envName(int env) {
   switch (env) {
     case 0: return "Liquid";
     case 4: return "Local Liquid";
     case 5: return "Testnet";
     case 6: return "Local Testnet";
-    default: return std::nullopt;
+    default: return std::unexpected("unexpected env value");
   }
 }
 

@@ -3,6 +3,7 @@
 #include "app/state/family.h"
 #include "app/state/notifier.h"
 
+#include <expected>
 #include <optional>
 #include <string>
 
@@ -44,8 +45,8 @@ class ServerConnectionNotifier : public state::ValueNotifier<bool> {
       : ValueNotifier("serverConnectionProvider", false, parent) {}
 };
 
-// Display name of an environment id; none for ids outside 0, 4, 5, 6.
-std::optional<std::string> envName(int env);
+// Display name of an environment id; "unexpected env value" for ids outside 0, 4, 5, 6.
+std::expected<std::string, std::string> envName(int env);
 std::vector<int> envValues();
 
 }  // namespace app::providers::wallet

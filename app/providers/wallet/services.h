@@ -9,9 +9,11 @@
 #include "app/state/async.h"
 #include "app/state/family.h"
 #include "app/state/notifier.h"
+#include "base/number_text.h"
 
 #include <QByteArray>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -153,7 +155,7 @@ std::string arg_text(const T& v) {
   } else if constexpr (std::is_same_v<T, Done>) {
     return "";
   } else if constexpr (std::is_same_v<T, double>) {
-    return std::to_string(v);
+    return base::double_text(v);
   } else if constexpr (std::is_same_v<T, JadeOnboardingRegistrationState>) {
     return value_text_of(v);
   } else {
@@ -302,6 +304,8 @@ class SettingsServices {
   virtual Async<Done> deleteConfig();
   virtual int env() const { return 0; }
   virtual FirstLaunchStateType firstLaunchState() const { return FirstLaunchStateType::empty; }
+  // `changed` runs after every change of the first-launch state.
+  virtual void watchFirstLaunchState(std::function<void()> changed) { (void)changed; }
   virtual pb::To_ProxySettings proxySettings() const { return {}; }
   virtual void onPinData(const PinDataState&) {}
   virtual Async<Done> onPinDecrypted(const PinDecryptedData&) { return state::done(); }

@@ -13,8 +13,10 @@ std::optional<std::int64_t> SatoshiRepository::parseAssetAmount(std::string_view
   }
   if (compact.empty()) return std::nullopt;
   auto value = Decimal::parse(compact);
-  if (!value) return std::nullopt;
-  return value->round(precision).to_units(precision);
+  // A digit past the precision is refused, never rounded away: the amount
+  // sent or offered is exactly the one the user wrote.
+  if (!value || value->significant_places() > precision) return std::nullopt;
+  return value->to_units(precision);
 }
 
 std::int64_t SatoshiRepository::satoshiForAmount(std::string_view text, const std::string& assetId) const {

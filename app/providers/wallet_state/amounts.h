@@ -13,9 +13,9 @@ namespace app::providers::wallet_state {
 class SatoshiRepository {
  public:
   explicit SatoshiRepository(AssetUtils utils) : utils_(utils) {}
-  // Blanks removed, then an exact decimal rounded (halves away from zero)
-  // to `precision` places; none for bad text, a precision outside 0..8 or
-  // a result outside 64 bits.
+  // Blanks removed, then an exact decimal in minimal units; none for bad
+  // text, a precision outside 0..8, a digit past the precision
+  // ("0.123456789" at 8 places: nothing is rounded) or a result outside 64 bits.
   static std::optional<std::int64_t> parseAssetAmount(std::string_view text, int precision);
   // 0 when the text does not parse.
   std::int64_t satoshiForAmount(std::string_view text, const std::string& assetId) const;

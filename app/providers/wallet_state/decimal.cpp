@@ -1,5 +1,7 @@
 #include "app/providers/wallet_state/decimal.h"
 
+#include "base/number_text.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -53,6 +55,8 @@ std::optional<Decimal> Decimal::parse(std::string_view s) {
   if (scale > kMaxExponent + 64 || scale < -kMaxExponent) return std::nullopt;
   return Decimal(std::move(unscaled), static_cast<int>(scale));
 }
+
+double Decimal::to_double() const { return base::parse_double(to_string()).value_or(0); }
 
 std::optional<Decimal> Decimal::from_double(double v) {
   if (!std::isfinite(v)) return std::nullopt;

@@ -59,6 +59,8 @@ class Decimal {
 
   // Shortest form: no trailing zeros, no point for a whole number.
   std::string to_string() const;
+  // The nearest double, whatever the process locale; 0 when out of range.
+  double to_double() const;
   // Exactly `places` decimals (rounded halves away from zero).
   std::string to_fixed(int places) const;
 

@@ -1,18 +1,82 @@
 #include "app/providers/wallet_state/images.h"
 
 #include "app/providers/wallet_state/wallet_state.h"
+#include "base/log.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QRunnable>
+#include <QSvgRenderer>
 #include <QThreadPool>
 #include <QUrl>
 
 #include <qrencode.h>
 
 namespace app::providers::wallet_state {
+
+namespace {
+constexpr std::string_view kTarget = "app::providers::wallet_state::images";
+
+// The built-in token's icon ships with the app's pictures.
+std::string resource_base64(const char* path) {
+  QFile file(QString::fromLatin1(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toBase64().toStdString();
+}
+}  // namespace
+
+const AssetMap& builtin_assets() {
+  static const AssetMap map = [] {
+    AssetMap m;
+    pb::Asset exo;
+    exo.set_asset_id("0db21df3ca7d71f0fb9aafb019e67d0a23c3c79a11eb9e8c4e32e1cb5910e2da");
+    exo.set_name("EXO Token");
+    exo.set_ticker("");
+    exo.set_icon(resource_base64(":/assets/exo_token.png"));
+    exo.set_precision(0);
+    exo.set_swap_market(false);
+    exo.set_domain("exo-token.example");
+    exo.set_unregistered(false);
+    exo.set_amp_market(true);
+    exo.set_domain_agent("");
+    exo.set_instant_swaps(false);
+    m.put(exo);
+    return m;
+  }();
+  return map;
+}
+
+AssetImageRepository::AssetImageRepository(const AssetMap& known) : assets_(known) {
+  for (const auto& a : builtin_assets().values()) assets_.put(a);
+}
+
+AssetImage AssetImageRepository::custom_image(const std::string& assetId) const {
+  if (assetId.empty()) {
+    base::log::warn(kTarget, "Asset icon data is empty! Using default icon");
+    return {AssetImageKind::OutlinedHelp, {}};
+  }
+  const pb::Asset* asset = assets_.find(assetId);
+  if (!asset) return {AssetImageKind::FilledHelp, {}};
+  return {AssetImageKind::Icon, QByteArray::fromStdString(asset->icon())};
+}
+
+std::optional<QByteArray> AssetImageRepository::custom_image_or_null(const std::string& assetId) const {
+  if (assetId.empty()) {
+    base::log::warn(kTarget, "Asset icon data is empty!");
+    return std::nullopt;
+  }
+  const pb::Asset* asset = assets_.find(assetId);
+  if (!asset) return std::nullopt;
+  return QByteArray::fromStdString(asset->icon());
+}
+
+AssetImage AssetImageRepository::custom_image_from_asset(const std::string&) const {
+  base::log::warn(kTarget, "Asset is empty! Using default icon");
+  return {AssetImageKind::FilledHelp, {}};
+}
 
 QImage qr_image(const QByteArray& text, int size) {
   if (text.isEmpty()) return {};
@@ -62,34 +126,49 @@ QImage QrImageProvider::requestImage(const QString& id, QSize* size, const QSize
 }
 
 namespace {
+// The outlined help icon at the requested size (32 when none is asked).
+QImage outlined_help_icon(QSize size) {
+  if (!size.isValid() || size.isEmpty()) size = QSize(32, 32);
+  QSvgRenderer svg(QStringLiteral(":/assets/help.svg"));
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  if (!svg.isValid()) return image;
+  QPainter p(&image);
+  const QSize fitted = svg.defaultSize().scaled(size, Qt::KeepAspectRatio);
+  svg.render(&p, QRectF(QPointF((size.width() - fitted.width()) / 2.0, (size.height() - fitted.height()) / 2.0), fitted));
+  return image;
+}
+
 class IconResponse : public QQuickImageResponse, public QRunnable {
  public:
-  IconResponse(QByteArray base64, QSize size) : base64_(std::move(base64)), size_(size) { setAutoDelete(false); }
+  IconResponse(AssetImage image, QSize size) : asked_(std::move(image)), size_(size) { setAutoDelete(false); }
   void run() override {
-    image_ = decode_icon(base64_, size_);
+    if (asked_.kind == AssetImageKind::Icon) image_ = decode_icon(asked_.base64, size_);
+    if (asked_.kind == AssetImageKind::OutlinedHelp) image_ = outlined_help_icon(size_);
     emit finished();
   }
   QQuickTextureFactory* textureFactory() const override { return QQuickTextureFactory::textureFactoryForImage(image_); }
 
  private:
-  QByteArray base64_;
+  AssetImage asked_;
   QSize size_;
   QImage image_;
 };
 }  // namespace
 
-void AssetIconProvider::set_icon(const std::string& assetId, const std::string& base64) {
+void AssetIconProvider::set_assets(const AssetMap& known) {
+  AssetImageRepository repository(known);
   std::lock_guard lock(mutex_);
-  icons_[assetId] = QByteArray::fromStdString(base64);
+  repository_ = std::move(repository);
 }
 
 QQuickImageResponse* AssetIconProvider::requestImageResponse(const QString& id, const QSize& requested) {
-  QByteArray base64;
+  AssetImage image;
   {
     std::lock_guard lock(mutex_);
-    if (auto it = icons_.find(id.toStdString()); it != icons_.end()) base64 = it->second;
+    image = repository_.custom_image(id.toStdString());
   }
-  auto* response = new IconResponse(std::move(base64), requested);
+  auto* response = new IconResponse(std::move(image), requested);
   QThreadPool::globalInstance()->start(response);
   return response;
 }
@@ -98,9 +177,7 @@ void install_image_providers(QQmlEngine& engine, WalletState& state) {
   engine.addImageProvider(QStringLiteral("qr"), new QrImageProvider);
   auto* icons = new AssetIconProvider;
   engine.addImageProvider(QStringLiteral("asseticon"), icons);
-  auto sync = [icons, &state] {
-    for (const auto& a : state.assets().values()) icons->set_icon(a.asset_id(), a.icon());
-  };
+  auto sync = [icons, &state] { icons->set_assets(state.assets()); };
   sync();
   QObject::connect(&state, &WalletState::changed, &state, sync);
 }

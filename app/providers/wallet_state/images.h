@@ -3,14 +3,15 @@
 // ("image://qr/<text>") and asset icons ("image://asseticon/<asset id>"),
 // the icons decoded off the UI thread with a cap on their size.
 #include "app/brevisto_protobuf/messages.h"
+#include "app/providers/wallet_state/assets.h"
 
 #include <QImage>
 #include <QQuickAsyncImageProvider>
 #include <QQuickImageProvider>
 
-#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 class QQmlEngine;
@@ -31,6 +32,37 @@ inline constexpr int kMaxIconSide = 1024;
 // bytes are no image or too large.
 QImage decode_icon(const QByteArray& base64, QSize size);
 
+// The asset records the app carries itself, by asset id. Their values stand
+// over what the library announces for the same id.
+const AssetMap& builtin_assets();
+
+// What an asset's icon view shows.
+enum class AssetImageKind {
+  Icon,          // the asset's icon bytes (`base64`), possibly empty
+  OutlinedHelp,  // no asset id at all
+  FilledHelp,    // an id the app has no record of
+};
+struct AssetImage {
+  AssetImageKind kind = AssetImageKind::FilledHelp;
+  QByteArray base64;
+};
+
+// The known assets merged with the built-in ones, a built-in record
+// replacing a known asset of the same id; it answers what each icon shows.
+class AssetImageRepository {
+ public:
+  explicit AssetImageRepository(const AssetMap& known);
+  AssetImage custom_image(const std::string& assetId) const;
+  // The icon bytes, or none for an empty id or an unknown asset.
+  std::optional<QByteArray> custom_image_or_null(const std::string& assetId) const;
+  // The placeholder shown where custom_image_or_null gave none.
+  AssetImage custom_image_from_asset(const std::string& name) const;
+  const AssetMap& assets() const { return assets_; }
+
+ private:
+  AssetMap assets_;
+};
+
 class QrImageProvider : public QQuickImageProvider {
  public:
   QrImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -38,16 +70,17 @@ class QrImageProvider : public QQuickImageProvider {
 };
 
 // Icons by the full asset id; the Qt image cache keys each by its whole
-// URL, so two ids never share a picture.
+// URL, so two ids never share a picture. An empty id answers the outlined
+// help icon; an unknown asset, empty or undecodable bytes answer no picture.
 class AssetIconProvider : public QQuickAsyncImageProvider {
  public:
   AssetIconProvider() = default;
-  void set_icon(const std::string& assetId, const std::string& base64);
+  void set_assets(const AssetMap& known);
   QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requested) override;
 
  private:
   std::mutex mutex_;
-  std::map<std::string, QByteArray> icons_;
+  AssetImageRepository repository_{AssetMap{}};
 };
 
 // Adds both providers to the engine and keeps the icons in step with the assets.

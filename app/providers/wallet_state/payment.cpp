@@ -175,7 +175,8 @@ Outputs outputs_to_send(const Outputs& reader, const std::string& assetId, const
   if (const auto* data = std::get_if<OutputsData>(&reader)) {
     return OutputsData{"brevisto_app", "2", std::nullopt, data->receivers.value_or(std::vector<OutputsReceiver>{})};
   }
-  const std::int64_t amount = SatoshiRepository(AssetUtils(assets)).satoshiForAmount(amountText, assetId);
+  const std::int64_t amount =
+      SatoshiRepository::parseAssetAmount(amountText, AssetUtils(assets).getPrecisionForAssetId(assetId)).value_or(0);
   if (amount == 0 || assetId.empty() || address.empty()) return OutputsError{OutputsError::Kind::requiredDataIsEmpty};
   const pb::Asset* asset = assets.find(assetId);
   if (!asset) return OutputsError{OutputsError::Kind::assetNotFound};

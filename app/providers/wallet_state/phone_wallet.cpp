@@ -7,6 +7,9 @@
 
 #include "base/log.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include <algorithm>
 
 namespace app::providers::wallet_state {
@@ -14,10 +17,9 @@ namespace app::providers::wallet_state {
 namespace {
 constexpr std::string_view kTarget = "app::providers::wallet_state::phone";
 // A second back press within this time of the last one leaves the app.
-constexpr std::int64_t kLeaveWindowMs = 2700;
-// The exit bar's time on screen, and the window in which dismissing it leaves.
-constexpr int kHintMs = 3000;
-constexpr std::int64_t kDismissWindowMs = 3000;
+constexpr auto kLeaveWindow = std::chrono::milliseconds(2700);
+// The exit bar's time on screen.
+constexpr auto kHint = std::chrono::milliseconds(3000);
 constexpr int kCopiedMs = 1500;
 constexpr int kMessageMs = 5000;
 
@@ -62,13 +64,6 @@ PhoneWallet::PhoneWallet(Deps deps, QObject* parent)
   connect(&deps_.state, &WalletState::changed, this, &PhoneWallet::assetHeaderChanged);
   connect(&deps_.wallet.sync_complete(), &state::Notifier::changed, this, &PhoneWallet::changed);
   connect(&deps_.wallet.server_login(), &state::Notifier::changed, this, &PhoneWallet::on_login_changed);
-  exit_timer_.setSingleShot(true);
-  exit_timer_.setInterval(kHintMs);
-  connect(&exit_timer_, &QTimer::timeout, this, [this] {
-    exit_hint_ = false;
-    emit changed();
-    check_leave();
-  });
   copied_timer_.setSingleShot(true);
   copied_timer_.setInterval(kCopiedMs);
   connect(&copied_timer_, &QTimer::timeout, this, [this] {
@@ -84,7 +79,13 @@ PhoneWallet::PhoneWallet(Deps deps, QObject* parent)
   last_create_state_ = deps_.state.createState();
 }
 
-PhoneWallet::~PhoneWallet() = default;
+PhoneWallet::~PhoneWallet() { cancel_exit_timer(); }
+
+void PhoneWallet::cancel_exit_timer() {
+  if (exit_timer_) deps_.clock->cancel(*exit_timer_);
+  exit_timer_.reset();
+  ++exit_generation_;
+}
 
 bool PhoneWallet::sync_complete() const { return *deps_.wallet.sync_complete(); }
 
@@ -100,9 +101,9 @@ int PhoneWallet::created_addressees() const {
 // --- main page ---
 
 void PhoneWallet::mainShown() {
-  last_back_ms_ = deps_.now_ms();
+  last_back_ = deps_.clock->now();
   exit_hint_ = false;
-  exit_timer_.stop();
+  cancel_exit_timer();
   emit changed();
 }
 
@@ -121,32 +122,42 @@ void PhoneWallet::backPressed() {
   // Only the home tab takes the back key; the other tabs and an asset's
   // page (its panel open or not) leave it alone: the cross leads back.
   if (a.currentIndex != 0 || a.navigationItemEnum != WalletMainNavigationItemEnum::home) return;
-  // The bar takes a back press while it is shown.
+  // The bar takes a back press while it is shown, and the app is left.
   if (exit_hint_) {
     dismissExitHint();
     return;
   }
-  const std::int64_t now = deps_.now_ms();
-  if (now - last_back_ms_ <= kLeaveWindowMs) {
+  const auto now = deps_.clock->now();
+  if (now - last_back_ <= kLeaveWindow) {
     call(deps_.leave_app);
     return;
   }
-  last_back_ms_ = now;
+  last_back_ = now;
   exit_hint_ = true;
-  exit_timer_.start();
+  cancel_exit_timer();
+  // The bar timing out only hides it: leaving takes a second press or a tap.
+  const std::uint64_t generation = exit_generation_;
+  std::weak_ptr<int> alive = alive_;
+  exit_timer_ = deps_.clock->schedule(now + kHint, [this, alive, generation] {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive, generation] {
+          if (alive.expired() || generation != exit_generation_ || !exit_hint_) return;
+          exit_timer_.reset();
+          exit_hint_ = false;
+          emit changed();
+        },
+        Qt::QueuedConnection);
+  });
   emit changed();
 }
 
 void PhoneWallet::dismissExitHint() {
   if (!exit_hint_) return;
-  exit_timer_.stop();
+  cancel_exit_timer();
   exit_hint_ = false;
   emit changed();
-  check_leave();
-}
-
-void PhoneWallet::check_leave() {
-  if (deps_.now_ms() - last_back_ms_ < kDismissWindowMs) call(deps_.leave_app);
+  call(deps_.leave_app);
 }
 
 void PhoneWallet::selectAsset(const QString& assetId) {
@@ -284,7 +295,10 @@ void PhoneWallet::openTxRow(int row) {
   deps_.wallet.showTxDetails(rows[static_cast<std::size_t>(row)].item);
 }
 
-void PhoneWallet::closeTxDetails() { deps_.wallet.goBack(); }
+void PhoneWallet::closeTxDetails() {
+  call(deps_.hooks.quoteReset);
+  deps_.wallet.goBack();
+}
 
 void PhoneWallet::editMemo() { deps_.wallet.editTxMemo(); }
 

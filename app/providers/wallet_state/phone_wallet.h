@@ -7,6 +7,7 @@
 #include "app/providers/page_status.h"
 #include "app/providers/wallet_state/assets.h"
 #include "app/state/after_event_queue.h"
+#include "brevisto_common/ws/clock.h"
 
 #include <QHash>
 #include <QObject>
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,8 @@ struct PhoneTabHooks {
   // The server's market list, and the market the markets tab shows next.
   std::function<std::vector<pb::MarketInfo>()> markets;
   std::function<void(const pb::AssetPair&)> subscribePair;
+  // The transaction details closed: the market quote and accept answer go.
+  std::function<void()> quoteReset;
 };
 
 // Whether an asset's page offers "Swap": a market or policy asset that is
@@ -91,8 +95,8 @@ class PhoneWallet : public QObject {
     WalletState& state;
     wallet::UiServices& ui;
     PhoneTabHooks hooks;
-    // Milliseconds of a steady clock.
-    std::function<std::int64_t()> now_ms;
+    // A steady clock: the back-press times and the exit bar's time-out.
+    std::shared_ptr<brevisto_common::ws::Clock> clock;
     // The platform's request to leave the app.
     std::function<void()> leave_app;
     // Puts a text on the clipboard.
@@ -219,15 +223,18 @@ class PhoneWallet : public QObject {
   void on_state_changed();
   void reset_payment();
   void mark_copied();
-  void check_leave();
   void on_login_changed();
   QString login_failure() const;
 
   Deps deps_;
   UiStateArgsProvider::Lease args_;
-  std::int64_t last_back_ms_ = 0;
+  void cancel_exit_timer();
+
+  brevisto_common::ws::Instant last_back_{};
   bool exit_hint_ = false;
-  QTimer exit_timer_;
+  std::optional<std::uint64_t> exit_timer_;
+  std::uint64_t exit_generation_ = 0;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   QString details_asset_;
   qreal panel_position_ = 0;
   QString pay_address_, pay_address_error_, pay_receiver_, pay_message_;

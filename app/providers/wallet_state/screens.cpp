@@ -22,6 +22,7 @@ void install_wallet_screens(state::ScreenRegistry& desktop, state::DialogService
       {"DOpenTxImport", "DImportOutputsDialog.qml"},
       {"DAssetInfo", "DAssetInfoDialog.qml"},
       {"DExportTxSuccess", "DExportTxSuccessDialog.qml"},
+      {"DViewTxPopup", "DViewTxPopup.qml"},
   };
   for (const auto& [kind, file] : kinds) dialogs.register_kind(QString::fromLatin1(kind), base + file);
 }

@@ -80,6 +80,14 @@ QVariant TxListModel::data(const QModelIndex& index, int role) const {
       if (!item.has_peg()) return QString();
       return QString::fromStdString(item.peg().is_peg_in() ? item.peg().addr_send() : item.peg().addr_recv());
     }
+    case SentAssetRole:
+    case RecvAssetRole: {
+      const TransItemHelper h(rows_[row].item, assets_, policy_);
+      const bool sent = role == SentAssetRole;
+      if (sent ? h.getSentMultipleOutputs() : h.getRecvMultipleOutputs()) return QString();
+      const pb::Balance b = sent ? h.getSentBalance() : h.getRecvBalance();
+      return b.amount() != 0 ? QString::fromStdString(b.asset_id()) : QString();
+    }
     case LinkTxidRole:
     case LinkLiquidRole:
     case LinkUnblindedRole: {
@@ -114,7 +122,8 @@ QHash<int, QByteArray> TxListModel::roleNames() const {
           {SentRole, "sentText"}, {RecvRole, "recvText"},     {IsPegRole, "isPeg"},
           {KindRole, "kind"},     {MultipleRole, "multipleOutputs"}, {RecvTickersRole, "recvTickers"},
           {PegAddressRole, "pegAddress"}, {LinkTxidRole, "linkTxid"},
-          {LinkLiquidRole, "linkLiquid"}, {LinkUnblindedRole, "linkUnblinded"}};
+          {LinkLiquidRole, "linkLiquid"}, {LinkUnblindedRole, "linkUnblinded"},
+          {SentAssetRole, "sentAssetId"}, {RecvAssetRole, "recvAssetId"}};
 }
 
 }  // namespace app::providers::wallet_state

@@ -42,6 +42,10 @@ class TxListModel : public QAbstractListModel {
     LinkTxidRole,
     LinkLiquidRole,
     LinkUnblindedRole,
+    // The asset of the sent and of the received amount; empty when the cell
+    // shows no single amount.
+    SentAssetRole,
+    RecvAssetRole,
   };
 
   explicit TxListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}

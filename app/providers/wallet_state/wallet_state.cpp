@@ -1,5 +1,8 @@
 #include "app/providers/wallet_state/wallet_state.h"
 
+#include "app/providers/market/values.h"
+#include "app/providers/shell/desktop_dialog.h"
+
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "base/fs.h"
 #include "base/log.h"
@@ -512,6 +515,11 @@ bool WalletState::insufficientFunds() const {
   return amount && *amount > free_balance_units();
 }
 
+QString WalletState::amountError() const {
+  if (send_amount_.find_first_not_of(' ') == std::string::npos || send_amount_units()) return {};
+  return tr("Incorrect amount");
+}
+
 bool WalletState::validData() const {
   auto r = parse_send_address(check_, send_address_, policy_, *assets_);
   const auto* p = std::get_if<SendPopupAddressResult>(&r);
@@ -785,6 +793,10 @@ QVariantMap WalletState::assetInfo() const {
           {"precision", precision},
           {"domain", q(a->domain())},
           {"agentLink", q(a->domain_agent_link())},
+          // The links the browser may open; a registry value that makes no
+          // such link is shown as plain text, not as a link that does nothing.
+          {"domainUrl", market::safe_https_link(q(a->domain()))},
+          {"agentUrl", market::registry_agent_url(q(a->domain_agent_link()))},
           {"circulating", circulating},
           {"hasTransactions", has_transactions},
           {"ampMarket", a->amp_market()}};
@@ -846,6 +858,10 @@ std::vector<const AddressRow*> WalletState::input_rows() const {
 QVariantList WalletState::inputGroups() const {
   QVariantList out;
   const AssetUtils utils(*assets_);
+  auto amp_asset = [&](const std::string& id) {
+    const pb::Asset* a = assets_->find(id);
+    return a && a->amp_market();
+  };
   auto chosen = [&](const UtxosItem& u) {
     return std::find(inputs_.items.begin(), inputs_.items.end(), u) != inputs_.items.end();
   };
@@ -859,6 +875,7 @@ QVariantList WalletState::inputGroups() const {
                                   {"account", static_cast<int>(u.account)},
                                   {"assetId", q(u.assetId)},
                                   {"ticker", q(utils.tickerForAssetId(u.assetId))},
+                                  {"ampMarket", amp_asset(u.assetId)},
                                   {"amount", q(balance_text(u.amount, utils.getPrecisionForAssetId(u.assetId)))},
                                   {"selected", chosen(u)}});
     }
@@ -908,6 +925,17 @@ void WalletState::showTx(const QString& txid) {
 
 void WalletState::openTx(const QString& txid, bool isPeg) {
   showTx(txid);
+  if (desktop_) {
+    const pb::TransItem* found = txs_.allTxs->find(txid.toStdString());
+    pb::TransItem item;
+    if (found && !isPeg) {
+      item = *found;
+    } else {
+      item.mutable_tx()->set_txid(txid.toStdString());  // the popup shows the row's own id
+    }
+    desktop_->showTx(item, isPeg);
+    return;
+  }
   if (dialogs_) {
     dialogs_->show(isPeg ? QStringLiteral("DPegPopup") : QStringLiteral("DTxPopup"), {{QStringLiteral("txid"), txid}});
   }
@@ -959,9 +987,20 @@ void WalletState::setSendAddress(const QString& text) {
 void WalletState::setSendAmount(const QString& text) {
   std::string s = text.toStdString();
   std::erase(s, ' ');
+  // A digit past the asset's precision is refused, not rounded: the amount
+  // stays as it was, and the field is told so.
+  if (const auto point = s.find('.'); point != std::string::npos) {
+    const std::size_t decimals = s.size() - point - 1;
+    if (decimals > static_cast<std::size_t>(sendPrecision()) && s.find_first_of("eE") == std::string::npos) {
+      touch();
+      return;
+    }
+  }
   send_amount_ = s;
   touch();
 }
+
+int WalletState::sendPrecision() const { return AssetUtils(*assets_).getPrecisionForAssetId(send_asset_); }
 
 void WalletState::setSendAsset(const QString& assetId) {
   const std::string id = assetId.toStdString();
@@ -1026,6 +1065,25 @@ void WalletState::resetFeeAsset() {
 }
 
 void WalletState::maxAmount() { setSendAmount(freeBalance()); }
+
+bool WalletState::selectPaymentSend(const QString& amount, const QString& assetId, const QString& address) {
+  setSendAsset(assetId);
+  if (!AddressParser::is_valid(check_, address.toStdString(), AddrType::elements)) {
+    base::log::error(kTarget, "Invalid address {}", address.toStdString());
+    return false;
+  }
+  const auto units = SatoshiRepository::parseAssetAmount(amount.toStdString(),
+                                                         AssetUtils(*assets_).getPrecisionForAssetId(send_asset_));
+  if (!units || *units <= 0 || *units > free_balance_units()) {
+    base::log::error(kTarget, "Incorrect amount {}", amount.toStdString());
+    return false;
+  }
+  setSendAddress(address);
+  setSendAmount(amount);
+  const QString error = startReview(false, true);
+  if (!error.isEmpty()) base::log::error(kTarget, "{}", error.toStdString());
+  return error.isEmpty();
+}
 
 QString WalletState::startReview(bool withInputs, bool insertEntry) {
   if (create_.kind == CreateTxState::Kind::creating) return {};
@@ -1249,8 +1307,15 @@ void WalletState::openDialog(const QString& kind) {
   } else if (kind == QLatin1String("DGenerateAddressPopup")) {
     resetReceive();
     selected_account_ = pb::REG;
+  } else if (kind == QLatin1String("DTxPopup") && desktop_) {
+    openTx(QString::fromStdString(txs_.currentTxPopupItem.value().value_or(std::string())), false);
+    return;
   }
-  if (dialogs_) dialogs_->show(kind, {});
+  if (desktop_) {
+    desktop_->showPopup(kind);
+  } else if (dialogs_) {
+    dialogs_->show(kind, {});
+  }
 }
 
 void WalletState::copyText(const QString& text) {
@@ -1358,7 +1423,18 @@ QUrl WalletState::documentsFolder() const {
 }
 
 void WalletState::showSendDialog() {
-  if (dialogs_) dialogs_->show(QStringLiteral("DSendPopup"), {});
+  if (desktop_) {
+    desktop_->showSendTx();
+  } else if (dialogs_) {
+    dialogs_->show(QStringLiteral("DSendPopup"), {});
+  }
+}
+
+void WalletState::viewReviewedTx() {
+  if (!desktop_) return;
+  desktop_->openViewTx().then([this](const shell::DialogReturnValue& answer) {
+    if (answer == shell::DialogReturnValue::accepted()) emit reviewExported();
+  });
 }
 
 }  // namespace app::providers::wallet_state
@@ -1378,7 +1454,11 @@ void WalletState::requestAssetInfo(const QString& assetId) {
 void WalletState::openAssetInfo(const QString& assetId) {
   if (!assets_->find(assetId.toStdString())) return;
   requestAssetInfo(assetId);
-  if (dialogs_) dialogs_->show(QStringLiteral("DAssetInfo"), {});
+  if (desktop_) {
+    desktop_->showAssetInfoDialog({{QStringLiteral("assetId"), assetId}});
+  } else if (dialogs_) {
+    dialogs_->show(QStringLiteral("DAssetInfo"), {});
+  }
 }
 
 void WalletState::sendAsset(const QString& assetId) {

@@ -20,6 +20,9 @@
 
 #include <functional>
 
+namespace app::providers::shell {
+class DesktopDialog;
+}
 namespace app::providers::wallet {
 class BrevistoWallet;
 }
@@ -63,7 +66,7 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(bool addressesShowAll READ addressesShowAll NOTIFY changed)
   // Coin control: the wallet offered (1 regular, 2 AMP), its addresses with
   // outputs {address, expanded, allSelected, utxos: [{txid, vout, ticker,
-  // amount, selected, account}]}, whether all are chosen, the totals.
+  // ampMarket, amount, selected, account}]}, whether all are chosen, the totals.
   Q_PROPERTY(int inputsWallet READ inputsWallet NOTIFY changed)
   Q_PROPERTY(QVariantList inputGroups READ inputGroups NOTIFY changed)
   Q_PROPERTY(bool allInputsSelected READ allInputsSelected NOTIFY changed)
@@ -95,6 +98,8 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(QString sendAddress READ sendAddress NOTIFY changed)
   Q_PROPERTY(QString sendAmount READ sendAmount NOTIFY changed)
   Q_PROPERTY(QString sendAssetId READ sendAssetId NOTIFY changed)
+  // The send asset's decimals: the amount fields take no digit past them.
+  Q_PROPERTY(int sendPrecision READ sendPrecision NOTIFY changed)
   // The ids of the assets the send forms offer: the visible ones with a
   // balance, and L-BTC.
   Q_PROPERTY(QStringList sendOfferedAssets READ sendOfferedAssets NOTIFY changed)
@@ -114,6 +119,7 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(QString uriAmount READ uriAmount NOTIFY changed)
   Q_PROPERTY(QString freeBalance READ freeBalance NOTIFY changed)
   Q_PROPERTY(bool insufficientFunds READ insufficientFunds NOTIFY changed)
+  Q_PROPERTY(QString amountError READ amountError NOTIFY changed)
   Q_PROPERTY(bool validData READ validData NOTIFY changed)
   Q_PROPERTY(QString sendUsd READ sendUsd NOTIFY changed)
   Q_PROPERTY(QVariantList outputs READ outputs NOTIFY changed)
@@ -154,6 +160,9 @@ class WalletState : public QObject, public bw::WalletServices {
   void attach(bw::BrevistoWallet* wallet);
   // The dialogs the screens open.
   void set_dialogs(state::DialogService* dialogs) { dialogs_ = dialogs; }
+  // The desktop popups' service: every wallet popup of the desktop opens
+  // through it (without it, straight in the dialog service).
+  void set_desktop_dialog(shell::DesktopDialog* desktop) { desktop_ = desktop; }
   // The library's address check (tests give their own).
   void set_address_check(AddressCheck check) { check_ = std::move(check); }
   // Where the outputs file and the CSV go; injectable for tests.
@@ -278,6 +287,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString sendAmount() const { return QString::fromStdString(send_amount_); }
   QString sendAssetId() const { return QString::fromStdString(send_asset_); }
   QString sendTicker() const;
+  int sendPrecision() const;
   QStringList sendOfferedAssets() const;
   QStringList paymentAvailableAssets() const;
   QStringList paymentDisabledAssets() const;
@@ -289,6 +299,14 @@ class WalletState : public QObject, public bw::WalletServices {
   QString uriAmount() const;
   QString freeBalance() const;
   bool insufficientFunds() const;
+  // "Incorrect amount" for an amount that makes none at the asset's
+  // precision (a payment link's extra digits); empty otherwise.
+  QString amountError() const;
+  // The one-recipient payment of an outside request: the asset becomes the
+  // chosen one, then a Liquid address and an amount above 0 within the free
+  // balance at the asset's precision make the transaction; anything else is
+  // logged ("Invalid address ", "Incorrect amount ") and sends nothing.
+  bool selectPaymentSend(const QString& amount, const QString& assetId, const QString& address);
   bool validData() const;
   QString sendUsd() const;
   QVariantList outputs() const;
@@ -414,10 +432,14 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void dismissToast();
   // The send dialog over what is already prepared (an imported file's review).
   Q_INVOKABLE void showSendDialog();
+  // The review's EXPORT TX: the view-transaction popup; `reviewExported`
+  // once its outputs file was saved.
+  Q_INVOKABLE void viewReviewedTx();
 
  signals:
   void changed();
   void txShown(const QString& txid);
+  void reviewExported();
 
  private:
   QObject* transactions_object() { return &tx_model_; }
@@ -437,6 +459,7 @@ class WalletState : public QObject, public bw::WalletServices {
 
   state::AfterEventQueue& after_event_;
   state::DialogService* dialogs_ = nullptr;
+  shell::DesktopDialog* desktop_ = nullptr;
   bw::BrevistoWallet* wallet_ = nullptr;
   AddressCheck check_;
   std::function<std::int64_t()> now_ms_;

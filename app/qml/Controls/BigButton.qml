@@ -17,6 +17,7 @@ Button {
     Keys.onEnterPressed: e => { control.clicked(); e.accepted = true }
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.enabled ? Theme.textPrimary : Theme.textDisabled

@@ -12,6 +12,7 @@ Rectangle {
     implicitHeight: 20
     radius: 8
     Label {
+        textFormat: Text.PlainText
         id: label
         anchors.centerIn: parent
         width: Math.min(implicitWidth, chip.width - 12)

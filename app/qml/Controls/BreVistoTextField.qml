@@ -11,8 +11,8 @@ FormattedTextField {
     kind: TextFieldFormatter.Plain
     color: Theme.black
     placeholderTextColor: Theme.hintBlue
-    selectionColor: Theme.accent
-    selectedTextColor: Theme.black
+    selectionColor: Theme.textSelection
+    selectedTextColor: Theme.textSelected
     font.pixelSize: Theme.text16
     leftPadding: 10
     rightPadding: 10

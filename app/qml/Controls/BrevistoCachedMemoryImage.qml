@@ -5,6 +5,7 @@ import QtQuick
 // thread at this size), or the bundled vector picture `assetSvg` when one is
 // given. An empty box of its size while the bytes load; the filled help icon,
 // scaled to fit, when there are none, they are no picture or they fail.
+// Without any key the wallet state answers its outlined help icon.
 Item {
     id: image
     property string uniqueKey
@@ -31,8 +32,7 @@ Item {
         mipmap: image.smooth
         sourceSize.width: Math.max(1, Math.ceil(image.width))
         sourceSize.height: Math.max(1, Math.ceil(image.height))
-        source: image.assetSvg != "" ? image.assetSvg
-              : image.uniqueKey !== "" ? "image://asseticon/" + image.uniqueKey : ""
+        source: image.assetSvg != "" ? image.assetSvg : "image://asseticon/" + image.uniqueKey
         Accessible.ignored: true
     }
     Image {

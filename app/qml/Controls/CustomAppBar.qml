@@ -19,6 +19,7 @@ Item {
         backAction: bar.backAction
     }
     Label {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: bar.title
         color: Theme.white

@@ -23,6 +23,7 @@ AbstractButton {
             onWished: control.clicked()
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: control.text
             wrapMode: Text.Wrap

@@ -54,6 +54,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         id: caption
         objectName: "hintCaption"
         x: 10

@@ -21,12 +21,13 @@ AbstractButton {
         spacing: 7
         IconImage {
             anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/assets/arrow_back.svg"
+            source: "qrc:/assets/arrow_back3.svg"
             sourceSize.width: 16
             sourceSize.height: 16
             color: Theme.accent
         }
         Label {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Back")
             color: Theme.white

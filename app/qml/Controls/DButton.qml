@@ -4,10 +4,16 @@ import "../Theme"
 
 // The desktop button: outlined ("default"), "filled" or "icon", with its
 // colours by state (pressing decides before hovering), a focus ring, and
-// Return, Enter and Space to press it.
+// Return, Enter and Space to press it. A press is drawn for at least 100 ms,
+// after a release and after a key press alike.
 AbstractButton {
     id: control
     property string kind: "default"
+    readonly property bool pressing: down || pressFeedback.running
+
+    Timer { id: pressFeedback; interval: Theme.pressFeedback }
+    onReleased: if (enabled) pressFeedback.restart()
+    onCanceled: pressFeedback.stop()
 
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
@@ -26,8 +32,8 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    Keys.onReturnPressed: e => { control.clicked(); e.accepted = true }
-    Keys.onEnterPressed: e => { control.clicked(); e.accepted = true }
+    Keys.onReturnPressed: e => { pressFeedback.restart(); control.clicked(); e.accepted = true }
+    Keys.onEnterPressed: e => { pressFeedback.restart(); control.clicked(); e.accepted = true }
 
     contentItem: IconLabel {
         spacing: Theme.gapS
@@ -40,10 +46,10 @@ AbstractButton {
     background: Rectangle {
         objectName: "buttonBackground"
         radius: Theme.radius
-        color: Theme.buttonBackground(control.kind, !control.enabled, control.down, control.hovered)
+        color: Theme.buttonBackground(control.kind, !control.enabled, control.pressing, control.hovered)
         border.width: Theme.borderWidth
         border.color: control.visualFocus ? Theme.focusRing
-                    : Theme.buttonBorder(control.kind, !control.enabled, control.down, control.hovered)
+                    : Theme.buttonBorder(control.kind, !control.enabled, control.pressing, control.hovered)
         Behavior on color { ColorAnimation { duration: Theme.fastAnimation } }
     }
 }

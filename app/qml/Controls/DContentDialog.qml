@@ -79,7 +79,7 @@ FocusScope {
             interactive: dialog.scrollOwner === "wrapper" && contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+            ScrollBar.vertical: BreVistoScrollBar { policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
             Loader {
                 id: bodyLoader
                 objectName: "dialogBody"

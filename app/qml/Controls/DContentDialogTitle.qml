@@ -18,6 +18,7 @@ Item {
     implicitWidth: label.implicitWidth + 2 * Theme.closeButtonSize
 
     Label {
+        textFormat: Text.PlainText
         id: label
         objectName: "dialogTitleText"
         anchors.fill: parent

@@ -21,6 +21,7 @@ DButton {
             height: childrenRect.height
         }
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: holder.children.length === 0
             text: control.text

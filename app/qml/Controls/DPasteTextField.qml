@@ -27,7 +27,7 @@ Column {
         placeholderText: field.hintText
         placeholderTextColor: Theme.hintBlue
         color: Theme.black
-        selectionColor: Theme.accent
+        selectionColor: Theme.textSelection
         font.family: Theme.fontFamily
         font.pixelSize: Theme.text16
         background: Rectangle {
@@ -62,6 +62,7 @@ Column {
         }
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "pasteFieldError"
         visible: field.errorText !== ""
         text: field.errorText

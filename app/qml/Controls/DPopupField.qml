@@ -9,6 +9,7 @@ RowLayout {
     property string value
     spacing: Theme.gapS
     Label {
+        textFormat: Text.PlainText
         text: parent.label
         color: Theme.accent
         font.family: Theme.fontFamily
@@ -17,6 +18,7 @@ RowLayout {
     }
     Item { Layout.fillWidth: true }
     Label {
+        textFormat: Text.PlainText
         text: parent.value
         color: Theme.textPrimary
         font.family: Theme.fontFamily

@@ -19,6 +19,7 @@ DCustomTextBigButton {
         }
         Item { Layout.fillWidth: true }
         Label {
+            textFormat: Text.PlainText
             text: control.text.toUpperCase()
             color: Theme.accent
             font: control.font

@@ -36,7 +36,7 @@ FocusScope {
             contentHeight: popup.scrollOwner === "wrapper" ? column.implicitHeight : height
             interactive: popup.scrollOwner === "wrapper" && contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: BreVistoScrollBar { }
             FocusScope {
                 id: body
                 focus: true

@@ -7,6 +7,8 @@ import "../Theme"
 AbstractButton {
     id: control
     property bool on: false
+    // The thinner rings of the send popup's address-and-amount rows.
+    property bool outputs: false
     default property alias content: holder.data
     signal wished(bool value)
 
@@ -26,22 +28,16 @@ AbstractButton {
         Rectangle {
             id: circle
             objectName: "radioCircle"
+            readonly property var look: Theme.radioDecoration(control.on, control.outputs, !control.enabled,
+                                                              control.down, control.hovered)
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.radioSize
             height: Theme.radioSize
             radius: width / 2
-            color: Theme.transparent
-            border.color: control.on ? Theme.accent : control.down ? Theme.primary : Qt.rgba(1, 1, 1, 0.45)
-            border.width: control.on ? (control.hovered && !control.down ? 3.4 : 5) : control.down ? 4.5 : 1
+            color: look.fill
+            border.color: look.border
+            border.width: look.width
             Behavior on border.width { NumberAnimation { duration: Theme.mediumAnimation; easing.type: Easing.InOutQuad } }
-            Rectangle {
-                anchors.centerIn: parent
-                width: parent.width - 2 * parent.border.width
-                height: width
-                radius: width / 2
-                color: control.on ? Theme.deepNavy
-                     : Qt.rgba(0x60 / 255, 0x8f / 255, 0xaa / 255, control.down ? 1 : control.hovered ? 0.8 : 0)
-            }
         }
         Item {
             id: holder

@@ -54,6 +54,7 @@ AbstractButton {
             }
         }
         Label {
+            textFormat: Text.PlainText
             anchors.left: circle.right
             anchors.leftMargin: 10
             anchors.right: arrow.visible ? arrow.left : parent.right

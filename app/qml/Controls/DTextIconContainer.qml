@@ -18,6 +18,7 @@ Rectangle {
         anchors.margins: Theme.gapM
         spacing: Theme.gapS
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: box.text
             wrapMode: Text.Wrap

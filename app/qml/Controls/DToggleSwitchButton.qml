@@ -49,6 +49,7 @@ AbstractButton {
             Repeater {
                 model: [control.firstLabel, control.secondLabel]
                 delegate: Label {
+                    textFormat: Text.PlainText
                     required property string modelData
                     required property int index
                     width: control.availableWidth / 2

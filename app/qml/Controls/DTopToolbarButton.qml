@@ -27,6 +27,7 @@ AbstractButton {
             color: control.hovered ? Theme.accent : control.iconColor
         }
         Label {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             visible: control.text !== ""
             text: control.text

@@ -33,6 +33,7 @@ AbstractButton {
             color: Theme.white
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: control.text
             elide: Text.ElideRight

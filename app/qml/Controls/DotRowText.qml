@@ -10,6 +10,7 @@ RowLayout {
     spacing: 10
     SmallBlueDot { Layout.alignment: Qt.AlignVCenter }
     Label {
+        textFormat: Text.PlainText
         id: label
         Layout.fillWidth: true
         wrapMode: Text.Wrap

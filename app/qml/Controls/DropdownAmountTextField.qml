@@ -8,7 +8,8 @@ import "../Theme"
 // opens the choice of `assets`, the amount, an optional MAX button, then the
 // error line and the balance line. The field follows `amount` whenever it
 // differs from what it shows. Properties in, signals out.
-// `asset` and each of `assets`: {assetId, ticker, precision, icon}.
+// `asset` and each of `assets`: {assetId, ticker, precision, icon, ampMarket};
+// an AMP asset carries the AMP badge beside the caption.
 ColumnLayout {
     id: root
     property string caption
@@ -35,11 +36,21 @@ ColumnLayout {
     onAmountChanged: follow()
     Component.onCompleted: follow()
 
-    Label {
-        text: root.caption
-        color: Theme.accent
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.text14
+    RowLayout {
+        spacing: Theme.gapS
+        Label {
+            textFormat: Text.PlainText
+            text: root.caption
+            color: Theme.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text14
+        }
+        AmpFlag {
+            objectName: "ampFlag:" + root.objectName
+            visible: root.known && root.asset.ampMarket === true
+            implicitWidth: 47
+            implicitHeight: 20
+        }
     }
     RowLayout {
         Layout.fillWidth: true
@@ -69,6 +80,7 @@ ColumnLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         objectName: root.objectName + "Error"
         Layout.fillWidth: true
         visible: root.errorText !== ""
@@ -79,6 +91,7 @@ ColumnLayout {
         font.pixelSize: Theme.text14
     }
     Label {
+        textFormat: Text.PlainText
         objectName: root.objectName + "Balance"
         Layout.alignment: Qt.AlignRight
         visible: root.known

@@ -25,8 +25,8 @@ TextField {
 
     color: Theme.textPrimary
     placeholderTextColor: Theme.textSecondary
-    selectionColor: Theme.selectionBlue
-    selectedTextColor: Theme.textPrimary
+    selectionColor: Theme.textSelection
+    selectedTextColor: Theme.textSelected
     font.family: Theme.fontFamily
     font.pixelSize: Theme.text16
     leftPadding: Theme.gapM

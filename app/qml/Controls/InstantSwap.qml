@@ -32,7 +32,7 @@ Item {
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: BreVistoScrollBar {}
 
         ColumnLayout {
             id: column
@@ -40,6 +40,7 @@ Item {
             height: Math.max(implicitHeight, scroller.height)
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 Layout.topMargin: 18
                 Layout.leftMargin: Theme.gapM
                 text: qsTr("Instant Swap")

@@ -7,8 +7,8 @@ import "../Theme"
 // Choosing a language switches the app's texts at once.
 ComboBox {
     id: box
-    // Language code and its own name, in the order offered.
-    property var languages: [{ code: "en", name: "English" }, { code: "de", name: "Deutsch" }]
+    // {code, name, icon}: each language's code, its own name and its flag, in the order offered.
+    property var languages: []
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
     implicitWidth: 170
@@ -26,12 +26,24 @@ ComboBox {
         border.width: box.visualFocus ? 2 : 1
         border.color: Theme.accent
     }
-    contentItem: Label {
+    contentItem: Row {
         leftPadding: 10
-        verticalAlignment: Text.AlignVCenter
-        text: box.displayText
-        color: Theme.white
-        font: box.font
+        spacing: 8
+        Image {
+            objectName: "langSelectorFlag"
+            anchors.verticalCenter: parent.verticalCenter
+            source: box.currentIndex >= 0 && box.languages.length > 0 ? box.languages[box.currentIndex].icon : ""
+            sourceSize.width: 24
+            sourceSize.height: 18
+            Accessible.ignored: true
+        }
+        Label {
+            textFormat: Text.PlainText
+            anchors.verticalCenter: parent.verticalCenter
+            text: box.displayText
+            color: Theme.white
+            font: box.font
+        }
     }
     indicator: AnimatedDropdownArrow {
         x: box.width - width - 10
@@ -45,6 +57,11 @@ ComboBox {
         width: box.width
         text: modelData.name
         font: box.font
+        leftPadding: 10
+        icon.source: modelData.icon
+        icon.color: Theme.transparent
+        icon.width: 24
+        icon.height: 18
         palette.windowText: Theme.white
         highlighted: box.highlightedIndex === index
         background: Rectangle { color: highlighted ? Theme.thumbBlue : Theme.scrollTrackBlue }

@@ -7,6 +7,7 @@ import "../Theme"
 // transaction ids). With maximumLineCount above 1 a text that fits those
 // lines shows whole; a shortened text is always one line.
 Label {
+    textFormat: Text.PlainText
     id: label
     property string fullText
     readonly property bool fitsLines: maximumLineCount > 1 && fullMetrics.advanceWidth <= width * maximumLineCount

@@ -34,6 +34,7 @@ AbstractButton {
             Item { id: holder; anchors.centerIn: parent; width: childrenRect.width; height: childrenRect.height }
         }
         Label {
+            textFormat: Text.PlainText
             id: caption
             anchors.top: surface.bottom
             anchors.topMargin: 8

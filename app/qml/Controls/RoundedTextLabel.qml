@@ -18,6 +18,7 @@ Item {
         Rectangle { width: 13; height: 13; color: parent.color }
     }
     Label {
+        textFormat: Text.PlainText
         id: label
         x: 8 + 16
         anchors.verticalCenter: parent.verticalCenter

@@ -91,6 +91,7 @@ ColumnLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "addressError"
         visible: root.errorText !== ""
         text: root.errorText
@@ -114,12 +115,14 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("Paste from clipboard")
                     color: Theme.scrollThumbBlue
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.text14
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.clipboardText
                     elide: Text.ElideMiddle

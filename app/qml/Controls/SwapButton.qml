@@ -13,6 +13,7 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Keys.onReturnPressed: e => { control.clicked(); e.accepted = true }
     contentItem: Label {
+        textFormat: Text.PlainText
         id: label
         text: control.text
         horizontalAlignment: Text.AlignHCenter

@@ -42,6 +42,7 @@ Rectangle {
                 color: highlighted ? (root.enabled ? root.highlightColor : Qt.rgba(0x1b / 255, 0x8b / 255, 0xc8 / 255, 0.2))
                                    : root.passiveColor
                 Label {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: parent.modelData ? root.trueText : root.falseText
                     color: parent.highlighted ? (root.enabled ? Theme.white : Theme.scrollThumbBlue) : Theme.scrollThumbBlue

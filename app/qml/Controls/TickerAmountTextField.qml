@@ -57,6 +57,7 @@ Item {
             contentItem: Row {
                 spacing: 4
                 Label {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     width: 90 - (arrow.visible ? arrow.width + 4 : 0)
                     text: root.asset ? root.asset.ticker : ""

@@ -22,6 +22,7 @@ AbstractButton {
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: link.text
         color: link.hovered ? Theme.shade(Theme.accent, 0.15) : Theme.accent
         font.family: Theme.fontFamily

@@ -29,6 +29,7 @@ ColumnLayout {
             Accessible.ignored: true
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "sessionDomain"
             Layout.fillWidth: true
             text: item.domain
@@ -39,6 +40,7 @@ ColumnLayout {
             font.weight: Theme.weightMedium
         }
         Label {
+            textFormat: Text.PlainText
             visible: item.isLocal
             text: qsTr("[local]")
             color: Theme.accent
@@ -70,6 +72,7 @@ ColumnLayout {
             onWished: on => item.autosignWished(on)
         }
         Label {
+            textFormat: Text.PlainText
             text: qsTr("Autosign")
             color: Theme.textPrimary
             font.family: Theme.fontFamily

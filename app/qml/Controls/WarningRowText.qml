@@ -14,6 +14,7 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
     }
     Label {
+        textFormat: Text.PlainText
         id: label
         Layout.fillWidth: true
         wrapMode: Text.Wrap

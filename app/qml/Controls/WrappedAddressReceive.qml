@@ -27,6 +27,7 @@ Item {
         Repeater {
             model: root.groups
             delegate: Label {
+                textFormat: Text.PlainText
                 required property string modelData
                 required property int index
                 objectName: "group" + index
@@ -38,6 +39,7 @@ Item {
         }
     }
     TextEdit {
+        textFormat: TextEdit.PlainText
         id: plain
         visible: !root.grouped
         width: parent.width
@@ -46,7 +48,7 @@ Item {
         wrapMode: TextEdit.WrapAnywhere
         text: root.address
         color: Theme.white
-        selectionColor: Theme.accent
+        selectionColor: Theme.textSelection
         font.family: Theme.fontFamily
         font.pixelSize: Theme.text16
     }

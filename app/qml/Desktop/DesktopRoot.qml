@@ -8,7 +8,8 @@ import "../Theme"
 // the page beneath, dimmed. Only the top route takes input and keys: each
 // route is a focus scope of its own, and the one that becomes the top takes
 // the keyboard focus with it, so a page that replaces the one that had the
-// keys gets them without asking.
+// keys gets them without asking. A pushed or replaced route comes in scaled
+// up and faded in; a route uncovered by a pop shows at once.
 FocusScope {
     id: rootView
     objectName: "desktopRoot"
@@ -26,6 +27,13 @@ FocusScope {
             enabled: isTop
             focus: isTop
             z: index
+
+            // A route that comes to the top grows from 0.88 and fades in over 200 ms.
+            ParallelAnimation {
+                running: route.modelData.entering === true
+                NumberAnimation { target: route; property: "scale"; from: 0.88; to: 1; duration: Theme.routeTransition }
+                NumberAnimation { target: route; property: "opacity"; from: 0; to: 1; duration: Theme.routeTransition }
+            }
 
             // The keys follow the top route while the pages hold them; an open
             // dialog keeps them until it closes (the window then returns them here).
@@ -70,6 +78,7 @@ FocusScope {
     }
 
     Label {
+        textFormat: Text.PlainText
         objectName: "envBanner"
         visible: App.envBanner !== ""
         text: App.envBanner

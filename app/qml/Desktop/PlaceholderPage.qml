@@ -25,6 +25,7 @@ FocusScope {
         width: Math.min(implicitWidth, page.width - 2 * Theme.gapXL)
         spacing: Theme.gapS
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: page.screen
             color: Theme.textPrimary
@@ -33,6 +34,7 @@ FocusScope {
             font.weight: Theme.weightBold
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "placeholderNote"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: page.width - 2 * Theme.gapXL

@@ -7,6 +7,7 @@ FocusScope {
     property string screen
     objectName: "routeError"
     Label {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: qsTr("ERROR")
         color: Theme.textPrimary

@@ -39,6 +39,7 @@ AbstractButton {
             }
         }
         Label {
+            textFormat: Text.PlainText
             id: label
             anchors.horizontalCenter: parent.horizontalCenter
             text: control.text

@@ -23,6 +23,7 @@ FocusScope {
         anchors.margins: Theme.gapXL
         spacing: Theme.gapM
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("Open this link?")
             color: Theme.white
@@ -31,6 +32,7 @@ FocusScope {
             font.weight: Theme.weightBold
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "connectLinkText"
             Layout.fillWidth: true
             wrapMode: Text.WrapAnywhere

@@ -22,6 +22,7 @@ FocusScope {
         anchors.margins: Theme.gapXL
         spacing: Theme.gapM
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("Copy the wallet descriptor?")
             color: Theme.white
@@ -30,6 +31,7 @@ FocusScope {
             font.weight: Theme.weightBold
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: qsTr("Anyone who reads the descriptor can see every address and transaction of this wallet.")
@@ -41,7 +43,7 @@ FocusScope {
             Layout.fillWidth: true
             spacing: 10
             DButton { objectName: "descriptorCancel"; Layout.fillWidth: true; text: qsTr("CANCEL"); onClicked: dialog.done(false) }
-            DButton { objectName: "descriptorCopy"; Layout.fillWidth: true; kind: "filled"; text: qsTr("COPY"); focus: true; onClicked: dialog.done(true) }
+            DButton { objectName: "descriptorCopy"; Layout.fillWidth: true; kind: "filled"; text: qsTr("COPY"); onClicked: dialog.done(true) }
         }
     }
 }

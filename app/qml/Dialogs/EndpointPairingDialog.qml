@@ -23,6 +23,7 @@ FocusScope {
         anchors.margins: Theme.gapXL
         spacing: Theme.gapM
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: qsTr("Allow %1 to use this wallet?").arg(dialog.args.client || qsTr("a program on this computer"))
@@ -32,6 +33,7 @@ FocusScope {
             font.weight: Theme.weightBold
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: qsTr("It will be able to ask for receive addresses and to prepare payments that you review here.")
@@ -40,6 +42,7 @@ FocusScope {
             font.pixelSize: Theme.text14
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "endpointPairingFingerprint"
             Layout.fillWidth: true
             wrapMode: Text.WrapAnywhere

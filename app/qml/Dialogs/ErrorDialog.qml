@@ -5,11 +5,13 @@ import "../Theme"
 import "../Controls"
 
 // The shared error dialog: the error sign, the message and one button that closes it.
-FocusScope {
+EnterToDismiss {
     id: dialog
     property string text
     property string buttonText
     signal accepted()
+    // Enter on the desktop closes it as its button does.
+    onDismiss: dialog.accepted()
 
     implicitWidth: Theme.errorDialogWidth
     implicitHeight: Theme.errorDialogHeight
@@ -42,13 +44,23 @@ FocusScope {
             }
         }
         Flickable {
+            id: messageBox
             Layout.topMargin: Theme.gapXL
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.errorMessageHeight
+            // At least the usual three lines; a longer message takes the
+            // free space above the button before it has to scroll.
+            Layout.minimumHeight: Theme.errorMessageHeight
+            Layout.fillHeight: true
             contentHeight: message.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // A longer message scrolls; the bar shows that there is more.
+            ScrollBar.vertical: ScrollBar {
+                objectName: "errorDialogScroll"
+                policy: messageBox.contentHeight > messageBox.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
             Label {
+                textFormat: Text.PlainText
                 id: message
                 objectName: "errorDialogText"
                 width: parent.width
@@ -61,7 +73,6 @@ FocusScope {
                 wrapMode: Text.Wrap
             }
         }
-        Item { Layout.fillHeight: true }
         BigButton {
             objectName: "errorDialogButton"
             Layout.alignment: Qt.AlignHCenter

@@ -5,13 +5,15 @@ import "../Theme"
 import "../Controls"
 
 // Not enough of an asset: what is available and what is required.
-FocusScope {
+EnterToDismiss {
     id: dialog
     objectName: "insufficientFundsDialog"
     property var args: ({})
     property string text
     property string buttonText
     signal accepted()
+    // Enter on the desktop closes it as its button does.
+    onDismiss: dialog.accepted()
     implicitWidth: Theme.errorDialogWidth
     implicitHeight: Theme.errorDialogHeight
     Rectangle { anchors.fill: parent; color: Theme.popupBlue; radius: Theme.radius }
@@ -21,6 +23,7 @@ FocusScope {
         spacing: 0
         DErrorIcon { Layout.alignment: Qt.AlignHCenter; color: Theme.transparent; border.width: 2 }
         Label {
+            textFormat: Text.PlainText
             Layout.topMargin: 32
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Insufficient funds")
@@ -36,6 +39,7 @@ FocusScope {
                 Layout.topMargin: index === 0 ? 20 : 12
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr(modelData[0])
                     color: Theme.secondaryTextBlue
                     font.family: Theme.fontFamily
@@ -48,6 +52,7 @@ FocusScope {
                     sourceSize.height: 20
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "amount_" + modelData[1]
                     Layout.leftMargin: 12
                     Layout.rightMargin: 8

@@ -27,6 +27,7 @@ FocusScope {
         anchors.margins: Theme.gapXL
         spacing: Theme.gapL
         Label {
+            textFormat: Text.PlainText
             objectName: "jadeUnlockErrorTitle"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -38,6 +39,7 @@ FocusScope {
             font.weight: Theme.weightBold
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "jadeUnlockErrorText"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter

@@ -25,6 +25,7 @@ FocusScope {
         anchors.margins: Theme.gapXL
         spacing: Theme.gapL
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: dialog.text
             color: Theme.textPrimary

@@ -23,6 +23,7 @@ FocusScope {
         spacing: 0
         DErrorIcon { Layout.alignment: Qt.AlignHCenter; color: Theme.deepNavy }
         Label {
+            textFormat: Text.PlainText
             Layout.topMargin: 32
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -40,6 +41,7 @@ FocusScope {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             Label {
+                textFormat: Text.PlainText
                 id: notice
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

@@ -42,6 +42,7 @@ FocusScope {
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "settingsErrorTitle"
             Layout.topMargin: 32
             Layout.fillWidth: true
@@ -54,6 +55,7 @@ FocusScope {
             font.weight: Theme.weightBold
         }
         BigButton {
+            objectName: "settingsErrorButton"
             Layout.topMargin: 32
             Layout.fillWidth: true
             text: dialog.args.button || qsTr("OK")

@@ -4,7 +4,7 @@ import Brevisto 1.0
 import "../Theme"
 
 // The phone-style root: the page stack of the current page status, bottom
-// first, and the environment banner on top. Only the top page is shown and
+// first, and the environment banner above them. Only the top page is shown and
 // takes input; a back request goes to the navigator.
 FocusScope {
     id: rootView
@@ -19,7 +19,9 @@ FocusScope {
             required property var modelData
             required property int index
             objectName: "route:" + modelData.route
+            // Pages start under the environment banner, so it covers none of their controls.
             anchors.fill: parent
+            anchors.topMargin: envBanner.visible ? envBanner.height + Theme.bannerTop : 0
             visible: modelData.shown
             enabled: modelData.isTop
             focus: modelData.isTop
@@ -32,6 +34,8 @@ FocusScope {
     }
 
     Label {
+        id: envBanner
+        textFormat: Text.PlainText
         objectName: "envBanner"
         visible: App.envBanner !== ""
         text: App.envBanner

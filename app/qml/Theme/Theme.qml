@@ -20,6 +20,22 @@ QtObject {
     readonly property color secondaryTextBlue: "#83b4d2"
     readonly property color containerBlueMobile: "#1b8bc8"
     readonly property color disabledText: "#86a2be"
+    readonly property color addressesBorderBlue: "#327fa9"
+    readonly property color radioFillBlue: "#064263"
+    readonly property color radioUncheckedGrey: "#292929"
+    readonly property color notificationCardBlue: "#234262"
+    readonly property color notificationMenuNavy: "#021c36"
+    readonly property color connectHighlightCyan: "#00b4e9"
+    readonly property color orderRowBlue: "#87c1e1"
+    readonly property color trackingSlateBlue: "#3e475f"
+    readonly property color trackingTealBlue: "#147385"
+    readonly property color cancelOrderBlue: "#156591"
+    readonly property color inactiveBlue: "#608faa"
+    readonly property color inputBorderShade: "#72000000"
+    readonly property color buttonGreyPressed: "#272727"
+    readonly property color buttonGreyHover: "#323232"
+    readonly property color buttonGrey: "#2b2b2b"
+    readonly property color inputTint: "#fff3e8"
     readonly property color white: "#ffffff"
     readonly property color black: "#000000"
     readonly property color transparent: "#00000000"
@@ -38,6 +54,19 @@ QtObject {
     readonly property color textDisabled: disabledText
     readonly property color barrier: "#8a000000"
     readonly property color focusRing: accentCyan
+    // Text cursor, selection and selection handles.
+    readonly property color textSelection: selectionBlue
+    readonly property color textSelected: white
+    // Scrollbars: 4 px thumb over its track on the desktop; 3 px, rounded
+    // and always shown on the phone-style interface.
+    readonly property int scrollbarThickness: App.isDesktop ? 4 : 3
+    readonly property bool scrollbarAlwaysShown: !App.isDesktop
+    readonly property int scrollbarRadius: App.isDesktop ? 0 : 2
+    readonly property color scrollbarThumb: scrollThumbBlue
+    readonly property color scrollbarTrack: scrollTrackBlue
+    // The press feedback of desktop controls (a press shorter than this is
+    // still drawn pressed for this long).
+    readonly property int pressFeedback: 100
 
     // --- fonts ---
     readonly property string fontFamily: "Roboto"
@@ -117,6 +146,28 @@ QtObject {
         return pressed ? shade(accentCyan, -0.15) : (hovered || disabled) ? shade(accentCyan, -0.10) : accentCyan
     }
     readonly property int buttonIconSize: 18
+    // The big action button: big-button blue, half opaque while disabled.
+    function bigButtonBackground(disabled, pressed, hovered) {
+        return disabled ? Qt.rgba(bigButtonBlue.r, bigButtonBlue.g, bigButtonBlue.b, 0.5)
+             : pressed ? shade(bigButtonBlue, -0.15) : hovered ? shade(bigButtonBlue, -0.10) : bigButtonBlue
+    }
+
+    // --- radio buttons: fill and ring by state ---
+    // `outputs`: the thinner rings of the send popup's address-and-amount rows.
+    // Returns { fill, border, width }.
+    function radioDecoration(checked, outputs, disabled, pressed, hovered) {
+        const ring = Qt.rgba(1, 1, 1, 0x8b / 255)
+        if (checked) {
+            if (disabled) return { fill: shade(radioFillBlue, -0.30), border: shade(accentCyan, -0.30), width: outputs ? 2 : 4 }
+            if (hovered) return { fill: radioFillBlue, border: accentCyan, width: outputs ? 1.4 : 3.4 }
+            return { fill: radioFillBlue, border: accentCyan, width: outputs ? 3 : 5 }
+        }
+        const grey = radioUncheckedGrey
+        if (disabled) return { fill: Qt.rgba(grey.r, grey.g, grey.b, 0), border: Qt.rgba(0, 0, 0, 0x37 / 255), width: 1 }
+        if (pressed) return { fill: grey, border: ring, width: outputs ? 2.5 : 4.5 }
+        if (hovered) return { fill: Qt.rgba(grey.r, grey.g, grey.b, 0.8), border: ring, width: 1 }
+        return { fill: Qt.rgba(grey.r, grey.g, grey.b, 0), border: ring, width: 1 }
+    }
 
 
     // --- desktop kit: frames, bars, selection controls ---

@@ -337,6 +337,20 @@ TEST_F(Fixture, LinksActOnlyAfterTheUserSawThemAndKeepTheirValues) {
   EXPECT_EQ(link_log_text(QUrl("corvalink://login/?request_id=secret")), "corvalink://login/");
 }
 
+TEST_F(Fixture, AnInterfaceWithoutPlatformLinksDropsThemWaitingOrNot) {
+  bool logged_in = false;
+  ConnectDeps d;
+  d.links.app_link_host = "app.brevisto.example";
+  d.links.logged_in = [&] { return logged_in; };
+  d.links.links_available = [] { return false; };
+  ConnectState c(std::move(d));
+  c.links().incomingLink("https://app.brevisto.example/swap/?order_id=7");
+  EXPECT_FALSE(c.links().takePendingLink().has_value());
+  logged_in = true;
+  c.links().incomingLink("https://app.brevisto.example/swap/?order_id=8");
+  EXPECT_EQ(c.linkResult().kind, LinkResultState::Kind::empty);
+}
+
 TEST_F(Fixture, PhoneStyleSwapLinksWaitForTheServerAndStartTheirOrderOnce) {
   for (bool phone : {true, false}) {
     bool connected = false;

@@ -129,6 +129,18 @@ class Program {
   void key(Qt::Key k) { QTest::keyClick(window_, k); }
   ::testing::AssertionResult shot(const QString& name) {
     QCoreApplication::processEvents();
+    // A desktop route still coming in (its short scale and fade) is drawn
+    // once it stands.
+    until(
+        [this] {
+          for (auto* item : window_->contentItem()->findChildren<QQuickItem*>()) {
+            const QQuickItem* route =
+                item->objectName().startsWith(QLatin1String("route:")) ? item->parentItem() : nullptr;
+            if (route && (route->scale() != 1.0 || route->opacity() != 1.0)) return false;
+          }
+          return true;
+        },
+        1000);
     const QString file = QStringLiteral(BREVISTO_SCREENS_DIR "/e2e-%1.png").arg(name);
     if (window_->grabWindow().save(file)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no screenshot " << file.toStdString();

@@ -41,13 +41,13 @@ class DesktopEndToEnd : public EndToEndSuite {
     return ::testing::AssertionSuccess();
   }
 
-  // The words as the backup view shows them ("12.  about" each).
+  // The words as the backup view's table shows them.
   static QStringList shown_words(Program& p) {
     QStringList words;
     for (int i = 0;; ++i) {
-      QQuickItem* cell = p.item(QStringLiteral("backupWord%1").arg(i), i == 0 ? 30000 : 0);
-      if (!cell || cell->childItems().isEmpty()) break;
-      words << cell->childItems().front()->property("text").toString().section(QStringLiteral(".  "), 1);
+      QQuickItem* word = p.item(QStringLiteral("mnemonicWord%1").arg(i), i == 0 ? 30000 : 0);
+      if (!word) break;
+      words << word->property("text").toString();
     }
     return words;
   }
@@ -102,12 +102,22 @@ class DesktopEndToEnd : public EndToEndSuite {
     return ::testing::AssertionSuccess();
   }
 
-  // The personal Electrum server on loopback, saved in the network view.
-  static ::testing::AssertionResult set_personal_server(Program& p, int port) {
-    if (auto r = p.click(QStringLiteral("typePersonal")); !r) return r;
-    if (auto r = retype(p, QStringLiteral("hostField"), QStringLiteral("127.0.0.1")); !r) return r;
-    if (auto r = retype(p, QStringLiteral("portField"), QString::number(port)); !r) return r;
-    if (auto r = p.click(QStringLiteral("saveServer")); !r) return r;
+  // The personal Electrum server on loopback: the form makes it the pending
+  // choice, SAVE of the network view puts it in effect. From the first launch
+  // the form leads back to the first-launch page, so the user opens the view again.
+  static ::testing::AssertionResult set_personal_server(Program& p, int port, bool first_launch) {
+    if (auto r = p.click(QStringLiteral("server_personal")); !r) return r;
+    if (auto r = retype(p, QStringLiteral("customHost"), QStringLiteral("127.0.0.1")); !r) return r;
+    if (auto r = retype(p, QStringLiteral("customPort"), QString::number(port)); !r) return r;
+    if (auto r = p.click(QStringLiteral("customApply")); !r) return r;
+    if (first_launch) {
+      if (auto r = p.click(QStringLiteral("networkButton")); !r) return r;
+    }
+    if (!p.item(first_launch ? QStringLiteral("screen:DNetworkAccessOnboarding")
+                             : QStringLiteral("screen:DSettingsNetworkAccess"))) {
+      return ::testing::AssertionFailure() << "the network view does not come back";
+    }
+    if (auto r = p.click(QStringLiteral("networkSave")); !r) return r;
     if (!until([&] { return stored().value("settingsPortFieldNew").toInt() == port; }, 10000)) {
       return ::testing::AssertionFailure() << "the server is not stored";
     }
@@ -119,16 +129,16 @@ class DesktopEndToEnd : public EndToEndSuite {
     if (auto r = dismiss_messages(p); !r) return r;
     // The deletion reset the server choice: the user sets it again before the import.
     if (auto r = p.click(QStringLiteral("networkButton")); !r) return r;
-    if (auto r = set_personal_server(p, peers_->electrum.port()); !r) return r;
+    if (auto r = set_personal_server(p, peers_->electrum.port(), true); !r) return r;
+    if (!p.item(QStringLiteral("screen:DFirstLaunch"))) return ::testing::AssertionFailure() << "SAVE stays";
     p.shot(name + "-network");
-    if (auto r = p.click(QStringLiteral("networkClose")); !r) return r;
     if (auto r = p.click(QStringLiteral("importWalletButton")); !r) return r;
     if (p.item(QStringLiteral("screen:DLicense"), 5000)) {
       if (auto r = p.click(QStringLiteral("agreeButton")); !r) return r;
     }
     if (!p.item(QStringLiteral("screen:DWalletImport"))) return ::testing::AssertionFailure() << "no import page";
     if (phrase.count(' ') == 23) {
-      if (auto r = p.click(QStringLiteral("words24")); !r) return r;
+      if (auto r = p.click(QStringLiteral("wordCountSwitch")); !r) return r;
     }
     p.shot(name + "-page");
     QGuiApplication::clipboard()->setText(phrase);
@@ -184,7 +194,7 @@ TEST_F(DesktopEndToEnd, T1_FirstLaunchTermsNewWalletPinBackupAndCheck) {
     int position = -1;
     for (QQuickItem* sibling : first->parentItem()->childItems()) {
       const QString label = sibling->property("text").toString();
-      if (label.startsWith(QStringLiteral("Word "))) position = label.mid(5).toInt() - 1;
+      if (label.startsWith(QStringLiteral("Word #"))) position = label.mid(6).toInt() - 1;
     }
     ASSERT_GE(position, 0);
     bool picked = false;
@@ -228,19 +238,19 @@ TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
   ASSERT_TRUE(p.click(QStringLiteral("settingsNetwork")));
   ASSERT_TRUE(p.item(QStringLiteral("screen:DSettingsNetworkAccess")));
 
-  // The proxy: the link to the trading server opens again through it.
-  ASSERT_TRUE(p.click(QStringLiteral("proxyTab")));
+  // The proxy: switched on without a host nothing goes through it; with
+  // host and port typed, switching it on opens the link to the trading
+  // server again through it, without a SAVE.
+  ASSERT_TRUE(p.click(QStringLiteral("trueSide")));
   ASSERT_TRUE(p.click(QStringLiteral("proxySwitch")));
-  ASSERT_TRUE(p.click(QStringLiteral("saveProxy")));
-  ASSERT_TRUE(until([&] { return p.item(QStringLiteral("networkMessage"), 0); }));
-  EXPECT_FALSE(p.context().settings().use_proxy()) << "a proxy without a host is refused";
-  ASSERT_TRUE(p.shot(QStringLiteral("network-proxy-refused")));
-  ASSERT_TRUE(p.click(QStringLiteral("proxyHost")));
-  p.type(QStringLiteral("127.0.0.1"));
-  ASSERT_TRUE(p.click(QStringLiteral("proxyPort")));
-  p.type(QString::number(peers_->user_proxy.port()));
-  ASSERT_TRUE(p.click(QStringLiteral("saveProxy")));
   ASSERT_TRUE(until([&] { return p.context().settings().use_proxy(); }));
+  ASSERT_TRUE(p.item(QStringLiteral("proxyProblem")));
+  ASSERT_TRUE(p.shot(QStringLiteral("network-proxy-empty")));
+  ASSERT_TRUE(p.click(QStringLiteral("proxySwitch")));
+  ASSERT_TRUE(until([&] { return !p.context().settings().use_proxy(); }));
+  ASSERT_TRUE(retype(p, QStringLiteral("proxyHost"), QStringLiteral("127.0.0.1")));
+  ASSERT_TRUE(retype(p, QStringLiteral("proxyPort"), QString::number(peers_->user_proxy.port())));
+  ASSERT_TRUE(p.click(QStringLiteral("proxySwitch")));
   ASSERT_TRUE(until([] {
     const auto r = peers_->user_proxy.requests();
     return std::find(r.begin(), r.end(), peers_->server) != r.end();
@@ -251,8 +261,8 @@ TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
 
   // The personal server: the wallet's Electrum link moves to the new one.
   ASSERT_EQ(peers_->personal.connection_count(), 0u);
-  ASSERT_TRUE(p.click(QStringLiteral("serverTab")));
-  ASSERT_TRUE(set_personal_server(p, peers_->personal.port()));
+  ASSERT_TRUE(p.click(QStringLiteral("falseSide")));
+  ASSERT_TRUE(set_personal_server(p, peers_->personal.port(), false));
   ASSERT_TRUE(until([] { return peers_->personal.connection_count() > 0; }))
       << "the new personal server is used without a restart";
   EXPECT_EQ(stored().value("settingsPortFieldNew").toInt(), peers_->personal.port());
@@ -264,7 +274,7 @@ TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
 TEST_F(DesktopEndToEnd, T4_DeleteNeedsThePinThenImportTwelveWords) {
   Program& p = running();
   ASSERT_TRUE(p.click(QStringLiteral("settingsDelete")));
-  ASSERT_TRUE(p.item(QStringLiteral("confirmDialog")));
+  ASSERT_TRUE(p.item(QStringLiteral("deleteWalletDialog")));
   ASSERT_TRUE(p.shot(QStringLiteral("delete-confirm")));
   ASSERT_TRUE(p.click(QStringLiteral("confirmYes")));
   ASSERT_TRUE(unlock(p, QStringLiteral("delete-pin")));

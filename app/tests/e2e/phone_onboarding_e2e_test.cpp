@@ -12,6 +12,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -191,6 +193,42 @@ TEST_F(PhoneEndToEnd, T4_NewInstallImportsTwentyFourWords) {
   ASSERT_TRUE(import(p, k24, QStringLiteral("import24")));
   ASSERT_TRUE(loaded(p));
   ASSERT_TRUE(p.shot(QStringLiteral("phone-import24-loaded")));
+}
+
+// A server of another network waits for the next start, as the notice
+// says, and that start runs in the new environment.
+TEST_F(PhoneEndToEnd, T5_AnotherNetworkTakesEffectAtTheNextStart) {
+  Program& p = running();
+  ASSERT_TRUE(p.click(QStringLiteral("homeSettings")));
+  ASSERT_TRUE(on(p, QStringLiteral("Settings"), QStringLiteral("settings")));
+  ASSERT_TRUE(p.click(QStringLiteral("settingsNetwork")));
+  ASSERT_TRUE(on(p, QStringLiteral("SettingsNetwork"), QStringLiteral("network")));
+  QQuickItem* mainnet = p.item(QStringLiteral("server_brevisto_0"));
+  ASSERT_TRUE(mainnet);
+  ASSERT_TRUE(p.click(QStringLiteral("showTestnet")));
+  QQuickItem* fold = p.item(QStringLiteral("testnetServers"));
+  ASSERT_TRUE(fold);
+  ASSERT_TRUE(until([&] { return fold->height() >= 2 * mainnet->height(); })) << "the testnet rows unfold";
+  ASSERT_TRUE(p.click(QStringLiteral("server_brevisto_5")));
+  ASSERT_TRUE(p.click(QStringLiteral("networkSave")));
+  ASSERT_TRUE(p.item(QStringLiteral("settingsErrorDialog")));
+  ASSERT_TRUE(p.shot(QStringLiteral("phone-network-restart-notice")));
+  ASSERT_TRUE(p.click(QStringLiteral("settingsErrorButton")));
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("settingsErrorDialog")); }));
+  // Until the restart the app runs on as it was.
+  EXPECT_EQ(p.context().settings().env(), kLocalTestnet);
+
+  const auto env = brevisto_types::Env::Testnet;
+  const std::string testnet = fmt::format("{}:{}", brevisto_types::env_host(env), brevisto_types::env_data(env).port);
+  Program& again = start(kPhone);
+  ASSERT_TRUE(again.ok());
+  ASSERT_TRUE(until([&] { return again.context().settings().env() == 5; }));
+  EXPECT_EQ(stored().value("env").toInt(), 5);
+  ASSERT_TRUE(until([&] {
+    const auto r = peers_->relay.requests();
+    return std::find(r.begin(), r.end(), testnet) != r.end();
+  })) << "the library reaches the new environment's server";
+  ASSERT_TRUE(again.shot(QStringLiteral("phone-network-after-restart")));
 }
 
 }  // namespace

@@ -131,11 +131,11 @@ TEST_F(EndpointOwnerTest, PaymentOpensTheSendDialogOnlyForAKnownAssetWithABalanc
     for (const auto& d : context_->dialogs().open()) n += d.toMap()["kind"].toString() == "DSendPopup";
     return n;
   };
-  auto refused = owner->prefill_payment("el1qqpayee", kAsset, "0.5");
+  auto refused = owner->prefill_payment("lq1qqpayee", kAsset, "0.5");
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error(), std::string("Unable to execute endpoint request. Balance for ") + kAsset + " is zero");
   balance(100000000);
-  refused = owner->prefill_payment("el1qqpayee", kAsset, "0.5");
+  refused = owner->prefill_payment("lq1qqpayee", kAsset, "0.5");
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error(), std::string(kAsset) + " not found");
   EXPECT_EQ(sends_open(), 0);
@@ -146,12 +146,32 @@ TEST_F(EndpointOwnerTest, PaymentOpensTheSendDialogOnlyForAKnownAssetWithABalanc
   asset.mutable_new_asset()->set_name("Tether USD");
   asset.mutable_new_asset()->set_precision(8);
   reply(asset);
-  ASSERT_TRUE(owner->prefill_payment("el1qqpayee", kAsset, "0.5"));
+  ASSERT_TRUE(owner->prefill_payment("lq1qqpayee", kAsset, "0.5"));
   pump();
   EXPECT_EQ(ws.sendAssetId().toStdString(), kAsset);
-  EXPECT_EQ(ws.sendAddress(), "el1qqpayee");
-  EXPECT_EQ(ws.sendAmount(), "0.5");
   EXPECT_EQ(sends_open(), 1);
+  // The request's one recipient goes out as the transaction to review.
+  ASSERT_EQ(fake.of(pb::To::kCreateTx).size(), 1u);
+  const auto tx = fake.of(pb::To::kCreateTx)[0].create_tx();
+  ASSERT_EQ(tx.addressees_size(), 1);
+  EXPECT_EQ(tx.addressees(0).address(), "lq1qqpayee");
+  EXPECT_EQ(tx.addressees(0).amount(), 50000000);
+
+  // An amount past the asset's precision, above the balance or of 0 makes
+  // no transaction; the dialog shows what of the request the form takes.
+  const struct {
+    const char* amount;
+    const char* shown;
+  } refusedAmounts[] = {{"0.123456789", ""}, {"2", "2"}, {"0", "0"}};
+  for (const auto& c : refusedAmounts) {
+    ws.back();
+    fake.reset();
+    ASSERT_TRUE(owner->prefill_payment("lq1qqpayee", kAsset, c.amount)) << c.amount;
+    pump();
+    EXPECT_TRUE(fake.of(pb::To::kCreateTx).empty()) << c.amount;
+    EXPECT_EQ(ws.sendAddress(), "lq1qqpayee");
+    EXPECT_EQ(ws.sendAmount(), c.shown);
+  }
 }
 
 }  // namespace

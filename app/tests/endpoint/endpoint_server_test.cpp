@@ -5,7 +5,11 @@
 #include "app/providers/endpoint/endpoint_server.h"
 #include "app/tests/endpoint/endpoint_client.h"
 
+#include <QTcpSocket>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace app::providers::endpoint {
 namespace {
@@ -18,9 +22,11 @@ struct EndpointFixture : ::testing::Test {
   std::vector<std::vector<std::string>> payments;
   Outcome payment_outcome = std::string();
   std::unique_ptr<EndpointServer> server;
+  std::shared_ptr<brevisto_common::ws::ManualClock> clock = std::make_shared<brevisto_common::ws::ManualClock>();
 
   void SetUp() override {
     EndpointDeps d;
+    d.clock = clock;
     d.addresses = {QHostAddress(QHostAddress::LocalHost)};
     d.port = 0;
     d.key_bits = 1024;  // quick to generate
@@ -71,6 +77,59 @@ TEST_F(EndpointFixture, BrowserOriginsAreRefusedAndPingIsAnswered) {
   local.socket.sendTextMessage("ping");
   ASSERT_TRUE(until([&] { return !local.frames.empty(); }));
   EXPECT_EQ(local.frames.front(), "ping");
+}
+
+// A client that makes the WebSocket opening handshake and then never
+// answers anything, as a program that hung or a peer whose link died.
+struct SilentClient {
+  QTcpSocket socket;
+  QByteArray received;  // the frames after the handshake's answer
+  bool open(quint16 port) {
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!until([&] { return socket.state() == QAbstractSocket::ConnectedState; })) return false;
+    socket.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    QByteArray answer;
+    const bool upgraded = until([&] {
+      answer += socket.readAll();
+      return answer.contains("\r\n\r\n");
+    });
+    received = answer.mid(answer.indexOf("\r\n\r\n") + 4);
+    QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
+    return upgraded && answer.startsWith("HTTP/1.1 101");
+  }
+};
+
+TEST_F(EndpointFixture, KeepAlivePingsEveryConnectionAndClosesTheSilentOnes) {
+  using namespace std::chrono_literals;
+  int kept = 0;
+  QObject::connect(server.get(), &EndpointServer::keptAlive, [&] { ++kept; });
+  Client live;
+  ASSERT_TRUE(live.open(server->port()));
+  SilentClient silent;
+  ASSERT_TRUE(silent.open(server->port()));
+  ASSERT_TRUE(until([&] { return server->connection_count() == 2; }));
+  EXPECT_TRUE(silent.received.isEmpty()) << "no ping before a second has passed";
+
+  clock->advance(1s);
+  ASSERT_TRUE(until([&] { return kept == 1 && silent.received.startsWith("\x89"); }));
+  EXPECT_EQ(server->connection_count(), 2u);
+
+  // The ping is not answered within the next second: going away (1001).
+  clock->advance(1s);
+  ASSERT_TRUE(until([&] { return server->connection_count() == 1 && kept == 2; }));
+  ASSERT_TRUE(until([&] { return silent.received.contains(QByteArray("\x88\x02\x03\xe9", 4)); }))
+      << silent.received.toHex().toStdString();
+  // The live client goes on answering and stays.
+  for (int round = 3; round <= 5; ++round) {
+    clock->advance(1s);
+    ASSERT_TRUE(until([&] { return kept == round; }));
+  }
+  EXPECT_FALSE(live.closed);
+  EXPECT_EQ(server->connection_count(), 1u);
+  // The closed socket is let go even though its peer never finishes the close.
+  clock->advance(1s);
+  EXPECT_TRUE(until([&] { return silent.socket.state() == QAbstractSocket::UnconnectedState; }));
 }
 
 TEST_F(EndpointFixture, PairedClientGetsSuccessThenTheOutcome) {

@@ -3,6 +3,7 @@
 // and their preview, limit entry with its checks, submit, edit and cancel,
 // charts and the history, and the values they are built from.
 #include "app/tests/fake_library.h"
+#include "testing/locale/comma_locale.h"
 #include "app/providers/market/market_state.h"
 
 #include "app/common/utils/build_config.h"
@@ -10,6 +11,7 @@
 #include "app/providers/wallet/brevisto_wallet.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 #include <QLibrary>
 
 #include <gtest/gtest.h>
@@ -172,6 +174,13 @@ class MarketStateTest : public ::testing::Test {
     s->set_recv_amount(950'000'000);
     reply(f);
   }
+  // The server's refusal of the accept of quote 77.
+  void refuse_accept(const std::string& error) {
+    pb::From refused;
+    refused.mutable_accept_quote()->set_quote_id(77);
+    refused.mutable_accept_quote()->set_error(error);
+    reply(refused);
+  }
   std::vector<QString> routes() const {
     std::vector<QString> out;
     for (const auto& v : dialogs.open()) out.push_back(v.toMap()["route"].toString());
@@ -217,8 +226,10 @@ TEST(MarketValues, EntryAmountsParseAtTheAssetPrecision) {
   } cases[] = {
       {"abc", kPolicy, "0", 0},
       {"", kPolicy, "0", 0},
-      {"0.123456789", kPolicy, "0.123456789", 12'345'679},
-      {"1.5", kToken, "1.5", 2},
+      // A digit past the asset's precision makes no amount to trade, never a rounded one.
+      {"0.123456789", kPolicy, "0.123456789", 0},
+      {"1.5", kToken, "1.5", 0},
+      {"0.12345678", kPolicy, "0.12345678", 12'345'678},
       {"1e2", kPolicy, "100", 10'000'000'000},
   };
   for (const auto& c : cases) {
@@ -517,15 +528,28 @@ TEST_F(MarketStateTest, AcceptErrorClosesThePreviewAndIsShown) {
   EXPECT_EQ(market_state.preview()["orderType"].toString(), "Online");
   market_state.acceptPreview();
   pump();
-  pb::From refused;
-  refused.mutable_accept_quote()->set_quote_id(77);
-  refused.mutable_accept_quote()->set_error("no utxo");
-  reply(refused);
+  refuse_accept("no utxo");
   EXPECT_EQ(routes(), std::vector<QString>{"/desktopQuoteError"});
   EXPECT_EQ(market_state.acceptError(), "no utxo");
   EXPECT_EQ(market_state.marketAmount(), "");
   close("/desktopQuoteError");
   EXPECT_TRUE(routes().empty());
+}
+
+TEST_F(MarketStateTest, QuoteResetForgetsTheQuoteAndTheAcceptAnswer) {
+  open_page();
+  market_state.setLimitMode(false);
+  market_state.setMarketAmount("0.01");
+  quote_success(market_state.quotes().client_sub_id());
+  ASSERT_EQ(market_state.quoteKind(), "success");
+  market_state.marketContinue(true);
+  market_state.acceptPreview();
+  pump();
+  refuse_accept("no utxo");
+  ASSERT_EQ(market_state.acceptError(), "no utxo");
+  market_state.reset_quote();
+  EXPECT_EQ(market_state.quoteKind(), "none");
+  EXPECT_EQ(market_state.acceptError(), "");
 }
 
 TEST_F(MarketStateTest, LimitReviewSubmitsTheChosenOptionsAndShowsTheResult) {
@@ -700,6 +724,65 @@ TEST_F(MarketStateTest, TrackingOrderEditSendsTheTrackingFactor) {
   EXPECT_DOUBLE_EQ(edits[0].order_edit().price_tracking(), 1.02);
 }
 
+// Prices and percentages reach the server as typed whatever the process
+// locale: under a comma locale the C library reads "1.025" as 1.
+TEST_F(MarketStateTest, OrdersGoOutAtTheirPricesUnderACommaLocale) {
+  brevisto_testing::CommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << comma.missing();
+  const auto d = [](const char* t) { return *Decimal::parse(t); };
+  EXPECT_EQ(change_percent_text(-1.255), "-1.25%");
+  EXPECT_DOUBLE_EQ((AggregateVolume{d("1.5"), d("20000.5"), 8}.asDouble()), 30000.75);
+  EXPECT_TRUE(volume_too_high({d("1"), d("100.00000001"), 8}, "100.00000000", true));
+
+  open_page();
+  market_state.setSell(false);
+  market_state.setLimitAmount("0.5");
+  market_state.setLimitPrice("25000.25");
+  market_state.limitContinue();
+  pb::From price;
+  *price.mutable_market_price()->mutable_asset_pair() = pair(kPolicy, kUsdt);
+  price.mutable_market_price()->set_ind_price(100);
+  reply(price);
+  market_state.setTracking(true);
+  market_state.setTrackingPosition(0.35);  // -1.5 %
+  fake.reset();
+  market_state.submitReview();
+  pump();
+  auto sent = fake.of(pb::To::kOrderSubmit);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_DOUBLE_EQ(sent[0].order_submit().price_tracking(), 0.985);
+
+  // Editing a fixed-price order and a tracking one.
+  auto fixed = own(7, pb::SELL, 100'000'000, 25000);
+  auto tracking = own(8, pb::BUY, 100'000'000, 100);
+  tracking.set_price_tracking(1.025);
+  own_orders({fixed, tracking});
+  market_state.editOrder("7");
+  market_state.setEditPrice("26000.75");
+  fake.reset();
+  market_state.acceptEdit();
+  pump();
+  market_state.editOrder("8");
+  EXPECT_EQ(market_state.edit()["trackingText"].toString(), "+2.5%");
+  market_state.acceptEdit();
+  pump();
+  auto edits = fake.of(pb::To::kOrderEdit);
+  ASSERT_EQ(edits.size(), 2u);
+  EXPECT_DOUBLE_EQ(edits[0].order_edit().price(), 26000.75);
+  EXPECT_DOUBLE_EQ(edits[1].order_edit().price_tracking(), 1.025);
+}
+
+TEST(MarketValues, ShareLinksEncodeTheirValues) {
+  pb::OwnOrder o;
+  o.mutable_order_id()->set_id(42);
+  EXPECT_EQ(share_link("app.example", o), "https://app.example/swap/?order_id=42");
+  o.set_private_id("a&b=c#d e/f+g%");
+  EXPECT_EQ(share_link("app.example", o),
+            "https://app.example/swap/?order_id=42&private_id=a%26b%3Dc%23d%20e%2Ff%2Bg%25");
+  o.set_private_id("9f2c-AZ_az.~");
+  EXPECT_EQ(share_link("app.example", o), "https://app.example/swap/?order_id=42&private_id=9f2c-AZ_az.~");
+}
+
 TEST_F(MarketStateTest, BookClicksTakeOthersOrdersAndEditOwnOnlineOrders) {
   open_page();
   market_state.setLimitMode(false);
@@ -842,6 +925,22 @@ TEST_F(MarketStateTest, HistoryLoadsPagesOneAtATime) {
   reply(updated);
   EXPECT_EQ(h.count(), 20);
   EXPECT_EQ(h.data(h.index(0), HistoryModel::StatusRole).toString(), "Confirmed");
+
+  // The texts are looked up under the context their literals are marked with.
+  struct Recording : QTranslator {
+    mutable std::vector<std::pair<std::string, std::string>> asked;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+      asked.emplace_back(context, source);
+      return std::string_view(context) == "HistoryModel" ? QStringLiteral("<%1>").arg(QLatin1String(source)) : QString();
+    }
+  } translator;
+  QCoreApplication::installTranslator(&translator);
+  const QString status = h.data(h.index(0), HistoryModel::StatusRole).toString();
+  const QString description = h.data(h.index(1), HistoryModel::StatusDescriptionRole).toString();
+  QCoreApplication::removeTranslator(&translator);
+  EXPECT_EQ(status, "<Confirmed>");
+  EXPECT_EQ(description, "<Swap succeed and tx is mempool>");
 }
 
 TEST_F(MarketStateTest, LeavingTheMarketsTabEndsItsSubscriptionsInOrder) {
@@ -1035,6 +1134,8 @@ TEST_F(MarketStateTest, PhoneStokrNoticeOncePerBaseAssetUntilTurnedOff) {
   market_state.set_phone_navigation({{}, {}, [&](Status s) { statuses.push_back(s); },
                                      [&](const std::string& id) { return notice && id == kToken; },
                                      [&] { notice = false; }});
+  amp::StokrLastSelectedAssetNotifier last;
+  market_state.set_stokr_last_selected(&last);
   auto restricted = asset(kToken, "TKN", 0, false);
   restricted.mutable_amp_asset_restrictions()->add_allowed_countries("DEU");
   add(restricted);
@@ -1043,6 +1144,9 @@ TEST_F(MarketStateTest, PhoneStokrNoticeOncePerBaseAssetUntilTurnedOff) {
   market_state.selectPair(kToken, kPolicy);
   pump();
   EXPECT_EQ(statuses, std::vector<Status>{Status::stokrRestrictionsInfo});
+  ASSERT_TRUE(last.value());
+  EXPECT_EQ(last.value()->asset_id(), kToken) << "the checked asset is kept as the last one";
+  EXPECT_TRUE(last.value()->has_amp_asset_restrictions());
   // Back on the same base asset: no second notice; another base and back: again.
   market_state.selectPair(kToken, kPolicy);
   pump();
@@ -1084,20 +1188,29 @@ TEST_F(MarketStateTest, DesktopStokrNoticeListsTheBlockedCountries) {
 
   const QStringList all = market_state.stokrBlockedCountries("");
   EXPECT_EQ(all.size(), 249 - 3);
-  EXPECT_EQ(all.front(), "Afghanistan");
-  EXPECT_TRUE(all.contains("Kosovo"));
-  EXPECT_FALSE(all.contains("Antarctica"));
-  EXPECT_FALSE(all.contains("Germany"));
-  QStringList sorted = all;
+  // Each row: the English name and the country's own name in parentheses.
+  EXPECT_EQ(all.front(), QString::fromUtf8("Afghanistan (افغانستان)"));
+  EXPECT_TRUE(all.contains(QString::fromUtf8("Kosovo (Kosovë)")));
+  EXPECT_TRUE(all.contains("United Kingdom (United Kingdom)"));
+  QStringList english;
+  for (const auto& row : all) english << row.left(row.indexOf(" ("));
+  EXPECT_FALSE(english.contains("Antarctica"));
+  EXPECT_FALSE(english.contains("Germany"));
+  EXPECT_FALSE(english.contains("France"));
+  QStringList sorted = english;
   std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
-  EXPECT_EQ(all, sorted) << "by English name";
+  EXPECT_EQ(english, sorted) << "by English name";
   const struct {
     const char* search;
     QStringList want;
   } cases[] = {
-      {"KINGDOM", {"United Kingdom"}},
-      {"  states ", {"Micronesia, Federated States of", "United States Minor Outlying Islands"}},
+      {"KINGDOM", {"United Kingdom (United Kingdom)"}},
+      {"  states ",
+       {"Micronesia, Federated States of (Micronesia, Federated States of)",
+        "United States Minor Outlying Islands (United States Minor Outlying Islands)"}},
       {"germ", {}},
+      {"deutsch", {}},
+      {"Россия", {QString::fromUtf8("Russian Federation (Россия)")}},
       {"zzz", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(market_state.stokrBlockedCountries(c.search), c.want) << c.search;

@@ -6,8 +6,10 @@
 #include "app/common/utils/build_config.h"
 #include "app/components/text_field_formatter.h"
 #include "app/components/url_opener.h"
+#include "app/providers/shell/scene_graph.h"
 #include "app/providers/wallet_state/images.h"
 #include "app/start_app.h"
+#include "app/tests/private_folders.h"
 #include "testing/http/server.h"
 
 #include <QApplication>
@@ -25,9 +27,12 @@
 #include <QtQml>
 #include <QtQuickTest>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <cstdio>
+#include <functional>
 
 #include <google/protobuf/text_format.h>
 
@@ -240,6 +245,8 @@ class Driver : public QObject {
   // The links handed to the browser so far (the system's browser is not started).
   Q_PROPERTY(QStringList openedLinks READ opened_links NOTIFY openedLinksChanged)
   Q_PROPERTY(QVariant dialogResult READ dialog_result NOTIFY dialogResultChanged)
+  // Connections the trap port has taken (`openTrap`).
+  Q_PROPERTY(int trapHits READ trap_hits NOTIFY trapHitsChanged)
  public:
   explicit Driver(app::AppContext& app) : app_(app) {
     app::components::UrlOpener::set_launcher([this](const QUrl& url) {
@@ -264,6 +271,16 @@ class Driver : public QObject {
   Q_INVOKABLE bool grabWindow(QObject* window, const QString& file) {
     auto* w = qobject_cast<QQuickWindow*>(window);
     if (!w) return false;
+    // A desktop route still coming in is drawn once it stands.
+    QTest::qWaitFor(
+        [w] {
+          for (auto* item : w->contentItem()->findChildren<QQuickItem*>()) {
+            const QQuickItem* route = item->objectName().startsWith(QLatin1String("route:")) ? item->parentItem() : nullptr;
+            if (route && (route->scale() != 1.0 || route->opacity() != 1.0)) return false;
+          }
+          return true;
+        },
+        1000);
     return w->grabWindow().save(file);
   }
   // A key press and release at a window, as the user's keyboard gives it.
@@ -349,6 +366,45 @@ class Driver : public QObject {
   Q_INVOKABLE bool makePath(const QString& path) { return QDir().mkpath(path); }
   // Runs the work deferred after the current event.
   Q_INVOKABLE void drain() { app_.after_event().drain(); }
+  // A loopback port that must see no connection: a picture named in shown
+  // text would be fetched from it. Answers the port.
+  Q_INVOKABLE int openTrap() {
+    if (!trap_.isListening()) {
+      trap_.listen(QHostAddress::LocalHost, 0);
+      connect(&trap_, &QTcpServer::newConnection, this, [this] {
+        // Kept open and never answered: a closed one would be tried again.
+        while (trap_.nextPendingConnection()) ++trap_hits_;
+        emit trapHitsChanged();
+      });
+    }
+    return trap_.serverPort();
+  }
+  int trap_hits() const { return trap_hits_; }
+  // The shown text items whose text holds `needle`: how many, and those that
+  // would read it as markup ("<class> <objectName> format <n>").
+  Q_INVOKABLE QVariantMap markupTexts(QObject* window, const QString& needle) {
+    QVariantMap out;
+    QStringList rich;
+    int seen = 0;
+    auto* w = qobject_cast<QQuickWindow*>(window);
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      if (!item->isVisible()) return;
+      const QVariant format = item->property("textFormat");
+      if (format.isValid() && item->property("text").toString().contains(needle)) {
+        ++seen;
+        if (format.toInt() != 0) {
+          rich << QStringLiteral("%1 %2 format %3")
+                      .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName())
+                      .arg(format.toInt());
+        }
+      }
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    if (w) walk(w->contentItem());
+    out[QStringLiteral("seen")] = seen;
+    out[QStringLiteral("rich")] = rich;
+    return out;
+  }
   // Starts the client over the stand-in library.
   Q_INVOKABLE void startClient() { app_.wallet().startClient(); }
   // Opens a dialog of a registered kind as the state would; its answer
@@ -414,13 +470,20 @@ class Driver : public QObject {
   void set_jade(JadePeers* jade) { jade_ = jade; }
   // Starts the real library and logs in with the fixture wallet's phrase.
   Q_INVOKABLE void loginFixture() {
+    watchLogin();
+    const auto mnemonic = brevisto_client::worker::testing::chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+    app_.wallet().startClient().then([this, mnemonic](const auto&) { app_.wallet().login({}, mnemonic); });
+  }
+  // Follows the library's login (a phrase's or a device's): its descriptor
+  // (`loggedIn`, the funding), receive addresses and AMP ID.
+  Q_INVOKABLE void watchLogin() {
+    if (login_watch_) return;
+    login_watch_ = true;
     app_.wallet().replies().subscribe([this](const brevisto::proto::From& f) {
       if (f.has_login() && f.login().has_success()) descriptor_ = f.login().success().native_segwit_descriptor();
       if (f.has_recv_address()) lastAddress_ = QString::fromStdString(f.recv_address().addr().addr());
       if (f.has_register_amp()) libraryAmpId_ = QString::fromStdString(f.register_amp().amp_id());
     });
-    const auto mnemonic = brevisto_client::worker::testing::chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
-    app_.wallet().startClient().then([this, mnemonic](const auto&) { app_.wallet().login({}, mnemonic); });
   }
   Q_INVOKABLE bool loggedIn() const { return !descriptor_.empty(); }
   // The AMP ID the library reported after its AMP login; empty before.
@@ -639,6 +702,14 @@ class Driver : public QObject {
     if (jade_) jade_->device->release();
   }
   Q_INVOKABLE bool jadeWaiting() const { return jade_ && jade_->device->waiting(); }
+  // The methods the device was asked, in order.
+  Q_INVOKABLE QStringList jadeMethods() const {
+    QStringList out;
+    if (jade_) {
+      for (const auto& m : jade_->device->methods()) out << QString::fromStdString(m);
+    }
+    return out;
+  }
   Q_INVOKABLE int jadePinServerCalls() const { return jade_ ? static_cast<int>(jade_->pin.calls().size()) : 0; }
   // Whether the AMP test backend registered the Jade wallet's AMP account.
   Q_INVOKABLE bool jadeAmpRegistered() const { return jade_ && jade_->amp.registered(); }
@@ -716,9 +787,12 @@ class Driver : public QObject {
  signals:
   void openedLinksChanged();
   void dialogResultChanged();
+  void trapHitsChanged();
 
  private:
   app::AppContext& app_;
+  QTcpServer trap_;
+  int trap_hits_ = 0;
   QStringList opened_;
   QVariant dialog_result_;
   QStringList shared_;
@@ -729,6 +803,7 @@ class Driver : public QObject {
   JadePeers* jade_ = nullptr;
   std::string jade_port_;
   bool jade_watch_ = false;
+  bool login_watch_ = false;
   std::string descriptor_;
   QString lastAddress_;
   std::optional<elements::Transaction> prepared_;
@@ -741,9 +816,11 @@ class Setup : public QObject {
   Q_OBJECT
  public slots:
   void applicationAvailable() {
+    // The same backend as the program's, chosen before the first window.
+    app::providers::shell::choose_scene_graph_backend();
     app::use_controls_style();
-    // Settings files of the tests go to a test folder, never the user's own.
-    QStandardPaths::setTestModeEnabled(true);
+    // Settings files of the tests go to a folder of the program's own, never the user's.
+    app::test_support::use_private_test_folders();
 #ifdef BREVISTO_REAL_PEERS
     // BREVISTO_TEST_KEYRING: a private secret store for the cases that keep
     // the phrase in it (folders and bus of the process point into it).
@@ -836,6 +913,7 @@ class Setup : public QObject {
 
 // A QApplication, as the program has: the candle charts draw through it.
 int main(int argc, char** argv) {
+  app::test_support::keep_openssl_past_exit();
   QApplication application(argc, argv);
   QTEST_SET_MAIN_SOURCE_PATH
   Setup setup;

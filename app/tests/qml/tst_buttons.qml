@@ -64,6 +64,34 @@ TestCase {
         compare(Theme.buttonForeground("filled", false).toString(), "#ffffff")
     }
 
+    function test_a_press_shows_for_a_hundred_milliseconds() {
+        const w = makeWindow("default")
+        w.button.forceActiveFocus()
+        driver.keyClick(w, Qt.Key_Return)
+        verify(w.button.pressing)
+        tryCompare(w.button, "pressing", false, 1000)
+        driver.clickItem(w, w.button)
+        verify(w.button.pressing)  // released, still drawn pressed
+        compare(w.clicks, 2)
+        tryCompare(w.button, "pressing", false, 1000)
+    }
+
+    function test_radio_decorations() {
+        const d = (checked, outputs, disabled, pressed, hovered) => Theme.radioDecoration(checked, outputs, disabled, pressed, hovered)
+        compare(d(true, false, false, false, false).width, 5)
+        compare(d(true, false, false, false, true).width, 3.4)
+        compare(d(true, true, false, false, false).width, 3)
+        compare(d(true, false, true, false, false).fill.toString(), "#042e45")
+        compare(d(true, false, true, false, false).border.toString(), "#008ab2")
+        // Unchecked: a full fill and a wide ring while pressed, 80 % fill while hovered, none at rest.
+        compare(d(false, false, false, true, true).width, 4.5)
+        compare(d(false, true, false, true, false).width, 2.5)
+        compare(d(false, false, false, true, false).fill.toString(), Theme.radioUncheckedGrey.toString())
+        compare(d(false, false, false, false, true).fill.a.toFixed(1), "0.8")
+        compare(d(false, false, false, false, false).fill.a, 0)
+        compare(d(false, false, false, false, false).border.toString(), "#8bffffff")
+    }
+
     function test_screenshot() {
         const w = makeWindow("filled")
         // After the colour animation of the change of kind.

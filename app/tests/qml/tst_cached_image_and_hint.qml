@@ -15,6 +15,8 @@ TestCase {
     readonly property string withIcon: "aa00000000000000000000000000000000000000000000000000000000000001"
     readonly property string noIcon: "aa00000000000000000000000000000000000000000000000000000000000002"
     readonly property string badIcon: "aa00000000000000000000000000000000000000000000000000000000000003"
+    // The token whose record the app carries itself.
+    readonly property string builtinToken: "0db21df3ca7d71f0fb9aafb019e67d0a23c3c79a11eb9e8c4e32e1cb5910e2da"
     // An 8 by 8 opaque red PNG.
     readonly property string redPng: "iVBORw0KGgoAAAANSUhEUgAAAAgAAAAICAYAAADED76LAAAAEklEQVR4nGP4z8DwHx9mGBkKAMLXf4EvceABAAAAAElFTkSuQmCC"
 
@@ -46,6 +48,8 @@ TestCase {
         verify(driver.post(asset(withIcon, redPng)))
         verify(driver.post(asset(noIcon, "")))
         verify(driver.post(asset(badIcon, "bm90IGEgcGljdHVyZQ==")))
+        // Announced with a red icon: the built-in record's picture stands.
+        verify(driver.post(asset(builtinToken, redPng)))
     }
 
     function makeWindow() {
@@ -101,7 +105,6 @@ TestCase {
             { tag: "empty icon bytes", key: noIcon },
             { tag: "bytes that are no picture", key: badIcon },
             { tag: "an asset the wallet does not know", key: "bb" + withIcon.slice(2) },
-            { tag: "no key", key: "" },
         ]
     }
 
@@ -114,6 +117,33 @@ TestCase {
         verify(!child(img, "cachedImage").visible)
         compare([help.width, help.height], [24, 24])
         tryCompare(help, "status", Image.Ready)
+    }
+
+    function test_cached_image_without_a_key_shows_the_outlined_help_icon() {
+        const w = makeWindow()
+        const img = make(w, 'BrevistoCachedMemoryImage { width: 24; height: 24 }')
+        tryCompare(img, "shown", "ready")
+        verify(!child(img, "helpIcon").visible)
+        // An outline: a light ring whose inside shows the page, unlike the filled icon's.
+        const g = grab(img)
+        // The grab holds device pixels from the window's corner.
+        const s = Screen.devicePixelRatio
+        const at = (x, y) => g.pixel(Math.floor(x * s), Math.floor(y * s))
+        const ring = at(12, 3)
+        verify(ring.r > 0.6 && ring.g > 0.6, String(ring))
+        verify(Qt.colorEqual(at(6, 12), Theme.background), String(at(6, 12)))
+    }
+
+    function test_cached_image_of_the_builtin_token_ignores_the_announced_icon() {
+        const w = makeWindow()
+        const img = make(w, 'BrevistoCachedMemoryImage { width: 40; height: 40; uniqueKey: "' + builtinToken + '" }')
+        tryCompare(img, "shown", "ready")
+        const g = grab(img)
+        // The token's dark disc left of its letter, not the announced red.
+        const s = Screen.devicePixelRatio
+        const c = g.pixel(Math.floor(8 * s), Math.floor(20 * s))
+        verify(!Qt.colorEqual(c, "#ff0000"), String(c))
+        verify(c.b > c.r && c.b > 0.25, String(c))
     }
 
     function test_cached_image_help_icon_fits_a_wide_slot() {
@@ -134,8 +164,8 @@ TestCase {
 
     function test_cached_image_is_an_empty_box_while_loading() {
         const w = makeWindow()
-        const img = make(w, 'BrevistoCachedMemoryImage { width: 32; height: 32 }')
-        compare(img.shown, "help")
+        const img = make(w, 'BrevistoCachedMemoryImage { width: 32; height: 32; uniqueKey: "' + noIcon + '" }')
+        tryCompare(img, "shown", "help")
         img.uniqueKey = withIcon
         // The decode runs off the UI thread: nothing is drawn before it answers.
         compare(img.shown, "loading")
@@ -144,6 +174,10 @@ TestCase {
         tryCompare(img, "shown", "ready")
         make(w, 'BrevistoCachedMemoryImage { x: 60; width: 75; height: 75; uniqueKey: "' + withIcon + '" }')
         make(w, 'BrevistoCachedMemoryImage { x: 160; width: 75; height: 75; uniqueKey: "' + noIcon + '" }')
+        const token = make(w, 'BrevistoCachedMemoryImage { x: 260; width: 75; height: 75; uniqueKey: "' + builtinToken + '" }')
+        const none = make(w, 'BrevistoCachedMemoryImage { x: 360; width: 75; height: 75 }')
+        tryCompare(token, "shown", "ready")
+        tryCompare(none, "shown", "ready")
         wait(0)
         shot(w, "cached-memory-image")
     }

@@ -40,12 +40,12 @@ TestCase {
         driver.showDialog("endpointPairing", { client: "Invoice tool", fingerprint: fingerprint })
         verify(item("endpointPairingFingerprint").text.indexOf(fingerprint) >= 0)
         verify(driver.grabWindow(window, screensDir + "/endpoint-pairing-" + flavour + ".png"))
-        // Enter closes the question without allowing anything.
+        // Enter answers nothing: the question waits for a button.
         driver.keyClick(window, Qt.Key_Return)
-        tryVerify(() => driver.findItem(window, "endpointPairingDialog") === null)
+        driver.keyClick(window, Qt.Key_Enter)
+        verify(driver.findItem(window, "endpointPairingDialog") !== null)
         verify(driver.dialogResult !== "accepted")
 
-        driver.showDialog("endpointPairing", { client: "Invoice tool", fingerprint: fingerprint })
         driver.clickItem(window, item("endpointPairingDeny"))
         tryCompare(driver, "dialogResult", "rejected")
         tryVerify(() => driver.findItem(window, "endpointPairingDialog") === null)

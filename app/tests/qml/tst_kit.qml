@@ -112,14 +112,34 @@ TestCase {
         compare(findChild(p, "inner").mapToItem(findChild(p, "popupPanel"), 0, 0).y, 28)
     }
 
+    function test_colored_container_insets_its_content_by_the_padding_less_the_border() {
+        const w = makeWindow()
+        // [settings, left inset, top inset, width, height] around a 100 by 20 child.
+        const cases = [
+            ["", 11, 4, 122, 28],
+            ["borderWidth: 3; ", 9, 2, 118, 24],
+            ["leftPadding: 18; rightPadding: 18; topPadding: 16; bottomPadding: 16; ", 17, 15, 134, 50],
+        ]
+        for (const [settings, left, top, width, height] of cases) {
+            const c = make(w, "ColoredContainer { " + settings + "Rectangle { objectName: 'child'; width: 100; height: 20 } }")
+            const at = findChild(c, "child").mapToItem(c, 0, 0)
+            compare([at.x, at.y, c.implicitWidth, c.implicitHeight], [left, top, width, height], settings)
+            compare(c.radius, 8)
+            compare(Qt.colorEqual(c.color, App.isDesktop ? "#135579" : "#1b8bc8"), true, settings)
+            c.destroy()
+        }
+    }
+
     function test_language_selector() {
         const w = makeWindow()
-        const l = make(w, "LangSelector { x: 20; y: 20 }")
+        const l = make(w, "LangSelector { x: 20; y: 20; languages: App.settings.languages }")
         compare(l.currentText, "English")
+        compare(findChild(l, "langSelectorFlag").source, "qrc:/assets/flags/en.svg")
         l.forceActiveFocus()
         keyClick(Qt.Key_Down)  // the next language, chosen by the keyboard
-        tryCompare(App, "language", "de")
-        compare(l.currentText, "Deutsch")
+        tryCompare(App, "language", "es")
+        compare(l.currentText, "Espa\u00f1ol")
+        compare(findChild(l, "langSelectorFlag").source, "qrc:/assets/flags/es.svg")
         verify(App.setLanguage("en"))
         tryCompare(l, "currentText", "English")
         const link = make(w, "DPopupLinkButton { y: 80; text: 'Open in explorer' }")
@@ -127,6 +147,31 @@ TestCase {
         link.clicked.connect(() => opened++)
         mouseClick(link)
         compare(opened, 1)
+    }
+
+    function test_custom_buttons_and_url_link() {
+        const w = makeWindow()
+        const col = make(w, "Column { x: 20; y: 20; spacing: 12; property int presses: 0; "
+                         + "DCustomButton { objectName: 'custom'; width: 180; height: 40; isFilled: true; text: 'CONFIRM'; onClicked: parent.presses++ } "
+                         + "DCustomFilledBigButton { objectName: 'big'; bigStyle: true; text: 'SWAP'; enabled: false } "
+                         + "DUrlLink { objectName: 'link'; url: 'https://example.org/help' } "
+                         + "DUrlLink { objectName: 'notALink'; url: 'not a link' } }")
+        const custom = findChild(col, "custom"), big = findChild(col, "big"), link = findChild(col, "link")
+        compare(custom.width, 180)
+        compare(custom.height, 40)
+        mouseClick(custom)
+        compare(col.presses, 1)
+        // The disabled big button is the big-button blue at half opacity.
+        compare(big.background.color.toString(), Theme.bigButtonBackground(true, false, false).toString())
+        compare(big.background.color.a.toFixed(2), "0.50")
+        compare(link.contentItem.text, "https://example.org/help")
+        verify(link.contentItem.font.underline)
+        const before = driver.openedLinks.length
+        mouseClick(findChild(col, "notALink"))
+        compare(driver.openedLinks.length, before)
+        mouseClick(link)
+        tryVerify(() => driver.openedLinks.length === before + 1)
+        compare(driver.openedLinks[before], "https://example.org/help")
     }
 
     function test_screenshot() {
@@ -140,6 +185,9 @@ TestCase {
              + "Row { spacing: 12; DBackButton {} DIconButton { icon.source: 'qrc:/assets/toolbar/settings.svg' } "
              + "  DCustomTextBigButton { text: 'EXPORT' } DCustomTextBigButton { filled: true; text: 'CONTINUE' } } "
              + "DUrlLinkButton { width: 500; text: 'https://example.org/terms'; url: 'https://example.org/terms' } "
+             + "Row { spacing: 12; DCustomButton { width: 150; text: 'CANCEL' } DCustomButton { width: 150; isFilled: true; text: 'CONFIRM' } "
+             + "  DCustomFilledBigButton { width: 200; text: 'CONTINUE' } DCustomFilledBigButton { width: 160; bigStyle: true; text: 'SWAP' } } "
+             + "Row { spacing: 12; DUrlLink { url: 'https://example.org/help' } DRadioButton { on: true } DRadioButton {} DRadioButton { on: true; outputs: true } } "
              + "Row { spacing: 16; RoundedButton { size: 48; label: 'Send'; Image { source: 'qrc:/assets/toolbar/send.svg' } } "
              + "  RoundedButton { size: 48; label: 'Receive'; Image { source: 'qrc:/assets/toolbar/recv.svg' } } MaximizeListButton { turn: 1 } } "
              + "ColoredContainer { Column { spacing: 8; EmptyTextContainer { width: 300; height: 18 } EmptyTextContainer { width: 240; height: 18 } } } }")

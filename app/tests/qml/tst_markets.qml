@@ -113,9 +113,11 @@ TestCase {
         tryCompare(App.market, "limitPrice", "25000.5")
         verify(item("limitOrderButton").enabled)
         save("markets-limit")
-        // Enter opens the review: no order goes out without one.
-        click("limitAmountField")
+        // Enter in the price field does nothing; the order button opens the review.
+        click("limitPriceField")
         driver.keyClick(window, Qt.Key_Return)
+        compare(App.dialogs.open.length, 0)
+        click("limitOrderButton")
         tryVerify(() => item("dLimitReviewOrderDialog") !== null)
         compare(driver.requestsOf("order_submit").length, 0)
         click("ttlButton")
@@ -140,6 +142,30 @@ TestCase {
         tryVerify(() => item("workingOrders") !== null, 3000, "working orders list")
         tryVerify(() => item("expiry0") !== null && item("expiry0").text.indexOf("m") > 0, 3000, item("expiry0") ? item("expiry0").text : "no expiry")
         save("markets-working-orders")
+    }
+
+    function test_2b_enter_in_the_limit_amount_submits_at_once() {
+        showPage()
+        book()
+        App.market.setLimitAmount("")
+        click("limitAmountField")
+        type("0.25")
+        tryCompare(App.market, "limitAmount", "0.25")
+        click("indexPriceButton")
+        tryCompare(App.market, "limitPrice", "25000.5")
+        const before = driver.requestsOf("order_submit").length
+        click("limitAmountField")
+        driver.keyClick(window, Qt.Key_Return)
+        tryVerify(() => driver.requestsOf("order_submit").length === before + 1)
+        verify(item("dLimitReviewOrderDialog") === null)
+        verify(driver.requestsOf("order_submit")[before].indexOf("base_amount: 25000000") >= 0)
+        // One Enter, one order: the next waits for the answer.
+        driver.keyClick(window, Qt.Key_Return)
+        compare(driver.requestsOf("order_submit").length, before + 1)
+        verify(driver.post('order_submit { error: "server busy" }'))
+        tryVerify(() => item("dOrderSubmitDialog") !== null)
+        click("submitResultClose")
+        tryCompare(App.dialogs.open, "length", 0)
     }
 
     function test_3_working_order_edited_and_cancelled() {
@@ -223,7 +249,24 @@ TestCase {
         tryCompare(App.market.candles, "count", 3)
         tryVerify(() => item("candleChart") !== null)
         tryVerify(() => item("stat3") !== null && item("stat3").text === "4.17%")
+        // The prices carry their value in the default currency; the change has none.
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + usdt + '" value: 1 } }'))
+        tryCompare(item("statValueLine2"), "text", "\u2248 25 000.00")
+        compare(item("statValueLine3").text, "")
+        verify(item("chartPairHeader").visible)
         save("markets-chart")
+        // The arrow unfolds both assets' details over the chart.
+        verify(item("chartPairAsset0") === null)
+        compare(String(item("chartDetailsArrow").source), "qrc:/assets/arrow_up2.svg")
+        click("chartDetailsToggle")
+        tryVerify(() => item("chartPairAsset1") !== null)
+        compare(String(item("chartDetailsArrow").source), "qrc:/assets/arrow_down2.svg")
+        const explorer = item("chartExplorer1").url
+        verify(explorer.indexOf("/asset/" + usdt) > 0, explorer)
+        verify(item("chartIssuer0") === null || !item("chartIssuer0").visible, "no issuer domain, no issuer row")
+        save("markets-chart-details")
+        click("chartDetailsToggle")
+        tryVerify(() => item("chartPairAsset0") === null)
         click("chartBackButton")
         tryVerify(() => driver.requestsOf("charts_unsubscribe").length === 1)
         tryCompare(App.market, "chartShown", false)

@@ -22,7 +22,9 @@ TestCase {
 
     function init() {
         if (desktopFlavour) skip("phone-style screens")
-        failOnWarning(/.*/)
+        // The country names in their own scripts: Qt says so when a font of
+        // the machine lacks one and it falls back to the next.
+        failOnWarning(/^(?!.*OpenType support missing for )/)
         while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
         App.pageStatus.setStatus("registered")
         tryCompare(App.navigator, "top", "WalletMain")
@@ -273,6 +275,46 @@ TestCase {
         tryCompare(driver.requestsOf("charts_unsubscribe"), "length", before + 1)
     }
 
+    // Whether the badge of a field is shown (a hidden item is not found).
+    function badge(name, shown, what) {
+        tryVerify(() => (driver.findItem(window, name) !== null) === shown, 5000, what)
+    }
+    function test_5a_amp_badge_marks_the_amount_fields_of_an_amp_asset() {
+        // AMPX / L-BTC: only the AMPX side carries the badge; on L-BTC / USDt
+        // neither does.
+        const cases = [
+            { product: "product1_0", name: "AMPX / L-BTC", limitAmount: true, limitPrice: false, base: true, quote: false },
+            { product: "product0_0", name: "L-BTC / USDt", limitAmount: false, limitPrice: false, base: false, quote: false },
+        ]
+        for (const c of cases) {
+            click("pairButton")
+            click(c.product)
+            tryCompare(App.market, "productName", c.name)
+            click("limitOrderButton")
+            tryCompare(App.pageStatus, "status", "marketLimit")
+            badge("limitAmountAmp", c.limitAmount, c.name + " amount")
+            badge("limitPriceAmp", c.limitPrice, c.name + " price")
+            if (c.limitAmount) {
+                compare(item("limitAmountAmp").text, "AMP")
+                save("limit_amp")
+            }
+            click("headerClose")
+            tryCompare(App.pageStatus, "status", "registered")
+            click("marketOrderButton")
+            tryCompare(App.pageStatus, "status", "marketSwap")
+            // The market amount field follows the side the amount is typed in.
+            for (const quoteSide of [false, true]) {
+                if (App.market.quoteSide !== quoteSide) click("sideSwitch")
+                tryCompare(App.market, "quoteSide", quoteSide)
+                badge("marketAmountAmp", quoteSide ? c.quote : c.base, c.name + " side " + quoteSide)
+            }
+            if (App.market.quoteSide) click("sideSwitch")
+            tryCompare(App.market, "quoteSide", false)
+            click("headerClose")
+            tryCompare(App.pageStatus, "status", "registered")
+        }
+    }
+
     function test_6_stokr_notices_close_by_their_buttons_only() {
         // A STOKR security with country restrictions brings its notice with
         // the searchable list of the countries it leaves out.
@@ -286,7 +328,7 @@ TestCase {
         click("stokrOpenList")
         const list = item("stokrCountryList")
         tryCompare(list, "count", 247)
-        compare(list.model[0], "Afghanistan")
+        compare(list.model[0], "Afghanistan (افغانستان)")
         save("stokr_countries")
         click("stokrCountrySearch")
         type("UNITED")

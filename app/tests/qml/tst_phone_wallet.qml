@@ -179,13 +179,61 @@ TestCase {
         driver.setJadeId("")
     }
 
+    function test_tx_details_show_a_swap_and_a_payment_by_their_kind() {
+        const usdt = "cd" + policy.substring(2)
+        verify(driver.post('new_asset { asset_id: "' + usdt + '" name: "Tether USD" ticker: "USDt" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: false }'))
+        // A swap: L-BTC out, USDt in.
+        verify(driver.post('updated_txs { items { id: "sw1" created_at: ' + (Date.now() - 2000) + ' tx { txid: "sw1" network_fee: 250 memo: "" '
+                           + 'balances { asset_id: "' + policy + '" amount: -100250 } balances { asset_id: "' + usdt + '" amount: 5000000000 } } } }'))
+        App.pageStatus.setStatus("transactions")
+        item("screen:Transactions")
+        tryCompare(item("txRow0"), "kind", "swap")
+        click("txRow0")
+        tryCompare(App.pageStatus, "status", "txDetails")
+        const delivered = findChild(item("txDelivered"), "amount")
+        const received = findChild(item("txReceived"), "amount")
+        tryVerify(() => delivered.text !== "" && received.text !== "")
+        verify(received.text.indexOf("+") >= 0, received.text)
+        verify(Qt.colorEqual(received.color, "#b3ff85"), String(received.color))
+        verify(Qt.colorEqual(delivered.color, "#ff7878"), String(delivered.color))
+        verify(item("txPricePerUnit").value !== "")
+        gone("txNotes")
+        compare(item("txDetailsTxid").text, "sw1")
+        save("tx_details_swap")
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "transactions")
+        // A payment: its assets, the network fee apart, the memo's placeholder and the id's copy.
+        verify(driver.post('updated_txs { items { id: "se1" created_at: ' + (Date.now() - 1000) + ' tx { txid: "se1" network_fee: 250 memo: "" '
+                           + 'balances { asset_id: "' + policy + '" amount: -100250 } } } }'))
+        tryCompare(item("txRow0"), "kind", "sent")
+        click("txRow0")
+        tryCompare(App.pageStatus, "status", "txDetails")
+        tryVerify(() => item("txBalances") !== null && item("txNetworkFee") !== null)
+        gone("txDelivered")
+        compare(item("txNotesValue").text, "Only visible to you")
+        verify(Qt.colorEqual(findChild(item("txNetworkFee"), "amount").color, "#ff7878"))
+        save("tx_details_sent")
+        click("txTxidCopy")
+        compare(driver.clipboard(), "se1")
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "transactions")
+        back()
+        tryCompare(App.pageStatus, "status", "registered")
+    }
+
     // Runs last: the asset it adds stays in the wallet.
     function test_zz_asset_page_slides_up_its_registry_facts() {
         const bond = "bb" + policy.substring(2)
         verify(driver.post('new_asset { asset_id: "' + bond + '" name: "Tokenised Bond" ticker: "TBND" icon: "" precision: 2 swap_market: false amp_market: false unregistered: false instant_swaps: false payjoin: false domain: "bonds.example" domain_agent_link: "https://agent.example/bonds" }'))
         verify(driver.post('balance_update { account: REG balances { asset_id: "' + bond + '" amount: 1250 } }'))
+        const amp = "cc" + policy.substring(2)
+        verify(driver.post('new_asset { asset_id: "' + amp + '" name: "Share Class A" ticker: "SHRA" icon: "" precision: 0 swap_market: false amp_market: true unregistered: false instant_swaps: false payjoin: false }'))
+        verify(driver.post('balance_update { account: AMP_ balances { asset_id: "' + amp + '" amount: 7 } }'))
         App.pageStatus.setStatus("registered")
         click("navItem1")
+        // The AMP asset's row carries the badge, which reads "AMP" in every language.
+        compare(item("ampFlag").text, "AMP")
+        save("assets_amp_badge")
         click("assetRow1")
         item("assetDetailsTab")
         const asked = driver.requestsOf("asset_details")
@@ -208,6 +256,13 @@ TestCase {
         compare(item("assetInfoDomain").text, "bonds.example")
         compare(item("assetInfoDomain").url, "https://bonds.example")
         compare(item("assetInfoAgent").url, "https://agent.example/bonds")
+        gone("assetInfoAgentText")
+        // An agent link the browser may not open is shown as text, not as a dead link.
+        verify(driver.post('new_asset { asset_id: "' + bond + '" name: "Tokenised Bond" ticker: "TBND" icon: "" precision: 2 swap_market: false amp_market: false unregistered: false instant_swaps: false payjoin: false domain: "bonds.example" domain_agent_link: "http://agent.example/bonds" }'))
+        tryCompare(item("assetInfoAgentText"), "text", "http://agent.example/bonds")
+        gone("assetInfoAgent")
+        verify(driver.post('new_asset { asset_id: "' + bond + '" name: "Tokenised Bond" ticker: "TBND" icon: "" precision: 2 swap_market: false amp_market: false unregistered: false instant_swaps: false payjoin: false domain: "bonds.example" domain_agent_link: "https://agent.example/bonds" }'))
+        tryCompare(item("assetInfoAgent"), "url", "https://agent.example/bonds")
         verify(item("assetInfoExplorer").url.indexOf(bond) > 0)
         compare(item("assetInfoPrecision").text, "2")
         compare(item("assetInfoId").text, bond)
@@ -286,5 +341,61 @@ TestCase {
         picker.visible = false
         compare(App.walletState.paymentAvailableAssets.length, 0)
         picker.destroy()
+    }
+
+    function test_zzzz_payment_amount_stops_at_the_precision_and_a_failed_build_is_said() {
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 100000000 } }'))
+        App.pageStatus.setStatus("registered")
+        App.phoneWallet.pay()
+        App.phoneWallet.setPayAddress("lq1alone")
+        App.phoneWallet.payContinue()
+        tryCompare(App.pageStatus, "status", "paymentAmountPage")
+        const field = item("amountField")
+        tryVerify(() => field.visible && field.width > 0)
+        driver.clickItem(window, field)
+        tryVerify(() => field.activeFocus)
+        driver.typeText(window, "0.123456789")
+        compare(field.text, "0.12345678")
+        compare(App.walletState.sendAmount, "0.12345678")
+        save("payment_amount_precision")
+        const before = driver.requestsOf("create_tx").length
+        driver.clickItem(window, item("reviewButton"))
+        tryVerify(() => driver.requestsOf("create_tx").length === before + 1)
+        verify(driver.post('create_tx_result { error_msg: "no LBTC for the network fee" }'))
+        tryVerify(() => driver.findItem(window, "errorDialogText") !== null
+                        && driver.findItem(window, "errorDialogText").text === "no LBTC for the network fee")
+        save("payment_create_failed")
+        driver.clickItem(window, item("errorDialogButton"))
+        tryVerify(() => driver.findItem(window, "errorDialogText") === null)
+        // The form starts afresh for the same receiver.
+        tryCompare(App.walletState, "sendAmount", "")
+        compare(App.walletState.sendAddress, "lq1alone")
+        compare(App.pageStatus.status, "paymentAmountPage")
+        App.pageStatus.setStatus("registered")
+    }
+
+    function test_zzzzz_payment_amount_marks_an_amp_asset() {
+        App.pageStatus.setStatus("registered")
+        App.phoneWallet.pay()
+        App.phoneWallet.setPayAddress("lq1alone")
+        App.phoneWallet.payContinue()
+        tryCompare(App.pageStatus, "status", "paymentAmountPage")
+        tryVerify(() => item("sendTicker").text === "L-BTC")
+        verify(driver.findItem(window, "sendAmpFlag") === null)
+        // The AMP share from the asset page's test, chosen in the picker.
+        driver.clickItem(window, item("tickerButton"))
+        let row = null
+        tryVerify(() => {
+            for (let i = 0; i < 10 && row === null; ++i) {
+                const r = driver.findItem(window, "pickerRow" + i)
+                if (r !== null && r.name === "Share Class A") row = r
+            }
+            return row !== null
+        }, 5000, "the AMP share's row")
+        driver.clickItem(window, row)
+        tryCompare(item("sendTicker"), "text", "SHRA")
+        tryCompare(item("sendAmpFlag"), "text", "AMP")
+        save("payment_amount_amp")
+        App.pageStatus.setStatus("registered")
     }
 }

@@ -157,6 +157,24 @@ TestCase {
         tryCompare(App.pageStatus, "status", "noWallet")
     }
 
+    // Enter answers no dialog that does not close on it: the descriptor
+    // copy stays open, unanswered, until a button or Escape answers it.
+    function test_5b_enter_leaves_a_question_unanswered() {
+        driver.showDialog("descriptorCopy", { dismissible: true })
+        tryCompare(App.dialogs.open, "length", 1)
+        tryVerify(() => shows("descriptorCopyDialog"))
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.keyClick(window, Qt.Key_Return)
+        driver.keyClick(window, Qt.Key_Enter)
+        compare(App.dialogs.open.length, 1)
+        verify(driver.dialogResult !== true && driver.dialogResult !== "accepted")
+        save("descriptor-copy-after-enter")
+        driver.keyClick(window, Qt.Key_Escape)
+        tryCompare(App.dialogs.open, "length", 0)
+        verify(driver.dialogResult !== true)
+    }
+
     // A language switch re-renders the texts at once.
     function test_6_language_switch() {
         // A screen still shown by its placeholder; every desktop route has
@@ -172,12 +190,14 @@ TestCase {
         tryVerify(() => shows(name))
         const note = () => driver.findItem(window, "placeholderNote").text
         compare(note(), "This screen is not available in this version yet.")
-        verify(App.setLanguage("de"))
-        tryCompare(App, "language", "de")
-        tryVerify(() => note() === "Diese Ansicht gibt es in dieser Version noch nicht.")
-        save("first-launch-de")
+        verify(App.setLanguage("es"))
+        tryCompare(App, "language", "es")
+        tryVerify(() => note() === "Esta pantalla aún no está disponible en esta versión.")
+        save("first-launch-es")
+        // A language the app does not offer changes nothing, even with a table of Qt's own.
+        verify(!App.setLanguage("de"))
         verify(!App.setLanguage("xx"))
-        compare(App.language, "de")
+        compare(App.language, "es")
         verify(App.setLanguage("en"))
         tryVerify(() => note() === "This screen is not available in this version yet.")
         if (placeholder) placeholder.destroy()
@@ -230,7 +250,7 @@ TestCase {
         driver.clickItem(window, driver.findItem(window, "toolbarSend"))
         tryCompare(App.dialogs.open, "length", 1)
         compare(App.dialogs.open[0].kind, "DSendPopup")
-        tryVerify(() => shows("placeholderDialog:DSendPopup") || shows("dSendDialog"))
+        tryVerify(() => shows("dSendDialog"))
         save("main-send-popup")
         driver.clickItem(window, driver.findItem(window, "closeButton") || driver.findItem(window, "dialogClose"))
         tryCompare(App.dialogs.open, "length", 0)
@@ -239,10 +259,35 @@ TestCase {
         compare(App.dialogs.open[0].kind, "DGenerateAddressPopup")
         App.desktopDialog.closePopups()
         tryCompare(App.dialogs.open, "length", 0)
-        tryVerify(() => !shows("placeholderDialog:DGenerateAddressPopup") && !shows("dGenerateAddressDialog"))
+        tryVerify(() => !shows("dGenerateAddressDialog"))
         driver.clickItem(window, driver.findItem(window, "toolbarSettings"))
         tryCompare(App.pageStatus, "status", "settingsPage")
         App.pageStatus.setStatus("registered")
         tryVerify(() => shows("desktopWalletMain"))
+    }
+
+    // The restart notice of a network change: OK, or its close button,
+    // leaves the first launch page where it is and brings any other page
+    // back to the main page; closePopups closes it like every popup.
+    function test_9_restart_notice() {
+        if (!desktop) skip("the desktop restart notice")
+        const rows = [["noWallet", "restartOk", "noWallet"], ["settingsNetwork", "restartClose", "registered"],
+                      ["settingsNetwork", "restartOk", "registered"]]
+        for (const [from, button, to] of rows) {
+            App.pageStatus.setStatus(from)
+            App.desktopDialog.openNeedRestartDialog()
+            tryCompare(App.dialogs.open, "length", 1)
+            compare(App.dialogs.open[0].route, "/desktopPopup")
+            tryVerify(() => shows("dNeedRestartPopupDialog"))
+            compare(driver.findItem(window, "restartText").text, "Network changes will take effect on restart")
+            if (button === "restartOk") save("restart-notice-" + from)
+            driver.clickItem(window, driver.findItem(window, button))
+            tryCompare(App.dialogs.open, "length", 0)
+            tryCompare(App.pageStatus, "status", to)
+        }
+        App.desktopDialog.openNeedRestartDialog()
+        tryCompare(App.dialogs.open, "length", 1)
+        App.desktopDialog.closePopups()
+        tryCompare(App.dialogs.open, "length", 0)
     }
 }

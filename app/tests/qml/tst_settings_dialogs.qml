@@ -93,7 +93,8 @@ TestCase {
         item("licenseList")
         compare(App.pageStatus.status, "settingsAboutUs")
         // The app's own licence leads, the wallet kit's follows.
-        tryCompare(item("licenseList"), "count", 6)
+        // Every package the app ships has its tile: the two above, Qt, the fonts and the libraries.
+        tryVerify(() => item("licenseList").count >= 20, 5000, "licence tiles: " + item("licenseList").count)
         const first = item("licenseGroup0")
         compare(first.contentItem.children[0].text, "brevisto")
         compare(item("licenseGroup1").contentItem.children[0].text, "liquid wallet kit")
@@ -186,11 +187,12 @@ TestCase {
         driver.serveRelease('{"desktop": {"version": "2.0.0", "build": 5040.7, "changes": "faster"}}')
         tryCompare(App.settings, "newRelease", true)
         const notice = item("newReleaseNotice")
-        compare(item("newReleaseText").text, "A new version of BreVisto (2.0.0) is available. Download it now?")
+        compare(item("newReleaseText").text, "New app version available: 2.0.0. Would you like to download it now?")
+        compare(item("newReleaseChanges").text, "faster")
         save("new-release-notice")
         click("newReleaseYes")
         tryCompare(notice, "visible", false)
         compare(App.settings.newRelease, false)
-        verify(driver.openedLinks.indexOf("https://brevisto.app/download/") >= 0)
+        verify(driver.openedLinks.indexOf("https://brevisto.app/downloads/") >= 0)
     }
 }

@@ -166,8 +166,19 @@ TestCase {
         showPage("qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml")
         tryVerify(() => driver.requestsOf("active_page").slice(-1)[0] === "active_page: PEG_IN")
         verify(driver.post('subscribed_value { peg_in_wallet_balance: 0 }'))
-        tryVerify(() => item("pegInInfoLines") !== null)
+        tryVerify(() => item("pegInInfoLines") !== null && item("pegInInfoLines").visible)
+        // No instant peg-in wallet balance: the notice and the fee line, no amounts.
+        verify(item("pegInInstantUnavailable") !== null)
+        verify(item("pegInFeeLine") !== null)
+        verify(item("pegInLess") === null)
         save("peg-in")
+        verify(driver.post('subscribed_value { peg_in_wallet_balance: 150000000 }'))
+        tryVerify(() => item("pegInLess") !== null)
+        verify(item("pegInInstantUnavailable") === null)
+        for (const name of ["pegInLess", "pegInGreater", "pegInReleased"])
+            verify(item(name).text.indexOf(App.swap.peg.pegInWalletBalance + " BTC") > 0, name)
+        verify(App.swap.peg.pegInWalletBalance !== "")
+        save("peg-in-instant")
         const before = driver.requestsOf("peg_in_request").length
         click("generateAddress")
         tryVerify(() => !item("generateAddress").enabled)
@@ -266,5 +277,20 @@ TestCase {
         compare(App.dialogs.open[0].kind, "DAcceptQuoteErrorDialog")
         closeDialogs()
         tryVerify(() => !App.swap.instant.locked)
+    }
+
+    function test_8_an_amp_asset_side_carries_the_amp_badge() {
+        showPage(desktopFlavour ? "qrc:/Brevisto/Desktop/Swap/DInstantSwapPage.qml" : "qrc:/Brevisto/Phone/Swap/InstantSwapTab.qml")
+        tryVerify(() => App.swap.instant.bottomAsset.ticker === "USDt")
+        verify(item("ampFlag:swapDeliver") === null)
+        verify(item("ampFlag:swapReceive") === null)
+        // The same asset record, now an AMP asset.
+        verify(driver.post('new_asset { asset_id: "' + usdt + '" name: "USDt" ticker: "USDt" icon: "" precision: 8 swap_market: true amp_market: true unregistered: false instant_swaps: true }'))
+        tryVerify(() => item("ampFlag:swapReceive") !== null)
+        compare(item("ampFlag:swapReceive").text, "AMP")
+        verify(item("ampFlag:swapDeliver") === null)
+        save((desktopFlavour ? "" : "phone-") + "instant-swap-amp")
+        verify(driver.post(asset(usdt, "USDt", true)))
+        tryVerify(() => item("ampFlag:swapReceive") === null)
     }
 }

@@ -110,6 +110,17 @@ TestCase {
     function test_2_transaction_details_open_from_a_row() {
         showPage("DTxHistoryPage.qml")
         tryVerify(() => item("txHistoryRow0") !== null)
+        // The row: its local date and time, its type with the type's picture.
+        const first = item("txHistoryRow0")
+        verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/.test(findChild(first, "cell0").text), findChild(first, "cell0").text)
+        compare(findChild(first, "cell1").text, "Received")
+        const typeIcon = findChild(first, "rowTypeIcon")
+        verify(typeIcon !== null)
+        compare(typeIcon.source.toString(), "qrc:/assets/tx_icons/recv.svg")
+        tryCompare(typeIcon, "status", Image.Ready)
+        // The received amount with its asset's picture; nothing was sent.
+        compare(findChild(first, "cellAsset3").assetId, policy)
+        verify(!findChild(first, "cellAsset2").visible)
         click("txHistoryRow0")
         tryVerify(() => item("dTxDialog") !== null)
         // The newest row: a receipt still unconfirmed, its balance in green.
@@ -150,6 +161,37 @@ TestCase {
         driver.keyClick(window, Qt.Key_Escape)
         tryCompare(App.dialogs.open, "length", 0)
         save("wallet-transactions")
+    }
+
+    function test_2a_a_failed_load_is_said_in_a_bar_with_a_new_try() {
+        showPage("DTxHistoryPage.qml")
+        tryVerify(() => item("txHistoryRow0") !== null)
+        verify(item("loadErrorBar") === null)
+        // A reload may still be waiting for its answer (a new transaction came); else one is asked.
+        if (App.walletState.loadState !== "loading") {
+            const asked = driver.requestsOf("load_transactions").length
+            App.walletState.retryLoad()
+            tryVerify(() => driver.requestsOf("load_transactions").length === asked + 1)
+        }
+        const before = driver.requestsOf("load_transactions").length - 1
+        verify(driver.post('load_transactions { error_msg: "server gone" }'))
+        tryCompare(item("loadError"), "text", "Error loading transactions: server gone")
+        verify(item("txHistoryRow0") !== null, "the list stays as it was")
+        save("wallet-history-load-error")
+        // A tap on the bar closes it; its button tries again.
+        click("loadErrorBar")
+        tryVerify(() => item("loadErrorBar") === null)
+        App.walletState.retryLoad()
+        tryVerify(() => driver.requestsOf("load_transactions").length === before + 2)
+        verify(driver.post('load_transactions { error_msg: "server gone" }'))
+        tryVerify(() => item("loadRetry") !== null)
+        click("loadRetry")
+        tryVerify(() => driver.requestsOf("load_transactions").length === before + 3)
+        tryVerify(() => item("loadErrorBar") === null)
+        verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false)
+                            + txItem("a2", Date.now() - 90000000, -10000250, false)
+                            + txItem("a3", Date.now() - 60000, 5000000, true) + " }"))
+        tryVerify(() => App.walletState.loadState !== "loading" && App.walletState.loadState !== "error")
     }
 
     function test_3_receive_shows_nothing_until_the_address_arrives() {
@@ -240,10 +282,13 @@ TestCase {
         click("exportTx")
         tryVerify(() => item("viewTxRecipient") !== null)
         compare(item("viewTxRecipient").text, "lq1first")
-        verify(findChild(item("dSendDialog"), "outputsSaveDialog") !== null)
+        verify(findChild(item("dViewTxPopup"), "outputsSaveDialog") !== null)
+        // A popup of its own over the send dialog, closed with the others.
+        compare(App.dialogs.open.map(d => d.kind + " " + d.route), ["DSendPopup /desktopPopup", "DViewTxPopup /desktopPopup"])
         save("wallet-view-tx")
         click("viewTxBack")
         tryVerify(() => item("viewTxRecipient") === null)
+        compare(App.dialogs.open.length, 1)
         click("broadcastButton")
         tryVerify(() => driver.requestsOf("send_tx").length === 1)
         verify(driver.requestsOf("send_tx")[0].indexOf('"tx-1"') > 0)
@@ -268,6 +313,44 @@ TestCase {
         tryCompare(App.walletState.currentTx, "txid", "sent1")
         compare(App.walletState.createState, "empty")
         compare(App.walletState.outputs.length, 0)
+        closeDialogs()
+    }
+
+    function test_4c_amount_stops_at_the_precision_and_a_failed_build_is_said() {
+        showPage("DHomePage.qml")
+        App.mainFrame.send()
+        tryVerify(() => item("dSendDialog") !== null)
+        driver.setClipboard("lq1alone")
+        click("addressPaste")
+        tryCompare(App.walletState, "sendAddress", "lq1alone")
+        tryVerify(() => item("amountField") !== null && item("amountField").activeFocus)
+        click("amountField")
+        driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+        // The ninth decimal of L-BTC does not get in.
+        type("0.123456789")
+        compare(item("amountField").text, "0.12345678")
+        compare(App.walletState.sendAmount, "0.12345678")
+        save("wallet-send-precision")
+        const before = driver.requestsOf("create_tx").length
+        click("reviewButton")
+        tryVerify(() => driver.requestsOf("create_tx").length === before + 1)
+        verify(driver.requestsOf("create_tx")[before].indexOf("amount: 12345678 ") > 0, driver.requestsOf("create_tx")[before])
+        // The library could not build it: its reason is said over the form.
+        verify(driver.post('create_tx_result { error_msg: "no LBTC for the network fee" }'))
+        tryVerify(() => item("errorDialogText") !== null && item("errorDialogText").text === "no LBTC for the network fee")
+        compare(App.dialogs.open[App.dialogs.open.length - 1].kind, "error")
+        save("wallet-send-create-failed")
+        click("errorDialogButton")
+        tryVerify(() => item("errorDialogText") === null)
+        verify(item("sendCreate").visible)
+        verify(item("amountError") === null)
+        // A payment link whose amount goes past the precision says why Review stays off.
+        driver.setClipboard("liquidnetwork:lq1alone?amount=0.123456789&assetid=" + policy)
+        click("addressPaste")
+        tryCompare(App.walletState, "sendAmount", "0.123456789")
+        tryCompare(item("amountError"), "text", "Incorrect amount")
+        verify(!App.walletState.validData)
+        save("wallet-send-link-too-many-digits")
         closeDialogs()
     }
 
@@ -311,11 +394,23 @@ TestCase {
     }
 
     function test_5_select_inputs() {
-        verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } }'))
-        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } utxos { txid: "bb22" vout: 1 asset_id: "' + policy + '" amount: 25000000 address: "lq1own" is_internal: true is_confidential: true } }'))
+        // A second address holds an output of an AMP asset.
+        const share = "ab" + policy.substring(2)
+        verify(driver.post('new_asset { asset_id: "' + share + '" name: "Share" ticker: "SHR" icon: "" precision: 0 swap_market: false amp_market: true unregistered: false instant_swaps: false payjoin: false }'))
+        verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } addresses { address: "lq1share" unconfidential_address: "ex1share" index: 1 is_internal: false script_type: P2WPKH } }'))
+        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } utxos { txid: "bb22" vout: 1 asset_id: "' + policy + '" amount: 25000000 address: "lq1own" is_internal: true is_confidential: true } utxos { txid: "cc33" vout: 0 asset_id: "' + share + '" amount: 3 address: "lq1share" is_internal: false is_confidential: true } }'))
         App.walletState.openDialog("DSelectInputsPopup")
         tryVerify(() => item("dSelectInputsDialog") !== null)
         tryVerify(() => item("utxo0_1") !== null)
+        tryVerify(() => item("utxo1_0") !== null)
+        // Only the AMP asset's output carries the badge.
+        compare(findChild(item("utxo0_0"), "inputAmp").visible, false)
+        compare(findChild(item("utxo1_0"), "inputAmp").visible, true)
+        compare(findChild(item("utxo1_0"), "inputAmp").text, "AMP")
+        const groups = item("inputGroups")
+        groups.positionViewAtEnd()
+        save("wallet-select-inputs-amp")
+        groups.positionViewAtBeginning()
         click("utxo0_1")
         compare(App.walletState.selectedInputCount, 1)
         compare(item("inputTotal").text, "0.25000000")
@@ -329,12 +424,17 @@ TestCase {
 
     function test_6_export_writes_the_chosen_file() {
         showPage("DHomePage.qml")
+        verify(item("exportButton").enabled, App.walletState.exportState)
         click("exportButton")
         tryVerify(() => item("dExportCsvDialog") !== null)
         tryVerify(() => App.walletState.exportState === "loading" || App.walletState.exportState === "loaded")
-        if (App.walletState.exportState === "loading")
+        if (App.walletState.exportState === "loading") {
+            // No second export while one is being prepared.
+            verify(!item("exportButton").enabled)
             verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
+        }
         tryCompare(App.walletState, "exportState", "loaded")
+        verify(item("exportButton").enabled)
         save("wallet-export")
         const dialog = findChild(item("dExportCsvDialog"), "csvSaveDialog")
         verify(dialog !== null)
@@ -482,6 +582,11 @@ TestCase {
         verify(driver.post('new_asset { asset_id: "' + amp + '" name: "Tokenised Bond" ticker: "TBND" icon: "" precision: 0 swap_market: false amp_market: true unregistered: false instant_swaps: false payjoin: false }'))
         verify(driver.post('balance_update { account: AMP_ balances { asset_id: "' + amp + '" amount: 40 } }'))
         showPage("DHomePage.qml")
+        // The home list marks the AMP asset with the small badge.
+        tryVerify(() => item("ampFlag") !== null)
+        compare(item("ampFlag").text, "AMP")
+        waitForRendering(window.contentItem)
+        save("wallet-home-amp-asset")
         App.mainFrame.send()
         tryVerify(() => item("dSendDialog") !== null)
         compare(App.walletState.sendAssetId, policy)
@@ -535,5 +640,27 @@ TestCase {
         compare(App.walletState.sendAssetId, amp)
         closeDialogs()
         App.walletState.closeReview()
+        // At the window's minimum the list scrolls to its last asset rather than being cut.
+        let ampBalances = 'balances { asset_id: "' + amp + '" amount: 40 }'
+        for (let i = 1; i <= 4; ++i) {
+            const id = "d" + i + policy.substring(2)
+            verify(driver.post('new_asset { asset_id: "' + id + '" name: "Token ' + i + '" ticker: "TK' + i + '" icon: "" precision: 0 swap_market: false amp_market: false unregistered: false instant_swaps: false payjoin: false }'))
+            ampBalances += ' balances { asset_id: "' + id + '" amount: ' + (10 * i) + ' }'
+        }
+        verify(driver.post('balance_update { account: AMP_ ' + ampBalances + ' }'))
+        page.width = 1072
+        page.height = 620
+        const list = item("assetList")
+        tryVerify(() => list.count === 7, 5000, "rows: " + list.count)
+        tryVerify(() => list.contentHeight > list.height, 5000, list.contentHeight + " in " + list.height)
+        list.positionViewAtEnd()
+        tryVerify(() => item("assetRow6") !== null)
+        const last = item("assetRow6")
+        const bottom = last.mapToItem(list, 0, last.height).y
+        verify(bottom <= list.height + 1, "last row ends at " + bottom + " of " + list.height)
+        waitForRendering(window.contentItem)
+        save("wallet-home-minimum")
+        page.width = window.width
+        page.height = window.height
     }
 }

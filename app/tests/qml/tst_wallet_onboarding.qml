@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import Brevisto 1.0
+import "qrc:/Brevisto/Theme"
 
 // A new user on the desktop, by mouse and keyboard: first launch, terms, a
 // new wallet with a PIN, its backup and check, the PIN unlock, the settings,
@@ -42,6 +44,9 @@ TestCase {
         driver.clickItem(window, i)
     }
     function save(name) {
+        // No route is still coming in.
+        const root = driver.findItem(window, "desktopRoot")
+        if (root) tryVerify(() => Array.from(root.children).every(r => r.opacity === 1 && r.scale === 1), 2000, "routes settled")
         wait(0)
         verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
     }
@@ -53,6 +58,9 @@ TestCase {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("noWallet")
         item("screen:DFirstLaunch")
+        compare(item("languageSelector").currentText, "English")
+        compare(item("langSelectorFlag").source, "qrc:/assets/flags/en.svg")
+        save("first-launch")
         click("createWalletButton")
         item("screen:DLicense")
         save("terms")
@@ -87,20 +95,53 @@ TestCase {
         driver.drain()
         tryCompare(App.settings, "usePin", true)
         item("screen:DNewWalletBackupPrompt")
+        verify(Qt.colorEqual(item("pageDot0").color, Theme.accent), "the first of four dots is current")
         save("backup-prompt")
+        // NOT NOW warns first; closing the warning shows the prompt again.
+        click("skipBackupButton")
+        item("backupSkipWarning")
+        save("backup-skip-warning")
+        click("closeButton")
+        tryCompare(item("screen:DNewWalletBackupPrompt"), "skipWarningShown", false)
+        compare(App.pageStatus.status, "newWalletBackupPrompt")
 
         click("backupNowButton")
         item("screen:DNewWalletBackup")
-        compare(item("backupWord11").children[0].text, "12.  about")
+        const lastWord = item("mnemonicWord11")
+        compare(lastWord.text, "about")
         save("backup-view")
+        // Another window takes the focus: the words are covered, nothing else.
+        const other = Qt.createQmlObject("import QtQuick; Window { width: 120; height: 80; visible: true }", tc)
+        other.requestActivate()
+        tryVerify(() => !window.active, 5000, "the other window has the focus")
+        tryCompare(lastWord, "visible", false)
+        const title = item("backupViewTitle")
+        verify(title.visible && title.opacity === 1 && title.layer.enabled === false, "the title stays as it is")
+        save("backup-view-covered")
+        other.destroy()
+        window.requestActivate()
+        tryVerify(() => window.active, 5000)
         click("backupNextButton")
         item("screen:DNewWalletBackupCheck")
-        const choices = App.settings.backupChoices
+        // A wrong pick fails the check; RETRY asks again with no pick made.
+        let choices = App.settings.backupChoices
         compare(choices.length, 4)
-        for (let r = 0; r < choices.length; ++r) {
-            const right = choices[r].position === 11 ? "about" : "abandon"
-            click("choice" + r + "_" + choices[r].words.indexOf(right))
+        const pick = (right) => {
+            for (let r = 0; r < choices.length; ++r) {
+                click("choice" + r + "_" + choices[r].words.indexOf(right(choices[r].position)))
+                if (r < 3) verify(!item("backupCheckButton").enabled, "CONFIRM waits for four picks")
+            }
         }
+        const right = p => p === 11 ? "about" : "abandon"
+        pick(p => choices[0].position !== p ? right(p) : p === 11 ? "abandon" : "about")
+        click("backupCheckButton")
+        item("screen:DNewWalletBackupCheckFailed")
+        save("backup-check-failed")
+        click("backupResultButton")
+        item("screen:DNewWalletBackupCheck")
+        compare(Object.keys(App.settings.backupSelected).length, 0)
+        choices = App.settings.backupChoices
+        pick(right)
         save("backup-check")
         click("backupCheckButton")
         item("screen:DNewWalletBackupCheckSucceed")
@@ -143,48 +184,122 @@ TestCase {
         tryCompare(App.dialogs.open, "length", 0)
         compare(driver.clipboard(), "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about")
         driver.setClipboard("")
-        click("backupNextButton")
+        click("dialogBack")
     }
 
-    function test_3_network_proxy_refuses_an_empty_host() {
+    function test_3_network_server_choice_and_proxy() {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("settingsNetwork")
-        item("screen:DSettingsNetworkAccess")
-        click("proxyTab")
-        click("proxySwitch")
-        const proxies = sent("proxy_settings")
-        click("saveProxy")
-        tryCompare(item("networkMessage"), "text", "Please enter the proxy host")
-        compare(App.settings.useProxy, false)
-        save("network-proxy-refused")
-        click("proxyHost")
-        driver.typeText(window, "127.0.0.1")
-        click("proxyPort")
-        driver.typeText(window, "9050")
-        click("saveProxy")
-        tryCompare(App.settings, "useProxy", true)
-        compare(sent("proxy_settings"), proxies + 1)
+        const network = item("screen:DSettingsNetworkAccess")
+        // The route's entrance is over before the picture.
+        tryCompare(network.parent.parent, "opacity", 1)
+        const button = item("networkSave")
+        // The server in effect picked again is no change.
+        compare(App.settings.networkType, "brevisto")
+        click("server_brevisto_0")
+        compare(button.text, "BACK")
+        compare(driver.findItem(window, "testnetServers"), null, "the testnet rows start closed")
+        save("network-servers")
 
-        click("serverTab")
-        click("typePersonal")
-        click("hostField")
-        driver.typeText(window, "electrum.example")
-        click("portField")
-        driver.typeText(window, "50002")
+        // Another Liquid server takes effect at SAVE, without a restart.
         const networks = sent("network_settings")
-        click("saveServer")
+        click("server_blockstream_0")
+        compare(button.text, "SAVE")
+        click("networkSave")
+        compare(App.settings.networkType, "blockstream")
+        compare(sent("network_settings"), networks + 1)
+        compare(button.text, "BACK")
+
+        // A testnet server needs a restart: the notice says so, applies nothing.
+        click("showTestnet")
+        tryCompare(item("testnetServers"), "height", item("server_brevisto_5").height * 2 + 10)
+        click("server_brevisto_5")
+        compare(item("server_brevisto_0").on, false)
+        click("networkSave")
+        item("dNeedRestartPopupDialog")
+        save("network-restart")
+        click("restartOk")
+        tryCompare(App.pageStatus, "status", "registered")
+        compare(App.settings.env, 0)
+        compare(sent("network_settings"), networks + 1)
+        // Opened again, the pending testnet choice shows its list open.
+        App.pageStatus.setStatus("settingsPage")
+        App.pageStatus.setStatus("settingsNetwork")
+        compare(item("server_brevisto_5").on, true)
+        tryVerify(() => item("testnetServers").height > 0, 1000, "open at once")
+        click("server_blockstream_0")
+        compare(item("networkSave").text, "BACK")
+
+        // The personal server: APPLY waits for both fields, then the network
+        // dialog comes back with the pending choice.
+        click("server_personal")
+        const form = item("customHostDialog")
+        compare(item("customApply").enabled, false)
+        click("customHost")
+        driver.typeText(window, "electrum.example")
+        compare(item("customApply").enabled, false)
+        click("customPort")
+        driver.typeText(window, "50002")
+        save("network-personal")
+        click("customApply")
+        item("screen:DSettingsNetworkAccess")
+        compare(item("server_personal").on, true)
+        click("networkSave")
         tryCompare(App.settings, "networkType", "personal")
         compare(App.settings.networkHost, "electrum.example")
-        compare(sent("network_settings"), networks + 1, "takes effect without a restart")
-        save("network-server")
-        click("networkClose")
+        compare(App.settings.networkPort, 50002)
+        compare(sent("network_settings"), networks + 2)
+
+        // The proxy is stored as it is typed; the library gets it once it is whole.
+        item("networkTabs")
+        driver.clickItem(window, item("trueSide"))
+        item("proxyForm")
+        const proxies = sent("proxy_settings")
+        click("proxySwitch")
+        compare(App.settings.useProxy, true)
+        compare(sent("proxy_settings"), proxies, "no host: no proxy to send")
+        compare(item("proxyProblem").text, "Please enter the proxy host")
+        click("proxyHost")
+        driver.typeText(window, "127.0.0.1")
+        compare(sent("proxy_settings"), proxies)
+        compare(item("proxyProblem").text, "The proxy port must be between 1 and 65535")
+        save("network-proxy-empty")
+        click("proxyPort")
+        driver.typeText(window, "9050")
+        compare(App.settings.proxyHost, "127.0.0.1")
+        compare(App.settings.proxyPort, 9050)
+        verify(sent("proxy_settings") > proxies)
+        compare(driver.findItem(window, "proxyProblem"), null)
+        save("network-proxy")
+        click("networkSave")
+        item("screen:DSettings")
+
+        // From the first launch a testnet server's restart notice leads back
+        // to the first-launch page, and the choice waits for the next start.
+        App.pageStatus.setStatus("networkAccessOnboarding")
+        item("screen:DNetworkAccessOnboarding")
+        click("showTestnet")
+        tryCompare(item("testnetServers"), "openness", 1)
+        click("server_blockstream_5")
+        save("network-onboarding-testnet")
+        click("networkSave")
+        item("dNeedRestartPopupDialog")
+        click("restartOk")
+        tryCompare(App.pageStatus, "status", "noWallet")
+        item("screen:DFirstLaunch")
+        compare(App.settings.env, 0)
+        compare(App.settings.networkNeedRestart, true)
+        // The server in effect, picked again, leaves nothing pending.
+        verify(App.settings.applyPersonalServer(App.settings.networkHost, String(App.settings.networkPort), App.settings.networkUseTls))
+        compare(App.settings.networkNeedSave, false)
     }
 
     function test_4_delete_asks_then_needs_the_pin() {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("settingsPage")
         click("settingsDelete")
-        item("confirmDialog")
+        item("deleteWalletDialog")
+        compare(item("deleteWalletQuestion").text, "Are you sure to delete wallet?")
         save("delete-confirm")
         driver.keyClick(window, Qt.Key_Return)  // the focused answer is NO
         tryCompare(App.dialogs.open, "length", 0)
@@ -218,22 +333,80 @@ TestCase {
         // The deletion reset the terms too.
         click("agreeButton")
         item("screen:DWalletImport")
-        // A typed prefix that only one word starts is completed; the focus moves on.
-        click("word0")
-        driver.typeText(window, "ABAND")
-        tryCompare(App.settings.words[0], "word", "abandon")
+        const field = item("mnemonicInput")
+        tryVerify(() => field.activeFocus, 5000, "the word field takes the keys")
+        // A whole word moves on by itself, and none of its letters reach the next cell.
+        driver.typeText(window, "abandon")
         tryCompare(App.settings, "wordFocus", 1)
-        driver.typeText(window, "zzz")
-        tryCompare(App.settings.words[1], "isCorrect", false)
+        compare(App.settings.words[0].word, "abandon")
+        compare(App.settings.words[1].word, "")
+        compare(field.text, "")
+        const cases = [
+            { keys: "ZOO", downs: 0, enter: false, word: "zoo" },     // stored in lower case; no other word begins with it
+            { keys: "act", downs: 0, enter: true, word: "act" },      // other words begin with it: it waits for Enter
+            { keys: "ab", downs: 0, enter: true, word: "abandon" },   // Enter takes the highlighted first completion
+            { keys: "ab", downs: 1, enter: true, word: "ability" },   // the arrow keys move the highlight
+        ]
+        for (const c of cases) {
+            const at = App.settings.wordFocus
+            driver.typeText(window, c.keys)
+            if (c.enter) {
+                compare(App.settings.wordFocus, at, c.keys + " stays in its cell")
+                verify(item("mnemonicOptions").visible, "completions of " + c.keys)
+                for (let i = 0; i < c.downs; ++i) driver.keyClick(window, Qt.Key_Down)
+                driver.keyClick(window, Qt.Key_Return)
+            }
+            tryCompare(App.settings, "wordFocus", at + 1)
+            compare(App.settings.words[at].word, c.word, c.keys)
+            compare(App.settings.words[at + 1].word, "", "nothing spilled after " + c.keys)
+        }
+        // At most 8 letters; a word not in the list turns red once another cell is current.
+        driver.typeText(window, "qqqqqqqqqq")
+        compare(field.text, "qqqqqqqq")
+        compare(App.settings.words[5].word, "qqqqqqqq")
+        click("mnemonicCell0")
+        tryCompare(field, "text", "abandon")
+        verify(Qt.colorEqual(item("mnemonicWord5").color, Theme.danger), "a word not in the list is red")
         save("import-typing")
-        driver.setClipboard("  Abandon abandon\tabandon abandon\nabandon abandon abandon abandon abandon abandon abandon ABOUT ")
+        // The words blur while another window has the focus; the word field does not.
+        const table = item("importTable")
+        const word0 = findChild(table, "mnemonicWord0")
+        const other = Qt.createQmlObject('import QtQuick; Window { width: 100; height: 100; visible: true }', tc)
+        other.requestActivate()
+        tryVerify(() => !window.active)
+        tryCompare(word0, "visible", false)
+        verify(findChild(table, "mnemonicBlur0").visible || GraphicsInfo.api === GraphicsInfo.Software, "the words blur")
+        verify(field.visible)
+        save("import-blurred")
+        other.destroy()
+        window.requestActivate()
+        tryVerify(() => window.active)
+        tryCompare(word0, "visible", true)
+
+        // A paste must split into 12 or 24 words at single spaces; otherwise nothing changes.
+        driver.setClipboard("abandon  abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about")
         click("pasteButton")
+        compare(App.settings.words[1].word, "zoo")
+        // The plain V key pastes; a word in upper case is not a word of the list.
+        driver.setClipboard("abandon Abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about")
+        driver.keyClick(window, Qt.Key_V)
+        tryCompare(App.settings, "wordFocus", 11)
+        compare(App.settings.words[1].isCorrect, false)
+        compare(field.text, "about", "the V key was not typed")
+        verify(!item("importButton").enabled)
+        click("mnemonicCell1")
+        tryCompare(field, "text", "Abandon")
+        for (let i = 0; i < 7; ++i) driver.keyClick(window, Qt.Key_Backspace)
+        driver.typeText(window, "abandon")
         item("screen:NewWalletPinWelcome")
         // No secret store on this display's session: the phrase is not stored
         // unprotected; the app says so and asks for a PIN instead.
         click("pinNotNowButton")
         tryCompare(App.dialogs.open, "length", 1)
-        verify(item("errorDialogText").text.indexOf("secret store") >= 0, item("errorDialogText").text)
+        const message = item("errorDialogText")
+        verify(message.text.indexOf("keyring") >= 0, message.text)
+        const box = message.parent.parent
+        verify(box.contentHeight <= box.height, "the whole message fits its box")
         save("no-secret-store")
         driver.keyClick(window, Qt.Key_Return)
         tryCompare(App.dialogs.open, "length", 0)
@@ -249,5 +422,46 @@ TestCase {
         driver.drain()
         tryCompare(App.settings, "usePin", true)
         tryVerify(() => sent("login") === logins + 1, 5000, "the imported wallet logs in")
+    }
+    function test_6_settings_rows_and_the_language_chooser() {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("settingsPage")
+        item("screen:DSettings")
+        for (const name of ["settingsBackup", "settingsAbout", "settingsPin", "settingsDescriptors", "settingsNetwork",
+                            "settingsFaq", "settingsLanguage", "settingsLogs", "settingsCurrency", "settingsDelete"])
+            verify(item(name).visible, name)
+        const settings = item("screen:DSettings")
+        verify(!findChild(settings, "settingsJadeDevice").visible)
+        verify(!findChild(settings, "settingsEndpoint").visible, "no local endpoint without its start flag")
+        save("settings-rows")
+        click("settingsFaq")
+        tryVerify(() => driver.openedLinks.indexOf("https://brevisto.app/faq/") >= 0)
+        // The chooser switches the texts at once and closes.
+        click("settingsLanguage")
+        item("languagesDialog")
+        compare(item("language_zh").text, "\u4e2d\u56fd\u4eba")
+        save("settings-languages")
+        click("language_es")
+        tryCompare(App, "language", "es")
+        tryCompare(App.dialogs.open, "length", 0)
+        click("settingsLanguage")
+        click("language_en")
+        tryCompare(App, "language", "en")
+        tryCompare(App.dialogs.open, "length", 0)
+        // At the smallest window the dialog still shows every row, scrolling if it must.
+        const w = window.width, h = window.height
+        window.width = 1072; window.height = 620
+        const del = item("settingsDelete")
+        tryVerify(() => window.contentItem.height === 620 && del.mapToItem(null, 0, del.height).y <= 620, 5000,
+                  "the delete row stays inside the smallest window")
+        save("settings-rows-min")
+        click("settingsDelete")
+        item("deleteWalletDialog")
+        save("delete-confirm-min")
+        driver.keyClick(window, Qt.Key_Return)
+        tryCompare(App.dialogs.open, "length", 0)
+        window.width = w; window.height = h
+        tryVerify(() => window.contentItem.height === h)
+        App.settings.goBack()
     }
 }

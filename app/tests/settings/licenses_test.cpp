@@ -47,5 +47,72 @@ TEST(Licenses, OwnAndWalletKitGroupsLead) {
   EXPECT_TRUE(group_licenses({}).empty());
 }
 
+TEST(Licenses, ParagraphsOfACopyrightFile) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<std::string, int>> paragraphs;
+  };
+  const Case cases[] = {
+      {"blank lines part paragraphs, lines of one stay together",
+       "Files: *\nCopyright: 2017 A\n\n\nLicense: MIT\n",
+       {{"Files: *\nCopyright: 2017 A", 0}, {"License: MIT", 0}}},
+      {"a licence body is indented and its dot lines part it",
+       "License: X\n Permission is granted\n to all.\n .\n No warranty.\n",
+       {{"License: X", 0}, {"Permission is granted to all.", 1}, {"No warranty.", 1}}},
+      {"a paragraph whose first line alone is indented",
+       "  The licence is free,\nfor software.\n\n  Next one.\n",
+       {{"The licence is free, for software.", 1}, {"Next one.", 1}}},
+      {"Windows line ends and a missing last newline", "a\r\nb\r\n\r\nc", {{"a b", 0}, {"c", 0}}},
+      {"nothing but space", " \n\t\n .\n", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::pair<std::string, int>> got;
+    for (const auto& p : license_paragraphs(c.text)) got.emplace_back(p.text, p.indent);
+    EXPECT_EQ(got, c.paragraphs) << c.name;
+  }
+}
+
+std::string group_text(const std::vector<LicenseGroup>& groups, const std::string& key) {
+  for (const auto& g : groups) {
+    if (g.key != key) continue;
+    std::string all;
+    for (const auto& v : g.views) all += v.text + "\n";
+    return all;
+  }
+  return {};
+}
+
+// Every package the app ships is listed with the text of its own copyright
+// file, the common licences those files point to beside them.
+TEST(Licenses, BundledListCoversTheShippedPackages) {
+  const auto groups = group_licenses(bundled_licenses());
+  ASSERT_GE(groups.size(), 3u);
+  EXPECT_EQ(groups[0].key, kOwnPackage);
+  EXPECT_EQ(groups[1].key, kWalletKitPackage);
+  const std::pair<const char*, const char*> expected[] = {
+      {kOwnPackage, "GNU GENERAL PUBLIC LICENSE"},
+      {kWalletKitPackage, "GNU GENERAL PUBLIC LICENSE"},
+      {"qt6-base", "Upstream-Name: qtbase"},
+      {"qt6-declarative", "Upstream-Name: qtdeclarative"},
+      {"qt6-svg", "qtsvg"},
+      {"libqrencode", "Kentaro Fukuchi"},
+      {"secp256k1", "License: Expat"},
+      {"openssl", "Apache"},
+      {"boost", "License: BSL-1.0"},
+      {"protobuf", "Google"},
+      {"nlohmann-json", "Niels Lohmann"},
+      {"roboto", "Apache License 2.0"},
+      {"Apache-2.0", "TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION"},
+      {"LGPL-2.1", "GNU LESSER GENERAL PUBLIC LICENSE"},
+  };
+  for (const auto& [key, needle] : expected) {
+    const std::string text = group_text(groups, key);
+    EXPECT_NE(text.find(needle), std::string::npos) << key << " lacks \"" << needle << "\"";
+  }
+  // The long per-file list of a large copyright file is left out.
+  EXPECT_EQ(group_text(groups, "boost").find("Files: boost/"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace app::providers::settings

@@ -38,6 +38,16 @@ class PhoneSettingsTest : public ::testing::Test {
   }
   PhoneSettings& phone() { return *qobject_cast<PhoneSettings*>(context.settings().phone()); }
   const BrevistoSettings& record() { return context.settings().config().record(); }
+  void expect_only_dialog(const char* kind) {
+    ASSERT_EQ(context.dialogs().open().size(), 1);
+    EXPECT_EQ(context.dialogs().open()[0].toMap()["kind"], kind);
+  }
+  void protect_with_pin() {
+    context.settings().config().update([](BrevistoSettings& s) {
+      s.usePinProtection = true;
+      s.pinDataState = PinDataState{PinDataState::Kind::data, "salt", "data", "id", "hmac"};
+    });
+  }
   // The proxy requests sent so far: "" for one without a proxy, else "host:port".
   std::vector<std::string> proxies() {
     std::vector<std::string> out;
@@ -154,10 +164,7 @@ TEST_F(PhoneSettingsTest, SettingsRowsTakeNoSecondTapWhileTheirCheckRuns) {
   context.wallet().mnemonic().set(
       "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
   context.page_status().set(Status::settingsPage);
-  context.settings().config().update([](BrevistoSettings& s) {
-    s.usePinProtection = true;
-    s.pinDataState = PinDataState{PinDataState::Kind::data, "salt", "data", "id", "hmac"};
-  });
+  protect_with_pin();
   phone().viewBackup();
   EXPECT_TRUE(phone().busy());
   ASSERT_EQ(context.dialogs().open().size(), 1);
@@ -172,20 +179,47 @@ TEST_F(PhoneSettingsTest, SettingsRowsTakeNoSecondTapWhileTheirCheckRuns) {
 
   // The delete question: NO keeps everything; the next tap asks again.
   phone().deleteWallet();
-  ASSERT_EQ(context.dialogs().open().size(), 1);
-  EXPECT_EQ(context.dialogs().open()[0].toMap()["kind"], "phoneDeleteWallet");
+  ASSERT_NO_FATAL_FAILURE(expect_only_dialog("phoneDeleteWallet"));
   answer_dialog(false);
   EXPECT_FALSE(phone().busy());
   EXPECT_TRUE(record().usePinProtection);
   // YES, then a refused PIN: the wallet stays.
   phone().deleteWallet();
   answer_dialog(true);
-  ASSERT_EQ(context.dialogs().open().size(), 1);
-  EXPECT_EQ(context.dialogs().open()[0].toMap()["kind"], "pinUnlock");
+  ASSERT_NO_FATAL_FAILURE(expect_only_dialog("pinUnlock"));
   answer_dialog(false);
   EXPECT_EQ(context.page_status().value(), Status::settingsPage);
   EXPECT_TRUE(record().usePinProtection);
   EXPECT_FALSE(phone().busy());
+}
+
+struct ReportedSensor : BiometricAuthenticator {
+  bool available() const override { return true; }
+};
+
+TEST_F(PhoneSettingsTest, BiometricRowOnlyWithAReportedSensor) {
+  context.page_status().set(Status::settingsPage);
+  protect_with_pin();
+  // This machine reports none: the row is hidden and its action does nothing.
+  EXPECT_FALSE(context.settings().biometric_available());
+  phone().toggleBiometric();
+  EXPECT_TRUE(context.dialogs().open().isEmpty());
+  EXPECT_FALSE(phone().busy());
+
+  context.settings().set_biometric(std::make_unique<ReportedSensor>());
+  EXPECT_TRUE(context.settings().biometric_available());
+  // Switching on asks for the PIN first; a refused PIN leaves both settings.
+  phone().toggleBiometric();
+  ASSERT_NO_FATAL_FAILURE(expect_only_dialog("pinUnlock"));
+  answer_dialog(false);
+  EXPECT_FALSE(phone().busy());
+  EXPECT_TRUE(record().usePinProtection);
+  EXPECT_FALSE(record().useBiometricProtection);
+
+  // A Jade wallet never offers it.
+  context.settings().config().update([](BrevistoSettings& s) { s.jadeId = "jade-1"; });
+  EXPECT_FALSE(context.settings().biometric_available());
+  context.settings().set_biometric(std::make_unique<NoBiometricSensor>());
 }
 
 TEST_F(PhoneSettingsTest, PhraseOpensOnlyWhenTheStoredPhraseIsTheHeldOne) {

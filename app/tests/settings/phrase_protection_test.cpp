@@ -143,21 +143,23 @@ TEST(AppSettings, APinWalletKeepsNoSecondCopyOfThePhrase) {
   EXPECT_FALSE(settings.config().record().usePinProtection);
 }
 
-TEST(AppSettings, OnlyADifferentEnvironmentIsStoredAndEndsTheApp) {
+TEST(AppSettings, TheChosenEnvironmentIsStoredAndEndsTheAppEvenWhenUnchanged) {
   MemoryStore store;
   MemorySecrets secrets;
   AppSettings settings({store, secrets, brevisto_common::ws::system_clock()});
   std::vector<int> exits;
   settings.set_exit([&](int code) { exits.push_back(code); });
-  settings.network().setModel({NetworkSettingsModel::Kind::apply, SettingsNetworkType::blockstream, 0, {}, {}, {}});
-  settings.switchEnv(0);
-  EXPECT_TRUE(exits.empty()) << "the current environment only closes the dialog";
-  EXPECT_EQ(settings.network().model().kind, NetworkSettingsModel::Kind::apply);
-  settings.switchEnv(5);
-  EXPECT_EQ(exits, std::vector<int>{0});
-  EXPECT_EQ(settings.config().record().env, 5);
-  EXPECT_EQ(store.values.value("env").toInt(), 5);
-  EXPECT_EQ(settings.network().model().kind, NetworkSettingsModel::Kind::empty);
+  // "CLOSE" (the current environment) and "SWITCH AND EXIT" alike: stored,
+  // the pending server change dropped, and the app ends with 0.
+  for (const int env : {0, 5}) {
+    settings.network().setModel({NetworkSettingsModel::Kind::apply, SettingsNetworkType::blockstream, 0, {}, {}, {}});
+    settings.switchEnv(env);
+    EXPECT_EQ(exits.size(), env == 0 ? 1u : 2u) << env;
+    EXPECT_EQ(exits.back(), 0) << env;
+    EXPECT_EQ(settings.config().record().env, env);
+    EXPECT_EQ(store.values.value("env").toInt(), env);
+    EXPECT_EQ(settings.network().model().kind, NetworkSettingsModel::Kind::empty) << env;
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ const PinDataState kWhole{PinDataState::Kind::data, "salt", "data", "id", "hmac"
 class Pin : public ::testing::Test {
  protected:
   PinDeps deps() {
-    return PinDeps{config,
+    PinDeps d{config,
                    [this](const std::string& pin) {
                      encrypts.push_back(pin);
                      return has_phrase;
@@ -30,9 +30,15 @@ class Pin : public ::testing::Test {
                    },
                    [this]() {
                      ++deletions;
+                     events.push_back("deleted");
                      return state::done();
                    },
                    clock};
+    d.say_erased = [this](const QString& text) {
+      events.push_back("said: " + text.toStdString());
+      return state::done();
+    };
+    return d;
   }
   void type(PinSetup& p, const std::string& digits) {
     for (char c : digits) p.on_key(c == '0' ? PinKey::zero : pin_key_at(c - '1'));
@@ -57,6 +63,7 @@ class Pin : public ::testing::Test {
   bool has_phrase = true;
   Async<bool> confirm;
   int warnings = 0, deletions = 0;
+  std::vector<std::string> events;
 };
 
 TEST_F(Pin, SetupNeedsSixDigitsTakesEightAndSendsOnce) {
@@ -105,6 +112,12 @@ TEST_F(Pin, SetupErrors) {
   EXPECT_EQ(setup.error(), "Error setup new PIN code");
   EXPECT_FALSE(config.record().usePinProtection);
   EXPECT_EQ(setup.second_length(), 6) << "the typed PINs stay";
+  // The library's own reason is kept with the message.
+  setup.on_key(PinKey::enter);
+  ASSERT_EQ(encrypts.size(), 2u);
+  setup.on_pin_data({PinDataState::Kind::error, "", "", "", "", "connecting to the PIN server failed: connection refused"});
+  EXPECT_EQ(setup.error(), "Error setup new PIN code: connecting to the PIN server failed: connection refused");
+  EXPECT_FALSE(setup.outstanding());
 
   has_phrase = false;
   setup.on_key(PinKey::enter);
@@ -118,7 +131,7 @@ TEST_F(Pin, SetupErrors) {
   EXPECT_EQ(setup.second_length(), 0);
 }
 
-TEST_F(Pin, LostReplyBecomesOverdueAndTheUserMaySendAgain) {
+TEST_F(Pin, OverdueAttemptStaysLockedAndItsLateReplyCompletes) {
   PinSetup setup(deps());
   setup.start(PinSetupCaller::newWalletPinWelcome);
   type(setup, "123456");
@@ -128,27 +141,69 @@ TEST_F(Pin, LostReplyBecomesOverdueAndTheUserMaySendAgain) {
   clock->advance(std::chrono::seconds(19));
   QCoreApplication::processEvents();
   EXPECT_FALSE(setup.overdue());
+  EXPECT_TRUE(setup.hint().isEmpty());
   clock->advance(std::chrono::seconds(1));
   QCoreApplication::processEvents();
-  EXPECT_TRUE(setup.overdue());
+  ASSERT_TRUE(setup.overdue());
+  EXPECT_EQ(setup.hint(), "This is taking longer than usual. Close and reopen the app before trying again.");
+  EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.outstanding(overdue: true)");
+
+  // Overdue or not, the form stays locked and nothing else goes out.
+  EXPECT_FALSE(setup.first_enabled());
+  EXPECT_FALSE(setup.second_enabled());
+  setup.on_key(PinKey::backspace);
+  type(setup, "7");
+  setup.tap();
   setup.on_key(PinKey::enter);
-  EXPECT_EQ(encrypts.size(), 2u);
-  EXPECT_FALSE(setup.overdue());
+  EXPECT_EQ(encrypts, std::vector<std::string>{"123456"});
+  EXPECT_EQ(setup.second_length(), 6);
+  EXPECT_TRUE(setup.second_focused());
+
+  clock->advance(std::chrono::seconds(5));  // 25 s after the send
+  QCoreApplication::processEvents();
   setup.on_pin_data(kWhole);
   EXPECT_TRUE(config.record().usePinProtection);
+  EXPECT_EQ(pages.back(), Status::pinSuccess);
+  EXPECT_TRUE(setup.hint().isEmpty());
 }
 
-TEST_F(Pin, ReplyAfterTheSetupWasLeftChangesNothing) {
+TEST_F(Pin, ReplyAfterTheSetupWasLeftStoresNothing) {
+  config.setMnemonicEncrypted("kept phrase");
   PinSetup setup(deps());
   setup.start(PinSetupCaller::settings);
   type(setup, "123456");
   setup.on_key(PinKey::enter);
   type(setup, "123456");
   setup.on_key(PinKey::enter);
-  setup.start(PinSetupCaller::empty);  // left for another page
-  setup.on_pin_data(kWhole);
+  clock->advance(std::chrono::seconds(20));
+  QCoreApplication::processEvents();
+  setup.leave();
+  const auto pages_before = pages.size();
+
+  // Back on the form while the first request is still out: locked, nothing sent.
+  setup.start(PinSetupCaller::settings);
+  EXPECT_TRUE(setup.outstanding());
+  type(setup, "654321");
+  setup.on_key(PinKey::enter);
+  EXPECT_EQ(setup.first_length(), 0);
+  EXPECT_EQ(encrypts.size(), 1u);
+
+  setup.on_pin_data(kWhole);  // the late reply to the PIN typed before leaving
   EXPECT_FALSE(config.record().usePinProtection);
-  EXPECT_TRUE(pages.empty() || pages.back() != Status::pinSuccess);
+  EXPECT_EQ(config.record().mnemonicEncrypted, "kept phrase");
+  EXPECT_EQ(pages.size(), pages_before + 1) << "only the second start's page";
+  EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.none()");
+  EXPECT_TRUE(setup.error().isEmpty());
+
+  // The form is free again, and a new attempt's reply is taken.
+  type(setup, "654321");
+  setup.on_key(PinKey::enter);
+  type(setup, "654321");
+  setup.on_key(PinKey::enter);
+  EXPECT_EQ(encrypts, (std::vector<std::string>{"123456", "654321"}));
+  setup.on_pin_data(kWhole);
+  EXPECT_TRUE(config.record().usePinProtection);
+  EXPECT_EQ(pages.back(), Status::pinSuccess);
 }
 
 TEST_F(Pin, UnlockShortPinAndMissingPinData) {
@@ -190,10 +245,15 @@ TEST_F(Pin, WrongPinCountSurvivesARestartAndTheThirdDeletesABackedUpWallet) {
   EXPECT_EQ(unlock.attempts(), 1);
   unlock.on_decrypted(wrong());
   EXPECT_TRUE(unlock.error().startsWith("Wrong PIN code. Last attempt left.\n"));
+  EXPECT_TRUE(events.empty());
   unlock.on_decrypted(wrong());
   EXPECT_EQ(unlock.result(), PinUnlock::Result::failed);
   EXPECT_EQ(deletions, 1);
   EXPECT_EQ(warnings, 0);
+  // The user is told why the wallet is gone, once it is gone.
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        "deleted", "said: Wrong PIN code. The wallet was deleted after three wrong attempts and can "
+                                   "only be recovered using the recovery phrase."}));
 }
 
 TEST_F(Pin, ThirdWrongPinAsksBeforeDeletingAWalletWithoutBackup) {
@@ -204,6 +264,7 @@ TEST_F(Pin, ThirdWrongPinAsksBeforeDeletingAWalletWithoutBackup) {
   EXPECT_EQ(deletions, 0);
   confirm.resolve(false);
   EXPECT_EQ(deletions, 0);
+  EXPECT_TRUE(events.empty()) << "a kept wallet is not said to be deleted";
   EXPECT_EQ(unlock.result(), PinUnlock::Result::wrong);
   EXPECT_TRUE(config.record().usePinProtection);
 
@@ -212,6 +273,7 @@ TEST_F(Pin, ThirdWrongPinAsksBeforeDeletingAWalletWithoutBackup) {
   EXPECT_EQ(warnings, 2);
   confirm.resolve(true);
   EXPECT_EQ(deletions, 1);
+  EXPECT_EQ(events.size(), 2u);
 
   wallet::PinDecryptedData ok;
   ok.success = true;

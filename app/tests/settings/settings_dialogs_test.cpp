@@ -57,6 +57,42 @@ TEST(SettingsDialogs, ExportLogCopiesOnlyAnExistingLogOfTheTwoNames) {
   EXPECT_FALSE(settings.exportLog("brevisto", QUrl("https://example.com/x.txt")));
 }
 
+// The personal server form: a whole form is a Liquid server (a restart
+// from Testnet), a local environment keeps its own, and a form with an empty
+// field or a port out of range changes nothing.
+TEST(SettingsDialogs, PersonalServerFormSetsThePendingChoice) {
+  struct Case {
+    int env;
+    const char* host;
+    const char* port;
+    bool taken;
+    int pendingEnv;
+    bool restart;
+  };
+  for (const Case c : {Case{0, "electrum.example", "50002", true, 0, false},
+                       Case{5, "electrum.example", "50002", true, 0, true},
+                       Case{6, "127.0.0.1", "50001", true, 6, false},
+                       Case{0, "", "50002", false, 0, false},
+                       Case{0, "electrum.example", "", false, 0, false},
+                       Case{0, "electrum.example", "0", false, 0, false},
+                       Case{0, "electrum.example", "65536", false, 0, false}}) {
+    MemoryStore store;
+    NoSecrets secrets;
+    AppSettings settings({store, secrets, brevisto_common::ws::system_clock()});
+    settings.config().update([&](BrevistoSettings& s) { s.env = c.env; });
+    const std::string what = std::to_string(c.env) + " " + c.host + ":" + c.port;
+    EXPECT_EQ(settings.applyPersonalServer(c.host, c.port, true), c.taken) << what;
+    EXPECT_EQ(settings.network_need_save(), c.taken) << what;
+    EXPECT_EQ(settings.network_need_restart(), c.restart) << what;
+    if (!c.taken) continue;
+    EXPECT_EQ(settings.edited_network_type(), "personal") << what;
+    EXPECT_EQ(settings.edited_env(), c.pendingEnv) << what;
+    EXPECT_EQ(settings.edited_host(), QString::fromLatin1(c.host)) << what;
+    EXPECT_EQ(settings.edited_port(), QString::fromLatin1(c.port)) << what;
+    EXPECT_TRUE(settings.edited_tls()) << what;
+  }
+}
+
 TEST(SettingsDialogs, CurrencyChoiceIsStoredAndUnknownNamesAreIgnored) {
   MemoryStore store;
   NoSecrets secrets;

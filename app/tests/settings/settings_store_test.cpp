@@ -185,5 +185,18 @@ TEST(Configuration, PinProtectionRemovesTheOtherCopyAndDeleteKeepsEnv) {
   EXPECT_FALSE(store.values.value("license_accepted").toBool());
 }
 
+TEST(Configuration, TheChosenLanguageIsKeptAcrossStartsAndADeletion) {
+  MemoryStore store;
+  {
+    Configuration config(store);
+    EXPECT_FALSE(config.record().language.has_value());
+    config.setLanguage("es");
+    EXPECT_EQ(store.values.value("locale").toString(), "es");
+    config.deleteConfig();
+  }
+  Configuration next(store);
+  EXPECT_EQ(next.record().language, "es") << "the next start reads it back";
+}
+
 }  // namespace
 }  // namespace app::providers::settings

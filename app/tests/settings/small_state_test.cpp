@@ -15,21 +15,33 @@ using brevisto_client::testing::eventually;
 
 const std::string k12 = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 
-TEST(MnemonicEntry, PasteSplitsOnAnyWhiteSpaceAndIgnoresCase) {
+TEST(MnemonicEntry, PasteTakesTwelveOrTwentyFourWordsAtSingleSpacesAsTheyStand) {
   MnemonicEntry e;
-  EXPECT_TRUE(e.paste("  Abandon\tabandon\nABANDON abandon  abandon abandon\r\nabandon abandon abandon abandon abandon About "));
+  EXPECT_TRUE(e.paste(k12));
   EXPECT_EQ(e.length(), 12);
   EXPECT_TRUE(e.valid());
   EXPECT_EQ(e.mnemonic(), k12);
   EXPECT_EQ(e.focus(), 11);
-  EXPECT_FALSE(e.paste("abandon abandon"));
-  EXPECT_EQ(e.length(), 12) << "a wrong count leaves the table";
+  // Another count, or other white space between the words: nothing changes.
+  for (const std::string& bad : std::vector<std::string>{"abandon abandon", " " + k12, k12 + " ", "abandon\tabandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+                                "abandon  abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about"}) {
+    EXPECT_FALSE(e.paste(bad)) << bad;
+    EXPECT_EQ(e.mnemonic(), k12) << bad;
+  }
   std::string w24;
   for (int i = 0; i < 24; ++i) w24 += i ? " zoo" : "zoo";
   EXPECT_TRUE(e.paste(w24));
   EXPECT_EQ(e.length(), 24);
-  EXPECT_TRUE(e.paste("abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon notaword"));
+  // A word is checked as it stands: upper case is not a word of the list.
+  EXPECT_TRUE(e.paste("abandon Abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon notaword"));
   EXPECT_FALSE(e.valid());
+  EXPECT_EQ(e.word(1), (WordItem{"Abandon", false}));
+  EXPECT_FALSE(e.word(11).isCorrect);
+  EXPECT_TRUE(e.word(2).isCorrect);
+  // Retyping the word lower-cases it; checking all again keeps the others.
+  e.validate("ABANDON", 1);
+  e.validate_all();
+  EXPECT_TRUE(e.word(1).isCorrect);
   EXPECT_FALSE(e.word(11).isCorrect);
 }
 
@@ -82,6 +94,27 @@ TEST(ReleaseFile, Shapes) {
   auto d = parse_release_file(R"({"desktop": {"version": "2.0", "build": 5040.7, "changes": "x"}})");
   ASSERT_TRUE(d);
   EXPECT_EQ(d->desktop->build, 5040);
+  // Builds keep their full 64-bit range; what no integer holds is refused.
+  const std::pair<const char*, std::optional<std::int64_t>> builds[] = {
+      {"4294967296", 4294967296LL},
+      {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+      {"9223372036854775808", std::nullopt},
+      {"18446744073709551615", std::nullopt},
+      {"1e300", std::nullopt},
+      {"1e400", std::nullopt},
+      {"-1e400", std::nullopt},
+      {"\"5040\"", std::nullopt},
+      {"true", std::nullopt},
+  };
+  for (const auto& [text, want] : builds) {
+    auto r = parse_release_file(std::string(R"({"desktop": {"build": )") + text + "}}");
+    if (want) {
+      ASSERT_TRUE(r) << text;
+      EXPECT_EQ(r->desktop->build, *want) << text;
+    } else {
+      EXPECT_FALSE(r) << text;
+    }
+  }
   EXPECT_FALSE(d = parse_release_file("<html>"));
   EXPECT_FALSE(parse_release_file(R"({"desktop": {"version": 2}})"));
   auto none = parse_release_file("{}");
@@ -101,7 +134,7 @@ class Release : public ::testing::Test {
     });
   }
   brevisto_testing::http::Server server;
-  std::atomic<int> build{5034};
+  std::atomic<std::int64_t> build{5034};
   MemoryStore store;
   Configuration config{store};
   std::shared_ptr<brevisto_common::ws::ManualClock> clock = std::make_shared<brevisto_common::ws::ManualClock>();
@@ -119,13 +152,22 @@ TEST_F(Release, NoticeAcknowledgeAndTheDailyCheck) {
   check.ack();
   EXPECT_EQ(config.record().knownNewReleaseBuild, 5034);
   EXPECT_FALSE(check.show_notice());
-  build = 5035;
-  clock->advance(std::chrono::seconds(86400));
-  ASSERT_TRUE(eventually([&] {
-    QCoreApplication::processEvents();
-    return check.show_notice();
-  }));
-  EXPECT_EQ(check.fetches(), 2);
+  const auto next_day_shows_notice = [&] {
+    clock->advance(std::chrono::seconds(86400));
+    return eventually([&] {
+      QCoreApplication::processEvents();
+      return check.show_notice();
+    });
+  };
+  // A build past 32 bits is acknowledged as it is, and survives a restart.
+  build = 4294967296LL + 5034;
+  ASSERT_TRUE(next_day_shows_notice());
+  check.ack();
+  EXPECT_FALSE(check.show_notice());
+  EXPECT_EQ(Configuration(store).record().knownNewReleaseBuild, 4294967296LL + 5034);
+  build = 4294967296LL + 5035;
+  ASSERT_TRUE(next_day_shows_notice());
+  EXPECT_EQ(check.fetches(), 3);
 }
 
 TEST_F(Release, OwnBuildAndErrorsShowNoNotice) {

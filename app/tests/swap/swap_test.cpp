@@ -5,6 +5,7 @@
 #include "app/providers/swap/swap_services.h"
 
 #include "app/common/utils/build_config.h"
+#include "app/providers/jade/jade_state.h"
 #include "app/providers/shell/desktop_dialog.h"
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"
@@ -46,6 +47,28 @@ std::string market(const std::string& base, const std::string& quote, const char
   return "markets { asset_pair { base: \"" + base + "\" quote: \"" + quote + "\" } fee_asset: QUOTE type: " + type +
          " }";
 }
+
+// The settings the facade reads; a PIN, when set, is asked through a form
+// that stays open until the test answers it.
+struct TestSettings : w::SettingsServices {
+  w::BrevistoSettings record;
+  std::optional<app::state::Async<bool>> pin_form;
+  jade::JadeState* jade = nullptr;  // takes the device's lock state
+  void setJadeLockState(const w::JadeLockState& l) override {
+    if (jade) jade->set_lock_state(l);
+  }
+  w::BrevistoSettings settings() const override { return record; }
+  app::state::Async<bool> pinBlockadeUnlocked(const w::PinDialogArgs&) override {
+    pin_form = app::state::Async<bool>();
+    return *pin_form;
+  }
+};
+
+// The markets page's state, as far as the instant swap reaches it.
+struct MarketsPage : w::MarketServices {
+  int preview_resets = 0;
+  void resetPreviewOrderQuote(const w::Done&) override { ++preview_resets; }
+};
 
 class SwapTest : public ::testing::Test {
  protected:
@@ -104,9 +127,9 @@ class SwapTest : public ::testing::Test {
   UiStateArgsProvider args{[] { return std::make_unique<UiStateArgsNotifier>(); }};
   models::Lib lib{BREVISTO_FAKE_CLIENT};
   wallet_state::WalletState wallet_state{queue};
-  w::MarketServices next;
+  MarketsPage next;
   SwapServices swap{wallet_state, next};
-  w::SettingsServices settings;
+  TestSettings settings;
   app::state::DialogService dialogs;
   shell::DesktopDialog desktop{dialogs};
   UtilsProvider ui{dialogs, &desktop};
@@ -267,6 +290,83 @@ TEST_F(SwapTest, AcceptTakesTheQuoteOnScreenAndEndsOnItsTransaction) {
   EXPECT_EQ(s.topAmount(), "");
 }
 
+// A Jade wallet: a locked device is only asked to unlock ("Unlock"); once
+// it is, the press asks the user's check (its flag raised meanwhile) and
+// accepts; the quotes go on and the accepted quote is held, with its time,
+// for the signing dialog until the swap's outcome.
+TEST_F(SwapTest, JadeUnlocksThenAuthorisesAndKeepsItsQuote) {
+  settings.record.jadeId = "jade-1";
+  settings.record.usePinProtection = true;
+  jade::JadeState jade({clock, [] { return true; }, [] { return false; }});
+  jade.attach(*wallet, status);
+  jade.rebuild_lock();
+  settings.jade = &jade;
+  std::vector<std::pair<std::uint64_t, std::int64_t>> kept;
+  swap.attach({*wallet, dialogs, ui, &desktop, nullptr, clock, &jade,
+               [&](const pb::From_Quote& q, std::int64_t at) { kept.emplace_back(q.success().quote_id(), at); }});
+  // The new instant swap learns the markets again.
+  reply("market_list { " + market(kPolicy, kUsdt) + market(kPolicy, kEurx) + " }");
+  auto& s = swap.instant();
+  s.shown();
+  s.setTopAmount("0.1");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(31, 10000000, 970000000000)));
+  ASSERT_TRUE(s.swapEnabled());
+  EXPECT_EQ(s.swapText(), "Unlock");
+
+  s.accept();
+  pump();
+  EXPECT_EQ(fake.of(pb::To::kJadeUnlock).size(), 1u);
+  EXPECT_TRUE(fake.of(pb::To::kAcceptQuote).empty()) << "a locked device signs nothing";
+  EXPECT_FALSE(s.locked());
+  EXPECT_FALSE(settings.pin_form) << "no check before the device is unlocked";
+
+  reply("jade_unlock { success: true }");
+  EXPECT_EQ(s.swapText(), "Swap");
+  s.accept();
+  pump();
+  ASSERT_TRUE(settings.pin_form);
+  EXPECT_TRUE(jade.auth_in_progress());
+  EXPECT_TRUE(s.locked());
+  EXPECT_TRUE(fake.of(pb::To::kAcceptQuote).empty()) << "nothing before the user's check";
+  settings.pin_form->resolve(true);
+  pump();
+  EXPECT_FALSE(jade.auth_in_progress());
+  ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+  EXPECT_TRUE(fake.of(pb::To::kStopQuotes).empty()) << "the quotes go on while the device signs";
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].first, 31u);
+  EXPECT_GT(kept[0].second, 0);
+
+  // The outcome lets the held quote go.
+  EXPECT_EQ(next.preview_resets, 0);
+  reply("accept_quote { quote_id: 31 error: \"jade response timeout\" }");
+  EXPECT_TRUE(fake.of(pb::To::kStopQuotes).empty());
+  close_top();
+  pump();
+  EXPECT_FALSE(s.locked());
+  EXPECT_EQ(next.preview_resets, 1);
+  settings.jade = nullptr;
+}
+
+// The phone-style interface shows a finished swap on its details page, not
+// the desktop popup.
+TEST_F(SwapTest, PhoneStyleSwapEndsOnTheDetailsPage) {
+  common::utils::FlavorConfig({.isDesktop = false});
+  auto& s = swap.instant();
+  s.shown();
+  s.setTopAmount("0.1");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(21, 10000000, 970000000000)));
+  s.accept();
+  pump();
+  ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+  reply("accept_quote { quote_id: 21 success { txid: \"bb21\" } }");
+  reply("updated_txs { items { id: \"bb21\" created_at: 1 tx { txid: \"bb21\" network_fee: 1 vsize: 1 memo: \"\" } } }");
+  EXPECT_TRUE(open_kinds().empty());
+  EXPECT_EQ(status.value(), Status::txDetails);
+  EXPECT_FALSE(s.locked());
+  common::utils::FlavorConfig({.isDesktop = true});
+}
+
 TEST_F(SwapTest, AnExpiredQuoteSaysSoAndFreesTheScreen) {
   auto& s = swap.instant();
   s.shown();
@@ -318,6 +418,18 @@ TEST_F(SwapTest, PegInDeclaresItsPageAndWaitsForTheDepositAddress) {
   EXPECT_TRUE(p.networkError().isEmpty());
   p.tabClosed();
   EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::OTHER);
+}
+
+TEST_F(SwapTest, APegDetailsPopupStreamsThePegOutValuesWhileOpen) {
+  auto& p = swap.peg();
+  connect_server();
+  p.detailsOpened();
+  EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::PEG_OUT);
+  reply("subscribed_value { peg_out_next_block_fee_rate: 12.5 }");
+  EXPECT_EQ(p.subscribed().pegOutNextBlockFeeRate, 12.5);
+  p.detailsClosed();
+  EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::OTHER);
+  EXPECT_EQ(fake.of(pb::To::kActivePage).size(), 2u);
 }
 
 TEST_F(SwapTest, PegOutPreviewsAndRequest) {
@@ -437,14 +549,14 @@ TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
 }
 
 // Typed amounts become minimal units by the wallet's amount parser: exact
-// decimals rounded half away from zero at the asset's precision.
+// decimals at the asset's precision; a digit past it makes no amount.
 TEST_F(SwapTest, TypedAmountsAreReadAtTheAssetsPrecision) {
   struct Case {
     const char* text;
     std::int64_t units;
   };
   const Case cases[] = {
-      {"0.123456789", 12345679}, {"0.5", 50000000}, {"0.000000005", 1}, {"1 000.5", 100050000000},
+      {"0.123456789", 0}, {"0.5", 50000000}, {"0.000000005", 0}, {"1 000.5", 100050000000},
       {"abc", 0},                {"1,5", 0},        {"", 0},
   };
   auto& s = swap.instant();

@@ -70,7 +70,8 @@ TEST(WalletStateRealLibrary, FixtureWalletBalancesTransactionsReceiveAndTwoRecip
   const std::size_t expected_txs = wallet_json["transactions"].size() + 1;
   ASSERT_TRUE(until([&] { return state.tx_model().count() >= static_cast<int>(expected_txs); }))
       << state.tx_model().count() << " rows";
-  EXPECT_EQ(state.loadStateName(), "empty");
+  // The rows may come with an update before the history's own answer.
+  EXPECT_TRUE(until([&] { return state.loadStateName() == "empty"; })) << state.loadStateName().toStdString();
 
   // The receive address is the library's current one for the account.
   state.requestReceiveAddress(pb::REG);

@@ -175,6 +175,7 @@ TEST(DaySeparators, CalendarDaysAcrossClockChanges) {
 }  // namespace app::providers::wallet_state
 
 #include "app/providers/wallet_state/images.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 #include <QBuffer>
 
@@ -198,6 +199,62 @@ TEST(Images, IconsAreCappedAndScaledOnDecode) {
   EXPECT_TRUE(decode_icon(png_base64(kMaxIconSide + 1, 4), QSize(32, 32)).isNull());
   EXPECT_TRUE(decode_icon("not base64 !!", QSize(32, 32)).isNull());
   EXPECT_TRUE(decode_icon(QByteArray("hello").toBase64(), QSize(32, 32)).isNull());
+}
+
+constexpr const char* kExoToken = "0db21df3ca7d71f0fb9aafb019e67d0a23c3c79a11eb9e8c4e32e1cb5910e2da";
+
+TEST(Images, BuiltinTokenRecord) {
+  const pb::Asset* exo = builtin_assets().find(kExoToken);
+  ASSERT_NE(exo, nullptr);
+  EXPECT_EQ(builtin_assets().values().size(), 1u);
+  EXPECT_EQ(exo->name(), "EXO Token");
+  EXPECT_EQ(exo->ticker(), "");
+  EXPECT_EQ(exo->precision(), 0u);
+  EXPECT_TRUE(exo->amp_market());
+  EXPECT_FALSE(exo->swap_market() || exo->instant_swaps() || exo->unregistered());
+  EXPECT_FALSE(exo->domain().empty());
+  EXPECT_EQ(exo->domain_agent(), "");
+  // The icon is a real picture, 537 pixels square, drawn from a palette.
+  QImage icon = decode_icon(QByteArray::fromStdString(exo->icon()), {});
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.size(), QSize(537, 537));
+  EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+}
+
+TEST(Images, RepositoryAnswersByAssetRecord) {
+  brevisto_client::testing::CaptureLogger logs;
+  AssetMap known;
+  pb::Asset a;
+  a.set_asset_id(std::string(64, 'a'));
+  a.set_icon(png_base64(4, 4).toStdString());
+  known.put(a);
+  pb::Asset announced_exo = a;
+  announced_exo.set_asset_id(kExoToken);
+  announced_exo.set_name("Something else");
+  known.put(announced_exo);
+  const AssetImageRepository repo(known);
+
+  EXPECT_EQ(repo.custom_image(a.asset_id()).kind, AssetImageKind::Icon);
+  EXPECT_EQ(repo.custom_image(a.asset_id()).base64.toStdString(), a.icon());
+  // The built-in record stands over the announced one.
+  EXPECT_EQ(repo.custom_image(kExoToken).base64.toStdString(), builtin_assets().find(kExoToken)->icon());
+  EXPECT_EQ(repo.assets().find(kExoToken)->name(), "EXO Token");
+  EXPECT_TRUE(logs.lines().empty()) << logs.dump();
+
+  // An unknown asset: the filled help icon, nothing logged.
+  EXPECT_EQ(repo.custom_image(std::string(64, 'b')).kind, AssetImageKind::FilledHelp);
+  EXPECT_EQ(repo.custom_image_or_null(std::string(64, 'b')), std::nullopt);
+  EXPECT_TRUE(logs.lines().empty()) << logs.dump();
+
+  EXPECT_EQ(repo.custom_image("").kind, AssetImageKind::OutlinedHelp);
+  EXPECT_EQ(repo.custom_image_or_null(""), std::nullopt);
+  EXPECT_EQ(repo.custom_image_from_asset("").kind, AssetImageKind::FilledHelp);
+  const std::string target = "app::providers::wallet_state::images";
+  EXPECT_EQ(logs.lines(), (std::vector<std::string>{
+                              "WARN " + target + " Asset icon data is empty! Using default icon",
+                              "WARN " + target + " Asset icon data is empty!",
+                              "WARN " + target + " Asset is empty! Using default icon",
+                          }));
 }
 
 TEST(Images, QrCodeOfAnAddress) {

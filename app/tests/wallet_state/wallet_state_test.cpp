@@ -1,9 +1,11 @@
 // The wallet state over a started facade and the stand-in library: what the
 // library reports reaches the state, and the requests the state builds.
 #include "app/tests/fake_library.h"
+#include "testing/locale/comma_locale.h"
 #include "app/providers/wallet_state/phone_wallet.h"
 #include "app/providers/wallet_state/tx_model.h"
 #include "app/providers/wallet_state/wallet_state.h"
+#include "app/providers/shell/desktop_dialog.h"
 
 #include "app/common/utils/build_config.h"
 #include "app/providers/utils_provider.h"
@@ -274,6 +276,16 @@ TEST_F(WalletStateTest, RowsNameSeveralOutputsTheirTickersAndAPegsOtherAddress) 
   EXPECT_FALSE(at(3, TxListModel::MultipleRole).toBool());
   EXPECT_FALSE(at(4, TxListModel::MultipleRole).toBool());
   EXPECT_EQ(at(4, TxListModel::PegAddressRole).toString(), "");
+  // The asset of each amount cell: none where the cell says "Multiple outputs" or is empty.
+  const struct {
+    int row;
+    const char* sent;
+    const char* recv;
+  } assets[] = {{1, "", ""}, {2, "", ""}, {3, "", kUsdt}, {4, kUsdt, ""}};
+  for (const auto& c : assets) {
+    EXPECT_EQ(at(c.row, TxListModel::SentAssetRole).toString(), c.sent) << c.row;
+    EXPECT_EQ(at(c.row, TxListModel::RecvAssetRole).toString(), c.recv) << c.row;
+  }
 }
 
 TEST_F(WalletStateTest, PegShownAsTransactionMakesNoGhostRow) {
@@ -351,8 +363,6 @@ TEST_F(WalletStateTest, FreeBalanceIsThePayingAccountsAndComparedInUnits) {
   state.setSendAmount("0.30000001");
   EXPECT_TRUE(state.validData());
   EXPECT_FALSE(state.insufficientFunds());
-  state.setSendAmount("0.300000011");  // rounds to the balance at 8 places
-  EXPECT_TRUE(state.validData());
   state.setSendAmount("0.30000002");
   EXPECT_TRUE(state.insufficientFunds());
   EXPECT_FALSE(state.validData());
@@ -364,6 +374,50 @@ TEST_F(WalletStateTest, FreeBalanceIsThePayingAccountsAndComparedInUnits) {
   // A Bitcoin address is never valid data here.
   state.setSendAddress("bc1qsomething");
   EXPECT_FALSE(state.validData());
+}
+
+// A digit past the asset's precision never gets in, and an amount that
+// holds one anyway (a payment link) is not rounded into a payment.
+TEST_F(WalletStateTest, AmountsTakeNoDigitPastThePrecision) {
+  balance(pb::REG, {{kPolicy, 100000000}, {kUsdt, 500000000}});
+  add(asset(kUsdt, "USDt", 2));
+  state.setSendAddress("lq1dest");
+  EXPECT_EQ(state.sendPrecision(), 8);
+  state.setSendAmount("0.12345678");
+  state.setSendAmount("0.123456789");
+  EXPECT_EQ(state.sendAmount(), "0.12345678");
+  state.setSendAmount("0.12345678 9");
+  EXPECT_EQ(state.sendAmount(), "0.12345678");
+  state.setSendAsset(kUsdt);
+  EXPECT_EQ(state.sendPrecision(), 2);
+  state.setSendAmount("1.25");
+  state.setSendAmount("1.255");
+  EXPECT_EQ(state.sendAmount(), "1.25");
+  EXPECT_EQ(state.amountError(), "");
+  EXPECT_TRUE(state.validData());
+
+  state.setSendAddress(QString("liquidnetwork:lq1dest?amount=0.123456789&assetid=%1").arg(kPolicy));
+  EXPECT_EQ(state.sendAmount(), "0.123456789");
+  EXPECT_EQ(state.amountError(), "Incorrect amount") << "Review stays off, and the form says why";
+  EXPECT_FALSE(state.validData());
+  EXPECT_FALSE(state.addFormOutput());
+  state.startReview(false);
+  EXPECT_TRUE(fake.of(pb::To::kCreateTx).empty());
+}
+
+TEST_F(WalletStateTest, PaymentAmountsAndFeesUnderACommaLocale) {
+  brevisto_testing::CommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << comma.missing();
+  balance(pb::REG, {{kPolicy, 100000000}});
+  state.setSendAddress("lq1dest");
+  state.setSendAmount("0.25");
+  EXPECT_TRUE(state.validData());
+  ASSERT_EQ(state.startReview(false), "");
+  const auto sent = fake.of(pb::To::kCreateTx);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].create_tx().addressees(0).amount(), 25000000);
+  reply(created_reply(sent[0].create_tx(), "created-1"));
+  EXPECT_EQ(state.review()["feePerByte"].toString(), "0.100 s/b");
 }
 
 TEST_F(WalletStateTest, AddressChecksSeeTheWholeText) {
@@ -739,6 +793,37 @@ TEST_F(WalletStateTest, AssetInformationStaysOnItsAssetAndShowsWhatExists) {
   EXPECT_EQ(state.createState(), "empty");
 }
 
+// The issuer domain and registration agent open in the browser only as a
+// checked https link; a registry value that makes none stays plain text.
+TEST_F(WalletStateTest, AssetInformationLinksOnlyWhatTheBrowserOpens) {
+  const struct {
+    const char* domain;
+    const char* agent;
+    const char* domain_url;
+    const char* agent_url;
+  } cases[] = {
+      {"issuer.example", "https://agent.example/register?a=1", "https://issuer.example",
+       "https://agent.example/register?a=1"},
+      {"issuer.example", "agent.example", "https://issuer.example", "https://agent.example"},
+      {"", "", "", ""},
+      {"bad domain/x", "http://agent.example", "", ""},
+      {"issuer.example", "javascript:alert(1)", "https://issuer.example", ""},
+      {"..", "https://user@agent.example", "", ""},
+  };
+  for (const auto& c : cases) {
+    auto a = asset(kUsdt, "USDt", 8);
+    a.set_domain(c.domain);
+    a.set_domain_agent_link(c.agent);
+    add(a);
+    state.openAssetInfo(kUsdt);
+    const auto info = state.assetInfo();
+    EXPECT_EQ(info["domain"].toString(), c.domain);
+    EXPECT_EQ(info["agentLink"].toString(), c.agent);
+    EXPECT_EQ(info["domainUrl"].toString(), c.domain_url) << c.domain;
+    EXPECT_EQ(info["agentUrl"].toString(), c.agent_url) << c.agent;
+  }
+}
+
 TEST_F(WalletStateTest, GenerateAddressAsksForTheChosenAccount) {
   state.selectAccountType(2);
   state.openDialog("DGenerateAddressPopup");
@@ -751,6 +836,54 @@ TEST_F(WalletStateTest, GenerateAddressAsksForTheChosenAccount) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].get_recv_address(), pb::AMP_);
   EXPECT_TRUE(state.receivePending());
+}
+
+// The desktop's wallet popups open through the popups' service, so one
+// `closePopups` (a web app's request, a clicked notification) closes them
+// all; the send review's view-transaction popup answers the review.
+TEST_F(WalletStateTest, DesktopPopupsOpenThroughTheirServiceAndCloseTogether) {
+  balance(pb::REG, {{kUsdt, 5}});
+  pb::From updated;
+  *updated.mutable_updated_txs()->add_items() = tx("t1", 1000, {{kPolicy, 500}}, 0, true);
+  reply(updated);
+  providers::shell::DesktopDialog desktop{dialogs};
+  state.set_dialogs(&dialogs);
+  state.set_desktop_dialog(&desktop);
+  auto shown = [&] {
+    std::vector<std::string> out;
+    for (const QVariant& v : dialogs.open()) {
+      const auto m = v.toMap();
+      out.push_back((m["layer"].toString() + " " + m["route"].toString() + " " + m["kind"].toString()).toStdString());
+    }
+    return out;
+  };
+  state.openDialog("DSendPopup");
+  state.openDialog("DSelectInputsPopup");
+  state.openAssetInfo(kUsdt);
+  state.openDialog("DAddressDetails");
+  EXPECT_EQ(shown(), (std::vector<std::string>{"own /desktopPopup DSendPopup", "own /desktopPopup DSelectInputsPopup",
+                                               "root /desktopPopup DAssetInfo", "root /desktopPopup DAddressDetails"}));
+  // A transaction row closes the others first.
+  state.openTx("t1", false);
+  EXPECT_EQ(shown(), std::vector<std::string>{"root /desktopPopup DTxPopup"});
+  EXPECT_EQ(dialogs.open()[0].toMap()["txid"].toString(), "t1");
+  desktop.closePopups();
+  EXPECT_TRUE(shown().empty());
+
+  int exported = 0;
+  QObject::connect(&state, &WalletState::reviewExported, [&] { ++exported; });
+  for (const char* answer : {"", "cancelled", "accepted"}) {
+    state.viewReviewedTx();
+    ASSERT_EQ(shown(), std::vector<std::string>{"root /desktopPopup DViewTxPopup"});
+    const int id = dialogs.open()[0].toMap()["id"].toInt();
+    if (*answer) {
+      dialogs.close(id, QString::fromLatin1(answer));
+    } else {
+      dialogs.close(id);  // a click outside
+    }
+  }
+  EXPECT_EQ(exported, 1);
+  state.set_desktop_dialog(nullptr);
 }
 
 TEST_F(WalletStateTest, UnconfirmedListHoldsTheUpdatedItems) {
@@ -1127,11 +1260,16 @@ class PhoneWalletTest : public WalletStateTest {
   PhoneWallet make() {
     PhoneTabHooks hooks{[this] { calls.push_back("swapReset"); }, [this] { calls.push_back("switchToPegs"); },
                         [this] { calls.push_back("switchToSwaps"); }, [this] { calls.push_back("markets"); },
-                        nullptr, nullptr};
+                        nullptr, nullptr, [this] { calls.push_back("quoteReset"); }};
     return PhoneWallet(PhoneWallet::Deps{queue, status, args, *wallet, state, ui, std::move(hooks),
-                                         [this] { return now; }, [this] { ++leaves; }, nullptr, nullptr, nullptr});
+                                         clock, [this] { ++leaves; }, nullptr, nullptr, nullptr});
   }
-  std::int64_t now = 0;
+  // Runs what the clock's timers queued for the event loop.
+  void advance(std::chrono::milliseconds d) {
+    clock->advance(d);
+    QCoreApplication::processEvents();
+  }
+  std::shared_ptr<brevisto_common::ws::ManualClock> clock = std::make_shared<brevisto_common::ws::ManualClock>();
   int leaves = 0;
   std::vector<std::string> calls;
 };
@@ -1155,28 +1293,66 @@ TEST_F(PhoneWalletTest, OrderTotalsInTheDefaultCurrencyAndKeptScrollPositions) {
 }
 
 TEST_F(PhoneWalletTest, BackOnTheHomeTabAsksOnceThenLeaves) {
+  using std::chrono::milliseconds;
   auto phone = make();
   phone.mainShown();
   // Right after the page appeared one press leaves.
-  now = 1000;
+  advance(milliseconds(1000));
   phone.backPressed();
   EXPECT_EQ(leaves, 1);
   phone.mainShown();
-  now = 5000;
+  advance(milliseconds(4000));
   phone.backPressed();
   EXPECT_TRUE(phone.exit_hint());
   EXPECT_EQ(leaves, 1);
   // A second press while the bar shows takes the bar away and leaves.
-  now = 6000;
+  advance(milliseconds(1000));
   phone.backPressed();
   EXPECT_FALSE(phone.exit_hint());
   EXPECT_EQ(leaves, 2);
+  // A tap on the bar leaves too.
+  advance(milliseconds(5000));
+  phone.backPressed();
+  ASSERT_TRUE(phone.exit_hint());
+  advance(milliseconds(2999));
+  phone.dismissExitHint();
+  EXPECT_EQ(leaves, 3);
   // Other tabs keep the page.
   phone.tap(1);
-  now = 100000;
+  advance(milliseconds(100000));
   phone.backPressed();
   EXPECT_FALSE(phone.exit_hint());
-  EXPECT_EQ(leaves, 2);
+  EXPECT_EQ(leaves, 3);
+}
+
+TEST_F(PhoneWalletTest, TheExitBarTimingOutNeverLeaves) {
+  using std::chrono::milliseconds;
+  auto phone = make();
+  phone.mainShown();
+  advance(milliseconds(5000));
+  phone.backPressed();
+  ASSERT_TRUE(phone.exit_hint());
+  advance(milliseconds(2999));
+  EXPECT_TRUE(phone.exit_hint());
+  // The bar goes at its time-out, however close that is to the press.
+  advance(milliseconds(1));
+  EXPECT_FALSE(phone.exit_hint());
+  EXPECT_EQ(leaves, 0);
+  advance(milliseconds(60000));
+  EXPECT_EQ(leaves, 0);
+  // The next press asks again.
+  phone.backPressed();
+  EXPECT_TRUE(phone.exit_hint());
+  EXPECT_EQ(leaves, 0);
+  advance(milliseconds(1000));
+  phone.dismissExitHint();
+  EXPECT_EQ(leaves, 1);
+  phone.mainShown();
+  advance(milliseconds(3000));
+  phone.backPressed();
+  advance(milliseconds(3000));
+  EXPECT_FALSE(phone.exit_hint());
+  EXPECT_EQ(leaves, 1);
 }
 
 TEST_F(PhoneWalletTest, TabsResetTheSwapAndSwitchPegMode) {
@@ -1245,6 +1421,14 @@ TEST_F(PhoneWalletTest, MemoGoesToTheAccountHoldingTheTransaction) {
   EXPECT_EQ(memos[0].set_memo().account(), pb::AMP_);
   EXPECT_EQ(memos[1].set_memo().account(), pb::REG);
   EXPECT_EQ(state.currentTx()["memo"].toString(), "note");
+}
+
+TEST_F(PhoneWalletTest, ClosingTheDetailsForgetsTheQuoteThenGoesBack) {
+  auto phone = make();
+  status.set(Status::swapTxDetails);
+  phone.closeTxDetails();
+  EXPECT_EQ(calls, std::vector<std::string>{"quoteReset"});
+  EXPECT_EQ(status.value(), Status::registered);
 }
 
 // --- the asset page ---
@@ -1328,7 +1512,7 @@ TEST_F(PhoneWalletTest, AssetPageActionsAndItsBackSteps) {
   std::vector<std::string> subscribed;
   PhoneTabHooks hooks{nullptr, nullptr, nullptr, [this] { calls.push_back("markets"); }, [&] { return markets; },
                       [&](const pb::AssetPair& p) { subscribed.push_back(p.base() + "/" + p.quote()); }};
-  PhoneWallet phone(PhoneWallet::Deps{queue, status, args, *wallet, state, ui, std::move(hooks), [this] { return now; },
+  PhoneWallet phone(PhoneWallet::Deps{queue, status, args, *wallet, state, ui, std::move(hooks), clock,
                                       [this] { ++leaves; }, nullptr, nullptr, nullptr});
   status.set(Status::registered);
   phone.tap(1);

@@ -98,6 +98,7 @@ FocusScope {
                     Accessible.ignored: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "siteLink"
                     text: frame.siteHost
                     color: Theme.white

@@ -42,6 +42,7 @@ Rectangle {
                 visible: panel.badge === "check"
             }
             Label {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: panel.badge === "plus"
                 text: "+"
@@ -52,6 +53,7 @@ Rectangle {
             }
         }
         Label {
+            textFormat: Text.PlainText
             // "AMP ID:" stays as it is in every language.
             text: "AMP ID:"
             color: Theme.accent
@@ -60,6 +62,7 @@ Rectangle {
             font.weight: Theme.weightMedium
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "ampIdText"
             Layout.fillWidth: true
             text: panel.ampId

@@ -43,6 +43,7 @@ DAmpDialogFrame {
                 spacing: 0
                 Item { Layout.fillHeight: true }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("1. Register an account with STOKR")
                     color: Theme.white
@@ -51,6 +52,7 @@ DAmpDialogFrame {
                     font.pixelSize: Theme.text14
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("You must complete KYC")
                     color: Theme.textSecondary
@@ -69,6 +71,7 @@ DAmpDialogFrame {
             radius: Theme.radius
             color: Theme.trackNavy
             Label {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 x: Theme.gapM - 2
                 width: parent.width - 2 * x
@@ -91,6 +94,7 @@ DAmpDialogFrame {
                 anchors.leftMargin: Theme.gapM - 2
                 anchors.rightMargin: Theme.gapM - 2
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     // "AMP ID:" stays as it is in every language.
                     text: "AMP ID: " + amp.ampId
@@ -137,6 +141,7 @@ DAmpDialogFrame {
         Layout.fillHeight: true
         spacing: 0
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Scan QR code in Auth eID App to login")
             color: Theme.white
@@ -194,6 +199,7 @@ DAmpDialogFrame {
                     Accessible.ignored: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, sizes.dialogWidth - 2 * sizes.dialogSide - sizes.autheidLogo)
                     text: qsTr("1. Open the Auth eID App on your mobile phone.\n2. Tap the QR symbol on the Auth eID App.\n3. Point the camera at the QR code in this field.")

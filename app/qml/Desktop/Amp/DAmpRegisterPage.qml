@@ -32,6 +32,7 @@ BreVistoScaffoldPage {
                 width: parent.width
                 spacing: 0
                 Label {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     Layout.maximumWidth: sizes.boxRowWidth
                     text: qsTr("Register your AMP ID to trade securities")
@@ -100,6 +101,7 @@ BreVistoScaffoldPage {
             onClicked: amp.continueToWallet()
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapM
             text: qsTr("If you skip this step, you can do so at a later date by pressing the AMP ID \"icon\" on desktop")
@@ -120,6 +122,7 @@ BreVistoScaffoldPage {
         visible: amp.failure !== ""
         color: Theme.accent
         Label {
+            textFormat: Text.PlainText
             objectName: "ampFailureText"
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.gapM

@@ -44,6 +44,7 @@ Rectangle {
             radius: Theme.radius
             color: Theme.panelBlue
             Label {
+                textFormat: Text.PlainText
                 id: label
                 x: Theme.gapM
                 y: Theme.gapS + Theme.gapXS
@@ -64,7 +65,7 @@ Rectangle {
                 clip: true
                 model: box.securities
                 // A bar only when the list is longer than its box.
-                ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+                ScrollBar.vertical: BreVistoScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
                 delegate: Column {
                     id: row
                     required property var modelData
@@ -82,6 +83,7 @@ Rectangle {
                             Accessible.ignored: true
                         }
                         Label {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.modelData.token
                             color: Theme.white

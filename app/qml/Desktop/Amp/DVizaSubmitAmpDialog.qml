@@ -18,6 +18,7 @@ DAmpDialogFrame {
     AmpSizes { id: sizes }
 
     Label {
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         Layout.maximumWidth: sizes.dialogWidth - 2 * Theme.gapXL
         text: qsTr("Do you want to submit new AMP ID for the current wallet?")
@@ -37,6 +38,7 @@ DAmpDialogFrame {
         copyable: false
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "submitWaiting"
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: Theme.gapM

@@ -17,6 +17,7 @@ DAmpDialogFrame {
     AmpSizes { id: sizes }
 
     Label {
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         text: qsTr("AMP ID was successfully submitted")
         color: Theme.white

@@ -5,6 +5,7 @@ import "../../Theme"
 // A text of the web-app menus in the theme's font. It wraps instead of
 // shortening, so every origin, address and amount can be read whole.
 Label {
+    textFormat: Text.PlainText
     property bool secondary: false
     property bool strong: false
     color: secondary ? Theme.textSecondary : Theme.textPrimary

@@ -13,6 +13,7 @@ DButton {
     leftPadding: Theme.gapS
     rightPadding: Theme.gapS
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         color: control.enabled ? Theme.accent : Theme.textDisabled
         font.family: Theme.fontFamily

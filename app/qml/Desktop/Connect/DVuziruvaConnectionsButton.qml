@@ -32,6 +32,7 @@ DTopToolbarButton {
         y: button.height / 2 - Theme.toolbarIconSize / 2 - height / 2
         color: Theme.connectMarker
         Label {
+            textFormat: Text.PlainText
             id: count
             objectName: "sessionsCount"
             anchors.centerIn: parent

@@ -59,7 +59,7 @@ ConnectMenuPopup {
                 reuseItems: false
                 cacheBuffer: 2000
                 model: menu.menus.notifications
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: NotificationRequestCard {
                     width: ListView.view.width
                     onRejected: menu.menus.reject(notificationId)

@@ -98,6 +98,7 @@ Rectangle {
             ConnectDivider { visible: !card.sign || card.cancelled; Layout.topMargin: Theme.connectMenuMargin }
             // Withdrawn by the web app: nothing more to answer.
             Label {
+                textFormat: Text.PlainText
                 objectName: "requestCancelled"
                 visible: card.cancelled
                 Layout.alignment: Qt.AlignRight

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../Theme"
+import "../../Controls"
 import "../Wallet"
 
 // One block of a sign request: its label and a scrolling box of rows. A
@@ -32,7 +33,7 @@ ColumnLayout {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: block.rows
-            ScrollBar.vertical: ScrollBar { policy: block.alwaysScrollBar ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+            ScrollBar.vertical: BreVistoScrollBar { policy: block.alwaysScrollBar ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
             delegate: ColumnLayout {
                 id: entry
                 required property var modelData

@@ -58,7 +58,7 @@ ConnectMenuPopup {
                 spacing: Theme.gapS
                 boundsBehavior: Flickable.StopAtBounds
                 model: menu.view.sessions
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: VuziruvaDomainItem {
                     required property var modelData
                     width: ListView.view.width

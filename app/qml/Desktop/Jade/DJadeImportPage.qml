@@ -79,6 +79,7 @@ BreVistoScaffoldPage {
                     Accessible.ignored: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "jadeImportHeading"
                     Layout.fillWidth: true
                     Layout.topMargin: Theme.gapXL
@@ -91,6 +92,7 @@ BreVistoScaffoldPage {
                     font.weight: Theme.weightBold
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "jadeImportNotice"
                     visible: !page.jade.hasDevices
                     Layout.fillWidth: true

@@ -59,6 +59,7 @@ FocusScope {
             ColumnLayout {
                 spacing: Theme.gapS
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "jadeInfoText"
                     visible: text !== ""
                     text: dialog.activityText(dialog.status)
@@ -72,6 +73,7 @@ FocusScope {
                     visible: dialog.quote.present === true
                     Layout.preferredWidth: 120
                     Label {
+                        textFormat: Text.PlainText
                         text: qsTr("Time-to-live")
                         color: Theme.accent
                         font.family: Theme.fontFamily
@@ -79,6 +81,7 @@ FocusScope {
                     }
                     Item { Layout.fillWidth: true }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "jadeInfoTtlValue"
                         text: (dialog.quote.ttl !== undefined ? dialog.quote.ttl : 0) + " s."
                         color: Theme.textPrimary

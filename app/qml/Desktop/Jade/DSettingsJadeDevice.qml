@@ -54,6 +54,7 @@ FocusScope {
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "jadeSettingsHeading"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapXL
@@ -66,6 +67,7 @@ FocusScope {
                 font.weight: Theme.weightBold
             }
             Label {
+                textFormat: Text.PlainText
                 visible: !dialog.jade.hasDevices
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapM

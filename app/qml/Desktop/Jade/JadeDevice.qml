@@ -28,6 +28,7 @@ ColumnLayout {
             anchors.margins: Theme.gapXL
             spacing: Theme.gapS - 2
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("Details")
                 color: Theme.accent
                 font.family: Theme.fontFamily
@@ -39,6 +40,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapM - Theme.gapXS
                 Label {
+                    textFormat: Text.PlainText
                     text: "Port"
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
@@ -46,6 +48,7 @@ ColumnLayout {
                 }
                 Item { Layout.fillWidth: true }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "jadeDevicePort"
                     Layout.maximumWidth: Theme.jadeCardWidth / 2
                     text: device.portName

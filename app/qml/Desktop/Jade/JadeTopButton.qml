@@ -27,6 +27,7 @@ AbstractButton {
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 text: control.text
                 color: Theme.white
                 font.family: Theme.fontFamily

@@ -35,6 +35,7 @@ Item {
         border.width: 1
         border.color: Theme.accent
         Label {
+            textFormat: Text.PlainText
             id: label
             objectName: "jadeVerifyText"
             anchors.fill: parent

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import QtCharts
 import Brevisto 1.0
@@ -16,13 +17,14 @@ ColumnLayout {
     MarketSizes { id: sizes }
     spacing: Theme.gapM
 
+    // The statistics panel drawn over the chart, with both assets' details.
+    property bool expanded: false
+
     RowLayout {
         Layout.fillWidth: true
-        MarketLabel { text: view.market.productName; size: Theme.text22; strong: true }
         Item { Layout.fillWidth: true }
-        DButton {
+        DBackButton {
             objectName: "chartBackButton"
-            text: qsTr("Back")
             onClicked: view.market.hideChart()
         }
     }
@@ -72,28 +74,154 @@ ColumnLayout {
         }
     }
     Rectangle {
+        id: statsPanel
+        objectName: "chartStats"
         Layout.fillWidth: true
-        implicitHeight: sizes.statsHeight
+        // Expanded, it grows over the chart from below.
+        Layout.preferredHeight: view.expanded ? Math.min(statsColumn.implicitHeight + 2 * Theme.gapM, view.height * 0.75)
+                                              : statsColumn.implicitHeight + 2 * Theme.gapM
+        Layout.topMargin: view.expanded ? -(Layout.preferredHeight - statsColumn.collapsedHeight - 2 * Theme.gapM) : 0
+        z: 1
         radius: Theme.radius
         color: Theme.panelBlue
-        RowLayout {
+        clip: true
+        Flickable {
+            id: statsFlick
             anchors.fill: parent
             anchors.margins: Theme.gapM
-            Repeater {
-                model: view.market.stats
-                delegate: ColumnLayout {
-                    id: field
-                    required property var modelData
-                    required property int index
+            contentHeight: statsColumn.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            ColumnLayout {
+                id: statsColumn
+                width: statsFlick.width
+                spacing: 0
+                readonly property real collapsedHeight: header.implicitHeight + Theme.gapL + fields.implicitHeight
+                // The pair: both icons and tickers, and the toggle of the details.
+                RowLayout {
+                    id: header
+                    objectName: "chartPairHeader"
                     Layout.fillWidth: true
+                    visible: view.market.chartPair.length === 2
                     spacing: Theme.gapS
-                    MarketLabel { text: field.modelData.label; muted: true; size: Theme.text13 }
-                    MarketLabel {
-                        objectName: "stat" + field.index
-                        text: field.modelData.value
-                        strong: true
-                        color: field.modelData.tone === "up" ? Theme.marketBuy
-                             : field.modelData.tone === "down" ? Theme.marketSell : Theme.textPrimary
+                    BrevistoCachedMemoryImage {
+                        implicitWidth: 24; implicitHeight: 24
+                        uniqueKey: header.visible ? view.market.chartPair[0].assetId : ""
+                    }
+                    MarketLabel { text: header.visible ? view.market.chartPair[0].ticker : ""; size: Theme.text22; strong: true }
+                    MarketLabel { text: "/"; size: Theme.text22 }
+                    BrevistoCachedMemoryImage {
+                        implicitWidth: 24; implicitHeight: 24
+                        uniqueKey: header.visible ? view.market.chartPair[1].assetId : ""
+                    }
+                    MarketLabel { text: header.visible ? view.market.chartPair[1].ticker : ""; size: Theme.text22; strong: true }
+                    Item { Layout.fillWidth: true }
+                    AbstractButton {
+                        id: toggle
+                        objectName: "chartDetailsToggle"
+                        hoverEnabled: true
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.role: Accessible.Button
+                        Accessible.name: view.expanded ? qsTr("Hide the asset details") : qsTr("Show the asset details")
+                        Keys.onReturnPressed: e => { view.expanded = !view.expanded; e.accepted = true }
+                        Keys.onEnterPressed: e => { view.expanded = !view.expanded; e.accepted = true }
+                        onClicked: view.expanded = !view.expanded
+                        contentItem: IconImage {
+                            objectName: "chartDetailsArrow"
+                            source: view.expanded ? "qrc:/assets/arrow_down2.svg" : "qrc:/assets/arrow_up2.svg"
+                            sourceSize.width: 24
+                            sourceSize.height: 24
+                            color: toggle.hovered ? Theme.white : Theme.accent
+                        }
+                        background: Rectangle {
+                            color: Theme.transparent
+                            border.width: toggle.visualFocus ? Theme.focusWidth : 0
+                            border.color: Theme.focusRing
+                            radius: Theme.radius
+                        }
+                    }
+                }
+                RowLayout {
+                    id: fields
+                    Layout.fillWidth: true
+                    Layout.topMargin: header.visible ? Theme.gapL : 0
+                    Repeater {
+                        model: view.market.stats
+                        delegate: ColumnLayout {
+                            id: field
+                            required property var modelData
+                            required property int index
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignTop
+                            spacing: Theme.gapS
+                            MarketLabel { Layout.fillWidth: true; text: field.modelData.label; muted: true; size: Theme.text13 }
+                            MarketLabel {
+                                Layout.fillWidth: true
+                                objectName: "stat" + field.index
+                                text: field.modelData.value
+                                strong: true
+                                color: field.modelData.tone === "up" ? Theme.marketBuy
+                                     : field.modelData.tone === "down" ? Theme.marketSell : Theme.textPrimary
+                            }
+                            MarketLabel {
+                                Layout.fillWidth: true
+                                objectName: "statValueLine" + field.index
+                                text: field.modelData.valueLine
+                                muted: true
+                                size: Theme.text12
+                            }
+                        }
+                    }
+                }
+                // Both assets: name and ticker, issuer, explorer page and registration agent.
+                Repeater {
+                    model: view.expanded ? view.market.chartPair : []
+                    delegate: ColumnLayout {
+                        id: pairAsset
+                        required property var modelData
+                        required property int index
+                        objectName: "chartPairAsset" + index
+                        Layout.fillWidth: true
+                        Layout.topMargin: index === 0 ? Theme.gapL : Theme.gapM
+                        spacing: 6
+                        Rectangle {
+                            visible: pairAsset.index === 0
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: Theme.gapM
+                            implicitHeight: 1
+                            color: Theme.separator
+                        }
+                        RowLayout {
+                            spacing: 0
+                            BrevistoCachedMemoryImage {
+                                implicitWidth: 32; implicitHeight: 32
+                                uniqueKey: pairAsset.modelData.assetId
+                            }
+                            MarketLabel {
+                                Layout.leftMargin: pairAsset.index === 0 ? Theme.gapM : Theme.gapS
+                                text: pairAsset.modelData.name
+                                size: Theme.text22
+                                strong: true
+                            }
+                            MarketLabel { Layout.leftMargin: Theme.gapS; text: pairAsset.modelData.ticker; size: Theme.text22 }
+                        }
+                        RowLayout {
+                            visible: pairAsset.modelData.issuerUrl !== ""
+                            spacing: Theme.gapM
+                            MarketLabel { text: qsTr("%1:").arg(qsTr("Issuer")); muted: true }
+                            DUrlLink { objectName: "chartIssuer" + pairAsset.index; url: pairAsset.modelData.issuerUrl }
+                        }
+                        RowLayout {
+                            spacing: Theme.gapM
+                            MarketLabel { text: qsTr("%1:").arg(qsTr("Asset")); muted: true }
+                            DUrlLink { objectName: "chartExplorer" + pairAsset.index; url: pairAsset.modelData.assetUrl }
+                        }
+                        RowLayout {
+                            visible: pairAsset.modelData.agentUrl !== ""
+                            spacing: Theme.gapM
+                            MarketLabel { text: qsTr("%1:").arg(qsTr("Registration Agent")); muted: true }
+                            DUrlLink { objectName: "chartAgent" + pairAsset.index; url: pairAsset.modelData.agentUrl }
+                        }
                     }
                 }
             }

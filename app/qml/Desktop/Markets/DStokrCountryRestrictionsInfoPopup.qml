@@ -16,6 +16,7 @@ StokrPopupFrame {
     readonly property var shown: App.market.productName !== "" ? App.market.stokrBlockedCountries(search.text) : []
 
     Label {
+        textFormat: Text.PlainText
         Layout.topMargin: 25
         text: qsTr("Blocked countries")
         color: Theme.textPrimary
@@ -67,9 +68,10 @@ StokrPopupFrame {
             anchors.rightMargin: 4
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
             model: popup.shown
             delegate: Label {
+                textFormat: Text.PlainText
                 required property string modelData
                 width: ListView.view.width - Theme.gapM
                 topPadding: 2

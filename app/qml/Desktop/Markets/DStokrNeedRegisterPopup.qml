@@ -33,6 +33,7 @@ StokrPopupFrame {
                     implicitHeight: stepText.implicitHeight
                     SmallBlueDot { y: stepText.lineHeightPx / 2 - height / 2 }
                     Label {
+                        textFormat: Text.PlainText
                         id: stepText
                         readonly property real lineHeightPx: fontInfo.pixelSize * 1.2
                         x: 14

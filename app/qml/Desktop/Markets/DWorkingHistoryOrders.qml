@@ -49,7 +49,7 @@ ColumnLayout {
         visible: list.market.history.count > 0
         clip: true
         model: list.market.history
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
         onAtYEndChanged: if (atYEnd && count > 0) list.market.loadMoreHistory()
         footer: Item {
             width: ListView.view.width

@@ -24,7 +24,8 @@ ColumnLayout {
         errorText: form.market.limitAmountError
         onEdited: t => form.market.setLimitAmount(t)
         onMaxClicked: form.market.limitMax()
-        onSubmitted: form.market.limitContinue()
+        // Enter sends the order at once with the choices held, without the review.
+        onSubmitted: form.market.limitSubmit()
         Component.onCompleted: amount.input.forceActiveFocus()
     }
     MarketAmountField {
@@ -36,7 +37,6 @@ ColumnLayout {
         text: form.market.limitPrice
         errorText: form.market.limitPriceError
         onEdited: t => form.market.setLimitPrice(t)
-        onSubmitted: form.market.limitContinue()
     }
     MarketAssetRow {
         compact: true

@@ -4,6 +4,7 @@ import "../../Theme"
 
 // A text of the markets screens; `accent` for labels, `muted` for hints.
 Label {
+    textFormat: Text.PlainText
     property bool accent: false
     property bool muted: false
     property bool strong: false

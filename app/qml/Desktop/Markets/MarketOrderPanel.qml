@@ -28,9 +28,20 @@ Rectangle {
             padding: Theme.gapM
             Accessible.name: qsTr("Product")
             onClicked: products.open()
-            ToolTip.visible: hovered && panel.market.productName !== ""
-            ToolTip.delay: 1000
-            ToolTip.text: panel.market.productName
+            // The product's name comes from the asset registry: a tip of its
+            // own that shows it as plain text.
+            ToolTip {
+                visible: header.hovered && panel.market.productName !== ""
+                delay: 1000
+                text: panel.market.productName
+                contentItem: Text {
+                    textFormat: Text.PlainText
+                    text: panel.market.productName
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.text13
+                }
+            }
             background: Rectangle {
                 radius: Theme.radius
                 color: header.hovered || products.visible ? Theme.selectionBlue : Theme.transparent

@@ -24,6 +24,7 @@ AbstractButton {
         border.color: Theme.white
     }
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         color: control.enabled ? Theme.white : Theme.shade(Theme.white, -0.30)
         font.family: Theme.fontFamily

@@ -70,7 +70,9 @@ ColumnLayout {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: view.market.book
-        ScrollBar.vertical: ScrollBar {}
+        // Without the trading server the book is the last one known.
+        opacity: view.market.connected ? 1 : 0.4
+        ScrollBar.vertical: BreVistoScrollBar {}
         delegate: Row {
             id: row
             required property int index
@@ -96,7 +98,7 @@ ColumnLayout {
                 amount: row.bidAmount
                 price: row.bidPrice
                 percent: row.bidPercent
-                emptyText: row.bidEmptyText ? qsTr("No active bids") : ""
+                emptyText: !row.bidEmptyText ? "" : view.market.connected ? qsTr("No active bids") : qsTr("Connecting ...")
                 onClicked: view.market.clickBookOrder(row.index, true)
             }
             OrderItem {
@@ -108,7 +110,7 @@ ColumnLayout {
                 amount: row.askAmount
                 price: row.askPrice
                 percent: row.askPercent
-                emptyText: row.askEmptyText ? qsTr("No active offers") : ""
+                emptyText: !row.askEmptyText ? "" : view.market.connected ? qsTr("No active offers") : qsTr("Connecting ...")
                 onClicked: view.market.clickBookOrder(row.index, false)
             }
         }

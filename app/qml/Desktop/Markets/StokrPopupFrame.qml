@@ -63,6 +63,7 @@ FocusScope {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: 31
                 horizontalAlignment: Text.AlignHCenter

@@ -5,78 +5,70 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The recovery phrase, word by word, to write down. Reached from the
-// settings it can also be copied ("Copy mnemonic" or the plain key C) while
-// the window has the focus; the state asks first and clears the clipboard
-// again.
-FocusScope {
+// The new wallet's 12 words to write down, before the check of a few of them.
+BreVistoPopupPage {
     id: page
     property string screen
     objectName: "screen:" + screen
+    maxWidth: 628
+    maxHeight: Math.min(574, page.height - 2 * Theme.gapM)
+    background: Component { DNewWalletBackupLogoBackground {} }
+    onClose: App.settings.backupPrompt()
     // The keys go to the new page even when the route it replaced held them.
     Component.onCompleted: forceActiveFocus()
-    readonly property bool fromSettings: screen === "DSettingsViewBackup"
-    Keys.onPressed: e => {
-        if (page.fromSettings && e.key === Qt.Key_C && e.modifiers === Qt.NoModifier) {
-            App.settings.copyPhrase(Window.active)
-            e.accepted = true
-        }
-    }
-    implicitWidth: column.implicitWidth + 4 * Theme.gapXL
-    implicitHeight: column.implicitHeight + 4 * Theme.gapXL
-    Card { anchors.fill: column; anchors.margins: -Theme.gapXL; visible: page.fromSettings }
-    ColumnLayout {
-        id: column
-        anchors.centerIn: parent
-        spacing: Theme.gapM
-        Title { Layout.fillWidth: true; text: qsTr("Your recovery phrase") }
-        BodyText {
-            Layout.fillWidth: true
-            Layout.maximumWidth: Theme.bigButtonWidth * 2
-            text: qsTr("Write these words down in this order and keep them offline.")
-        }
-        GridLayout {
-            Layout.alignment: Qt.AlignHCenter
-            columns: 3
-            rowSpacing: Theme.gapS
-            columnSpacing: Theme.gapS
-            Repeater {
-                model: App.settings.words
-                delegate: Rectangle {
-                    required property var modelData
-                    required property int index
-                    objectName: "backupWord" + index
-                    Layout.preferredWidth: Theme.bigButtonWidth * 2 / 3
-                    Layout.preferredHeight: Theme.bigButtonHeight * 3 / 4
-                    radius: Theme.radius
-                    color: Theme.selectionBlue
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.left: parent.left
-                        anchors.leftMargin: Theme.gapM
-                        text: (index + 1) + ".  " + modelData.word
-                        color: Theme.textPrimary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.text16
-                    }
+    dialogContent: Component {
+        Item {
+            implicitWidth: 484 + 2 * Theme.gapL
+            implicitHeight: column.implicitHeight + Theme.gapL
+            ColumnLayout {
+                id: column
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 484
+                spacing: 0
+                Label {
+                    textFormat: Text.PlainText
+                    objectName: "backupViewTitle"
+                    Layout.fillWidth: true
+                    text: qsTr("Save your 12 word recovery phrase")
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.text20
+                    font.bold: true
+                    font.letterSpacing: 0.5
+                }
+                Label {
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    text: qsTr("Please ensure you write down and save your 12 word recovery phrase. Without your recovery phrase, there is no way to restore access to your wallet and all balances will be irretrievably lost without recourse.")
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.text16
+                    font.letterSpacing: 0.5
+                }
+                DMnemonicTable {
+                    objectName: "backupTable"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: Theme.gapXL
+                    words: App.settings.words
+                    count: 12
+                    currentIndex: 0
                 }
             }
         }
-        DButton {
-            objectName: "copyMnemonicButton"
-            Layout.alignment: Qt.AlignRight
-            visible: page.fromSettings
-            enabled: Window.active
-            text: qsTr("Copy mnemonic")
-            onClicked: App.settings.copyPhrase(Window.active)
-        }
-        BigButton {
-            objectName: "backupNextButton"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.gapM
-            focus: true
-            text: page.fromSettings ? qsTr("CLOSE") : qsTr("NEXT")
-            onClicked: page.fromSettings ? App.settings.goBack() : App.settings.startBackupCheck()
-        }
     }
+    actions: [
+        DCustomTextBigButton {
+            objectName: "backupNextButton"
+            implicitWidth: 460
+            filled: true
+            focus: true
+            text: qsTr("CONFIRM YOUR WORDS")
+            onClicked: App.settings.startBackupCheck()
+        }
+    ]
 }

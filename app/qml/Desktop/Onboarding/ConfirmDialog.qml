@@ -11,6 +11,8 @@ FocusScope {
     id: dialog
     property string text
     property string buttonText
+    // "title" and "cancelButton", when the caller gives them.
+    property var args: ({})
     objectName: "confirmDialog"
     focus: true
     // Enter on anything but the dangerous button is the safe answer.
@@ -28,6 +30,12 @@ FocusScope {
         anchors.fill: parent
         anchors.margins: Theme.gapXL
         spacing: Theme.gapL
+        Title {
+            objectName: "confirmTitle"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: dialog.args.title !== undefined ? dialog.args.title : ""
+        }
         BodyText {
             objectName: "confirmText"
             Layout.fillWidth: true
@@ -40,7 +48,7 @@ FocusScope {
                 objectName: "confirmNo"
                 focus: true
                 kind: "filled"
-                text: qsTr("NO")
+                text: dialog.args.cancelButton !== undefined ? dialog.args.cancelButton : qsTr("NO")
                 onClicked: dialog.answer(false)
             }
             DButton {

@@ -20,36 +20,31 @@ FocusScope {
         width: Math.min(parent.width - 2 * Theme.gapXL, Theme.bigButtonWidth * 2)
         spacing: Theme.gapM
 
-        Rectangle {
+        // The logo; its eighth tap opens the environment choice.
+        AbstractButton {
+            id: logo
             objectName: "logo"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Theme.bigButtonHeight * 2
-            Layout.preferredHeight: Theme.bigButtonHeight * 2
-            radius: width / 2
-            color: Theme.primary
-            border.width: logoFocus.activeFocus ? Theme.focusWidth : 0
-            border.color: Theme.focusRing
+            implicitWidth: 110
+            implicitHeight: 108
+            focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("BreVisto logo image")
             Accessible.description: qsTr("Change environment")
-            Label {
-                anchors.centerIn: parent
-                text: "B"
-                color: Theme.accent
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.textDisplay
-                font.weight: Theme.weightBold
+            onClicked: App.settings.logoTapped()
+            Keys.onSpacePressed: e => { App.settings.logoTapped(); e.accepted = true }
+            background: Rectangle {
+                color: Theme.transparent
+                radius: Theme.radius
+                border.width: logo.visualFocus ? Theme.focusWidth : 0
+                border.color: Theme.focusRing
+            }
+            contentItem: Image {
+                source: "qrc:/assets/logo.svg"
+                sourceSize.width: 110
+                sourceSize.height: 108
+                fillMode: Image.PreserveAspectFit
                 Accessible.ignored: true
-            }
-            Item {
-                id: logoFocus
-                anchors.fill: parent
-                activeFocusOnTab: true
-                Keys.onSpacePressed: e => { App.settings.logoTapped(); e.accepted = true }
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: App.settings.logoTapped()
             }
         }
         Title {
@@ -117,9 +112,19 @@ FocusScope {
             text: qsTr("Delete wallet")
             onClicked: App.settings.deleteWallet()
         }
+        LangSelector {
+            objectName: "languageSelector"
+            languages: App.settings.languages
+            onActivated: i => App.settings.firstLaunchLanguageChosen(languages[i].code)
+        }
         DButton {
             objectName: "networkButton"
+            implicitWidth: 170
+            implicitHeight: 39
             text: qsTr("Network")
+            icon.source: "qrc:/assets/network.svg"
+            icon.width: 24
+            icon.height: 24
             onClicked: App.pageStatus.setStatus("networkAccessOnboarding")
         }
     }

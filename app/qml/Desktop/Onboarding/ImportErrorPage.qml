@@ -5,29 +5,33 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The typed phrase is not a valid recovery phrase.
-FocusScope {
+// The typed phrase has words of the list but is not a valid recovery phrase.
+BreVistoPopupPage {
     id: page
     property string screen
     objectName: "screen:" + screen
+    maxWidth: 628
+    maxHeight: Math.min(420, page.height - 2 * Theme.gapM)
+    onClose: App.settings.retryImport()
+    enterAction: () => App.settings.retryImport()
     // The keys go to the new page even when the route it replaced held them.
     Component.onCompleted: forceActiveFocus()
-    ColumnLayout {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.gapXL, Theme.bigButtonWidth * 2)
-        spacing: Theme.gapM
-        Title { Layout.fillWidth: true; text: qsTr("Oops!") }
-        BodyText {
-            Layout.fillWidth: true
-            text: qsTr("Your wallet could not be re-created. Please ensure the words exactly matches your recovery seed.")
-        }
-        BigButton {
-            objectName: "importRetryButton"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.gapL
-            focus: true
-            text: qsTr("RETRY")
-            onClicked: App.pageStatus.setStatus("importWallet")
+    dialogContent: Component {
+        ResultBody {
+            error: true
+            heading: qsTr("Oops!")
+            message: qsTr("Your wallet could not be re-created. Please ensure the words exactly matches your recovery seed.")
         }
     }
+    actions: [
+        DCustomTextBigButton {
+            objectName: "importRetryButton"
+            filled: true
+            implicitWidth: 460
+            text: qsTr("RETRY")
+            font.pixelSize: Theme.text15
+            font.bold: true
+            onClicked: App.settings.retryImport()
+        }
+    ]
 }

@@ -41,6 +41,7 @@ FocusScope {
             Layout.preferredHeight: Theme.bigButtonHeight * 8
             clip: true
             Label {
+                textFormat: Text.PlainText
                 width: column.width - Theme.gapM
                 text: "GNU GENERAL PUBLIC LICENSE\nVersion 3, 29 June 2007\n\n"
                       + "Copyright (C) 2007 Free Software Foundation, Inc. <https://fsf.org/>\n"

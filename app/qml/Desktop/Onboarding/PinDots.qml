@@ -1,36 +1,65 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import "../../Theme"
 
-// A PIN field: one dot per digit typed (never the digits), eight places.
+// A PIN field: the digits hidden as "•" unless the eye toggle shows them.
+// The digits come from the form; the keyboard reaches the form through the page.
 Rectangle {
     id: field
-    property int length: 0
+    property string digits
+    // Where only the count of digits is known (the unlock form) the eye is off.
+    property int length: digits.length
+    property bool revealable: true
     property bool active: false
     property bool error: false
+    property bool hidden: true
     property string label
-    implicitWidth: Theme.bigButtonWidth
-    implicitHeight: Theme.bigButtonHeight
+    signal pressed()
+    implicitWidth: 344
+    implicitHeight: 49
     radius: Theme.radius
-    color: Theme.selectionBlue
-    border.width: Theme.borderWidth
-    border.color: error ? Theme.danger : active ? Theme.focusRing : Theme.transparent
+    color: Theme.white
+    opacity: enabled ? 1 : 0.5
+    border.width: error || active ? Theme.borderWidth + 1 : 0
+    border.color: error ? Theme.danger : Theme.focusRing
     Accessible.name: label
-    Row {
-        anchors.centerIn: parent
-        spacing: Theme.gapS
-        Repeater {
-            model: 8
-            delegate: Rectangle {
-                required property int index
-                width: Theme.gapM
-                height: Theme.gapM
-                radius: width / 2
-                color: index < field.length ? Theme.textPrimary : Theme.transparent
-                border.width: Theme.borderWidth
-                border.color: Theme.textSecondary
-                visible: index < Math.max(6, field.length)
-            }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: field.pressed()
+    }
+    Label {
+        textFormat: Text.PlainText
+        objectName: field.objectName + "Text"
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.gapM
+        anchors.right: eye.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: field.hidden || !field.revealable ? "\u2022".repeat(field.length) : field.digits
+        elide: Text.ElideRight
+        color: Theme.black
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text16
+    }
+    // DPinIconButton: the eye toggle.
+    AbstractButton {
+        id: eye
+        objectName: field.objectName + "Eye"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gapS
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        visible: field.revealable
+        hoverEnabled: true
+        focusPolicy: Qt.NoFocus
+        Accessible.name: field.hidden ? qsTr("Show PIN") : qsTr("Hide PIN")
+        onClicked: field.hidden = !field.hidden
+        contentItem: IconImage {
+            source: field.hidden ? "qrc:/assets/eye_off.svg" : "qrc:/assets/eye.svg"
+            sourceSize.width: 22
+            sourceSize.height: 22
+            color: eye.hovered ? Theme.labelInk : Theme.outlineBlue
         }
     }
 }

@@ -5,7 +5,9 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// PIN set-up: the PIN and its confirmation, typed on the keyboard or the keypad.
+// PIN set-up: the PIN and its confirmation, typed on the keyboard or the
+// keypad. From the settings it is the dialog "Enable PIN protection" with
+// close and BACK; in the first launch a bare page that Escape leaves.
 FocusScope {
     id: page
     property string screen
@@ -13,6 +15,7 @@ FocusScope {
     // The keys go to the new page even when the route it replaced held them.
     Component.onCompleted: forceActiveFocus()
     readonly property var form: App.settings.pinSetup
+    readonly property bool fromSettings: !App.settings.firstLaunchFlow
     implicitWidth: column.implicitWidth + 4 * Theme.gapXL
     implicitHeight: column.implicitHeight + 4 * Theme.gapXL
 
@@ -34,57 +37,89 @@ FocusScope {
 
     Card {
         anchors.fill: column
-        anchors.margins: -Theme.gapXL
+        anchors.margins: -Theme.gapL
+        visible: page.fromSettings
     }
     ColumnLayout {
         id: column
         anchors.centerIn: parent
-        spacing: Theme.gapM
-        Title {
+        width: 344
+        spacing: 0
+        RowLayout {
             Layout.fillWidth: true
-            text: qsTr("Enable PIN protection")
+            Layout.bottomMargin: Theme.gapM
+            visible: page.fromSettings
+            Title { Layout.fillWidth: true; text: qsTr("Enable PIN protection") }
+            DCloseButton { objectName: "pinSetupClose"; onClicked: App.settings.pinSetupBack() }
         }
-        BodyText {
+        Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
-            text: qsTr("Enter a PIN of 6 to 8 digits")
+            Layout.topMargin: 10
+            text: qsTr("Set your PIN (6-8 digits)")
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text15
+            font.weight: Theme.weightMedium
         }
         PinDots {
             objectName: "firstPin"
-            Layout.alignment: Qt.AlignHCenter
-            label: qsTr("PIN")
-            length: page.form.firstLength
+            Layout.topMargin: 10
+            label: qsTr("Set your PIN (6-8 digits)")
+            digits: page.form.firstPin
             active: !page.form.secondFocused
             enabled: page.form.firstEnabled
-            MouseArea { anchors.fill: parent; onClicked: if (page.form.secondFocused) page.form.tap() }
+            onPressed: if (page.form.secondFocused) page.form.tap()
+        }
+        Label {
+            textFormat: Text.PlainText
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gapM
+            text: qsTr("Confirm your PIN")
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text15
+            font.weight: Theme.weightMedium
         }
         PinDots {
             objectName: "secondPin"
-            Layout.alignment: Qt.AlignHCenter
-            label: qsTr("Confirm PIN")
-            length: page.form.secondLength
+            Layout.topMargin: 10
+            label: qsTr("Confirm your PIN")
+            digits: page.form.secondPin
             active: page.form.secondFocused
             error: page.form.error !== ""
             enabled: page.form.secondEnabled
-            MouseArea { anchors.fill: parent; onClicked: if (!page.form.secondFocused) page.form.tap() }
+            onPressed: if (!page.form.secondFocused) page.form.tap()
         }
-        BodyText {
-            objectName: "pinSetupMessage"
+        Label {
+            textFormat: Text.PlainText
+            objectName: "d-pin-setup-message-reserve"
             Layout.fillWidth: true
-            Layout.maximumWidth: Theme.bigButtonWidth * 2
-            error: page.form.error !== ""
+            Layout.topMargin: Theme.gapS
+            Layout.minimumHeight: 36
+            wrapMode: Text.Wrap
+            color: Theme.danger
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text14
             text: page.form.error !== "" ? page.form.error
-                : page.form.overdue ? qsTr("This is taking longer than usual. Press ENTER to try again.")
-                : " "
+                : page.form.hint !== "" ? page.form.hint
+                : ""
         }
         PinKeypad {
             Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 12
             enabled: page.form.firstEnabled
-            acceptText: qsTr("ENABLE")
+            acceptText: !page.form.secondFocused ? ""
+                      : !page.fromSettings ? qsTr("SAVE")
+                      : App.settings.usePin ? qsTr("DISABLE") : qsTr("ENABLE")
             onPressed: position => page.form.key(position)
         }
-        DButton {
+        DCustomTextBigButton {
             objectName: "pinBackButton"
             Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.gapL
+            implicitWidth: 266
+            visible: page.fromSettings
             focusPolicy: Qt.NoFocus
             text: qsTr("BACK")
             onClicked: App.settings.pinSetupBack()

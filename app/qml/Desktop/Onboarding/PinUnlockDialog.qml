@@ -38,6 +38,7 @@ FocusScope {
             Layout.alignment: Qt.AlignHCenter
             label: qsTr("PIN")
             length: dialog.form.length
+            revealable: false
             active: true
             error: dialog.form.error !== ""
         }

@@ -5,8 +5,8 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The hidden environment choice. Only a different environment is stored,
-// and the app then ends so that the next start uses it.
+// The hidden environment choice: the picked environment is stored (the same
+// one too, with "CLOSE") and the app ends so that the next start uses it.
 FocusScope {
     id: dialog
     property string text
@@ -55,10 +55,7 @@ FocusScope {
             DButton {
                 objectName: "envSwitch"
                 text: dialog.selected === App.settings.env ? qsTr("CLOSE") : qsTr("SWITCH AND EXIT")
-                onClicked: {
-                    if (dialog.selected !== App.settings.env) App.settings.switchEnv(dialog.selected)
-                    dialog.close()
-                }
+                onClicked: App.settings.switchEnv(dialog.selected)
             }
             DButton {
                 objectName: "envCancel"

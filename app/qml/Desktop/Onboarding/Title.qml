@@ -4,6 +4,7 @@ import "../../Theme"
 
 // A page or dialog title.
 Label {
+    textFormat: Text.PlainText
     color: Theme.textPrimary
     font.family: Theme.fontFamily
     font.pixelSize: Theme.text22

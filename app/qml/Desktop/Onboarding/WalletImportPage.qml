@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,90 +5,97 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// Import from a recovery phrase of 12 or 24 words: typed word by word, or pasted.
-FocusScope {
+// Import from a recovery phrase of 12 or 24 words: typed word by word into
+// one field above the table, or pasted. The import starts by itself once
+// every cell holds a word of the list.
+BreVistoPopupPage {
     id: page
     property string screen
     objectName: "screen:" + screen
+    title: qsTr("Enter your recovery phrase")
+    maxWidth: 628
+    maxHeight: Math.min(719, page.height - 2 * Theme.gapM)
+    onClose: App.settings.goBack()
     // The keys go to the new page even when the route it replaced held them.
     Component.onCompleted: forceActiveFocus()
-    readonly property bool allCorrect: App.settings.words.every(w => w.isCorrect)
+    Keys.onPressed: e => {
+        if (e.key === Qt.Key_V && e.modifiers === Qt.NoModifier) { App.settings.pasteClipboard(); e.accepted = true }
+    }
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        spacing: Theme.gapM
-        Title { Layout.fillWidth: true; text: qsTr("Enter your recovery phrase") }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gapS
-            DButton {
-                objectName: "words12"
-                kind: App.settings.wordCount === 12 ? "filled" : "default"
-                text: qsTr("12 words")
-                onClicked: App.settings.setWordCount(12)
-            }
-            DButton {
-                objectName: "words24"
-                kind: App.settings.wordCount === 24 ? "filled" : "default"
-                text: qsTr("24 words")
-                onClicked: App.settings.setWordCount(24)
-            }
-            DButton {
-                objectName: "pasteButton"
-                text: qsTr("Paste mnemonic")
-                onClicked: App.settings.pasteClipboard()
-            }
-        }
-        GridLayout {
-            Layout.alignment: Qt.AlignHCenter
-            columns: 4
-            rowSpacing: Theme.gapS
-            columnSpacing: Theme.gapS
-            Repeater {
-                model: App.settings.wordCount
-                delegate: FieldBox {
-                    id: cell
-                    required property int index
-                    readonly property var item: App.settings.words[index] || ({ word: "", isCorrect: false })
-                    objectName: "word" + index
-                    Layout.preferredWidth: Theme.bigButtonWidth * 2 / 3
-                    focus: index === App.settings.wordFocus
-                    placeholderText: String(index + 1)
-                    text: item.word
-                    error: item.word !== "" && !item.isCorrect
-                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
-                    onActiveFocusChanged: if (activeFocus && index !== App.settings.wordFocus) App.settings.focusWord(index)
-                    onTextEdited: {
-                        App.settings.setWord(index, text)
-                        const s = App.settings.suggestions(text)
-                        if (s.length === 1 && s[0] !== text && App.settings.submitWord(index, s[0])) cell.nextItemInFocusChain().forceActiveFocus()
+    dialogContent: Component {
+        FocusScope {
+            id: body
+            focus: true
+            implicitWidth: 460 + 2 * Theme.gapL
+            implicitHeight: (App.settings.wordCount === 24 ? 540 : 350)
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 460
+                DToggleSwitchButton {
+                    objectName: "wordCountSwitch"
+                    width: 460
+                    focusPolicy: Qt.NoFocus
+                    firstLabel: qsTr("12 words")
+                    secondLabel: qsTr("24 words")
+                    on: App.settings.wordCount === 12
+                    onWished: value => { App.settings.setWordCount(value ? 12 : 24); field.forceActiveFocus() }
+                }
+                Item { width: 1; height: 12 }
+                DMnemonicTextBox {
+                    id: field
+                    objectName: "mnemonicTextBox"
+                    z: 2
+                    width: 460
+                    focus: true
+                    currentIndex: App.settings.wordFocus
+                    storedWord: (App.settings.words[App.settings.wordFocus] || { word: "" }).word
+                    options: App.settings.wordSuggestions(field.text)
+                    pasteKey: () => App.settings.pasteClipboard()
+                    onEdited: text => App.settings.setWord(App.settings.wordFocus, text)
+                    onSubmitted: (text, highlighted) => {
+                        App.settings.submitWord(App.settings.wordFocus, text, highlighted)
+                        field.forceActiveFocus()
                     }
-                    Keys.onPressed: e => {
-                        if (e.matches(StandardKey.Paste)) { App.settings.pasteClipboard(); e.accepted = true }
-                    }
-                    Keys.onReturnPressed: e => { page.submit(cell); e.accepted = true }
-                    Keys.onEnterPressed: e => { page.submit(cell); e.accepted = true }
+                }
+                Item { width: 1; height: 19 }
+                DMnemonicTable {
+                    objectName: "importTable"
+                    words: App.settings.words
+                    currentIndex: App.settings.wordFocus
+                    pressable: true
+                    onCellPressed: index => { App.settings.focusWord(index); field.forceActiveFocus() }
+                }
+                Item { width: 1; height: Theme.gapS }
+                DButton {
+                    objectName: "pasteButton"
+                    anchors.right: parent.right
+                    width: 200
+                    height: 34
+                    // The 20-pixel icon and its text fit the 34-pixel button.
+                    topPadding: 4
+                    bottomPadding: 4
+                    focusPolicy: Qt.NoFocus
+                    text: qsTr("Paste mnemonic")
+                    icon.source: "qrc:/assets/paste.svg"
+                    icon.color: Theme.accent
+                    icon.width: 20
+                    icon.height: 20
+                    onClicked: { App.settings.pasteClipboard(); field.forceActiveFocus() }
                 }
             }
         }
-        BigButton {
+    }
+    actions: [
+        DCustomTextBigButton {
             objectName: "importButton"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.gapM
-            enabled: page.allCorrect
-            text: qsTr("IMPORT")
+            filled: true
+            implicitWidth: 460
+            focusPolicy: Qt.NoFocus
+            enabled: App.settings.words.every(w => w.isCorrect)
+            text: qsTr("CONTINUE")
+            font.pixelSize: Theme.text15
+            font.bold: true
             onClicked: App.settings.importPhrase()
         }
-        DButton {
-            objectName: "importBackButton"
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("BACK")
-            onClicked: App.settings.goBack()
-        }
-    }
-
-    function submit(cell) {
-        if (page.allCorrect) { App.settings.importPhrase(); return }
-        if (App.settings.submitWord(cell.index, cell.text)) cell.nextItemInFocusChain().forceActiveFocus()
-    }
+    ]
 }

@@ -66,7 +66,7 @@ WalletDialogFrame {
                     spacing: Theme.gapXS
                     clip: true
                     model: dialog.peg.feeChoices
-                    ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+                    ScrollBar.horizontal: BreVistoScrollBar { policy: ScrollBar.AsNeeded }
                     delegate: DButton {
                         required property var modelData
                         objectName: "feeChoice:" + modelData.text

@@ -22,6 +22,9 @@ WalletDialogFrame {
     readonly property var peg: App.swap.peg
     readonly property var item: peg.details
     onArgsChanged: if (args.txid !== undefined) peg.showDetails(args.txid)
+    // The next block's fee rate streams while the popup is open.
+    Component.onCompleted: peg.detailsOpened()
+    Component.onDestruction: peg.detailsClosed()
     onCloseRequested: done(undefined)
 
     // A label on the left, a value on the right.

@@ -12,7 +12,7 @@ Flickable {
     contentHeight: column.implicitHeight
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: BreVistoScrollBar {}
 
     ColumnLayout {
         id: column
@@ -20,6 +20,7 @@ Flickable {
         width: view.width - 70
         spacing: Theme.gapM
         Label {
+            textFormat: Text.PlainText
             text: qsTr("Send BTC to this address")
             color: Theme.white
             font.family: Theme.fontFamily
@@ -69,8 +70,11 @@ Flickable {
                     Layout.alignment: Qt.AlignVCenter
                     spacing: Theme.gapS
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "pegInMinimum"
                         width: side.width
+                        // Shown once the server has said what it is.
+                        visible: view.peg.pegInMinAmount !== ""
                         wrapMode: Text.Wrap
                         text: qsTr("Minimum amount: %1 BTC").arg(view.peg.pegInMinAmount)
                         color: Theme.mutedLabel
@@ -78,6 +82,7 @@ Flickable {
                         font.pixelSize: Theme.text13
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "pegInAddress"
                         width: side.width
                         visible: view.peg.pegAddress !== ""
@@ -126,6 +131,7 @@ Flickable {
                         }
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "pegInError"
                         width: side.width
                         visible: view.peg.networkError !== ""
@@ -138,33 +144,10 @@ Flickable {
                 }
             }
         }
-        ColumnLayout {
-            objectName: "pegInInfoLines"
+        PegInInfoLines {
             Layout.fillWidth: true
-            visible: view.peg.pegInInfoLoaded
-            spacing: 11
-            PegBullet { text: qsTr("Bitcoin sent to this address arrives in your wallet as L-BTC.") }
-            PegBullet { text: qsTr("Each new deposit address is for one peg-in order.") }
-            PegBullet {
-                visible: view.peg.pegInConversionRate !== ""
-                text: qsTr("Conversion rate: %1%").arg(view.peg.pegInConversionRate)
-            }
-            PegBullet {
-                visible: !view.peg.pegInInstant
-                text: qsTr("Instant peg-ins are not available right now.")
-            }
-            PegBullet {
-                visible: !view.peg.pegInInstant
-                text: qsTr("The peg-in completes after 102 Bitcoin confirmations.")
-            }
-            PegBullet {
-                visible: view.peg.pegInInstant
-                text: qsTr("Amounts below %1 BTC are released after 2 confirmations.").arg(view.peg.pegInWalletBalance)
-            }
-            PegBullet {
-                visible: view.peg.pegInInstant
-                text: qsTr("Amounts of %1 BTC or more complete after 102 confirmations.").arg(view.peg.pegInWalletBalance)
-            }
+            peg: view.peg
+            gap: 11
         }
     }
 }

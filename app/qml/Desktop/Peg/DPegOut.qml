@@ -26,7 +26,7 @@ FocusScope {
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: BreVistoScrollBar {}
 
         ColumnLayout {
             id: column
@@ -36,6 +36,7 @@ FocusScope {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("Deliver")
                     color: Theme.accent
                     font.family: Theme.fontFamily
@@ -44,6 +45,7 @@ FocusScope {
                 }
                 Item { Layout.fillWidth: true }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "pegOutInsufficient"
                     visible: view.peg.insufficientFunds
                     text: qsTr("Insufficient funds")
@@ -52,6 +54,7 @@ FocusScope {
                     font.pixelSize: Theme.text14
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "pegOutSendError"
                     Layout.maximumWidth: 300
                     visible: view.peg.sendError !== ""
@@ -84,12 +87,10 @@ FocusScope {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Label {
+                SwapSideAmountBalance {
                     objectName: "pegOutBalance"
-                    text: qsTr("Balance: %1").arg(view.peg.deliverBalance)
-                    color: Theme.mutedLabel
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.text14
+                    swapType: view.peg.swapType
+                    balance: view.peg.deliverBalance
                 }
                 Item { Layout.fillWidth: true }
                 DButton {
@@ -124,6 +125,7 @@ FocusScope {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("Receive")
                     color: Theme.accent
                     font.family: Theme.fontFamily
@@ -132,6 +134,7 @@ FocusScope {
                 }
                 Item { Layout.fillWidth: true }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "pegOutRecvError"
                     visible: view.peg.recvError !== ""
                     text: view.peg.recvError
@@ -169,6 +172,7 @@ FocusScope {
                 onEdited: t => view.peg.setRecvAddress(t)
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "pegOutAddressError"
                 visible: view.peg.addressError !== "" && !view.peg.showAddressLabel
                 text: view.peg.addressError
@@ -187,6 +191,7 @@ FocusScope {
                     anchors.fill: parent
                     anchors.margins: Theme.gapM
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "pegOutAddressText"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 100
@@ -205,6 +210,7 @@ FocusScope {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("Fee suggestions")
                     color: Theme.accent
                     font.family: Theme.fontFamily

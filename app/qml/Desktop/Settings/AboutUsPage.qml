@@ -29,6 +29,7 @@ SettingsDialogFrame {
     Timer { id: groupTimer; interval: 0; onTriggered: page.groups = App.settings.licenseGroups() }
 
     Label {
+        textFormat: Text.PlainText
         objectName: "aboutVersion"
         text: qsTr("VERSION: %1").arg(App.settings.appVersion)
         color: page.licenses ? Theme.white : Theme.accent
@@ -37,6 +38,7 @@ SettingsDialogFrame {
         font.weight: page.licenses ? Theme.weightRegular : Theme.weightBold
     }
     Label {
+        textFormat: Text.PlainText
         visible: page.licenses
         text: qsTr("© the BreVisto developers. Free software, provided without warranty.")
         color: Qt.rgba(1, 1, 1, 0.6)
@@ -77,7 +79,7 @@ SettingsDialogFrame {
         focus: page.licenses
         keyNavigationEnabled: true
         model: page.groups
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
         delegate: Column {
             id: tile
             required property var modelData
@@ -92,8 +94,9 @@ SettingsDialogFrame {
                 onClicked: tile.expanded = !tile.expanded
                 Keys.onReturnPressed: tile.expanded = !tile.expanded
                 contentItem: Column {
-                    Label { text: tile.modelData.key; color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: Theme.text16 }
+                    Label { textFormat: Text.PlainText; text: tile.modelData.key; color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: Theme.text16 }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "licenseCount" + tile.index
                         text: qsTr("%n license(s)", "licenses", tile.modelData.count)
                         color: Theme.white
@@ -112,6 +115,7 @@ SettingsDialogFrame {
                                   : modelData.kind === "divider" ? 9
                                   : textLabel.implicitHeight + (modelData.indent === -1 ? 16 : 8)
                     Label {
+                        textFormat: Text.PlainText
                         visible: view.modelData.kind === "separator"
                         anchors.centerIn: parent
                         text: view.modelData.text
@@ -123,6 +127,7 @@ SettingsDialogFrame {
                         width: parent.width; height: 1; color: Theme.separator
                     }
                     Label {
+                        textFormat: Text.PlainText
                         id: textLabel
                         visible: view.modelData.kind === "paragraph"
                         anchors.bottom: parent.bottom

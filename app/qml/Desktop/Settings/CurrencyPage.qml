@@ -24,7 +24,7 @@ SettingsDialogFrame {
         focus: true
         keyNavigationEnabled: true
         model: App.settings.currencies
-        ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        ScrollBar.vertical: BreVistoScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
         delegate: Item {
             id: row
             required property string modelData

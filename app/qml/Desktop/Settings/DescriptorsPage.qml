@@ -36,6 +36,7 @@ SettingsDialogFrame {
     }
 
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: qsTr("Anyone with these descriptors can see your full transaction history and future activity, but cannot spend your funds. Share them only with wallets you trust.")
@@ -55,6 +56,7 @@ SettingsDialogFrame {
             Layout.topMargin: 14
             spacing: 12
             Label {
+                textFormat: Text.PlainText
                 text: section.modelData.title
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
@@ -104,6 +106,7 @@ SettingsDialogFrame {
             objectName: "descriptorConfirm"
             spacing: Theme.gapM
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("Copy descriptor")
                 color: Theme.white
                 font.family: Theme.fontFamily
@@ -111,6 +114,7 @@ SettingsDialogFrame {
                 font.weight: Theme.weightBold
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: qsTr("The descriptor will be copied to your system clipboard and may remain there, outside BreVisto's control, until you clear it.")

@@ -18,6 +18,7 @@ SettingsDialogFrame {
         id: control
         height: 48
         contentItem: Label {
+            textFormat: Text.PlainText
             leftPadding: Theme.gapS
             text: control.text
             color: Theme.textPrimary

@@ -6,96 +6,250 @@ import "../../Theme"
 import "../../Controls"
 import "../Onboarding"
 
-// The server choice (the maker's servers, Blockstream's, or a personal
-// Electrum server) and the SOCKS5 proxy. A choice that needs a restart says so.
+// "Network access": the server the wallet reaches the network through (the
+// listed servers, the testnet ones, or a personal Electrum server) and the
+// SOCKS5 proxy. Every press edits the pending server choice at once; SAVE
+// puts it in effect, or tells that it needs a restart. A proxy edit is
+// stored and in effect at once. Shown from the settings (a dialog route) or
+// from the first-launch page (a page of its own).
 FocusScope {
     id: page
     property string screen
     objectName: "screen:" + screen
+    readonly property bool firstLaunch: screen === "DNetworkAccessOnboarding"
     // The keys go to the new page even when the route it replaced held them.
     Component.onCompleted: forceActiveFocus()
-    property string message
-    property int tab: 0
-    property string type: App.settings.networkType
-    implicitWidth: column.implicitWidth + 4 * Theme.gapXL
-    implicitHeight: column.implicitHeight + 4 * Theme.gapXL
-    Keys.onEscapePressed: e => { App.settings.goBack(); e.accepted = true }
+    property bool proxyTab: false
+    implicitWidth: 580
+    implicitHeight: Math.min(635, box.contentHeight)
+    Keys.onEscapePressed: e => { page.leave(); e.accepted = true }
 
-    function saveServer() {
-        const r = App.settings.saveNetwork(page.type, hostField.text, parseInt(portField.text) || 0, tlsBox.checked)
-        page.message = r === "restart" ? qsTr("Network changes will take effect on restart") : r
+    function leave() {
+        if (page.firstLaunch) App.pageStatus.setStatus("noWallet")
+        else App.settings.goBack()
     }
-    function saveProxy() {
-        page.message = App.settings.saveProxy(proxySwitch.checked, proxyHost.text, parseInt(proxyPort.text) || 0)
+    function save() {
+        if (!App.settings.networkNeedSave) return
+        if (App.settings.networkNeedRestart) {
+            // The notice decides where the app goes once it closes.
+            App.desktopDialog.openNeedRestartDialog()
+            return
+        }
+        App.settings.applyNetwork()
+        if (page.firstLaunch) App.pageStatus.setStatus("noWallet")
     }
 
-    Card { anchors.fill: column; anchors.margins: -Theme.gapXL }
-    ColumnLayout {
-        id: column
+    component ServerRow: DSettingsRadioButton {
+        id: row
+        property string type
+        property int env
+        objectName: "server_" + type + "_" + env
+        Layout.fillWidth: true
+        Layout.preferredHeight: 44
+        on: App.settings.editedNetworkType === type && (type === "brevistoChina" || App.settings.editedEnv === env)
+        onWished: App.settings.selectServer(row.type, row.env)
+    }
+
+    Item {
+        id: box
+        readonly property real contentHeight: column.implicitHeight + 24 + 28
         anchors.centerIn: parent
-        spacing: Theme.gapS
-        Title { Layout.fillWidth: true; text: qsTr("Network access") }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gapS
-            DButton { objectName: "serverTab"; kind: page.tab === 0 ? "filled" : "default"; text: qsTr("Server"); onClicked: page.tab = 0 }
-            DButton { objectName: "proxyTab"; kind: page.tab === 1 ? "filled" : "default"; text: qsTr("Proxy"); onClicked: page.tab = 1 }
-        }
-        StackLayout {
-            currentIndex: page.tab
-            Layout.preferredWidth: Theme.bigButtonWidth * 2
-            ColumnLayout {
-                spacing: Theme.gapS
-                RadioButton { palette.windowText: Theme.textPrimary; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; objectName: "typeBrevisto"; text: "BreVisto"; checked: page.type === "brevisto"; onClicked: page.type = "brevisto" }
-                RadioButton { palette.windowText: Theme.textPrimary; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; objectName: "typeBlockstream"; text: "Blockstream"; checked: page.type === "blockstream"; onClicked: page.type = "blockstream" }
-                RadioButton { palette.windowText: Theme.textPrimary; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; objectName: "typePersonal"; text: qsTr("Personal Electrum server"); checked: page.type === "personal"; onClicked: page.type = "personal" }
-                FieldBox {
-                    id: hostField
-                    objectName: "hostField"
-                    Layout.fillWidth: true
-                    enabled: page.type === "personal"
-                    placeholderText: qsTr("Host")
-                    text: App.settings.networkHost
-                }
-                FieldBox {
-                    id: portField
-                    objectName: "portField"
-                    Layout.fillWidth: true
-                    enabled: page.type === "personal"
-                    placeholderText: qsTr("Port")
-                    validator: IntValidator { bottom: 1; top: 65535 }
-                    text: App.settings.networkPort > 0 ? String(App.settings.networkPort) : ""
-                }
-                CheckBox { palette.windowText: Theme.textPrimary; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; id: tlsBox; objectName: "tlsBox"; enabled: page.type === "personal"; text: qsTr("Use TLS"); checked: App.settings.networkUseTls }
-                BigButton { objectName: "saveServer"; Layout.alignment: Qt.AlignHCenter; text: qsTr("SAVE"); onClicked: page.saveServer() }
+        width: Math.min(parent.width, 580)
+        height: Math.min(parent.height, page.implicitHeight)
+        Card { anchors.fill: parent }
+        ColumnLayout {
+            id: column
+            anchors.fill: parent
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            anchors.topMargin: 24
+            anchors.bottomMargin: 28
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                Title { objectName: "networkTitle"; Layout.fillWidth: true; text: qsTr("Network access") }
+                DCloseButton { objectName: "networkClose"; onClicked: page.leave() }
             }
-            ColumnLayout {
-                spacing: Theme.gapS
-                Switch { palette.windowText: Theme.textPrimary; font.family: Theme.fontFamily; font.pixelSize: Theme.text16; id: proxySwitch; objectName: "proxySwitch"; text: qsTr("Use proxy"); checked: App.settings.useProxy }
-                FieldBox { id: proxyHost; objectName: "proxyHost"; Layout.fillWidth: true; placeholderText: qsTr("Proxy host"); text: App.settings.proxyHost }
-                FieldBox {
-                    id: proxyPort
-                    objectName: "proxyPort"
-                    Layout.fillWidth: true
-                    placeholderText: qsTr("Proxy port")
-                    validator: IntValidator { bottom: 1; top: 65535 }
-                    text: App.settings.proxyPort > 0 ? String(App.settings.proxyPort) : ""
+            Flickable {
+                id: scroller
+                objectName: "networkScroll"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.topMargin: Theme.gapS
+                implicitHeight: content.implicitHeight
+                contentWidth: width
+                contentHeight: content.implicitHeight
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollBar.vertical: BreVistoScrollBar { policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+                ColumnLayout {
+                    id: content
+                    objectName: "networkContent"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 344
+                    spacing: 0
+                    SwitchButton {
+                        objectName: "networkTabs"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 36
+                        trueText: qsTr("Proxy")
+                        falseText: qsTr("Network access server")
+                        value: page.proxyTab
+                        onToggled: v => page.proxyTab = v
+                    }
+                    Loader {
+                        Layout.fillWidth: true
+                        focus: true
+                        sourceComponent: page.proxyTab ? proxyForm : serverList
+                    }
                 }
-                BigButton { objectName: "saveProxy"; Layout.alignment: Qt.AlignHCenter; text: qsTr("SAVE"); onClicked: page.saveProxy() }
+            }
+            DCustomTextBigButton {
+                objectName: "networkSave"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.gapM
+                implicitWidth: 266
+                text: App.settings.networkNeedSave ? qsTr("SAVE") : qsTr("BACK")
+                onClicked: App.settings.networkNeedSave ? page.save() : page.leave()
             }
         }
-        BodyText {
-            objectName: "networkMessage"
-            Layout.fillWidth: true
-            Layout.maximumWidth: Theme.bigButtonWidth * 2
-            text: page.message
-            visible: text !== ""
+    }
+
+    Component {
+        id: serverList
+        ColumnLayout {
+            objectName: "serverList"
+            spacing: 10
+            Item { Layout.preferredHeight: 0 }
+            ServerRow { type: "blockstream"; env: 0; text: "Blockstream (Mainnet)" }
+            ServerRow { type: "brevisto"; env: 0; text: "BreVisto (Mainnet)" }
+            ServerRow { type: "brevistoChina"; env: 0; text: "BreVisto China (Mainnet)" }
+            DSettingsRadioButton {
+                objectName: "server_personal"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 44
+                text: qsTr("Personal Electrum Server")
+                showArrow: true
+                on: App.settings.editedNetworkType === "personal"
+                onWished: App.settings.openCustomHost()
+            }
+            CustomCheckBoxRow {
+                id: testnetToggle
+                objectName: "showTestnet"
+                // Starts from the edited choice each time the list is built.
+                property bool show: false
+                property bool built: false
+                Component.onCompleted: {
+                    show = App.settings.editedEnv === 5
+                    built = true
+                }
+                Layout.fillWidth: true
+                text: qsTr("Show testnet servers")
+                value: show
+                onWished: v => testnetToggle.show = v
+            }
+            Item {
+                id: fold
+                objectName: "testnetServers"
+                // 0 closed, 1 open; the rows slide with it.
+                property real openness: testnetToggle.show ? 1 : 0
+                Behavior on openness {
+                    enabled: testnetToggle.built
+                    NumberAnimation { duration: 150; easing.type: Easing.InQuad }
+                }
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.round(fold.openness * testnetColumn.implicitHeight)
+                clip: true
+                visible: fold.openness > 0
+                ColumnLayout {
+                    id: testnetColumn
+                    width: parent.width
+                    spacing: 10
+                    // Closed rows take no keys.
+                    enabled: testnetToggle.show
+                    ServerRow { type: "blockstream"; env: 5; text: "Blockstream (Testnet)" }
+                    ServerRow { type: "brevisto"; env: 5; text: "BreVisto (Testnet)" }
+                }
+            }
         }
-        DButton {
-            objectName: "networkClose"
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("CLOSE")
-            onClicked: App.settings.goBack()
+    }
+
+    Component {
+        id: proxyForm
+        ColumnLayout {
+            objectName: "proxyForm"
+            spacing: 0
+            Component.onCompleted: {
+                proxyHost.setValue(App.settings.proxyHost)
+                proxyPort.setValue(App.settings.proxyPort > 0 ? String(App.settings.proxyPort) : "")
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 24
+                BodyText { Layout.fillWidth: true; horizontalAlignment: Text.AlignLeft; text: qsTr("Use proxy") }
+                AbstractButton {
+                    id: proxySwitch
+                    objectName: "proxySwitch"
+                    readonly property bool value: App.settings.useProxy
+                    implicitWidth: 40
+                    implicitHeight: 22
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: qsTr("Use proxy")
+                    Accessible.checked: value
+                    onClicked: App.settings.setUseProxy(!value)
+                    Keys.onReturnPressed: e => { proxySwitch.clicked(); e.accepted = true }
+                    background: Rectangle {
+                        radius: height / 2
+                        color: proxySwitch.value ? Theme.accent : Theme.trackNavy
+                        border.width: proxySwitch.visualFocus ? 2 : 0
+                        border.color: Theme.focusRing
+                        Behavior on color { ColorAnimation { duration: 200 } }
+                        Rectangle {
+                            width: 18
+                            height: 18
+                            radius: 9
+                            y: 2
+                            x: proxySwitch.value ? parent.width - width - 2 : 2
+                            color: Theme.white
+                            Behavior on x { NumberAnimation { duration: 200 } }
+                        }
+                    }
+                }
+            }
+            BodyText { Layout.topMargin: 16; Layout.fillWidth: true; horizontalAlignment: Text.AlignLeft; text: "Host" }
+            BreVistoTextField {
+                id: proxyHost
+                objectName: "proxyHost"
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                focus: true
+                placeholderText: "127.0.0.1"
+                onEdited: App.settings.editProxy(proxyHost.text, proxyPort.text)
+            }
+            BodyText { Layout.topMargin: 16; Layout.fillWidth: true; horizontalAlignment: Text.AlignLeft; text: "Port" }
+            BreVistoTextField {
+                id: proxyPort
+                objectName: "proxyPort"
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                kind: TextFieldFormatter.Port
+                inputMethodHints: Qt.ImhDigitsOnly
+                placeholderText: qsTr("Range 1-65535")
+                onEdited: App.settings.editProxy(proxyHost.text, proxyPort.text)
+            }
+            // Switched on, an address the proxy cannot use leaves the
+            // connections direct: the form says so.
+            BodyText {
+                objectName: "proxyProblem"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gapS
+                horizontalAlignment: Text.AlignLeft
+                visible: text !== ""
+                error: true
+                text: App.settings.proxyProblem
+            }
         }
     }
 }

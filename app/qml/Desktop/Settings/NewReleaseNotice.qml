@@ -10,9 +10,9 @@ import "../../Controls"
 Rectangle {
     id: notice
     objectName: "newReleaseNotice"
-    readonly property string downloadUrl: "https://brevisto.app/download/"
+    readonly property string downloadUrl: App.settings.downloadUrl
     visible: App.settings.newRelease
-    implicitHeight: visible ? row.implicitHeight + 2 * Theme.gapS : 0
+    implicitHeight: visible ? column.implicitHeight + 2 * Theme.gapS : 0
     radius: Theme.radius
     color: Theme.panelBlue
     Component.onCompleted: App.settings.watchRelease()
@@ -35,6 +35,7 @@ Rectangle {
             if (yes) opener.open(notice.downloadUrl)
         }
         contentItem: Label {
+            textFormat: Text.PlainText
             text: control.text
             color: Theme.accent
             font.family: Theme.fontFamily
@@ -48,22 +49,42 @@ Rectangle {
         }
     }
 
-    RowLayout {
-        id: row
+    ColumnLayout {
+        id: column
         anchors.fill: parent
         anchors.margins: Theme.gapS
         anchors.leftMargin: Theme.gapM
         spacing: Theme.gapS
-        Label {
-            objectName: "newReleaseText"
+        RowLayout {
             Layout.fillWidth: true
-            text: qsTr("A new version of BreVisto (%1) is available. Download it now?").arg(App.settings.newReleaseVersion)
-            elide: Text.ElideRight
-            color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.text14
+            spacing: 0
+            Label {
+                textFormat: Text.PlainText
+                objectName: "newReleaseText"
+                Layout.fillWidth: true
+                text: qsTr("New app version available: {}. Would you like to download it now?")
+                      .replace("{}", App.settings.newReleaseVersion)
+                wrapMode: Text.Wrap
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.text14
+            }
+            Item { implicitWidth: 32 }
+            ReleaseButton { yes: true }
+            Item { implicitWidth: 8 }
+            ReleaseButton { yes: false }
         }
-        ReleaseButton { yes: true }
-        ReleaseButton { yes: false }
+        // The release's change notes as published.
+        Label {
+            textFormat: Text.PlainText
+            objectName: "newReleaseChanges"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: App.settings.newReleaseChanges
+            wrapMode: Text.Wrap
+            color: Theme.mutedLabel
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text13
+        }
     }
 }

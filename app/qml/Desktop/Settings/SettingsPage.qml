@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,101 +6,168 @@ import "../../Theme"
 import "../../Controls"
 import "../Onboarding"
 
-// The settings dialog: backup, PIN, network, about and deletion; a Jade
-// wallet has the Jade device row instead of the backup and the PIN.
+// The settings dialog: one row per sub-dialog or action; a Jade wallet has
+// the Jade device row instead of the backup and the PIN.
 FocusScope {
     id: page
     property string screen
     objectName: "screen:" + screen
+    readonly property bool jade: App.settings.jade.jadeWallet
     // The keys go to the new page even when the route it replaced held them.
     Component.onCompleted: forceActiveFocus()
-    implicitWidth: column.implicitWidth + 4 * Theme.gapXL
-    implicitHeight: column.implicitHeight + 4 * Theme.gapXL
+    implicitWidth: 580
+    implicitHeight: Math.min(760, column.implicitHeight + 48)
     Keys.onEscapePressed: e => { App.settings.goBack(); e.accepted = true }
-    Card { anchors.fill: column; anchors.margins: -Theme.gapXL }
+    UrlOpener { id: opener }
+    Card { anchors.centerIn: parent; width: page.implicitWidth; height: Math.min(page.implicitHeight, page.height) }
     ColumnLayout {
         id: column
         anchors.centerIn: parent
-        spacing: Theme.gapS
-        Title { Layout.fillWidth: true; Layout.bottomMargin: Theme.gapM; text: qsTr("Settings") }
-        DButton {
-            objectName: "settingsBackup"
+        width: 344
+        height: Math.min(implicitHeight, page.height - 48)
+        spacing: 10
+        RowLayout {
             Layout.fillWidth: true
-            // A Jade keeps its phrase and needs no PIN here.
-            visible: !App.settings.jade.jadeWallet
-            focus: true
-            text: qsTr("View my recovery phrase")
-            onClicked: App.settings.viewBackup()
+            Title { Layout.fillWidth: true; text: qsTr("Settings") }
+            DCloseButton { objectName: "settingsClose"; onClicked: App.settings.goBack() }
         }
-        DButton {
-            objectName: "settingsPin"
+        ScrollView {
+            id: scroll
             Layout.fillWidth: true
-            visible: !App.settings.jade.jadeWallet
-            text: App.settings.usePin ? qsTr("Disable PIN protection") : qsTr("Enable PIN protection")
-            onClicked: App.settings.usePin ? App.settings.disablePin() : App.settings.startPinFromSettings()
-        }
-        DButton {
-            objectName: "settingsNetwork"
-            Layout.fillWidth: true
-            text: qsTr("Network access")
-            onClicked: App.pageStatus.setStatus("settingsNetwork")
-        }
-        DButton {
-            objectName: "settingsDescriptors"
-            Layout.fillWidth: true
-            enabled: App.settings.hasDescriptors
-            opacity: enabled ? 1 : 0.4
-            text: qsTr("Export watch-only descriptors")
-            onClicked: App.settings.viewDescriptors()
-        }
-        DButton {
-            objectName: "settingsCurrency"
-            Layout.fillWidth: true
-            text: qsTr("Currency")
-            onClicked: App.pageStatus.setStatus("settingsCurrency")
-        }
-        DButton {
-            objectName: "settingsJadeDevice"
-            Layout.fillWidth: true
-            visible: App.settings.jade.jadeWallet
-            focus: App.settings.jade.jadeWallet
-            // The device's own name, as it stands.
-            text: "Jade device"
-            onClicked: App.settings.jade.showDeviceSettings()
-        }
-        DButton {
-            objectName: "settingsLogs"
-            Layout.fillWidth: true
-            text: qsTr("Logs")
-            onClicked: App.pageStatus.setStatus("settingsLogs")
-        }
-        DButton {
-            objectName: "settingsAbout"
-            Layout.fillWidth: true
-            text: qsTr("About us")
-            onClicked: App.pageStatus.setStatus("settingsAboutUs")
-        }
-        DButton {
-            objectName: "settingsDelete"
-            Layout.fillWidth: true
-            text: qsTr("Delete wallet")
-            onClicked: App.settings.deleteWallet()
+            Layout.fillHeight: true
+            Layout.preferredHeight: Math.min(574, rows.implicitHeight)
+            Layout.maximumHeight: 574
+            contentWidth: availableWidth
+            clip: true
+            ColumnLayout {
+                id: rows
+                width: scroll.availableWidth
+                spacing: 10
+                DSettingsButton {
+                    objectName: "settingsBackup"
+                    Layout.fillWidth: true
+                    visible: !page.jade
+                    focus: !page.jade
+                    iconSource: "qrc:/assets/recovery.svg"
+                    text: qsTr("View my recovery phrase")
+                    onClicked: App.settings.viewBackup()
+                }
+                DSettingsButton {
+                    objectName: "settingsAbout"
+                    Layout.fillWidth: true
+                    iconSource: "qrc:/assets/about.svg"
+                    text: qsTr("About us")
+                    onClicked: App.pageStatus.setStatus("settingsAboutUs")
+                }
+                DSettingsButton {
+                    objectName: "settingsPin"
+                    Layout.fillWidth: true
+                    visible: !page.jade
+                    iconSource: "qrc:/assets/pin.svg"
+                    text: qsTr("PIN protection")
+                    onClicked: App.settings.usePin ? App.settings.disablePin() : App.settings.startPinFromSettings()
+                }
+                DSettingsButton {
+                    objectName: "settingsDescriptors"
+                    Layout.fillWidth: true
+                    enabled: App.settings.hasDescriptors
+                    iconSource: "qrc:/assets/settings_export.svg"
+                    text: qsTr("Export watch-only descriptors")
+                    onClicked: App.settings.viewDescriptors()
+                }
+                DSettingsButton {
+                    objectName: "settingsNetwork"
+                    Layout.fillWidth: true
+                    iconSource: "qrc:/assets/network.svg"
+                    text: qsTr("Network access")
+                    onClicked: App.pageStatus.setStatus("settingsNetwork")
+                }
+                DSettingsButton {
+                    objectName: "settingsFaq"
+                    Layout.fillWidth: true
+                    iconSource: "qrc:/assets/question_mark.svg"
+                    text: qsTr("FAQ")
+                    onClicked: opener.open(App.settings.faqUrl)
+                }
+                DSettingsButton {
+                    objectName: "settingsLanguage"
+                    Layout.fillWidth: true
+                    iconSource: "qrc:/assets/language.svg"
+                    text: qsTr("Language")
+                    onClicked: App.settings.showLanguages()
+                }
+                DSettingsButton {
+                    objectName: "settingsJadeDevice"
+                    Layout.fillWidth: true
+                    visible: page.jade
+                    focus: page.jade
+                    iconSource: "qrc:/assets/recovery.svg"
+                    // The device's own name, as it stands.
+                    text: "Jade device"
+                    onClicked: App.settings.jade.showDeviceSettings()
+                }
+                DSettingsButton {
+                    objectName: "settingsLogs"
+                    Layout.fillWidth: true
+                    iconSource: "qrc:/assets/logs.svg"
+                    text: qsTr("Logs")
+                    onClicked: App.pageStatus.setStatus("settingsLogs")
+                }
+                DSettingsButton {
+                    objectName: "settingsCurrency"
+                    Layout.fillWidth: true
+                    iconSource: "qrc:/assets/currency.svg"
+                    text: qsTr("Currency")
+                    onClicked: App.pageStatus.setStatus("settingsCurrency")
+                }
+                DSettingsButton {
+                    objectName: "settingsEndpoint"
+                    Layout.fillWidth: true
+                    visible: App.settings.localEndpointOffered
+                    navigation: false
+                    iconSource: "qrc:/assets/recovery.svg"
+                    // Shown as it stands.
+                    text: "Use local api server"
+                    onClicked: App.settings.toggleEndpoint()
+                    // The switch only shows the setting: the whole row is the control.
+                    trailing: Component {
+                        Rectangle {
+                            objectName: "settingsEndpointSwitch"
+                            readonly property bool on: App.settings.endpointEnabled
+                            implicitWidth: 40
+                            implicitHeight: 22
+                            radius: 11
+                            color: on ? Theme.accent : Theme.trackNavy
+                            Behavior on color { ColorAnimation { duration: 200 } }
+                            Rectangle {
+                                width: 18
+                                height: 18
+                                radius: 9
+                                y: 2
+                                x: parent.on ? parent.width - width - 2 : 2
+                                color: Theme.white
+                                Behavior on x { NumberAnimation { duration: 200 } }
+                            }
+                        }
+                    }
+                }
+            }
         }
         BodyText {
             objectName: "settingsStoreProblem"
             Layout.fillWidth: true
-            Layout.maximumWidth: Theme.bigButtonWidth * 2
             visible: App.settings.writeError !== ""
             error: true
             text: App.settings.writeError
         }
-        DButton {
-            objectName: "settingsClose"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.gapM
-            kind: "filled"
-            text: qsTr("CLOSE")
-            onClicked: App.settings.goBack()
+        DSettingsButton {
+            objectName: "settingsDelete"
+            Layout.fillWidth: true
+            Layout.topMargin: 10
+            navigation: false
+            iconSource: "qrc:/assets/delete.svg"
+            text: qsTr("Delete wallet")
+            onClicked: App.settings.deleteWallet()
         }
     }
 }

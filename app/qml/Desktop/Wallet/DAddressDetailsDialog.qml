@@ -41,6 +41,7 @@ WalletDialogFrame {
         spacing: Theme.gapS
         WalletLabel { text: line.label; color: Theme.accent }
         TextEdit {
+            textFormat: TextEdit.PlainText
             objectName: line.name
             // The width the buttons leave; long addresses wrap.
             Layout.fillWidth: true
@@ -116,7 +117,7 @@ WalletDialogFrame {
                 anchors.fill: parent
                 clip: true
                 model: dialog.outputs
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: RowLayout {
                     id: assetRow
                     required property var modelData
@@ -163,7 +164,7 @@ WalletDialogFrame {
                 anchors.fill: parent
                 clip: true
                 model: dialog.outputs
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: RowLayout {
                     id: outputRow
                     required property var modelData

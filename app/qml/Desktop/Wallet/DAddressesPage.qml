@@ -84,7 +84,7 @@ FocusScope {
                 visible: page.ws.addressesState === "data"
                 clip: true
                 model: page.ws.filteredAddresses
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: AbstractButton {
                     id: addressRow
                     required property var modelData

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import ".."
 
 // One asset of the wallet: its balance and value, precision, where it is
 // registered, how much circulates, its explorer page and id, and the
@@ -82,6 +83,8 @@ WalletDialogFrame {
                 Item { Layout.fillWidth: true }
                 ColumnLayout {
                     spacing: Theme.gapXS
+                    // Without the server the balance is the last one known.
+                    opacity: connection.live ? 1 : 0.4
                     WalletLabel {
                         objectName: "assetInfoBalance"
                         Layout.alignment: Qt.AlignRight
@@ -96,6 +99,12 @@ WalletDialogFrame {
                     }
                 }
             }
+        },
+        ConnectionNotice {
+            id: connection
+            objectName: "assetInfoConnecting"
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: Theme.gapXS
         },
         ColumnLayout {
             Layout.fillWidth: true
@@ -112,14 +121,15 @@ WalletDialogFrame {
                 visible: dialog.info.domain !== undefined && dialog.info.domain !== ""
                 label: qsTr("Issuer Domain")
                 value: visible ? dialog.info.domain : ""
-                link: visible ? "https://" + dialog.info.domain : ""
+                link: visible ? dialog.info.domainUrl : ""
             }
             Line { visible: dialog.info.domain !== undefined && dialog.info.domain !== "" }
             Field {
                 visible: dialog.info.agentLink !== undefined && dialog.info.agentLink !== ""
                 label: qsTr("Registration Agent")
+                objectName: "assetInfoAgent"
                 value: visible ? dialog.info.agentLink : ""
-                link: visible ? dialog.info.agentLink : ""
+                link: visible ? dialog.info.agentUrl : ""
             }
             Line { visible: dialog.info.agentLink !== undefined && dialog.info.agentLink !== "" }
             Field {

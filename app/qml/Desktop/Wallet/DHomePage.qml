@@ -16,11 +16,16 @@ FocusScope {
     // The screen name the main frame gives its tab.
     property string screen
     readonly property var ws: App.walletState
+    // Without a server the balances are the last ones known, not live ones:
+    // the content is dimmed and the page says it is connecting.
+    readonly property bool live: App.wallet.serverConnection.text === "true"
     WalletSizes { id: sizes }
     Component.onCompleted: ws.showHistory()
 
     ColumnLayout {
+        objectName: "homeContent"
         anchors.fill: parent
+        opacity: page.live ? 1 : 0.4
         anchors.leftMargin: Theme.gapM
         anchors.rightMargin: Theme.gapM
         anchors.topMargin: Theme.gapM
@@ -28,7 +33,15 @@ FocusScope {
 
         RowLayout {
             Layout.fillWidth: true
-            WalletLabel { text: "Liquid"; strong: true; font.pixelSize: Theme.text22 }
+            Image {
+                objectName: "liquidLogo"
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                sourceSize: Qt.size(24, 24)
+                source: "qrc:/assets/liquid_logo.svg"
+                Accessible.ignored: true
+            }
+            WalletLabel { Layout.leftMargin: 4; text: "Liquid"; strong: true; font.pixelSize: Theme.text22 }
             Item { Layout.fillWidth: true }
             // The wallet's AMP ID: a press leads to the registration page,
             // the copy button puts it on the clipboard.
@@ -70,9 +83,17 @@ FocusScope {
                     }
                 }
             }
-            DButton {
+            DIconButton {
                 objectName: "exportButton"
-                text: qsTr("Export CSV")
+                Layout.leftMargin: Theme.gapM
+                implicitWidth: 32
+                implicitHeight: 32
+                // Off while an export is being written.
+                enabled: page.ws.exportState !== "loading"
+                icon.source: "qrc:/assets/phone/export.svg"
+                icon.width: 20
+                icon.height: 20
+                Accessible.name: qsTr("Export CSV")
                 focus: true
                 ToolTip.visible: hovered
                 ToolTip.delay: 1000
@@ -116,7 +137,7 @@ FocusScope {
                     Layout.fillHeight: true
                     clip: true
                     model: page.ws.homeAssets
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: BreVistoScrollBar {}
                     delegate: AbstractButton {
                         id: assetRow
                         required property var modelData
@@ -147,7 +168,7 @@ FocusScope {
                                 WalletLabel { Layout.fillWidth: true; text: assetRow.modelData.ticker; font.weight: Theme.weightMedium }
                                 WalletLabel { Layout.fillWidth: true; text: assetRow.modelData.name; secondary: true; font.pixelSize: Theme.text12 }
                             }
-                            RoundedTextLabel { visible: assetRow.modelData.ampMarket; text: "AMP" }
+                            AmpFlag { visible: assetRow.modelData.ampMarket; implicitWidth: 36; implicitHeight: 15; font.pixelSize: Theme.text10 }
                             ColumnLayout {
                                 Layout.preferredWidth: sizes.valueColumn
                                 Layout.rightMargin: Theme.gapL
@@ -186,6 +207,18 @@ FocusScope {
         running: !page.ws.syncComplete
         visible: running
         palette.dark: Theme.white
+    }
+    Label {
+        textFormat: Text.PlainText
+        objectName: "homeConnecting"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.verticalCenter
+        anchors.topMargin: sizes.spinnerSize
+        visible: !page.live
+        text: qsTr("Connecting ...")
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text16
     }
     CopiedNotice {}
 }

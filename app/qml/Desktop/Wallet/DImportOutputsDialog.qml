@@ -54,6 +54,7 @@ WalletDialogFrame {
             border.width: dialog.ws.importLinkError !== "" ? 1 : 0
             border.color: Theme.danger
             TextArea {
+                textFormat: TextEdit.PlainText
                 id: linkField
                 objectName: "importLinkField"
                 anchors.fill: parent

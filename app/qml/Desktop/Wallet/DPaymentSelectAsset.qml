@@ -55,7 +55,7 @@ Popup {
                 clip: true
                 spacing: Theme.gapS
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: BreVistoScrollBar {}
                 model: App.walletState.paymentPickerRows
                 delegate: AbstractButton {
                     id: entry

@@ -90,6 +90,7 @@ WalletDialogFrame {
                 }
             }
             TextEdit {
+                textFormat: TextEdit.PlainText
                 objectName: "receivePlain"
                 Layout.fillWidth: true
                 Layout.preferredWidth: sizes.valueColumn * 2

@@ -41,7 +41,7 @@ WalletDialogFrame {
             Layout.preferredHeight: sizes.assetListHeight
             clip: true
             model: dialog.ws.inputGroups
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
             delegate: ColumnLayout {
                 id: group
                 required property var modelData
@@ -83,6 +83,8 @@ WalletDialogFrame {
                         Layout.fillWidth: true
                         Layout.preferredHeight: sizes.rowHeight
                         Layout.leftMargin: Theme.gapXL
+                        // Clear of the scroll bar, which would cover the amount.
+                        Layout.rightMargin: Theme.gapM
                         Accessible.name: modelData.txid
                         onClicked: dialog.ws.toggleUtxo(modelData.txid, modelData.vout, modelData.account)
                         contentItem: RowLayout {
@@ -92,6 +94,8 @@ WalletDialogFrame {
                                 Accessible.ignored: true
                             }
                             WalletLabel { Layout.fillWidth: true; text: utxoRow.modelData.txid; elide: Text.ElideMiddle; secondary: true }
+                            // Left of the asset column, so the columns stay under their headings.
+                            AmpFlag { objectName: "inputAmp"; visible: utxoRow.modelData.ampMarket; implicitWidth: 47; implicitHeight: 20 }
                             AssetIcon { assetId: utxoRow.modelData.assetId; ticker: utxoRow.modelData.ticker }
                             WalletLabel { text: utxoRow.modelData.ticker; Layout.preferredWidth: sizes.valueColumn / 4 }
                             WalletLabel {

@@ -18,19 +18,33 @@ WalletDialogFrame {
     signal accepted()
     readonly property var ws: App.walletState
     readonly property bool reviewing: ws.createState === "created"
-    // The first recipient of the created transaction (the view-transaction popup's box).
-    readonly property string firstRecipient: reviewing && ws.review.outputs.length > 0 ? ws.review.outputs[0].address : ""
     frameWidth: sizes.wideDialogWidth
     title: reviewing ? qsTr("Confirm transaction") : qsTr("Create transaction")
     onCloseRequested: { ws.closeReview(); accepted() }
-    // The message bar is the view popup's while that is open.
-    toasts: !viewTx.opened
+    toasts: true
     WalletSizes { id: sizes }
 
     // A sent transaction closes the dialog from outside (its details open);
     // a refused one leaves the review as it was, its error in a dialog of
     // its own. A transaction that could not be built is said the same way.
-    property string lastCreateState: ws.createState
+    // Not a binding: it would take the new state before the handler below
+    // compares with it, and the error would never be said.
+    property string lastCreateState: ""
+    Component.onCompleted: {
+        lastCreateState = ws.createState
+        // An outputs list that holds a refusal says it, also at opening.
+        ws.showToast(ws.outputsError)
+    }
+    // Exported from the review: the payment leaves as a file; the
+    // confirmation takes the send dialog's place.
+    Connections {
+        target: dialog.ws
+        function onReviewExported() {
+            const ws = dialog.ws
+            dialog.accepted()
+            ws.openDialog("DExportTxSuccess")
+        }
+    }
     Connections {
         target: dialog.ws
         function onChanged() {
@@ -45,8 +59,6 @@ WalletDialogFrame {
     function enterReview() {
         if (ws.createState !== "creating") ws.showToast(ws.startReview(true, false))
     }
-    // An outputs list that holds a refusal says it, also at opening.
-    Component.onCompleted: ws.showToast(ws.outputsError)
 
     content: [
         // --- create ---
@@ -127,6 +139,12 @@ WalletDialogFrame {
                 AmpFlag { objectName: "sendAmpChip"; visible: dialog.ws.sendAmpMarket }
                 Item { Layout.fillWidth: true }
                 WalletLabel {
+                    objectName: "amountError"
+                    visible: dialog.ws.amountError !== ""
+                    color: Theme.danger
+                    text: dialog.ws.amountError
+                }
+                WalletLabel {
                     objectName: "insufficientFunds"
                     visible: dialog.ws.insufficientFunds
                     color: Theme.danger
@@ -180,7 +198,12 @@ WalletDialogFrame {
                     Layout.fillWidth: true
                     placeholderText: qsTr("Amount")
                     horizontalAlignment: TextInput.AlignRight
-                    validator: RegularExpressionValidator { regularExpression: /[0-9 ]*[.]?[0-9]*/ }
+                    // No digit past the asset's decimals gets in.
+                    validator: RegularExpressionValidator {
+                        regularExpression: dialog.ws.sendPrecision > 0
+                            ? new RegExp("[0-9 ]*([.][0-9]{0," + dialog.ws.sendPrecision + "})?")
+                            : /[0-9 ]*/
+                    }
                     text: dialog.ws.sendAmount
                     onTextEdited: dialog.ws.setSendAmount(text)
                     // Enter sends what the outputs list holds (or, with an empty
@@ -234,10 +257,11 @@ WalletDialogFrame {
                     required property int index
                     width: ListView.view.width
                     height: sizes.rowHeight
-                    RadioButton {
+                    DRadioButton {
                         objectName: "feeOutput" + outputRow.index
-                        checked: dialog.ws.radioIndex === outputRow.index
-                        onClicked: dialog.ws.setRadioIndex(outputRow.index)
+                        outputs: true
+                        on: dialog.ws.radioIndex === outputRow.index
+                        onWished: dialog.ws.setRadioIndex(outputRow.index)
                         Accessible.name: qsTr("Take the fee from output %1").arg(outputRow.index + 1)
                     }
                     WalletLabel {
@@ -270,14 +294,24 @@ WalletDialogFrame {
                     contentItem: WalletLabel { leftPadding: deduct.indicator.width + Theme.gapS; text: deduct.text; verticalAlignment: Text.AlignVCenter }
                 }
                 Item { Layout.fillWidth: true }
-                WalletLabel { text: qsTr("Fee asset"); secondary: true }
-                ComboBox {
-                    objectName: "feeAssetBox"
-                    model: dialog.ws.feeAssets
-                    textRole: "ticker"
-                    valueRole: "assetId"
-                    currentIndex: indexOfValue(dialog.ws.feeAssetId)
-                    onActivated: dialog.ws.pickFeeAsset(currentValue)
+                // The fee asset's choice in an outlined box captioned "Fee asset".
+                CustomHintBorderContainer {
+                    objectName: "feeAssetHint"
+                    Layout.topMargin: Theme.gapS
+                    Layout.preferredWidth: 160
+                    hintText: qsTr("Fee asset")
+                    hintColor: Theme.textSecondary
+                    ComboBox {
+                        objectName: "feeAssetBox"
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        flat: true
+                        model: dialog.ws.feeAssets
+                        textRole: "ticker"
+                        valueRole: "assetId"
+                        currentIndex: indexOfValue(dialog.ws.feeAssetId)
+                        onActivated: dialog.ws.pickFeeAsset(currentValue)
+                    }
                 }
             }
             RowLayout {
@@ -306,104 +340,6 @@ WalletDialogFrame {
             onChosen: assetId => {
                 dialog.ws.chooseSendAsset(assetId)
                 amountField.forceActiveFocus()
-            }
-        },
-
-        FileDialog {
-            id: saveOutputs
-            objectName: "outputsSaveDialog"
-            fileMode: FileDialog.SaveFile
-            currentFolder: dialog.ws.documentsFolder
-            selectedFile: currentFolder + "/" + dialog.ws.suggestedOutputsName()
-            nameFilters: [qsTr("Outputs json (*.json)")]
-            onAccepted: {
-                if (!dialog.ws.saveOutputs(selectedFile)) {
-                    dialog.ws.showToast(qsTr("The outputs file was not saved"))
-                    return
-                }
-                dialog.ws.dismissToast()
-                // Exported from the review: the payment leaves as a file; the
-                // confirmation takes the send dialog's place.
-                if (viewTx.opened) {
-                    const ws = dialog.ws
-                    viewTx.close()
-                    dialog.accepted()
-                    ws.openDialog("DExportTxSuccess")
-                }
-            }
-        },
-
-        // The unsigned transaction of the review: its first recipient, and
-        // its outputs saved as a file.
-        Popup {
-            id: viewTx
-            objectName: "viewTxPopup"
-            parent: dialog
-            anchors.centerIn: parent
-            width: sizes.dialogWidth
-            modal: true
-            padding: Theme.gapXL + Theme.gapS
-            background: Rectangle { color: Theme.dialogBox; radius: Theme.radius; border.color: Theme.outlineBlue }
-            contentItem: Item {
-                implicitWidth: viewColumn.implicitWidth
-                implicitHeight: viewColumn.implicitHeight
-                ColumnLayout {
-                    id: viewColumn
-                    anchors.fill: parent
-                    spacing: Theme.gapL
-                    WalletLabel {
-                        text: "Unsigned transaction (PSET)"
-                        font.pixelSize: Theme.text20
-                        strong: true
-                    }
-                    Rectangle {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: sizes.viewTxBoxHeight
-                        radius: Theme.radius
-                        color: Theme.panelBlue
-                        RowLayout {
-                            anchors.fill: parent
-                            anchors.margins: Theme.gapM
-                            spacing: Theme.gapS
-                            WalletLabel {
-                                objectName: "viewTxRecipient"
-                                Layout.fillWidth: true
-                                text: dialog.firstRecipient
-                                wrapMode: Text.WrapAnywhere
-                                elide: Text.ElideNone
-                                maximumLineCount: 3
-                            }
-                            DIconButton {
-                                objectName: "viewTxCopy"
-                                icon.source: "qrc:/assets/copy.svg"
-                                icon.width: Theme.text18
-                                icon.height: Theme.text18
-                                icon.color: Theme.accent
-                                Accessible.name: qsTr("Copy")
-                                onClicked: dialog.ws.copyText(dialog.firstRecipient)
-                            }
-                        }
-                    }
-                    RowLayout {
-                        Layout.fillWidth: true
-                        DButton {
-                            objectName: "viewTxBack"
-                            Layout.preferredWidth: Theme.bigButtonWidth - Theme.gapXL - 2
-                            text: qsTr("BACK")
-                            onClicked: viewTx.close()
-                        }
-                        Item { Layout.fillWidth: true }
-                        DButton {
-                            objectName: "viewTxExport"
-                            Layout.preferredWidth: Theme.bigButtonWidth - Theme.gapXL - 2
-                            kind: "filled"
-                            text: qsTr("EXPORT FILE")
-                            onClicked: saveOutputs.open()
-                        }
-                    }
-                }
-                CopiedNotice { anchors.bottomMargin: -Theme.gapL }
-                WalletToast { anchors.bottomMargin: -Theme.gapL; visible: viewTx.opened && message !== "" }
             }
         },
 
@@ -464,7 +400,7 @@ WalletDialogFrame {
                     objectName: "exportTx"
                     text: qsTr("EXPORT TX")
                     enabled: !dialog.ws.sending
-                    onClicked: viewTx.open()
+                    onClicked: dialog.ws.viewReviewedTx()
                 }
                 DButton {
                     objectName: "reviewBack"

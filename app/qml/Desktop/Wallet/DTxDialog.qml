@@ -65,7 +65,7 @@ WalletDialogFrame {
             clip: true
             model: balancesList.rows
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: BreVistoScrollBar {}
             delegate: TxDetailsAssetRow {
                 required property var modelData
                 required property int index

@@ -12,25 +12,73 @@ ColumnLayout {
     id: table
     property var rows
     property string emptyText: qsTr("No transactions")
-    readonly property var flexes: [183, 97, 205, 205, 105, 46]
+    readonly property var flexes: [183, 117, 210, 210, 102, 46]
     readonly property var ws: App.walletState
     spacing: 0
+    // The row's local date and time, as 2024-03-01 13:45:12.
+    function when(createdAt) {
+        const d = new Date(createdAt)
+        return Qt.formatDateTime(d, "yyyy-MM-dd ") + Qt.formatDateTime(d, "HH:mm:ss")
+    }
+    // The type's small picture.
+    function typeIcon(kind) {
+        return "qrc:/assets/tx_icons/" + ({ received: "recv", sent: "sent", swap: "swap", internal: "internal",
+                                            pegIn: "pegin", pegOut: "pegout" }[kind] || "unknown") + ".svg"
+    }
 
     component Cells: RowLayout {
         id: cells
         property var texts: []
         property var colors: []
+        property string typeIcon
+        // The asset of each cell's amount ("" for none).
+        property var assets: []
         spacing: Theme.gapS
         Repeater {
             model: cells.texts.length
-            WalletLabel {
+            Item {
                 id: cell
                 required property int index
                 Layout.fillWidth: true
                 Layout.preferredWidth: table.flexes[index]
-                text: cells.texts[index]
-                color: cells.colors.length > index ? cells.colors[index] : Theme.textPrimary
-                font.pixelSize: Theme.text14
+                implicitHeight: label.implicitHeight
+                Image {
+                    id: picture
+                    objectName: cell.index === 1 ? "rowTypeIcon" : ""
+                    visible: cell.index === 1 && cells.typeIcon !== ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: visible ? 16 : 0
+                    height: 16
+                    sourceSize: Qt.size(16, 16)
+                    source: visible ? cells.typeIcon : ""
+                    Accessible.ignored: true
+                }
+                AssetIcon {
+                    id: assetPicture
+                    objectName: "cellAsset" + cell.index
+                    readonly property string shown: cells.assets.length > cell.index ? cells.assets[cell.index] : ""
+                    visible: shown !== ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    assetId: shown
+                    // The amount's ticker, its text's last word: its letter while there is no icon.
+                    ticker: {
+                        const t = cells.texts[cell.index] || ""
+                        return t.substring(t.lastIndexOf(" ") + 1)
+                    }
+                }
+                WalletLabel {
+                    id: label
+                    objectName: "cell" + cell.index
+                    anchors.left: picture.visible ? picture.right : assetPicture.visible ? assetPicture.right : parent.left
+                    anchors.leftMargin: picture.visible ? 11 : assetPicture.visible ? 8 : 0
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: cells.texts[cell.index]
+                    color: cells.colors.length > cell.index ? cells.colors[cell.index] : Theme.textPrimary
+                    font.pixelSize: Theme.text14
+                }
             }
         }
     }
@@ -56,19 +104,22 @@ ColumnLayout {
         clip: true
         model: table.rows
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: BreVistoScrollBar {}
         delegate: AbstractButton {
             id: row
             required property int index
             required property string txid
             required property string dateText
-            required property string timeText
+            required property var createdAt
+            required property string kind
             required property string typeName
             required property string sentText
             required property string recvText
             required property string status
             required property bool confirmed
             required property bool isPeg
+            required property string sentAssetId
+            required property string recvAssetId
             required property string linkTxid
             required property bool linkLiquid
             required property bool linkUnblinded
@@ -81,7 +132,10 @@ ColumnLayout {
             onClicked: table.ws.openTx(row.txid, row.isPeg)
             background: Rectangle { color: row.hovered ? Theme.selectionBlue : Theme.transparent }
             contentItem: Cells {
-                texts: [row.dateText + " " + row.timeText, row.typeName, row.sentText, row.recvText, row.status, ""]
+                texts: [table.when(row.createdAt), row.typeName, row.sentText, row.recvText, row.status, ""]
+                // The type's picture before its name.
+                typeIcon: table.typeIcon(row.kind)
+                assets: ["", "", row.sentAssetId, row.recvAssetId, "", ""]
                 colors: [Theme.textSecondary, Theme.textPrimary, Theme.textPrimary, Theme.textPrimary,
                          row.confirmed ? Theme.secondaryTextBlue : Theme.textPrimary, Theme.textPrimary]
             }

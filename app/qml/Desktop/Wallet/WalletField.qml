@@ -7,7 +7,7 @@ TextField {
     id: field
     color: Theme.textPrimary
     placeholderTextColor: Theme.textSecondary
-    selectionColor: Theme.selectionBlue
+    selectionColor: Theme.textSelection
     font.family: Theme.fontFamily
     font.pixelSize: Theme.text14
     leftPadding: Theme.gapS

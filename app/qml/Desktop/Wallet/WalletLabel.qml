@@ -4,6 +4,7 @@ import "../../Theme"
 
 // A text of the wallet screens in the theme's font; `secondary` dims it.
 Label {
+    textFormat: Text.PlainText
     property bool secondary: false
     property bool strong: false
     color: secondary ? Theme.textSecondary : Theme.textPrimary

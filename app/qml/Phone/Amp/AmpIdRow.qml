@@ -21,12 +21,14 @@ Rectangle {
         anchors.rightMargin: Theme.gapS
         spacing: Theme.gapS
         Label {
+            textFormat: Text.PlainText
             text: qsTr("AMP ID:")
             color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: Theme.text14
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "ampIdText"
             Layout.fillWidth: true
             text: row.ampId

@@ -30,6 +30,7 @@ BreVistoScaffold {
             height: Math.max(page.height, implicitHeight)
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: sizes.titleTop
                 Layout.leftMargin: Theme.gapS
@@ -78,6 +79,7 @@ BreVistoScaffold {
                 onClicked: amp.notNow()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapS + 2
                 Layout.bottomMargin: Theme.gapL
@@ -99,6 +101,7 @@ BreVistoScaffold {
         visible: amp.failure !== ""
         color: Theme.background
         Label {
+            textFormat: Text.PlainText
             id: failureText
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.gapM

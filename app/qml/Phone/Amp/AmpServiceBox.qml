@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../Theme"
+import "../../Controls"
 import "../Onboarding"
 
 // One issuer service: its logo, the securities it lists and its register
@@ -40,6 +41,7 @@ Rectangle {
             radius: Theme.radius
             color: Theme.trackNavy
             Label {
+                textFormat: Text.PlainText
                 id: label
                 x: sizes.securitiesSide
                 y: sizes.securitiesTop
@@ -59,12 +61,13 @@ Rectangle {
                 height: sizes.securitiesListHeight
                 clip: true
                 model: box.securities
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Column {
                     required property var modelData
                     width: ListView.view.width
                     topPadding: Theme.gapS
                     Label {
+                        textFormat: Text.PlainText
                         text: parent.modelData.token
                         color: Theme.white
                         font.family: Theme.fontFamily

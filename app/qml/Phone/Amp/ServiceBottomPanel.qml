@@ -30,6 +30,7 @@ Rectangle {
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: bar.host
                 color: Theme.white

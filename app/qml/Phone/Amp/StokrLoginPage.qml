@@ -34,6 +34,7 @@ BreVistoPopup {
                     qsTr("Verify your identity there."),
                     qsTr("Add the AMP ID of this wallet to your STOKR account.")]
             delegate: Label {
+                textFormat: Text.PlainText
                 required property string modelData
                 required property int index
                 Layout.fillWidth: true

@@ -31,6 +31,7 @@ BreVistoPopup {
             Accessible.ignored: true
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapM
             Layout.leftMargin: sizes.side
@@ -60,6 +61,7 @@ BreVistoPopup {
                     Accessible.ignored: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.leftMargin: sizes.autheidSide
                     Layout.rightMargin: sizes.autheidSide
@@ -82,6 +84,7 @@ BreVistoPopup {
                 anchors.centerIn: parent
                 width: parent.width - 2 * sizes.autheidInfoSide
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("Don't have the Auth eID App? ")
                     color: Theme.white
@@ -97,6 +100,7 @@ BreVistoPopup {
                     implicitHeight: linkText.implicitHeight
                     onClicked: amp.openAutheidSite()
                     contentItem: Label {
+                        textFormat: Text.PlainText
                         id: linkText
                         text: qsTr("Get started here")
                         color: Theme.accent

@@ -33,6 +33,7 @@ BreVistoPopup {
             Accessible.ignored: true
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "vizaSubmitText"
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapM
@@ -59,6 +60,7 @@ BreVistoPopup {
                     border.width: page.added ? 0 : 1
                     border.color: Theme.accent
                     Label {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: page.added ? "\u2713" : "+"
                         color: page.added ? Theme.white : Theme.accent

@@ -66,7 +66,7 @@ Rectangle {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: section.rows
-                ScrollBar.vertical: ScrollBar { policy: section.alwaysScrollBar ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+                ScrollBar.vertical: BreVistoScrollBar { policy: section.alwaysScrollBar ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                 // A recipient shows its whole address, wrapped, and under it
                 // the amount with its asset: nothing is cut short.
                 delegate: ColumnLayout {

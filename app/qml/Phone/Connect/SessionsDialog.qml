@@ -61,7 +61,7 @@ Rectangle {
             clip: true
             spacing: 3
             model: dialog.view.sessions
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
             delegate: Rectangle {
                 id: row
                 required property var modelData

@@ -84,6 +84,7 @@ BreVistoScaffold {
         }
         Item { Layout.fillHeight: true }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.leftMargin: Theme.gapM
             Layout.rightMargin: Theme.gapM
@@ -96,6 +97,7 @@ BreVistoScaffold {
             font.weight: Theme.weightMedium
         }
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.gapM - Theme.gapXS
             Layout.bottomMargin: Theme.gapXL

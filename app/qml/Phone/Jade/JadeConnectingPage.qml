@@ -29,6 +29,7 @@ BreVistoScaffold {
             Accessible.ignored: true
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "jadeConnectingId"
             Layout.fillWidth: true
             Layout.topMargin: Theme.jadeConnectGapTop
@@ -47,6 +48,7 @@ BreVistoScaffold {
             Layout.topMargin: Theme.jadeConnectGapBottom
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "jadeConnectError"
             visible: page.jade.connectFailure !== ""
             Layout.fillWidth: true

@@ -49,6 +49,7 @@ BreVistoScaffold {
                         Accessible.ignored: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: row.port
                         elide: Text.ElideMiddle

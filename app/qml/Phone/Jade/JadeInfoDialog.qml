@@ -65,6 +65,7 @@ FocusScope {
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "jadeInfoTitle"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapL
@@ -87,6 +88,7 @@ FocusScope {
                 Layout.preferredWidth: 150
                 Layout.topMargin: Theme.gapS
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("Time-to-live")
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
@@ -94,6 +96,7 @@ FocusScope {
                 }
                 Item { Layout.fillWidth: true }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "jadeInfoTtlValue"
                     text: (dialog.quote.ttl !== undefined ? dialog.quote.ttl : 0) + " s."
                     color: Theme.textPrimary
@@ -102,6 +105,7 @@ FocusScope {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 visible: dialog.panel === "masterBlinding"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapM - Theme.gapXS
@@ -113,6 +117,7 @@ FocusScope {
                 font.pixelSize: Theme.text16
             }
             Label {
+                textFormat: Text.PlainText
                 visible: dialog.panel === "masterBlinding"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.gapM - Theme.gapXS

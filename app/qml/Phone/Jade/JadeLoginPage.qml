@@ -27,6 +27,7 @@ BreVistoScaffold {
             showLogo: true
         }
         Label {
+            textFormat: Text.PlainText
             visible: page.jade.connectFailure === ""
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapL
@@ -39,6 +40,7 @@ BreVistoScaffold {
             font.weight: Theme.weightBold
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "jadeLoginError"
             visible: page.jade.connectFailure !== ""
             Layout.fillWidth: true

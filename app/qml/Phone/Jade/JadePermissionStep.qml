@@ -19,6 +19,7 @@ ColumnLayout {
         Accessible.ignored: true
     }
     Label {
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: Theme.jadeStepImageGap
         text: step.label
@@ -27,6 +28,7 @@ ColumnLayout {
         font.pixelSize: Theme.text14
     }
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: Theme.gapM
         Layout.rightMargin: Theme.gapM
@@ -40,6 +42,7 @@ ColumnLayout {
         font.weight: Theme.weightBold
     }
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: Theme.gapM
         Layout.rightMargin: Theme.gapM

@@ -12,6 +12,8 @@ ColumnLayout {
     property string label
     property string ticker
     property string assetId
+    // Marks the field's asset as an AMP asset.
+    property bool ampMarket: false
     property string text
     property int precision: 8
     property bool showMax: false
@@ -39,6 +41,12 @@ ColumnLayout {
             spacing: Theme.gapS
             AssetMark { assetId: field.assetId; visible: field.assetId !== "" }
             MarketText { text: field.ticker; medium: true; Layout.maximumWidth: 90; elide: Text.ElideMiddle }
+            AmpFlag {
+                objectName: field.fieldName + "Amp"
+                visible: field.ampMarket
+                implicitWidth: 47
+                implicitHeight: 20
+            }
             TextField {
                 id: input
                 objectName: field.fieldName

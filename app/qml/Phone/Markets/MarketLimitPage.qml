@@ -47,6 +47,7 @@ BreVistoScaffold {
                     label: qsTr("Amount")
                     ticker: page.market.baseTicker
                     assetId: page.market.baseAssetId
+                    ampMarket: page.market.baseAmpMarket
                     text: page.market.limitAmount
                     precision: page.market.basePrecision
                     showMax: page.market.sell
@@ -64,6 +65,7 @@ BreVistoScaffold {
                     label: page.market.priceLabel
                     ticker: page.market.quoteTicker
                     assetId: page.market.quoteAssetId
+                    ampMarket: page.market.quoteAmpMarket
                     text: page.market.limitPrice
                     precision: page.market.quotePrecision
                     errorText: page.market.limitPriceError

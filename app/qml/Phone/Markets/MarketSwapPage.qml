@@ -57,6 +57,7 @@ BreVistoScaffold {
                         label: qsTr("Amount")
                         ticker: page.market.marketAmountTicker
                         assetId: page.market.quoteSide ? page.market.quoteAssetId : page.market.baseAssetId
+                        ampMarket: page.market.quoteSide ? page.market.quoteAmpMarket : page.market.baseAmpMarket
                         text: page.market.marketAmount
                         precision: page.market.marketAmountPrecision
                         showMax: page.market.sell

@@ -4,6 +4,7 @@ import "../../Theme"
 
 // A text line of the phone-style markets screens in the house font.
 Label {
+    textFormat: Text.PlainText
     property int size: Theme.text16
     property bool strong: false
     property bool medium: false

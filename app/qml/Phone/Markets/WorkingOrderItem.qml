@@ -85,23 +85,22 @@ Item {
         }
     }
 
-    Rectangle {
+    ColoredContainer {
         id: box
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: Theme.gapM
         anchors.rightMargin: Theme.gapM
-        implicitHeight: column.implicitHeight + 32
-        radius: Theme.radius
-        color: Theme.marketCard
+        fillColor: Theme.marketCard
+        leftPadding: 18
+        rightPadding: 18
+        topPadding: 16
+        bottomPadding: 16
         ColumnLayout {
             id: column
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.leftMargin: 18
-            anchors.rightMargin: 18
-            anchors.topMargin: 16
             spacing: 6
             RowLayout {
                 Layout.fillWidth: true

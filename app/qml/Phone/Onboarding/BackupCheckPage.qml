@@ -29,6 +29,7 @@ BreVistoPopup {
             height: Math.max(page.height, implicitHeight)
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapM
                 Layout.rightMargin: Theme.gapXL + Theme.gapM
@@ -51,6 +52,7 @@ BreVistoPopup {
                     Layout.topMargin: Theme.gapXL
                     spacing: Theme.gapS + 2
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "checkLabel" + row.index
                         text: qsTr("Word #%1").arg(row.modelData.position + 1)
                         color: Theme.accent
@@ -78,6 +80,7 @@ BreVistoPopup {
                                 onClicked: App.settings.selectBackupWord(row.modelData.position, index)
                                 Keys.onReturnPressed: e => { choice.clicked(); e.accepted = true }
                                 contentItem: Label {
+                                    textFormat: Text.PlainText
                                     text: choice.text
                                     color: choice.chosen ? Theme.black : Theme.white
                                     horizontalAlignment: Text.AlignHCenter

@@ -28,6 +28,7 @@ BreVistoPopup {
             height: Math.max(page.height - sizes.popupTop, implicitHeight)
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.rightMargin: Theme.gapXL + Theme.gapM
                 text: qsTr("Save your 12 word recovery phrase")
@@ -38,6 +39,7 @@ BreVistoPopup {
                 font.weight: Theme.weightBold
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapM
                 text: qsTr("Please ensure you write down and save your 12 word recovery phrase. Without your recovery phrase, there is no way to restore access to your wallet and all balances will be irretrievably lost without recourse.")
@@ -47,6 +49,7 @@ BreVistoPopup {
                 font.pixelSize: Theme.text14
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapS
                 text: qsTr("Remember to always keep a copy safely stored offline.")

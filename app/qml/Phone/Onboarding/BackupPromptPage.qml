@@ -49,6 +49,7 @@ BreVistoScaffold {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapXL
                 text: qsTr("Do you wish to backup your wallet?")
@@ -60,6 +61,7 @@ BreVistoScaffold {
                 font.weight: Theme.weightBold
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapM
                 text: qsTr("Protect your assets by ensuring you save the 12 word recovery phrase which can restore your wallet")

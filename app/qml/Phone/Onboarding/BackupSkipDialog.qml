@@ -43,6 +43,7 @@ Rectangle {
             }
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapL
             text: qsTr("Are you sure you wish to continue without first making a backup?")
@@ -54,6 +55,7 @@ Rectangle {
             font.weight: Theme.weightBold
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapM
             text: qsTr("BreVisto strongly recommends that you backup your wallet prior to holding any balances or your funds may be irretrievably lost forever")

@@ -27,6 +27,7 @@ BreVistoScaffold {
             Layout.topMargin: sizes.pictureTop
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapXL
             Layout.leftMargin: sizes.titleSide - sizes.side
@@ -40,6 +41,7 @@ BreVistoScaffold {
             font.weight: Theme.weightBold
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapS + Theme.gapXS
             text: qsTr("Protect your keys by enabling biometric authentication")

@@ -70,6 +70,7 @@ BreVistoScaffold {
                                 Accessible.ignored: true
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Network")
                                 color: Theme.accent
@@ -94,6 +95,7 @@ BreVistoScaffold {
                     Accessible.ignored: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.topMargin: Theme.gapXL
                     text: qsTr("Welcome in BreVisto")
@@ -105,6 +107,7 @@ BreVistoScaffold {
                     font.weight: Theme.weightBold
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.topMargin: Theme.gapM
                     text: qsTr("BreVisto is the easiest way to send, receive and swap on the Liquid network.")
@@ -115,6 +118,7 @@ BreVistoScaffold {
                     font.pixelSize: Theme.text16
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "loginErrorText"
                     Layout.fillWidth: true
                     Layout.topMargin: Theme.gapM
@@ -127,6 +131,7 @@ BreVistoScaffold {
                     font.pixelSize: Theme.text16
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "chinaServerNotice"
                     Layout.fillWidth: true
                     Layout.topMargin: Theme.gapM
@@ -190,6 +195,7 @@ BreVistoScaffold {
                         Accessible.ignored: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: "JADE"
                         color: Theme.white

@@ -22,6 +22,7 @@ BreVistoPopup {
         anchors.fill: parent
         spacing: 0
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.leftMargin: Theme.gapXL + Theme.gapL
             Layout.rightMargin: Theme.gapXL + Theme.gapL
@@ -45,8 +46,9 @@ BreVistoPopup {
             spacing: Theme.gapS
             boundsBehavior: Flickable.StopAtBounds
             model: App.settings.termsEntries
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
             delegate: Label {
+                textFormat: Text.PlainText
                 required property var modelData
                 width: ListView.view.width - Theme.gapS
                 text: modelData.title !== "" ? modelData.title : modelData.text

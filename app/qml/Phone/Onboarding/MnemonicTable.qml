@@ -39,6 +39,7 @@ Grid {
                 anchors.rightMargin: Theme.gapS
                 spacing: Theme.gapXS
                 Label {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: String(cell.index + 1)
                     color: Theme.accent
@@ -46,6 +47,7 @@ Grid {
                     font.pixelSize: Theme.text14
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "wordCellText" + cell.index
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - x

@@ -21,6 +21,7 @@ Button {
     Keys.onReturnPressed: e => { control.clicked(); e.accepted = true }
     Keys.onEnterPressed: e => { control.clicked(); e.accepted = true }
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.labelColor

@@ -47,6 +47,7 @@ Flickable {
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "resultTitle"
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapXL
@@ -59,6 +60,7 @@ Flickable {
             font.weight: Theme.weightBold
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "resultDescription"
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapS + Theme.gapXS

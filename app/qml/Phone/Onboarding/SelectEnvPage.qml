@@ -36,6 +36,7 @@ BreVistoScaffold {
                 backAction: () => App.wallet.goBack()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Select env")
                 color: Theme.white
@@ -80,6 +81,7 @@ BreVistoScaffold {
                             }
                         }
                         Label {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: choice.modelData.name
                             color: Theme.white

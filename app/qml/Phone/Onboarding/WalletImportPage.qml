@@ -119,6 +119,7 @@ BreVistoScaffold {
                     Keys.onReturnPressed: e => { App.settings.doneWord(cell.index, field.text); e.accepted = true }
                     Keys.onEnterPressed: e => { App.settings.doneWord(cell.index, field.text); e.accepted = true }
                     Label {
+                        textFormat: Text.PlainText
                         id: prefix
                         anchors.left: parent.left
                         anchors.leftMargin: Theme.gapM

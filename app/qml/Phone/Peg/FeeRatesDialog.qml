@@ -71,7 +71,7 @@ Rectangle {
                     spacing: Theme.gapXS
                     clip: true
                     model: dialog.peg.feeChoices
-                    ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AlwaysOn }
+                    ScrollBar.horizontal: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
                     delegate: FeeChip {
                         required property var modelData
                         objectName: "feeChoice:" + modelData.text

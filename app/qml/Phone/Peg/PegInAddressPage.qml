@@ -11,7 +11,6 @@ import "../Wallet"
 // minimum amount and the peg-in notes, with copy, share and QR code.
 BreVistoScaffold {
     id: page
-    topInset: App.envBanner !== "" ? Theme.gapL : 0
     objectName: "screen:" + screen
     property string screen
     readonly property var peg: App.swap.peg
@@ -71,6 +70,8 @@ BreVistoScaffold {
                 PhoneText {
                     objectName: "pegInMinimum"
                     Layout.fillWidth: true
+                    // Shown once the server has said what it is.
+                    visible: page.peg.pegInMinAmount !== ""
                     wrapMode: Text.Wrap
                     text: qsTr("Minimum amount: %1 BTC").arg(page.peg.pegInMinAmount)
                     font.pixelSize: Theme.text13

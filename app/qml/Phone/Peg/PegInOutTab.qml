@@ -94,11 +94,12 @@ FocusScope {
                     text: tab.peg.deliverTicker
                     font.pixelSize: Theme.text20
                 }
-                PhoneText {
-                    visible: tab.pegOut
-                    text: qsTr("Balance: %1").arg(tab.peg.deliverBalance)
-                    secondary: true
-                    font.pixelSize: Theme.text14
+                SwapSideAmountBalance {
+                    objectName: "pegDeliverBalance"
+                    Layout.fillWidth: true
+                    swapType: tab.peg.swapType
+                    external: !tab.pegOut
+                    balance: tab.peg.deliverBalance
                 }
                 RoundButton {
                     objectName: "pegToggle"
@@ -137,6 +138,12 @@ FocusScope {
                     text: tab.peg.receiveTicker
                     font.pixelSize: Theme.text20
                 }
+                SwapSideAmountBalance {
+                    objectName: "pegReceiveDescription"
+                    Layout.fillWidth: true
+                    visible: !tab.pegOut
+                    swapType: tab.peg.swapType
+                }
                 PhoneText {
                     visible: !tab.pegOut && tab.peg.pegInMinAmount !== ""
                     Layout.fillWidth: true
@@ -144,6 +151,13 @@ FocusScope {
                     text: qsTr("Minimum amount: %1 BTC").arg(tab.peg.pegInMinAmount)
                     secondary: true
                     font.pixelSize: Theme.text14
+                }
+                PegInInfoLines {
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.gapS
+                    visible: !tab.pegOut && tab.peg.pegInInfoLoaded
+                    peg: tab.peg
+                    gap: 8
                 }
                 ShareCopyScanTextFormField {
                     objectName: "pegOutAddress"

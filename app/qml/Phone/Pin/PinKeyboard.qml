@@ -39,6 +39,7 @@ Item {
                 onClicked: keypad.pressed(index)
                 contentItem: Item {
                     Label {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: key.index !== 9 && !key.accept
                         text: key.index === 10 ? "0" : String(key.index + 1)
@@ -65,6 +66,7 @@ Item {
                     }
                     // Shown as they stand, in every language.
                     Label {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: key.accept && keypad.acceptLook !== "icon"
                         text: keypad.acceptLook.toUpperCase()

@@ -61,6 +61,7 @@ FocusScope {
                     color: Theme.separator
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.topMargin: Theme.gapXL
                     text: qsTr("Enter your PIN")
                     color: Theme.accent

@@ -59,6 +59,7 @@ BreVistoScaffold {
                 color: Theme.separator
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.topMargin: Theme.gapXL
                 text: qsTr("Set your PIN (6-8 digits)")
                 color: Theme.accent
@@ -76,6 +77,7 @@ BreVistoScaffold {
                 onTapped: page.form.tap()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.topMargin: Theme.gapL - 2
                 text: qsTr("Confirm your PIN")
                 color: Theme.accent
@@ -95,11 +97,12 @@ BreVistoScaffold {
                 onTapped: page.form.tap()
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "pinOverdue"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapS
-                visible: page.form.overdue
-                text: qsTr("This is taking longer than usual. Press the return key to try again.")
+                visible: page.form.hint !== ""
+                text: page.form.hint
                 color: Theme.accent
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily

@@ -33,6 +33,7 @@ Item {
             anchors.centerIn: parent
             spacing: 2
             Label {
+                textFormat: Text.PlainText
                 objectName: "pinDots"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u2022".repeat(field.length)
@@ -50,6 +51,7 @@ Item {
         }
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "pinMessage"
         anchors.top: box.bottom
         anchors.topMargin: field.attempt === 2 ? Theme.gapM : sizes.pinMessageGap

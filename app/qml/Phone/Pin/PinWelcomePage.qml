@@ -37,6 +37,7 @@ BreVistoScaffold {
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapXL
                 text: qsTr("Do you wish to set a PIN to protect your wallet?")
@@ -48,6 +49,7 @@ BreVistoScaffold {
                 font.weight: Theme.weightBold
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapS + Theme.gapXS
                 text: qsTr("Protect your wallet with the PIN")

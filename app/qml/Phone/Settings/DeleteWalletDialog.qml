@@ -43,6 +43,7 @@ FocusScope {
             }
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("Are you sure to delete wallet?")
             wrapMode: Text.Wrap
@@ -56,6 +57,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.deleteTextHeight
             Label {
+                textFormat: Text.PlainText
                 width: dialog.width - 2 * Theme.gapL
                 text: qsTr("Please make sure you have backed up your wallet before proceeding.")
                 wrapMode: Text.Wrap

@@ -73,6 +73,7 @@ BreVistoScaffold {
                     Accessible.ignored: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.modelData.name
                     color: Theme.white

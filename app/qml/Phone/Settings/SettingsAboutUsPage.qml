@@ -29,6 +29,7 @@ BreVistoScaffold {
             width: flick.width - 2 * Theme.gapM
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 objectName: "aboutVersion"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.gapM

@@ -32,6 +32,7 @@ AbstractButton {
             Accessible.ignored: true
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: control.text
             fontSizeMode: Text.HorizontalFit

@@ -29,6 +29,7 @@ AbstractButton {
             value: control.value
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: control.text
             elide: Text.ElideRight

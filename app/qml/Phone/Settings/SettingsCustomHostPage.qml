@@ -55,6 +55,7 @@ BreVistoScaffold {
             height: flick.contentHeight
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 Layout.topMargin: 40
                 text: qsTr("Host")
                 color: Theme.white
@@ -74,6 +75,7 @@ BreVistoScaffold {
                 onCursorPositionChanged: if (page.started && activeFocus) page.touched = true
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.topMargin: 18
                 text: qsTr("Port")
                 color: Theme.white
@@ -102,6 +104,7 @@ BreVistoScaffold {
                 onWished: v => page.useTls = v
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "customProblem"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapS

@@ -37,6 +37,7 @@ BreVistoScaffold {
             width: flick.width - 2 * Theme.gapM
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 text: "BreVisto"
                 color: Theme.white
@@ -44,6 +45,7 @@ BreVistoScaffold {
                 font.pixelSize: Theme.text22 + 2
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.gapS
                 text: qsTr("VERSION: %1").arg(App.settings.appVersion)
@@ -52,6 +54,7 @@ BreVistoScaffold {
                 font.pixelSize: Theme.text14
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.gapS
                 text: qsTr("© the BreVisto developers. Free software, provided without warranty.")
@@ -85,6 +88,7 @@ BreVistoScaffold {
                                 Layout.fillWidth: true
                                 spacing: 2
                                 Label {
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     text: tile.modelData.key
                                     wrapMode: Text.Wrap
@@ -93,6 +97,7 @@ BreVistoScaffold {
                                     font.pixelSize: Theme.text16
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     text: qsTr("%n license(s)", "licenses", tile.modelData.count)
                                     color: Theme.textSecondary
                                     font.family: Theme.fontFamily
@@ -121,6 +126,7 @@ BreVistoScaffold {
                                           : modelData.kind === "divider" ? 9
                                           : textLabel.implicitHeight + (modelData.indent === -1 ? 16 : 8)
                             Label {
+                                textFormat: Text.PlainText
                                 visible: view.modelData.kind === "separator"
                                 anchors.centerIn: parent
                                 text: view.modelData.text
@@ -136,6 +142,7 @@ BreVistoScaffold {
                                 color: Theme.separator
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 id: textLabel
                                 visible: view.modelData.kind === "paragraph"
                                 anchors.bottom: parent.bottom

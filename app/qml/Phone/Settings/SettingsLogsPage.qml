@@ -35,6 +35,7 @@ BreVistoScaffold {
         id: item
         height: 48
         contentItem: Label {
+            textFormat: Text.PlainText
             leftPadding: Theme.gapS
             text: item.text
             color: Theme.white
@@ -71,6 +72,7 @@ BreVistoScaffold {
             Keys.onReturnPressed: e => { exportButton.clicked(); e.accepted = true }
             onClicked: { exportMenu.open(); exportCurrent.forceActiveFocus() }
             contentItem: Label {
+                textFormat: Text.PlainText
                 text: exportButton.text
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

@@ -153,6 +153,7 @@ BreVistoScaffold {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapL
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("Use proxy")
                     color: Theme.accent
@@ -168,6 +169,7 @@ BreVistoScaffold {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.topMargin: 18
                 text: "Host"
                 color: Theme.white
@@ -184,6 +186,7 @@ BreVistoScaffold {
                 onEdited: page.phone.editProxy(proxyHost.text, proxyPort.text)
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.topMargin: 18
                 text: "Port"
                 color: Theme.white
@@ -201,6 +204,7 @@ BreVistoScaffold {
                 onEdited: page.phone.editProxy(proxyHost.text, proxyPort.text)
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "proxyProblem"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapS

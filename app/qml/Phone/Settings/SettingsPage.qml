@@ -56,6 +56,7 @@ BreVistoScaffold {
                     anchors.centerIn: parent
                     spacing: Theme.gapXS
                     Label {
+                        textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("VERSION: %1").arg(App.settings.appVersion)
                         color: Theme.white
@@ -70,6 +71,7 @@ BreVistoScaffold {
                         Accessible.name: page.phone.website
                         onClicked: page.phone.openWebsite()
                         contentItem: Label {
+                            textFormat: Text.PlainText
                             id: siteLabel
                             text: page.phone.website.replace("https://", "")
                             color: Theme.accent
@@ -100,6 +102,7 @@ BreVistoScaffold {
                         contentItem: RowLayout {
                             spacing: Theme.gapS
                             Label {
+                                textFormat: Text.PlainText
                                 text: qsTr("AMP ID:")
                                 color: Theme.white
                                 font.family: Theme.fontFamily
@@ -156,6 +159,16 @@ BreVistoScaffold {
                 type: "about"
                 text: qsTr("About us")
                 onClicked: page.phone.viewAboutUs()
+            }
+            SettingsSecurity {
+                objectName: "settingsBiometric"
+                Layout.fillWidth: true
+                // Only while the platform reports a sensor.
+                visible: App.settings.biometricAvailable
+                picture: "qrc:/assets/phone/fingerprint.svg"
+                text: qsTr("Biometric protection")
+                value: App.settings.useBiometric
+                onClicked: page.phone.toggleBiometric()
             }
             SettingsSecurity {
                 objectName: "settingsPin"

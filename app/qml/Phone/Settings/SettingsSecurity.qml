@@ -30,6 +30,7 @@ AbstractButton {
             Accessible.ignored: true
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: control.text
             elide: Text.ElideRight

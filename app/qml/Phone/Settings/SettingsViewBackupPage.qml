@@ -29,6 +29,7 @@ BreVistoScaffold {
             width: flick.width - 2 * Theme.gapM
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 objectName: "phraseIntro"
                 Layout.fillWidth: true
                 Layout.topMargin: 40
@@ -62,6 +63,7 @@ BreVistoScaffold {
                             anchors.leftMargin: Theme.gapS
                             spacing: Theme.gapXS
                             Label {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: String(cell.index + 1)
                                 color: Theme.labelPale
@@ -69,6 +71,7 @@ BreVistoScaffold {
                                 font.pixelSize: Theme.text12
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: cell.width - 36
                                 text: cell.modelData

@@ -63,6 +63,7 @@ BreVistoScaffold {
                     color: Theme.white
                 }
                 Label {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: button.text
                     color: Theme.white
@@ -93,6 +94,7 @@ BreVistoScaffold {
             width: flick.width - 2 * Theme.gapM
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapM
                 text: qsTr("Anyone with these descriptors can see your full transaction history and future activity, but cannot spend your funds. Share them only with wallets you trust.")
@@ -113,6 +115,7 @@ BreVistoScaffold {
                     Layout.topMargin: modelData.top
                     spacing: 0
                     Label {
+                        textFormat: Text.PlainText
                         text: section.modelData.title
                         color: Theme.white
                         font.family: Theme.fontFamily

@@ -124,8 +124,14 @@ Rectangle {
             FactLabel { visible: (panel.info.domain || "") !== ""; text: qsTr("Issuer domain") }
             FactLink {
                 objectName: "assetInfoDomain"
-                visible: (panel.info.domain || "") !== ""
-                url: "https://" + (panel.info.domain || "")
+                visible: (panel.info.domainUrl || "") !== ""
+                url: panel.info.domainUrl || ""
+                text: panel.info.domain || ""
+            }
+            // A registry value that makes no link the browser may open stays text.
+            FactValue {
+                objectName: "assetInfoDomainText"
+                visible: (panel.info.domain || "") !== "" && (panel.info.domainUrl || "") === ""
                 text: panel.info.domain || ""
             }
             FactLabel { text: qsTr("Asset") }
@@ -136,8 +142,13 @@ Rectangle {
             FactLabel { visible: (panel.info.agentLink || "") !== ""; text: qsTr("Registration Agent") }
             FactLink {
                 objectName: "assetInfoAgent"
-                visible: (panel.info.agentLink || "") !== ""
-                url: panel.info.agentLink || ""
+                visible: (panel.info.agentUrl || "") !== ""
+                url: panel.info.agentUrl || ""
+            }
+            FactValue {
+                objectName: "assetInfoAgentText"
+                visible: (panel.info.agentLink || "") !== "" && (panel.info.agentUrl || "") === ""
+                text: panel.info.agentLink || ""
             }
             FactLabel { text: qsTr("Precision") }
             FactValue {
@@ -152,6 +163,7 @@ Rectangle {
             }
             FactLabel { text: qsTr("Asset ID") }
             TextEdit {
+                textFormat: TextEdit.PlainText
                 objectName: "assetInfoId"
                 Layout.fillWidth: true
                 readOnly: true

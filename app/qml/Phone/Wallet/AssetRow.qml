@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../Theme"
+import "../../Controls"
 
 // One asset: icon, name and balance, ticker and value in the default currency.
 AbstractButton {
@@ -52,14 +53,7 @@ AbstractButton {
             RowLayout {
                 Layout.fillWidth: true
                 PhoneText { text: row.ticker; secondary: true; font.pixelSize: Theme.text14 }
-                Rectangle {
-                    visible: row.ampMarket
-                    implicitWidth: ampLabel.implicitWidth + Theme.gapS
-                    implicitHeight: ampLabel.implicitHeight
-                    radius: Theme.gapXS
-                    color: Theme.containerBlueMobile
-                    PhoneText { id: ampLabel; anchors.centerIn: parent; text: qsTr("AMP"); font.pixelSize: Theme.text12 }
-                }
+                AmpFlag { visible: row.ampMarket; Layout.leftMargin: Theme.gapS }
                 Item { Layout.fillWidth: true }
                 PhoneText { text: row.value; secondary: true; font.pixelSize: Theme.text14 }
             }

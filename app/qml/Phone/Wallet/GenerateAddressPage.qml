@@ -10,7 +10,6 @@ import "../../Controls"
 // AMP securities wallet. A second press on the chosen card goes on.
 BreVistoScaffold {
     id: page
-    topInset: App.envBanner !== "" ? Theme.gapL : 0
     objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet

@@ -10,7 +10,6 @@ import "../../Controls"
 // REVIEW (or Enter in the amount) asks the library for the transaction.
 BreVistoScaffold {
     id: page
-    topInset: App.envBanner !== "" ? Theme.gapL : 0
     objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet
@@ -62,7 +61,19 @@ BreVistoScaffold {
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapM
             PhoneText { text: qsTr("Send"); secondary: true }
+            AmpFlag {
+                objectName: "sendAmpFlag"
+                visible: page.ws.sendAmpMarket
+                implicitWidth: 47
+                implicitHeight: 20
+            }
             Item { Layout.fillWidth: true }
+            PhoneText {
+                objectName: "amountError"
+                visible: page.ws.amountError !== ""
+                color: Theme.danger
+                text: page.ws.amountError
+            }
             PhoneText {
                 objectName: "insufficientFunds"
                 visible: page.ws.insufficientFunds
@@ -78,6 +89,7 @@ BreVistoScaffold {
                 objectName: "amountField"
                 Layout.fillWidth: true
                 kind: TextFieldFormatter.Amount
+                precision: page.ws.sendPrecision
                 placeholderText: "0"
                 focus: true
                 onEdited: v => page.ws.setSendAmount(v)

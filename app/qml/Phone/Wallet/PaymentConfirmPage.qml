@@ -10,7 +10,6 @@ import "../../Controls"
 // size figures of the created transaction, and SEND after the protection check.
 BreVistoPopup {
     id: page
-    topInset: App.envBanner !== "" ? Theme.gapL : 0
     objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet

@@ -49,6 +49,7 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             TextEdit {
+                textFormat: TextEdit.PlainText
                 objectName: column.objectName + "Value"
                 Layout.fillWidth: true
                 text: column.value

@@ -4,6 +4,7 @@ import "../../Theme"
 
 // A text of the phone-style screens in the house font.
 Label {
+    textFormat: Text.PlainText
     property bool strong: false
     property bool secondary: false
     color: secondary ? Theme.textSecondary : Theme.textPrimary

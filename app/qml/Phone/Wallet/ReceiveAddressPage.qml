@@ -11,7 +11,6 @@ import "../../Desktop/Jade"
 // with copy and share and, for a Jade wallet, the check on the device.
 BreVistoScaffold {
     id: page
-    topInset: App.envBanner !== "" ? Theme.gapL : 0
     objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet

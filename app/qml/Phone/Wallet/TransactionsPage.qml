@@ -10,7 +10,6 @@ import "../../Controls"
 // above the first row of each day; the header exports them all as CSV.
 BreVistoScaffold {
     id: page
-    topInset: App.envBanner !== "" ? Theme.gapL : 0
     objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet

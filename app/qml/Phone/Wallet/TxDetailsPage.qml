@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Controls.impl
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
@@ -10,7 +11,6 @@ import "../../Controls"
 // it; back does nothing.
 BreVistoPopup {
     id: page
-    topInset: App.envBanner !== "" ? Theme.gapL : 0
     objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet
@@ -80,61 +80,249 @@ BreVistoPopup {
         }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
+    // The labels' light blue; an amount with "+" is green, any other red.
+    function amountColor(text) { return String(text).indexOf("+") >= 0 ? Theme.txIncoming : Theme.txOutgoing }
+
+    component SideRow: RowLayout {
+        id: side
+        property string leftText
+        property string rightText
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.gapS
+        PhoneText { text: side.leftText; color: Theme.accent; font.pixelSize: Theme.text14 }
+        Item { Layout.fillWidth: true }
+        PhoneText { text: side.rightText; color: Theme.accent; font.pixelSize: Theme.text14 }
+    }
+    // One asset's icon, ticker and amount, coloured by its sign.
+    component AssetAmount: RowLayout {
+        id: assetAmount
+        property var entry: ({})
         spacing: Theme.gapS
-        visible: page.known
+        PhoneAssetIcon { assetId: assetAmount.entry.assetId || ""; ticker: assetAmount.entry.ticker || ""; size: 20 }
+        PhoneText { text: assetAmount.entry.ticker || ""; font.pixelSize: Theme.text14 }
+        Item { Layout.fillWidth: true }
         PhoneText {
-            objectName: "txDetailsTitle"
-            text: page.known ? page.tx.typeName : ""
-            font.pixelSize: Theme.text22
+            objectName: "amount"
+            text: assetAmount.entry.amount || ""
+            color: page.amountColor(text)
+            font.pixelSize: Theme.text14
+        }
+    }
+    // A framed row on a dark panel: a swap side or the network fee.
+    component AmountFrame: Rectangle {
+        property alias entry: frameRow.entry
+        Layout.fillWidth: true
+        implicitHeight: 44
+        radius: Theme.radius
+        color: Theme.panelBlue
+        AssetAmount { id: frameRow; anchors.fill: parent; anchors.leftMargin: Theme.gapM; anchors.rightMargin: Theme.gapM }
+    }
+    // At most three rows show; more scroll.
+    component BalancesList: Rectangle {
+        id: list
+        property var entries: []
+        Layout.fillWidth: true
+        implicitHeight: Math.min(132, 44 * entries.length)
+        radius: Theme.radius
+        color: Theme.panelBlue
+        ListView {
+            anchors.fill: parent
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            model: list.entries
+            delegate: Item {
+                required property var modelData
+                required property int index
+                width: ListView.view.width
+                height: 44
+                Rectangle {
+                    visible: index > 0
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: Theme.gapM
+                    anchors.rightMargin: Theme.gapM
+                    height: 1
+                    color: Theme.mutedLabel
+                    opacity: 0.4
+                }
+                AssetAmount {
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.gapM
+                    anchors.rightMargin: Theme.gapM
+                    entry: modelData
+                }
+            }
+        }
+    }
+    // A link kind's button face: its picture and its name.
+    component LinkKind: Item {
+        property string text
+        property url picture
+        property int pictureWidth
+        property int pictureHeight
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.gapS
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: pictureWidth
+                height: pictureHeight
+                sourceSize: Qt.size(pictureWidth, pictureHeight)
+                source: picture
+                Accessible.ignored: true
+            }
+            PhoneText { anchors.verticalCenter: parent.verticalCenter; text: parent.parent.text }
+        }
+    }
+    component CopyIconButton: AbstractButton {
+        implicitWidth: 32
+        implicitHeight: 32
+        focusPolicy: Qt.StrongFocus
+        contentItem: IconImage {
+            source: "qrc:/assets/phone/copy.svg"
+            sourceSize.width: 20
+            sourceSize.height: 20
+            fillMode: Image.Pad
+            color: Theme.accent
+        }
+        background: Rectangle {
+            color: Theme.transparent
+            radius: 4
+            border.width: parent.visualFocus ? Theme.focusWidth : 0
+            border.color: Theme.focusRing
+        }
+    }
+
+    Flickable {
+        id: txView
+        anchors.fill: parent
+        anchors.bottomMargin: buttons.height + 40 + Theme.gapS
+        visible: page.known
+        contentHeight: txColumn.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+    ColumnLayout {
+        id: txColumn
+        width: txView.width
+        spacing: Theme.gapS
+        RowLayout {
+            spacing: Theme.gapS
+            Image {
+                objectName: "txDetailsIcon"
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                sourceSize: Qt.size(24, 24)
+                source: page.known ? page.tx.icon : ""
+                Accessible.ignored: true
+            }
+            PhoneText {
+                objectName: "txDetailsTitle"
+                text: page.known ? page.tx.typeName : ""
+                font.pixelSize: Theme.text22
+            }
         }
         PhoneText { text: page.known ? page.tx.date : ""; secondary: true }
+        readonly property string kind: page.known ? page.tx.kind : ""
+
+        // A swap: what went out and what came in, and the price.
+        SideRow { visible: txColumn.kind === "swap"; leftText: qsTr("Delivered") }
+        AmountFrame { objectName: "txDelivered"; visible: txColumn.kind === "swap"; entry: page.known ? page.tx.delivered : ({}) }
+        SideRow { visible: txColumn.kind === "swap"; leftText: qsTr("Received") }
+        AmountFrame { objectName: "txReceived"; visible: txColumn.kind === "swap"; entry: page.known ? page.tx.received : ({}) }
         DetailRow {
-            objectName: "txDetailsAmount"
-            label: qsTr("Amount")
-            value: page.known ? page.tx.amount : ""
-            valueColor: value.indexOf("+") >= 0 ? Theme.txIncoming : Theme.white
+            objectName: "txPricePerUnit"
+            visible: txColumn.kind === "swap"
+            label: qsTr("Price per unit")
+            value: page.known ? page.tx.price : ""
         }
-        DetailRow { label: qsTr("Network fee"); value: page.known ? page.tx.fee : "" }
+        // A payment or a receipt: each asset's amount; a payment's fee apart.
+        SideRow {
+            visible: ["sent", "received", "internal"].indexOf(txColumn.kind) >= 0
+            leftText: qsTr("Asset")
+            rightText: qsTr("Amount")
+        }
+        BalancesList {
+            objectName: "txBalances"
+            visible: ["sent", "received", "internal"].indexOf(txColumn.kind) >= 0
+            entries: !page.known ? [] : txColumn.kind === "sent" ? page.tx.balancesWithoutFee : page.tx.allBalances
+        }
+        SideRow { visible: txColumn.kind === "sent"; leftText: qsTr("Network Fee") }
+        AmountFrame { objectName: "txNetworkFee"; visible: txColumn.kind === "sent"; entry: page.known ? page.tx.networkFee : ({}) }
+        // The other kinds: one plain row per asset.
+        Repeater {
+            model: ["unknown", "pegIn", "pegOut"].indexOf(txColumn.kind) >= 0 ? page.tx.amountRows : []
+            DetailRow {
+                objectName: "txDetailsAmount" + index
+                required property string modelData
+                required property int index
+                label: qsTr("Amount")
+                value: modelData
+            }
+        }
         DetailRow {
+            objectName: "txDetailsStatus"
             label: qsTr("Status")
             value: page.known ? page.tx.status : ""
             valueColor: page.known && page.tx.confirmed ? Theme.white : Theme.mutedLabel
         }
-        AbstractButton {
-            objectName: "txNotes"
+        RowLayout {
             Layout.fillWidth: true
-            implicitHeight: 48
-            focusPolicy: Qt.StrongFocus
-            Accessible.name: qsTr("My notes")
-            onClicked: page.phone.editMemo()
-            contentItem: RowLayout {
-                PhoneText { text: qsTr("My notes"); secondary: true }
-                Item { Layout.fillWidth: true }
-                PhoneText {
-                    objectName: "txNotesValue"
-                    Layout.maximumWidth: 220
-                    text: page.known ? page.tx.memo : ""
+            visible: txColumn.kind !== "swap"
+            PhoneText { text: qsTr("My notes"); secondary: true }
+            PhoneText {
+                objectName: "txNotesValue"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
+                readonly property bool empty: !page.known || page.tx.memo === ""
+                text: empty ? qsTr("Only visible to you") : page.tx.memo
+                color: Theme.mutedLabel
+                maximumLineCount: 1
+            }
+            CopyIconButton {
+                objectName: "txNotes"
+                Accessible.name: qsTr("My notes")
+                onClicked: page.phone.editMemo()
+            }
+        }
+        // A dotted line.
+        Item {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gapS
+            Layout.bottomMargin: Theme.gapS
+            implicitHeight: 1
+            clip: true
+            Row {
+                spacing: 3
+                Repeater {
+                    model: Math.max(0, Math.ceil(txColumn.width / 5))
+                    Rectangle { width: 2; height: 1; color: Theme.white }
                 }
             }
-            background: Rectangle {
-                color: Theme.transparent
-                border.width: parent.visualFocus ? Theme.focusWidth : 0
-                border.color: Theme.focusRing
+        }
+        PhoneText { text: qsTr("Transaction ID"); color: Theme.accent; font.pixelSize: Theme.text14 }
+        RowLayout {
+            Layout.fillWidth: true
+            TextEdit {
+                objectName: "txDetailsTxid"
+                Layout.fillWidth: true
+                textFormat: TextEdit.PlainText
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.WrapAnywhere
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.text14
+                text: page.tx.txid !== undefined ? page.tx.txid : ""
+            }
+            CopyIconButton {
+                objectName: "txTxidCopy"
+                Layout.alignment: Qt.AlignTop
+                Accessible.name: qsTr("Copy")
+                onClicked: page.phone.copyText(page.tx.txid)
             }
         }
-        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
-        PhoneText { text: qsTr("Transaction ID"); secondary: true }
-        PhoneText {
-            objectName: "txDetailsTxid"
-            Layout.fillWidth: true
-            text: page.tx.txid !== undefined ? page.tx.txid : ""
-            wrapMode: Text.WrapAnywhere
-            elide: Text.ElideNone
-        }
-        Item { Layout.fillHeight: true }
-        Item { implicitHeight: buttons.height + 40 }
+    }
     }
 
     RowLayout {
@@ -167,7 +355,7 @@ BreVistoPopup {
                     width: 24
                     height: 24
                     sourceSize: Qt.size(24, 24)
-                    source: "qrc:/assets/phone/copy.svg"
+                    source: "qrc:/assets/share3.svg"
                 }
             }
         }
@@ -201,12 +389,14 @@ BreVistoPopup {
                 Layout.fillWidth: true
                 visible: !page.isPeg
                 text: qsTr("Blinded data")
+                contentItem: LinkKind { text: parent.text; picture: "qrc:/assets/blinded.svg"; pictureWidth: 22; pictureHeight: 20 }
                 onClicked: page.chooseLink(false)
             }
             PhoneBigButton {
                 objectName: "unblindedData"
                 Layout.fillWidth: true
                 text: qsTr("Unblinded data")
+                contentItem: LinkKind { text: parent.text; picture: "qrc:/assets/unblinded.svg"; pictureWidth: 22; pictureHeight: 16 }
                 onClicked: page.chooseLink(true)
             }
         }

@@ -9,7 +9,6 @@ import "../../Controls"
 // submit saves and goes back to the details. Back does nothing here.
 BreVistoScaffold {
     id: page
-    topInset: App.envBanner !== "" ? Theme.gapL : 0
     objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet

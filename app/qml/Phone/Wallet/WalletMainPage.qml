@@ -9,7 +9,6 @@ import "../../Controls"
 // A back press on the Home tab asks once more before the app is left.
 BreVistoScaffold {
     id: page
-    topInset: App.envBanner !== "" ? Theme.gapL : 0
     objectName: "screen:" + screen
     property string screen
     readonly property var phone: App.phoneWallet

@@ -86,9 +86,8 @@ TestCase {
         type("26000")
         tryVerify(() => App.market.limitButtonEnabled)
         save("limit")
-        // Enter opens the review; nothing is placed without one.
-        click("limitAmountField")
-        driver.keyClick(window, Qt.Key_Return)
+        // The order button opens the review; nothing is placed without one.
+        click("limitOrderButton")
         item("dLimitReviewOrderDialog")
         compare(driver.marketRequests().filter(n => n === "add_order").length, 0)
         save("limit_review")
@@ -127,7 +126,7 @@ TestCase {
         }
         tryVerify(() => App.market.limitButtonEnabled, 10000, "amount " + App.market.limitAmount + " price " + App.market.limitPrice)
         save("limit_again")
-        driver.keyClick(window, Qt.Key_Return)
+        click("limitOrderButton")
         item("dLimitReviewOrderDialog")
         driver.keyClick(window, Qt.Key_Escape)
         tryCompare(App.dialogs.open, "length", 0)

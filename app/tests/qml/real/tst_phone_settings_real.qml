@@ -293,7 +293,10 @@ TestCase {
         click("networkSave")
         tryVerify(() => dialogOpen("settingsError"))
         save("network_restart_notice")
+        // A phone-style notice closes by its button only.
         key(Qt.Key_Return)
+        verify(dialogOpen("settingsError"), "Enter leaves the notice open")
+        click("settingsErrorButton")
         tryVerify(() => !dialogOpen("settingsError"))
         status("registered")
         // Stored for the next start; the app runs on as it was.
@@ -361,6 +364,8 @@ TestCase {
 
     function test_11_pin_row_leads_to_the_set_up() {
         compare(item("settingsPin").value, false)
+        // No sensor is reported here: no biometric row.
+        compare(driver.findItem(window, "settingsBiometric"), null)
         click("settingsPin")
         status("pinSetup")
         App.settings.pinSetupBack()

@@ -178,7 +178,7 @@ TestCase {
         compare(recipient.text, destination)
         save("wallet-view-tx")
         click("viewTxBack")
-        tryVerify(() => !recipient.visible)
+        tryVerify(() => driver.findItem(window, "viewTxRecipient") === null)
         const before = driver.broadcastCount()
         // The node refuses the fee: the library's text over the review, which stays for another try.
         driver.setMinRelayFeeRate(1000)

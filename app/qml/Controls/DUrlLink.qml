@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import Brevisto 1.0
+import "../Theme"
+
+// A web link written out: the address itself on one line, underlined, under
+// the pointing-hand cursor; a press opens it (an address that is not a web
+// link opens nothing).
+AbstractButton {
+    id: control
+    property string url
+    property color textColor: Theme.accent
+    property int pixelSize: Theme.text14
+    text: url
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    padding: 0
+    Accessible.role: Accessible.Link
+    Accessible.name: url
+    Keys.onReturnPressed: e => { control.clicked(); e.accepted = true }
+    Keys.onEnterPressed: e => { control.clicked(); e.accepted = true }
+    UrlOpener { id: opener }
+    onClicked: opener.open(url)
+    contentItem: Label {
+        text: control.url
+        clip: true
+        elide: Text.ElideNone
+        maximumLineCount: 1
+        color: control.textColor
+        font.family: Theme.fontFamily
+        font.pixelSize: control.pixelSize
+        font.underline: true
+    }
+    background: Rectangle {
+        color: Theme.transparent
+        border.width: control.visualFocus ? Theme.focusWidth : 0
+        border.color: Theme.focusRing
+    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}

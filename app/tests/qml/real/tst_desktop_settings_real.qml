@@ -1,0 +1,238 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The desktop settings and the first-launch pages end to end: the real
+// client library logs the fixture wallet in over the test peers, its phrase
+// kept in a private secret store, and the user, by mouse and keyboard, reads
+// the recovery phrase, picks the language, moves the wallet to another
+// personal Electrum server (the library then connects there), picks a
+// testnet server (the restart notice), routes the library through a proxy,
+// opens the PIN set-up with its eye toggle, and deletes the wallet; then the
+// first-launch page with its language choice and the import page.
+TestCase {
+    id: tc
+    name: "DesktopSettingsRealLibrary"
+    when: windowShown
+
+    property var window: null
+
+    function initTestCase() {
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 1280, height: 720 })
+        tryVerify(() => App.rootMounted)
+        verify(App.isDesktop)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.setDocumentsFolder(driver.tempPath(""))
+        driver.loginFixture()
+        tryVerify(() => driver.loggedIn(), 60000, "the fixture wallet logs in")
+        // Kept in the secret store as the onboarding keeps it without a PIN.
+        driver.storePhrase()
+        tryVerify(() => driver.phraseStored(), 30000, "the phrase is stored")
+        if (App.pageStatus.status !== "registered") App.pageStatus.setStatus("registered")
+        item("desktopWalletMain")
+    }
+
+    function cleanupTestCase() {
+        if (window) window.destroy()
+    }
+
+    function dialogOpen(kind) {
+        const open = App.dialogs.open
+        for (let i = 0; i < open.length; ++i) if (open[i].kind === kind) return true
+        return false
+    }
+    function item(name, timeout) {
+        let found = null
+        tryVerify(() => (found = driver.findItem(window, name)) !== null, timeout || 10000, name)
+        return found
+    }
+    function click(name) {
+        // A proxy or server change cuts the market registration off, which
+        // the app reports in the error dialog; the user acknowledges it first.
+        if (name !== "errorDialogButton" && dialogOpen("error")) click("errorDialogButton")
+        const i = item(name)
+        tryVerify(() => i.enabled, 10000, name + " enabled")
+        waitForRendering(window.contentItem)
+        driver.clickItem(window, i)
+    }
+    function key(k) { driver.keyClick(window, k) }
+    function type(text) { driver.typeText(window, text) }
+    function clearField(name) {
+        const f = item(name)
+        click(name)
+        driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+        key(Qt.Key_Backspace)
+        tryCompare(f, "text", "")
+    }
+    function status(s, timeout) { tryCompare(App.pageStatus, "status", s, timeout || 10000) }
+    function save(name) {
+        // No route is still coming in.
+        const root = driver.findItem(window, "desktopRoot")
+        if (root) tryVerify(() => Array.from(root.children).every(r => r.opacity === 1 && r.scale === 1), 2000, "routes settled")
+        waitForRendering(window.contentItem)
+        verify(driver.grabWindow(window, screensDir + "/desktop_settings_" + name + "-real.png"), name)
+    }
+    function openSettings() {
+        click("toolbarSettings")
+        item("screen:DSettings")
+    }
+
+    // Each case starts on the main page with no dialog open.
+    function init() {
+        while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
+        if (App.pageStatus.status !== "registered") App.pageStatus.setStatus("registered")
+    }
+
+    function test_01_recovery_phrase_and_language() {
+        openSettings()
+        save("page")
+        click("settingsBackup")
+        item("screen:DSettingsViewBackup")
+        tryCompare(item("mnemonicWord0"), "text", App.settings.words[0].word)
+        save("phrase")
+        click("dialogBack")
+        item("screen:DSettings")
+        click("settingsLanguage")
+        tryVerify(() => dialogOpen("desktopLanguages"))
+        item("language_en")
+        save("languages")
+        click("languagesBack")
+        tryVerify(() => !dialogOpen("desktopLanguages"))
+        compare(App.language, "en")
+    }
+
+    function test_02_personal_server_takes_effect() {
+        openSettings()
+        click("settingsNetwork")
+        item("screen:DSettingsNetworkAccess")
+        compare(item("server_personal").on, true)
+        compare(item("networkSave").text, "BACK")
+        click("server_personal")
+        tryVerify(() => dialogOpen("desktopCustomHost"))
+        compare(item("customHost").text, "127.0.0.1")
+        compare(item("customApply").enabled, false, "the filled-in form alone does not apply")
+        clearField("customPort")
+        type(String(driver.otherElectrumPort()))
+        tryCompare(item("customApply"), "enabled", true)
+        save("personal_server")
+        const before = driver.otherElectrumConnections()
+        click("customApply")
+        // The network dialog comes back with the pending choice.
+        item("screen:DSettingsNetworkAccess")
+        tryCompare(item("networkSave"), "text", "SAVE")
+        verify(!App.settings.networkNeedRestart)
+        save("network_pending")
+        click("networkSave")
+        tryCompare(App.settings, "networkPort", driver.otherElectrumPort())
+        tryVerify(() => driver.otherElectrumConnections() > before, 60000, "the library connects to the other server")
+        compare(item("networkSave").text, "BACK")
+        click("networkSave")
+        item("screen:DSettings")
+    }
+
+    function test_03_testnet_server_waits_for_a_restart() {
+        openSettings()
+        click("settingsNetwork")
+        item("screen:DSettingsNetworkAccess")
+        click("showTestnet")
+        tryCompare(item("testnetServers"), "openness", 1)
+        click("server_brevisto_5")
+        tryCompare(item("server_brevisto_5"), "on", true)
+        verify(App.settings.networkNeedRestart)
+        save("network_testnet")
+        click("networkSave")
+        item("dNeedRestartPopupDialog")
+        save("restart_notice")
+        click("restartOk")
+        status("registered")
+        // Kept for the next start; the app runs on as it was.
+        compare(App.settings.env, 6)
+        compare(App.settings.networkType, "personal")
+        // The stored server picked again drops the pending choice.
+        openSettings()
+        click("settingsNetwork")
+        tryCompare(item("server_brevisto_5"), "on", true)
+        click("server_personal")
+        tryVerify(() => dialogOpen("desktopCustomHost"))
+        // The pending testnet choice has no host: the form starts empty.
+        compare(item("customHost").text, "")
+        click("customHost")
+        type("127.0.0.1")
+        click("customPort")
+        type(String(App.settings.networkPort))
+        click("customApply")
+        item("screen:DSettingsNetworkAccess")
+        tryVerify(() => !App.settings.networkNeedSave)
+        compare(item("server_personal").on, true)
+        click("networkClose")
+        item("screen:DSettings")
+    }
+
+    function test_04_proxy_takes_effect_as_typed() {
+        openSettings()
+        click("settingsNetwork")
+        item("screen:DSettingsNetworkAccess")
+        click("trueSide")
+        item("proxyForm")
+        compare(App.settings.useProxy, false)
+        click("proxyHost")
+        type("127.0.0.1")
+        click("proxyPort")
+        type(String(driver.userProxyPort()))
+        tryCompare(App.settings, "proxyPort", driver.userProxyPort())
+        const before = driver.userProxyRequests()
+        click("proxySwitch")
+        tryCompare(App.settings, "useProxy", true)
+        tryVerify(() => driver.userProxyRequests() > before, 60000, "the library connects through the proxy")
+        if (dialogOpen("error")) click("errorDialogButton")
+        save("proxy")
+        click("proxySwitch")
+        tryCompare(App.settings, "useProxy", false)
+        if (dialogOpen("error")) click("errorDialogButton")
+        click("networkSave")
+        item("screen:DSettings")
+    }
+
+    function test_05_pin_set_up_shows_the_digits_on_request() {
+        openSettings()
+        click("settingsPin")
+        status("pinSetup")
+        item("firstPin")
+        type("123456")
+        tryCompare(App.settings.pinSetup, "firstLength", 6)
+        click("firstPinEye")
+        save("pin_setup_eye")
+        click("pinSetupClose")
+        status("settingsPage")
+        compare(App.settings.usePin, false)
+    }
+
+    function test_06_delete_then_first_launch_and_import() {
+        openSettings()
+        click("settingsDelete")
+        tryVerify(() => dialogOpen("deleteWallet"))
+        save("delete_question")
+        click("confirmNo")
+        tryVerify(() => !dialogOpen("deleteWallet"))
+        verify(driver.phraseStored())
+        click("settingsDelete")
+        click("confirmYes")
+        status("noWallet", 30000)
+        tryVerify(() => !driver.phraseStored())
+        item("screen:DFirstLaunch")
+        if (dialogOpen("error")) click("errorDialogButton")
+        compare(item("languageSelector").currentText, "English")
+        save("first_launch")
+        click("importWalletButton")
+        tryVerify(() => driver.findItem(window, "screen:DLicense") !== null || driver.findItem(window, "screen:DWalletImport") !== null, 10000)
+        if (driver.findItem(window, "screen:DLicense") !== null) click("agreeButton")
+        item("screen:DWalletImport")
+        type("abandon")
+        tryCompare(item("mnemonicWord0"), "text", "abandon")
+        compare(item("mnemonicWord1").text, "", "nothing spills into the next cell")
+        save("import")
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// The desktop pages that show the server's figures say when the trading
+// server is not connected, and stop presenting those figures as live; the
+// notice goes when the connection comes and returns when it is lost. The
+// stand-in library plays the connection messages; the window has the
+// minimum desktop size.
+TestCase {
+    id: tc
+    name: "ConnectionNotice"
+    when: windowShown
+
+    readonly property string policy: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    readonly property string usdt: "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2"
+    readonly property string pair: 'asset_pair { base: "' + policy + '" quote: "' + usdt + '" }'
+    property var window: null
+    property var page: null
+    property var backdrop: null
+
+    function initTestCase() {
+        if (!desktopFlavour) return
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 1072, height: 620 })
+        tryVerify(() => App.rootMounted)
+        // The pages under test cover the root's page, as the main frame's tabs do.
+        const b = Qt.createQmlObject('import QtQuick; import "qrc:/Brevisto/Controls"; BackgroundPainter { z: 10 }', window.contentItem)
+        b.anchors.fill = window.contentItem
+        backdrop = b
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.startClient()
+        tryVerify(() => driver.post('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "' + usdt + '" eurx_asset_id: "" }'))
+        for (const [id, ticker] of [[policy, "L-BTC"], [usdt, "USDt"]])
+            verify(driver.post('new_asset { asset_id: "' + id + '" name: "' + ticker + '" ticker: "' + ticker + '" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 125000000 } balances { asset_id: "' + usdt + '" amount: 250000000000 } }'))
+        verify(driver.post('market_list { markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } }'))
+    }
+
+    function cleanupTestCase() {
+        if (page) page.destroy()
+        if (window) window.destroy()
+    }
+
+    function item(name) { return driver.findItem(window, name) }
+    function save(name) {
+        waitForRendering(window.contentItem)
+        verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
+    }
+    function showPage(file) {
+        if (page) { page.visible = false; page.destroy(); page = null }
+        while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/" + file)
+        verify(c.status === Component.Ready, c.errorString())
+        page = c.createObject(backdrop, { width: window.width, height: window.height })
+        verify(page !== null)
+    }
+    function setConnected(on) {
+        verify(driver.post(on ? 'server_connected { }' : 'server_disconnected { }'))
+        tryCompare(App.wallet.serverConnection, "text", on ? "true" : "false")
+    }
+
+    function openAssetInfo() {
+        showPage("Wallet/DHomePage.qml")
+        tryVerify(() => item("assetRow1") !== null)
+        driver.clickItem(window, item("assetRow1"))
+        tryVerify(() => item("dAssetInfoDialog") !== null)
+    }
+    function openMarkets() {
+        showPage("Markets/DMarketsPage.qml")
+        App.market.selectPair(policy, usdt)
+        tryVerify(() => App.market.productName === "L-BTC / USDt")
+        tryVerify(() => item("bid0") !== null)
+    }
+
+    // Each page: how to show it, what says it is connecting (`said` reads
+    // its text, "" when nothing is said) and what is dimmed meanwhile.
+    function test_pages_say_when_the_server_is_not_connected_data() {
+        const notice = name => () => { const i = item(name); return i && i.visible ? i.text : "" }
+        return [
+            { tag: "home", show: () => showPage("Wallet/DHomePage.qml"), said: notice("homeConnecting"), dimmed: "homeContent" },
+            { tag: "transactions", show: () => showPage("Wallet/DTxHistoryPage.qml"), said: notice("txHistoryConnecting"), dimmed: "txHistory" },
+            { tag: "asset details", show: openAssetInfo, said: notice("assetInfoConnecting"), dimmed: "assetInfoBalance" },
+            { tag: "markets", show: openMarkets, said: () => item("bid0").emptyText, dimmed: "orderBook",
+              connectedText: "No active bids" },
+        ]
+    }
+    function test_pages_say_when_the_server_is_not_connected(data) {
+        if (!desktopFlavour) skip("desktop screens")
+        setConnected(false)
+        data.show()
+        const opacity = () => {
+            let o = 1
+            for (let i = item(data.dimmed); i !== null; i = i.parent) o *= i.opacity
+            return o
+        }
+        tryCompare({ get text() { return data.said() } }, "text", "Connecting ...")
+        verify(opacity() < 1, "the last figures known are not shown as live")
+        save("connecting-" + data.tag.replace(" ", "-"))
+
+        setConnected(true)
+        tryCompare({ get text() { return data.said() } }, "text", data.connectedText || "")
+        compare(opacity(), 1)
+
+        setConnected(false)
+        tryCompare({ get text() { return data.said() } }, "text", "Connecting ...")
+        verify(opacity() < 1)
+    }
+}

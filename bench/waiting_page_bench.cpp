@@ -1,0 +1,155 @@
+// What a waiting page costs while it waits: the desktop Jade page ("Please
+// connect your Jade device", a busy indicator that runs until a device comes)
+// and the pre-launch loading page, each shown in the real window with the
+// real client library, on whatever display the program is given (run it
+// under a virtual display without a GPU: xvfb-run -a -s "-screen 0 1600x1000x24").
+//
+// Counters: cpu_pct_one_core (the process's CPU time over the wait, every
+// thread, as percent of one core) and rss_mib (resident memory at the end).
+// The scene-graph backend is the one the program chooses; QT_QUICK_BACKEND
+// set in the environment still wins, so `QT_QUICK_BACKEND=opengl` gives the
+// figure the choice saves.
+// BREVISTO_BENCH_WAIT_MS: how long each page is measured (default 5000).
+// BREVISTO_BENCH_SHOTS: a folder for a picture of each page as measured.
+#include "app/app_context.h"
+#include "app/providers/page_status.h"
+#include "app/start_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+using app::providers::Status;
+
+QQmlApplicationEngine* g_engine = nullptr;
+app::AppContext* g_context = nullptr;
+
+double process_cpu_seconds() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+double rss_mib() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+  }
+  return 0;
+}
+
+// Runs the event loop for `ms`, as the program's own would.
+void run_for(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Runs the event loop until `done` holds or `ms` have passed.
+template <class Done>
+bool run_until(Done done, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > ms) return false;
+    run_for(20);
+  }
+  return true;
+}
+
+int wait_ms() {
+  bool ok = false;
+  const int ms = qEnvironmentVariableIntValue("BREVISTO_BENCH_WAIT_MS", &ok);
+  return ok && ms > 0 ? ms : 5000;
+}
+
+void save_shot(const char* name) {
+  const QString folder = qEnvironmentVariable("BREVISTO_BENCH_SHOTS");
+  if (folder.isEmpty() || !g_engine || g_engine->rootObjects().isEmpty()) return;
+  if (auto* window = qobject_cast<QQuickWindow*>(g_engine->rootObjects().front())) {
+    window->grabWindow().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+  }
+}
+
+void measure_page(benchmark::State& state, Status page, const char* name) {
+  if (!g_context) {
+    state.SkipWithError("the app did not start");
+    return;
+  }
+  g_context->page_status().set(page);
+  run_for(2000);  // the route's transition and the first frames
+  const int ms = wait_ms();
+  for (auto _ : state) {
+    const double cpu0 = process_cpu_seconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    run_for(ms);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    state.SetIterationTime(wall);
+    state.counters["cpu_pct_one_core"] = 100.0 * (process_cpu_seconds() - cpu0) / wall;
+    state.counters["rss_mib"] = rss_mib();
+  }
+  save_shot(name);
+}
+
+void BM_JadeConnectPage(benchmark::State& state) { measure_page(state, Status::jadeImport, "jade_connect"); }
+void BM_LoadingPage(benchmark::State& state) { measure_page(state, Status::walletLoading, "loading"); }
+
+BENCHMARK(BM_JadeConnectPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_LoadingPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A home of its own: the user's wallet and settings are never touched.
+  QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  for (const char* sub : {"runtime", "config", "data", "cache"}) QDir(home.path()).mkpath(sub);
+  QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+  qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toUtf8());
+
+  QApplication application(argc, argv);
+  application.setApplicationName("BreVisto");
+  application.setOrganizationName("BreVisto");
+  benchmark::Initialize(&argc, argv);
+
+  QQmlApplicationEngine engine;
+  app::StartOptions options;
+  options.start_wait = std::chrono::milliseconds(0);
+  options.library_path = QStringLiteral(BREVISTO_CLIENT_LIBRARY);
+  options.register_url_scheme = false;
+  options.release_host = "";
+  auto started = app::start_app(engine, {QStringLiteral("brevisto")}, options);
+  if (!started) {
+    std::fprintf(stderr, "the app did not start: %s\n", qPrintable(started.error()));
+  } else if (!run_until([&] { return (*started)->root_mounted(); }, 30000)) {
+    std::fprintf(stderr, "the app's root view was not mounted\n");
+  } else {
+    g_engine = &engine;
+    g_context = *started;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
