@@ -92,7 +92,11 @@ TestCase {
         verify(driver.marketRequests().indexOf("get_quote") >= 0, driver.marketRequests().join(" "))
         compare(driver.marketRequests().indexOf("taker_sign"), -1)
         // The signing dialog counts down the accepted quote's time while the amounts stay.
-        tryCompare(item("jadeInfoText"), "text", "Sign swap transaction", 30000)
+        // The activity dialog may close and open anew between two prompts.
+        tryVerify(() => {
+            const t = driver.findItem(window, "jadeInfoText")
+            return t !== null && t.text === "Sign swap transaction"
+        }, 30000, "the device signs the swap")
         tryVerify(() => item("jadeInfoTtl").visible, 10000, "the quote's time-to-live")
         verify(/^\d+ s\.$/.test(item("jadeInfoTtlValue").text), item("jadeInfoTtlValue").text)
         compare(swap.bottomAmount, "0.24975000")

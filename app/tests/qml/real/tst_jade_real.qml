@@ -47,6 +47,14 @@ TestCase {
     function gone(name, timeout) {
         tryVerify(() => driver.findItem(window, name) === null, timeout || 10000, name + " gone")
     }
+    // The activity dialog closes while the device is idle between two
+    // prompts and opens anew: its items are looked up again on every try.
+    function shows(name, property, value, timeout) {
+        tryVerify(() => {
+            const found = driver.findItem(window, name)
+            return found !== null && found[property] === value
+        }, timeout || 10000, name + " " + property + " is " + value)
+    }
     function click(name) {
         const i = item(name)
         tryVerify(() => i.enabled, 10000, name + " enabled")
@@ -75,7 +83,7 @@ TestCase {
         driver.jadeHold("auth_user")
         click("jadeRegisterButton:" + portName())
         tryVerify(() => driver.jadeWaiting(), 30000, "the device shows its PIN prompt")
-        tryCompare(item("jadeInfoText"), "text", "Please enter PIN")
+        shows("jadeInfoText", "text", "Please enter PIN")
         save("jade_real_info_enter_pin")
 
         // The PIN is entered: the relay unlocks the device, which then asks
@@ -84,7 +92,7 @@ TestCase {
         tryVerify(() => driver.jadePeerUnlocked(), 30000, "unlocked through the PIN server")
         compare(driver.jadePinServerCalls(), 1)
         tryVerify(() => driver.jadeWaiting(), 30000, "the device asks for the key export")
-        tryCompare(item("jadeInfoText"), "text", "Please allow master blinding key export")
+        shows("jadeInfoText", "text", "Please allow master blinding key export", 30000)
         tryCompare(App.pageStatus, "status", "registered", 10000)
         save("jade_real_info_master_blinding")
 
