@@ -244,6 +244,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (state_ == State::Ended) return;
     if (close_seen_ || ec == websocket::error::closed) {
       fail(AmpError::protocol("close frame message received"));
+    } else if (ec == websocket::error::bad_opcode) {
+      // A frame of a kind that is neither data nor a control frame.
+      fail(AmpError::protocol("unexpected frame message received"));
     } else if (ec == boost::asio::error::eof || ec == boost::asio::error::connection_reset) {
       if (state_ == State::Running) {
         end(std::nullopt);

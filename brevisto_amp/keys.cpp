@@ -27,7 +27,10 @@ std::expected<elements::ExtendedKey, AmpError> user_branch_xpub(const AmpSigner&
   return signer.xpub(path);
 }
 
+// An extended key's depth is one byte. The service key of a subaccount must
+// leave room for the address step derived below it.
 constexpr std::size_t kMaxKeyDepth = 255;
+constexpr std::size_t kLevelsBelowService = 1;
 
 std::expected<elements::ExtendedKey, AmpError> derive_service_xpub(const ServiceRootKey& root, bool mainnet,
                                                                    std::string_view gait_path_hex,
@@ -44,10 +47,11 @@ std::expected<elements::ExtendedKey, AmpError> derive_service_xpub(const Service
     path.push_back((std::uint32_t{(*bytes)[i]} << 8) | (*bytes)[i + 1]);
   }
   path.push_back(subaccount);
-  // An extended key's depth is one byte: a gait path of more than 253
-  // numbers cannot be derived.
-  if (path.size() > kMaxKeyDepth) return std::unexpected(AmpError::protocol("invalid gait_path size"));
-  auto key = service_root_xpub(root, mainnet).derive_path(path);
+  // A gait path of more than 252 numbers leaves no room for the address step.
+  const auto service_root = service_root_xpub(root, mainnet);
+  if (service_root.depth() + path.size() + kLevelsBelowService > kMaxKeyDepth)
+    return std::unexpected(AmpError::protocol("invalid gait_path size"));
+  auto key = service_root.derive_path(path);
   if (!key) return std::unexpected(AmpError::protocol("invalid gait_path"));
   return *key;
 }

@@ -45,6 +45,13 @@ std::expected<T, std::string> uint_of(Reader&, const Head& h, std::size_t) {
 constexpr auto u32 = uint_of<std::uint32_t>;
 constexpr auto u64 = uint_of<std::uint64_t>;
 
+// A size: any u64, held in the platform's size type.
+std::expected<std::size_t, std::string> size_kind(Reader& r, const Head& h, std::size_t d) {
+  auto n = u64(r, h, d);
+  if (!n) return Err(n.error());
+  return mp::narrow<std::size_t>(*n);
+}
+
 std::expected<std::uint64_t, std::string> timestamp(Reader& r, const Head& h, std::size_t d) {
   auto n = u64(r, h, d);
   if (!n) return Err(fmt::format("{} (tuple struct TimestampUs)", n.error()));
@@ -288,7 +295,7 @@ std::expected<Transaction, std::string> transaction(Reader& r, const Head& h, st
                             case 1: return put(t.block_height, u32, rr, vh, vd);
                             case 2: return put(t.created_at_ts, timestamp, rr, vh, vd);
                             case 3: return put(t.txhash, txid, rr, vh, vd);
-                            case 4: return put(t.transaction_vsize, u64, rr, vh, vd);
+                            case 4: return put(t.transaction_vsize, size_kind, rr, vh, vd);
                             case 5: return put(t.fee, u64, rr, vh, vd);
                             default: return put(t.rbf_optin, boolean, rr, vh, vd);
                           }

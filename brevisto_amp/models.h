@@ -77,7 +77,7 @@ struct Transaction {
   std::uint32_t block_height = 0;
   std::uint64_t created_at_ts = 0;  // microseconds
   Txid txhash{};
-  std::uint64_t transaction_vsize = 0;
+  std::size_t transaction_vsize = 0;
   std::uint64_t fee = 0;
   bool rbf_optin = false;
 };

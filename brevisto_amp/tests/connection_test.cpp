@@ -370,12 +370,21 @@ TEST_F(AmpConnectionTest, PeerDataThatCannotBeReadEndsTheConnectionNotTheProcess
   EXPECT_EQ(r.error().text(), "protocol error: connection closed");
   ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 1; }));
 
-  // A gait path too long to derive (254 numbers and more) fails the login.
-  backend_->set_login_gait_path(std::string(1016, 'a'));
-  auto again = connect_full();
-  ASSERT_FALSE(again);
-  EXPECT_EQ(again.error().text(), "protocol error: invalid gait_path size");
+  // A gait path that leaves no room for the address keys below it (253
+  // numbers and more) fails the login instead of the first address.
+  for (const std::size_t digits : {std::size_t{1012}, std::size_t{1016}}) {
+    backend_->set_login_gait_path(std::string(digits, 'a'));
+    auto again = connect_full();
+    ASSERT_FALSE(again) << digits;
+    EXPECT_EQ(again.error().text(), "protocol error: invalid gait_path size") << digits;
+  }
   backend_->set_login_gait_path("");
+
+  // A frame of a kind WebSocket reserves is refused as such.
+  backend_->fail_next("com.greenaddress.login.authenticate", Fault::ReservedFrame);
+  auto reserved = connect_full();
+  ASSERT_FALSE(reserved);
+  EXPECT_EQ(reserved.error().text(), "protocol error: unexpected frame message received");
   EXPECT_TRUE(connect_full());
 }
 

@@ -44,10 +44,16 @@ TEST(AmpKeys, GaitPathText) {
   const std::uint32_t path2[] = {3, 258, 1};
   EXPECT_EQ(numbered->public_key(), service_root_xpub(root, false).derive_path(path2)->public_key());
   EXPECT_FALSE(derive_service_xpub(root, false, "", 0x80000000u));
-  // 253 numbers reach the deepest key there is; one more pair is refused, not derived.
-  EXPECT_TRUE(derive_service_xpub(root, false, std::string(1012, '1'), 1));
-  EXPECT_EQ(derive_service_xpub(root, false, std::string(1016, '1'), 1).error().text(),
-            "protocol error: invalid gait_path size");
+  // 252 numbers leave the service key room for its address step, which must
+  // derive; one more number is refused at login instead.
+  auto deepest = derive_service_xpub(root, false, std::string(1008, '1'), 1);
+  ASSERT_TRUE(deepest);
+  EXPECT_TRUE(deepest->derive(0));
+  for (const std::size_t digits : {std::size_t{1012}, std::size_t{1016}}) {
+    EXPECT_EQ(derive_service_xpub(root, false, std::string(digits, '1'), 1).error().text(),
+              "protocol error: invalid gait_path size")
+        << digits;
+  }
 }
 
 TEST(AmpKeys, AccountAddresses) {

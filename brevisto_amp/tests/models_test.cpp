@@ -1,4 +1,5 @@
 #include "brevisto_amp/models.h"
+#include "brevisto_amp/wamp/msgpack.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,9 @@ TEST(AmpModels, ValueKinds) {
     }
     EXPECT_FALSE(read_utxos(elements::ByteView(bytes)));
   }
+  // A number from the wire that does not fit where it is kept.
+  EXPECT_EQ(wamp::msgpack::narrow<std::uint8_t>(255).value(), 255);
+  EXPECT_EQ(wamp::msgpack::narrow<std::uint8_t>(256).error(), "numeric cast found out of range");
 }
 
 TEST(AmpModels, SelectionRules) {

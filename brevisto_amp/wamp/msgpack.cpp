@@ -49,9 +49,11 @@ std::expected<std::uint64_t, std::string> Reader::be(std::size_t n) {
 }
 
 std::expected<std::string_view, std::string> Reader::take(std::uint64_t n) {
-  if (bytes_.size() - pos_ < n) return Err(std::string("IO error while reading data: unexpected end of file"));
-  std::string_view out(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<std::size_t>(n));
-  pos_ += static_cast<std::size_t>(n);
+  const auto len = narrow<std::size_t>(n);
+  if (!len) return Err(len.error());
+  if (bytes_.size() - pos_ < *len) return Err(std::string("IO error while reading data: unexpected end of file"));
+  std::string_view out(reinterpret_cast<const char*>(bytes_.data() + pos_), *len);
+  pos_ += *len;
   return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,15 @@ struct Head {
   std::string_view text;      // Str: the raw bytes; Bin and Ext: the payload
   bool signed_encoding() const { return kind == Kind::Int; }
 };
+
+// A number read from the wire taken into a narrower type (a payload length
+// into the platform's size type, a count into its field); one that does not
+// fit fails with "numeric cast found out of range".
+template <class T>
+std::expected<T, std::string> narrow(std::uint64_t n) {
+  if (n > std::numeric_limits<T>::max()) return std::unexpected(std::string("numeric cast found out of range"));
+  return static_cast<T>(n);
+}
 
 // "integer `7`", "string \"x\"", "sequence", ...: the found value of a type error.
 std::string describe(const Head& h);

@@ -180,6 +180,10 @@ struct AmpBackend::State {
       case Fault::Drop: server->drop(); return {};
       case Fault::Malformed: return {std::string("\xc1\xc1\xc1", 3)};
       case Fault::EmptyResult: return {msg_bytes(w::Result{c.request, Value::object(), std::nullopt, std::nullopt})};
+      case Fault::ReservedFrame:
+        // Final bit set, opcode 3 (reserved for data frames), no payload.
+        server->send_raw_then_end(std::string("\x83\x00", 2));
+        return {};
       case Fault::DeepNesting: {
         std::string frame = msg_bytes(w::Result{c.request, Value::object(), Value::array(), std::nullopt});
         frame.back() = '\x91';  // the empty arguments array becomes one of one element,

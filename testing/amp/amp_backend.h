@@ -37,6 +37,7 @@ enum class Fault {
   EmptyResult,       // RESULT with no arguments element
   WrongTx,           // signing answers with a transaction other than the one sent
   DeepNesting,       // RESULT whose argument nests 200,000 arrays (a ~200 KB frame)
+  ReservedFrame,     // a WebSocket frame of a reserved kind, then the end of the stream
 };
 
 // One unspent output the backend reports (and may later spend or sign).
