@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/fs.h"
+#include "base/json.h"
 
 namespace brevisto_common {
 
@@ -307,18 +308,9 @@ std::expected<nlohmann::json, HttpError> read_json_reply(
   if (reply->status < 200 || reply->status > 299)
     return std::unexpected(
         HttpError{HttpErrorKind::Status, reply->status, {}, std::move(reply->body)});
-  auto value = nlohmann::json::parse(reply->body, nullptr, false);
-  if (value.is_discarded()) {
-    // Parse again for the reader's message; only broken bodies get here.
-    try {
-      auto again = nlohmann::json::parse(reply->body);
-      (void)again;
-    } catch (const nlohmann::json::exception& e) {
-      return std::unexpected(HttpError{HttpErrorKind::Decode, 0, e.what(), {}});
-    }
-    return std::unexpected(HttpError{HttpErrorKind::Decode, 0, "invalid JSON", {}});
-  }
-  return value;
+  auto value = base::parse_json(reply->body);
+  if (!value) return std::unexpected(HttpError{HttpErrorKind::Decode, 0, std::move(value.error()), {}});
+  return std::move(*value);
 }
 
 HttpRequest get_request(std::string_view url) {

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "base/json.h"
+
 namespace brevisto_jade {
 
 namespace {
@@ -61,7 +63,10 @@ JadeResult<nlohmann::json> cbor_to_json(const CborValue& value) {
   return jade_error("unsupported CBOR value");
 }
 
-JadeResult<CborValue> json_to_cbor(const nlohmann::json& value) {
+namespace {
+
+JadeResult<CborValue> json_to_cbor_within(const nlohmann::json& value, int levels_left) {
+  if (value.is_structured() && --levels_left <= 0) return jade_error("JSON value nested too deeply");
   switch (value.type()) {
     case nlohmann::json::value_t::null: return CborValue::null();
     case nlohmann::json::value_t::boolean: return CborValue::boolean(value.get<bool>());
@@ -76,7 +81,7 @@ JadeResult<CborValue> json_to_cbor(const nlohmann::json& value) {
     case nlohmann::json::value_t::array: {
       CborArray out;
       for (const auto& item : value) {
-        auto c = json_to_cbor(item);
+        auto c = json_to_cbor_within(item, levels_left);
         if (!c) return c;
         out.push_back(std::move(*c));
       }
@@ -85,7 +90,7 @@ JadeResult<CborValue> json_to_cbor(const nlohmann::json& value) {
     case nlohmann::json::value_t::object: {
       CborMap out;
       for (const auto& [k, v] : value.items()) {
-        auto c = json_to_cbor(v);
+        auto c = json_to_cbor_within(v, levels_left);
         if (!c) return c;
         out.emplace_back(CborValue::text(k), std::move(*c));
       }
@@ -93,6 +98,12 @@ JadeResult<CborValue> json_to_cbor(const nlohmann::json& value) {
     }
     default: return jade_error("unsupported JSON value");
   }
+}
+
+}  // namespace
+
+JadeResult<CborValue> json_to_cbor(const nlohmann::json& value) {
+  return json_to_cbor_within(value, base::kJsonDepthBudget);
 }
 
 JadeResult<std::string> pin_server_url(const PinServerPolicy& policy, const std::vector<std::string>& urls) {

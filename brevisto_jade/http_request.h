@@ -16,6 +16,8 @@ namespace brevisto_jade {
 inline constexpr std::size_t kPinRelayMaxBody = 64 * 1024;
 
 JadeResult<nlohmann::json> cbor_to_json(const CborValue& value);
+// Arrays and objects may nest as deep as base::parse_json lets them
+// (127 levels); deeper is "JSON value nested too deeply".
 JadeResult<CborValue> json_to_cbor(const nlohmann::json& value);
 
 // The first of `urls` that the policy allows: https below the configured

@@ -4,6 +4,7 @@
 #include <map>
 #include <thread>
 
+#include "base/json.h"
 #include "base/log.h"
 #include "base/panic.h"
 #include "brevisto_jade/http_request.h"
@@ -304,9 +305,9 @@ JadeResult<CborValue> JadeMng::http_request(const RespHttpRequestParams& params)
   if (!resp) return jade_error(resp.error().text());
   if (resp->status >= 400) return jade_error(fmt::format("PIN server answered HTTP status {}", resp->status));
   if (resp->body.size() > kPinRelayMaxBody) return jade_error("PIN server answer too large");
-  auto parsed = nlohmann::json::parse(resp->body, nullptr, false);
-  if (parsed.is_discarded()) return jade_error("PIN server answer is not JSON");
-  return json_to_cbor(parsed);
+  auto parsed = base::parse_json(resp->body);
+  if (!parsed) return jade_error(parsed.error());
+  return json_to_cbor(*parsed);
 }
 
 }  // namespace brevisto_jade

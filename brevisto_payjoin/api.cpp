@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "base/json.h"
+
 namespace brevisto_payjoin {
 
 namespace {
@@ -276,6 +278,7 @@ Result<Response> send_payjoin_request(brevisto_common::HttpClient& http, std::st
   if (!reply) return std::unexpected(Error{"unexpected HTTP transport error: " + reply.error().text()});
 
   auto read_json = [](const std::string& body) -> std::expected<json, std::string> {
+    if (auto deep = base::json_nesting_error(body)) return std::unexpected("Failed to read JSON: " + *deep);
     json j = json::parse(body, nullptr, false);
     if (j.is_discarded()) return std::unexpected(std::string("Failed to read JSON: expected value"));
     return j;

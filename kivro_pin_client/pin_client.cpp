@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "base/json.h"
 #include "base/log.h"
 
 namespace kivro_pin_client {
@@ -26,6 +27,7 @@ std::expected<std::pair<std::string, std::string>, std::string> read_pair(std::s
                                                                           std::string_view second) {
   nlohmann::json value;
   std::string duplicate;
+  if (auto deep = base::json_nesting_error(body)) return std::unexpected(std::move(*deep));
   try {
     std::set<std::string> seen;
     value = nlohmann::json::parse(body, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {

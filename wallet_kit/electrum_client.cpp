@@ -11,6 +11,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "base/json.h"
 #include "base/log.h"
 
 namespace wallet_kit {
@@ -32,31 +33,6 @@ constexpr std::size_t kMaxDetail = 200;
 // flooding them loses the oldest.
 constexpr std::size_t kMaxQueued = 10000;
 constexpr std::size_t kMaxQueuedBytes = 4u << 20;
-// Electrum replies nest a few levels; a deeper one is refused before it is
-// parsed, so no value deep enough to exhaust the stack is ever built.
-constexpr int kMaxJsonDepth = 64;
-
-// Whether the arrays and objects of a JSON text nest at most `limit` deep.
-bool nesting_within(std::string_view text, int limit) {
-  int depth = 0;
-  bool in_string = false;
-  bool escaped = false;
-  for (const char c : text) {
-    if (in_string) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') in_string = false;
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return true;
-}
-
 std::size_t queued_bytes(const Notification& n) {
   return sizeof(Notification) + n.header.header.size() + (n.status ? n.status->size() : 0);
 }
@@ -425,7 +401,7 @@ struct ElectrumClient::Impl {
   // Parses one line of the server; a text nested too deeply is refused as
   // malformed before any value is built.
   ElectrumResult<json> parse_line(const std::string& line) {
-    if (!nesting_within(line, kMaxJsonDepth)) return std::unexpected(fail_malformed("reply nested too deeply").error());
+    if (base::json_nesting_error(line)) return std::unexpected(fail_malformed("reply nested too deeply").error());
     json msg = json::parse(line, nullptr, false);
     if (msg.is_discarded()) return std::unexpected(fail_malformed("invalid JSON").error());
     return msg;
@@ -726,7 +702,7 @@ ElectrumResult<elements::Hash256> ElectrumClient::broadcast(const elements::Tran
 
 ElectrumResult<std::string> ElectrumClient::call_raw(std::string_view method, std::string_view params_json) {
   json params = json::parse(params_json, nullptr, false);
-  if (params.is_discarded() || !(params.is_array() || params.is_object()))
+  if (params.is_discarded() || base::json_nesting_error(params_json) || !(params.is_array() || params.is_object()))
     return std::unexpected(err(ElectrumErrorKind::InvalidOptions, "params are not a JSON list or object"));
   auto r = impl_->call(std::string(method), std::move(params));
   if (!r) return std::unexpected(r.error());

@@ -11,6 +11,7 @@
 
 #include "brevisto_api/prices.h"
 #include "brevisto_api/market.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "base/panic.h"
 #include "brevisto_types/debug_print.h"
@@ -96,8 +97,9 @@ std::expected<PricePair, PriceError> fetch_bitfinex(const StartParams& p, const 
   }
   auto body = get(p, p.hosts.bitfinex + "/v2/ticker/" + std::string(symbol));
   if (!body) return std::unexpected(body.error());
-  auto j = nlohmann::json::parse(*body, nullptr, false);
-  if (j.is_discarded()) return std::unexpected(error("error decoding response body: expected JSON"));
+  auto parsed = base::parse_json(*body);
+  if (!parsed) return std::unexpected(error("error decoding response body: " + parsed.error()));
+  const auto j = std::move(*parsed);
   if (!j.is_array()) return std::unexpected(error("unexpected response"));
   auto real = [](const nlohmann::json& v) -> std::optional<double> {
     if (!v.is_number()) return std::nullopt;

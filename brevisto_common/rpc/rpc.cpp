@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/json.h"
 #include "base/panic.h"
 
 namespace brevisto_common::rpc {
@@ -9,12 +10,9 @@ namespace brevisto_common::rpc {
 namespace detail {
 
 std::expected<nlohmann::json, RpcReadError> parse_body(std::string_view body) {
-  nlohmann::json reply;
-  try {
-    reply = nlohmann::json::parse(body);
-  } catch (const std::exception& e) {
-    return std::unexpected(read_error(e));
-  }
+  auto parsed = base::parse_json(body);
+  if (!parsed) return std::unexpected(RpcReadError{std::move(parsed.error())});
+  nlohmann::json reply = std::move(*parsed);
   if (!reply.is_object())
     return std::unexpected(RpcReadError{"invalid type: expected a JSON-RPC reply object"});
   return reply;

@@ -85,6 +85,10 @@ TEST(HttpClient, ReplyFailures) {
   server.route("GET", "/empty", [](const Request&) { return Response::json(""); });
   server.route("GET", "/broken", [](const Request&) { return Response::json(R"({"a":)"); });
   server.route("GET", "/trailing", [](const Request&) { return Response::json("{} x"); });
+  // Well-formed, but nested deep enough to exhaust the stack of a recursive walk.
+  server.route("GET", "/deep", [](const Request&) {
+    return Response::json(std::string(200000, '[') + std::string(200000, ']'));
+  });
   server.route("GET", "/drop", [](const Request&) {
     Response r;
     r.drop = true;
@@ -104,13 +108,16 @@ TEST(HttpClient, ReplyFailures) {
       {"/500", HttpErrorKind::Status},       {"/404", HttpErrorKind::Status},
       {"/empty", HttpErrorKind::Decode},     {"/broken", HttpErrorKind::Decode},
       {"/trailing", HttpErrorKind::Decode},  {"/drop", HttpErrorKind::Transport},
-      {"/cut", HttpErrorKind::Transport},
+      {"/cut", HttpErrorKind::Transport},    {"/deep", HttpErrorKind::Decode},
   };
   for (const auto& c : cases) {
     auto r = client.get_json(server.base_url() + c.path);
     ASSERT_FALSE(r.has_value()) << c.path;
     EXPECT_EQ(r.error().kind, c.kind) << c.path << ": " << r.error().text();
   }
+
+  EXPECT_EQ(client.get_json(server.base_url() + "/deep").error().text(),
+            "error decoding response body: recursion limit exceeded at line 1 column 128");
 
   // A non-2xx reply keeps its status and body for callers that read them.
   auto r = client.get_json(server.base_url() + "/500");

@@ -103,6 +103,8 @@ TEST(PriceStream, SourceRepliesAndFailures) {
       {PriceSource::Bitfinex, pair("L-BTC", "USDt"), {}, Response::json(R"(["1",2,3])"), "", {}, "f64 expected in bid"},
       {PriceSource::Bitfinex, pair("L-BTC", "USDt"), {}, Response::json(R"([1,2,null])"), "", {}, "f64 expected in ask"},
       {PriceSource::Bitfinex, pair("L-BTC", "USDt"), {}, Response::json("[]"), "", {}, "no bid value"},
+      {PriceSource::Bitfinex, pair("L-BTC", "USDt"), {}, Response::json(std::string(200000, '[')), "", {},
+       "error decoding response body: recursion limit exceeded at line 1 column 128"},
       {PriceSource::Bitfinex, pair("L-BTC", "USDt"), {}, Response::json(R"({"error":"ratelimit"})"), "", {},
        "unexpected response"},
       {PriceSource::BitPreco, pair("L-BTC", "DePix"), {}, Response::json(R"({"success":true,"market":"BTC-BRL","last":350000.5})"),
@@ -128,7 +130,7 @@ TEST(PriceStream, SourceRepliesAndFailures) {
        "no ask value"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.reply.body);
+    SCOPED_TRACE(c.reply.body.substr(0, 200));
     peer.set(c.reply);
     peer.server().clear_requests();
     auto params = peer.params(c.source, c.pair);

@@ -119,6 +119,9 @@ TEST(RpcReply, ReadsResultAndError) {
                           R"({"error":"text"})", "[1]", "", "{"}) {
     EXPECT_FALSE(read_result<int>(bad).has_value()) << bad;
   }
+  // A reply nested past the reader's budget is refused before any value is built.
+  const auto deep = R"({"result":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  EXPECT_EQ(read_result<nlohmann::json>(deep).error().text(), "recursion limit exceeded at line 1 column 137");
 }
 
 TEST(RpcCall, AgainstALoopbackNode) {

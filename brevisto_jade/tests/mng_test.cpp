@@ -220,6 +220,14 @@ TEST(JadePinRelay, ValueConversionsKeepNumbersAndRefuseCollidingKeys) {
   EXPECT_EQ(*json_to_cbor(nlohmann::json::parse(R"({"n":1})")), CborMapBuilder().add("n", CborValue::integer(1)).build());
   EXPECT_EQ(*json_to_cbor(nlohmann::json::parse(R"({"n":1.5})")), CborMapBuilder().add("n", CborValue::float64(1.5)).build());
   EXPECT_EQ(*json_to_cbor(nlohmann::json::parse(R"({"data":"00ff"})")), CborMapBuilder().add("data", CborValue::text("00ff")).build());
+  // Nesting is bounded as the parser bounds it: 127 levels convert, 128 do not.
+  auto nested = [](int levels) {
+    nlohmann::json v = nullptr;
+    for (int i = 0; i < levels; ++i) v = nlohmann::json::array({std::move(v)});
+    return v;
+  };
+  EXPECT_TRUE(json_to_cbor(nested(127)));
+  EXPECT_EQ(json_to_cbor(nested(128)).error().text(), "JSON value nested too deeply");
 
   const PinServerPolicy policy{"https://pin.example:443", "http://abc.onion"};
   EXPECT_EQ(*pin_server_url(policy, {"https://pin.example:443/get_pin"}), "https://pin.example:443/get_pin");
@@ -291,6 +299,17 @@ TEST(JadePinRelay, WrongPinAndForeignServers) {
     auto r = p.f->jade->auth_user({ReqNetwork::Liquid});
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().text(), "response body too large");
+    EXPECT_EQ(p.f->peer.state(), JadeState::Locked);
+  }
+  {
+    // An answer within the bound but nested deeply is refused before a value is built.
+    PinFixture p("123456", "123456");
+    p.pin.set_reply_writer([](const brevisto_testing::pin_server::ReplyContext&) {
+      return std::string(30000, '[') + std::string(30000, ']');
+    });
+    auto r = p.f->jade->auth_user({ReqNetwork::Liquid});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().text(), "recursion limit exceeded at line 1 column 128");
     EXPECT_EQ(p.f->peer.state(), JadeState::Locked);
   }
   {

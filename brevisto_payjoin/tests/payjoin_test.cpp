@@ -125,6 +125,11 @@ TEST_F(Payjoin, ExchangeOutcomes) {
             "unexpected response Sign(SignResponse { pset: <1 chars> })");
   raw.route("POST", "/payjoin", [](const auto&) { return brevisto_testing::http::Response::json("not json"); });
   EXPECT_TRUE(get_accepted_assets(http, raw.base_url()).error().text().starts_with("Failed to read JSON: "));
+  raw.route("POST", "/payjoin", [](const auto&) {
+    return brevisto_testing::http::Response::json(std::string(200000, '[') + std::string(200000, ']'));
+  });
+  EXPECT_EQ(get_accepted_assets(http, raw.base_url()).error().text(),
+            "Failed to read JSON: recursion limit exceeded at line 1 column 128");
   raw.route("POST", "/payjoin", [](const auto&) { return brevisto_testing::http::Response::json(R"({"nope":1})", 400); });
   EXPECT_EQ(get_accepted_assets(http, raw.base_url()).error().text(), "Failed to read JSON: missing field `error`");
   const auto requests = raw.requests();

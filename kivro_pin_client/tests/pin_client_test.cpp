@@ -142,6 +142,16 @@ TEST(PinClient, ServerFaultsMapToTheirErrors) {
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().kind(), Kind::Json);
   EXPECT_FALSE(r.error().text().empty());
+
+  // Nesting past the reader's budget, in the handshake and in a reply, is
+  // refused before any value is built.
+  server.set_fault(Fault::None);
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  server.set_handshake_writer([&](const brevisto_testing::pin_server::HandshakeSigner&) { return deep; });
+  auto h = encrypt_with_pin(client, kSecret, "0000");
+  ASSERT_FALSE(h);
+  EXPECT_EQ(h.error().kind(), Kind::Json);
+  EXPECT_EQ(h.error().text(), "recursion limit exceeded at line 1 column 128");
 }
 
 TEST(PinClient, ServerDownOrSilent) {
