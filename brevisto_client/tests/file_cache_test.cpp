@@ -63,8 +63,10 @@ TEST_F(FileCacheTest, MissingFileGivesEmptyRecordAndTheFirstSaveWritesIt) {
                                 "WARN brevisto_common::file_cache loading cache failed: IO error: No such file or directory"}));
 
   // Even the empty record is written: the zero hash never matches.
-  ASSERT_TRUE(file_cache_save(cache));
+  const auto saved = file_cache_save(cache);
+  ASSERT_TRUE(saved);
   const std::size_t n = encode_cbor(TxCache{}).size();
+  EXPECT_EQ(*saved, n);  // the length of the encoding, not of the file
   EXPECT_EQ(bytes_on_disk().size(), 12 + n + 16);
   EXPECT_EQ(fs::status(path()).permissions() & fs::perms::mask, fs::perms(0600));
 

@@ -10,10 +10,12 @@
 #include <chrono>
 #include <functional>
 #include <ranges>
+#include <regex>
 #include <set>
 
 #include "brevisto_amp/keys.h"
 #include "brevisto_amp/sw_signer.h"
+#include "brevisto_client/tests/capture_logger.h"
 #include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/kivro_ses_amp.h"
@@ -212,6 +214,153 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
   const auto pages = backend.call_args("com.greenaddress.txs.get_list_v3");
   EXPECT_EQ(pages[pages_before.size()][1], 500'000u);
   EXPECT_EQ(backend.count("com.greenaddress.login.register"), 1u);
+}
+
+// The worker keeps the AMP account's recent transactions current (the
+// backend's window and tip), an AMP spend reaches the app as a negative
+// amount, and the app's full list is the whole history or the error.
+TEST(WorkerAmp, AmpHistoryWindowSpendsAndFailedLoads) {
+  CaptureLogger logs;
+  const auto mnemonic = chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  AmpBackend backend;
+  ProfileOverride override_profile(backend.profile());
+  elements::Hash256 asset{};
+  asset.fill(0x5a);
+  const std::string asset_hex = elements::hex_encode_reversed(asset);
+
+  WorkerHarness w;
+  start_and_login(w, electrum.port(), mnemonic);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+  To recv;
+  recv.set_get_recv_address(brevisto::proto::AMP_);
+  w.send_ui(recv);
+  std::string amp_address;
+  ASSERT_TRUE(eventually([&] {
+    for (const auto& r : w.posts_of(From::kRecvAddress)) {
+      if (r.recv_address().account() == brevisto::proto::AMP_) amp_address = r.recv_address().addr().addr();
+    }
+    return !amp_address.empty();
+  })) << logs.dump();
+  auto parsed = elements::parse_address(amp_address, elements::kElementsRegtestParams);
+  ASSERT_TRUE(parsed);
+  const auto pointer = backend.issued_addresses();
+  const std::string script = elements::hex_encode(parsed->script_pubkey());
+
+  // Received long ago (below the window of the backend's tip at 100), then
+  // spent in the window: the input names the spent output by its
+  // subaccount and pointer.
+  const std::string received(64, '5'), spent(64, '9');
+  wamp::Value out{{"is_output", true}, {"is_relevant", true}, {"pt_idx", 0}, {"is_spent", true},
+                  {"script_type", 14}, {"subtype", 0}, {"pointer", pointer}, {"subaccount", 1},
+                  {"asset_tag", "01" + elements::hex_encode(asset)}, {"commitment", "0100000000000003e8"},
+                  {"script", script}};
+  wamp::Value in = out;
+  in["is_output"] = false;
+  in["pointer"] = 0;
+  in["subaccount"] = 0;
+  in["prevtxhash"] = received;
+  in["previdx"] = 0;
+  in["prevsubaccount"] = 1;
+  in["prevpointer"] = pointer;
+  auto tx = [&](const std::string& txid, std::uint32_t height, wamp::Value ep) {
+    backend.add_transaction(BackendTx{height * 1000u + 1, height,
+                                      wamp::Value{{"eps", wamp::Value::array({std::move(ep)})}, {"block_height", height},
+                                                  {"created_at_ts", height * 1000u + 1}, {"txhash", txid},
+                                                  {"transaction_vsize", 150}, {"fee", 30}, {"rbf_optin", false}}});
+  };
+  tx(received, 50, out);
+  tx(spent, 100, in);
+  BackendUtxo coin{{}, 0, pointer, 100, {}};
+  coin.txid.fill(0x42);
+  coin.output.asset = elements::ConfidentialAsset::from_id(asset);
+  coin.output.value = elements::ConfidentialValue::from_amount(1);
+  coin.output.script_pubkey = parsed->script_pubkey();
+  backend.add_utxo(coin);  // the backend's event makes the worker sync the account
+
+  auto item_of = [](const auto& items, const std::string& id) -> const brevisto::proto::TransItem* {
+    for (const auto& item : items) {
+      if (item.id() == id) return &item;
+    }
+    return nullptr;
+  };
+  const brevisto::proto::TransItem* spend = nullptr;
+  brevisto::proto::From_UpdatedTxs updated;
+  ASSERT_TRUE(eventually([&] {
+    for (const auto& list : w.posts_of(From::kUpdatedTxs)) {
+      if (item_of(list.updated_txs().items(), spent)) updated = list.updated_txs();
+    }
+    return (spend = item_of(updated.items(), spent)) != nullptr;
+  })) << logs.dump();
+  EXPECT_EQ(item_of(updated.items(), received), nullptr);  // outside the window
+  ASSERT_EQ(spend->tx().balances_size(), 1);
+  EXPECT_EQ(spend->tx().balances(0).asset_id(), asset_hex);
+  EXPECT_EQ(spend->tx().balances(0).amount(), -1000);
+  // Confirmed at the backend's tip: one confirmation of the two.
+  ASSERT_TRUE(spend->has_confs());
+  EXPECT_EQ(spend->confs().count(), 1u);
+  const auto saves = logs.lines();
+  EXPECT_TRUE(std::ranges::any_of(saves, [](const std::string& l) {
+    return std::regex_match(l, std::regex("DEBUG \\S+ tx cache save succeed \\([1-9][0-9]* bytes\\)"));
+  })) << logs.dump();
+
+  // The app's full list holds the whole history.
+  To all;
+  all.mutable_load_transactions();
+  w.send_ui(all);
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kLoadTransactions).size() == 1; }));
+  const auto listed = w.posts_of(From::kLoadTransactions).back().load_transactions();
+  ASSERT_FALSE(listed.has_error_msg()) << listed.error_msg();
+  EXPECT_NE(item_of(listed.txs(), received), nullptr);
+  ASSERT_NE(item_of(listed.txs(), spent), nullptr);
+  EXPECT_EQ(item_of(listed.txs(), spent)->tx().balances(0).amount(), -1000);
+
+  // An AMP account that cannot answer ends the request with its error: a
+  // list without its transactions would pass for the whole history.
+  backend.fail_always("com.greenaddress.txs.get_list_v3", brevisto_testing::amp::Fault::ErrorWithArgs);
+  w.send_ui(all);
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kLoadTransactions).size() == 2; }));
+  const auto failed = w.posts_of(From::kLoadTransactions).back().load_transactions();
+  EXPECT_EQ(failed.error_msg(), "wamp error: green backend: scripted failure");
+  EXPECT_EQ(failed.txs_size(), 0);
+  backend.fail_always("com.greenaddress.txs.get_list_v3", brevisto_testing::amp::Fault::None);
+}
+
+// A proxy set by the user moves the AMP account onto it too: the backend
+// is reached again, through the proxy, and the account goes on.
+TEST(WorkerAmp, AProxyChangeRestartsTheAmpSessionThroughTheProxy) {
+  CaptureLogger logs;
+  const auto mnemonic = chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  AmpBackend backend;
+  ProfileOverride override_profile(backend.profile());
+  brevisto_testing::electrum::Socks5Relay relay;
+  const auto to_backend = fmt::format("127.0.0.1:{}", backend.server().port());
+  auto relayed = [&] { return std::ranges::count(relay.requests(), to_backend); };
+
+  WorkerHarness w;
+  start_and_login(w, electrum.port(), mnemonic);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+  ASSERT_TRUE(backend.wait_calls("com.greenaddress.txs.get_all_unspent_outputs", 1)) << logs.dump();
+  const auto handshakes = backend.server().handshakes();
+  const auto logins = backend.count("com.greenaddress.login.authenticate");
+  EXPECT_EQ(relayed(), 0);
+
+  To proxy;
+  proxy.mutable_proxy_settings()->mutable_proxy()->set_host("127.0.0.1");
+  proxy.mutable_proxy_settings()->mutable_proxy()->set_port(relay.port());
+  w.send_ui(proxy);
+  ASSERT_TRUE(eventually([&] { return relayed() >= 1 && backend.server().handshakes() > handshakes; }))
+      << logs.dump();
+  // The new session logs in through the proxy and syncs the account again.
+  const auto syncs = backend.count("com.greenaddress.txs.get_all_unspent_outputs");
+  ASSERT_TRUE(backend.wait_calls("com.greenaddress.login.authenticate", logins + 1)) << logs.dump();
+  ASSERT_TRUE(backend.wait_calls("com.greenaddress.txs.get_all_unspent_outputs", syncs + 1)) << logs.dump();
+  EXPECT_EQ(backend.server().handshakes() - handshakes, static_cast<std::size_t>(relayed()));
 }
 
 // Paying from the AMP account: the user signs the AMP input, the backend

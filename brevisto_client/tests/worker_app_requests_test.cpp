@@ -238,6 +238,25 @@ TEST_F(AppFixture, BlindedValuesBeforeALoginAreTheStoredSecrets) {
 // Requests that decode but carry data the worker cannot use are answered
 // with their error reply, or dropped where the request has no reply or no
 // valid account to reply for; the worker goes on answering.
+// A request that no part of the worker takes is told in words, naming the
+// request, and the worker goes on.
+TEST_F(AppFixture, ARequestNoHandlerTakesIsToldByName) {
+  w.hooks.market_request = [](WorkerData&, const To&) { return false; };
+  w.start();
+  To order;
+  order.mutable_order_submit();
+  w.send_ui(order);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kShowMessage).empty(); })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kShowMessage).back().show_message().text(), "request not handled: order_submit");
+  To memo;
+  memo.mutable_set_memo()->set_txid(std::string(64, '1'));
+  memo.mutable_set_memo()->set_memo("m");
+  w.send_ui(memo);
+  bool stored = false;
+  w.on_worker([&](WorkerData& data) { stored = !data.settings.tx_memos.empty(); });
+  EXPECT_TRUE(stored);
+}
+
 TEST_F(AppFixture, UnusableRequestDataIsAnsweredOrDroppedAndTheWorkerGoesOn) {
   auto undeclared = [](int field, int number) {
     To to;

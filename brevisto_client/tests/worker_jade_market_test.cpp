@@ -5,6 +5,7 @@
 // anti-exfil commitments; a device that ignores the host entropy signs
 // nothing that leaves the wallet.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "brevisto_client/tests/market_fixture.h"
@@ -150,6 +151,31 @@ TEST_F(JadeMarket, ASwapWithoutTheBlindingKeysOfItsOutputsIsNotSigned) {
   EXPECT_TRUE(params_of("sign_liquid_tx").empty());
   const auto names = market.market_requests();
   EXPECT_EQ(std::find(names.begin(), names.end(), "taker_sign"), names.end());
+}
+
+// A swap that also spends a coin of the wallet the quote did not offer is
+// refused with the wallet's own error before the device is asked to sign.
+TEST_F(JadeMarket, ASwapSpendingACoinTheWalletDidNotOfferIsNotSigned) {
+  login_jade();
+  ASSERT_TRUE(w.synced_to(fixture_balances(chain_fixture_json("wallet.json")))) << logs.dump();
+  std::optional<elements::OutPoint> unoffered;
+  w.on_worker([&](WorkerData& data) {
+    for (const auto& u : wallet_utxos(*loaded_wallet_state(data))) {
+      if (brevisto_types::AssetId{u.asset} == pair().quote) unoffered = elements::OutPoint{u.txid, u.vout};
+    }
+  });
+  ASSERT_TRUE(unoffered);
+  config.extra_input = unoffered;
+  configure(config);
+  ASSERT_TRUE(start_quotes().quote().has_success());
+  const auto accepted = accept_quote().accept_quote();
+  const auto tail = fmt::format(" spends the wallet utxo {}, which was not offered",
+                                brevisto_api::OutPoint{brevisto_api::Txid{unoffered->txid}, unoffered->index}.to_string());
+  EXPECT_TRUE(accepted.error().starts_with("input ") && accepted.error().ends_with(tail)) << accepted.error();
+  EXPECT_TRUE(params_of("sign_liquid_tx").empty());
+  const auto names = market.market_requests();
+  EXPECT_EQ(std::find(names.begin(), names.end(), "taker_sign"), names.end());
+  EXPECT_FALSE(market.swap_tx());
 }
 
 TEST_F(JadeMarket, TwoStepOrderHalfIsSignedOnTheDevice) {

@@ -69,11 +69,13 @@ std::expected<std::pair<T, elements::Blake3Hash>, FileCacheError> file_cache_rea
 }
 
 // Writes `data` unless its encoding hashes to `saved_hash`; the new hash.
+// `encoded_size`, when given, receives the length of the encoding.
 template <class T>
 std::expected<elements::Blake3Hash, FileCacheError> file_cache_write(
     const std::filesystem::path& path, const brevisto_common::cipher::aes::Cipher& cipher, const T& data,
-    const elements::Blake3Hash& saved_hash) {
+    const elements::Blake3Hash& saved_hash, std::size_t* encoded_size = nullptr) {
   elements::Bytes plain = encode_cbor(data);
+  if (encoded_size) *encoded_size = plain.size();
   auto hash = file_cache_detail::write_plaintext(path, cipher, plain, saved_hash);
   brevisto_common::cipher::wipe(plain);
   return hash;
@@ -92,13 +94,15 @@ FileCache<T> file_cache_load(std::filesystem::path path, brevisto_common::cipher
   return cache;
 }
 
-// On failure the stored hash is unchanged, so the next save tries again.
+// The length of the record's encoding (written or unchanged). On failure
+// the stored hash is unchanged, so the next save tries again.
 template <class T>
-std::expected<void, FileCacheError> file_cache_save(FileCache<T>& cache) {
-  auto hash = file_cache_write(cache.path, cache.cipher, cache.data, cache.saved_hash);
+std::expected<std::size_t, FileCacheError> file_cache_save(FileCache<T>& cache) {
+  std::size_t encoded = 0;
+  auto hash = file_cache_write(cache.path, cache.cipher, cache.data, cache.saved_hash, &encoded);
   if (!hash) return std::unexpected(hash.error());
   cache.saved_hash = *hash;
-  return {};
+  return encoded;
 }
 
 }  // namespace brevisto_client::worker

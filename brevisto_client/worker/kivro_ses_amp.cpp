@@ -342,8 +342,7 @@ std::expected<amp::AmpHandle, std::string> AmpSession::handle() const {
   return *connection_;
 }
 
-std::expected<AmpTransactions, std::string> AmpSession::transactions(
-    std::optional<std::optional<elements::Hash256>> filter) {
+std::expected<AmpTransactions, std::string> AmpSession::transactions(const TxFilter& filter) {
   std::lock_guard sync(sync_mutex_);
   auto h = handle();
   if (!h) return std::unexpected(h.error());
@@ -368,7 +367,7 @@ std::expected<AmpTransactions, std::string> AmpSession::transactions(
     if (!txs->more || empty) break;
   }
   if (auto saved = file_cache_save(*cache_); saved) {
-    base::log::debug(kTarget, "tx cache save succeed");
+    base::log::debug(kTarget, "tx cache save succeed ({} bytes)", *saved);
   } else {
     base::log::error(kTarget, "tx cache save failed: {}", saved.error().text());
   }

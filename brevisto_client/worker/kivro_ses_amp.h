@@ -55,10 +55,7 @@ void set_amp_profile_override(std::optional<brevisto_amp::AmpBackendProfile> pro
 std::optional<brevisto_amp::AmpBackendProfile> amp_profile_override();
 
 // The account's transactions and the backend's block height at the time.
-struct AmpTransactions {
-  std::vector<WalletTx> txs;
-  std::uint32_t tip_height = 0;
-};
+using AmpTransactions = SessionTxs;
 
 class AmpSession final : public WalletSession, public std::enable_shared_from_this<AmpSession> {
  public:
@@ -75,7 +72,11 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   // transactions: all without a filter; with one, the unconfirmed ones,
   // those confirmed at one below the tip or higher, and the one the filter
   // names.
-  std::expected<AmpTransactions, std::string> transactions(std::optional<std::optional<elements::Hash256>> filter);
+  std::expected<AmpTransactions, std::string> transactions(const TxFilter& filter);
+  // The same, as the worker loads every account.
+  std::expected<SessionTxs, std::string> load_transactions(const TxFilter& filter) override {
+    return transactions(filter);
+  }
   std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) override;
   std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override;
 

@@ -657,6 +657,13 @@ std::vector<OutputSecrets> own_secrets(const std::vector<std::optional<wallet_ki
 
 }  // namespace
 
+std::expected<SessionTxs, std::string> KitSession::load_transactions(const TxFilter&) {
+  const auto tip = tip_height();
+  auto all = get_transactions(std::nullopt);
+  if (!all) return std::unexpected(std::move(all.error()));
+  return SessionTxs{std::move(*all), tip};
+}
+
 std::expected<std::vector<WalletTx>, std::string> KitSession::get_transactions(
     std::optional<elements::Hash256> txid) {
   std::vector<WalletTx> out;

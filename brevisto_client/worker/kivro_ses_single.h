@@ -246,6 +246,18 @@ struct KitPsetDetails {
 // One account of the session.
 struct KitAccount;
 
+// The transactions of one load and the chain height the session saw then.
+struct SessionTxs {
+  std::vector<WalletTx> txs;
+  std::uint32_t tip_height = 0;
+};
+
+// Which transactions a load returns: all of them (no filter), or the ones the
+// worker keeps up to date (a filter, naming the one transaction to show, if
+// any). A session may then leave out transactions confirmed well below its
+// tip; the named one always stays.
+using TxFilter = std::optional<std::optional<elements::Hash256>>;
+
 // The account-independent session interface the worker uses (the AMP
 // session is the other implementation).
 class WalletSession {
@@ -253,6 +265,14 @@ class WalletSession {
   virtual ~WalletSession() = default;
   virtual std::expected<std::vector<WalletTx>, std::string> get_transactions(
       std::optional<elements::Hash256> txid) = 0;
+  // The account's transactions as `filter` says, with the session's tip
+  // height. Without an own window, every transaction and a tip of 0.
+  virtual std::expected<SessionTxs, std::string> load_transactions(const TxFilter& filter) {
+    (void)filter;
+    auto all = get_transactions(std::nullopt);
+    if (!all) return std::unexpected(std::move(all.error()));
+    return SessionTxs{std::move(*all), 0};
+  }
   // The signed transaction as hex; the txid or the error text.
   virtual std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) = 0;
   virtual std::expected<std::vector<WalletUtxo>, std::string> load_utxos() = 0;
@@ -302,6 +322,9 @@ class KitSession final : public WalletSession {
 
   std::expected<std::vector<WalletTx>, std::string> get_transactions(
       std::optional<elements::Hash256> txid) override;
+  // Every transaction whatever the filter (the accounts' stores hold them
+  // all at hand), with the tip of the last applied scan.
+  std::expected<SessionTxs, std::string> load_transactions(const TxFilter& filter) override;
   std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) override;
   std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override;
 

@@ -164,21 +164,30 @@ std::string memo_of(const WorkerData& data, const elements::Hash256& txid) {
   return it == data.settings.tx_memos.end() ? std::string() : it->second;
 }
 
+// The chain's height as the sessions last saw it: both follow the same
+// chain, so the highest is the most recent view.
+std::uint32_t chain_tip(const WalletState& state) {
+  std::uint32_t tip = state.kit ? state.kit->tip_height() : 0;
+  for (const auto& [account, height] : state.tip_heights) tip = std::max(tip, height);
+  return tip;
+}
+
 void process_account_txs_result(WorkerData& data, Account account,
-                                std::expected<std::vector<WalletTx>, std::string> result) {
+                                std::expected<SessionTxs, std::string> result) {
   if (!result) {
     log::error(kTarget, "loading pending txs failed: {}", result.error());
     return;
   }
   WalletState* state = state_of(data);
   if (!state) return;
-  state->txs[account] = std::move(*result);
+  state->txs[account] = std::move(result->txs);
+  state->tip_heights[account] = result->tip_height;
   auto& ids = data.wallet_data->txids[account];
   ids.clear();
   for (const auto& tx : state->txs[account]) ids.push_back(hex_of(tx.txid));
 
   const auto merged = merged_txs(*state);
-  const std::uint32_t tip = state->kit ? state->kit->tip_height() : 0;
+  const std::uint32_t tip = chain_tip(*state);
   std::vector<elements::Hash256> assets;
   for (const auto& tx : merged) {
     for (const auto& s : tx.inputs) assets.push_back(s.asset);
@@ -566,28 +575,27 @@ void load_transactions_request(WorkerData& data) {
     return;
   }
   // One helper thread per session (single-signature first, then AMP),
-  // joined in that order. The single-signature session's error ends the
-  // request; an AMP account that cannot answer (its backend unreachable)
-  // does not hide the regular account's transactions: it is left out and
-  // logged.
-  std::vector<std::pair<Account, std::future<std::expected<std::vector<WalletTx>, std::string>>>> loads;
+  // joined in that order. The first error ends the request with that error:
+  // a list without one account's transactions would pass for the whole
+  // history (the app still holds what the worker's loads posted before).
+  std::vector<std::future<std::expected<SessionTxs, std::string>>> loads;
   for (const Account account : {brevisto::proto::REG, brevisto::proto::AMP_}) {
     auto session = get_session(data, account);
     if (!session) continue;
-    loads.emplace_back(account, std::async(std::launch::async,
-                                           [session = *session] { return session->get_transactions(std::nullopt); }));
+    loads.push_back(std::async(std::launch::async,
+                               [session = *session] { return session->load_transactions(std::nullopt); }));
   }
   std::vector<std::vector<WalletTx>> lists;
   std::optional<std::string> error;
-  for (auto& [account, load] : loads) {
+  std::uint32_t tip = chain_tip(*state);
+  for (auto& load : loads) {
     auto txs = load.get();
-    if (txs) {
-      lists.push_back(std::move(*txs));
-    } else if (account == brevisto::proto::AMP_) {
-      log::warn(kTarget, "loading AMP transactions failed: {}", txs.error());
-    } else if (!error) {
-      error = txs.error();
+    if (!txs) {
+      if (!error) error = std::move(txs.error());
+      continue;
     }
+    tip = std::max(tip, txs->tip_height);
+    lists.push_back(std::move(txs->txs));
   }
   if (error) {
     out->set_error_msg(*error);
@@ -601,7 +609,7 @@ void load_transactions_request(WorkerData& data) {
     for (const auto& s : tx.inputs) assets.push_back(s.asset);
   }
   ensure_assets_known(data, assets);
-  for (const auto& tx : merged) *out->add_txs() = wallet_tx_to_item(memo_of(data, tx.txid), state->kit->tip_height(), tx);
+  for (const auto& tx : merged) *out->add_txs() = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
   send_to_app(data.app_sender, std::move(msg));
 }
 
@@ -718,12 +726,13 @@ void sync_wallet(WorkerData& data, Account account) {
 void load_account_txs(WorkerData& data, Account account) {
   auto session = get_session(data, account);
   if (!session) return;
-  // Always the whole list: the result replaces the account's transactions
-  // (a load of the one transaction to show would shrink it), and the
-  // transaction to show is picked from it.
+  // The transactions the worker keeps current: a session may leave out the
+  // ones confirmed well below its tip (the app keeps those from its full
+  // list), but never the one to show, which is picked from the result.
+  const TxFilter filter{data.wallet_data ? data.wallet_data->show_txid : std::nullopt};
   run_job(
-      data, account, [session = *session] { return session->get_transactions(std::nullopt); },
-      [account](WorkerData& d, std::expected<std::vector<WalletTx>, std::string> result) {
+      data, account, [session = *session, filter] { return session->load_transactions(filter); },
+      [account](WorkerData& d, std::expected<SessionTxs, std::string> result) {
         process_account_txs_result(d, account, std::move(result));
       });
 }

@@ -25,6 +25,8 @@ struct WalletState {
   std::map<Account, std::uint64_t> sync_applied;
   std::map<Account, std::vector<WalletUtxo>> utxos;
   std::map<Account, std::vector<WalletTx>> txs;
+  // The tip height each account's session saw at its last transaction load.
+  std::map<Account, std::uint32_t> tip_heights;
   // Built, not yet sent transactions by their txid text.
   CreatedTxTable created_txs;
   // The peg-out amounts of the last successful pegOutAmount.
