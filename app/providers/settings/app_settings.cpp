@@ -408,6 +408,8 @@ void AppSettings::pinSetupBack() {
       // one keeps the phrase the user typed.
       if (first_launch_ == wallet::FirstLaunchStateType::createWallet) {
         wallet_->setNewWalletPinWelcome();
+        // The word views follow the phrase now held.
+        wallet_->notifyListeners();
       } else {
         status_->set(Status::newWalletPinWelcome);
       }

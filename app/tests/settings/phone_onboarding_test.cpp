@@ -266,6 +266,10 @@ TEST_F(PhoneOnboarding, PinPagesLeadBackAndTellTheFirstLaunchWatchers) {
     pump();
     EXPECT_EQ(status.value(), Status::newWalletPinWelcome);
     EXPECT_EQ(wallet.mnemonic().value(), c.after_back);
+    if (!c.import) {
+      ASSERT_EQ(settings.words().size(), 12);
+      EXPECT_EQ(settings.words()[11].toMap()["word"].toString(), QStringLiteral("about")) << "the words shown follow";
+    }
     EXPECT_EQ(settings.pin_setup().first_length(), 0);
     EXPECT_NE(settings.firstLaunchState(), wallet::FirstLaunchStateType::empty) << "still the first launch";
     const int before = told;
