@@ -90,7 +90,9 @@ AppSettings::AppSettings(Deps deps, QObject* parent)
     if (!wallet_) return;
     // Where the set-up started decides where it leaves to (the onboarding
     // steps after a first-launch set-up are the route listener's).
-    if (caller == PinSetupCaller::settings) wallet_->settingsViewPage();
+    // The desktop says so first ("PIN successfully enabled", whose OK
+    // leads back to the settings); the phone-style settings come back at once.
+    if (caller == PinSetupCaller::settings && !common::utils::FlavorConfig::isDesktop()) wallet_->settingsViewPage();
     if (caller == PinSetupCaller::pinWelcome && first_launch_ == wallet::FirstLaunchStateType::empty) {
       wallet_->loginAndLoadMainPage();
     }
@@ -388,7 +390,7 @@ void AppSettings::pinWelcomeNotNow() {
 }
 
 void AppSettings::pinWelcomeLeave() {
-  first_launch_ = wallet::FirstLaunchStateType::empty;
+  set_first_launch(wallet::FirstLaunchStateType::empty);
   if (status_) status_->set(Status::noWallet);
 }
 
@@ -401,7 +403,17 @@ void AppSettings::pinSetupBack() {
   switch (caller) {
     case PinSetupCaller::settings: wallet_->settingsViewPage(); break;
     case PinSetupCaller::pinWelcome: wallet_->setPinWelcome(); break;
-    case PinSetupCaller::newWalletPinWelcome: status_->set(Status::newWalletPinWelcome); break;
+    case PinSetupCaller::newWalletPinWelcome:
+      // A wallet being created starts over with a fresh phrase; an imported
+      // one keeps the phrase the user typed.
+      if (first_launch_ == wallet::FirstLaunchStateType::createWallet) {
+        wallet_->setNewWalletPinWelcome();
+        // The word views follow the phrase now held.
+        wallet_->notifyListeners();
+      } else {
+        status_->set(Status::newWalletPinWelcome);
+      }
+      break;
     case PinSetupCaller::empty: break;
   }
 }
@@ -525,22 +537,31 @@ QString AppSettings::deleteWallet() {
   // The stored phrase and PIN data go with the wallet: the user confirms
   // knowing that, and the safe answer is the default one. From the
   // first-launch page (a login that failed) the confirmation is enough; from
-  // the settings the owner proves it first (the PIN, or a readable stored
-  // phrase), and a refused proof keeps the wallet.
+  // the settings YES asks the owner for proof first (`confirmDeleteWallet`)
+  // while the dialog stays open, so a refused proof leaves it as it was.
   const bool first_launch = status_ && status_->value() == Status::noWallet;
   QVariantMap args;
   args["firstLaunch"] = first_launch;
-  dialogs_->show(QStringLiteral("deleteWallet"), args).then([this, first_launch](const QVariant& yes) {
-    if (!yes.isValid() || !yes.toBool() || !wallet_) return;
-    if (first_launch) {
-      wallet_->deleteWalletAndCleanup();
-      return;
-    }
-    wallet_->isAuthenticated().then([this](const bool& ok) {
-      if (ok && wallet_) wallet_->settingsDeletePromptConfirm();
-    });
+  if (!first_launch) {
+    dialogs_->show(QStringLiteral("DSettingsDeleteWallet"), args);
+    return {};
+  }
+  dialogs_->show(QStringLiteral("DeleteWalletConfirmationDialog"), args).then([this](const QVariant& yes) {
+    if (yes.isValid() && yes.toBool() && wallet_) wallet_->deleteWalletAndCleanup();
   });
   return {};
+}
+
+void AppSettings::confirmDeleteWallet() {
+  if (!wallet_ || delete_pending_) return;
+  delete_pending_ = true;
+  std::weak_ptr<int> alive = alive_;
+  wallet_->isAuthenticated().then([this, alive](const bool& ok) {
+    if (alive.expired()) return;
+    delete_pending_ = false;
+    // The deletion closes every dialog, this one too.
+    if (ok && wallet_) wallet_->settingsDeletePromptConfirm();
+  });
 }
 
 bool AppSettings::pasteClipboard() {
@@ -589,7 +610,7 @@ void AppSettings::disablePin() {
     status_->set(Status::registered);
     QVariantMap args;
     args["text"] = tr_text("PIN successfully disabled");
-    dialogs_->show(QStringLiteral("pinDisableSuccess"), args);
+    dialogs_->show(QStringLiteral("DSettingsPinDisableSuccess"), args);
   });
 }
 

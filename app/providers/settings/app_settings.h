@@ -291,6 +291,9 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_INVOKABLE void setUseProxy(bool on);
   Q_INVOKABLE void editProxy(const QString& host, const QString& port);
   Q_INVOKABLE QString deleteWallet();
+  // YES of the settings' delete dialog: the PIN (or a readable stored
+  // phrase) first, then the deletion; a refusal leaves the dialog open.
+  Q_INVOKABLE void confirmDeleteWallet();
   Q_INVOKABLE void showBackup();
   // Back to the backup prompt from the phrase view or the check pages.
   Q_INVOKABLE void backupPrompt();
@@ -459,6 +462,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   std::vector<std::function<void()>> first_launch_watchers_;
   std::optional<std::pair<std::string, std::string>> descriptors_;
   bool backup_skipped_ = false;
+  bool delete_pending_ = false;
   QString secret_store_problem_;
   int unlock_dialog_ = 0;
   std::map<int, int> backup_selected_;

@@ -39,8 +39,10 @@ void register_desktop_screens(state::ScreenRegistry& screens, state::DialogServi
   }
   dialogs.register_kind(QStringLiteral("pinUnlock"), qml("Onboarding/PinUnlockDialog.qml"));
   dialogs.register_kind(QStringLiteral("confirm"), qml("Onboarding/ConfirmDialog.qml"));
-  dialogs.register_kind(QStringLiteral("pinDisableSuccess"), qml("Onboarding/PinSuccessPage.qml"));
-  dialogs.register_kind(QStringLiteral("deleteWallet"), qml("Settings/DeleteWalletDialog.qml"));
+  dialogs.register_kind(QStringLiteral("DSettingsPinDisableSuccess"), qml("Onboarding/PinSuccessPage.qml"));
+  // One view for both: the settings' delete dialog and the first launch's confirmation.
+  dialogs.register_kind(QStringLiteral("DSettingsDeleteWallet"), qml("Settings/DeleteWalletDialog.qml"));
+  dialogs.register_kind(QStringLiteral("DeleteWalletConfirmationDialog"), qml("Settings/DeleteWalletDialog.qml"));
   dialogs.register_kind(QStringLiteral("desktopLanguages"), qml("Settings/LanguagesDialog.qml"));
   dialogs.register_kind(QStringLiteral("selectEnv"), qml("Onboarding/SelectEnvDialog.qml"));
   dialogs.register_kind(QStringLiteral("desktopCustomHost"), qml("Settings/CustomHostDialog.qml"));

@@ -7,9 +7,13 @@
 // same preferences and work folder, as the next start of the program is.
 //
 // The cases run in order in one process and build on each other: a new
-// wallet with a PIN, backup and check; a restart and the PIN unlock; proxy
-// and personal server changes taking effect at once; deletion; imports of a
-// 12- and a 24-word phrase protected by the desktop secret store.
+// wallet with a PIN, the ways back from the PIN pages, the skip warning, a
+// failed check seen again and retried; a restart and the PIN unlock; proxy
+// and personal server changes taking effect at once; PIN protection off and
+// on again and the local api switch; deletion; the language chosen on the
+// first-launch page and in the settings, kept for the next start; imports
+// of a 12- and a 24-word phrase protected by the desktop secret store; a new
+// wallet whose backup is skipped.
 #include "app/tests/e2e/e2e_fixture.h"
 #include "app/providers/settings/phrase_protection.h"
 
@@ -50,6 +54,74 @@ class DesktopEndToEnd : public EndToEndSuite {
       words << word->property("text").toString();
     }
     return words;
+  }
+
+  // The check page's rows as "Word #n: candidates", top to bottom.
+  static QStringList check_rows(Program& p) {
+    QStringList rows;
+    for (int row = 0;; ++row) {
+      QQuickItem* first = p.item(QStringLiteral("choice%1_0").arg(row), row == 0 ? 30000 : 0);
+      if (!first) break;
+      QString line;
+      for (QQuickItem* sibling : first->parentItem()->childItems()) {
+        const QString label = sibling->property("text").toString();
+        if (label.startsWith(QStringLiteral("Word #"))) line.prepend(label + QStringLiteral(":"));
+        else if (sibling->objectName().startsWith(QStringLiteral("choice"))) line += QStringLiteral(" ") + label;
+      }
+      rows << line;
+    }
+    return rows;
+  }
+
+  // Picks in each row the word the backup view showed at its position, or,
+  // with `wrong_last`, another word in the last row.
+  static ::testing::AssertionResult pick_words(Program& p, bool wrong_last) {
+    const int count = check_rows(p).size();
+    for (int row = 0; row < count; ++row) {
+      QQuickItem* first = p.item(QStringLiteral("choice%1_0").arg(row), 0);
+      int position = -1;
+      for (QQuickItem* sibling : first->parentItem()->childItems()) {
+        const QString label = sibling->property("text").toString();
+        if (label.startsWith(QStringLiteral("Word #"))) position = label.mid(6).toInt() - 1;
+      }
+      if (position < 0 || position >= phrase_.size()) return ::testing::AssertionFailure() << "row " << row;
+      const bool wrong = wrong_last && row == count - 1;
+      bool picked = false;
+      for (int i = 0; QQuickItem* choice = p.item(QStringLiteral("choice%1_%2").arg(row).arg(i), 0); ++i) {
+        if ((choice->property("text").toString() == phrase_[position]) != wrong) {
+          if (auto r = p.click(choice->objectName()); !r) return r;
+          if (!until([&] { return choice->property("checked").toBool(); }, 5000)) {
+            return ::testing::AssertionFailure() << "row " << row << " not picked";
+          }
+          picked = true;
+          break;
+        }
+      }
+      if (!picked) return ::testing::AssertionFailure() << "row " << row << " offers no fitting word";
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  // Opens the first-launch language selector, moves one row with `key` and
+  // takes that row, as the keyboard does.
+  static ::testing::AssertionResult choose_first_launch_language(Program& p, Qt::Key key, const QString& code) {
+    QQuickItem* selector = p.item(QStringLiteral("languageSelector"));
+    if (!selector) return ::testing::AssertionFailure() << "no language selector";
+    if (auto r = p.click(QStringLiteral("languageSelector")); !r) return r;
+    auto* popup = selector->property("popup").value<QObject*>();
+    if (!popup || !until([&] { return popup->property("opened").toBool(); }, 5000)) {
+      return ::testing::AssertionFailure() << "the list does not open";
+    }
+    p.key(key);
+    p.key(Qt::Key_Return);
+    if (!until([&] { return p.context().language() == code; }, 5000)) {
+      return ::testing::AssertionFailure() << "language " << p.context().language().toStdString();
+    }
+    if (!until([&] { return stored().value("locale").toString() == code; }, 10000)) {
+      return ::testing::AssertionFailure() << "stored " << stored().value("locale").toString().toStdString();
+    }
+    if (selector->property("currentText").toString().isEmpty()) return ::testing::AssertionFailure() << "no name shown";
+    return ::testing::AssertionSuccess();
   }
 
   static ::testing::AssertionResult type_pin_twice(Program& p) {
@@ -164,7 +236,30 @@ TEST_F(DesktopEndToEnd, T1_FirstLaunchTermsNewWalletPinBackupAndCheck) {
   ASSERT_TRUE(p.click(QStringLiteral("agreeButton")));
   ASSERT_TRUE(p.item(QStringLiteral("screen:NewWalletPinWelcome")));
   ASSERT_TRUE(p.shot(QStringLiteral("pin-welcome")));
+
+  // Escape on the PIN welcome goes back to the first-launch page; the new
+  // wallet starts over from there.
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(p.wait_status(QStringLiteral("noWallet"))) << p.status().toStdString();
+  ASSERT_TRUE(p.click(QStringLiteral("createWalletButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("screen:NewWalletPinWelcome"))) << "the terms were accepted once";
   ASSERT_TRUE(p.click(QStringLiteral("pinYesButton")));
+  QQuickItem* setup = p.item(QStringLiteral("screen:DPinSetup"));
+  ASSERT_TRUE(setup && until([&] { return setup->hasActiveFocus(); }, 10000));
+  // Escape on the set-up page goes back to the welcome page, and the wallet
+  // being created gets a phrase of its own again.
+  const std::string first_phrase = p.context().wallet().mnemonic().value();
+  ASSERT_FALSE(first_phrase.empty());
+  p.type(QStringLiteral("12"));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(p.wait_status(QStringLiteral("newWalletPinWelcome"))) << p.status().toStdString();
+  ASSERT_TRUE(p.item(QStringLiteral("screen:NewWalletPinWelcome")));
+  const std::string second_phrase = p.context().wallet().mnemonic().value();
+  EXPECT_EQ(QString::fromStdString(second_phrase).split(' ').size(), 12);
+  EXPECT_NE(second_phrase, first_phrase);
+  ASSERT_TRUE(p.click(QStringLiteral("pinYesButton")));
+  ASSERT_TRUE(until([&] { return p.context().settings().pin_setup().first_length() == 0; }, 5000))
+      << "the set-up starts empty again";
   ASSERT_TRUE(type_pin_twice(p));
 
   // The PIN server protects the new phrase; only its data is stored.
@@ -176,9 +271,15 @@ TEST_F(DesktopEndToEnd, T1_FirstLaunchTermsNewWalletPinBackupAndCheck) {
   EXPECT_FALSE(after_pin.value("pinEncryptedData").toString().isEmpty());
   EXPECT_TRUE(after_pin.value("mnemonic_encrypted").toString().isEmpty());
 
-  ASSERT_TRUE(p.click(QStringLiteral("backupNowButton")));
+  // NOT NOW warns first; BACKUP MY WALLET shows the words after all.
+  ASSERT_TRUE(p.click(QStringLiteral("skipBackupButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("backupSkipWarning")));
+  ASSERT_TRUE(p.shot(QStringLiteral("backup-skip-warning")));
+  ASSERT_TRUE(p.click(QStringLiteral("backupMyWalletButton")));
+  ASSERT_TRUE(p.wait_status(QStringLiteral("newWalletBackupView"))) << p.status().toStdString();
   phrase_ = shown_words(p);
   ASSERT_EQ(phrase_.size(), 12) << phrase_.join(' ').size();
+  EXPECT_EQ(phrase_.join(' ').toStdString(), p.context().wallet().mnemonic().value());
   ASSERT_TRUE(p.shot(QStringLiteral("backup-view")));
   QFile file(root_->path() + "/config/Brevisto/settings.json");
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -187,26 +288,31 @@ TEST_F(DesktopEndToEnd, T1_FirstLaunchTermsNewWalletPinBackupAndCheck) {
   ASSERT_TRUE(p.click(QStringLiteral("backupNextButton")));
   ASSERT_TRUE(p.item(QStringLiteral("screen:DNewWalletBackupCheck")));
 
-  // Each row asks for the word at its position; the user picks it from what the view showed.
-  for (int row = 0;; ++row) {
-    QQuickItem* first = p.item(QStringLiteral("choice%1_0").arg(row), row == 0 ? 30000 : 0);
-    if (!first) break;
-    int position = -1;
-    for (QQuickItem* sibling : first->parentItem()->childItems()) {
-      const QString label = sibling->property("text").toString();
-      if (label.startsWith(QStringLiteral("Word #"))) position = label.mid(6).toInt() - 1;
-    }
-    ASSERT_GE(position, 0);
-    bool picked = false;
-    for (int i = 0; QQuickItem* choice = p.item(QStringLiteral("choice%1_%2").arg(row).arg(i), 0); ++i) {
-      if (choice->property("text").toString() == phrase_[position]) {
-        ASSERT_TRUE(p.click(choice->objectName()));
-        picked = true;
-        break;
-      }
-    }
-    ASSERT_TRUE(picked) << "row " << row;
-  }
+  // A check with the last row picked wrong fails; the words can be seen again.
+  QStringList asked = check_rows(p);
+  ASSERT_EQ(asked.size(), 4);
+  ASSERT_TRUE(pick_words(p, /*wrong_last=*/true));
+  ASSERT_TRUE(p.click(QStringLiteral("backupCheckButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("screen:DNewWalletBackupCheckFailed")));
+  ASSERT_TRUE(p.shot(QStringLiteral("backup-check-failed")));
+  ASSERT_TRUE(p.click(QStringLiteral("backupAgainButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("screen:DNewWalletBackup")));
+  EXPECT_EQ(shown_words(p), phrase_) << "the same 12 words again";
+  ASSERT_TRUE(p.click(QStringLiteral("backupNextButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("screen:DNewWalletBackupCheck")));
+  asked = check_rows(p);
+  ASSERT_TRUE(pick_words(p, true));
+  ASSERT_TRUE(p.click(QStringLiteral("backupCheckButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("screen:DNewWalletBackupCheckFailed")));
+  // RETRY asks again with new positions and candidates and no pick made.
+  ASSERT_TRUE(p.click(QStringLiteral("backupResultButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("screen:DNewWalletBackupCheck")));
+  ASSERT_TRUE(until([&] { return check_rows(p) != asked; }, 10000)) << "a new check is drawn";
+  QQuickItem* confirm = p.item(QStringLiteral("backupCheckButton"));
+  ASSERT_TRUE(confirm);
+  EXPECT_FALSE(confirm->isEnabled()) << "no pick is carried over";
+
+  ASSERT_TRUE(pick_words(p, false));
   ASSERT_TRUE(p.shot(QStringLiteral("backup-check")));
   ASSERT_TRUE(p.click(QStringLiteral("backupCheckButton")));
   ASSERT_TRUE(p.item(QStringLiteral("screen:DNewWalletBackupCheckSucceed")));
@@ -222,7 +328,8 @@ TEST_F(DesktopEndToEnd, T1_FirstLaunchTermsNewWalletPinBackupAndCheck) {
 
 TEST_F(DesktopEndToEnd, T2_RestartUnlocksWithThePin) {
   const auto calls = peers_->pin.calls().size();
-  Program& p = start();
+  // Started with the local endpoint allowed, as the settings' switch needs.
+  Program& p = start({QStringLiteral("--localEndpoint")});
   ASSERT_TRUE(p.ok());
   ASSERT_TRUE(unlock(p, QStringLiteral("pin-unlock")));
   ASSERT_TRUE(loaded(p));
@@ -271,6 +378,59 @@ TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
   ASSERT_TRUE(p.item(QStringLiteral("screen:DSettings")));
 }
 
+TEST_F(DesktopEndToEnd, T3b_PinOffAndOnAgainAndTheLocalApiSwitch) {
+  Program& p = running();
+  ASSERT_TRUE(p.item(QStringLiteral("screen:DSettings")));
+  // The PIN row with PIN protection on: the PIN, then the result dialog.
+  ASSERT_TRUE(p.click(QStringLiteral("settingsPin")));
+  QQuickItem* title = p.item(QStringLiteral("unlockTitle"));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->property("text").toString(), QStringLiteral("Disable PIN protection"));
+  // Back keeps PIN protection and the settings.
+  ASSERT_TRUE(p.click(QStringLiteral("unlockBack")));
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("pinUnlockDialog")); }, 10000));
+  EXPECT_FALSE(p.shows(QStringLiteral("pinDisableSuccess")));
+  EXPECT_TRUE(stored().value("pinProtectionField").toBool());
+  ASSERT_TRUE(p.click(QStringLiteral("settingsPin")));
+  const auto calls = peers_->pin.calls().size();
+  ASSERT_TRUE(unlock(p, QStringLiteral("pin-disable")));
+  QQuickItem* message = p.item(QStringLiteral("pinResultMessage"));
+  ASSERT_TRUE(message) << p.status().toStdString();
+  EXPECT_EQ(message->property("text").toString(), QStringLiteral("PIN successfully disabled"));
+  EXPECT_EQ(peers_->pin.calls().size(), calls + 1);
+  ASSERT_TRUE(until([] { return !stored().value("pinProtectionField").toBool(); }, 10000));
+  EXPECT_TRUE(stored().value("pinEncryptedData").toString().isEmpty());
+  EXPECT_FALSE(stored().value("mnemonic_encrypted").toString().isEmpty()) << "the phrase went to the secret store";
+  ASSERT_TRUE(p.shot(QStringLiteral("pin-disabled")));
+  ASSERT_TRUE(p.click(QStringLiteral("pinSuccessContinue")));
+  ASSERT_TRUE(p.wait_status(QStringLiteral("settingsPage"))) << p.status().toStdString();
+  ASSERT_TRUE(p.item(QStringLiteral("screen:DSettings")));
+
+  // With PIN protection off the row sets a new PIN.
+  ASSERT_TRUE(p.click(QStringLiteral("settingsPin")));
+  ASSERT_TRUE(type_pin_twice(p));
+  message = p.item(QStringLiteral("pinResultMessage"));
+  ASSERT_TRUE(message) << p.status().toStdString();
+  EXPECT_EQ(message->property("text").toString(), QStringLiteral("PIN successfully enabled"));
+  EXPECT_TRUE(stored().value("pinProtectionField").toBool());
+  EXPECT_FALSE(stored().value("pinEncryptedData").toString().isEmpty());
+  ASSERT_TRUE(p.shot(QStringLiteral("pin-enabled")));
+  ASSERT_TRUE(p.click(QStringLiteral("pinSuccessContinue")));
+  ASSERT_TRUE(p.wait_status(QStringLiteral("settingsPage"))) << p.status().toStdString();
+
+  // "Use local api server": the row flips the stored switch, both ways.
+  QQuickItem* toggle = p.item(QStringLiteral("settingsEndpointSwitch"));
+  ASSERT_TRUE(toggle) << "the row shows with the start flag";
+  const bool before = stored().value("enable_endpoint").toBool(true);
+  EXPECT_EQ(toggle->property("on").toBool(), before);
+  for (bool expected : {!before, before}) {
+    ASSERT_TRUE(p.click(QStringLiteral("settingsEndpoint")));
+    ASSERT_TRUE(until([&] { return stored().value("enable_endpoint").toBool(!expected) == expected; }, 10000));
+    EXPECT_EQ(toggle->property("on").toBool(), expected);
+    if (expected != before) ASSERT_TRUE(p.shot(QStringLiteral("settings-endpoint-flipped")));
+  }
+}
+
 TEST_F(DesktopEndToEnd, T4_DeleteNeedsThePinThenImportTwelveWords) {
   Program& p = running();
   ASSERT_TRUE(p.click(QStringLiteral("settingsDelete")));
@@ -284,6 +444,13 @@ TEST_F(DesktopEndToEnd, T4_DeleteNeedsThePinThenImportTwelveWords) {
   EXPECT_TRUE(after.value("pinEncryptedData").toString().isEmpty());
   EXPECT_EQ(after.value("env").toInt(), kLocalTestnet) << "the environment stays";
 
+  // The first-launch selector switches the language at once and keeps it.
+  ASSERT_TRUE(p.item(QStringLiteral("screen:DFirstLaunch")));
+  ASSERT_TRUE(dismiss_messages(p));
+  ASSERT_TRUE(choose_first_launch_language(p, Qt::Key_Down, QStringLiteral("es")));
+  ASSERT_TRUE(p.shot(QStringLiteral("first-launch-es")));
+  ASSERT_TRUE(choose_first_launch_language(p, Qt::Key_Up, QStringLiteral("en")));
+
   const auto fixture = chain_fixture_json("wallet.json");
   ASSERT_TRUE(import(p, QString::fromStdString(fixture["mnemonic"].get<std::string>()), QStringLiteral("import12")));
   ASSERT_TRUE(loaded(p));
@@ -293,10 +460,30 @@ TEST_F(DesktopEndToEnd, T4_DeleteNeedsThePinThenImportTwelveWords) {
       << "only the secret store's reference is kept";
   ASSERT_TRUE(p.shot(QStringLiteral("import12-loaded")));
 
-  // The next start reads the phrase back from the secret store.
+  // The settings' chooser: the language is kept for the next start.
+  ASSERT_TRUE(p.click(QStringLiteral("toolbarSettings")));
+  ASSERT_TRUE(p.click(QStringLiteral("settingsLanguage")));
+  ASSERT_TRUE(p.item(QStringLiteral("languagesDialog")));
+  ASSERT_TRUE(p.shot(QStringLiteral("settings-languages")));
+  ASSERT_TRUE(p.click(QStringLiteral("language_es")));
+  ASSERT_TRUE(until([&] { return p.context().language() == QStringLiteral("es"); }, 5000));
+  ASSERT_TRUE(until([] { return stored().value("locale").toString() == QStringLiteral("es"); }, 10000));
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("languagesDialog")); }, 5000));
+
+  // The next start reads the phrase back from the secret store, in the language chosen.
   Program& again = start();
   ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again.context().language(), QStringLiteral("es"));
   ASSERT_TRUE(loaded(again));
+  ASSERT_TRUE(again.click(QStringLiteral("toolbarSettings")));
+  ASSERT_TRUE(again.click(QStringLiteral("settingsLanguage")));
+  QQuickItem* spanish = again.item(QStringLiteral("language_es"));
+  ASSERT_TRUE(spanish);
+  EXPECT_EQ(spanish->property("kind").toString(), QStringLiteral("filled")) << "the chooser marks the language in use";
+  ASSERT_TRUE(again.click(QStringLiteral("language_en")));
+  ASSERT_TRUE(until([&] { return again.context().language() == QStringLiteral("en"); }, 5000));
+  ASSERT_TRUE(until([] { return stored().value("locale").toString() == QStringLiteral("en"); }, 10000));
+  ASSERT_TRUE(again.click(QStringLiteral("settingsClose")));
 }
 
 TEST_F(DesktopEndToEnd, T5_DeleteWithoutPinThenImportTwentyFourWords) {
@@ -307,6 +494,50 @@ TEST_F(DesktopEndToEnd, T5_DeleteWithoutPinThenImportTwentyFourWords) {
   ASSERT_TRUE(import(p, k24, QStringLiteral("import24")));
   ASSERT_TRUE(loaded(p));
   ASSERT_TRUE(p.shot(QStringLiteral("import24-loaded")));
+
+  // The settings' phrase view counts the 24 words.
+  ASSERT_TRUE(p.click(QStringLiteral("toolbarSettings")));
+  ASSERT_TRUE(p.click(QStringLiteral("settingsBackup")));
+  ASSERT_TRUE(p.wait_status(QStringLiteral("settingsBackup"))) << p.status().toStdString();
+  QQuickItem* intro = p.item(QStringLiteral("phraseIntro"));
+  ASSERT_TRUE(intro);
+  EXPECT_TRUE(intro->property("text").toString().startsWith(QStringLiteral("Your 24 word recovery phrase")))
+      << intro->property("text").toString().toStdString();
+  const QStringList words = shown_words(p);
+  EXPECT_EQ(words.join(' '), k24);
+  ASSERT_TRUE(p.shot(QStringLiteral("import24-phrase")));
+  ASSERT_TRUE(p.click(QStringLiteral("dialogBack")));
+  ASSERT_TRUE(p.wait_status(QStringLiteral("settingsPage")));
+}
+
+TEST_F(DesktopEndToEnd, T6_NewWalletWithoutPinSkipsTheBackup) {
+  Program& p = running();
+  ASSERT_TRUE(p.click(QStringLiteral("settingsDelete")));
+  ASSERT_TRUE(p.click(QStringLiteral("confirmYes")));
+  ASSERT_TRUE(p.wait_status(QStringLiteral("noWallet"))) << p.status().toStdString();
+  ASSERT_TRUE(dismiss_messages(p));
+  ASSERT_TRUE(p.click(QStringLiteral("networkButton")));
+  ASSERT_TRUE(set_personal_server(p, peers_->electrum.port(), true));
+  ASSERT_TRUE(p.click(QStringLiteral("createWalletButton")));
+  if (p.item(QStringLiteral("screen:DLicense"), 5000)) ASSERT_TRUE(p.click(QStringLiteral("agreeButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("screen:NewWalletPinWelcome")));
+  // No PIN: the new phrase goes to the secret store, then the backup prompt.
+  ASSERT_TRUE(p.click(QStringLiteral("pinNotNowButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("screen:DNewWalletBackupPrompt"))) << p.status().toStdString();
+  ASSERT_TRUE(p.click(QStringLiteral("skipBackupButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("backupSkipWarning")));
+  // SKIP FOR NOW: both buttons off at once, the spinner, then the wallet.
+  QQuickItem* skip = p.item(QStringLiteral("skipForNowButton"));
+  QQuickItem* backup = p.item(QStringLiteral("backupMyWalletButton"));
+  ASSERT_TRUE(skip && backup);
+  ASSERT_TRUE(p.click(QStringLiteral("skipForNowButton")));
+  EXPECT_FALSE(skip->isEnabled());
+  EXPECT_FALSE(backup->isEnabled());
+  p.shot(QStringLiteral("backup-skipped"));
+  ASSERT_TRUE(loaded(p));
+  EXPECT_FALSE(stored().value("backup_confirmed").toBool());
+  EXPECT_FALSE(stored().value("mnemonic_encrypted").toString().isEmpty());
+  ASSERT_TRUE(p.shot(QStringLiteral("skipped-loaded")));
 }
 
 }  // namespace

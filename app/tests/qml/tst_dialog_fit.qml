@@ -3,9 +3,10 @@ import QtTest
 import Brevisto 1.0
 
 // Every desktop onboarding and settings page and dialog at the smallest
-// window the desktop allows: no text on it is cut. A text is cut when it
-// is elided, or when what it lays out is larger than the box it is shown
-// in (unless a scrolling view around it lets the user reach the rest).
+// window the desktop allows: no text on it is cut, and nothing on it lies
+// outside the window. A text is cut when it is elided, or when what it lays
+// out is larger than the box it is shown in (unless a scrolling view around
+// it lets the user reach the rest).
 TestCase {
     id: tc
     name: "DialogFit"
@@ -53,6 +54,33 @@ TestCase {
         return cut
     }
 
+    // What lies beyond the window's edges, as "name (x, y, w x h)": the
+    // dialog's own box, and each text and button on it that no clipping
+    // view (a scrolling list) holds; a clipping view is checked as a whole.
+    function outside(top) {
+        const out = []
+        const W = window.width, H = window.height
+        const check = (it, what) => {
+            const p = it.mapToItem(window.contentItem, 0, 0)
+            if (p.x < -1 || p.y < -1 || p.x + it.width > W + 1 || p.y + it.height > H + 1)
+                out.push(what + " (" + Math.round(p.x) + ", " + Math.round(p.y) + ", "
+                         + Math.round(it.width) + " x " + Math.round(it.height) + ")")
+        }
+        const walk = (it) => {
+            if (!it || !it.visible || it.opacity === 0) return
+            if (it.isTop === false) return
+            const text = typeof it.text === "string" && it.text.trim() !== "" ? it.text.replace(/\s+/g, " ").slice(0, 40) : ""
+            const button = it.pressed !== undefined && it.checkable !== undefined
+            if (it.clip && it.width > 0 && it.height > 0) { check(it, (it.objectName || "clipped view") + (text ? " " + text : "")); return }
+            if (it.width > 0 && it.height > 0 && (button || (it.truncated !== undefined && text !== ""))) check(it, (it.objectName || (button ? "button" : "text")) + (text ? " " + text : ""))
+            const children = it.children
+            if (children) for (let i = 0; i < children.length; ++i) walk(children[i])
+        }
+        check(top, top.objectName || "dialog")
+        walk(top)
+        return out
+    }
+
     function settle() {
         // The routes have come in and the layouts have run.
         const root = driver.findItem(window, "desktopRoot")
@@ -84,30 +112,50 @@ TestCase {
             { tag: "currency", status: "settingsCurrency", shows: "screen:DSettingsDefaultCurrency" },
             { tag: "network", status: "settingsNetwork", shows: "screen:DSettingsNetworkAccess" },
             { tag: "pin success", status: "pinSuccess", shows: "screen:DSettingsPinSuccess" },
+            { tag: "descriptors", status: "settingsDescriptors", shows: "screen:DWalletDescriptors" },
+            { tag: "licences", status: "settingsAboutUs", press: "linkLicenses", shows: "licenseList" },
+            { tag: "backup skip warning", status: "newWalletBackupPrompt", press: "skipBackupButton", shows: "backupSkipWarning" },
+            { tag: "first launch language chooser", status: "noWallet", press: "languageSelector", shows: "languageSelector", popup: true },
         ]
     }
     function test_pages_fit(data) {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus(data.status)
-        tryVerify(() => driver.findItem(window, data.shows) !== null, 5000, data.shows)
+        if (data.press) {
+            let button = null
+            tryVerify(() => (button = driver.findItem(window, data.press)) !== null, 5000, data.press)
+            settle()
+            driver.clickItem(window, button)
+        }
+        let shown = null
+        tryVerify(() => (shown = driver.findItem(window, data.shows)) !== null, 5000, data.shows)
+        if (data.popup) tryCompare(shown.popup, "opened", true)
         settle()
         save(data.tag.replace(/ /g, "-"))
         compare(cutTexts(), [])
+        compare(outside(data.popup ? shown.popup.contentItem : shown), [])
+        if (data.popup) { shown.popup.close(); tryCompare(shown.popup, "visible", false) }
+        // Nothing of the page is left beyond the window's edges either.
+        const screen = driver.findItem(window, "desktopRoot")
+        compare(outside(screen), [])
     }
 
     function test_dialogs_fit_data() {
         return [
             { tag: "environment", kind: "selectEnv", shows: "selectEnvDialog" },
-            { tag: "delete from settings", kind: "deleteWallet", args: { firstLaunch: false }, shows: "deleteWalletDialog" },
-            { tag: "delete from first launch", kind: "deleteWallet", args: { firstLaunch: true }, shows: "deleteWalletDialog" },
+            { tag: "delete from settings", kind: "DSettingsDeleteWallet", args: { firstLaunch: false }, shows: "deleteWalletDialog" },
+            { tag: "delete from first launch", kind: "DeleteWalletConfirmationDialog", args: { firstLaunch: true }, shows: "deleteWalletDialog" },
             { tag: "languages", kind: "desktopLanguages", shows: "languagesDialog" },
             { tag: "personal server", kind: "desktopCustomHost", shows: "customHostDialog" },
-            { tag: "pin disabled", kind: "pinDisableSuccess", shows: "pinDisableSuccess" },
+            { tag: "pin disabled", kind: "DSettingsPinDisableSuccess", shows: "pinDisableSuccess" },
             { tag: "pin unlock", kind: "pinUnlock", shows: "pinUnlockDialog" },
             { tag: "confirm", kind: "confirm", shows: "confirmDialog",
               args: { title: "Delete the wallet?", button: "DELETE", cancelButton: "KEEP WALLET",
                       text: "This was the third wrong PIN. The backup of this wallet's recovery phrase was never confirmed: if it is deleted now and the phrase was not written down, the funds are lost for good.\n\nDelete the wallet anyway?" } },
             { tag: "restart notice", restart: true, shows: "dNeedRestartPopupDialog" },
+            { tag: "keyring", kind: "error", shows: "errorDialogButton", args: { text: "No keyring found. Please protect the wallet with a PIN.", button: "TRY AGAIN", dismissible: true } },
+            { tag: "long error", kind: "error", shows: "errorDialogButton", args: { text: "Error setup new PIN code: the PIN server could not be reached (connection refused by 127.0.0.1 while sending the request; check the network settings and the proxy, then try again)", button: "TRY AGAIN" } },
+            { tag: "descriptor copy", kind: "descriptorCopy", shows: "descriptorCopyDialog" },
         ]
     }
     function test_dialogs_fit(data) {
@@ -119,6 +167,14 @@ TestCase {
         settle()
         save("dialog-" + data.tag.replace(/ /g, "-"))
         compare(cutTexts(), [])
+        // The dialog, its title and its buttons all lie inside the window.
+        let popup = driver.findItem(window, data.shows)
+        while (popup.parent && !String(popup.parent).startsWith("QQuickOverlay")) popup = popup.parent
+        const overlay = popup.parent
+        verify(overlay, "the dialogs' layer")
+        const popups = overlay.children
+        verify(popups.length > 0)
+        for (let i = 0; i < popups.length; ++i) compare(outside(popups[i]), [], "dialog " + i)
         if (data.args && data.args.title) compare(driver.findItem(window, "confirmTitle").text, data.args.title)
         if (data.args && data.args.cancelButton) compare(driver.findItem(window, "confirmNo").text, data.args.cancelButton)
     }

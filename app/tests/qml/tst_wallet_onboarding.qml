@@ -311,10 +311,13 @@ TestCase {
         tryVerify(() => unlock.activeFocus, 5000, "the unlock form takes the keys")
         save("delete-pin")
         driver.keyClick(window, Qt.Key_Escape)
-        tryCompare(App.dialogs.open, "length", 0)
+        // Leaving the PIN form keeps the wallet and the delete dialog as they were.
+        tryCompare(App.dialogs.open, "length", 1)
+        compare(App.dialogs.open[0].kind, "DSettingsDeleteWallet")
+        tryVerify(() => driver.findItem(window, "pinUnlockDialog") === null, 5000, "the PIN form closed")
+        item("deleteWalletDialog")
         compare(App.settings.usePin, true)
         compare(App.pageStatus.status, "settingsPage")
-        click("settingsDelete")
         click("confirmYes")
         unlock = item("pinUnlockDialog")
         tryVerify(() => unlock.activeFocus, 5000, "the unlock form takes the keys")
@@ -433,6 +436,16 @@ TestCase {
         const settings = item("screen:DSettings")
         verify(!findChild(settings, "settingsJadeDevice").visible)
         verify(!findChild(settings, "settingsEndpoint").visible, "no local endpoint without its start flag")
+        // Every row's icon is drawn from its own picture.
+        const icons = { settingsBackup: "recovery", settingsAbout: "about", settingsPin: "locker3",
+                        settingsDescriptors: "settings_export", settingsNetwork: "network", settingsFaq: "faq",
+                        settingsLanguage: "language", settingsLogs: "logs", settingsCurrency: "currency",
+                        settingsDelete: "delete" }
+        for (const name in icons) {
+            const icon = findChild(settings, name + "Icon")
+            compare(String(icon.source), "qrc:/assets/" + icons[name] + ".svg", name)
+            tryCompare(icon, "status", Image.Ready)
+        }
         save("settings-rows")
         click("settingsFaq")
         tryVerify(() => driver.openedLinks.indexOf("https://brevisto.app/faq/") >= 0)

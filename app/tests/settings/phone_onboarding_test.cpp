@@ -239,6 +239,47 @@ TEST_F(PhoneOnboarding, PinSuccessContinuesWhereTheSetupStarted) {
   EXPECT_EQ(status.value(), Status::newWalletBackupPrompt) << "once only";
 }
 
+// The ways back from the first launch's PIN pages: from the set-up a new
+// wallet starts over with a fresh phrase while an imported one keeps its
+// own; leaving the welcome page ends the first launch, and the first-launch
+// state's watchers (the route table) hear of it.
+TEST_F(PhoneOnboarding, PinPagesLeadBackAndTellTheFirstLaunchWatchers) {
+  int told = 0;
+  settings.watchFirstLaunchState([&] { ++told; });
+  const std::string typed = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+  struct Case {
+    bool import;
+    std::string after_back;
+  };
+  for (const Case& c : {Case{false, kPhrase}, Case{true, typed}}) {
+    SCOPED_TRACE(c.import ? "imported" : "new");
+    if (c.import) {
+      settings.importWallet();
+    } else {
+      settings.createWallet();
+    }
+    wallet.mnemonic().set(typed);
+    settings.pinWelcomeYes();
+    ASSERT_EQ(status.value(), Status::pinSetup);
+    settings.pin_setup().key(0);
+    settings.pinSetupBack();
+    pump();
+    EXPECT_EQ(status.value(), Status::newWalletPinWelcome);
+    EXPECT_EQ(wallet.mnemonic().value(), c.after_back);
+    if (!c.import) {
+      ASSERT_EQ(settings.words().size(), 12);
+      EXPECT_EQ(settings.words()[11].toMap()["word"].toString(), QStringLiteral("about")) << "the words shown follow";
+    }
+    EXPECT_EQ(settings.pin_setup().first_length(), 0);
+    EXPECT_NE(settings.firstLaunchState(), wallet::FirstLaunchStateType::empty) << "still the first launch";
+    const int before = told;
+    settings.pinWelcomeLeave();
+    EXPECT_EQ(status.value(), Status::noWallet);
+    EXPECT_EQ(settings.firstLaunchState(), wallet::FirstLaunchStateType::empty);
+    EXPECT_EQ(told, before + 1);
+  }
+}
+
 TEST(Terms, LicenceTextBecomesTitlesAndParagraphs) {
   const auto entries = terms_entries(
       "                    GNU GENERAL PUBLIC LICENSE\n                       Version 3, 29 June 2007\n\n"

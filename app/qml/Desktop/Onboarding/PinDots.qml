@@ -41,25 +41,14 @@ Rectangle {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.text16
     }
-    // DPinIconButton: the eye toggle.
-    AbstractButton {
+    DPinIconButton {
         id: eye
         objectName: field.objectName + "Eye"
         anchors.right: parent.right
         anchors.rightMargin: Theme.gapS
         anchors.verticalCenter: parent.verticalCenter
-        width: 32
-        height: 32
         visible: field.revealable
-        hoverEnabled: true
-        focusPolicy: Qt.NoFocus
-        Accessible.name: field.hidden ? qsTr("Show PIN") : qsTr("Hide PIN")
+        hidden: field.hidden
         onClicked: field.hidden = !field.hidden
-        contentItem: IconImage {
-            source: field.hidden ? "qrc:/assets/eye_off.svg" : "qrc:/assets/eye.svg"
-            sourceSize.width: 22
-            sourceSize.height: 22
-            color: eye.hovered ? Theme.labelInk : Theme.outlineBlue
-        }
     }
 }

@@ -6,11 +6,14 @@ import "../../Theme"
 import "../../Controls"
 
 // The PIN unlock form: closes itself (through the state) on success or when
-// the wallet was deleted; Escape leaves it without unlocking.
+// the wallet was deleted; Escape and Back leave it without unlocking. The
+// caller names it and its accept key ("Disable PIN protection", DISABLE).
 FocusScope {
     id: dialog
     property string text
     property string buttonText
+    property var args: ({})
+    readonly property bool backShown: args.showBackButton !== false
     readonly property var form: App.settings.pinUnlock
     objectName: "pinUnlockDialog"
     implicitWidth: column.implicitWidth + 2 * Theme.gapXL
@@ -31,7 +34,11 @@ FocusScope {
         id: column
         anchors.centerIn: parent
         spacing: Theme.gapM
-        Title { Layout.fillWidth: true; text: qsTr("Unlock your wallet") }
+        Title {
+            objectName: "unlockTitle"
+            Layout.fillWidth: true
+            text: dialog.args.title ? dialog.args.title : qsTr("Unlock your wallet")
+        }
         BodyText { Layout.fillWidth: true; text: qsTr("Enter your PIN") }
         PinDots {
             objectName: "unlockPin"
@@ -57,8 +64,20 @@ FocusScope {
         PinKeypad {
             Layout.alignment: Qt.AlignHCenter
             enabled: !dialog.form.waiting
-            acceptText: qsTr("UNLOCK")
+            acceptText: dialog.args.accept === "DISABLE" ? qsTr("DISABLE") : qsTr("UNLOCK")
             onPressed: position => dialog.form.key(position)
+        }
+        DCustomTextBigButton {
+            objectName: "unlockBack"
+            Layout.alignment: Qt.AlignHCenter
+            visible: dialog.backShown
+            implicitWidth: 260
+            implicitHeight: 44
+            text: qsTr("Back")
+            onClicked: {
+                const open = App.dialogs.open
+                App.dialogs.close(open[open.length - 1].id, false)
+            }
         }
     }
 }

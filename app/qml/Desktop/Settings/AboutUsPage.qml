@@ -74,7 +74,8 @@ SettingsDialogFrame {
         visible: page.licenses && page.groups.length > 0
         Layout.fillWidth: true
         Layout.topMargin: 6
-        Layout.preferredHeight: 467
+        // Shorter in a small window, so that the title and BACK stay in it.
+        Layout.preferredHeight: Math.min(467, (page.Window.window ? page.Window.window.height : 720) - 247)
         clip: true
         focus: page.licenses
         keyNavigationEnabled: true

@@ -30,6 +30,7 @@ AbstractButton {
     contentItem: RowLayout {
         spacing: 10
         IconImage {
+            objectName: row.objectName + "Icon"
             Layout.leftMargin: 17 - row.leftPadding
             source: row.iconSource
             sourceSize.width: 24

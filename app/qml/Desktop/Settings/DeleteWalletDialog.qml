@@ -9,7 +9,9 @@ import "../Onboarding"
 
 // "Delete wallet": from the settings (a badge and the backup reminder) or,
 // after a failed login, the plain confirmation of the first launch page.
-// NO has the focus, so Enter alone never deletes; the answer is the result.
+// NO has the focus, so Enter alone never deletes. The confirmation's answer
+// is its result; the settings' YES asks for the PIN over this dialog, which
+// stays open should the PIN form be left.
 FocusScope {
     id: dialog
     property string text
@@ -115,7 +117,7 @@ FocusScope {
                 implicitHeight: dialog.firstLaunch ? 35 : 44
                 filled: true
                 text: qsTr("YES")
-                onClicked: dialog.answer(true)
+                onClicked: dialog.firstLaunch ? dialog.answer(true) : App.settings.confirmDeleteWallet()
             }
         }
     }

@@ -17,7 +17,9 @@ FocusScope {
     objectName: "languagesDialog"
     focus: true
     implicitWidth: 580
-    implicitHeight: Math.min(760, column.implicitHeight + 48)
+    // Never taller than the window: the list scrolls instead.
+    implicitHeight: Math.min(760, column.implicitHeight + 48,
+                             (Window.window ? Window.window.height : 760) - 2 * Theme.gapM)
     Keys.onEscapePressed: e => { dialog.finish(); e.accepted = true }
     function finish() {
         const open = App.dialogs.open
@@ -26,7 +28,11 @@ FocusScope {
     Card { anchors.fill: parent }
     ColumnLayout {
         id: column
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 24
+        anchors.bottomMargin: 24
         width: 344
         spacing: 10
         RowLayout {
@@ -34,25 +40,42 @@ FocusScope {
             Title { Layout.fillWidth: true; text: qsTr("Language") }
             DCloseButton { objectName: "languagesClose"; onClicked: dialog.finish() }
         }
-        Repeater {
-            model: App.settings.languages
-            delegate: DButton {
-                id: row
-                required property var modelData
-                required property int index
-                objectName: "language_" + modelData.code
-                Layout.fillWidth: true
-                Layout.preferredHeight: 50
-                focus: modelData.code === App.language
-                kind: modelData.code === App.language ? "filled" : "default"
-                LayoutMirroring.enabled: false
-                text: modelData.name
-                icon.source: modelData.icon
-                icon.color: Theme.transparent
-                icon.width: 24
-                icon.height: 18
-                font.weight: Theme.weightRegular
-                onClicked: { App.setLanguage(modelData.code); dialog.finish() }
+        ScrollView {
+            id: scroll
+            objectName: "languagesScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: rows.implicitHeight
+            contentWidth: availableWidth
+            clip: true
+            ColumnLayout {
+                id: rows
+                width: scroll.availableWidth
+                spacing: 10
+                Repeater {
+                    model: App.settings.languages
+                    delegate: DButton {
+                        id: row
+                        required property var modelData
+                        required property int index
+                        objectName: "language_" + modelData.code
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 50
+                        focus: modelData.code === App.language
+                        kind: modelData.code === App.language ? "filled" : "default"
+                        LayoutMirroring.enabled: false
+                        text: modelData.name
+                        icon.source: modelData.icon
+                        icon.color: Theme.transparent
+                        icon.width: 24
+                        icon.height: 18
+                        font.weight: Theme.weightRegular
+                        // A row reached by Tab comes into view.
+                        onActiveFocusChanged: if (activeFocus) scroll.ScrollBar.vertical.position =
+                            Math.max(0, Math.min(y / rows.height, 1 - scroll.ScrollBar.vertical.size))
+                        onClicked: { App.setLanguage(modelData.code); dialog.finish() }
+                    }
+                }
             }
         }
         DCustomTextBigButton {

@@ -22,6 +22,7 @@ SettingsDialogFrame {
     }
     Label {
         textFormat: Text.PlainText
+        objectName: "phraseIntro"
         Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.rightMargin: 16

@@ -63,7 +63,7 @@ FocusScope {
                     objectName: "settingsPin"
                     Layout.fillWidth: true
                     visible: !page.jade
-                    iconSource: "qrc:/assets/pin.svg"
+                    iconSource: "qrc:/assets/locker3.svg"
                     text: qsTr("PIN protection")
                     onClicked: App.settings.usePin ? App.settings.disablePin() : App.settings.startPinFromSettings()
                 }
@@ -85,7 +85,7 @@ FocusScope {
                 DSettingsButton {
                     objectName: "settingsFaq"
                     Layout.fillWidth: true
-                    iconSource: "qrc:/assets/question_mark.svg"
+                    iconSource: "qrc:/assets/faq.svg"
                     text: qsTr("FAQ")
                     onClicked: opener.open(App.settings.faqUrl)
                 }
