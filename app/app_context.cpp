@@ -55,13 +55,24 @@ AppContext::AppContext(QString library_path, QObject* parent)
   providers::settings::register_desktop_screens(desktop_screens_, dialogs_);
   // The main-page listener watches the tab arguments for the whole run.
   ui_state_args_lease_ = ui_state_args_.acquire();
-  // Each tab starts with an empty bucket of scroll positions.
-  connect(&*ui_state_args_lease_, &state::Notifier::changed, &page_storage_,
+  // Each tab starts with an empty bucket of scroll positions. Opening the
+  // markets tab or an order page draws a new key, so the product lists
+  // start at the top on every visit (a page rebuilt under a route that
+  // covered it keeps them).
+  connect(&*ui_state_args_lease_, &state::Notifier::changed, &page_storage_bucket_,
           [this, tab = ui_state_args_lease_->value().navigationItemEnum]() mutable {
             const auto now = ui_state_args_lease_->value().navigationItemEnum;
             if (now == tab) return;
             tab = now;
-            page_storage_.clear();
+            page_storage_bucket_.clear();
+            if (now == providers::WalletMainNavigationItemEnum::markets) page_storage_key_data_.invalidate();
+          });
+  connect(&page_status_, &state::Notifier::changed, &page_storage_key_data_,
+          [this, last = page_status_.value()]() mutable {
+            const providers::Status now = page_status_.value();
+            if (now == last) return;
+            last = now;
+            if (now == providers::Status::marketSwap || now == providers::Status::marketLimit) page_storage_key_data_.invalidate();
           });
   desktop_dialog_ = std::make_unique<providers::shell::DesktopDialog>(dialogs_);
   ui_services_ = std::make_unique<providers::UtilsProvider>(dialogs_, desktop_dialog_.get());
@@ -184,7 +195,8 @@ void AppContext::make_phone_wallet() {
                                                    });
                                                  }
                                                },
-                                               [this] { market_state_->reset_quote(); }};
+                                               [this] { market_state_->reset_quote(); },
+                                               [this] { page_storage_key_data_.invalidate(); }};
   phone_wallet_ = std::make_unique<providers::wallet_state::PhoneWallet>(providers::wallet_state::PhoneWallet::Deps{
       after_event_, page_status_, ui_state_args_, *wallet_, wallet_services_, *ui_services_, std::move(hooks),
       brevisto_common::ws::system_clock(), [] { QCoreApplication::quit(); },

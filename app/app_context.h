@@ -63,8 +63,10 @@ class AppContext : public QObject {
   Q_PROPERTY(QObject* mainFrame READ main_frame_object CONSTANT)
   // `openTxidUrl(txid, isLiquid, unblinded)`: a transaction in the block explorer.
   Q_PROPERTY(QObject* explorerLinks READ explorer_links_object CONSTANT)
-  // Scroll positions of the long lists within the open main-page tab.
-  Q_PROPERTY(QObject* pageStorage READ page_storage_object CONSTANT)
+  // The long lists' scroll positions: the key text of their storage keys,
+  // and the main page's bucket (emptied whenever the open tab changes).
+  Q_PROPERTY(QObject* pageStorageKeyData READ page_storage_key_data_object CONSTANT)
+  Q_PROPERTY(QObject* pageStorageBucket READ page_storage_bucket_object CONSTANT)
   // The instant swap (`swap.instant`) and the pegs (`swap.peg`).
   Q_PROPERTY(QObject* swap READ swap_object CONSTANT)
   // The markets page's state.
@@ -147,7 +149,8 @@ class AppContext : public QObject {
   QObject* desktop_dialog_object() { return desktop_dialog_.get(); }
   QObject* main_frame_object() { return main_frame_.get(); }
   QObject* explorer_links_object() { return explorer_links_.get(); }
-  QObject* page_storage_object() { return &page_storage_; }
+  QObject* page_storage_key_data_object() { return &page_storage_key_data_; }
+  QObject* page_storage_bucket_object() { return &page_storage_bucket_; }
   QObject* wallet_object() { return wallet_.get(); }
   QObject* wallet_state_object() { return &wallet_services_; }
   QObject* settings_object() { return settings_services_.get(); }
@@ -191,7 +194,8 @@ class AppContext : public QObject {
   std::unique_ptr<providers::amp::AmpRegistration> amp_;
   providers::shell::WarmupApp warmup_;
   std::unique_ptr<providers::shell::ExplorerLinks> explorer_links_;
-  providers::shell::PageStorage page_storage_;
+  providers::shell::PageStorageKeyData page_storage_key_data_;
+  providers::shell::PageStorageBucket page_storage_bucket_;
   std::unique_ptr<providers::shell::QtAttentionWindow> attention_window_;
   std::unique_ptr<providers::shell::DesktopWindowService> attention_;
   // The root view's listeners, made when it is mounted.

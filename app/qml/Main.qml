@@ -12,6 +12,9 @@ ApplicationWindow {
     visible: true
     title: qsTr("BreVisto")
     color: Theme.background
+    // Text selection of every control's field (plain text inputs set their own).
+    palette.highlight: Theme.textSelection
+    palette.highlightedText: Theme.textSelected
 
     BackgroundPainter { anchors.fill: parent }
 

@@ -16,23 +16,26 @@ TEST(PageStorage, KeysAreFiveBytesInUrlSafeBase64WithPadding) {
   EXPECT_EQ(key_of({0, 0, 0, 0, 0}), "AAAAAAA=");
   EXPECT_EQ(key_of({254, 254, 254, 254, 254}), "_v7-_v4=");
   EXPECT_EQ(key_of({251, 239, 190, 0, 1}), "----AAE=");
-  PageStorage storage;
-  EXPECT_EQ(storage.key().size(), 8);
+  EXPECT_EQ(PageStorageKeyData::getRandString().size(), 8);
 }
 
-TEST(PageStorage, PositionsLastUntilTheKeyChangesOrTheTabEmptiesTheBucket) {
-  PageStorage storage;
-  EXPECT_EQ(storage.position("markets"), 0.0);
-  storage.remember("markets", 120.5);
-  storage.remember("transactions", 40);
-  EXPECT_EQ(storage.position("markets"), 120.5);
-  const QString before = storage.key();
-  storage.invalidateKey();
-  EXPECT_NE(storage.key(), before);
-  EXPECT_EQ(storage.position("markets"), 0.0);
-  storage.remember("markets", 7);
-  storage.clear();
-  EXPECT_EQ(storage.position("markets"), 0.0);
+TEST(PageStorage, ANewKeyTextLeavesThePositionsStoredUnderTheOldOne) {
+  PageStorageKeyData key;
+  PageStorageBucket bucket;
+  int changes = 0;
+  QObject::connect(&key, &PageStorageKeyData::keyChanged, [&] { ++changes; });
+  const QString column = key.key() + " + TOKEN";
+  EXPECT_EQ(bucket.readState(column), 0.0);
+  bucket.writeState(column, 120.5);
+  bucket.writeState(key.key() + " + AMP", 40);
+  EXPECT_EQ(bucket.readState(column), 120.5);
+  key.invalidate();
+  EXPECT_EQ(changes, 1);
+  // Lists built under the new text start at the top.
+  EXPECT_NE(key.key() + " + TOKEN", column);
+  EXPECT_EQ(bucket.readState(key.key() + " + TOKEN"), 0.0);
+  bucket.clear();
+  EXPECT_EQ(bucket.readState(column), 0.0);
 }
 
 }  // namespace

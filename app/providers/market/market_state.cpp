@@ -875,7 +875,7 @@ QVariantList MarketState::productColumns() const {
                              {"selected", page_.pair && same_pair(*page_.pair, m.asset_pair())}};
     }
     const char* title = type == pb::STABLECOIN ? "Stablecoins" : type == pb::AMP ? "AMP Listings" : "Token Market";
-    out << QVariantMap{{"title", tr(title)}, {"markets", markets}};
+    out << QVariantMap{{"title", tr(title)}, {"type", q(pb::MarketType_Name(type))}, {"markets", markets}};
   }
   return out;
 }

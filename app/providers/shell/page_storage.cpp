@@ -23,14 +23,12 @@ QString page_storage_key(const std::function<int()>& random_below_255) {
   return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding));
 }
 
-PageStorage::PageStorage(QObject* parent) : QObject(parent), key_(page_storage_key(secure_below_255)) {}
+PageStorageKeyData::PageStorageKeyData(QObject* parent) : QObject(parent), key_(getRandString()) {}
 
-double PageStorage::position(const QString& id) const { return bucket_.value(key_ + QLatin1Char('/') + id, 0.0); }
+QString PageStorageKeyData::getRandString() { return page_storage_key(secure_below_255); }
 
-void PageStorage::remember(const QString& id, double position) { bucket_.insert(key_ + QLatin1Char('/') + id, position); }
-
-void PageStorage::invalidateKey() {
-  key_ = page_storage_key(secure_below_255);
+void PageStorageKeyData::invalidate() {
+  key_ = getRandString();
   emit keyChanged();
 }
 

@@ -285,7 +285,7 @@ QString PhoneWallet::fiatValue(const QString& assetId, const QString& amountText
 
 void PhoneWallet::leaveTransactions() {
   // The next visit starts at the top; a visit to a transaction's details does not.
-  forgetScroll(QStringLiteral("transactions"));
+  call(deps_.hooks.renewPageStorageKey);
   deps_.wallet.goBack();
 }
 

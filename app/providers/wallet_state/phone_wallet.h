@@ -41,6 +41,8 @@ struct PhoneTabHooks {
   std::function<void(const pb::AssetPair&)> subscribePair;
   // The transaction details closed: the market quote and accept answer go.
   std::function<void()> quoteReset;
+  // A new page-storage key: the long lists start again at the top.
+  std::function<void()> renewPageStorageKey;
 };
 
 // Whether an asset's page offers "Swap": a market or policy asset that is
@@ -202,14 +204,6 @@ class PhoneWallet : public QObject {
   // ticker ("0.0" without a price); "" for no asset or an amount of 0.
   Q_INVOKABLE QString fiatValue(const QString& assetId, const QString& amountText) const;
 
-  // --- scroll positions ---
-  // Where a list stood when its page went, kept under the list's key until
-  // it is forgotten (the transactions when left backwards, the pair picker
-  // of the markets tab when the tab or an order page opens); 0 when none.
-  Q_INVOKABLE qreal scrollOf(const QString& key) const { return scrolls_.value(key, 0.0); }
-  Q_INVOKABLE void keepScroll(const QString& key, qreal y) { scrolls_.insert(key, y); }
-  Q_INVOKABLE void forgetScroll(const QString& key) { scrolls_.remove(key); }
-
   // --- pegs ---
   // The peg-in address page's back button: the main page, the peg kept.
   Q_INVOKABLE void pegAddressBack();
@@ -244,7 +238,6 @@ class PhoneWallet : public QObject {
   bool copied_ = false;
   QTimer copied_timer_;
   QTimer message_timer_;
-  QHash<QString, qreal> scrolls_;
 };
 
 }  // namespace app::providers::wallet_state

@@ -11,8 +11,8 @@ AbstractButton {
     property bool cross: false
     property var backAction: null
     property color iconColor: Theme.closeIcon
-    implicitWidth: 48
-    implicitHeight: 48
+    implicitWidth: Theme.customBackButtonStyle.width
+    implicitHeight: Theme.customBackButtonStyle.height
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
@@ -25,8 +25,8 @@ AbstractButton {
     }
     contentItem: IconImage {
         source: control.cross ? "qrc:/assets/close.svg" : "qrc:/assets/arrow_back.svg"
-        sourceSize.width: 24
-        sourceSize.height: 24
+        sourceSize.width: Theme.customBackButtonStyle.iconSize
+        sourceSize.height: Theme.customBackButtonStyle.iconSize
         color: control.iconColor
     }
     background: Rectangle {

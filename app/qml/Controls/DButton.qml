@@ -24,7 +24,7 @@ AbstractButton {
     rightPadding: Theme.gapM
     icon.width: Theme.buttonIconSize
     icon.height: Theme.buttonIconSize
-    icon.color: Theme.buttonForeground(kind, !enabled)
+    icon.color: Theme.buttonForeground(kind, !enabled, pressing)
     font.family: Theme.fontFamily
     font.pixelSize: Theme.text15
     font.weight: Theme.weightBold
@@ -41,7 +41,7 @@ AbstractButton {
         icon: control.icon
         text: control.kind === "icon" ? "" : control.text
         font: control.font
-        color: Theme.buttonForeground(control.kind, !control.enabled)
+        color: Theme.buttonForeground(control.kind, !control.enabled, control.pressing)
     }
     background: Rectangle {
         objectName: "buttonBackground"

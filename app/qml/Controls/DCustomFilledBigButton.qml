@@ -34,14 +34,14 @@ DButton {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             font: control.font
-            color: control.bigStyle ? (control.enabled ? Theme.white : Qt.rgba(1, 1, 1, 0.5))
+            color: control.bigStyle ? Theme.customBigButtonStyle.foreground(!control.enabled)
                                     : Theme.buttonForeground("filled", !control.enabled)
         }
     }
     background: Rectangle {
         objectName: "buttonBackground"
         radius: Theme.radius
-        color: control.bigStyle ? Theme.bigButtonBackground(!control.enabled, control.pressing, control.hovered)
+        color: control.bigStyle ? Theme.customBigButtonStyle.background(!control.enabled, control.pressing, control.hovered)
                                 : Theme.buttonBackground("filled", !control.enabled, control.pressing, control.hovered)
         border.width: control.visualFocus ? Theme.focusWidth : 0
         border.color: Theme.focusRing

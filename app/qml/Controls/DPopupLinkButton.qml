@@ -12,7 +12,8 @@ DCustomTextBigButton {
     RowLayout {
         width: control.availableWidth
         IconImage {
-            source: "qrc:/assets/link.svg"
+            objectName: "popupLinkIcon"
+            source: "qrc:/assets/share3.svg"
             sourceSize.width: 22
             sourceSize.height: 22
             color: Theme.accent

@@ -69,13 +69,10 @@ ColumnLayout {
             onSubmitted: root.submitted()
             onAssetChoiceRequested: menu.popup(ticker, 0, ticker.height)
         }
-        DButton {
+        DMaxButton {
             objectName: root.objectName + "Max"
             visible: root.maxShown
             enabled: !root.readOnly
-            text: qsTr("MAX")
-            font.pixelSize: Theme.text12
-            padding: Theme.gapXS
             onClicked: root.maxPressed()
         }
     }

@@ -87,11 +87,13 @@ Item {
                     icon.height: 22
                     icon.color: Theme.white
                     onClicked: view.swap.toggle()
+                    padding: Theme.instantSwapDividerButtonStyle.padding
                     background: Rectangle {
-                        radius: 24
-                        color: !toggle.enabled ? Theme.selectionBlue
-                             : toggle.down ? Theme.shade(Theme.accent, -0.25)
-                             : toggle.hovered ? Theme.shade(Theme.accent, -0.20) : Theme.accent
+                        objectName: "swapToggleBackground"
+                        radius: Math.min(Theme.instantSwapDividerButtonStyle.radius, width / 2)
+                        color: Theme.instantSwapDividerButtonStyle.background(!toggle.enabled, toggle.down, toggle.hovered)
+                        border.width: toggle.visualFocus ? Theme.focusWidth : 0
+                        border.color: Theme.white
                     }
                 }
                 RoundedTextLabel {

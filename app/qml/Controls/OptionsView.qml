@@ -23,6 +23,7 @@ Rectangle {
     ListView {
         id: list
         objectName: "optionsList"
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         model: view.options
         // Starts at its end: the last options are in view first.

@@ -55,7 +55,7 @@ EnterToDismiss {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             // A longer message scrolls; the bar shows that there is more.
-            ScrollBar.vertical: ScrollBar {
+            ScrollBar.vertical: BreVistoScrollBar {
                 objectName: "errorDialogScroll"
                 policy: messageBox.contentHeight > messageBox.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }

@@ -34,6 +34,7 @@ FocusScope {
             font.weight: Theme.weightBold
         }
         Flickable {
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.topMargin: 16
             Layout.fillWidth: true
             Layout.preferredHeight: 88

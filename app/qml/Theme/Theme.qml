@@ -5,6 +5,7 @@ import Brevisto 1.0
 // The look of both interfaces: colours, fonts, sizes and spacings by name.
 // Screens read these values and never write a colour, size or spacing of their own.
 QtObject {
+    id: theme
     // --- palette ---
     readonly property color accentCyan: "#00c5ff"
     readonly property color oceanBlue: "#1c6086"
@@ -68,6 +69,174 @@ QtObject {
     // still drawn pressed for this long).
     readonly property int pressFeedback: 100
 
+    // --- style records of particular places (the theme extensions) ---
+    // Each interface builds its own set; the shared ones have the same
+    // values in both. A text style is { size, weight, color }.
+
+    // The order book's empty-column message: its padding and colour.
+    readonly property QtObject orderRowElementStyle: QtObject {
+        readonly property int leftPadding: 12
+        readonly property int topPadding: 12
+        readonly property int rightPadding: 0
+        readonly property int bottomPadding: 0
+        readonly property color color: theme.orderRowBlue
+    }
+    // Asset rows of the order forms and order dialogs: label, amount and
+    // ticker, in the error styles while the row is flagged, and the line of
+    // the amount in the default currency.
+    readonly property QtObject marketAssetRowStyle: QtObject {
+        readonly property var labelStyle: ({ size: 14, weight: Font.Normal, color: theme.accentCyan })
+        readonly property var labelErrorStyle: ({ size: 14, weight: Font.Normal, color: theme.coralRed })
+        readonly property var amountStyle: ({ size: 14, weight: Font.Normal, color: theme.white })
+        readonly property var amountErrorStyle: ({ size: 14, weight: Font.Normal, color: theme.coralRed })
+        readonly property var tickerStyle: ({ size: 14, weight: Font.Normal, color: theme.white })
+        readonly property var tickerErrorStyle: ({ size: 14, weight: Font.Normal, color: theme.coralRed })
+        readonly property var conversionStyle: ({ size: 13, weight: Font.Normal, color: theme.secondaryTextBlue })
+    }
+    // The sell and buy sides of the markets.
+    readonly property QtObject marketColorsStyle: QtObject {
+        readonly property color sellColor: theme.coralRed
+        readonly property color buyColor: theme.mintGreen
+    }
+    // The cancel ("no") and confirm ("yes") buttons of dialogs.
+    readonly property QtObject brevistoNoButtonStyle: QtObject {
+        readonly property color fill: theme.transparent
+        readonly property color foreground: theme.white
+        readonly property int radius: 8
+        readonly property int borderWidth: 1
+        readonly property color borderColor: theme.accentCyan
+        readonly property int padding: 0
+        readonly property int minimumWidth: 100
+        readonly property int minimumHeight: 45
+    }
+    readonly property QtObject brevistoYesButtonStyle: QtObject {
+        readonly property color fill: theme.accentCyan
+        readonly property color foreground: theme.white
+        readonly property int radius: 8
+        readonly property int borderWidth: 0
+        readonly property color borderColor: theme.transparent
+        readonly property int padding: 0
+        readonly property int minimumWidth: 100
+        readonly property int minimumHeight: 45
+    }
+    // The back button of the shared screens; no icon colour of its own.
+    readonly property QtObject customBackButtonStyle: QtObject {
+        readonly property int width: 48
+        readonly property int height: 48
+        readonly property int iconSize: 24
+        readonly property var iconColor: undefined
+    }
+    // MAX buttons of the amount fields: accent text in an accent frame.
+    readonly property QtObject maxButtonStyle: QtObject {
+        readonly property var textStyle: ({ size: 12, weight: Font.Normal, color: theme.accentCyan })
+        readonly property color foreground: theme.accentCyan
+        readonly property int radius: 8
+        readonly property int borderWidth: 1
+        readonly property color borderColor: theme.accentCyan
+        readonly property int padding: 0
+    }
+    // The swap-direction button between the two instant-swap fields.
+    readonly property QtObject instantSwapDividerButtonStyle: QtObject {
+        readonly property int padding: 0
+        // A circle: the radius of a 48 button.
+        readonly property int radius: 48
+        function background(disabled, pressed, hovered) {
+            const c = theme.accentCyan
+            if (!App.isDesktop) return c
+            return disabled ? theme.shade(c, -0.30) : pressed ? theme.shade(c, -0.25)
+                 : hovered ? theme.shade(c, -0.20) : c
+        }
+    }
+    // Big action buttons: big-button blue, half opaque while disabled. On the
+    // phone-style interface hovering is tested before pressing.
+    readonly property QtObject customBigButtonStyle: QtObject {
+        readonly property var textStyle: ({ size: 16, weight: Font.Normal })
+        readonly property int padding: 0
+        readonly property int borderWidth: 0
+        function background(disabled, pressed, hovered) {
+            const c = theme.bigButtonBlue
+            if (disabled) return Qt.rgba(c.r, c.g, c.b, 0.5)
+            if (App.isDesktop) return pressed ? theme.shade(c, -0.15) : hovered ? theme.shade(c, -0.10) : c
+            return hovered ? theme.shade(c, -0.10) : pressed ? theme.shade(c, -0.15) : c
+        }
+        function foreground(disabled) {
+            return disabled ? Qt.rgba(1, 1, 1, 0.5) : theme.white
+        }
+    }
+    // The price-tracking switch and slider of the limit order.
+    readonly property QtObject trackingPriceStyle: QtObject {
+        // The half of the scale that loses for the order, and the one that gains.
+        readonly property color badSideColor: theme.coralRed
+        readonly property color goodSideColor: theme.mintGreen
+        readonly property color badThumbColor: theme.trackingSlateBlue
+        readonly property color goodThumbColor: theme.trackingTealBlue
+        readonly property var labelStyle: ({ size: 14, weight: Font.Normal, color: theme.white })
+        readonly property color switchActiveColor: theme.accentCyan
+        readonly property color switchInactiveColor: theme.radioFillBlue
+        readonly property color switchKnobColor: theme.white
+    }
+    // The tracking slider's thumb: the good-side colour while the offset
+    // gains for the order (above the index price for a sell, below for a
+    // buy), the bad-side one while it loses, dark blue at exactly 0.
+    function trackingThumb(offset, sell) {
+        if (offset === 0) return deepNavy
+        return (offset > 0) === sell ? trackingPriceStyle.goodThumbColor : trackingPriceStyle.badThumbColor
+    }
+    // Small coloured boxes.
+    readonly property QtObject coloredContainerStyle: QtObject {
+        readonly property color backgroundColor: App.isDesktop ? theme.panelBlue : theme.containerBlueMobile
+        readonly property color borderColor: App.isDesktop ? theme.panelBlue : theme.containerBlueMobile
+        readonly property int horizontalPadding: 12
+        readonly property int verticalPadding: 5
+        readonly property real borderWidth: 1.0
+    }
+    // The notifications menu and its request items.
+    readonly property QtObject notificationMenuStyle: QtObject {
+        readonly property color color: theme.notificationMenuNavy
+        readonly property int radius: 8
+        readonly property int padding: 10
+    }
+    readonly property QtObject notificationItemConnectRequestStyle: QtObject {
+        readonly property color color: theme.notificationCardBlue
+        readonly property int radius: 8
+        readonly property var titleStyle: ({ size: 16, weight: Font.Normal, color: theme.white })
+        readonly property color accentColor: theme.oceanBlue
+        readonly property var highlightStyle: ({ size: 14, weight: Font.Medium, color: theme.connectHighlightCyan })
+        readonly property var emphasisStyle: ({ size: 14, weight: Font.Medium, color: theme.white })
+        readonly property var bodyStyle: ({ size: 14, weight: Font.Normal, color: theme.white })
+        readonly property var detailStrongStyle: ({ size: 12, weight: Font.Bold, color: theme.secondaryTextBlue })
+        readonly property var detailStyle: ({ size: 12, weight: Font.Normal, color: theme.secondaryTextBlue })
+        readonly property var warningStyle: ({ size: 14, weight: Font.Medium, color: theme.coralRed })
+    }
+    readonly property QtObject notificationItemSignRequestStyle: QtObject {
+        readonly property color color: theme.notificationCardBlue
+        readonly property int radius: 8
+        readonly property var titleStyle: ({ size: 16, weight: Font.Normal, color: theme.white })
+        readonly property color accentColor: theme.oceanBlue
+        readonly property var warningStyle: ({ size: 14, weight: Font.Medium, color: theme.coralRed })
+    }
+    // Phone-style interface: the cancel button of a working order, buttons
+    // with an icon above a short text, and the ticker buttons of the amount
+    // fields.
+    readonly property QtObject workingOrderItemCancelButtonStyle: QtObject {
+        readonly property color fill: theme.cancelOrderBlue
+        readonly property color foreground: theme.white
+        readonly property int radius: 8
+        readonly property int padding: 0
+    }
+    readonly property QtObject iconWrapTextButtonStyle: QtObject {
+        readonly property color foreground: theme.accentCyan
+        readonly property int padding: 0
+        readonly property int radius: 24
+        readonly property int borderWidth: 1
+        readonly property color borderColor: theme.accentCyan
+        readonly property var textStyle: ({ size: 12, weight: Font.Normal, color: theme.accentCyan })
+        readonly property int iconSize: 24
+    }
+    readonly property QtObject assetTickerButtonMobileStyle: QtObject {
+        readonly property int padding: 0
+    }
+
     // --- fonts ---
     readonly property string fontFamily: "Roboto"
     readonly property int text10: 10
@@ -128,8 +297,10 @@ QtObject {
     }
 
     // --- desktop buttons: background, foreground and border by state ---
-    // kind: "default" (outlined), "filled" or "icon".
+    // kind: "default" (outlined), "filled", "icon", or "plain" (no style of
+    // the theme: the grey fallback fill, white text, light grey while pressed).
     function buttonBackground(kind, disabled, pressed, hovered) {
+        if (kind === "plain") return buttonColor(pressed, hovered)
         if (kind === "filled")
             return disabled ? shade(accentCyan, -0.30) : pressed ? shade(accentCyan, -0.20)
                  : hovered ? shade(accentCyan, -0.10) : accentCyan
@@ -138,7 +309,8 @@ QtObject {
                  : hovered ? Qt.rgba(0, 0, 0, 0.10) : transparent
         return pressed ? Qt.rgba(0, 0, 0, 0.15) : (hovered || disabled) ? Qt.rgba(0, 0, 0, 0.10) : transparent
     }
-    function buttonForeground(kind, disabled) {
+    function buttonForeground(kind, disabled, pressed) {
+        if (kind === "plain") return disabled ? disabledText : pressed ? shade(white, -0.15) : white
         return disabled ? shade(white, -0.30) : kind === "default" ? accentCyan : white
     }
     function buttonBorder(kind, disabled, pressed, hovered) {
@@ -148,8 +320,16 @@ QtObject {
     readonly property int buttonIconSize: 18
     // The big action button: big-button blue, half opaque while disabled.
     function bigButtonBackground(disabled, pressed, hovered) {
-        return disabled ? Qt.rgba(bigButtonBlue.r, bigButtonBlue.g, bigButtonBlue.b, 0.5)
-             : pressed ? shade(bigButtonBlue, -0.15) : hovered ? shade(bigButtonBlue, -0.10) : bigButtonBlue
+        return customBigButtonStyle.background(disabled, pressed, hovered)
+    }
+    // The fallback layers of a desktop button that no style colours: the
+    // grey fill by state and, for icon buttons, the tint of the fill.
+    function buttonColor(pressed, hovered) {
+        return pressed ? buttonGreyPressed : hovered ? buttonGreyHover : buttonGrey
+    }
+    function uncheckedInputColor(disabled, pressed, hovered) {
+        return disabled ? disabledText : pressed ? Qt.rgba(inputTint.r, inputTint.g, inputTint.b, 0.08)
+             : hovered ? Qt.rgba(inputTint.r, inputTint.g, inputTint.b, 0.12) : transparent
     }
 
     // --- radio buttons: fill and ring by state ---
@@ -243,8 +423,8 @@ QtObject {
     readonly property int pegCardHeight: 680
     readonly property int qrSize: 142
     // --- markets ---
-    readonly property color marketSell: coralRed
-    readonly property color marketBuy: mintGreen
+    readonly property color marketSell: marketColorsStyle.sellColor
+    readonly property color marketBuy: marketColorsStyle.buyColor
     readonly property color marketSellDepth: Qt.rgba(coralRed.r, coralRed.g, coralRed.b, 0.2)
     readonly property color marketBuyDepth: Qt.rgba(mintGreen.r, mintGreen.g, mintGreen.b, 0.2)
     readonly property color orderRow: panelBlue
@@ -267,7 +447,6 @@ QtObject {
     readonly property color qrBox: white
     // --- desktop web-app menus ---
     readonly property color connectMenuCard: deepNavy
-    readonly property color connectCard: oceanBlue
     readonly property color connectBox: panelBlue
     readonly property color connectMarker: coralRed
     readonly property int connectMenuWidth: 370

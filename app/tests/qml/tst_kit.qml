@@ -143,6 +143,8 @@ TestCase {
         verify(App.setLanguage("en"))
         tryCompare(l, "currentText", "English")
         const link = make(w, "DPopupLinkButton { y: 80; text: 'Open in explorer' }")
+        // The share sign leads the text.
+        compare(findChild(link, "popupLinkIcon").source, "qrc:/assets/share3.svg")
         let opened = 0
         link.clicked.connect(() => opened++)
         mouseClick(link)

@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Brevisto 1.0
+import "qrc:/Brevisto/Theme"
 
 // The desktop markets tab over the real state and the stand-in library: the
 // library's replies are scripted, the user's part is real key and mouse
@@ -348,5 +350,59 @@ TestCase {
         verify(driver.post('jade_unlock { success: true }'))
         tryCompare(button, "text", "CONTINUE")
         driver.setJadeId("")
+    }
+
+    function test_9_product_columns_keep_their_places_while_the_page_stays() {
+        showPage()
+        // Every text field of the page selects in the theme's colours.
+        const fields = []
+        const walk = it => {
+            if (!it) return
+            if (it.selectionColor !== undefined && it.selectedTextColor !== undefined) fields.push(it)
+            const kids = it.children || []
+            for (let i = 0; i < kids.length; ++i) walk(kids[i])
+        }
+        walk(page)
+        verify(fields.length > 0)
+        for (const f of fields) {
+            compare(f.selectionColor.toString(), Theme.textSelection.toString(), f.objectName)
+            compare(f.selectedTextColor.toString(), Theme.textSelected.toString(), f.objectName)
+        }
+        let tokens = ""
+        for (let i = 0; i < 30; ++i) {
+            const id = "dd" + ("0" + i).slice(-2) + "0".repeat(60)
+            verify(driver.post('new_asset { asset_id: "' + id + '" name: "T' + i + '" ticker: "T' + i + '" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false }'))
+            tokens += 'markets { asset_pair { base: "' + id + '" quote: "' + policy + '" } fee_asset: QUOTE type: TOKEN } '
+        }
+        const stable = 'markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + policy + '" quote: "' + eurx + '" } fee_asset: QUOTE type: STABLECOIN } '
+        verify(driver.post('market_list { ' + stable + tokens + '}'))
+        click("productHeader")
+        let column = null
+        tryVerify(() => (column = item("productList:TOKEN")) !== null && column.contentHeight > column.height + 200,
+                  5000, "the token column is taller than the overlay")
+        // The desktop bar: 4 px.
+        compare(column.ScrollBar.vertical.contentItem.width, 4)
+        const from = column.mapToItem(null, column.width / 2, column.height * 0.8)
+        driver.dragAt(window, from.x, from.y, from.x, from.y - column.height * 0.5, 12)
+        tryVerify(() => !column.moving && column.contentY > 50, 5000, "the column has moved")
+        const place = column.contentY
+        // Choosing another market rebuilds the columns: the token column stands where it was.
+        click("product:L-BTC/EURx")
+        tryCompare(App.market, "productName", "L-BTC / EURx")
+        click("productHeader")
+        tryVerify(() => (column = item("productList:TOKEN")) !== null)
+        tryCompare(column, "contentY", place)
+        save("markets-products-kept")
+        driver.keyClick(window, Qt.Key_Escape)
+        tryVerify(() => item("productOverlay") === null)
+        // A new visit of the markets tab starts every column at the top.
+        App.mainFrame.tap(0)
+        App.mainFrame.tap(1)
+        click("productHeader")
+        tryVerify(() => (column = item("productList:TOKEN")) !== null && column.contentHeight > column.height + 200)
+        compare(column.contentY, column.originY)
+        driver.keyClick(window, Qt.Key_Escape)
+        tryVerify(() => item("productOverlay") === null)
+        verify(driver.post('market_list { ' + stable + '}'))
     }
 }

@@ -440,7 +440,13 @@ TestCase {
         tryCompare(App.pageStatus, "status", "marketSwap")
         click("headerClose")
         tryCompare(App.pageStatus, "status", "registered")
-        compare(App.phoneWallet.scrollOf("pairPicker"), 0)
+        click("pairButton")
+        tryCompare(App.navigator, "top", "MarketSelectPopup")
+        const fresh = item("productColumns")
+        tryVerify(() => fresh.contentHeight > fresh.height + 200)
+        compare(fresh.contentY, fresh.originY)
+        back()
+        tryCompare(App.navigator, "top", "WalletMain")
         verify(driver.post('market_list { markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + policy + '" quote: "' + eurx + '" } fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + amp + '" quote: "' + policy + '" } fee_asset: QUOTE type: AMP } }'))
     }
 }

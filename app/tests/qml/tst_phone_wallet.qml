@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Brevisto 1.0
 
@@ -219,6 +220,52 @@ TestCase {
         tryCompare(App.pageStatus, "status", "transactions")
         back()
         tryCompare(App.pageStatus, "status", "registered")
+    }
+
+    // The older rows it adds stay below the others.
+    function test_zy_transaction_list_keeps_its_place_until_left_backwards() {
+        let items = ""
+        for (let i = 0; i < 30; ++i)
+            items += 'items { id: "old' + i + '" created_at: ' + (1700000000000 + i * 60000) + ' tx { txid: "old' + i
+                     + '" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: -1000 } } } '
+        verify(driver.post('updated_txs { ' + items + '}'))
+        App.pageStatus.setStatus("transactions")
+        const list = item("txList")
+        tryVerify(() => list.contentHeight > list.height + 300, 5000, "the list is taller than the page")
+        // The phone-style bar: 3 px, rounded, shown while the list stands still.
+        const bar = list.ScrollBar.vertical
+        verify(bar !== null)
+        compare(bar.policy, ScrollBar.AlwaysOn)
+        compare(bar.contentItem.width, 3)
+        compare(bar.contentItem.radius, 2)
+        const from = list.mapToItem(null, list.width / 2, list.height * 0.8)
+        driver.dragAt(window, from.x, from.y, from.x, from.y - list.height * 0.5, 12)
+        tryVerify(() => !list.moving && list.contentY > 50, 5000, "the list has moved")
+        const place = list.contentY
+        // A transaction's details and back: the list stands where it was.
+        App.phoneWallet.openTxRow(list.indexAt(list.width / 2, list.contentY + list.height / 2))
+        tryCompare(App.pageStatus, "status", "txDetails")
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "transactions")
+        let again = item("txList")
+        tryCompare(again, "contentY", place)
+        save("transactions_kept_place")
+        // Left backwards, the next visit starts at the top.
+        back()
+        tryCompare(App.pageStatus, "status", "registered")
+        gone("txList")
+        App.pageStatus.setStatus("transactions")
+        again = item("txList")
+        tryVerify(() => again.contentHeight > again.height + 300)
+        compare(again.contentY, again.originY)
+        back()
+        tryCompare(App.pageStatus, "status", "registered")
+        // Another main-page tab empties the bucket of stored places.
+        App.pageStorageBucket.writeState("probe", 7)
+        compare(App.pageStorageBucket.readState("probe"), 7)
+        App.phoneWallet.tap(1)
+        compare(App.pageStorageBucket.readState("probe"), 0)
+        App.phoneWallet.tap(0)
     }
 
     // Runs last: the asset it adds stays in the wallet.

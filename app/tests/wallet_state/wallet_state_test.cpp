@@ -1260,7 +1260,8 @@ class PhoneWalletTest : public WalletStateTest {
   PhoneWallet make() {
     PhoneTabHooks hooks{[this] { calls.push_back("swapReset"); }, [this] { calls.push_back("switchToPegs"); },
                         [this] { calls.push_back("switchToSwaps"); }, [this] { calls.push_back("markets"); },
-                        nullptr, nullptr, [this] { calls.push_back("quoteReset"); }};
+                        nullptr, nullptr, [this] { calls.push_back("quoteReset"); },
+                        [this] { calls.push_back("renewPageStorageKey:" + std::string(status_name(status.value()))); }};
     return PhoneWallet(PhoneWallet::Deps{queue, status, args, *wallet, state, ui, std::move(hooks),
                                          clock, [this] { ++leaves; }, nullptr, nullptr, nullptr});
   }
@@ -1285,11 +1286,14 @@ TEST_F(PhoneWalletTest, OrderTotalsInTheDefaultCurrencyAndKeptScrollPositions) {
   prices({});
   EXPECT_EQ(phone.fiatValue(QString::fromLatin1(kUsdt), "1"), "0.0");  // no price: the value is zero
 
-  // Coming back from a transaction's details keeps the list's place; leaving it backwards does not.
-  phone.keepScroll("transactions", 420);
-  EXPECT_EQ(phone.scrollOf("transactions"), 420);
+  // Leaving the transactions backwards renews the lists' storage key before
+  // the main page comes back, so the next visit starts at the top.
+  status.set(Status::transactions);
+  calls.clear();
   phone.leaveTransactions();
-  EXPECT_EQ(phone.scrollOf("transactions"), 0);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "renewPageStorageKey:transactions");
+  EXPECT_EQ(status.value(), Status::registered);
 }
 
 TEST_F(PhoneWalletTest, BackOnTheHomeTabAsksOnceThenLeaves) {

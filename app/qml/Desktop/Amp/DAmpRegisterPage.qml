@@ -22,6 +22,7 @@ BreVistoScaffoldPage {
         anchors.bottomMargin: sizes.pageBottom
         spacing: 0
         Flickable {
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentHeight: column.implicitHeight

@@ -30,6 +30,10 @@ Popup {
     readonly property Item windowOverlay: Overlay.overlay
     // How far the button's right edge is from the window's right edge.
     property real rightGap: 0
+    // The card's colour and inner margin.
+    property color cardColor: Theme.connectMenuCard
+    property int cardPadding: Theme.connectMenuMargin
+    property int cardRadius: Theme.radius
     // The card's whole height, kept inside the window.
     readonly property real cardHeight: Math.min(fullHeight, windowOverlay && parent
         ? windowOverlay.height - parent.mapToItem(windowOverlay, 0, parent.height).y - 2 * Theme.connectMenuEdge
@@ -104,14 +108,14 @@ Popup {
         Rectangle {
             width: parent.width
             height: menu.cardHeight
-            radius: Theme.radius
-            color: Theme.connectMenuCard
+            radius: menu.cardRadius
+            color: menu.cardColor
             border.width: Theme.borderWidth
             border.color: Theme.separator
             FocusScope {
                 id: bodyScope
                 anchors.fill: parent
-                anchors.margins: Theme.connectMenuMargin
+                anchors.margins: menu.cardPadding
                 focus: true
                 Keys.onEscapePressed: e => {
                     if (menu.wanted) menu.dismissed()

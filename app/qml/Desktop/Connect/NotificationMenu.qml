@@ -13,6 +13,9 @@ ConnectMenuPopup {
     wanted: menus.notificationsOpen
     fullHeight: menus.menuHeight
     onDismissed: menus.closeNotifications()
+    cardColor: Theme.notificationMenuStyle.color
+    cardRadius: Theme.notificationMenuStyle.radius
+    cardPadding: Theme.notificationMenuStyle.padding
 
     FocusScope {
         // Tests find the open menu by its body and read how far it is revealed.

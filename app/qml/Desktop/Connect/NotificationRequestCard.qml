@@ -26,14 +26,16 @@ Rectangle {
     required property string policyAssetId
     required property int itemHeight
     readonly property bool sign: kind === "sign"
+    readonly property QtObject itemStyle: sign ? Theme.notificationItemSignRequestStyle
+                                               : Theme.notificationItemConnectRequestStyle
     property bool restoreFocus: false
     signal rejected()
     signal accepted()
 
     objectName: "notificationCard:" + reqId
     implicitHeight: itemHeight
-    radius: Theme.radius
-    color: Theme.connectCard
+    radius: itemStyle.radius
+    color: itemStyle.color
     opacity: cancelled ? 0.5 : 1
 
     onAcceptingChanged: {

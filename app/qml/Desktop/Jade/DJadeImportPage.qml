@@ -58,6 +58,7 @@ BreVistoScaffoldPage {
             }
         }
         Flickable {
+            ScrollBar.vertical: BreVistoScrollBar {}
             anchors.top: topRow.bottom
             anchors.bottom: parent.bottom
             anchors.left: parent.left
@@ -116,6 +117,7 @@ BreVistoScaffoldPage {
                 }
                 ListView {
                     objectName: "jadeDeviceList"
+                    ScrollBar.vertical: BreVistoScrollBar {}
                     visible: page.jade.hasDevices
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: Theme.gapL

@@ -34,6 +34,7 @@ FocusScope {
         onClose: dialog.done(undefined)
     }
     Flickable {
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.top: title.bottom
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
@@ -88,6 +89,7 @@ FocusScope {
                 palette.dark: Theme.accent
             }
             ListView {
+                ScrollBar.vertical: BreVistoScrollBar {}
                 visible: dialog.jade.hasDevices
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.gapL

@@ -87,6 +87,7 @@ ColumnLayout {
         clip: true
         Flickable {
             id: statsFlick
+            ScrollBar.vertical: BreVistoScrollBar {}
             anchors.fill: parent
             anchors.margins: Theme.gapM
             contentHeight: statsColumn.implicitHeight

@@ -56,6 +56,9 @@ MarketDialogFrame {
                 objectName: "editTrackingSlider"
                 Layout.fillWidth: true
                 value: ((dialog.e.trackingValue || 0) + 5) / 10
+                leftColor: dialog.e.sell ? Theme.trackingPriceStyle.badSideColor : Theme.trackingPriceStyle.goodSideColor
+                rightColor: dialog.e.sell ? Theme.trackingPriceStyle.goodSideColor : Theme.trackingPriceStyle.badSideColor
+                thumbFill: Theme.trackingThumb(dialog.e.trackingValue || 0, dialog.e.sell === true)
                 onMoved: f => dialog.market.setEditTrackingPosition(f)
             }
             RowLayout {

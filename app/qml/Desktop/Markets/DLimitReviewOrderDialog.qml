@@ -111,11 +111,37 @@ MarketDialogFrame {
             Layout.fillWidth: true
             MarketLabel { text: qsTr("Track index price"); Layout.fillWidth: true }
             Switch {
+                id: trackingSwitch
                 objectName: "trackingSwitch"
                 checked: dialog.r.tracking
                 enabled: dialog.r.trackingEnabled
                 Accessible.name: qsTr("Track index price")
                 onToggled: dialog.market.setTracking(checked)
+                padding: 0
+                indicator: Rectangle {
+                    objectName: "trackingSwitchTrack"
+                    implicitWidth: 40
+                    implicitHeight: 22
+                    x: trackingSwitch.leftPadding
+                    y: (trackingSwitch.height - height) / 2
+                    radius: 20
+                    opacity: trackingSwitch.enabled ? 1 : 0.5
+                    color: trackingSwitch.checked ? Theme.trackingPriceStyle.switchActiveColor
+                                                  : Theme.trackingPriceStyle.switchInactiveColor
+                    border.width: trackingSwitch.visualFocus ? Theme.focusWidth : 0
+                    border.color: Theme.white
+                    Behavior on color { ColorAnimation { duration: 200 } }
+                    Rectangle {
+                        width: 18
+                        height: 18
+                        radius: 9
+                        y: 2
+                        x: trackingSwitch.checked ? parent.width - width - 2 : 2
+                        color: Theme.trackingPriceStyle.switchKnobColor
+                        Behavior on x { NumberAnimation { duration: 200 } }
+                    }
+                }
+                contentItem: Item {}
             }
         },
         ColumnLayout {
@@ -125,8 +151,10 @@ MarketDialogFrame {
                 objectName: "trackingSlider"
                 Layout.fillWidth: true
                 value: (dialog.r.trackingValue + 5) / 10
-                leftColor: dialog.r.sell ? Theme.marketSell : Theme.marketBuy
-                rightColor: dialog.r.sell ? Theme.marketBuy : Theme.marketSell
+                // A sell order gains above the index price, a buy order below it.
+                leftColor: dialog.r.sell ? Theme.trackingPriceStyle.badSideColor : Theme.trackingPriceStyle.goodSideColor
+                rightColor: dialog.r.sell ? Theme.trackingPriceStyle.goodSideColor : Theme.trackingPriceStyle.badSideColor
+                thumbFill: Theme.trackingThumb(dialog.r.trackingValue, dialog.r.sell)
                 onMoved: f => dialog.market.setTrackingPosition(f)
             }
             RowLayout {

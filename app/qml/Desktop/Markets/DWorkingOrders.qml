@@ -43,6 +43,7 @@ ColumnLayout {
     }
     ListView {
         objectName: "workingOrders"
+        ScrollBar.vertical: BreVistoScrollBar {}
         Layout.fillWidth: true
         Layout.fillHeight: true
         visible: list.market.ownOrders.count > 0

@@ -75,11 +75,10 @@ ColumnLayout {
             Keys.onReturnPressed: e => { field.submitted(); e.accepted = true }
             Keys.onEnterPressed: e => { field.submitted(); e.accepted = true }
         }
-        DButton {
+        DMaxButton {
             objectName: field.fieldName + "Max"
             Layout.minimumWidth: implicitWidth
             visible: field.showMax
-            text: qsTr("MAX")
             onClicked: field.maxClicked()
         }
     }

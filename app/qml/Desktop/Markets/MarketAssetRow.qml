@@ -9,7 +9,9 @@ Item {
     property string amount
     property string ticker
     property bool error: false
-    property color valueColor: error ? Theme.danger : Theme.textPrimary
+    // The row's text styles; the error ones while the row is flagged.
+    readonly property QtObject rowStyle: Theme.marketAssetRowStyle
+    property color valueColor: error ? rowStyle.amountErrorStyle.color : rowStyle.amountStyle.color
     // In the narrow order forms the ticker takes only its own width.
     property bool compact: false
     MarketSizes { id: sizes }
@@ -22,7 +24,8 @@ Item {
         anchors.rightMargin: Theme.gapS
         anchors.verticalCenter: parent.verticalCenter
         text: row.label
-        color: row.error ? Theme.danger : Theme.accent
+        size: (row.error ? row.rowStyle.labelErrorStyle : row.rowStyle.labelStyle).size
+        color: (row.error ? row.rowStyle.labelErrorStyle : row.rowStyle.labelStyle).color
     }
     MarketLabel {
         id: value
@@ -31,6 +34,7 @@ Item {
         anchors.rightMargin: Theme.gapS
         anchors.verticalCenter: parent.verticalCenter
         text: row.amount
+        size: (row.error ? row.rowStyle.amountErrorStyle : row.rowStyle.amountStyle).size
         color: row.valueColor
         elide: Text.ElideNone
     }
@@ -40,7 +44,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: row.compact ? implicitWidth : sizes.assetBoxWidth
         text: row.ticker
-        color: row.error ? Theme.danger : Theme.textPrimary
+        size: (row.error ? row.rowStyle.tickerErrorStyle : row.rowStyle.tickerStyle).size
+        color: (row.error ? row.rowStyle.tickerErrorStyle : row.rowStyle.tickerStyle).color
         horizontalAlignment: Text.AlignRight
     }
 }

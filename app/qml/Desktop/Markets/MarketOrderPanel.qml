@@ -137,10 +137,19 @@ Rectangle {
                     MarketLabel { text: column.modelData.title; accent: true; size: Theme.text13 }
                     Rectangle { Layout.fillWidth: true; implicitHeight: Theme.borderWidth; color: Theme.amountLine }
                     ListView {
+                        id: productList
+                        objectName: "productList:" + column.modelData.type
+                        ScrollBar.vertical: BreVistoScrollBar {}
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         clip: true
                         model: column.modelData.markets
+                        // Each column keeps its place while the markets tab stays.
+                        PageStorageScroll {
+                            flickable: productList
+                            bucket: App.pageStorageBucket
+                            storageKey: App.pageStorageKeyData.key + " + " + column.modelData.type
+                        }
                         delegate: AbstractButton {
                             id: product
                             required property var modelData

@@ -43,10 +43,14 @@ AbstractButton {
     }
     contentItem: Item {
         MarketLabel {
+            objectName: "emptyColumnText"
             anchors.centerIn: parent
+            // The empty column's message, in the order rows' colour and padding.
+            anchors.horizontalCenterOffset: (Theme.orderRowElementStyle.leftPadding - Theme.orderRowElementStyle.rightPadding) / 2
+            anchors.verticalCenterOffset: (Theme.orderRowElementStyle.topPadding - Theme.orderRowElementStyle.bottomPadding) / 2
             visible: item.emptyText !== ""
             text: item.emptyText
-            muted: true
+            color: Theme.orderRowElementStyle.color
         }
         RowLayout {
             anchors.fill: parent

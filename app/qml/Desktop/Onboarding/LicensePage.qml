@@ -36,6 +36,7 @@ FocusScope {
             }
         }
         ScrollView {
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: Theme.bigButtonHeight * 8

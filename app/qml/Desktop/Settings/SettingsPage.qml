@@ -33,6 +33,7 @@ FocusScope {
         }
         ScrollView {
             id: scroll
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: Math.min(574, rows.implicitHeight)

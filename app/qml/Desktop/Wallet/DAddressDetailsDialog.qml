@@ -42,6 +42,8 @@ WalletDialogFrame {
         WalletLabel { text: line.label; color: Theme.accent }
         TextEdit {
             textFormat: TextEdit.PlainText
+            selectionColor: Theme.textSelection
+            selectedTextColor: Theme.textSelected
             objectName: line.name
             // The width the buttons leave; long addresses wrap.
             Layout.fillWidth: true

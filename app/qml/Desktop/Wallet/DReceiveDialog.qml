@@ -91,6 +91,8 @@ WalletDialogFrame {
             }
             TextEdit {
                 textFormat: TextEdit.PlainText
+                selectionColor: Theme.textSelection
+                selectedTextColor: Theme.textSelected
                 objectName: "receivePlain"
                 Layout.fillWidth: true
                 Layout.preferredWidth: sizes.valueColumn * 2

@@ -226,11 +226,8 @@ WalletDialogFrame {
                                                            : qsTr("SELECT INPUTS")
                     onClicked: dialog.ws.openDialog("DSelectInputsPopup")
                 }
-                DButton {
+                DMaxButton {
                     objectName: "maxButton"
-                    text: qsTr("MAX")
-                    font.pixelSize: Theme.text12
-                    padding: Theme.gapXS
                     onClicked: { dialog.ws.maxAmount(); amountField.forceActiveFocus() }
                 }
             }
@@ -246,6 +243,7 @@ WalletDialogFrame {
             ListView {
                 id: outputsList
                 objectName: "outputsList"
+                ScrollBar.vertical: BreVistoScrollBar {}
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.min(count, 3) * sizes.rowHeight
                 visible: count > 0

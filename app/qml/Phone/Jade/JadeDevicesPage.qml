@@ -18,6 +18,7 @@ BreVistoScaffold {
 
     ListView {
         objectName: "jadeDeviceList"
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         boundsBehavior: Flickable.DragOverBounds
         model: page.jade.devices

@@ -57,11 +57,15 @@ AbstractButton {
             }
         }
         MarketText {
+            objectName: "emptyColumnText"
             anchors.centerIn: parent
+            // The empty column's message, in the order rows' colour and padding.
+            anchors.horizontalCenterOffset: (Theme.orderRowElementStyle.leftPadding - Theme.orderRowElementStyle.rightPadding) / 2
+            anchors.verticalCenterOffset: (Theme.orderRowElementStyle.topPadding - Theme.orderRowElementStyle.bottomPadding) / 2
             visible: !side.present && side.emptyText !== ""
             text: side.emptyText
             size: Theme.text13
-            color: Theme.textSecondary
+            color: Theme.orderRowElementStyle.color
         }
     }
 }

@@ -69,12 +69,9 @@ ColumnLayout {
                 Keys.onReturnPressed: e => { field.submitted(); e.accepted = true }
                 Keys.onEnterPressed: e => { field.submitted(); e.accepted = true }
             }
-            SwapButton {
+            MaxButton {
                 objectName: field.fieldName + "Max"
                 visible: field.showMax
-                implicitHeight: 32
-                text: qsTr("MAX")
-                backgroundColor: Theme.marketChip
                 onClicked: field.maxClicked()
             }
         }

@@ -17,7 +17,7 @@ BreVistoScaffold {
     readonly property var market: App.market
     readonly property var jade: App.settings.jade
     readonly property var review: market.review
-    Component.onCompleted: { App.phoneWallet.forgetScroll("pairPicker"); market.pageShown() }
+    Component.onCompleted: market.pageShown()
     Component.onDestruction: market.pageHidden()
 
     ColumnLayout {
@@ -28,6 +28,7 @@ BreVistoScaffold {
             Layout.topMargin: 14
         }
         Flickable {
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentHeight: body.implicitHeight + Theme.gapM

@@ -22,26 +22,20 @@ BreVistoScaffold {
     ListView {
         id: groups
         objectName: "productColumns"
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         anchors.leftMargin: Theme.gapM
         anchors.rightMargin: Theme.gapM
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: page.market.productColumns
-        // Opened from the markets tab, the list stands where it was left
-        // while the tab stays.
-        readonly property bool fromTab: App.pageStatus.status === "registered"
-        // Where to stand once the rows have filled the list that far.
-        property real restoreTo: fromTab ? App.phoneWallet.scrollOf("pairPicker") : 0
-        function restore() {
-            if (restoreTo <= 0 || height <= 0 || contentHeight - height < restoreTo) return
-            contentY = restoreTo
-            restoreTo = 0
+        // Opened again from the same tab or order page, the list stands
+        // where it was left; each of those pages renews the key when shown.
+        PageStorageScroll {
+            flickable: groups
+            bucket: App.pageStorageBucket
+            storageKey: App.pageStorageKeyData.key + " + pairPicker"
         }
-        onContentHeightChanged: restore()
-        onHeightChanged: restore()
-        onMovementStarted: restoreTo = 0
-        onMovementEnded: if (fromTab) App.phoneWallet.keepScroll("pairPicker", contentY)
         delegate: ColumnLayout {
             id: group
             required property var modelData

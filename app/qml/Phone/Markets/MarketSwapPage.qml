@@ -14,7 +14,7 @@ BreVistoScaffold {
     objectName: "screen:" + screen
     readonly property var market: App.market
     readonly property var jade: App.settings.jade
-    Component.onCompleted: { App.phoneWallet.forgetScroll("pairPicker"); market.marketPageShown() }
+    Component.onCompleted: market.marketPageShown()
     Component.onDestruction: market.pageHidden()
 
     ColumnLayout {
@@ -25,6 +25,7 @@ BreVistoScaffold {
             Layout.topMargin: 14
         }
         Flickable {
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentHeight: body.implicitHeight + Theme.gapM

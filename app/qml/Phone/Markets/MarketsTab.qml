@@ -14,7 +14,7 @@ FocusScope {
     property string screen
     objectName: "marketsTab"
     readonly property var market: App.market
-    Component.onCompleted: { App.phoneWallet.forgetScroll("pairPicker"); market.pageShown() }
+    Component.onCompleted: market.pageShown()
     Component.onDestruction: market.pageHidden()
 
     ColumnLayout {
@@ -149,6 +149,7 @@ FocusScope {
             ListView {
                 id: book
                 objectName: "orderBook"
+                ScrollBar.vertical: BreVistoScrollBar {}
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.topMargin: Theme.gapXS

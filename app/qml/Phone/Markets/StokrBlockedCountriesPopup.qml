@@ -64,6 +64,7 @@ BreVistoScaffold {
         ListView {
             id: list
             objectName: "stokrCountryList"
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

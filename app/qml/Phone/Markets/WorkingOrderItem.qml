@@ -179,6 +179,7 @@ Item {
                     visible: card.canCopy
                     iconSource: "qrc:/assets/copy.svg"
                     iconSize: 18
+                    buttonStyle: Theme.workingOrderItemCancelButtonStyle
                     Accessible.name: qsTr("Copy")
                     onClicked: { App.market.copyShareLink(card.orderId); card.linkCopied() }
                 }
@@ -186,6 +187,7 @@ Item {
                     objectName: "deleteOrder" + card.index
                     iconSource: "qrc:/assets/delete.svg"
                     iconSize: 20
+                    buttonStyle: Theme.workingOrderItemCancelButtonStyle
                     Accessible.name: qsTr("Delete")
                     onClicked: App.market.deleteOrder(card.orderId)
                 }

@@ -3,11 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
+import "../../Controls"
 
 // No working orders: the drawing of empty order cards and what is missing.
 Flickable {
     id: view
     objectName: "workingOrdersEmpty"
+    ScrollBar.vertical: BreVistoScrollBar {}
     contentHeight: Math.max(height, column.implicitHeight + 67)
     boundsBehavior: Flickable.StopAtBounds
     clip: true

@@ -1,7 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Brevisto 1.0
 import "../../Theme"
+import "../../Controls"
 import "../Wallet"
 
 // The user's working orders, one card each, newest state from the server,
@@ -14,6 +16,7 @@ Item {
     ListView {
         id: list
         objectName: "workingOrders"
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         clip: true
         spacing: 10

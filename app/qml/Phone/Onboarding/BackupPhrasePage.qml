@@ -17,6 +17,7 @@ BreVistoPopup {
     OnboardingSizes { id: sizes }
 
     Flickable {
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         contentHeight: Math.max(height, column.implicitHeight)
         boundsBehavior: Flickable.StopAtBounds

@@ -3,11 +3,13 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Layouts
 import "../../Theme"
+import "../../Controls"
 
 // The result layout of the import, backup check and PIN popups: a ringed
 // mark, the title, the description and one or two buttons at the bottom.
 Flickable {
     id: result
+    ScrollBar.vertical: BreVistoScrollBar {}
     property string title
     property string description
     property string buttonText

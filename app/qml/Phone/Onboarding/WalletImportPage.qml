@@ -147,6 +147,7 @@ BreVistoScaffold {
         }
 
         Flickable {
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.topMargin: sizes.tableGap

@@ -43,6 +43,7 @@ FocusScope {
             backAction: () => dialog.done(false)
         }
         Flickable {
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentHeight: Math.max(height, column.implicitHeight)

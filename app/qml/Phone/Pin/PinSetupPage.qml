@@ -42,6 +42,7 @@ BreVistoScaffold {
     }
 
     Flickable {
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         contentHeight: Math.max(height, column.implicitHeight)
         boundsBehavior: Flickable.StopAtBounds

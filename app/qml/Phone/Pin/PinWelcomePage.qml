@@ -18,6 +18,7 @@ BreVistoScaffold {
     OnboardingSizes { id: sizes }
 
     Flickable {
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         contentHeight: Math.max(height, column.implicitHeight)
         boundsBehavior: Flickable.StopAtBounds

@@ -54,6 +54,7 @@ FocusScope {
             font.weight: Theme.weightBold
         }
         ScrollView {
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.deleteTextHeight
             Label {

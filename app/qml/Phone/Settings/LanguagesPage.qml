@@ -38,6 +38,7 @@ BreVistoScaffold {
     ListView {
         id: list
         objectName: "languageList"
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         anchors.topMargin: 18
         anchors.leftMargin: Theme.languageSideMargin

@@ -19,6 +19,7 @@ BreVistoScaffold {
 
     Flickable {
         id: flick
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         contentHeight: column.implicitHeight + Theme.gapXL
         boundsBehavior: Flickable.StopAtBounds

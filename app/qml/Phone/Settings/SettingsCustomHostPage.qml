@@ -44,6 +44,7 @@ BreVistoScaffold {
 
     Flickable {
         id: flick
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         contentHeight: Math.max(column.implicitHeight, height)
         boundsBehavior: Flickable.StopAtBounds

@@ -19,6 +19,7 @@ BreVistoScaffold {
     ListView {
         id: list
         objectName: "currencyList"
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         anchors.leftMargin: Theme.gapM
         anchors.rightMargin: Theme.gapM

@@ -27,6 +27,7 @@ BreVistoScaffold {
 
     Flickable {
         id: flick
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         contentHeight: Math.max(column.implicitHeight + Theme.gapXL, height)
         boundsBehavior: Flickable.StopAtBounds

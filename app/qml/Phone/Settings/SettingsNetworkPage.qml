@@ -72,6 +72,7 @@ BreVistoScaffold {
         id: serverTab
         Flickable {
             id: flick
+            ScrollBar.vertical: BreVistoScrollBar {}
             contentHeight: Math.max(serverColumn.implicitHeight, height)
             boundsBehavior: Flickable.StopAtBounds
             clip: true

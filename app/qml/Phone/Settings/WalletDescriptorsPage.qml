@@ -83,6 +83,7 @@ BreVistoScaffold {
 
     Flickable {
         id: flick
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         visible: App.settings.hasDescriptors
         contentHeight: column.implicitHeight + Theme.gapXL

@@ -164,6 +164,8 @@ Rectangle {
             FactLabel { text: qsTr("Asset ID") }
             TextEdit {
                 textFormat: TextEdit.PlainText
+                selectionColor: Theme.textSelection
+                selectedTextColor: Theme.textSelected
                 objectName: "assetInfoId"
                 Layout.fillWidth: true
                 readOnly: true

@@ -47,6 +47,7 @@ FocusScope {
         ListView {
             id: list
             objectName: "assetList"
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

@@ -16,6 +16,7 @@ FocusScope {
     PhoneSizes { id: sizes }
 
     Flickable {
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         contentHeight: Math.max(height, column.implicitHeight)
         boundsBehavior: Flickable.StopAtBounds

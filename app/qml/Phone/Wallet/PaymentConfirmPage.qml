@@ -42,6 +42,7 @@ BreVistoPopup {
         ListView {
             id: recipients
             objectName: "confirmRecipients"
+            ScrollBar.vertical: BreVistoScrollBar {}
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(sizes.recipientsMin, Math.min(sizes.recipientsMax, sizes.recipientRow * count))
             visible: page.created && count > 0

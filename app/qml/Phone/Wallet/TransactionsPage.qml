@@ -47,6 +47,7 @@ BreVistoScaffold {
     ListView {
         id: list
         objectName: "txList"
+        ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
         anchors.leftMargin: sizes.sideMargin
         anchors.rightMargin: sizes.sideMargin
@@ -54,17 +55,14 @@ BreVistoScaffold {
         visible: count > 0
         boundsBehavior: Flickable.DragOverBounds
         model: page.wallet.transactions
-        // Back from a transaction's details: where the list stood, once
-        // the rows have filled it that far.
-        property real restoreTo: page.phone.scrollOf("transactions")
-        function restore() {
-            if (restoreTo <= 0 || height <= 0 || contentHeight - height < restoreTo) return
-            contentY = restoreTo
-            restoreTo = 0
+        // Back from a transaction's details the list stands where it was;
+        // leaving the page backwards renews the key, so the next visit
+        // starts at the top.
+        PageStorageScroll {
+            flickable: list
+            bucket: App.pageStorageBucket
+            storageKey: App.pageStorageKeyData.key + " + transactions"
         }
-        onContentHeightChanged: restore()
-        onHeightChanged: restore()
-        onMovementStarted: restoreTo = 0
         delegate: ColumnLayout {
             id: entry
             required property int index
@@ -103,11 +101,7 @@ BreVistoScaffold {
                 multipleOutputs: entry.multipleOutputs
                 recvTickers: entry.recvTickers
                 pegAddress: entry.pegAddress
-                onClicked: {
-                    // Coming back from the details shows the list where it stood.
-                    page.phone.keepScroll("transactions", list.contentY)
-                    page.phone.openTxRow(entry.index)
-                }
+                onClicked: page.phone.openTxRow(entry.index)
             }
             Item { implicitHeight: Theme.gapS }
         }
