@@ -1610,6 +1610,9 @@ void MarketState::closeStartOrderFailure() {
 void MarketState::reset_quote() {
   quotes_.forget();
   accept_error_.clear();
+  // A held accept answer goes too: its transaction arriving later opens nothing.
+  page_.accept.reset();
+  page_.accept_pressed = false;
   touch();
 }
 

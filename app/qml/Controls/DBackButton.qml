@@ -35,9 +35,10 @@ AbstractButton {
             font.pixelSize: Theme.text14
         }
     }
+    // The same look hovered, pressed or not; only the keyboard focus thickens the outline.
     background: Rectangle {
         radius: Theme.radius
-        color: control.down ? Qt.rgba(0, 0, 0, 0.15) : control.hovered ? Qt.rgba(0, 0, 0, 0.1) : Theme.transparent
+        color: Theme.transparent
         border.width: control.visualFocus ? 2 : 1
         border.color: Theme.accent
     }

@@ -7,7 +7,9 @@ import "../Theme"
 // An amount row with its asset: the caption above, the asset button that
 // opens the choice of `assets`, the amount, an optional MAX button, then the
 // error line and the balance line. The field follows `amount` whenever it
-// differs from what it shows. Properties in, signals out.
+// differs from what it shows. Properties in, signals out. With `pickerPage`
+// the asset button asks for the picker page (`pickerRequested`) instead of
+// opening its own menu.
 // `asset` and each of `assets`: {assetId, ticker, precision, icon, ampMarket};
 // an AMP asset carries the AMP badge beside the caption.
 ColumnLayout {
@@ -21,11 +23,13 @@ ColumnLayout {
     property string errorText
     property bool maxShown: false
     property string balanceText
+    property bool pickerPage: false
     property alias field: ticker.field
     signal edited(string text)
     signal submitted()
     signal maxPressed()
     signal assetChosen(string assetId)
+    signal pickerRequested()
 
     spacing: Theme.gapXS
     readonly property bool known: asset !== undefined && asset.assetId !== undefined
@@ -67,7 +71,10 @@ ColumnLayout {
             field.objectName: root.objectName + "Field"
             onEdited: v => root.edited(v.replace(/ /g, ""))
             onSubmitted: root.submitted()
-            onAssetChoiceRequested: menu.popup(ticker, 0, ticker.height)
+            onAssetChoiceRequested: {
+                if (root.pickerPage) root.pickerRequested()
+                else menu.popup(ticker, 0, ticker.height)
+            }
         }
         DMaxButton {
             objectName: root.objectName + "Max"

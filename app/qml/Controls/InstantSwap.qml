@@ -12,6 +12,9 @@ Item {
     id: view
     objectName: "instantSwapView"
     readonly property var swap: App.swap.instant
+    // The phone-style interface chooses an asset on the picker page, which
+    // the page holding the view shows for the side ("top" or "bottom").
+    signal pickerRequested(string side)
 
     // The receive panel continues under the button, its lower corners rounded.
     Rectangle {
@@ -70,6 +73,8 @@ Item {
                 onSubmitted: view.swap.accept()
                 onMaxPressed: view.swap.max()
                 onAssetChosen: id => view.swap.pickTopAsset(id)
+                pickerPage: !App.isDesktop
+                onPickerRequested: view.pickerRequested("top")
             }
             RowLayout {
                 Layout.topMargin: Theme.gapS
@@ -123,6 +128,8 @@ Item {
                     balanceText: view.swap.bottomBalance
                     onEdited: t => view.swap.setBottomAmount(t)
                     onAssetChosen: id => view.swap.pickBottomAsset(id)
+                    pickerPage: !App.isDesktop
+                    onPickerRequested: view.pickerRequested("bottom")
                 }
             }
         }

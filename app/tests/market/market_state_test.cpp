@@ -550,6 +550,35 @@ TEST_F(MarketStateTest, QuoteResetForgetsTheQuoteAndTheAcceptAnswer) {
   market_state.reset_quote();
   EXPECT_EQ(market_state.quoteKind(), "none");
   EXPECT_EQ(market_state.acceptError(), "");
+
+  close("/desktopQuoteError");
+
+  // An accepted swap whose transaction has not arrived: the held answer
+  // goes as well, so the transaction arriving later opens no popup and
+  // the next accept is not blocked.
+  market_state.setMarketAmount("0.01");
+  quote_success(market_state.quotes().client_sub_id());
+  market_state.marketContinue(true);
+  market_state.acceptPreview();
+  pump();
+  pb::From accepted;
+  accepted.mutable_accept_quote()->set_quote_id(77);
+  accepted.mutable_accept_quote()->mutable_success()->set_txid("cd34");
+  reply(accepted);
+  ASSERT_EQ(market_state.preview()["acceptState"].toString(), "accepting");
+  ASSERT_FALSE(market_state.preview()["acceptEnabled"].toBool());
+  market_state.reset_quote();
+  EXPECT_EQ(market_state.preview()["acceptState"].toString(), "empty");
+  EXPECT_TRUE(market_state.preview()["acceptEnabled"].toBool());
+  const auto before = routes();
+  pb::From txs;
+  auto* item = txs.mutable_updated_txs()->add_items();
+  item->set_id("cd34");
+  item->mutable_tx()->set_txid("cd34");
+  reply(txs);
+  pump();
+  EXPECT_EQ(routes(), before);
+  for (const auto& d : dialogs.open()) EXPECT_NE(d.toMap()["kind"].toString(), "DTxPopup");
 }
 
 TEST_F(MarketStateTest, LimitReviewSubmitsTheChosenOptionsAndShowsTheResult) {

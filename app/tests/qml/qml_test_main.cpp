@@ -464,6 +464,9 @@ class Driver : public QObject {
   Q_INVOKABLE void setDocumentsFolder(const QString& path) { app_.wallet_state().set_documents_folder(path); }
   // Makes the stored wallet a Jade wallet of `id` ("" ends it).
   Q_INVOKABLE void setJadeId(const QString& id) { app_.settings().config().setJadeId(id.toStdString()); }
+  // Stores the environment the next start runs in; a root made after it
+  // shows that environment's name (6: "Local Testnet").
+  Q_INVOKABLE void setEnv(int env) { app_.settings().config().setEnv(env); }
 
 #ifdef BREVISTO_REAL_PEERS
   void set_peers(RealPeers* peers) { peers_ = peers; }

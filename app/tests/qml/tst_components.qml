@@ -155,6 +155,44 @@ TestCase {
         compare(wished, [false, true, true])
     }
 
+    // --- the peg and swap sides ---
+    function test_side_balance_line_data() {
+        return [
+            { tag: "swap, outside wallet", swapType: "atomic", external: true, text: "Balance: unknown", size: Theme.text14 },
+            { tag: "swap, this wallet", swapType: "atomic", external: false, text: "Balance: 1.50000000", size: Theme.text14 },
+            { tag: "peg-out, this wallet", swapType: "pegOut", external: false, text: "Balance: 1.50000000", size: Theme.text14 },
+            { tag: "peg-out, outside wallet", swapType: "pegOut", external: true, text: "", size: Theme.text14 },
+            { tag: "peg-in, outside wallet", swapType: "pegIn", external: true,
+              text: "BreVisto will generate a Peg-In address for you to deliver BTC into", size: Theme.text12 },
+            { tag: "peg-in, this wallet", swapType: "pegIn", external: false,
+              text: "Your BreVisto wallet will auto-generate a L-BTC address with which to receive the Peg-In amount", size: Theme.text12 },
+        ]
+    }
+    function test_side_balance_line(data) {
+        const w = makeWindow()
+        const line = make(w, "SwapSideAmountBalance { width: 360 }",
+                          { swapType: data.swapType, external: data.external, balance: "1.50000000" })
+        compare(line.text, data.text)
+        compare(line.visible, data.text !== "")
+        compare(line.font.pixelSize, data.size)
+        verify(Qt.colorEqual(line.color, "#709eb9"), String(line.color))
+    }
+
+    function test_peg_in_lines_show_the_conversion_rate_only_with_a_fee() {
+        const w = makeWindow()
+        const peg = rate => "peg: QtObject { property bool pegInInfoLoaded: true; property bool pegInInstant: true; "
+                            + "property string pegInConversionRate: '" + rate + "'; property string pegInWalletBalance: '0.5' }"
+        const without = make(w, "PegInInfoLines { width: 500; " + peg("") + " }", {})
+        verify(!findChild(without, "pegInConversionRate").visible)
+        verify(findChild(without, "pegInLess").visible)
+        without.destroy()
+        const lines = make(w, "PegInInfoLines { width: 500; " + peg("99.90") + " }", {})
+        const rate = findChild(lines, "pegInConversionRate")
+        verify(rate.visible)
+        verify(rate.text.indexOf("99.90%") >= 0, rate.text)
+        shot(w, "peg-in-lines")
+    }
+
     function test_toggle_thumb_follows_the_owner() {
         const w = makeWindow()
         const t = make(w, "DToggleSwitchButton { x: 20; y: 20; firstLabel: '12 words'; secondLabel: '24 words' }", {})

@@ -176,6 +176,45 @@ TestCase {
         compare(driver.openedLinks[before], "https://example.org/help")
     }
 
+    function test_back_button_looks_the_same_in_every_state() {
+        const w = makeWindow()
+        const b = make(w, "DBackButton { x: 20; y: 20 }")
+        let presses = 0
+        b.clicked.connect(() => ++presses)
+        const idle = b.background.color.toString()
+        mouseMove(b, b.width / 2, b.height / 2)
+        tryVerify(() => b.hovered)
+        compare(b.background.color.toString(), idle)
+        mousePress(b)
+        verify(b.down)
+        compare(b.background.color.toString(), idle)
+        mouseRelease(b)
+        compare(presses, 1)
+    }
+
+    SignalSpy { id: movements; signalName: "movementStarted" }
+
+    function test_scrollable_container_fills_the_view_and_always_drags() {
+        const w = makeWindow()
+        const cases = [{ tall: 50, height: 200, scrolls: false }, { tall: 500, height: 500, scrolls: true }]
+        for (const c of cases) {
+            const view = make(w, "CustomScrollableContainer { x: 20; y: 20; width: 300; height: 200; "
+                              + "Rectangle { implicitHeight: " + c.tall + "; color: Theme.panelBlue } }")
+            // The child is at least as tall as the view.
+            compare(view.child.height, c.height)
+            compare(view.child.width, 300)
+            compare(view.contentHeight, c.height)
+            // A drag moves it, also when everything fits.
+            movements.target = view
+            movements.clear()
+            mouseDrag(view, 150, 150, 0, -80)
+            tryCompare(movements, "count", 1)
+            tryCompare(view, "moving", false)
+            compare(view.contentY > 0, c.scrolls, "contentY " + view.contentY)
+            view.destroy()
+        }
+    }
+
     function test_screenshot() {
         const w = makeWindow()
         make(w, "Column { x: 20; y: 20; spacing: 14; "

@@ -262,6 +262,7 @@ TestCase {
         compare(String(item("chartDetailsArrow").source), "qrc:/assets/arrow_up2.svg")
         click("chartDetailsToggle")
         tryVerify(() => item("chartPairAsset1") !== null)
+        verify(item("chartPairDetails") !== null)
         compare(String(item("chartDetailsArrow").source), "qrc:/assets/arrow_down2.svg")
         const explorer = item("chartExplorer1").url
         verify(explorer.indexOf("/asset/" + usdt) > 0, explorer)

@@ -293,4 +293,39 @@ TestCase {
         verify(driver.post(asset(usdt, "USDt", true)))
         tryVerify(() => item("ampFlag:swapReceive") === null)
     }
+    function test_9_the_phone_sides_choose_their_asset_on_the_picker_page() {
+        if (desktopFlavour) skip("the phone-style picker page")
+        showPage("qrc:/Brevisto/Phone/Swap/InstantSwapTab.qml")
+        tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
+        const offered = App.swap.instant.topAssets.map(a => a.assetId)
+        verify(offered.length > 1, JSON.stringify(offered))
+        const tickerButton = () => findChild(item("swapDeliver"), "tickerButton")
+        driver.clickItem(window, tickerButton())
+        // The picker page covers the tab and offers the side's assets.
+        tryVerify(() => item("swapAssetPicker") !== null)
+        compare(App.walletState.paymentAvailableAssets, offered)
+        tryCompare(item("pickerList"), "count", offered.length)
+        save("phone-instant-swap-picker")
+        // Back leaves the side's asset as it was.
+        click("appBarBack")
+        tryVerify(() => item("swapAssetPicker") === null)
+        compare(App.walletState.paymentAvailableAssets.length, 0)
+        compare(App.swap.instant.topAsset.ticker, "L-BTC")
+        // A row chosen closes the page and becomes the side's asset.
+        driver.clickItem(window, tickerButton())
+        tryVerify(() => item("swapAssetPicker") !== null)
+        let row = null
+        tryVerify(() => {
+            for (let i = 0; i < offered.length && row === null; ++i) {
+                const r = item("pickerRow" + i)
+                if (r !== null && r.ticker === "USDt") row = r
+            }
+            return row !== null
+        }, 5000, "the USDt row")
+        driver.clickItem(window, row)
+        tryVerify(() => item("swapAssetPicker") === null)
+        tryVerify(() => App.swap.instant.topAsset.ticker === "USDt", 5000, App.swap.instant.topAsset.ticker)
+        App.swap.instant.pickTopAsset(policy)
+        tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
+    }
 }

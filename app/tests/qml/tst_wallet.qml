@@ -76,6 +76,17 @@ TestCase {
         while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
     }
 
+    // Each column of a table row takes its table's share of the row's width.
+    function compareColumns(row, flexes) {
+        const total = flexes.reduce((a, b) => a + b, 0)
+        for (let i = 0; i < flexes.length; ++i) {
+            const column = findChild(row, "column" + i)
+            verify(column !== null, "column" + i)
+            const expected = column.parent.width * flexes[i] / total
+            verify(Math.abs(column.width - expected) < 1, "column " + i + ": " + column.width + " for " + expected)
+        }
+    }
+
     function txItem(txid, created, amount, confs) {
         return 'txs { id: "' + txid + '" created_at: ' + created + ' tx { txid: "' + txid + '" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: ' + amount + ' } }' + (confs ? ' confs { count: 0 total: 2 }' : '') + ' }'
     }
@@ -95,6 +106,10 @@ TestCase {
         verify(driver.post("updated_txs { items { id: \"u1\" created_at: " + (Date.now() - 1000) + " confs { count: 0 total: 2 } tx { txid: \"u1\" network_fee: 250 memo: \"\" balances { asset_id: \"" + policy + "\" amount: 5000000 } } } }"))
         tryVerify(() => item("unconfirmedListRow0") !== null)
         waitForRendering(page)
+        // The unconfirmed table's own columns, not the Transactions tab's.
+        for (const row of ["unconfirmedListHeader", "unconfirmedListRow0"])
+            compareColumns(item(row), [183, 97, 205, 205, 105, 46])
+        compare(findChild(item("unconfirmedListHeader"), "column4").x, findChild(item("unconfirmedListRow0"), "column4").x)
         save("wallet-home")
         // The library reports the AMP ID: its panel shows it and copies it.
         verify(item("ampIdPanel") === null)
@@ -112,6 +127,9 @@ TestCase {
         tryVerify(() => item("txHistoryRow0") !== null)
         // The row: its local date and time, its type with the type's picture.
         const first = item("txHistoryRow0")
+        waitForRendering(page)
+        for (const row of [item("txHistoryHeader"), first])
+            compareColumns(row, [183, 117, 210, 210, 102, 46])
         verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/.test(findChild(first, "cell0").text), findChild(first, "cell0").text)
         compare(findChild(first, "cell1").text, "Received")
         const typeIcon = findChild(first, "rowTypeIcon")
@@ -424,15 +442,20 @@ TestCase {
 
     function test_6_export_writes_the_chosen_file() {
         showPage("DHomePage.qml")
+        // A load left running by an earlier case ends first: the export's own load starts from idle.
+        if (App.walletState.loadState === "loading")
+            verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
+        tryCompare(App.walletState, "loadState", "empty")
         verify(item("exportButton").enabled, App.walletState.exportState)
+        const loads = driver.requestsOf("load_transactions").length
         click("exportButton")
         tryVerify(() => item("dExportCsvDialog") !== null)
-        tryVerify(() => App.walletState.exportState === "loading" || App.walletState.exportState === "loaded")
-        if (App.walletState.exportState === "loading") {
-            // No second export while one is being prepared.
-            verify(!item("exportButton").enabled)
-            verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
-        }
+        // The export asks for the transactions afresh; until they arrive the
+        // button is off, so no second export starts.
+        tryVerify(() => driver.requestsOf("load_transactions").length === loads + 1)
+        compare(App.walletState.exportState, "loading")
+        verify(!item("exportButton").enabled)
+        verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
         tryCompare(App.walletState, "exportState", "loaded")
         verify(item("exportButton").enabled)
         save("wallet-export")

@@ -174,56 +174,12 @@ ColumnLayout {
                         }
                     }
                 }
-                // Both assets: name and ticker, issuer, explorer page and registration agent.
-                Repeater {
-                    model: view.expanded ? view.market.chartPair : []
-                    delegate: ColumnLayout {
-                        id: pairAsset
-                        required property var modelData
-                        required property int index
-                        objectName: "chartPairAsset" + index
-                        Layout.fillWidth: true
-                        Layout.topMargin: index === 0 ? Theme.gapL : Theme.gapM
-                        spacing: 6
-                        Rectangle {
-                            visible: pairAsset.index === 0
-                            Layout.fillWidth: true
-                            Layout.bottomMargin: Theme.gapM
-                            implicitHeight: 1
-                            color: Theme.separator
-                        }
-                        RowLayout {
-                            spacing: 0
-                            BrevistoCachedMemoryImage {
-                                implicitWidth: 32; implicitHeight: 32
-                                uniqueKey: pairAsset.modelData.assetId
-                            }
-                            MarketLabel {
-                                Layout.leftMargin: pairAsset.index === 0 ? Theme.gapM : Theme.gapS
-                                text: pairAsset.modelData.name
-                                size: Theme.text22
-                                strong: true
-                            }
-                            MarketLabel { Layout.leftMargin: Theme.gapS; text: pairAsset.modelData.ticker; size: Theme.text22 }
-                        }
-                        RowLayout {
-                            visible: pairAsset.modelData.issuerUrl !== ""
-                            spacing: Theme.gapM
-                            MarketLabel { text: qsTr("%1:").arg(qsTr("Issuer")); muted: true }
-                            DUrlLink { objectName: "chartIssuer" + pairAsset.index; url: pairAsset.modelData.issuerUrl }
-                        }
-                        RowLayout {
-                            spacing: Theme.gapM
-                            MarketLabel { text: qsTr("%1:").arg(qsTr("Asset")); muted: true }
-                            DUrlLink { objectName: "chartExplorer" + pairAsset.index; url: pairAsset.modelData.assetUrl }
-                        }
-                        RowLayout {
-                            visible: pairAsset.modelData.agentUrl !== ""
-                            spacing: Theme.gapM
-                            MarketLabel { text: qsTr("%1:").arg(qsTr("Registration Agent")); muted: true }
-                            DUrlLink { objectName: "chartAgent" + pairAsset.index; url: pairAsset.modelData.agentUrl }
-                        }
-                    }
+                // Both assets' details, while the panel is expanded.
+                DChartsAssetPairDetails {
+                    id: pairDetails
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.gapL
+                    visible: view.expanded && pairDetails.pair.length === 2
                 }
             }
         }

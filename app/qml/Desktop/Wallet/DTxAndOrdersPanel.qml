@@ -83,6 +83,7 @@ Rectangle {
                 visible: views.shown === "unconfirmed"
                 anchors.fill: parent
                 rows: panel.ws.unconfirmed
+                flexes: [183, 97, 205, 205, 105, 46]
                 emptyText: qsTr("No unconfirmed transactions")
             }
             // The markets' own views: the working orders and the order history.

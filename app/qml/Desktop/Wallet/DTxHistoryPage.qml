@@ -57,6 +57,7 @@ FocusScope {
             focus: true
             opacity: connection.live ? 1 : 0.4
             rows: page.ws.transactions
+            flexes: [183, 117, 210, 210, 102, 46]
         }
     }
 

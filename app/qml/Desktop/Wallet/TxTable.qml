@@ -12,7 +12,12 @@ ColumnLayout {
     id: table
     property var rows
     property string emptyText: qsTr("No transactions")
-    readonly property var flexes: [183, 117, 210, 210, 102, 46]
+    // The columns' shares of the width: date, type, sent, received,
+    // confirmations, link. Each table that shows one passes its own.
+    required property var flexes
+    readonly property real totalFlex: flexes.reduce((a, b) => a + b, 0)
+    // Where each column starts, in flex units.
+    readonly property var flexStarts: flexes.map((f, i) => flexes.slice(0, i).reduce((a, b) => a + b, 0))
     readonly property var ws: App.walletState
     spacing: 0
     // The row's local date and time, as 2024-03-01 13:45:12.
@@ -26,22 +31,23 @@ ColumnLayout {
                                             pegIn: "pegin", pegOut: "pegout" }[kind] || "unknown") + ".svg"
     }
 
-    component Cells: RowLayout {
+    component Cells: Item {
         id: cells
         property var texts: []
         property var colors: []
         property string typeIcon
         // The asset of each cell's amount ("" for none).
         property var assets: []
-        spacing: Theme.gapS
+        implicitHeight: Theme.gapXL
         Repeater {
             model: cells.texts.length
             Item {
                 id: cell
                 required property int index
-                Layout.fillWidth: true
-                Layout.preferredWidth: table.flexes[index]
-                implicitHeight: label.implicitHeight
+                objectName: "column" + index
+                x: table.totalFlex > 0 ? cells.width * table.flexStarts[index] / table.totalFlex : 0
+                width: table.totalFlex > 0 ? cells.width * table.flexes[index] / table.totalFlex : 0
+                height: cells.height
                 Image {
                     id: picture
                     objectName: cell.index === 1 ? "rowTypeIcon" : ""
@@ -74,6 +80,7 @@ ColumnLayout {
                     anchors.left: picture.visible ? picture.right : assetPicture.visible ? assetPicture.right : parent.left
                     anchors.leftMargin: picture.visible ? 11 : assetPicture.visible ? 8 : 0
                     anchors.right: parent.right
+                    anchors.rightMargin: Theme.gapS
                     anchors.verticalCenter: parent.verticalCenter
                     text: cells.texts[cell.index]
                     color: cells.colors.length > cell.index ? cells.colors[cell.index] : Theme.textPrimary
@@ -84,6 +91,7 @@ ColumnLayout {
     }
 
     Cells {
+        objectName: table.objectName + "Header"
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.gapXL + Theme.gapS
         texts: [qsTr("Date"), qsTr("Type"), qsTr("Sent"), qsTr("Received"), qsTr("Confirmations"), qsTr("Link")]

@@ -6,7 +6,7 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The asset picker over the amount page: one row per asset on offer, only
+// The asset picker over an amount field's page: one row per asset on offer, only
 // those of the chosen inputs while coin control holds any; a disabled
 // asset is greyed and takes no tap.
 Rectangle {
@@ -23,10 +23,11 @@ Rectangle {
         else App.walletState.clearPaymentAssets()
     }
     Component.onDestruction: if (visible) App.walletState.clearPaymentAssets()
+    // Taps on the page underneath stop here.
+    MouseArea { anchors.fill: parent }
+    // The page it covers already starts under the environment's name.
     ColumnLayout {
         anchors.fill: parent
-        // Under the environment's name, as the pages are.
-        anchors.topMargin: App.envBanner !== "" ? Theme.gapL : 0
         spacing: 0
         CustomAppBar {
             Layout.fillWidth: true

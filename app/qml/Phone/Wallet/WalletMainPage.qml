@@ -42,7 +42,11 @@ BreVistoScaffold {
         }
         onLoaded: {
             if (page.phone.tabItem === "markets") item.screen = "MarketsTab"
-            else if (page.phone.tabItem === "swap") item.screen = "InstantSwap"
+            else if (page.phone.tabItem === "swap") {
+                item.screen = "InstantSwap"
+                // Its asset picker covers the whole page, the bottom bar too.
+                if ("pageItem" in item) item.pageItem = page
+            }
         }
     }
 
