@@ -1,8 +1,12 @@
 // What a waiting page costs while it waits: the desktop Jade page ("Please
-// connect your Jade device", a busy indicator that runs until a device comes)
-// and the pre-launch loading page, each shown in the real window with the
-// real client library, on whatever display the program is given (run it
+// connect your Jade device", a busy indicator that runs until a device comes),
+// the pre-launch loading page (its pulsing dots), and the wallet home page
+// while the server cannot be reached (its sync spinner and "Connecting ...",
+// the library retrying a closed port), each shown in the real window with
+// the real client library, on whatever display the program is given (run it
 // under a virtual display without a GPU: xvfb-run -a -s "-screen 0 1600x1000x24").
+// The client runs on the local test network with the Electrum server set to
+// that closed port, so no page reaches a public server.
 //
 // Counters: cpu_pct_one_core (the process's CPU time over the wait, every
 // thread, as percent of one core) and rss_mib (resident memory at the end).
@@ -13,6 +17,8 @@
 // BREVISTO_BENCH_SHOTS: a folder for a picture of each page as measured.
 #include "app/app_context.h"
 #include "app/providers/page_status.h"
+#include "app/providers/settings/app_settings.h"
+#include "app/providers/wallet/brevisto_wallet.h"
 #include "app/start_app.h"
 
 #include <QApplication>
@@ -26,7 +32,11 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -112,8 +122,33 @@ void measure_page(benchmark::State& state, Status page, const char* name) {
 void BM_JadeConnectPage(benchmark::State& state) { measure_page(state, Status::jadeImport, "jade_connect"); }
 void BM_LoadingPage(benchmark::State& state) { measure_page(state, Status::walletLoading, "loading"); }
 
+// The standard test phrase: its wallet is empty and never used here.
+constexpr const char* kPhrase =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+
+void BM_HomePageServerUnreachable(benchmark::State& state) {
+  if (g_context) g_context->wallet().login({}, kPhrase);
+  measure_page(state, Status::registered, "home_unreachable");
+}
+
 BENCHMARK(BM_JadeConnectPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_LoadingPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_HomePageServerUnreachable)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// A port on the loopback that nobody listens on.
+int closed_port() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof a;
+  int port = 1;
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size) == 0)
+    port = ntohs(a.sin_port);
+  if (fd >= 0) ::close(fd);
+  return port;
+}
 
 }  // namespace
 
@@ -141,11 +176,26 @@ int main(int argc, char** argv) {
   options.register_url_scheme = false;
   options.release_host = "";
   auto started = app::start_app(engine, {QStringLiteral("brevisto")}, options);
+  if (started) {
+    // Before the root mounts and the client starts with these settings.
+    const int port = closed_port();
+    (*started)->settings().config().update([&](auto& s) {
+      s.env = 6;  // the local test network
+      s.settingsNetworkType = app::providers::wallet::SettingsNetworkType::personal;
+      s.networkHost = "127.0.0.1";
+      s.networkPort = port;
+      s.networkUseTLS = false;
+    });
+  }
   if (!started) {
     std::fprintf(stderr, "the app did not start: %s\n", qPrintable(started.error()));
   } else if (!run_until([&] { return (*started)->root_mounted(); }, 30000)) {
     std::fprintf(stderr, "the app's root view was not mounted\n");
   } else {
+    // The start leaves the loading page by itself once it has decided where
+    // to go: a page set before then would be replaced under the measurement.
+    if (!run_until([&] { return (*started)->page_status().value() != Status::walletLoading; }, 30000))
+      std::fprintf(stderr, "the app stayed on its loading page\n");
     g_engine = &engine;
     g_context = *started;
   }

@@ -1,19 +1,23 @@
 // The wallet kit's full scan of a generated wallet with 1,000 transactions
 // served by the Electrum test peer on loopback: first start (every own
 // confidential output rewound, on one thread or spread over the cores) and a
-// second start that reuses the store (nothing rewound or fetched again). The
-// run on every core reports `of_ideal`: its time over (one thread's time /
-// cores); 1.5 at most is the goal.
+// second start that reuses the store (nothing rewound or fetched again).
+// "Every core" is every core this process may run on: under `taskset` the
+// pinned ones.
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "elements/descriptor.h"
 #include "elements/encoding.h"
@@ -104,49 +108,118 @@ World& world() {
   return *w;
 }
 
-void BM_FirstStartFullScan(benchmark::State& state) {
-  auto& w = world();
-  const unsigned threads = state.range(0) == 0 ? std::thread::hardware_concurrency() : static_cast<unsigned>(state.range(0));
+// The cores this process may run on (so that `taskset -c 0-3` makes it four).
+unsigned cores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+unsigned threads_of(const benchmark::State& state) {
+  return state.range(0) == 0 ? cores() : static_cast<unsigned>(state.range(0));
+}
+
+// One first start into a fresh store: scan, apply, check.
+struct FirstScan {
+  double seconds = 0;       // wall time of the scan and apply
   std::uint64_t rewinds = 0;
-  double rewind_seconds = 0;
-  double scan_peak = 0;  // peak resident growth during one scan and apply
-  std::size_t n = 0;
-  double scan_seconds = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const auto dir = w.root / ("first-" + std::to_string(threads) + "-" + std::to_string(n++));
-    const double base = status_mib("VmRSS");
-    reset_peak();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
+  double rewind_busy = 0;   // CPU seconds inside the rewinds, summed over the threads
+  double peak_extra = 0;    // peak resident growth in MiB
+  std::string error;
+};
+
+FirstScan first_scan(unsigned threads) {
+  auto& w = world();
+  static std::size_t n = 0;
+  const auto dir = w.root / ("first-" + std::to_string(threads) + "-" + std::to_string(n++));
+  FirstScan r;
+  const double base = status_mib("VmRSS");
+  reset_peak();
+  const auto start = std::chrono::steady_clock::now();
+  {
     auto wallet = Wallet::create(w.network(), descriptor(), dir);
     auto client = w.connect();
     auto u = wallet_kit::full_scan(*client, *wallet, {.gap_limit = 20, .unblind_threads = threads});
     if (!u || !*u) {
-      state.SkipWithError(u ? "no update" : u.error().text().c_str());
+      r.error = u ? "no update" : u.error().text();
+      return r;
+    }
+    r.rewinds = (*u)->rewinds;
+    r.rewind_busy = std::chrono::duration<double>((*u)->rewind_busy).count();
+    if (!wallet->apply_update(std::move(**u))) r.error = "apply failed";
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (wallet->transactions().size() != w.builder->wallet_transactions()) r.error = "wrong count";
+  }
+  r.peak_extra = status_mib("VmHWM") - base;
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return r;
+}
+
+void BM_FirstStartFullScan(benchmark::State& state) {
+  world();
+  const unsigned threads = threads_of(state);
+  std::uint64_t rewinds = 0;
+  double busy = 0, wall = 0, scan_peak = 0;
+  for (auto _ : state) {
+    const FirstScan r = first_scan(threads);
+    if (!r.error.empty()) {
+      state.SkipWithError(r.error.c_str());
       break;
     }
-    rewinds += (*u)->rewinds;
-    rewind_seconds += std::chrono::duration<double>((*u)->rewind_time).count();
-    if (!wallet->apply_update(std::move(**u))) state.SkipWithError("apply failed");
-    scan_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (wallet->transactions().size() != w.builder->wallet_transactions()) state.SkipWithError("wrong count");
-    scan_peak = std::max(scan_peak, status_mib("VmHWM") - base);
+    state.SetIterationTime(r.seconds);
+    rewinds += r.rewinds;
+    busy += r.rewind_busy;
+    wall += r.seconds;
+    scan_peak = std::max(scan_peak, r.peak_extra);
   }
   state.counters["threads"] = threads;
-  state.counters["transactions"] = static_cast<double>(w.builder->wallet_transactions());
+  state.counters["transactions"] = static_cast<double>(world().builder->wallet_transactions());
   state.counters["rewinds"] = benchmark::Counter(static_cast<double>(rewinds), benchmark::Counter::kAvgIterations);
-  // Outputs rewound per second of rewinding (the scan's other work apart).
-  state.counters["unblinded_per_s"] = rewind_seconds > 0 ? static_cast<double>(rewinds) / rewind_seconds : 0;
+  // Outputs rewound per CPU second of rewinding: the rewinds' own speed,
+  // whatever else the scan does, however many threads share it and however
+  // loaded the machine is.
+  state.counters["unblinded_per_s"] = busy > 0 ? static_cast<double>(rewinds) / busy : 0;
+  // The rewinding threads' CPU time over their wall time: what is missing
+  // went to fetching, to waiting for work, or to other processes.
+  state.counters["busy_share"] = wall > 0 ? busy / (wall * threads) : 0;
   state.counters["peak_rss_MiB"] = peak_rss_mib();
   state.counters["scan_peak_extra_MiB"] = scan_peak;
-  // The one-thread run goes first; the run on every core is set against it.
-  static double one_thread_seconds = 0;
-  const double per_scan = n ? scan_seconds / static_cast<double>(n) : 0;
-  if (threads == 1) one_thread_seconds = per_scan;
-  if (threads > 1 && one_thread_seconds > 0) state.counters["of_ideal"] = per_scan / (one_thread_seconds / threads);
 }
-BENCHMARK(BM_FirstStartFullScan)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FirstStartFullScan)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// One thread against every core, in turn within each iteration so that both
+// see the same load: `of_ideal` is the every-core time over (one thread's
+// time / cores), the medians of the runs; 1.5 at most is the goal.
+void BM_FirstStartScaling(benchmark::State& state) {
+  world();
+  const unsigned n = cores();
+  std::vector<double> one, all;
+  for (auto _ : state) {
+    const bool one_first = one.size() % 2 == 0;
+    for (int k = 0; k < 2; ++k) {
+      const bool single = (k == 0) == one_first;
+      const FirstScan r = first_scan(single ? 1 : n);
+      if (!r.error.empty()) {
+        state.SkipWithError(r.error.c_str());
+        return;
+      }
+      (single ? one : all).push_back(r.seconds);
+    }
+    state.SetIterationTime(all.back());
+  }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+  };
+  const double m1 = median(one), mn = median(all);
+  state.counters["cores"] = n;
+  state.counters["one_thread_ms"] = 1e3 * m1;
+  state.counters["all_cores_ms"] = 1e3 * mn;
+  state.counters["of_ideal"] = m1 > 0 ? mn / (m1 / n) : 0;
+}
+BENCHMARK(BM_FirstStartScaling)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 
 void BM_SecondStartReusesStore(benchmark::State& state) {
   auto& w = world();

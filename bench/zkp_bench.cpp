@@ -6,8 +6,10 @@
 #include <secp256k1.h>
 #include <secp256k1_ecdh.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,51 @@ void BM_EcdhPackagedLibsecp256k1(benchmark::State& state) {
   secp256k1_context_destroy(ctx);
 }
 BENCHMARK(BM_EcdhPackagedLibsecp256k1)->Unit(benchmark::kMicrosecond);
+
+// ECDH against the packaged libsecp256k1 in one benchmark: each iteration
+// times a batch of each in turn on this thread's CPU clock, so both meet the
+// same load and a preemption costs neither. `of_packaged` is the ratio of the
+// fastest batches (the least disturbed), `of_packaged_median` that of the
+// medians; the reference library's ratio was 0.68-0.86.
+void BM_EcdhOfPackaged(benchmark::State& state) {
+  state.SetLabel("target: at most the reference's ratio, 0.68-0.86");
+  EcdhFixture f;
+  secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
+  unsigned char out[32];
+  constexpr int kBatch = 200;
+  const auto cpu_now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+  };
+  std::vector<double> ours, theirs;
+  for (auto _ : state) {
+    const double t0 = cpu_now();
+    for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(ecdh(f.key, f.point));
+    const double t1 = cpu_now();
+    for (int i = 0; i < kBatch; ++i) {
+      secp256k1_pubkey pk;
+      benchmark::DoNotOptimize(secp256k1_ec_pubkey_parse(ctx, &pk, f.point.data(), f.point.size()));
+      benchmark::DoNotOptimize(secp256k1_ecdh(ctx, out, &pk, f.key.data(), nullptr, nullptr));
+    }
+    const double t2 = cpu_now();
+    ours.push_back((t1 - t0) / kBatch);
+    theirs.push_back((t2 - t1) / kBatch);
+    state.SetIterationTime(ours.back());
+  }
+  secp256k1_context_destroy(ctx);
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  const double best_ours = *std::min_element(ours.begin(), ours.end());
+  const double best_theirs = *std::min_element(theirs.begin(), theirs.end());
+  state.counters["ours_us"] = 1e6 * best_ours;
+  state.counters["packaged_us"] = 1e6 * best_theirs;
+  state.counters["of_packaged"] = best_ours / best_theirs;
+  state.counters["of_packaged_median"] = median(ours) / median(theirs);
+}
+BENCHMARK(BM_EcdhOfPackaged)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(100);
 
 struct ProofFixture {
   Generator gen = *generator_generate_blinded(filled(1), filled(2));

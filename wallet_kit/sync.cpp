@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -46,6 +49,13 @@ struct Derived {
   elements::Bytes script;
 };
 
+// The calling thread's CPU time: what a rewind costs, whatever else runs.
+std::chrono::nanoseconds thread_cpu_time() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 struct Candidate {
   elements::OutPoint outpoint;
   const elements::TxOut* out;
@@ -71,12 +81,26 @@ class RewindPool {
   // The candidates stay where they are (a deque keeps its elements in place).
   void add(std::vector<Candidate> batch) {
     if (batch.empty()) return;
+    if (!first_) first_ = std::chrono::steady_clock::now();
     {
       std::lock_guard lock(mutex_);
       for (auto& c : batch) jobs_.push_back(std::move(c));
     }
     while (threads_.size() < workers_) threads_.emplace_back([this] { run(false); });
     ready_.notify_all();
+  }
+
+  // CPU time spent inside the rewinds, summed over the threads; read after `finish`.
+  std::chrono::nanoseconds busy() const { return busy_; }
+  // From the first rewind queued to the end of `finish`; zero without any.
+  std::chrono::nanoseconds span() const { return first_ ? last_ - *first_ : std::chrono::nanoseconds{0}; }
+
+  // Whether the workers are about to run out of work (never without workers:
+  // then `finish` does it all).
+  bool hungry() {
+    if (workers_ == 0) return false;
+    std::lock_guard lock(mutex_);
+    return jobs_.size() - next_ < 4 * static_cast<std::size_t>(workers_);
   }
 
   std::deque<Candidate>& finish() {
@@ -87,23 +111,29 @@ class RewindPool {
     }
     ready_.notify_all();
     threads_.clear();  // joins
+    last_ = std::chrono::steady_clock::now();
     return jobs_;
   }
 
  private:
   void run(bool draining) {
+    std::chrono::nanoseconds spent{0};
     for (;;) {
       Candidate* c = nullptr;
       {
         std::unique_lock lock(mutex_);
+        busy_ += spent;
+        spent = {};
         if (!draining)
           ready_.wait(lock, [&] { return cancelled_ || closed_ || next_ < jobs_.size(); });
         if (cancelled_ || next_ == jobs_.size()) return;
         c = &jobs_[next_++];
       }
+      const auto start = thread_cpu_time();
       auto r = zkp::unblind_output(*c->key, c->out->nonce.bytes(), c->out->script_pubkey, c->out->asset.bytes(),
                                    c->out->value.bytes(), c->out->witness.range_proof);
       if (r) c->opened = TxOutSecrets{r->asset, r->abf, r->value, r->vbf};
+      spent = thread_cpu_time() - start;
     }
   }
 
@@ -112,6 +142,9 @@ class RewindPool {
   std::condition_variable ready_;
   std::deque<Candidate> jobs_;
   std::size_t next_ = 0;
+  std::chrono::nanoseconds busy_{0};
+  std::optional<std::chrono::steady_clock::time_point> first_;  // the caller's thread only
+  std::chrono::steady_clock::time_point last_{};
   bool closed_ = false;
   bool cancelled_ = false;
   std::vector<std::jthread> threads_;  // last: joined before the rest goes
@@ -192,8 +225,121 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
     });
   };
 
-  // Scripts whose history must be read.
-  std::vector<elements::Hash256> wanted;
+  Update u;
+  u.descriptor = w.text;
+  u.tip = st.tip;
+  u.full = reorg;
+
+  // Histories, transactions and rewinds run as one pipeline: the histories of
+  // each stretch of the walk are read as soon as it is subscribed, the
+  // transactions they name as soon as the histories arrive, and the rewinds
+  // of their own outputs start on the workers meanwhile. While the workers
+  // have little queued, the fetches go out in small batches to feed them;
+  // otherwise in full ones. The pool is declared after `u`, whose outputs
+  // its jobs read: its workers stop first.
+  const unsigned threads =
+      std::max(1u, options_.unblind_threads ? options_.unblind_threads : std::thread::hardware_concurrency());
+  RewindPool pool(threads);
+  std::vector<elements::Hash256> wanted;   // scripts whose history must be read
+  std::size_t wanted_next = 0;             // the first not asked for yet
+  std::vector<elements::Hash256> missing;  // named transactions neither stored nor fetched
+  std::size_t missing_next = 0;
+  std::map<elements::Hash256, std::int64_t> named;  // what the histories name, with its height
+  std::set<elements::Bytes> scan_scripts;           // the scripts of this scan's histories
+  std::set<elements::OutPoint, OutPointLess> queued;
+
+  // Own confidential outputs never opened before: script match first, then
+  // one rewind each. An output whose script's history has not arrived yet is
+  // taken by the pass once every history is in.
+  auto own_key = [&](const elements::Bytes& script) -> const elements::SecretKey* {
+    if (auto k = st.keys.find(script); k != st.keys.end()) return &k->second;
+    if (!w.own_scripts.contains(script) && !scan_scripts.contains(script)) return nullptr;
+    auto key = w.descriptor.blinding_private_key(script);
+    if (!key) return nullptr;
+    return &st.keys.emplace(script, *key).first->second;
+  };
+  auto collect = [&](const elements::Hash256& txid, const elements::Transaction& tx, std::vector<Candidate>& out) {
+    if (!named.contains(txid)) return;
+    for (std::uint32_t v = 0; v < tx.outputs.size(); ++v) {
+      const auto& o = tx.outputs[v];
+      if (o.value.is_explicit() && o.asset.is_explicit()) continue;
+      if (!w.own_scripts.contains(o.script_pubkey) && !scan_scripts.contains(o.script_pubkey)) continue;
+      const elements::OutPoint op{txid, v};
+      if (w.state.secrets.contains(op) || queued.contains(op)) continue;
+      const auto* key = own_key(o.script_pubkey);
+      if (!key) continue;
+      queued.insert(op);
+      out.push_back(Candidate{op, &o, key, std::nullopt});
+    }
+  };
+
+  auto fetch_histories = [&](std::size_t at_least) -> WalletResult<void> {
+    while (wanted.size() - wanted_next >= std::max<std::size_t>(at_least, 1)) {
+      const std::size_t n = std::min(kHistoryBatch, wanted.size() - wanted_next);
+      const std::vector<elements::Hash256> chunk(wanted.begin() + wanted_next, wanted.begin() + wanted_next + n);
+      wanted_next += n;
+      auto histories = client_.get_histories(chunk);
+      if (!histories) return electrum_fail(histories.error());
+      if (histories->size() != chunk.size()) return invalid("history count");
+      std::vector<Candidate> batch;
+      for (std::size_t i = 0; i < chunk.size(); ++i) {
+        const auto& d = st.derived.at(chunk[i]);
+        for (const auto& item : (*histories)[i]) {
+          if (item.height < -1) return invalid("history height below -1");
+          if (item.height > st.tip.height) {
+            // A block found while the scan runs: the server's histories are
+            // ahead of the tip it announced before. Its tip now must reach them.
+            auto tip = client_.subscribe_headers();
+            if (!tip) return electrum_fail(tip.error());
+            if (tip->height > st.tip.height) {
+              st.tip = std::move(*tip);
+              u.tip = st.tip;
+            }
+            if (item.height > st.tip.height) return invalid("history height above the tip");
+          }
+        }
+        scan_scripts.insert(d.script);
+        for (const auto& item : (*histories)[i]) {
+          const std::int64_t height = std::max<std::int64_t>(item.height, 0);
+          auto [it, fresh] = named.try_emplace(item.txid, height);
+          if (!fresh) {
+            it->second = std::max(it->second, height);
+          } else if (auto t = w.state.transactions.find(item.txid); t != w.state.transactions.end()) {
+            collect(t->first, t->second, batch);
+          } else {
+            missing.push_back(item.txid);
+          }
+        }
+        u.histories[chunk[i]] = ScriptHistory{d.chain, d.index, d.script, st.statuses.at(chunk[i]),
+                                              std::move((*histories)[i])};
+      }
+      pool.add(std::move(batch));
+    }
+    return {};
+  };
+  auto fetch_transactions = [&](std::size_t at_least) -> WalletResult<void> {
+    while (missing.size() - missing_next >= std::max<std::size_t>(at_least, 1)) {
+      const std::size_t n = std::min(kTxBatch, missing.size() - missing_next);
+      const std::vector<elements::Hash256> chunk(missing.begin() + missing_next, missing.begin() + missing_next + n);
+      missing_next += n;
+      auto txs = client_.get_transactions(chunk);
+      if (!txs) return electrum_fail(txs.error());
+      if (txs->size() != chunk.size()) return invalid("transaction count");
+      std::vector<Candidate> batch;
+      for (std::size_t i = 0; i < chunk.size(); ++i) {
+        auto [it, fresh] = u.transactions.emplace(chunk[i], std::move((*txs)[i]));
+        if (fresh) collect(it->first, it->second, batch);
+      }
+      pool.add(std::move(batch));
+    }
+    return {};
+  };
+  // During the walk: small batches while the workers run dry, full ones otherwise.
+  auto feed = [&]() -> WalletResult<void> {
+    if (auto r = fetch_histories(pool.hungry() ? 1 : kHistoryBatch); !r) return r;
+    return fetch_transactions(pool.hungry() ? 1 : kTxBatch);
+  };
+
   std::set<elements::Hash256> visited;
   auto consider = [&](const elements::Hash256& hash) {
     if (!visited.insert(hash).second) return;
@@ -228,6 +374,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
         used = used || st.statuses.at(hashes[i]).has_value();
         consider(hashes[i]);
       }
+      if (auto r = feed(); !r) return std::unexpected(r.error());
       if (!used) break;
     }
   }
@@ -241,118 +388,41 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
     if (auto r = subscribe(fresh); !r) return std::unexpected(r.error());
     for (const auto& [hash, h] : w.state.histories) consider(hash);
   }
-
-  Update u;
-  u.descriptor = w.text;
-  u.tip = st.tip;
-  u.full = reorg;
-
-  auto got = in_chunks(wanted, kHistoryBatch, [&](const std::vector<elements::Hash256>& chunk) -> WalletResult<void> {
-    auto histories = client_.get_histories(chunk);
-    if (!histories) return electrum_fail(histories.error());
-    if (histories->size() != chunk.size()) return invalid("history count");
-    for (std::size_t i = 0; i < chunk.size(); ++i) {
-      const auto& d = st.derived.at(chunk[i]);
-      for (const auto& item : (*histories)[i]) {
-        if (item.height < -1) return invalid("history height below -1");
-        if (item.height > st.tip.height) {
-          // A block found while the scan runs: the server's histories are
-          // ahead of the tip it announced before. Its tip now must reach them.
-          auto tip = client_.subscribe_headers();
-          if (!tip) return electrum_fail(tip.error());
-          if (tip->height > st.tip.height) {
-            st.tip = std::move(*tip);
-            u.tip = st.tip;
-          }
-          if (item.height > st.tip.height) return invalid("history height above the tip");
-        }
-      }
-      u.histories[chunk[i]] = ScriptHistory{d.chain, d.index, d.script, st.statuses.at(chunk[i]),
-                                            std::move((*histories)[i])};
-    }
-    return {};
-  });
-  if (!got) return std::unexpected(got.error());
+  if (auto r = fetch_histories(1); !r) return std::unexpected(r.error());
   if (reorg) {
     // Stored scripts without history now are dropped by the full update.
     std::erase_if(u.histories, [](const auto& kv) { return kv.second.items.empty(); });
   }
+  {
+    // Every script is known now: outputs met before their script's history
+    // arrived are queued too.
+    std::vector<Candidate> late;
+    for (const auto& [txid, h] : named) {
+      if (auto t = u.transactions.find(txid); t != u.transactions.end()) {
+        collect(txid, t->second, late);
+      } else if (auto s = w.state.transactions.find(txid); s != w.state.transactions.end()) {
+        collect(txid, s->second, late);
+      }
+    }
+    pool.add(std::move(late));
+  }
+  if (auto r = fetch_transactions(1); !r) return std::unexpected(r.error());
 
-  // What the histories name, and whether that differs from the wallet's view.
+  // Whether the histories differ from the wallet's view.
   auto stored_heights = [&](const elements::Hash256& txid) -> std::optional<std::int64_t> {
     auto it = w.heights.find(txid);
     if (it == w.heights.end()) return std::nullopt;
     return it->second;
   };
-  std::map<elements::Hash256, std::int64_t> named;
   for (const auto& [hash, h] : u.histories) {
     auto stored = w.state.histories.find(hash);
     if (stored == w.state.histories.end() ? !h.items.empty() : stored->second.items != h.items)
       u.changes_transactions = true;
-    for (const auto& item : h.items) named[item.txid] = std::max<std::int64_t>(item.height, 0);
   }
   if (reorg) {
     for (const auto& [hash, h] : w.state.histories)
       if (!u.histories.contains(hash)) u.changes_transactions = true;
   }
-
-  // Own confidential outputs never opened before: script match first, then
-  // one rewind each, spread over the cores while the transactions that hold
-  // them are still being fetched.
-  auto own_key = [&](const elements::Bytes& script) -> const elements::SecretKey* {
-    if (auto k = st.keys.find(script); k != st.keys.end()) return &k->second;
-    bool own = w.own_scripts.contains(script);
-    if (!own) {
-      // Scripts of this scan's histories are own as well.
-      own = std::any_of(u.histories.begin(), u.histories.end(),
-                        [&](const auto& kv) { return kv.second.script_pubkey == script; });
-    }
-    if (!own) return nullptr;
-    auto key = w.descriptor.blinding_private_key(script);
-    if (!key) return nullptr;
-    return &st.keys.emplace(script, *key).first->second;
-  };
-  std::set<elements::Bytes> scan_scripts;
-  for (const auto& [hash, h] : u.histories) scan_scripts.insert(h.script_pubkey);
-  auto collect = [&](const elements::Hash256& txid, const elements::Transaction& tx, std::vector<Candidate>& out) {
-    if (!named.contains(txid)) return;
-    for (std::uint32_t v = 0; v < tx.outputs.size(); ++v) {
-      const auto& o = tx.outputs[v];
-      if (o.value.is_explicit() && o.asset.is_explicit()) continue;
-      if (!w.own_scripts.contains(o.script_pubkey) && !scan_scripts.contains(o.script_pubkey)) continue;
-      const elements::OutPoint op{txid, v};
-      if (w.state.secrets.contains(op)) continue;
-      const auto* key = own_key(o.script_pubkey);
-      if (!key) continue;
-      out.push_back(Candidate{op, &o, key, std::nullopt});
-    }
-  };
-  const unsigned threads =
-      std::max(1u, options_.unblind_threads ? options_.unblind_threads : std::thread::hardware_concurrency());
-  const auto rewind_start = std::chrono::steady_clock::now();
-  RewindPool pool(threads);
-  {
-    std::vector<Candidate> stored;
-    for (const auto& [txid, tx] : w.state.transactions) collect(txid, tx, stored);
-    pool.add(std::move(stored));
-  }
-
-  std::vector<elements::Hash256> missing;
-  for (const auto& [txid, h] : named)
-    if (!w.state.transactions.contains(txid)) missing.push_back(txid);
-  got = in_chunks(missing, kTxBatch, [&](const std::vector<elements::Hash256>& chunk) -> WalletResult<void> {
-    auto txs = client_.get_transactions(chunk);
-    if (!txs) return electrum_fail(txs.error());
-    if (txs->size() != chunk.size()) return invalid("transaction count");
-    std::vector<Candidate> batch;
-    for (std::size_t i = 0; i < chunk.size(); ++i) {
-      auto [it, fresh] = u.transactions.emplace(chunk[i], std::move((*txs)[i]));
-      if (fresh) collect(it->first, it->second, batch);
-    }
-    pool.add(std::move(batch));
-    return {};
-  });
-  if (!got) return std::unexpected(got.error());
 
   // Every transaction a history names must pay that script or spend an
   // output paying it: a server cannot slip foreign transactions in.
@@ -386,7 +456,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   }
   std::vector<std::int64_t> heights;
   for (const auto& [h, ids] : by_height) heights.push_back(h);
-  got = in_chunks(heights, kHeaderBatch, [&](const std::vector<std::int64_t>& chunk) -> WalletResult<void> {
+  auto got = in_chunks(heights, kHeaderBatch, [&](const std::vector<std::int64_t>& chunk) -> WalletResult<void> {
     auto headers = client_.block_headers(chunk);
     if (!headers) return electrum_fail(headers.error());
     if (headers->size() != chunk.size()) return invalid("header count");
@@ -405,7 +475,8 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
     u.secrets.emplace(c.outpoint, c.opened);
   }
   u.rewinds = candidates.size();
-  u.rewind_time = std::chrono::steady_clock::now() - rewind_start;
+  u.rewind_time = pool.span();
+  u.rewind_busy = pool.busy();
 
   const bool first = !st.scanned;
   st.scanned = true;

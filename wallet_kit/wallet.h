@@ -153,6 +153,7 @@ struct Update {
   std::map<elements::OutPoint, std::optional<TxOutSecrets>, OutPointLess> secrets;
   std::uint64_t rewinds = 0;  // confidential outputs rewound while scanning
   std::chrono::nanoseconds rewind_time{0};  // wall time from the first rewind queued to the last done (the fetch runs meanwhile)
+  std::chrono::nanoseconds rewind_busy{0};  // CPU time spent inside the rewinds, summed over the threads
 
   // True when the update changes the wallet's transactions (new, dropped or
   // moved between heights).

@@ -1,7 +1,9 @@
 #include "zkp/generator.h"
 
 #include <gtest/gtest.h>
+#include <secp256k1.h>
 
+#include <array>
 #include <random>
 
 #include "zkp/detail/hash.h"
@@ -165,6 +167,40 @@ TEST(Ecdh, Vectors) {
     ASSERT_TRUE(nonce);
     EXPECT_EQ(hexs(*nonce), c["elements_nonce"]);
   }
+}
+
+// A 65-byte key with prefix 06 or 07 (hybrid) carries y's parity in the prefix
+// as well: the matching prefix gives the same secret as the compressed key,
+// the other one is not a point. libsecp256k1's parser agrees on both.
+TEST(Ecdh, HybridPublicKeys) {
+  secp256k1_context* ctx = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
+  for (const auto& c : load_vectors("ecdh.json")) {
+    if (!c["ok"].get<bool>()) continue;
+    SCOPED_TRACE(c["comment"].get<std::string>());
+    const auto key = hex(c["public_key"]);
+    secp256k1_pubkey pub;
+    ASSERT_TRUE(secp256k1_ec_pubkey_parse(ctx, &pub, key.data(), key.size()));
+    std::array<std::uint8_t, 65> plain{};
+    std::size_t size = plain.size();
+    ASSERT_TRUE(secp256k1_ec_pubkey_serialize(ctx, plain.data(), &size, &pub, SECP256K1_EC_UNCOMPRESSED));
+    const bool odd = plain[64] & 1;
+    for (const bool matching : {true, false}) {
+      std::array<std::uint8_t, 65> hybrid = plain;
+      hybrid[0] = static_cast<std::uint8_t>(odd == matching ? 0x07 : 0x06);
+      SCOPED_TRACE(matching ? "matching prefix" : "wrong prefix");
+      EXPECT_EQ(secp256k1_ec_pubkey_parse(ctx, &pub, hybrid.data(), hybrid.size()) == 1, matching);
+      auto r = ecdh(b32(c["private_key"]), hybrid);
+      if (!matching) {
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error(), Error::invalid_point);
+        continue;
+      }
+      ASSERT_TRUE(r);
+      EXPECT_EQ(hexs(r->shared_point), c["shared_point"]);
+      EXPECT_EQ(hexs(r->secret), c["ecdh_secret"]);
+    }
+  }
+  secp256k1_context_destroy(ctx);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ Grid {
                     visible: !table.windowFocused && !table.canBlur
                     // As many dots for every word: the cover tells nothing of its length.
                     text: cell.item.word.length > 0 ? "\u2022".repeat(8) : ""
-                    color: Theme.textPrimary
+                    color: word.color  // red for a word not in the list, as the blur shows
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.text14
                 }
