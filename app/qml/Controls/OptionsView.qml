@@ -33,6 +33,7 @@ Rectangle {
         highlightFollowsCurrentItem: false
         onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
         delegate: ItemDelegate {
+            id: option
             required property string modelData
             required property int index
             width: view.optionWidth
@@ -43,6 +44,14 @@ Rectangle {
             font.pixelSize: Theme.text16
             palette.windowText: Theme.textPrimary
             palette.text: Theme.textPrimary
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: option.text
+                font: option.font
+                color: Theme.textPrimary
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
             background: Rectangle { color: index === view.highlighted ? Theme.thumbBlue : Theme.trackNavy }
             onClicked: view.selected(modelData)
         }
