@@ -103,6 +103,9 @@ TestCase {
 
     function test_2_fee_assets_sessions_and_memos() {
         const hits = driver.trapHits
+        // The web app withdraws its request: its menu or dialog goes.
+        verify(driver.post('signer_cancel { req_id: "o1" }'))
+        closeDialogs()
         // A fee asset of the send dialog's list, named by the registry.
         const feeAsset = "ab00000000000000000000000000000000000000000000000000000000000002"
         verify(driver.post('new_asset { asset_id: "' + feeAsset + '" name: "Fee" ticker: ' + quoted(markup("fee"))
@@ -112,6 +115,15 @@ TestCase {
                            + ' balances { asset_id: "' + feeAsset + '" amount: 5000 } }'))
         if (desktopFlavour) {
             App.mainFrame.send()
+            find("dSendDialog")
+            // The fee row comes with the first output.
+            driver.setClipboard("lq1first")
+            driver.clickItem(window, find("addressPaste"))
+            tryCompare(App.walletState, "sendAddress", "lq1first")
+            driver.clickItem(window, find("amountField"))
+            driver.typeText(window, "0.000001")
+            tryVerify(() => find("addOutput").enabled)
+            driver.clickItem(window, find("addOutput"))
             const box = find("feeAssetBox")
             tryVerify(() => box.count >= 2, 5000, "the fee assets are offered")
             box.popup.open()
@@ -130,9 +142,13 @@ TestCase {
         if (desktopFlavour) {
             const button = find("toolbarConnections")
             tryVerify(() => button.enabled)
+            // The request's menu, open from before, goes first: a press beside it only closes it.
+            tryVerify(() => { const m = driver.findItem(window, "notificationMenu"); return m === null || !m.visible })
             driver.clickItem(window, button)
-            tryVerify(() => { const m = driver.findItem(window, "connectionsMenu"); return m !== null && m.reveal === 1 })
+            tryVerify(() => { const m = driver.findItem(window, "connectionsMenu"); return m !== null && m.reveal === 1 },
+                      5000, "the connections menu opens")
         } else {
+            driver.clickItem(window, find("navItem0"))
             driver.clickItem(window, find("connectionsButton"))
             find("sessionsDialog")
         }
@@ -141,6 +157,7 @@ TestCase {
         driver.keyClick(window, Qt.Key_Escape)
         closeDialogs()
         verify(driver.post('session_list { }'))
+        tryVerify(() => { const m = driver.findItem(window, "connectionsMenu"); return m === null || !m.visible })
 
         // A memo, in the transaction's details.
         verify(driver.post('updated_txs { items { id: "m1" created_at: ' + (Date.now() - 1000) + ' tx { txid: "m1"'
@@ -155,7 +172,9 @@ TestCase {
             driver.clickItem(window, find("txRow0"))
             tryCompare(App.pageStatus, "status", "txDetails")
         }
-        shownPlainOf("memo", "in the details")
+        // The desktop shows the memo in its edit field, which takes no markup at all.
+        if (desktopFlavour) compare(find("memoField").text, markup("memo"))
+        else shownPlainOf("memo", "in the details")
         save("memo")
         closeDialogs()
         App.pageStatus.setStatus("registered")
