@@ -318,7 +318,7 @@ WalletDialogFrame {
                             rightPadding: feeBox.indicator.width + Theme.gapS
                             verticalAlignment: Text.AlignVCenter
                             text: feeBox.displayText
-                            color: feeBox.palette.buttonText
+                            color: Theme.textPrimary
                             font: feeBox.font
                         }
                         delegate: ItemDelegate {
