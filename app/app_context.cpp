@@ -269,10 +269,11 @@ void AppContext::make_connect_state() {
   deps.phone_style = [this] { return !is_desktop(); };
   deps.server_connected = [this] { return wallet_->server_connection().value(); };
   deps.start_swap_order = [this](std::int64_t orderId, const std::string& privateId) {
-    // The markets tab (each interface counts its bar its own way), its quote
-    // state afresh, then the order.
+    // Only the phone-style interface acts on an arriving swap link (the
+    // desktop takes them pasted into its import dialog, which opens its own
+    // markets tab): the markets tab, its quote state afresh, then the order.
     auto args = ui_state_args_.acquire();
-    args->setWalletMainArguments(is_desktop() ? args->value().fromIndexDesktop(1) : args->value().fromIndex(2));
+    args->setWalletMainArguments(args->value().fromIndex(2));
     market().resetPreviewOrderQuote({});
     market().resetMarketStartOrder({});
     pb::To to;

@@ -23,6 +23,9 @@ class UrlOpener : public QObject {
 
   // Opens the link in the system's browser; false when it is refused or fails.
   Q_INVOKABLE bool open(const QString& text);
+  // Whether `open` would hand the text to the browser: a link button that
+  // cannot act is shown disabled.
+  Q_INVOKABLE bool canOpen(const QString& text) const { return allowed_link(text).has_value(); }
   // Hands a link the app built itself to the other app that owns its
   // scheme (the Auth eID app); only that scheme, with a host and without
   // credentials, leaves.

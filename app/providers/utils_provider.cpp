@@ -10,6 +10,9 @@ namespace app::providers {
 
 ErrorDialogMessage map_error_message(const std::string& message) {
   if (message == "quote expired") return {true, {}};
+  // The library's refusal of a server request while the trading server is
+  // not connected: the app's own words for it.
+  if (message == "not connected") return {false, QObject::tr("Unable to execute request right now, try again later")};
   QString text = QString::fromStdString(message);
   if (text.contains(QLatin1String("User declined to sign transaction"))) {
     text = QObject::tr("Transaction sign declined");

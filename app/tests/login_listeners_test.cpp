@@ -139,6 +139,8 @@ TEST(ErrorDialogMessages, LibraryTextsBecomePlainMessages) {
       {"Quote expired", {false, "Quote expired"}},
       {"sign: User declined to sign transaction", {false, "Transaction sign declined"}},
       {"jade is not connected", {false, "Please ensure your Jade device is connected"}},
+      {"not connected", {false, "Unable to execute request right now, try again later"}},
+      {"peg: not connected", {false, "peg: not connected"}},
       {"", {false, ""}},
   };
   for (const auto& c : cases) {

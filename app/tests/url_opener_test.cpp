@@ -33,6 +33,7 @@ TEST(UrlOpener, OnlyWebLinksAreOpened) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(allowed_link(c.text).has_value(), c.allowed);
+    EXPECT_EQ(opener.canOpen(c.text), c.allowed);
     EXPECT_EQ(opener.open(c.text), c.allowed);
   }
   EXPECT_EQ(launched.size(), 4u);

@@ -21,6 +21,8 @@
 #include "zkp/unblind.h"
 
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <set>
 
 namespace brevisto_client::worker {
@@ -392,39 +394,61 @@ std::expected<std::vector<std::optional<JadeOutputSecrets>>, std::string> jade_u
   return out;
 }
 
-brevisto_jade::CborValue contract_to_cbor(const kivro_registry::JsonValue& v) {
+namespace {
+
+// The contract's value as the device reads it; none when a number's text is
+// not a JSON number that fits (a contract is sent whole or not at all).
+std::optional<brevisto_jade::CborValue> contract_value(const kivro_registry::JsonValue& v) {
   using brevisto_jade::CborValue;
   using T = kivro_registry::JsonValue::Type;
   switch (v.type()) {
     case T::Null: return CborValue::null();
     case T::Bool: return CborValue::boolean(v.as_bool());
     case T::Number: {
+      // Locale-free: JSON always writes "." as the point.
       const std::string& text = v.number_text();
+      const char* first = text.data();
+      const char* last = text.data() + text.size();
       if (text.find_first_of(".eE") != std::string::npos) {
-        // Locale-free: the registry's JSON always writes "." as the point.
         double d = 0;
-        std::from_chars(text.data(), text.data() + text.size(), d);
+        const auto [end, ec] = std::from_chars(first, last, d);
+        if (ec != std::errc() || end != last || !std::isfinite(d)) return std::nullopt;
         return CborValue::float64(d);
       }
       std::int64_t n = 0;
-      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-      if (ec == std::errc() && end == text.data() + text.size()) return CborValue::integer(n);
-      return CborValue::text(text);  // beyond the signed 64-bit range
+      const auto [end, ec] = std::from_chars(first, last, n);
+      if (ec == std::errc() && end == last) return CborValue::integer(n);
+      // An integer beyond the signed 64-bit range goes as its text.
+      if (ec == std::errc::result_out_of_range && end == last) return CborValue::text(text);
+      return std::nullopt;
     }
     case T::String: return CborValue::text(v.as_string());
     case T::Array: {
       brevisto_jade::CborArray items;
-      for (const auto& item : v.as_array()) items.push_back(contract_to_cbor(item));
+      for (const auto& item : v.as_array()) {
+        auto value = contract_value(item);
+        if (!value) return std::nullopt;
+        items.push_back(std::move(*value));
+      }
       return CborValue::array(std::move(items));
     }
     case T::Object: {
       brevisto_jade::CborMap members;
-      for (const auto& [name, value] : v.as_object())
-        members.emplace_back(CborValue::text(name), contract_to_cbor(value));
+      for (const auto& [name, member] : v.as_object()) {
+        auto value = contract_value(member);
+        if (!value) return std::nullopt;
+        members.emplace_back(CborValue::text(name), std::move(*value));
+      }
       return CborValue::map(std::move(members));
     }
   }
-  return CborValue::null();
+  return std::nullopt;
+}
+
+}  // namespace
+
+brevisto_jade::CborValue contract_to_cbor(const kivro_registry::JsonValue& v) {
+  return contract_value(v).value_or(brevisto_jade::CborValue::null());
 }
 
 std::vector<brevisto_jade::ReqAssetInfo> jade_asset_info(WorkerData& data,

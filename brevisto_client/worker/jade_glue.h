@@ -89,7 +89,9 @@ std::expected<std::vector<std::optional<JadeOutputSecrets>>, std::string> jade_u
     std::span<const JadeOwnAddress> own);
 
 // The registry data the device shows the assets by: one entry per asset the
-// registry knows with its contract and issuance outpoint.
+// registry knows with its contract and issuance outpoint. A contract holding
+// a number that is not JSON's locale-free form (or does not fit) becomes
+// null, and its asset is left out.
 brevisto_jade::CborValue contract_to_cbor(const kivro_registry::JsonValue& contract);
 std::vector<brevisto_jade::ReqAssetInfo> jade_asset_info(WorkerData& data,
                                                          std::span<const brevisto_types::AssetId> assets);

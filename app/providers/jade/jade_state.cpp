@@ -523,16 +523,6 @@ void JadeState::arm_rescan() {
                                         }));
 }
 
-state::Async<bool> JadeState::authorize() {
-  if (authorized_) return state::Async<bool>::ready(true);
-  std::weak_ptr<int> alive = alive_;
-  return authenticate().map([this, alive](const bool& ok) {
-    if (alive.expired()) return ok;
-    authorized_ = ok;
-    return ok;
-  });
-}
-
 state::Async<bool> JadeState::authenticate() {
   if (!wallet_) return state::Async<bool>::ready(false);
   auth_in_progress_ = true;

@@ -167,12 +167,10 @@ class JadeState : public QObject {
   // The lock state as a new wallet starts it: locked for a Jade wallet (its
   // timer running), unlocked otherwise.
   void rebuild_lock();
-  // The one-time check before trading: true at once after one success.
-  state::Async<bool> authorize();
   // The user's check (PIN or stored phrase) with `authInProgress` raised
-  // while it runs; its answer is not kept.
+  // while it runs; its answer is not kept (the instant swap keeps a success
+  // while its screen is shown).
   state::Async<bool> authenticate();
-  bool authorized() const { return authorized_; }
 
   JadeStatus status() const { return status_; }
   QString status_value() const { return QString::fromStdString(status_name(status_)); }
@@ -244,7 +242,6 @@ class JadeState : public QObject {
   JadeOnboardingRegistrationState registration_ = JadeOnboardingRegistrationState::idle;
   int rescan_watchers_ = 0;
   std::optional<std::uint64_t> rescan_timer_;
-  bool authorized_ = false;
   bool auth_in_progress_ = false;
   state::DialogService* dialogs_ = nullptr;
   int info_dialog_ = 0;

@@ -113,6 +113,15 @@ void AppSettings::attach(wallet::BrevistoWallet& wallet, state::DialogService& d
   status_ = &status;
   jade_->attach(wallet, status);
   jade_->set_dialogs(dialogs);
+  // Every way off the PIN set-up page but its own success (a back key, the
+  // desktop dialog's barrier, a page another flow shows) leaves the form: a
+  // reply still to come for it then stores nothing.
+  connect(&status, &PageStatusNotifier::changed, this, [this, last = status.value()]() mutable {
+    const Status now = status_->value();
+    const bool left = last == Status::pinSetup && now != Status::pinSetup && now != Status::pinSuccess;
+    last = now;
+    if (left && pin_setup_->caller() != PinSetupCaller::empty) pin_setup_->leave();
+  });
   connect(jade_.get(), &jade::JadeState::lockChanged, this, [this] {
     if (jade_->lock_state().kind != wallet::JadeLockState::Kind::error || unlock_error_shown_ || !dialogs_) return;
     if (!dialogs_->mounted()) return;

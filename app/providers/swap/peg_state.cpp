@@ -1,5 +1,7 @@
 #include "app/providers/swap/peg_state.h"
 
+#include "app/providers/utils_provider.h"
+
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/providers/wallet_state/wallet_state.h"
 
@@ -228,7 +230,9 @@ void PegState::clearAmounts() {
 void PegState::pegStop() { swapReset(); }
 
 void PegState::setNetworkError(const std::string& text) {
-  networkError_ = text;
+  // Shown in the app's words where it has them, as in the error popup.
+  const auto mapped = map_error_message(text);
+  networkError_ = mapped.quoteExpired ? text : mapped.text.toStdString();
   // The desktop peg-in box lets "Generate address" be pressed again.
   if (!text.empty() && swap_type() == SwapType::pegIn) resetSwapState();
   emit changed();
@@ -546,7 +550,7 @@ void PegState::accept() {
 }
 
 void PegState::generateAddress() {
-  if (sent_) return;
+  if (sent_ || !ready_) return;
   networkError_.clear();
   pb::To to;
   to.mutable_peg_in_request();
@@ -704,7 +708,8 @@ QString PegState::addressError() const {
 }
 
 bool PegState::swapEnabled() const {
-  if (sent_) return false;
+  // Without the server the library refuses every peg request.
+  if (sent_ || !ready_) return false;
   switch (swap_type()) {
     case SwapType::pegIn: return true;
     case SwapType::pegOut:

@@ -97,6 +97,8 @@ class PegState : public QObject {
   Q_PROPERTY(QString recvError READ recvError NOTIFY changed)
   // A peg request is on its way.
   Q_PROPERTY(bool sent READ sent NOTIFY changed)
+  // The library is started and the server connected: peg requests can go out.
+  Q_PROPERTY(bool ready READ ready NOTIFY changed)
   Q_PROPERTY(bool amountsLocked READ amountsLocked NOTIFY changed)
   Q_PROPERTY(bool insufficientFunds READ insufficientFunds NOTIFY changed)
   Q_PROPERTY(bool showAddressLabel READ showAddressLabel NOTIFY changed)
@@ -238,6 +240,7 @@ class PegState : public QObject {
   QString sendError() const;
   QString recvError() const;
   bool sent() const { return sent_; }
+  bool ready() const { return ready_; }
   bool amountsLocked() const { return sent_; }
   bool insufficientFunds() const;
   bool showAddressLabel() const;

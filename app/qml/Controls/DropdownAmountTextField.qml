@@ -109,11 +109,21 @@ ColumnLayout {
         objectName: root.objectName + "Menu"
         Repeater {
             model: root.assets
+            // Registry tickers: plain text.
             delegate: MenuItem {
+                id: choice
                 required property var modelData
                 objectName: "assetChoice:" + modelData.ticker
                 text: modelData.ticker
                 onTriggered: root.assetChosen(modelData.assetId)
+                contentItem: Label {
+                    textFormat: Text.PlainText
+                    text: choice.text
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    color: choice.highlighted ? choice.palette.highlightedText : choice.palette.windowText
+                    font: choice.font
+                }
             }
         }
     }

@@ -34,6 +34,7 @@ Rectangle {
         highlightFollowsCurrentItem: false
         onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
         delegate: ItemDelegate {
+            id: option
             required property string modelData
             required property int index
             width: view.optionWidth
@@ -44,6 +45,14 @@ Rectangle {
             font.pixelSize: Theme.text16
             palette.windowText: Theme.textPrimary
             palette.text: Theme.textPrimary
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: option.text
+                font: option.font
+                color: Theme.textPrimary
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
             background: Rectangle { color: index === view.highlighted ? Theme.thumbBlue : Theme.trackNavy }
             onClicked: view.selected(modelData)
         }

@@ -4,7 +4,8 @@ import Brevisto 1.0
 import "../Theme"
 
 // A web link shown as its own underlined text; pressing it (mouse, Return,
-// Enter or Space) opens it in the browser. Only web links open.
+// Enter or Space) opens it in the browser. Only web links open: any other
+// address shows as plain grey text and takes no press.
 AbstractButton {
     id: link
     property string url
@@ -13,21 +14,22 @@ AbstractButton {
     UrlOpener { id: opener }
 
     text: url
-    focusPolicy: Qt.StrongFocus
+    enabled: opener.canOpen(url)
+    focusPolicy: enabled ? Qt.StrongFocus : Qt.NoFocus
     Accessible.name: url
     onClicked: link.opened(opener.open(link.url))
     Keys.onReturnPressed: e => { link.clicked(); e.accepted = true }
     Keys.onEnterPressed: e => { link.clicked(); e.accepted = true }
 
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    HoverHandler { enabled: link.enabled; cursorShape: Qt.PointingHandCursor }
 
     contentItem: Label {
         textFormat: Text.PlainText
         text: link.text
-        color: link.hovered ? Theme.shade(Theme.accent, 0.15) : Theme.accent
+        color: !link.enabled ? Theme.disabledText : link.hovered ? Theme.shade(Theme.accent, 0.15) : Theme.accent
         font.family: Theme.fontFamily
         font.pixelSize: Theme.text14
-        font.underline: true
+        font.underline: link.enabled
         elide: Text.ElideRight
     }
     background: Rectangle {

@@ -232,7 +232,7 @@ TEST_F(JadeStateTest, ASuccessfulJadeLoginEndsTheRegistrationOnTheDesktop) {
   }
 }
 
-TEST_F(JadeStateTest, AddressCheckAndOneTimeAuthorisation) {
+TEST_F(JadeStateTest, AddressCheckAndTheUsersCheck) {
   jade.verifyAddress("tlq1qq...");
   EXPECT_EQ(jade.verify_state_name(), "verifying");
   EXPECT_EQ(sent(), std::vector<Case>{Case::kJadeVerifyAddress});
@@ -244,15 +244,12 @@ TEST_F(JadeStateTest, AddressCheckAndOneTimeAuthorisation) {
   EXPECT_EQ(jade.verify_state_name(), "success");
   EXPECT_TRUE(jade.jade_wallet());
 
-  // Without PIN protection the check passes; a success is kept.
-  auto first = jade.authorize();
+  // Without PIN protection the check passes; its flag is down once it has.
+  auto first = jade.authenticate();
   pump();
   ASSERT_TRUE(first.resolved());
   EXPECT_TRUE(*first.value());
-  EXPECT_TRUE(jade.authorized());
   EXPECT_FALSE(jade.auth_in_progress());
-  auto second = jade.authorize();
-  EXPECT_TRUE(second.resolved());
 }
 
 

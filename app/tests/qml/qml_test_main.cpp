@@ -705,6 +705,9 @@ class Driver : public QObject {
     if (jade_) jade_->device->release();
   }
   Q_INVOKABLE bool jadeWaiting() const { return jade_ && jade_->device->waiting(); }
+  // The app's view of the device as its idle timer leaves it: locked, so the
+  // next action asks the device to unlock first.
+  Q_INVOKABLE void lockJade() { app_.settings().jade().rebuild_lock(); }
   // The methods the device was asked, in order.
   Q_INVOKABLE QStringList jadeMethods() const {
     QStringList out;

@@ -85,7 +85,8 @@ TestCase {
         }
     }
 
-    // Only web links reach the browser, by mouse or by keyboard.
+    // Only web links reach the browser, by mouse or by keyboard; a link that
+    // could not open is shown disabled and takes no press.
     function test_links() {
         const w = createTemporaryObject(linkWindow, null)
         w.requestActivate()
@@ -93,11 +94,16 @@ TestCase {
         const before = driver.openedLinks.length
         let result = null
         w.link.opened.connect(ok => result = ok)
-        w.link.url = "file:///etc/passwd"
-        driver.clickItem(w, w.link)
-        compare(result, false)
+        for (const refused of ["file:///etc/passwd", "javascript:alert(1)", "bonds.example", ""]) {
+            w.link.url = refused
+            verify(!w.link.enabled, refused)
+            verify(!w.link.contentItem.font.underline, refused)
+            driver.clickItem(w, w.link)
+            compare(result, null, refused)
+        }
         compare(driver.openedLinks.length, before)
         w.link.url = "https://blockstream.info/liquid"
+        verify(w.link.enabled)
         w.link.forceActiveFocus()
         driver.keyClick(w, Qt.Key_Return)
         compare(result, true)

@@ -169,6 +169,8 @@ TestCase {
         compare(link.contentItem.text, "https://example.org/help")
         verify(link.contentItem.font.underline)
         const before = driver.openedLinks.length
+        verify(link.enabled)
+        verify(!findChild(col, "notALink").enabled, "an address that opens nothing looks disabled")
         mouseClick(findChild(col, "notALink"))
         compare(driver.openedLinks.length, before)
         mouseClick(link)

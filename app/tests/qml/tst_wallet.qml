@@ -552,6 +552,27 @@ TestCase {
         page = null
     }
 
+    function test_8a_a_pasted_swap_link_opens_the_markets_tab() {
+        showPage("DHomePage.qml")
+        App.mainFrame.tap(0)
+        const before = driver.requestsOf("start_order").length
+        App.mainFrame.importTx()
+        tryVerify(() => item("dImportOutputsDialog") !== null)
+        driver.setClipboard("https://app.brevisto.example/swap/?order_id=77&private_id=p1")
+        click("importPaste")
+        // The desktop bar counts its tabs its own way: 1 is the markets tab.
+        tryVerify(() => item("dImportOutputsDialog") === null)
+        compare(App.mainFrame.item, "markets")
+        compare(App.mainFrame.currentIndex, 1)
+        tryVerify(() => driver.requestsOf("start_order").length === before + 1)
+        const sent = driver.requestsOf("start_order")[before]
+        verify(sent.indexOf("order_id: 77") >= 0, sent)
+        verify(sent.indexOf('private_id: "p1"') >= 0, sent)
+        App.mainFrame.tap(0)
+        page.destroy()
+        page = null
+    }
+
     function test_9_asset_information_and_its_send() {
         showPage("DHomePage.qml")
         tryVerify(() => item("assetRow1") !== null)

@@ -280,6 +280,26 @@ TEST_F(PhoneOnboarding, PinPagesLeadBackAndTellTheFirstLaunchWatchers) {
   }
 }
 
+TEST_F(PhoneOnboarding, APinReplyAfterThePageWasLeftStoresNothing) {
+  // Any page change off the set-up but its success leaves the form, not only
+  // its back action: here the desktop barrier or another flow's page.
+  wallet.mnemonic().set(kPhrase);
+  settings.startPinFromSettings();
+  ASSERT_EQ(status.value(), Status::pinSetup);
+  for (int round = 0; round < 2; ++round) {
+    for (int p : {0, 1, 2, 3, 4, 5}) settings.pin_setup().key(p);
+    settings.pin_setup().key(11);
+  }
+  ASSERT_TRUE(settings.pin_setup().outstanding());
+  status.set(Status::settingsPage);
+  EXPECT_EQ(settings.pin_setup().caller(), PinSetupCaller::empty);
+  EXPECT_EQ(settings.pin_setup().first_length(), 0) << "the typed PIN goes with the page";
+  settings.pin_setup().on_pin_data({PinDataState::Kind::data, "salt", "data", "id", "hmac", ""});
+  EXPECT_FALSE(settings.config().record().usePinProtection);
+  EXPECT_EQ(status.value(), Status::settingsPage);
+  EXPECT_FALSE(settings.pin_setup().outstanding()) << "the late reply closes its attempt";
+}
+
 TEST(Terms, LicenceTextBecomesTitlesAndParagraphs) {
   const auto entries = terms_entries(
       "                    GNU GENERAL PUBLIC LICENSE\n                       Version 3, 29 June 2007\n\n"

@@ -345,6 +345,31 @@ TEST_F(SwapTest, JadeUnlocksThenAuthorisesAndKeepsItsQuote) {
   pump();
   EXPECT_FALSE(s.locked());
   EXPECT_EQ(next.preview_resets, 1);
+
+  // One check lasts while the screen is shown: the next accept asks nothing;
+  // once the screen has gone, the user is asked again.
+  auto accept_next = [&](int id) {
+    settings.pin_form.reset();
+    s.setTopAmount("0.1");
+    reply(quote(s.client_sub_id(), "BASE", "SELL", success(id, 10000000, 970000000000)));
+    ASSERT_TRUE(s.swapEnabled());
+    s.accept();
+    pump();
+  };
+  accept_next(32);
+  EXPECT_FALSE(settings.pin_form);
+  EXPECT_EQ(fake.of(pb::To::kAcceptQuote).size(), 2u);
+  reply("accept_quote { quote_id: 32 error: \"jade response timeout\" }");
+  close_top();
+  pump();
+  s.hidden();
+  s.shown();
+  accept_next(33);
+  ASSERT_TRUE(settings.pin_form);
+  EXPECT_EQ(fake.of(pb::To::kAcceptQuote).size(), 2u);
+  settings.pin_form->resolve(true);
+  pump();
+  EXPECT_EQ(fake.of(pb::To::kAcceptQuote).size(), 3u);
   settings.jade = nullptr;
 }
 
@@ -418,6 +443,42 @@ TEST_F(SwapTest, PegInDeclaresItsPageAndWaitsForTheDepositAddress) {
   EXPECT_TRUE(p.networkError().isEmpty());
   p.tabClosed();
   EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::OTHER);
+}
+
+// Before the server's data the peg-in page shows no minimum at all (not
+// "0.0"), and without the server nothing can be asked for; a request the
+// library refused because the connection went meanwhile is said in the
+// app's words, in the popup and on the page.
+TEST_F(SwapTest, PegInWaitsForTheServerAndSaysALostConnectionInItsOwnWords) {
+  auto& p = swap.peg();
+  p.switchToPegs();
+  p.tabOpened();
+  EXPECT_EQ(p.pegInMinAmount(), "");
+  EXPECT_FALSE(p.ready());
+  EXPECT_FALSE(p.swapEnabled());
+  p.generateAddress();
+  p.accept();
+  pump();
+  EXPECT_TRUE(fake.of(pb::To::kPegInRequest).empty());
+
+  connect_server();
+  EXPECT_TRUE(p.ready());
+  EXPECT_TRUE(p.swapEnabled());
+  EXPECT_EQ(p.pegInMinAmount(), "") << "connected, but no minimum has come yet";
+  reply("server_status { min_peg_in_amount: 1286 min_peg_out_amount: 100000 server_fee_percent_peg_in: 0.1 "
+        "server_fee_percent_peg_out: 0.1 }");
+  EXPECT_EQ(p.pegInMinAmount(), "0.00001286");
+
+  p.generateAddress();
+  ASSERT_EQ(fake.of(pb::To::kPegInRequest).size(), 1u);
+  reply("swap_failed: \"not connected\"");
+  const QString said = "Unable to execute request right now, try again later";
+  EXPECT_EQ(p.networkError(), said);
+  ASSERT_EQ(open_kinds(), std::vector<QString>{"error"});
+  EXPECT_EQ(dialogs.open()[0].toMap()["text"].toString(), said);
+  EXPECT_FALSE(p.sent()) << "the button comes back";
+  reply("server_disconnected { }");
+  EXPECT_FALSE(p.swapEnabled());
 }
 
 TEST_F(SwapTest, APegDetailsPopupStreamsThePegOutValuesWhileOpen) {

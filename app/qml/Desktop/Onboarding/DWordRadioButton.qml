@@ -24,6 +24,7 @@ AbstractButton {
         Behavior on color { ColorAnimation { duration: Theme.mediumAnimation; easing.type: Easing.InOutQuad } }
     }
     contentItem: Label {
+        textFormat: Text.PlainText
         text: control.text.length > 0 ? control.text.charAt(0) + control.text.substring(1).toLowerCase() : ""
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -113,7 +113,7 @@ Flickable {
                             visible: view.peg.pegAddress === ""
                             kind: "filled"
                             text: qsTr("Generate address")
-                            enabled: !view.peg.sent
+                            enabled: !view.peg.sent && view.peg.ready
                             onClicked: view.peg.generateAddress()
                         }
                         BusyIndicator {

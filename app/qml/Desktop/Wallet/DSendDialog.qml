@@ -299,7 +299,9 @@ WalletDialogFrame {
                     Layout.preferredWidth: 160
                     hintText: qsTr("Fee asset")
                     hintColor: Theme.textSecondary
+                    // The tickers come from the asset registry: shown as plain text.
                     ComboBox {
+                        id: feeBox
                         objectName: "feeAssetBox"
                         anchors.fill: parent
                         anchors.margins: 4
@@ -309,6 +311,28 @@ WalletDialogFrame {
                         valueRole: "assetId"
                         currentIndex: indexOfValue(dialog.ws.feeAssetId)
                         onActivated: dialog.ws.pickFeeAsset(currentValue)
+                        contentItem: WalletLabel {
+                            leftPadding: Theme.gapS
+                            rightPadding: feeBox.indicator.width + Theme.gapS
+                            verticalAlignment: Text.AlignVCenter
+                            text: feeBox.displayText
+                            color: Theme.textPrimary
+                            font: feeBox.font
+                        }
+                        delegate: ItemDelegate {
+                            id: feeChoice
+                            required property var modelData
+                            required property int index
+                            objectName: "feeAssetChoice" + index
+                            width: feeBox.width
+                            highlighted: feeBox.highlightedIndex === index
+                            contentItem: WalletLabel {
+                                verticalAlignment: Text.AlignVCenter
+                                text: feeChoice.modelData.ticker
+                                color: feeChoice.highlighted ? feeChoice.palette.highlightedText : feeChoice.palette.text
+                                font: feeChoice.font
+                            }
+                        }
                     }
                 }
             }

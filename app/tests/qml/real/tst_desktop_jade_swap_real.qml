@@ -5,11 +5,12 @@ import Brevisto 1.0
 // The desktop instant swap of a Jade wallet end to end: the real client
 // library logs in over the Jade TCP test peer (the fixture wallet's seed,
 // unlocked through the PIN test peer), syncs from the Electrum peer and
-// trades with the trading server's market side. The user types an amount,
-// takes the dealer's quote; the device is asked to sign the swap and keeps
-// its prompt while the signing dialog counts down the accepted quote; once
-// the user confirms on the device the dealer completes the swap and the
-// wallet receives it.
+// trades with the trading server's market side. The user types an amount;
+// while the device is locked the button reads "Unlock" and a press only
+// unlocks it, nothing is accepted. Then the user takes the dealer's quote;
+// the device is asked to sign the swap and keeps its prompt while the
+// signing dialog counts down the accepted quote; once the user confirms on
+// the device the dealer completes the swap and the wallet receives it.
 TestCase {
     id: tc
     name: "DesktopJadeSwapRealLibrary"
@@ -65,18 +66,50 @@ TestCase {
         return ""
     }
 
-    function test_instant_swap_signed_on_the_device() {
+    function count(list, name) { return list.filter(n => n === name).length }
+
+    // The instant swap tab with the dealer's quote for 0.001 L-BTC on screen.
+    function showQuote() {
+        const swap = App.swap.instant
         click("tabButton2")
         item("dInstantSwap")
-        const swap = App.swap.instant
-        save("jade_swap_tab")
         tryVerify(() => swap.topAsset.assetId === driver.policyAsset(), 60000, "L-BTC to deliver; market: "
                   + driver.marketRequests().join(" ") + "; device: " + driver.jadeMethods().join(" "))
         tryVerify(() => swap.bottomAsset.assetId === fxusd, 30000, "FXUSD to receive")
         tryVerify(() => parseFloat(swap.topBalance) >= 0.01, 60000, "the funding is synced")
-        click("swapDeliverField")
-        driver.typeText(window, "0.001")
+        if (swap.topAmount !== "0.001") {
+            click("swapDeliverField")
+            driver.typeText(window, "0.001")
+        }
         tryCompare(swap, "bottomAmount", "0.24975000", 30000)
+        return swap
+    }
+
+    function test_1_a_locked_device_is_only_unlocked() {
+        const swap = showQuote()
+        save("jade_swap_tab")
+        driver.lockJade()
+        tryCompare(item("swapButton"), "text", "Unlock")
+        save("jade_swap_locked")
+        const accepts = count(driver.marketRequests(), "get_quote")
+        const asked = driver.jadeMethods().length
+        click("swapButton")
+        // The press unlocks the device and accepts nothing: the quote stays
+        // on screen for the next press.
+        tryVerify(() => !jade.locked, 30000, "the device unlocks; device: " + driver.jadeMethods().slice(asked).join(" "))
+        tryCompare(item("swapButton"), "text", "Swap")
+        compare(count(driver.marketRequests(), "get_quote"), accepts, "no quote accepted for a locked device")
+        compare(driver.jadeMethods().slice(asked).indexOf("sign_liquid_tx"), -1)
+        compare(swap.bottomAmount, "0.24975000")
+        verify(item("swapButton").enabled)
+    }
+
+    function test_2_the_swap_is_signed_on_the_device() {
+        const swap = showQuote()
+        if (jade.locked) {
+            click("swapButton")
+            tryVerify(() => !jade.locked, 30000, "the device unlocks")
+        }
         // The unlocked device: the button swaps.
         tryCompare(item("swapButton"), "text", "Swap")
         save("jade_swap_quote")
@@ -89,7 +122,8 @@ TestCase {
         tryVerify(() => driver.jadeWaiting(), 30000, "the device is asked to sign the swap")
         verify(driver.jadeMethods().slice(asked).indexOf("sign_liquid_tx") >= 0, driver.jadeMethods().slice(asked).join(" "))
         // The accept reached the dealer, whose half the device signs; nothing is handed back yet.
-        verify(driver.marketRequests().indexOf("get_quote") >= 0, driver.marketRequests().join(" "))
+        tryVerify(() => count(driver.marketRequests(), "get_quote") === 1, 30000, "the quote is accepted once: "
+                  + driver.marketRequests().join(" "))
         compare(driver.marketRequests().indexOf("taker_sign"), -1)
         // The signing dialog counts down the accepted quote's time while the amounts stay.
         // The activity dialog may close and open anew between two prompts.
