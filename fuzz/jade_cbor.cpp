@@ -1,6 +1,7 @@
 // What a Jade sends: a stream of CBOR replies, each cut off the front of the
 // receive buffer, shown in the log and read as the reply of every request
-// kind; the same stream through the receive loop's incremental reader, all
+// kind (the HTTP request a device asks for as the relay sends it on);
+// the same stream through the receive loop's incremental reader, all
 // at once, a byte at a time and under a small size bound; and the BLE
 // bridge's CBOR lists.
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "brevisto_jade/cbor.h"
+#include "brevisto_jade/http_request.h"
 #include "brevisto_jade/reader.h"
 #include "brevisto_jade/responses.h"
 #include "brevisto_jade/transports/ble_bridge.h"
@@ -80,7 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)cbor_debug(*value, true);
     (void)cbor_debug(*value, false);
     (void)read_version_info_reply(*value);
-    (void)read_auth_user_reply(*value);
+    if (auto auth = read_auth_user_reply(*value); auth && auth->result) {
+      // The relay's side of an HTTP request the device asks for: the URL it
+      // may reach and the device's data as the JSON body of the POST.
+      const auto& params = auth->result->http_request.params;
+      (void)pin_server_url({"https://pin.example", "http://pin.onion"}, params.urls);
+      if (auto body = cbor_to_json(params.data)) (void)body->dump();
+    }
     (void)read_bool_reply(*value);
     (void)read_text_reply(*value);
     (void)read_bytes_reply(*value);
