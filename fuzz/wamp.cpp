@@ -1,6 +1,7 @@
 // The AMP backend's binary WebSocket frames: one WAMP message in
 // MessagePack, its log forms, and the records the connection reads from the
-// first argument of a result or event, the login's gait path included.
+// first argument of a result or event, the login's gait path included (and
+// the address its service key gives).
 
 #include <algorithm>
 #include <type_traits>
@@ -28,7 +29,16 @@ void read_records(const brevisto_amp::wamp::Value& args) {
       std::copy(g->begin(), g->end(), r.public_key.begin());
       return r;
     }();
-    (void)brevisto_amp::derive_service_xpub(root, false, auth->gait_path, 0);
+    // The connection derives its first address from the service key at
+    // login: a key that derives must give addresses too.
+    static const elements::ExtendedKey user = [] {
+      const elements::Bytes seed(32, 0x5a);
+      return elements::ExtendedKey::from_seed(seed, false)->neuter();
+    }();
+    if (auto service = brevisto_amp::derive_service_xpub(root, false, auth->gait_path, 0)) {
+      brevisto_amp::AccountKeys keys{user, *service, {}, brevisto_amp::AmpNetwork::LiquidTestnet};
+      (void)brevisto_amp::derive_account_address(keys, 0);
+    }
   }
   (void)models::read_receive_address(v);
   (void)models::read_previous_addresses(v);

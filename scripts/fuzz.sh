@@ -13,6 +13,8 @@
 #
 # BREVISTO_FUZZ_JOBS (else BREVISTO_JOBS, else every core) sets both the
 # compile jobs and how many targets run at once.
+# CMake takes a compiler launcher (ccache) from CMAKE_C_COMPILER_LAUNCHER and
+# CMAKE_CXX_COMPILER_LAUNCHER in the environment; nothing here asks for one.
 #
 # Targets named in fuzz/known-crashes fail on inputs whose fix is being made
 # elsewhere: their failures are reported but do not fail the run. A line is
