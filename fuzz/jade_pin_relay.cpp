@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/json.h"
 #include "brevisto_jade/cbor.h"
 #include "brevisto_jade/http_request.h"
 #include "fuzz/fuzz.h"
@@ -14,8 +15,10 @@ using namespace brevisto_jade;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The relay refuses a larger body before reading it.
   if (size > kPinRelayMaxBody) return 0;
-  auto parsed = nlohmann::json::parse(brevisto_fuzz::text(data, size), nullptr, false);
-  if (parsed.is_discarded()) return 0;
+  // Read as the relay reads it: within the nesting budget.
+  auto read_json = base::parse_json(brevisto_fuzz::text(data, size));
+  if (!read_json) return 0;
+  const nlohmann::json& parsed = *read_json;
   auto value = json_to_cbor(parsed);
   if (!value) return 0;
   (void)cbor_debug(*value, true);
