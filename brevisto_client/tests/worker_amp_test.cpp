@@ -317,14 +317,17 @@ TEST(WorkerAmp, AmpHistoryWindowSpendsAndFailedLoads) {
   ASSERT_NE(item_of(listed.txs(), spent), nullptr);
   EXPECT_EQ(item_of(listed.txs(), spent)->tx().balances(0).amount(), -1000);
 
-  // An AMP account that cannot answer ends the request with its error: a
-  // list without its transactions would pass for the whole history.
+  // While the AMP backend cannot answer, the list still holds the
+  // single-signature account's history and the failure is logged.
   backend.fail_always("com.greenaddress.txs.get_list_v3", brevisto_testing::amp::Fault::ErrorWithArgs);
   w.send_ui(all);
   ASSERT_TRUE(eventually([&] { return w.posts_of(From::kLoadTransactions).size() == 2; }));
-  const auto failed = w.posts_of(From::kLoadTransactions).back().load_transactions();
-  EXPECT_EQ(failed.error_msg(), "wamp error: green backend: scripted failure");
-  EXPECT_EQ(failed.txs_size(), 0);
+  const auto partial = w.posts_of(From::kLoadTransactions).back().load_transactions();
+  EXPECT_FALSE(partial.has_error_msg()) << partial.error_msg();
+  EXPECT_GT(partial.txs_size(), 0);
+  EXPECT_EQ(item_of(partial.txs(), spent), nullptr) << "the AMP spend is not listed";
+  EXPECT_EQ(logs.count_containing("loading AMP transactions failed: wamp error: green backend: scripted failure"), 1u)
+      << logs.dump();
   backend.fail_always("com.greenaddress.txs.get_list_v3", brevisto_testing::amp::Fault::None);
 }
 
@@ -356,10 +359,19 @@ TEST(WorkerAmp, AProxyChangeRestartsTheAmpSessionThroughTheProxy) {
   w.send_ui(proxy);
   ASSERT_TRUE(eventually([&] { return relayed() >= 1 && backend.server().handshakes() > handshakes; }))
       << logs.dump();
-  // The new session logs in through the proxy and syncs the account again.
-  const auto syncs = backend.count("com.greenaddress.txs.get_all_unspent_outputs");
-  ASSERT_TRUE(backend.wait_calls("com.greenaddress.login.authenticate", logins + 1)) << logs.dump();
-  ASSERT_TRUE(backend.wait_calls("com.greenaddress.txs.get_all_unspent_outputs", syncs + 1)) << logs.dump();
+  // The new session logs in through the proxy and syncs the account again:
+  // an unspent-outputs call comes after its login (the sync may already be
+  // done by the time the handshake is seen).
+  auto synced_after_new_login = [&] {
+    std::size_t seen = 0;
+    bool logged_in = false;
+    for (const auto& c : backend.calls()) {
+      if (c == "com.greenaddress.login.authenticate" && ++seen == logins + 1) logged_in = true;
+      if (logged_in && c == "com.greenaddress.txs.get_all_unspent_outputs") return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(eventually(synced_after_new_login)) << logs.dump();
   EXPECT_EQ(backend.server().handshakes() - handshakes, static_cast<std::size_t>(relayed()));
 }
 

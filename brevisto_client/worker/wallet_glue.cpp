@@ -575,23 +575,30 @@ void load_transactions_request(WorkerData& data) {
     return;
   }
   // One helper thread per session (single-signature first, then AMP),
-  // joined in that order. The first error ends the request with that error:
-  // a list without one account's transactions would pass for the whole
-  // history (the app still holds what the worker's loads posted before).
-  std::vector<std::future<std::expected<SessionTxs, std::string>>> loads;
+  // joined in that order. An error of the single-signature session ends the
+  // request with that error. The AMP account's backend is a server of its
+  // own: while it cannot answer, the list holds the single-signature
+  // account's transactions and the failure is logged (the AMP account's
+  // earlier transactions stay with the app from the worker's loads).
+  std::vector<std::pair<Account, std::future<std::expected<SessionTxs, std::string>>>> loads;
   for (const Account account : {brevisto::proto::REG, brevisto::proto::AMP_}) {
     auto session = get_session(data, account);
     if (!session) continue;
-    loads.push_back(std::async(std::launch::async,
-                               [session = *session] { return session->load_transactions(std::nullopt); }));
+    loads.emplace_back(account, std::async(std::launch::async, [session = *session] {
+                         return session->load_transactions(std::nullopt);
+                       }));
   }
   std::vector<std::vector<WalletTx>> lists;
   std::optional<std::string> error;
   std::uint32_t tip = chain_tip(*state);
-  for (auto& load : loads) {
+  for (auto& [account, load] : loads) {
     auto txs = load.get();
     if (!txs) {
-      if (!error) error = std::move(txs.error());
+      if (account == brevisto::proto::AMP_) {
+        log::warn(kTarget, "loading AMP transactions failed: {}", txs.error());
+      } else if (!error) {
+        error = std::move(txs.error());
+      }
       continue;
     }
     tip = std::max(tip, txs->tip_height);
