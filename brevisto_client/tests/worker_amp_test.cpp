@@ -319,6 +319,7 @@ TEST(WorkerAmp, AmpHistoryWindowSpendsAndFailedLoads) {
 
   // While the AMP backend cannot answer, the list still holds the
   // single-signature account's history and the failure is logged.
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
   backend.fail_always("com.greenaddress.txs.get_list_v3", brevisto_testing::amp::Fault::ErrorWithArgs);
   w.send_ui(all);
   ASSERT_TRUE(eventually([&] { return w.posts_of(From::kLoadTransactions).size() == 2; }));
