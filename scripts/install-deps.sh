@@ -25,6 +25,8 @@ packages=(
   qml6-module-qtcharts qml6-module-qtwebsockets qml6-module-qtquick-shapes qml6-module-qttest
   qml6-module-qt5compat-graphicaleffects
   libgl1-mesa-dev
+  # a font with Chinese characters: the language lists name Chinese in its own script
+  fonts-wqy-microhei
   # the desktop secret store of the stored recovery phrase (the tests run a real keyring daemon)
   libsecret-1-dev gnome-keyring dbus-daemon
   # tests and benchmarks

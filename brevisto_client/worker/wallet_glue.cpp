@@ -133,6 +133,7 @@ void process_wallet_sync_result(WorkerData& data, Account account, std::uint64_t
   for (const auto& utxo : *result) assets.push_back(utxo.asset);
   ensure_assets_known(data, assets);
   state->utxos[account] = std::move(*result);
+  log::debug(kTarget, "loaded utxos: {}, account_id: {}", state->utxos[account].size(), account_log_name(account));
 
   From msg;
   auto* update = msg.mutable_balance_update();
