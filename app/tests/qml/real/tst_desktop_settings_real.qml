@@ -209,9 +209,19 @@ TestCase {
         save("proxy")
         click("proxySwitch")
         tryCompare(App.settings, "useProxy", false)
-        if (dialogOpen("error")) click("errorDialogButton")
-        click("networkSave")
-        item("screen:DSettings")
+        // The cut-off registration's error can arrive at any moment after the
+        // switch, over the SAVE press: it is acknowledged and SAVE pressed again.
+        tryVerify(() => {
+            const ack = dialogOpen("error") ? driver.findItem(window, "errorDialogButton") : null
+            if (ack !== null) {
+                driver.clickItem(window, ack)
+                return false
+            }
+            if (driver.findItem(window, "screen:DSettings") !== null) return true
+            const saveButton = driver.findItem(window, "networkSave")
+            if (saveButton !== null && saveButton.enabled) driver.clickItem(window, saveButton)
+            return false
+        }, 30000, "the settings page after SAVE")
     }
 
     function test_05_pin_set_up_shows_the_digits_on_request() {
