@@ -972,13 +972,13 @@ bool MarketState::marketButtonEnabled() const {
 }
 
 QString MarketState::limitAmountError() const {
-  return insufficient_amount() ? tr("The amount is below the minimum of %1.").arg(q(limit_minimum_text(limit_inputs(false))))
+  return insufficient_amount() ? tr("The amount is below the minimum of %1.", "MINIMUM_FEE").arg(q(limit_minimum_text(limit_inputs(false))))
                                : QString();
 }
 
 QString MarketState::limitPriceError() const {
   return insufficient_price(false)
-             ? tr("The amount times the price is below the minimum of %1.").arg(q(limit_minimum_text(limit_inputs(false))))
+             ? tr("The amount times the price is below the minimum of %1.", "MINIMUM_MUL_FEE").arg(q(limit_minimum_text(limit_inputs(false))))
              : QString();
 }
 
