@@ -62,6 +62,9 @@ AppSettings::AppSettings(Deps deps, QObject* parent)
                 args["dismissible"] = false;
                 return dialogs_->show(QStringLiteral("error"), args).map([](const QVariant&) { return Done{}; });
               }};
+  pin.authenticate = [this]() -> Async<bool> {
+    return wallet_ ? wallet_->isAuthenticated() : Async<bool>::ready(false);
+  };
   pin_setup_ = std::make_unique<PinSetup>(pin);
   pin_unlock_ = std::make_unique<PinUnlock>(pin);
   jade_ = std::make_unique<jade::JadeState>(

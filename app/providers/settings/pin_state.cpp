@@ -141,14 +141,64 @@ void PinSetup::on_key(PinKey k) {
     emit changed();
     return;
   }
+  prepare_to_send(first_);
+}
+
+void PinSetup::prepare_to_send(const std::string& pin) {
   open_attempt();
   error_.clear();
   emit changed();
-  if (!deps_.send_encrypt(first_)) {
+  try {
+    if (!deps_.config.record().useBiometricProtection) {
+      send_pin(pin);
+      return;
+    }
+    // The fields stay locked while the gate waits, so the first PIN is still
+    // the one typed unless the form was left; no copy of it waits here.
+    const std::uint64_t attempt = attempts_opened_;
+    std::weak_ptr<int> alive = alive_;
+    deps_.authenticate().then([this, alive, attempt](const bool& ok) {
+      if (alive.expired() || !outstanding_ || attempt != attempts_opened_) return;
+      try {
+        if (form_left()) {
+          release_attempt();
+          emit changed();
+          return;
+        }
+        if (!ok) {
+          base::log::error(kTarget, "Biometric authentication failed on sending pin");
+          fail(deps_.tr(QT_TRANSLATE_NOOP("AppSettings", "Biometric authentication failed")));
+          return;
+        }
+        send_pin(first_);
+      } catch (const std::exception& e) {
+        send_path_threw(e.what());
+      } catch (...) {
+        send_path_threw("unknown exception");
+      }
+    });
+  } catch (const std::exception& e) {
+    send_path_threw(e.what());
+  } catch (...) {
+    send_path_threw("unknown exception");
+  }
+}
+
+void PinSetup::send_pin(const std::string& pin) {
+  if (!deps_.send_encrypt(pin)) {
     fail(deps_.tr("Error setup new PIN code - mnemonic error"));
     return;
   }
   attempt_request_ = ++requests_sent_;
+}
+
+void PinSetup::send_path_threw(const std::string& what) {
+  // The text is the exception's, never the PIN's.
+  base::log::error(kTarget, "PIN setup threw on the send path: {}", what);
+  const bool left = form_left();
+  release_attempt();
+  if (!left) error_ = deps_.tr("Error setup new PIN code");
+  emit changed();
 }
 
 void PinSetup::open_attempt() {
@@ -157,6 +207,7 @@ void PinSetup::open_attempt() {
   overdue_ = false;
   abandoned_ = false;
   attempt_request_ = 0;
+  ++attempts_opened_;
   std::weak_ptr<int> alive = alive_;
   overdue_timer_ = deps_.clock->schedule(deps_.clock->now() + kOverdue, [this, alive] {
     QMetaObject::invokeMethod(
@@ -227,9 +278,9 @@ PinUnlock::PinUnlock(PinDeps deps, QObject* parent) : QObject(parent), deps_(std
 
 QString PinUnlock::wrong_pin_message(int count) const {
   if (count == 1) return deps_.tr("Wrong PIN code. Two attempts left.");
+  // One literal, so the whole message can be searched for in the sources.
   return deps_.tr(
-      "Wrong PIN code. Last attempt left.\nIf the last attempt fails, the wallet will be deleted and can only be "
-      "recovered using the recovery phrase.");
+      "Wrong PIN code. Last attempt left.\nIf the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.");
 }
 
 void PinUnlock::init() {

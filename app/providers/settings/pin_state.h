@@ -41,6 +41,9 @@ struct PinDeps {
   std::function<QString(const char*)> tr = [](const char* s) { return QString::fromUtf8(s); };
   // Tells the user, once the deletion is done, why the wallet is gone.
   std::function<Async<Done>(const QString& text)> say_erased;
+  // Asks the user to prove they own the wallet (the wallet's authentication
+  // gate); asked before a new PIN is sent while biometric protection is on.
+  std::function<Async<bool>()> authenticate = [] { return Async<bool>::ready(false); };
 };
 
 class PinSetup : public QObject {
@@ -102,6 +105,13 @@ class PinSetup : public QObject {
   void open_attempt();
   void release_attempt();
   void fail(const QString& message);
+  // The send path once the PINs match: the authentication gate when
+  // biometric protection is on, then the request.
+  void prepare_to_send(const std::string& pin);
+  void send_pin(const std::string& pin);
+  void send_path_threw(const std::string& what);
+  // The form the attempt came from was left (or another one started).
+  bool form_left() const { return abandoned_ || caller_ == PinSetupCaller::empty; }
 
   PinDeps deps_;
   PinSetupCaller caller_ = PinSetupCaller::empty;
@@ -118,6 +128,9 @@ class PinSetup : public QObject {
   std::uint64_t requests_sent_ = 0;
   std::uint64_t replies_seen_ = 0;
   std::uint64_t attempt_request_ = 0;
+  // Counts opened attempts, so a late answer of the authentication gate
+  // finds out whether its attempt is still the outstanding one.
+  std::uint64_t attempts_opened_ = 0;
   std::optional<std::uint64_t> overdue_timer_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

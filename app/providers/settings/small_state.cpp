@@ -197,15 +197,15 @@ void ConversionRates::set_default(const ConversionRate& r) {
 
 const std::vector<Language>& supported_languages() {
   static const std::vector<Language> kLanguages = {
-      {"ar", "\u0627\u064e\u0644\u0652\u0639\u064e\u0631\u064e\u0628\u0650\u064a\u064e\u0651\u0629\u064f"},
+      {"ar", "اَلْعَرَبِيَّةُ"},
       {"en", "English"},
-      {"es", "Espa\u00f1ol"},
+      {"es", "Español"},
       {"pl", "Polski"},
-      {"pt", "Portugu\u00eas"},
-      {"ru", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439"},
+      {"pt", "Português"},
+      {"ru", "Русский"},
       {"sv", "Svenska"},
-      {"ur", "\u0627\u064f\u0631\u062f\u064f\u0648"},
-      {"zh", "\u4e2d\u56fd\u4eba"}};
+      {"ur", "اُردُو"},
+      {"zh", "中国人"}};
   return kLanguages;
 }
 

@@ -590,6 +590,13 @@ void PegState::copyAddress() {
   if (pegAddress_ && deps_.copy) deps_.copy(QString::fromStdString(*pegAddress_));
 }
 
+void PegState::openScan() {
+  if (!deps_.open_dialog) return;
+  deps_.open_dialog(QStringLiteral("PhoneScan")).then([](const state::Done&) {
+    base::log::debug(kTarget, "Scanner Done");
+  });
+}
+
 // --- the fee-rate dialogs ---
 
 void PegState::openFeeRates() {

@@ -195,6 +195,10 @@ class PegState : public QObject {
   // The client state or the connection changed: a page is declared anew.
   void connectionChanged(bool ready);
 
+  // The phone-style scan page of the bitcoin address field. There is no
+  // camera scanner, so the page stays empty and nothing fills the address.
+  Q_INVOKABLE void openScan();
+
   // --- the fee-rate dialogs ---
   Q_INVOKABLE void openFeeRates();
   // The peg's details dialog (the transaction popup of a peg).

@@ -293,6 +293,25 @@ TestCase {
         verify(driver.post(asset(usdt, "USDt", true)))
         tryVerify(() => item("ampFlag:swapReceive") === null)
     }
+    function test_9_b_the_phone_peg_out_address_opens_the_empty_scan_page() {
+        if (desktopFlavour) skip("the phone-style peg tab")
+        showPage("qrc:/Brevisto/Phone/Peg/PegInOutTab.qml")
+        click("pegOutButton")
+        tryVerify(() => App.swap.peg.swapType === "pegOut")
+        tryVerify(() => item("pegOutAddress") !== null && item("pegOutAddress").visible)
+        const scan = findChild(item("pegOutAddress"), "scanAction")
+        verify(scan !== null && scan.visible, "the address field offers a scan")
+        save("phone-peg-out")
+        driver.clickItem(window, scan)
+        tryVerify(() => App.dialogs.open.length === 1)
+        compare(App.dialogs.open[0].kind, "PhoneScan")
+        save("phone-peg-out-scan")
+        closeDialogs()
+        tryVerify(() => item("scanDialog") === null)
+        compare(driver.requestsOf("peg_out_request").length, 0)
+        click("pegInButton")
+        tryVerify(() => App.swap.peg.swapType !== "pegOut")
+    }
     function test_9_the_phone_sides_choose_their_asset_on_the_picker_page() {
         if (desktopFlavour) skip("the phone-style picker page")
         showPage("qrc:/Brevisto/Phone/Swap/InstantSwapTab.qml")

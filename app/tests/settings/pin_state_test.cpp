@@ -2,9 +2,14 @@
 // mark, the wrong-PIN count kept in the store, and the deletion rules.
 #include "app/providers/settings/pin_state.h"
 
+#include "base/log.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <stdexcept>
 
 namespace app::providers::settings {
 namespace {
@@ -14,11 +19,27 @@ using Clock = brevisto_common::ws::ManualClock;
 
 const PinDataState kWhole{PinDataState::Kind::data, "salt", "data", "id", "hmac", ""};
 
+// The error lines written while it lives.
+struct ErrorLog : base::log::Logger {
+  ErrorLog() { previous = base::log::set_logger(this); }
+  ~ErrorLog() override { base::log::set_logger(previous); }
+  bool enabled(base::log::Level level, std::string_view) const override { return level == base::log::Level::Error; }
+  void write(base::log::Level, std::string_view, std::string_view message) override {
+    std::lock_guard lock(mutex);
+    lines.emplace_back(message);
+  }
+  base::log::Level max_level() const override { return base::log::Level::Error; }
+  base::log::Logger* previous = nullptr;
+  std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
 class Pin : public ::testing::Test {
  protected:
   PinDeps deps() {
     PinDeps d{config,
                    [this](const std::string& pin) {
+                     if (send_throws) throw std::runtime_error("the request could not be built");
                      encrypts.push_back(pin);
                      return has_phrase;
                    },
@@ -37,6 +58,10 @@ class Pin : public ::testing::Test {
     d.say_erased = [this](const QString& text) {
       events.push_back("said: " + text.toStdString());
       return state::done();
+    };
+    d.authenticate = [this] {
+      ++gate_asks;
+      return gate;
     };
     return d;
   }
@@ -61,7 +86,11 @@ class Pin : public ::testing::Test {
   std::vector<std::string> encrypts, decrypts;
   std::vector<Status> pages;
   bool has_phrase = true;
+  bool send_throws = false;
   Async<bool> confirm;
+  // The authentication gate's answer, unanswered until a test answers it.
+  Async<bool> gate;
+  int gate_asks = 0;
   int warnings = 0, deletions = 0;
   std::vector<std::string> events;
 };
@@ -206,6 +235,116 @@ TEST_F(Pin, ReplyAfterTheSetupWasLeftStoresNothing) {
   EXPECT_EQ(pages.back(), Status::pinSuccess);
 }
 
+TEST_F(Pin, WithBiometricsTheGateAnswersBeforeTheRequestGoesOut) {
+  struct Case {
+    const char* name;
+    bool answer;
+    bool leave_first;
+    std::vector<std::string> sent;
+    const char* error;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"refused", false, false, {}, "Biometric authentication failed", "Biometric authentication failed on sending pin"},
+      {"accepted", true, false, {"123456"}, "", nullptr},
+      {"form left while waiting", true, true, {}, "", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    encrypts.clear();
+    gate = Async<bool>();
+    gate_asks = 0;
+    config.setUseBiometricProtection(true);
+    ErrorLog log;
+    PinSetup setup(deps());
+    setup.start(PinSetupCaller::settings);
+    type(setup, "123456");
+    setup.on_key(PinKey::enter);
+    type(setup, "123456");
+    setup.on_key(PinKey::enter);
+    ASSERT_EQ(gate_asks, 1);
+    EXPECT_TRUE(encrypts.empty()) << "nothing goes out before the gate answers";
+    EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.outstanding(overdue: false)");
+    // While the gate waits the form is locked: no key changes a PIN, enter asks nothing more.
+    setup.on_key(PinKey::backspace);
+    setup.on_key(PinKey::enter);
+    EXPECT_EQ(setup.second_length(), 6);
+    EXPECT_EQ(gate_asks, 1);
+
+    if (c.leave_first) setup.leave();
+    gate.resolve(c.answer);
+    EXPECT_EQ(encrypts, c.sent);
+    EXPECT_EQ(setup.error().toStdString(), c.error);
+    if (c.logged) {
+      EXPECT_EQ(log.lines, std::vector<std::string>{c.logged});
+    } else {
+      EXPECT_TRUE(log.lines.empty());
+    }
+    if (c.sent.empty()) {
+      EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.none()") << "the attempt is released";
+      EXPECT_TRUE(setup.first_enabled());
+      continue;
+    }
+    EXPECT_TRUE(setup.outstanding()) << "the request is out: its reply completes the attempt";
+    setup.on_pin_data(kWhole);
+    EXPECT_TRUE(config.record().usePinProtection);
+    EXPECT_EQ(pages.back(), Status::pinSuccess);
+  }
+}
+
+TEST_F(Pin, GateAnsweringAfterTheFormIsGoneChangesNothing) {
+  config.setUseBiometricProtection(true);
+  {
+    PinSetup setup(deps());
+    setup.start(PinSetupCaller::settings);
+    type(setup, "123456");
+    setup.on_key(PinKey::enter);
+    type(setup, "123456");
+    setup.on_key(PinKey::enter);
+    ASSERT_EQ(gate_asks, 1);
+  }
+  gate.resolve(true);
+  EXPECT_TRUE(encrypts.empty());
+
+  // Without biometric protection the gate is not asked at all.
+  config.setUseBiometricProtection(false);
+  PinSetup setup(deps());
+  setup.start(PinSetupCaller::settings);
+  type(setup, "123456");
+  setup.on_key(PinKey::enter);
+  type(setup, "123456");
+  setup.on_key(PinKey::enter);
+  EXPECT_EQ(gate_asks, 1);
+  EXPECT_EQ(encrypts, std::vector<std::string>{"123456"});
+}
+
+TEST_F(Pin, AThrowOnTheSendPathReleasesTheAttemptAndSaysSo) {
+  for (const bool biometric : {false, true}) {
+    SCOPED_TRACE(biometric ? "after the gate" : "straight");
+    config.setUseBiometricProtection(biometric);
+    gate = Async<bool>::ready(true);
+    send_throws = true;
+    ErrorLog log;
+    PinSetup setup(deps());
+    setup.start(PinSetupCaller::settings);
+    type(setup, "123456");
+    setup.on_key(PinKey::enter);
+    type(setup, "123456");
+    setup.on_key(PinKey::enter);
+    EXPECT_EQ(setup.error(), "Error setup new PIN code");
+    EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.none()");
+    EXPECT_EQ(log.lines,
+              std::vector<std::string>{"PIN setup threw on the send path: the request could not be built"});
+    for (const auto& line : log.lines) EXPECT_EQ(line.find("123456"), std::string::npos) << "no digit is logged";
+
+    // The form is free again: the next enter sends.
+    send_throws = false;
+    setup.on_key(PinKey::enter);
+    EXPECT_EQ(encrypts.size(), 1u);
+    encrypts.clear();
+  }
+}
+
 TEST_F(Pin, UnlockShortPinAndMissingPinData) {
   PinUnlock unlock(deps());
   type(unlock, "12345");
@@ -244,7 +383,9 @@ TEST_F(Pin, WrongPinCountSurvivesARestartAndTheThirdDeletesABackedUpWallet) {
   EXPECT_EQ(unlock.error(), "Wrong PIN code. Two attempts left.") << "the next start says what is left";
   EXPECT_EQ(unlock.attempts(), 1);
   unlock.on_decrypted(wrong());
-  EXPECT_TRUE(unlock.error().startsWith("Wrong PIN code. Last attempt left.\n"));
+  EXPECT_EQ(unlock.error(),
+            "Wrong PIN code. Last attempt left.\nIf the last attempt fails, the wallet will be deleted and can only be "
+            "recovered using the recovery phrase.");
   EXPECT_TRUE(events.empty());
   unlock.on_decrypted(wrong());
   EXPECT_EQ(unlock.result(), PinUnlock::Result::failed);

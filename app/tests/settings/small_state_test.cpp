@@ -3,10 +3,13 @@
 #include "brevisto_client/tests/eventually.h"
 #include "testing/electrum/socks5_relay.h"
 #include "testing/http/server.h"
+#include "base/log.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 namespace app::providers::settings {
 namespace {
@@ -66,6 +69,21 @@ TEST(MnemonicEntry, TypingSubmittingAndSuggestions) {
   EXPECT_EQ(e.word(30), WordItem{});
 }
 
+// The warnings written while it lives.
+struct WarningLog : base::log::Logger {
+  WarningLog() { previous = base::log::set_logger(this); }
+  ~WarningLog() override { base::log::set_logger(previous); }
+  bool enabled(base::log::Level level, std::string_view) const override { return level == base::log::Level::Warn; }
+  void write(base::log::Level, std::string_view, std::string_view message) override {
+    std::lock_guard lock(mutex);
+    lines.emplace_back(message);
+  }
+  base::log::Level max_level() const override { return base::log::Level::Warn; }
+  base::log::Logger* previous = nullptr;
+  std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
 TEST(ConversionRates, MergeSortsSkipsZeroAndPicksTheDefault) {
   MemoryStore store;
   Configuration config(store);
@@ -75,7 +93,11 @@ TEST(ConversionRates, MergeSortsSkipsZeroAndPicksTheDefault) {
   EXPECT_TRUE(rates.merge({{"USD", 1.0}, {"EUR", 0.9}}));
   EXPECT_FALSE(rates.merge({{"USD", 1.0}, {"EUR", 0.9}}));
   EXPECT_EQ(notices, 1);
-  EXPECT_FALSE(rates.merge({{"EUR", 0.0}}));
+  {
+    WarningLog log;
+    EXPECT_FALSE(rates.merge({{"EUR", 0.0}}));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"EUR conversion rate is zero!"});
+  }
   EXPECT_EQ(rates.rates()[0], (ConversionRate{"EUR", "0.9"}));
   EXPECT_TRUE(rates.merge({{"JPY", 150}}));
   EXPECT_EQ(rates.rates()[1].name, "JPY");
@@ -86,7 +108,8 @@ TEST(ConversionRates, MergeSortsSkipsZeroAndPicksTheDefault) {
   EXPECT_EQ(rates.default_rate()->name, "USD");
   rates.set_default({"", "1"});
   EXPECT_EQ(config.record().defaultCurrency, "CHF");
-  EXPECT_EQ(locale_name("es"), "Espa\u00f1ol");
+  EXPECT_EQ(locale_name("es"), "Español");
+  EXPECT_EQ(locale_name("ru"), "Русский");
   EXPECT_EQ(locale_name("de"), "");
 }
 

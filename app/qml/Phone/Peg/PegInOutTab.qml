@@ -164,10 +164,12 @@ FocusScope {
                     Layout.fillWidth: true
                     visible: tab.pegOut
                     hasPaste: false
+                    hasScan: true
                     field.placeholderText: qsTr("Bitcoin address")
                     errorText: tab.peg.addressError
                     text: tab.peg.recvAddress
                     onEdited: v => tab.peg.setRecvAddress(v)
+                    onScanRequested: tab.peg.openScan()
                 }
                 RowLayout {
                     Layout.fillWidth: true
