@@ -873,16 +873,7 @@ void AppSettings::showLanguages() {
 
 void AppSettings::toggleEndpoint() { config_.setEnableEndpoint(!config_.record().enableEndpoint); }
 
-QVariantList AppSettings::languages() const {
-  QVariantList out;
-  for (const auto& l : supported_languages()) {
-    const QString code = QString::fromLatin1(l.code);
-    out.push_back(QVariantMap{{"code", code},
-                              {"name", QString::fromUtf8(l.name)},
-                              {"icon", QStringLiteral("qrc:/assets/flags/%1.svg").arg(code)}});
-  }
-  return out;
-}
+QVariantList AppSettings::languages() const { return language_entries(); }
 
 bool AppSettings::china_server_pending() const {
   const auto& m = config_.record().networkSettingsModel;

@@ -82,16 +82,7 @@ QString PhoneSettings::phrase_intro() const {
       .arg(n);
 }
 
-QVariantList PhoneSettings::languages() const {
-  QVariantList out;
-  for (const auto& l : supported_languages()) {
-    const QString code = QString::fromLatin1(l.code);
-    out.push_back(QVariantMap{{"code", code},
-                              {"name", QString::fromUtf8(l.name)},
-                              {"icon", QStringLiteral("qrc:/assets/flags/%1.svg").arg(code)}});
-  }
-  return out;
-}
+QVariantList PhoneSettings::languages() const { return language_entries(); }
 
 QString PhoneSettings::server_type() const {
   const auto m = deps_.settings.network().model();

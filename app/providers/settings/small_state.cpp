@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <cctype>
@@ -214,6 +215,18 @@ std::string locale_name(const std::string& code) {
     if (code == l.code) return l.name;
   }
   return {};
+}
+
+std::string locale_icon_file(const std::string& code) { return "assets/translations/icons/" + code + ".svg"; }
+
+QVariantList language_entries() {
+  QVariantList out;
+  for (const auto& l : supported_languages()) {
+    out.push_back(QVariantMap{{"code", QString::fromLatin1(l.code)},
+                              {"name", QString::fromUtf8(l.name)},
+                              {"icon", QStringLiteral("qrc:/") + QString::fromStdString(locale_icon_file(l.code))}});
+  }
+  return out;
 }
 
 // --- release check ---

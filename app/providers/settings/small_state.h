@@ -6,6 +6,7 @@
 #include "brevisto_common/ws/clock.h"
 
 #include <QObject>
+#include <QVariantList>
 
 #include <map>
 #include <memory>
@@ -97,6 +98,10 @@ struct Language {
 };
 const std::vector<Language>& supported_languages();
 std::string locale_name(const std::string& code);
+// The language's flag picture among the app's asset files (drawn 24 by 18).
+std::string locale_icon_file(const std::string& code);
+// The languages as the pickers list them: code, own name and flag picture.
+QVariantList language_entries();
 
 // --- release check ---
 

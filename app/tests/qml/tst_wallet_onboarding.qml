@@ -59,7 +59,7 @@ TestCase {
         App.pageStatus.setStatus("noWallet")
         item("screen:DFirstLaunch")
         compare(item("languageSelector").currentText, "English")
-        compare(item("langSelectorFlag").source, "qrc:/assets/flags/en.svg")
+        compare(item("langSelectorFlag").source, "qrc:/assets/translations/icons/en.svg")
         save("first-launch")
         click("createWalletButton")
         item("screen:DLicense")
