@@ -109,6 +109,15 @@ class MarketFixture : public ::testing::Test {
     return tx->outputs[o.index];
   }
 
+  // Starts the worker against the peers; it connects to the server at once.
+  void start_worker() {
+    started = true;
+    w.real_clock = true;
+    w.link_factory = to_peer(peer.port());
+    w.start(brevisto_types::Env::LocalRegtest);
+    w.use_electrum(electrum->port());
+  }
+
   // Logs in and waits for the market login, the first acknowledgement and
   // the wallet's UTXOs.
   void login() {
@@ -120,10 +129,7 @@ class MarketFixture : public ::testing::Test {
   // `acked`: wait for the first acknowledgement too (a wallet with
   // software keys sends them).
   void login_with(const To& login, bool acked) {
-    w.real_clock = true;
-    w.link_factory = to_peer(peer.port());
-    w.start(brevisto_types::Env::LocalRegtest);
-    w.use_electrum(electrum->port());
+    if (!started) start_worker();
     w.send_ui(login);
     ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
     // The wallet's UTXOs are loaded (quotes offer them).
@@ -176,6 +182,7 @@ class MarketFixture : public ::testing::Test {
   brevisto_testing::ws::MarketPeer market{peer, brevisto_types::Env::LocalRegtest,
                                           pair().base.bytes};
   brevisto_testing::ws::MarketPeer::Config config;
+  bool started = false;
   // Outputs the wallet spends that are not on the fixture chain (the AMP
   // account's, from the AMP backend peer).
   std::map<std::pair<elements::Hash256, std::uint32_t>, elements::TxOut> extra_prevouts;

@@ -71,6 +71,30 @@ TEST_F(MarketFixture, RegistersLogsInAndServesTheMarketViews) {
   EXPECT_EQ(page.list(0).status(), brevisto::proto::MEMPOOL);
 }
 
+// The worker connects at its start; a user who logs in later (every first
+// login) does so on a connection whose market list is already answered.
+// The server here names only the policy asset, so the pair's other asset
+// becomes known from the wallet's coins, after the login.
+TEST_F(MarketFixture, AWalletOpenedOnAnOpenConnectionGetsTheMarketsListedBefore) {
+  brevisto_api::AssetsResponse assets{{asset(brevisto_types::config::kRegtestPolicyAsset, "L-BTC")}};
+  peer.answer_ok("Assets", "{\"Assets\":" + brevisto_api::to_json(assets) + "}");
+  start_worker();
+  ASSERT_TRUE(eventually([&] {
+    bool listed = false;
+    w.on_worker([&](WorkerData& data) { listed = data.market && !data.market->markets.empty(); });
+    return listed;
+  })) << logs.dump();
+  ASSERT_TRUE(w.posts_of(From::kMarketList).empty()) << "FXUSD is not known before the wallet holds it";
+
+  login();
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kMarketList).empty(); })) << logs.dump();
+  const auto list = w.posts_of(From::kMarketList).back().market_list();
+  ASSERT_EQ(list.markets_size(), 1);
+  EXPECT_EQ(list.markets(0).asset_pair().quote(), kFxusd);
+  const auto names = market.market_requests();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "list_markets"), 1) << "the list of before the login";
+}
+
 TEST_F(MarketFixture, FailedViewsReachTheAppAsErrors) {
   config.errors = {{"subscribe", "no book"}, {"chart_sub", "no chart"}, {"load_history", "no history"}};
   configure(config);

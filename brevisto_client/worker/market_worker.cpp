@@ -361,11 +361,25 @@ void on_market_disconnected(WorkerData& data) {
   send_to_app(data.app_sender, std::move(orders));
 }
 
+// A new wallet starts a fresh market state. The markets the server listed
+// stay: the worker connects at its start, so a wallet opened later (every
+// first login) finds the list already answered, and the worker asks for it
+// only once per connection. The app is sent the list again; the token
+// markets of the new wallet's coins join it once they are loaded.
+void reset_for_wallet(WorkerData& data) {
+  auto& market = market_state(data);
+  MarketState fresh;
+  fresh.markets = std::move(market.markets);
+  fresh.token_quotes = std::move(market.token_quotes);
+  market = std::move(fresh);
+  market_send_market_list(data);
+}
+
 // The keys a recovery-phrase wallet signs market messages with, and its
 // event-proof chain from the settings (or a new one).
 void on_wallet_opened(WorkerData& data) {
+  reset_for_wallet(data);
   auto& market = market_state(data);
-  market = MarketState{};
   WalletState* state = wallet_state(data);
   if (!state || !state->signing_key) {  // a Jade wallet: no software keys
     if (data.connected) market_login(data);
