@@ -48,6 +48,8 @@ inline constexpr int kLocalTestnet = 6;
 inline QQuickItem* find_visible(QQuickItem* item, const QString& name) {
   if (!item->isVisible()) return nullptr;
   if (item->objectName() == name) return item;
+  // A route on its way out is still drawn but no longer the user's page.
+  if (item->objectName().startsWith(QLatin1String("leaving:"))) return nullptr;
   for (QQuickItem* child : item->childItems()) {
     if (auto* found = find_visible(child, name)) return found;
   }
@@ -129,11 +131,12 @@ class Program {
   void key(Qt::Key k) { QTest::keyClick(window_, k); }
   ::testing::AssertionResult shot(const QString& name) {
     QCoreApplication::processEvents();
-    // A desktop route still coming in (its short scale and fade) is drawn
-    // once it stands.
+    // A route still coming in (its short scale and fade) is drawn once it
+    // stands, and one on its way out once it is gone.
     until(
         [this] {
           for (auto* item : window_->contentItem()->findChildren<QQuickItem*>()) {
+            if (item->objectName().startsWith(QLatin1String("leaving:"))) return false;
             const QQuickItem* route =
                 item->objectName().startsWith(QLatin1String("route:")) ? item->parentItem() : nullptr;
             if (route && (route->scale() != 1.0 || route->opacity() != 1.0)) return false;

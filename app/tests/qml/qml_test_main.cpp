@@ -234,6 +234,8 @@ void print_library_log(const QString& path) {
 QQuickItem* find_visible(QQuickItem* item, const QString& name) {
   if (!item->isVisible()) return nullptr;
   if (item->objectName() == name) return item;
+  // A route on its way out is still drawn but no longer the user's page.
+  if (item->objectName().startsWith(QLatin1String("leaving:"))) return nullptr;
   for (QQuickItem* child : item->childItems()) {
     if (auto* found = find_visible(child, name)) return found;
   }
@@ -271,10 +273,12 @@ class Driver : public QObject {
   Q_INVOKABLE bool grabWindow(QObject* window, const QString& file) {
     auto* w = qobject_cast<QQuickWindow*>(window);
     if (!w) return false;
-    // A desktop route still coming in is drawn once it stands.
+    // A route still coming in is drawn once it stands, and one on its way
+    // out once it is gone.
     QTest::qWaitFor(
         [w] {
           for (auto* item : w->contentItem()->findChildren<QQuickItem*>()) {
+            if (item->objectName().startsWith(QLatin1String("leaving:"))) return false;
             const QQuickItem* route = item->objectName().startsWith(QLatin1String("route:")) ? item->parentItem() : nullptr;
             if (route && (route->scale() != 1.0 || route->opacity() != 1.0)) return false;
           }
