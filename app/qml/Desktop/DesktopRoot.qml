@@ -51,9 +51,28 @@ FocusScope {
                 NumberAnimation { target: route; property: "opacity"; to: 0; duration: Theme.routeTransition }
                 onFinished: App.navigator.rows.exitEnded(route.routeId)
             }
+            // The transitions end on the clock even where the window draws no
+            // frames (hidden, or not yet shown) and so advances no animation:
+            // a page never stays half faded, and a route that left always goes.
+            Timer {
+                id: entranceEnd
+                interval: Theme.routeTransition
+                onTriggered: entrance.complete()
+            }
+            Timer {
+                id: exitEnd
+                interval: Theme.routeTransition
+                onTriggered: App.navigator.rows.exitEnded(route.routeId)
+            }
+            function enter() {
+                entrance.start()
+                entranceEnd.start()
+            }
             function leave() {
+                entranceEnd.stop()
                 entrance.stop()
                 exit.start()
+                exitEnd.start()
             }
             onLeavingChanged: if (leaving) leave()
 
@@ -68,7 +87,7 @@ FocusScope {
             onIsTopChanged: takeKeys()
             Component.onCompleted: {
                 if (leaving) leave()
-                else if (entering) entrance.start()
+                else if (entering) enter()
                 takeKeys()
             }
 
@@ -78,7 +97,8 @@ FocusScope {
                 color: Theme.barrier
                 MouseArea {
                     anchors.fill: parent
-                    enabled: route.dismissible
+                    // A MouseArea's own switch does not follow its route's: it is turned off here too.
+                    enabled: route.dismissible && route.enabled
                     onClicked: App.wallet.goBack()
                 }
             }

@@ -45,14 +45,32 @@ FocusScope {
                 target: route; property: "opacity"; to: 0; duration: Theme.pageTransition
                 onFinished: App.navigator.rows.exitEnded(route.routeId)
             }
+            // The fades end on the clock even where the window draws no frames
+            // and so advances no animation.
+            Timer {
+                id: entranceEnd
+                interval: Theme.pageTransition
+                onTriggered: entrance.complete()
+            }
+            Timer {
+                id: exitEnd
+                interval: Theme.pageTransition
+                onTriggered: App.navigator.rows.exitEnded(route.routeId)
+            }
             function leave() {
+                entranceEnd.stop()
                 entrance.stop()
                 exit.start()
+                exitEnd.start()
             }
             onLeavingChanged: if (leaving) leave()
             Component.onCompleted: {
-                if (leaving) leave()
-                else if (entering) entrance.start()
+                if (leaving) {
+                    leave()
+                } else if (entering) {
+                    entrance.start()
+                    entranceEnd.start()
+                }
             }
 
             Loader {

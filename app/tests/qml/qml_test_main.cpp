@@ -231,6 +231,23 @@ void print_library_log(const QString& path) {
 }
 #endif
 
+// Whether no route is on its way out and every shown one stands at full
+// size and opacity. Routes are found in the item tree: the views that build
+// them are not their QObject parents.
+bool routes_settled(QQuickItem* item) {
+  if (!item->isVisible()) return true;
+  const QString& name = item->objectName();
+  if (name.startsWith(QLatin1String("leaving:"))) return false;
+  if (name.startsWith(QLatin1String("route:"))) {
+    const QQuickItem* route = item->parentItem();
+    if (route && (route->scale() != 1.0 || route->opacity() != 1.0)) return false;
+  }
+  for (QQuickItem* child : item->childItems()) {
+    if (!routes_settled(child)) return false;
+  }
+  return true;
+}
+
 QQuickItem* find_visible(QQuickItem* item, const QString& name) {
   if (!item->isVisible()) return nullptr;
   if (item->objectName() == name) return item;
@@ -275,16 +292,7 @@ class Driver : public QObject {
     if (!w) return false;
     // A route still coming in is drawn once it stands, and one on its way
     // out once it is gone.
-    QTest::qWaitFor(
-        [w] {
-          for (auto* item : w->contentItem()->findChildren<QQuickItem*>()) {
-            if (item->objectName().startsWith(QLatin1String("leaving:"))) return false;
-            const QQuickItem* route = item->objectName().startsWith(QLatin1String("route:")) ? item->parentItem() : nullptr;
-            if (route && (route->scale() != 1.0 || route->opacity() != 1.0)) return false;
-          }
-          return true;
-        },
-        1000);
+    QTest::qWaitFor([w] { return routes_settled(w->contentItem()); }, 1000);
     return w->grabWindow().save(file);
   }
   // A key press and release at a window, as the user's keyboard gives it.

@@ -155,6 +155,28 @@ TestCase {
         compare(loader.item, page, "the main page stays")
     }
 
+    // Clicks go through the dimmed area of dialogs on their way out to the
+    // main page beneath.
+    function test_3b_desktop_clicks_reach_the_page_beneath_leaving_dialogs() {
+        if (!desktop) skip("the desktop's dialog routes")
+        App.pageStatus.setStatus("registered")
+        const settings = driver.findItem(window, "toolbarSettings")
+        verify(settings !== null)
+        for (const via of [[], ["settingsNetwork", "settingsPage"]]) {
+            App.pageStatus.setStatus("settingsPage")
+            for (const s of via) {
+                App.pageStatus.setStatus(s)
+                loaderOf(App.navigator.top)
+            }
+            App.pageStatus.setStatus("registered")
+            verify(App.navigator.rows.count > 1, "a dialog still leaves")
+            driver.clickItem(window, settings)
+            compare(App.pageStatus.status, "settingsPage", "the toolbar took the click after " + via)
+            App.pageStatus.setStatus("registered")
+            settle()
+        }
+    }
+
     // A route pushed again while its earlier self still leaves is a new
     // route over it; both go their own way.
     function test_4_push_again_while_leaving() {
