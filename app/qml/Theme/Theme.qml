@@ -387,6 +387,8 @@ QtObject {
     readonly property int fastAnimation: 83
     readonly property int mediumAnimation: 167
     readonly property int routeTransition: 200
+    // Phone-style pages fade in as they come to the top and out as they leave.
+    readonly property int pageTransition: 300
 
     // --- phone-style settings pages ---
     readonly property color settingsRowFill: panelBlue

@@ -45,9 +45,28 @@ namespace peers = brevisto_testing;
 
 inline constexpr int kLocalTestnet = 6;
 
+// Whether no route is on its way out and every shown one stands at full
+// size and opacity. Routes are found in the item tree: the views that build
+// them are not their QObject parents.
+inline bool routes_settled(QQuickItem* item) {
+  if (!item->isVisible()) return true;
+  const QString& name = item->objectName();
+  if (name.startsWith(QLatin1String("leaving:"))) return false;
+  if (name.startsWith(QLatin1String("route:"))) {
+    const QQuickItem* route = item->parentItem();
+    if (route && (route->scale() != 1.0 || route->opacity() != 1.0)) return false;
+  }
+  for (QQuickItem* child : item->childItems()) {
+    if (!routes_settled(child)) return false;
+  }
+  return true;
+}
+
 inline QQuickItem* find_visible(QQuickItem* item, const QString& name) {
   if (!item->isVisible()) return nullptr;
   if (item->objectName() == name) return item;
+  // A route on its way out is still drawn but no longer the user's page.
+  if (item->objectName().startsWith(QLatin1String("leaving:"))) return nullptr;
   for (QQuickItem* child : item->childItems()) {
     if (auto* found = find_visible(child, name)) return found;
   }
@@ -129,18 +148,9 @@ class Program {
   void key(Qt::Key k) { QTest::keyClick(window_, k); }
   ::testing::AssertionResult shot(const QString& name) {
     QCoreApplication::processEvents();
-    // A desktop route still coming in (its short scale and fade) is drawn
-    // once it stands.
-    until(
-        [this] {
-          for (auto* item : window_->contentItem()->findChildren<QQuickItem*>()) {
-            const QQuickItem* route =
-                item->objectName().startsWith(QLatin1String("route:")) ? item->parentItem() : nullptr;
-            if (route && (route->scale() != 1.0 || route->opacity() != 1.0)) return false;
-          }
-          return true;
-        },
-        1000);
+    // A route still coming in (its short scale and fade) is drawn once it
+    // stands, and one on its way out once it is gone.
+    until([this] { return routes_settled(window_->contentItem()); }, 1000);
     const QString file = QStringLiteral(BREVISTO_SCREENS_DIR "/e2e-%1.png").arg(name);
     if (window_->grabWindow().save(file)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no screenshot " << file.toStdString();

@@ -231,9 +231,28 @@ void print_library_log(const QString& path) {
 }
 #endif
 
+// Whether no route is on its way out and every shown one stands at full
+// size and opacity. Routes are found in the item tree: the views that build
+// them are not their QObject parents.
+bool routes_settled(QQuickItem* item) {
+  if (!item->isVisible()) return true;
+  const QString& name = item->objectName();
+  if (name.startsWith(QLatin1String("leaving:"))) return false;
+  if (name.startsWith(QLatin1String("route:"))) {
+    const QQuickItem* route = item->parentItem();
+    if (route && (route->scale() != 1.0 || route->opacity() != 1.0)) return false;
+  }
+  for (QQuickItem* child : item->childItems()) {
+    if (!routes_settled(child)) return false;
+  }
+  return true;
+}
+
 QQuickItem* find_visible(QQuickItem* item, const QString& name) {
   if (!item->isVisible()) return nullptr;
   if (item->objectName() == name) return item;
+  // A route on its way out is still drawn but no longer the user's page.
+  if (item->objectName().startsWith(QLatin1String("leaving:"))) return nullptr;
   for (QQuickItem* child : item->childItems()) {
     if (auto* found = find_visible(child, name)) return found;
   }
@@ -271,16 +290,9 @@ class Driver : public QObject {
   Q_INVOKABLE bool grabWindow(QObject* window, const QString& file) {
     auto* w = qobject_cast<QQuickWindow*>(window);
     if (!w) return false;
-    // A desktop route still coming in is drawn once it stands.
-    QTest::qWaitFor(
-        [w] {
-          for (auto* item : w->contentItem()->findChildren<QQuickItem*>()) {
-            const QQuickItem* route = item->objectName().startsWith(QLatin1String("route:")) ? item->parentItem() : nullptr;
-            if (route && (route->scale() != 1.0 || route->opacity() != 1.0)) return false;
-          }
-          return true;
-        },
-        1000);
+    // A route still coming in is drawn once it stands, and one on its way
+    // out once it is gone.
+    QTest::qWaitFor([w] { return routes_settled(w->contentItem()); }, 1000);
     return w->grabWindow().save(file);
   }
   // A key press and release at a window, as the user's keyboard gives it.

@@ -170,7 +170,8 @@ TestCase {
         tryVerify(() => driver.openedLinks.some(l => l.endsWith("/product/blockstream-jade-hardware-wallet/")))
         driver.keyClick(window, Qt.Key_Escape)
         item("screen:DFirstLaunch")
-        verify(!jade.rescanning)
+        // The import page stops the search when it goes, once its exit has played.
+        tryVerify(() => !jade.rescanning, 5000, "the search ends with the page")
     }
 
     function test_3_desktop_device_settings_keep_rescanning() {

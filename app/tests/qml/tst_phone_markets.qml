@@ -288,7 +288,8 @@ TestCase {
         verify(driver.post('new_asset { asset_id: "' + usdt + '" name: "USDt" ticker: "USDt" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false }'))
         back()
         tryCompare(App.navigator, "top", "WalletMain")
-        tryCompare(driver.requestsOf("charts_unsubscribe"), "length", before + 1)
+        // The charts page unsubscribes when it goes, once its exit has played.
+        tryVerify(() => driver.requestsOf("charts_unsubscribe").length === before + 1, 5000)
     }
 
     // Whether the badge of a field is shown (a hidden item is not found).

@@ -76,6 +76,8 @@ TestCase {
         verify(driver.grabWindow(window, screensDir + "/desktop_settings_" + name + "-real.png"), name)
     }
     function openSettings() {
+        // The dialogs closed by the case before are gone.
+        tryVerify(() => App.navigator.rows.count === App.navigator.depth, 5000, "routes settled")
         click("toolbarSettings")
         item("screen:DSettings")
     }
