@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 namespace base {
 
 std::optional<std::string> json_nesting_error(std::string_view text, int budget) {
@@ -10,7 +12,21 @@ std::optional<std::string> json_nesting_error(std::string_view text, int budget)
   bool escaped = false;
   std::size_t line = 1;
   std::size_t column = 0;
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (in_string && !escaped) {
+      // Long strings (transactions in hex) are most of a peer's reply: their
+      // plain characters are skipped in one go, up to a quote, a backslash
+      // or a line break.
+      const char* from = text.data() + i;
+      std::size_t n = text.size() - i;
+      if (const void* q = std::memchr(from, '"', n)) n = static_cast<std::size_t>(static_cast<const char*>(q) - from);
+      if (const void* b = std::memchr(from, '\\', n)) n = static_cast<std::size_t>(static_cast<const char*>(b) - from);
+      if (const void* l = std::memchr(from, '\n', n)) n = static_cast<std::size_t>(static_cast<const char*>(l) - from);
+      column += n;
+      i += n;
+      if (i == text.size()) break;
+    }
+    const char c = text[i];
     if (c == '\n') {
       ++line;
       column = 0;

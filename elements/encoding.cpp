@@ -1,6 +1,7 @@
 #include "elements/encoding.h"
 
 #include <algorithm>
+#include <array>
 
 namespace elements {
 
@@ -8,7 +9,7 @@ namespace {
 constexpr char kHex[] = "0123456789abcdef";
 constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int hex_value(char c) {
+constexpr int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -36,15 +37,24 @@ std::string hex_encode(ByteView bytes) {
 }
 
 std::optional<Bytes> hex_decode(std::string_view text) {
+  // A table and a sized buffer: transactions of several kilobytes arrive as
+  // hex in every server reply, so this runs on every byte of a scan.
+  static constexpr auto kValue = [] {
+    std::array<std::int8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(hex_value(static_cast<char>(c)));
+    return t;
+  }();
   if (text.size() % 2 != 0) return std::nullopt;
-  Bytes out;
-  out.reserve(text.size() / 2);
-  for (std::size_t i = 0; i < text.size(); i += 2) {
-    const int hi = hex_value(text[i]);
-    const int lo = hex_value(text[i + 1]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    out.push_back(static_cast<std::uint8_t>(hi << 4 | lo));
+  Bytes out(text.size() / 2);
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  int bad = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const int hi = kValue[in[2 * i]];
+    const int lo = kValue[in[2 * i + 1]];
+    bad |= hi | lo;  // negative once any digit is not hex
+    out[i] = static_cast<std::uint8_t>(hi << 4 | lo);
   }
+  if (bad < 0) return std::nullopt;
   return out;
 }
 

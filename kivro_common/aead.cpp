@@ -53,15 +53,21 @@ class Handle {
 
 std::optional<elements::Bytes> seal(const Key& key, elements::ByteView nonce, elements::ByteView aad,
                                     elements::ByteView plaintext) {
+  return seal(key, nonce, aad, plaintext, 0);
+}
+
+std::optional<elements::Bytes> seal(const Key& key, elements::ByteView nonce, elements::ByteView aad,
+                                    elements::ByteView plaintext, std::size_t headroom) {
   if (nonce.size() != kNonceSize) return std::nullopt;
   Handle h(key, nonce, aad);
   if (h.get() == nullptr) return std::nullopt;
-  elements::Bytes out(plaintext.size() + kTagSize);
+  elements::Bytes out(headroom + plaintext.size() + kTagSize);
+  std::uint8_t* const text = out.data() + headroom;
   // GCM-SIV needs the whole message at once: final before the only encrypt.
   if (gcry_cipher_final(h.get()) != 0 ||
-      gcry_cipher_encrypt(h.get(), out.data(), plaintext.size(), plaintext.empty() ? nullptr : plaintext.data(),
+      gcry_cipher_encrypt(h.get(), text, plaintext.size(), plaintext.empty() ? nullptr : plaintext.data(),
                           plaintext.size()) != 0 ||
-      gcry_cipher_gettag(h.get(), out.data() + plaintext.size(), kTagSize) != 0) {
+      gcry_cipher_gettag(h.get(), text + plaintext.size(), kTagSize) != 0) {
     return std::nullopt;
   }
   return out;

@@ -21,6 +21,10 @@ using Key = std::array<std::uint8_t, kKeySize>;
 // nullopt when the nonce is not 12 bytes or libgcrypt refuses the operation.
 std::optional<elements::Bytes> seal(const Key& key, elements::ByteView nonce, elements::ByteView aad,
                                     elements::ByteView plaintext);
+// The same, after `headroom` zero bytes the caller fills with its own header
+// (the nonce, say): a large text is then not copied once more to prefix it.
+std::optional<elements::Bytes> seal(const Key& key, elements::ByteView nonce, elements::ByteView aad,
+                                    elements::ByteView plaintext, std::size_t headroom);
 
 // nullopt when the nonce is not 12 bytes, the text is shorter than a tag, or
 // the tag does not match (checked by libgcrypt in constant time); no byte of

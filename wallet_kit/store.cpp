@@ -85,6 +85,11 @@ elements::Bytes encode_state(const std::string& descriptor, const StoredState& s
       put_i64(out, item.height);
     }
   }
+  // The transactions are most of the store: sized first, so that the buffer
+  // is allocated once instead of copied as it grows.
+  std::size_t tx_bytes = 0;
+  for (const auto& [txid, tx] : s.transactions) tx_bytes += 9 + tx.serialize(true).size();
+  out.reserve(out.size() + 9 + tx_bytes + s.timestamps.size() * 36 + 9 + s.secrets.size() * (37 + 3 * 32 + 8) + 9);
   elements::write_compact_size(out, s.transactions.size());
   for (const auto& [txid, tx] : s.transactions) elements::write_var_bytes(out, tx.serialize(true));
   elements::write_compact_size(out, s.timestamps.size());

@@ -2,6 +2,8 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
+
 #include "base/panic.h"
 #include "elements/hash.h"
 #include "kivro_common/aead.h"
@@ -36,11 +38,11 @@ StoreCipher::~StoreCipher() { elements::secure_wipe(key_); }
 elements::Bytes StoreCipher::seal(elements::ByteView plaintext) const {
   std::array<std::uint8_t, kNonce> nonce{};
   if (RAND_bytes(nonce.data(), kNonce) != 1) base::panic("random generator failed");
-  auto sealed = kivro_common::aead::seal(key_, nonce, kAadBytes(), plaintext);
+  // The nonce goes in front of the sealed text, sealed in place after it.
+  auto sealed = kivro_common::aead::seal(key_, nonce, kAadBytes(), plaintext, kNonce);
   if (!sealed) base::panic("store encryption failed");
-  elements::Bytes out(nonce.begin(), nonce.end());
-  out.insert(out.end(), sealed->begin(), sealed->end());
-  return out;
+  std::copy(nonce.begin(), nonce.end(), sealed->begin());
+  return std::move(*sealed);
 }
 
 std::optional<elements::Bytes> StoreCipher::open(elements::ByteView sealed) const {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
 #include <limits>
 #include <system_error>
 
@@ -98,18 +99,44 @@ TxMeasurement measure_transaction(const elements::Transaction& tx, const element
 
 // ---------------------------------------------------------------------------
 
-void Wallet::Impl::rebuild() {
+namespace {
+// The next unused index per branch: one past the highest with history.
+void next_indices(const StoredState& s, std::uint32_t (&next)[2]) {
+  next[0] = next[1] = 0;
+  for (const auto& [hash, h] : s.histories) {
+    if (h.items.empty()) continue;
+    auto& n = next[static_cast<int>(h.chain)];
+    n = std::max(n, h.index + 1);
+  }
+}
+}  // namespace
+
+Wallet::Impl::Ahead Wallet::Impl::derive_ahead(const StoredState& s) const {
+  Ahead a;
+  std::uint32_t n[2];
+  next_indices(s, n);
+  const std::size_t branches = descriptor.descriptor.key.branches();
+  for (std::size_t b = 0; b < branches && b < 2; ++b) {
+    a.from[b] = derived[b];
+    for (std::uint32_t i = derived[b]; i < n[b] + kLookahead; ++i) {
+      auto script = descriptor.descriptor.script_pubkey(b, i);
+      if (!script) break;
+      a.scripts[b].push_back(std::move(*script));
+    }
+  }
+  return a;
+}
+
+void Wallet::Impl::rebuild() { rebuild(Ahead{}); }
+
+void Wallet::Impl::rebuild(Ahead ahead) {
   // Derived scripts stay: they depend on the descriptor only.
   std::erase_if(own_scripts, [&](const auto& kv) { return kv.second.index >= derived[static_cast<int>(kv.second.chain)]; });
   heights.clear();
   spent.clear();
-  next[0] = next[1] = 0;
+  next_indices(state, next);
   for (const auto& [hash, h] : state.histories) {
     own_scripts[h.script_pubkey] = OwnScript{h.chain, h.index};
-    if (!h.items.empty()) {
-      auto& n = next[static_cast<int>(h.chain)];
-      n = std::max(n, h.index + 1);
-    }
     for (const auto& item : h.items) heights[item.txid] = std::max<std::int64_t>(item.height, 0);
   }
   for (const auto& [txid, tx] : state.transactions)
@@ -117,8 +144,16 @@ void Wallet::Impl::rebuild() {
   const std::size_t branches = descriptor.descriptor.key.branches();
   for (std::size_t b = 0; b < branches && b < 2; ++b) {
     for (std::uint32_t i = derived[b]; i < next[b] + kLookahead; ++i) {
-      auto script = descriptor.descriptor.script_pubkey(b, i);
-      if (!script) break;
+      // Taken from `ahead` where it was derived from the same point already.
+      const std::size_t k = i - ahead.from[b];
+      std::optional<elements::Bytes> script;
+      if (ahead.from[b] == derived[b] && k < ahead.scripts[b].size()) {
+        script = std::move(ahead.scripts[b][k]);
+      } else if (auto s = descriptor.descriptor.script_pubkey(b, i)) {
+        script = std::move(*s);
+      } else {
+        break;
+      }
       own_scripts.emplace(std::move(*script), OwnScript{static_cast<Chain>(b), i});
     }
     derived[b] = std::max(derived[b], next[b] + kLookahead);
@@ -234,15 +269,20 @@ WalletResult<void> Wallet::apply_update(Update update) {
     if (!next.transactions.contains(id))
       return fail(WalletErrorKind::Update, "a history names a transaction the update lacks");
 
+  // The scripts the new state needs are derived on a helper thread while the
+  // store is written here (where the large buffers come from the usual heap);
+  // neither changes the wallet before the write is done.
+  auto ahead = std::async(std::launch::async, [&] { return w.derive_ahead(next); });
   auto plain = encode_state(w.text, next);
   auto sealed = w.cipher.seal(plain);
   elements::secure_wipe(plain);
   auto written = base::write_file_atomic(
       w.dir / kStoreFile, std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()));
+  auto scripts = ahead.get();
   if (!written) return fail(WalletErrorKind::Store, fmt::format("cannot write the store: {}", written.error().message()));
 
   w.state = std::move(next);
-  w.rebuild();
+  w.rebuild(std::move(scripts));
   return {};
 }
 

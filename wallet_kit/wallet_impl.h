@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "wallet_kit/store_cipher.h"
 #include "wallet_kit/wallet.h"
@@ -51,7 +52,15 @@ struct Wallet::Impl {
       : network(n), descriptor(std::move(d)), text(std::move(t)), dir(std::move(p)),
         cipher(elements::as_bytes(text), key_label) {}
 
+  // Scripts past those derived so far that rebuild() needs for `s`, derived
+  // without touching the wallet (the store can be written meanwhile).
+  struct Ahead {
+    std::uint32_t from[2] = {0, 0};
+    std::vector<elements::Bytes> scripts[2];
+  };
+  Ahead derive_ahead(const StoredState& s) const;
   void rebuild();
+  void rebuild(Ahead ahead);
   // The secrets of output `vout` of `tx` when it pays an own script and is
   // opened (explicit, or rewound earlier); nullopt otherwise.
   std::optional<TxOutSecrets> own_output(const elements::Hash256& txid, const elements::Transaction& tx,

@@ -15,6 +15,10 @@ TEST(PeerJson, NestingBudget) {
       {"{\"a\":\n" + std::string(200000, '['), "recursion limit exceeded at line 2 column 127"},
       // Brackets inside strings, escaped quotes included, are not counted.
       {"[\"" + std::string(300, '[') + "\\\"" + std::string(300, '{') + "\"]", std::nullopt},
+      // Long strings are skipped whole, line breaks inside them still counted.
+      {"[\"" + std::string(5000, 'a') + "\\\\\\\"" + std::string(5000, '[') + "\n\"," + std::string(127, '['),
+       "recursion limit exceeded at line 2 column 129"},
+      {"[\"" + std::string(5000, 'f'), std::nullopt},
       // Closing brackets first do not buy levels for what follows.
       {std::string(300, ']') + std::string(128, '['), "recursion limit exceeded at line 1 column 428"},
   };

@@ -8,6 +8,7 @@
 
 #include "elements/bip32.h"
 #include "elements/encoding.h"
+#include "kivro_common/aead.h"
 #include "kivro_common/error.h"
 #include "kivro_common/exchange_rates.h"
 #include "kivro_common/texts.h"
@@ -100,6 +101,17 @@ TEST(Aead, OpensAReferenceSealAndRoundTrips) {
   auto opened = aead_decrypt_prefixed(*reference, *cipher);
   ASSERT_TRUE(opened) << opened.error().text();
   EXPECT_EQ(std::string(opened->begin(), opened->end()), "hello registry");
+
+  // Sealing gives the same bytes, after the headroom asked for when one is.
+  const elements::Bytes nonce(reference->begin(), reference->begin() + 12);
+  const elements::Bytes expected(reference->begin() + 12, reference->end());
+  for (const std::size_t headroom : {0u, 1u, 12u}) {
+    auto sealed = kivro_common::aead::seal(cipher->key(), nonce, {}, elements::as_bytes("hello registry"), headroom);
+    ASSERT_TRUE(sealed) << headroom;
+    elements::Bytes want(headroom, 0);
+    want.insert(want.end(), expected.begin(), expected.end());
+    EXPECT_EQ(*sealed, want) << headroom;
+  }
 
   // Every single changed byte (nonce, ciphertext, tag) fails.
   for (std::size_t i = 0; i < reference->size(); ++i) {

@@ -348,6 +348,40 @@ TEST(WalletSync, DamagedOrForeignStoreIsRefusedAndRebuiltByAScan) {
   }
 }
 
+TEST(WalletSync, AStoreThatCannotBeWrittenLeavesTheWalletAsItWas) {
+  Generated g;
+  peer::Server server(g.builder.chain());
+  Wallet w = g.open();
+  const auto file = g.dir / "store" / "wallet.store";
+  const auto before = w.address();
+  ASSERT_TRUE(before);
+  {
+    auto client = connect(server);
+    auto u = full_scan(*client, w);
+    ASSERT_TRUE(u && *u) << (u ? "no update" : u.error().text());
+    // A directory in the store file's place: the store cannot be replaced.
+    std::filesystem::create_directories(file / "blocker");
+    auto applied = w.apply_update(std::move(**u));
+    ASSERT_FALSE(applied);
+    EXPECT_EQ(applied.error().kind, WalletErrorKind::Store);
+  }
+  EXPECT_TRUE(w.transactions().empty());
+  EXPECT_TRUE(w.balance().empty());
+  EXPECT_EQ(w.next_index(Chain::External), 0u);
+  EXPECT_EQ(w.address()->address, before->address);
+  EXPECT_EQ(w.tip(), HeaderInfo{});
+
+  // Once the store can be written, the same wallet takes the scan whole.
+  std::filesystem::remove_all(file);
+  sync_over(server, w);
+  EXPECT_EQ(w.balance(), g.builder.balance());
+  EXPECT_EQ(w.next_index(Chain::External), 18u);
+  EXPECT_EQ(w.next_index(Chain::Internal), 2u);
+  Wallet reopened = g.open();
+  EXPECT_EQ(reopened.balance(), w.balance());
+  EXPECT_EQ(reopened.utxos().size(), w.utxos().size());
+}
+
 TEST(WalletSync, SyncsTheNodeChainOverTlsThroughTheSocksRelay) {
   const json node = read_chain_json("wallet.json");
   auto chain = peer::Chain::load_fixture(kChainDir);
