@@ -71,8 +71,15 @@ TestCase {
     // The instant swap tab with the dealer's quote for 0.001 L-BTC on screen.
     function showQuote() {
         const swap = App.swap.instant
-        click("tabButton2")
-        item("dInstantSwap")
+        // The first press on the tab right after the Jade login was seen lost
+        // twice in a whole serial run (never alone): pressed again until the
+        // tab shows, so the swap itself is what this walk checks.
+        tryVerify(() => {
+            if (driver.findItem(window, "dInstantSwap") !== null) return true
+            const tab = driver.findItem(window, "tabButton2")
+            if (tab !== null && tab.enabled) driver.clickItem(window, tab)
+            return false
+        }, 30000, "the instant swap tab")
         tryVerify(() => swap.topAsset.assetId === driver.policyAsset(), 60000, "L-BTC to deliver; market: "
                   + driver.marketRequests().join(" ") + "; device: " + driver.jadeMethods().join(" "))
         tryVerify(() => swap.bottomAsset.assetId === fxusd, 30000, "FXUSD to receive")

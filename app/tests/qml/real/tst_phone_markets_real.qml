@@ -82,7 +82,8 @@ TestCase {
         save("charts")
         back()
         tryCompare(App.navigator, "top", "WalletMain")
-        verify(!App.market.chartShown)
+        // The chart lets go once its page has played its exit.
+        tryVerify(() => !App.market.chartShown, 5000, "the chart unsubscribed")
     }
 
     function test_2_limit_order_placed_listed_and_cancelled() {
