@@ -71,9 +71,9 @@ TestCase {
     // The instant swap tab with the dealer's quote for 0.001 L-BTC on screen.
     function showQuote() {
         const swap = App.swap.instant
-        // The first press on the tab right after the Jade login was seen lost
-        // twice in a whole serial run (never alone): pressed again until the
-        // tab shows, so the swap itself is what this walk checks.
+        // Right after the login the device may still be signing the market
+        // login's challenge, under its modal activity dialog, which takes the
+        // press: the tab is pressed again until it shows.
         tryVerify(() => {
             if (driver.findItem(window, "dInstantSwap") !== null) return true
             const tab = driver.findItem(window, "tabButton2")
