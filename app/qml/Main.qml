@@ -39,6 +39,9 @@ ApplicationWindow {
     // Open dialogs, above the pages; each answers through the dialog service.
     Instantiator {
         model: App.dialogs.open
+        // A removed dialog is destroyed later; it closes at once, so its modal
+        // layer takes no press meanwhile.
+        onObjectRemoved: (index, object) => object.close()
         delegate: Popup {
             id: popup
             required property var modelData

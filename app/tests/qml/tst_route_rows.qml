@@ -177,6 +177,24 @@ TestCase {
         }
     }
 
+    // A dialog of the service that its state closes takes no press after:
+    // the very next click, before the event loop has turned, reaches the page.
+    function test_3c_a_closed_service_dialog_takes_no_press() {
+        if (!desktop) skip("the desktop toolbar")
+        App.pageStatus.setStatus("registered")
+        settle()
+        const settings = driver.findItem(window, "toolbarSettings")
+        verify(settings !== null)
+        driver.showDialog("endpointPairing", { client: "Invoice tool", fingerprint: "AB:CD" })
+        tryCompare(App.dialogs.open, "length", 1)
+        tryVerify(() => driver.findItem(window, "endpointPairingDialog") !== null, 5000, "the dialog shows")
+        App.dialogs.close(App.dialogs.open[0].id)
+        driver.clickItem(window, settings)
+        compare(App.pageStatus.status, "settingsPage", "the toolbar took the click")
+        App.pageStatus.setStatus("registered")
+        settle()
+    }
+
     // A route pushed again while its earlier self still leaves is a new
     // route over it; both go their own way.
     function test_4_push_again_while_leaving() {
