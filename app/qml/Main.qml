@@ -40,8 +40,12 @@ ApplicationWindow {
     Instantiator {
         model: App.dialogs.open
         // A removed dialog is destroyed later; it closes at once, so its modal
-        // layer takes no press meanwhile.
-        onObjectRemoved: (index, object) => object.close()
+        // layer takes no press meanwhile. Its entry is the service's business
+        // by then (gone, or shown again by a new object).
+        onObjectRemoved: (index, object) => {
+            object.removed = true
+            object.close()
+        }
         delegate: Popup {
             id: popup
             required property var modelData
@@ -55,7 +59,8 @@ ApplicationWindow {
             closePolicy: modelData.fixed ? Popup.NoAutoClose
                        : modelData.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside
                                                : Popup.CloseOnEscape
-            onClosed: App.dialogs.close(modelData.id)
+            property bool removed: false
+            onClosed: if (!removed) App.dialogs.close(modelData.id)
             background: Item {}
             Overlay.modal: Rectangle { color: Theme.barrier }
             contentItem: Loader {

@@ -65,6 +65,7 @@ TestCase {
     }
 
     function grab(item) {
+        item.Window.window.update()
         waitForRendering(item)
         return grabImage(item)
     }

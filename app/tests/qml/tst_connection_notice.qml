@@ -46,6 +46,7 @@ TestCase {
 
     function item(name) { return driver.findItem(window, name) }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
     }

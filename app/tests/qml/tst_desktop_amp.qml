@@ -56,6 +56,7 @@ TestCase {
         driver.clickItem(window, i)
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/desktop_amp_" + name + "-" + flavour + ".png"), name)
     }

@@ -85,6 +85,7 @@ TestCase {
         // The routes have come in and the layouts have run.
         const root = driver.findItem(window, "desktopRoot")
         tryVerify(() => Array.from(root.children).every(r => r.opacity === 1 && r.scale === 1), 2000, "routes settled")
+        window.update()
         waitForRendering(window.contentItem)
     }
     function save(name) {

@@ -52,6 +52,7 @@ TestCase {
         driver.clickItem(window, i)
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         // A scaled run keeps its scale in the name.
         const at = flavour.indexOf("@")

@@ -41,6 +41,7 @@ TestCase {
     }
 
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/outside_text_" + name + "-" + flavour + ".png"), name)
     }

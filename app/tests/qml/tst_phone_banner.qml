@@ -44,6 +44,7 @@ TestCase {
         return found
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/" + flavour + "_banner_" + name + ".png"), name)
     }
@@ -93,6 +94,7 @@ TestCase {
         // Each tab of the main page.
         for (const tab of [0, 1, 3, 4]) {
             App.phoneWallet.tap(tab)
+            window.update()
             waitForRendering(window.contentItem)
             clearOfBanner("tab " + tab)
         }
@@ -132,6 +134,7 @@ TestCase {
         tryVerify(() => driver.requestsOf("get_recv_address").length > 0)
         verify(driver.post('recv_address { addr { addr: "' + address + '" } account: REG }'))
         item("receiveQr")
+        window.update()
         waitForRendering(window.contentItem)
         clearOfBanner("receive")
         // No text of the screen lies under another control or picture.

@@ -42,6 +42,7 @@ TestCase {
         return found
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/phone_connect_" + name + "-" + flavour + ".png"), name)
     }

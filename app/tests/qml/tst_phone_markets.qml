@@ -64,6 +64,7 @@ TestCase {
     }
 
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/phone_markets_" + name + "-" + flavour + ".png"), name)
     }

@@ -44,6 +44,7 @@ TestCase {
         driver.clickItem(window, i)
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         // A scaled run keeps its scale in the names ("@1.5").
         const scale = flavour.indexOf("@") >= 0 ? flavour.substring(flavour.indexOf("@")) : ""

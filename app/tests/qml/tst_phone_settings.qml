@@ -37,10 +37,12 @@ TestCase {
         return found
     }
     function click(name) {
+        window.update()
         waitForRendering(window.contentItem)
         driver.clickItem(window, item(name))
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/phone_settings_stub_" + name + "-" + flavour + ".png"), name)
     }

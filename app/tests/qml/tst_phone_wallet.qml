@@ -44,6 +44,7 @@ TestCase {
         return found
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/" + flavour + "_wallet_" + name + ".png"), name)
     }

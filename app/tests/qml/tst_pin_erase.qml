@@ -36,6 +36,7 @@ TestCase {
         driver.clickItem(window, i)
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/" + flavour + "_pin_erase_" + name + ".png"), name)
     }

@@ -105,6 +105,7 @@ TestCase {
         compare(list.count, 2)
         verify(driver.post("updated_txs { items { id: \"u1\" created_at: " + (Date.now() - 1000) + " confs { count: 0 total: 2 } tx { txid: \"u1\" network_fee: 250 memo: \"\" balances { asset_id: \"" + policy + "\" amount: 5000000 } } } }"))
         tryVerify(() => item("unconfirmedListRow0") !== null)
+        window.update()
         waitForRendering(page)
         // The unconfirmed table's own columns, not the Transactions tab's.
         for (const row of ["unconfirmedListHeader", "unconfirmedListRow0"])
@@ -127,6 +128,7 @@ TestCase {
         tryVerify(() => item("txHistoryRow0") !== null)
         // The row: its local date and time, its type with the type's picture.
         const first = item("txHistoryRow0")
+        window.update()
         waitForRendering(page)
         for (const row of [item("txHistoryHeader"), first])
             compareColumns(row, [183, 117, 210, 210, 102, 46])
@@ -165,6 +167,7 @@ TestCase {
         compare(memos.length, 2)
         verify(memos[1].indexOf('memo: "ab"') > 0, memos[1])
         verify(memos[1].indexOf("account: REG") > 0, memos[1])
+        window.update()
         waitForRendering(window.contentItem)
         save("wallet-tx-details")
         // The plain explorer link opens at once.
@@ -266,6 +269,7 @@ TestCase {
         tryVerify(() => item("addOutput").enabled)
         click("addOutput")
         tryCompare(item("outputsList"), "count", 1)
+        window.update()
         waitForRendering(window.contentItem)
         driver.setClipboard("lq1second")
         click("addressPaste")
@@ -278,6 +282,7 @@ TestCase {
         tryVerify(() => item("feeOutput1") !== null && item("feeOutput1").width > 0 && item("deductFee") !== null)
         // The dialog grows with its rows and is centred again: click once it stands still.
         tryVerify(() => {
+            window.update()
             waitForRendering(window.contentItem)
             click("feeOutput1")
             return App.walletState.radioIndex === 1
@@ -629,6 +634,7 @@ TestCase {
         // The home list marks the AMP asset with the small badge.
         tryVerify(() => item("ampFlag") !== null)
         compare(item("ampFlag").text, "AMP")
+        window.update()
         waitForRendering(window.contentItem)
         save("wallet-home-amp-asset")
         App.mainFrame.send()
@@ -653,6 +659,7 @@ TestCase {
         tryVerify(() => item("pickerRow" + ampIndex) !== null && item("pickerRow" + ampIndex).width > 0)
         tryVerify(() => item("pickerAmount_TBND") !== null)
         compare(item("pickerAmount_TBND").text, "40")
+        window.update()
         waitForRendering(window.contentItem)
         save("wallet-send-asset-picker")
         // The asset already chosen keeps the amount.
@@ -667,6 +674,7 @@ TestCase {
         click("assetButton")
         tryVerify(() => item("dPaymentSelectAsset") !== null)
         tryVerify(() => item("pickerRow" + ampIndex) !== null && item("pickerRow" + ampIndex).width > 0)
+        window.update()
         waitForRendering(window.contentItem)
         click("pickerRow" + ampIndex)
         tryCompare(App.walletState, "sendAssetId", amp)
@@ -678,6 +686,7 @@ TestCase {
         // The close icon closes the picker without a choice.
         click("assetButton")
         tryVerify(() => item("dPaymentSelectAsset") !== null)
+        window.update()
         waitForRendering(window.contentItem)
         driver.keyClick(window, Qt.Key_Escape)
         tryVerify(() => item("dPaymentSelectAsset") === null)
@@ -702,6 +711,7 @@ TestCase {
         const last = item("assetRow6")
         const bottom = last.mapToItem(list, 0, last.height).y
         verify(bottom <= list.height + 1, "last row ends at " + bottom + " of " + list.height)
+        window.update()
         waitForRendering(window.contentItem)
         save("wallet-home-minimum")
         page.width = window.width

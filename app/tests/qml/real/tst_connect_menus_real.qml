@@ -50,6 +50,7 @@ TestCase {
         driver.clickItem(window, i)
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/desktop_connect_" + name + "-real.png"), name)
     }

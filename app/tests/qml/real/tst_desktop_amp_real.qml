@@ -58,6 +58,7 @@ TestCase {
         driver.clickItem(window, i)
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/desktop_amp_real_" + name + ".png"), name)
     }

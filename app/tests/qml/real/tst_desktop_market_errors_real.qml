@@ -53,6 +53,7 @@ TestCase {
     function type(text) { driver.typeText(window, text) }
     function requests(name) { return driver.marketRequests().filter(n => n === name).length }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/desktop_market_error_" + name + ".png"), name)
     }

@@ -46,6 +46,7 @@ TestCase {
     }
     function type(text) { driver.typeText(window, text) }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/desktop_markets_" + name + "-real.png"), name)
     }

@@ -55,6 +55,7 @@ TestCase {
         if (name !== "errorDialogButton" && dialogOpen("error")) click("errorDialogButton")
         const i = item(name)
         tryVerify(() => i.enabled, 10000, name + " enabled")
+        window.update()
         waitForRendering(window.contentItem)
         driver.clickItem(window, i)
     }
@@ -72,6 +73,7 @@ TestCase {
         // No route is still coming in.
         const root = driver.findItem(window, "desktopRoot")
         if (root) tryVerify(() => Array.from(root.children).every(r => r.opacity === 1 && r.scale === 1), 2000, "routes settled")
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/desktop_settings_" + name + "-real.png"), name)
     }

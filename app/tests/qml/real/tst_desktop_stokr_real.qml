@@ -45,6 +45,7 @@ TestCase {
     }
     function type(text) { driver.typeText(window, text) }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/desktop_stokr_" + name + "-real.png"), name)
     }
@@ -56,6 +57,7 @@ TestCase {
         tryCompare(item("productArrow"), "rotation", -180)
         let row = null
         tryVerify(() => (row = findRow(columns, base)) !== null && row.width > 0, 10000, base + " listed")
+        window.update()
         waitForRendering(window.contentItem)
         driver.clickItem(window, row)
         // A loaded machine may still be moving the list under the first

@@ -61,6 +61,7 @@ TestCase {
         driver.clickItem(window, i)
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/" + name + ".png"), name)
     }

@@ -59,6 +59,7 @@ TestCase {
     function type(text) { driver.typeText(window, text) }
     function back() { driver.keyClick(window, Qt.Key_Back) }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/phone_markets_" + name + "-real.png"), name)
     }

@@ -51,6 +51,7 @@ TestCase {
         if (name !== "errorDialogButton" && dialogOpen("error")) click("errorDialogButton")
         const i = item(name)
         tryVerify(() => i.enabled, 10000, name + " enabled")
+        window.update()
         waitForRendering(window.contentItem)
         driver.clickItem(window, i)
     }
@@ -65,6 +66,7 @@ TestCase {
         tryCompare(f, "text", "")
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/phone_settings_" + name + ".png"), name)
     }

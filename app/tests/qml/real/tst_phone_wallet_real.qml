@@ -52,6 +52,7 @@ TestCase {
     function back() { driver.keyClick(window, Qt.Key_Back) }
     function status(name) { tryCompare(App.pageStatus, "status", name, 10000) }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/phone_wallet_" + name + ".png"), name)
     }

@@ -39,6 +39,7 @@ TestCase {
         return found
     }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/desktop_tx_notification_" + name + "-real.png"), name)
     }

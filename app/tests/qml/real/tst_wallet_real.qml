@@ -47,6 +47,7 @@ TestCase {
     }
     function type(text) { driver.typeText(window, text) }
     function save(name) {
+        window.update()
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/" + name + "-real.png"), name)
     }
@@ -160,6 +161,7 @@ TestCase {
         click("addOutput")
         tryCompare(item("outputsList"), "count", 2)
         tryVerify(() => {
+            window.update()
             waitForRendering(window.contentItem)
             click("feeOutput1")
             return App.walletState.radioIndex === 1
