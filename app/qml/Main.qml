@@ -38,52 +38,60 @@ ApplicationWindow {
 
     // Open dialogs, above the pages; each answers through the dialog service.
     Instantiator {
-        model: App.dialogs.open
+        id: dialogViews
+        // One row per dialog: a dialog opening or closing leaves the others
+        // as the user has them.
+        model: App.dialogs.rows
         // A removed dialog is destroyed later; it closes at once, so its modal
-        // layer takes no press meanwhile. Its entry is the service's business
-        // by then (gone, or shown again by a new object).
+        // layer takes no press meanwhile. Its entry is gone by then.
         onObjectRemoved: (index, object) => {
             object.removed = true
             object.close()
         }
         delegate: Popup {
             id: popup
-            required property var modelData
+            required property var entry
+            required property int index
+            // Later dialogs above earlier ones, wherever they were inserted.
+            z: index
             parent: window.contentItem
             anchors.centerIn: parent
             modal: true
-            focus: true
+            // The keys go to the dialog on top, also when one opens beneath it.
+            focus: index === dialogViews.count - 1
+            // A dialog that comes on top again takes the keys back.
+            onFocusChanged: if (focus && opened) forceActiveFocus()
             visible: true
             padding: 0
             // A fixed dialog goes only when its state closes it.
-            closePolicy: modelData.fixed ? Popup.NoAutoClose
-                       : modelData.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside
-                                               : Popup.CloseOnEscape
+            closePolicy: entry.fixed ? Popup.NoAutoClose
+                       : entry.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                                           : Popup.CloseOnEscape
             property bool removed: false
-            onClosed: if (!removed) App.dialogs.close(modelData.id)
+            onClosed: if (!removed) App.dialogs.close(entry.id)
             background: Item {}
             Overlay.modal: Rectangle { color: Theme.barrier }
             contentItem: Loader {
                 id: dialogLoader
                 focus: true
-                Component.onCompleted: setSource(popup.modelData.source, {
-                    text: popup.modelData.text !== undefined ? popup.modelData.text : "",
-                    buttonText: popup.modelData.button !== undefined ? popup.modelData.button : ""
+                Component.onCompleted: setSource(popup.entry.source, {
+                    text: popup.entry.text !== undefined ? popup.entry.text : "",
+                    buttonText: popup.entry.button !== undefined ? popup.entry.button : ""
                 })
                 // Popups read all their arguments from `args`.
-                onLoaded: if (item.hasOwnProperty("args")) item.args = popup.modelData
+                onLoaded: if (item.hasOwnProperty("args")) item.args = popup.entry
                 Connections {
                     target: dialogLoader.item
                     ignoreUnknownSignals: true
-                    function onAccepted() { App.dialogs.close(popup.modelData.id, true) }
+                    function onAccepted() { App.dialogs.close(popup.entry.id, true) }
                     // A popup's own answer ("accepted"), or none when it just closes.
-                    function onDone(result) { App.dialogs.close(popup.modelData.id, result) }
+                    function onDone(result) { App.dialogs.close(popup.entry.id, result) }
                 }
                 // Phone-style: the system back key closes the dialog on top
                 // unless the dialog answers it itself or only its state closes it.
                 Keys.onBackPressed: e => {
                     if (App.isDesktop) return
-                    if (!popup.modelData.fixed) App.dialogs.close(popup.modelData.id)
+                    if (!popup.entry.fixed) App.dialogs.close(popup.entry.id)
                     e.accepted = true
                 }
                 // Enter answers nothing here: a dialog that closes on Enter

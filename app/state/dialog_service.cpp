@@ -80,6 +80,37 @@ QVariantList DialogService::open() const {
   return out;
 }
 
+int DialogRows::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant DialogRows::data(const QModelIndex& index, int role) const {
+  if (role != Qt::UserRole || !index.isValid() || index.row() >= rows_.size()) return {};
+  return rows_[index.row()];
+}
+
+QHash<int, QByteArray> DialogRows::roleNames() const { return {{Qt::UserRole, "entry"}}; }
+
+void DialogRows::sync(const QVariantList& open) {
+  const auto id_of = [](const QVariant& v) { return v.toMap().value(QStringLiteral("id")).toInt(); };
+  const auto has = [&](const QVariantList& list, int id) {
+    return std::any_of(list.begin(), list.end(), [&](const QVariant& v) { return id_of(v) == id; });
+  };
+  for (int i = static_cast<int>(rows_.size()) - 1; i >= 0; --i) {
+    if (has(open, id_of(rows_[i]))) continue;
+    beginRemoveRows({}, i, i);
+    rows_.removeAt(i);
+    endRemoveRows();
+  }
+  // The dialogs that stay keep their order, so the new ones go in at their places.
+  for (int i = 0; i < open.size(); ++i) {
+    if (i < rows_.size() && id_of(rows_[i]) == id_of(open[i])) continue;
+    beginInsertRows({}, i, i);
+    rows_.insert(i, open[i]);
+    endInsertRows();
+  }
+}
+
 void DialogService::set_mounted(bool m) {
   if (m == mounted_) return;
   mounted_ = m;

@@ -2,6 +2,7 @@
 // Dialogs are opened through the DialogService and answered as continuations.
 #include "app/state/async.h"
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QVariant>
 
@@ -10,6 +11,25 @@
 
 namespace app::state {
 
+// The open dialogs as rows, bottom first, each with its entry (the map of
+// `DialogService::open`) in the role "entry". A dialog that opens or closes
+// inserts or removes only its own row, so the views of the others stay.
+class DialogRows : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+  // Follows the open list: rows of dialogs that went are removed, rows of
+  // new ones inserted where they stand.
+  void sync(const QVariantList& open);
+
+ private:
+  QVariantList rows_;
+};
+
 // Open dialogs, shown by the root view above the pages. `show` answers with
 // the result the dialog closes with (an invalid QVariant when closed without one).
 // Each entry of `open` holds the arguments, "id", "kind" and "source".
@@ -17,9 +37,12 @@ class DialogService : public QObject {
   Q_OBJECT
   Q_PROPERTY(QVariantList open READ open NOTIFY openChanged)
   Q_PROPERTY(bool mounted READ mounted WRITE set_mounted NOTIFY mountedChanged)
+  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
 
  public:
-  explicit DialogService(QObject* parent = nullptr) : QObject(parent) {}
+  explicit DialogService(QObject* parent = nullptr) : QObject(parent) {
+    connect(this, &DialogService::openChanged, this, [this] { rows_.sync(open()); });
+  }
 
   // The QML file that shows a kind of dialog; kinds without one show the
   // plain message dialog.
@@ -41,6 +64,7 @@ class DialogService : public QObject {
   std::vector<QString> routes(Layer layer) const;
 
   QVariantList open() const;
+  QAbstractItemModel* rows() { return &rows_; }
   // False until the root view is mounted: dialogs asked for before that are answered at once.
   bool mounted() const { return mounted_; }
   void set_mounted(bool m);
@@ -62,6 +86,7 @@ class DialogService : public QObject {
   std::map<QString, QString> sources_;
   int next_id_ = 1;
   bool mounted_ = false;
+  DialogRows rows_;
 };
 
 }  // namespace app::state

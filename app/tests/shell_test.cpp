@@ -7,8 +7,10 @@
 #include "app/providers/shell/main_frame.h"
 #include "app/tests/wallet_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,38 @@ TEST_F(Shell, ClosePopupsStopsAtAnotherRoute) {
   EXPECT_EQ(shown().size(), 2u);
   dialogs.close(id_of("DAcceptQuoteErrorDialog"));
   EXPECT_TRUE(quote_closed);
+}
+
+// The rows the root view shows the dialogs from: opening or closing one
+// inserts or removes only its own row, at its place in the layers.
+TEST_F(Shell, DialogRowsChangeOnlyTheDialogThatOpensOrCloses) {
+  QAbstractItemModelTester tester{dialogs.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+  QSignalSpy inserted{dialogs.rows(), &QAbstractItemModel::rowsInserted};
+  QSignalSpy removed{dialogs.rows(), &QAbstractItemModel::rowsRemoved};
+  QSignalSpy reset{dialogs.rows(), &QAbstractItemModel::modelReset};
+  const auto kinds = [&] {
+    Strings out;
+    for (int i = 0; i < dialogs.rows()->rowCount(); ++i) {
+      out.push_back(dialogs.rows()->index(i, 0).data(Qt::UserRole).toMap()["kind"].toString().toStdString());
+    }
+    return out;
+  };
+  desktop.showGenerateAddress();  // root
+  desktop.showSendTx();           // own: beneath it
+  EXPECT_EQ(kinds(), (Strings{"DSendPopup", "DGenerateAddressPopup"}));
+  ASSERT_EQ(inserted.size(), 2);
+  EXPECT_EQ(inserted[1][1].toInt(), 0);
+  desktop.showSelectInputs();  // own, above the send popup
+  EXPECT_EQ(inserted.back()[1].toInt(), 1);
+  dialogs.close(id_of("DSendPopup"));
+  EXPECT_EQ(kinds(), (Strings{"DSelectInputsPopup", "DGenerateAddressPopup"}));
+  ASSERT_EQ(removed.size(), 1);
+  EXPECT_EQ(removed[0][1].toInt(), 0);
+  EXPECT_EQ(inserted.size(), 3);
+  dialogs.close_all();
+  EXPECT_TRUE(kinds().empty());
+  EXPECT_EQ(removed.size(), 3);
+  EXPECT_EQ(reset.size(), 0);
 }
 
 TEST_F(Shell, ShowTxClosesThePopupsAndSetsTheItem) {

@@ -195,6 +195,29 @@ TestCase {
         settle()
     }
 
+    // A dialog that opens over another, and closes again, leaves the one
+    // beneath as the user had it: the same view, still open, on top again.
+    function test_3d_a_dialog_over_another_leaves_it_as_it_was() {
+        driver.showDialog("endpointPairing", { client: "First", fingerprint: "AB:CD" })
+        let first = null
+        tryVerify(() => (first = driver.findItem(window, "endpointPairingDialog")) !== null, 5000, "the first shows")
+        // What the user did on it, as a mark on its view.
+        first.objectName = "firstDialog"
+        driver.showDialog("endpointPairing", { client: "Second", fingerprint: "EF:01" })
+        tryCompare(App.dialogs.open, "length", 2)
+        tryVerify(() => driver.findItem(window, "endpointPairingDialog") !== null, 5000, "the second shows")
+        compare(driver.findItem(window, "firstDialog"), first, "the first dialog's view stays")
+        verify(driver.findItem(window, "endpointPairingDialog").parent.parent.z > first.parent.parent.z,
+               "the second lies above it")
+        App.dialogs.close(App.dialogs.open[1].id)
+        compare(App.dialogs.open.length, 1)
+        tryVerify(() => driver.findItem(window, "endpointPairingDialog") === null, 5000, "the second goes")
+        compare(driver.findItem(window, "firstDialog"), first, "the first is still the one shown")
+        // The keys are its own again: Escape closes it.
+        driver.keyClick(window, Qt.Key_Escape)
+        tryCompare(App.dialogs.open, "length", 0)
+    }
+
     // A route pushed again while its earlier self still leaves is a new
     // route over it; both go their own way.
     function test_4_push_again_while_leaving() {
