@@ -28,6 +28,7 @@ class CaptureLogger final : public base::log::Logger {
   void write(base::log::Level level, std::string_view target, std::string_view message) override {
     std::lock_guard lock(mutex_);
     lines_.push_back(fmt::format("{} {} {}", base::log::level_name(level), target, message));
+    entries_.push_back({level, std::string(message)});
   }
 
   std::vector<std::string> lines() const {
@@ -37,7 +38,24 @@ class CaptureLogger final : public base::log::Logger {
   // The lines so far, leaving none behind.
   std::vector<std::string> take() {
     std::lock_guard lock(mutex_);
+    entries_.clear();
     return std::exchange(lines_, {});
+  }
+  // The messages written at one level, without level or target.
+  std::vector<std::string> messages(base::log::Level level) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& e : entries_) {
+      if (e.level == level) out.push_back(e.message);
+    }
+    return out;
+  }
+  // Whether a message at this level holds `part`.
+  bool has_at(base::log::Level level, std::string_view part) const {
+    for (const auto& m : messages(level)) {
+      if (m.find(part) != std::string::npos) return true;
+    }
+    return false;
   }
   bool has(std::string_view line) const {
     for (const auto& l : lines()) {
@@ -59,9 +77,14 @@ class CaptureLogger final : public base::log::Logger {
   std::string dump() const { return fmt::format("{}", fmt::join(lines(), "\n")); }
 
  private:
+  struct Entry {
+    base::log::Level level;
+    std::string message;
+  };
   base::log::Logger* previous_;
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
+  std::vector<Entry> entries_;
 };
 
 }  // namespace brevisto_client::testing

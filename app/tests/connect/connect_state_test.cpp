@@ -14,9 +14,9 @@
 #include <deque>
 #include <map>
 #include <set>
-#include <mutex>
 
 #include "base/log.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 namespace app::providers::connect {
 namespace {
@@ -388,26 +388,8 @@ TEST_F(Fixture, PhoneStyleSwapLinksWaitForTheServerAndStartTheirOrderOnce) {
   }
 }
 
-// Every line written while it is installed.
-struct CapturedLog : base::log::Logger {
-  CapturedLog() { previous = base::log::set_logger(this); }
-  ~CapturedLog() override { base::log::set_logger(previous); }
-  bool enabled(base::log::Level, std::string_view) const override { return true; }
-  void write(base::log::Level level, std::string_view, std::string_view message) override {
-    std::lock_guard lock(mutex);
-    lines.push_back(std::string(base::log::level_name(level)) + " " + std::string(message));
-  }
-  base::log::Level max_level() const override { return base::log::Level::Trace; }
-  bool has(std::string_view level, std::string_view text) {
-    std::lock_guard lock(mutex);
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.rfind(level, 0) == 0 && l.find(text) != std::string::npos;
-    });
-  }
-  base::log::Logger* previous = nullptr;
-  std::mutex mutex;
-  std::vector<std::string> lines;
-};
+using CapturedLog = brevisto_client::testing::CaptureLogger;
+using Level = base::log::Level;
 
 std::string txid_of(char c) { return std::string(64, c); }
 
@@ -555,7 +537,7 @@ TEST_F(Routing, AnUnknownTransactionWaitsIsAskedForOnceConnectedAndOpensWhenItAr
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(c->notificationHelper().delayedPayloads().size(), 2u);
   EXPECT_TRUE(asked.empty());  // no server yet
-  EXPECT_TRUE(log.has("DEBUG", "onNotificationData payload not found: FCMPayload(type: FCMPayloadType.recv"));
+  EXPECT_TRUE(log.has_at(Level::Debug, "onNotificationData payload not found: FCMPayload(type: FCMPayloadType.recv"));
 
   // The server comes up: the first waiting payload's transaction is asked for.
   c->notificationHelper().requestTxFromBackend();
@@ -570,7 +552,7 @@ TEST_F(Routing, AnUnknownTransactionWaitsIsAskedForOnceConnectedAndOpensWhenItAr
   *update.mutable_updated_txs()->add_items() = tx_item(later_tx);
   reply(*c, update);
   EXPECT_EQ(opened, (std::vector<Opened>{{later_tx, false, false}}));
-  EXPECT_TRUE(log.has("DEBUG", "Delayed found: "));
+  EXPECT_TRUE(log.has_at(Level::Debug, "Delayed found: "));
   EXPECT_TRUE(c->notificationHelper().delayedPayloads().empty());
   reply(*c, update);  // later updates of it open nothing more
   EXPECT_EQ(opened.size(), 1u);
@@ -633,7 +615,7 @@ TEST_F(Routing, MalformedPayloadsAreLoggedAndRouteNothing) {
       SCOPED_TRACE(text);
       CapturedLog log;
       c->onNotificationPayload(QString::fromUtf8(text));
-      EXPECT_TRUE(log.has("WARN", "notification payload") || log.has("ERROR", "Cannot parse payload"));
+      EXPECT_TRUE(log.has_at(Level::Warn, "notification payload") || log.has_at(Level::Error, "Cannot parse payload"));
     }
     // No type: a record that names nothing to open.
     c->onNotificationPayload(QStringLiteral(R"({"type":null,"txid":null})"));
@@ -643,7 +625,7 @@ TEST_F(Routing, MalformedPayloadsAreLoggedAndRouteNothing) {
   }
   CapturedLog log;
   routing(true)->onNotificationPayload({});
-  EXPECT_TRUE(log.has("WARN", "[LocalNotificationService][init]: Empty notification payload"));
+  EXPECT_TRUE(log.has_at(Level::Warn, "[LocalNotificationService][init]: Empty notification payload"));
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include "app/providers/settings/pin_state.h"
 
 #include "base/log.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <stdexcept>
 
 namespace app::providers::settings {
@@ -19,20 +19,8 @@ using Clock = brevisto_common::ws::ManualClock;
 
 const PinDataState kWhole{PinDataState::Kind::data, "salt", "data", "id", "hmac", ""};
 
-// The error lines written while it lives.
-struct ErrorLog : base::log::Logger {
-  ErrorLog() { previous = base::log::set_logger(this); }
-  ~ErrorLog() override { base::log::set_logger(previous); }
-  bool enabled(base::log::Level level, std::string_view) const override { return level == base::log::Level::Error; }
-  void write(base::log::Level, std::string_view, std::string_view message) override {
-    std::lock_guard lock(mutex);
-    lines.emplace_back(message);
-  }
-  base::log::Level max_level() const override { return base::log::Level::Error; }
-  base::log::Logger* previous = nullptr;
-  std::mutex mutex;
-  std::vector<std::string> lines;
-};
+using Log = brevisto_client::testing::CaptureLogger;
+constexpr auto kError = base::log::Level::Error;
 
 class Pin : public ::testing::Test {
  protected:
@@ -255,7 +243,7 @@ TEST_F(Pin, WithBiometricsTheGateAnswersBeforeTheRequestGoesOut) {
     gate = Async<bool>();
     gate_asks = 0;
     config.setUseBiometricProtection(true);
-    ErrorLog log;
+    Log log;
     PinSetup setup(deps());
     setup.start(PinSetupCaller::settings);
     type(setup, "123456");
@@ -276,9 +264,9 @@ TEST_F(Pin, WithBiometricsTheGateAnswersBeforeTheRequestGoesOut) {
     EXPECT_EQ(encrypts, c.sent);
     EXPECT_EQ(setup.error().toStdString(), c.error);
     if (c.logged) {
-      EXPECT_EQ(log.lines, std::vector<std::string>{c.logged});
+      EXPECT_EQ(log.messages(kError), std::vector<std::string>{c.logged});
     } else {
-      EXPECT_TRUE(log.lines.empty());
+      EXPECT_TRUE(log.messages(kError).empty());
     }
     if (c.sent.empty()) {
       EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.none()") << "the attempt is released";
@@ -324,7 +312,7 @@ TEST_F(Pin, AThrowOnTheSendPathReleasesTheAttemptAndSaysSo) {
     config.setUseBiometricProtection(biometric);
     gate = Async<bool>::ready(true);
     send_throws = true;
-    ErrorLog log;
+    Log log;
     PinSetup setup(deps());
     setup.start(PinSetupCaller::settings);
     type(setup, "123456");
@@ -333,9 +321,9 @@ TEST_F(Pin, AThrowOnTheSendPathReleasesTheAttemptAndSaysSo) {
     setup.on_key(PinKey::enter);
     EXPECT_EQ(setup.error(), "Error setup new PIN code");
     EXPECT_EQ(setup.attempt_text(), "PinSetupAttemptState.none()");
-    EXPECT_EQ(log.lines,
+    EXPECT_EQ(log.messages(kError),
               std::vector<std::string>{"PIN setup threw on the send path: the request could not be built"});
-    for (const auto& line : log.lines) EXPECT_EQ(line.find("123456"), std::string::npos) << "no digit is logged";
+    for (const auto& line : log.messages(kError)) EXPECT_EQ(line.find("123456"), std::string::npos) << "no digit is logged";
 
     // The form is free again: the next enter sends.
     send_throws = false;

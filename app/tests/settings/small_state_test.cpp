@@ -4,12 +4,12 @@
 #include "testing/electrum/socks5_relay.h"
 #include "testing/http/server.h"
 #include "base/log.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 
 namespace app::providers::settings {
 namespace {
@@ -69,20 +69,6 @@ TEST(MnemonicEntry, TypingSubmittingAndSuggestions) {
   EXPECT_EQ(e.word(30), WordItem{});
 }
 
-// The warnings written while it lives.
-struct WarningLog : base::log::Logger {
-  WarningLog() { previous = base::log::set_logger(this); }
-  ~WarningLog() override { base::log::set_logger(previous); }
-  bool enabled(base::log::Level level, std::string_view) const override { return level == base::log::Level::Warn; }
-  void write(base::log::Level, std::string_view, std::string_view message) override {
-    std::lock_guard lock(mutex);
-    lines.emplace_back(message);
-  }
-  base::log::Level max_level() const override { return base::log::Level::Warn; }
-  base::log::Logger* previous = nullptr;
-  std::mutex mutex;
-  std::vector<std::string> lines;
-};
 
 TEST(ConversionRates, MergeSortsSkipsZeroAndPicksTheDefault) {
   MemoryStore store;
@@ -94,9 +80,9 @@ TEST(ConversionRates, MergeSortsSkipsZeroAndPicksTheDefault) {
   EXPECT_FALSE(rates.merge({{"USD", 1.0}, {"EUR", 0.9}}));
   EXPECT_EQ(notices, 1);
   {
-    WarningLog log;
+    brevisto_client::testing::CaptureLogger log;
     EXPECT_FALSE(rates.merge({{"EUR", 0.0}}));
-    EXPECT_EQ(log.lines, std::vector<std::string>{"EUR conversion rate is zero!"});
+    EXPECT_EQ(log.messages(base::log::Level::Warn), std::vector<std::string>{"EUR conversion rate is zero!"});
   }
   EXPECT_EQ(rates.rates()[0], (ConversionRate{"EUR", "0.9"}));
   EXPECT_TRUE(rates.merge({{"JPY", 150}}));

@@ -11,10 +11,10 @@
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/providers/wallet_state/wallet_state.h"
 #include "base/log.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <mutex>
 #include <QLibrary>
 
 #include <google/protobuf/text_format.h>
@@ -613,30 +613,20 @@ TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
 }
 
 TEST_F(SwapTest, ThePegOutScanPageSaysWhenItIsClosed) {
-  struct DebugLog : base::log::Logger {
-    DebugLog() { previous = base::log::set_logger(this); }
-    ~DebugLog() override { base::log::set_logger(previous); }
-    bool enabled(base::log::Level level, std::string_view target) const override {
-      return level == base::log::Level::Debug && target.find("peg") != std::string_view::npos;
-    }
-    void write(base::log::Level, std::string_view, std::string_view message) override {
-      std::lock_guard lock(mutex);
-      lines.emplace_back(message);
-    }
-    base::log::Level max_level() const override { return base::log::Level::Debug; }
-    base::log::Logger* previous = nullptr;
-    std::mutex mutex;
-    std::vector<std::string> lines;
-  } log;
+  brevisto_client::testing::CaptureLogger log;
+  const auto scanner_done = [&] {
+    const auto debug = log.messages(base::log::Level::Debug);
+    return std::count(debug.begin(), debug.end(), "Scanner Done");
+  };
   dialogs.register_kind(QStringLiteral("PhoneScan"), QStringLiteral("scan"));
   auto& p = swap.peg();
   p.showPegOut();
   p.openScan();
   ASSERT_EQ(open_kinds(), std::vector<QString>{QStringLiteral("PhoneScan")});
-  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "Scanner Done"), 0);
+  EXPECT_EQ(scanner_done(), 0);
   close_top();
   EXPECT_TRUE(dialogs.open().isEmpty());
-  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "Scanner Done"), 1);
+  EXPECT_EQ(scanner_done(), 1);
   EXPECT_TRUE(fake.of(pb::To::kPegOutRequest).empty()) << "an empty scan sends nothing";
 }
 
