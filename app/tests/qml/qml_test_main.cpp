@@ -10,6 +10,7 @@
 #include "app/providers/wallet_state/images.h"
 #include "app/start_app.h"
 #include "app/tests/private_folders.h"
+#include "app/tests/route_items.h"
 #include "testing/http/server.h"
 
 #include <QApplication>
@@ -231,33 +232,8 @@ void print_library_log(const QString& path) {
 }
 #endif
 
-// Whether no route is on its way out and every shown one stands at full
-// size and opacity. Routes are found in the item tree: the views that build
-// them are not their QObject parents.
-bool routes_settled(QQuickItem* item) {
-  if (!item->isVisible()) return true;
-  const QString& name = item->objectName();
-  if (name.startsWith(QLatin1String("leaving:"))) return false;
-  if (name.startsWith(QLatin1String("route:"))) {
-    const QQuickItem* route = item->parentItem();
-    if (route && (route->scale() != 1.0 || route->opacity() != 1.0)) return false;
-  }
-  for (QQuickItem* child : item->childItems()) {
-    if (!routes_settled(child)) return false;
-  }
-  return true;
-}
-
-QQuickItem* find_visible(QQuickItem* item, const QString& name) {
-  if (!item->isVisible()) return nullptr;
-  if (item->objectName() == name) return item;
-  // A route on its way out is still drawn but no longer the user's page.
-  if (item->objectName().startsWith(QLatin1String("leaving:"))) return nullptr;
-  for (QQuickItem* child : item->childItems()) {
-    if (auto* found = find_visible(child, name)) return found;
-  }
-  return nullptr;
-}
+using ::app::test_support::find_visible;
+using ::app::test_support::routes_settled;
 
 class Driver : public QObject {
   Q_OBJECT
