@@ -4,6 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BREVISTO_BUILD_DIR:-$root/build}"
+. "$root/scripts/ccache-env.sh"
 generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 # Configure every time: it is quick, and it picks up component folders that

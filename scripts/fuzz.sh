@@ -13,8 +13,7 @@
 #
 # BREVISTO_FUZZ_JOBS (else BREVISTO_JOBS, else every core) sets both the
 # compile jobs and how many targets run at once.
-# CMake takes a compiler launcher (ccache) from CMAKE_C_COMPILER_LAUNCHER and
-# CMAKE_CXX_COMPILER_LAUNCHER in the environment; nothing here asks for one.
+# Compiles go through ccache when it is installed (scripts/ccache-env.sh).
 #
 # Targets named in fuzz/known-crashes fail on inputs whose fix is being made
 # elsewhere: their failures are reported but do not fail the run. A line is
@@ -22,6 +21,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BREVISTO_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+. "$root/scripts/ccache-env.sh"
 seconds="${BREVISTO_FUZZ_TIME:-30}"
 jobs="${BREVISTO_FUZZ_JOBS:-${BREVISTO_JOBS:-$(nproc)}}"
 cc="${BREVISTO_FUZZ_CC:-clang-16}"
