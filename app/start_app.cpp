@@ -1,6 +1,7 @@
 #include "app/start_app.h"
 
 #include "app/app_context.h"
+#include "app/common/custom_logger.h"
 #include "app/common/utils/build_config.h"
 #include "app/components/text_field_formatter.h"
 #include "app/providers/shell/launch_window.h"
@@ -16,7 +17,8 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QWindow>
-#include <QSettings>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtQml>
 
@@ -60,6 +62,13 @@ void use_controls_style() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
 
 std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, const QStringList& arguments,
                                               StartOptions options) {
+  // The app's own lines, beside the library's log; a logger already in
+  // place (a test's) stays.
+  if (base::log::logger() == nullptr) {
+    common::install_app_logger(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
+                               QString::fromUtf8(common::kAppLogFileName.data(),
+                                                 static_cast<qsizetype>(common::kAppLogFileName.size())));
+  }
   base::log::debug(kTarget, "Starting app");
   // Links of the scheme open this program; a failed registration only costs the links.
   if (options.register_url_scheme) {
@@ -108,10 +117,22 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
       window->show();
     } else {
       // The desktop window reopens where it was left, or fits the screen under the cursor.
-      const auto launch = providers::shell::place_desktop_window(window, placement);
+      // Its geometry lives in the settings record, written with the rest of it.
+      QPointer<providers::settings::AppSettings> settings(&context->settings());
+      const auto launch = providers::shell::place_desktop_window(
+          window, placement, providers::shell::read_stored_geometry(settings->config().record().desktopWindowGeometry));
       window->show();
       context->set_attention_window(window);
-      new providers::shell::DesktopWindowGeometryListener(window, brevisto_common::ws::system_clock(), context);
+      new providers::shell::DesktopWindowGeometryListener(
+          window,
+          [settings]() -> std::optional<providers::shell::DesktopWindowGeometry> {
+            if (!settings) return std::nullopt;
+            return providers::shell::read_stored_geometry(settings->config().record().desktopWindowGeometry);
+          },
+          [settings](const providers::shell::DesktopWindowGeometry& g) {
+            if (settings) settings->config().setDesktopWindowGeometry(providers::shell::stored_geometry_text(g));
+          },
+          brevisto_common::ws::system_clock(), context);
       new providers::shell::DesktopWindowMinimumListener(window, launch, brevisto_common::ws::system_clock(), context);
     }
   }
@@ -132,9 +153,8 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
     }
     context->mount_root();
     // A preferences store that cannot be read or written is said, not waited on.
-    if (QSettings probe; probe.status() != QSettings::NoError) {
-      base::log::error("app::start_app", "the preferences store cannot be used (status {})",
-                       static_cast<int>(probe.status()));
+    if (!context->settings().config().store_usable()) {
+      base::log::error("app::start_app", "the preferences store cannot be used");
       context->dialogs().show(QStringLiteral("error"),
                               {{QStringLiteral("text"), QCoreApplication::translate(
                                     "app", "The preferences cannot be read; the app starts with its defaults.")},

@@ -29,8 +29,12 @@ UrlOpener::UrlOpener(QObject* parent) : QObject(parent) {}
 void UrlOpener::set_launcher(Launcher l) { launcher() = std::move(l); }
 
 bool UrlOpener::open(const QString& text) {
-  base::log::debug(kTarget, "Opening url: {}", text.toStdString());
   const auto url = allowed_link(text);
+  // Explorer links carry the unblinding data of their outputs in the query
+  // or fragment; only the part that names the page is logged.
+  base::log::debug(kTarget, "Opening url: {}",
+                   url ? url->toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toStdString()
+                       : std::string("(not a web link)"));
   if (!url) {
     base::log::warn(kTarget, "not a web link; not opened");
     return false;

@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -128,7 +127,6 @@ QVariantMap ok(QVariant v) { return {{"ok", v}}; }
 QVariantMap failure(const char* code, const char* message) { return {{"error", code}, {"message", message}}; }
 
 TEST(LaunchPlacement, RepliesAndErrorsOfTheChannelAreLoggedAndFallBackToCentring) {
-  QSettings().remove("desktop_window_geometry");
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QVariantMap work{{"width", 1920.0}, {"height", 1040.0}};
   const struct {

@@ -1,10 +1,24 @@
 // Only web links leave the app.
 #include "app/components/url_opener.h"
 
+#include "brevisto_client/tests/capture_logger.h"
+
 #include <gtest/gtest.h>
 
 namespace app::components {
 namespace {
+
+// An explorer link's unblinding data never reaches the log.
+TEST(UrlOpener, TheLoggedLinkLeavesOutItsQueryAndFragment) {
+  brevisto_client::testing::CaptureLogger log;
+  UrlOpener::set_launcher([](const QUrl&) { return true; });
+  UrlOpener opener;
+  EXPECT_TRUE(opener.open("https://explorer.example/liquid/tx/ab12?key=s3cret#blinded=1000,5ac9f65c,aa,bb"));
+  const auto lines = log.messages(base::log::Level::Debug);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "Opening url: https://explorer.example/liquid/tx/ab12");
+  UrlOpener::set_launcher([](const QUrl&) { return false; });
+}
 
 TEST(UrlOpener, OnlyWebLinksAreOpened) {
   const struct {

@@ -1,6 +1,8 @@
 // The window geometry recorder on a manual clock: debounce, cap, maximised
 // and minimised windows, unchanged geometry, and failed window queries.
 #include "app/providers/shell/window_geometry.h"
+#include "app/providers/settings/configuration.h"
+#include "app/providers/settings/settings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,25 @@ TEST_F(Recorder, AFailedQuerySkipsOneStepOnly) {
 
 namespace app::providers::shell {
 namespace {
+
+// The geometry is a field of the settings record: what the recorder saves
+// reads back, through the record and its store, as the same placement.
+TEST(StoredGeometry, TheSettingsRecordCarriesIt) {
+  providers::settings::MemoryStore store;
+  {
+    providers::settings::Configuration config(store);
+    const DesktopWindowGeometry g{10, 20, 1088, 880, true, std::nullopt};
+    config.setDesktopWindowGeometry(stored_geometry_text(g));
+  }
+  providers::settings::Configuration again(store);
+  EXPECT_EQ(read_stored_geometry(again.record().desktopWindowGeometry),
+            (DesktopWindowGeometry{10, 20, 1088, 880, true, std::nullopt}));
+  for (const std::optional<std::string>& bad :
+       {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("{\"left\":"),
+        std::optional<std::string>("[1,2]")}) {
+    EXPECT_EQ(read_stored_geometry(bad), std::nullopt);
+  }
+}
 
 TEST(LaunchWorkArea, AcceptsFinitePositiveNumbersOnly) {
   auto reply = [](QVariant w, QVariant h) {

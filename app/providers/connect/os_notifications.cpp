@@ -142,6 +142,25 @@ state::Async<std::optional<std::string>> DesktopNotifications::showNotification(
     done.resolve(std::string("no session bus"));
     return done;
   }
+  // The title and body are outside text (a server's message, a web app's
+  // name). A service that takes markup in bodies would render links and
+  // images from them, so it is asked first and such a body goes escaped.
+  QDBusMessage ask = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+  auto* asked = new QDBusPendingCallWatcher(bus_.asyncCall(ask), this);
+  connect(asked, &QDBusPendingCallWatcher::finished, this,
+          [this, done, title, body, payload](QDBusPendingCallWatcher* w) {
+            QDBusPendingReply<QStringList> caps = *w;
+            w->deleteLater();
+            // Without an answer the body is escaped too: a literal "&amp;"
+            // is harmless, rendered markup is not.
+            const bool markup = caps.isError() || caps.value().contains(QStringLiteral("body-markup"));
+            notify(title, markup ? body.toHtmlEscaped() : body, payload, done);
+          });
+  return done;
+}
+
+void DesktopNotifications::notify(const QString& title, const QString& body, const QString& payload,
+                                  state::Async<std::optional<std::string>> done) {
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
   // A click on any of ours brings the window up; a payload says what else.
   QStringList actions{QStringLiteral("default"), tr("Open")};
@@ -159,7 +178,6 @@ state::Async<std::optional<std::string>> DesktopNotifications::showNotification(
     payloads_[reply.value()] = payload;
     done.resolve(std::nullopt);
   });
-  return done;
 }
 
 void DesktopNotifications::onActionInvoked(uint id, const QString& action) {

@@ -64,6 +64,9 @@ class DesktopNotifications : public QObject {
   void onNotificationClosed(uint id, uint reason);
 
  private:
+  void notify(const QString& title, const QString& body, const QString& payload,
+              state::Async<std::optional<std::string>> done);
+
   QDBusConnection bus_;
   QString app_name_;
   std::map<uint, QString> payloads_;

@@ -110,6 +110,8 @@ void EndpointServer::listen() {
 void EndpointServer::stop() {
   ++generation_;
   starting_ = false;
+  pairings_.clear();
+  asking_ = false;
   // A socket's close can report its disconnection at once, which edits the list.
   auto open = std::exchange(connections_, {});
   for (auto& c : open) {
@@ -138,6 +140,14 @@ void EndpointServer::on_connection() {
       socket->deleteLater();
       continue;
     }
+    if (connections_.size() >= kMaxConnections) {
+      base::log::warn(kTarget, "too many local api connections; refusing one");
+      socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+      socket->deleteLater();
+      continue;
+    }
+    socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
+    socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
     auto c = std::make_shared<Connection>();
     c->socket = socket;
     connections_.push_back(c);
@@ -145,6 +155,11 @@ void EndpointServer::on_connection() {
       if (auto c = find(socket)) {
         if (text == QLatin1String("ping")) {
           socket->sendTextMessage(QStringLiteral("ping"));
+          return;
+        }
+        if (c->frames.size() >= kMaxQueuedFrames) {
+          base::log::warn(kTarget, "local api connection sends faster than it is answered; closing it");
+          close(c, [] {});
           return;
         }
         c->frames.push_back(text);
@@ -303,20 +318,64 @@ void EndpointServer::handle_init(const std::shared_ptr<Connection>& c, const std
     send_replies(c, {reply(id, "pk", std::move(data))}, std::move(done));
   };
   if (paired_.contains(fingerprint)) return accept(std::move(done));
-  const QString client_id = QString::fromStdString(text_of(msg, "clientId").value_or(""));
-  auto asked = deps_.approve ? deps_.approve(QString::fromStdString(fingerprint), client_id)
-                             : state::Async<bool>::ready(false);
-  std::weak_ptr<Connection> weak = c;
-  asked.then([this, weak, fingerprint, accept, done, alive = std::weak_ptr<int>(alive_)](const bool& yes) {
-    auto c = weak.lock();
-    if (alive.expired() || !c) return;
-    if (!yes) {
-      base::log::info(kTarget, "the user declined a local endpoint client");
-      return close(c, done);
+  if (declined_lately(fingerprint)) {
+    base::log::info(kTarget, "a declined local endpoint client asked again too soon");
+    return close(c, std::move(done));
+  }
+  if (pairings_.size() >= kMaxWaitingPairings) {
+    base::log::warn(kTarget, "too many local endpoint clients waiting for pairing; closing one");
+    return close(c, std::move(done));
+  }
+  pairings_.push_back({c, fingerprint, QString::fromStdString(text_of(msg, "clientId").value_or("")), std::move(accept),
+                       std::move(done)});
+  ask_next();
+}
+
+bool EndpointServer::declined_lately(const std::string& fingerprint) const {
+  auto it = declined_.find(fingerprint);
+  return it != declined_.end() && deps_.clock->now() - it->second < kDeclinedWait;
+}
+
+void EndpointServer::ask_next() {
+  while (!asking_ && !pairings_.empty()) {
+    Pairing p = std::move(pairings_.front());
+    pairings_.pop_front();
+    auto c = p.connection.lock();
+    if (!c || find(c->socket) != c) continue;  // gone while it waited
+    // Answered meanwhile for another connection of the same program.
+    if (paired_.contains(p.fingerprint)) {
+      p.accept(std::move(p.done));
+      continue;
     }
-    paired_.insert(fingerprint);
-    accept(done);
-  });
+    if (declined_lately(p.fingerprint)) {
+      close(c, std::move(p.done));
+      continue;
+    }
+    asking_ = true;
+    auto asked = deps_.approve ? deps_.approve(QString::fromStdString(p.fingerprint), p.client_id)
+                               : state::Async<bool>::ready(false);
+    asked.then([this, p = std::move(p), generation = generation_,
+                alive = std::weak_ptr<int>(alive_)](const bool& yes) mutable {
+      if (alive.expired()) return;
+      if (yes) {
+        paired_.insert(p.fingerprint);
+      } else {
+        declined_[p.fingerprint] = deps_.clock->now();
+      }
+      if (generation != generation_) return;  // stopped meanwhile: the question was dropped with the queue
+      asking_ = false;
+      auto c = p.connection.lock();
+      if (c && find(c->socket) == c) {
+        if (yes) {
+          p.accept(std::move(p.done));
+        } else {
+          base::log::info(kTarget, "the user declined a local endpoint client");
+          close(c, std::move(p.done));
+        }
+      }
+      ask_next();
+    });
+  }
 }
 
 void EndpointServer::handle_data(const std::shared_ptr<Connection>& c, const std::string& id, const Bytes& plaintext,

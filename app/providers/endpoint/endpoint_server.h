@@ -67,6 +67,18 @@ class EndpointServer : public QObject {
   // Each connection is pinged this long after it opens and after each pong,
   // and closed (going away) when the pong is this late.
   static constexpr std::chrono::seconds kKeepAlive{1};
+  // Local programs share the machine with the user; none may flood it.
+  // Open connections at once: more than any honest set of local programs.
+  static constexpr std::size_t kMaxConnections = 16;
+  // Frames read but not yet handled, per connection: requests are small
+  // and answered in order, so a longer queue is a flood.
+  static constexpr std::size_t kMaxQueuedFrames = 32;
+  // One frame's size: a session message holds a few RSA blocks.
+  static constexpr qint64 kMaxFrameBytes = 256 * 1024;
+  // Programs waiting for their pairing question behind the one asked.
+  static constexpr std::size_t kMaxWaitingPairings = 8;
+  // A key the user declined is not asked about again before this.
+  static constexpr std::chrono::seconds kDeclinedWait{60};
 
   explicit EndpointServer(EndpointDeps deps, QObject* parent = nullptr);
   ~EndpointServer() override;
@@ -116,6 +128,9 @@ class EndpointServer : public QObject {
   void send_replies(const std::shared_ptr<Connection>& c, std::vector<Json> replies, Done done);
   void flush(const std::shared_ptr<Connection>& c);
   void close(std::shared_ptr<Connection> c, Done done);
+  // The next pairing question, once none is open.
+  void ask_next();
+  bool declined_lately(const std::string& fingerprint) const;
   std::shared_ptr<Connection> find(QWebSocket* socket) const;
   void arm_ping(const std::shared_ptr<Connection>& c);
   void ping(const std::shared_ptr<Connection>& c);
@@ -132,6 +147,19 @@ class EndpointServer : public QObject {
   std::uint64_t generation_ = 0;
   bool starting_ = false;  // the key pair is being made
   std::set<std::string> paired_;  // fingerprints the user allowed
+  // Fingerprints the user declined, with when.
+  std::map<std::string, std::chrono::steady_clock::time_point> declined_;
+  // Pairings waiting for their question, in arrival order; one is asked
+  // at a time.
+  struct Pairing {
+    std::weak_ptr<Connection> connection;
+    std::string fingerprint;
+    QString client_id;
+    std::function<void(Done)> accept;
+    Done done;
+  };
+  std::deque<Pairing> pairings_;
+  bool asking_ = false;
 };
 
 // {"reply":{"id":..,"type":..,"data":{..}}}

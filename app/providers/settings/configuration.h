@@ -29,6 +29,8 @@ class Configuration : public QObject {
   void update(const std::function<void(BrevistoSettings&)>& change);
 
   QString load_error() const { return store_.load_error(); }
+  // Whether the store can be read and written.
+  bool store_usable() const { return store_.usable(); }
   const QString& write_error() const { return write_error_; }
 
   // --- the operations of the screens and the bridge ---

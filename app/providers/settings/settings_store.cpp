@@ -85,6 +85,8 @@ QSettingsStore::QSettingsStore(QString path) : path_(path.isEmpty() ? default_pa
 
 QSettingsStore::~QSettingsStore() = default;
 
+bool QSettingsStore::usable() const { return settings_ && settings_->status() == QSettings::NoError; }
+
 std::expected<void, std::string> QSettingsStore::write(const QVariantMap& all) {
   if (!settings_) return std::unexpected("The settings store refused the write of " + path_.toStdString());
   for (const QString& key : settings_->allKeys()) {

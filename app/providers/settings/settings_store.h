@@ -24,6 +24,7 @@ class PreferencesStore {
   virtual std::expected<void, std::string> write(const QVariantMap& all) = 0;
   // Why the stored settings could not be read at open; empty when they could.
   virtual QString load_error() const { return {}; }
+  virtual bool usable() const { return true; }
 };
 
 class QSettingsStore : public PreferencesStore {
@@ -38,6 +39,7 @@ class QSettingsStore : public PreferencesStore {
   QVariantMap read() const override { return values_; }
   std::expected<void, std::string> write(const QVariantMap& all) override;
   QString load_error() const override { return load_error_; }
+  bool usable() const override;
 
  private:
   QString path_;

@@ -97,8 +97,7 @@ QString displays_text(const std::vector<DisplayGeometry>& displays) {
   return QStringLiteral("[%1]").arg(items.join(QStringLiteral(", ")));
 }
 
-std::optional<RestorePlacement> restore_placement() {
-  const auto stored = read_stored_geometry();
+std::optional<RestorePlacement> restore_placement(const std::optional<DesktopWindowGeometry>& stored) {
   if (!stored) return std::nullopt;
   std::vector<DisplayGeometry> displays;
   for (const QScreen* s : QGuiApplication::screens()) {
@@ -148,12 +147,13 @@ std::expected<bool, QString> LaunchPlacementClient::place_launch_window(QSizeF s
   return value->typeId() == QMetaType::Bool && value->toBool();
 }
 
-LaunchWindow place_desktop_window(QWindow* window, const LaunchPlacementClient& client) {
+LaunchWindow place_desktop_window(QWindow* window, const LaunchPlacementClient& client,
+                                  const std::optional<DesktopWindowGeometry>& stored) {
   if (!window) return {};
   const std::optional<QSizeF> channel_area = native_launch_work_area(client);
   const std::optional<QSizeF> work_area = channel_area ? channel_area : launch_work_area_of_displays();
   const std::optional<QSizeF> chrome;  // not known before the window manager frames the window
-  const auto restore = restore_placement();
+  const auto restore = restore_placement(stored);
   const std::optional<QSizeF> minimum_area = restore ? std::optional(restore->workArea.size()) : work_area;
   const QSizeF size =
       restore ? restore->bounds.size() : desktop_window_size_for(work_area, chrome.value_or(QSizeF(0, 0)));

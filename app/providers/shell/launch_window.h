@@ -47,8 +47,10 @@ struct LaunchWindow {
 // Restores the stored geometry when it fits one work area of today's
 // screens; otherwise sizes the window for the work area under the cursor and
 // has the host place it there, centring it here when the host cannot. Sets
-// the launch minimum and logs the sizes.
-LaunchWindow place_desktop_window(QWindow* window, const LaunchPlacementClient& client);
+// the launch minimum and logs the sizes. `stored`: the settings record's
+// window geometry.
+LaunchWindow place_desktop_window(QWindow* window, const LaunchPlacementClient& client,
+                                  const std::optional<DesktopWindowGeometry>& stored = std::nullopt);
 
 // The phone-style window: 400 by 800, placed by the host under the cursor,
 // else centred.

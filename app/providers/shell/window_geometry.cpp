@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QMetaObject>
-#include <QSettings>
 
 #include <cmath>
 #include <QWindow>
@@ -14,7 +13,6 @@ namespace app::providers::shell {
 
 namespace {
 constexpr std::string_view kTarget = "app::providers::shell::window_geometry";
-constexpr auto kKey = "desktop_window_geometry";
 }  // namespace
 
 std::optional<QRectF> QtWindowGeometrySource::bounds() const {
@@ -134,29 +132,26 @@ void DesktopWindowGeometryRecorder::save(const QRectF& r, bool maximized) {
   write_(g);
 }
 
-std::optional<DesktopWindowGeometry> read_stored_geometry() {
-  QSettings settings;
-  const QByteArray text = settings.value(QLatin1String(kKey)).toString().toUtf8();
-  if (text.isEmpty()) return std::nullopt;
+std::optional<DesktopWindowGeometry> read_stored_geometry(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return std::nullopt;
   QJsonParseError error{};
-  const auto doc = QJsonDocument::fromJson(text, &error);
+  const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(*text), &error);
   std::optional<DesktopWindowGeometry> g;
   if (doc.isObject()) g = DesktopWindowGeometry::from_json(doc.object());
   if (!g) base::log::warn(kTarget, "the stored window geometry cannot be read; it is ignored");
   return g;
 }
 
-void write_stored_geometry(const DesktopWindowGeometry& g) {
-  QSettings settings;
-  settings.setValue(QLatin1String(kKey), QString::fromUtf8(QJsonDocument(g.to_json()).toJson(QJsonDocument::Compact)));
+std::string stored_geometry_text(const DesktopWindowGeometry& g) {
+  return QJsonDocument(g.to_json()).toJson(QJsonDocument::Compact).toStdString();
 }
 
 DesktopWindowGeometryListener::DesktopWindowGeometryListener(QWindow* window,
+                                                             DesktopWindowGeometryRecorder::Read read,
+                                                             DesktopWindowGeometryRecorder::Write write,
                                                              std::shared_ptr<brevisto_common::ws::Clock> clock,
                                                              QObject* parent)
-    : QObject(parent),
-      source_(window),
-      recorder_(source_, read_stored_geometry, write_stored_geometry, std::move(clock)) {
+    : QObject(parent), source_(window), recorder_(source_, std::move(read), std::move(write), std::move(clock)) {
   for (auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged}) {
     connect(window, signal, this, [this] { recorder_.schedule(); });
   }

@@ -83,17 +83,19 @@ class DesktopWindowGeometryRecorder : public QObject {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-// The stored geometry in the preferences ("desktop_window_geometry", its JSON text).
-std::optional<DesktopWindowGeometry> read_stored_geometry();
-void write_stored_geometry(const DesktopWindowGeometry& g);
+// The stored geometry: the settings record's "desktop_window_geometry",
+// its JSON text. Text that does not decode is logged and reads none.
+std::optional<DesktopWindowGeometry> read_stored_geometry(const std::optional<std::string>& text);
+std::string stored_geometry_text(const DesktopWindowGeometry& g);
 
 // Follows a window's moves, resizes and state changes for the recorder,
 // and captures once more when the window closes.
 class DesktopWindowGeometryListener : public QObject {
   Q_OBJECT
  public:
-  DesktopWindowGeometryListener(QWindow* window, std::shared_ptr<brevisto_common::ws::Clock> clock,
-                                QObject* parent = nullptr);
+  DesktopWindowGeometryListener(QWindow* window, DesktopWindowGeometryRecorder::Read read,
+                                DesktopWindowGeometryRecorder::Write write,
+                                std::shared_ptr<brevisto_common::ws::Clock> clock, QObject* parent = nullptr);
   ~DesktopWindowGeometryListener() override;
 
  private:

@@ -19,7 +19,7 @@
 namespace app::test_support {
 
 // The service's side: records each Notify and answers with a fresh id, or
-// with an error while `refuse` is set.
+// with an error while `refuse` is set; tells its capabilities.
 class StandInNotifications : public QObject, protected QDBusContext {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -32,8 +32,11 @@ class StandInNotifications : public QObject, protected QDBusContext {
   std::vector<Call> calls;
   bool refuse = false;
   uint next = 40;
+  // What GetCapabilities answers; "body-markup" makes bodies markup.
+  QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body")};
 
  public slots:
+  QStringList GetCapabilities() { return capabilities; }
   uint Notify(const QString& app, uint, const QString&, const QString& summary, const QString& body,
               const QStringList& actions, const QVariantMap&, int);
 };

@@ -122,6 +122,36 @@ TEST_F(NotificationBus, ServerMessageIsShownAndItsClickBringsTheWindowUpOnly) {
   EXPECT_FALSE(c.notifications().menuSelection().has_value());
 }
 
+// A server's text reaches a service that renders body markup as text: its
+// links and images stay characters; a plain-text service gets it as sent.
+TEST_F(NotificationBus, ServerTextIsNeverMarkupForTheService) {
+  DesktopNotifications notifications(*client_bus);
+  const QString title = QStringLiteral("<b>Update</b>");
+  const QString body = QStringLiteral("Fees & limits: <a href=\"http://trap.example/\">details</a><img src=\"file:///x\"/>");
+  struct Case {
+    bool markup;
+    QString shown;
+  };
+  const Case cases[] = {
+      {true, QStringLiteral("Fees &amp; limits: &lt;a href=&quot;http://trap.example/&quot;&gt;details&lt;/a&gt;"
+                            "&lt;img src=&quot;file:///x&quot;/&gt;")},
+      {false, body},
+  };
+  for (const Case& c : cases) {
+    stand_in().calls.clear();
+    stand_in().capabilities = {QStringLiteral("actions"), QStringLiteral("body")};
+    if (c.markup) stand_in().capabilities << QStringLiteral("body-markup") << QStringLiteral("body-hyperlinks");
+    std::optional<std::optional<std::string>> result;
+    notifications.showNotification(title, body).then([&](std::optional<std::string> e) { result = std::move(e); });
+    ASSERT_TRUE(wait_until([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, std::nullopt);
+    ASSERT_EQ(stand_in().calls.size(), 1u);
+    EXPECT_EQ(stand_in().calls[0].body, c.shown) << "markup " << c.markup;
+    // The summary is plain text in every service.
+    EXPECT_EQ(stand_in().calls[0].summary, title);
+  }
+}
+
 TEST_F(NotificationBus, ATransactionNotificationOpensItsTransactionWhenClicked) {
   DesktopNotifications notifications(*client_bus);
   const std::string txid(64, 'f');

@@ -251,6 +251,74 @@ TEST_F(EndpointFixture, PairingIsAskedOncePerKeyAndUnpairedClientsAreRefused) {
   EXPECT_EQ(asked.size(), 3u);
 }
 
+// Many programs asking at once meet one question at a time; a declined key
+// is not asked about again before its wait; too many waiting are turned away.
+TEST_F(EndpointFixture, PairingQuestionsComeOneAtATimeAndADeclinedKeyWaits) {
+  std::vector<std::unique_ptr<Client>> clients;
+  for (std::size_t i = 0; i < EndpointServer::kMaxWaitingPairings + 2; ++i) {
+    clients.push_back(std::make_unique<Client>());
+    ASSERT_TRUE(clients.back()->open(server->port()));
+    clients.back()->init("1", clients.back()->key.public_der());
+  }
+  // One asked, the limit waiting, the one past it closed without a question.
+  ASSERT_TRUE(until([&] { return clients.back()->closed; }));
+  EXPECT_EQ(asked.size(), 1u);
+  for (std::size_t i = 0; i + 1 < clients.size(); ++i) EXPECT_FALSE(clients[i]->closed) << i;
+
+  // Declined: closed; the next question follows, for the next program.
+  const QString first = asked[0];
+  approval->resolve(false);
+  ASSERT_TRUE(until([&] { return asked.size() == 2; }));
+  EXPECT_TRUE(until([&] { return clients[0]->closed; }));
+  EXPECT_NE(asked[1], first);
+  approval->resolve(true);
+  ASSERT_TRUE(clients[1]->reply());
+  ASSERT_TRUE(until([&] { return asked.size() == 3; }));
+
+  // The declined program at once again: closed, not asked.
+  Client again;
+  again.key = clients[0]->key;
+  ASSERT_TRUE(again.open(server->port()));
+  again.init("1", again.key.public_der());
+  ASSERT_TRUE(until([&] { return again.closed; }));
+  EXPECT_EQ(asked.size(), 3u);
+  // After its wait it may ask once more (behind the ones already waiting).
+  for (std::size_t i = 2; i + 1 < clients.size(); ++i) {
+    ASSERT_TRUE(until([&] { return asked.size() == i + 1; })) << i;
+    approval->resolve(true);
+  }
+  clock->advance(EndpointServer::kDeclinedWait);
+  Client later;
+  later.key = clients[0]->key;
+  ASSERT_TRUE(later.open(server->port()));
+  later.init("1", later.key.public_der());
+  ASSERT_TRUE(until([&] { return asked.size() == clients.size(); }));
+  EXPECT_EQ(asked.back(), first);
+}
+
+// A program that sends faster than it is answered, or too much at once,
+// is closed; the others go on.
+TEST_F(EndpointFixture, FloodsCloseTheirOwnConnectionOnly) {
+  Client calm;
+  pair(calm);
+  // Its pairing question stays open, so nothing of it is handled meanwhile.
+  Client flood;
+  ASSERT_TRUE(flood.open(server->port()));
+  flood.init("1", flood.key.public_der());
+  ASSERT_TRUE(until([&] { return asked.size() == 2; }));
+  for (std::size_t i = 0; i <= EndpointServer::kMaxQueuedFrames; ++i) flood.send({{"id", "x"}});
+  EXPECT_TRUE(until([&] { return flood.closed; }));
+  approval->resolve(true);
+  Client big;
+  pair(big);
+  big.socket.sendTextMessage(QString(EndpointServer::kMaxFrameBytes + 1, QLatin1Char('a')));
+  EXPECT_TRUE(until([&] { return big.closed; }));
+  calm.socket.sendTextMessage("ping");
+  ASSERT_TRUE(until([&] { return !calm.frames.empty(); }));
+  EXPECT_EQ(calm.frames.front(), "ping");
+  EXPECT_FALSE(calm.closed);
+}
+
 TEST(EndpointCrypto, BlocksFollowTheModulus) {
   const auto key = *RsaKey::generate(2048);
   const Bytes plain(500, 'x');

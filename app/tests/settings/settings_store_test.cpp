@@ -114,6 +114,20 @@ TEST_F(StoreFile, RoundTripIsOwnerOnlyAndWholeFile) {
   EXPECT_EQ(config.record().proxySettings, (ProxySettings{"127.0.0.1", 9050}));
 }
 
+// The start-up check asks the store the settings live in: a usable JSON
+// store is usable, one whose file cannot be opened is not.
+TEST_F(StoreFile, UsableIsTheStoreItself) {
+  {
+    QSettingsStore store(path());
+    EXPECT_TRUE(store.usable());
+  }
+  // A folder where the file should be: neither read nor written.
+  fs::remove(path().toStdString());
+  fs::create_directories(path().toStdString());
+  QSettingsStore blocked(path());
+  EXPECT_FALSE(blocked.usable());
+}
+
 TEST_F(StoreFile, DamagedFileIsKeptAsideWithAClearMessage) {
   fs::create_directories(QFileInfo(path()).absolutePath().toStdString());
   {
