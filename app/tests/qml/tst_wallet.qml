@@ -418,7 +418,8 @@ TestCase {
         driver.setClipboard("lq1alone")
         click("addressPaste")
         tryCompare(App.walletState, "sendAddress", "lq1alone")
-        verify(!item("feeRow").visible)
+        const shown = name => item(name) !== null && item(name).visible
+        verify(!shown("feeRow"))
         tryVerify(() => item("amountField") !== null && item("amountField").activeFocus)
         type("0.5")
         // One complete entry, no outputs list: the fee block shows.
@@ -463,11 +464,11 @@ TestCase {
             App.walletState.setSendAmount("0.1")
             verify(App.walletState.addFormOutput())
             if (address === "lq1one") {
-                tryVerify(() => item("feeOutput0") !== null)
-                verify(!item("feeOutput0").visible)
+                tryVerify(() => shown("removeOutput0"))
+                verify(!shown("feeOutput0"))
             }
         }
-        tryVerify(() => item("feeOutput1") !== null && item("feeOutput0").visible && item("feeOutput1").visible)
+        tryVerify(() => shown("feeOutput0") && shown("feeOutput1"))
         closeDialogs()
         App.walletState.closeReview()
     }

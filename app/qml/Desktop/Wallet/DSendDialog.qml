@@ -122,6 +122,10 @@ WalletDialogFrame {
             }
             WalletLabel {
                 objectName: "addressError"
+                // A refused link names its asset id: wrapped within the form.
+                Layout.fillWidth: true
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                elide: Text.ElideNone
                 visible: text !== ""
                 color: Theme.danger
                 text: dialog.ws.addressError
