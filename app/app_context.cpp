@@ -266,14 +266,42 @@ void AppContext::make_connect_state() {
           }
         });
   };
+  // A payment link opens the payment page of this interface: the desktop
+  // send dialog on a fresh form, or the phone-style amount page. A link the
+  // wallet cannot pay opens nothing; an error dialog says why.
+  deps.links.open_payment = [this](const std::string& kind, const std::string& text) {
+    using providers::connect::PaymentLinkOpening;
+    auto link = wallet_services_.readPaymentLink(kind, text);
+    if (!link) return PaymentLinkOpening::unreadable;
+    if (link->refusal) {
+      base::log::warn("app::app_context", "payment link not opened: {}", *link->refusal);
+      ui_services_->showErrorDialog(*link->refusal, tr("CONTINUE").toStdString());
+      return PaymentLinkOpening::refused;
+    }
+    if (is_desktop()) {
+      wallet_services_.closeReview();
+      desktop_dialog_->closePopups();
+      desktop_dialog_->showSendTx();
+      wallet_services_.takePaymentLink(*link);
+    } else {
+      phone_wallet_->openPaymentLink(*link);
+    }
+    return PaymentLinkOpening::opened;
+  };
   deps.phone_style = [this] { return !is_desktop(); };
   deps.server_connected = [this] { return wallet_->server_connection().value(); };
   deps.start_swap_order = [this](std::int64_t orderId, const std::string& privateId) {
-    // Only the phone-style interface acts on an arriving swap link (the
-    // desktop takes them pasted into its import dialog, which opens its own
-    // markets tab): the markets tab, its quote state afresh, then the order.
-    auto args = ui_state_args_.acquire();
-    args->setWalletMainArguments(args->value().fromIndex(2));
+    // The markets page of the interface with its quote state afresh, then
+    // the order: the desktop's swap tab over closed popups, as the import
+    // dialog's pasted proposal does; the phone's markets tab.
+    if (is_desktop()) {
+      swap().instant().stopQuotes();
+      desktop_dialog_->closePopups();
+      main_frame_->tap(1);
+    } else {
+      auto args = ui_state_args_.acquire();
+      args->setWalletMainArguments(args->value().fromIndex(2));
+    }
     market().resetPreviewOrderQuote({});
     market().resetMarketStartOrder({});
     pb::To to;

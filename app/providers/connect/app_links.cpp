@@ -91,7 +91,8 @@ LinkResultState UniversalLink::handleAppUri(const QUrl& uri, bool handleVuziruva
   if (path == "/send/") {
     const auto address = query_value(uri, "address");
     if (!address || address->isEmpty()) return result(LinkResultState::Kind::failed);
-    if (deps_.open_payment && !deps_.open_payment("", address->toStdString())) {
+    // Success only once the payment page shows the address.
+    if (!deps_.open_payment || deps_.open_payment("", address->toStdString()) != PaymentLinkOpening::opened) {
       return result(LinkResultState::Kind::failed);
     }
     return result(LinkResultState::Kind::success);
@@ -136,10 +137,13 @@ LinkResultState UniversalLink::handle_app2app(const QUrl& uri) {
     if (name == "addressType" || name == "address") continue;
     text += "&" + encoded(name) + "=" + encoded(value);
   }
-  if (!deps_.open_payment || !deps_.open_payment(type->toStdString(), text)) {
-    return result(LinkResultState::Kind::unknownScheme);
+  if (!deps_.open_payment) return result(LinkResultState::Kind::failed);
+  switch (deps_.open_payment(type->toStdString(), text)) {
+    case PaymentLinkOpening::opened: return result(LinkResultState::Kind::success);
+    case PaymentLinkOpening::unreadable: return result(LinkResultState::Kind::unknownScheme);
+    case PaymentLinkOpening::refused: return result(LinkResultState::Kind::failed);
   }
-  return result(LinkResultState::Kind::success);
+  return result(LinkResultState::Kind::failed);
 }
 
 void UniversalLink::incomingLink(const QString& text) {
@@ -153,6 +157,8 @@ void UniversalLink::incomingLink(const QString& text) {
     return;
   }
   // Only the newest link waits for the wallet.
+  base::log::debug(kTarget, "UniversalLink::handleIncomingLinks: storing initial uri for later use {}",
+                   link_log_text(uri));
   pending_ = text.trimmed().toStdString();
 }
 

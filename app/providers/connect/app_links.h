@@ -35,6 +35,10 @@ struct LinkResultState {
 // The link without its query and fragment, for log lines.
 std::string link_log_text(const QUrl& url);
 
+// What became of a payment link: its page opened; the text is no payment
+// URI of its kind; or the wallet cannot pay it (the user was told why).
+enum class PaymentLinkOpening { opened, unreadable, refused };
+
 struct UniversalLinkDeps {
   // The maker's https app-link host.
   std::string app_link_host;
@@ -44,8 +48,8 @@ struct UniversalLinkDeps {
   // Sends To.appLink.
   std::function<void(const std::string& url)> send_app_link;
   // Opens the payment page for a payment URI ("liquidnetwork:A?&amount=1")
-  // or a bare address (kind empty); false when it cannot be read.
-  std::function<bool(const std::string& kind, const std::string& text)> open_payment;
+  // or a bare address (kind empty). Unset, no payment link is acted on.
+  std::function<PaymentLinkOpening(const std::string& kind, const std::string& text)> open_payment;
   // Whether the wallet is loaded and the server login done.
   std::function<bool()> logged_in;
   // Whether this interface takes links from the platform (asked only once

@@ -158,8 +158,7 @@ void ConnectState::setLinkResult(LinkResultState r) {
 void ConnectState::onServerConnection() { act_on_link(); }
 
 void ConnectState::act_on_link() {
-  // The desktop leaves swap links alone.
-  if (!deps_.phone_style || !deps_.phone_style() || !deps_.start_swap_order) return;
+  if (!deps_.start_swap_order) return;
   if (swap_link_queued_) return;
   if (!deps_.server_connected || !deps_.server_connected()) return;  // it waits
   using K = LinkResultState::Kind;

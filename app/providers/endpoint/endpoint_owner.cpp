@@ -82,7 +82,10 @@ Outcome EndpointOwner::prefill_payment(const std::string& address, const std::st
     return std::unexpected(text);
   }
   base::log::info(kTarget, "create transaction: {} of {} to {}", amount, asset_id, address);
-  ws.resetSendForm();
+  // The request is a payment of its own: nothing an earlier form left (its
+  // outputs list, chosen inputs, fee choice or a transaction under review)
+  // joins it.
+  ws.closeReview();
   const QString qaddress = QString::fromStdString(address), qamount = QString::fromStdString(amount);
   if (!ws.selectPaymentSend(qamount, QString::fromStdString(asset_id), qaddress)) {
     // The send dialog shows what was asked and why it cannot go out.

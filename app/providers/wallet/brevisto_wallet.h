@@ -131,7 +131,8 @@ class BrevistoWallet : public QObject {
   void showTxDetails(const pb::TransItem& item);
   void showSwapTxDetails(const pb::TransItem& item);
   void openTxUrl(const std::string& txid, bool liquid, bool unblinded);
-  void createTx(const pb::CreateTx& request);
+  // Whether the request reached the library.
+  bool createTx(const pb::CreateTx& request);
   void assetSendConfirmCommon(const pb::CreatedTx& created);
   std::string commonAddrErrorStr(const std::string& address);
   // addrType: bre_visto_client_ffi::AddrType (1 Bitcoin, 2 Liquid).

@@ -115,12 +115,14 @@ void BrevistoWallet::openTxUrl(const std::string& txid, bool liquid, bool unblin
   links_.add(deps_.ui.generateTxidUrl(txid, liquid, env == 5 || env == 6, {}));
 }
 
-void BrevistoWallet::createTx(const pb::CreateTx& request) {
+bool BrevistoWallet::createTx(const pb::CreateTx& request) {
   pb::To to;
   *to.mutable_create_tx() = request;
-  send(to);
+  const auto sent = sendMsg(to);
+  if (!sent) log::error(kTarget, "sending {} failed: {}", to.GetDescriptor()->name(), sent.error());
   deps_.wallet.setCreateTxState({CreateTxState::Kind::creating, {}, {}});
   notifyListeners();
+  return sent.has_value();
 }
 
 void BrevistoWallet::assetSendConfirmCommon(const pb::CreatedTx& created) {

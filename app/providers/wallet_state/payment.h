@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -104,6 +105,16 @@ struct SendPopupAddressResult {
   std::string assetId;
   // The URI's amount as plain text for the amount field ("0.0000001", never "1e-7").
   std::string amountText() const { return amount ? amount->to_string() : std::string(); }
+};
+
+// A payment link read for a payment page: its address, and the amount and
+// asset it asks for (asset empty for a bare address: the form keeps its
+// own); a refusal text when the wallet cannot send that asset.
+struct PaymentLinkRead {
+  std::string address;
+  std::optional<Decimal> amount;
+  std::string assetId;
+  std::optional<std::string> refusal;
 };
 
 std::variant<std::string, SendPopupAddressResult> parse_send_address(const AddressCheck& check,
@@ -205,20 +216,37 @@ std::variant<std::string, pb::CreateTx, std::monostate> build_create_tx(const Ou
                                                                        bool deductFee, std::size_t radioIndex,
                                                                        const std::string& policyAssetId);
 
-// Matches the library's create replies to the request the flow is waiting
-// for. The protocol carries no request id, but a created transaction echoes
-// its request: a reply for an older request, or one that arrives when no
-// request waits (the user went back), is not taken.
+// Matches the library's create replies to their requests. The protocol
+// carries no request id, but the library answers every request it was
+// handed with exactly one reply, in the order of the requests, and a
+// created transaction also echoes its request. So every request handed
+// over is kept until its reply: an error reply belongs to the oldest
+// request still out, a created one to the request it echoes (older ones
+// still out then got no reply and are forgotten). A reply is taken only
+// when it belongs to the request that waits; a reply for an earlier
+// request, or one that arrives when no request waits (the user went
+// back), is not.
 class CreateTxMatcher {
  public:
-  void sent(const pb::CreateTx& request) { waiting_ = request.SerializeAsString(); }
+  // A request was handed to the library; it is the one that waits.
+  void sent(const pb::CreateTx& request);
+  // The request last sent never reached the library: no reply will come.
+  void unsent();
+  // Nothing waits any more; the replies of the requests still out are
+  // still matched to them, and dropped.
   void cancel() { waiting_.reset(); }
   bool waiting() const { return waiting_.has_value(); }
   // Whether the reply belongs to the request that waits; ends the wait when it does.
   bool take(const pb::From_CreateTxResult& reply);
 
  private:
-  std::optional<std::string> waiting_;
+  struct Out {
+    std::uint64_t seq;
+    std::string request;
+  };
+  std::deque<Out> out_;
+  std::uint64_t next_seq_ = 0;
+  std::optional<std::uint64_t> waiting_;
 };
 
 struct CreatedTxHelper {

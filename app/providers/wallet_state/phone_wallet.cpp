@@ -397,14 +397,32 @@ bool PhoneWallet::isLiquidAddress(const QString& text) const {
 void PhoneWallet::payContinue() {
   if (!pay_address_error_.isEmpty()) return;
   pay_receiver_ = pay_address_;
+  pay_link_.reset();
   emit changed();
+  deps_.page_status.set(Status::paymentAmountPage);
+}
+
+void PhoneWallet::openPaymentLink(const PaymentLinkRead& link) {
+  reset_payment();
+  pay_receiver_ = QString::fromStdString(link.address);
+  pay_link_ = link;
+  emit changed();
+  // An amount page already shown takes the link as it stands.
+  if (deps_.page_status.value() == Status::paymentAmountPage) {
+    amountShown();
+    return;
+  }
   deps_.page_status.set(Status::paymentAmountPage);
 }
 
 void PhoneWallet::amountShown() {
   pay_message_.clear();
   deps_.state.resetSendForm();
-  deps_.state.setSendAddress(pay_receiver_);
+  if (pay_link_) {
+    deps_.state.takePaymentLink(*pay_link_);
+  } else {
+    deps_.state.setSendAddress(pay_receiver_);
+  }
   last_create_state_ = deps_.state.createState();
   emit changed();
 }

@@ -6,6 +6,7 @@
 // in the wallet state; this object only decides where the user goes next.
 #include "app/providers/page_status.h"
 #include "app/providers/wallet_state/assets.h"
+#include "app/providers/wallet_state/payment.h"
 #include "app/state/after_event_queue.h"
 #include "brevisto_common/ws/clock.h"
 
@@ -184,6 +185,9 @@ class PhoneWallet : public QObject {
 
   // --- payment ---
   Q_INVOKABLE void paymentShown();
+  // A payment link: the amount page opens on a fresh payment with the
+  // link's address, amount and asset.
+  void openPaymentLink(const PaymentLinkRead& link);
   Q_INVOKABLE void setPayAddress(const QString& text);
   // The paste card's check of the clipboard's text.
   Q_INVOKABLE bool isLiquidAddress(const QString& text) const;
@@ -232,6 +236,8 @@ class PhoneWallet : public QObject {
   QString details_asset_;
   qreal panel_position_ = 0;
   QString pay_address_, pay_address_error_, pay_receiver_, pay_message_;
+  // The link the amount page was opened with (its amount and asset).
+  std::optional<PaymentLinkRead> pay_link_;
   bool continue_scheduled_ = false;
   QString last_create_state_;
   QString unlock_error_;

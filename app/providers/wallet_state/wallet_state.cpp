@@ -187,8 +187,6 @@ void WalletState::setCreateTxState(const bw::CreateTxState& s) {
       create_ = {};
       break;
     case K::creating:
-      // A request this state did not build (the local endpoint): take its first answer.
-      if (!matcher_.waiting()) matcher_primed_ = true;
       create_ = {CreateTxState::Kind::creating, {}, {}};
       break;
     case K::created:
@@ -196,12 +194,10 @@ void WalletState::setCreateTxState(const bw::CreateTxState& s) {
       pb::From_CreateTxResult reply;
       if (s.kind == K::created) *reply.mutable_created_tx() = s.createdTx;
       else reply.set_error_msg(s.errorMsg);
-      const bool mine = matcher_primed_ ? create_.kind == CreateTxState::Kind::creating : matcher_.take(reply);
-      if (!mine) {
+      if (!matcher_.take(reply)) {
         base::log::warn(kTarget, "create result for a request no longer waiting; dropped");
         return;
       }
-      matcher_primed_ = false;
       create_ = s.kind == K::created ? CreateTxState{CreateTxState::Kind::created, s.createdTx, {}}
                                      : CreateTxState{CreateTxState::Kind::error, {}, s.errorMsg};
       break;
@@ -489,6 +485,7 @@ QString WalletState::addressError() const {
   if (send_address_.empty()) return {};
   auto r = parse_send_address(check_, send_address_, policy_, *assets_);
   if (auto* e = std::get_if<std::string>(&r)) return q(*e);
+  if (auto refused = refused_link()) return q(*refused);
   return {};
 }
 
@@ -523,7 +520,7 @@ QString WalletState::amountError() const {
 bool WalletState::validData() const {
   auto r = parse_send_address(check_, send_address_, policy_, *assets_);
   const auto* p = std::get_if<SendPopupAddressResult>(&r);
-  if (!p || p->addressType == BIP21AddressType::bitcoin) return false;
+  if (!p || p->addressType == BIP21AddressType::bitcoin || refused_link()) return false;
   const auto amount = send_amount_units();
   return amount && *amount > 0 && *amount <= free_balance_units();
 }
@@ -539,6 +536,12 @@ QString WalletState::sendUsd() const {
 
 Outputs WalletState::outputs_to_send() const {
   return wallet_state::outputs_to_send(reader_.value(), send_asset_, send_amount_, send_address_, *assets_);
+}
+
+int WalletState::outputsDataLength() const {
+  const auto outs = outputs_to_send();
+  const auto* data = std::get_if<OutputsData>(&outs);
+  return data && data->receivers ? static_cast<int>(data->receivers->size()) : 0;
 }
 
 QVariantList WalletState::outputs() const {
@@ -975,13 +978,65 @@ void WalletState::resetReceive() {
 void WalletState::setSendAddress(const QString& text) {
   send_address_ = text.toStdString();
   // A payment link: the plain address goes to the field, its amount and asset to the form.
+  // A link for an asset the wallet cannot send stays in the field, refused
+  // (addressError says why): its amount is never put beside another asset.
   auto r = parse_send_address(check_, send_address_, policy_, *assets_);
-  if (auto* p = std::get_if<SendPopupAddressResult>(&r); p && p->address != send_address_) {
-    send_address_ = p->address;
-    if (p->amount && p->amount->signum() > 0) send_amount_ = p->amount->to_string();
-    if (balances_->total(p->assetId) != 0) send_asset_ = p->assetId;
+  if (auto* p = std::get_if<SendPopupAddressResult>(&r); p && p->address != send_address_ && can_send(p->assetId)) {
+    take_link(p->address, p->amount, p->assetId);
   }
   touch();
+}
+
+void WalletState::take_link(const std::string& address, const std::optional<Decimal>& amount,
+                            const std::string& assetId) {
+  send_address_ = address;
+  if (assetId.empty()) return;
+  if (amount && amount->signum() > 0) {
+    send_amount_ = amount->to_string();
+  } else if (assetId != send_asset_) {
+    send_amount_.clear();
+  }
+  send_asset_ = assetId;
+}
+
+bool WalletState::can_send(const std::string& assetId) const {
+  return assetId == policy_ || balances_->total(assetId) != 0;
+}
+
+std::string WalletState::link_refusal(const std::string& assetId) const {
+  const pb::Asset* asset = assets_->find(assetId);
+  const std::string name = asset && !asset->ticker().empty() ? asset->ticker() : assetId;
+  return tr("This link asks for %1, which this wallet cannot send").arg(q(name)).toStdString();
+}
+
+std::optional<PaymentLinkRead> WalletState::readPaymentLink(const std::string& kind, const std::string& text) const {
+  if (kind.empty()) return PaymentLinkRead{text, std::nullopt, {}, std::nullopt};
+  std::optional<BIP21AddressType> type;
+  if (kind == "bitcoin") type = BIP21AddressType::bitcoin;
+  if (kind == "liquidnetwork") type = BIP21AddressType::liquidnetwork;
+  if (kind == "elements") type = BIP21AddressType::elements;
+  if (!type) return std::nullopt;
+  auto parsed = AddressParser::parse_bip21(text, *type, policy_, *assets_);
+  const auto* r = std::get_if<BIP21Result>(&parsed);
+  if (!r) return std::nullopt;
+  const std::string asset = r->assetId.empty() ? policy_ : r->assetId;
+  PaymentLinkRead out{r->address, r->amount, asset, std::nullopt};
+  if (!can_send(asset)) out.refusal = link_refusal(asset);
+  return out;
+}
+
+void WalletState::takePaymentLink(const PaymentLinkRead& link) {
+  if (link.refusal) return;
+  take_link(link.address, link.amount, link.assetId);
+  touch();
+}
+
+std::optional<std::string> WalletState::refused_link() const {
+  auto r = parse_send_address(check_, send_address_, policy_, *assets_);
+  const auto* p = std::get_if<SendPopupAddressResult>(&r);
+  // A link the form took is its plain address by now.
+  if (!p || p->address == send_address_) return std::nullopt;
+  return link_refusal(p->assetId);
 }
 
 void WalletState::setSendAmount(const QString& text) {
@@ -1080,9 +1135,15 @@ bool WalletState::selectPaymentSend(const QString& amount, const QString& assetI
   }
   setSendAddress(address);
   setSendAmount(amount);
-  const QString error = startReview(false, true);
-  if (!error.isEmpty()) base::log::error(kTarget, "{}", error.toStdString());
-  return error.isEmpty();
+  if (create_.kind == CreateTxState::Kind::creating || !wallet_) return false;
+  // This one receiver is the whole payment: no row of the outputs list, no
+  // chosen inputs, fee asset or deducted fee joins it.
+  pb::CreateTx request;
+  auto* to = request.add_addressees();
+  to->set_address(address.toStdString());
+  to->set_amount(*units);
+  to->set_asset_id(send_asset_);
+  return send_create(request);
 }
 
 QString WalletState::startReview(bool withInputs, bool insertEntry) {
@@ -1103,10 +1164,15 @@ QString WalletState::startReview(bool withInputs, bool insertEntry) {
       return tr("Invalid address");
     }
   }
-  matcher_primed_ = false;
-  matcher_.sent(*r);
-  wallet_->createTx(*r);
+  send_create(*r);
   return {};
+}
+
+bool WalletState::send_create(const pb::CreateTx& request) {
+  matcher_.sent(request);
+  if (wallet_->createTx(request)) return true;
+  matcher_.unsent();
+  return false;
 }
 
 void WalletState::back() {

@@ -123,6 +123,9 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(bool validData READ validData NOTIFY changed)
   Q_PROPERTY(QString sendUsd READ sendUsd NOTIFY changed)
   Q_PROPERTY(QVariantList outputs READ outputs NOTIFY changed)
+  // The receivers a transaction would get now: the outputs list's, or with
+  // an empty list the complete entry of the form (0 without one).
+  Q_PROPERTY(int outputsDataLength READ outputsDataLength NOTIFY changed)
   Q_PROPERTY(QString outputsError READ outputsError NOTIFY changed)
   Q_PROPERTY(QVariantList feeAssets READ feeAssets NOTIFY changed)
   Q_PROPERTY(QString feeAssetId READ feeAssetId NOTIFY changed)
@@ -307,9 +310,15 @@ class WalletState : public QObject, public bw::WalletServices {
   // balance at the asset's precision make the transaction; anything else is
   // logged ("Invalid address ", "Incorrect amount ") and sends nothing.
   bool selectPaymentSend(const QString& amount, const QString& assetId, const QString& address);
+  // A payment URI of `kind` ("bitcoin", "liquidnetwork", "elements"), or
+  // with kind empty a bare address; none when it does not read as one.
+  std::optional<PaymentLinkRead> readPaymentLink(const std::string& kind, const std::string& text) const;
+  // Fills the form from a link that was not refused.
+  void takePaymentLink(const PaymentLinkRead& link);
   bool validData() const;
   QString sendUsd() const;
   QVariantList outputs() const;
+  int outputsDataLength() const;
   QString outputsError() const;
   QVariantList feeAssets() const;
   QString feeAssetId() const;
@@ -452,6 +461,16 @@ class WalletState : public QObject, public bw::WalletServices {
   void refresh_model();
   void touch();
   FeeInputs fee_inputs(const Outputs& outputs, const std::vector<pb::Asset>& offered) const;
+  // Whether the form can send the asset (the policy asset, or one with a balance).
+  bool can_send(const std::string& assetId) const;
+  std::string link_refusal(const std::string& assetId) const;
+  // A link's address, amount and asset (empty: the form's own) into the form.
+  void take_link(const std::string& address, const std::optional<Decimal>& amount, const std::string& assetId);
+  // The text that refuses a payment link left in the address field (its
+  // asset cannot be sent); none for anything else.
+  std::optional<std::string> refused_link() const;
+  // Hands the request to the library as the one the flow waits for.
+  bool send_create(const pb::CreateTx& request);
   std::vector<pb::Asset> offered() const;
   std::set<std::string> visible_reg_assets() const;
   void update_export_state();
@@ -495,7 +514,6 @@ class WalletState : public QObject, public bw::WalletServices {
   SelectedInputs inputs_;
   CreateTxState create_;
   CreateTxMatcher matcher_;
-  bool matcher_primed_ = false;
   SendTxState send_;
   ExportCsvState export_;
   QString export_result_;

@@ -279,7 +279,8 @@ TEST_F(Fixture, LinksActOnlyAfterTheUserSawThemAndKeepTheirValues) {
   };
   d.links.open_payment = [&](const std::string& kind, const std::string& text) {
     payments.emplace_back(kind, text);
-    return kind != "elements";
+    if (kind == "elements") return PaymentLinkOpening::unreadable;
+    return text.find("refused") != std::string::npos ? PaymentLinkOpening::refused : PaymentLinkOpening::opened;
   };
   d.links.logged_in = [&] { return logged_in; };
   ConnectState c(std::move(d));
@@ -324,6 +325,14 @@ TEST_F(Fixture, LinksActOnlyAfterTheUserSawThemAndKeepTheirValues) {
             K::failed);
   EXPECT_EQ(links.handleAppUrlStr("https://app.brevisto.example/app2app/?addressType=elements&address=A").kind,
             K::unknownScheme);
+  // A link the wallet cannot pay is a known link not acted on; a send link
+  // succeeds only once its page opened.
+  EXPECT_EQ(links.handleAppUrlStr("https://app.brevisto.example/app2app/?addressType=liquidnetwork&address=refused")
+                .kind,
+            K::failed);
+  EXPECT_EQ(links.handleAppUrlStr("https://app.brevisto.example/send/?address=A").kind, K::success);
+  EXPECT_EQ(payments.back(), (std::pair<std::string, std::string>{"", "A"}));
+  EXPECT_EQ(links.handleAppUrlStr("https://app.brevisto.example/send/?address=refused").kind, K::failed);
 
   // Before the login only the newest link waits, and it is taken once.
   links.incomingLink("corvalink://login/?request_id=first");
@@ -351,7 +360,7 @@ TEST_F(Fixture, AnInterfaceWithoutPlatformLinksDropsThemWaitingOrNot) {
   EXPECT_EQ(c.linkResult().kind, LinkResultState::Kind::empty);
 }
 
-TEST_F(Fixture, PhoneStyleSwapLinksWaitForTheServerAndStartTheirOrderOnce) {
+TEST_F(Fixture, SwapLinksWaitForTheServerAndStartTheirOrderOnceOnBothInterfaces) {
   for (bool phone : {true, false}) {
     bool connected = false;
     std::vector<std::pair<std::int64_t, std::string>> started;
@@ -372,12 +381,6 @@ TEST_F(Fixture, PhoneStyleSwapLinksWaitForTheServerAndStartTheirOrderOnce) {
     c.onServerConnection();
     c.onServerConnection();  // a second change before the first ran
     drain();
-    if (!phone) {
-      // The desktop leaves swap links alone.
-      EXPECT_TRUE(started.empty());
-      EXPECT_EQ(c.linkResult().kind, K::success);
-      continue;
-    }
     EXPECT_EQ(started, (std::vector<std::pair<std::int64_t, std::string>>{{123, "abc"}}));
     EXPECT_EQ(c.linkResult().kind, K::empty);
     // An order id that is no number asks for nothing, nor does a payment.

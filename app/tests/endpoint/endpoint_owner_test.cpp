@@ -174,5 +174,47 @@ TEST_F(EndpointOwnerTest, PaymentOpensTheSendDialogOnlyForAKnownAssetWithABalanc
   }
 }
 
+TEST_F(EndpointOwnerTest, APaymentRequestGoesOutAloneWhateverAnEarlierFormLeft) {
+  auto& ws = context_->wallet_state();
+  pb::From asset;
+  asset.mutable_new_asset()->set_asset_id(kAsset);
+  asset.mutable_new_asset()->set_ticker("USDt");
+  asset.mutable_new_asset()->set_name("Tether USD");
+  asset.mutable_new_asset()->set_precision(8);
+  asset.mutable_new_asset()->set_payjoin(true);
+  asset.mutable_new_asset()->set_swap_market(true);
+  reply(asset);
+  balance(100000000);
+  // An earlier form: a receiver in the outputs list, the fee taken from it,
+  // and a request of its own still out.
+  ws.setSendAsset(QString::fromStdString(kAsset));
+  ws.setSendAddress("lq1qqleftover");
+  ws.setSendAmount("0.2");
+  ASSERT_TRUE(ws.addFormOutput());
+  ws.pickFeeAsset(QString::fromStdString(kAsset));
+  ws.setDeductFee(true);
+  ASSERT_EQ(ws.startReview(false), "");
+  ASSERT_EQ(fake.of(pb::To::kCreateTx).size(), 1u);
+  fake.reset();
+
+  ASSERT_TRUE(owner->prefill_payment("lq1qqpayee", kAsset, "0.5"));
+  pump();
+  ASSERT_EQ(fake.of(pb::To::kCreateTx).size(), 1u);
+  const auto tx = fake.of(pb::To::kCreateTx)[0].create_tx();
+  ASSERT_EQ(tx.addressees_size(), 1);
+  EXPECT_EQ(tx.addressees(0).address(), "lq1qqpayee");
+  EXPECT_EQ(tx.addressees(0).amount(), 50000000);
+  EXPECT_EQ(tx.addressees(0).asset_id(), kAsset);
+  EXPECT_FALSE(tx.has_fee_asset_id());
+  EXPECT_FALSE(tx.has_deduct_fee_output());
+  EXPECT_EQ(tx.utxos_size(), 0);
+  EXPECT_TRUE(ws.outputs().isEmpty());
+  // The earlier request's failure is not this payment's.
+  pb::From failed;
+  failed.mutable_create_tx_result()->set_error_msg("leftover failed");
+  reply(failed);
+  EXPECT_EQ(ws.createState(), "creating");
+}
+
 }  // namespace
 }  // namespace app::providers::endpoint

@@ -415,6 +415,19 @@ class Driver : public QObject {
     app_.after_event().drain();
     return true;
   }
+  // A link from the platform, as a later start of the program hands it on.
+  Q_INVOKABLE void openLink(const QString& link) {
+    app_.incoming_links().add(link);
+    app_.after_event().drain();
+  }
+  // A link handled in the app as the platform's are (the phone-style
+  // interface takes none from the platform); the text of its outcome.
+  Q_INVOKABLE QString handleLink(const QString& link) {
+    auto r = app_.connect_state().links().handleAppUrlStr(link);
+    app_.connect_state().setLinkResult(r);
+    app_.after_event().drain();
+    return QString::fromStdString(r.text());
+  }
   // The requests of one case sent to the library so far, in text form.
   Q_INVOKABLE QStringList requestsOf(const QString& name) {
     QLibrary lib(QStringLiteral(BREVISTO_FAKE_CLIENT));

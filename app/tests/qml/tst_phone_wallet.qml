@@ -422,6 +422,38 @@ TestCase {
         App.pageStatus.setStatus("registered")
     }
 
+    function test_zzzz_a_payment_link_opens_the_amount_page_with_its_values() {
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 100000000 } }'))
+        App.pageStatus.setStatus("registered")
+        const host = "https://app.brevisto.example"
+        compare(driver.handleLink(host + "/app2app/?addressType=liquidnetwork&address=lq1linked&amount=0.5"),
+                "LinkResultState.success(details: null)")
+        tryCompare(App.pageStatus, "status", "paymentAmountPage")
+        tryCompare(App.phoneWallet, "payReceiver", "lq1linked")
+        tryCompare(App.walletState, "sendAmount", "0.5")
+        compare(App.walletState.sendAddress, "lq1linked")
+        tryCompare(item("amountField"), "text", "0.5")
+        save("payment_amount_from_link")
+        // A link for an asset the wallet cannot send opens nothing and says why.
+        App.pageStatus.setStatus("registered")
+        const other = "ee00000000000000000000000000000000000000000000000000000000000001"
+        compare(driver.handleLink(host + "/app2app/?addressType=liquidnetwork&address=lq1linked&assetid=" + other),
+                "LinkResultState.failed()")
+        tryVerify(() => driver.findItem(window, "errorDialogText") !== null)
+        compare(driver.findItem(window, "errorDialogText").text,
+                "This link asks for " + other + ", which this wallet cannot send")
+        compare(App.pageStatus.status, "registered")
+        save("payment_link_refused")
+        driver.clickItem(window, item("errorDialogButton"))
+        tryVerify(() => driver.findItem(window, "errorDialogText") === null)
+        // A send link: its address on the amount page.
+        compare(driver.handleLink(host + "/send/?address=lq1sendlink"), "LinkResultState.success(details: null)")
+        tryCompare(App.pageStatus, "status", "paymentAmountPage")
+        tryCompare(App.phoneWallet, "payReceiver", "lq1sendlink")
+        tryCompare(App.walletState, "sendAddress", "lq1sendlink")
+        App.pageStatus.setStatus("registered")
+    }
+
     function test_zzzzz_payment_amount_marks_an_amp_asset() {
         App.pageStatus.setStatus("registered")
         App.phoneWallet.pay()

@@ -406,6 +406,114 @@ TestCase {
         compare(App.walletState.sendAddress, "lq1alone")
         closeDialogs()
         App.walletState.closeReview()
+        // The library answers every request: this one's answer comes to a closed form.
+        verify(driver.post('create_tx_result { error_msg: "no longer asked for" }'))
+        compare(App.walletState.createState, "empty")
+    }
+
+    function test_4d_one_receiver_chooses_its_fee_asset_and_the_deduction() {
+        showPage("DHomePage.qml")
+        App.mainFrame.send()
+        tryVerify(() => item("dSendDialog") !== null)
+        driver.setClipboard("lq1alone")
+        click("addressPaste")
+        tryCompare(App.walletState, "sendAddress", "lq1alone")
+        const shown = name => item(name) !== null && item(name).visible
+        verify(!shown("feeRow"))
+        tryVerify(() => item("amountField") !== null && item("amountField").activeFocus)
+        type("0.5")
+        // One complete entry, no outputs list: the fee block shows.
+        tryVerify(() => item("feeRow").visible)
+        compare(App.walletState.outputs.length, 0)
+        compare(App.walletState.feeAssetId, policy)
+        // USDt chosen, then a menu closed without a choice: back to the default.
+        const chooseFee = index => {
+            click("feeAssetBox")
+            tryVerify(() => item("feeAssetChoice" + index) !== null && item("feeAssetChoice" + index).visible)
+            click("feeAssetChoice" + index)
+        }
+        chooseFee(0)
+        tryCompare(App.walletState, "feeAssetId", usdt)
+        tryCompare(item("feeAssetBox"), "displayText", "USDt")
+        click("feeAssetBox")
+        tryVerify(() => item("feeAssetChoice0") !== null && item("feeAssetChoice0").visible)
+        driver.keyClick(window, Qt.Key_Escape)
+        tryCompare(App.walletState, "feeAssetId", policy)
+        tryCompare(item("feeAssetBox"), "displayText", "L-BTC")
+        verify(item("dSendDialog") !== null)
+        chooseFee(0)
+        tryCompare(App.walletState, "feeAssetId", usdt)
+        tryVerify(() => item("deductFee").enabled)
+        click("deductFee")
+        tryVerify(() => App.walletState.deductFee)
+        save("wallet-send-one-receiver-fee")
+        const before = driver.requestsOf("create_tx").length
+        click("reviewButton")
+        tryVerify(() => driver.requestsOf("create_tx").length === before + 1)
+        const request = driver.requestsOf("create_tx")[before]
+        verify(request.indexOf('fee_asset_id: "' + usdt + '"') > 0, request)
+        verify(request.indexOf("deduct_fee_output: 0") > 0, request)
+        closeDialogs()
+        App.walletState.closeReview()
+        verify(driver.post('create_tx_result { error_msg: "no longer asked for" }'))
+        // One row: no radio button; two: one each.
+        App.mainFrame.send()
+        tryVerify(() => item("dSendDialog") !== null)
+        for (const address of ["lq1one", "lq1two"]) {
+            App.walletState.setSendAddress(address)
+            App.walletState.setSendAmount("0.1")
+            verify(App.walletState.addFormOutput())
+            if (address === "lq1one") {
+                tryVerify(() => shown("removeOutput0"))
+                verify(!shown("feeOutput0"))
+            }
+        }
+        tryVerify(() => shown("feeOutput0") && shown("feeOutput1"))
+        closeDialogs()
+        App.walletState.closeReview()
+    }
+
+    function test_4e_payment_links_open_the_send_dialog_or_say_why_not() {
+        showPage("DHomePage.qml")
+        const status = App.pageStatus.status
+        App.pageStatus.setStatus("registered")
+        const host = "https://app.brevisto.example"
+        // An app-to-app link for a held asset: that asset, with the link's amount.
+        driver.openLink(host + "/app2app/?addressType=liquidnetwork&address=lq1linked&amount=0.5&assetid=" + usdt)
+        tryVerify(() => item("dSendDialog") !== null)
+        compare(App.walletState.sendAddress, "lq1linked")
+        compare(App.walletState.sendAmount, "0.5")
+        compare(App.walletState.sendAssetId, usdt)
+        tryCompare(item("assetButtonTicker"), "text", "USDt")
+        save("wallet-send-from-link")
+        // A send link: its address in a fresh form.
+        driver.openLink(host + "/send/?address=lq1sendlink")
+        tryCompare(App.walletState, "sendAddress", "lq1sendlink")
+        compare(App.walletState.sendAmount, "")
+        compare(App.walletState.sendAssetId, policy)
+        compare(App.dialogs.open.filter(d => d.kind === "DSendPopup").length, 1)
+        // A link for an asset the wallet cannot send: nothing opens, a dialog says why.
+        closeDialogs()
+        const other = "ee00000000000000000000000000000000000000000000000000000000000001"
+        driver.openLink(host + "/app2app/?addressType=liquidnetwork&address=lq1linked&amount=0.5&assetid=" + other)
+        tryVerify(() => item("errorDialogText") !== null)
+        compare(item("errorDialogText").text, "This link asks for " + other + ", which this wallet cannot send")
+        verify(item("dSendDialog") === null)
+        save("wallet-link-refused")
+        closeDialogs()
+        // The same link pasted into the form: refused there, its amount not put beside L-BTC.
+        App.mainFrame.send()
+        tryVerify(() => item("dSendDialog") !== null)
+        driver.setClipboard("liquidnetwork:lq1linked?amount=0.5&assetid=" + other)
+        click("addressPaste")
+        tryCompare(item("addressError"), "text", "This link asks for " + other + ", which this wallet cannot send")
+        compare(App.walletState.sendAmount, "")
+        compare(App.walletState.sendAssetId, policy)
+        verify(!item("reviewButton").enabled)
+        save("wallet-send-link-refused")
+        closeDialogs()
+        App.walletState.closeReview()
+        App.pageStatus.setStatus(status)
     }
 
     function test_4b_the_export_confirmation_closes_with_ok() {

@@ -451,6 +451,125 @@ TEST_F(WalletStateTest, PaymentLinkFillsTheFormWithPlainDecimals) {
   EXPECT_EQ(state.addressError(), "Invalid address");
 }
 
+TEST_F(WalletStateTest, PaymentLinksSwitchToTheirAssetOrAreRefused) {
+  const QString usdt_link = QString("liquidnetwork:lq1dest?amount=0.5&assetid=%1").arg(kUsdt);
+  const QString unknown_link = "liquidnetwork:lq1dest?amount=1&assetid=" + QString(64, 'f');
+  const std::vector<std::pair<std::string, std::int64_t>> both = {{kPolicy, 100000000}, {kUsdt, 500000000}};
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::int64_t>> balances;
+    const char* asset_before;
+    const char* typed;
+    QString link;
+    QString address, amount;
+    const char* asset;
+    QString error;
+  } cases[] = {
+      {"a held asset is switched to", both, kPolicy, "", usdt_link, "lq1dest", "0.5", kUsdt, ""},
+      {"an asset the wallet lacks is refused", {{kPolicy, 100000000}}, kPolicy, "0.1", usdt_link, usdt_link, "0.1",
+       kPolicy, "This link asks for USDt, which this wallet cannot send"},
+      {"an unknown asset is named by its id", {{kPolicy, 100000000}}, kPolicy, "", unknown_link, unknown_link, "",
+       kPolicy, "This link asks for " + QString(64, 'f') + ", which this wallet cannot send"},
+      {"the policy asset is taken without a balance", {{kUsdt, 500000000}}, kUsdt, "3",
+       "liquidnetwork:lq1dest?amount=0.25", "lq1dest", "0.25", kPolicy, ""},
+      {"no amount for another asset clears the typed one", both, kUsdt, "3", "liquidnetwork:lq1dest", "lq1dest", "",
+       kPolicy, ""},
+      {"no amount for the same asset keeps the typed one", both, kUsdt, "3", usdt_link.section('?', 0, 0) + "?assetid=" + kUsdt,
+       "lq1dest", "3", kUsdt, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.resetSendForm();
+    balance(pb::REG, c.balances);
+    state.setSendAsset(c.asset_before);
+    state.setSendAmount(c.typed);
+    state.setSendAddress(c.link);
+    EXPECT_EQ(state.sendAddress(), c.address);
+    EXPECT_EQ(state.sendAmount(), c.amount);
+    EXPECT_EQ(state.sendAssetId().toStdString(), c.asset);
+    EXPECT_EQ(state.addressError(), c.error);
+    if (!c.error.isEmpty()) {
+      // Nothing of a refused link can be sent.
+      EXPECT_FALSE(state.validData());
+      EXPECT_FALSE(state.addFormOutput());
+      state.startReview(false);
+      EXPECT_TRUE(fake.of(pb::To::kCreateTx).empty());
+    }
+  }
+}
+
+TEST_F(WalletStateTest, EveryCreateReplyBelongsToItsOwnRequest) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.1");
+  ASSERT_EQ(state.startReview(false), "");
+  state.back();
+  state.removeOutput(0);
+  state.setSendAddress("lq1second");
+  state.setSendAmount("0.2");
+  ASSERT_EQ(state.startReview(false), "");
+  ASSERT_EQ(fake.of(pb::To::kCreateTx).size(), 2u);
+  // The first request's failure is not the second's.
+  pb::From first_failed;
+  first_failed.mutable_create_tx_result()->set_error_msg("first failed");
+  reply(first_failed);
+  EXPECT_EQ(state.createState(), "creating");
+  pb::From second_failed;
+  second_failed.mutable_create_tx_result()->set_error_msg("second failed");
+  reply(second_failed);
+  EXPECT_EQ(state.createState(), "error");
+  EXPECT_EQ(state.createError(), "second failed");
+
+  // A created reply names its request: one without an answer before it
+  // (it never got one) does not hold it up.
+  state.back();
+  ASSERT_EQ(state.startReview(false), "");  // the same receivers again
+  state.back();
+  state.removeOutput(0);
+  state.setSendAddress("lq1fourth");
+  state.setSendAmount("0.4");
+  ASSERT_EQ(state.startReview(false), "");
+  const pb::CreateTx fourth = fake.of(pb::To::kCreateTx).at(3).create_tx();
+  reply(created_reply(fourth, "fourth"));
+  EXPECT_EQ(state.createState(), "created");
+  EXPECT_EQ(state.create_state().createdTx.id(), "fourth");
+  // The third's late failure then changes nothing.
+  pb::From third_failed;
+  third_failed.mutable_create_tx_result()->set_error_msg("third failed");
+  reply(third_failed);
+  EXPECT_EQ(state.createState(), "created");
+}
+
+TEST_F(WalletStateTest, OneReceiverChoosesItsFeeAssetAndTheDeductedFee) {
+  balance(pb::REG, {{kPolicy, 100000000}, {kUsdt, 500000000}});
+  state.setSendAsset(kUsdt);
+  state.setSendAddress("lq1dest");
+  EXPECT_EQ(state.outputsDataLength(), 0);
+  state.setSendAmount("5");  // the whole USDt balance
+  // The form's one complete entry is a receiver for the fee choice.
+  EXPECT_EQ(state.outputsDataLength(), 1);
+  EXPECT_TRUE(state.outputs().isEmpty());
+  EXPECT_EQ(state.feeAssetId().toStdString(), kPolicy);
+  EXPECT_FALSE(state.deductFee());
+  state.pickFeeAsset(kUsdt);
+  EXPECT_EQ(state.feeAssetId().toStdString(), kUsdt);
+  EXPECT_TRUE(state.deductEnabled());
+  EXPECT_TRUE(state.deductFee()) << "the whole balance of the fee asset ticks the box";
+  // A dismissed menu returns to the default; choosing again holds.
+  state.resetFeeAsset();
+  EXPECT_EQ(state.feeAssetId().toStdString(), kPolicy);
+  state.pickFeeAsset(kUsdt);
+  ASSERT_EQ(state.startReview(true), "");
+  const auto sent = fake.of(pb::To::kCreateTx);
+  ASSERT_EQ(sent.size(), 1u);
+  const auto& req = sent[0].create_tx();
+  ASSERT_EQ(req.addressees_size(), 1);
+  EXPECT_EQ(req.addressees(0).asset_id(), kUsdt);
+  EXPECT_EQ(req.fee_asset_id(), kUsdt);
+  ASSERT_TRUE(req.has_deduct_fee_output());
+  EXPECT_EQ(req.deduct_fee_output(), 0u);
+}
+
 TEST_F(WalletStateTest, TwoRecipientsWithCoinControlAndFeeDeduction) {
   balance(pb::REG, {{kPolicy, 100000000}});
   pb::From utxos;

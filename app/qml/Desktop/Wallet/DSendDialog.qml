@@ -122,6 +122,10 @@ WalletDialogFrame {
             }
             WalletLabel {
                 objectName: "addressError"
+                // A refused link names its asset id: wrapped within the form.
+                Layout.fillWidth: true
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                elide: Text.ElideNone
                 visible: text !== ""
                 color: Theme.danger
                 text: dialog.ws.addressError
@@ -255,8 +259,10 @@ WalletDialogFrame {
                     required property int index
                     width: ListView.view.width
                     height: sizes.rowHeight
+                    // A choice only between several receivers.
                     DRadioButton {
                         objectName: "feeOutput" + outputRow.index
+                        visible: outputsList.count > 1
                         outputs: true
                         on: dialog.ws.radioIndex === outputRow.index
                         onWished: dialog.ws.setRadioIndex(outputRow.index)
@@ -278,9 +284,11 @@ WalletDialogFrame {
                     }
                 }
             }
-            // The fee row.
+            // The fee row, for every payment with a receiver: the list's
+            // rows, or the one complete entry of the fields.
             RowLayout {
-                visible: outputsList.count > 0
+                objectName: "feeRow"
+                visible: dialog.ws.outputsDataLength > 0
                 Layout.fillWidth: true
                 CheckBox {
                     id: deduct
@@ -310,7 +318,11 @@ WalletDialogFrame {
                         textRole: "ticker"
                         valueRole: "assetId"
                         currentIndex: indexOfValue(dialog.ws.feeAssetId)
-                        onActivated: dialog.ws.pickFeeAsset(currentValue)
+                        // A menu closed without a choice returns to the default fee asset.
+                        property bool chosen: false
+                        onActivated: { chosen = true; dialog.ws.pickFeeAsset(currentValue) }
+                        popup.onAboutToShow: chosen = false
+                        popup.onClosed: if (!chosen) dialog.ws.resetFeeAsset()
                         contentItem: WalletLabel {
                             leftPadding: Theme.gapS
                             rightPadding: feeBox.indicator.width + Theme.gapS
