@@ -149,6 +149,13 @@ EditValue FilteringTextInputFormatter::format(const EditValue&, const EditValue&
   return out;
 }
 
+EditValue RefusingTextInputFormatter::format(const EditValue& old_value, const EditValue& new_value) const {
+  for (QChar c : new_value.text) {
+    if (!allow_(c)) return old_value;
+  }
+  return new_value;
+}
+
 EditValue LengthLimitingTextInputFormatter::format(const EditValue& old_value, const EditValue& new_value) const {
   if (new_value.text.size() <= max_) return new_value;
   // An edit that grows past the bound is cut; the old text stays when it was already full.
@@ -163,6 +170,23 @@ const InputFormatter& alpha_num_formatter() {
   return f;
 }
 
+const InputFormatter& address_text_formatter() {
+  struct AddressText : InputFormatter {
+    FilteringTextInputFormatter link{[](QChar c) {
+      static const QString marks = QStringLiteral("-._~:/?#[]@!$&'()*+,;=%");
+      return c.unicode() < 128 && (c.isLetterOrNumber() || marks.contains(c));
+    }};
+    EditValue format(const EditValue& old_value, const EditValue& new_value) const override {
+      if (new_value.text.trimmed().startsWith(QStringLiteral("liquidnetwork:"), Qt::CaseInsensitive)) {
+        return link.format(old_value, new_value);
+      }
+      return alpha_num_formatter().format(old_value, new_value);
+    }
+  };
+  static const AddressText f;
+  return f;
+}
+
 EditValue apply_chain(const FormatterChain& chain, const EditValue& old_value, const EditValue& new_value) {
   EditValue v = new_value;
   for (const auto& f : chain) v = f->format(old_value, v);
@@ -171,7 +195,8 @@ EditValue apply_chain(const FormatterChain& chain, const EditValue& old_value, c
 
 namespace {
 
-// Signs, separators and letters are not part of an amount the user types.
+// Signs, separators and letters are not part of an amount the user types:
+// an edit that brings one is refused whole.
 bool amount_char(QChar c) { return is_ascii_digit(c) || c == QLatin1Char('.') || c == QLatin1Char(' '); }
 
 struct Shared : InputFormatter {
@@ -183,17 +208,17 @@ struct Shared : InputFormatter {
 }  // namespace
 
 FormatterChain amount_chain(int precision) {
-  return {std::make_shared<CommaTextInputFormatter>(), std::make_shared<FilteringTextInputFormatter>(amount_char),
+  return {std::make_shared<CommaTextInputFormatter>(), std::make_shared<RefusingTextInputFormatter>(amount_char),
           std::make_shared<DecimalTextInputFormatter>(precision, 20), std::make_shared<NumberSpacedFormatter>()};
 }
 
 FormatterChain market_amount_chain(int precision) {
-  return {std::make_shared<CommaTextInputFormatter>(), std::make_shared<FilteringTextInputFormatter>(amount_char),
+  return {std::make_shared<CommaTextInputFormatter>(), std::make_shared<RefusingTextInputFormatter>(amount_char),
           std::make_shared<DecimalTextInputFormatter>(precision, 20)};
 }
 
 FormatterChain address_chain() {
-  return {std::make_shared<Shared>(alpha_num_formatter()), std::make_shared<TrimmingTextInputFormatter>()};
+  return {std::make_shared<Shared>(address_text_formatter()), std::make_shared<TrimmingTextInputFormatter>()};
 }
 
 FormatterChain port_chain() {

@@ -83,6 +83,19 @@ class FilteringTextInputFormatter : public InputFormatter {
   Allow allow_;
 };
 
+// Refuses an edit whose text holds a character the filter does not allow:
+// nothing of it is dropped and the rest kept, which could change what the
+// text means ("-5" is not 5, "1e5" is not 15).
+class RefusingTextInputFormatter : public InputFormatter {
+ public:
+  using Allow = bool (*)(QChar);
+  explicit RefusingTextInputFormatter(Allow allow) : allow_(allow) {}
+  EditValue format(const EditValue& old_value, const EditValue& new_value) const override;
+
+ private:
+  Allow allow_;
+};
+
 // Keeps at most `max` characters.
 class LengthLimitingTextInputFormatter : public InputFormatter {
  public:
@@ -95,6 +108,12 @@ class LengthLimitingTextInputFormatter : public InputFormatter {
 
 // Letters a-z, A-Z and digits only (the address fields).
 const InputFormatter& alpha_num_formatter();
+
+// The address fields' filter: letters and digits only, except in a text that
+// begins with the scheme of a Liquid payment link ("liquidnetwork:"), which
+// keeps the characters of a link (its query, its amount's point) so that the
+// link is read whole.
+const InputFormatter& address_text_formatter();
 
 enum class CurrencyCharAlignment { begin, end };
 

@@ -29,11 +29,18 @@ TEST(TextFormatters, AmountChainKeepsAPlainAmountAtItsPrecision) {
       {8, "1234567", "12345678", "12 345 678"},
       {8, "0.1234567", "0.12345678", "0.12345678"},
       {8, "0.12345678", "0.123456789", "0.12345678"},
-      // Letters, signs and exponents never enter an amount.
+      // A decimal comma is the point; letters, signs and exponents never
+      // enter an amount: the edit that brings one is refused whole, so
+      // nothing is read as another number.
+      {8, "", "1,5", "1.5"},
       {8, "", "abc", ""},
-      {8, "1", "1e5", "15"},
-      {8, "", "+5", "5"},
-      {8, "", "-5", "5"},
+      {8, "1", "1e5", "1"},
+      {8, "", "+5", ""},
+      {8, "", "-5", ""},
+      {8, "", "-5abc,3", ""},
+      {8, "1", "1a", "1"},
+      {8, "1 000", "1 000,5", "1 000.5"},
+      {8, "", "1,234.5", ""},
       // Precision 0: whole numbers only.
       {0, "", "abc", ""},
       {0, "5", "5.", "5"},
@@ -101,6 +108,20 @@ TEST(TextFormatters, GroupingWithACurrency) {
 TEST(TextFormatters, AddressAndPortChains) {
   EXPECT_EQ(edit(address_chain(), "", " lq1qq2x-y_z\n"), "lq1qq2xyz");
   EXPECT_EQ(edit(address_chain(), "", "äbc1"), "bc1");
+  // A Liquid payment link keeps what makes it a link; only a link does.
+  const struct {
+    const char *after, *shown;
+  } links[] = {
+      {" liquidnetwork:lq1qq2?amount=0.5&assetid=ab\n", "liquidnetwork:lq1qq2?amount=0.5&assetid=ab"},
+      {"LiquidNetwork:lq1qq2?amount=1", "LiquidNetwork:lq1qq2?amount=1"},
+      {"liquidnetwork:lq1 qq2?label=a%20b", "liquidnetwork:lq1qq2?label=a%20b"},
+      {"liquidnetwork:", "liquidnetwork:"},
+      {"bitcoin:bc1qq?amount=1", "bitcoinbc1qqamount1"},
+      {"lq1qq2?amount=0.5", "lq1qq2amount05"},
+  };
+  for (const auto& l : links) EXPECT_EQ(edit(address_chain(), "", l.after), l.shown) << l.after;
+  // Typed one character at a time, the scheme's colon stays.
+  EXPECT_EQ(edit(address_chain(), "liquidnetwork", "liquidnetwork:"), "liquidnetwork:");
   const struct {
     const char *before, *after, *shown;
   } ports[] = {

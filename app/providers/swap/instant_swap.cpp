@@ -199,12 +199,12 @@ std::optional<pb::AssetPair> InstantSwap::pair() const {
 
 std::int64_t InstantSwap::top_units() const {
   if (!top_) return 0;
-  return wallet_state::SatoshiRepository::parseAssetAmount(top_text_, static_cast<int>(top_->precision())).value_or(0);
+  return wallet_state::SatoshiRepository::parseExactAmount(top_text_, static_cast<int>(top_->precision())).value_or(0);
 }
 
 std::int64_t InstantSwap::bottom_units() const {
   if (!bottom_) return 0;
-  return wallet_state::SatoshiRepository::parseAssetAmount(bottom_text_, static_cast<int>(bottom_->precision()))
+  return wallet_state::SatoshiRepository::parseExactAmount(bottom_text_, static_cast<int>(bottom_->precision()))
       .value_or(0);
 }
 

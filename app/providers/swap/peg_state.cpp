@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cmath>
 
 namespace app::providers::swap {
 
@@ -87,9 +88,15 @@ FeeRateRange fee_rate_range(const std::vector<pb::FeeRate>& rates, const std::op
   r.min = 1.0;
   double top = std::max(1.5 * two, r.min);
   for (double v : fee_rate_choices(rates)) top = std::max(top, v);
-  r.max = two_decimals(top);
   double start = two;
-  if (current) start = read_double(*current).value_or(two);
+  if (current) {
+    const auto placed = read_double(*current);
+    start = placed.value_or(two);
+    // A fee bump raises the fee: the slider reaches above the placed rate
+    // (half as much again), whatever the server's rates are now.
+    if (placed && std::isfinite(*placed) && *placed > 0) top = std::max(top, 1.5 * *placed);
+  }
+  r.max = two_decimals(top);
   r.start = two_decimals(std::clamp(start, r.min, r.max));
   return r;
 }
@@ -104,6 +111,15 @@ double default_fee_rate(const std::vector<pb::FeeRate>& rates, const std::option
 std::optional<std::string> conversion_rate_text(double fee_percent) {
   if (fee_percent == 0) return std::nullopt;
   return fmt::format("Conversion rate {:.2f}%", 100.0 - fee_percent);
+}
+
+std::optional<std::string> conversion_rate_percent(std::int64_t send, std::int64_t recv) {
+  if (send <= 0 || recv <= 0) return std::nullopt;
+  // recv * 100 / send in hundredths, halves rounded up: exact, no double.
+  const __int128 hundredths = (static_cast<__int128>(recv) * 20000 + send) / (static_cast<__int128>(send) * 2);
+  const auto whole = static_cast<long long>(hundredths / 100);
+  const auto part = static_cast<int>(hundredths % 100);
+  return fmt::format("{}.{:02d}", whole, part);
 }
 
 std::string shortest_double_text(double v) {
@@ -175,12 +191,12 @@ SwapType PegState::swap_type() const {
 std::int64_t PegState::send_units() const {
   if (sendText_.empty()) return 0;
   const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
-  return wallet_state::SatoshiRepository::parseAssetAmount(sendText_, precision(deliver)).value_or(0);
+  return wallet_state::SatoshiRepository::parseExactAmount(sendText_, precision(deliver)).value_or(0);
 }
 
 std::int64_t PegState::recv_units() const {
   if (recvText_.empty()) return 0;
-  return wallet_state::SatoshiRepository::parseAssetAmount(recvText_, precision(receive_asset())).value_or(0);
+  return wallet_state::SatoshiRepository::parseExactAmount(recvText_, precision(receive_asset())).value_or(0);
 }
 
 bool PegState::address_valid(const std::string& addr) const {
@@ -736,6 +752,13 @@ QString PegState::swapTypeString() const {
 }
 
 QString PegState::priceText() const {
+  // Once both amounts are known the rate is theirs, so the line agrees with
+  // the figures beside it (the receive side is also less the Bitcoin fee).
+  if (swap_type() == SwapType::pegOut) {
+    if (const auto rate = conversion_rate_percent(send_units(), recv_units())) {
+      return QString::fromStdString("Conversion rate " + *rate + "%");
+    }
+  }
   const auto t = conversion_rate_text(swap_type() == SwapType::pegIn ? pegInFee_ : pegOutFee_);
   return t ? QString::fromStdString(*t) : QString();
 }
@@ -823,10 +846,7 @@ QVariantMap PegState::details() const {
   m[QStringLiteral("status")] =
       QString::fromStdString(wallet_state::TransItemHelper(*item, deps_.wallet_state.assets(), policy()).txStatus().second);
   m[QStringLiteral("conversionRate")] =
-      QString::fromStdString(p.amount_send() > 0 && p.amount_recv() > 0
-                                 ? fmt::format("{:.2f}%", static_cast<double>(p.amount_recv()) * 100.0 /
-                                                              static_cast<double>(p.amount_send()))
-                                 : std::string("0.00%"));
+      QString::fromStdString(conversion_rate_percent(p.amount_send(), p.amount_recv()).value_or("0.00") + "%");
   m[QStringLiteral("bitcoinNetworkFee")] =
       fee ? QString::fromStdString(std::to_string(fee->bitcoinNetworkFee) + " sats") : QStringLiteral("N/A");
   m[QStringLiteral("nextBlockFeeRate")] = QString::fromStdString(shortest_double_text(subscribed_.pegOutNextBlockFeeRate));

@@ -75,6 +75,9 @@ FeeRateRange fee_rate_range(const std::vector<pb::FeeRate>& rates, const std::op
 double default_fee_rate(const std::vector<pb::FeeRate>& rates, const std::optional<std::string>& current);
 // "Conversion rate 99.90%"; none for a fee of 0.
 std::optional<std::string> conversion_rate_text(double fee_percent);
+// What is received per 100 sent, to two decimals rounded half up ("99.26");
+// none unless both amounts are above 0.
+std::optional<std::string> conversion_rate_percent(std::int64_t send, std::int64_t recv);
 // The shortest text that reads back as the same double, ".0" for whole ones.
 std::string shortest_double_text(double v);
 

@@ -4,7 +4,10 @@
 
 namespace app::providers::wallet_state {
 
-std::optional<std::int64_t> SatoshiRepository::parseAssetAmount(std::string_view text, int precision) {
+namespace {
+
+// Blanks removed, then the whole text as an exact decimal; none for bad text.
+std::optional<Decimal> amount_decimal(std::string_view text, int precision) {
   if (precision < 0 || precision > 8 || text.empty()) return std::nullopt;
   std::string compact;
   compact.reserve(text.size());
@@ -12,9 +15,19 @@ std::optional<std::int64_t> SatoshiRepository::parseAssetAmount(std::string_view
     if (c != ' ') compact.push_back(c);
   }
   if (compact.empty()) return std::nullopt;
-  auto value = Decimal::parse(compact);
-  // A digit past the precision is refused, never rounded away: the amount
-  // sent or offered is exactly the one the user wrote.
+  return Decimal::parse(compact);
+}
+
+}  // namespace
+
+std::optional<std::int64_t> SatoshiRepository::parseAssetAmount(std::string_view text, int precision) {
+  const auto value = amount_decimal(text, precision);
+  if (!value) return std::nullopt;
+  return value->round(precision).to_units(precision);
+}
+
+std::optional<std::int64_t> SatoshiRepository::parseExactAmount(std::string_view text, int precision) {
+  const auto value = amount_decimal(text, precision);
   if (!value || value->significant_places() > precision) return std::nullopt;
   return value->to_units(precision);
 }

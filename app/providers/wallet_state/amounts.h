@@ -13,10 +13,15 @@ namespace app::providers::wallet_state {
 class SatoshiRepository {
  public:
   explicit SatoshiRepository(AssetUtils utils) : utils_(utils) {}
-  // Blanks removed, then an exact decimal in minimal units; none for bad
-  // text, a precision outside 0..8, a digit past the precision
-  // ("0.123456789" at 8 places: nothing is rounded) or a result outside 64 bits.
+  // Blanks removed, then the decimal rounded to the precision, halves away
+  // from zero ("0.123456789" at 8 places is 12345679), in minimal units; none
+  // for bad text, a precision outside 0..8 or a result outside 64 bits. For
+  // amounts the app computes (amount times price, index times a factor).
   static std::optional<std::int64_t> parseAssetAmount(std::string_view text, int precision);
+  // The same reading without rounding: a digit past the precision gives none.
+  // For amounts a person or another program wrote, which are sent exactly as
+  // written or not at all.
+  static std::optional<std::int64_t> parseExactAmount(std::string_view text, int precision);
   // 0 when the text does not parse.
   std::int64_t satoshiForAmount(std::string_view text, const std::string& assetId) const;
   static Decimal toDecimal(std::int64_t amount, int precision) { return Decimal::from_units(amount, precision); }

@@ -122,28 +122,24 @@ std::variant<std::string, SendPopupAddressResult> parse_send_address(const Addre
                                                                      const std::string& text,
                                                                      const std::string& policyAssetId,
                                                                      const AssetMap& assets) {
-  if (AddressParser::is_valid(check, text, AddrType::bitcoin)) {
-    return SendPopupAddressResult{text, BIP21AddressType::bitcoin, std::nullopt, kBitcoinAssetId};
-  }
+  // Only Liquid receivers: a Bitcoin address or a "bitcoin:" link is paid
+  // through a peg-out, never from the send forms.
   if (AddressParser::is_valid(check, text, AddrType::elements)) {
     return SendPopupAddressResult{text, BIP21AddressType::elements, std::nullopt, policyAssetId};
   }
   const QString q = QString::fromStdString(text);
   const auto colon = q.indexOf(':');
   const QString scheme = colon > 0 ? q.left(colon).toLower() : QString();
-  std::optional<BIP21AddressType> kind;
-  if (scheme == "bitcoin") kind = BIP21AddressType::bitcoin;
-  if (scheme == "liquidnetwork") kind = BIP21AddressType::liquidnetwork;
-  if (kind) {
-    auto parsed = AddressParser::parse_bip21(text, *kind, policyAssetId, assets);
+  if (scheme == "liquidnetwork") {
+    auto parsed = AddressParser::parse_bip21(text, BIP21AddressType::liquidnetwork, policyAssetId, assets);
     if (auto* err = std::get_if<std::string>(&parsed)) return *err;
     auto& r = std::get<BIP21Result>(parsed);
-    // The URI's address must itself pass the check of its kind.
-    const AddrType addr_kind = *kind == BIP21AddressType::bitcoin ? AddrType::bitcoin : AddrType::elements;
-    if (!AddressParser::is_valid(check, r.address, addr_kind)) {
+    // The URI's address must itself be a Liquid address.
+    if (!AddressParser::is_valid(check, r.address, AddrType::elements)) {
       return QCoreApplication::translate("AddressParser", "Invalid address").toStdString();
     }
-    return SendPopupAddressResult{r.address, *kind, r.amount, r.assetId.empty() ? policyAssetId : r.assetId};
+    return SendPopupAddressResult{r.address, BIP21AddressType::liquidnetwork, r.amount,
+                                  r.assetId.empty() ? policyAssetId : r.assetId};
   }
   return QCoreApplication::translate("AddressParser", "Invalid address").toStdString();
 }
@@ -176,7 +172,7 @@ Outputs outputs_to_send(const Outputs& reader, const std::string& assetId, const
     return OutputsData{"brevisto_app", "2", std::nullopt, data->receivers.value_or(std::vector<OutputsReceiver>{})};
   }
   const std::int64_t amount =
-      SatoshiRepository::parseAssetAmount(amountText, AssetUtils(assets).getPrecisionForAssetId(assetId)).value_or(0);
+      SatoshiRepository::parseExactAmount(amountText, AssetUtils(assets).getPrecisionForAssetId(assetId)).value_or(0);
   if (amount == 0 || assetId.empty() || address.empty()) return OutputsError{OutputsError::Kind::requiredDataIsEmpty};
   const pb::Asset* asset = assets.find(assetId);
   if (!asset) return OutputsError{OutputsError::Kind::assetNotFound};

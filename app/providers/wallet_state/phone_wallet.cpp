@@ -1,5 +1,7 @@
 #include "app/providers/wallet_state/phone_wallet.h"
 
+#include "app/providers/wallet_state/address_entry.h"
+
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/providers/wallet/services.h"
 #include "app/providers/wallet_state/amounts.h"
@@ -375,29 +377,56 @@ void PhoneWallet::paymentShown() {
   reset_payment();
 }
 
+QString PhoneWallet::pay_text_error(const QString& text) const {
+  if (text.isEmpty()) return {};
+  const auto r = deps_.state.read_payment_text(text.toStdString());
+  if (const auto* e = std::get_if<std::string>(&r)) return QString::fromStdString(*e);
+  return {};
+}
+
 void PhoneWallet::setPayAddress(const QString& text) {
+  pay_link_held_ = is_typed_link_edit(pay_address_.toStdString(), text.toStdString());
   pay_address_ = text;
-  pay_address_error_ =
-      text.isEmpty() ? QString() : QString::fromStdString(deps_.wallet.commonAddrErrorStr(text.toStdString()));
+  pay_address_error_ = pay_link_held_ ? QString() : pay_text_error(text);
   emit changed();
   // A complete address goes on to the amount page without a tap.
-  if (!text.isEmpty() && pay_address_error_.isEmpty() && !continue_scheduled_) {
+  if (!text.isEmpty() && !pay_link_held_ && pay_address_error_.isEmpty() && !continue_scheduled_) {
     continue_scheduled_ = true;
     deps_.after_event.defer([this] {
       continue_scheduled_ = false;
-      if (deps_.page_status.value() == Status::paymentPage && pay_address_error_.isEmpty()) payContinue();
+      if (deps_.page_status.value() == Status::paymentPage && !pay_link_held_ && pay_address_error_.isEmpty()) {
+        payContinue();
+      }
     });
   }
 }
 
+void PhoneWallet::finishPayAddress() {
+  if (!pay_link_held_) return;
+  pay_link_held_ = false;
+  pay_address_error_ = pay_text_error(pay_address_);
+  emit changed();
+  if (pay_address_error_.isEmpty() && deps_.page_status.value() == Status::paymentPage) payContinue();
+}
+
 bool PhoneWallet::isLiquidAddress(const QString& text) const {
-  return !text.isEmpty() && deps_.wallet.commonAddrErrorStr(text.toStdString()).empty();
+  return !text.isEmpty() && pay_text_error(text).isEmpty();
 }
 
 void PhoneWallet::payContinue() {
+  if (pay_link_held_) {
+    pay_link_held_ = false;
+    pay_address_error_ = pay_text_error(pay_address_);
+    emit changed();
+  }
   if (!pay_address_error_.isEmpty()) return;
-  pay_receiver_ = pay_address_;
   pay_link_.reset();
+  // The receiver is the bare address; a link's amount and asset reach the
+  // form when the amount page reads the whole text.
+  pay_text_ = pay_address_;
+  const auto r = deps_.state.read_payment_text(pay_address_.toStdString());
+  const auto* p = std::get_if<SendPopupAddressResult>(&r);
+  pay_receiver_ = p ? QString::fromStdString(p->address) : pay_address_;
   emit changed();
   deps_.page_status.set(Status::paymentAmountPage);
 }
@@ -421,7 +450,7 @@ void PhoneWallet::amountShown() {
   if (pay_link_) {
     deps_.state.takePaymentLink(*pay_link_);
   } else {
-    deps_.state.setSendAddress(pay_receiver_);
+    deps_.state.setSendAddress(pay_text_);
   }
   last_create_state_ = deps_.state.createState();
   emit changed();

@@ -189,6 +189,9 @@ class PhoneWallet : public QObject {
   // link's address, amount and asset.
   void openPaymentLink(const PaymentLinkRead& link);
   Q_INVOKABLE void setPayAddress(const QString& text);
+  // The typing in the address field ended: a payment link typed into it is
+  // read now, and a complete one goes on to the amount page.
+  Q_INVOKABLE void finishPayAddress();
   // The paste card's check of the clipboard's text.
   Q_INVOKABLE bool isLiquidAddress(const QString& text) const;
   Q_INVOKABLE void payContinue();
@@ -238,7 +241,14 @@ class PhoneWallet : public QObject {
   QString pay_address_, pay_address_error_, pay_receiver_, pay_message_;
   // The link the amount page was opened with (its amount and asset).
   std::optional<PaymentLinkRead> pay_link_;
+  // The accepted text as entered (a payment link whole), read again by the
+  // amount page; and whether the field holds a payment link being typed.
+  QString pay_text_;
+  bool pay_link_held_ = false;
   bool continue_scheduled_ = false;
+  // "Invalid address" for a text that is neither a Liquid address nor a
+  // Liquid payment link; empty otherwise.
+  QString pay_text_error(const QString& text) const;
   QString last_create_state_;
   QString unlock_error_;
   bool copied_ = false;

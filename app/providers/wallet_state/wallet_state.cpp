@@ -1,5 +1,7 @@
 #include "app/providers/wallet_state/wallet_state.h"
 
+#include "app/providers/wallet_state/address_entry.h"
+
 #include "app/providers/market/values.h"
 #include "app/providers/shell/desktop_dialog.h"
 
@@ -481,8 +483,12 @@ bool WalletState::sendAmpMarket() const {
 
 QString WalletState::sendTicker() const { return q(AssetUtils(*assets_).tickerForAssetId(send_asset_)); }
 
+std::variant<std::string, SendPopupAddressResult> WalletState::read_payment_text(const std::string& text) const {
+  return parse_send_address(check_, text, policy_, *assets_);
+}
+
 QString WalletState::addressError() const {
-  if (send_address_.empty()) return {};
+  if (send_address_.empty() || sendAddressHeld()) return {};
   auto r = parse_send_address(check_, send_address_, policy_, *assets_);
   if (auto* e = std::get_if<std::string>(&r)) return q(*e);
   if (auto refused = refused_link()) return q(*refused);
@@ -500,7 +506,7 @@ std::int64_t WalletState::free_balance_units() const {
 }
 
 std::optional<std::int64_t> WalletState::send_amount_units() const {
-  return SatoshiRepository::parseAssetAmount(send_amount_, AssetUtils(*assets_).getPrecisionForAssetId(send_asset_));
+  return SatoshiRepository::parseExactAmount(send_amount_, AssetUtils(*assets_).getPrecisionForAssetId(send_asset_));
 }
 
 QString WalletState::freeBalance() const {
@@ -518,6 +524,7 @@ QString WalletState::amountError() const {
 }
 
 bool WalletState::validData() const {
+  if (sendAddressHeld()) return false;
   auto r = parse_send_address(check_, send_address_, policy_, *assets_);
   const auto* p = std::get_if<SendPopupAddressResult>(&r);
   if (!p || p->addressType == BIP21AddressType::bitcoin || refused_link()) return false;
@@ -976,6 +983,12 @@ void WalletState::resetReceive() {
 }
 
 void WalletState::setSendAddress(const QString& text) {
+  send_address_held_ = is_typed_link_edit(send_address_, text.toStdString());
+  if (send_address_held_) {
+    send_address_ = text.toStdString();
+    touch();
+    return;
+  }
   send_address_ = text.toStdString();
   // A payment link: the plain address goes to the field, its amount and asset to the form.
   // A link for an asset the wallet cannot send stays in the field, refused
@@ -1039,6 +1052,14 @@ std::optional<std::string> WalletState::refused_link() const {
   return link_refusal(p->assetId);
 }
 
+void WalletState::releaseSendAddress() {
+  if (!sendAddressHeld()) return;
+  send_address_held_ = false;
+  const std::string text = send_address_;
+  send_address_.clear();
+  setSendAddress(QString::fromStdString(text));
+}
+
 void WalletState::setSendAmount(const QString& text) {
   std::string s = text.toStdString();
   std::erase(s, ' ');
@@ -1077,6 +1098,7 @@ void WalletState::resetSendForm() {
 }
 
 bool WalletState::addFormOutput() {
+  releaseSendAddress();
   const auto amount = send_amount_units();
   if (!amount || *amount <= 0 || send_address_.empty()) return false;
   if (!validData()) return false;
@@ -1127,7 +1149,7 @@ bool WalletState::selectPaymentSend(const QString& amount, const QString& assetI
     base::log::error(kTarget, "Invalid address {}", address.toStdString());
     return false;
   }
-  const auto units = SatoshiRepository::parseAssetAmount(amount.toStdString(),
+  const auto units = SatoshiRepository::parseExactAmount(amount.toStdString(),
                                                          AssetUtils(*assets_).getPrecisionForAssetId(send_asset_));
   if (!units || *units <= 0 || *units > free_balance_units()) {
     base::log::error(kTarget, "Incorrect amount {}", amount.toStdString());
@@ -1148,6 +1170,7 @@ bool WalletState::selectPaymentSend(const QString& amount, const QString& assetI
 
 QString WalletState::startReview(bool withInputs, bool insertEntry) {
   if (create_.kind == CreateTxState::Kind::creating) return {};
+  releaseSendAddress();
   if (insertEntry && (!send_address_.empty() || !send_amount_.empty())) addFormOutput();
   auto outs = outputs_to_send();
   const auto o = offered();

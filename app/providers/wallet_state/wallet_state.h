@@ -116,6 +116,8 @@ class WalletState : public QObject, public bw::WalletServices {
   // Whether the asset being sent is an AMP one.
   Q_PROPERTY(bool sendAmpMarket READ sendAmpMarket NOTIFY changed)
   Q_PROPERTY(QString addressError READ addressError NOTIFY changed)
+  // A payment link being typed: held as typed, unread, until the typing ends.
+  Q_PROPERTY(bool sendAddressHeld READ sendAddressHeld NOTIFY changed)
   Q_PROPERTY(QString uriAmount READ uriAmount NOTIFY changed)
   Q_PROPERTY(QString freeBalance READ freeBalance NOTIFY changed)
   Q_PROPERTY(bool insufficientFunds READ insufficientFunds NOTIFY changed)
@@ -299,6 +301,10 @@ class WalletState : public QObject, public bw::WalletServices {
   const PaymentPickerAssets& payment_picker() const { return picker_; }
   bool sendAmpMarket() const;
   QString addressError() const;
+  bool sendAddressHeld() const { return send_address_held_ && !send_address_.empty(); }
+  // The one reading of a payment text (a Liquid address or a Liquid payment
+  // link) that every payment form uses.
+  std::variant<std::string, SendPopupAddressResult> read_payment_text(const std::string& text) const;
   QString uriAmount() const;
   QString freeBalance() const;
   bool insufficientFunds() const;
@@ -357,6 +363,8 @@ class WalletState : public QObject, public bw::WalletServices {
   // Copies the shown receive address (no notice; the dialog's banner says it).
   Q_INVOKABLE void copyReceiveAddress();
   Q_INVOKABLE void setSendAddress(const QString& text);
+  // The typing of the address ended: a held payment link is read now.
+  Q_INVOKABLE void releaseSendAddress();
   Q_INVOKABLE void setSendAmount(const QString& text);
   Q_INVOKABLE void setSendAsset(const QString& assetId);
   // The picker's choice: another asset than the one being sent takes its
@@ -508,6 +516,7 @@ class WalletState : public QObject, public bw::WalletServices {
   int receive_account_ = pb::REG;
 
   std::string send_address_, send_amount_, send_asset_;
+  bool send_address_held_ = false;
   PaymentPickerAssets picker_;
   OutputsReader reader_;
   FeeChoice fee_;

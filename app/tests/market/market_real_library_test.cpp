@@ -107,6 +107,8 @@ TEST(MarketRealLibrary, BookOrdersSwapChartAndHistoryAgainstTheTradingPeer) {
   state.setLimitMode(false);
   state.setMarketAmount("0.001");
   ASSERT_TRUE(until([&] { return state.quoteKind() == "success"; })) << state.quoteKind().toStdString();
+  // The dealer's price agrees with the book's bid of 25 000.
+  EXPECT_EQ(state.quoteView()["price"].toString().toDouble(), 25000.0) << state.quoteView()["price"].toString().toStdString();
   state.marketContinue(false);
   ASSERT_EQ(routes(dialogs), std::vector<QString>{"/desktopOrderPreview"});
   state.acceptPreview();

@@ -753,6 +753,59 @@ TEST_F(MarketStateTest, TrackingOrderEditSendsTheTrackingFactor) {
   EXPECT_DOUBLE_EQ(edits[0].order_edit().price_tracking(), 1.02);
 }
 
+// Amounts the page computes (amount times price, index times the tracking
+// factor, a price from the server) carry more decimals than the asset has:
+// they are rounded to its precision, never read as 0.
+TEST_F(MarketStateTest, ComputedAmountsAreRoundedToThePrecision) {
+  open_page();
+  pb::From mins;
+  mins.mutable_min_market_amounts()->set_lbtc(0);
+  mins.mutable_min_market_amounts()->set_usdt(100'000);
+  mins.mutable_min_market_amounts()->set_eurx(0);
+  reply(mins);
+  // A limit order: 0.12345678 x 25000.3 = 3086.45652... USDt.
+  market_state.setLimitAmount("0.12345678");
+  market_state.setLimitPrice("25000.3");
+  EXPECT_FALSE(market_state.insufficient_price(false));
+  EXPECT_EQ(market_state.limitPriceError(), "");
+  EXPECT_TRUE(market_state.limitButtonEnabled());
+  // Index and last prices with more decimals than USDt: each is shown at the
+  // precision, and the index-price button fills it.
+  struct Price {
+    double index, last;
+    const char* label;
+  };
+  for (const auto& p : {Price{0.000123456789, 0, "Index price:"}, Price{0, 0.000123456789, "Last price:"}}) {
+    pb::From price;
+    *price.mutable_market_price()->mutable_asset_pair() = pair(kPolicy, kUsdt);
+    price.mutable_market_price()->set_ind_price(p.index);
+    price.mutable_market_price()->set_last_price(p.last);
+    reply(price);
+    EXPECT_EQ(market_state.indexPriceLabel(), p.label);
+    EXPECT_EQ(market_state.indexPriceText(), "0.00012346") << p.label;
+    market_state.setLimitPrice("");
+    market_state.useIndexPrice();
+    EXPECT_EQ(market_state.limitPrice(), "0.00012346") << p.label;
+  }
+  // A tracking order's edit at +1.25 % of an index of 0.00012345: the price
+  // 0.0001249931... is a price, and the edit is accepted and sent.
+  pb::From price;
+  *price.mutable_market_price()->mutable_asset_pair() = pair(kPolicy, kUsdt);
+  price.mutable_market_price()->set_ind_price(0.00012345);
+  reply(price);
+  auto o = own(7, pb::BUY, 100'000'000, 0.00012345);
+  o.set_price_tracking(1.0125);
+  own_orders({o});
+  market_state.editOrder("7");
+  EXPECT_TRUE(market_state.edit()["acceptEnabled"].toBool());
+  fake.reset();
+  market_state.acceptEdit();
+  pump();
+  auto edits = fake.of(pb::To::kOrderEdit);
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_DOUBLE_EQ(edits[0].order_edit().price_tracking(), 1.0125);
+}
+
 // Prices and percentages reach the server as typed whatever the process
 // locale: under a comma locale the C library reads "1.025" as 1.
 TEST_F(MarketStateTest, OrdersGoOutAtTheirPricesUnderACommaLocale) {

@@ -454,6 +454,45 @@ TestCase {
         App.pageStatus.setStatus("registered")
     }
 
+    // A payment link on the payment address page is read as the desktop form
+    // reads it: pasted, or typed key by key and then ended with Enter, it
+    // leads to the amount page with the link's address and amount.
+    function test_zzzzy_a_payment_link_pasted_or_typed_is_read_whole() {
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 100000000 } }'))
+        const link = "liquidnetwork:lq1paid?amount=0.25"
+        for (const way of ["paste", "type"]) {
+            App.pageStatus.setStatus("registered")
+            App.phoneWallet.pay()
+            tryCompare(App.pageStatus, "status", "paymentPage")
+            const field = item("addressField")
+            tryVerify(() => field.visible && field.width > 0)
+            driver.clickItem(window, field)
+            tryVerify(() => field.activeFocus)
+            if (way === "paste") {
+                driver.setClipboard(link)
+                driver.keyChord(window, Qt.Key_V, Qt.ControlModifier)
+            } else {
+                driver.typeText(window, link)
+                compare(field.text, link)
+                compare(App.phoneWallet.payAddressError, "", "no error while the link is typed")
+                compare(App.pageStatus.status, "paymentPage")
+                save("payment_link_typing")
+                driver.keyClick(window, Qt.Key_Return)
+            }
+            tryCompare(App.pageStatus, "status", "paymentAmountPage", 5000, way)
+            tryCompare(item("receiverField"), "text", "lq1paid")
+            tryCompare(App.walletState, "sendAmount", "0.25")
+            tryCompare(item("amountField"), "text", "0.25")
+            save("payment_link_" + way)
+        }
+        // A Bitcoin address is no Liquid receiver.
+        App.pageStatus.setStatus("registered")
+        App.phoneWallet.pay()
+        App.phoneWallet.setPayAddress("bc1qsomething")
+        compare(App.phoneWallet.payAddressError, "Invalid address")
+        App.pageStatus.setStatus("registered")
+    }
+
     function test_zzzzz_payment_amount_marks_an_amp_asset() {
         App.pageStatus.setStatus("registered")
         App.phoneWallet.pay()

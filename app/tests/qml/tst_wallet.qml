@@ -377,6 +377,59 @@ TestCase {
         closeDialogs()
     }
 
+    // What is typed is what the form reads: a decimal comma is the point,
+    // other characters do not get in; a payment link typed key by key is
+    // read whole once the typing ends; a Bitcoin address is no receiver.
+    function test_4d_typed_amounts_and_links_mean_what_was_typed() {
+        showPage("DHomePage.qml")
+        App.mainFrame.send()
+        tryVerify(() => item("dSendDialog") !== null)
+        driver.setClipboard("lq1alone")
+        click("addressPaste")
+        tryCompare(App.walletState, "sendAddress", "lq1alone")
+        tryVerify(() => item("amountField") !== null && item("amountField").activeFocus)
+        const typed = [
+            { keys: "1,5", shown: "1.5" },
+            { keys: "-5abc,3", shown: "5.3" },
+            { keys: "1e5", shown: "15" },
+            { keys: "1234,25", shown: "1 234.25" },
+        ]
+        for (const t of typed) {
+            click("amountField")
+            driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+            driver.keyClick(window, Qt.Key_Delete)
+            type(t.keys)
+            compare(item("amountField").text, t.shown, t.keys)
+            compare(App.walletState.sendAmount, t.shown.replace(/ /g, ""), t.keys)
+        }
+        save("wallet-send-typed-comma")
+        // A link typed key by key: its address alone is not taken early.
+        click("addressClear")
+        tryVerify(() => item("addressField") !== null && item("addressField").activeFocus)
+        type("liquidnetwork:lq1typed?amount=0.25")
+        compare(App.walletState.sendAddress, "liquidnetwork:lq1typed?amount=0.25")
+        verify(App.walletState.sendAddressHeld)
+        verify(item("addressBox") === null || !item("addressBox").visible)
+        compare(App.walletState.addressError, "")
+        save("wallet-send-typing-link")
+        driver.keyClick(window, Qt.Key_Return)
+        tryCompare(App.walletState, "sendAddress", "lq1typed")
+        compare(App.walletState.sendAmount, "0.25")
+        tryVerify(() => item("addressBox") !== null && item("addressBox").visible)
+        tryCompare(item("amountField"), "text", "0.25")
+        // A Bitcoin address and a "bitcoin:" link: refused, never a receiver.
+        for (const text of ["bc1qsomething", "bitcoin:bc1qsomething?amount=1"]) {
+            if (item("addressBox") !== null && item("addressBox").visible) click("addressClear")
+            driver.setClipboard(text)
+            click("addressPaste")
+            tryCompare(App.walletState, "addressError", "Invalid address", 5000, text)
+            verify(item("addressBox") === null || !item("addressBox").visible, text)
+            verify(!App.walletState.validData, text)
+        }
+        save("wallet-send-bitcoin-refused")
+        closeDialogs()
+    }
+
     function test_4a_max_and_enter_in_the_amount_field() {
         showPage("DHomePage.qml")
         App.mainFrame.send()

@@ -524,6 +524,8 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   reply("peg_out_amount { amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 } }");
   EXPECT_EQ(p.recvAmount(), "0.58000000");
   EXPECT_EQ(p.sendAmount(), "0.6");
+  // With both amounts known the rate shown is theirs (0.58 / 0.6), not the server fee's.
+  EXPECT_EQ(p.priceText(), "Conversion rate 96.67%");
 
   EXPECT_FALSE(p.swapEnabled());  // no address yet
   p.setRecvAddress("nonsense");
@@ -587,6 +589,7 @@ TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
   EXPECT_TRUE(d["found"].toBool());
   EXPECT_EQ(d["feeRate"].toString(), "4.5");
   EXPECT_TRUE(d["canBump"].toBool());
+  EXPECT_EQ(d["conversionRate"].toString(), "90.00%");
 
   reply("server_status { min_peg_in_amount: 1 min_peg_out_amount: 1 server_fee_percent_peg_in: 0 "
         "server_fee_percent_peg_out: 0 bitcoin_fee_rates { blocks: 2 value: 2 } bitcoin_fee_rates { blocks: 1 value: "
@@ -682,7 +685,11 @@ TEST(FeeRates, RangeAndDefault) {
       {{{1, 20.0}, {2, 12.3}, {6, 5.0}}, std::nullopt, 1.0, 20.0, 12.3, 12.3},
       {{{6, 5.0}}, std::nullopt, 1.0, 5.0, 1.0, 1.0},
       {{}, std::nullopt, 1.0, 1.5, 1.0, 1.0},
-      {{{2, 10.0}}, std::string("25"), 1.0, 15.0, 15.0, 15.0},
+      // A placed rate: the bump's slider reaches half as much again above it,
+      // so the fee can be raised as well as lowered.
+      {{{2, 10.0}}, std::string("25"), 1.0, 37.5, 25.0, 15.0},
+      {{{2, 10.0}}, std::string("15"), 1.0, 22.5, 15.0, 15.0},
+      {{{2, 10.0}}, std::string("4"), 1.0, 15.0, 4.0, 4.0},
       {{{2, 10.0}}, std::string("abc"), 1.0, 15.0, 10.0, 10.0},
       // A two-block rate under 2/3 sat/vB keeps the ceiling at the floor, and a
       // current rate under the floor starts at it.
@@ -701,6 +708,21 @@ TEST(FeeRates, RangeAndDefault) {
   EXPECT_EQ(shortest_double_text(2.5), "2.5");
   EXPECT_FALSE(conversion_rate_text(0));
   EXPECT_EQ(*conversion_rate_text(0.1), "Conversion rate 99.90%");
+  // The rate of two amounts, rounded the same way wherever it is shown.
+  const struct {
+    std::int64_t send, recv;
+    std::optional<std::string> rate;
+  } rates_of[] = {
+      {200000, 198514, "99.26"},   // 99.257
+      {199974, 198514, "99.27"},   // 99.26989
+      {200000, 198510, "99.26"},   // 99.255: a half rounds up
+      {200000, 198509, "99.25"},   // 99.2545
+      {3, 2, "66.67"},
+      {1, 1, "100.00"},
+      {0, 5, std::nullopt},
+      {5, 0, std::nullopt},
+  };
+  for (const auto& c : rates_of) EXPECT_EQ(conversion_rate_percent(c.send, c.recv), c.rate) << c.send << "/" << c.recv;
 }
 
 }  // namespace

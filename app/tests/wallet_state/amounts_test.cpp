@@ -16,19 +16,25 @@ TEST(ParseAssetAmount, Table) {
   const Case cases[] = {
       {"1.5", 8, 150000000},
       {"1 000.5", 8, 100050000000},
-      // A digit past the precision is refused, not rounded; trailing zeros past it are fine.
-      {"0.123456789", 8, std::nullopt},
-      {"0.000000005", 8, std::nullopt},
-      {"-0.000000005", 8, std::nullopt},
+      // Rounded to the precision, halves away from zero for both signs.
+      {"0.123456789", 8, 12345679},
+      {"0.000000005", 8, 1},
+      {"-0.000000005", 8, -1},
+      {"0.0000000049", 8, 0},
+      {"-0.123456784", 8, -12345678},
       {"0.1234567800", 8, 12345678},
-      {"1.005", 2, std::nullopt},
-      {"1e-9", 8, std::nullopt},
+      {"1.005", 2, 101},
+      {"1e-9", 8, 0},
+      {"0.000123456789", 8, 12346},
+      {"92233720368.547758074", 8, INT64_MAX},
+      {"92233720368.547758075", 8, std::nullopt},
       {".5", 8, 50000000},
       {"5.", 8, 500000000},
       {"1e-8", 8, 1},
       {"1e3", 8, 100000000000},
       {"1.5", 2, 150},
-      {"0.5", 0, std::nullopt},
+      {"0.5", 0, 1},
+      {"-0.5", 0, -1},
       {"5.0", 0, 5},
       {"92233720368.54775807", 8, INT64_MAX},
       {"-92233720368.54775808", 8, INT64_MIN},
@@ -59,6 +65,35 @@ TEST(ParseAssetAmount, Table) {
   }
 }
 
+// What a person or another program wrote is sent as written or not at all.
+TEST(ParseExactAmount, RefusesADigitPastThePrecision) {
+  struct Case {
+    const char* text;
+    int precision;
+    std::optional<std::int64_t> want;
+  };
+  const Case cases[] = {
+      {"0.123456789", 8, std::nullopt},
+      {"0.000000005", 8, std::nullopt},
+      {"-0.000000005", 8, std::nullopt},
+      {"1.005", 2, std::nullopt},
+      {"1e-9", 8, std::nullopt},
+      {"0.5", 0, std::nullopt},
+      {"0.1234567800", 8, 12345678},
+      {"1 000.5", 8, 100050000000},
+      {"1e-8", 8, 1},
+      {"5.0", 0, 5},
+      {"92233720368.54775807", 8, INT64_MAX},
+      {"92233720368.54775808", 8, std::nullopt},
+      {"1,5", 8, std::nullopt},
+      {"1.5", 9, std::nullopt},
+      {"", 8, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SatoshiRepository::parseExactAmount(c.text, c.precision), c.want) << c.text << " @" << c.precision;
+  }
+}
+
 TEST(SatoshiForAmount, UsesAssetPrecisionAndZeroForBadText) {
   AssetMap map;
   pb::Asset a;
@@ -70,6 +105,7 @@ TEST(SatoshiForAmount, UsesAssetPrecisionAndZeroForBadText) {
   EXPECT_EQ(repo.satoshiForAmount("12", "aa"), 12);
   EXPECT_EQ(repo.satoshiForAmount("12", "unknown"), 1200000000);
   EXPECT_EQ(repo.satoshiForAmount("x", "aa"), 0);
+  EXPECT_EQ(repo.satoshiForAmount("12.5", "aa"), 13);
 }
 
 TEST(AmountToString, WorkedExamplesAtPrecision8) {

@@ -405,6 +405,52 @@ TEST_F(WalletStateTest, AmountsTakeNoDigitPastThePrecision) {
   EXPECT_TRUE(fake.of(pb::To::kCreateTx).empty());
 }
 
+// A payment link is read whole: pasted at once, or typed one key at a time
+// and read when the typing ends (its address alone would already parse).
+TEST_F(WalletStateTest, APaymentLinkTypedKeyByKeyIsReadWhenTheTypingEnds) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  const QString link = "liquidnetwork:lq1dest?amount=0.5";
+  for (int n = 1; n <= link.size(); ++n) state.setSendAddress(link.left(n));
+  EXPECT_TRUE(state.sendAddressHeld());
+  EXPECT_EQ(state.sendAddress(), link);
+  EXPECT_EQ(state.addressError(), "");
+  EXPECT_FALSE(state.validData());
+  EXPECT_EQ(state.sendAmount(), "");
+  state.releaseSendAddress();
+  EXPECT_FALSE(state.sendAddressHeld());
+  EXPECT_EQ(state.sendAddress(), "lq1dest");
+  EXPECT_EQ(state.sendAmount(), "0.5");
+  EXPECT_TRUE(state.validData());
+  // Deleting back into a plain text is read at each key again.
+  state.resetSendForm();
+  for (int n = 1; n <= link.size(); ++n) state.setSendAddress(link.left(n));
+  state.setSendAddress("lq1de");
+  EXPECT_FALSE(state.sendAddressHeld());
+  // Review with a link still being typed takes the whole link.
+  state.resetSendForm();
+  for (int n = 1; n <= link.size(); ++n) state.setSendAddress(link.left(n));
+  ASSERT_EQ(state.startReview(false), "");
+  const auto sent = fake.of(pb::To::kCreateTx);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].create_tx().addressees_size(), 1);
+  EXPECT_EQ(sent[0].create_tx().addressees(0).address(), "lq1dest");
+  EXPECT_EQ(sent[0].create_tx().addressees(0).amount(), 50000000);
+}
+
+// The Liquid send form takes Liquid receivers only: a Bitcoin address or a
+// "bitcoin:" link is refused as an address, not shown as a receiver.
+TEST_F(WalletStateTest, BitcoinReceiversAreRefusedOnTheLiquidForm) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  for (const char* text : {"bc1qsomething", "bitcoin:bc1qsomething?amount=0.5", "liquidnetwork:bc1qsomething"}) {
+    state.setSendAddress({});
+    state.setSendAddress(text);
+    EXPECT_EQ(state.addressError(), "Invalid address") << text;
+    EXPECT_FALSE(state.validData()) << text;
+    EXPECT_EQ(state.sendAmount(), "") << text;
+    EXPECT_EQ(state.sendAssetId().toStdString(), kPolicy) << text;
+  }
+}
+
 TEST_F(WalletStateTest, PaymentAmountsAndFeesUnderACommaLocale) {
   brevisto_testing::CommaLocale comma;
   if (!comma.active()) GTEST_SKIP() << comma.missing();
@@ -1530,6 +1576,48 @@ TEST_F(PhoneWalletTest, EnterInTheAmountListsThePayeeAndCloseFollowsTheRecipient
   EXPECT_EQ(phone.created_addressees(), 2);
   phone.confirmClose();
   EXPECT_EQ(status.value(), Status::registered);
+}
+
+// The phone's address page reads what the desktop form reads: a Liquid
+// address or a Liquid payment link, pasted at once or typed and ended.
+TEST_F(PhoneWalletTest, PaymentAddressPageTakesAPaymentLinkWhole) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  auto phone = make();
+  const QString link = "liquidnetwork:lq1dest?amount=0.5";
+  // Pasted: straight on to the amount page with the link's amount.
+  status.set(Status::paymentPage);
+  phone.paymentShown();
+  phone.setPayAddress(link);
+  EXPECT_EQ(phone.pay_address_error(), "");
+  EXPECT_TRUE(phone.isLiquidAddress(link));
+  pump();
+  ASSERT_EQ(status.value(), Status::paymentAmountPage);
+  EXPECT_EQ(phone.pay_receiver(), "lq1dest");
+  phone.amountShown();
+  EXPECT_EQ(state.sendAddress(), "lq1dest");
+  EXPECT_EQ(state.sendAmount(), "0.5");
+  // Typed key by key: no error and no move until the typing ends.
+  status.set(Status::paymentPage);
+  phone.paymentShown();
+  for (int n = 1; n <= link.size(); ++n) phone.setPayAddress(link.left(n));
+  pump();
+  EXPECT_EQ(phone.pay_address_error(), "");
+  EXPECT_EQ(status.value(), Status::paymentPage);
+  phone.finishPayAddress();
+  ASSERT_EQ(status.value(), Status::paymentAmountPage);
+  phone.amountShown();
+  EXPECT_EQ(state.sendAddress(), "lq1dest");
+  EXPECT_EQ(state.sendAmount(), "0.5");
+  // A Bitcoin address or link is no Liquid receiver.
+  status.set(Status::paymentPage);
+  phone.paymentShown();
+  for (const char* text : {"bc1qsomething", "bitcoin:bc1qsomething?amount=1"}) {
+    phone.setPayAddress(text);
+    EXPECT_EQ(phone.pay_address_error(), "Invalid address") << text;
+    EXPECT_FALSE(phone.isLiquidAddress(text)) << text;
+  }
+  pump();
+  EXPECT_EQ(status.value(), Status::paymentPage);
 }
 
 TEST_F(PhoneWalletTest, MemoGoesToTheAccountHoldingTheTransaction) {

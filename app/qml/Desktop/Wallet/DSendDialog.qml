@@ -54,7 +54,7 @@ WalletDialogFrame {
         }
     }
     // The address reads as an address (or a payment link): the amount is next.
-    readonly property bool addressParsed: ws.sendAddress !== "" && ws.addressError === ""
+    readonly property bool addressParsed: ws.sendAddress !== "" && ws.addressError === "" && !ws.sendAddressHeld
     onAddressParsedChanged: if (addressParsed) Qt.callLater(() => amountField.forceActiveFocus())
     function enterReview() {
         if (ws.createState !== "creating") ws.showToast(ws.startReview(true, false))
@@ -80,6 +80,8 @@ WalletDialogFrame {
                 placeholderText: qsTr("Address")
                 text: dialog.ws.sendAddress
                 onTextEdited: dialog.ws.setSendAddress(text.trim())
+                // A payment link typed into the field is read once the typing ends.
+                onEditingFinished: dialog.ws.releaseSendAddress()
                 DIconButton {
                     objectName: "addressPaste"
                     anchors.right: parent.right
@@ -202,14 +204,29 @@ WalletDialogFrame {
                     Layout.fillWidth: true
                     placeholderText: qsTr("Amount")
                     horizontalAlignment: TextInput.AlignRight
-                    // No digit past the asset's decimals gets in.
-                    validator: RegularExpressionValidator {
-                        regularExpression: dialog.ws.sendPrecision > 0
-                            ? new RegExp("[0-9 ]*([.][0-9]{0," + dialog.ws.sendPrecision + "})?")
-                            : /[0-9 ]*/
+                    // The amount field's rules: a typed comma is the point, no
+                    // digit past the asset's decimals, an edit with any other
+                    // character refused whole; digits grouped in threes.
+                    TextFieldFormatter {
+                        id: amountFormat
+                        kind: TextFieldFormatter.Amount
+                        precision: dialog.ws.sendPrecision
                     }
-                    text: dialog.ws.sendAmount
-                    onTextEdited: dialog.ws.setSendAmount(text)
+                    text: amountFormat.text
+                    onTextEdited: {
+                        amountFormat.edit(text, cursorPosition)
+                        cursorPosition = amountFormat.cursor
+                        dialog.ws.setSendAmount(amountFormat.text)
+                    }
+                    // The form fills or empties the amount (MAX, a link, a new asset).
+                    function follow() {
+                        if (dialog.ws.sendAmount !== amountFormat.text.replace(/ /g, "")) amountFormat.setText(dialog.ws.sendAmount)
+                    }
+                    Component.onCompleted: follow()
+                    Connections {
+                        target: dialog.ws
+                        function onChanged() { amountField.follow() }
+                    }
                     // Enter sends what the outputs list holds (or, with an empty
                     // list, the entry alone); the entry does not join the list.
                     Keys.onReturnPressed: e => { dialog.enterReview(); e.accepted = true }

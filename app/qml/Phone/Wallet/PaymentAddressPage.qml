@@ -5,8 +5,8 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The first step of a payment: whom to pay. A complete Liquid address goes
-// on to the amount page at once.
+// The first step of a payment: whom to pay. A complete Liquid address or
+// payment link goes on to the amount page at once.
 BreVistoScaffold {
     id: page
     objectName: "screen:" + screen
@@ -32,6 +32,8 @@ BreVistoScaffold {
             isAddress: text => page.phone.isLiquidAddress(text)
             field.focus: true
             onEdited: v => page.phone.setPayAddress(v)
+            // A payment link typed into the field is read once the typing ends.
+            onEditingFinished: page.phone.finishPayAddress()
             onScanRequested: page.phone.openScan()
         }
         Item { Layout.fillHeight: true }

@@ -89,7 +89,7 @@ TestCase {
             click("swapDeliverField")
             driver.typeText(window, "0.001")
         }
-        tryCompare(swap, "bottomAmount", "0.24975000", 30000)
+        tryCompare(swap, "bottomAmount", "24.97500000", 30000)
         return swap
     }
 
@@ -108,7 +108,7 @@ TestCase {
         tryCompare(item("swapButton"), "text", "Swap")
         compare(count(driver.marketRequests(), "get_quote"), accepts, "no quote accepted for a locked device")
         compare(driver.jadeMethods().slice(asked).indexOf("sign_liquid_tx"), -1)
-        compare(swap.bottomAmount, "0.24975000")
+        compare(swap.bottomAmount, "24.97500000")
         verify(item("swapButton").enabled)
     }
 
@@ -141,7 +141,7 @@ TestCase {
         }, 30000, "the device signs the swap")
         tryVerify(() => item("jadeInfoTtl").visible, 10000, "the quote's time-to-live")
         verify(/^\d+ s\.$/.test(item("jadeInfoTtlValue").text), item("jadeInfoTtlValue").text)
-        compare(swap.bottomAmount, "0.24975000")
+        compare(swap.bottomAmount, "24.97500000")
         verify(!driver.swapCompleted(), "nothing completes before the device signs")
         save("jade_swap_signing")
 
@@ -151,7 +151,7 @@ TestCase {
         verify(driver.mineSwap())
         tryVerify(() => App.dialogs.open.length === 1 && App.dialogs.open[0].kind === "DTxPopup", 60000, "the swap's details")
         tryCompare(item("txTypeName"), "text", "Swap", 30000)
-        tryVerify(() => Math.abs(parseFloat(balanceOf(fxusd)) - before - 0.24975) < 1e-9, 60000, "FXUSD received")
+        tryVerify(() => Math.abs(parseFloat(balanceOf(fxusd)) - before - 24.975) < 1e-9, 60000, "FXUSD received")
         save("jade_swap_done")
         App.dialogs.close(App.dialogs.open[0].id)
     }

@@ -149,6 +149,8 @@ TestCase {
         type("0.001")
         tryCompare(App.market, "quoteKind", "success", 30000)
         item("marketQuoteSuccess")
+        // The dealer's price is the book's: 25 000 per L-BTC, not a hundredth of it.
+        compare(parseFloat(App.market.quoteView.price), 25000)
         save("market_quote")
         click("marketOrderButton")
         item("dPreviewOrderDialog")

@@ -71,8 +71,8 @@ TestCase {
         save("instant_swap")
         click("swapDeliverField")
         type("0.001")
-        // The dealer's quote fills the receive side: 0.25 less its fees.
-        tryCompare(swap, "bottomAmount", "0.24975000", 30000)
+        // The dealer's quote fills the receive side: 25 less its fees.
+        tryCompare(swap, "bottomAmount", "24.97500000", 30000)
         tryVerify(() => item("swapButton").enabled)
         tryVerify(() => item("indexPrice").text !== "")
         save("instant_swap_quote")
@@ -86,7 +86,7 @@ TestCase {
         // The wallet's swap opens its details; the balances moved by the quote.
         tryVerify(() => App.dialogs.open.length === 1 && App.dialogs.open[0].kind === "DTxPopup", 60000, "the swap's details")
         tryCompare(item("txTypeName"), "text", "Swap", 30000)
-        tryVerify(() => Math.abs(parseFloat(balanceOf(fxusd)) - before - 0.24975) < 1e-9, 60000, "FXUSD received")
+        tryVerify(() => Math.abs(parseFloat(balanceOf(fxusd)) - before - 24.975) < 1e-9, 60000, "FXUSD received")
         save("instant_swap_done")
         App.dialogs.close(App.dialogs.open[0].id)
         tryVerify(() => !swap.locked)
@@ -129,6 +129,9 @@ TestCase {
         type("0.002")
         tryVerify(() => App.swap.peg.recvAmount !== "" && parseFloat(App.swap.peg.recvAmount) > 0, 30000, "the server's amounts")
         verify(parseFloat(App.swap.peg.recvAmount) < 0.002)
+        // The rate shown is the one of the amounts beside it.
+        const shownRate = (parseFloat(App.swap.peg.recvAmount) * 100 / 0.002).toFixed(2)
+        compare(App.swap.peg.priceText, "Conversion rate " + shownRate + "%")
         click("addressField")
         type(bitcoinAddress)
         tryVerify(() => item("pegOutAddressLabel") !== null)
@@ -175,8 +178,10 @@ TestCase {
         click("pegFeeEdit")
         item("dFeeRatesDialog")
         tryCompare(App.swap.peg, "feeDialog", "bump")
-        // The order was placed at the slider's highest rate: a quarter along it is another one.
+        // The order was placed at the new peg-out slider's highest rate: the
+        // bump's slider reaches above it, and a quarter along it is another one.
         tryCompare(App.swap.peg, "feeDialogValue", feeRate)
+        verify(App.swap.peg.feeDialogMax > feeRate, "a bump can raise the fee: " + App.swap.peg.feeDialogMax)
         const slider = item("feeSlider")
         const quarter = slider.mapToItem(null, slider.width / 4, slider.height / 2)
         driver.clickAt(window, quarter.x, quarter.y)
