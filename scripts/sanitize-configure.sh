@@ -18,6 +18,11 @@ build="${BREVISTO_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 sanitize_cc="${BREVISTO_SANITIZE_CC:-clang-16}"
 sanitize_cxx="${BREVISTO_SANITIZE_CXX:-clang++-16}"
 sanitize_flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# clang applies C++20's rule that a == with a matching != is never tried
+# with its operands swapped (gcc 12 does not yet), so nlohmann json's C++20
+# comparisons refuse `text == json` where gcc takes it; its C++17 operators,
+# which compare the same way, take both orders.
+sanitize_flags="$sanitize_flags -DJSON_HAS_THREE_WAY_COMPARISON=0"
 # Line tables are what a sanitizer's stack trace reads; -O1 keeps the
 # tests and the fuzz runs quick without folding the checks away.
 sanitize_opt="-O1 -gline-tables-only"
