@@ -11,11 +11,6 @@ function(brevisto_test_pch target)
     <algorithm> <chrono> <cstdint> <expected> <filesystem> <fstream> <functional>
     <map> <memory> <optional> <set> <string> <string_view> <thread> <vector>
     ${ARGN})
-  # clang stamps a header's time into its precompiled form, which would keep
-  # ccache from reusing it in a fresh clone.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-  endif()
 endfunction()
 
 # What the generated protocol classes (proto/) include: most files of the
