@@ -1,25 +1,3 @@
-# brevisto_test_pch(TARGET [HEADER...])
-#
-# Precompiles the outside headers that nearly every test file parses
-# (GoogleTest, fmt, nlohmann json and the standard library's), plus the
-# HEADERs given, once per test program instead of once per file. A test
-# file still includes what it uses: the header is added to each file's
-# compile, it does not stand in for the file's own includes.
-function(brevisto_test_pch target)
-  target_precompile_headers(${target} PRIVATE
-    <gtest/gtest.h> <fmt/format.h> <nlohmann/json.hpp>
-    <algorithm> <chrono> <cstdint> <expected> <filesystem> <fstream> <functional>
-    <map> <memory> <optional> <set> <string> <string_view> <thread> <vector>
-    ${ARGN})
-endfunction()
-
-# What the generated protocol classes (proto/) include: most files of the
-# tests of the library's core and of the app parse it.
-set(BREVISTO_PROTOBUF_PCH
-  <google/protobuf/arena.h> <google/protobuf/arenastring.h> <google/protobuf/extension_set.h>
-  <google/protobuf/generated_message_bases.h> <google/protobuf/io/coded_stream.h>
-  <google/protobuf/map_entry.h> <google/protobuf/map_field_inl.h>)
-
 # brevisto_component(NAME [DEPS dep...] [TEST_DEPS dep...] [EXCLUDE subfolder...])
 #
 # Builds the static library NAME from every .cpp in the calling folder and its
@@ -58,7 +36,6 @@ function(brevisto_component name)
         BREVISTO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/testing/data"
         BREVISTO_BINARY_DIR="${PROJECT_BINARY_DIR}")
       gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
-      brevisto_test_pch(${name}_tests)
     endif()
   endif()
 endfunction()

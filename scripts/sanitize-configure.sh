@@ -23,10 +23,6 @@ sanitize_flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recove
 # comparisons refuse `text == json` where gcc takes it; its C++17 operators,
 # which compare the same way, take both orders.
 sanitize_flags="$sanitize_flags -DJSON_HAS_THREE_WAY_COMPARISON=0"
-# No precompiled headers here: clang's records the absolute paths of the
-# headers it was made from and refuses to load when they are gone, so one
-# that ccache hands to the next fresh clone (the last clone's folder
-# deleted) would fail every file that uses it. gcc's has no such check.
 # Line tables are what a sanitizer's stack trace reads; -O1 keeps the
 # tests and the fuzz runs quick without folding the checks away.
 sanitize_opt="-O1 -gline-tables-only"
@@ -39,4 +35,4 @@ cmake -S "$root" -B "$build" "${sanitize_generator[@]}" \
   -DCMAKE_C_FLAGS="$sanitize_flags" -DCMAKE_CXX_FLAGS="$sanitize_flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DCMAKE_CXX_STANDARD_LIBRARIES="-Wl,-z,undefs" -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+  -DCMAKE_CXX_STANDARD_LIBRARIES="-Wl,-z,undefs" >/dev/null
