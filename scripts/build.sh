@@ -9,8 +9,13 @@ generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 # Configure every time: it is quick, and it picks up component folders that
 # appeared since the last run.
+# Debug information is line tables and function names (-g1): what a stack
+# trace in a log reads. Full variable records cost about a quarter of a
+# test file's compile and make its object four times larger for every link.
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    "$@" >/dev/null
 else
   cmake -S "$root" -B "$build" "$@" >/dev/null
 fi

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer into a build directory of their own, then runs
-# every target for a bounded time over a copy of its corpus (the run writes
-# nothing into the tree), several side by side, each with the same seed.
-# Exits non-zero when a target crashes, leaks, runs out of memory or times
-# out on an input; the failing input is kept (BREVISTO_FUZZ_CRASH_DIR, else
-# <build>/crashes/<target>/), and its path, the command that replays it and
-# its Base64 are printed, so a CI log alone can reproduce it.
+# Runs the libFuzzer targets of fuzz/ on the sanitizer build (clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer, shared with the library's
+# sanitized tests: scripts/sanitize-configure.sh): builds the targets, then
+# runs every target for a bounded time over a copy of its corpus (the run
+# writes nothing into the tree), several side by side, each with the same
+# seed. Exits non-zero when a target crashes, leaks, runs out of memory or
+# times out on an input; the failing input is kept (BREVISTO_FUZZ_CRASH_DIR,
+# else <build>/crashes/<target>/), and its path, the command that replays it
+# and its Base64 are printed, so a CI log alone can reproduce it.
 #
 #   scripts/fuzz.sh                  every target, BREVISTO_FUZZ_TIME seconds each (30)
 #   scripts/fuzz.sh wamp pset        only these
@@ -20,26 +21,12 @@
 # removed there once its fix is in.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${BREVISTO_FUZZ_BUILD_DIR:-$root/build-fuzz}"
-. "$root/scripts/ccache-env.sh"
+. "$root/scripts/sanitize-configure.sh"
 seconds="${BREVISTO_FUZZ_TIME:-30}"
 jobs="${BREVISTO_FUZZ_JOBS:-${BREVISTO_JOBS:-$(nproc)}}"
-cc="${BREVISTO_FUZZ_CC:-clang-16}"
-cxx="${BREVISTO_FUZZ_CXX:-clang++-16}"
-
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-generator=()
-if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
-cmake -S "$root" -B "$build" "${generator[@]}" \
-  -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
-  -DBREVISTO_BUILD_TESTS=OFF -DBREVISTO_BUILD_APP=OFF -DBREVISTO_BUILD_FUZZ=ON \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-# Every library component is compiled with clang, not only what the targets
-# link (the static core holds all of brevisto_client but its exports; the
-# shared library itself is not linked against the sanitizer runtimes).
+# Every library component is compiled, not only what the targets link (the
+# static core holds all of brevisto_client but its exports). After
+# scripts/test-sanitizers.sh this has nothing left to do.
 cmake --build "$build" -j "$jobs" --target fuzz_all brevisto_client_core brevisto_proto
 
 targets=("$@")

@@ -16,7 +16,7 @@ TEST(Hex, RoundTripAndRejects) {
   EXPECT_FALSE(elements::hex_decode("zz"));
   // A bad digit anywhere, in either half of a byte, including bytes past ASCII and NUL.
   using namespace std::string_view_literals;
-  for (const auto text : {"0g"sv, "g0"sv, "00 1"sv, "0\x80"sv, "\xff0"sv, "ab\0c"sv, "000000000000000G"sv, "/0"sv, ":0"sv})
+  for (const auto text : {"0g"sv, "g0"sv, "00 1"sv, "0\x80"sv, "\xff" "0"sv, "ab\0c"sv, "000000000000000G"sv, "/0"sv, ":0"sv})
     EXPECT_FALSE(elements::hex_decode(text)) << text;
   EXPECT_EQ(elements::hex_decode(""), Bytes{});
 }
