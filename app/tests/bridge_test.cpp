@@ -482,9 +482,10 @@ TEST_F(Bridge, LifecycleAndPinRequestsSendOnlyWhatTheyMay) {
   w->sendDecryptPin("123456");  // no stored PIN data: nothing sent
   EXPECT_FALSE(w->sendEncryptPin("123456"));  // no phrase in memory
   auto reqs = fake.requests();
-  ASSERT_EQ(reqs.size(), 2u);
-  EXPECT_TRUE(reqs[0].app_state().active());
-  EXPECT_FALSE(reqs[1].app_state().active());
+  ASSERT_EQ(reqs.size(), 3u);
+  EXPECT_TRUE(reqs[0].has_proxy_settings()) << "the start's first request";
+  EXPECT_TRUE(reqs[1].app_state().active());
+  EXPECT_FALSE(reqs[2].app_state().active());
 }
 
 #ifdef BREVISTO_REAL_CLIENT

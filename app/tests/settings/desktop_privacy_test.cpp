@@ -86,15 +86,14 @@ TEST_F(DesktopPrivacy, ProxyStepsAreWholeAndAnOnProxyNeverFallsBackToDirect) {
   settings().editProxy("127.0.0.2", "65535");
   settings().setUseProxy(false);
   EXPECT_EQ(proxies(), (Strings{"0.0.0.0:0", "proxy.example:9050", "127.0.0.2:65535", ""}));
+  settings().setUseProxy(true);
+  EXPECT_EQ(proxies().size(), 6u) << "on again: through the no-traffic address into the whole one";
   // A refusal is said until the next step, or until the form shows again.
-  settings().setUseProxy(true);
-  settings().setUseProxy(true);
   settings().editProxy("", "");
-  settings().setUseProxy(true);
   EXPECT_FALSE(settings().proxy_problem_text().isEmpty());
   settings().proxyFormShown();
   EXPECT_TRUE(settings().proxy_problem_text().isEmpty());
-  EXPECT_EQ(proxies().size(), 5u) << "on again with the whole address, then nothing more";
+  EXPECT_EQ(proxies().size(), 6u);
 }
 
 // A record switched on with an address the proxy cannot use (written by an

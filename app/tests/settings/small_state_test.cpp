@@ -240,7 +240,7 @@ TEST_F(Release, SwitchedOnWithoutAUsableAddressTheCheckWaits) {
   brevisto_testing::electrum::Socks5Relay proxy;
   const std::string target = "127.0.0.1:" + std::to_string(server.port());
   proxy.route(target, server.port());
-  for (const ProxySettings unusable : {ProxySettings{std::nullopt, proxy.port()}, ProxySettings{"127.0.0.1", std::nullopt},
+  for (const ProxySettings& unusable : {ProxySettings{std::nullopt, proxy.port()}, ProxySettings{"127.0.0.1", std::nullopt},
                                        ProxySettings{"127.0.0.1", 0}}) {
     const auto seen = server.requests().size();
     config.setProxySettings(unusable);
