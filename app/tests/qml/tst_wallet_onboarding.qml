@@ -276,8 +276,9 @@ TestCase {
         // Switched on, clearing the host is refused as it is applied; the
         // whole address stays in effect and nothing new is sent.
         click("proxyHost")
-        driver.keyClick(window, Qt.Key_A, Qt.ControlModifier)
-        driver.keyClick(window, Qt.Key_Backspace)
+        driver.keyClick(window, Qt.Key_End)
+        for (let i = 0; i < "127.0.0.1".length; ++i) driver.keyClick(window, Qt.Key_Backspace)
+        compare(item("proxyHost").text, "")
         compare(sent("proxy_settings"), proxies + 2, "no request per keystroke")
         driver.keyClick(window, Qt.Key_Return)
         compare(App.settings.proxyHost, "127.0.0.1")
