@@ -171,13 +171,15 @@ TEST_F(Bridge, StartSendsProxyNetworkLoginInOrder) {
     Status page;
   };
   const std::string good = "a b c d e f g h i j k l";
+  // The proxy is the first request of every start, whether a login follows or not.
   const Case cases[] = {
-      {"jade", "tcp:127.0.0.1:1", "stored", good, {"proxy_settings", "network_settings", "login"},
+      {"jade", "tcp:127.0.0.1:1", "stored", good, {"proxy_settings", "proxy_settings", "network_settings", "login"},
        pb::To_Login::kJadeId, Status::walletLoading},
-      {"phrase", "", "stored", good, {"proxy_settings", "network_settings", "login"}, pb::To_Login::kMnemonic,
+      {"phrase", "", "stored", good, {"proxy_settings", "proxy_settings", "network_settings", "login"},
+       pb::To_Login::kMnemonic, Status::walletLoading},
+      {"refused phrase", "", "stored", "a bad phrase", {"proxy_settings"}, pb::To_Login::WALLET_NOT_SET,
        Status::walletLoading},
-      {"refused phrase", "", "stored", "a bad phrase", {}, pb::To_Login::WALLET_NOT_SET, Status::walletLoading},
-      {"no wallet", "", "", "", {}, pb::To_Login::WALLET_NOT_SET, Status::noWallet},
+      {"no wallet", "", "", "", {"proxy_settings"}, pb::To_Login::WALLET_NOT_SET, Status::noWallet},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,10 +197,10 @@ TEST_F(Bridge, StartSendsProxyNetworkLoginInOrder) {
     EXPECT_EQ(request_cases(), c.cases);
     EXPECT_EQ(status.value(), c.page);
     EXPECT_EQ(w.client_state().text(), "LibClientState.initialized()");
-    if (!c.cases.empty()) {
+    if (c.cases.size() > 1) {
       auto reqs = fake.requests();
-      EXPECT_EQ(reqs[1].network_settings().custom().port(), 50001);
-      EXPECT_EQ(reqs[2].login().wallet_case(), c.wallet);
+      EXPECT_EQ(reqs[2].network_settings().custom().port(), 50001);
+      EXPECT_EQ(reqs[3].login().wallet_case(), c.wallet);
     }
     EXPECT_STREQ(fake.fn<const char* (*)()>("fake_last_version")(), "1.9.2+5033");
   }
@@ -480,9 +482,10 @@ TEST_F(Bridge, LifecycleAndPinRequestsSendOnlyWhatTheyMay) {
   w->sendDecryptPin("123456");  // no stored PIN data: nothing sent
   EXPECT_FALSE(w->sendEncryptPin("123456"));  // no phrase in memory
   auto reqs = fake.requests();
-  ASSERT_EQ(reqs.size(), 2u);
-  EXPECT_TRUE(reqs[0].app_state().active());
-  EXPECT_FALSE(reqs[1].app_state().active());
+  ASSERT_EQ(reqs.size(), 3u);
+  EXPECT_TRUE(reqs[0].has_proxy_settings()) << "the start's first request";
+  EXPECT_TRUE(reqs[1].app_state().active());
+  EXPECT_FALSE(reqs[2].app_state().active());
 }
 
 #ifdef BREVISTO_REAL_CLIENT

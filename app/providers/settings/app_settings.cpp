@@ -4,6 +4,7 @@
 #include "app/providers/settings/licenses.h"
 #include "app/providers/settings/terms.h"
 #include "app/providers/wallet/login_state.h"
+#include "base/fs.h"
 #include "base/log.h"
 
 #include <QClipboard>
@@ -33,7 +34,9 @@ AppSettings::AppSettings(Deps deps, QObject* parent)
   PinDeps pin{config_,
               [this](const std::string& pin) { return wallet_ && wallet_->sendEncryptPin(pin); },
               [this](const std::string& pin) {
-                if (wallet_) wallet_->sendDecryptPin(pin);
+                if (!wallet_) return false;
+                wallet_->sendDecryptPin(pin);
+                return true;
               },
               [this](Status s) {
                 if (status_) status_->set(s);
@@ -141,7 +144,15 @@ void AppSettings::attach(wallet::BrevistoWallet& wallet, state::DialogService& d
   });
   connect(wallet_, &wallet::BrevistoWallet::changed, this, [this] {
     const auto words = wallet_->getMnemonicWords();
-    if (!words.empty() && status_ && status_->value() != Status::importWallet) entry_.show_phrase(words);
+    if (words.empty()) {
+      // The facade let go of the phrase (a logout, a deletion, an import
+      // starting): so does every copy here. Words typed into the import
+      // page are the user's, not a copy, and stay while it is shown.
+      pin_unlock_->forget_phrase();
+      if (!(status_ && status_->value() == Status::importWallet) && !entry_.empty()) entry_.reset(word_size_);
+    } else if (status_ && status_->value() != Status::importWallet) {
+      entry_.show_phrase(words);
+    }
     emit wordsChanged();
   });
 }
@@ -159,6 +170,7 @@ void AppSettings::setMnemonicEncrypted(const std::string& bytes) {
 
 Async<Done> AppSettings::deleteConfig() {
   forget_later(config_.record().mnemonicEncrypted);
+  pin_unlock_->forget_phrase();
   config_.deleteConfig();
   set_first_launch(wallet::FirstLaunchStateType::empty);
   descriptors_.reset();
@@ -464,6 +476,7 @@ bool AppSettings::edited_tls() const {
 }
 
 QString AppSettings::proxy_problem_text() const {
+  if (!proxy_refusal_.isEmpty()) return proxy_refusal_;
   const auto& r = config_.record();
   if (!r.useProxy) return {};
   const auto& p = r.proxySettings;
@@ -487,6 +500,10 @@ bool AppSettings::applyPersonalServer(const QString& host, const QString& port, 
   const int env = config_.record().env;
   network_.setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, SettingsNetworkType::personal,
                                          env == 4 || env == 6 ? env : 0, host.toStdString(), n, tls});
+  // The user chose their own server so that no other one learns their
+  // addresses: it is in effect at once (a wallet made next logs in through
+  // it), unless the environment changes, which waits for a restart.
+  if (!network_.needRestart()) applyNetwork();
   return true;
 }
 
@@ -528,20 +545,65 @@ void AppSettings::closeRestartNotice(bool keepChoice) {
   status_->set(first_launch ? Status::noWallet : Status::registered);
 }
 
+void AppSettings::send_proxy_change(const pb::To_ProxySettings& before) {
+  if (!wallet_) return;
+  for (const auto& m : proxy_change(before, proxy_message(config_.record()))) wallet_->sendProxySettings(m);
+}
+
 void AppSettings::setUseProxy(bool on) {
-  if (config_.record().useProxy == on) return;
-  const auto before = proxy_message(config_.record()).SerializeAsString();
+  const auto& record = config_.record();
+  if (on && !record.useProxy) {
+    const auto& p = record.proxySettings;
+    const std::string problem = proxy_problem(p ? p->host : std::nullopt, p ? p->port : std::nullopt);
+    // Switched on without a usable address nothing could connect: the
+    // switch stays off and the form says why.
+    if (!problem.empty()) {
+      proxy_refusal_ = tr_text(problem.c_str());
+      emit changed();
+      return;
+    }
+  }
+  const bool had_refusal = !proxy_refusal_.isEmpty();
+  proxy_refusal_.clear();
+  if (record.useProxy == on) {
+    if (had_refusal) emit changed();
+    return;
+  }
+  const auto before = proxy_message(record);
   config_.setUseProxy(on);
-  const auto after = proxy_message(config_.record());
-  if (wallet_ && after.SerializeAsString() != before) wallet_->sendProxySettings(after);
+  send_proxy_change(before);
+  emit changed();
 }
 
 void AppSettings::editProxy(const QString& host, const QString& port) {
+  const auto& record = config_.record();
   const std::optional<ProxySettings> next = proxy_from_fields(host, port);
-  const auto before = proxy_message(config_.record()).SerializeAsString();
+  if (record.useProxy) {
+    const std::string problem = proxy_problem(next ? next->host : std::nullopt, next ? next->port : std::nullopt);
+    // While the proxy is on, an address it cannot use is neither stored nor
+    // sent: the last whole one stays in effect and the form says why.
+    if (!problem.empty()) {
+      proxy_refusal_ = tr_text(problem.c_str());
+      emit changed();
+      return;
+    }
+  }
+  const bool had_refusal = !proxy_refusal_.isEmpty();
+  proxy_refusal_.clear();
+  if (next == record.proxySettings) {
+    if (had_refusal) emit changed();
+    return;
+  }
+  const auto before = proxy_message(record);
   config_.setProxySettings(next);
-  const auto after = proxy_message(config_.record());
-  if (wallet_ && after.SerializeAsString() != before) wallet_->sendProxySettings(after);
+  send_proxy_change(before);
+  emit changed();
+}
+
+void AppSettings::proxyFormShown() {
+  if (proxy_refusal_.isEmpty()) return;
+  proxy_refusal_.clear();
+  emit changed();
 }
 
 QString AppSettings::deleteWallet() {
@@ -774,10 +836,16 @@ bool AppSettings::exportLog(const QString& base, const QUrl& destination) {
   const QString source = log_dir_ + QLatin1Char('/') + base + QStringLiteral(".log");
   if (!QFileInfo::exists(source) || !destination.isLocalFile()) return false;
   const QString target = destination.toLocalFile();
-  // The save dialog has asked about replacing a file of that name.
-  if (QFileInfo::exists(target) && !QFile::remove(target)) return false;
-  if (!QFile::copy(source, target)) {
-    base::log::error(kTarget, "the log could not be exported");
+  // The save dialog has asked about replacing a file of that name; it is
+  // replaced only by a whole copy (written beside it, then renamed over it),
+  // so a copy that fails leaves the user's file as it was.
+  const auto text = base::read_file(std::filesystem::path(QFile::encodeName(source).toStdString()));
+  if (!text) {
+    base::log::error(kTarget, "the log could not be read for the export: {}", text.error().message());
+    return false;
+  }
+  if (auto written = base::write_file_atomic(std::filesystem::path(QFile::encodeName(target).toStdString()), *text); !written) {
+    base::log::error(kTarget, "the log could not be exported: {}", written.error().message());
     return false;
   }
   return true;

@@ -53,7 +53,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_PROPERTY(bool editedTls READ edited_tls NOTIFY networkChanged)
   Q_PROPERTY(bool networkNeedSave READ network_need_save NOTIFY networkChanged)
   Q_PROPERTY(bool networkNeedRestart READ network_need_restart NOTIFY networkChanged)
-  // Why the switched-on proxy is not used yet ("" while it is off or whole).
+  // Why the proxy switch or the last applied address was refused, or why
+  // the switched-on proxy lets nothing through ("" otherwise).
   Q_PROPERTY(QString proxyProblem READ proxy_problem_text NOTIFY changed)
   Q_PROPERTY(int wordCount READ word_count NOTIFY wordsChanged)
   Q_PROPERTY(int wordFocus READ word_focus NOTIFY wordsChanged)
@@ -272,8 +273,9 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   // --- the network access views ---
   // A listed server (not the personal one) becomes the edited choice.
   Q_INVOKABLE void selectServer(const QString& type, int env);
-  // The personal server form's choice; false (nothing changes) while a
-  // field is empty or the port is not a number in 1..65535.
+  // The personal server form's choice, in effect at once unless it needs a
+  // restart; false (nothing changes) while a field is empty or the port is
+  // not a number in 1..65535.
   Q_INVOKABLE bool applyPersonalServer(const QString& host, const QString& port, bool tls);
   // The personal server form takes the place of the network view. When it
   // closes with "leave" (APPLY, BACK, its close button) a logged-in wallet
@@ -286,10 +288,15 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   // choice again for the next start; the first-launch page stays, any other
   // page gives way to the main page.
   Q_INVOKABLE void closeRestartNotice(bool keepChoice);
-  // The proxy is stored on every change and sent when what the library
-  // would use changes.
+  // The proxy form, each step applied as a whole (never per keystroke):
+  // the switch goes on only with a usable address; while it is on, an
+  // address the proxy cannot use is refused and the last whole one stays in
+  // effect. Each change is stored, and sent when what the library would use
+  // changes. The form says why a step was refused until the next one.
   Q_INVOKABLE void setUseProxy(bool on);
   Q_INVOKABLE void editProxy(const QString& host, const QString& port);
+  // The proxy form is shown again: a refusal of an earlier visit is old news.
+  Q_INVOKABLE void proxyFormShown();
   Q_INVOKABLE QString deleteWallet();
   // YES of the settings' delete dialog: the PIN (or a readable stored
   // phrase) first, then the deletion; a refusal leaves the dialog open.
@@ -446,6 +453,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   bool jade_wallet_ = false;
   bool unlock_error_shown_ = false;
   NetworkSettingsNotifier network_;
+  QString proxy_refusal_;
+  void send_proxy_change(const pb::To_ProxySettings& before);
   EncryptionRepository encryption_;
   std::unique_ptr<PinSetup> pin_setup_;
   std::unique_ptr<PinUnlock> pin_unlock_;

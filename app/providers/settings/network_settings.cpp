@@ -99,14 +99,38 @@ std::string proxy_problem(const std::optional<std::string>& host, const std::opt
   return {};
 }
 
+bool proxy_blocks_traffic(const BrevistoSettings& s) {
+  if (!s.useProxy) return false;
+  const auto& p = s.proxySettings;
+  return !proxy_problem(p ? p->host : std::nullopt, p ? p->port : std::nullopt).empty();
+}
+
 brevisto::proto::To_ProxySettings proxy_message(const BrevistoSettings& s) {
   brevisto::proto::To_ProxySettings out;
-  if (!s.useProxy || !s.proxySettings) return out;
-  if (!proxy_problem(s.proxySettings->host, s.proxySettings->port).empty()) return out;
+  if (!s.useProxy) return out;
+  if (proxy_blocks_traffic(s)) {
+    auto* p = out.mutable_proxy();
+    p->set_host(kNoTrafficProxyHost);
+    p->set_port(kNoTrafficProxyPort);
+    return out;
+  }
   auto* p = out.mutable_proxy();
   p->set_host(*s.proxySettings->host);
   p->set_port(*s.proxySettings->port);
   return out;
+}
+
+std::vector<brevisto::proto::To_ProxySettings> proxy_change(const brevisto::proto::To_ProxySettings& before,
+                                                            const brevisto::proto::To_ProxySettings& after) {
+  if (before.SerializeAsString() == after.SerializeAsString()) return {};
+  const bool blocking = after.has_proxy() && after.proxy().host() == kNoTrafficProxyHost &&
+                        after.proxy().port() == kNoTrafficProxyPort;
+  if (before.has_proxy() || !after.has_proxy() || blocking) return {after};
+  brevisto::proto::To_ProxySettings none;
+  auto* p = none.mutable_proxy();
+  p->set_host(kNoTrafficProxyHost);
+  p->set_port(kNoTrafficProxyPort);
+  return {none, after};
 }
 
 }  // namespace app::providers::settings

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 namespace app::providers::settings {
 
 class NetworkSettingsNotifier : public QObject {
@@ -34,14 +36,28 @@ class NetworkSettingsNotifier : public QObject {
   std::optional<NetworkSettingsModel> state_;  // set by setModel(empty); else follows the record
 };
 
-// The proxy message for the library: a proxy only when it is switched on and
-// has a non-empty host and a port in 1..65535.
+// The proxy message for the library. Off: no proxy (direct connections).
+// On with a usable address: that proxy. On without one: `kNoTrafficProxyHost`:
+// `kNoTrafficProxyPort`, an address no connection can be made through, so nothing leaves the
+// machine until the address is mended; never "no proxy", which the library
+// reads as direct.
+inline constexpr const char* kNoTrafficProxyHost = "0.0.0.0";
+inline constexpr int kNoTrafficProxyPort = 0;
 brevisto::proto::To_ProxySettings proxy_message(const BrevistoSettings& s);
 // The proxy the form's two fields hold: none when both are empty; the host
 // absent when empty, the port absent when empty or not a number.
 std::optional<ProxySettings> proxy_from_fields(const QString& host, const QString& port);
 // Why a proxy cannot be switched on ("" when it can).
 std::string proxy_problem(const std::optional<std::string>& host, const std::optional<int>& port);
+// The switch is on and the stored address is not usable: nothing may connect.
+bool proxy_blocks_traffic(const BrevistoSettings& s);
+// What to send the library when its proxy message changes from `before` to
+// `after`: nothing when equal. A library that connects directly keeps doing
+// so when it cannot use an address it is sent (a name that does not resolve,
+// an IPv6 address), so leaving the direct state goes through the no-traffic
+// proxy first: an address it refuses then leaves nothing connecting.
+std::vector<brevisto::proto::To_ProxySettings> proxy_change(const brevisto::proto::To_ProxySettings& before,
+                                                            const brevisto::proto::To_ProxySettings& after);
 
 // The hidden environment trigger: the 8th tap opens the dialog.
 class SelectEnvTap {

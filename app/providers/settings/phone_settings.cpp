@@ -337,10 +337,11 @@ bool PhoneSettings::applyPersonal(const QString& host, const QString& port, bool
   return true;
 }
 
-void PhoneSettings::send_proxy() {
-  const auto message = proxy_message(deps_.settings.config().record());
+void PhoneSettings::send_proxy(const pb::To_ProxySettings& before) {
+  const auto changes = proxy_change(before, proxy_message(deps_.settings.config().record()));
+  if (changes.empty()) return;
   ++proxy_sends_;
-  deps_.wallet.sendProxySettings(message);
+  for (const auto& m : changes) deps_.wallet.sendProxySettings(m);
 }
 
 void PhoneSettings::setUseProxy(bool on) {
@@ -359,8 +360,9 @@ void PhoneSettings::setUseProxy(bool on) {
   }
   proxy_problem_.clear();
   if (record.useProxy != on) {
+    const auto before = proxy_message(record);
     deps_.settings.config().setUseProxy(on);
-    send_proxy();
+    send_proxy(before);
   }
   emit networkChanged();
 }
@@ -379,9 +381,9 @@ void PhoneSettings::editProxy(const QString& host, const QString& port) {
     }
   }
   proxy_problem_.clear();
-  const auto before = proxy_message(record).SerializeAsString();
+  const auto before = proxy_message(record);
   deps_.settings.config().setProxySettings(next);
-  if (proxy_message(deps_.settings.config().record()).SerializeAsString() != before) send_proxy();
+  send_proxy(before);
   emit networkChanged();
 }
 

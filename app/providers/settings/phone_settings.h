@@ -145,7 +145,7 @@ class PhoneSettings : public QObject {
   state::Async<bool> ensure_ack();
   QString descriptor(const QString& which) const;
   bool logged_in() const;
-  void send_proxy();
+  void send_proxy(const pb::To_ProxySettings& before);
 
   Deps deps_;
   bool busy_ = false;

@@ -285,11 +285,13 @@ QString PinUnlock::wrong_pin_message(int count) const {
 
 void PinUnlock::init() {
   pin_.clear();
-  waiting_ = false;
+  if (outstanding_) abandoned_ = true;
+  waiting_ = outstanding_;
   error_.clear();
   result_ = Result::empty;
-  // Wrong PINs of an earlier run still count: the form says how many are left.
-  if (const int count = attempts(); count == 1 || count == 2) error_ = wrong_pin_message(count);
+  // Wrong PINs of an earlier run still count: the form says how many are
+  // left (after a kept wallet's last chance, that one more deletes it).
+  if (const int count = attempts(); count >= 1) error_ = wrong_pin_message(count);
   emit changed();
 }
 
@@ -319,17 +321,80 @@ void PinUnlock::on_key(PinKey k) {
     error_ = deps_.tr("No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.");
     pin_.clear();
   } else {
-    waiting_ = true;
     const std::string pin = pin_;
+    if (!deps_.send_decrypt(pin)) {
+      pin_.clear();
+      emit changed();
+      return;
+    }
+    waiting_ = true;
+    outstanding_ = true;
+    abandoned_ = false;
     emit changed();
-    deps_.send_decrypt(pin);
     return;
   }
   emit changed();
 }
 
+void PinUnlock::forget_phrase() {
+  std::fill(last_.mnemonic.begin(), last_.mnemonic.end(), '\0');
+  last_.mnemonic.clear();
+}
+
+Async<Done> PinUnlock::delete_wallet() {
+  result_ = Result::failed;
+  emit changed();
+  emit finished(false);
+  return deps_.delete_wallet().chain([this](const Done&) {
+    if (!deps_.say_erased) return state::done();
+    return deps_.say_erased(deps_.tr(QT_TRANSLATE_NOOP(
+        "AppSettings",
+        "Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the "
+        "recovery phrase.")));
+  });
+}
+
+std::optional<Async<Done>> PinUnlock::count_wrong_pin() {
+  const int count = attempts() + 1;
+  deps_.config.setWrongPinAttempts(count);
+  if (count < 3) return std::nullopt;
+  // The third wrong PIN deletes a wallet whose phrase was written down. One
+  // whose backup was never confirmed may be lost with it, so at the third
+  // (and only then: the count is kept in the store) the user decides; a kept
+  // wallet has used its last attempt, and the next wrong PIN deletes it.
+  if (count > 3 || deps_.config.record().backupConfirmed) return delete_wallet();
+  return deps_.confirm_delete_unbacked().chain([this](const bool& yes) {
+    if (yes) return delete_wallet();
+    error_ = deps_.tr(
+        "Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.");
+    result_ = Result::wrong;
+    emit changed();
+    return state::done();
+  });
+}
+
 Async<Done> PinUnlock::on_decrypted(const wallet::PinDecryptedData& data) {
+  namespace pb = ::brevisto::proto;
+  const bool wrong_pin = !data.success && data.error && data.error->error_code() == pb::From_DecryptPin_ErrorCode_WRONG_PIN;
+  if (!outstanding_) {
+    base::log::warn(kTarget, "PIN reply with no request outstanding; changing nothing");
+    return state::done();
+  }
+  outstanding_ = false;
   waiting_ = false;
+  if (abandoned_) {
+    // The form that sent this PIN was closed: it answers no prompt open now,
+    // whose keys are taken from here on.
+    abandoned_ = false;
+    base::log::warn(kTarget, "PIN reply for an unlock form that is gone; it unlocks nothing");
+    emit changed();
+    if (!wrong_pin) return state::done();
+    if (auto limit = count_wrong_pin()) return *limit;
+    // The open form says what is left now.
+    error_ = wrong_pin_message(attempts());
+    emit changed();
+    return state::done();
+  }
   base::log::debug(kTarget, "PIN decrypted: {}", data.text());
   last_ = data;
   if (data.success) {
@@ -341,40 +406,16 @@ Async<Done> PinUnlock::on_decrypted(const wallet::PinDecryptedData& data) {
     return state::done();
   }
   pin_.clear();
-  namespace pb = ::brevisto::proto;
-  const bool wrong_pin = data.error && data.error->error_code() == pb::From_DecryptPin_ErrorCode_WRONG_PIN;
-  int count = attempts();
+  // Only a wrong PIN counts: a failed connection or a refused request says
+  // nothing about the PIN.
   if (wrong_pin) {
-    deps_.config.setWrongPinAttempts(++count);
+    if (auto limit = count_wrong_pin()) return *limit;
   }
-  if (count >= 3) {
-    auto delete_now = [this]() {
-      result_ = Result::failed;
-      emit changed();
-      emit finished(false);
-      return deps_.delete_wallet().chain([this](const Done&) {
-        if (!deps_.say_erased) return state::done();
-        return deps_.say_erased(deps_.tr(QT_TRANSLATE_NOOP(
-            "AppSettings",
-            "Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the "
-            "recovery phrase.")));
-      });
-    };
-    if (deps_.config.record().backupConfirmed) return delete_now();
-    // The phrase may never have been written down: deleting would lose the
-    // funds, so the user decides, explicitly, after a last warning.
-    return deps_.confirm_delete_unbacked().chain([this, delete_now](const bool& yes) {
-      if (yes) return delete_now();
-      error_ = deps_.tr("Wrong PIN code. The wallet was kept because its backup was never confirmed.");
-      result_ = Result::wrong;
-      emit changed();
-      return state::done();
-    });
-  }
+  const int count = attempts();
   QString message;
   if (data.error && data.error->error_code() == pb::From_DecryptPin_ErrorCode_NETWORK_ERROR) {
     message = deps_.tr("Connection failed");
-  } else if (wrong_pin && (count == 1 || count == 2)) {
+  } else if (wrong_pin) {
     message = wrong_pin_message(count);
   } else {
     message = deps_.tr("Unknown error %1").arg(QString::fromStdString(data.error ? data.error->error_msg() : ""));

@@ -29,8 +29,8 @@ struct PinDeps {
   Configuration& config;
   // Sends `To.encryptPin` with the phrase in memory; false when none is held.
   std::function<bool(const std::string& pin)> send_encrypt;
-  // Sends `To.decryptPin` with the stored PIN data.
-  std::function<void(const std::string& pin)> send_decrypt;
+  // Sends `To.decryptPin` with the stored PIN data; false when nothing was sent.
+  std::function<bool(const std::string& pin)> send_decrypt;
   std::function<void(Status)> set_page;
   // Asks, as a last explicit warning, whether a wallet whose backup was never
   // confirmed may be deleted; true deletes.
@@ -149,14 +149,21 @@ class PinUnlock : public QObject {
 
   explicit PinUnlock(PinDeps deps, QObject* parent = nullptr);
 
-  // A new form: no digits, no message, no result.
+  // A new form: no digits, no message, no result. A request still out from
+  // the form before stays out (and keeps the new form waiting, so only one
+  // is ever out and each reply is known by its order), but its reply no
+  // longer answers a form.
   Q_INVOKABLE void init();
   Q_INVOKABLE void key(int position) { on_key(pin_key_at(position)); }
   void on_key(PinKey k);
-  // The library's reply. Answers when the reply's handling is done (after
-  // the deletion, when one runs).
+  // The library's reply. Only the reply to the open form's own request
+  // answers the form; any other one is a PIN typed into a form that is gone:
+  // it unlocks nothing, and a wrong one still counts. Answers when the
+  // reply's handling is done (after the deletion, when one runs).
   Async<Done> on_decrypted(const wallet::PinDecryptedData& data);
   const wallet::PinDecryptedData& last() const { return last_; }
+  // The phrase of the last unlock leaves memory (the result stays).
+  void forget_phrase();
   int attempts() const { return deps_.config.record().wrongPinAttempts; }
   void reset_counter() { deps_.config.setWrongPinAttempts(0); }
 
@@ -173,8 +180,16 @@ class PinUnlock : public QObject {
 
  private:
   QString wrong_pin_message(int count) const;
+  // One more wrong PIN: the count goes up, and the limit may delete the wallet.
+  // Nullopt while the limit is not reached.
+  std::optional<Async<Done>> count_wrong_pin();
+  Async<Done> delete_wallet();
 
   PinDeps deps_;
+  // A request is out (the library answers each one once); the form that
+  // sent it is gone.
+  bool outstanding_ = false;
+  bool abandoned_ = false;
   std::string pin_;
   bool waiting_ = false;
   QString error_;

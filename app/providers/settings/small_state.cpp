@@ -1,5 +1,7 @@
 #include "app/providers/settings/small_state.h"
 
+#include "app/providers/settings/network_settings.h"
+
 #include "base/log.h"
 #include "elements/bip39.h"
 
@@ -56,7 +58,13 @@ std::vector<std::string> split_words(const std::string& text) {
   return out;
 }
 
+bool MnemonicEntry::empty() const {
+  return std::all_of(cells_.begin(), cells_.end(), [](const WordItem& w) { return w.word.empty(); });
+}
+
 void MnemonicEntry::reset(int count) {
+  // The words are overwritten before their memory is let go.
+  for (auto& c : cells_) std::fill(c.word.begin(), c.word.end(), '\0');
   cells_.assign(static_cast<std::size_t>(count == 24 ? 24 : 12), WordItem{});
   focus_ = 0;
 }
@@ -304,13 +312,19 @@ void ReleaseCheck::arm() {
 }
 
 void ReleaseCheck::fetch() {
+  // Switched on without a usable address, nothing may connect: the check
+  // waits for the next round instead of going direct.
+  if (!options_.proxy_url && proxy_blocks_traffic(config_.record())) {
+    base::log::info(kTarget, "the release check waits for a usable proxy address");
+    return;
+  }
   ++fetches_;
   brevisto_common::HttpClientOptions http;
   http.timeout = options_.timeout;
   http.proxy = options_.proxy_url;
   // Without a fixed proxy the stored one is used as it is now.
   const auto& r = config_.record();
-  if (!http.proxy && r.useProxy && r.proxySettings && r.proxySettings->host && r.proxySettings->port) {
+  if (!http.proxy && r.useProxy) {
     http.proxy = "socks5h://" + *r.proxySettings->host + ":" + std::to_string(*r.proxySettings->port);
   }
   http.extra_ca_pem = options_.extra_ca_pem;

@@ -35,6 +35,8 @@ class MnemonicEntry {
   // The cells of a held phrase, all correct.
   void show_phrase(const std::vector<std::string>& words);
   int length() const { return static_cast<int>(cells_.size()); }
+  // No cell holds a word.
+  bool empty() const;
   WordItem word(int index) const;
   int focus() const { return focus_; }
   void set_focus(int i) { focus_ = i; }

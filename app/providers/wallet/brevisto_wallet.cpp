@@ -80,6 +80,10 @@ Async<std::optional<std::string>> BrevistoWallet::startClient() {
     return result;
   }
   client_id_.set(static_cast<std::int64_t>(*handle));
+  // The proxy goes first, before any other request: the first launch sends
+  // no login, and a locked wallet none until its PIN is typed, while the
+  // library connects to the trading server from its start.
+  sendProxySettings(deps_.settings.proxySettings());
 
   addBtcAsset().then([this, result](const Done&) {
     port_->attach([this](std::optional<std::int64_t> v) { on_posted(v); });

@@ -174,22 +174,17 @@ class DesktopEndToEnd : public EndToEndSuite {
     return ::testing::AssertionSuccess();
   }
 
-  // The personal Electrum server on loopback: the form makes it the pending
-  // choice, SAVE of the network view puts it in effect. From the first launch
-  // the form leads back to the first-launch page, so the user opens the view again.
+  // The personal Electrum server on loopback: APPLY of the form puts it in
+  // effect. From the first launch the form leads back to the first-launch
+  // page; from the settings the network view comes back.
   static ::testing::AssertionResult set_personal_server(Program& p, int port, bool first_launch) {
     if (auto r = p.click(QStringLiteral("server_personal")); !r) return r;
     if (auto r = retype(p, QStringLiteral("customHost"), QStringLiteral("127.0.0.1")); !r) return r;
     if (auto r = retype(p, QStringLiteral("customPort"), QString::number(port)); !r) return r;
     if (auto r = p.click(QStringLiteral("customApply")); !r) return r;
-    if (first_launch) {
-      if (auto r = p.click(QStringLiteral("networkButton")); !r) return r;
-    }
-    if (!p.item(first_launch ? QStringLiteral("screen:DNetworkAccessOnboarding")
-                             : QStringLiteral("screen:DSettingsNetworkAccess"))) {
+    if (!first_launch && !p.item(QStringLiteral("screen:DSettingsNetworkAccess"))) {
       return ::testing::AssertionFailure() << "the network view does not come back";
     }
-    if (auto r = p.click(QStringLiteral("networkSave")); !r) return r;
     if (!until([&] { return stored().value("settingsPortFieldNew").toInt() == port; }, 10000)) {
       return ::testing::AssertionFailure() << "the server is not stored";
     }
@@ -345,16 +340,14 @@ TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
   ASSERT_TRUE(p.click(QStringLiteral("settingsNetwork")));
   ASSERT_TRUE(p.item(QStringLiteral("screen:DSettingsNetworkAccess")));
 
-  // The proxy: switched on without a host nothing goes through it; with
-  // host and port typed, switching it on opens the link to the trading
+  // The proxy: the switch does not go on without a usable address; with
+  // host and port applied, switching it on opens the link to the trading
   // server again through it, without a SAVE.
   ASSERT_TRUE(p.click(QStringLiteral("trueSide")));
   ASSERT_TRUE(p.click(QStringLiteral("proxySwitch")));
-  ASSERT_TRUE(until([&] { return p.context().settings().use_proxy(); }));
   ASSERT_TRUE(p.item(QStringLiteral("proxyProblem")));
+  EXPECT_FALSE(p.context().settings().use_proxy());
   ASSERT_TRUE(p.shot(QStringLiteral("network-proxy-empty")));
-  ASSERT_TRUE(p.click(QStringLiteral("proxySwitch")));
-  ASSERT_TRUE(until([&] { return !p.context().settings().use_proxy(); }));
   ASSERT_TRUE(retype(p, QStringLiteral("proxyHost"), QStringLiteral("127.0.0.1")));
   ASSERT_TRUE(retype(p, QStringLiteral("proxyPort"), QString::number(peers_->user_proxy.port())));
   ASSERT_TRUE(p.click(QStringLiteral("proxySwitch")));
@@ -362,16 +355,33 @@ TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
     const auto r = peers_->user_proxy.requests();
     return std::find(r.begin(), r.end(), peers_->server) != r.end();
   })) << "the trading server is reached through the new proxy";
+  ASSERT_TRUE(p.context().settings().use_proxy());
   ASSERT_TRUE(p.shot(QStringLiteral("network-proxy")));
   // The link that the new proxy replaced may have cut a request short.
   ASSERT_TRUE(dismiss_messages(p));
 
-  // The personal server: the wallet's Electrum link moves to the new one.
+  // While it is on, nothing leaves except through it: clearing the host is
+  // refused as it is applied, and the new personal server's link, with the
+  // trading server's, goes through the proxy; nothing arrives the way the
+  // switched-off app went (the environment's route).
+  const auto routed = peers_->relay.requests().size();
+  ASSERT_TRUE(retype(p, QStringLiteral("proxyHost"), QString()));
+  p.key(Qt::Key_Return);
+  ASSERT_TRUE(p.item(QStringLiteral("proxyProblem")));
+  EXPECT_EQ(p.context().settings().proxy_host(), QStringLiteral("127.0.0.1"));
+  ASSERT_TRUE(p.shot(QStringLiteral("network-proxy-refused")));
   ASSERT_EQ(peers_->personal.connection_count(), 0u);
   ASSERT_TRUE(p.click(QStringLiteral("falseSide")));
   ASSERT_TRUE(set_personal_server(p, peers_->personal.port(), false));
   ASSERT_TRUE(until([] { return peers_->personal.connection_count() > 0; }))
       << "the new personal server is used without a restart";
+  const std::string personal = "127.0.0.1:" + std::to_string(peers_->personal.port());
+  const auto through = [&] {
+    const auto r = peers_->user_proxy.requests();
+    return static_cast<std::size_t>(std::count(r.begin(), r.end(), personal));
+  };
+  EXPECT_EQ(peers_->personal.connection_count(), through()) << "every personal server link came through the proxy";
+  EXPECT_EQ(peers_->relay.requests().size(), routed) << "nothing went the switched-off way";
   EXPECT_EQ(stored().value("settingsPortFieldNew").toInt(), peers_->personal.port());
   ASSERT_TRUE(p.shot(QStringLiteral("network-server")));
   ASSERT_TRUE(p.click(QStringLiteral("networkClose")));

@@ -230,8 +230,8 @@ TestCase {
         click("server_blockstream_0")
         compare(item("networkSave").text, "BACK")
 
-        // The personal server: APPLY waits for both fields, then the network
-        // dialog comes back with the pending choice.
+        // The personal server: APPLY waits for both fields, puts the server
+        // in effect at once, and the network dialog comes back.
         click("server_personal")
         const form = item("customHostDialog")
         compare(item("customApply").enabled, false)
@@ -244,32 +244,46 @@ TestCase {
         click("customApply")
         item("screen:DSettingsNetworkAccess")
         compare(item("server_personal").on, true)
-        click("networkSave")
-        tryCompare(App.settings, "networkType", "personal")
+        compare(App.settings.networkType, "personal")
         compare(App.settings.networkHost, "electrum.example")
         compare(App.settings.networkPort, 50002)
         compare(sent("network_settings"), networks + 2)
+        compare(item("networkSave").text, "BACK", "nothing left to save")
 
-        // The proxy is stored as it is typed; the library gets it once it is whole.
+        // The proxy: the switch goes on only with a usable address, and an
+        // address is applied when its edit is done, never per keystroke.
         item("networkTabs")
         driver.clickItem(window, item("trueSide"))
         item("proxyForm")
         const proxies = sent("proxy_settings")
         click("proxySwitch")
-        compare(App.settings.useProxy, true)
-        compare(sent("proxy_settings"), proxies, "no host: no proxy to send")
+        compare(App.settings.useProxy, false, "no host: the switch stays off")
+        compare(sent("proxy_settings"), proxies)
         compare(item("proxyProblem").text, "Please enter the proxy host")
         click("proxyHost")
         driver.typeText(window, "127.0.0.1")
-        compare(sent("proxy_settings"), proxies)
-        compare(item("proxyProblem").text, "The proxy port must be between 1 and 65535")
-        save("network-proxy-empty")
+        compare(App.settings.proxyHost, "", "typing applies nothing yet")
         click("proxyPort")
+        compare(App.settings.proxyHost, "127.0.0.1", "leaving the field applies it")
         driver.typeText(window, "9050")
-        compare(App.settings.proxyHost, "127.0.0.1")
+        compare(App.settings.proxyPort, 0)
+        save("network-proxy-empty")
+        click("proxySwitch")
         compare(App.settings.proxyPort, 9050)
-        verify(sent("proxy_settings") > proxies)
+        compare(App.settings.useProxy, true)
+        compare(sent("proxy_settings"), proxies + 2, "through the no-traffic address into the proxy")
         compare(driver.findItem(window, "proxyProblem"), null)
+        // Switched on, clearing the host is refused as it is applied; the
+        // whole address stays in effect and nothing new is sent.
+        click("proxyHost")
+        driver.keyClick(window, Qt.Key_End)
+        for (let i = 0; i < "127.0.0.1".length; ++i) driver.keyClick(window, Qt.Key_Backspace)
+        compare(item("proxyHost").text, "")
+        compare(sent("proxy_settings"), proxies + 2, "no request per keystroke")
+        driver.keyClick(window, Qt.Key_Return)
+        compare(App.settings.proxyHost, "127.0.0.1")
+        compare(item("proxyProblem").text, "Please enter the proxy host")
+        compare(sent("proxy_settings"), proxies + 2)
         save("network-proxy")
         click("networkSave")
         item("screen:DSettings")

@@ -75,21 +75,52 @@ TEST(NetworkModel, JsonRoundTripAndBadUnion) {
   EXPECT_TRUE(bad.error().starts_with("Invalid union type \"later\"!"));
 }
 
-TEST(Proxy, MessageOnlyForAUsableProxy) {
+std::string sent_text(const brevisto::proto::To_ProxySettings& m) {
+  return m.has_proxy() ? m.proxy().host() + ":" + std::to_string(m.proxy().port()) : "";
+}
+
+// Off: no proxy. On: the usable address, or, without one, an address no
+// connection can be made through, never no proxy (which goes direct).
+TEST(Proxy, OnNeverMeansDirect) {
   struct Case {
     bool use;
     std::optional<std::string> host;
     std::optional<int> port;
-    bool sent;
+    const char* sent;
   };
-  for (const auto& c : {Case{true, "127.0.0.1", 9050, true}, Case{true, "127.0.0.1", 65535, true},
-                        Case{true, "127.0.0.1", 0, false}, Case{true, "", 9050, false},
-                        Case{true, "bad host", 9050, false}, Case{false, "127.0.0.1", 9050, false}}) {
+  for (const auto& c : {Case{true, "127.0.0.1", 9050, "127.0.0.1:9050"}, Case{true, "127.0.0.1", 65535, "127.0.0.1:65535"},
+                        Case{true, "127.0.0.1", 0, "0.0.0.0:0"}, Case{true, "", 9050, "0.0.0.0:0"},
+                        Case{true, std::nullopt, 9050, "0.0.0.0:0"}, Case{true, "127.0.0.1", std::nullopt, "0.0.0.0:0"},
+                        Case{true, "bad host", 9050, "0.0.0.0:0"}, Case{false, "127.0.0.1", 9050, ""},
+                        Case{false, "", 9050, ""}}) {
     BrevistoSettings s;
     s.useProxy = c.use;
     s.proxySettings = ProxySettings{c.host, c.port};
-    EXPECT_EQ(proxy_message(s).has_proxy(), c.sent) << c.host.value_or("") << ":" << c.port.value_or(0);
+    EXPECT_EQ(sent_text(proxy_message(s)), c.sent) << c.host.value_or("-") << ":" << c.port.value_or(-1);
   }
+  BrevistoSettings none;
+  none.useProxy = true;
+  EXPECT_EQ(sent_text(proxy_message(none)), "0.0.0.0:0") << "on with no stored address";
+}
+
+// Leaving the direct state goes through the no-traffic address first.
+TEST(Proxy, ChangeOutOfDirectBlocksFirst) {
+  BrevistoSettings off, on, other, blocked;
+  off.proxySettings = on.proxySettings = ProxySettings{"proxy.example", 9050};
+  on.useProxy = other.useProxy = blocked.useProxy = true;
+  other.proxySettings = ProxySettings{"127.0.0.1", 9150};
+  auto texts = [](const BrevistoSettings& a, const BrevistoSettings& b) {
+    std::vector<std::string> out;
+    for (const auto& m : proxy_change(proxy_message(a), proxy_message(b))) out.push_back(sent_text(m));
+    return out;
+  };
+  using Strings = std::vector<std::string>;
+  EXPECT_EQ(texts(off, on), (Strings{"0.0.0.0:0", "proxy.example:9050"}));
+  EXPECT_EQ(texts(on, other), (Strings{"127.0.0.1:9150"}));
+  EXPECT_EQ(texts(on, off), (Strings{""}));
+  EXPECT_EQ(texts(off, blocked), (Strings{"0.0.0.0:0"}));
+  EXPECT_EQ(texts(blocked, on), (Strings{"proxy.example:9050"}));
+  EXPECT_TRUE(texts(on, on).empty());
 }
 
 TEST(SelectEnv, EighthTapOpensTheDialog) {

@@ -85,7 +85,9 @@ TEST_F(PhoneSettingsTest, ProxyEditsAreStoredAsTypedButAnOnProxyNeverFallsBackTo
   EXPECT_TRUE(phone().proxy_problem_text().isEmpty());
   phone().setUseProxy(true);
   EXPECT_TRUE(record().useProxy);
-  EXPECT_EQ(proxies(), Strings{"127.0.0.1:65535"});
+  // Out of direct connections through an address nothing connects through,
+  // so one the library refuses leaves nothing going direct.
+  EXPECT_EQ(proxies(), (Strings{"0.0.0.0:0", "127.0.0.1:65535"}));
 
   // On: an address the proxy cannot use is neither stored nor sent.
   for (const auto& [host, port] : std::vector<std::pair<QString, QString>>{
@@ -94,12 +96,12 @@ TEST_F(PhoneSettingsTest, ProxyEditsAreStoredAsTypedButAnOnProxyNeverFallsBackTo
     EXPECT_EQ(record().proxySettings, (ProxySettings{"127.0.0.1", 65535})) << host.toStdString();
     EXPECT_FALSE(phone().proxy_problem_text().isEmpty()) << host.toStdString();
   }
-  EXPECT_EQ(proxies(), Strings{"127.0.0.1:65535"});
+  EXPECT_EQ(proxies().size(), 2u);
   // Each whole change is sent once; the same address again sends nothing.
   phone().editProxy("127.0.0.2", "65535");
   phone().editProxy("127.0.0.2", "65535");
   phone().setUseProxy(false);
-  EXPECT_EQ(proxies(), (Strings{"127.0.0.1:65535", "127.0.0.2:65535", ""}));
+  EXPECT_EQ(proxies(), (Strings{"0.0.0.0:0", "127.0.0.1:65535", "127.0.0.2:65535", ""}));
   EXPECT_EQ(record().proxySettings, (ProxySettings{"127.0.0.2", 65535}));
 }
 

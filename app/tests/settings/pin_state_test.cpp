@@ -31,7 +31,10 @@ class Pin : public ::testing::Test {
                      encrypts.push_back(pin);
                      return has_phrase;
                    },
-                   [this](const std::string& pin) { decrypts.push_back(pin); },
+                   [this](const std::string& pin) {
+                     decrypts.push_back(pin);
+                     return true;
+                   },
                    [this](Status s) { pages.push_back(s); },
                    [this]() {
                      ++warnings;
@@ -58,6 +61,19 @@ class Pin : public ::testing::Test {
   }
   void type(PinUnlock& p, const std::string& digits) {
     for (char c : digits) p.on_key(c == '0' ? PinKey::zero : pin_key_at(c - '1'));
+  }
+  // One PIN typed into the open form and the library's reply to it.
+  Async<Done> attempt(PinUnlock& p, const wallet::PinDecryptedData& reply, const std::string& digits = "000000") {
+    type(p, digits);
+    p.on_key(PinKey::enter);
+    EXPECT_TRUE(p.waiting());
+    return p.on_decrypted(reply);
+  }
+  static wallet::PinDecryptedData unlocked() {
+    wallet::PinDecryptedData d;
+    d.success = true;
+    d.mnemonic = "abandon ability able";
+    return d;
   }
   static wallet::PinDecryptedData wrong(pb::From_DecryptPin_ErrorCode code = pb::From_DecryptPin_ErrorCode_WRONG_PIN) {
     wallet::PinDecryptedData d;
@@ -360,7 +376,7 @@ TEST_F(Pin, WrongPinCountSurvivesARestartAndTheThirdDeletesABackedUpWallet) {
     EXPECT_EQ(unlock.length(), 6) << "keys while waiting change nothing";
     unlock.on_decrypted(wrong());
     EXPECT_EQ(unlock.error(), "Wrong PIN code. Two attempts left.");
-    unlock.on_decrypted(wrong(pb::From_DecryptPin_ErrorCode_NETWORK_ERROR));
+    attempt(unlock, wrong(pb::From_DecryptPin_ErrorCode_NETWORK_ERROR));
     EXPECT_EQ(unlock.error(), "Connection failed");
     EXPECT_EQ(unlock.attempts(), 1);
   }
@@ -370,12 +386,12 @@ TEST_F(Pin, WrongPinCountSurvivesARestartAndTheThirdDeletesABackedUpWallet) {
   unlock.init();
   EXPECT_EQ(unlock.error(), "Wrong PIN code. Two attempts left.") << "the next start says what is left";
   EXPECT_EQ(unlock.attempts(), 1);
-  unlock.on_decrypted(wrong());
+  attempt(unlock, wrong());
   EXPECT_EQ(unlock.error(),
             "Wrong PIN code. Last attempt left.\nIf the last attempt fails, the wallet will be deleted and can only be "
             "recovered using the recovery phrase.");
   EXPECT_TRUE(events.empty());
-  unlock.on_decrypted(wrong());
+  attempt(unlock, wrong());
   EXPECT_EQ(unlock.result(), PinUnlock::Result::failed);
   EXPECT_EQ(deletions, 1);
   EXPECT_EQ(warnings, 0);
@@ -385,29 +401,88 @@ TEST_F(Pin, WrongPinCountSurvivesARestartAndTheThirdDeletesABackedUpWallet) {
                                    "only be recovered using the recovery phrase."}));
 }
 
-TEST_F(Pin, ThirdWrongPinAsksBeforeDeletingAWalletWithoutBackup) {
+// A wallet whose backup was never confirmed is not deleted at the third
+// wrong PIN without asking; the question comes once, and a kept wallet has
+// had its last attempt: errors that are not a wrong PIN change nothing, and
+// the next wrong PIN deletes it, across a restart too.
+TEST_F(Pin, ThirdWrongPinAsksOnceAndTheLimitHoldsAfterKeepWallet) {
   config.activatePinProtection(kWhole);
+  {
+    PinUnlock unlock(deps());
+    for (int i = 0; i < 3; ++i) attempt(unlock, wrong());
+    EXPECT_EQ(warnings, 1);
+    confirm.resolve(false);
+    EXPECT_EQ(deletions, 0);
+    EXPECT_TRUE(events.empty()) << "a kept wallet is not said to be deleted";
+    EXPECT_EQ(unlock.result(), PinUnlock::Result::wrong);
+    EXPECT_TRUE(config.record().usePinProtection);
+    for (auto code : {pb::From_DecryptPin_ErrorCode_NETWORK_ERROR, pb::From_DecryptPin_ErrorCode_INVALID_DATA}) {
+      attempt(unlock, wrong(code));
+      EXPECT_EQ(warnings, 1) << "only a wrong PIN brings the limit closer";
+      EXPECT_EQ(unlock.attempts(), 3);
+      EXPECT_EQ(unlock.result(), PinUnlock::Result::wrong);
+    }
+  }
+  Configuration restarted(store);
   PinUnlock unlock(deps());
-  for (int i = 0; i < 3; ++i) unlock.on_decrypted(wrong());
-  EXPECT_EQ(warnings, 1);
-  EXPECT_EQ(deletions, 0);
-  confirm.resolve(false);
-  EXPECT_EQ(deletions, 0);
-  EXPECT_TRUE(events.empty()) << "a kept wallet is not said to be deleted";
-  EXPECT_EQ(unlock.result(), PinUnlock::Result::wrong);
-  EXPECT_TRUE(config.record().usePinProtection);
-
+  unlock.init();
+  EXPECT_TRUE(unlock.error().startsWith("Wrong PIN code. Last attempt left.")) << unlock.error().toStdString();
   confirm = Async<bool>();
-  unlock.on_decrypted(wrong());
-  EXPECT_EQ(warnings, 2);
-  confirm.resolve(true);
+  attempt(unlock, wrong());
+  EXPECT_EQ(warnings, 1) << "the question is not asked again";
   EXPECT_EQ(deletions, 1);
-  EXPECT_EQ(events.size(), 2u);
+  EXPECT_EQ(unlock.result(), PinUnlock::Result::failed);
+}
 
-  wallet::PinDecryptedData ok;
-  ok.success = true;
-  unlock.on_decrypted(ok);
+// Each reply answers the form whose PIN it carries. A form closed while its
+// PIN was out leaves the next form waiting for that reply; the reply then
+// unlocks nothing, whatever it says, and a wrong PIN in it still counts.
+TEST_F(Pin, AReplyAnswersOnlyTheFormThatSentItsPin) {
+  config.activatePinProtection(kWhole);
+  config.setBackupConfirmed(true);
+  PinUnlock unlock(deps());
+  std::vector<bool> closed;
+  QObject::connect(&unlock, &PinUnlock::finished, [&](bool ok) { closed.push_back(ok); });
+  unlock.init();
+  type(unlock, "111111");
+  unlock.on_key(PinKey::enter);
+  unlock.init();  // closed with Back; the next prompt opens
+  EXPECT_TRUE(unlock.waiting()) << "the earlier PIN is still out";
+  type(unlock, "2");
+  EXPECT_EQ(unlock.length(), 0);
+  unlock.on_decrypted(unlocked());
+  EXPECT_EQ(unlock.result(), PinUnlock::Result::empty) << "the late success opens nothing";
+  EXPECT_TRUE(closed.empty());
+  EXPECT_FALSE(unlock.last().success);
+  EXPECT_FALSE(unlock.waiting());
+
+  // The new form's own PIN, closed before its wrong reply: counted, nothing else.
+  type(unlock, "222222");
+  unlock.on_key(PinKey::enter);
+  unlock.init();
+  unlock.on_decrypted(wrong());
+  EXPECT_EQ(unlock.attempts(), 1);
+  EXPECT_EQ(unlock.result(), PinUnlock::Result::empty);
+  EXPECT_EQ(unlock.error(), "Wrong PIN code. Two attempts left.");
+  // A reply nobody asked for changes nothing.
+  unlock.on_decrypted(unlocked());
+  EXPECT_EQ(unlock.result(), PinUnlock::Result::empty);
+
+  attempt(unlock, unlocked(), "333333");
+  EXPECT_EQ(unlock.result(), PinUnlock::Result::success);
+  EXPECT_EQ(closed, std::vector<bool>{true});
   EXPECT_EQ(unlock.attempts(), 0);
+  EXPECT_EQ(decrypts, (std::vector<std::string>{"111111", "222222", "333333"}));
+
+  // Closing forms before their replies never escapes the limit.
+  for (int i = 0; i < 3; ++i) {
+    type(unlock, "444444");
+    unlock.on_key(PinKey::enter);
+    unlock.init();
+    unlock.on_decrypted(wrong());
+  }
+  EXPECT_EQ(deletions, 1);
+  EXPECT_EQ(closed, (std::vector<bool>{true, false}));
 }
 
 TEST(PinKeys, PositionsAndTextChanges) {

@@ -8,6 +8,7 @@
 #include "brevisto_common/ws/clock.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -54,13 +55,26 @@ TEST(SettingsDialogs, ExportLogCopiesOnlyAnExistingLogOfTheTwoNames) {
   EXPECT_FALSE(settings.exportLog("brevisto_prev", prev)) << "no previous log: nothing copied";
   EXPECT_FALSE(QFile::exists(prev.toLocalFile()));
   EXPECT_FALSE(settings.exportLog("../brevisto", prev)) << "only the library's two logs";
+
+  // A copy that fails leaves the file it was to replace as it was.
+  const QUrl kept = QUrl::fromLocalFile(out.filePath("kept.txt"));
+  {
+    QFile f(kept.toLocalFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("the user's own\n");
+  }
+  ASSERT_TRUE(QDir(logs.path()).mkdir("brevisto_prev.log"));  // there, but nothing to read
+  EXPECT_FALSE(settings.exportLog("brevisto_prev", kept));
+  EXPECT_EQ(read(kept.toLocalFile()), "the user's own\n");
+  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"brevisto.txt", "kept.txt"}))
+      << "nothing half-written is left beside it";
   EXPECT_FALSE(settings.exportLog("brevisto", QUrl("https://example.com/x.txt")));
 }
 
-// The personal server form: a whole form is a Liquid server (a restart
-// from Testnet), a local environment keeps its own, and a form with an empty
-// field or a port out of range changes nothing.
-TEST(SettingsDialogs, PersonalServerFormSetsThePendingChoice) {
+// The personal server form: a whole form is a Liquid server, in effect at
+// once (from Testnet it waits for a restart), a local environment keeps its
+// own, and a form with an empty field or a port out of range changes nothing.
+TEST(SettingsDialogs, PersonalServerFormTakesEffectUnlessItNeedsARestart) {
   struct Case {
     int env;
     const char* host;
@@ -82,9 +96,20 @@ TEST(SettingsDialogs, PersonalServerFormSetsThePendingChoice) {
     settings.config().update([&](BrevistoSettings& s) { s.env = c.env; });
     const std::string what = std::to_string(c.env) + " " + c.host + ":" + c.port;
     EXPECT_EQ(settings.applyPersonalServer(c.host, c.port, true), c.taken) << what;
-    EXPECT_EQ(settings.network_need_save(), c.taken) << what;
+    EXPECT_EQ(settings.network_need_save(), c.restart) << what;
     EXPECT_EQ(settings.network_need_restart(), c.restart) << what;
-    if (!c.taken) continue;
+    if (!c.taken) {
+      EXPECT_EQ(settings.network_type(), "brevisto") << what;
+      continue;
+    }
+    if (!c.restart) {
+      const auto& r = settings.config().record();
+      EXPECT_EQ(r.settingsNetworkType, SettingsNetworkType::personal) << what;
+      EXPECT_EQ(r.networkHost, c.host) << what;
+      EXPECT_EQ(std::to_string(r.networkPort), c.port) << what;
+      EXPECT_TRUE(r.networkUseTLS) << what;
+      EXPECT_EQ(r.env, c.pendingEnv) << what;
+    }
     EXPECT_EQ(settings.edited_network_type(), "personal") << what;
     EXPECT_EQ(settings.edited_env(), c.pendingEnv) << what;
     EXPECT_EQ(settings.edited_host(), QString::fromLatin1(c.host)) << what;

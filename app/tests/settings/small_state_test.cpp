@@ -232,5 +232,34 @@ TEST_F(Release, StoredProxyCarriesTheCheckWithTheNameUnresolved) {
   EXPECT_EQ(server.requests().size(), 1u);
 }
 
+// Switched on without a usable address, the check sends nothing, direct
+// least of all; once the address is mended the next round goes through it.
+TEST_F(Release, SwitchedOnWithoutAUsableAddressTheCheckWaits) {
+  server.route("GET", "/app_releases.json",
+               [](const auto&) { return brevisto_testing::http::Response::json(R"({"desktop": {"build": 9999}})"); });
+  brevisto_testing::electrum::Socks5Relay proxy;
+  const std::string target = "127.0.0.1:" + std::to_string(server.port());
+  proxy.route(target, server.port());
+  for (const ProxySettings& unusable : {ProxySettings{std::nullopt, proxy.port()}, ProxySettings{"127.0.0.1", std::nullopt},
+                                       ProxySettings{"127.0.0.1", 0}}) {
+    const auto seen = server.requests().size();
+    config.setProxySettings(unusable);
+    config.setUseProxy(true);
+    ReleaseCheck check(config, options(), clock);
+    check.start();
+    clock->advance(std::chrono::seconds(86400));
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(check.fetches(), 0) << unusable.text();
+    EXPECT_EQ(server.requests().size(), seen) << unusable.text();
+
+    config.setProxySettings(ProxySettings{"127.0.0.1", proxy.port()});
+    clock->advance(std::chrono::seconds(86400));
+    ASSERT_TRUE(settle(check, AppReleasesModelState::Kind::data)) << unusable.text();
+    EXPECT_EQ(proxy.requests().back(), target);
+    EXPECT_EQ(server.requests().size(), proxy.requests().size()) << "every request came through the proxy";
+    config.setUseProxy(false);
+  }
+}
+
 }  // namespace
 }  // namespace app::providers::settings

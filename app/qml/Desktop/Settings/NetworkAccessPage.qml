@@ -9,9 +9,11 @@ import "../Onboarding"
 // "Network access": the server the wallet reaches the network through (the
 // listed servers, the testnet ones, or a personal Electrum server) and the
 // SOCKS5 proxy. Every press edits the pending server choice at once; SAVE
-// puts it in effect, or tells that it needs a restart. A proxy edit is
-// stored and in effect at once. Shown from the settings (a dialog route) or
-// from the first-launch page (a page of its own).
+// puts it in effect, or tells that it needs a restart. A proxy address is
+// applied when its edit is done (Enter, Tab, the field left, the switch, the
+// page or tab left), never per keystroke; the switch is in effect at once.
+// Shown from the settings (a dialog route) or from the first-launch page (a
+// page of its own).
 FocusScope {
     id: page
     property string screen
@@ -24,7 +26,12 @@ FocusScope {
     implicitHeight: Math.min(635, box.contentHeight)
     Keys.onEscapePressed: e => { page.leave(); e.accepted = true }
 
+    // The typed proxy address, applied as it stands.
+    function commitProxy() {
+        if (page.proxyTab && tabLoader.item && tabLoader.item.commit) tabLoader.item.commit()
+    }
     function leave() {
+        page.commitProxy()
         if (page.firstLaunch) App.pageStatus.setStatus("noWallet")
         else App.settings.goBack()
     }
@@ -96,9 +103,13 @@ FocusScope {
                         trueText: qsTr("Proxy")
                         falseText: qsTr("Network access server")
                         value: page.proxyTab
-                        onToggled: v => page.proxyTab = v
+                        onToggled: v => {
+                            page.commitProxy()
+                            page.proxyTab = v
+                        }
                     }
                     Loader {
+                        id: tabLoader
                         Layout.fillWidth: true
                         focus: true
                         sourceComponent: page.proxyTab ? proxyForm : serverList
@@ -111,7 +122,10 @@ FocusScope {
                 Layout.topMargin: Theme.gapM
                 implicitWidth: 266
                 text: App.settings.networkNeedSave ? qsTr("SAVE") : qsTr("BACK")
-                onClicked: App.settings.networkNeedSave ? page.save() : page.leave()
+                onClicked: {
+                    page.commitProxy()
+                    App.settings.networkNeedSave ? page.save() : page.leave()
+                }
             }
         }
     }
@@ -178,12 +192,15 @@ FocusScope {
     Component {
         id: proxyForm
         ColumnLayout {
+            id: form
             objectName: "proxyForm"
             spacing: 0
             Component.onCompleted: {
+                App.settings.proxyFormShown()
                 proxyHost.setValue(App.settings.proxyHost)
                 proxyPort.setValue(App.settings.proxyPort > 0 ? String(App.settings.proxyPort) : "")
             }
+            function commit() { App.settings.editProxy(proxyHost.text, proxyPort.text) }
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: 24
@@ -198,7 +215,17 @@ FocusScope {
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: qsTr("Use proxy")
                     Accessible.checked: value
-                    onClicked: App.settings.setUseProxy(!value)
+                    // Switched on, the address as typed goes first; switched
+                    // off, it is stored afterwards, when any address may be.
+                    onClicked: {
+                        if (value) {
+                            App.settings.setUseProxy(false)
+                            form.commit()
+                        } else {
+                            form.commit()
+                            App.settings.setUseProxy(true)
+                        }
+                    }
                     Keys.onReturnPressed: e => { proxySwitch.clicked(); e.accepted = true }
                     background: Rectangle {
                         radius: height / 2
@@ -226,7 +253,7 @@ FocusScope {
                 Layout.topMargin: 10
                 focus: true
                 placeholderText: "127.0.0.1"
-                onEdited: App.settings.editProxy(proxyHost.text, proxyPort.text)
+                onEditingFinished: form.commit()
             }
             BodyText { Layout.topMargin: 16; Layout.fillWidth: true; horizontalAlignment: Text.AlignLeft; text: "Port" }
             BreVistoTextField {
@@ -237,10 +264,10 @@ FocusScope {
                 kind: TextFieldFormatter.Port
                 inputMethodHints: Qt.ImhDigitsOnly
                 placeholderText: qsTr("Range 1-65535")
-                onEdited: App.settings.editProxy(proxyHost.text, proxyPort.text)
+                onEditingFinished: form.commit()
             }
-            // Switched on, an address the proxy cannot use leaves the
-            // connections direct: the form says so.
+            // Why the switch or the address was refused, or, switched on
+            // with an address the proxy cannot use, why nothing connects.
             BodyText {
                 objectName: "proxyProblem"
                 Layout.fillWidth: true

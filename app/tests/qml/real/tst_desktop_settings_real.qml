@@ -142,13 +142,11 @@ TestCase {
         save("personal_server")
         const before = driver.otherElectrumConnections()
         click("customApply")
-        // The network dialog comes back with the pending choice.
+        // In effect at once: the network dialog comes back with nothing to save.
         item("screen:DSettingsNetworkAccess")
-        tryCompare(item("networkSave"), "text", "SAVE")
         verify(!App.settings.networkNeedRestart)
-        save("network_pending")
-        click("networkSave")
-        tryCompare(App.settings, "networkPort", driver.otherElectrumPort())
+        compare(App.settings.networkPort, driver.otherElectrumPort())
+        save("network_applied")
         tryVerify(() => driver.otherElectrumConnections() > before, 60000, "the library connects to the other server")
         compare(item("networkSave").text, "BACK")
         click("networkSave")
@@ -193,7 +191,7 @@ TestCase {
         item("screen:DSettings")
     }
 
-    function test_04_proxy_takes_effect_as_typed() {
+    function test_04_proxy_takes_effect_when_applied() {
         openSettings()
         click("settingsNetwork")
         item("screen:DSettingsNetworkAccess")
@@ -204,6 +202,8 @@ TestCase {
         type("127.0.0.1")
         click("proxyPort")
         type(String(driver.userProxyPort()))
+        compare(App.settings.proxyPort, 0, "typing applies nothing yet")
+        driver.keyClick(window, Qt.Key_Return)
         tryCompare(App.settings, "proxyPort", driver.userProxyPort())
         const before = driver.userProxyRequests()
         click("proxySwitch")
