@@ -111,7 +111,6 @@ TEST_F(SingleInstanceTest, SlowAndUnfinishedPeers) {
   t.start();
   while (unfinished.state() != QLocalSocket::UnconnectedState && t.elapsed() < 5000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    unfinished.waitForDisconnected(0);
   }
   EXPECT_EQ(unfinished.state(), QLocalSocket::UnconnectedState);
   EXPECT_EQ(got.size(), 1u);
