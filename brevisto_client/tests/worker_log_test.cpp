@@ -20,7 +20,7 @@ using brevisto::proto::To;
 // user, is written as one log line with those characters escaped: it cannot
 // forge a line of its own.
 TEST_F(MarketFixture, AServerTextIsLoggedAsOneEscapedLine) {
-  const std::string forged = "[2026-12-17 00:00:00.000] ERROR brevisto_client::worker forged";
+  const std::string forged = "[1999-01-01 00:00:00.000] ERROR brevisto_client::worker forged";
   config.errors = {{"subscribe", "no book\n" + forged + "\r\x1b[2J"}};
   configure(config);
   login();
@@ -53,7 +53,7 @@ TEST_F(MarketFixture, AServerTextIsLoggedAsOneEscapedLine) {
   std::size_t shown_lines = 0;
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);) {
-    EXPECT_FALSE(line.starts_with("[2026-12-17")) << line;
+    EXPECT_FALSE(line.starts_with("[1999-01-01")) << line;
     if (line.find("show message: ") != std::string::npos) {
       ++shown_lines;
       EXPECT_TRUE(line.ends_with("show message: Order book loading failed: no book\\n" + forged + "\\r\\u{1b}[2J"))
