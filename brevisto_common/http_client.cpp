@@ -34,9 +34,23 @@ struct SlistDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+// The reply body as it arrives, already inflated when it was sent
+// compressed, so the bound counts what is kept in memory.
+struct BodySink {
+  std::string* body = nullptr;
+  std::size_t limit = 0;
+  bool too_large = false;
+};
+
 std::size_t write_body(char* data, std::size_t size, std::size_t n, void* user) {
-  static_cast<std::string*>(user)->append(data, size * n);
-  return size * n;
+  auto* sink = static_cast<BodySink*>(user);
+  const std::size_t bytes = size * n;
+  if (bytes > sink->limit - sink->body->size()) {
+    sink->too_large = true;
+    return CURL_WRITEFUNC_ERROR;  // ends the transfer; nothing more is inflated
+  }
+  sink->body->append(data, bytes);
+  return bytes;
 }
 
 struct Transfer {
@@ -115,6 +129,8 @@ std::string HttpError::text() const {
       return fmt::format("error decoding response body: {}", detail);
     case HttpErrorKind::GuardTimer:
       return "HTTP client time-out handling failed";
+    case HttpErrorKind::TooLarge:
+      return fmt::format("response body too large: more than {} bytes", detail);
   }
   return "HTTP error";
 }
@@ -202,6 +218,7 @@ std::expected<HttpReply, HttpError> HttpClient::Impl::send(const HttpRequest& re
   const HttpClientOptions& opt = options;
 
   std::string body;
+  BodySink sink{&body, request.max_body};
   char error_buffer[CURL_ERROR_SIZE] = {0};
   Transfer transfer;
   transfer.clock = &opt.clock;
@@ -219,7 +236,7 @@ std::expected<HttpReply, HttpError> HttpClient::Impl::send(const HttpRequest& re
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_body);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, progress);
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
@@ -288,6 +305,7 @@ std::expected<HttpReply, HttpError> HttpClient::Impl::send(const HttpRequest& re
   curl_easy_reset(h);
   give_back(std::move(handle));
 
+  if (sink.too_large) return fail(HttpErrorKind::TooLarge, std::to_string(request.max_body));
   if (rc != CURLE_OK) {
     if (transfer.guard_fired) return fail(HttpErrorKind::GuardTimer, {});
     std::string detail = error_buffer[0] ? error_buffer : curl_easy_strerror(rc);
@@ -313,17 +331,20 @@ std::expected<nlohmann::json, HttpError> read_json_reply(
   return std::move(*value);
 }
 
-HttpRequest get_request(std::string_view url) {
+HttpRequest get_request(std::string_view url, std::size_t max_body = kDefaultMaxBody) {
   HttpRequest request;
   request.url = std::string(url);
+  request.max_body = max_body;
   return request;
 }
 
 std::expected<HttpRequest, HttpError> post_request(std::string_view url,
-                                                   const nlohmann::json& body) {
+                                                   const nlohmann::json& body,
+                                                   std::size_t max_body = kDefaultMaxBody) {
   HttpRequest request;
   request.method = "POST";
   request.url = std::string(url);
+  request.max_body = max_body;
   try {
     request.body = body.dump();
   } catch (const nlohmann::json::exception& e) {
@@ -335,13 +356,15 @@ std::expected<HttpRequest, HttpError> post_request(std::string_view url,
 
 }  // namespace
 
-std::expected<nlohmann::json, HttpError> HttpClient::get_json(std::string_view url) {
-  return read_json_reply(send(get_request(url)));
+std::expected<nlohmann::json, HttpError> HttpClient::get_json(std::string_view url,
+                                                              std::size_t max_body) {
+  return read_json_reply(send(get_request(url, max_body)));
 }
 
 std::expected<nlohmann::json, HttpError> HttpClient::post_json(std::string_view url,
-                                                               const nlohmann::json& body) {
-  auto request = post_request(url, body);
+                                                               const nlohmann::json& body,
+                                                               std::size_t max_body) {
+  auto request = post_request(url, body, max_body);
   if (!request) return std::unexpected(request.error());
   return read_json_reply(send(*request));
 }

@@ -7,13 +7,16 @@
 // is given as a URL, "socks5h://host:port" so that names resolve through it.
 // Every request has a time-out covering the whole exchange, connect to last
 // body byte. A reply with a status outside 200..299 is an error carrying the
-// status. Failures come back as HttpError values; nothing here stops the
-// process or logs a request's contents.
+// status. Every reply body has a bound, counted in decoded bytes (a
+// compressed body is inflated as it arrives): a longer body ends the request
+// at once with a TooLarge error. Failures come back as HttpError values;
+// nothing here stops the process or logs a request's contents.
 //
 // An HttpClient may be used from several threads at once; it keeps a small
 // pool of idle connections between requests.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -38,12 +41,17 @@ enum class HttpErrorKind {
   Status,      // the reply's status is not 2xx
   Decode,      // the reply body is not JSON of the expected shape
   GuardTimer,  // the time-out did not fire and the guard timer ended the request
+  TooLarge,    // the reply body passed the request's bound
 };
+
+// The reply-body bound of a request that names none: the library's JSON
+// exchanges are small, and the whole body is held in memory.
+inline constexpr std::size_t kDefaultMaxBody = 1024 * 1024;
 
 struct HttpError {
   HttpErrorKind kind = HttpErrorKind::Transport;
   int status = 0;      // Status: the reply's status code
-  std::string detail;  // what the HTTP or JSON library said
+  std::string detail;  // what the HTTP or JSON library said; TooLarge: the bound
   std::string body;    // Status: the reply body, for callers that read error bodies
 
   std::string text() const;
@@ -70,6 +78,8 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   // HTTP basic authentication (user, password); never logged.
   std::optional<std::pair<std::string, std::string>> basic_auth;
+  // The longest reply body taken in, in decoded bytes.
+  std::size_t max_body = kDefaultMaxBody;
 };
 
 struct HttpReply {
@@ -93,26 +103,30 @@ class HttpClient {
   std::expected<HttpReply, HttpError> send(const HttpRequest& request);
 
   // GET `url`; the 2xx reply body read as JSON.
-  std::expected<nlohmann::json, HttpError> get_json(std::string_view url);
+  std::expected<nlohmann::json, HttpError> get_json(std::string_view url,
+                                                    std::size_t max_body = kDefaultMaxBody);
   // POST `body` as JSON ("application/json"); the 2xx reply body read as JSON.
   std::expected<nlohmann::json, HttpError> post_json(std::string_view url,
-                                                     const nlohmann::json& body);
+                                                     const nlohmann::json& body,
+                                                     std::size_t max_body = kDefaultMaxBody);
 
   // The same, read into T with nlohmann's from_json; a value of the wrong
   // shape is a Decode error. The caller includes <nlohmann/json.hpp>.
   template <typename T, typename J = nlohmann::json>
-  std::expected<T, HttpError> get_json_as(std::string_view url) {
-    return decode_as<T, J>(get_json(url));
+  std::expected<T, HttpError> get_json_as(std::string_view url, std::size_t max_body = kDefaultMaxBody) {
+    return decode_as<T, J>(get_json(url, max_body));
   }
   template <typename T, typename J = nlohmann::json>
-  std::expected<T, HttpError> post_json_as(std::string_view url, const J& body) {
-    return decode_as<T, J>(post_json(url, body));
+  std::expected<T, HttpError> post_json_as(std::string_view url, const J& body,
+                                           std::size_t max_body = kDefaultMaxBody) {
+    return decode_as<T, J>(post_json(url, body, max_body));
   }
 
   // Asynchronous forms: each runs on a thread of its own, sharing this
   // client's connection pool, and may outlive the client. The future form
   // completes the future; the callback form calls `done` on that thread (a
   // caller on an event loop posts the result to it from there).
+  // Their bodies have the default bound.
   std::future<std::expected<nlohmann::json, HttpError>> async_get_json(std::string url);
   std::future<std::expected<nlohmann::json, HttpError>> async_post_json(std::string url,
                                                                        nlohmann::json body);

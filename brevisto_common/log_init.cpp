@@ -49,7 +49,49 @@ std::size_t utf8_cut(std::string_view text, std::size_t limit) {
   return cut;
 }
 
+// Whether `text` holds a byte that may start a control character: C0 and
+// DEL, or the lead bytes of C1 controls and of the Unicode line separators.
+bool may_hold_controls(std::string_view text) {
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7f || c == 0xc2 || c == 0xe2) return true;
+  }
+  return false;
+}
+
+void append_escape(std::string& out, std::uint32_t code) {
+  switch (code) {
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    default: out += fmt::format("\\u{{{:x}}}", code);
+  }
+}
+
 }  // namespace
+
+std::string escape_log_text(std::string_view text) {
+  if (!may_hold_controls(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7f) {
+      append_escape(out, c);
+    } else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+      append_escape(out, static_cast<unsigned char>(text[i + 1]));  // U+0080..U+009F
+      ++i;
+    } else if (c == 0xe2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+               (static_cast<unsigned char>(text[i + 2]) == 0xa8 || static_cast<unsigned char>(text[i + 2]) == 0xa9)) {
+      append_escape(out, 0x2000u + static_cast<unsigned char>(text[i + 2]) - 0x80u);  // U+2028, U+2029
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
 
 std::expected<LevelFilter, std::string> LevelFilter::parse(std::string_view text) {
   LevelFilter filter;
@@ -112,7 +154,8 @@ std::string format_log_line(std::chrono::system_clock::time_point time, base::lo
   std::string line = fmt::format("[{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}] {} {} {}",
                                  tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
                                  tm.tm_min, tm.tm_sec, millis, base::log::level_name(level),
-                                 target.empty() ? std::string_view("<unnamed>") : target, message);
+                                 target.empty() ? std::string_view("<unnamed>") : target,
+                                 escape_log_text(message));
   line.resize(utf8_cut(line, kLogLineLimit));
   line.push_back('\n');
   return line;

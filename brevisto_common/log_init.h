@@ -9,7 +9,9 @@
 //
 // time in UTC, level, the writer's module path ("<unnamed>" when empty) and
 // the message, cut to 2048 bytes at a UTF-8 character boundary, one line
-// break at the end.
+// break at the end. Control characters in the message are written as
+// escapes (see escape_log_text), so a text from outside, such as a server's
+// error message, can neither end its line nor start a forged one.
 //
 // Level filter: debug by default; the transport modules below are quieter.
 // A module's level also holds for its submodules ("a::b" covers "a::b::c");
@@ -72,6 +74,12 @@ class LevelFilter {
   int default_ = static_cast<int>(base::log::Level::Debug);
   std::vector<std::pair<std::string, int>> modules_;
 };
+
+// `text` with every control character written as an escape: line feed,
+// carriage return and tab as "\n", "\r" and "\t", every other C0 or C1
+// control, DEL and the Unicode line and paragraph separators as "\u{hex}".
+// Other bytes, a backslash included, stay as they are.
+std::string escape_log_text(std::string_view text);
 
 // One finished line, line break included.
 std::string format_log_line(std::chrono::system_clock::time_point time, base::log::Level level,

@@ -13,6 +13,8 @@ namespace brevisto_common {
 namespace {
 
 constexpr std::string_view kTarget = "brevisto_common::pin";
+// A handshake or PIN reply is a small JSON object of a few hex keys.
+constexpr std::size_t kPinReplyMaxBody = 64 * 1024;
 using kivro_pin_client::PinClient;
 using kivro_pin_client::PinClientError;
 using ClientKind = kivro_pin_client::PinClientError::Kind;
@@ -155,6 +157,7 @@ std::expected<PinClient, PinError> pin_client_new(const std::optional<brevisto_t
                                                   const PinServerSettings& settings) {
   kivro_common::HttpAgentOptions options;
   options.timeout = settings.timeout;
+  options.max_body = kPinReplyMaxBody;
   options.extra_ca_file = settings.extra_ca_file;
   if (proxy) {
     auto parsed = kivro_common::parse_proxy(proxy->to_string());

@@ -265,6 +265,11 @@ std::string response_debug_text(const Response& response) {
       response);
 }
 
+namespace {
+// The largest reply carries the payjoin PSET with its proofs: tens of kilobytes per input or output.
+constexpr std::size_t kPayjoinReplyMaxBody = 4 * 1024 * 1024;
+}  // namespace
+
 std::string payjoin_url(std::string_view base_url) { return std::string(base_url) + "/payjoin"; }
 
 Result<Response> send_payjoin_request(brevisto_common::HttpClient& http, std::string_view url,
@@ -274,6 +279,7 @@ Result<Response> send_payjoin_request(brevisto_common::HttpClient& http, std::st
   req.url = std::string(url);
   req.body = request_to_json(request).dump();
   req.headers.emplace_back("Content-Type", "application/json");
+  req.max_body = kPayjoinReplyMaxBody;
   auto reply = http.send(req);
   if (!reply) return std::unexpected(Error{"unexpected HTTP transport error: " + reply.error().text()});
 

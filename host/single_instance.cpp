@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@ namespace host {
 
 namespace {
 
+// Far more links than a start is given; a longer message is cut off.
 constexpr qint64 kMaxMessage = 64 * 1024;
 
 // Whether the process at the other end of a connected local socket runs as this user.
@@ -82,10 +84,7 @@ std::expected<SingleInstance::Role, QString> SingleInstance::start(const QString
     QThread::msleep(50);
   }
   if (!peer_is_same_user(socket)) return std::unexpected(QStringLiteral("the running instance is not this user's"));
-  QByteArray message;
-  for (const QString& link : links) message += link.toUtf8().replace('\n', ' ') + '\n';
-  message += '\n';  // the end of the message
-  socket.write(message);
+  socket.write(encode_hand_off(links));
   if (!socket.waitForBytesWritten(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 200)))) {
     return std::unexpected(QStringLiteral("cannot hand over the links"));
   }
@@ -103,16 +102,25 @@ void SingleInstance::on_connection() {
     auto* buffer = new QByteArray;
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QObject::destroyed, socket, [buffer] { delete buffer; });
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
+    const auto drop = [socket] {
+      socket->abort();
+      socket->deleteLater();
+    };
+    // A start that does not finish its message in time is cut off.
+    auto* deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, socket, drop);
+    deadline->start(hand_off_timeout_);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer, deadline, drop] {
       *buffer += socket->readAll();
-      if (buffer->size() > kMaxMessage) {
-        socket->abort();
-        return;
-      }
-      if (!buffer->endsWith("\n\n") && *buffer != "\n") return;
+      if (buffer->size() > kMaxMessage) return drop();
+      auto decoded = decode_hand_off(*buffer);
+      if (!decoded) return drop();
+      if (!*decoded) return;
+      deadline->stop();
       QStringList links;
-      for (const QByteArray& line : buffer->split('\n')) {
-        if (!line.isEmpty()) links.push_back(QString::fromUtf8(line));
+      for (QString& link : **decoded) {
+        if (!link.isEmpty()) links.push_back(std::move(link));
       }
       buffer->clear();
       socket->disconnectFromServer();

@@ -3,7 +3,10 @@
 // per-user folder and listens on a local socket there; a later start finds
 // the lock taken, hands its links to the running program over that socket
 // and ends. Both ends check that the peer runs as the same user, so no other
-// account (and no impostor socket) receives or sends links.
+// account (and no impostor socket) receives or sends links. A later start
+// that connects and does not finish its message in time is cut off.
+#include "host/hand_off.h"
+
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -33,6 +36,9 @@ class SingleInstance : public QObject {
 
   static QString default_folder();
 
+  // How long a later start may take to send its whole message.
+  void set_hand_off_timeout(std::chrono::milliseconds timeout) { hand_off_timeout_ = timeout; }
+
  signals:
   // A later start asked for the window; `links` may be empty.
   void activated(const QStringList& links);
@@ -42,6 +48,7 @@ class SingleInstance : public QObject {
   void on_connection();
 
   QString folder_;
+  std::chrono::milliseconds hand_off_timeout_ = std::chrono::seconds(5);
   std::unique_ptr<QLockFile> lock_;
   std::unique_ptr<QLocalServer> server_;
 };

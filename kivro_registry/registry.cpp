@@ -157,6 +157,11 @@ std::string elapsed_text(Clock::time_point start) {
   return fmt::format("{}µs", us);
 }
 
+// A document is held whole, then parsed. The assets index is a few MiB: room to grow tenfold.
+constexpr std::size_t kAssetsMaxBody = 64 * 1024 * 1024;
+// Icons are a few KiB each (kMaxIconBytes at most): room for hundreds of the largest.
+constexpr std::size_t kIconsMaxBody = 128 * 1024 * 1024;
+
 std::expected<Fetched, RegistryError> http_exchange(const kivro_common::HttpAgent& agent, const std::string& url,
                                                     const std::string& last_modified, const Config& config,
                                                     std::chrono::milliseconds timeout) {
@@ -202,6 +207,7 @@ std::expected<RegistrySource, RegistryError> refresh_kind(Registry::State& s, co
     const std::string url = p.config.url + (kind == Kind::Assets ? "/index.json" : "/icons.json");
     kivro_common::HttpAgentOptions base;
     base.extra_ca_file = s.options.extra_ca_file;
+    base.max_body = kind == Kind::Assets ? kAssetsMaxBody : kIconsMaxBody;
     auto agent = kivro_common::build_http_agent(p.config.proxy, std::move(base));
     if (!agent) return std::unexpected(RegistryError::http(agent.error()));
     auto fetched = http_exchange(*agent, url, last_modified, p.config, s.options.request_timeout);

@@ -21,6 +21,8 @@ namespace brevisto_common::price_stream {
 namespace {
 
 constexpr std::string_view kLogTarget = "brevisto_common::price_stream";
+// A ticker or market reply is under a kilobyte; a source's error page is a few more.
+constexpr std::size_t kPriceReplyMaxBody = 256 * 1024;
 
 PriceError error(std::string message) { return PriceError{std::move(message)}; }
 
@@ -39,6 +41,7 @@ bool is(const ExchangePair& pair, std::string_view base, std::string_view quote)
 }
 
 std::expected<std::string, PriceError> send(const StartParams& p, HttpRequest request) {
+  request.max_body = kPriceReplyMaxBody;
   auto reply = p.http->send(request);
   if (!reply) return std::unexpected(error(reply.error().text()));
   // Sources answer errors with JSON bodies too: the body is read whatever the status.

@@ -118,6 +118,11 @@ std::string RpcCallError::text() const {
   return "node call failed";
 }
 
+namespace {
+// A node wallet's listings (unspent outputs, a large transaction) run to megabytes.
+constexpr std::size_t kNodeReplyMaxBody = 64 * 1024 * 1024;
+}  // namespace
+
 std::expected<std::string, RpcCallError> call_raw(const RpcServer& server,
                                                   const RpcRequest& request,
                                                   HttpClient& client) {
@@ -126,6 +131,7 @@ std::expected<std::string, RpcCallError> call_raw(const RpcServer& server,
   http.url = server.url;
   http.body = request.to_json_text();
   http.headers = {{"Content-Type", "application/json"}};
+  http.max_body = kNodeReplyMaxBody;
   if (!server.user.empty() || !server.password.empty())
     http.basic_auth = std::make_pair(server.user, server.password);
   auto reply = client.send(http);

@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "testing/http/server.h"
+#include "testing/net/peak_rss.h"
 #include "testing/net/ports.h"
 
 namespace brevisto_common {
@@ -129,6 +130,44 @@ TEST(HttpClient, ReplyFailures) {
   ASSERT_TRUE(raw.has_value());
   EXPECT_EQ(raw->status, 404);
   EXPECT_EQ(raw->body, "nope");
+}
+
+// A reply body passing the request's bound ends the call, the bound counted
+// in inflated bytes: neither a body without end nor a gzip bomb fills memory.
+TEST(HttpClient, ReplyBodiesAreBoundedInDecodedBytes) {
+  Server server;
+  server.route("GET", "/endless", [](const Request&) { return Response::endless(); });
+  server.route("GET", "/bomb", [](const Request&) { return Response::gzip_bomb(); });
+  server.route("GET", "/exact", [](const Request&) { return Response::json(std::string(1000, ' ') + "{}"); });
+  HttpClient client;
+  constexpr std::size_t kBound = 256 * 1024;
+
+  const bool peak_known = brevisto_testing::reset_peak_rss();
+  const std::size_t before = brevisto_testing::current_rss().value_or(0);
+  for (const char* path : {"/endless", "/bomb"}) {
+    auto r = client.send({.url = server.base_url() + path, .max_body = kBound});
+    ASSERT_FALSE(r.has_value()) << path;
+    EXPECT_EQ(r.error().kind, HttpErrorKind::TooLarge) << path << ": " << r.error().text();
+    EXPECT_EQ(r.error().text(), "response body too large: more than 262144 bytes");
+    // The JSON helpers have the default bound.
+    auto j = client.get_json(server.base_url() + path);
+    ASSERT_FALSE(j.has_value()) << path;
+    EXPECT_EQ(j.error().kind, HttpErrorKind::TooLarge) << path << ": " << j.error().text();
+  }
+  if (peak_known) {
+    EXPECT_LT(brevisto_testing::peak_rss().value_or(0), before + 32 * 1024 * 1024);
+  }
+  // The bomb was inflated: the client offered gzip.
+  for (const Request& r : server.requests()) {
+    if (r.path == "/bomb") EXPECT_NE(r.header("accept-encoding").value_or("").find("gzip"), std::string::npos);
+  }
+
+  // A body of exactly the bound arrives; one byte less is refused.
+  auto exact = client.get_json(server.base_url() + "/exact", 1002);
+  ASSERT_TRUE(exact.has_value()) << exact.error().text();
+  EXPECT_EQ(client.get_json(server.base_url() + "/exact", 1001).error().kind, HttpErrorKind::TooLarge);
+  // The client goes on serving after each refused body.
+  EXPECT_TRUE(client.get_json(server.base_url() + "/exact").has_value());
 }
 
 TEST(HttpClient, BuilderErrorsSendNothing) {

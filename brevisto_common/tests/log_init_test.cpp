@@ -48,6 +48,28 @@ TEST(LogLine, Layout) {
             "[1970-01-01 00:00:00.007] ERROR a b\n");
 }
 
+// A text from outside cannot end its line or forge the next one: every
+// control character becomes an escape; printable text stays as it is.
+TEST(LogLine, ControlCharactersAreEscaped) {
+  const struct {
+    std::string text;
+    std::string escaped;
+  } cases[] = {
+      {"a\nb", "a\\nb"},
+      {std::string("\r\t\x1b[31m\x7f\0|", 10), "\\r\\t\\u{1b}[31m\\u{7f}\\u{0}|"},
+      {"next\xc2\x85line\xe2\x80\xa8sep\xe2\x80\xa9", "next\\u{85}line\\u{2028}sep\\u{2029}"},
+      {"caf\xc3\xa9 \xe2\x82\xac C:\\dir \\n", "caf\xc3\xa9 \xe2\x82\xac C:\\dir \\n"},
+      {"cut \xc2", "cut \xc2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(escape_log_text(c.text), c.escaped) << c.text;
+
+  const std::string forged = "no book\n[2024-05-01 13:45:07.124] ERROR brevisto_client::worker forged\r\n";
+  const std::string line = format_log_line(kTime, Level::Info, "brevisto_client::worker", "show message: " + forged);
+  EXPECT_EQ(line,
+            "[2024-05-01 13:45:07.123] INFO brevisto_client::worker show message: no book\\n"
+            "[2024-05-01 13:45:07.124] ERROR brevisto_client::worker forged\\r\\n\n");
+}
+
 TEST(LogLine, CutAt2048BytesOnACharacterBoundary) {
   const std::string long_line = format_log_line(kTime, Level::Info, "m", std::string(3000, 'x'));
   EXPECT_EQ(long_line.size(), kLogLineLimit + 1);

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "testing/pin_server/pin_server.h"
+#include "testing/net/peak_rss.h"
 #include "testing/net/ports.h"
 
 namespace brevisto_common {
@@ -157,6 +158,24 @@ TEST(Pin, ServerFailuresMapOntoTheThreeKinds) {
   server.set_fault(Fault::None);
   // The faults left the registration alone.
   EXPECT_EQ(pin_decrypt(*good, "77", std::nullopt, settings).value(), kPhrase);
+}
+
+// A reply that never ends fails the call once it passes the small bound of
+// a PIN reply, without the process holding it.
+TEST(Pin, AnEndlessReplyIsCutOff) {
+  PinServer server;
+  auto settings = settings_for(server);
+  auto good = pin_encrypt(kPhrase, "5", std::nullopt, settings);
+  ASSERT_TRUE(good);
+  server.set_fault(Fault::ReplyEndless);
+  const bool peak_known = brevisto_testing::reset_peak_rss();
+  const std::size_t before = brevisto_testing::current_rss().value_or(0);
+  auto r = pin_decrypt(*good, "5", std::nullopt, settings);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().kind(), Kind::NetworkError);
+  if (peak_known) EXPECT_LT(brevisto_testing::peak_rss().value_or(0), before + 32 * 1024 * 1024);
+  server.set_fault(Fault::None);
+  EXPECT_EQ(pin_decrypt(*good, "5", std::nullopt, settings).value(), kPhrase);
 }
 
 TEST(Pin, UnreachableSilentOrProxiedServer) {

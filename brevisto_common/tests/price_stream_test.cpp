@@ -107,6 +107,8 @@ TEST(PriceStream, SourceRepliesAndFailures) {
        "error decoding response body: recursion limit exceeded at line 1 column 128"},
       {PriceSource::Bitfinex, pair("L-BTC", "USDt"), {}, Response::json(R"({"error":"ratelimit"})"), "", {},
        "unexpected response"},
+      {PriceSource::Bitfinex, pair("L-BTC", "USDt"), {}, Response::endless(), "", {}, "response body too large"},
+      {PriceSource::Binance, pair("L-BTC", "USDt"), {}, Response::gzip_bomb(), "", {}, "response body too large"},
       {PriceSource::BitPreco, pair("L-BTC", "DePix"), {}, Response::json(R"({"success":true,"market":"BTC-BRL","last":350000.5})"),
        "/btc-brl/ticker", PricePair{350000.5, 350000.5}, ""},
       {PriceSource::BitPreco, pair("USDt", "DePix"), {}, Response::json(R"({"success":false,"market":"USDT-BRL","last":5.1})"),

@@ -134,6 +134,7 @@ TEST(RpcCall, AgainstALoopbackNode) {
       return Response::json(R"({"result":null,"error":{"code":-8,"message":"nope"}})", 500);
     if (req["method"] == "empty") return Response::json(R"({"result":null,"error":null})");
     if (req["method"] == "login") return Response::text("", 401);
+    if (req["method"] == "flood") return Response::endless();
     return Response::json("not json");
   });
   RpcServer server{node.base_url() + "/", "user", "secret"};
@@ -152,6 +153,7 @@ TEST(RpcCall, AgainstALoopbackNode) {
       {"empty", RpcCallError::Kind::NoResult},
       {"login", RpcCallError::Kind::Http},
       {"garbage", RpcCallError::Kind::Read},
+      {"flood", RpcCallError::Kind::Http},
   };
   for (const auto& [method, kind] : failures) {
     auto r = call<int>(server, {method, nullptr}, client);
@@ -159,6 +161,8 @@ TEST(RpcCall, AgainstALoopbackNode) {
     EXPECT_EQ(r.error().kind, kind) << method << ": " << r.error().text();
   }
   EXPECT_EQ(call<int>(server, {"fail", nullptr}, client).error().text(), "node error: nope");
+  EXPECT_TRUE(call<int>(server, {"flood", nullptr}, client).error().text().starts_with(
+      "node request failed: response body too large"));
 }
 
 constexpr std::string_view kPolicyHex =

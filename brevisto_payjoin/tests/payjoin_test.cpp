@@ -144,6 +144,19 @@ TEST_F(Payjoin, ExchangeOutcomes) {
   EXPECT_TRUE(get_accepted_assets(http, raw.base_url()).error().text().starts_with("unexpected HTTP transport error: "));
 }
 
+// A server whose reply never ends, plainly or as a gzip bomb, is cut off at the reply bound.
+TEST_F(Payjoin, EndlessRepliesAreCutOff) {
+  using brevisto_testing::http::Response;
+  for (auto reply : {&Response::endless, &Response::gzip_bomb}) {
+    brevisto_testing::http::Server raw;
+    raw.route("POST", "/payjoin", [reply](const auto&) { return reply(); });
+    EXPECT_TRUE(get_accepted_assets(http, raw.base_url())
+                    .error()
+                    .text()
+                    .starts_with("unexpected HTTP transport error: response body too large"));
+  }
+}
+
 zkp::Commitment value_commitment(const elements::TxOut& o) {
   if (o.value.is_explicit()) return *zkp::pedersen_commit(*o.value.amount(), {}, *zkp::generator_generate(*o.asset.id()));
   return *zkp::Commitment::parse(o.value.bytes());

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,77 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsLinksToTheRunningOne) {
   ASSERT_TRUE(wait_for(got, 2));
   EXPECT_EQ(got[0], (QStringList{"corvalink://pair?x=1", "corvalink://with blank line"}));
   EXPECT_EQ(got[1], QStringList{});
+}
+
+// The message says how many links follow, so an empty link is one more
+// line and the end is never guessed: every prefix is incomplete, the whole
+// gives the links back in order.
+TEST(HandOff, EveryPrefixIsIncompleteAndTheWholeGivesTheLinks) {
+  const QStringList cases[] = {
+      {},
+      {"corvalink://a", "", "corvalink://b"},
+      {"", ""},
+      {"corvalink://x?y=\xc3\xa9"},
+  };
+  for (const QStringList& links : cases) {
+    const QByteArray message = encode_hand_off(links);
+    for (qsizetype n = 0; n < message.size(); ++n) {
+      auto part = decode_hand_off(message.left(n));
+      ASSERT_TRUE(part.has_value()) << message.left(n).toStdString();
+      EXPECT_FALSE(part->has_value()) << message.left(n).toStdString();
+    }
+    auto whole = decode_hand_off(message);
+    ASSERT_TRUE(whole.has_value() && whole->has_value()) << message.toStdString();
+    EXPECT_EQ(**whole, links);
+  }
+  // Bytes that are no hand-off.
+  for (const char* bad : {"x\n", "-1\n", "1\na\nmore", "123456", "\n"}) {
+    EXPECT_FALSE(decode_hand_off(bad).has_value()) << bad;
+  }
+}
+
+// A peer whose message arrives a byte at a time, with an empty link inside,
+// still hands over every link; one that never finishes is cut off in time
+// and the running instance goes on taking later starts.
+TEST_F(SingleInstanceTest, SlowAndUnfinishedPeers) {
+  SingleInstance running(folder());
+  running.set_hand_off_timeout(std::chrono::milliseconds(100));
+  std::vector<QStringList> got;
+  QObject::connect(&running, &SingleInstance::activated, [&](const QStringList& l) { got.push_back(l); });
+  ASSERT_EQ(running.start({}), SingleInstance::Role::primary);
+  const QString socket_path = folder() + "/instance.sock";
+
+  {
+    QLocalSocket slow;
+    slow.connectToServer(socket_path);
+    ASSERT_TRUE(slow.waitForConnected(2000));
+    const QByteArray message = encode_hand_off({"corvalink://a", "", "corvalink://b"});
+    for (char byte : message) {
+      slow.write(&byte, 1);
+      ASSERT_TRUE(slow.waitForBytesWritten(2000));
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_TRUE(wait_for(got, 1));
+    EXPECT_EQ(got[0], (QStringList{"corvalink://a", "corvalink://b"}));
+  }
+
+  QLocalSocket unfinished;
+  unfinished.connectToServer(socket_path);
+  ASSERT_TRUE(unfinished.waitForConnected(2000));
+  unfinished.write("2\ncorvalink://c\n");
+  ASSERT_TRUE(unfinished.waitForBytesWritten(2000));
+  QElapsedTimer t;
+  t.start();
+  while (unfinished.state() != QLocalSocket::UnconnectedState && t.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  EXPECT_EQ(unfinished.state(), QLocalSocket::UnconnectedState);
+  EXPECT_EQ(got.size(), 1u);
+
+  SingleInstance later(folder());
+  EXPECT_EQ(later.start({"corvalink://d"}), SingleInstance::Role::handedOver);
+  ASSERT_TRUE(wait_for(got, 2));
+  EXPECT_EQ(got[1], QStringList{"corvalink://d"});
 }
 
 TEST_F(SingleInstanceTest, AStaleSocketWithoutALockIsReplaced) {

@@ -206,6 +206,7 @@ TEST_F(DownloadTest, FailuresKeepTheStore) {
       {"not JSON", [](RegistryServer& s) { s.set_document(Document::Assets, "{\"a\":", "A9"); }, K::Json, "line 1"},
       {"an array", [](RegistryServer& s) { s.set_document(Document::Assets, "[]", "A9"); }, K::Json, "expected a map"},
       {"a bad member", [](RegistryServer& s) { s.set_document(Document::Assets, R"({"zz":{}})", "A9"); }, K::Json, "zz"},
+      {"an endless body", [](RegistryServer& s) { s.send_endless(Document::Assets); }, K::Http, "response body too large"},
       // The assets download runs on alone; unchanged, it writes nothing.
       {"icons fail",
        [](RegistryServer& s) {

@@ -31,6 +31,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 namespace brevisto_testing::http {
 namespace {
@@ -102,6 +103,47 @@ Response Response::json(std::string body, int status) {
 
 Response Response::text(std::string body, int status) {
   return Response{.status = status, .headers = {{"Content-Type", "text/plain"}}, .body = std::move(body)};
+}
+
+Response Response::endless() {
+  auto chunk = std::make_shared<const std::string>(64 * 1024, 'x');
+  return Response{.status = 200,
+                  .headers = {{"Content-Type", "application/json"}},
+                  .stream = [chunk]() -> std::optional<std::string> { return *chunk; }};
+}
+
+Response Response::gzip_bomb() {
+  // A gzip header, then one deflate segment repeated without end: a full
+  // flush makes each segment independent of what came before, and no final
+  // block ever comes.
+  static const std::pair<std::string, std::string> parts = [] {
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + 15, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+      throw std::runtime_error("deflateInit2");
+    }
+    std::string zeros(1024 * 1024, '\0');
+    std::string out(64 * 1024, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(zeros.data());
+    z.avail_in = static_cast<uInt>(zeros.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    // The 10-byte gzip header, then the zeros up to the full flush.
+    const int rc = deflate(&z, Z_FULL_FLUSH);
+    const std::size_t produced = out.size() - z.avail_out;
+    deflateEnd(&z);
+    if (rc != Z_OK || z.avail_in != 0 || produced <= 10) throw std::runtime_error("deflate");
+    return std::pair{out.substr(0, 10), out.substr(10, produced - 10)};
+  }();
+  auto first = std::make_shared<bool>(true);
+  return Response{.status = 200,
+                  .headers = {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}},
+                  .stream = [first]() -> std::optional<std::string> {
+                    std::string chunk;
+                    if (*first) chunk = parts.first;
+                    *first = false;
+                    for (int i = 0; i < 16; ++i) chunk += parts.second;
+                    return chunk;
+                  }};
 }
 
 struct Server::Impl {
@@ -270,6 +312,27 @@ struct Server::Impl {
       if (resp.drop) break;
       if (resp.raw) {
         s.write_all(*resp.raw);
+        break;
+      }
+      if (resp.stream) {
+        std::string head = fmt::format("HTTP/1.1 {} {}\r\n", resp.status, reason(resp.status));
+        for (const auto& [k, v] : resp.headers) head += fmt::format("{}: {}\r\n", k, v);
+        head += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        bool open = s.write_all(head);
+        while (open) {
+          {
+            std::lock_guard lock(mu);
+            if (stopping) break;
+          }
+          std::optional<std::string> chunk = resp.stream();
+          if (!chunk) {
+            s.write_all("0\r\n\r\n");
+            break;
+          }
+          if (chunk->empty()) continue;
+          open = s.write_all(fmt::format("{:x}\r\n", chunk->size())) && s.write_all(*chunk) &&
+                 s.write_all("\r\n");
+        }
         break;
       }
       auto conn_hdr = req.header("connection");

@@ -51,9 +51,18 @@ struct Response {
   std::optional<std::string> raw{};
   // Closes the connection without writing anything.
   bool drop = false;
+  // When set, the body is sent in chunks ("Transfer-Encoding: chunked") that
+  // this returns one by one until it returns nullopt, the client hangs up or
+  // stop() runs; the connection is closed afterwards.
+  std::function<std::optional<std::string>()> stream{};
 
   static Response json(std::string body, int status = 200);
   static Response text(std::string body, int status = 200);
+  // Hostile bodies that never end: one of 'x' bytes, and a gzip bomb (sent
+  // with "Content-Encoding: gzip") whose every few kilobytes inflate to a
+  // mebibyte of zeros.
+  static Response endless();
+  static Response gzip_bomb();
 };
 
 using Handler = std::function<Response(const Request&)>;

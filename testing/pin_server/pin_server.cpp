@@ -253,6 +253,7 @@ http::Response PinServer::pin_call(const std::string& operation, const http::Req
     r.delay = std::chrono::hours(1);
     return r;
   }
+  if (fault == Fault::ReplyEndless) return http::Response::endless();
   if (req.header("content-type") != "application/json") return bad_request("content type");
   nlohmann::json j = nlohmann::json::parse(req.body, nullptr, false);
   if (!j.is_object()) return bad_request("body");

@@ -40,6 +40,7 @@ enum class Fault : std::uint8_t {
   ReplyShortHmac,        // hmac has 62 hex digits
   ReplyWrongKeyLength,   // the server key inside is 31 bytes
   Hang,                  // get/set never answer (until the server stops)
+  ReplyEndless,          // get/set answer a body that never ends
 };
 
 // What a custom reply writer gets to build its own reply body.

@@ -9,6 +9,7 @@ struct RegistryServer::Impl {
     std::string body = "{}";
     std::string last_modified;
     int fail_status = 0;
+    bool endless = false;
     std::chrono::milliseconds delay{0};
     std::vector<std::optional<std::string>> ims;
     std::optional<http::Request> last;
@@ -36,6 +37,11 @@ struct RegistryServer::Impl {
       r.status = 304;
       return r;
     }
+    if (doc.endless) {
+      http::Response endless = http::Response::endless();
+      endless.delay = doc.delay;
+      return endless;
+    }
     r.status = 200;
     r.headers.emplace_back("Content-Type", "application/json");
     if (!doc.last_modified.empty()) r.headers.emplace_back("Last-Modified", doc.last_modified);
@@ -57,6 +63,12 @@ void RegistryServer::set_document(Document d, std::string body, std::string last
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->doc(d).body = std::move(body);
   impl_->doc(d).last_modified = std::move(last_modified);
+  impl_->doc(d).endless = false;
+}
+
+void RegistryServer::send_endless(Document d) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->doc(d).endless = true;
 }
 
 void RegistryServer::fail_with(Document d, int status) {

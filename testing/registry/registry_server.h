@@ -3,7 +3,8 @@
 // (assets) and "/icons.json" (icons), each with a Last-Modified stamp and
 // conditional answers: a request whose If-Modified-Since equals the stamp
 // gets 304 without a body. Faults per document: an error status, a delayed
-// answer, or a body of the test's choosing (malformed JSON, an array, ...).
+// answer, a body of the test's choosing (malformed JSON, an array, ...) or
+// one that never ends.
 
 #include <chrono>
 #include <cstdint>
@@ -27,6 +28,8 @@ class RegistryServer {
 
   // The document's body and stamp; an empty stamp sends no Last-Modified.
   void set_document(Document d, std::string body, std::string last_modified);
+  // Answers the document with a body that never ends, until set_document.
+  void send_endless(Document d);
   // Answers every request for the document with this status (0: normal).
   void fail_with(Document d, int status);
   // Holds each answer back this long.
