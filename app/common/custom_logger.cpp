@@ -1,5 +1,7 @@
 #include "app/common/custom_logger.h"
 
+#include "brevisto_common/log_init.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,25 +19,6 @@ namespace app::common {
 
 namespace {
 constexpr std::string_view kDefaultTarget = "app";
-
-// One line per call: line breaks and other control characters from outside
-// text are written as escapes, so a message cannot start a line of its own.
-void append_escaped(std::string& out, std::string_view text) {
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c < 0x20 || c == 0x7f) {
-      out += fmt::format("\\x{:02x}", c);
-    } else {
-      out += ch;
-    }
-  }
-}
 
 void write_all(int fd, std::string_view data) {
   while (!data.empty()) {
@@ -122,9 +105,11 @@ void CustomLogger::line(base::log::Level level, std::string_view target, std::st
   const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
   std::string text = fmt::format("[{:%Y-%m-%d %H:%M:%S}] {} {} ", now, base::log::level_name(level),
                                  target.empty() ? std::string_view("<unnamed>") : target);
-  append_escaped(text, name_.value_or(std::string()));
+  // One line per call: line breaks and other control characters from
+  // outside text are written as escapes.
+  text += brevisto_common::escape_log_text(name_.value_or(std::string()));
   text += ": ";
-  append_escaped(text, message);
+  text += brevisto_common::escape_log_text(message);
   output_->write(text);
 }
 

@@ -59,7 +59,7 @@ TEST(CustomLogger, OutsideTextCannotStartALineOfItsOwn) {
   logger->w("Incoming event: hi\n[2024-01-01 00:00:00.000] ERROR app BreVisto: forged\r\x1b[2J");
   ASSERT_EQ(out->lines.size(), 1u);
   EXPECT_EQ(tail(out->lines[0]),
-            "BreVisto: Incoming event: hi\\n[2024-01-01 00:00:00.000] ERROR app BreVisto: forged\\r\\x1b[2J");
+            "BreVisto: Incoming event: hi\\n[2024-01-01 00:00:00.000] ERROR app BreVisto: forged\\r\\u{1b}[2J");
 }
 
 TEST(CustomLogger, AReleaseBuildWritesNothing) {
