@@ -592,12 +592,12 @@ TEST_F(MakerFixture, FillsSignedButNotReportedCountAgainstTheOrder) {
   // The same swap asked again is signed again and still counts once.
   EXPECT_EQ(signed_txid(first, 1, 2), first_txid);
   const auto rest_txid = signed_txid(frame_of(3, 5'000), 3);
-  refused(4, 1, 0);
+  refused(4, 1'000, 0);
 
   // The server reports the first swap: the chain's order keeps 5,000, all
   // of it taken by the fill still unreported.
   peer.push_notification(market.new_swap_notification(id, 15'000, 15'000 * 25'000ull, first_txid));
-  refused(5, 1, 0);
+  refused(5, 1'000, 0);
   peer.push_notification(market.new_swap_notification(id, 5'000, 5'000 * 25'000ull, rest_txid));
   EXPECT_TRUE(eventually([&] {
     bool settled = false;
