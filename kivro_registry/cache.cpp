@@ -224,9 +224,20 @@ std::expected<void, RegistryError> CacheFiles::Locked::write(const Cache& cache)
   file.append(sealed->sealed.begin(), sealed->sealed.end());
 
   const std::string name = cache_file_name(pub);
+  if (files_.forgotten_.contains(name)) return {};
   const fs::path path = files_.dir_ / name;
   if (auto w = base::write_file_atomic(path, file); !w) return std::unexpected(RegistryError::io(w.error()));
   files_.files_.emplace(name, path);
+  return {};
+}
+
+std::expected<void, RegistryError> CacheFiles::Locked::forget(const elements::ExtendedKey& xpub) {
+  const std::string name = cache_file_name(xpub.neuter());
+  files_.forgotten_.insert(name);
+  files_.files_.erase(name);
+  std::error_code ec;
+  fs::remove(files_.dir_ / name, ec);
+  if (ec) return std::unexpected(RegistryError::io(ec));
   return {};
 }
 

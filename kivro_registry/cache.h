@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,12 @@ class CacheFiles {
     // "couldn't deserialize cached file due to <error>"), all give the empty
     // cache. Records that fail verification are left out.
     Cache load(const elements::ExtendedKey& xpub, const kivro_common::CacheCipher& key);
-    // Needs the cache's xpub and key. Cbor, Common or Io.
+    // Needs the cache's xpub and key. Cbor, Common or Io. The cache of a
+    // forgotten wallet is not written.
     std::expected<void, RegistryError> write(const Cache& cache);
+    // Deletes the wallet's file; no later write (of a lookup or refresh
+    // still running for it) brings it back. Io when the file stays.
+    std::expected<void, RegistryError> forget(const elements::ExtendedKey& xpub);
     std::size_t file_count() const { return files_.files_.size(); }
 
    private:
@@ -79,6 +84,7 @@ class CacheFiles {
   std::filesystem::path dir_;
   PoisonMutex mutex_;
   std::map<std::string, std::filesystem::path> files_;
+  std::set<std::string> forgotten_;
 };
 
 }  // namespace kivro_registry

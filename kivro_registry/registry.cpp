@@ -375,6 +375,12 @@ std::expected<RegistrySource, RegistryError> Registry::refresh_assets(const Refr
   return RegistrySource::NotModified;
 }
 
+std::expected<void, RegistryError> Registry::forget_cache(const elements::ExtendedKey& xpub) const {
+  auto locked = state_->caches->lock();
+  if (!locked) return std::unexpected(locked.error());
+  return locked->forget(xpub);
+}
+
 void Registry::poison_cache_lock() const { state_->caches->poison(); }
 void Registry::poison_document_lock(ElementsNetwork network, Kind kind) const {
   state_->store->document(network, kind).mutex.poison();
@@ -422,6 +428,12 @@ std::expected<RegistrySource, RegistryError> registry_refresh_assets(const Refre
   auto r = current();
   if (!r) return std::unexpected(RegistryError::plain(RegistryError::Kind::RegistryUninitialized));
   return r->refresh_assets(params);
+}
+
+std::expected<void, RegistryError> registry_forget_cache(const elements::ExtendedKey& xpub) {
+  auto r = current();
+  if (!r) return std::unexpected(RegistryError::plain(RegistryError::Kind::RegistryUninitialized));
+  return r->forget_cache(xpub);
 }
 
 }  // namespace kivro_registry

@@ -83,6 +83,9 @@ class Registry {
   // Downloads what the service has newer; Downloaded or NotModified.
   std::expected<RegistrySource, RegistryError> refresh_assets(const RefreshAssetsParams& params) const;
 
+  // Deletes a wallet's cache for good (CacheFiles::Locked::forget).
+  std::expected<void, RegistryError> forget_cache(const elements::ExtendedKey& xpub) const;
+
   // Test hooks: marks a lock as poisoned, as a failure inside it would.
   void poison_cache_lock() const;
   void poison_document_lock(ElementsNetwork network, Kind kind) const;
@@ -99,5 +102,6 @@ class Registry {
 std::expected<void, RegistryError> init(const std::filesystem::path& registry_dir);
 std::expected<RegistryInfos, RegistryError> get_assets(const GetAssetsParams& params);
 std::expected<RegistrySource, RegistryError> registry_refresh_assets(const RefreshAssetsParams& params);
+std::expected<void, RegistryError> registry_forget_cache(const elements::ExtendedKey& xpub);
 
 }  // namespace kivro_registry

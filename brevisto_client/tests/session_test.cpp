@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -258,6 +260,16 @@ TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
     EXPECT_EQ(a->address, w["confidential_address"].get<std::string>());
     EXPECT_EQ(elements::hex_encode(a->public_key), w["pubkey"].get<std::string>());
   }
+
+  // A damaged stored index lists no more than the receive path could have
+  // handed out: 20 past the first unused receive address.
+  const auto native_next = session->address(0, false, std::nullopt);
+  ASSERT_TRUE(native_next);
+  const auto damaged = session->account_addresses(std::numeric_limits<std::uint32_t>::max());
+  ASSERT_TRUE(damaged);
+  std::uint32_t native_receive = 0;
+  for (const auto& a : *damaged) native_receive += a.kind == WalletScriptKind::P2wpkh && !a.is_change;
+  EXPECT_EQ(native_receive, native_next->index + 20);
 
   // A new block: the next poll raises a new tip.
   const std::size_t tips = events->count(KitEventKind::NewTip);

@@ -201,7 +201,24 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
   ASSERT_FALSE(pages_before.empty());
   EXPECT_EQ(pages_before.front()[1], 0u);
   const auto mbk = *brevisto_amp::SwSigner::create(mnemonic, brevisto_amp::AmpNetwork::LiquidRegtest)->master_blinding_key();
-  EXPECT_TRUE(std::filesystem::exists(amp_cache_path(work_dir, mbk)));
+  // The cache lies in the environment's own data directory.
+  const auto data_dir = work_dir / std::string(brevisto_types::env_data(brevisto_types::Env::LocalRegtest).name);
+  EXPECT_TRUE(std::filesystem::exists(amp_cache_path(data_dir, mbk)));
+  EXPECT_FALSE(std::filesystem::exists(work_dir / "amp"));
+  // Earlier builds kept it in the work directory, the same for every
+  // network: a history found there (another network's, whose restart
+  // point would be 8,000,000) is removed unread.
+  {
+    auto shared = amp_cache_open(work_dir, mbk);
+    for (const auto& [created, height] : {std::pair{8'000'000ull, 7u}, std::pair{9'000'000ull, 8u}}) {
+      CachedTx other;
+      other.txid.bytes.fill(static_cast<std::uint8_t>(height));
+      other.created_at.value = created;
+      other.block_height = height;
+      shared.data.txs.push_back(other);
+    }
+    ASSERT_TRUE(file_cache_save(shared));
+  }
   {
     WorkerHarness w;
     w.use_dir(work_dir);
@@ -213,6 +230,7 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
   // The first page after the restart starts at the older confirmed record.
   const auto pages = backend.call_args("com.greenaddress.txs.get_list_v3");
   EXPECT_EQ(pages[pages_before.size()][1], 500'000u);
+  EXPECT_FALSE(std::filesystem::exists(work_dir / "amp"));
   EXPECT_EQ(backend.count("com.greenaddress.login.register"), 1u);
 }
 
@@ -376,6 +394,40 @@ TEST(WorkerAmp, AProxyChangeRestartsTheAmpSessionThroughTheProxy) {
   EXPECT_EQ(backend.server().handshakes() - handshakes, static_cast<std::size_t>(relayed()));
 }
 
+// The app deletes a wallet by logging out: the wallet's stores, its AMP
+// cache and an AMP cache an earlier build left in the work directory are
+// gone from the disk, and so is the registry cache's key.
+TEST(WorkerAmp, LogoutLeavesNothingOfTheWalletOnDisk) {
+  CaptureLogger logs;
+  const auto mnemonic = chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  AmpBackend backend;
+  ProfileOverride override_profile(backend.profile());
+
+  WorkerHarness w;
+  const auto data_dir = w.data_dir(brevisto_types::Env::LocalRegtest);
+  const auto mbk = *brevisto_amp::SwSigner::create(mnemonic, brevisto_amp::AmpNetwork::LiquidRegtest)->master_blinding_key();
+  {
+    auto legacy = amp_cache_open(w.dir(), mbk);
+    ASSERT_TRUE(file_cache_save(legacy));
+  }
+  start_and_login(w, electrum.port(), mnemonic);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return std::filesystem::exists(amp_cache_path(data_dir, mbk)); })) << logs.dump();
+  ASSERT_FALSE(std::filesystem::is_empty(data_dir / "cache"));
+
+  To logout;
+  logout.mutable_logout();
+  w.send_ui(logout);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogout).empty(); }));
+  for (const auto& gone : {data_dir / "cache", data_dir / "amp", w.dir() / "amp"}) {
+    EXPECT_FALSE(std::filesystem::exists(gone)) << gone;
+  }
+  w.on_worker([](WorkerData& data) { EXPECT_FALSE(data.settings.master_pub_key); });
+}
+
 // Paying from the AMP account: the user signs the AMP input, the backend
 // co-signs it, and an input of the single-signature account keeps its own
 // witness.
@@ -387,7 +439,7 @@ TEST(AmpSessionSend, CoSignsOnlyTheAmpInputs) {
       "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
   SessionEvents events;
   AmpStartParams params;
-  params.work_dir = dir;
+  params.data_dir = dir;
   params.mnemonic = std::string(kPhrase);
   params.network = brevisto_amp::AmpNetwork::LiquidRegtest;
   params.profile = backend.profile();
@@ -914,7 +966,7 @@ TEST(AmpSessionJade, ACoSignatureOpensAFullSessionAndThenGoesBackToWatchOnly) {
   std::vector<std::uint32_t> user_path;
   {
     AmpStartParams full;
-    full.work_dir = dir;
+    full.data_dir = dir;
     full.mnemonic = std::string(kPhrase);
     full.network = network;
     full.profile = backend.profile();
@@ -933,7 +985,7 @@ TEST(AmpSessionJade, ACoSignatureOpensAFullSessionAndThenGoesBackToWatchOnly) {
   SessionEvents events;
   auto count = [&](auto kind) { return events.count(kind); };
   AmpStartParams params;
-  params.work_dir = dir;
+  params.data_dir = dir;
   params.network = network;
   params.profile = backend.profile();
   params.clock = clock;
@@ -976,7 +1028,7 @@ TEST(AmpSessionJade, ACoSignatureOpensAFullSessionAndThenGoesBackToWatchOnly) {
 AmpStartParams session_params(const AmpBackend& backend, const std::filesystem::path& dir,
                               std::shared_ptr<brevisto_common::ws::ManualClock> clock) {
   AmpStartParams params;
-  params.work_dir = dir;
+  params.data_dir = dir;
   params.mnemonic = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
   params.network = brevisto_amp::AmpNetwork::LiquidRegtest;
   params.profile = backend.profile();

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/app_requests.h"
+#include "brevisto_client/worker/wallet_glue.h"
 #include "testing/pin_server/pin_server.h"
 
 namespace brevisto_client::worker {
@@ -458,6 +460,83 @@ TEST(PinRequests, AnUnansweredPinServerHoldsOnlyItsOwnRequest) {
   ASSERT_TRUE(opened[1].has_error());
   EXPECT_EQ(opened[1].error().error_code(), From::DecryptPin::WRONG_PIN);
   EXPECT_EQ(logs.count_containing("abandon"), 0u) << "the phrase reached the log";
+}
+
+// A session with one coin of `value` whose loads wait until `gate` opens.
+class HeldSession final : public WalletSession {
+ public:
+  HeldSession(std::uint64_t value, std::shared_future<void> gate) : value_(value), gate_(std::move(gate)) {}
+  std::expected<std::vector<WalletTx>, std::string> get_transactions(std::optional<elements::Hash256>) override {
+    return std::vector<WalletTx>{};
+  }
+  std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view) override {
+    return std::unexpected(std::string("offline"));
+  }
+  std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override {
+    gate_.wait();
+    WalletUtxo coin;
+    coin.txid[0] = 1;
+    coin.asset[0] = 2;
+    coin.value = value_;
+    return std::vector<WalletUtxo>{coin};
+  }
+
+ private:
+  std::uint64_t value_;
+  std::shared_future<void> gate_;
+};
+
+// A logout and the login of another wallet while the first wallet's sync
+// is still running: its result, and its sessions' events, belong to the
+// wallet that is gone; the next wallet shows only its own coins.
+TEST(WalletSwitch, WorkStartedForThePreviousWalletNeverReachesTheNextOne) {
+  CaptureLogger logs;
+  WorkerHarness w;
+  std::promise<void> release_first, release_next;
+  const auto first = std::make_shared<HeldSession>(111, release_first.get_future().share());
+  const auto next = std::make_shared<HeldSession>(222, release_next.get_future().share());
+  std::vector<std::shared_ptr<WalletState>> states;
+  w.hooks.open_wallet = [&](WorkerData&, const LoginChoice& choice,
+                            const std::string&) -> std::expected<OpenedWallet, std::string> {
+    const bool is_first = std::get<LoginChoice::Mnemonic>(choice.value).mnemonic == kPhraseA;
+    states.push_back(std::make_shared<WalletState>());
+    return OpenedWallet{is_first ? first : next, nullptr, "ct(native)", "ct(nested)", states.back()};
+  };
+  w.connect_succeeds(false);
+  w.start();
+
+  w.send_ui(login_with(kPhraseA));
+  To logout;
+  logout.mutable_logout();
+  w.send_ui(logout);
+  w.send_ui(login_with(kPhraseB));
+  w.settle();
+  ASSERT_EQ(states.size(), 2u);
+
+  // The first wallet's sync ends after the switch, before the next wallet's.
+  const std::string dropped = "DEBUG brevisto_client::worker ignore wallet event: the wallet it was started for is closed";
+  release_first.set_value();
+  ASSERT_TRUE(eventually([&] { return logs.has(dropped) || !w.posts_of(From::kBalanceUpdate).empty(); }));
+  // Its session's events are the first wallet's too.
+  w.send(WalletNotification{brevisto::proto::REG, AllSynced{}, std::weak_ptr<WalletState>(states[0])});
+  release_next.set_value();
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kBalanceUpdate).empty(); })) << logs.dump();
+  w.settle();
+
+  const auto updates = w.posts_of(From::kBalanceUpdate);
+  ASSERT_EQ(updates.size(), 1u) << logs.dump();
+  for (const auto& [asset, amount] : balances_of(updates[0])) EXPECT_EQ(amount, 222) << asset;
+  EXPECT_TRUE(w.posts_of(From::kSyncComplete).empty());
+  w.on_worker([&](WorkerData& data) {
+    const auto& state = *data.wallet_data->state;
+    ASSERT_EQ(data.wallet_data->state, states[1]);
+    ASSERT_EQ(state.utxos.at(brevisto::proto::REG).size(), 1u);
+    EXPECT_EQ(state.utxos.at(brevisto::proto::REG)[0].value, 222u);
+  });
+
+  // The next wallet's own events still count.
+  w.send(WalletNotification{brevisto::proto::REG, AllSynced{}, std::weak_ptr<WalletState>(states[1])});
+  EXPECT_TRUE(eventually([&] { return w.posts_of(From::kSyncComplete).size() == 1; })) << logs.dump();
 }
 
 TEST(AppRequestsDeathTest, AnAccountOutsideTheProtocolStops) {

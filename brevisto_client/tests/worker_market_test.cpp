@@ -557,6 +557,58 @@ TEST_F(MakerFixture, MakerSignSignsOnlyWhatTheOrdersAgreed) {
   });
 }
 
+// Two fills that each fit the order but not together: the server asks for
+// the second before it reports the first. What was signed and not yet
+// reported is held back from the order until the server reports its swap.
+TEST_F(MakerFixture, FillsSignedButNotReportedCountAgainstTheOrder) {
+  using Tamper = brevisto_testing::ws::MarketPeer::MakerTamper;
+  const std::uint64_t id = place_sell_order();  // 20,000 at 25,000
+  ASSERT_FALSE(HasFailure());
+  const auto sent_line = [](std::uint64_t quote_id) {
+    return fmt::format("DEBUG brevisto_client::worker::market_worker sending maker sign succeed, quote_id: {}", quote_id);
+  };
+  auto frame_of = [&](std::uint64_t quote_id, std::uint64_t base) {
+    auto frame = market.maker_sign_notification(quote_id, id, base, base * 25'000, Tamper::None);
+    EXPECT_TRUE(frame);
+    return frame.value_or("");
+  };
+  auto signed_txid = [&](const std::string& frame, std::uint64_t quote_id, std::size_t times = 1) {
+    peer.push_notification(frame);
+    EXPECT_TRUE(eventually([&] { return logs.count_containing(sent_line(quote_id)) == times; })) << logs.dump();
+    return market.maker_swap_tx() ? market.maker_swap_tx()->txid() : elements::Hash256{};
+  };
+  auto refused = [&](std::uint64_t quote_id, std::uint64_t base, std::uint64_t available) {
+    peer.push_notification(frame_of(quote_id, base));
+    const auto line = fmt::format(
+        "ERROR brevisto_client::worker::market_worker maker pset sign failed: Condition failed: "
+        "`swap.base_amount <= known_order.base_amount - signed_unreported` ({} vs {}), quote_id: {}",
+        base, available, quote_id);
+    EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
+  };
+
+  const auto first = frame_of(1, 15'000);
+  const auto first_txid = signed_txid(first, 1);
+  refused(2, 15'000, 5'000);
+  // The same swap asked again is signed again and still counts once.
+  EXPECT_EQ(signed_txid(first, 1, 2), first_txid);
+  const auto rest_txid = signed_txid(frame_of(3, 5'000), 3);
+  refused(4, 1'000, 0);
+
+  // The server reports the first swap: the chain's order keeps 5,000, all
+  // of it taken by the fill still unreported.
+  peer.push_notification(market.new_swap_notification(id, 15'000, 15'000 * 25'000ull, first_txid));
+  refused(5, 1'000, 0);
+  peer.push_notification(market.new_swap_notification(id, 5'000, 5'000 * 25'000ull, rest_txid));
+  EXPECT_TRUE(eventually([&] {
+    bool settled = false;
+    w.on_worker([&](WorkerData& data) {
+      const auto& keys = *data.market->keys;
+      settled = keys.signed_fills.empty() && keys.event_proofs.active_orders.at(id).base_amount == 0;
+    });
+    return settled;
+  })) << logs.dump();
+}
+
 }  // namespace
 }  // namespace brevisto_client::worker
 

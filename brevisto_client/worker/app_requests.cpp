@@ -15,6 +15,8 @@
 #include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/kivro_ses_single.h"
 #include "brevisto_client/worker/login.h"
+#include "brevisto_client/worker/assets_registry.h"
+#include "brevisto_client/worker/wallet_glue.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
 #include "brevisto_client/worker/wallet_connect.h"
@@ -144,6 +146,9 @@ void login(WorkerData& data, const To::Login& request) {
 
 void logout(WorkerData& data) {
   log::debug(kTarget, "process logout request...");
+  // The app logs out to delete the wallet: nothing it made stays on disk.
+  remove_wallet_files(data);
+  forget_registry_cache(data);
   data.wallet_data.reset();
   if (data.hooks.on_logout) data.hooks.on_logout(data);
   reset_settings(data);
@@ -444,14 +449,14 @@ void send_wallet_loaded(WorkerData& data) {
   send_to_app(data.app_sender, std::move(msg));
 }
 
-void queue_wallet_notification(const WorkerSender& sender, Account account, WalletEvent event) {
-  if (!sender.send(WalletNotification{account, std::move(event)})) {
+void queue_wallet_notification(const WorkerSender& sender, Account account, WalletEvent event, WalletBinding wallet) {
+  if (!sender.send(WalletNotification{account, std::move(event), std::move(wallet)})) {
     log::error(kTarget, "sending notification message failed: channel is closed");
   }
 }
 
-void queue_account_job(const WorkerSender& sender, Account account, WorkerJob job) {
-  if (!sender.send(AccountJob{account, std::move(job)})) {
+void queue_account_job(const WorkerSender& sender, Account account, WorkerJob job, WalletBinding wallet) {
+  if (!sender.send(AccountJob{account, std::move(job), std::move(wallet)})) {
     log::debug(kTarget, "sending wallet event failed: channel is closed");
   }
 }

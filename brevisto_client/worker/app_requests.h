@@ -34,8 +34,10 @@ void process_push_message(std::string_view payload);
 void send_wallet_loaded(WorkerData& data);
 
 // Queues a wallet event of a session on the worker channel.
-void queue_wallet_notification(const WorkerSender& sender, Account account, WalletEvent event);
+void queue_wallet_notification(const WorkerSender& sender, Account account, WalletEvent event,
+                               WalletBinding wallet = std::nullopt);
 // Queues code to run on the worker thread for an account.
-void queue_account_job(const WorkerSender& sender, Account account, WorkerJob job);
+void queue_account_job(const WorkerSender& sender, Account account, WorkerJob job,
+                       WalletBinding wallet = std::nullopt);
 
 }  // namespace brevisto_client::worker

@@ -294,6 +294,14 @@ elements::ExtendedKey get_or_create_master_pub_key(WorkerData& data) {
   return data.settings.master_pub_key->key();
 }
 
+void forget_registry_cache(WorkerData& data) {
+  if (!data.settings.master_pub_key) return;
+  auto forgotten = reg::registry_forget_cache(data.settings.master_pub_key->key());
+  if (!forgotten && forgotten.error().kind != reg::RegistryError::Kind::RegistryUninitialized) {
+    log::error(kWorkerTarget, "removing the registry cache failed: {}", forgotten.error().text());
+  }
+}
+
 std::optional<kivro_common::CacheCipher> registry_cache_cipher(const Settings& settings) {
   if (!settings.registry_cache_key) return std::nullopt;
   return kivro_common::CacheCipher(settings.registry_cache_key->bytes);

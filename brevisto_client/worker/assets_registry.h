@@ -101,6 +101,9 @@ std::expected<void, std::string> save_assets_cache(const std::filesystem::path& 
 // saved with it, or on the first call after a start with an older settings
 // file that has the master key alone.
 elements::ExtendedKey get_or_create_master_pub_key(WorkerData& data);
+// Deletes the registry cache named by the settings' master key for good
+// (before the settings drop the key); a failure is logged.
+void forget_registry_cache(WorkerData& data);
 // The cipher of Settings.registry_cache_key; none before the key is made.
 std::optional<kivro_common::CacheCipher> registry_cache_cipher(const Settings& settings);
 

@@ -143,7 +143,7 @@ std::expected<OpenedWallet, std::string> open_jade_wallet(WorkerData& data, cons
   if (!opened) return opened;
   opened->state->jade = *jade;
   auto amp = start_jade_amp_session(data, *jade, jade_id, opened->state->kit->master_blinding_key(), *native, *nested,
-                                    root_key->fingerprint());
+                                    root_key->fingerprint(), opened->state);
   if (!amp) return std::unexpected(amp.error());
   opened->amp_session = std::move(*amp);
   return opened;
@@ -201,7 +201,7 @@ std::expected<RegInfo, std::string> register_jade_amp(WorkerData& data, const st
 std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_session(
     WorkerData& data, const std::shared_ptr<JadeMng>& jade, const std::string& jade_id,
     const elements::MasterBlindingKey& master_blinding_key, const std::string& native, const std::string& nested,
-    const elements::Fingerprint& fingerprint) {
+    const elements::Fingerprint& fingerprint, const std::shared_ptr<WalletState>& wallet) {
   namespace amp = brevisto_amp;
   const auto network = static_cast<amp::AmpNetwork>(brevisto_types::env_data(data.env).network);
   const auto profile = amp_profile_override().value_or(amp::default_backend_profile(network));
@@ -227,7 +227,8 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
   }
   const auto [username, password] = amp_login_credentials(master_blinding_key);
   AmpStartParams params;
-  params.work_dir = data.work_dir;
+  params.data_dir = data.data_dir;
+  params.legacy_dir = data.work_dir;
   params.network = network;
   params.proxy = data.proxy;
   params.app_active = data.app_active;
@@ -236,9 +237,10 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
                                              master_blinding_key, network};
   params.jade_signer = std::make_shared<JadeAmpSigner>(jade, data.env);
   auto sender = data.worker_sender;
-  auto started = AmpSession::start(std::move(params), [sender](WalletEvent event) {
-    queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event));
-  });
+  auto notify = [sender, bound = std::weak_ptr<WalletState>(wallet)](WalletEvent event) {
+    queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event), bound);
+  };
+  auto started = AmpSession::start(std::move(params), std::move(notify));
   if (!started) return std::unexpected(started.error());
   return std::shared_ptr<WalletSession>(std::move(*started));
 }

@@ -53,7 +53,7 @@ void add_jade_amp_addresses(std::vector<JadeOwnAddress>& out, std::span<const br
 std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_session(
     WorkerData& data, const std::shared_ptr<brevisto_jade::JadeMng>& jade, const std::string& jade_id,
     const elements::MasterBlindingKey& master_blinding_key, const std::string& native, const std::string& nested,
-    const elements::Fingerprint& fingerprint);
+    const elements::Fingerprint& fingerprint, const std::shared_ptr<WalletState>& wallet);
 
 // What sign_liquid_tx tells the device of each output: the trusted
 // commitment of an output whose secrets the wallet knows (checked to open

@@ -109,7 +109,12 @@ std::expected<std::shared_ptr<AmpSession>, std::string> AmpSession::start(AmpSta
 void AmpSession::launch(AmpSession& s, AmpStartParams params, AmpNotify notify) {
   s.clock_ = params.clock ? params.clock : brevisto_common::ws::system_clock();
   s.active_ = params.app_active;
-  s.cache_ = amp_cache_open(params.work_dir, s.master_blinding_key_);
+  // The shared place may hold another network's history and restart point.
+  const auto& key = s.master_blinding_key_;
+  if (!params.legacy_dir.empty() && amp_cache_path(params.legacy_dir, key) != amp_cache_path(params.data_dir, key)) {
+    amp_cache_remove(params.legacy_dir, key);
+  }
+  s.cache_ = amp_cache_open(params.data_dir, s.master_blinding_key_);
   s.params_ = std::move(params);
   s.notify_ = std::move(notify);
   s.runtime_ = std::make_unique<brevisto_common::ws::Runtime>(1);
@@ -342,8 +347,16 @@ std::expected<amp::AmpHandle, std::string> AmpSession::handle() const {
   return *connection_;
 }
 
+void AmpSession::remove_cache() {
+  stop();
+  std::lock_guard sync(sync_mutex_);
+  cache_removed_ = true;
+  amp_cache_remove(params_.data_dir, master_blinding_key_);
+}
+
 std::expected<AmpTransactions, std::string> AmpSession::transactions(const TxFilter& filter) {
   std::lock_guard sync(sync_mutex_);
+  if (cache_removed_) return std::unexpected(std::string(kDisconnected));
   auto h = handle();
   if (!h) return std::unexpected(h.error());
   auto height = text_error(amp::amp_call<std::uint32_t>(*h, "block height", [](auto r) {

@@ -29,7 +29,11 @@
 namespace brevisto_client::worker {
 
 struct AmpStartParams {
-  std::filesystem::path work_dir;
+  // The environment's data directory: the cache lies in its "amp".
+  std::filesystem::path data_dir;
+  // The work directory, whose "amp" held the cache of every environment in
+  // earlier builds: the wallet's cache there is removed unread.
+  std::filesystem::path legacy_dir;
   std::string mnemonic;
   // A Jade wallet instead of a phrase: it logs in watch-only and opens a
   // full session with the device's signer only to co-sign.
@@ -110,6 +114,8 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   bool connected() const;
   std::optional<std::uint32_t> subaccount() const;
   const elements::MasterBlindingKey& master_blinding_key() const { return master_blinding_key_; }
+  // Ends the session and deletes its cache; no sync writes it again.
+  void remove_cache();
 
  private:
   AmpSession() = default;
@@ -155,6 +161,7 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   brevisto_types::RetryDelay retry_;
 
   std::mutex sync_mutex_;  // one history sync at a time
+  bool cache_removed_ = false;  // guarded by sync_mutex_
   std::mutex sign_mutex_;  // one co-signature at a time
   std::optional<AmpTxCache> cache_;
 };

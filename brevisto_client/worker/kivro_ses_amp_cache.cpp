@@ -46,6 +46,18 @@ std::filesystem::path amp_cache_path(const std::filesystem::path& work_dir,
   return work_dir / "amp" / amp_cache_dir_name(wallet_key) / "amp_cache.bin";
 }
 
+void amp_cache_remove(const std::filesystem::path& dir, const elements::MasterBlindingKey& wallet_key) {
+  const auto wallet_dir = amp_cache_path(dir, wallet_key).parent_path();
+  std::error_code ec;
+  std::filesystem::remove_all(wallet_dir, ec);
+  if (ec) {
+    base::log::error(kTarget, "removing the AMP cache failed: {}", ec.message());
+    return;
+  }
+  // Only an empty directory goes; a failure means another wallet's cache is left.
+  std::filesystem::remove(wallet_dir.parent_path(), ec);
+}
+
 AmpTxCache amp_cache_open(const std::filesystem::path& work_dir, const elements::MasterBlindingKey& wallet_key) {
   const auto path = amp_cache_path(work_dir, wallet_key);
   if (auto made = base::create_owner_only_directories(path.parent_path()); !made) {

@@ -1,10 +1,10 @@
 #pragma once
 // The AMP account's transaction history: converted from the backend's pages
 // (own endpoints unblinded, known secrets reused, net amounts per asset) and
-// kept in the sealed file "amp"/<dir>/amp_cache.bin under the work directory,
-// so that a restart fetches only from the restart point on. The file is
-// written through a temporary file and a rename, so a kill mid-write leaves
-// the previous contents in place.
+// kept in the sealed file "amp"/<dir>/amp_cache.bin under the environment's
+// data directory, so that a restart fetches only from the restart point on.
+// The file is written through a temporary file and a rename, so a kill
+// mid-write leaves the previous contents in place.
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +25,10 @@ using AmpTxCache = FileCache<TxCache>;
 std::string amp_cache_dir_name(const elements::MasterBlindingKey& wallet_key);
 std::filesystem::path amp_cache_path(const std::filesystem::path& work_dir,
                                      const elements::MasterBlindingKey& wallet_key);
+
+// Removes the wallet's cache directory under `dir`, and "amp" itself when
+// nothing else is left in it; a failure is logged.
+void amp_cache_remove(const std::filesystem::path& dir, const elements::MasterBlindingKey& wallet_key);
 
 // Creates the directory and loads the file; a missing or unreadable file gives
 // an empty cache (with one warning).

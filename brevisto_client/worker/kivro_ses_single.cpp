@@ -28,6 +28,9 @@ constexpr std::chrono::milliseconds kSlowPoll{10000};
 constexpr std::chrono::seconds kSocketTimeout{15};
 constexpr std::chrono::seconds kBroadcastWait{60};
 constexpr int kStoreDirChoices = 8;
+// How far past the first unused receive index a handed-out index may lie
+// (the receive path clamps to 19 past it and stores the next one).
+constexpr std::uint32_t kRecvAddressLookahead = 20;
 
 using brevisto_types::Network;
 
@@ -234,6 +237,7 @@ class KitWallet {
   explicit KitWallet(wallet_kit::Wallet wallet) : wallet(std::move(wallet)) {}
   mutable std::shared_mutex mutex;
   wallet_kit::Wallet wallet;  // guarded by `mutex`
+  bool removed = false;       // guarded by `mutex`: the store is gone, no update is written
 };
 
 // ---- update thread ---------------------------------------------------------
@@ -448,6 +452,7 @@ void update_thread(ThreadArgs args) {
     wallet_kit::WalletResult<void> applied;
     {
       std::unique_lock lock(wallet->mutex);
+      if (wallet->removed) return log_stop(Stop::Wallet);
       applied = wallet->wallet.apply_update(std::move(**scanned));
     }
     if (!applied) {
@@ -559,6 +564,23 @@ const elements::ExtendedKey& KitSession::account_xpub(std::size_t account) const
 std::string KitSession::descriptor(std::size_t account) const { return accounts_.at(account)->descriptor_text; }
 std::filesystem::path KitSession::store_dir(std::size_t account) const { return accounts_.at(account)->store_dir; }
 
+std::expected<void, std::string> KitSession::remove_stores() {
+  std::optional<std::string> failed;
+  for (const auto& account : accounts_) {
+    std::unique_lock lock(account->wallet->mutex);
+    account->wallet->removed = true;
+    const auto base_dir = kit_store_dir(params_.cache_dir, account->xpub);
+    for (int n = 0; n < kStoreDirChoices; ++n) {
+      const auto dir = kit_store_dir_fallback(base_dir, n);
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+      if (ec && !failed) failed = fmt::format("{}: {}", dir.string(), ec.message());
+    }
+  }
+  if (failed) return std::unexpected(*failed);
+  return {};
+}
+
 std::uint32_t KitSession::next_index(std::size_t account, std::uint8_t chain) const {
   const auto& wallet = *accounts_.at(account)->wallet;
   std::shared_lock lock(wallet.mutex);
@@ -624,7 +646,14 @@ std::expected<std::vector<KitAddress>, SessionError> KitSession::account_address
     for (std::uint8_t chain = 0; chain < 2; ++chain) {
       const bool internal = chain == 1;
       std::uint32_t count = wallet.next_index(internal ? wallet_kit::Chain::Internal : wallet_kit::Chain::External);
-      if (account->kind == WalletScriptKind::P2wpkh && !internal) count = std::max(count, next_recv_address_index);
+      if (account->kind == WalletScriptKind::P2wpkh && !internal) {
+        // The receive path hands out at most kRecvAddressLookahead indexes
+        // past the first unused one; a stored index beyond that (a damaged
+        // settings file) must not make the list derive billions of addresses.
+        const std::uint32_t limit =
+            count > UINT32_MAX - kRecvAddressLookahead ? UINT32_MAX : count + kRecvAddressLookahead;
+        count = std::max(count, std::min(next_recv_address_index, limit));
+      }
       for (std::uint32_t i = 0; i < count; ++i) {
         auto info = internal ? wallet.change_address(i) : wallet.address(i);
         if (!info) return std::unexpected(SessionError::Derivation);

@@ -296,6 +296,10 @@ class KitSession final : public WalletSession {
   const elements::ExtendedKey& account_xpub(std::size_t account) const;
   std::string descriptor(std::size_t account) const;
   std::filesystem::path store_dir(std::size_t account) const;
+  // Deletes the accounts' stores (with the directories beside them a store
+  // may have moved to) after stopping every later write to them; what the
+  // session holds in memory stays readable. A failure names the directory.
+  std::expected<void, std::string> remove_stores();
   elements::MasterBlindingKey master_blinding_key() const { return master_blinding_key_; }
   // The fingerprint of the wallet's master key, as its descriptors carry it.
   const elements::Fingerprint& master_fingerprint() const { return master_fingerprint_; }

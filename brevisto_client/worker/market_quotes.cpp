@@ -503,6 +503,12 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
   if (quote == data.known_assets.end()) {
     return std::unexpected(fmt::format("can't find asset {}", first_order.asset_pair.quote.to_hex()));
   }
+  // The swap's transaction id: a fill signed for it before is the same
+  // swap asked again, not one more fill.
+  auto unsigned_tx = pset->unsigned_transaction();
+  if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
+  const brevisto_api::Txid swap_txid{unsigned_tx->txid()};
+  const auto& signed_fills = market.keys->signed_fills;
   std::set<std::uint64_t> seen;
   std::uint64_t base_total = 0;
   std::uint64_t quote_total = 0;
@@ -536,6 +542,18 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
     if (swap.base_amount > known.base_amount) {
       return std::unexpected(
           condition_failed("swap.base_amount <= known_order.base_amount", swap.base_amount, known.base_amount));
+    }
+    // What earlier fills signed but not yet reported took is not there to fill again.
+    std::uint64_t unreported = 0;
+    if (const auto fills = signed_fills.find(swap.order_id.value); fills != signed_fills.end()) {
+      for (const auto& [txid, amount] : fills->second) {
+        if (txid != swap_txid) unreported = amount > UINT64_MAX - unreported ? UINT64_MAX : unreported + amount;
+      }
+    }
+    const std::uint64_t available = known.base_amount > unreported ? known.base_amount - unreported : 0;
+    if (swap.base_amount > available) {
+      return std::unexpected(condition_failed("swap.base_amount <= known_order.base_amount - signed_unreported",
+                                              swap.base_amount, available));
     }
     const double expected = static_cast<double>(swap.base_amount) * price *
                             std::pow(10.0, quote->second.precision.value()) /
@@ -595,12 +613,7 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
       return std::unexpected(added.error());
     }
   }
-  auto tx = pset->unsigned_transaction();
-  if (!tx) {
-    wipe_own();
-    return std::unexpected(std::string(elements::text(tx.error())));
-  }
-  auto amounts = brevisto_common::pset::verify_maker_amounts(*tx, coins, own, terms);
+  auto amounts = brevisto_common::pset::verify_maker_amounts(*unsigned_tx, coins, own, terms);
   wipe_own();
   if (!amounts) return std::unexpected(fmt::format("maker swap refused: {}", amounts.error()));
   log::debug(kTarget, "sign swap, base: {}, quote: {}", base_total, quote_total);
@@ -608,6 +621,10 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
   if (!signed_pset) return std::unexpected(signed_pset.error());
   signed_pset = cosign_amp_inputs(data, std::move(*signed_pset), allowed, {});
   if (!signed_pset) return std::unexpected(signed_pset.error());
+  // From here the server holds a signature for these fills.
+  if (auto& keys = market_state(data).keys) {
+    for (const auto& swap : n.orders) keys->signed_fills[swap.order_id.value][swap_txid] = swap.base_amount;
+  }
   const std::uint64_t quote_id = n.quote_id.value;
   send_market(data, mkt::Request{mkt::MakerSignRequest{n.quote_id, pset_to_base64(*signed_pset)}},
               [quote_id](WorkerData& d, ServerResult result) {

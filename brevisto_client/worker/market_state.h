@@ -34,7 +34,15 @@ struct MarketKeys {
   elements::SecretKey wallet_key{};
   std::optional<std::uint32_t> pending_ack_nonce;
   bool ack_succeed = false;
+  // Maker fills signed whose swaps the server has not reported yet, per
+  // order id and by swap transaction id: each may still be broadcast, so
+  // its base amount is not the order's to give again.
+  std::map<std::uint64_t, std::map<brevisto_api::Txid, std::uint64_t>> signed_fills;
 };
+
+// Settles the signed fills an event of the chain reports (the swap's own
+// transaction) or ends (the order removed).
+void settle_signed_fills(MarketKeys& keys, const brevisto_api::EventWithSignature& event);
 
 // A wallet address handed to the server (receive or change) with what
 // signing and verification need of it.

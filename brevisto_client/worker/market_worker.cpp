@@ -210,6 +210,7 @@ void market_on_login_response(WorkerData& data, ServerResult result) {
         break;
       }
       changed = true;
+      settle_signed_fills(*market.keys, event);
       if (!added) log::error(kTarget, "login event not applied: {}", added.error().text());
     }
     if (changed) save_event_proofs(data, market.keys->event_proofs);
@@ -447,10 +448,24 @@ void on_new_event(WorkerData& data, const brevisto_api::EventWithSignature& even
     log::error(kTarget, "{}", added.error().text());
     if (added.error().kind == brevisto_common::EventProofError::Kind::Refused) return;
   }
+  settle_signed_fills(*market.keys, event);
   save_event_proofs(data, market.keys->event_proofs);
 }
 
 }  // namespace
+
+void settle_signed_fills(MarketKeys& keys, const brevisto_api::EventWithSignature& event) {
+  const auto* record = std::get_if<brevisto_api::ServerEventRecord>(&event.value);
+  if (!record) return;
+  if (const auto* swap = std::get_if<brevisto_api::NewSwapEvent>(&record->event.value)) {
+    const auto order = keys.signed_fills.find(swap->order_id.value);
+    if (order == keys.signed_fills.end()) return;
+    order->second.erase(swap->txid);
+    if (order->second.empty()) keys.signed_fills.erase(order);
+  } else if (const auto* removed = std::get_if<brevisto_api::OrderRemovedEvent>(&record->event.value)) {
+    keys.signed_fills.erase(removed->order_id.value);
+  }
+}
 
 MarketState& market_state(WorkerData& data) {
   if (!data.market) data.market = std::make_shared<MarketState>();

@@ -71,6 +71,18 @@ std::expected<std::shared_ptr<WalletSession>, std::string> get_session(WorkerDat
   return session;
 }
 
+WalletBinding current_wallet(const WorkerData& data) {
+  if (!data.wallet_data || !data.wallet_data->state) return std::nullopt;
+  return std::weak_ptr<WalletState>(data.wallet_data->state);
+}
+
+bool is_current_wallet(const WorkerData& data, const WalletBinding& wallet) {
+  if (!wallet) return true;
+  // An expired binding never matches, even a new state at the same address.
+  const auto bound = wallet->lock();
+  return data.wallet_data && bound && bound == data.wallet_data->state;
+}
+
 void schedule_timer(WorkerData& data, std::uint64_t seconds, TimerKind kind) {
   data.timers.schedule(data.clock->now() + std::chrono::seconds(seconds), kind);
 }

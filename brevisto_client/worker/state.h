@@ -81,10 +81,16 @@ struct Ws {
   WsEvent event;
 };
 
+// The loaded wallet a job or notification was made for: one made for a
+// wallet that was logged out (or replaced) since never reaches the next
+// one. Unset: the sender is bound to no wallet.
+using WalletBinding = std::optional<std::weak_ptr<WalletState>>;
+
 // Code a session or helper thread wants run on the worker thread.
 struct AccountJob {
   Account account = brevisto::proto::REG;
   WorkerJob job;
+  WalletBinding wallet;
 };
 
 struct NewTxs {};
@@ -110,6 +116,7 @@ using WalletEvent = std::variant<NewTxs, NewTip, AllSynced, ConnectFailed, AmpCo
 struct WalletNotification {
   Account account = brevisto::proto::REG;
   WalletEvent event;
+  WalletBinding wallet;
 };
 
 // A push payload; the worker releases `done` (without a value) once it has
@@ -343,6 +350,12 @@ void save_settings(WorkerData& data);
 // The single-signature session for REG, the AMP session for any other
 // account; "wallet not found" without a loaded wallet.
 std::expected<std::shared_ptr<WalletSession>, std::string> get_session(WorkerData& data, Account account);
+
+// The binding of what is started now to the loaded wallet (unset without one).
+WalletBinding current_wallet(const WorkerData& data);
+// Whether a job or notification made with `wallet` belongs to the wallet
+// loaded now.
+bool is_current_wallet(const WorkerData& data, const WalletBinding& wallet);
 
 void schedule_timer(WorkerData& data, std::uint64_t seconds, TimerKind kind);
 void cancel_timers(WorkerData& data, TimerKind kind);

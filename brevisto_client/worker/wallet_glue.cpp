@@ -69,16 +69,18 @@ WalletEvent wallet_event_of(const KitEvent& event) {
   return ConnectFailed{event.error};
 }
 
-// Runs `work` on a job thread; its result comes back as an account job.
+// Runs `work` on a job thread; its result comes back as an account job of
+// the wallet loaded now.
 template <typename Work, typename Apply>
 void run_job(WorkerData& data, Account account, Work work, Apply apply) {
   try {
-    std::thread([sender = data.worker_sender, account, work = std::move(work), apply = std::move(apply)]() mutable {
+    std::thread([sender = data.worker_sender, wallet = current_wallet(data), account, work = std::move(work),
+                 apply = std::move(apply)]() mutable {
       auto result = work();
-      queue_account_job(sender, account,
-                        [result = std::move(result), apply = std::move(apply)](WorkerData& d) mutable {
-                          apply(d, std::move(result));
-                        });
+      queue_account_job(
+          sender, account,
+          [result = std::move(result), apply = std::move(apply)](WorkerData& d) mutable { apply(d, std::move(result)); },
+          std::move(wallet));
     }).detach();
   } catch (const std::system_error&) {
     base::panic("failed to spawn thread");
@@ -644,14 +646,15 @@ void show_transaction_request(WorkerData& data, const To::ShowTransaction& reque
 namespace {
 
 // A session on the worker's current Electrum server choice, proxy and app
-// state; its events come back as wallet notifications of REG.
-std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(WorkerData& data, KitStartParams params) {
+// state; its events come back as wallet notifications of REG for `wallet`.
+std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(WorkerData& data, KitStartParams params,
+                                                                           const std::shared_ptr<WalletState>& wallet) {
   params.server = electrum_server_setting(data.network_settings);
   params.proxy = data.proxy;
   params.app_active = data.app_active;
   auto sender = data.worker_sender;
-  return KitSession::start(std::move(params), [sender](KitEvent event) {
-    queue_wallet_notification(sender, brevisto::proto::REG, wallet_event_of(event));
+  return KitSession::start(std::move(params), [sender, bound = std::weak_ptr<WalletState>(wallet)](KitEvent event) {
+    queue_wallet_notification(sender, brevisto::proto::REG, wallet_event_of(event), bound);
   });
 }
 
@@ -659,18 +662,21 @@ std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(Worke
 // events come back as wallet notifications of AMP_. A session that cannot
 // start leaves the AMP account out.
 std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::string& mnemonic,
-                                                 brevisto_types::Network network) {
+                                                 brevisto_types::Network network,
+                                                 const std::shared_ptr<WalletState>& wallet) {
   AmpStartParams params;
-  params.work_dir = data.work_dir;
+  params.data_dir = data.data_dir;
+  params.legacy_dir = data.work_dir;
   params.mnemonic = mnemonic;
   params.network = static_cast<brevisto_amp::AmpNetwork>(network);
   params.proxy = data.proxy;
   params.app_active = data.app_active;
   params.profile = amp_profile_override().value_or(brevisto_amp::default_backend_profile(params.network));
   auto sender = data.worker_sender;
-  auto started = AmpSession::start(std::move(params), [sender](WalletEvent event) {
-    queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event));
-  });
+  auto notify = [sender, bound = std::weak_ptr<WalletState>(wallet)](WalletEvent event) {
+    queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event), bound);
+  };
+  auto started = AmpSession::start(std::move(params), std::move(notify));
   if (!started) {
     log::error(kTarget, "starting the AMP session failed: {}", started.error());
     return nullptr;
@@ -681,7 +687,9 @@ std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::st
 }  // namespace
 
 std::expected<OpenedWallet, std::string> open_kit_session(WorkerData& data, KitStartParams params) {
-  auto started = start_kit_session(data, std::move(params));
+  // The state is made first: the session's events are bound to it.
+  auto state = std::make_shared<WalletState>();
+  auto started = start_kit_session(data, std::move(params), state);
   if (!started) return std::unexpected(std::string(text(started.error())));
   auto kit = std::move(*started);
   OpenedWallet opened;
@@ -689,7 +697,6 @@ std::expected<OpenedWallet, std::string> open_kit_session(WorkerData& data, KitS
     if (kit->account_kind(i) == WalletScriptKind::P2wpkh) opened.native_segwit_descriptor = kit->descriptor(i);
     if (kit->account_kind(i) == WalletScriptKind::P2shP2wpkh) opened.nested_segwit_descriptor = kit->descriptor(i);
   }
-  auto state = std::make_shared<WalletState>();
   state->kit = kit;
   opened.reg_session = kit;
   opened.state = std::move(state);
@@ -709,7 +716,7 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
   auto signing_key = master_key_from_phrase(phrase->mnemonic, opened->state->kit->mainnet());
   if (!signing_key) return std::unexpected(signing_key.error());
   opened->state->signing_key = std::move(*signing_key);
-  opened->amp_session = start_amp_session(data, phrase->mnemonic, opened->state->kit->network());
+  opened->amp_session = start_amp_session(data, phrase->mnemonic, opened->state->kit->network(), opened->state);
   return opened;
 }
 
@@ -758,7 +765,7 @@ namespace {
 void start_pending_kit(WorkerData& data) {
   WalletState* state = state_of(data);
   if (!state || state->kit || !state->kit_restart) return;
-  auto started = start_kit_session(data, *state->kit_restart);
+  auto started = start_kit_session(data, *state->kit_restart, data.wallet_data->state);
   if (!started) {
     const bool first_failure = state->kit_retry.current == state->kit_retry.initial;
     const auto delay = std::chrono::duration_cast<Clock::Instant::duration>(state->kit_retry.next_delay());
@@ -778,6 +785,23 @@ void start_pending_kit(WorkerData& data) {
 }
 
 }  // namespace
+
+void remove_wallet_files(WorkerData& data) {
+  if (WalletState* state = state_of(data); state && state->kit) {
+    if (auto removed = state->kit->remove_stores(); !removed) {
+      log::error(kTarget, "removing the wallet store failed: {}", removed.error());
+    }
+  }
+  if (data.wallet_data) {
+    if (auto amp = std::dynamic_pointer_cast<AmpSession>(data.wallet_data->amp_session)) amp->remove_cache();
+  }
+  const std::filesystem::path data_dir(data.data_dir);
+  for (const auto& dir : {data_dir / "cache", data_dir / "amp", std::filesystem::path(data.work_dir) / "amp"}) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    if (ec) log::error(kTarget, "removing {} failed: {}", dir.string(), ec.message());
+  }
+}
 
 void restart_wallet_sessions(WorkerData& data) {
   WalletState* state = state_of(data);

@@ -100,6 +100,12 @@ std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, c
 // that cannot start is tried again at the reconnect back-off's pace (timer
 // `RestartWalletSession`). Nothing happens without a wallet.
 void restart_wallet_sessions(WorkerData& data);
+
+// Deletes what wallets made in this environment's data directory: the
+// loaded wallet's stores and AMP cache (its sessions stop writing first),
+// the stores of any other wallet under "cache" (one whose login failed) and
+// the AMP caches of earlier builds in the work directory. Failures are logged.
+void remove_wallet_files(WorkerData& data);
 // getRecvAddress, createTx, sendTx, loadUtxos, loadAddresses, loadTransactions;
 // false for the others.
 bool handle_wallet_request(WorkerData& data, const brevisto::proto::To& msg);

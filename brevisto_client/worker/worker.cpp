@@ -123,7 +123,7 @@ void on_ws_event(WorkerData& data, WsEvent& event) {
 std::string_view account_name(Account account) { return account == brevisto::proto::REG ? "Reg" : "Amp"; }
 
 void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
-  if (!get_session(data, note.account)) {
+  if (!get_session(data, note.account) || !is_current_wallet(data, note.wallet)) {
     log::debug(kTarget, "ignore notification from a deleted wallet, account: {}", account_name(note.account));
     return;
   }
@@ -203,6 +203,8 @@ bool dispatch(WorkerData& data, WorkerMessage& message) {
     auto session = get_session(data, job->account);
     if (!session) {
       log::debug(kTarget, "ignore wallet event: {}", session.error());
+    } else if (!is_current_wallet(data, job->wallet)) {
+      log::debug(kTarget, "ignore wallet event: the wallet it was started for is closed");
     } else {
       job->job(data);
     }

@@ -308,6 +308,28 @@ TEST_F(RegistryTest, CacheLookupResolvesOnceAndRemembersMissingIds) {
   EXPECT_TRUE(u.assets.empty());
 }
 
+// A deleted wallet's cache goes, and a lookup still running for it (it
+// holds the key) cannot write it back; other wallets keep theirs.
+TEST_F(RegistryTest, AForgottenCacheIsDeletedForGood) {
+  const auto gone = xpub(1), kept = xpub(2);
+  auto lookup = [&](const elements::ExtendedKey& key) {
+    auto q = query();
+    q.assets_id = std::vector<AssetId>{id(kUsdtId), kUnknown};
+    q.xpub = key;
+    q.cache_key = wallet_secret(key);
+    return get(q);
+  };
+  lookup(gone);
+  lookup(kept);
+  ASSERT_TRUE(fs::exists(cache_file(gone)));
+  ASSERT_TRUE(registry_->forget_cache(gone));
+  EXPECT_FALSE(fs::exists(cache_file(gone)));
+  EXPECT_EQ(lookup(gone).source, RegistrySource::LocalRegistry);  // answered, not cached again
+  EXPECT_FALSE(fs::exists(cache_file(gone)));
+  EXPECT_TRUE(fs::exists(cache_file(kept)));
+  EXPECT_EQ(lookup(kept).source, RegistrySource::Cache);
+}
+
 TEST_F(RegistryTest, UnreadableOrForeignCacheStartsAgainEmpty) {
   const auto a = xpub(1), b = xpub(2);
   auto q = query();

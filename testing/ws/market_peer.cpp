@@ -225,6 +225,24 @@ std::optional<std::string> MarketPeer::maker_sign_notification(std::uint64_t quo
   return "{\"Market\":" + brevisto_api::to_json(mkt::Notification{notif}) + "}";
 }
 
+std::string MarketPeer::new_swap_notification(std::uint64_t order_id, std::uint64_t base_amount,
+                                              std::uint64_t quote_amount, const elements::Hash256& txid) {
+  std::lock_guard lock(mutex_);
+  brevisto_api::NewSwapEvent swap;
+  swap.order_id = brevisto_api::OrdId{order_id};
+  swap.hist_id = brevisto_api::HistId{order_id};
+  swap.base_amount = base_amount;
+  swap.quote_amount = quote_amount;
+  swap.price = *brevisto_api::NormalFloat::make(static_cast<double>(quote_amount) / static_cast<double>(base_amount));
+  swap.txid = brevisto_api::Txid{txid};
+  brevisto_api::EventWithSignature record{brevisto_api::ServerEventRecord{brevisto_api::ServerEvent{swap}}};
+  if (chain_) (void)brevisto_common::event_proofs_add_event(*chain_, record);
+  if (auto it = orders_.find(order_id); it != orders_.end()) {
+    it->second.active_amount = it->second.active_amount > base_amount ? it->second.active_amount - base_amount : 0;
+  }
+  return "{\"Market\":" + brevisto_api::to_json(mkt::Notification{mkt::NewEventNotif{record}}) + "}";
+}
+
 std::vector<std::string> MarketPeer::handle(const std::string& id, const std::string& body) {
   mkt::Request request;
   brevisto_api::ReadError error;

@@ -106,6 +106,12 @@ class MarketPeer {
                                                      std::uint64_t base_amount, std::uint64_t quote_amount,
                                                      MakerTamper tamper,
                                                      std::optional<elements::OutPoint> unoffered = std::nullopt);
+  // The server's report of a maker swap that filled `order_id` with
+  // `base_amount` in the transaction `txid`: a NewSwap event taken into the
+  // server's chain, as the frame push_notification takes. Holding it back
+  // leaves the client with a fill it signed that the server has not reported.
+  std::string new_swap_notification(std::uint64_t order_id, std::uint64_t base_amount, std::uint64_t quote_amount,
+                                    const elements::Hash256& txid);
 
  private:
   std::vector<std::string> handle(const std::string& id_json, const std::string& body_json);

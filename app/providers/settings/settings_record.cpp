@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -35,13 +36,31 @@ std::optional<bool> get_bool(const QVariantMap& m, const char* key) {
   if (it == m.end() || it->typeId() != QMetaType::Bool) return std::nullopt;
   return it->toBool();
 }
-std::optional<int> get_int(const QVariantMap& m, const char* key) {
+// The ports a TCP connection can use.
+constexpr int kMaxPort = 65535;
+
+// An integer within [lo, hi], a double truncated to one; anything outside
+// (a damaged file's 1e300 or 2^40) counts as absent instead of wrapping.
+std::optional<int> bounded_int(double v, int lo, int hi) {
+  if (!std::isfinite(v) || v <= static_cast<double>(lo) - 1 || v >= static_cast<double>(hi) + 1) return std::nullopt;
+  return static_cast<int>(v);
+}
+std::optional<int> get_int(const QVariantMap& m, const char* key, int lo = std::numeric_limits<int>::min(),
+                           int hi = std::numeric_limits<int>::max()) {
   auto it = m.find(QString::fromLatin1(key));
   if (it == m.end()) return std::nullopt;
   const int t = it->typeId();
-  if (t != QMetaType::Int && t != QMetaType::LongLong && t != QMetaType::Double) return std::nullopt;
-  return static_cast<int>(it->toLongLong());
+  if (t == QMetaType::Int || t == QMetaType::LongLong) {
+    const qlonglong v = it->toLongLong();
+    if (v < lo || v > hi) return std::nullopt;
+    return static_cast<int>(v);
+  }
+  if (t != QMetaType::Double) return std::nullopt;
+  return bounded_int(it->toDouble(), lo, hi);
 }
+// The environments the library can start in: any other stored value would
+// stop it at start.
+bool known_env(int env) { return env == 0 || env == 4 || env == 5 || env == 6; }
 std::optional<std::int64_t> get_int64(const QVariantMap& m, const char* key) {
   auto it = m.find(QString::fromLatin1(key));
   if (it == m.end()) return std::nullopt;
@@ -120,7 +139,10 @@ std::expected<NetworkSettingsModel, std::string> NetworkSettingsModel::from_json
     auto v = field(k);
     if (v.is_null()) continue;
     if (!v.is_number()) return std::unexpected(std::string(k) + " is not a number");
-    *out = static_cast<int>(v.get<double>());
+    const bool is_port = out == &m.port;
+    auto value = bounded_int(v.get<double>(), 0, is_port ? kMaxPort : std::numeric_limits<int>::max());
+    if (!value || (!is_port && !known_env(*value))) return std::unexpected(std::string(k) + " is out of range");
+    *out = *value;
   }
   if (auto h = field("host"); !h.is_null()) {
     if (!h.is_string()) return std::unexpected("host is not a text");
@@ -211,6 +233,10 @@ BrevistoSettings read_record(const QVariantMap& m, bool chinese_ui, std::string*
   s.enableEndpoint = get_bool(m, "enable_endpoint").value_or(true);
   s.useBiometricProtection = get_bool(m, "biometric_protection").value_or(false);
   s.env = get_int(m, "env").value_or(0);
+  if (!known_env(s.env)) {
+    base::log::warn(kTarget, "env {} is not a known environment, the default is used", s.env);
+    s.env = 0;
+  }
   s.phoneKey = get_string(m, "phoneKey").value_or("");
   s.phoneNumber = get_string(m, "phoneNumber").value_or("");
   s.usePinProtection = get_bool(m, "pinProtectionField").value_or(false);
@@ -227,7 +253,7 @@ BrevistoSettings read_record(const QVariantMap& m, bool chinese_ui, std::string*
     s.settingsNetworkType = chinese_ui ? SettingsNetworkType::brevistoChina : SettingsNetworkType::brevisto;
   }
   s.networkHost = get_string(m, "settingsHostFieldNew").value_or("");
-  s.networkPort = get_int(m, "settingsPortFieldNew").value_or(0);
+  s.networkPort = get_int(m, "settingsPortFieldNew", 0, kMaxPort).value_or(0);
   s.networkUseTLS = get_bool(m, "settingsUseTLSFieldNew").value_or(false);
   s.knownNewReleaseBuild = get_int64(m, "known_new_release").value_or(0);
   s.showAmpOnboarding = get_bool(m, "show_amp_onboarding").value_or(false);
@@ -247,7 +273,7 @@ BrevistoSettings read_record(const QVariantMap& m, bool chinese_ui, std::string*
   }
   s.hideTxChainingPromptValue = get_bool(m, "hide_tx_chaining_prompt").value_or(false);
   auto ph = get_string(m, "proxyHost");
-  auto pp = get_int(m, "proxyPort");
+  auto pp = get_int(m, "proxyPort", 0, kMaxPort);
   if (ph && pp) s.proxySettings = ProxySettings{ph, pp};
   s.useProxy = get_bool(m, "useProxy").value_or(false);
   s.defaultCurrency = get_string(m, "defaultCurrency");
@@ -272,7 +298,7 @@ BrevistoSettings read_record(const QVariantMap& m, bool chinese_ui, std::string*
     }
   }
   s.desktopWindowGeometry = get_string(m, "desktop_window_geometry");
-  s.wrongPinAttempts = get_int(m, "wrong_pin_attempts").value_or(0);
+  s.wrongPinAttempts = get_int(m, "wrong_pin_attempts", 0).value_or(0);
   s.backupConfirmed = get_bool(m, "backup_confirmed").value_or(false);
   s.language = get_string(m, "locale");
   return s;

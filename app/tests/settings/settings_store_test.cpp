@@ -58,6 +58,42 @@ TEST(SettingsRecord, KeysReadByTheirRules) {
   EXPECT_EQ(s.networkSettingsModel->kind, NetworkSettingsModel::Kind::empty);
 }
 
+// Numbers out of their range in a damaged file read as absent: never
+// wrapped into another port or an environment the library stops on.
+TEST(SettingsRecord, NumbersOutOfRangeReadAsAbsent) {
+  struct Case {
+    QVariant value;
+    int env, port;  // what the record holds
+  };
+  const Case cases[] = {
+      {QVariant(5), 5, 5},                      // in range: kept
+      {QVariant(4294967301.0), 0, 0},           // 2^32 + 5 would wrap to 5
+      {QVariant(qlonglong(4294967301)), 0, 0},  // the same as an integer
+      {QVariant(1e300), 0, 0},
+      {QVariant(-1.0), 0, 0},
+      {QVariant(65541.0), 0, 0},  // a port above 65535 (65541 wraps to 5 in 16 bits)
+      {QVariant(7), 0, 7},        // an environment the library does not know
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.toString().toStdString());
+    const QVariantMap m{{"env", c.value},  {"settingsPortFieldNew", c.value}, {"proxyHost", "127.0.0.1"},
+                        {"proxyPort", c.value}, {"wrong_pin_attempts", c.value}};
+    const auto s = read_record(m, false);
+    EXPECT_EQ(s.env, c.env);
+    EXPECT_EQ(s.networkPort, c.port);
+    EXPECT_EQ(s.proxySettings.has_value(), c.port != 0);
+    if (s.proxySettings) EXPECT_EQ(s.proxySettings->port, c.port);
+  }
+  for (const char* model : {R"({"runtimeType": "apply", "env": 4294967301})", R"({"runtimeType": "apply", "env": 7})",
+                            R"({"runtimeType": "apply", "port": 65541})", R"({"runtimeType": "apply", "port": 1e300})"}) {
+    EXPECT_FALSE(NetworkSettingsModel::from_json(model)) << model;
+  }
+  const auto kept = NetworkSettingsModel::from_json(R"({"runtimeType": "apply", "env": 5, "port": 50001.7})");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->env, 5);
+  EXPECT_EQ(kept->port, 50001);
+}
+
 TEST(SettingsRecord, WriteFollowsTheKeyTable) {
   BrevistoSettings s;
   s.mnemonicEncrypted = std::string("\x01\x02protected", 11);

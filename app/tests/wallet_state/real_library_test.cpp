@@ -120,6 +120,18 @@ TEST(WalletStateRealLibrary, FixtureWalletBalancesTransactionsReceiveAndTwoRecip
   std::string first_line;
   std::getline(in, first_line);
   EXPECT_TRUE(first_line.starts_with("txid,type,timestamp,network fee,memo"));
+
+  // Deleting the wallet leaves nothing of it in the library's directory of
+  // this network; the exported file is the user's and stays.
+  const auto data_dir = real.work / std::string(brevisto_types::env_data(env).name);
+  ASSERT_FALSE(std::filesystem::is_empty(data_dir / "cache"));
+  bool logged_out = false;
+  real.wallet->replies().subscribe([&](const pb::From& f) { logged_out = logged_out || f.has_logout(); });
+  real.wallet->deleteWalletAndCleanup();
+  ASSERT_TRUE(until([&] { return logged_out; }));
+  EXPECT_FALSE(std::filesystem::exists(data_dir / "cache"));
+  EXPECT_FALSE(std::filesystem::exists(data_dir / "amp"));
+  EXPECT_TRUE(std::filesystem::exists(csv));
 }
 
 }  // namespace
