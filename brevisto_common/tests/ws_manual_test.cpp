@@ -345,12 +345,11 @@ TEST_F(ManualTest, CloseFrameIsLoggedAndTheEndOfTheStreamDropsTheLink) {
   ASSERT_EQ(next_kind(), kDisconnected);
   EXPECT_EQ(logger_.count("close message received: going away, code: 4001"), 1u);
   EXPECT_EQ(logger_.count("ws connection to the server closed normally"), 1u);
-  run_out_backoff(1.0, 1, server);
-  ASSERT_EQ(next_kind(), kConnected);
+  EXPECT_IDLE(1u);
 }
 
 // A server whose bytes break the WebSocket framing: the frames before the
-// fault arrive, then the link ends with the reader's error and comes back.
+// fault arrive, then the link ends with the reader's error and goes idle.
 struct BrokenStream {
   const char* name;
   std::string bytes;  // after one whole text frame
@@ -383,8 +382,7 @@ TEST_P(BrokenFramingTest, EndsTheLinkAfterTheFramesBeforeIt) {
   ASSERT_EQ(next_kind(), kMessage);
   ASSERT_EQ(next_kind(), kDisconnected);
   EXPECT_EQ(logger_.count(GetParam().logged), 1u);
-  run_out_backoff(1.0, 1, server);
-  ASSERT_EQ(next_kind(), kConnected);
+  EXPECT_IDLE(1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
