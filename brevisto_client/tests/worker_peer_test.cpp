@@ -66,7 +66,7 @@ TEST(WorkerPeer, LogsInOnConnectionAndWaitsForItsOwnReply) {
   EXPECT_TRUE(peer.requests().back().id_json.starts_with("{\"String\":\"")) << peer.requests().back().id_json;
 }
 
-// A worker logged in to the peer, on the machine's clock; Ping is unanswered.
+// A worker logged in to the peer, on the machine's clock.
 struct PeerWorker {
   PeerWorker() {
     peer.answer_login_sequence(std::string(brevisto_types::config::kLiquidPolicyAsset), std::string(64, '5'));
@@ -95,6 +95,7 @@ TEST(WorkerPeer, OtherRepliesCannotHoldABlockingRequest) {
   CaptureLogger logs;
   PeerWorker p;
   ASSERT_TRUE(p.connected) << logs.dump();
+  p.peer.handle_with("Ping", [](const std::string&, const std::string&) { return std::vector<std::string>{}; });
   std::atomic<bool> done{false};
   std::atomic<bool> gave_up{false};
   std::thread flood([&] {
