@@ -82,6 +82,25 @@ class Sender {
     return {};
   }
 
+  // Queues the value in a queue that holds at most `capacity` values: when
+  // it is full, the oldest queued value is dropped to make room. Gives true
+  // when one was dropped; fails like send().
+  std::expected<bool, T> send_dropping_oldest(T value, std::size_t capacity) const {
+    if (!state_) return std::unexpected(std::move(value));
+    std::optional<T> dropped;
+    {
+      std::lock_guard lock(state_->mutex);
+      if (!state_->receiver_alive) return std::unexpected(std::move(value));
+      if (capacity > 0 && state_->queue.size() >= capacity) {
+        dropped.emplace(std::move(state_->queue.front()));
+        state_->queue.pop_front();
+      }
+      state_->queue.push_back(std::move(value));
+    }
+    state_->ready.notify_one();
+    return dropped.has_value();
+  }
+
   // True while the receiving end exists.
   bool is_open() const {
     if (!state_) return false;

@@ -100,17 +100,29 @@ void install_tls_provider() {
   });
 }
 
-void stop_previous_worker(worker::WorkerSender previous) {
+}  // namespace
+
+bool stop_previous_worker(const worker::WorkerSender& previous, const WorkerStopWait& wait) {
+  std::chrono::milliseconds waited{0};
   for (;;) {
     log::debug(kTarget, "try to stop a previous worker thread...");
     if (!previous.send(worker::Quit{})) break;
+    if (waited >= wait.limit) {
+      log::warn(kTarget, "the previous worker thread did not stop within {} ms, starting the new one",
+                wait.limit.count());
+      return false;
+    }
     log::debug(kTarget, "wait for the worker thread to stop...");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (wait.pause) {
+      wait.pause(wait.period);
+    } else {
+      std::this_thread::sleep_for(wait.period);
+    }
+    waited += wait.period;
   }
   log::debug(kTarget, "the previous worker thread has been stopped");
+  return true;
 }
-
-}  // namespace
 
 bool is_valid_utf8(std::string_view text) {
   std::size_t i = 0;
@@ -167,15 +179,16 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
     // Held across the whole wait, so concurrent starts run one after another.
     std::lock_guard lock(g_previous_mutex);
     if (auto previous = std::exchange(g_previous_worker, std::nullopt)) {
-      stop_previous_worker(std::move(*previous));
+      (void)stop_previous_worker(*previous);
     }
     g_previous_worker = sender;
+    if (auto* last = g_last_client.load(std::memory_order_acquire)) last->replaced = true;
   }
 
   ClientRecord* record = nullptr;
   {
     std::lock_guard lock(g_previous_mutex);
-    record = g_records.emplace_back(std::make_unique<ClientRecord>(ClientRecord{sender, env})).get();
+    record = g_records.emplace_back(std::make_unique<ClientRecord>(sender, env)).get();
   }
   log::debug(kTarget, "native port: {}", port);
   auto shared_port = std::make_shared<const std::int64_t>(port);
@@ -232,10 +245,10 @@ void send_request(std::uint64_t client, const std::uint8_t* data, std::uint64_t 
       nullptr) {
     panic("empty message");
   }
-  // A worker ends when a later start replaces it or after the app refused one
-  // of its replies, at a moment the app does not control: the request is
-  // dropped, as its reply would have been.
+  // A handle whose worker a later start replaced is the app's misuse; a
+  // worker that ended otherwise drops the request, as its reply would be.
   if (!record->sender.send(worker::Ui{std::move(*to)})) {
+    if (record->replaced) panic("sending to message failed");
     log::warn(kTarget, "sending to message failed: the worker has stopped, request dropped");
   }
 }

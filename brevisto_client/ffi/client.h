@@ -4,6 +4,7 @@
 // ffi/exports.cpp forwards each C export to the function of the same name
 // here, so tests can drive the same code through the static core.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <expected>
@@ -21,7 +22,24 @@ namespace brevisto_client::ffi {
 struct ClientRecord {
   worker::WorkerSender sender;
   brevisto_types::Env env;
+  // Set when a later start replaced this client's worker.
+  std::atomic<bool> replaced{false};
 };
+
+// How long a start waits for the previous worker to leave its loop, and how
+// it pauses between its Quit messages (tests pass their own pause).
+struct WorkerStopWait {
+  // A worker inside a long exchange (a PIN server's two 90-second time-outs)
+  // must not hold the app's thread: past this the new worker starts anyway,
+  // and the old one leaves at its next message.
+  std::chrono::milliseconds limit{std::chrono::seconds(5)};
+  std::chrono::milliseconds period{100};
+  std::function<void(std::chrono::milliseconds)> pause;
+};
+
+// Sends Quit to the previous worker every period until it has left its
+// loop (true) or the limit has passed (false, with a warning).
+bool stop_previous_worker(const worker::WorkerSender& previous, const WorkerStopWait& wait = {});
 
 // The client start after the environment was mapped and the strings copied:
 // process-wide set-up (TLS provider, log file, panic handler), stop of the

@@ -34,7 +34,7 @@ using brevisto_client::testing::CaptureLogger;
 struct FakeWorker {
   explicit FakeWorker(std::function<void(worker::Background&)> on_background) {
     auto [tx, rx] = brevisto_common::channel<worker::WorkerMessage>();
-    owned_ = std::make_unique<ffi::ClientRecord>(ffi::ClientRecord{tx, brevisto_types::Env::Prod});
+    owned_ = std::make_unique<ffi::ClientRecord>(tx, brevisto_types::Env::Prod);
     record = owned_.get();
     thread = std::thread([rx = std::move(rx), on_background]() mutable {
       while (auto msg = rx.recv()) {
@@ -261,8 +261,8 @@ TEST(Utf8, StrictChecks) {
   for (const auto& c : cases) EXPECT_EQ(ffi::is_valid_utf8(c.text), c.valid) << c.text;
 }
 
-// A worker ends when a later start replaces it or after a refused post; a
-// request or a push payload that reaches it then is dropped with a warning.
+// A worker that ended without being replaced: a request or a push payload
+// that reaches it is dropped with a warning.
 TEST(StoppedWorker, DropsRequestsAndBackgroundMessages) {
   CaptureLogger logs;
   auto [tx, rx] = brevisto_common::channel<worker::WorkerMessage>();
@@ -278,6 +278,43 @@ TEST(StoppedWorker, DropsRequestsAndBackgroundMessages) {
   EXPECT_TRUE(logs.has(
       fmt::format("WARN {} sending to message failed: the worker has stopped, background message dropped", kFfi)));
   EXPECT_FALSE(logs.has_prefix(fmt::format("INFO {} background message processing done", kFfi)));
+}
+
+// A handle whose worker a later start replaced is misused: the process stops.
+TEST(StoppedWorkerDeathTest, ARequestThroughAReplacedHandleStops) {
+  auto [tx, rx] = brevisto_common::channel<worker::WorkerMessage>();
+  rx.close();
+  ffi::ClientRecord record{tx, brevisto_types::Env::Prod};
+  record.replaced = true;
+  const auto handle = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&record));
+  brevisto::proto::To to;
+  to.mutable_logout();
+  const std::string bytes = to.SerializeAsString();
+  EXPECT_DEATH(ffi::send_request(handle, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+               "sending to message failed");
+}
+
+// A previous worker that never reads its channel (stuck in a long exchange)
+// holds a start only up to the limit; one that leaves ends the wait at once.
+TEST(StartClient, APreviousWorkerHoldsTheStartOnlyUpToALimit) {
+  CaptureLogger logs;
+  auto [tx, rx] = brevisto_common::channel<worker::WorkerMessage>();
+  std::chrono::milliseconds paused{0};
+  ffi::WorkerStopWait wait;
+  wait.pause = [&](std::chrono::milliseconds d) { paused += d; };
+  EXPECT_FALSE(ffi::stop_previous_worker(tx, wait));
+  EXPECT_EQ(paused, wait.limit);
+  EXPECT_TRUE(logs.has_prefix(fmt::format("WARN {} the previous worker thread did not stop within ", kFfi)));
+  EXPECT_FALSE(logs.has(fmt::format("DEBUG {} the previous worker thread has been stopped", kFfi)));
+  std::size_t quits = 0;
+  while (auto m = rx.try_recv()) quits += std::holds_alternative<worker::Quit>(*m);
+  EXPECT_EQ(quits, static_cast<std::size_t>(wait.limit / wait.period) + 1);
+
+  paused = {};
+  rx.close();
+  EXPECT_TRUE(ffi::stop_previous_worker(tx, wait));
+  EXPECT_EQ(paused, std::chrono::milliseconds(0));
+  EXPECT_TRUE(logs.has(fmt::format("DEBUG {} the previous worker thread has been stopped", kFfi)));
 }
 
 // Closing the way to the app, as the process's exit does: a post under way

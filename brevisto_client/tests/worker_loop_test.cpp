@@ -86,7 +86,7 @@ TEST(WorkerLoop, QuitEndsTheLoopWhileTimersArePending) {
   w.stop();  // joins: the queued Quit was taken before the next timer
 }
 
-TEST(WorkerLoop, ARefusedPostEndsTheWorkerAfterTheCurrentMessage) {
+TEST(WorkerLoop, ARefusedPostIsWarnedAndTheWorkerGoesOn) {
   CaptureLogger logs;
   WorkerHarness w;
   w.accept_posts = false;
@@ -95,10 +95,12 @@ TEST(WorkerLoop, ARefusedPostEndsTheWorkerAfterTheCurrentMessage) {
   brevisto::proto::To logout;
   logout.mutable_logout();
   w.send_ui(logout);
-  ASSERT_TRUE(w.ended_within(std::chrono::seconds(20)));
-  EXPECT_TRUE(logs.has("WARN brevisto_client::worker ui stopped, exit")) << logs.dump();
-  // The handler's own posts still went through the posting function.
-  EXPECT_EQ(w.posts_of(From::kLogout).size(), 1u);
+  w.send_ui(logout);
+  w.settle();  // the worker still takes messages
+  EXPECT_TRUE(logs.has("WARN brevisto_client::worker posting message to the app failed")) << logs.dump();
+  EXPECT_FALSE(logs.has("WARN brevisto_client::worker ui stopped, exit"));
+  // Both requests were handled, each reply offered to the app.
+  EXPECT_EQ(w.posts_of(From::kLogout).size(), 2u);
 }
 
 TEST(WorkerLoop, DisconnectAnswersEveryPendingHandlerInIdOrder) {

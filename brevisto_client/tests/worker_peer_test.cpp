@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +19,8 @@
 #include "brevisto_client/worker/server_requests.h"
 #include "brevisto_client/worker/ws_link.h"
 #include "brevisto_types/config.h"
+#include "elements/encoding.h"
+#include "elements/transaction.h"
 #include "testing/electrum/electrum_server.h"
 #include "testing/ws/trading_server.h"
 
@@ -58,6 +64,237 @@ TEST(WorkerPeer, LogsInOnConnectionAndWaitsForItsOwnReply) {
   });
   EXPECT_TRUE(pinged);
   EXPECT_TRUE(peer.requests().back().id_json.starts_with("{\"String\":\"")) << peer.requests().back().id_json;
+}
+
+// A worker logged in to the peer, on the machine's clock.
+struct PeerWorker {
+  PeerWorker() {
+    peer.answer_login_sequence(std::string(brevisto_types::config::kLiquidPolicyAsset), std::string(64, '5'));
+    w.real_clock = true;
+    w.link_factory = to_peer(peer.port());
+    w.start();
+    connected = eventually([&] { return !w.posts_of(brevisto::proto::From::kServerConnected).empty(); });
+  }
+  // A blocking Ping on the worker thread: its error text, empty on success.
+  std::string ping(std::uint64_t timeout_seconds) {
+    std::string error = "no answer";
+    w.on_worker([&](WorkerData& data) {
+      auto reply = send_server_request(data, api::make_request<api::request_case("Ping")>(), timeout_seconds);
+      error = reply ? std::string() : reply.error().text();
+    });
+    return error;
+  }
+  brevisto_testing::ws::TradingServer peer;
+  WorkerHarness w;
+  bool connected = false;
+};
+
+// Replies to other ids, several a second, do not hold a blocking request
+// past its time-out.
+TEST(WorkerPeer, OtherRepliesCannotHoldABlockingRequest) {
+  CaptureLogger logs;
+  PeerWorker p;
+  ASSERT_TRUE(p.connected) << logs.dump();
+  p.peer.handle_with("Ping", [](const std::string&, const std::string&) { return std::vector<std::string>{}; });
+  std::atomic<bool> done{false};
+  std::atomic<bool> gave_up{false};
+  std::thread flood([&] {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!done) {
+      if (std::chrono::steady_clock::now() > until) {
+        gave_up = true;
+        return;
+      }
+      p.peer.push_response(R"({"String":"0"})", R"({"Ping":null})");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  const auto error = p.ping(1);
+  done = true;
+  flood.join();
+  EXPECT_EQ(error, "Request timeout");
+  EXPECT_FALSE(gave_up) << "the request ended only when the replies stopped";
+  EXPECT_TRUE(logs.has("WARN brevisto_client::worker discard old response: String(\"0\")"));
+}
+
+// Replies that arrive while nothing waits are kept up to a bound, and the
+// next request still gets its own answer.
+TEST(WorkerPeer, RepliesNobodyWaitsForAreBounded) {
+  CaptureLogger logs;
+  PeerWorker p;
+  ASSERT_TRUE(p.connected) << logs.dump();
+  p.peer.answer_ok("Ping", R"({"Ping":null})");
+  for (int i = 0; i < 1000; ++i) p.peer.push_response(R"({"String":"0"})", R"({"Ping":null})");
+  // Frames arrive in order: once the message after them is shown, every
+  // reply before it is queued.
+  p.peer.push_notification(R"({"LocalMessage":{"title":"t","body":"b","details":{"Other":null}}})");
+  ASSERT_TRUE(eventually([&] { return !p.w.posts_of(brevisto::proto::From::kLocalMessage).empty(); }))
+      << logs.dump();
+  EXPECT_EQ(p.ping(10), "");
+  const auto discarded = logs.count_containing("discard old response: String(\"0\")");
+  EXPECT_GE(discarded, 1u);
+  EXPECT_LE(discarded, kMaxQueuedResponses);
+}
+
+// A request waiting when the link drops ends at once with its error.
+TEST(WorkerPeer, ARequestWaitingWhenTheLinkDropsEndsAtOnce) {
+  CaptureLogger logs;
+  PeerWorker p;
+  ASSERT_TRUE(p.connected) << logs.dump();
+  std::atomic<bool> asked{false};
+  p.peer.handle_with("Ping", [&](const std::string&, const std::string&) {
+    asked = true;
+    return std::vector<std::string>{};
+  });
+  std::thread dropper([&] {
+    if (eventually([&] { return asked.load(); })) p.peer.server().drop();
+  });
+  const auto started = std::chrono::steady_clock::now();
+  const auto error = p.ping(15);
+  const auto waited = std::chrono::steady_clock::now() - started;
+  dropper.join();
+  EXPECT_EQ(error, "Disconnected");
+  EXPECT_LT(waited, std::chrono::seconds(15));
+  EXPECT_FALSE(logs.has("ERROR brevisto_client::worker request timeout"));
+}
+
+// The Threads line of /proc/self/status.
+std::size_t thread_count() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.starts_with("Threads:")) return std::stoul(line.substr(8));
+  }
+  return 0;
+}
+
+// A burst of broadcast requests from the server is queued on the wallet
+// session's own thread: no thread per notification, every one answered, and
+// the worker still answers.
+TEST(WorkerPeer, ABurstOfBroadcastNotificationsKeepsThreadsBounded) {
+  CaptureLogger logs;
+  const nlohmann::json wallet = chain_fixture_json("wallet.json");
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  brevisto_testing::ws::TradingServer peer;
+  peer.answer_login_sequence(std::string(brevisto_types::config::kLiquidPolicyAsset), std::string(64, '5'));
+  peer.answer_ok("Ping", R"({"Ping":null})");
+
+  WorkerHarness w;
+  w.real_clock = true;
+  w.link_factory = to_peer(peer.port());
+  w.start(brevisto_types::Env::LocalRegtest);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(brevisto::proto::From::kServerConnected).empty(); }))
+      << logs.dump();
+  w.use_electrum(electrum.port());
+  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(brevisto::proto::From::kSyncComplete).empty(); })) << logs.dump();
+  w.settle();
+
+  const std::string tx = elements::hex_encode(elements::Transaction{}.serialize(true));
+  const std::string notification = R"({"Market":{"tx_broadcast":{"tx":")" + tx + R"("}}})";
+  constexpr std::size_t kBurst = 300;
+  const auto before = thread_count();
+  for (std::size_t i = 0; i < kBurst; ++i) peer.push_notification(notification);
+  // Every notification ends in one result line for the single-signature
+  // account (sent, refused or queue full) and one for the missing AMP one.
+  const auto results = [&] {
+    return logs.count_containing("tx broadcast failed: ") + logs.count_containing("tx broadcast succeed");
+  };
+  std::size_t peak = before;
+  ASSERT_TRUE(eventually([&] {
+    peak = std::max(peak, thread_count());
+    return results() >= 2 * kBurst;
+  })) << results();
+  // A few threads may come and go with the wallet's own scans.
+  EXPECT_LE(peak, before + 8) << "threads before the burst: " << before;
+
+  bool pinged = false;
+  w.on_worker([&](WorkerData& data) {
+    pinged = send_server_request(data, api::make_request<api::request_case("Ping")>(), 10).has_value();
+  });
+  EXPECT_TRUE(pinged);
+}
+
+// A worker link that notes the worker clock's time of each Connect.
+ServerLinkFactory noting_connects(ServerLinkFactory inner, std::shared_ptr<Clock> clock,
+                                  std::shared_ptr<std::vector<Clock::Instant>> at, std::shared_ptr<std::mutex> mutex) {
+  class Noting final : public ServerLink {
+   public:
+    Noting(std::unique_ptr<ServerLink> inner, std::shared_ptr<Clock> clock,
+           std::shared_ptr<std::vector<Clock::Instant>> at, std::shared_ptr<std::mutex> mutex)
+        : inner_(std::move(inner)), clock_(std::move(clock)), at_(std::move(at)), mutex_(std::move(mutex)) {}
+    bool send(WsCommand command) override {
+      if (std::holds_alternative<WsConnect>(command)) {
+        std::lock_guard lock(*mutex_);
+        at_->push_back(clock_->now());
+      }
+      return inner_->send(std::move(command));
+    }
+    bool reconnect_hint() override { return inner_->reconnect_hint(); }
+
+   private:
+    std::unique_ptr<ServerLink> inner_;
+    std::shared_ptr<Clock> clock_;
+    std::shared_ptr<std::vector<Clock::Instant>> at_;
+    std::shared_ptr<std::mutex> mutex_;
+  };
+  return [=](WsCallback callback) -> std::unique_ptr<ServerLink> {
+    return std::make_unique<Noting>(inner(std::move(callback)), clock, at, mutex);
+  };
+}
+
+// With a wallet loaded, a server that accepts each link and closes it at
+// once is connected again at the back-off's pace (each wait at least the
+// first delay less its jitter), not in a loop; the link itself never
+// connects on its own.
+TEST(WorkerPeer, AServerThatClosesEveryLinkIsReconnectedAtTheBackOffsPace) {
+  CaptureLogger logs;
+  const nlohmann::json wallet = chain_fixture_json("wallet.json");
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  brevisto_testing::ws::TradingServer peer;
+  peer.answer_login_sequence(std::string(brevisto_types::config::kLiquidPolicyAsset), std::string(64, '5'));
+
+  WorkerHarness w;  // on the test clock
+  auto at = std::make_shared<std::vector<Clock::Instant>>();
+  auto mutex = std::make_shared<std::mutex>();
+  w.link_factory = noting_connects(to_peer(peer.port()), w.clock, at, mutex);
+  w.start(brevisto_types::Env::LocalRegtest);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(brevisto::proto::From::kServerConnected).empty(); }))
+      << logs.dump();
+  w.use_electrum(electrum.port());
+  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(brevisto::proto::From::kLogin).empty(); })) << logs.dump();
+  w.settle();
+
+  peer.server().set_accept_mode(brevisto_testing::ws::AcceptMode::CloseAtOnce);
+  const auto handshakes = peer.server().handshakes();
+  std::size_t first = 0;
+  {
+    std::lock_guard lock(*mutex);
+    first = at->size();
+  }
+  peer.server().drop();
+  constexpr std::size_t kLinks = 6;
+  ASSERT_TRUE(eventually([&] {
+    std::lock_guard lock(*mutex);
+    return at->size() >= first + kLinks;
+  })) << logs.dump();
+  std::vector<Clock::Instant> connects;
+  {
+    std::lock_guard lock(*mutex);
+    connects.assign(at->begin() + static_cast<std::ptrdiff_t>(first), at->end());
+  }
+  for (std::size_t i = 1; i < connects.size(); ++i) {
+    EXPECT_GE(connects[i] - connects[i - 1], std::chrono::milliseconds(700)) << i;
+  }
+  EXPECT_GE(connects.back() - connects.front(), std::chrono::seconds(7));
+  EXPECT_TRUE(logs.has_prefix("DEBUG brevisto_client::worker server link ended early, next connect in "));
+  // Every handshake the server saw followed a Connect of the worker.
+  EXPECT_LE(peer.server().handshakes() - handshakes, connects.size());
 }
 
 // The addresses of every RegisterAddresses request the peer received.

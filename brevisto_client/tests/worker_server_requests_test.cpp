@@ -124,7 +124,7 @@ TEST(RequestWithReply, WhileDisconnectedTheHandlerRunsAtOnce) {
 }
 
 TEST(RouteWsEvent, TextIdsGoToTheWaitingRequestEverythingElseToTheWorker) {
-  auto [resp_tx, resp_rx] = brevisto_common::channel<brevisto_api::ResponseFrame>();
+  auto [resp_tx, resp_rx] = brevisto_common::channel<ResponseEvent>();
   auto [work_tx, work_rx] = brevisto_common::channel<WorkerMessage>();
   auto frame = [](brevisto_api::RequestId id) {
     return WsEvent{brevisto_api::ResponseMessage{brevisto_api::ResponseFrame{id, ok_case<kPing>()}}};
@@ -136,7 +136,12 @@ TEST(RouteWsEvent, TextIdsGoToTheWaitingRequestEverythingElseToTheWorker) {
 
   auto text = resp_rx.try_recv();
   ASSERT_TRUE(text);
-  EXPECT_EQ(text->id->value, (brevisto_api::RequestId{std::string("5")}.value));
+  EXPECT_EQ(std::get<brevisto_api::ResponseFrame>(*text).id->value,
+            (brevisto_api::RequestId{std::string("5")}.value));
+  // The drop also reaches a request that may be waiting.
+  auto dropped = resp_rx.try_recv();
+  ASSERT_TRUE(dropped);
+  EXPECT_TRUE(std::holds_alternative<LinkDropped>(*dropped));
   EXPECT_FALSE(resp_rx.try_recv());
   int ws_messages = 0;
   while (auto m = work_rx.try_recv()) ws_messages += std::holds_alternative<Ws>(*m);

@@ -417,6 +417,21 @@ std::expected<elements::Hash256, std::string> AmpSession::broadcast_tx(std::stri
   return r->txid;
 }
 
+void AmpSession::broadcast_tx_queued(std::string tx_hex, BroadcastDone done) {
+  auto h = handle();
+  if (!h) return done(std::unexpected(h.error()));
+  auto reply = QueuedBroadcast::take(queued_broadcasts_, std::move(done), std::string(kDisconnected));
+  if (!reply) return;
+  // The connection's reply is copyable; the answer is given once, and a
+  // command the connection drops answers when its last copy goes.
+  auto shared = std::make_shared<QueuedBroadcast>(std::move(*reply));
+  (void)h->send(amp::Command{amp::Command::Broadcast{
+      std::move(tx_hex), [shared](std::expected<amp::models::BroadcastResult, amp::AmpError> r) {
+        if (!r) return shared->finish(std::unexpected(r.error().text()));
+        shared->finish(elements::Hash256(r->txid));
+      }}});
+}
+
 std::expected<std::vector<WalletUtxo>, std::string> AmpSession::load_utxos() {
   auto h = handle();
   if (!h) return std::unexpected(h.error());

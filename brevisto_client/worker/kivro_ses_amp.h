@@ -82,6 +82,8 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
     return transactions(filter);
   }
   std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) override;
+  // Sent to the backend connection's task, which answers it.
+  void broadcast_tx_queued(std::string tx_hex, BroadcastDone done) override;
   std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override;
 
   std::expected<brevisto_amp::AmpAddress, std::string> receive_address();
@@ -157,6 +159,7 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   bool connecting_ = false;
   bool active_ = true;
   bool stopped_ = false;
+  std::shared_ptr<std::atomic<std::size_t>> queued_broadcasts_ = std::make_shared<std::atomic<std::size_t>>(0);
   std::uint64_t retry_timer_ = 0;
   brevisto_types::RetryDelay retry_;
 

@@ -250,7 +250,7 @@ struct SetAppActive {
 };
 struct Broadcast {
   elements::Transaction tx;
-  brevisto_common::OneshotSender<std::expected<elements::Hash256, std::string>> reply;
+  QueuedBroadcast reply;
 };
 using KitUpdateCommand = std::variant<Wake, Broadcast, SetAppActive>;
 
@@ -319,7 +319,7 @@ void handle_command(ThreadState& st, const ThreadArgs& args, KitUpdateCommand co
             if (sent) result = *sent;
             else result = std::unexpected(sent.error().text());
           }
-          (void)c.reply.send(std::move(result));  // a closed reply channel is ignored
+          c.reply.finish(std::move(result));
         }
       },
       command);
@@ -727,14 +727,11 @@ std::expected<std::vector<WalletTx>, std::string> KitSession::get_transactions(
 }
 
 std::expected<elements::Hash256, std::string> KitSession::broadcast_tx(std::string_view tx_hex) {
-  auto bytes = elements::hex_decode(tx_hex);
-  if (!bytes) return std::unexpected(std::string("invalid hex in transaction"));
-  auto tx = elements::Transaction::parse(*bytes);
-  if (!tx) return std::unexpected(fmt::format("can't deserialize transaction: {}", elements::text(tx.error())));
-  if (accounts_.empty()) base::panic("must exist");
   auto [reply, result] = brevisto_common::oneshot<std::expected<elements::Hash256, std::string>>();
-  if (!accounts_.front()->commands.send(Broadcast{std::move(*tx), std::move(reply)}))
-    return std::unexpected(std::string(text(SessionError::NotConnected)));
+  auto shared_reply = std::make_shared<decltype(reply)>(std::move(reply));
+  broadcast_tx_queued(std::string(tx_hex), [shared_reply](std::expected<elements::Hash256, std::string> r) {
+    (void)shared_reply->send(std::move(r));  // a receiver that gave up is ignored
+  });
   auto got = result.recv_for(kBroadcastWait);
   if (!got) {
     return std::unexpected(got.error() == brevisto_common::OneshotError::Timeout
@@ -742,6 +739,18 @@ std::expected<elements::Hash256, std::string> KitSession::broadcast_tx(std::stri
                                : std::string(text(SessionError::NotConnected)));
   }
   return *got;
+}
+
+void KitSession::broadcast_tx_queued(std::string tx_hex, BroadcastDone done) {
+  auto bytes = elements::hex_decode(tx_hex);
+  if (!bytes) return done(std::unexpected(std::string("invalid hex in transaction")));
+  auto tx = elements::Transaction::parse(*bytes);
+  if (!tx) return done(std::unexpected(fmt::format("can't deserialize transaction: {}", elements::text(tx.error()))));
+  if (accounts_.empty()) base::panic("must exist");
+  auto reply = QueuedBroadcast::take(queued_broadcasts_, std::move(done), std::string(text(SessionError::NotConnected)));
+  if (!reply) return;
+  // A closed channel hands the command back, whose reply then answers.
+  (void)accounts_.front()->commands.send(Broadcast{std::move(*tx), std::move(*reply)});
 }
 
 std::expected<KitPsetDetails, std::string> KitSession::pset_details(const elements::Pset& pset) const {

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -276,6 +277,66 @@ class WalletSession {
   // The signed transaction as hex; the txid or the error text.
   virtual std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) = 0;
   virtual std::expected<std::vector<WalletUtxo>, std::string> load_utxos() = 0;
+
+  using BroadcastDone = std::function<void(std::expected<elements::Hash256, std::string>)>;
+  // The same without waiting: the broadcast is queued on the session's own
+  // thread, which calls `done` once with the result (at once with an error
+  // when the queue is full). The sessions of the library never block here.
+  virtual void broadcast_tx_queued(std::string tx_hex, BroadcastDone done) { done(broadcast_tx(tx_hex)); }
+};
+
+// Broadcasts queued on one session and not answered yet: beyond this many a
+// burst of them is refused at once instead of piling up without end.
+inline constexpr std::size_t kMaxQueuedBroadcasts = 16;
+inline constexpr std::string_view kBroadcastQueueFull = "too many broadcasts queued";
+
+// The answer of one queued broadcast, given exactly once: by finish(), or,
+// when it is dropped unanswered (its session ended), with `dropped_text`.
+// Holds one place of the session's queue until then.
+class QueuedBroadcast {
+ public:
+  // Takes a place in `queued`; when the queue already holds
+  // kMaxQueuedBroadcasts, `done` gets kBroadcastQueueFull and nullopt returns.
+  static std::optional<QueuedBroadcast> take(const std::shared_ptr<std::atomic<std::size_t>>& queued,
+                                             WalletSession::BroadcastDone done, std::string dropped_text) {
+    auto seen = queued->load();
+    do {
+      if (seen >= kMaxQueuedBroadcasts) {
+        done(std::unexpected(std::string(kBroadcastQueueFull)));
+        return std::nullopt;
+      }
+    } while (!queued->compare_exchange_weak(seen, seen + 1));
+    return QueuedBroadcast(queued, std::move(done), std::move(dropped_text));
+  }
+  QueuedBroadcast(QueuedBroadcast&& other) noexcept
+      : queued_(std::move(other.queued_)), done_(std::exchange(other.done_, nullptr)),
+        dropped_text_(std::move(other.dropped_text_)) {}
+  QueuedBroadcast& operator=(QueuedBroadcast&& other) noexcept {
+    if (this != &other) {
+      if (done_) finish(std::unexpected(dropped_text_));
+      queued_ = std::move(other.queued_);
+      done_ = std::exchange(other.done_, nullptr);
+      dropped_text_ = std::move(other.dropped_text_);
+    }
+    return *this;
+  }
+  ~QueuedBroadcast() {
+    if (done_) finish(std::unexpected(dropped_text_));
+  }
+  void finish(std::expected<elements::Hash256, std::string> result) {
+    auto done = std::exchange(done_, nullptr);
+    if (!done) return;
+    if (queued_) --*queued_;
+    done(std::move(result));
+  }
+
+ private:
+  QueuedBroadcast(std::shared_ptr<std::atomic<std::size_t>> queued, WalletSession::BroadcastDone done,
+                  std::string dropped_text)
+      : queued_(std::move(queued)), done_(std::move(done)), dropped_text_(std::move(dropped_text)) {}
+  std::shared_ptr<std::atomic<std::size_t>> queued_;
+  WalletSession::BroadcastDone done_;
+  std::string dropped_text_;
 };
 
 class KitSession final : public WalletSession {
@@ -330,6 +391,8 @@ class KitSession final : public WalletSession {
   // all at hand), with the tip of the last applied scan.
   std::expected<SessionTxs, std::string> load_transactions(const TxFilter& filter) override;
   std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) override;
+  // Queued on the first account's update thread, which answers it.
+  void broadcast_tx_queued(std::string tx_hex, BroadcastDone done) override;
   std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override;
 
   // The PSET's effect on the wallet, from what the accounts know now.
@@ -348,6 +411,7 @@ class KitSession final : public WalletSession {
   elements::MasterBlindingKey master_blinding_key_{};
   elements::Fingerprint master_fingerprint_{};
   std::vector<std::unique_ptr<KitAccount>> accounts_;
+  std::shared_ptr<std::atomic<std::size_t>> queued_broadcasts_ = std::make_shared<std::atomic<std::size_t>>(0);
   std::mutex change_mutex_;
   std::optional<std::uint32_t> last_change_index_;
 };

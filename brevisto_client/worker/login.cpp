@@ -48,6 +48,7 @@ std::filesystem::path cookie_path(const WorkerData& data) {
 void on_connected(WorkerData& data) {
   log::info(kTarget, "connected to server, version: {}", data.version);
   data.connected = true;
+  on_server_link_up(data);
   update_value_subscriptions(data, true);
 
   std::optional<std::string> cookie;
@@ -89,7 +90,7 @@ void on_disconnected(WorkerData& data) {
     handler(data, brevisto_api::Error{brevisto_api::ErrorCode::ServerError, "Server disconnected"});
   }
   if (data.hooks.on_disconnected) data.hooks.on_disconnected(data);
-  if (data.wallet_data) connect_server(data);
+  on_server_link_down(data);
   cancel_timers(data, TimerKind::SendAck);
 }
 

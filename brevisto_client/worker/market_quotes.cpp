@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <set>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -648,25 +647,22 @@ void market_on_tx_broadcast(WorkerData& data, const std::string& tx) {
       log::error(kTarget, "tx broadcast failed: {}", session.error());
       continue;
     }
-    try {
-      std::thread([session = *session, tx, sender = data.worker_sender] {
-        auto result = session->broadcast_tx(tx);
-        std::optional<std::string> error;
-        if (!result) error = result.error();
-        const bool queued = sender
-                                .send(HelperJob{[error](WorkerData&) {
-                                  if (error) {
-                                    log::error(kTarget, "tx broadcast failed: {}", *error);
-                                  } else {
-                                    log::debug(kTarget, "tx broadcast succeed");
-                                  }
-                                }})
-                                .has_value();
-        if (!queued) log::debug(kTarget, "tx broadcast result dropped: channel is closed");
-      }).detach();
-    } catch (const std::system_error&) {
-      base::panic("failed to spawn thread");
-    }
+    // Queued on the session's own thread: a burst of notifications neither
+    // blocks the worker nor starts a thread each.
+    (*session)->broadcast_tx_queued(tx, [sender = data.worker_sender](std::expected<elements::Hash256, std::string> result) {
+      std::optional<std::string> error;
+      if (!result) error = result.error();
+      const bool queued = sender
+                              .send(HelperJob{[error](WorkerData&) {
+                                if (error) {
+                                  log::error(kTarget, "tx broadcast failed: {}", *error);
+                                } else {
+                                  log::debug(kTarget, "tx broadcast succeed");
+                                }
+                              }})
+                              .has_value();
+      if (!queued) log::debug(kTarget, "tx broadcast result dropped: channel is closed");
+    });
   }
 }
 

@@ -56,10 +56,8 @@ std::string reply_debug_line(const brevisto::proto::From& msg) {
 void send_to_app(const AppSender& sender, brevisto::proto::From msg) {
   if (auto line = reply_debug_line(msg); !line.empty()) log::debug(kTarget, "{}", line);
   const bool posted = sender.post && sender.post(msg);
-  if (!posted) {
-    log::warn(kTarget, "posting message to the app failed");
-    sender.stopped->store(true);
-  }
+  // The app may refuse one message and take the next: the worker goes on.
+  if (!posted) log::warn(kTarget, "posting message to the app failed");
 }
 
 void show_message(WorkerData& data, std::string_view text) {

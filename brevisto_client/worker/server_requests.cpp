@@ -50,15 +50,28 @@ void post_asset_details(WorkerData& data, const brevisto_api::AssetDetailsRespon
 
 std::int64_t next_request_number() { return brevisto_common::ws::next_request_number(); }
 
-void route_ws_event(const ResponseSender& responses, const WorkerSender& worker, WsEvent event) {
+void route_ws_event(const ResponseSender& responses, const WorkerSender& worker, WsEvent event,
+                    const LinkEpoch& epoch) {
+  const auto send_response = [&](ResponseEvent value) {
+    if (!responses.send_dropping_oldest(std::move(value), kMaxQueuedResponses)) {
+      log::error(kTarget, "sending resp message failed: channel is closed");
+    }
+  };
   if (auto* message = std::get_if<brevisto_api::ResponseMessage>(&event)) {
     if (auto* frame = std::get_if<brevisto_api::ResponseFrame>(&message->value)) {
       if (frame->id && std::holds_alternative<std::string>(frame->id->value)) {
-        if (!responses.send(std::move(*frame))) log::error(kTarget, "sending resp message failed: channel is closed");
+        send_response(std::move(*frame));
         return;
       }
     }
+  } else if (epoch) {
+    // Odd while up: a Connected makes it odd, a Disconnected even.
+    const bool up = std::holds_alternative<WsConnected>(event);
+    auto seen = epoch->load();
+    while ((seen % 2 == 1) != up && !epoch->compare_exchange_weak(seen, seen + 1)) {
+    }
   }
+  if (std::holds_alternative<WsDisconnected>(event)) send_response(LinkDropped{});
   if (!worker.send(Ws{std::move(event)})) log::error(kTarget, "sending ws message failed: channel is closed");
 }
 
@@ -81,6 +94,17 @@ std::expected<brevisto_api::Response, ServerRequestError> send_server_request(Wo
                                                                                brevisto_api::Request request,
                                                                                std::uint64_t timeout_seconds) {
   if (!data.connected) return std::unexpected(ServerRequestError{ServerRequestError::Disconnected{}});
+  const auto discard = [](const brevisto_api::ResponseFrame& frame) {
+    log::warn(kTarget, "discard old response: {}", frame.id ? id_text(*frame.id) : std::string("None"));
+  };
+  // What waits in the channel answers earlier requests, and a drop queued
+  // there is older than this request.
+  while (auto stale = data.resp_receiver.try_recv()) {
+    if (const auto* frame = std::get_if<brevisto_api::ResponseFrame>(&*stale)) discard(*frame);
+  }
+  const auto epoch = data.link_epoch->load();
+  // Down, though the worker has not handled the drop yet.
+  if (epoch % 2 == 0) return std::unexpected(ServerRequestError{ServerRequestError::Disconnected{}});
   const brevisto_api::RequestId id{fmt::format("{}", next_request_number())};
   send_ws_command(data, brevisto_api::RequestMessage{id, std::move(request)});
   Clock& clock = *data.clock;
@@ -88,25 +112,30 @@ std::expected<brevisto_api::Response, ServerRequestError> send_server_request(Wo
   const auto timeout = std::chrono::seconds(timeout_seconds);
   for (;;) {
     auto got = clock.recv_until(data.resp_receiver, clock.now() + std::chrono::seconds(1));
-    if (!got) {
-      // The connection holds the other end for the worker's whole life.
-      if (got.error() == brevisto_common::RecvError::Disconnected) {
-        return std::unexpected(ServerRequestError{ServerRequestError::Disconnected{}});
+    // The connection holds the other end for the worker's whole life.
+    if (!got && got.error() == brevisto_common::RecvError::Disconnected) {
+      return std::unexpected(ServerRequestError{ServerRequestError::Disconnected{}});
+    }
+    if (got) {
+      if (auto* frame = std::get_if<brevisto_api::ResponseFrame>(&*got)) {
+        if (frame->id && *frame->id == id) {
+          if (auto* error = std::get_if<brevisto_api::Error>(&frame->result.value)) {
+            return std::unexpected(server_error_to_request_error(*error));
+          }
+          return std::get<brevisto_api::Response>(std::move(frame->result.value));
+        }
+        discard(*frame);
       }
-      if (clock.now() - started > timeout) {
-        log::error(kTarget, "request timeout");
-        return std::unexpected(ServerRequestError{ServerRequestError::Timeout{}});
-      }
-      continue;
     }
-    if (!got->id || *got->id != id) {
-      log::warn(kTarget, "discard old response: {}", got->id ? id_text(*got->id) : std::string("None"));
-      continue;
+    // The link the request went out on is gone: no answer can come.
+    if (data.link_epoch->load() != epoch) {
+      return std::unexpected(ServerRequestError{ServerRequestError::Disconnected{}});
     }
-    if (auto* error = std::get_if<brevisto_api::Error>(&got->result.value)) {
-      return std::unexpected(server_error_to_request_error(*error));
+    // Checked on every turn, so other responses cannot hold the wait.
+    if (clock.now() - started > timeout) {
+      log::error(kTarget, "request timeout");
+      return std::unexpected(ServerRequestError{ServerRequestError::Timeout{}});
     }
-    return std::get<brevisto_api::Response>(std::move(got->result.value));
   }
 }
 
@@ -152,14 +181,49 @@ void on_integer_response(WorkerData& data, std::int64_t id, brevisto_api::Respon
 void restart_ws_connection(WorkerData& data) {
   data.connected = false;
   log::debug(kTarget, "restart WS connection");
+  // A link that is up reports the drop this causes; the Connect below
+  // already answers it.
+  if (data.link_epoch->load() % 2 == 1) ++data.server_backoff.own_drops;
   send_ws_command(data, WsDisconnect{});
-  send_ws_command(data, server_choice(data));
+  connect_server(data);
+}
+
+void on_server_link_up(WorkerData& data) { data.server_backoff.up_since = data.clock->now(); }
+
+void on_server_link_down(WorkerData& data) {
+  auto& backoff = data.server_backoff;
+  if (backoff.own_drops > 0) {
+    --backoff.own_drops;
+    return;
+  }
+  backoff.idle = true;
+  if (!data.wallet_data) return;
+  const auto now = data.clock->now();
+  if (now - backoff.up_since > kStableServerLink) {
+    backoff.delay.reset();
+    connect_server(data);
+    return;
+  }
+  const auto wait = backoff.delay.next_delay();
+  log::debug(kTarget, "server link ended early, next connect in {:.1f} s", std::chrono::duration<double>(wait).count());
+  data.timers.cancel(TimerKind::ReconnectServer);
+  data.timers.schedule(now + std::chrono::duration_cast<Clock::Instant::duration>(wait), TimerKind::ReconnectServer);
+}
+
+void reconnect_server(WorkerData& data) {
+  if (data.server_backoff.idle && data.wallet_data) connect_server(data);
 }
 
 void check_ws_connection(WorkerData& data) {
   log::debug(kTarget, "check ws connection");
   if (!data.connected) {
     log::debug(kTarget, "ws is not connected, send reconnect hint");
+    if (data.server_backoff.idle) {
+      // The link is idle after a drop: connect now, the back-off started over.
+      data.server_backoff.delay.reset();
+      connect_server(data);
+      return;
+    }
     if (!data.link || !data.link->reconnect_hint()) base::panic("must not fail");
     return;
   }
@@ -185,7 +249,11 @@ WsConnect server_choice(const WorkerData& data) {
   return connect;
 }
 
-void connect_server(WorkerData& data) { send_ws_command(data, server_choice(data)); }
+void connect_server(WorkerData& data) {
+  data.server_backoff.idle = false;
+  data.timers.cancel(TimerKind::ReconnectServer);
+  send_ws_command(data, server_choice(data));
+}
 
 brevisto_types::ProxyAddress refused_proxy() {
   return brevisto_types::ProxyAddress{brevisto_types::SocketAddress::v4({0, 0, 0, 0}, 0)};

@@ -4,6 +4,8 @@
 // request with a reply handler (integer ids), the connection check and
 // restart, the connect command and the proxy setting.
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -24,15 +26,22 @@ inline constexpr std::uint64_t kCheckTimeoutSeconds = 5;
 // with every other request path of the library.
 std::int64_t next_request_number();
 
+// Responses with text ids that nobody takes: beyond this many the oldest
+// goes, so a server sending replies nobody asked for cannot fill memory.
+inline constexpr std::size_t kMaxQueuedResponses = 64;
+
 // The callback of the server connection: a response with a text id goes to
-// the response channel, every other event to the worker channel as Ws.
+// the response channel, every other event to the worker channel as Ws; a
+// drop also to the response channel, and connection changes move `epoch`.
 // Failed sends are logged and the event dropped.
-void route_ws_event(const ResponseSender& responses, const WorkerSender& worker, WsEvent event);
+void route_ws_event(const ResponseSender& responses, const WorkerSender& worker, WsEvent event,
+                    const LinkEpoch& epoch = {});
 
 ServerRequestError server_error_to_request_error(const brevisto_api::Error& error);
 
 // Blocks the worker until the response with its id arrives or more than
-// `timeout_seconds` passed; Disconnected at once while the link is down.
+// `timeout_seconds` passed; Disconnected at once while the link is down and
+// as soon as it drops during the wait.
 std::expected<brevisto_api::Response, ServerRequestError> send_server_request(
     WorkerData& data, brevisto_api::Request request, std::uint64_t timeout_seconds = kRequestTimeoutSeconds);
 
@@ -49,6 +58,18 @@ void on_integer_response(WorkerData& data, std::int64_t id, brevisto_api::Respon
 
 void check_ws_connection(WorkerData& data);
 void restart_ws_connection(WorkerData& data);
+
+// A link that stayed up longer than this starts the back-off over; after a
+// shorter one the next connect waits, so a server that accepts and closes
+// is not reconnected, login requests and all, in a tight loop.
+inline constexpr std::chrono::seconds kStableServerLink{30};
+// The link came up (the start of its up time).
+void on_server_link_up(WorkerData& data);
+// The link dropped and went idle: with a wallet loaded, connect again at
+// once after a stable link, else after the back-off's next delay.
+void on_server_link_down(WorkerData& data);
+// The back-off's timer: connects when the link is still idle.
+void reconnect_server(WorkerData& data);
 // The Connect command of the environment, network choice and proxy.
 WsConnect server_choice(const WorkerData& data);
 void connect_server(WorkerData& data);

@@ -16,6 +16,7 @@ std::string_view timer_kind_name(TimerKind kind) {
     case TimerKind::CleanQuotes: return "CleanQuotes";
     case TimerKind::RetryStartQuote: return "RetryStartQuote";
     case TimerKind::RestartWalletSession: return "RestartWalletSession";
+    case TimerKind::ReconnectServer: return "ReconnectServer";
   }
   return "Unknown";
 }

@@ -25,6 +25,7 @@
 #include "brevisto_common/pin.h"
 #include "brevisto_types/env.h"
 #include "brevisto_types/proxy.h"
+#include "brevisto_types/retry_delay.h"
 
 namespace brevisto_jade {
 class JadeTransports;
@@ -144,9 +145,17 @@ using WorkerMessage =
 using WorkerSender = brevisto_common::Sender<WorkerMessage>;
 using WorkerReceiver = brevisto_common::Receiver<WorkerMessage>;
 
-// A response whose id is text: the answer to a blocking request.
-using ResponseSender = brevisto_common::Sender<brevisto_api::ResponseFrame>;
-using ResponseReceiver = brevisto_common::Receiver<brevisto_api::ResponseFrame>;
+// What reaches a blocking request: a response whose id is text, or the
+// news that the link dropped (which ends the request waiting at once).
+struct LinkDropped {};
+using ResponseEvent = std::variant<brevisto_api::ResponseFrame, LinkDropped>;
+using ResponseSender = brevisto_common::Sender<ResponseEvent>;
+using ResponseReceiver = brevisto_common::Receiver<ResponseEvent>;
+
+// The ups and downs of the server link as the connection callback saw them:
+// odd while the link is up. A blocking request compares it before and after
+// its wait, so a drop the worker has not handled yet still ends it.
+using LinkEpoch = std::shared_ptr<std::atomic<std::uint64_t>>;
 
 // ---- timers --------------------------------------------------------------------
 
@@ -156,6 +165,7 @@ enum class TimerKind : std::uint8_t {
   CleanQuotes = 2,
   RetryStartQuote = 3,
   RestartWalletSession = 4,  // a failed single-signature session start is tried again
+  ReconnectServer = 5,       // the server link connects again after its back-off
 };
 std::string_view timer_kind_name(TimerKind kind);
 
@@ -176,6 +186,17 @@ class TimerQueue {
   std::set<std::pair<Instant, TimerKind>> entries_;
 };
 
+// The pace of connecting the server link again after it dropped: the link
+// itself goes idle after a drop, and the worker decides when to connect.
+struct ServerBackoff {
+  brevisto_types::RetryDelay delay;
+  Clock::Instant up_since{};
+  // Dropped, and no Connect sent since.
+  bool idle = false;
+  // Drops the worker caused itself (a restart sends its own Connect).
+  std::size_t own_drops = 0;
+};
+
 // ---- app poster ------------------------------------------------------------------
 
 // Posts one From to the app; false when the app refused it.
@@ -183,7 +204,6 @@ using PostFunction = std::function<bool(brevisto::proto::From&)>;
 
 struct AppSender {
   PostFunction post;
-  std::shared_ptr<std::atomic<bool>> stopped = std::make_shared<std::atomic<bool>>(false);
 };
 
 // ---- state ---------------------------------------------------------------------------
@@ -312,6 +332,8 @@ struct WorkerData {
 
   std::unique_ptr<ServerLink> link;
   ResponseReceiver resp_receiver;
+  LinkEpoch link_epoch = std::make_shared<std::atomic<std::uint64_t>>(0);
+  ServerBackoff server_backoff;
   bool connected = false;
   std::map<std::int64_t, ReplyHandler> callbacks;
   // The 64-hex-character key the client build identifies itself with.

@@ -234,6 +234,8 @@ void run_loop(WorkerData& data, WorkerReceiver& receiver) {
         log::debug(kTarget, "process timer event: {}", timer_kind_name(kind));
         if (kind == TimerKind::RestartWalletSession) {
           if (data.hooks.retry_wallet_session) data.hooks.retry_wallet_session(data);
+        } else if (kind == TimerKind::ReconnectServer) {
+          reconnect_server(data);
         } else if (data.hooks.timer_action) {
           data.hooks.timer_action(data, kind);
         }
@@ -253,10 +255,6 @@ void run_loop(WorkerData& data, WorkerReceiver& receiver) {
       log::warn(kTarget, "processing time: {} seconds", static_cast<double>(ns) / 1e9);
     }
     if (!go_on) return;
-    if (data.app_sender.stopped->load()) {
-      log::warn(kTarget, "ui stopped, exit");
-      return;
-    }
   }
 }
 
@@ -285,10 +283,10 @@ void run_worker(WorkerStart start) {
 
   send_to_app(data.app_sender, env_settings(data.env));
 
-  auto [resp_sender, resp_receiver] = brevisto_common::channel<brevisto_api::ResponseFrame>();
+  auto [resp_sender, resp_receiver] = brevisto_common::channel<ResponseEvent>();
   data.resp_receiver = std::move(resp_receiver);
-  WsCallback callback = [resp_sender, worker = start.sender](WsEvent event) {
-    route_ws_event(resp_sender, worker, std::move(event));
+  WsCallback callback = [resp_sender, worker = start.sender, epoch = data.link_epoch](WsEvent event) {
+    route_ws_event(resp_sender, worker, std::move(event), epoch);
   };
   resp_sender = {};
   data.link = start.link_factory ? start.link_factory(std::move(callback)) : ws_link_factory()(std::move(callback));

@@ -54,6 +54,19 @@ TEST(Channel, RecvUntilTimesOutAndSeesDisconnect) {
   EXPECT_EQ(rx.recv_until(std::chrono::steady_clock::now() + 1h).error(), RecvError::Disconnected);
 }
 
+TEST(Channel, BoundedSendKeepsTheNewestValues) {
+  auto [tx, rx] = channel<int>();
+  for (int i = 0; i < 10; ++i) {
+    auto sent = tx.send_dropping_oldest(i, 3);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(*sent, i >= 3) << i;
+  }
+  for (int want : {7, 8, 9}) EXPECT_EQ(rx.try_recv().value(), want);
+  EXPECT_EQ(rx.try_recv().error(), RecvError::Timeout);
+  rx.close();
+  EXPECT_EQ(tx.send_dropping_oldest(1, 3).error(), 1);
+}
+
 TEST(Oneshot, ValueReleaseAndTimeout) {
   {
     auto [tx, rx] = oneshot<std::string>();

@@ -197,7 +197,15 @@ TEST(FrameLogTest, PrefixStopsBeforeTheFirstValue) {
   }
 }
 
-TEST_F(ManualTest, QuietServerIsPingedAndSilentOneDroppedThenReconnected) {
+// A request sent now is dropped as the idle state drops it: the link went
+// idle instead of connecting again by itself.
+#define EXPECT_IDLE(n)                                                                     \
+  do {                                                                                     \
+    send_request(next_request_id());                                                       \
+    EXPECT_TRUE(logger_.wait_for("drop unexpected request: Request(RequestMessage", (n))); \
+  } while (0)
+
+TEST_F(ManualTest, QuietServerIsPingedAndSilentOneDroppedThenIdle) {
   TradingServer server;
   start();
   connect(server.port());
@@ -214,7 +222,9 @@ TEST_F(ManualTest, QuietServerIsPingedAndSilentOneDroppedThenReconnected) {
   server.server().set_silent(true);
   server.server().drop();
   ASSERT_EQ(next_kind(), kDisconnected);
-  // The link comes back by itself.
+  // The link stays down until the owner connects again.
+  EXPECT_IDLE(1u);
+  connect(server.port());
   ASSERT_EQ(next_kind(), kConnected);
   clock_->advance(119s);
   EXPECT_EQ(events_.size(), 0u);
@@ -222,8 +232,9 @@ TEST_F(ManualTest, QuietServerIsPingedAndSilentOneDroppedThenReconnected) {
   clock_->advance(1s);
   ASSERT_EQ(next_kind(), kDisconnected);
   EXPECT_EQ(logger_.count("ws ping timeout detected"), 1u);
-  ASSERT_EQ(next_kind(), kConnected);
-  EXPECT_TRUE(server.server().wait_handshakes(3));
+  EXPECT_IDLE(2u);
+  EXPECT_EQ(events_.size(), 0u);
+  EXPECT_EQ(server.server().handshakes(), 2u);
 }
 
 TEST_F(ManualTest, FailedAttemptsBackOffAndHintsStartOver) {
@@ -300,7 +311,7 @@ TEST_F(ManualTest, CommandsFollowTheStateTable) {
   EXPECT_EQ(events_.size(), 0u);
 }
 
-TEST_F(ManualTest, ServerDropWithoutOwnerComesBackAndHintsDoNotPileUp) {
+TEST_F(ManualTest, ServerDropLeavesTheLinkIdleAndHintsDoNotPileUp) {
   TradingServer server;
   server.answer_ok("Ping", R"({"Ping":null})");
   start();
@@ -313,9 +324,12 @@ TEST_F(ManualTest, ServerDropWithoutOwnerComesBackAndHintsDoNotPileUp) {
   ASSERT_EQ(next_kind(), kMessage);
   server.server().drop();
   ASSERT_EQ(next_kind(), kDisconnected);
-  // Nobody sends Connect: the connection comes back by itself, after the
-  // back-off (the link was short).
-  run_out_backoff(1.0, 1, server);
+  // Nobody sends Connect: the link stays down, and hints sent while it is
+  // idle are used up too.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(handles_.hints.send(WsHint{}));
+  EXPECT_IDLE(1u);
+  EXPECT_EQ(server.server().handshakes(), 1u);
+  connect(server.port());
   ASSERT_EQ(next_kind(), kConnected);
   EXPECT_EQ(logger_.count("reconnect hint received"), 0u);
   EXPECT_TRUE(server.server().wait_handshakes(2));
@@ -331,12 +345,11 @@ TEST_F(ManualTest, CloseFrameIsLoggedAndTheEndOfTheStreamDropsTheLink) {
   ASSERT_EQ(next_kind(), kDisconnected);
   EXPECT_EQ(logger_.count("close message received: going away, code: 4001"), 1u);
   EXPECT_EQ(logger_.count("ws connection to the server closed normally"), 1u);
-  run_out_backoff(1.0, 1, server);
-  ASSERT_EQ(next_kind(), kConnected);
+  EXPECT_IDLE(1u);
 }
 
 // A server whose bytes break the WebSocket framing: the frames before the
-// fault arrive, then the link ends with the reader's error and comes back.
+// fault arrive, then the link ends with the reader's error and goes idle.
 struct BrokenStream {
   const char* name;
   std::string bytes;  // after one whole text frame
@@ -369,8 +382,7 @@ TEST_P(BrokenFramingTest, EndsTheLinkAfterTheFramesBeforeIt) {
   ASSERT_EQ(next_kind(), kMessage);
   ASSERT_EQ(next_kind(), kDisconnected);
   EXPECT_EQ(logger_.count(GetParam().logged), 1u);
-  run_out_backoff(1.0, 1, server);
-  ASSERT_EQ(next_kind(), kConnected);
+  EXPECT_IDLE(1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -392,40 +404,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStream{"CutShort", std::string("\x81\x10" "abc", 5), "ws connection to the server closed"}),
     [](const ::testing::TestParamInfo<BrokenStream>& info) { return std::string(info.param.name); });
 
-// A server that accepts the handshake and closes at once is retried at the
-// back-off's pace; a link that stayed up starts the series over.
-TEST_F(ManualTest, ServerThatClosesAtOnceIsRetriedAtTheBackOffsPace) {
+// A server that accepts the handshake and closes at once is not connected
+// again by the link itself: the owner decides when (and paces it).
+TEST_F(ManualTest, ServerThatClosesAtOnceLeavesTheLinkIdle) {
   TradingServer server;
   server.server().set_accept_mode(AcceptMode::CloseAtOnce);
   start();
-  connect(server.port());
-  double current = 1.0;
-  for (std::size_t i = 1; i <= 5; ++i) {
+  for (std::size_t i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
+    connect(server.port());
     ASSERT_EQ(next_kind(), kConnected);
     ASSERT_EQ(next_kind(), kDisconnected);
-    current = std::min(15.0, 2.0 * run_out_backoff(current, i, server));
+    EXPECT_IDLE(i);
+    EXPECT_EQ(server.server().handshakes(), i);
   }
-  // A hint cuts the wait short and starts the series over.
-  ASSERT_EQ(next_kind(), kConnected);
-  ASSERT_EQ(next_kind(), kDisconnected);
-  ASSERT_TRUE(testing::wait_timer_within(*clock_, 29s).has_value());
-  ASSERT_TRUE(handles_.hints.send(WsHint{}));
-  ASSERT_EQ(next_kind(), kConnected);
-  ASSERT_EQ(next_kind(), kDisconnected);
-  // The next link stays up past 30 s: its end is followed by an attempt at
-  // once, and the next short link waits the first delay again.
-  server.server().set_accept_mode(AcceptMode::Accept);
-  run_out_backoff(1.0, 7, server);
-  ASSERT_EQ(next_kind(), kConnected);
-  ASSERT_TRUE(server.server().wait_handshakes(8));
-  clock_->advance(31s);
-  server.server().set_accept_mode(AcceptMode::CloseAtOnce);
-  server.server().drop();
-  ASSERT_EQ(next_kind(), kDisconnected);
-  ASSERT_EQ(next_kind(), kConnected);
-  ASSERT_EQ(next_kind(), kDisconnected);
-  run_out_backoff(1.0, 9, server);
   EXPECT_EQ(logger_.count("ws connection to the server failed"), 0u);
 }
 

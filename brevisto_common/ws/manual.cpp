@@ -6,7 +6,7 @@
 #include "base/panic.h"
 #include "brevisto_types/debug_print.h"
 #include "brevisto_common/ws/detail/frame_link.h"
-#include "brevisto_common/ws/detail/link_backoff.h"
+#include "brevisto_types/retry_delay.h"
 #include "brevisto_common/ws/detail/stream.h"
 #include "brevisto_common/ws/detail/task.h"
 #include "brevisto_common/ws/frame_log.h"
@@ -25,10 +25,6 @@ constexpr auto kConnectTimeout = 30s;
 constexpr auto kTickPeriod = 30s;
 constexpr auto kPingAfter = 30s;
 constexpr auto kDropAfter = 90s;
-// A link that the server ends sooner than this does not start the back-off
-// over: the next attempt waits, so a server that closes every link at once
-// is not reconnected in a tight loop.
-constexpr auto kStableLink = 30s;
 
 class ManualTask : public std::enable_shared_from_this<ManualTask> {
  public:
@@ -174,7 +170,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
         base::log::warn(kTarget, "ignore unexpected ws connect request");
       } else {
         base::log::info(kTarget, "ws disconnect requested");
-        drop(false);
+        drop();
       }
     }
   }
@@ -230,7 +226,6 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     ++link_id_;
     base::log::debug(kTarget, "ws connected");
     last_received_ = clock_->now();
-    backoff_.link_up(last_received_);
     next_tick_ = last_received_ + kTickPeriod;
     arm_tick();
     open_frames();
@@ -273,7 +268,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     } else {
       base::log::error(kTarget, "ws connection to the server closed with an error: {}", ec.message());
     }
-    drop(true);
+    drop();
   }
 
   void on_frame(std::string frame, bool text) {
@@ -300,7 +295,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     const auto silence = clock_->now() - last_received_;
     if (silence > kDropAfter) {
       base::log::error(kTarget, "ws ping timeout detected");
-      drop(true);
+      drop();
       return;
     }
     if (silence > kPingAfter) frames_->send_ping();
@@ -308,38 +303,15 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     arm_tick();
   }
 
-  // Ends the current link. `by_server`: the link broke or fell silent, and
-  // the task connects again by itself; otherwise (Disconnect) it goes idle.
-  void drop(bool by_server) {
+  // Ends the current link, whatever ended it, and goes idle: the owner
+  // decides when to connect again (and how long to wait first).
+  void drop() {
     base::log::debug(kTarget, "ws disconnected");
     callback_(WsEvent{WsEvent::Disconnected{}});
     close_link();
-    if (by_server) {
-      const auto wait = backoff_.link_down(clock_->now());
-      if (wait == Duration::zero()) {
-        enter_connecting();
-      } else {
-        wait_then_connect(wait);
-      }
-    } else {
-      target_.reset();
-      url_.clear();
-      state_ = State::Idle;
-      waker_->wake();
-    }
-  }
-
-  // A short-lived link: the next attempt waits the back-off. Hints and
-  // commands are read meanwhile as during any attempt's wait.
-  void wait_then_connect(Duration wait) {
-    state_ = State::Connecting;
-    const std::uint64_t attempt = ++attempt_;
-    base::log::debug(kTarget, "ws link ended early, next attempt in {:.1f} s",
-               std::chrono::duration<double>(wait).count());
-    auto self = shared_from_this();
-    step_timer_.arm(clock_->now() + wait, [self, attempt] {
-      if (self->state_ == State::Connecting && self->attempt_ == attempt) self->enter_connecting();
-    });
+    target_.reset();
+    url_.clear();
+    state_ = State::Idle;
     waker_->wake();
   }
 
@@ -380,7 +352,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   State state_ = State::Idle;
   std::optional<detail::Target> target_;
   std::string url_;
-  detail::LinkBackoff backoff_{kStableLink};
+  brevisto_types::RetryDelay backoff_;
   std::uint64_t attempt_ = 0;
   std::uint64_t link_id_ = 0;
   std::shared_ptr<detail::WsStream> stream_;

@@ -2,11 +2,10 @@
 // The WebSocket link to the trading server, driven by commands: it connects
 // only on Connect, sends each Request as one text frame, hands every reply and
 // notification to its owner's callback, pings a quiet server and drops a
-// silent one. Disconnect makes it idle until the next Connect; a link that
-// the server ends or that falls silent connects again by itself. Failed
-// attempts, and links that ended within 30 s, are followed by a growing
-// back-off that a reconnect hint cuts short. Log target
-// "brevisto_common::ws::manual".
+// silent one. After every drop (Disconnect, a link the server ends, one that
+// falls silent) it is idle until the next Connect: its owner decides when
+// to connect again. Failed attempts are followed by a growing back-off that
+// a reconnect hint cuts short. Log target "brevisto_common::ws::manual".
 
 #include <cstdint>
 #include <functional>
