@@ -1,7 +1,9 @@
 #include "brevisto_amp/connection.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -71,9 +73,18 @@ constexpr auto kCallDeadline = 60s;
 constexpr auto kShortDeadline = 5s;
 constexpr auto kCheckPeriod = 3000s;
 constexpr std::uint32_t kFirstCaCount = 20;
-// Previous addresses are derived one by one up to the backend's highest
-// pointer; a pointer beyond this is refused instead of derived.
-constexpr std::uint32_t kMaxPreviousAddresses = 100000;
+// The confidential addresses a login requests for the backend: what it asks
+// for, up to what a first login asks; each is one call in flight.
+constexpr std::uint32_t kMaxCaCount = kFirstCaCount;
+// Lists a backend sizes are bounded so that no reply holds the connection's
+// thread for long: every address costs two key derivations, every output
+// an unblinding. Previous addresses are derived one by one up to the
+// backend's highest pointer; a pointer beyond this is refused instead.
+constexpr std::uint32_t kMaxPreviousAddresses = 10000;
+// Unspent outputs of one list, each unblinded and its address derived.
+constexpr std::size_t kMaxUnspentOutputs = 10000;
+// Endpoints of one history page whose ownership is checked.
+constexpr std::size_t kMaxPageEndpoints = 10000;
 
 std::atomic<std::uint64_t> g_connection_ids{0};
 
@@ -186,6 +197,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     send(wamp::Call{id, options_timeout(), std::move(procedure), std::move(args), std::nullopt});
     const bool inserted = pending_.emplace(id, Pending{deadline, std::move(handler)}).second;
     if (!inserted) base::panic("assertion failed: old_request.is_none()");
+    deadlines_.emplace(deadline, id);
     arm_deadline();
   }
 
@@ -437,7 +449,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
       if (amp->pointer > kMaxSubaccount) return fail(AmpError::protocol("invalid subaccount pointer"));
       subaccount_ = amp->pointer;
       gaid_ = amp->receiving_id;
-      ca_count_ = amp->required_ca.value_or(0);
+      ca_count_ = std::min(amp->required_ca.value_or(0), kMaxCaCount);
+      if (amp->required_ca.value_or(0) > kMaxCaCount)
+        base::log::warn(kTarget, "backend asks for {} ca addresses, {} requested", *amp->required_ca, kMaxCaCount);
       return finish_login();
     }
     if (watch_only()) return fail(AmpError::protocol("no wo subaccount found"));
@@ -544,30 +558,40 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
   }
 
+  // The deadline timer waits for the earliest pending deadline; it is set
+  // again only when that one changes.
   void arm_deadline() {
-    if (pending_.empty()) {
+    if (deadlines_.empty()) {
       deadline_timer_.cancel();
+      armed_deadline_.reset();
       return;
     }
-    Instant earliest = Instant::max();
-    for (const auto& [id, p] : pending_) earliest = std::min(earliest, p.deadline);
+    const Instant earliest = deadlines_.begin()->first;
+    if (armed_deadline_ == earliest) return;
+    armed_deadline_ = earliest;
     auto self = shared_from_this();
     deadline_timer_.arm(earliest, [self] { self->on_deadline(); });
   }
 
+  // Takes the pending request `it` out of the table with its deadline.
+  Handler take_pending(std::map<wamp::WampId, Pending>::iterator it) {
+    deadlines_.erase({it->second.deadline, it->first});
+    auto handler = std::move(it->second.handler);
+    pending_.erase(it);
+    arm_deadline();
+    return handler;
+  }
+
   void on_deadline() {
-    if (state_ != State::Running || pending_.empty()) return;
-    auto it = pending_.begin();
-    for (auto i = pending_.begin(); i != pending_.end(); ++i) {
-      if (i->second.deadline < it->second.deadline) it = i;
-    }
-    if (it->second.deadline > clock_->now()) {
+    armed_deadline_.reset();
+    if (state_ != State::Running || deadlines_.empty()) return;
+    const auto [deadline, id] = *deadlines_.begin();
+    if (deadline > clock_->now()) {
       arm_deadline();
       return;
     }
-    base::log::error(kTarget, "request {} timeout", it->first);
-    auto handler = std::move(it->second.handler);
-    pending_.erase(it);
+    base::log::error(kTarget, "request {} timeout", id);
+    auto handler = take_pending(pending_.find(id));
     auto r = handler(*this, std::unexpected(AmpError::of(AmpError::Kind::RequestTimeout)));
     end(r ? AmpError::protocol("disconnect because of request timeout") : r.error());
   }
@@ -599,6 +623,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     check_timer_.cancel();
     auto pending = std::move(pending_);
     pending_.clear();
+    deadlines_.clear();
+    armed_deadline_.reset();
     for (auto& [id, p] : pending) (void)p.handler(*this, std::unexpected(AmpError::protocol("connection closed")));
     if (error) {
       base::log::error(kTarget, "connection closed unexpectedly: {}", error->text());
@@ -668,6 +694,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::optional<AccountKeys> keys_;
 
   std::map<wamp::WampId, Pending> pending_;
+  std::set<std::pair<Instant, wamp::WampId>> deadlines_;  // of pending_, earliest first
+  std::optional<Instant> armed_deadline_;
   std::map<wamp::WampId, TopicHandler> subscribe_requests_;
   std::map<wamp::WampId, TopicHandler> subscriptions_;
   Instant next_check_{};
@@ -686,7 +714,13 @@ std::expected<AmpAddress, AmpError> address_of(const Connection& c, std::uint32_
 // endpoint counts as the account's only when it names this subaccount and
 // its script is the address derived for its pointer. An input names the
 // output it spends by `prevsubaccount` and `prevpointer`.
-void keep_own_endpoints(const AccountKeys& keys, std::uint32_t subaccount, models::Transactions& page) {
+std::expected<void, AmpError> keep_own_endpoints(const AccountKeys& keys, std::uint32_t subaccount,
+                                                models::Transactions& page) {
+  std::size_t endpoints = 0;
+  for (const auto& tx : page.list) endpoints += tx.eps.size();
+  if (endpoints > kMaxPageEndpoints) return std::unexpected(AmpError::protocol("too many endpoints in a transaction page"));
+  // Endpoints repeat their pointers; each is derived once.
+  std::map<std::uint32_t, std::optional<elements::Bytes>> scripts;
   for (auto& tx : page.list) {
     for (auto& ep : tx.eps) {
       if (!ep.is_relevant) continue;
@@ -694,8 +728,11 @@ void keep_own_endpoints(const AccountKeys& keys, std::uint32_t subaccount, model
       const std::uint32_t ep_pointer = ep.is_output ? ep.pointer : ep.prevpointer.value_or(ep.pointer);
       bool own = false;
       if (ep_subaccount == subaccount) {
-        auto a = derive_account_address(keys, ep_pointer);
-        own = a && a->script_pubkey == ep.script;
+        auto [it, fresh] = scripts.try_emplace(ep_pointer);
+        if (fresh) {
+          if (auto a = derive_account_address(keys, ep_pointer)) it->second = std::move(a->script_pubkey);
+        }
+        own = it->second && *it->second == ep.script;
       }
       if (!own) {
         base::log::error(kTarget, "transaction {} lists an endpoint that is not the account's (pointer {})",
@@ -704,6 +741,7 @@ void keep_own_endpoints(const AccountKeys& keys, std::uint32_t subaccount, model
       }
     }
   }
+  return {};
 }
 
 std::expected<void, AmpError> Connection::request_ca_addresses(std::uint32_t count) {
@@ -734,6 +772,7 @@ void Connection::iterate() {
             [](Connection& c, std::expected<Args, AmpError> r) -> std::expected<void, AmpError> {
               auto list = first_arg<std::vector<models::Utxo>>(r, "Vec<brevisto_amp::models::Utxo>", models::read_utxos);
               if (!list) return std::unexpected(list.error());
+              if (list->size() > kMaxUnspentOutputs) return std::unexpected(AmpError::protocol("too many unspent outputs"));
               std::vector<UnblindedUtxo> kept;
               Balances balances;
               for (const auto& u : *list) {
@@ -812,9 +851,7 @@ void Connection::dispatch(wamp::Msg msg) {
         } else if constexpr (std::is_same_v<M, wamp::Result>) {
           auto it = pending_.find(m.request);
           if (it == pending_.end()) return;
-          auto handler = std::move(it->second.handler);
-          pending_.erase(it);
-          arm_deadline();
+          auto handler = take_pending(it);
           std::expected<Args, AmpError> args = m.arguments ? std::expected<Args, AmpError>(Args::of(m.arguments, m.raw_arguments))
                                                            : std::unexpected(AmpError::protocol("arguments is empty"));
           if (auto r = handler(*this, std::move(args)); !r) end(r.error());
@@ -828,9 +865,7 @@ void Connection::dispatch(wamp::Msg msg) {
                 base::log::error(kTarget, "unknown request: {}", m.request);
                 return;
               }
-              auto handler = std::move(it->second.handler);
-              pending_.erase(it);
-              arm_deadline();
+              auto handler = take_pending(it);
               if (!m.arguments) {
                 end(AmpError::protocol("empty args"));
                 return;
@@ -942,7 +977,9 @@ void Connection::process_command(Command cmd) {
                   replying<models::Transactions>(std::move(c.reply), [](Connection& conn, std::expected<Args, AmpError> r) {
                     auto page = first_arg<models::Transactions>(r, "brevisto_amp::models::Transactions",
                                                                 models::read_transactions);
-                    if (page) keep_own_endpoints(conn.keys(), conn.subaccount(), *page);
+                    if (!page) return page;
+                    if (auto kept = keep_own_endpoints(conn.keys(), conn.subaccount(), *page); !kept)
+                      return std::expected<models::Transactions, AmpError>(std::unexpected(kept.error()));
                     return page;
                   }));
         } else if constexpr (std::is_same_v<C, Command::BlockHeight>) {

@@ -3,6 +3,8 @@
 // signs them. write_event_for_hash gives the exact bytes that are hashed:
 // compact, members in declaration order, absent optional members of client
 // events left out, doubles in the library's one form ("3.0", "1e-7").
+// Prices are plain reals: whatever number the server chained (a subnormal
+// one included) reads, so that one odd event cannot fail a whole reply.
 
 #include <optional>
 #include <string>
@@ -13,13 +15,18 @@
 
 namespace brevisto_api {
 
+// The real of a checked price, for an event built from an order request.
+inline std::optional<double> real_of(const std::optional<NormalFloat>& v) {
+  return v ? std::optional<double>(v->value()) : std::nullopt;
+}
+
 struct AddOrderEvent {
   AssetPair asset_pair;
   std::uint64_t base_amount = 0;
-  std::optional<NormalFloat> price;
-  std::optional<NormalFloat> price_tracking;
-  std::optional<NormalFloat> min_price;
-  std::optional<NormalFloat> max_price;
+  std::optional<double> price;
+  std::optional<double> price_tracking;
+  std::optional<double> min_price;
+  std::optional<double> max_price;
   TradeDir trade_dir = TradeDir::Sell;
   std::optional<brevisto_types::DurationMs> ttl;
   LiquidAddress receive_address;
@@ -32,10 +39,10 @@ struct AddOrderEvent {
 struct EditOrderEvent {
   OrdId order_id;
   std::optional<std::uint64_t> base_amount;
-  std::optional<NormalFloat> price;
-  std::optional<NormalFloat> price_tracking;
-  std::optional<NormalFloat> min_price;
-  std::optional<NormalFloat> max_price;
+  std::optional<double> price;
+  std::optional<double> price_tracking;
+  std::optional<double> min_price;
+  std::optional<double> max_price;
   std::optional<LiquidAddress> receive_address;
   std::optional<LiquidAddress> change_address;
   BREVISTO_API_REC(EditOrderEvent);
@@ -74,7 +81,7 @@ struct NewSwapEvent {
   HistId hist_id;
   std::uint64_t base_amount = 0;
   std::uint64_t quote_amount = 0;
-  NormalFloat price = zero_float();
+  double price = 0;
   Txid txid;
   BREVISTO_API_REC(NewSwapEvent);
 };

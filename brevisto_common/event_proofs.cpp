@@ -39,6 +39,29 @@ api::EventWithoutSignature client_form(api::ClientEvent event) {
 
 std::string not_found(std::uint64_t id) { return fmt::format("can't find order {}", id); }
 
+// The prices of an order event as the chain's orders hold them. The event
+// carries plain reals; the orders this wallet signs only ever have normal
+// ones, so another value is refused before anything changes.
+struct OrderPrices {
+  std::optional<api::NormalFloat> price, price_tracking, min_price, max_price;
+};
+
+std::expected<OrderPrices, EventProofError> order_prices(const std::optional<double>& price,
+                                                         const std::optional<double>& price_tracking,
+                                                         const std::optional<double>& min_price,
+                                                         const std::optional<double>& max_price) {
+  OrderPrices out;
+  const std::pair<const std::optional<double>*, std::optional<api::NormalFloat>*> fields[] = {
+      {&price, &out.price}, {&price_tracking, &out.price_tracking}, {&min_price, &out.min_price}, {&max_price, &out.max_price}};
+  for (const auto& [from, to] : fields) {
+    if (!*from) continue;
+    auto made = api::NormalFloat::make(**from);
+    if (!made) return std::unexpected(refused(made.error().text()));
+    *to = *made;
+  }
+  return out;
+}
+
 // ---- stored-form fields that the shared value forms do not cover ------------
 
 bool read_last_hash(api::Reader& r, void* rec) {
@@ -292,13 +315,15 @@ std::expected<void, EventProofError> event_proofs_apply_client(EventProofs& proo
     if (!proofs.pending_orders.empty()) {
       return std::unexpected(refused("Condition failed: `self.pending_orders.is_empty()`"));
     }
+    auto prices = order_prices(add->price, add->price_tracking, add->min_price, add->max_price);
+    if (!prices) return std::unexpected(prices.error());
     EventOrder o;
     o.asset_pair = add->asset_pair;
     o.base_amount = add->base_amount;
-    o.price = add->price;
-    o.price_tracking = add->price_tracking;
-    o.min_price = add->min_price;
-    o.max_price = add->max_price;
+    o.price = prices->price;
+    o.price_tracking = prices->price_tracking;
+    o.min_price = prices->min_price;
+    o.max_price = prices->max_price;
     o.trade_dir = add->trade_dir;
     o.ttl = add->ttl;
     o.receive_address = std::move(add->receive_address);
@@ -309,12 +334,14 @@ std::expected<void, EventProofError> event_proofs_apply_client(EventProofs& proo
   } else if (auto* edit = std::get_if<api::EditOrderEvent>(&event.value)) {
     auto it = proofs.active_orders.find(edit->order_id.value);
     if (it == proofs.active_orders.end()) return std::unexpected(refused(not_found(edit->order_id.value)));
+    auto prices = order_prices(edit->price, edit->price_tracking, edit->min_price, edit->max_price);
+    if (!prices) return std::unexpected(prices.error());
     EventOrder& o = it->second;
     if (edit->base_amount) o.base_amount = *edit->base_amount;
-    if (edit->price) o.price = edit->price;
-    if (edit->price_tracking) o.price_tracking = edit->price_tracking;
-    if (edit->min_price) o.min_price = edit->min_price;
-    if (edit->max_price) o.max_price = edit->max_price;
+    if (prices->price) o.price = prices->price;
+    if (prices->price_tracking) o.price_tracking = prices->price_tracking;
+    if (prices->min_price) o.min_price = prices->min_price;
+    if (prices->max_price) o.max_price = prices->max_price;
     if (edit->receive_address) o.receive_address = std::move(*edit->receive_address);
     if (edit->change_address) o.change_address = std::move(*edit->change_address);
   }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "base/log.h"
 #include "base/panic.h"
@@ -37,6 +39,12 @@ Error condition_failed(std::string_view condition) {
 }
 
 Error unexpected_response(const Response& r) { return Error{"unexpected response " + response_debug_text(r)}; }
+
+using Outpoint = std::pair<Hash256, std::uint32_t>;
+
+std::string outpoint_text(const Hash256& txid, std::uint32_t vout) {
+  return fmt::format("{}:{}", elements::hex_encode_reversed(txid), vout);
+}
 
 us::Utxo selection_utxo(const PayjoinUtxo& u) { return us::Utxo{u.wallet, u.asset_id, u.value, u.txid, u.vout}; }
 
@@ -171,6 +179,12 @@ Result<PayjoinResult> payjoin_create_pset(brevisto_common::HttpClient& http, con
       return std::unexpected(condition_failed("recipients.iter().all(|r| r.address.is_blinded())"));
   for (const auto& r : args.recipients)
     if (r.amount == 0) return std::unexpected(condition_failed("recipients.iter().all(|r| r.amount > 0)"));
+  // Each coin is spent once: a transaction naming an outpoint twice is
+  // invalid, and the server's input is found again by its outpoint.
+  std::set<Outpoint> client_outpoints;
+  for (const auto& u : args.utxos)
+    if (!client_outpoints.emplace(u.txid, u.vout).second)
+      return std::unexpected(Error{fmt::format("duplicate input {}", outpoint_text(u.txid, u.vout))});
 
   const std::string url = payjoin_url(args.server_url);
   auto started = send_payjoin_request(http, url, StartRequest{args.fee_asset, args.user_agent, std::nullopt});
@@ -193,6 +207,13 @@ Result<PayjoinResult> payjoin_create_pset(brevisto_common::HttpClient& http, con
     return std::unexpected(Error{fmt::format("payjoin server fixed fee out of range: {}", offer->fixed_fee)});
   for (const auto& u : offer->utxos)
     if (auto ok = check_server_utxo(u, policy_asset); !ok) return std::unexpected(ok.error());
+  std::set<Outpoint> server_outpoints;
+  for (const auto& u : offer->utxos) {
+    if (client_outpoints.contains({u.txid, u.vout}))
+      return std::unexpected(Error{fmt::format("payjoin server UTXO {} is an input of the client", outpoint_text(u.txid, u.vout))});
+    if (!server_outpoints.emplace(u.txid, u.vout).second)
+      return std::unexpected(Error{fmt::format("payjoin server UTXO {} is offered twice", outpoint_text(u.txid, u.vout))});
+  }
 
   std::vector<PayjoinUtxo> server_utxos;
   for (const auto& u : offer->utxos) server_utxos.push_back(from_api(u));

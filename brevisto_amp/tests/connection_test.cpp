@@ -262,6 +262,61 @@ TEST_F(AmpConnectionTest, HistoryOwnershipIsCheckedAndPointersAreCapped) {
   EXPECT_EQ(prev.error().text(), "protocol error: too many previous addresses");
 }
 
+// Counts and lists the backend sizes are bounded: a login reply asking for
+// 2^32 - 1 confidential addresses gets the 20 a first login asks for, and
+// lists past their bounds are refused with their error at once (an
+// unspent-output list ends the connection).
+TEST_F(AmpConnectionTest, CountsAndListsTheBackendSizesAreBounded) {
+  const std::string upload = "com.greenaddress.txs.upload_authorized_assets_confidential_address";
+  {
+    auto first = connect_full();
+    ASSERT_TRUE(first) << first.error().text();
+    ASSERT_TRUE(backend_->wait_calls(upload, 1));
+  }
+  ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 1; }));
+  backend_->set_required_ca(0xffffffffu);
+  auto h = connect_full();
+  ASSERT_TRUE(h) << h.error().text();
+  ASSERT_TRUE(backend_->wait_calls(upload, 2));
+  EXPECT_EQ(backend_->count("com.greenaddress.vault.fund"), 40u);
+  EXPECT_EQ(backend_->call_args(upload)[1][1].size(), 20u);
+
+  backend_->add_raw_previous_address(wamp::Value{{"branch", 1}, {"pointer", 10000}, {"script", "00"}});
+  auto prev = amp_call<std::vector<AmpAddress>>(*h, "prev", [](auto r) { return Command{Command::PreviousAddresses{r}}; });
+  ASSERT_FALSE(prev);
+  EXPECT_EQ(prev.error().text(), "protocol error: too many previous addresses");
+
+  const auto derived = *derive_account_address(keys(), 21);
+  wamp::Value eps = wamp::Value::array();
+  for (int i = 0; i <= 10000; ++i) {
+    eps.push_back(wamp::Value{{"is_output", true}, {"is_relevant", true}, {"pt_idx", i}, {"is_spent", false},
+                              {"script_type", 14}, {"subtype", 0}, {"pointer", 21}, {"subaccount", 1},
+                              {"asset_tag", "01" + elements::hex_encode(asset_a())},
+                              {"commitment", "0100000000000003e8"}, {"script", elements::hex_encode(derived.script_pubkey)}});
+  }
+  backend_->add_transaction(BackendTx{1'000, 7,
+                                      wamp::Value{{"eps", eps}, {"block_height", 7}, {"created_at_ts", 1'000},
+                                                  {"txhash", std::string(64, '7')}, {"transaction_vsize", 150},
+                                                  {"fee", 30}, {"rbf_optin", false}}});
+  auto page = amp_call<models::Transactions>(*h, "page", [](auto r) { return Command{Command::TransactionPage{0, r}}; });
+  ASSERT_FALSE(page);
+  EXPECT_EQ(page.error().text(), "protocol error: too many endpoints in a transaction page");
+  EXPECT_EQ(events_.count<AmpEvent::Disconnected>(), 1u);
+
+  BackendUtxo plain{{}, 0, 21, 7, {}};
+  plain.output.asset = elements::ConfidentialAsset::from_id(asset_a());
+  plain.output.value = elements::ConfidentialValue::from_amount(1000);
+  plain.output.script_pubkey = derived.script_pubkey;
+  for (std::uint32_t i = 0; i <= 10000; ++i) {
+    plain.txid.fill(static_cast<std::uint8_t>(i));
+    plain.vout = i;
+    backend_->add_utxo(plain, i == 10000);
+  }
+  ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 2; }));
+  EXPECT_FALSE(events_.last<AmpEvent::BalancesChanged>() &&
+               events_.last<AmpEvent::BalancesChanged>()->balances.count(asset_a()));
+}
+
 // A subaccount number the user's key path cannot hold (2^31 and above) ends
 // the login with an error, never the process.
 TEST_F(AmpConnectionTest, SubaccountPointersOutOfRangeAreAnError) {
@@ -395,6 +450,12 @@ TEST_F(AmpConnectionTest, LateAnswersEndTheConnection) {
   ASSERT_TRUE(h);
   ASSERT_TRUE(backend_->wait_calls("com.greenaddress.addressbook.get_my_addresses", 1));
   backend_->fail_always("com.greenaddress.addressbook.get_my_addresses", Fault::Stall);
+  // A call with the long deadline waits first; the check's short one,
+  // written after it, is the one that runs out.
+  backend_->fail_next("com.greenaddress.vault.fund", Fault::Stall);
+  auto [address_reply, address_future] = make_reply<AmpAddress>();
+  ASSERT_TRUE(h->send(Command{Command::NewAddress{address_reply}}));
+  ASSERT_TRUE(backend_->wait_calls("com.greenaddress.vault.fund", 21));
   auto [reply, future] = make_reply<void>();
   ASSERT_TRUE(h->send(Command{Command::Check{reply}}));
   ASSERT_TRUE(backend_->wait_calls("com.greenaddress.addressbook.get_my_addresses", 2));
@@ -402,6 +463,7 @@ TEST_F(AmpConnectionTest, LateAnswersEndTheConnection) {
   EXPECT_EQ(future.wait_for(0s), std::future_status::timeout);
   manual->advance(2s);
   EXPECT_EQ(future.get().error().kind, AmpError::Kind::RequestTimeout);
+  EXPECT_EQ(address_future.get().error().text(), "protocol error: connection closed");
   ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 1; }));
 }
 

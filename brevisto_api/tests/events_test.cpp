@@ -27,14 +27,14 @@ TEST(EventProof, HashedBytes) {
   add.receive_address = *LiquidAddress::parse(kRecv);
   add.change_address = *LiquidAddress::parse(kChange);
   AddOrderEvent priced = add;
-  priced.price = *NormalFloat::make(25000.0);
-  priced.price_tracking = *NormalFloat::make(1e-7);
+  priced.price = 25000.0;
+  priced.price_tracking = 1e-7;
   priced.ttl = brevisto_types::DurationMs{60000};
   priced.client_order_id = "id\"1";
   EditOrderEvent edit;
   edit.order_id = OrdId{7};
-  edit.price = *NormalFloat::make(3.0);
-  NewSwapEvent swap{{1700000000000}, OrdId{7}, HistId{9}, 5, 6, *NormalFloat::make(0.5), *Txid::from_hex(kTxid)};
+  edit.price = 3.0;
+  NewSwapEvent swap{{1700000000000}, OrdId{7}, HistId{9}, 5, 6, 0.5, *Txid::from_hex(kTxid)};
 
   struct Case {
     EventWithoutSignature event;
@@ -78,6 +78,19 @@ TEST(EventProof, ReadingSignedEvents) {
   auto server = read_ok<EventWithSignature>(R"({"Server":{"event":{"OrderRemoved":{"order_id":3}},"signature":"x"}})");
   EXPECT_EQ(without_signature(server), (EventWithoutSignature{ServerEventRecord{ServerEvent{OrderRemovedEvent{{3}}}}}));
 
+  // Prices are reals: a subnormal one reads, and is hashed as it was written.
+  for (const auto& [price, value] : {std::pair<std::string, double>{"1e-310", 1e-310}, {"-5e-324", -5e-324}}) {
+    const std::string text = R"({"Server":{"event":{"NewSwap":{"created_at":1,"order_id":7,"hist_id":9,)"
+                             R"("base_amount":5,"quote_amount":6,"price":)" + price + R"(,"txid":")" + kTxid +
+                             R"("}}}})";
+    const auto swap = read_ok<EventWithSignature>(text);
+    EXPECT_EQ(std::get<NewSwapEvent>(std::get<ServerEventRecord>(swap.value).event.value).price, value);
+    EXPECT_EQ(write_event_for_hash(without_signature(swap)), text);
+  }
+  const auto edit = read_ok<EventWithSignature>(
+      R"({"Client":{"event":{"EditOrder":{"order_id":1,"price":1e-310}},"signature":"s"}})");
+  EXPECT_EQ(std::get<EditOrderEvent>(std::get<SignedClientEvent>(edit.value).event.value).price, 1e-310);
+
   struct Case {
     std::string text;
     std::string message;
@@ -94,8 +107,9 @@ TEST(EventProof, ReadingSignedEvents) {
       {R"("Server")", "invalid type: unit variant, expected struct variant"},
       {R"({"Server":{"event":{"OrderGone":{}}}})",
        "unknown variant `OrderGone`, expected one of `OrderCreated`, `OrderEdited`, `OrderRemoved`, `NewSwap`"},
-      {R"({"Client":{"event":{"EditOrder":{"order_id":1,"price":1e-310}},"signature":"s"}})",
-       "invalid float value: 0." + std::string(309, '0') + "1"},
+      {R"({"Server":{"event":{"NewSwap":{"created_at":1,"order_id":7,"hist_id":9,"base_amount":5,)"
+       R"("quote_amount":6,"price":1e999,"txid":")" + kTxid + R"("}}}})",
+       "number out of range"},
   };
   for (const auto& c : cases) {
     EventWithSignature v;

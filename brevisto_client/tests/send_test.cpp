@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "brevisto_client/tests/chain_fixture.h"
@@ -222,10 +223,68 @@ TEST(CreateTx, RequestErrors) {
     ASSERT_FALSE(got) << c.error;
     EXPECT_EQ(got.error(), c.error);
   }
+  // Every output a send pays is blinded.
+  const std::string plain =
+      elements::parse_address(to, elements::kElementsRegtestParams)->to_unconfidential().to_string();
+  auto unblinded = create_tx(context, deduct(request({{plain, 100000, kPolicy}}), 0));  // no change
+  ASSERT_FALSE(unblinded);
+  EXPECT_EQ(unblinded.error(), "only blinded addresses allowed");
   // An address of another network.
   auto liquid = create_tx(context, request({{"ex1qw508d6qejxtdg4y5r3zarvary0c5xw7kw9rtlp", 1000, kPolicy}}));
   ASSERT_FALSE(liquid);
   EXPECT_TRUE(liquid.error().starts_with("invalid address")) << liquid.error();
+}
+
+// A send shows neither which output is the change nor the wallet's coin
+// order: over many builds of one request the change output moves between
+// places and the inputs come in more than one order; the fee output stays
+// last, and the recorded inputs and secrets follow the transaction's order.
+TEST(CreateTx, ChangeAndInputsAreNotInFixedPlaces) {
+  const auto flows = chain_fixture_json("pset_flow.json")["flows"];
+  const std::string to = flows[0]["recipient_confidential_address"];
+  const std::string change_text = flows[1]["recipient_confidential_address"];
+  const elements::Bytes change_script =
+      elements::parse_address(change_text, elements::kElementsRegtestParams)->script_pubkey();
+  std::vector<WalletUtxo> utxos;
+  for (std::uint8_t n = 1; n <= 3; ++n) {
+    WalletUtxo u;
+    u.txid.fill(n);
+    u.asset = brevisto_types::AssetId::from_hex(kPolicy)->bytes;
+    u.value = 100'000;
+    u.asset_commitment = elements::ConfidentialAsset::from_id(u.asset);
+    u.value_commitment = elements::ConfidentialValue::from_amount(u.value);
+    utxos.push_back(u);
+  }
+  const SendContext context{brevisto_types::Env::LocalRegtest, utxos, [&]() -> std::expected<KitAddress, std::string> {
+                              KitAddress a;
+                              a.address = change_text;
+                              return a;
+                            }};
+  std::set<std::size_t> change_places;
+  std::set<std::vector<std::uint8_t>> input_orders;
+  for (int build = 0; build < 64; ++build) {
+    auto created = create_tx(context, request({{to, 250'000, kPolicy}}));
+    ASSERT_TRUE(created) << created.error();
+    const auto& tx = created->tx;
+    ASSERT_EQ(tx.outputs.size(), 3u);
+    EXPECT_TRUE(tx.outputs.back().script_pubkey.empty());  // the fee
+    for (std::size_t i = 0; i + 1 < tx.outputs.size(); ++i) {
+      EXPECT_TRUE(tx.outputs[i].value.is_commitment());
+      EXPECT_EQ(created->output_secrets[i].value, tx.outputs[i].script_pubkey == change_script
+                                                      ? 300'000 - 250'000 - created->reply.network_fee()
+                                                      : 250'000);
+      if (tx.outputs[i].script_pubkey == change_script) change_places.insert(i);
+    }
+    ASSERT_EQ(tx.inputs.size(), 3u);
+    std::vector<std::uint8_t> order;
+    for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
+      EXPECT_EQ(created->inputs[i].txid, tx.inputs[i].prevout.txid);
+      order.push_back(tx.inputs[i].prevout.txid[0]);
+    }
+    input_orders.insert(order);
+  }
+  EXPECT_EQ(change_places, (std::set<std::size_t>{0, 1}));
+  EXPECT_GT(input_orders.size(), 1u);
 }
 
 struct CountingSession final : WalletSession {

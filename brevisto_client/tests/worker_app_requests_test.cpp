@@ -189,7 +189,7 @@ TEST_F(AppFixture, WalletRequestsBeforeALoginAnswerWithTheirError) {
   EXPECT_EQ(u[0].load_utxos().account(), brevisto::proto::AMP_);
   EXPECT_EQ(u[0].load_utxos().error_msg(), "wallet not found");
   EXPECT_EQ(w.posts_of(From::kLoadAddresses).at(0).load_addresses().error_msg(), "wallet not found");
-  EXPECT_EQ(w.posts_of(From::kCreateTxResult).at(0).create_tx_result().error_msg(), "wallet not found");
+  EXPECT_EQ(w.posts_of(From::kCreateTxResult).at(0).create_tx_result().error_msg(), "no wallet_data");
   // Nothing known of the transaction: the empty text, no error.
   const auto b = w.posts_of(From::kBlindedValues);
   ASSERT_EQ(b.size(), 1u);
@@ -199,7 +199,7 @@ TEST_F(AppFixture, WalletRequestsBeforeALoginAnswerWithTheirError) {
   EXPECT_FALSE(b[0].blinded_values().has_error_msg());
   const auto shown = w.posts_of(From::kShowMessage);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].show_message().text(), "wallet not found");
+  EXPECT_EQ(shown[0].show_message().text(), "no wallet_data");  // getRecvAddress
   // A market request answers in its own reply.
   const auto quotes = w.posts_of(From::kQuote);
   ASSERT_EQ(quotes.size(), 1u);

@@ -145,6 +145,38 @@ TEST_F(MarketFixture, AcceptedQuoteGivesACompleteSwapTransaction) {
   EXPECT_TRUE(forgotten);
 }
 
+// Server values at the edges of their forms: a login reply whose event has
+// a subnormal price is read and chained (the acknowledgement over it is
+// accepted), and a quote ttl at or past 2^63 ms keeps a deadline ahead.
+TEST_F(MarketFixture, PeerValuesAtTheirEdgesAreTaken) {
+  brevisto_api::NewSwapEvent swap{{1'700'000'000'000}, brevisto_api::OrdId{77}, brevisto_api::HistId{1}, 5, 6, 1e-310,
+                                  *brevisto_api::Txid::from_hex(std::string(64, '1'))};
+  config.login_events = {brevisto_api::EventWithSignature{brevisto_api::ServerEventRecord{brevisto_api::ServerEvent{swap}}}};
+  configure(config);
+  login();
+  std::uint64_t count = 0;
+  w.on_worker([&](WorkerData& data) { count = data.market->keys->event_proofs.count; });
+  ASSERT_TRUE(market.chain());
+  EXPECT_EQ(count, market.chain()->count);
+  EXPECT_GE(count, 2u);  // the event and the acknowledgement after it
+
+  for (const std::uint64_t ttl : {std::uint64_t{1} << 63, ~std::uint64_t{0}}) {
+    SCOPED_TRACE(ttl);
+    config.quote->ttl = brevisto_types::DurationMs{ttl};
+    configure(config);
+    const auto quote = start_quotes().quote();
+    ASSERT_TRUE(quote.has_success()) << quote.DebugString();
+    EXPECT_EQ(quote.success().ttl_milliseconds(), 24ull * 3600 * 1000);
+    bool ahead = false;
+    w.on_worker([&](WorkerData& data) {
+      const auto& quotes = data.market->received_quotes;
+      const auto it = quotes.find(5);
+      ahead = it != quotes.end() && it->second.deadline > data.clock->now() + std::chrono::hours(23);
+    });
+    EXPECT_TRUE(ahead);
+  }
+}
+
 TEST_F(MarketFixture, HostileSwapsAreRefusedAndNothingIsSigned) {
   login();
   // A coin of the asset the quote receives: the wallet did not offer it.

@@ -366,14 +366,17 @@ void network_settings(WorkerData& data, const To::NetworkSettings& request) {
 // The wallet requests whose handling joins later reply with their error.
 void wallet_request_without_wallet(WorkerData& data, const To& msg) {
   constexpr std::string_view kNoWallet = "wallet not found";
+  // Creating a transaction and handing out a receive address name the
+  // wallet data they lack.
+  constexpr std::string_view kNoWalletData = "no wallet_data";
   From reply;
   switch (msg.msg_case()) {
     case To::kGetRecvAddress:
       checked_account(msg.get_recv_address());
-      show_message(data, kNoWallet);
+      show_message(data, kNoWalletData);
       return;
     case To::kCreateTx:
-      reply.mutable_create_tx_result()->set_error_msg(std::string(kNoWallet));
+      reply.mutable_create_tx_result()->set_error_msg(std::string(kNoWalletData));
       break;
     case To::kSendTx:
       reply.mutable_send_result()->set_error_msg(std::string(kNoWallet));

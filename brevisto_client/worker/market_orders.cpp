@@ -67,8 +67,8 @@ std::expected<mkt::OwnOrder, std::string> place_online(WorkerData& data, const T
   brevisto_api::AddOrderEvent event;
   event.asset_pair = sides.pair;
   event.base_amount = request.base_amount();
-  event.price = *price;
-  event.price_tracking = *tracking;
+  event.price = brevisto_api::real_of(*price);
+  event.price_tracking = brevisto_api::real_of(*tracking);
   event.trade_dir = sides.trade_dir;
   if (request.has_ttl_seconds()) event.ttl = brevisto_types::DurationMs::from_secs_nanos(request.ttl_seconds(), 0);
   event.receive_address = receive;
@@ -80,8 +80,8 @@ std::expected<mkt::OwnOrder, std::string> place_online(WorkerData& data, const T
   mkt::AddOrderRequest add;
   add.asset_pair = event.asset_pair;
   add.base_amount = event.base_amount;
-  add.price = event.price;
-  add.price_tracking = event.price_tracking;
+  add.price = *price;
+  add.price_tracking = *tracking;
   add.trade_dir = event.trade_dir;
   add.ttl = event.ttl;
   add.receive_address = event.receive_address;
@@ -399,13 +399,13 @@ void market_order_edit(WorkerData& data, const To::OrderEdit& request) {
   brevisto_api::EditOrderEvent event;
   event.order_id = brevisto_api::OrdId{request.order_id().id()};
   if (request.has_base_amount()) event.base_amount = request.base_amount();
-  event.price = *price;
-  event.price_tracking = *tracking;
+  event.price = brevisto_api::real_of(*price);
+  event.price_tracking = brevisto_api::real_of(*tracking);
   mkt::EditOrderRequest edit;
   edit.order_id = event.order_id;
   edit.base_amount = event.base_amount;
-  edit.price = event.price;
-  edit.price_tracking = event.price_tracking;
+  edit.price = *price;
+  edit.price_tracking = *tracking;
   auto& market = market_state(data);
   if (market.keys) {
     edit.signature = brevisto_common::sign_client_event(market.keys->event_proofs, brevisto_api::ClientEvent{event},

@@ -346,15 +346,19 @@ void market_on_quote(WorkerData& data, const mkt::QuoteNotif& n) {
             } else if (auto mismatch = amount_mismatch(send, recv)) {
               out->set_error(*mismatch);
             } else {
+              // A quote lives seconds; a day bounds any ttl the server names,
+              // so that now + ttl cannot overflow the clock.
+              constexpr std::uint64_t kMaxQuoteTtlMs = 24ull * 3600 * 1000;
+              const std::uint64_t ttl_ms = std::min(status.ttl.value, kMaxQuoteTtlMs);
               market.received_quotes[status.quote_id.value] =
-                  ReceivedQuote{status, data.clock->now() + std::chrono::milliseconds(status.ttl.value), sub};
+                  ReceivedQuote{status, data.clock->now() + std::chrono::milliseconds(ttl_ms), sub};
               auto* success = out->mutable_success();
               success->set_quote_id(status.quote_id.value);
               success->set_base_amount(status.base_amount);
               success->set_quote_amount(status.quote_amount);
               success->set_server_fee(status.server_fee);
               success->set_fixed_fee(status.fixed_fee);
-              success->set_ttl_milliseconds(status.ttl.value);
+              success->set_ttl_milliseconds(ttl_ms);
               success->set_price_taker(*price);
               success->set_send_amount(send);
               success->set_recv_amount(recv);

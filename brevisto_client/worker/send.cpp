@@ -9,16 +9,14 @@
 
 #include "base/log.h"
 #include "base/panic.h"
-#include "brevisto_common/cipher.h"
+#include "brevisto_common/pset.h"
+#include "brevisto_common/pset_blind.h"
 #include "brevisto_common/utxo_select.h"
 #include "brevisto_payjoin/client.h"
 #include "brevisto_types/asset_id.h"
 #include "elements/bip39.h"
 #include "elements/keys.h"
 #include "elements/sighash.h"
-#include "zkp/ecdh.h"
-#include "zkp/generator.h"
-#include "zkp/unblind.h"
 
 namespace brevisto_client::worker {
 
@@ -35,14 +33,6 @@ struct Recipient {
   Hash256 asset{};
 };
 
-Hash256 random_scalar() {
-  Hash256 out{};
-  do {
-    brevisto_common::cipher::random_bytes(out);
-  } while (!elements::is_valid_secret_key(out));
-  return out;
-}
-
 std::string condition_failed(std::string_view condition) {
   return fmt::format("Condition failed: `{}`", condition);
 }
@@ -51,107 +41,64 @@ bool same_outpoint(const WalletUtxo& u, const elements::OutPoint& p) {
   return u.txid == p.txid && u.vout == p.index;
 }
 
-std::expected<zkp::Generator, std::string> input_generator(const WalletUtxo& u) {
-  if (u.asset_commitment.is_explicit()) {
-    auto g = zkp::generator_generate(u.asset);
-    if (!g) return std::unexpected(std::string("invalid input asset"));
-    return *g;
-  }
-  auto g = zkp::Generator::parse(u.asset_commitment.bytes());
-  if (!g) return std::unexpected(std::string("invalid input asset commitment"));
-  return *g;
+// A wallet UTXO as a PSET input: its outpoint, the output as the chain
+// holds it and what opens it.
+brevisto_common::pset::PsetInput pset_input(const WalletUtxo& u) {
+  elements::TxOut out;
+  out.script_pubkey = u.script_pubkey;
+  out.asset = u.asset_commitment;
+  out.value = u.value_commitment;
+  return {elements::OutPoint{u.txid, u.vout}, std::move(out), {u.asset, u.asset_bf, u.value_bf, u.value}};
 }
 
-struct Output {
-  elements::Bytes script;
-  std::optional<elements::BlindingPubkey> blinding_pubkey;
-  std::uint64_t value = 0;
-  Hash256 asset{};
-  bool fee = false;
-};
+const WalletUtxo& wallet_utxo_of(std::span<const WalletUtxo> utxos, const Hash256& txid, std::uint32_t vout) {
+  auto it = std::find_if(utxos.begin(), utxos.end(), [&](const WalletUtxo& u) { return u.txid == txid && u.vout == vout; });
+  if (it == utxos.end()) base::panic("must exist");
+  return *it;
+}
 
-// Builds the transaction of `inputs` and `outputs`, blinding every output
-// that has a blinding key so that the commitments balance.
-std::expected<CreatedTransaction, std::string> build(const std::vector<WalletUtxo>& inputs,
-                                                     const std::vector<Output>& outputs) {
+// The created transaction of a built PSET, in the PSET's order: its
+// unsigned transaction, the wallet's inputs among `candidates`, and per
+// output its secrets, blinding nonce and receiver's blinding key. The inputs
+// at `foreign` indexes are a payjoin server's, finalized in the PSET.
+std::expected<CreatedTransaction, std::string> created_from_pset(const elements::Pset& pset,
+                                                                 const brevisto_common::pset::OutputBlindings& blindings,
+                                                                 std::span<const WalletUtxo> candidates,
+                                                                 std::span<const std::size_t> foreign = {}) {
+  auto tx = pset.unsigned_transaction();
+  if (!tx) return std::unexpected(std::string(elements::text(tx.error())));
   CreatedTransaction created;
-  auto& tx = created.tx;
-  created.inputs = inputs;
-  std::vector<zkp::SurjectionInput> surjection_inputs;
-  std::vector<std::uint64_t> values;
-  std::vector<zkp::Bytes32> abfs, vbfs;
-  bool blinded_input = false;
-  for (const auto& u : inputs) {
-    elements::TxIn in;
-    in.prevout = {u.txid, u.vout};
-    in.script_sig = input_redeem_script(u).value_or(elements::Bytes{});
-    tx.inputs.push_back(std::move(in));
-    auto gen = input_generator(u);
-    if (!gen) return std::unexpected(gen.error());
-    surjection_inputs.push_back({u.asset, u.asset_bf, *gen});
-    values.push_back(u.value);
-    abfs.push_back(u.asset_bf);
-    vbfs.push_back(u.value_bf);
-    blinded_input = blinded_input || u.asset_bf != Hash256{} || u.value_bf != Hash256{};
-  }
-
-  std::vector<std::size_t> to_blind;
-  for (std::size_t i = 0; i < outputs.size(); ++i)
-    if (outputs[i].blinding_pubkey && !outputs[i].fee) to_blind.push_back(i);
-  if (blinded_input && to_blind.empty()) return std::unexpected(condition_failed("!blinded_outputs.is_empty()"));
-
-  std::vector<OutputSecrets> secrets(outputs.size());
-  for (std::size_t i = 0; i < outputs.size(); ++i) secrets[i] = {outputs[i].asset, {}, {}, outputs[i].value};
-  for (std::size_t k = 0; k < to_blind.size(); ++k) {
-    auto& s = secrets[to_blind[k]];
-    s.asset_bf = random_scalar();
-    values.push_back(s.value);
-    abfs.push_back(s.asset_bf);
-    if (k + 1 < to_blind.size()) {
-      s.value_bf = random_scalar();
-      vbfs.push_back(s.value_bf);
-    }
-  }
-  if (!to_blind.empty()) {
-    auto last = zkp::pedersen_final_vbf(values, abfs, vbfs, inputs.size());
-    if (!last) return std::unexpected(fmt::format("blinding failed: {}", zkp::text(last.error())));
-    secrets[to_blind.back()].value_bf = *last;
-  }
-
-  created.blinding_nonces.assign(outputs.size(), std::string());
-  created.blinding_keys.assign(outputs.size(), std::nullopt);
-  for (std::size_t i : to_blind) created.blinding_keys[i] = outputs[i].blinding_pubkey;
-  for (std::size_t i = 0; i < outputs.size(); ++i) {
-    const auto& o = outputs[i];
-    elements::TxOut out;
-    out.script_pubkey = o.script;
-    if (std::find(to_blind.begin(), to_blind.end(), i) == to_blind.end()) {
-      out.asset = elements::ConfidentialAsset::from_id(o.asset);
-      out.value = elements::ConfidentialValue::from_amount(o.value);
-      tx.outputs.push_back(std::move(out));
+  for (std::size_t i = 0; i < tx->inputs.size(); ++i) {
+    const auto p = pset.input_prevout(i);
+    if (std::find(foreign.begin(), foreign.end(), i) != foreign.end()) {
+      tx->inputs[i].script_sig = brevisto_payjoin::final_script_sig(pset, i);
+      tx->inputs[i].witness.script_witness = brevisto_payjoin::final_script_witness(pset, i);
+      created.foreign_inputs.push_back(p);
       continue;
     }
-    const auto& s = secrets[i];
-    const Hash256 ephemeral = random_scalar();
-    auto nonce = zkp::confidential_nonce(ephemeral, *o.blinding_pubkey);
-    if (!nonce) return std::unexpected(fmt::format("blinding failed: {}", zkp::text(nonce.error())));
-    created.blinding_nonces[i] = elements::hex_encode(*nonce);
-    auto blinded = zkp::blind_output(o.asset, o.value, s.asset_bf, s.value_bf, *o.blinding_pubkey,
-                                     ephemeral, o.script);
-    if (!blinded) return std::unexpected(fmt::format("blinding failed: {}", zkp::text(blinded.error())));
-    auto proof = zkp::make_surjection_proof(o.asset, s.asset_bf, blinded->asset_commitment,
-                                            surjection_inputs, random_scalar());
-    if (!proof) return std::unexpected(fmt::format("blinding failed: {}", zkp::text(proof.error())));
-    const auto& ac = blinded->asset_commitment.bytes();
-    const auto& vc = blinded->value_commitment.bytes();
-    out.asset = *elements::ConfidentialAsset::from_bytes(ac);
-    out.value = *elements::ConfidentialValue::from_bytes(vc);
-    out.nonce = *elements::ConfidentialNonce::from_bytes(blinded->nonce_commitment);
-    out.witness.surjection_proof = proof->serialize();
-    out.witness.range_proof = std::move(blinded->rangeproof);
-    tx.outputs.push_back(std::move(out));
+    const WalletUtxo& u = wallet_utxo_of(candidates, p.txid, p.index);
+    tx->inputs[i].script_sig = input_redeem_script(u).value_or(elements::Bytes{});
+    created.inputs.push_back(u);
   }
-  created.output_secrets = std::move(secrets);
+  const auto nonces = brevisto_common::pset_blind::blinding_nonces_to_hex(blindings);
+  for (std::size_t i = 0; i < pset.output_count(); ++i) {
+    const auto& nonce = i < nonces.size() ? nonces[i] : std::nullopt;
+    created.blinding_nonces.push_back(nonce.value_or(std::string()));
+    std::optional<elements::BlindingPubkey> key;
+    namespace t = elements::pset_type;
+    if (const auto* k = pset.output(i).get(elements::pset_elements_key(t::kElOutBlindingPubkey)); k && k->size() == 33) {
+      key.emplace();
+      std::copy(k->begin(), k->end(), key->begin());
+    }
+    created.blinding_keys.push_back(key);
+    const auto& b = i < blindings.size() ? blindings[i] : std::nullopt;
+    if (b) {
+      created.output_secrets.push_back({b->asset_id, b->asset_bf, b->value_bf, b->value});
+    } else {
+      created.output_secrets.push_back({pset.output_asset(i).value_or(Hash256{}), {}, {}, pset.output_amount(i).value_or(0)});
+    }
+  }
+  created.tx = std::move(*tx);
   return created;
 }
 
@@ -182,12 +129,6 @@ us::WalletType wallet_type(WalletScriptKind kind) {
     case WalletScriptKind::P2shP2wsh: return us::WalletType::AMP;
   }
   base::panic("unknown script kind");
-}
-
-const WalletUtxo& wallet_utxo_of(std::span<const WalletUtxo> utxos, const Hash256& txid, std::uint32_t vout) {
-  auto it = std::find_if(utxos.begin(), utxos.end(), [&](const WalletUtxo& u) { return u.txid == txid && u.vout == vout; });
-  if (it == utxos.end()) base::panic("must exist");
-  return *it;
 }
 
 std::expected<elements::Address, std::string> fresh_change_address(const SendContext& context,
@@ -238,13 +179,14 @@ std::expected<Built, std::string> create_local(const SendContext& context, std::
   for (int round = 0;; ++round) {
     auto selected = us::select_utxos(args);
     if (!selected) return std::unexpected(selected.error().text());
-    std::vector<WalletUtxo> inputs;
-    for (const auto& u : selected->inputs) inputs.push_back(wallet_utxo_of(candidates, u.txid, u.vout));
-    std::vector<Output> outputs;
+    // The PSET builder shuffles the inputs and the outputs: neither the
+    // order of the coins nor the place of the change marks which is which.
+    brevisto_common::pset::ConstructPsetArgs construct;
+    for (const auto& u : selected->inputs) construct.inputs.push_back(pset_input(wallet_utxo_of(candidates, u.txid, u.vout)));
     for (const auto& r : selected->updated_recipients) {
       const auto* address = r.address.address();
       if (!address) base::panic("must be known");
-      outputs.push_back({address->script_pubkey(), address->blinding_pubkey, r.amount, r.asset_id, false});
+      construct.outputs.push_back({*address, r.amount, r.asset_id});
     }
     for (const auto& c : selected->change) {
       const auto key = std::make_pair(c.asset_id, c.wallet);
@@ -254,11 +196,13 @@ std::expected<Built, std::string> create_local(const SendContext& context, std::
         if (!address) return std::unexpected(address.error());
         cached = change_addresses.emplace(key, std::move(*address)).first;
       }
-      outputs.push_back({cached->second.script_pubkey(), cached->second.blinding_pubkey, c.value, c.asset_id, false});
+      construct.outputs.push_back({cached->second, c.value, c.asset_id});
     }
-    outputs.push_back({{}, std::nullopt, selected->network_fee, args.policy_asset, true});
-
-    auto built = build(inputs, outputs);
+    construct.policy_asset = args.policy_asset;
+    construct.network_fee = selected->network_fee;
+    auto made = brevisto_common::pset::construct_pset(construct);
+    if (!made) return std::unexpected(made.error().text());
+    auto built = created_from_pset(made->pset, made->blindings, candidates);
     if (!built) return std::unexpected(built.error());
     const auto m = measure_created_tx(built->tx, args.policy_asset, built->inputs);
     const std::uint64_t wanted = min_relay_fee(m.vsize);
@@ -301,41 +245,10 @@ std::expected<Built, std::string> create_payjoin(const SendContext& context, std
   auto result = brevisto_payjoin::payjoin_create_pset(*http, args, change);
   if (!result) return std::unexpected(result.error().text());
 
-  const auto& pset = result->pset;
-  auto tx = pset.unsigned_transaction();
-  if (!tx) return std::unexpected(std::string(elements::text(tx.error())));
-  Built out;
+  auto made = created_from_pset(result->pset, result->blindings, candidates, result->server_inputs);
+  if (!made) return std::unexpected(made.error());
+  Built out{std::move(*made), {}};
   auto& created = out.created;
-  for (std::size_t i = 0; i < tx->inputs.size(); ++i) {
-    const auto p = pset.input_prevout(i);
-    if (std::find(result->server_inputs.begin(), result->server_inputs.end(), i) != result->server_inputs.end()) {
-      tx->inputs[i].script_sig = brevisto_payjoin::final_script_sig(pset, i);
-      tx->inputs[i].witness.script_witness = brevisto_payjoin::final_script_witness(pset, i);
-      created.foreign_inputs.push_back(p);
-      continue;
-    }
-    const WalletUtxo& u = wallet_utxo_of(candidates, p.txid, p.index);
-    tx->inputs[i].script_sig = input_redeem_script(u).value_or(elements::Bytes{});
-    created.inputs.push_back(u);
-  }
-  for (std::size_t i = 0; i < pset.output_count(); ++i) {
-    const auto& nonce = i < result->blinding_nonces.size() ? result->blinding_nonces[i] : std::nullopt;
-    created.blinding_nonces.push_back(nonce.value_or(std::string()));
-    std::optional<elements::BlindingPubkey> key;
-    namespace t = elements::pset_type;
-    if (const auto* k = pset.output(i).get(elements::pset_elements_key(t::kElOutBlindingPubkey)); k && k->size() == 33) {
-      key.emplace();
-      std::copy(k->begin(), k->end(), key->begin());
-    }
-    created.blinding_keys.push_back(key);
-    const auto& b = i < result->blindings.size() ? result->blindings[i] : std::nullopt;
-    if (b) {
-      created.output_secrets.push_back({b->asset_id, b->asset_bf, b->value_bf, b->value});
-    } else {
-      created.output_secrets.push_back({pset.output_asset(i).value_or(Hash256{}), {}, {}, pset.output_amount(i).value_or(0)});
-    }
-  }
-  created.tx = std::move(*tx);
   created.change_addresses = std::move(taken);
   created.reply.set_server_fee(static_cast<std::int64_t>(std::min<std::uint64_t>(result->server_fee, INT64_MAX)));
   for (const auto& r : recipients) out.amounts.push_back(r.amount);

@@ -50,9 +50,9 @@ api::AddOrderEvent add_order() {
   api::AddOrderEvent add;
   add.asset_pair = {*api::AssetId::from_hex(kBase), *api::AssetId::from_hex(kQuote)};
   add.base_amount = 500;
-  add.price = *api::NormalFloat::make(0.5);
-  add.price_tracking = *api::NormalFloat::make(0.01);
-  add.min_price = *api::NormalFloat::make(0.25);
+  add.price = 0.5;
+  add.price_tracking = 0.01;
+  add.min_price = 0.25;
   add.trade_dir = api::TradeDir::Buy;
   add.ttl = brevisto_types::DurationMs{60000};
   add.receive_address = *api::LiquidAddress::parse(kRecv);
@@ -190,7 +190,7 @@ TEST_F(EventProofsTest, ReplayOfAnOrderLife) {
 
   api::EditOrderEvent edit;
   edit.order_id = api::OrdId{17};
-  edit.price = *api::NormalFloat::make(0.75);
+  edit.price = 0.75;
   apply_own(p, api::ClientEvent{edit});
   const EventOrder& o = p.active_orders.at(17);
   EXPECT_EQ(o.price->value(), 0.75);
@@ -301,7 +301,7 @@ TEST_F(EventProofsTest, StoredFormIsByteExactAndRoundTrips) {
   bare.min_price.reset();
   bare.ttl.reset();
   bare.client_order_id.reset();
-  bare.price = *api::NormalFloat::make(3.0);
+  bare.price = 3.0;
   apply_own(p, api::ClientEvent{bare});
 
   const std::string text = write_event_proofs_text(p);

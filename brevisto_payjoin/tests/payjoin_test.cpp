@@ -281,6 +281,40 @@ TEST_F(Payjoin, HostileServerRepliesAreRefused) {
   EXPECT_TRUE(payjoin_create_pset(http, a, change));
 }
 
+// A coin offered by the server that is one of the client's, or offered
+// twice, is refused before anything is built or signed; so is a client list
+// naming one coin twice, before any traffic.
+TEST_F(Payjoin, CoinsThatRepeatAnInputAreRefused) {
+  const auto a = args();
+  const auto& mine = a.utxos[0];
+  const std::string text = elements::hex_encode_reversed(mine.txid) + ":" + std::to_string(mine.vout);
+
+  auto twice = a;
+  twice.utxos.push_back(mine);
+  auto result = payjoin_create_pset(http, twice, change);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().text(), "duplicate input " + text);
+  EXPECT_TRUE(server.bodies().empty());
+
+  const Hash256 own_coin = server.coin_txid();
+  server.set_coin_outpoint(mine.txid, mine.vout);
+  result = payjoin_create_pset(http, a, change);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().text(), "payjoin server UTXO " + text + " is an input of the client");
+
+  server.set_coin_outpoint(own_coin, 0);
+  server.set_fault(Fault::DuplicateCoin);
+  result = payjoin_create_pset(http, a, change);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().text(),
+            "payjoin server UTXO " + elements::hex_encode_reversed(own_coin) + ":0 is offered twice");
+  EXPECT_EQ(server.bodies().size(), 2u);  // two offers, no sign request
+  EXPECT_EQ(server.signed_count(), 0u);
+
+  server.set_fault(Fault::None);
+  EXPECT_TRUE(payjoin_create_pset(http, a, change));
+}
+
 // A price and a fixed fee each within its own bound, together far above
 // what the network fee is worth at that price: refused before the sign request.
 TEST_F(Payjoin, ServerFeeIsBoundByTheNetworkFee) {

@@ -70,6 +70,7 @@ struct AmpBackend::State {
   std::map<std::pair<std::string, std::string>, std::string> watch_only;  // (name, password) -> user
   std::vector<std::uint32_t> other_subaccounts;
   std::string login_gait_path;
+  std::optional<std::uint32_t> required_ca;
 
   // This connection's login.
   std::string challenge_address;
@@ -126,6 +127,7 @@ struct AmpBackend::State {
     }
     for (const auto& s : u.subaccounts) {
       Value v = {{"name", s.name}, {"pointer", s.pointer}, {"receiving_id", s.receiving_id}, {"type", s.type}};
+      if (required_ca && s.type == "2of2_no_recovery") v["required_ca"] = *required_ca;
       subs.push_back(v);
     }
     return {{"gait_path", login_gait_path.empty() ? u.gait_path : login_gait_path}, {"receiving_id", u.receiving_id}, {"subaccounts", subs},
@@ -481,6 +483,10 @@ void AmpBackend::add_other_subaccount(std::uint32_t pointer) {
 void AmpBackend::set_login_gait_path(std::string hex) {
   std::lock_guard lock(state_->mutex);
   state_->login_gait_path = std::move(hex);
+}
+void AmpBackend::set_required_ca(std::optional<std::uint32_t> count) {
+  std::lock_guard lock(state_->mutex);
+  state_->required_ca = count;
 }
 void AmpBackend::publish_tx(const elements::Hash256& txid) {
   std::lock_guard lock(state_->mutex);

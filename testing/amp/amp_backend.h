@@ -83,6 +83,9 @@ class AmpBackend {
   void set_page_size(std::size_t n);
   void set_block_height(std::uint32_t height, bool send_event = true);
   void add_watch_only(std::string username, std::string password);
+  // The "required_ca" count every later login reply names for the AMP
+  // subaccount (none: left out).
+  void set_required_ca(std::optional<std::uint32_t> count);
   // A subaccount of another kind listed at login.
   void add_other_subaccount(std::uint32_t pointer);
   // The gait_path text every later login reply carries instead of the

@@ -51,6 +51,7 @@ struct Server::Impl {
   elements::PublicKey pub{};
   std::string fee_address, change_address;
   Hash256 coin_txid{}, asset_bf{}, value_bf{};
+  std::uint32_t coin_vout = 0;
   Bytes asset_commitment, value_commitment;
 
   mutable std::mutex mu;
@@ -86,7 +87,7 @@ struct Server::Impl {
       vc.assign(other.bytes().begin(), other.bytes().end());
     }
     json utxo = {{"txid", elements::hex_encode_reversed(coin_txid)},
-                 {"vout", 0},
+                 {"vout", coin_vout},
                  {"script_pub_key", elements::hex_encode(script())},
                  {"asset_id", elements::hex_encode_reversed(asset)},
                  {"value", options.coin_value},
@@ -108,7 +109,9 @@ struct Server::Impl {
                                                          : options.fixed_fee},
                   {"fee_address", fee},
                   {"change_address", change},
-                  {"utxos", f == Fault::NoUtxos ? json::array() : json::array({utxo})}};
+                  {"utxos", f == Fault::NoUtxos         ? json::array()
+                            : f == Fault::DuplicateCoin ? json::array({utxo, utxo})
+                                                        : json::array({utxo})}};
     if (f == Fault::ExtraMember) start["rebate"] = 0;
     if (f == Fault::MissingMember) start.erase("utxos");
     return json{{"start", start}};
@@ -120,7 +123,7 @@ struct Server::Impl {
     std::optional<std::size_t> own;
     for (std::size_t i = 0; i < pset->input_count(); ++i) {
       const auto p = pset->input_prevout(i);
-      if (p.txid == coin_txid && p.index == 0) own = i;
+      if (p.txid == coin_txid && p.index == coin_vout) own = i;
     }
     if (!own) return http::Response::json(json{{"error", "server input missing"}}.dump(), 400);
     auto tx = pset->unsigned_transaction();
@@ -166,6 +169,7 @@ struct Server::Impl {
     }
     if (name == "start") {
       if (f == Fault::WrongVariant) return http::Response::json(R"({"sign":{"pset":"cHNldP8="}})");
+      std::lock_guard lock(mu);
       return http::Response::json(offer(f).dump());
     }
     if (name == "sign") {
@@ -189,9 +193,18 @@ void Server::set_fault(Fault fault) {
   impl_->fault = fault;
 }
 
+void Server::set_coin_outpoint(const Hash256& txid, std::uint32_t vout) {
+  std::lock_guard lock(impl_->mu);
+  impl_->coin_txid = txid;
+  impl_->coin_vout = vout;
+}
+
 std::string Server::fee_address() const { return impl_->fee_address; }
 std::string Server::change_address() const { return impl_->change_address; }
-Hash256 Server::coin_txid() const { return impl_->coin_txid; }
+Hash256 Server::coin_txid() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->coin_txid;
+}
 
 std::vector<std::string> Server::bodies() const {
   std::lock_guard lock(impl_->mu);

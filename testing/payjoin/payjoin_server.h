@@ -41,6 +41,7 @@ enum class Fault {
   ExtraInput,           // the sign reply with one input more
   Unsigned,             // the sign reply without the server's signature
   BadSignature,         // the server's witness signs something else
+  DuplicateCoin,        // the offer lists its coin twice
 };
 
 struct ServerOptions {
@@ -61,6 +62,9 @@ class Server {
 
   std::string base_url() const;
   void set_fault(Fault fault);
+  // The offer names this outpoint as its coin's (a client's coin, say),
+  // with the coin's own script, value and factors.
+  void set_coin_outpoint(const Hash256& txid, std::uint32_t vout);
 
   // The server's addresses (confidential) and its coin's outpoint.
   std::string fee_address() const;

@@ -299,6 +299,11 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           mkt::LoginResponse login;
           for (const auto& [oid, order] : orders_) login.orders.push_back(order);
           login.min_order_amounts = config_.min_order_amounts;
+          for (auto& event : config_.login_events) {
+            if (chain_) (void)brevisto_common::event_proofs_add_event(*chain_, event);
+            login.new_events.push_back(std::move(event));
+          }
+          config_.login_events.clear();
           return {reply({login})};
         } else if constexpr (std::is_same_v<R, mkt::AddUtxosRequest>) {
           // Each coin taken is announced as held, ahead of the reply.
@@ -333,9 +338,11 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           return {reply({config_.history})};
         } else if constexpr (std::is_same_v<R, mkt::AddOrderRequest>) {
           if (!r.signature) return fail("InvalidParams", "unsigned order");
-          brevisto_api::AddOrderEvent event{r.asset_pair, r.base_amount, r.price, r.price_tracking, r.min_price,
-                                            r.max_price, r.trade_dir, r.ttl, r.receive_address, r.change_address,
-                                            r.is_private, r.client_order_id};
+          using brevisto_api::real_of;
+          brevisto_api::AddOrderEvent event{r.asset_pair,         r.base_amount,          real_of(r.price),
+                                            real_of(r.price_tracking), real_of(r.min_price), real_of(r.max_price),
+                                            r.trade_dir,          r.ttl,                  r.receive_address,
+                                            r.change_address,     r.is_private,           r.client_order_id};
           auto pushed = chain_client_event(brevisto_api::ClientEvent{event}, *r.signature);
           if (!pushed) return fail("InvalidParams", "invalid order signature");
           added_.push_back(r);
@@ -364,8 +371,10 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           std::vector<std::string> frames;
           if (chain_) {
             if (!r.signature) return fail("InvalidParams", "unsigned edit");
-            brevisto_api::EditOrderEvent event{r.order_id,   r.base_amount, r.price,           r.price_tracking,
-                                               r.min_price, r.max_price,   r.receive_address, r.change_address};
+            using brevisto_api::real_of;
+            brevisto_api::EditOrderEvent event{r.order_id,          r.base_amount,          real_of(r.price),
+                                               real_of(r.price_tracking), real_of(r.min_price), real_of(r.max_price),
+                                               r.receive_address,   r.change_address};
             auto pushed = chain_client_event(brevisto_api::ClientEvent{event}, *r.signature);
             if (!pushed) return fail("InvalidParams", "invalid edit signature");
             frames.push_back(*pushed);

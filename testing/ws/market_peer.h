@@ -58,6 +58,9 @@ class MarketPeer {
     std::optional<elements::OutPoint> extra_input;
     // The quote's PSET without its outputs' blinding keys.
     bool strip_blinding_keys = false;
+    // Events the next login reply carries as new (chained on the server's
+    // copy too), such as values at the edges of their forms.
+    std::vector<brevisto_api::EventWithSignature> login_events;
     // resolve_gaid: the address registered under each AMP ID; any other
     // AMP ID is answered UnregisteredGaid.
     std::map<std::string, brevisto_api::LiquidAddress> gaid_addresses;
