@@ -550,25 +550,27 @@ void AppSettings::send_proxy_change(const pb::To_ProxySettings& before) {
   for (const auto& m : proxy_change(before, proxy_message(config_.record()))) wallet_->sendProxySettings(m);
 }
 
-void AppSettings::setUseProxy(bool on) {
-  const auto& record = config_.record();
-  if (on && !record.useProxy) {
-    const auto& p = record.proxySettings;
-    const std::string problem = proxy_problem(p ? p->host : std::nullopt, p ? p->port : std::nullopt);
-    // Switched on without a usable address nothing could connect: the
-    // switch stays off and the form says why.
-    if (!problem.empty()) {
-      proxy_refusal_ = tr_text(problem.c_str());
-      emit changed();
-      return;
-    }
-  }
+bool AppSettings::refuse_unusable_proxy(const std::optional<ProxySettings>& p) {
+  const std::string problem = proxy_problem(p ? p->host : std::nullopt, p ? p->port : std::nullopt);
+  if (problem.empty()) return false;
+  proxy_refusal_ = tr_text(problem.c_str());
+  emit changed();
+  return true;
+}
+
+bool AppSettings::clear_proxy_refusal_unless(bool changes) {
   const bool had_refusal = !proxy_refusal_.isEmpty();
   proxy_refusal_.clear();
-  if (record.useProxy == on) {
-    if (had_refusal) emit changed();
-    return;
-  }
+  if (!changes && had_refusal) emit changed();
+  return changes;
+}
+
+void AppSettings::setUseProxy(bool on) {
+  const auto& record = config_.record();
+  // Switched on without a usable address nothing could connect: the
+  // switch stays off and the form says why.
+  if (on && !record.useProxy && refuse_unusable_proxy(record.proxySettings)) return;
+  if (!clear_proxy_refusal_unless(record.useProxy != on)) return;
   const auto before = proxy_message(record);
   config_.setUseProxy(on);
   send_proxy_change(before);
@@ -578,22 +580,10 @@ void AppSettings::setUseProxy(bool on) {
 void AppSettings::editProxy(const QString& host, const QString& port) {
   const auto& record = config_.record();
   const std::optional<ProxySettings> next = proxy_from_fields(host, port);
-  if (record.useProxy) {
-    const std::string problem = proxy_problem(next ? next->host : std::nullopt, next ? next->port : std::nullopt);
-    // While the proxy is on, an address it cannot use is neither stored nor
-    // sent: the last whole one stays in effect and the form says why.
-    if (!problem.empty()) {
-      proxy_refusal_ = tr_text(problem.c_str());
-      emit changed();
-      return;
-    }
-  }
-  const bool had_refusal = !proxy_refusal_.isEmpty();
-  proxy_refusal_.clear();
-  if (next == record.proxySettings) {
-    if (had_refusal) emit changed();
-    return;
-  }
+  // While the proxy is on, an address it cannot use is neither stored nor
+  // sent: the last whole one stays in effect and the form says why.
+  if (record.useProxy && refuse_unusable_proxy(next)) return;
+  if (!clear_proxy_refusal_unless(next != record.proxySettings)) return;
   const auto before = proxy_message(record);
   config_.setProxySettings(next);
   send_proxy_change(before);

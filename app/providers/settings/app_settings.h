@@ -454,6 +454,11 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   bool unlock_error_shown_ = false;
   NetworkSettingsNotifier network_;
   QString proxy_refusal_;
+  // True, with the form's refusal text set, when `p` could carry no traffic.
+  bool refuse_unusable_proxy(const std::optional<ProxySettings>& p);
+  // Clears the refusal text; `changes` is returned, and when nothing
+  // changes a cleared text is still announced.
+  bool clear_proxy_refusal_unless(bool changes);
   void send_proxy_change(const pb::To_ProxySettings& before);
   EncryptionRepository encryption_;
   std::unique_ptr<PinSetup> pin_setup_;
