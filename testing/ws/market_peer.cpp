@@ -233,7 +233,7 @@ std::string MarketPeer::new_swap_notification(std::uint64_t order_id, std::uint6
   swap.hist_id = brevisto_api::HistId{order_id};
   swap.base_amount = base_amount;
   swap.quote_amount = quote_amount;
-  swap.price = *brevisto_api::NormalFloat::make(static_cast<double>(quote_amount) / static_cast<double>(base_amount));
+  swap.price = static_cast<double>(quote_amount) / static_cast<double>(base_amount);
   swap.txid = brevisto_api::Txid{txid};
   brevisto_api::EventWithSignature record{brevisto_api::ServerEventRecord{brevisto_api::ServerEvent{swap}}};
   if (chain_) (void)brevisto_common::event_proofs_add_event(*chain_, record);
