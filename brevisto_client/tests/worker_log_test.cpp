@@ -1,6 +1,7 @@
 // What a server says reaches the log file as one line of its own.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -33,8 +34,9 @@ TEST_F(MarketFixture, AServerTextIsLoggedAsOneEscapedLine) {
   ASSERT_TRUE(opened) << opened.error();
   // Kept to the end of the process: the worker thread may still be writing
   // through it after it is replaced.
-  auto* file_log = opened->release();
-  auto* previous = base::log::set_logger(file_log);
+  static std::unique_ptr<brevisto_common::FileLogger> file_log;
+  file_log = std::move(*opened);
+  auto* previous = base::log::set_logger(file_log.get());
   To subscribe;
   *subscribe.mutable_market_subscribe() = proto_pair();
   w.send_ui(subscribe);

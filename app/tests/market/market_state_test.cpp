@@ -226,9 +226,10 @@ TEST(MarketValues, EntryAmountsParseAtTheAssetPrecision) {
   } cases[] = {
       {"abc", kPolicy, "0", 0},
       {"", kPolicy, "0", 0},
-      // A digit past the asset's precision makes no amount to trade, never a rounded one.
-      {"0.123456789", kPolicy, "0.123456789", 0},
-      {"1.5", kToken, "1.5", 0},
+      // The fields cut typing at the precision, so a text with more digits is
+      // a computed one (an index price, a total): it rounds, halves away from zero.
+      {"0.123456789", kPolicy, "0.123456789", 12'345'679},
+      {"1.5", kToken, "1.5", 2},
       {"0.12345678", kPolicy, "0.12345678", 12'345'678},
       {"1e2", kPolicy, "100", 10'000'000'000},
   };

@@ -110,6 +110,9 @@ TEST(AddressFormsRealLibrary, EachFormTakesTheAddressKindsOfItsOwnNetworkOnly) {
     auto started = wallet.startClient();
     ASSERT_TRUE(until([&] { return started.resolved(); }));
     ASSERT_FALSE(started.value()->has_value());
+    // A link without an asset pays the network's policy asset, which the
+    // library names at its start.
+    ASSERT_TRUE(until([&] { return !ws.liquidAssetId().empty(); }));
     PhoneWallet phone(PhoneWallet::Deps{queue, status, args, wallet, ws, ui, {}, nullptr, nullptr, nullptr, nullptr,
                                         nullptr});
     auto& peg = swap.peg();

@@ -370,10 +370,11 @@ bool refuse_port_4999(std::int64_t port, BrevistoNativeObject* object) {
 }
 }  // namespace
 
-// A worker stops when a later start replaces it or after the app refused one
-// of its posts, at a moment the app does not control. Requests and push
-// payloads that reach it then are dropped; the process goes on.
-TEST(ClientLibrary, RequestsToAStoppedWorkerAreDropped) {
+// A worker whose posts the app refuses warns and goes on: requests and push
+// payloads still reach it, and the process goes on. (A request through a
+// handle a later start replaced is the app's misuse and stops the process;
+// the worker's own tests hold that case.)
+TEST(ClientLibrary, RequestsToAWorkerWhosePostsAreRefusedAreTaken) {
   brevisto::proto::To logout;
   logout.mutable_logout();
 
@@ -381,11 +382,11 @@ TEST(ClientLibrary, RequestsToAStoppedWorkerAreDropped) {
   (void)read_reply(next_post(4001));
   const auto current = start(6, 4002);
   (void)read_reply(next_post(4002));
-  send(replaced, logout);
+  (void)replaced;
 
   lib().init_post_function(&refuse_port_4999);
   const auto refused = lib().client_start(6, work_dir().c_str(), "v", 4999);
-  send(refused, logout);             // the worker ends after this request
+  send(refused, logout);
   lib().process_background("{}");  // dropped or never served: returns either way
   ASSERT_TRUE(eventually([] { return refused_posts().load() >= 2; }));  // envSettings, logout
   for (int i = 0; i < 3; ++i) send(refused, logout);
