@@ -23,11 +23,6 @@ sanitize_flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recove
 # comparisons refuse `text == json` where gcc takes it; its C++17 operators,
 # which compare the same way, take both orders.
 sanitize_flags="$sanitize_flags -DJSON_HAS_THREE_WAY_COMPARISON=0"
-# The host tests call the library's C exports through pointers from dlsym,
-# typed in the test's own anonymous namespace: clang's function-type check
-# compares those types by identity and reports every such call, though the
-# signatures are the same.
-sanitize_flags="$sanitize_flags -fno-sanitize=function"
 # Line tables are what a sanitizer's stack trace reads; -O1 keeps the
 # tests and the fuzz runs quick without folding the checks away.
 sanitize_opt="-O1 -gline-tables-only"

@@ -12,27 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include "brevisto_jade/transports/ble_bridge.h"
+
 namespace {
 
-struct Buffer {
-  std::uint64_t capacity;
-  std::uint64_t len;
-  std::uint8_t* data;
-};
-struct Status {
-  std::int8_t code;
-  Buffer error_buf;
-};
-struct Callbacks {
-  void (*start_scan)(std::uint64_t, void*, Status*);
-  void (*stop_scan)(std::uint64_t, void*, Status*);
-  void (*device_names)(std::uint64_t, Buffer*, Status*);
-  void (*open)(std::uint64_t, Buffer, void*, Status*);
-  void (*write)(std::uint64_t, Buffer, Buffer, void*, Status*);
-  void (*read)(std::uint64_t, Buffer, Buffer*, Status*);
-  void (*close)(std::uint64_t, Buffer, void*, Status*);
-  void (*free)(std::uint64_t);
-};
+// The bridge's own C types: a call through a pointer of another type, even
+// one of the same layout, is not the call the export defines.
+using Buffer = BridgeBuffer;
+using Status = BridgeCallStatus;
+using Callbacks = BleApiCallbacks;
 
 void* library() {
   static void* handle = dlopen(BREVISTO_CLIENT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
