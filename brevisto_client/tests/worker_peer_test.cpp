@@ -22,6 +22,7 @@
 #include "elements/encoding.h"
 #include "elements/transaction.h"
 #include "testing/electrum/electrum_server.h"
+#include "testing/electrum/socks5_relay.h"
 #include "testing/ws/trading_server.h"
 
 namespace brevisto_client::worker {
@@ -64,6 +65,67 @@ TEST(WorkerPeer, LogsInOnConnectionAndWaitsForItsOwnReply) {
   });
   EXPECT_TRUE(pinged);
   EXPECT_TRUE(peer.requests().back().id_json.starts_with("{\"String\":\"")) << peer.requests().back().id_json;
+}
+
+// With the proxy on from the start (the app sends it right after starting
+// the library), every connection the trading peer sees comes through the
+// SOCKS5 relay: not one goes to it directly first.
+TEST(WorkerPeer, WithTheProxyOnNothingReachesThePeerDirectlyFromTheStart) {
+  ::unsetenv("SOCKS_SERVER");
+  CaptureLogger logs;
+  brevisto_testing::ws::TradingServer peer;
+  peer.answer_login_sequence(std::string(brevisto_types::config::kLiquidPolicyAsset), std::string(64, '5'));
+  brevisto_testing::electrum::Socks5Relay relay;
+
+  // The connects the worker hands to its real connection.
+  struct Seen {
+    std::mutex mutex;
+    std::vector<std::optional<brevisto_types::ProxyAddress>> proxies;
+  };
+  auto seen = std::make_shared<Seen>();
+  class Recorder final : public ServerLink {
+   public:
+    Recorder(std::unique_ptr<ServerLink> inner, std::shared_ptr<Seen> seen)
+        : inner_(std::move(inner)), seen_(std::move(seen)) {}
+    bool send(WsCommand command) override {
+      if (auto* connect = std::get_if<WsConnect>(&command)) {
+        std::lock_guard lock(seen_->mutex);
+        seen_->proxies.push_back(connect->proxy);
+      }
+      return inner_->send(std::move(command));
+    }
+    bool reconnect_hint() override { return inner_->reconnect_hint(); }
+
+   private:
+    std::unique_ptr<ServerLink> inner_;
+    std::shared_ptr<Seen> seen_;
+  };
+
+  WorkerHarness w;
+  w.real_clock = true;
+  w.send_proxy_choice = false;
+  w.link_factory = [inner = to_peer(peer.port()), seen](WsCallback callback) -> std::unique_ptr<ServerLink> {
+    return std::make_unique<Recorder>(inner(std::move(callback)), seen);
+  };
+  w.start();
+  brevisto::proto::To proxy;
+  proxy.mutable_proxy_settings()->mutable_proxy()->set_host("127.0.0.1");
+  proxy.mutable_proxy_settings()->mutable_proxy()->set_port(relay.port());
+  w.send_ui(proxy);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(brevisto::proto::From::kServerConnected).empty(); }))
+      << logs.dump();
+
+  const std::string target = fmt::format("127.0.0.1:{}", peer.port());
+  std::size_t relayed = 0;
+  for (const auto& r : relay.requests()) relayed += r == target;
+  EXPECT_GE(relayed, 1u);
+  EXPECT_EQ(peer.server().tcp_accepted(), relayed);
+  std::lock_guard lock(seen->mutex);
+  ASSERT_FALSE(seen->proxies.empty());
+  for (const auto& p : seen->proxies) {
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->address.port, relay.port());
+  }
 }
 
 // A worker logged in to the peer, on the machine's clock.

@@ -212,9 +212,64 @@ TEST(ProxySettings, BadInputChangesNothingAndARepeatRestartsNothing) {
   EXPECT_TRUE(proxied_connect);
 }
 
+// Without SOCKS_SERVER the first connect waits for the app's proxy
+// settings: a proxy asked for at start is in place before anything connects,
+// and a refused first setting leaves the link unconnected.
+TEST(ProxySettings, NothingConnectsBeforeTheAppsFirstAcceptedSettings) {
+  ::unsetenv("SOCKS_SERVER");
+  struct Case {
+    std::vector<std::optional<std::pair<std::string, int>>> settings;  // nullopt: no proxy
+    std::optional<std::string> connect_proxy;                           // of the one connect; nullopt: direct
+  };
+  const Case cases[] = {
+      {{std::nullopt}, std::nullopt},
+      {{std::make_pair(std::string("127.0.0.1"), 9050)}, "127.0.0.1:9050"},
+      {{std::make_pair(std::string("::1"), 9050), std::make_pair(std::string("127.0.0.1"), 9050)}, "127.0.0.1:9050"},
+  };
+  for (const auto& c : cases) {
+    WorkerHarness w;
+    w.send_proxy_choice = false;
+    w.start();
+    // A timer's reconnect and a connection check before the settings connect
+    // nothing either.
+    w.on_worker([](WorkerData& data) {
+      reconnect_server(data);
+      connect_server(data);
+    });
+    auto connects = [&] {
+      std::vector<std::optional<brevisto_types::ProxyAddress>> out;
+      for (const auto& command : w.commands()) {
+        if (auto* connect = std::get_if<WsConnect>(&command)) out.push_back(connect->proxy);
+      }
+      return out;
+    };
+    EXPECT_TRUE(connects().empty());
+    for (std::size_t i = 0; i < c.settings.size(); ++i) {
+      brevisto::proto::To to;
+      auto* settings = to.mutable_proxy_settings();
+      if (c.settings[i]) {
+        settings->mutable_proxy()->set_host(c.settings[i]->first);
+        settings->mutable_proxy()->set_port(c.settings[i]->second);
+      }
+      w.send_ui(to);
+      w.settle();
+      if (i + 1 < c.settings.size()) EXPECT_TRUE(connects().empty());
+    }
+    const auto made = connects();
+    ASSERT_EQ(made.size(), 1u);
+    if (c.connect_proxy) {
+      ASSERT_TRUE(made[0].has_value());
+      EXPECT_EQ(made[0]->address.to_string(), *c.connect_proxy);
+    } else {
+      EXPECT_FALSE(made[0].has_value());
+    }
+  }
+}
+
 TEST(ProxySettings, InvalidSocksServerVariableIsShownAndNothingConnectsDirectly) {
   ::setenv("SOCKS_SERVER", "ftp://127.0.0.1:1", 1);
   WorkerHarness w;
+  w.send_proxy_choice = false;
   w.start();
   w.settle();
   // The app's settings without a proxy fall back to the same variable.

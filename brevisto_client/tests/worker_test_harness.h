@@ -173,6 +173,12 @@ class WorkerHarness {
       return accept_posts;
     };
     thread_ = std::thread(run_worker, std::move(start));
+    // As the app does, the proxy choice (here none) follows the start.
+    if (send_proxy_choice) {
+      brevisto::proto::To proxy;
+      proxy.mutable_proxy_settings();
+      send_ui(std::move(proxy));
+    }
   }
 
   void send(WorkerMessage message) { ASSERT_TRUE(sender_.send(std::move(message))); }
@@ -303,6 +309,8 @@ class WorkerHarness {
   std::shared_ptr<MemorySettingsStore> store;
   std::shared_ptr<TestClock> clock;
   bool accept_posts = true;
+  // Sends the app's proxy settings without a proxy right after the start.
+  bool send_proxy_choice = true;
   // A real connection instead of the scripted link, on the machine's clock.
   ServerLinkFactory link_factory;
   bool real_clock = false;

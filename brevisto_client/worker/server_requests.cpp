@@ -250,6 +250,10 @@ WsConnect server_choice(const WorkerData& data) {
 }
 
 void connect_server(WorkerData& data) {
+  if (!data.proxy_chosen) {
+    log::debug(kTarget, "connect deferred: the proxy settings are not known yet");
+    return;
+  }
   data.server_backoff.idle = false;
   data.timers.cancel(TimerKind::ReconnectServer);
   send_ws_command(data, server_choice(data));
@@ -292,7 +296,12 @@ bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::s
                                    next->address.to_string()));
     return false;
   }
-  if (next == data.proxy) return false;
+  const bool first_choice = !data.proxy_chosen;
+  data.proxy_chosen = true;
+  if (next == data.proxy) {
+    if (first_choice) connect_server(data);
+    return false;
+  }
   log::debug(kTarget, "new proxy: {}", brevisto_types::debug_string(next));
   data.proxy = next;
   if (data.hooks.on_proxy_changed) data.hooks.on_proxy_changed(data);

@@ -78,6 +78,8 @@ void connect_server(WorkerData& data);
 // sessions and the connection restart. Bad input changes nothing and shows
 // a message, except an unreadable SOCKS_SERVER value: the proxy then becomes
 // `refused_proxy()`, so that nothing connects directly.
+// The first accepted settings also make the first connect: until then
+// `connect_server` does nothing.
 // True when the proxy changed (and the connection was restarted).
 bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::string, std::int32_t>>& proxy);
 // A proxy address that accepts no connection (0.0.0.0 port 0).

@@ -345,6 +345,10 @@ struct WorkerData {
   std::optional<brevisto_api::ServerStatus> server_status;
   std::optional<NetworkChoice> network_settings;
   std::optional<brevisto_types::ProxyAddress> proxy;
+  // False until a proxy is known to hold (SOCKS_SERVER at the start) or the
+  // app has sent its first proxy settings: until then nothing connects, so a
+  // proxy the app asks for is in place before the first connection.
+  bool proxy_chosen = false;
   std::optional<std::string> push_token;
   // The PIN server of encryptPin and decryptPin.
   brevisto_common::PinServerSettings pin_server;
