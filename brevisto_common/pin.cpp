@@ -19,15 +19,17 @@ using kivro_pin_client::PinClient;
 using kivro_pin_client::PinClientError;
 using ClientKind = kivro_pin_client::PinClientError::Kind;
 
-PinError map_client_error(const PinClientError& e) {
+// `mac_checked`: the record carried an hmac and it matched.
+PinError map_client_error(const PinClientError& e, bool mac_checked = true) {
   switch (e.kind()) {
     case ClientKind::InvalidPin:
       return PinError::wrong_pin();
     case ClientKind::Decryption:
-      // With the hmac always present, a local decryption failure means the
-      // hmac matched (the key is right) and the record is damaged; a reply
-      // that does not decrypt is the server's fault.
+      // A reply that does not decrypt is the server's fault. Locally, after
+      // a matching hmac the key is right and the record is damaged; without
+      // an hmac a wrong PIN shows only as data that does not decrypt.
       if (e.in_reply()) return PinError::network(e.text());
+      if (!mac_checked) return PinError::wrong_pin();
       return PinError::invalid_data(e.text());
     case ClientKind::HandshakeFailed:
     case ClientKind::InvalidResponse:
@@ -190,16 +192,12 @@ std::expected<std::string, PinError> pin_decrypt(std::string_view pin_data, std:
                                                  const PinServerSettings& settings) {
   auto data = pin_data_from_json(pin_data);
   if (!data) return std::unexpected(PinError::invalid_data(fmt::format("Can't decrypt PinData: {}", data.error())));
-  // Every record this module writes carries its hmac. One without it would
-  // skip the check that tells a wrong PIN from a damaged record and let a
-  // rewritten record be tried against the server, so it is refused.
-  if (!data->hmac) return std::unexpected(PinError::invalid_data("Can't decrypt PinData: missing field `hmac`"));
   auto client = pin_client_new(proxy, settings);
   if (!client) return std::unexpected(client.error());
   auto plain = kivro_pin_client::decrypt_with_pin(*client, *data, pin);
   if (!plain) {
     base::log::warn(kTarget, "PIN decryption failed: {}", plain.error().debug());
-    return std::unexpected(map_client_error(plain.error()));
+    return std::unexpected(map_client_error(plain.error(), data->hmac.has_value()));
   }
   std::string text(plain->begin(), plain->end());
   cipher::wipe(*plain);

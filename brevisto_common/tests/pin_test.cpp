@@ -117,7 +117,6 @@ TEST(Pin, BadRecordsAreRefusedBeforeAnyServerContact) {
       rec(hex_of(17), pi, salt, quoted_mac),          // not a multiple of 16
       rec("", pi, salt, quoted_mac),                  // empty ciphertext
       "[1,2]",
-      rec(ed, pi, salt, "null"),  // no hmac: refused (records written here always carry one)
   };
   for (const auto& c : cases) {
     auto r = pin_decrypt(c, "1", std::nullopt, settings);
@@ -205,6 +204,40 @@ TEST(Pin, UnreachableSilentOrProxiedServer) {
   auto down = pin_encrypt(kPhrase, "9", std::nullopt, settings);  // the stopped server
   ASSERT_FALSE(down);
   EXPECT_EQ(down.error().text(), "Network error: Failed handshake with PIN server");
+}
+
+// A record without an hmac goes to the server like any other: the right PIN
+// opens it, and a wrong one shows as data that does not decrypt.
+TEST(Pin, ARecordWithoutHmacIsTriedAtTheServer) {
+  PinServer server;
+  const auto settings = settings_for(server);
+  auto json = pin_encrypt(kPhrase, "5", std::nullopt, settings);
+  ASSERT_TRUE(json);
+  auto data = pin_data_from_json(*json);
+  ASSERT_TRUE(data);
+  data->hmac.reset();
+  const std::string bare = pin_data_to_json(*data);
+  EXPECT_EQ(pin_decrypt(bare, "5", std::nullopt, settings).value(), kPhrase);
+
+  // A wrong PIN whose key leaves no valid padding (the server's key for a
+  // PIN is fixed, so the choice is too).
+  kivro_pin_client::Bytes32 id{};
+  std::copy(data->pin_identifier.begin(), data->pin_identifier.end(), id.begin());
+  const auto slot = kivro_pin_client::public_key_of(id);
+  std::string wrong;
+  for (int i = 0; i < 100 && wrong.empty(); ++i) {
+    const std::string pin = fmt::format("9{}", i);
+    const auto key = server.server_key_for(elements::Bytes(slot.begin(), slot.end()),
+                                           kivro_pin_client::sha256(elements::as_bytes(pin)));
+    if (!kivro_pin_client::aes256_cbc_decrypt(key, data->salt, data->encrypted_data)) wrong = pin;
+  }
+  ASSERT_FALSE(wrong.empty());
+  const auto requests = server.requests().size();
+  auto r = pin_decrypt(bare, wrong, std::nullopt, settings);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().kind(), Kind::WrongPin);
+  EXPECT_EQ(r.error().text(), "Wrong pin");
+  EXPECT_GT(server.requests().size(), requests);
 }
 
 // A record with a valid hmac over data that does not decrypt has the right
