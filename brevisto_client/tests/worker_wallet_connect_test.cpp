@@ -563,6 +563,16 @@ TEST_F(ConnectFixture, RequestsThatCannotBeShownAreRefusedAtOnce) {
     if (line.find("from ui") != std::string::npos) EXPECT_EQ(line.find("secret-id-123"), std::string::npos) << line;
   }
   EXPECT_EQ(relay.actions().size(), expected_actions);
+
+  // Connect links reach the state machine under their kind's name.
+  for (const char* url : {"corvalink://login/?request_id=l1", "corvalink://sign/?request_id=s1&mobile=true"}) {
+    To open;
+    open.mutable_app_link()->set_url(url);
+    w.send_ui(open);
+  }
+  w.settle();
+  EXPECT_EQ(logs.count_containing("input: AppLink(type: Login, mobile: false)"), 1u) << logs.dump();
+  EXPECT_EQ(logs.count_containing("input: AppLink(type: Sign, mobile: true)"), 1u) << logs.dump();
 }
 
 TEST(WalletConnectWorker, LinksWithoutAWalletAndOriginsOfRelayRecords) {

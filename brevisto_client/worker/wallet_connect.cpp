@@ -63,7 +63,7 @@ std::string input_text(const In& input) {
               in.event.value);
         } else if constexpr (std::is_same_v<I, In::AppLink>) {
           return fmt::format("AppLink(type: {}, mobile: {})",
-                             in.app_link.link_type == brevisto_common::AppLinkType::Login ? "login" : "sign",
+                             in.app_link.link_type == brevisto_common::AppLinkType::Login ? "Login" : "Sign",
                              in.app_link.is_mobile);
         } else if constexpr (std::is_same_v<I, In::LoginAccepted>) {
           return "LoginAccepted(" + in.request_id + ")";

@@ -202,7 +202,7 @@ TEST(FrameLogTest, PrefixStopsBeforeTheFirstValue) {
 #define EXPECT_IDLE(n)                                                                     \
   do {                                                                                     \
     send_request(next_request_id());                                                       \
-    EXPECT_TRUE(logger_.wait_for("drop unexpected request: Request(RequestMessage", (n))); \
+    EXPECT_TRUE(logger_.wait_for("drop unexpected request: Request(Request(", (n))); \
   } while (0)
 
 TEST_F(ManualTest, QuietServerIsPingedAndSilentOneDroppedThenIdle) {
@@ -288,7 +288,7 @@ TEST_F(ManualTest, CommandsFollowTheStateTable) {
   start();
   // Idle: a request is dropped.
   send_request(next_request_id());
-  ASSERT_TRUE(logger_.wait_for("drop unexpected request: Request(RequestMessage { id: Int("));
+  ASSERT_TRUE(logger_.wait_for("drop unexpected request: Request(Request(Int("));
   connect(server.port());
   ASSERT_EQ(next_kind(), kConnected);
   // A second Connect is ignored; the link stays.
@@ -462,7 +462,7 @@ TEST_F(ManualTest, ConnectAndDisconnectWhileConnectingTakeEffectAtOnce) {
   ASSERT_TRUE(testing::wait_timer_within(*clock_, 29s).has_value());
   send_request(next_request_id());
   ASSERT_TRUE(handles_.commands.send(WsCommand{WsCommand::Disconnect{}}));
-  ASSERT_TRUE(logger_.wait_for("drop unexpected request: Request(RequestMessage { id: Int("));
+  ASSERT_TRUE(logger_.wait_for("drop unexpected request: Request(Request(Int("));
   const auto tries = logger_.count("try ws connection to");
   clock_->advance(60s);
   EXPECT_EQ(logger_.count("try ws connection to"), tries);  // idle: no new attempt
@@ -473,6 +473,8 @@ TEST(WsCommandTest, DebugForms) {
   WsCommand c{WsCommand::Connect{"h", 5, true, std::nullopt}};
   EXPECT_EQ(c.debug_string(), R"(Connect { host: "h", port: 5, use_tls: true, proxy: None })");
   EXPECT_EQ(WsCommand{WsCommand::Disconnect{}}.debug_string(), "Disconnect");
+  const WsCommand request{WsCommand::Request{brevisto_api::RequestMessage{brevisto_api::RequestId{std::int64_t{5}}, ping_request()}}};
+  EXPECT_EQ(request.debug_string(), "Request(Request(Int(5), Ping))");
   EXPECT_EQ(ws_server_url("a.example", 443, true), "wss://a.example:443/brevisto/ws");
   EXPECT_EQ(kServerWsPath.size(), 11u);
 }

@@ -375,7 +375,7 @@ std::string WsCommand::debug_string() const {
         } else if constexpr (std::is_same_v<V, Disconnect>) {
           return "Disconnect";
         } else {
-          return fmt::format("Request(RequestMessage {{ id: {}, request: {} }})",
+          return fmt::format("Request(Request({}, {}))",
                              brevisto_types::debug_text(v.message.id),
                              brevisto_types::debug_text(v.message.request));
         }
