@@ -1,6 +1,12 @@
 #include "proto/codec.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 #include <google/protobuf/descriptor.h>
@@ -314,10 +320,133 @@ void complete_required(google::protobuf::Message& message) {
   }
 }
 
+namespace {
+
+// True when `type` or a message below it has a map field.
+bool holds_map(const Descriptor& type, std::vector<const Descriptor*>& seen) {
+  if (std::find(seen.begin(), seen.end(), &type) != seen.end()) return false;
+  seen.push_back(&type);
+  for (int i = 0; i < type.field_count(); ++i) {
+    const FieldDescriptor* f = type.field(i);
+    if (f->is_map()) return true;
+    if (f->type() == FieldDescriptor::TYPE_MESSAGE && holds_map(*f->message_type(), seen)) return true;
+  }
+  return false;
+}
+
+bool holds_map(const Descriptor& type) {
+  static std::mutex mutex;
+  static std::map<const Descriptor*, bool> known;
+  std::lock_guard lock(mutex);
+  auto [at, fresh] = known.try_emplace(&type, false);
+  if (fresh) {
+    std::vector<const Descriptor*> seen;
+    at->second = holds_map(type, seen);
+  }
+  return at->second;
+}
+
+// Reads of libprotobuf's own output: well-formed, so unchecked.
+std::uint64_t read_varint(std::string_view in, std::size_t& pos) {
+  std::uint64_t value = 0;
+  for (int shift = 0; pos < in.size(); shift += 7) {
+    const auto b = static_cast<std::uint8_t>(in[pos++]);
+    value |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+    if ((b & 0x80) == 0) break;
+  }
+  return value;
+}
+
+void write_varint(std::string& out, std::uint64_t v) {
+  while (v >= 0x80) {
+    out.push_back(static_cast<char>((v & 0x7F) | 0x80));
+    v >>= 7;
+  }
+  out.push_back(static_cast<char>(v));
+}
+
+// A map entry's body without its key when that is the empty text and
+// without its value when that compares equal to 0.0 (NaN stays).
+std::string trimmed_entry(const Descriptor& entry, std::string_view in) {
+  const FieldDescriptor* key_field = entry.map_key();
+  const FieldDescriptor* value_field = entry.map_value();
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < in.size()) {
+    const std::size_t start = pos;
+    const std::uint64_t key = read_varint(in, pos);
+    const int number = static_cast<int>(key >> 3);
+    std::uint64_t length = 0;
+    switch (key & 7) {
+      case kVarint: read_varint(in, pos); break;
+      case kSixtyFourBit: pos += 8; break;
+      case kThirtyTwoBit: pos += 4; break;
+      default:
+        length = read_varint(in, pos);
+        pos += length;
+        break;
+    }
+    const std::string_view field = in.substr(start, pos - start);
+    if (number == key_field->number() && key_field->type() == FieldDescriptor::TYPE_STRING &&
+        (key & 7) == kLengthDelimited && length == 0) {
+      continue;
+    }
+    if (number == value_field->number() && value_field->type() == FieldDescriptor::TYPE_DOUBLE &&
+        (key & 7) == kSixtyFourBit) {
+      double value;
+      std::memcpy(&value, field.data() + field.size() - 8, 8);
+      if (value == 0.0) continue;
+    }
+    out.append(field);
+  }
+  return out;
+}
+
+// Copies an encoding of `type`, trimming the entries of every map below it.
+std::string trim_map_entries(const Descriptor& type, std::string_view in) {
+  std::string out;
+  out.reserve(in.size());
+  std::size_t pos = 0;
+  while (pos < in.size()) {
+    const std::size_t start = pos;
+    const std::uint64_t key = read_varint(in, pos);
+    switch (key & 7) {
+      case kVarint: read_varint(in, pos); break;
+      case kSixtyFourBit: pos += 8; break;
+      case kThirtyTwoBit: pos += 4; break;
+      default: {
+        const std::size_t length_at = pos;
+        const std::uint64_t length = read_varint(in, pos);
+        const FieldDescriptor* f = type.FindFieldByNumber(static_cast<int>(key >> 3));
+        if (f != nullptr && f->type() == FieldDescriptor::TYPE_MESSAGE &&
+            (f->is_map() || holds_map(*f->message_type()))) {
+          const std::string_view body = in.substr(pos, length);
+          const std::string inner = f->is_map() ? trimmed_entry(*f->message_type(), body)
+                                                : trim_map_entries(*f->message_type(), body);
+          out.append(in.substr(start, length_at - start));
+          write_varint(out, inner.size());
+          out.append(inner);
+          pos += length;
+          continue;
+        }
+        pos += length;
+        break;
+      }
+    }
+    out.append(in.substr(start, pos - start));
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string encode_message(google::protobuf::Message& message) {
   complete_required(message);
   std::string out;
   message.SerializePartialToString(&out);
+  // libprotobuf writes every map entry's key and value; an empty key and a
+  // zero value are left out, as for any field at its default.
+  if (holds_map(*message.GetDescriptor())) out = trim_map_entries(*message.GetDescriptor(), out);
   return out;
 }
 

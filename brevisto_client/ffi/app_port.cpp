@@ -4,6 +4,7 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "brevisto.pb.h"
@@ -72,15 +73,27 @@ void close_app_port() {
 }
 
 bool post_from_message(std::int64_t port, brevisto::proto::From& msg) {
-  brevisto::proto::complete_required(msg);
-  const std::size_t len = msg.ByteSizeLong();
-  // libprotobuf writes messages of up to INT_MAX bytes.
-  if (len > static_cast<std::size_t>(INT_MAX)) base::panic("encoding message failed");
-  const std::size_t capacity = len == 0 ? 1 : len;
-  auto* data = static_cast<std::uint8_t*>(std::malloc(capacity));
-  if (data == nullptr) base::panic("encoding message failed");
-  msg.SerializeWithCachedSizesToArray(data);
-  auto* record = new MessageRecord{capacity, data, len};
+  std::uint8_t* data = nullptr;
+  std::size_t len = 0;
+  if (msg.msg_case() == brevisto::proto::From::kPortfolioPrices ||
+      msg.msg_case() == brevisto::proto::From::kConversionRates) {
+    // The cases with a map: the codec leaves an entry's empty key and zero
+    // value out, which libprotobuf writes.
+    const std::string bytes = brevisto::proto::encode_message(msg);
+    len = bytes.size();
+    data = static_cast<std::uint8_t*>(std::malloc(len == 0 ? 1 : len));
+    if (data == nullptr) base::panic("encoding message failed");
+    std::memcpy(data, bytes.data(), len);
+  } else {
+    brevisto::proto::complete_required(msg);
+    len = msg.ByteSizeLong();
+    // libprotobuf writes messages of up to INT_MAX bytes.
+    if (len > static_cast<std::size_t>(INT_MAX)) base::panic("encoding message failed");
+    data = static_cast<std::uint8_t*>(std::malloc(len == 0 ? 1 : len));
+    if (data == nullptr) base::panic("encoding message failed");
+    msg.SerializeWithCachedSizesToArray(data);
+  }
+  auto* record = new MessageRecord{len == 0 ? 1 : len, data, len};
   const auto handle = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(record));
   const bool posted = post_to_app_port(port, handle);
   if (!posted) msg_free(handle);

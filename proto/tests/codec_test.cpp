@@ -1,5 +1,6 @@
 #include "proto/codec.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -224,6 +225,30 @@ TEST(EncodeFrom, FieldNumbersAndOrder) {
   From prices;
   prices.mutable_portfolio_prices();
   EXPECT_EQ(encoded(prices), "c2 04 00");
+  // A map entry leaves out an empty key and a zero value; NaN is written.
+  struct Entry {
+    std::string key;
+    double value;
+    std::string body;  // the rates message's body: its one entry
+  };
+  const Entry entries[] = {
+      {"", 0.0, "0a 00"},
+      {"", -0.0, "0a 00"},
+      {"a", 0.0, "0a 03 0a 01 61"},
+      {"", 1.0, "0a 09 11 00 00 00 00 00 00 f0 3f"},
+      {"a", 1.0, "0a 0c 0a 01 61 11 00 00 00 00 00 00 f0 3f"},
+      {"", std::nan(""), "0a 09 11 00 00 00 00 00 00 f8 7f"},
+  };
+  for (const auto& e : entries) {
+    From rates;
+    (*rates.mutable_conversion_rates()->mutable_usd_conversion_rates())[e.key] = e.value;
+    const std::string hex = encoded(rates);
+    EXPECT_EQ(hex.substr(9), e.body) << e.key << " " << e.value;  // after "ca 04" and the length
+    From back;
+    const std::string bytes = encode_message(rates);
+    ASSERT_TRUE(decode_message(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), back));
+    EXPECT_EQ(back.conversion_rates().usd_conversion_rates().size(), 1u);
+  }
 
   From quote;
   quote.mutable_quote()->mutable_ind_price()->set_price_taker(0.0);
