@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "brevisto_client/tests/capture_logger.h"
 #include "brevisto_client/tests/chain_fixture.h"
+#include "brevisto_client/worker/replies.h"
 #include "elements/ecdsa.h"
 #include "elements/hash.h"
 #include "elements/keys.h"
@@ -121,6 +123,18 @@ TEST(MaskBytesForLog, ShowsTheLength) {
   std::string secret = "legal winner thank";
   mask_bytes_for_log(secret);
   EXPECT_EQ(secret, "<18 bytes>");
+}
+
+// The debug line of a new asset carries the whole record, its icon too.
+TEST(ReplyDebugLine, ANewAssetIsLoggedWhole) {
+  brevisto_client::testing::CaptureLogger logs;
+  brevisto::proto::From msg;
+  auto* asset = msg.mutable_new_asset();
+  asset->set_asset_id(std::string(64, 'a'));
+  asset->set_icon(std::string(20000, 'Q') + "==");
+  const std::string line = reply_debug_line(msg);
+  EXPECT_NE(line.find("\"icon\":\"" + asset->icon() + "\""), std::string::npos);
+  EXPECT_EQ(line.find("bytes>"), std::string::npos);
 }
 
 TEST(ParsePset, RoundTripAndErrors) {

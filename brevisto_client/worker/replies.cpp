@@ -42,9 +42,6 @@ std::string reply_debug_line(const brevisto::proto::From& msg) {
         copy.mutable_decrypt_pin()->set_mnemonic(mask_bytes_for_log(copy.decrypt_pin().mnemonic()));
       }
       break;
-    case From::kNewAsset:
-      copy.mutable_new_asset()->set_icon(mask_bytes_for_log(copy.new_asset().icon()));
-      break;
     default:
       break;
   }
