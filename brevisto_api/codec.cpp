@@ -20,7 +20,16 @@ bool read_record(Reader& r, const RecordDesc& desc, void* record) {
     std::size_t n = 0;
     bool done = false;
     while (r.next_element(done) && !done) {
-      if (n == fields.size()) return r.fail("trailing characters");
+      if (n == fields.size()) {
+        if (!r.counts_long_records()) return r.fail("trailing characters");
+        std::size_t total = n;
+        do {
+          if (!r.skip_value()) return false;
+          ++total;
+        } while (r.next_element(done) && !done);
+        if (r.failed()) return false;
+        return r.fail(fmt::format("invalid length {}, expected fewer elements in array", total));
+      }
       if (!fields[n].read(r, record)) return false;
       ++n;
     }

@@ -422,6 +422,18 @@ struct union_struct_variants<T> {
   static constexpr bool value = T::kStructVariants;
 };
 
+// Unions (kBareNameIsError) that take no bare variant name, not even for a
+// variant without data: every variant is an object with its value.
+template <class T>
+struct union_bare_name_is_error {
+  static constexpr bool value = false;
+};
+template <class T>
+  requires requires { T::kBareNameIsError; }
+struct union_bare_name_is_error<T> {
+  static constexpr bool value = T::kBareNameIsError;
+};
+
 template <Union T>
 struct Codec<T> {
   using V = decltype(T::value);
@@ -432,6 +444,9 @@ struct Codec<T> {
   static bool read_alt(Reader& r, T& v, bool object_form) {
     using A = std::variant_alternative_t<I, V>;
     if constexpr (std::is_same_v<A, Unit>) {
+      if (!object_form && union_bare_name_is_error<T>::value) {
+        return r.fail("invalid type: unit variant, expected newtype variant");
+      }
       v.value.template emplace<I>();
       return !object_form || (r.read_null() && read_union_end(r));
     } else {
@@ -440,6 +455,15 @@ struct Codec<T> {
                                                       : "invalid type: unit variant, expected newtype variant");
       }
       auto& a = v.value.template emplace<I>();
+      if constexpr (union_struct_variants<T>::value && Record<A>) {
+        // A payload type may serve several variants (of one union or of
+        // two): its errors name the variant being read.
+        static const std::string expected =
+            "struct variant " + std::string(T::kType) + "::" + std::string(T::kNames[I]);
+        const RecordDesc& base = A::desc();
+        const RecordDesc desc{base.name, base.fields, expected};
+        return read_record(r, desc, &a) && read_union_end(r);
+      }
       return Codec<A>::read(r, a) && read_union_end(r);
     }
   }

@@ -60,6 +60,12 @@ class Reader {
   bool failed() const { return failed_; }
   const ReadError& error() const { return error_; }
 
+  // With it on, a record's array form with elements left over fails with
+  // "invalid length {all elements}, expected fewer elements in array"
+  // instead of "trailing characters".
+  void set_count_long_records(bool on) { count_long_records_ = on; }
+  bool counts_long_records() const { return count_long_records_; }
+
  private:
   void skip_ws();
   bool enter();
@@ -73,6 +79,7 @@ class Reader {
   int depth_budget_ = 128;
   bool first_ = false;  // no member/element read yet in the container just entered
   bool failed_ = false;
+  bool count_long_records_ = false;
   ReadError error_;
 };
 

@@ -373,6 +373,8 @@ struct Response {
                StartSwapWebResponse, StartSwapClientResponse, Unit, Unit, Unit, MarketDataSubscribeResponse,
                Unit, SwapPricesResponse, mkt::Response, SubscribeValueResponse, UnsubscribeValueResponse>
       value;
+  // A variant without data, too, is an object with null as its value.
+  static constexpr bool kBareNameIsError = true;
   static constexpr std::string_view kType = "Response";
   static constexpr std::array<std::string_view, 49> kNames = {
       "Ping", "ServerStatus", "Assets", "AmpAssets", "PegFee", "Peg", "PegStatus", "PegReturnAddress",

@@ -140,18 +140,22 @@ inline NormalFloat zero_float() { return *NormalFloat::make(0.0); }
 // Ids of the market sub-API: bare unsigned numbers.
 struct OrdId {
   std::uint64_t value = 0;
+  static constexpr std::string_view kTupleStruct = "tuple struct OrdId";
   std::string debug_string() const { return "OrdId(" + std::to_string(value) + ")"; }
   friend auto operator<=>(const OrdId&, const OrdId&) = default; };
 struct HistId {
   std::uint64_t value = 0;
+  static constexpr std::string_view kTupleStruct = "tuple struct HistId";
   std::string debug_string() const { return "HistId(" + std::to_string(value) + ")"; }
   friend auto operator<=>(const HistId&, const HistId&) = default; };
 struct QuoteId {
   std::uint64_t value = 0;
+  static constexpr std::string_view kTupleStruct = "tuple struct QuoteId";
   std::string debug_string() const { return "QuoteId(" + std::to_string(value) + ")"; }
   friend auto operator<=>(const QuoteId&, const QuoteId&) = default; };
 struct QuoteSubId {
   std::uint64_t value = 0;
+  static constexpr std::string_view kTupleStruct = "tuple struct QuoteSubId";
   std::string debug_string() const { return "QuoteSubId(" + std::to_string(value) + ")"; }
   friend auto operator<=>(const QuoteSubId&, const QuoteSubId&) = default; };
 
@@ -307,7 +311,14 @@ template <class T>
   }
 struct Codec<T> {
   using V = decltype(T::value);
-  static bool read(Reader& r, T& v) { return Codec<V>::read(r, v.value); }
+  static bool read(Reader& r, T& v) {
+    // A named wrapper's errors name the wrapper, not the number inside.
+    if constexpr (requires { T::kTupleStruct; }) {
+      return read_unsigned(r, v.value, std::numeric_limits<V>::max(), T::kTupleStruct);
+    } else {
+      return Codec<V>::read(r, v.value);
+    }
+  }
   static void write(std::string& out, const T& v, const WriteOptions& opt) { Codec<V>::write(out, v.value, opt); }
 };
 

@@ -202,6 +202,7 @@ void debug_active(brevisto_types::DebugFormatter& f, const void* rec) {
 template <class T>
 std::expected<T, api::ReadError> read_text_as(std::string_view text, const api::RecordDesc& desc) {
   api::Reader r(text);
+  r.set_count_long_records(true);
   T out;
   if (api::read_record(r, desc, &out) && r.finish()) return out;
   return std::unexpected(r.error());

@@ -104,7 +104,7 @@ TEST(Envelope, ReadsReplies) {
   EXPECT_EQ(frame.id, (RequestId{std::string("a")}));
   EXPECT_EQ(std::get<Response>(frame.result.value).value.index(), 0u);
 
-  auto no_id = read_response_message(R"({"Response":[null,{"Ok":"Ping"}]})");
+  auto no_id = read_response_message(R"({"Response":[null,{"Ok":{"Ping":null}}]})");
   ASSERT_TRUE(no_id) << no_id.error().text();
   EXPECT_FALSE(std::get<ResponseFrame>(no_id->value).id.has_value());
 
@@ -149,9 +149,12 @@ TEST(Envelope, FrameErrors) {
       {R"({"Response":[{"Int":3},{"Fine":"Ping"}]})", "unknown variant `Fine`, expected one of `Ok`, `Err`"},
       {R"({"Response":[{"Int":3},{"Ok":{"Ping":1}}]})", "invalid type: integer `1`, expected unit"},
       {R"({"Response":[{"Int":3},{"Ok":"Assets"}]})", "invalid type: unit variant, expected newtype variant"},
+      // A reply without data is an object too.
+      {R"({"Response":[{"Int":3},{"Ok":"Ping"}]})", "invalid type: unit variant, expected newtype variant"},
+      {R"({"Response":[null,{"Ok":"Cancel"}]})", "invalid type: unit variant, expected newtype variant"},
       {R"({"Response":[{"Int":1.5},{"Ok":"Ping"}]})", "invalid type: floating point `1.5`, expected i64"},
       {R"({"Response":[{"Int":3},{"Err":{"message":"x"}}]})", "missing field `code`"},
-      {R"({"Response":[{"Int":3},{"Ok":"Ping","Err":1}]})", "invalid value: map with more than one key, expected map with a single key"},
+      {R"({"Response":[{"Int":3},{"Ok":{"Ping":null},"Err":1}]})", "invalid value: map with more than one key, expected map with a single key"},
       {"", "invalid type: end of input, expected enum ResponseMessage"},
   };
   for (const auto& c : cases) {

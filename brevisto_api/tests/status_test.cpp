@@ -66,6 +66,11 @@ TEST(SubscribedValueRecord, Variants) {
             "`PegInFixedFee`, `PegInFeeRate`, `PegOutMinAmount`, `PegOutWalletBalance`, "
             "`PegOutNextBlockFeeRate`, `PegOutFixedFeeVsize`, `PegOutFeeRate`");
   EXPECT_FALSE(notification(R"({"SubscribedValue":{"value":"PegInFeeRate"}})"));
+  // Two variants share a payload type; an error names the variant read.
+  EXPECT_EQ(notification(R"({"SubscribedValue":{"value":{"PegOutMinAmount":5}}})").error(),
+            "invalid type: integer `5`, expected struct variant SubscribedValue::PegOutMinAmount");
+  EXPECT_EQ(notification(R"({"SubscribedValue":{"value":{"PegInMinAmount":[]}}})").error(),
+            "invalid length 0, expected struct variant SubscribedValue::PegInMinAmount with 1 element");
 }
 
 TEST(SmallReplies, ConversionRatesAndUnsubscribe) {

@@ -34,7 +34,7 @@ TEST(ValueForms, ArrayFormFollowsDeclarationOrder) {
   EXPECT_EQ(read(R"([7,")" + kAsset + R"(",null,null,null])", v), "");
   EXPECT_EQ(v.id.value, 7u);
   EXPECT_EQ(read(R"([")" + kAsset + R"(",7,null,null,null])", v),
-            "invalid type: string \"" + kAsset + "\", expected u64");
+            "invalid type: string \"" + kAsset + "\", expected tuple struct OrdId");
 }
 
 TEST(ValueForms, CheckedValues) {

@@ -367,6 +367,11 @@ TEST_F(EventProofsTest, StoredFormErrors) {
   h31 += "]";
   std::string h256 = h32;
   h256.replace(h256.size() - 2, 1, "256");
+  std::string long_pair = order_text();
+  const std::string pair_object =
+      std::string(R"({"base":")") + std::string(kBase) + R"(","quote":")" + std::string(kQuote) + R"("})";
+  long_pair.replace(long_pair.find(pair_object), pair_object.size(),
+                    "[\"" + std::string(kBase) + "\",\"" + std::string(kQuote) + "\",1]");
   struct Case {
     std::string text;
     std::string error;  // part of the reader's message
@@ -382,6 +387,9 @@ TEST_F(EventProofsTest, StoredFormErrors) {
       {with(h32, "{}", key).replace(0, 1, R"({"count":1,)"), "duplicate field `count`"},
       {R"({"last_hash":)" + h32 + "}", "missing field `pending_orders`"},
       {"[" + h32 + ",[],{}]", "invalid length 3, expected struct EventProofs with 5 elements"},
+      // Elements left over after the last field, at any level.
+      {"[" + h32 + ",[],{}," + key + ",0,1,2]", "invalid length 7, expected fewer elements in array"},
+      {with(h32, R"({"1":)" + long_pair + "}", key), "invalid length 3, expected fewer elements in array"},
       {"true", "invalid type"},
   };
   for (const auto& c : cases) {
