@@ -134,7 +134,7 @@ TEST(Worker, ServesUiBackgroundAndQuit) {
   worker::Ui ui;
   ui.msg.mutable_logout();
   ASSERT_TRUE(tx.send(std::move(ui)));
-  for (const char* payload : {"not json", "{\"data\":{\"x\":\"y\"}}"}) {
+  for (const char* payload : {"not json", R"({"tx":{"txid":"ab","tx_type":"Send"}})"}) {
     auto [done, finished] = brevisto_common::oneshot<std::monostate>();
     ASSERT_TRUE(tx.send(worker::Background{payload, std::move(done)}));
     EXPECT_EQ(finished.recv().error(), brevisto_common::OneshotError::Closed);  // released, no value
@@ -165,6 +165,22 @@ TEST(Worker, ServesUiBackgroundAndQuit) {
   EXPECT_TRUE(logs.has_prefix("DEBUG brevisto_client::worker to ui: {\"EnvSettings\""));
   for (std::size_t i = 1; i < g_posts.size(); ++i) ffi::msg_free(g_posts[i].second);
   g_posts.clear();
+}
+
+// A posted map entry leaves out its empty key and zero value.
+TEST(Worker, PostedMapEntriesLeaveOutDefaults) {
+  ffi::set_post_function(&accept_post);
+  brevisto::proto::From rates;
+  (*rates.mutable_conversion_rates()->mutable_usd_conversion_rates())[""] = 0.0;
+  ASSERT_TRUE(ffi::post_from_message(9, rates));
+  std::lock_guard lock(g_posts_mutex);
+  ASSERT_EQ(g_posts.size(), 1u);
+  const auto handle = g_posts[0].second;
+  const std::string bytes(reinterpret_cast<const char*>(ffi::msg_ptr(handle)), ffi::msg_len(handle));
+  EXPECT_EQ(bytes, std::string("\xca\x04\x02\x0a\x00", 5));
+  ffi::msg_free(handle);
+  g_posts.clear();
+  ffi::set_post_function(nullptr);
 }
 
 TEST(Worker, RefusedPostIsAWarning) {

@@ -164,12 +164,22 @@ TEST(WorkerLoop, BackgroundPayloadsAreReadAndReleased) {
   WorkerHarness w;
   w.connect_succeeds(false);
   w.start();
-  for (const char* payload : {"not json", "{\"data\":{}}"}) {
+  // Read as the push message: JSON of another shape fails like text that is
+  // not JSON; a push message is read without a line.
+  const char* payloads[] = {
+      "not json",
+      "{\"data\":{}}",
+      R"({"tx":{"txid":"ab","tx_type":"Recv"}})",
+      R"({"sign":{"order_id":"0000000000000000000000000000000000000000000000000000000000000001"}})",
+  };
+  for (const char* payload : payloads) {
     auto [done, finished] = brevisto_common::oneshot<std::monostate>();
     w.send(Background{payload, std::move(done)});
     EXPECT_EQ(finished.recv().error(), brevisto_common::OneshotError::Closed);
   }
-  EXPECT_EQ(logs.count_containing("parsing FCM message failed: "), 1u);
+  EXPECT_EQ(logs.count_containing("parsing FCM message failed: "), 2u) << logs.dump();
+  EXPECT_EQ(logs.count_containing("parsing FCM message failed: unknown variant `data`, expected one of "), 1u)
+      << logs.dump();
 }
 
 TEST(WorkerLoop, NotificationsReachTheAppByVariant) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "brevisto_api/json_writer.h"
+#include "brevisto_api/push.h"
 #include "brevisto_client/log_text.h"
 #include "brevisto_client/worker/peg_requests.h"
 #include "brevisto_client/worker/jade_glue.h"
@@ -251,10 +252,8 @@ void decrypt_pin(WorkerData& data, const To::DecryptPin& request) {
 
 void process_push_message(std::string_view payload) {
   // A push message is read and then dropped: nothing acts on it yet.
-  try {
-    [[maybe_unused]] const auto parsed = nlohmann::json::parse(payload);
-  } catch (const nlohmann::json::exception& e) {
-    log::error(kTarget, "parsing FCM message failed: {}", e.what());
+  if (auto parsed = brevisto_api::read_fcm_message(payload); !parsed) {
+    log::error(kTarget, "parsing FCM message failed: {}", parsed.error().text());
   }
 }
 
