@@ -248,7 +248,7 @@ TEST(AssetsCache, EntriesLeaveOutOnlyTheOptionalTailKeys) {
   const std::string id1 = asset_n(1).to_hex(), id2 = asset_n(2).to_hex();
   const std::string text = encode_assets_cache(AssetsCache{"abc1234", {bare, full}});
   EXPECT_EQ(text,
-            R"({"git_commit_hash":"abc1234","assets":[)"
+            R"({"git_commit_hash":"abc1234","cache":[)"
             R"({"asset_id":")" + id1 + R"(","name":"Asset 1","ticker":"A1","icon":null,"precision":8,"icon_url":null,)"
             R"("instant_swaps":null,"domain":null,"issuance_prevout":null,"issuer_pubkey":null,"contract":null,)"
             R"("market_type":null},)"
@@ -262,7 +262,7 @@ TEST(AssetsCache, EntriesLeaveOutOnlyTheOptionalTailKeys) {
   const auto back = decode_assets_cache(text);
   ASSERT_TRUE(back) << back.error().text();
   EXPECT_EQ(back->git_commit_hash, "abc1234");
-  EXPECT_EQ(back->assets, (std::vector<brevisto_api::Asset>{bare, full}));
+  EXPECT_EQ(back->cache, (std::vector<brevisto_api::Asset>{bare, full}));
 }
 
 TEST(AssetsCache, ReaderRules) {
@@ -273,14 +273,14 @@ TEST(AssetsCache, ReaderRules) {
     std::string json;
     std::size_t assets;  // expected count, or npos when the file must fail
   } cases[] = {
-      {"no assets", R"({"git_commit_hash":"x","assets":[]})", 0},
-      {"icon missing", R"({"git_commit_hash":"x","assets":[)" + asset + "}]}", 1},
-      {"icon null, extra keys", R"({"extra":[1,{"a":2}],"git_commit_hash":"x","assets":[)" + asset + R"(,"icon":null,"new":1}]} )", 1},
-      {"no ticker", R"({"git_commit_hash":"x","assets":[{"asset_id":")" + id + R"(","name":"N","precision":2}]})", std::string::npos},
-      {"one bad asset of two", R"({"git_commit_hash":"x","assets":[)" + asset + "}," + asset + R"(,"precision":9}]})", std::string::npos},
-      {"no hash", R"({"assets":[]})", std::string::npos},
-      {"repeated key", R"({"git_commit_hash":"x","git_commit_hash":"y","assets":[]})", std::string::npos},
-      {"trailing text", R"({"git_commit_hash":"x","assets":[]} x)", std::string::npos},
+      {"no assets", R"({"git_commit_hash":"x","cache":[]})", 0},
+      {"icon missing", R"({"git_commit_hash":"x","cache":[)" + asset + "}]}", 1},
+      {"icon null, extra keys", R"({"extra":[1,{"a":2}],"git_commit_hash":"x","cache":[)" + asset + R"(,"icon":null,"new":1}]} )", 1},
+      {"no ticker", R"({"git_commit_hash":"x","cache":[{"asset_id":")" + id + R"(","name":"N","precision":2}]})", std::string::npos},
+      {"one bad asset of two", R"({"git_commit_hash":"x","cache":[)" + asset + "}," + asset + R"(,"precision":9}]})", std::string::npos},
+      {"no hash", R"({"cache":[]})", std::string::npos},
+      {"repeated key", R"({"git_commit_hash":"x","git_commit_hash":"y","cache":[]})", std::string::npos},
+      {"trailing text", R"({"git_commit_hash":"x","cache":[]} x)", std::string::npos},
   };
   for (const auto& c : cases) {
     const auto cache = decode_assets_cache(c.json);
@@ -288,14 +288,14 @@ TEST(AssetsCache, ReaderRules) {
       EXPECT_FALSE(cache) << c.name;
     } else {
       ASSERT_TRUE(cache) << c.name << ": " << cache.error().text();
-      EXPECT_EQ(cache->assets.size(), c.assets) << c.name;
-      if (c.assets) EXPECT_FALSE(cache->assets[0].icon) << c.name;
+      EXPECT_EQ(cache->cache.size(), c.assets) << c.name;
+      if (c.assets) EXPECT_FALSE(cache->cache[0].icon) << c.name;
     }
   }
   // The unknown key is gone once the cache is written again.
-  const auto read = decode_assets_cache(R"({"extra":1,"git_commit_hash":"x","assets":[]})");
+  const auto read = decode_assets_cache(R"({"extra":1,"git_commit_hash":"x","cache":[]})");
   ASSERT_TRUE(read);
-  EXPECT_EQ(encode_assets_cache(*read), R"({"git_commit_hash":"x","assets":[]})");
+  EXPECT_EQ(encode_assets_cache(*read), R"({"git_commit_hash":"x","cache":[]})");
 }
 
 TEST(AssetsCache, OnlyAlwaysShownAssetsAreKeptInOrder) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "brevisto_client/tests/worker_test_harness.h"
@@ -175,8 +176,11 @@ TEST(WorkerAssets, CacheOfThisBuildIsAnnouncedAndAnyOtherIgnored) {
 
 TEST(WorkerAssets, ServerListIsCachedAndPostedWithRegistryIcons) {
   const auto usdt = brevisto_types::env_network(Env::Prod).usdt;
-  const std::vector<brevisto_api::Asset> list = {server_asset(usdt.to_hex(), "Tether", "c2VydmVy"),
-                                                 server_asset(std::string(64, 'c'), "Cee", "c2VydmVy")};
+  std::vector<brevisto_api::Asset> list = {server_asset(usdt.to_hex(), "Tether", "c2VydmVy"),
+                                           server_asset(std::string(64, 'c'), "Cee", "c2VydmVy"),
+                                           server_asset(std::string(64, 'd'), "Dee", std::nullopt)};
+  list[0].always_show = true;
+  list[2].always_show = false;
   WorkerHarness w;
   w.answer([&](const brevisto_api::Request& r) -> std::optional<brevisto_api::ResponseResult> {
     if (request_name(r) != "Assets") return std::nullopt;
@@ -185,29 +189,42 @@ TEST(WorkerAssets, ServerListIsCachedAndPostedWithRegistryIcons) {
     return ok_case<response_case("Assets")>(std::move(reply));
   });
   w.start(Env::Prod);
-  ASSERT_TRUE(eventually([&] { return new_assets(w).size() == 6; }));
+  ASSERT_TRUE(eventually([&] { return new_assets(w).size() == 7; }));
   const auto assets = new_assets(w);
   EXPECT_EQ(assets[4].new_asset().name(), "Tether");
   EXPECT_EQ(assets[4].new_asset().icon(),
             kivro_registry::builtin_icon(kivro_registry::ElementsNetwork::Liquid, usdt).value());
   EXPECT_EQ(assets[5].new_asset().icon(), default_asset_icon());  // never the server's own icon
-  w.on_worker([&](WorkerData& data) { EXPECT_EQ(data.known_assets.at(usdt).name, "Tether"); });
+  std::vector<brevisto_api::Asset> shown;  // the known assets always shown, the built-in ones too
+  w.on_worker([&](WorkerData& data) {
+    EXPECT_EQ(data.known_assets.at(usdt).name, "Tether");
+    for (const auto& [id, asset] : data.known_assets) {
+      if (asset.always_show == true) shown.push_back(asset);
+    }
+  });
+  ASSERT_EQ(std::count_if(shown.begin(), shown.end(), [&](const auto& a) { return a.asset_id == usdt; }), 1);
 
-  // The cache holds the server's list as received, tagged with this build.
+  // The cache holds the always-shown ones of the known assets, as the worker
+  // knows them, tagged with this build.
   auto text = base::read_file(w.data_dir(Env::Prod) / "assets_cache.json");
   ASSERT_TRUE(text);
+  EXPECT_TRUE(text->starts_with("{\"git_commit_hash\":")) << *text;
+  EXPECT_NE(text->find(",\"cache\":[{"), std::string::npos) << *text;
   auto cache = decode_assets_cache(*text);
   ASSERT_TRUE(cache);
   EXPECT_EQ(cache->git_commit_hash, build_commit_hash());
-  EXPECT_EQ(cache->assets, list);
+  EXPECT_EQ(cache->cache, shown);
   EXPECT_FALSE(std::filesystem::exists(w.data_dir(Env::Prod) / "assets_cache.json.tmp"));
-  EXPECT_EQ(load_assets_cache(w.data_dir(Env::Prod)).value(), list);
+  EXPECT_EQ(load_assets_cache(w.data_dir(Env::Prod)).value(), shown);
   // The data directory (made by the worker) and the cache are the owner's only.
   const auto mode = [](const std::filesystem::path& p) {
     return std::filesystem::status(p).permissions() & std::filesystem::perms::mask;
   };
   EXPECT_EQ(mode(w.data_dir(Env::Prod)), std::filesystem::perms(0700));
   EXPECT_EQ(mode(w.data_dir(Env::Prod) / "assets_cache.json"), std::filesystem::perms(0600));
+  // The registry lives in the environment's data directory too.
+  EXPECT_TRUE(std::filesystem::is_directory(w.data_dir(Env::Prod) / "registry"));
+  EXPECT_FALSE(std::filesystem::exists(w.dir() / "registry"));
 }
 
 TEST(WorkerAssets, UnknownIdsAreResolvedInTheRegistryOrGetAPlaceholder) {
@@ -276,7 +293,7 @@ TEST(WorkerAssets, CacheSealedUnderTheMasterKeyAloneIsRebuilt) {
   Settings older;
   older.master_pub_key = ExtendedPubKey::from_key(xpub);
   w.store = std::make_shared<MemorySettingsStore>(older);
-  const auto cache_file = w.dir() / "registry" / "cached" / kivro_registry::cache_file_name(xpub);
+  const auto cache_file = w.data_dir(Env::Prod) / "registry" / "cached" / kivro_registry::cache_file_name(xpub);
   std::filesystem::create_directories(cache_file.parent_path());
   kivro_registry::Cache stale = kivro_registry::Cache::empty(xpub);
   stale.missing_assets.push_back(jungle);

@@ -86,8 +86,8 @@ std::vector<brevisto_api::Asset> registry_assets(std::span<const reg::AssetId> i
   return out;
 }
 
-void init_registry(const std::filesystem::path& work_dir) {
-  auto r = reg::init(work_dir / "registry");
+void init_registry(const std::filesystem::path& data_dir) {
+  auto r = reg::init(data_dir / "registry");
   if (!r && r.error().kind != reg::RegistryError::Kind::AlreadyInitialized) {
     // Without a registry the lookups fail and are answered without its
     // data; the worker goes on.
@@ -256,8 +256,8 @@ std::expected<std::vector<brevisto_api::Asset>, std::string> load_assets_cache(c
   if (cache->git_commit_hash != build_commit_hash()) {
     return std::unexpected(std::string("Condition failed: `cache.git_commit_hash == GIT_COMMIT_HASH`"));
   }
-  log::debug(kWorkerTarget, "loaded {} from assets cache", cache->assets.size());
-  return std::move(cache->assets);
+  log::debug(kWorkerTarget, "loaded {} from assets cache", cache->cache.size());
+  return std::move(cache->cache);
 }
 
 std::expected<void, std::string> save_assets_cache(const std::filesystem::path& data_dir,

@@ -38,9 +38,10 @@ std::optional<brevisto_api::Asset> registry_entry_to_asset(const kivro_registry:
 std::vector<brevisto_api::Asset> registry_assets(std::span<const kivro_registry::AssetId> ids,
                                                  const kivro_registry::RegistryInfos& infos);
 
-// Sets up the registry under <work dir>/registry; a second call in the same
+// Sets up the registry under <data dir>/registry (the environment's data
+// directory); a second call in the same
 // process (AlreadyInitialized) is not an error.
-void init_registry(const std::filesystem::path& work_dir);
+void init_registry(const std::filesystem::path& data_dir);
 
 // Looks the ids up through the wallet's cache (named by `master_xpub`,
 // sealed under `cache_key`); the error is the registry's text.

@@ -4,6 +4,7 @@
 
 #include "brevisto_client/worker/api_cases.h"
 #include "brevisto_client/worker/assets_registry.h"
+#include "brevisto_client/worker/models.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/server_requests.h"
 #include "base/fs.h"
@@ -105,11 +106,6 @@ void on_login_client_response(WorkerData& data, ServerResult result) {
 void on_assets_response(WorkerData& data, ServerResult result) {
   const auto* reply = expect_reply<response_case("Assets")>(result, "Assets");
   if (!reply) return;
-  if (data.hooks.save_assets_cache) {
-    if (auto saved = data.hooks.save_assets_cache(data, reply->assets); !saved) {
-      log::error(kTarget, "saving assets cache failed: {}", saved.error());
-    }
-  }
   for (const auto& asset : reply->assets) {
     if (asset.market_type == brevisto_api::MarketType::Stablecoin) {
       send_ws_request_nowait(data, make_request<request_case("PriceUpdateSubscribe")>(
@@ -129,6 +125,15 @@ void on_assets_response(WorkerData& data, ServerResult result) {
     data.hooks.add_assets(data, reply->assets);
   } else {
     for (const auto& asset : reply->assets) send_server_asset(data, asset);
+  }
+  // The cache keeps the always-shown assets of what the worker now knows.
+  if (data.hooks.save_assets_cache) {
+    std::vector<brevisto_api::Asset> known;
+    known.reserve(data.known_assets.size());
+    for (const auto& [id, asset] : data.known_assets) known.push_back(asset);
+    if (auto saved = data.hooks.save_assets_cache(data, always_shown_assets(known)); !saved) {
+      log::error(kTarget, "saving assets cache failed: {}", saved.error());
+    }
   }
 }
 

@@ -322,7 +322,7 @@ std::expected<void, cbor::Error> decode_cbor(elements::ByteView data, TxCache& o
 
 // ---- assets cache -----------------------------------------------------------
 
-BREVISTO_API_RECORD(AssetsCache, BREVISTO_FIELD(AssetsCache, git_commit_hash), BREVISTO_FIELD(AssetsCache, assets))
+BREVISTO_API_RECORD(AssetsCache, BREVISTO_FIELD(AssetsCache, git_commit_hash), BREVISTO_FIELD(AssetsCache, cache))
 
 void write_cache_asset(std::string& out, const brevisto_api::Asset& asset) {
   static constexpr std::string_view kLeftOutWhenAbsent[] = {"domain_agent", "domain_agent_link",      "always_show",
@@ -348,10 +348,10 @@ void write_cache_asset(std::string& out, const brevisto_api::Asset& asset) {
 std::string encode_assets_cache(const AssetsCache& cache) {
   std::string out = "{\"git_commit_hash\":";
   brevisto_api::write_json_string(out, cache.git_commit_hash);
-  out += ",\"assets\":[";
-  for (std::size_t i = 0; i < cache.assets.size(); ++i) {
+  out += ",\"cache\":[";
+  for (std::size_t i = 0; i < cache.cache.size(); ++i) {
     if (i) out += ',';
-    write_cache_asset(out, cache.assets[i]);
+    write_cache_asset(out, cache.cache[i]);
   }
   out += "]}";
   return out;

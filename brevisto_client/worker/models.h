@@ -119,7 +119,7 @@ struct InstallId {
 // server connection is up. Valid only for the build that wrote it.
 struct AssetsCache {
   std::string git_commit_hash;
-  std::vector<brevisto_api::Asset> assets;
+  std::vector<brevisto_api::Asset> cache;
   static const brevisto_api::RecordDesc& desc();
   friend bool operator==(const AssetsCache&, const AssetsCache&) = default;
 };

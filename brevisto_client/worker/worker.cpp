@@ -1,5 +1,6 @@
 #include "brevisto_client/worker/worker.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -302,12 +303,13 @@ void run_worker(WorkerStart start) {
   data.last_ui_msg = data.clock->wall_now();
   log::debug(kTarget, "proxy: {}", brevisto_types::debug_string(data.proxy));
 
-  init_registry(data.work_dir);
+  init_registry(data.data_dir);
   load_cached_assets(data);
 
-  // The proxy of SOCKS_SERVER, if any; a change restarts the connection,
-  // which is the first connect. Without one, connect now.
-  if (!apply_proxy_settings(data, std::nullopt)) connect_server(data);
+  // A proxy named by SOCKS_SERVER holds from the start, and the restart it
+  // causes is the first connect. Without one nothing connects before the
+  // app's proxy settings arrive: the app may ask for a proxy.
+  if (std::getenv("SOCKS_SERVER")) apply_proxy_settings(data, std::nullopt);
 
   run_loop(data, start.receiver);
   start.receiver.close();
