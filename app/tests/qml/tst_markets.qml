@@ -407,4 +407,50 @@ TestCase {
         tryVerify(() => item("productOverlay") === null)
         verify(driver.post('market_list { ' + stable + '}'))
     }
+
+    // The home tab's panel without the markets page: the history pages in,
+    // a tracking order's edit prices itself on its market, a refused edit
+    // says why.
+    function test_10_home_panel_history_and_edits() {
+        if (page) { page.visible = false; page.destroy(); page = null }
+        tryVerify(() => item("dMarkets") === null)
+        tryCompare(App.market, "productName", "")
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Wallet/DHomePage.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        page = c.createObject(backdrop, { width: window.width, height: window.height })
+        verify(page !== null)
+        const loads = driver.requestsOf("load_history").length
+        click("tab_history")
+        tryVerify(() => driver.requestsOf("load_history").length === loads + 1)
+        verify(driver.post('load_history { total: 1 list { id: 1700000000000 order_id { id: 1 } ' + pair + ' trade_dir: SELL base_amount: 100000 quote_amount: 25000000 price: 25000 status: CONFIRMED txid: "t1" } }'))
+        tryCompare(App.market.history, "count", 1)
+        tryVerify(() => item("historyEmpty") !== null && !item("historyEmpty").visible)
+        save("home-history")
+
+        verify(driver.post('own_orders { list { ' + ownOrder(600, "SELL", 10000000, 25500, "price_tracking: 1.02") + ' } }'))
+        click("tab_orders")
+        tryVerify(() => item("editOrder0") !== null)
+        const subscribes = driver.requestsOf("market_subscribe").length
+        click("editOrder0")
+        tryVerify(() => item("dEditOrderDialog") !== null)
+        tryVerify(() => driver.requestsOf("market_subscribe").length === subscribes + 1)
+        verify(driver.post('market_price { ' + pair + ' ind_price: 25000 last_price: 25010 }'))
+        tryCompare(App.market.edit, "price", "25500")
+        verify(item("editAccept").enabled)
+        save("home-edit-tracking")
+        click("editAccept")
+        tryVerify(() => driver.requestsOf("order_edit").length >= 1)
+        const sent = driver.requestsOf("order_edit")[driver.requestsOf("order_edit").length - 1]
+        verify(sent.indexOf("price_tracking: 1.02") >= 0, sent)
+        tryCompare(App.dialogs.open, "length", 0)
+        verify(driver.post('order_edit { success: false error_msg: "price out of range" }'))
+        tryVerify(() => item("messageErrorText") !== null && item("messageErrorText").text === "price out of range")
+        save("home-edit-error")
+        click("messageErrorClose")
+        tryCompare(App.dialogs.open, "length", 0)
+        verify(driver.post('own_orders { }'))
+        page.visible = false
+        page.destroy()
+        page = null
+    }
 }
