@@ -411,27 +411,32 @@ TestCase {
     // The home tab's panel without the markets page: the history pages in,
     // a tracking order's edit prices itself on its market, a refused edit
     // says why.
-    function test_10_home_panel_history_and_edits() {
+    function test_9b_home_panel_history_and_edits() {
         if (page) { page.visible = false; page.destroy(); page = null }
+        // The window's own home tab, the markets tab left.
+        App.mainFrame.tap(0)
         tryVerify(() => item("dMarkets") === null)
         tryCompare(App.market, "productName", "")
+        // A home page over the backdrop, for the eye.
         const c = Qt.createComponent("qrc:/Brevisto/Desktop/Wallet/DHomePage.qml")
         verify(c.status === Component.Ready, c.errorString())
         page = c.createObject(backdrop, { width: window.width, height: window.height })
         verify(page !== null)
-        const loads = driver.requestsOf("load_history").length
-        click("tab_history")
-        tryVerify(() => driver.requestsOf("load_history").length === loads + 1)
-        verify(driver.post('load_history { total: 1 list { id: 1700000000000 order_id { id: 1 } ' + pair + ' trade_dir: SELL base_amount: 100000 quote_amount: 25000000 price: 25000 status: CONFIRMED txid: "t1" } }'))
-        tryCompare(App.market.history, "count", 1)
-        tryVerify(() => item("historyEmpty") !== null && !item("historyEmpty").visible)
+        const inPage = name => { const i = findChild(page, name); verify(i !== null, name); driver.clickItem(window, i) }
+        tryVerify(() => findChild(page, "tab_history") !== null)
+        inPage("tab_history")
+        tryVerify(() => findChild(page, "historyList") !== null)
+        // A new entry reaches the home tab's history.
+        const before = App.market.history.count
+        verify(driver.post('history_updated { order { id: 1700000999000 order_id { id: 99 } ' + pair + ' trade_dir: SELL base_amount: 100000 quote_amount: 25000000 price: 25000 status: MEMPOOL txid: "t99" } is_new: true }'))
+        tryCompare(App.market.history, "count", before + 1)
         save("home-history")
 
         verify(driver.post('own_orders { list { ' + ownOrder(600, "SELL", 10000000, 25500, "price_tracking: 1.02") + ' } }'))
-        click("tab_orders")
-        tryVerify(() => item("editOrder0") !== null)
+        inPage("tab_orders")
+        tryVerify(() => findChild(page, "editOrder0") !== null)
         const subscribes = driver.requestsOf("market_subscribe").length
-        click("editOrder0")
+        inPage("editOrder0")
         tryVerify(() => item("dEditOrderDialog") !== null)
         tryVerify(() => driver.requestsOf("market_subscribe").length === subscribes + 1)
         verify(driver.post('market_price { ' + pair + ' ind_price: 25000 last_price: 25010 }'))
