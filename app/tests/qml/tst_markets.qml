@@ -431,6 +431,13 @@ TestCase {
         verify(driver.post('history_updated { order { id: 1700000999000 order_id { id: 99 } ' + pair + ' trade_dir: SELL base_amount: 100000 quote_amount: 25000000 price: 25000 status: MEMPOOL txid: "t99" } is_new: true }'))
         tryCompare(App.market.history, "count", before + 1)
         save("home-history")
+        page.width = 1072
+        page.height = 620
+        window.update()
+        waitForRendering(window.contentItem)
+        save("home-history-minimum")
+        page.width = window.width
+        page.height = window.height
 
         verify(driver.post('own_orders { list { ' + ownOrder(600, "SELL", 10000000, 25500, "price_tracking: 1.02") + ' } }'))
         inPage("tab_orders")
