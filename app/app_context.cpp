@@ -79,13 +79,16 @@ AppContext::AppContext(QString library_path, QObject* parent)
   prefs_store_ = std::make_unique<providers::settings::QSettingsStore>();
   settings_services_ = std::make_unique<providers::settings::AppSettings>(providers::settings::AppSettings::Deps{
       *prefs_store_, secret_store_, brevisto_common::ws::system_clock()});
-  market_state_ = std::make_unique<providers::market::MarketState>(providers::market::MarketState::Deps{
+  providers::market::MarketState::Deps market_deps{
       after_event_, dialogs_, wallet_services_, ui_state_args_, std::string(brevisto_types::config::kConnectWebAppHost),
       [this] { return !settings_services_->settings().jadeId.empty(); },
       [this] {
         const int env = settings_services_->env();
         return env == 5 || env == 6;
-      }});
+      }};
+  // Every order and accept check raises the Jade's in-progress flag.
+  market_deps.authenticate = [this] { return settings_services_->jade().authenticate(); };
+  market_state_ = std::make_unique<providers::market::MarketState>(std::move(market_deps));
   market_services_.add(market_state_.get());
   wallet_ = std::make_unique<providers::wallet::BrevistoWallet>(providers::wallet::BrevistoWallet::Deps{
       after_event_, page_status_, ui_state_args_, lib_, wallet_services_, swap_services_, *settings_services_,
@@ -152,7 +155,8 @@ AppContext::AppContext(QString library_path, QObject* parent)
                          brevisto_common::ws::system_clock(), &settings_services_->jade(),
                          [this](const ::brevisto::proto::From_Quote& quote, std::int64_t receivedMs) {
                            market_state_->keepPreviewQuote(quote, receivedMs);
-                         }});
+                         },
+                         &market_state_->quote_subscription()});
   providers::swap::install_swap_screens(desktop_screens_, dialogs_);
   providers::swap::install_phone_swap_screens(phone_screens_);
   providers::jade::install_jade_screens(desktop_screens_, dialogs_);

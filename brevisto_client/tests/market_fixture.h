@@ -79,17 +79,20 @@ class MarketFixture : public ::testing::Test {
     past.id = brevisto_api::HistId{9};
     past.order_id = brevisto_api::OrdId{8};
     past.asset_pair = pair();
+    // Amounts in minimal units at precision 8, the fixture's for both assets:
+    // 0.00001 L-BTC at 25 000 is 0.25 FXUSD.
     past.base_amount = 1000;
-    past.quote_amount = 250'000;
+    past.quote_amount = 25'000'000;
     past.price = *brevisto_api::NormalFloat::make(25'000.0);
     config.history = {{past}, 1};
     config.min_order_amounts = mkt::MinOrderAmounts{1000, 100'000, 100'000};
     brevisto_api::QuoteSuccess quote;
     quote.quote_id = brevisto_api::QuoteId{5};
+    // 0.001 L-BTC for 25 FXUSD: the book's price of 25 000, less 0.025 FXUSD of fees.
     quote.base_amount = 100'000;
-    quote.quote_amount = 25'000'000;
-    quote.server_fee = 20'000;
-    quote.fixed_fee = 5'000;
+    quote.quote_amount = 2'500'000'000;
+    quote.server_fee = 2'000'000;
+    quote.fixed_fee = 500'000;
     quote.ttl = brevisto_types::DurationMs{60'000};
     config.quote = quote;
     configure(config);

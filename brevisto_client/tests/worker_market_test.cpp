@@ -124,8 +124,8 @@ TEST_F(MarketFixture, AcceptedQuoteGivesACompleteSwapTransaction) {
   const auto quote = start_quotes().quote();
   ASSERT_TRUE(quote.has_success()) << quote.DebugString();
   EXPECT_EQ(quote.success().send_amount(), 100'000u);
-  EXPECT_EQ(quote.success().recv_amount(), 25'000'000u - 25'000u);
-  EXPECT_DOUBLE_EQ(quote.success().price_taker(), (24'975'000.0 / 1e8) / (100'000.0 / 1e8));
+  EXPECT_EQ(quote.success().recv_amount(), 2'500'000'000u - 2'500'000u);
+  EXPECT_DOUBLE_EQ(quote.success().price_taker(), (2'497'500'000.0 / 1e8) / (100'000.0 / 1e8));
 
   const auto accepted = accept_quote().accept_quote();
   ASSERT_TRUE(accepted.has_success()) << accepted.error() << logs.dump();

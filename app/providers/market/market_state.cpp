@@ -70,16 +70,18 @@ QVariant CandleModel::data(const QModelIndex& index, int role) const {
 
 // --- the quote stream ---
 
-QuoteStream::QuoteStream(std::function<void(const pb::To&)> send) : send_(std::move(send)) { sub_id_ = random_id(); }
+QuoteStream::QuoteStream(QuoteSubscription& subscription, std::function<void(const pb::To&)> send)
+    : subscription_(&subscription), send_(std::move(send)) {}
 
-std::int64_t QuoteStream::random_id() {
-  std::uniform_real_distribution<double> d(0.0, 1.0);
-  return static_cast<std::int64_t>(d(rng_) * 9223372036854775808.0 * (1.0 - 1.0 / 4096));
+void QuoteStream::renew() {
+  renewing_ = true;
+  subscription_->renew();
+  renewing_ = false;
+  quote_.reset();
 }
 
 void QuoteStream::start(std::int64_t amount, const pb::AssetPair& pair, pb::AssetType type, pb::TradeDir dir) {
-  sub_id_ = random_id();
-  quote_.reset();
+  renew();
   pb::To to;
   auto* s = to.mutable_start_quotes();
   *s->mutable_asset_pair() = pair;
@@ -87,7 +89,7 @@ void QuoteStream::start(std::int64_t amount, const pb::AssetPair& pair, pb::Asse
   s->set_amount(static_cast<std::uint64_t>(amount));
   s->set_trade_dir(dir);
   s->set_instant_swap(false);
-  s->set_client_sub_id(sub_id_);
+  s->set_client_sub_id(subscription_->id());
   send_(to);
 }
 
@@ -95,12 +97,11 @@ void QuoteStream::stop() {
   pb::To to;
   to.mutable_stop_quotes();
   send_(to);
-  sub_id_ = random_id();
-  quote_.reset();
+  renew();
 }
 
 bool QuoteStream::accept(const pb::From_Quote& quote) {
-  if (quote.has_client_sub_id() && quote.client_sub_id() != sub_id_) return false;
+  if (!subscription_->matches(quote)) return false;
   quote_ = quote;
   return true;
 }
@@ -112,7 +113,15 @@ MarketState::MarketState(Deps deps, QObject* parent)
       deps_(std::move(deps)),
       now_ms_([] { return QDateTime::currentMSecsSinceEpoch(); }),
       copy_([](const QString&) {}),
-      quotes_([this](const pb::To& to) { send(to); }) {
+      quote_subscription_(deps_.quote_subscription ? deps_.quote_subscription : &own_quote_subscription_),
+      quotes_(*quote_subscription_, [this](const pb::To& to) { send(to); }) {
+  // The instant swap took the subscription over: the held quote is not ours.
+  connect(quote_subscription_, &QuoteSubscription::renewed, this, [this] {
+    if (quotes_.renewing() || !quotes_.quote()) return;
+    quotes_.forget();
+    ++quote_generation_;
+    touch();
+  });
   tick_.setInterval(1000);
   connect(&tick_, &QTimer::timeout, this, [this] {
     const auto left = preview_ttl_left();
@@ -163,15 +172,13 @@ void MarketState::touch() { emit changed(); }
 
 void MarketState::page_shown() {
   if (page_leases_++ > 0) return;
+  hold_panel();
   // A page that follows another in the same event (the phone-style tab and
   // its order pages) keeps the values the last one left.
-  if (hide_pending_) {
-    hide_pending_ = false;
-    return;
-  }
+  if (page_held_) return;
+  page_held_ = true;
   page_ = Page{};
   refresh_book();
-  refresh_history();
   refresh_candles();
   on_page_values();
   touch();
@@ -184,11 +191,42 @@ void MarketState::marketPageShown() {
 
 void MarketState::page_hidden() {
   if (page_leases_ == 0 || --page_leases_ > 0) return;
-  hide_pending_ = true;
+  schedule_release();
+}
+
+void MarketState::panel_shown() {
+  if (panel_leases_++ > 0) return;
+  hold_panel();
+}
+
+void MarketState::panel_hidden() {
+  if (panel_leases_ == 0 || --panel_leases_ > 0) return;
+  schedule_release();
+}
+
+void MarketState::hold_panel() {
+  if (panel_held_) return;
+  panel_held_ = true;
+  panel_ = Panel{};
+  refresh_history();
+  touch();
+}
+
+void MarketState::schedule_release() {
+  if (release_queued_) return;
+  release_queued_ = true;
   deps_.after_event.defer([this] {
-    if (!hide_pending_ || page_leases_ > 0) return;
-    hide_pending_ = false;
-    drop_page();
+    release_queued_ = false;
+    if (!page_live() && page_held_) {
+      page_held_ = false;
+      drop_page();
+    }
+    if (!market_live() && panel_held_) {
+      panel_held_ = false;
+      panel_ = Panel{};
+      refresh_history();
+      touch();
+    }
   });
 }
 
@@ -198,7 +236,6 @@ void MarketState::drop_page() {
   quotes_.forget();
   tick_.stop();
   refresh_book();
-  refresh_history();
   refresh_candles();
   touch();
 }
@@ -243,9 +280,12 @@ std::string MarketState::balance_of(const std::string& assetId) const {
 }
 
 bool MarketState::two_step() const {
+  const bool jade = deps_.is_jade_wallet && deps_.is_jade_wallet();
+  // A change of the Jade flag sets the choice back to the wallet's default.
+  if (page_.two_step && page_.two_step_jade != jade) page_.two_step.reset();
   if (page_.two_step) return *page_.two_step;
   // Jade wallets and the phone-style interface place two-step orders.
-  return phone() || (deps_.is_jade_wallet && deps_.is_jade_wallet());
+  return phone() || jade;
 }
 
 bool MarketState::phone() { return !common::utils::FlavorConfig::isDesktop(); }
@@ -420,13 +460,13 @@ void MarketState::removeAssetPair(const pb::AssetPair& p) {
 }
 
 void MarketState::setPublicOrders(const pb::From_PublicOrders& m) {
-  if (!page_live()) return;
+  if (!market_live()) return;
   page_.book[key(m.asset_pair())].assign(m.list().begin(), m.list().end());
   schedule_book_refresh();
 }
 
 void MarketState::publicOrderCreated(const pb::PublicOrder& o) {
-  if (!page_live()) return;
+  if (!market_live()) return;
   auto& list = page_.book[key(o.asset_pair())];
   auto it = std::find_if(list.begin(), list.end(),
                          [&](const pb::PublicOrder& x) { return x.order_id().id() == o.order_id().id(); });
@@ -439,7 +479,7 @@ void MarketState::publicOrderCreated(const pb::PublicOrder& o) {
 }
 
 void MarketState::removePublicOrder(const pb::OrderId& id) {
-  if (!page_live()) return;
+  if (!market_live()) return;
   for (auto& [_, list] : page_.book) {
     std::erase_if(list, [&](const pb::PublicOrder& x) { return x.order_id().id() == id.id(); });
   }
@@ -447,7 +487,7 @@ void MarketState::removePublicOrder(const pb::OrderId& id) {
 }
 
 void MarketState::setMarketPrice(const pb::From_MarketPrice& m) {
-  if (!page_live()) return;
+  if (!market_live()) return;
   page_.prices[key(m.asset_pair())] = {m.ind_price(), m.last_price()};
   touch();
 }
@@ -490,13 +530,13 @@ void MarketState::setOrderSubmit(const pb::From_OrderSubmit& m) {
 }
 
 void MarketState::setMarketEditOrderError(const std::string& e) {
-  if (!page_live()) return;
-  page_.edit_error = e;
+  if (!market_live()) return;
+  panel_.edit_error = e;
   deps_.after_event.defer([this] {
-    if (!page_live() || !page_.edit_error) return;
+    if (!market_live() || !panel_.edit_error) return;
     deps_.dialogs.show_route("DEditOrderErrorDialog", {{"dismissible", true}}, "/desktopEditOrderError", Layer::own)
         .then([this](const QVariant&) {
-          page_.edit_error.reset();
+          panel_.edit_error.reset();
           touch();
         });
   });
@@ -565,7 +605,13 @@ void MarketState::setChartsData(const pb::From_ChartsSubscribe& m) {
   if (!page_live()) return;
   std::vector<Candle> list;
   for (auto it = m.data().rbegin(); it != m.data().rend(); ++it) {
-    if (auto c = candle_of(*it)) list.push_back(*c);
+    const auto c = candle_of(*it);
+    if (!c) {
+      // One unreadable point makes the whole answer unreadable: it changes nothing.
+      base::log::warn(kTarget, "chart point with an unreadable time: {}", it->time());
+      return;
+    }
+    list.push_back(*c);
   }
   page_.candles[key(m.asset_pair())] = std::move(list);
   refresh_candles();
@@ -587,20 +633,20 @@ void MarketState::updateChartsData(const pb::From_ChartsUpdate& m) {
 }
 
 void MarketState::setMarketHistoryTotal(const std::int64_t& total) {
-  if (!page_live()) return;
-  page_.history_total = total;
+  if (!market_live()) return;
+  panel_.history_total = total;
 }
 
 void MarketState::loadHistory(const pb::From_LoadHistory& m) {
-  if (!page_live()) return;
-  page_.history_pending = false;
+  if (!market_live()) return;
+  panel_.history_pending = false;
   for (const auto& o : m.list()) {
-    auto it = std::find_if(page_.history.begin(), page_.history.end(),
+    auto it = std::find_if(panel_.history.begin(), panel_.history.end(),
                            [&](const pb::HistoryOrder& x) { return x.id() == o.id(); });
-    if (it != page_.history.end()) {
+    if (it != panel_.history.end()) {
       *it = o;
     } else {
-      page_.history.push_back(o);
+      panel_.history.push_back(o);
     }
   }
   refresh_history();
@@ -608,14 +654,14 @@ void MarketState::loadHistory(const pb::From_LoadHistory& m) {
 }
 
 void MarketState::historyUpdated(const pb::From_HistoryUpdated& m) {
-  if (!page_live()) return;
+  if (!market_live()) return;
   const auto& o = m.order();
-  auto it = std::find_if(page_.history.begin(), page_.history.end(),
+  auto it = std::find_if(panel_.history.begin(), panel_.history.end(),
                          [&](const pb::HistoryOrder& x) { return x.id() == o.id(); });
-  if (it != page_.history.end()) {
+  if (it != panel_.history.end()) {
     *it = o;
   } else {
-    page_.history.push_back(o);
+    panel_.history.push_back(o);
   }
   refresh_history();
   touch();
@@ -659,7 +705,7 @@ void MarketState::refresh_own_orders() {
   touch();
 }
 
-void MarketState::refresh_history() { history_model_.set_rows(page_.history, deps_.wallet_state.assets()); }
+void MarketState::refresh_history() { history_model_.set_rows(panel_.history, deps_.wallet_state.assets()); }
 
 void MarketState::refresh_candles() {
   static const std::vector<Candle> none;
@@ -842,13 +888,22 @@ void MarketState::open_start_order_failure(const QString& kind) {
 }
 
 void MarketState::authorize_then(std::function<void()> action, std::function<void()> refused) {
-  // Every order and every accept asks for the right to sign anew.
   if (!wallet_) {
     if (refused) refused();
     return;
   }
-  wallet_->isAuthenticated().then([action = std::move(action), refused = std::move(refused)](const bool& ok) {
+  // The desktop's authorisation holds while the markets page is shown; the
+  // phone-style interface asks before every order and every accept. A
+  // refusal is asked again next time.
+  const bool once = !phone();
+  if (once && page_.authorized && page_live()) {
+    action();
+    return;
+  }
+  auto check = deps_.authenticate ? deps_.authenticate() : wallet_->isAuthenticated();
+  check.then([this, once, action = std::move(action), refused = std::move(refused)](const bool& ok) {
     if (ok) {
+      if (once && page_live()) page_.authorized = true;
       action();
     } else if (refused) {
       refused();
@@ -1061,7 +1116,7 @@ QString MarketState::indexPriceText() const {
 }
 
 bool MarketState::historyHasMore() const {
-  return static_cast<std::int64_t>(page_.history.size()) < page_.history_total;
+  return static_cast<std::int64_t>(panel_.history.size()) < panel_.history_total;
 }
 
 QVariantMap MarketState::preview() const {
@@ -1123,12 +1178,12 @@ std::optional<pb::OwnOrder> MarketState::edited_order_now() const {
   if (!edit_order_) return std::nullopt;
   pb::OwnOrder o = *edit_order_;
   const auto& assets = deps_.wallet_state.assets();
-  const auto amount = parse_order_amount(page_.edit_amount, o.asset_pair(), o.asset_pair().base(), assets);
+  const auto amount = parse_order_amount(panel_.edit_amount, o.asset_pair(), o.asset_pair().base(), assets);
   o.set_orig_amount(static_cast<std::uint64_t>(std::max<std::int64_t>(0, amount.satoshi)));
   if (!o.has_price_tracking()) {
-    o.set_price(parse_order_amount(page_.edit_price, o.asset_pair(), o.asset_pair().quote(), assets).asDouble());
+    o.set_price(parse_order_amount(panel_.edit_price, o.asset_pair(), o.asset_pair().quote(), assets).asDouble());
   } else {
-    const Decimal tracked = index_or_last_price().value_or(Decimal{}) * tracking_multiplier(page_.edit_tracking);
+    const Decimal tracked = index_or_last_price().value_or(Decimal{}) * tracking_multiplier(panel_.edit_tracking);
     o.set_price(tracked.to_double());
   }
   return o;
@@ -1141,13 +1196,13 @@ QVariantMap MarketState::edit() const {
   const auto v = own_order_view(*o, assets);
   const bool sell_order = o->trade_dir() == pb::SELL;
   const bool tracking = o->has_price_tracking();
-  const auto amount = parse_order_amount(page_.edit_amount, o->asset_pair(), o->asset_pair().base(), assets);
+  const auto amount = parse_order_amount(panel_.edit_amount, o->asset_pair(), o->asset_pair().base(), assets);
   const std::string price_text =
-      tracking ? (index_or_last_price().value_or(Decimal{}) * tracking_multiplier(page_.edit_tracking)).to_string()
-               : page_.edit_price;
+      tracking ? (index_or_last_price().value_or(Decimal{}) * tracking_multiplier(panel_.edit_tracking)).to_string()
+               : panel_.edit_price;
   const auto price = parse_order_amount(price_text, o->asset_pair(), o->asset_pair().quote(), assets);
   return {{"present", true},
-          {"amount", q(page_.edit_amount)},
+          {"amount", q(panel_.edit_amount)},
           {"price", q(price_text)},
           {"amountTicker", q(v.amountTicker)},
           {"priceTicker", q(v.priceTicker)},
@@ -1162,8 +1217,8 @@ QVariantMap MarketState::edit() const {
           {"sell", sell_order},
           {"sideText", sell_order ? tr("Sell") : tr("Buy")},
           {"tracking", tracking},
-          {"trackingValue", page_.edit_tracking},
-          {"trackingText", q(tracking_percent_text(page_.edit_tracking))},
+          {"trackingValue", panel_.edit_tracking},
+          {"trackingText", q(tracking_percent_text(panel_.edit_tracking))},
           {"acceptEnabled", amount.satoshi != 0 && price.satoshi != 0}};
 }
 
@@ -1217,9 +1272,11 @@ QVariantList MarketState::stats() const {
   const pb::Asset* price_asset = a->swap_market() ? a : assets.find(deps_.wallet_state.policyAssetId().toStdString());
   const int pp = price_asset ? static_cast<int>(price_asset->precision()) : 8;
   const int ap = static_cast<int>(a->precision());
+  // A value that minimal units cannot hold (not a number, or past 64 bits)
+  // is refused: its statistic stays empty rather than showing a wrapped number.
   auto fmt = [](double v, int p) {
-    const double scaled = std::isfinite(v) ? std::round(v * std::pow(10.0, p)) : 0;
-    return q(AmountToString::amountToString({static_cast<std::int64_t>(scaled), false, p, false, true}));
+    const auto units = components::helpers::to_int_amount(v, p);
+    return units ? q(AmountToString::amountToString({*units, false, p, false, true})) : QString();
   };
   std::int64_t issued = 0, burned = 0, offline = 0;
   if (const auto it = details_.find(a->asset_id()); it != details_.end() && it->second.stats) {
@@ -1254,8 +1311,9 @@ QVariantList MarketState::stats() const {
                    field(tr("Total float"), units(total), "", "")};
   if (!a->swap_market()) {
     const double cap_value = static_cast<double>(total) / std::pow(10.0, ap) * s.last;
-    const std::string cap = base::fixed_text(cap_value, 2);
-    out << field(tr("Market cap (L-BTC)"), QString::fromStdString(cap), "", value_line(cap_value));
+    const bool cap_ok = components::helpers::to_int_amount(cap_value, 2).has_value();
+    const QString cap = cap_ok ? QString::fromStdString(base::fixed_text(cap_value, 2)) : QString();
+    out << field(tr("Market cap (L-BTC)"), cap, "", cap_ok ? value_line(cap_value) : QString());
   }
   return out;
 }
@@ -1294,7 +1352,7 @@ void MarketState::selectMarket(int column, int index) {
 }
 
 void MarketState::selectPair(const QString& base, const QString& quote) {
-  if (!page_live()) return;
+  if (!market_live()) return;
   pb::AssetPair p;
   p.set_base(base.toStdString());
   p.set_quote(quote.toStdString());
@@ -1320,7 +1378,7 @@ void MarketState::setSell(bool s) {
   const pb::TradeDir dir = s ? pb::SELL : pb::BUY;
   if (dir == trade_dir_) return;
   trade_dir_ = dir;
-  page_.market_amount.clear();
+  // The quotes stop; the typed amount stays and its next change asks again.
   stop_quotes();
   touch();
 }
@@ -1335,9 +1393,18 @@ void MarketState::setLimitMode(bool limit) {
 
 void MarketState::setQuoteSide(bool quote) {
   if (quote == page_.quote_side) return;
+  // A shown market quote goes with the amount and price typed for it;
+  // otherwise the texts stay and the next amount change asks for quotes.
+  const bool shown = market_quote() != nullptr;
   page_.quote_side = quote;
-  page_.market_amount.clear();
   stop_quotes();
+  if (shown) {
+    deps_.after_event.defer([this] {
+      page_.market_amount.clear();
+      page_.limit_price.clear();
+      touch();
+    });
+  }
   touch();
 }
 
@@ -1400,6 +1467,7 @@ void MarketState::setTtl(int index) {
 void MarketState::setOnline(bool online) {
   if (deps_.is_jade_wallet && deps_.is_jade_wallet()) return;  // Jade orders are always two-step
   page_.two_step = !online;
+  page_.two_step_jade = false;
   if (!online) {
     page_.tracking = false;
     page_.tracking_value = 0;
@@ -1462,6 +1530,15 @@ void MarketState::acceptPreview() {
   const std::uint64_t id = preview_quote_->success().quote_id();
   authorize_then(
       [this, id] {
+        // The check can outlast the quote: only the quote still previewed,
+        // with time left, is accepted.
+        const auto left = preview_ttl_left();
+        if (!preview_quote_ || preview_quote_->success().quote_id() != id || !left || *left == 0) {
+          page_.accept_pressed = false;
+          if (page_.preview_open && left && *left == 0) deps_.dialogs.close_top_routes(Layer::own, preview_route());
+          touch();
+          return;
+        }
         pb::To to;
         to.mutable_accept_quote()->set_quote_id(id);
         send(to);
@@ -1479,10 +1556,9 @@ void MarketState::clickBookOrder(int row, bool bid) {
   bool ok = false;
   const std::uint64_t id = book_.orderIdAt(row, bid).toULongLong(&ok);
   if (!ok) return;
-  if (const pb::OwnOrder* own = own_order(id)) {
-    // One's own online order is edited; one's own offline order can be
-    // neither edited nor taken.
-    if (!own->two_step()) open_edit(*own);
+  if (const pb::OwnOrder* own = own_order(id); own && !own->two_step()) {
+    // One's own online order is edited; an offline one is started like any other.
+    open_edit(*own);
     return;
   }
   page_.limit_mode = true;
@@ -1503,15 +1579,20 @@ void MarketState::useIndexPrice() {
 }
 
 void MarketState::open_edit(const pb::OwnOrder& order) {
-  if (order.two_step() || edit_order_) return;  // offline orders cannot be edited
+  if (order.two_step()) {
+    base::log::warn(kTarget, "Offline order cant be edited");
+    return;
+  }
+  if (edit_order_) return;
   edit_order_ = order;
   const auto v = own_order_view(order, deps_.wallet_state.assets());
-  page_.edit_amount = v.amountTextInput;
-  page_.edit_price = v.priceInput;
+  panel_.edit_amount = v.amountTextInput;
+  panel_.edit_price = v.priceInput;
   edit_restore_pair_.reset();
   if (order.has_price_tracking()) {
-    page_.edit_tracking = v.priceTrackingPercent.to_double();
-    if (page_.pair && !same_pair(*page_.pair, order.asset_pair())) edit_restore_pair_ = page_.pair;
+    panel_.edit_tracking = v.priceTrackingPercent.to_double();
+    // The tracked price follows the index price of the order's own market.
+    if (!page_.pair || !same_pair(*page_.pair, order.asset_pair())) edit_restore_pair_ = page_.pair;
     selectPair(q(order.asset_pair().base()), q(order.asset_pair().quote()));
   }
   deps_.dialogs.show_route("DEditOrderDialog", {{"dismissible", true}}, "/desktopOrderEdit", Layer::own)
@@ -1520,7 +1601,19 @@ void MarketState::open_edit(const pb::OwnOrder& order) {
         if (edit_restore_pair_) {
           const auto p = *edit_restore_pair_;
           edit_restore_pair_.reset();
-          deps_.after_event.defer([this, p] { selectPair(q(p.base()), q(p.quote())); });
+          deps_.after_event.defer([this, p] {
+            if (p) {
+              selectPair(q(p->base()), q(p->quote()));
+            } else if (page_.pair && !page_live()) {
+              // Opened from outside the markets page: its market is left again.
+              page_.pair.reset();
+              pb::To to;
+              to.mutable_market_unsubscribe();
+              send(to);
+              refresh_book();
+              touch();
+            }
+          });
         }
         touch();
       });
@@ -1550,18 +1643,18 @@ void MarketState::copyShareLink(const QString& orderId) {
 
 void MarketState::setEditAmount(const QString& text) {
   const int p = edit_order_ ? AssetUtils(deps_.wallet_state.assets()).getPrecisionForAssetId(edit_order_->asset_pair().base()) : 8;
-  page_.edit_amount = sanitize_amount(text.toStdString(), p);
+  panel_.edit_amount = sanitize_amount(text.toStdString(), p);
   touch();
 }
 
 void MarketState::setEditPrice(const QString& text) {
   const int p = edit_order_ ? AssetUtils(deps_.wallet_state.assets()).getPrecisionForAssetId(edit_order_->asset_pair().quote()) : 8;
-  page_.edit_price = sanitize_amount(text.toStdString(), p);
+  panel_.edit_price = sanitize_amount(text.toStdString(), p);
   touch();
 }
 
 void MarketState::setEditTrackingPosition(double position) {
-  page_.edit_tracking = to_range_with_precision(std::clamp(position, 0.0, 1.0));
+  panel_.edit_tracking = to_range_with_precision(std::clamp(position, 0.0, 1.0));
   touch();
 }
 
@@ -1573,11 +1666,11 @@ void MarketState::acceptEdit() {
   auto* e = to.mutable_order_edit();
   e->mutable_order_id()->set_id(o.order_id().id());
   e->set_base_amount(static_cast<std::uint64_t>(
-      parse_order_amount(page_.edit_amount, o.asset_pair(), o.asset_pair().base(), assets).satoshi));
+      parse_order_amount(panel_.edit_amount, o.asset_pair(), o.asset_pair().base(), assets).satoshi));
   if (o.has_price_tracking()) {
-    e->set_price_tracking(tracking_multiplier(page_.edit_tracking).to_double());
+    e->set_price_tracking(tracking_multiplier(panel_.edit_tracking).to_double());
   } else {
-    e->set_price(parse_order_amount(page_.edit_price, o.asset_pair(), o.asset_pair().quote(), assets).asDouble());
+    e->set_price(parse_order_amount(panel_.edit_price, o.asset_pair(), o.asset_pair().quote(), assets).asDouble());
   }
   send(to);
   closeEdit();
@@ -1657,23 +1750,23 @@ void MarketState::hideChart() {
 }
 
 void MarketState::loadFirstHistory() {
-  if (page_.history_pending || !page_.history.empty()) return;
+  if (panel_.history_pending || !panel_.history.empty()) return;
   pb::To to;
   to.mutable_load_history()->set_skip(0);
   to.mutable_load_history()->set_count(kHistoryPage);
-  page_.history_pending = true;
+  panel_.history_pending = true;
   send(to);
 }
 
 void MarketState::loadMoreHistory() {
   // One page at a time: a second end-of-list scroll while a page is on its
   // way asks for nothing.
-  const auto loaded = static_cast<std::int64_t>(page_.history.size());
-  if (page_.history_pending || loaded >= page_.history_total) return;
+  const auto loaded = static_cast<std::int64_t>(panel_.history.size());
+  if (panel_.history_pending || loaded >= panel_.history_total) return;
   pb::To to;
   to.mutable_load_history()->set_skip(static_cast<std::uint32_t>(loaded));
-  to.mutable_load_history()->set_count(static_cast<std::uint32_t>(std::min<std::int64_t>(kHistoryPage, page_.history_total - loaded)));
-  page_.history_pending = true;
+  to.mutable_load_history()->set_count(static_cast<std::uint32_t>(std::min<std::int64_t>(kHistoryPage, panel_.history_total - loaded)));
+  panel_.history_pending = true;
   send(to);
 }
 

@@ -10,6 +10,7 @@
 #include "app/providers/amp/amp_id_state.h"
 #include "app/providers/amp/countries.h"
 #include "app/providers/market/models.h"
+#include "app/providers/market/quote_subscription.h"
 #include "app/providers/market/values.h"
 #include "app/providers/page_status.h"
 #include "app/providers/wallet/services.h"
@@ -66,26 +67,28 @@ class CandleModel : public QAbstractTableModel {
   std::vector<Candle> rows_;
 };
 
-// One quote subscription for the app's market orders and taken orders:
-// every start draws a new client subscription id and only quotes carrying
-// it (or none) are kept.
+// The market orders' and taken orders' side of the app's one quote
+// subscription: every start or stop draws a new client subscription id
+// (also the instant swap's), and only quotes carrying it (or none) are kept.
 class QuoteStream {
  public:
-  explicit QuoteStream(std::function<void(const pb::To&)> send);
+  QuoteStream(QuoteSubscription& subscription, std::function<void(const pb::To&)> send);
   void start(std::int64_t amount, const pb::AssetPair& pair, pb::AssetType type, pb::TradeDir dir);
   void stop();
   // False when the quote belongs to another subscription.
   bool accept(const pb::From_Quote& quote);
   void forget() { quote_.reset(); }
   const std::optional<pb::From_Quote>& quote() const { return quote_; }
-  std::int64_t client_sub_id() const { return sub_id_; }
+  std::int64_t client_sub_id() const { return subscription_->id(); }
+  // Whether this stream itself is drawing the new id.
+  bool renewing() const { return renewing_; }
 
  private:
-  std::int64_t random_id();
+  void renew();
+  QuoteSubscription* subscription_;
   std::function<void(const pb::To&)> send_;
-  std::mt19937_64 rng_{std::random_device{}()};
-  std::int64_t sub_id_ = 0;
   std::optional<pb::From_Quote> quote_;
+  bool renewing_ = false;
 };
 
 class MarketState : public QObject, public bw::MarketServices {
@@ -173,6 +176,12 @@ class MarketState : public QObject, public bw::MarketServices {
     std::function<bool()> is_jade_wallet;
     // Whether the environment is a test network (the explorer links follow it).
     std::function<bool()> is_testnet = {};
+    // The app's one quote subscription; the state's own when none is given.
+    QuoteSubscription* quote_subscription = nullptr;
+    // The user's check before an order or an accept, with the Jade's
+    // authorisation-in-progress flag raised while it runs; the wallet's own
+    // check when none is given.
+    std::function<state::Async<bool>()> authenticate = {};
   };
   explicit MarketState(Deps deps, QObject* parent = nullptr);
   ~MarketState() override;
@@ -205,10 +214,19 @@ class MarketState : public QObject, public bw::MarketServices {
   void page_hidden();
   Q_INVOKABLE void pageShown() { page_shown(); }
   Q_INVOKABLE void pageHidden() { page_hidden(); }
+  // The panel of working orders and order history (on the home tab too)
+  // holds what it shows while it is shown: the history, the edit dialog's
+  // values with the prices of the edited order's market, and a refused
+  // edit's error.
+  void panel_shown();
+  void panel_hidden();
+  Q_INVOKABLE void panelShown() { panel_shown(); }
+  Q_INVOKABLE void panelHidden() { panel_hidden(); }
   // The phone-style market order page holds the page like the others and
   // starts every visit with an empty amount.
   Q_INVOKABLE void marketPageShown();
   bool page_live() const { return page_leases_ > 0; }
+  bool panel_live() const { return panel_leases_ > 0; }
   // Forgets the last market quote and the answer of the last accept: the
   // transaction details of a swap leave no quote behind when they close.
   void reset_quote();
@@ -252,7 +270,7 @@ class MarketState : public QObject, public bw::MarketServices {
   HistoryModel& history_model() { return history_model_; }
   CandleModel& candle_model() { return candle_model_; }
   const std::vector<pb::OwnOrder>& own_orders() const { return own_orders_; }
-  const std::vector<pb::HistoryOrder>& history_orders() const { return page_.history; }
+  const std::vector<pb::HistoryOrder>& history_orders() const { return panel_.history; }
   OrderAmount market_order_amount() const;
   OrderAmount limit_order_amount() const;
   OrderAmount limit_order_price() const;
@@ -263,6 +281,7 @@ class MarketState : public QObject, public bw::MarketServices {
   bool insufficient_price(bool review) const;
   std::optional<pb::To_OrderSubmit> submit_request(bool review) const;
   const QuoteStream& quotes() const { return quotes_; }
+  QuoteSubscription& quote_subscription() { return *quote_subscription_; }
   std::optional<std::int64_t> preview_ttl_left() const;
   Stats chart_stats_now() const;
   // Statistics of an asset: zero unless the shown market trades it.
@@ -313,7 +332,7 @@ class MarketState : public QObject, public bw::MarketServices {
   QVariantMap edit() const;
   QVariantMap startOrderFailure() const;
   QString acceptError() const;
-  QString editError() const { return QString::fromStdString(page_.edit_error.value_or("")); }
+  QString editError() const { return QString::fromStdString(panel_.edit_error.value_or("")); }
   bool chartShown() const { return page_.chart_shown && page_.pair.has_value(); }
   QVariantList stats() const;
   QVariantList chartPair() const;
@@ -415,7 +434,10 @@ class MarketState : public QObject, public bw::MarketServices {
     std::string market_amount, limit_amount, limit_price;
     LimitTtlFlag ttl = LimitTtlFlag::unlimited;
     bool is_private = false;
-    std::optional<bool> two_step;  // none: the wallet's default
+    // None: the wallet's default. The choice goes when the Jade flag it was
+    // made under changes (read lazily, hence mutable).
+    mutable std::optional<bool> two_step;
+    mutable bool two_step_jade = false;
     bool tracking = false;
     double tracking_value = 0;
     std::optional<pb::From_AcceptQuote> accept;
@@ -424,18 +446,24 @@ class MarketState : public QObject, public bw::MarketServices {
     bool submit_dialog_open = false;
     std::optional<pb::OwnOrder> submit_success;
     std::optional<std::string> submit_error, submit_gaid;
-    std::optional<std::string> edit_error;
-    std::string edit_amount, edit_price;
-    double edit_tracking = 0;
     bool chart_shown = false;
     std::map<std::string, std::vector<Candle>> candles;
-    std::vector<pb::HistoryOrder> history;
-    std::int64_t history_total = 0;
-    bool history_pending = false;
     bool review_open = false, preview_open = false, accept_pressed = false;
+    // The desktop asks for the right to sign once while the page is shown.
+    bool authorized = false;
     std::uint64_t handled_quote = 0;  // the quote generation a start-order reaction saw
     QString failure_kind;  // the start-order failure dialog shown
     std::optional<pb::From_Quote> failure_quote;
+  };
+
+  // What the working-orders panel holds while it or the markets page is shown.
+  struct Panel {
+    std::optional<std::string> edit_error;
+    std::string edit_amount, edit_price;
+    double edit_tracking = 0;
+    std::vector<pb::HistoryOrder> history;
+    std::int64_t history_total = 0;
+    bool history_pending = false;
   };
 
   QObject* book_object() { return &book_; }
@@ -445,6 +473,10 @@ class MarketState : public QObject, public bw::MarketServices {
   void send(const pb::To& to);
   void touch();
   void drop_page();
+  void hold_panel();
+  void schedule_release();
+  // The market data the page or the panel takes in while either is shown.
+  bool market_live() const { return page_live() || panel_live(); }
   void refresh_book();
   void refresh_own_orders();
   void refresh_history();
@@ -487,6 +519,8 @@ class MarketState : public QObject, public bw::MarketServices {
   bw::BrevistoWallet* wallet_ = nullptr;
   std::function<std::int64_t()> now_ms_;
   std::function<void(const QString&)> copy_;
+  QuoteSubscription own_quote_subscription_;
+  QuoteSubscription* quote_subscription_;
   QuoteStream quotes_;
   std::uint64_t quote_generation_ = 0;
   std::int64_t quote_received_ms_ = 0;
@@ -505,18 +539,27 @@ class MarketState : public QObject, public bw::MarketServices {
   std::int64_t preview_received_ms_ = 0;
   std::optional<std::uint64_t> edit_order_id_;
   std::optional<pb::OwnOrder> edit_order_;
-  std::optional<pb::AssetPair> edit_restore_pair_;
+  // The pair shown before a tracking order's edit chose its own, given back
+  // when the dialog closes (none: the edit's pair is left again).
+  std::optional<std::optional<pb::AssetPair>> edit_restore_pair_;
   std::string accept_error_;
   bool connected_ = false;
 
   int page_leases_ = 0;
-  bool hide_pending_ = false;  // the last lease went; the values go after this event
+  int panel_leases_ = 0;
+  // Whether the page's and the panel's values are held; after the last lease
+  // of either goes they are dropped once the event is over, so a page that
+  // follows another in the same event keeps them.
+  bool page_held_ = false;
+  bool panel_held_ = false;
+  bool release_queued_ = false;
   bool orders_view_ = false;   // kept for the run
   bool submit_pending_ = false;
   PhoneNavigation phone_nav_;
   amp::StokrLastSelectedAssetNotifier own_stokr_last_;
   amp::StokrLastSelectedAssetNotifier* stokr_last_ = &own_stokr_last_;
   Page page_;
+  Panel panel_;
   OrderBookModel book_;
   bool book_refresh_queued_ = false;
   OwnOrdersModel own_model_;

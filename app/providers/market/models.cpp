@@ -175,6 +175,10 @@ QVariant OwnOrdersModel::data(const QModelIndex& index, int role) const {
     case IsAmpRole: return v.isAmp;
     case AmountAssetIdRole: return q(v.amountAssetId);
     case PriceAssetIdRole: return q(v.priceAssetId);
+    case AmountMobileRole: return q(v.amountMobileString);
+    case PriceMobileRole: return q(v.priceMobileString);
+    case TotalMobileRole: return q(v.totalMobileString);
+    case MarketTypeRole: return q(pb::MarketType_Name(v.marketType));
   }
   return {};
 }
@@ -186,7 +190,9 @@ QHash<int, QByteArray> OwnOrdersModel::roleNames() const {
           {OrderTypeRole, "orderTypeText"}, {TwoStepRole, "twoStepText"}, {ExpiryRole, "expiry"},
           {ExpiringRole, "expiring"}, {CanCopyRole, "canCopy"},     {CanEditRole, "canEdit"},
           {ExclamationRole, "exclamationMark"}, {QuestionRole, "questionMark"},
-          {IsAmpRole, "isAmp"}, {AmountAssetIdRole, "amountAssetId"}, {PriceAssetIdRole, "priceAssetId"}};
+          {IsAmpRole, "isAmp"}, {AmountAssetIdRole, "amountAssetId"}, {PriceAssetIdRole, "priceAssetId"},
+          {AmountMobileRole, "amountMobileString"}, {PriceMobileRole, "priceMobileString"},
+          {TotalMobileRole, "totalMobileString"}, {MarketTypeRole, "marketType"}};
 }
 
 void HistoryModel::set_rows(std::vector<pb::HistoryOrder> rows, const AssetMap& assets) {

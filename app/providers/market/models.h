@@ -115,6 +115,11 @@ class OwnOrdersModel : public RowsModel {
     IsAmpRole,
     AmountAssetIdRole,
     PriceAssetIdRole,
+    // The phone-style texts and the kind of market.
+    AmountMobileRole,
+    PriceMobileRole,
+    TotalMobileRole,
+    MarketTypeRole,
   };
   explicit OwnOrdersModel(QObject* parent = nullptr);
   void set_clock(std::function<std::int64_t()> now_ms) { now_ms_ = std::move(now_ms); }

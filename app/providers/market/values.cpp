@@ -89,7 +89,12 @@ QuoteSuccessView quote_success_view(const pb::From_Quote& quote, pb::AssetType f
     const Decimal q = Decimal::from_units(static_cast<std::int64_t>(s.quote_amount()), qp);
     const Decimal b = Decimal::from_units(static_cast<std::int64_t>(s.base_amount()), precision_of(sides.base));
     // A base amount of 0 has no price: it stays 0.
-    if (!b.is_zero()) v.price = Decimal::divide(q, b, qp);
+    // Exact when the quotient ends, else cut toward zero at the quote precision.
+    if (!b.is_zero()) {
+      bool exact = false;
+      const Decimal whole = Decimal::divide(q, b, 64, &exact);
+      v.price = exact ? whole : Decimal::divide(q, b, qp);
+    }
   }
   if (sides.quote) {
     const int qp = precision_of(sides.quote);
@@ -135,6 +140,10 @@ OwnOrderView own_order_view(const pb::OwnOrder& o, const AssetMap& assets) {
   v.priceString = AmountToString::amountToString({price.round(qp).to_units(qp).value_or(0), false, qp, true, true});
   v.priceInput = AmountToString::amountToMobileFormatted(price, qp);
   v.total = quote ? fixed((amount_dec * price).round(qp).to_units(qp).value_or(0), qp) : std::string("0.0");
+  v.amountMobileString = AmountToString::amountToMobileFormatted(amount_dec, bp);
+  v.priceMobileString = v.priceInput;
+  v.totalMobileString = quote ? AmountToString::amountToMobileFormatted(amount_dec * price, qp, false) : std::string("0.0");
+  if (quote) v.marketType = quote->swap_market() ? pb::STABLECOIN : quote->amp_market() ? pb::AMP : pb::TOKEN;
   v.amountTicker = base ? base->ticker() : std::string();
   v.priceTicker = quote ? quote->ticker() : std::string();
   v.amountAssetId = o.asset_pair().base();
@@ -215,6 +224,16 @@ Decimal tracking_multiplier(double percent) {
   return Decimal::from_int(1) + Decimal::divide(decimal_of(percent), Decimal::from_int(100), 20);
 }
 
+std::string offline_swap_type_text(OfflineSwapType t) {
+  return t == OfflineSwapType::twoStep ? "OfflineSwapType.twoStep()" : "OfflineSwapType.empty()";
+}
+
+Decimal TrackingValue::asDecimal() const { return decimal_of(value); }
+
+Decimal TrackingValue::asDecimalPercent() const { return tracking_multiplier(value); }
+
+std::string TrackingValue::text() const { return "TrackingValue(_trackingValue: " + base::double_text(value) + ")"; }
+
 std::string tracking_percent_text(double percent) {
   Decimal d = decimal_of(percent).stripped();
   std::string s = d.scale() == 0 ? d.to_fixed(1) : d.to_string();
@@ -287,6 +306,7 @@ Stats chart_stats(const std::vector<Candle>& candles, int quote_precision) {
   double low = std::numeric_limits<double>::infinity(), high = -std::numeric_limits<double>::infinity();
   double open = 0;
   std::int64_t volume = 0;
+  bool volume_ok = true;
   const double scale = std::pow(10.0, quote_precision);
   const std::size_t n = std::min<std::size_t>(30, candles.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -294,13 +314,18 @@ Stats chart_stats(const std::vector<Candle>& candles, int quote_precision) {
     low = std::isnan(low) || std::isnan(c.low) ? std::nan("") : std::min(low, c.low);
     high = std::isnan(high) || std::isnan(c.high) ? std::nan("") : std::max(high, c.high);
     open = c.open;
-    volume += static_cast<std::int64_t>(std::llround(c.volume * scale));
+    // A volume past what 64-bit minimal units hold is refused, not wrapped.
+    const double units = std::round(c.volume * scale);
+    if (!volume_ok || !std::isfinite(units) || std::abs(units) >= 9.2e18 ||
+        __builtin_add_overflow(volume, static_cast<std::int64_t>(units), &volume)) {
+      volume_ok = false;
+    }
   }
   s.low = low;
   s.high = high;
   // No change can be measured against an open of 0.
   s.changePercent = open != 0 && std::isfinite(open) ? (s.last / open - 1) * 100 : 0;
-  s.volume = static_cast<double>(volume) / scale;
+  s.volume = volume_ok ? static_cast<double>(volume) / scale : std::nan("");
   return s;
 }
 

@@ -88,6 +88,10 @@ struct OwnOrderView {
   std::string productName, amountString, priceString, total, amountTicker, priceTicker;
   std::string amountAssetId, priceAssetId;
   std::string amountTextInput, priceInput;
+  // The phone-style texts: exact decimals in the compact mobile form.
+  std::string amountMobileString, priceMobileString, totalMobileString;
+  // The kind of market of the quote asset (stable when the asset is unknown).
+  pb::MarketType marketType = pb::STABLECOIN;
   bool isAmp = false;  // the quote asset trades on an AMP market
   bool isPrivate = false, twoStep = false, tracking = false, exclamationMark = false, questionMark = false;
   Decimal priceTrackingPercent;
@@ -107,11 +111,36 @@ inline constexpr int kLimitTtlFlagCount = 8;
 std::optional<std::int64_t> ttl_seconds(LimitTtlFlag f);
 std::string ttl_label(LimitTtlFlag f);
 
+// The kind of a limit order: online, or offline (two-step).
+enum class OfflineSwapType { empty, twoStep };
+// "OfflineSwapType.empty()", "OfflineSwapType.twoStep()".
+std::string offline_swap_type_text(OfflineSwapType t);
+
+// The price-tracking offset in percent, as the slider sets it (-5..+5).
+struct TrackingValue {
+  double value = 0;
+  // The double's shortest text as an exact decimal; 0 when it does not read.
+  Decimal asDecimal() const;
+  // 1 + the offset / 100, exact: the price multiplier.
+  Decimal asDecimalPercent() const;
+  // Equal doubles are equal values (two NaNs differ).
+  bool operator==(const TrackingValue& o) const { return value == o.value; }
+  // "TrackingValue(_trackingValue: 2.5)".
+  std::string text() const;
+};
+
 // A slider position 0..1 onto -5..+5 with two decimals.
 double to_range_with_precision(double x, double newMax = 5, double newMin = -5, double origMax = 1,
                                double origMin = 0, int precision = 2);
 // 1 + percent / 100, exact.
 Decimal tracking_multiplier(double percent);
+// The sliders' range mapping: `to_range_with_precision` with its defaults.
+struct TrackingRangeConverter {
+  double toRangeWithPrecision(double x, double newMax = 5, double newMin = -5, double origMaxValue = 1,
+                              double origMinValue = 0, int precision = 2) const {
+    return to_range_with_precision(x, newMax, newMin, origMaxValue, origMinValue, precision);
+  }
+};
 // "+1.25%", "-0.5%", "0.0%".
 std::string tracking_percent_text(double percent);
 

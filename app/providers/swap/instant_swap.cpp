@@ -145,6 +145,18 @@ InstantSwap::InstantSwap(Deps deps, QObject* parent) : QObject(parent), deps_(st
   }
   if (!deps_.now_ms) deps_.now_ms = [] { return QDateTime::currentMSecsSinceEpoch(); };
   sub_id_ = deps_.random_id();
+  if (deps_.quotes) {
+    // The markets page took the subscription over: the held quote is not ours.
+    connect(deps_.quotes, &market::QuoteSubscription::renewed, this, [this] {
+      if (renewing_) return;
+      // Late quotes of the swap's own subscription no longer match either.
+      sub_id_ = deps_.random_id();
+      if (!latest_) return;
+      latest_.reset();
+      on_quote_changed();
+      emit changed();
+    });
+  }
   connect(&deps_.wallet_state, &wallet_state::WalletState::changed, this, [this] { on_wallet_changed(); });
   connect(&deps_.wallet_state.txs().allTxs, &state::Notifier::changed, this, [this] { check_accept_success(); });
 }
@@ -380,10 +392,20 @@ void InstantSwap::on_amount_units(bool top_side) {
   }
 }
 
+void InstantSwap::renew_sub() {
+  if (!deps_.quotes) {
+    sub_id_ = deps_.random_id();
+    return;
+  }
+  renewing_ = true;
+  sub_id_ = deps_.quotes->renew();
+  renewing_ = false;
+}
+
 void InstantSwap::start_quotes(std::int64_t amount, pb::AssetType type, pb::TradeDir dir) {
   const auto p = pair();
   if (!p) return;
-  sub_id_ = deps_.random_id();
+  renew_sub();
   latest_.reset();
   on_quote_changed();
   pb::To to;
@@ -411,7 +433,7 @@ void InstantSwap::stopQuotes() {
   to.mutable_stop_quotes();
   send(to);
   quotes_running_ = false;
-  sub_id_ = deps_.random_id();
+  renew_sub();
   latest_.reset();
   on_quote_changed();
   emit changed();
@@ -562,7 +584,7 @@ void InstantSwap::setAcceptQuote(const pb::From_AcceptQuote& reply) {
     closed.then([this](const state::Done&) {
       error_dialog_open_ = false;
       if (!shown_) return;
-      sub_id_ = deps_.random_id();
+      sub_id_ = deps_.random_id();  // late quotes of this swap no longer match
       latest_.reset();
       accept_reply_.reset();
       accept_error_.clear();
@@ -586,7 +608,7 @@ void InstantSwap::check_accept_success() {
   if (!item) return;
   const pb::TransItem found = *item;
   pending_txid_.reset();
-  sub_id_ = deps_.random_id();
+  sub_id_ = deps_.random_id();  // late quotes of this swap no longer match
   latest_.reset();
   accept_reply_.reset();
   auto closed = deps_.show_tx ? deps_.show_tx(found) : state::done();
@@ -645,7 +667,7 @@ void InstantSwap::reset_screen_values() {
   top_text_.clear();
   bottom_text_.clear();
   top_units_seen_ = bottom_units_seen_ = 0;
-  sub_id_ = deps_.random_id();
+  sub_id_ = deps_.random_id();  // late quotes of this swap no longer match
   latest_.reset();
   frozen_.reset();
   accept_reply_.reset();

@@ -4,6 +4,7 @@
 // accept of the quote on screen and what follows it. The screen reads the
 // properties and calls the invokables; it decides nothing itself.
 #include "app/brevisto_protobuf/messages.h"
+#include "app/providers/market/quote_subscription.h"
 #include "app/providers/wallet_state/amounts.h"
 #include "app/providers/wallet_state/assets.h"
 #include "app/state/async.h"
@@ -117,6 +118,9 @@ class InstantSwap : public QObject {
     std::function<state::Async<bool>()> authorize = {};
     // A random client subscription id.
     std::function<std::int64_t()> random_id = {};
+    // The app's one quote subscription, shared with the markets page: a
+    // start or stop on either side ends the other's quotes.
+    market::QuoteSubscription* quotes = nullptr;
     // A Jade wallet, and whether its device must be unlocked before it signs.
     std::function<bool()> is_jade_wallet = {};
     std::function<bool()> jade_locked = {};
@@ -197,6 +201,8 @@ class InstantSwap : public QObject {
   std::optional<pb::Asset> asset(const std::string& id) const;
   void send(const pb::To& to);
   void start_quotes(std::int64_t amount, pb::AssetType type, pb::TradeDir dir);
+  // A new client subscription id (the shared one's when there is one).
+  void renew_sub();
   void request_index_price();
   void on_wallet_changed();
   void reselect();
@@ -222,6 +228,7 @@ class InstantSwap : public QObject {
   std::string top_text_, bottom_text_;
   std::int64_t top_units_seen_ = 0, bottom_units_seen_ = 0;
   std::int64_t sub_id_ = 0;
+  bool renewing_ = false;
   std::optional<pb::From_Quote> latest_;
   std::int64_t latest_received_ms_ = 0;
   bool keeping_quote_ = false;  // the accepted quote is held for the Jade dialog

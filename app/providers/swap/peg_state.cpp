@@ -86,8 +86,9 @@ FeeRateRange fee_rate_range(const std::vector<pb::FeeRate>& rates, const std::op
   const double two = two_block_rate(rates);
   FeeRateRange r;
   r.min = 1.0;
+  // Half as much again as the two-block rate; never under the floor, so the
+  // slider keeps its direction. A quick choice above it stays a choice.
   double top = std::max(1.5 * two, r.min);
-  for (double v : fee_rate_choices(rates)) top = std::max(top, v);
   double start = two;
   if (current) {
     const auto placed = read_double(*current);
@@ -97,7 +98,8 @@ FeeRateRange fee_rate_range(const std::vector<pb::FeeRate>& rates, const std::op
     if (placed && std::isfinite(*placed) && *placed > 0) top = std::max(top, 1.5 * *placed);
   }
   r.max = two_decimals(top);
-  r.start = two_decimals(std::clamp(start, r.min, r.max));
+  // Capped at the top only: a placed rate under the floor starts where it is.
+  r.start = two_decimals(std::min(start, r.max));
   return r;
 }
 
@@ -255,7 +257,14 @@ void PegState::setNetworkError(const std::string& text) {
 }
 
 void PegState::subscribedValue(const pb::From_SubscribedValue& m) {
-  subscribed_ = subscribed_.with(m);
+  const auto next = subscribed_.with(m);
+  if (next == subscribed_) return;
+  subscribed_ = next;
+  // New values start the page declaration afresh: the page on screen is
+  // declared again.
+  const pb::ActivePage shown = lastPage_;
+  lastPage_ = pb::OTHER;
+  if (shown != pb::OTHER) setActivePage(shown);
   emit changed();
 }
 
@@ -286,9 +295,12 @@ void PegState::getPegOutAmount() {
   deps_.wallet->getPegOutAmount(send, recv, *feeRate_);
 }
 
-// Answers carry no request id: each answers the oldest preview request still
-// open, and only the answer to the newest request for the form as it stands
-// now is shown; an older one would write a stale amount into the other side.
+// Answers carry no request id: each is taken as the answer to the oldest
+// preview request still open, and it is shown only when that request and
+// every request sent after it were for the form as it stands now. So an
+// older answer never writes a stale amount into the other side, and a
+// request that never got its answer holds up no more than the answers that
+// follow it before the next request for the same form.
 void PegState::onPegOutAmountReceived(const pb::From_PegOutAmount& m) {
   using R = pb::From_PegOutAmount;
   if (m.result_case() == R::RESULT_NOT_SET) {
@@ -298,10 +310,10 @@ void PegState::onPegOutAmountReceived(const pb::From_PegOutAmount& m) {
   if (previews_.empty()) return;
   const Preview answered = previews_.front();
   previews_.pop_front();
-  if (!previews_.empty()) return;
   const std::int64_t amount = typed_ == TypedSide::send ? send_units() : recv_units();
   const Preview now{amount, typed_ == TypedSide::send, feeRate_.value_or(0)};
   if (typed_ == TypedSide::empty || !(answered == now)) return;
+  if (!std::all_of(previews_.begin(), previews_.end(), [&](const Preview& p) { return p == now; })) return;
   if (m.has_error_msg()) {
     networkError_ = m.error_msg();
   } else if (m.amounts().is_send_entered()) {
@@ -493,7 +505,8 @@ void PegState::setRecvAmount(const QString& text) {
   sendText_ = "0";
   recvText_ = text.toStdString();
   typed_ = TypedSide::recv;
-  getPegOutAmount();
+  // A typed receive amount asks for no preview; the next server status or
+  // fee-rate change does.
   emit changed();
 }
 
@@ -525,7 +538,7 @@ void PegState::accept() {
     const std::int64_t available = type == SwapType::pegIn ? 10'000'000'000'000'000 : balance(deliver);
     if (a < 1 || a > available) return tr("Please enter correct amount");
     if (type == SwapType::pegOut && !address_valid(recvAddress_)) {
-      return tr("Please enter a correct %1 address").arg(QStringLiteral("Bitcoin"));
+      return tr("Please enter a correct %1 address", "PLEASE_ENTER_CORRECT_ADDRESS").arg(QStringLiteral("Bitcoin"));
     }
     return std::nullopt;
   };
@@ -618,8 +631,8 @@ void PegState::openScan() {
 void PegState::openFeeRates() {
   feeDialog_ = QStringLiteral("new");
   feeRange_ = fee_rate_range(feeRates_, std::nullopt);
-  const double def = two_decimals(default_fee_rate(feeRates_, std::nullopt));
-  feeValue_ = std::clamp(std::max(feeRate_.value_or(def), def), feeRange_.min, feeRange_.max);
+  // The chosen rate, but not under the slider's start nor over its top.
+  feeValue_ = std::min(std::max(feeRate_.value_or(feeRange_.start), feeRange_.start), feeRange_.max);
   emit changed();
   if (deps_.open_dialog) deps_.open_dialog(QStringLiteral("DFeeRatesDialog")).then([this](const state::Done&) {
     if (feeDialog_ == QLatin1String("new")) feeDialog_.clear();

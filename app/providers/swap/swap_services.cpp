@@ -25,6 +25,7 @@ void SwapServices::attach(Attach a) {
   auto authorize = [wallet] { return wallet->isAuthenticated(); };
   InstantSwap::Deps id{wallet_state_, wallet};
   id.authorize = authorize;
+  id.quotes = a.quotes;
   if (auto* jade = a.jade) {
     // The user's check runs with the Jade's in-progress flag raised.
     id.authorize = [jade] { return jade->authenticate(); };

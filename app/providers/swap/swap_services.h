@@ -48,6 +48,8 @@ class SwapServices : public QObject, public bw::MarketServices {
     // Holds an accepted quote as the previewed one (the Jade signing
     // dialog's count-down), with the time it arrived.
     std::function<void(const pb::From_Quote&, std::int64_t receivedMs)> keep_preview_quote = {};
+    // The app's one quote subscription, shared with the markets page.
+    market::QuoteSubscription* quotes = nullptr;
   };
   void attach(Attach a);
 

@@ -363,8 +363,10 @@ std::string TransItemHelper::price() const {
   const AssetUtils utils(assets_);
   const int sent_precision = utils.getPrecisionForAssetId(sent->asset_id());
   const int recv_precision = utils.getPrecisionForAssetId(recv->asset_id());
-  const BigInt fee = sent->asset_id() == policy_ ? BigInt(boost::multiprecision::abs(BigInt(item_.tx().network_fee()))) : BigInt(0);
-  const Decimal sent_dec(BigInt(boost::multiprecision::abs(BigInt(sent->amount())) - fee), sent_precision);
+  // The price of the amounts the details show as delivered and received: the
+  // transaction's network fee is the dealer's in a swap, so it is not taken
+  // off what the wallet delivered.
+  const Decimal sent_dec(BigInt(boost::multiprecision::abs(BigInt(sent->amount()))), sent_precision);
   const Decimal recv_dec = Decimal::from_units(recv->amount(), recv_precision).abs();
   Decimal value;
   std::string base, quote;

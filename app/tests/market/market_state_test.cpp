@@ -206,7 +206,8 @@ class MarketStateTest : public ::testing::Test {
   models::Lib lib{BREVISTO_FAKE_CLIENT};
   state::DialogService dialogs;
   wallet_state::WalletState ws{queue};
-  MarketState market_state{{queue, dialogs, ws, args, "app.example", [] { return false; }}};
+  bool jade = false;
+  MarketState market_state{{queue, dialogs, ws, args, "app.example", [this] { return jade; }}};
   PinSettings settings;
   UtilsProvider ui{dialogs};
   std::unique_ptr<w::BrevistoWallet> wallet = std::make_unique<w::BrevistoWallet>(w::BrevistoWallet::Deps{
@@ -303,12 +304,49 @@ TEST(MarketValues, QuoteSidesAmountsAndTruncatedPrice) {
   v = quote_success_view(q, pb::QUOTE, assets);
   EXPECT_EQ(v.price.to_string(), "0.66666666");
   EXPECT_EQ(v.priceString, "0.66666666");
+  // A quotient that ends is kept whole, past the quote precision.
+  q.mutable_success()->set_base_amount(8);
+  q.mutable_success()->set_quote_amount(1);
+  EXPECT_EQ(quote_success_view(q, pb::QUOTE, assets).price.to_string(), "0.00000000125");
   // A missing asset: empty texts and no price.
   *q.mutable_asset_pair() = pair(kToken, "ff");
   v = quote_success_view(q, pb::QUOTE, assets);
   EXPECT_EQ(v.priceString, "");
   EXPECT_EQ(v.receiveAmount, "");
   EXPECT_TRUE(v.price.is_zero());
+}
+
+// The phone-style rows show exact decimals in the compact form, and the
+// kind of market of the quote asset.
+TEST(MarketValues, OwnOrderPhoneTextsAndMarketType) {
+  AssetMap assets;
+  assets.put(asset(kPolicy, "L-BTC", 8));
+  assets.put(asset(kUsdt, "USDt", 2));
+  auto o = own(7, pb::SELL, 12'345'678, 25000.12345);
+  *o.mutable_asset_pair() = pair(kPolicy, kUsdt);
+  auto v = own_order_view(o, assets);
+  EXPECT_EQ(v.amountMobileString, "0.12345678");
+  EXPECT_EQ(v.priceMobileString, "25000.12");
+  EXPECT_EQ(v.totalMobileString, "3086.43");  // 0.12345678 x 25000.12345, cut at the quote precision
+  EXPECT_EQ(v.marketType, pb::STABLECOIN);
+  *o.mutable_asset_pair() = pair(kPolicy, "ff");
+  v = own_order_view(o, assets);
+  EXPECT_EQ(v.totalMobileString, "0.0");
+  EXPECT_EQ(v.marketType, pb::STABLECOIN) << "an unknown quote asset";
+  assets.put(asset(kToken, "TKN", 0, false));
+  *o.mutable_asset_pair() = pair(kPolicy, kToken);
+  EXPECT_EQ(own_order_view(o, assets).marketType, pb::TOKEN);
+}
+
+TEST(MarketValues, TrackingValuesAndOrderKinds) {
+  EXPECT_DOUBLE_EQ(TrackingValue{2.5}.asDecimalPercent().to_double(), 1.025);
+  EXPECT_DOUBLE_EQ(TrackingValue{-5}.asDecimalPercent().to_double(), 0.95);
+  EXPECT_EQ(TrackingValue{2.5}.text(), "TrackingValue(_trackingValue: 2.5)");
+  EXPECT_EQ(TrackingValue{1}, TrackingValue{1});
+  EXPECT_FALSE(TrackingValue{std::nan("")} == TrackingValue{std::nan("")});
+  EXPECT_EQ(offline_swap_type_text(OfflineSwapType::twoStep), "OfflineSwapType.twoStep()");
+  EXPECT_EQ(offline_swap_type_text(OfflineSwapType::empty), "OfflineSwapType.empty()");
+  EXPECT_DOUBLE_EQ(TrackingRangeConverter{}.toRangeWithPrecision(0.123), -3.77);
 }
 
 TEST(MarketValues, TimeLeftTexts) {
@@ -475,9 +513,25 @@ TEST_F(MarketStateTest, MarketQuotesFollowTheEntryAndOnlyTheirSubscription) {
   // Letters never reach the amount.
   market_state.setMarketAmount("0.0a2");
   EXPECT_EQ(market_state.marketAmount(), "0.02");
+  // A change of side or direction stops the quotes and keeps the amount;
+  // its next change asks again.
   fake.reset();
   market_state.setQuoteSide(true);
   EXPECT_EQ(fake.cases(), std::vector<pb::To::MsgCase>{pb::To::kStopQuotes});
+  market_state.setSell(false);
+  pump();
+  EXPECT_EQ(fake.cases(), (std::vector<pb::To::MsgCase>{pb::To::kStopQuotes, pb::To::kStopQuotes}));
+  EXPECT_EQ(market_state.marketAmount(), "0.02");
+  market_state.setMarketAmount("0.03");
+  starts = fake.of(pb::To::kStartQuotes);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].start_quotes().asset_type(), pb::QUOTE);
+  EXPECT_EQ(starts[0].start_quotes().trade_dir(), pb::BUY);
+  // A side change while a quote is shown takes the amount typed for it.
+  quote_success(market_state.quotes().client_sub_id());
+  ASSERT_EQ(market_state.quoteKind(), "success");
+  market_state.setQuoteSide(false);
+  pump();
   EXPECT_EQ(market_state.marketAmount(), "");
 }
 
@@ -517,6 +571,61 @@ TEST_F(MarketStateTest, PreviewCountsDownAcceptsOnceAndShowsTheSwap) {
   pump();
   EXPECT_EQ(routes(), std::vector<QString>{QString()}) << "the transaction popup";
   EXPECT_EQ(dialogs.open()[0].toMap()["kind"].toString(), "DTxPopup");
+}
+
+TEST_F(MarketStateTest, AQuoteThatRanOutDuringTheSigningCheckIsNotAccepted) {
+  settings.pin = true;
+  open_page();
+  market_state.setLimitMode(false);
+  market_state.setSell(true);
+  market_state.setMarketAmount("0.01");
+  quote_success(market_state.quotes().client_sub_id(), 0, 30'000);
+  market_state.marketContinue(false);
+  fake.reset();
+  market_state.acceptPreview();
+  pump();
+  ASSERT_EQ(settings.entries.size(), 1u);
+  // The PIN is entered after the quote's time ran out.
+  now += 31'000;
+  settings.entries[0].resolve(true);
+  pump();
+  EXPECT_TRUE(fake.of(pb::To::kAcceptQuote).empty());
+  EXPECT_TRUE(routes().empty()) << "the preview of the spent quote closes";
+}
+
+// The desktop asks for the right to sign once while the markets page is
+// shown; a new visit asks again.
+TEST_F(MarketStateTest, DesktopAsksForTheRightToSignOncePerVisit) {
+  settings.pin = true;
+  auto accept_once = [this](const char* amount) {
+    market_state.setMarketAmount(amount);
+    quote_success(market_state.quotes().client_sub_id());
+    market_state.marketContinue(false);
+    market_state.acceptPreview();
+    pump();
+  };
+  open_page();
+  market_state.setLimitMode(false);
+  market_state.setSell(true);
+  fake.reset();
+  accept_once("0.01");
+  ASSERT_EQ(settings.entries.size(), 1u);
+  settings.entries[0].resolve(true);
+  pump();
+  ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+  refuse_accept("no utxo");
+  close("/desktopQuoteError");
+  accept_once("0.02");
+  EXPECT_EQ(settings.entries.size(), 1u) << "no second check in the same visit";
+  EXPECT_EQ(fake.of(pb::To::kAcceptQuote).size(), 2u);
+  refuse_accept("no utxo");
+  close("/desktopQuoteError");
+  market_state.page_hidden();
+  pump();
+  open_page();
+  market_state.setLimitMode(false);
+  accept_once("0.03");
+  EXPECT_EQ(settings.entries.size(), 2u);
 }
 
 TEST_F(MarketStateTest, AcceptErrorClosesThePreviewAndIsShown) {
@@ -876,13 +985,16 @@ TEST_F(MarketStateTest, BookClicksTakeOthersOrdersAndEditOwnOnlineOrders) {
   ASSERT_EQ(fake.of(pb::To::kStartOrder).size(), 1u);
   EXPECT_EQ(fake.of(pb::To::kStartOrder)[0].start_order().order_id(), 1u);
   EXPECT_TRUE(market_state.limitMode());
-  // One's own offline order is not taken against oneself.
+  // One's own offline order cannot be edited: a tap starts it like any other.
   market_state.clickBookOrder(1, false);
-  EXPECT_EQ(fake.of(pb::To::kStartOrder).size(), 1u);
+  ASSERT_EQ(fake.of(pb::To::kStartOrder).size(), 2u);
+  EXPECT_EQ(fake.of(pb::To::kStartOrder)[1].start_order().order_id(), 3u);
+  EXPECT_TRUE(routes().empty());
+  market_state.editOrder("3");
   EXPECT_TRUE(routes().empty());
   market_state.clickBookOrder(0, false);
   EXPECT_EQ(routes(), std::vector<QString>{"/desktopOrderEdit"});
-  EXPECT_EQ(fake.of(pb::To::kStartOrder).size(), 1u);
+  EXPECT_EQ(fake.of(pb::To::kStartOrder).size(), 2u);
 }
 
 TEST_F(MarketStateTest, TakenOrderPreviewsItsQuoteOrShowsItsFailure) {
@@ -958,6 +1070,22 @@ TEST_F(MarketStateTest, ChartsFollowTheFlagAndTheStream) {
   u->set_time("not a time");
   reply(update);
   EXPECT_EQ(market_state.candle_model().count(), 3);
+  // An answer with one unreadable point changes nothing.
+  data.mutable_charts_subscribe()->mutable_data(0)->set_time("not a time");
+  data.mutable_charts_subscribe()->mutable_data(1)->set_close(1);
+  reply(data);
+  EXPECT_EQ(market_state.candle_model().count(), 3);
+  EXPECT_DOUBLE_EQ(market_state.chart_stats_now().last, 150);
+  // Values past what minimal units hold are refused, never shown wrapped.
+  u->set_time("2026-12-15T13:00:00Z");
+  u->set_close(150);
+  u->set_high(1e300);
+  u->set_volume(1e300);
+  reply(update);
+  const auto stats = market_state.stats();
+  EXPECT_EQ(stats[1].toMap()["value"].toString(), "") << "30d High";
+  EXPECT_EQ(stats[4].toMap()["value"].toString(), "") << "30d Vol";
+  EXPECT_EQ(stats[2].toMap()["value"].toString(), "150.00") << "Last";
   fake.reset();
   market_state.hideChart();
   EXPECT_EQ(fake.cases(), std::vector<pb::To::MsgCase>{pb::To::kChartsUnsubscribe});
@@ -1042,6 +1170,68 @@ TEST_F(MarketStateTest, LeavingTheMarketsTabEndsItsSubscriptionsInOrder) {
   pump();
   EXPECT_FALSE(market_state.selected_pair());
   EXPECT_EQ(market_state.book_model().count(), 1);
+}
+
+TEST_F(MarketStateTest, AChangeOfTheJadeFlagSetsTheOrderKindBack) {
+  open_page();
+  market_state.setOnline(false);
+  EXPECT_FALSE(market_state.review()["online"].toBool());
+  jade = true;
+  EXPECT_FALSE(market_state.review()["online"].toBool()) << "a Jade wallet's orders are offline";
+  jade = false;
+  EXPECT_TRUE(market_state.review()["online"].toBool()) << "the earlier choice went with the flag's change";
+}
+
+// The working-orders panel of the home tab holds its own values without the
+// markets page: the history, a tracking order's edit with its market's
+// price, and a refused edit's error.
+TEST_F(MarketStateTest, TheHomePanelKeepsHistoryEditsAndTheirErrorsWithoutThePage) {
+  pb::From list;
+  *list.mutable_market_list()->add_markets() = market(pair(kPolicy, kUsdt), pb::QUOTE);
+  reply(list);
+  market_state.panel_shown();
+  pump();
+  EXPECT_FALSE(market_state.selected_pair()) << "the panel picks no market";
+  market_state.loadFirstHistory();
+  pb::From page;
+  page.mutable_load_history()->set_total(1);
+  auto* h = page.mutable_load_history()->add_list();
+  h->set_id(1'700'000'000'000);
+  *h->mutable_asset_pair() = pair(kPolicy, kUsdt);
+  h->set_status(pb::CONFIRMED);
+  reply(page);
+  EXPECT_EQ(market_state.history_model().count(), 1);
+
+  auto o = own(7, pb::BUY, 100'000'000, 100);
+  o.set_price_tracking(1.02);
+  own_orders({o});
+  fake.reset();
+  market_state.editOrder("7");
+  ASSERT_EQ(fake.of(pb::To::kMarketSubscribe).size(), 1u) << "the order's market gives the tracked price";
+  pb::From price;
+  *price.mutable_market_price()->mutable_asset_pair() = pair(kPolicy, kUsdt);
+  price.mutable_market_price()->set_ind_price(100);
+  reply(price);
+  EXPECT_EQ(market_state.edit()["price"].toString(), "102");
+  market_state.acceptEdit();
+  pump();
+  ASSERT_EQ(fake.of(pb::To::kOrderEdit).size(), 1u);
+  EXPECT_DOUBLE_EQ(fake.of(pb::To::kOrderEdit)[0].order_edit().price_tracking(), 1.02);
+  EXPECT_EQ(fake.of(pb::To::kMarketUnsubscribe).size(), 1u) << "the market is left with the dialog";
+  EXPECT_FALSE(market_state.selected_pair());
+
+  pb::From refused;
+  refused.mutable_order_edit()->set_success(false);
+  refused.mutable_order_edit()->set_error_msg("price out of range");
+  reply(refused);
+  ASSERT_EQ(routes(), std::vector<QString>{"/desktopEditOrderError"});
+  EXPECT_EQ(market_state.editError(), "price out of range");
+  close("/desktopEditOrderError");
+
+  // The panel gone, its history goes with it.
+  market_state.panel_hidden();
+  pump();
+  EXPECT_EQ(market_state.history_model().count(), 0);
 }
 
 // --- the phone-style pages ---

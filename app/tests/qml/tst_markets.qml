@@ -407,4 +407,62 @@ TestCase {
         tryVerify(() => item("productOverlay") === null)
         verify(driver.post('market_list { ' + stable + '}'))
     }
+
+    // The home tab's panel without the markets page: the history pages in,
+    // a tracking order's edit prices itself on its market, a refused edit
+    // says why.
+    function test_9b_home_panel_history_and_edits() {
+        if (page) { page.visible = false; page.destroy(); page = null }
+        // The window's own home tab, the markets tab left.
+        App.mainFrame.tap(0)
+        tryVerify(() => item("dMarkets") === null)
+        tryCompare(App.market, "productName", "")
+        // A home page over the backdrop, for the eye.
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Wallet/DHomePage.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        page = c.createObject(backdrop, { width: window.width, height: window.height })
+        verify(page !== null)
+        const inPage = name => { const i = findChild(page, name); verify(i !== null, name); driver.clickItem(window, i) }
+        tryVerify(() => findChild(page, "tab_history") !== null)
+        inPage("tab_history")
+        tryVerify(() => findChild(page, "historyList") !== null)
+        // A new entry reaches the home tab's history.
+        const before = App.market.history.count
+        verify(driver.post('history_updated { order { id: 1700000999000 order_id { id: 99 } ' + pair + ' trade_dir: SELL base_amount: 100000 quote_amount: 25000000 price: 25000 status: MEMPOOL txid: "t99" } is_new: true }'))
+        tryCompare(App.market.history, "count", before + 1)
+        save("home-history")
+        page.width = 1072
+        page.height = 620
+        window.update()
+        waitForRendering(window.contentItem)
+        save("home-history-minimum")
+        page.width = window.width
+        page.height = window.height
+
+        verify(driver.post('own_orders { list { ' + ownOrder(600, "SELL", 10000000, 25500, "price_tracking: 1.02") + ' } }'))
+        inPage("tab_orders")
+        tryVerify(() => findChild(page, "editOrder0") !== null)
+        const subscribes = driver.requestsOf("market_subscribe").length
+        inPage("editOrder0")
+        tryVerify(() => item("dEditOrderDialog") !== null)
+        tryVerify(() => driver.requestsOf("market_subscribe").length === subscribes + 1)
+        verify(driver.post('market_price { ' + pair + ' ind_price: 25000 last_price: 25010 }'))
+        tryCompare(App.market.edit, "price", "25500")
+        verify(item("editAccept").enabled)
+        save("home-edit-tracking")
+        click("editAccept")
+        tryVerify(() => driver.requestsOf("order_edit").length >= 1)
+        const sent = driver.requestsOf("order_edit")[driver.requestsOf("order_edit").length - 1]
+        verify(sent.indexOf("price_tracking: 1.02") >= 0, sent)
+        tryCompare(App.dialogs.open, "length", 0)
+        verify(driver.post('order_edit { success: false error_msg: "price out of range" }'))
+        tryVerify(() => item("messageErrorText") !== null && item("messageErrorText").text === "price out of range")
+        save("home-edit-error")
+        click("messageErrorClose")
+        tryCompare(App.dialogs.open, "length", 0)
+        verify(driver.post('own_orders { }'))
+        page.visible = false
+        page.destroy()
+        page = null
+    }
 }

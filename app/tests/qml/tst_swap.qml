@@ -246,7 +246,7 @@ TestCase {
         click("pegFeeEdit")
         tryVerify(() => item("feeNewValue") !== null && item("feeNewValue").text === "New fee: 8.00 sats")
         save("peg-out-fee-bump")
-        // The slider's right end: 1.5 times the two-block rate, raised to the highest choice.
+        // The slider's right end: half as much again as the placed rate, above 1.5 times the two-block rate.
         const slider = item("feeSlider")
         driver.clickAt(window, slider.mapToItem(null, slider.width - 2, slider.height / 2).x, slider.mapToItem(null, slider.width - 2, slider.height / 2).y)
         tryVerify(() => App.swap.peg.feeDialogValue > 7.5)

@@ -18,6 +18,8 @@
 #include <QLibrary>
 
 #include <google/protobuf/text_format.h>
+#include "app/providers/market/market_state.h"
+
 #include <gtest/gtest.h>
 
 namespace app::providers::swap {
@@ -232,6 +234,38 @@ TEST_F(SwapTest, TypedAmountsAskForQuotesAndQuotesFillTheOtherSide) {
   // Leaving the screen ends the index-price subscription too.
   s.hidden();
   EXPECT_EQ(fake.of(pb::To::kStopQuotes).size(), stops + 2);
+}
+
+// The markets page and the instant swap share the app's one quote
+// subscription: whoever starts last owns it, and the other's quote goes.
+TEST_F(SwapTest, TheMarketsPageAndTheSwapShareOneQuoteSubscription) {
+  market::QuoteSubscription subscription;
+  swap.attach({*wallet, dialogs, ui, &desktop, nullptr, clock, nullptr, {}, &subscription});
+  // The new instant swap learns the markets again.
+  reply("market_list { " + market(kPolicy, kUsdt) + market(kPolicy, kEurx) + " }");
+  market::QuoteStream page(subscription, [this](const pb::To& to) { EXPECT_TRUE(wallet->sendMsg(to)); });
+  auto& s = swap.instant();
+  s.shown();
+  s.setTopAmount("0.5");
+  ASSERT_FALSE(fake.of(pb::To::kStartQuotes).empty());
+  const auto swap_id = fake.of(pb::To::kStartQuotes).back().start_quotes().client_sub_id();
+  EXPECT_EQ(swap_id, subscription.id());
+  reply(quote(swap_id, "BASE", "SELL", success(8, 50000000, 4850000000000)));
+  ASSERT_TRUE(s.swapEnabled());
+  // The page starts its quotes: the swap's quote goes, and late ones of its id stay out.
+  pb::AssetPair p;
+  p.set_base(kPolicy);
+  p.set_quote(kUsdt);
+  page.start(1000, p, pb::BASE, pb::SELL);
+  const auto page_id = fake.of(pb::To::kStartQuotes).back().start_quotes().client_sub_id();
+  EXPECT_NE(page_id, swap_id);
+  EXPECT_FALSE(s.swapEnabled());
+  reply(quote(swap_id, "BASE", "SELL", success(9, 50000000, 4850000000000)));
+  EXPECT_FALSE(s.swapEnabled());
+  EXPECT_TRUE(page.accept(from_text(quote(page_id, "BASE", "SELL", success(10, 1000, 97000))).quote()));
+  // The swap starts again: the page's id is no longer the stream's.
+  s.setTopAmount("0.6");
+  EXPECT_FALSE(page.accept(from_text(quote(page_id, "BASE", "SELL", success(11, 1000, 97000))).quote()));
 }
 
 TEST_F(SwapTest, ErrorAndLowBalanceQuotes) {
@@ -491,9 +525,14 @@ TEST_F(SwapTest, APegDetailsPopupStreamsThePegOutValuesWhileOpen) {
   EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::PEG_OUT);
   reply("subscribed_value { peg_out_next_block_fee_rate: 12.5 }");
   EXPECT_EQ(p.subscribed().pegOutNextBlockFeeRate, 12.5);
+  // A new value declares the page on screen again; the same value does not.
+  ASSERT_EQ(fake.of(pb::To::kActivePage).size(), 2u);
+  EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::PEG_OUT);
+  reply("subscribed_value { peg_out_next_block_fee_rate: 12.5 }");
+  EXPECT_EQ(fake.of(pb::To::kActivePage).size(), 2u);
   p.detailsClosed();
   EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::OTHER);
-  EXPECT_EQ(fake.of(pb::To::kActivePage).size(), 2u);
+  EXPECT_EQ(fake.of(pb::To::kActivePage).size(), 3u);
 }
 
 TEST_F(SwapTest, PegOutPreviewsAndRequest) {
@@ -511,6 +550,9 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   p.set_fee_rate(default_fee_rate(p.fee_rates(), std::nullopt));
   EXPECT_EQ(p.feeRateText(), "12.3");
 
+  // A typed receive amount asks for no preview.
+  p.setRecvAmount("0.3");
+  EXPECT_TRUE(fake.of(pb::To::kPegOutAmount).empty());
   p.setSendAmount("0.5");
   p.setSendAmount("0.6");
   auto previews = fake.of(pb::To::kPegOutAmount);
@@ -561,6 +603,32 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::PEG_OUT);
 }
 
+TEST_F(SwapTest, AnUnansweredPegOutPreviewHoldsUpNoLaterAnswer) {
+  auto& p = swap.peg();
+  connect_server();
+  p.switchToPegs();
+  p.tabOpened();
+  p.showPegOut();
+  const std::string status =
+      "server_status { min_peg_in_amount: 1000 min_peg_out_amount: 2000 server_fee_percent_peg_in: 0.1 "
+      "server_fee_percent_peg_out: 0.5 bitcoin_fee_rates { blocks: 2 value: 12.3 } }";
+  reply(status);
+  p.set_fee_rate(default_fee_rate(p.fee_rates(), std::nullopt));
+  const std::string answer =
+      "peg_out_amount { amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 } }";
+  p.setSendAmount("0.5");  // this request never gets its answer
+  p.setSendAmount("0.6");
+  reply(answer);
+  EXPECT_EQ(p.recvAmount(), "0") << "an answer that may be the lost request's is not shown";
+  // The next server status asks again for the form as it stands: its answer shows.
+  reply(status);
+  reply(answer);
+  EXPECT_EQ(p.recvAmount(), "0.58000000");
+  reply(status);
+  reply(answer);
+  EXPECT_EQ(p.recvAmount(), "0.58000000");
+}
+
 TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
   auto& p = swap.peg();
   const std::string out_item =
@@ -597,10 +665,15 @@ TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
   p.openFeeBump();
   ASSERT_EQ(p.feeDialog(), "bump");
   EXPECT_EQ(p.feeDialogMinText(), "1.00");
-  EXPECT_EQ(p.feeDialogMaxText(), "12.00");  // the highest quick choice lies on the slider
+  // Half as much again as the placed rate, above the server's 1.5 x 2; the
+  // quick choice of 12 stays off the slider.
+  EXPECT_EQ(p.feeDialogMaxText(), "6.75");
   EXPECT_EQ(p.feeDialogValueText(), "4.50");
   p.feeDialogSlide(0.5);
-  EXPECT_EQ(p.feeDialogValueText(), "6.50");
+  EXPECT_EQ(p.feeDialogValueText(), "3.88");
+  p.feeDialogSlide(1.0);
+  EXPECT_EQ(p.feeDialogValueText(), "6.75");
+  p.feeDialogChoose(6.5);
   ASSERT_TRUE(p.feeDialogSave());
   auto edits = fake.of(pb::To::kPegEdit);
   ASSERT_EQ(edits.size(), 1u);
@@ -682,8 +755,8 @@ TEST(FeeRates, RangeAndDefault) {
     double min, max, start, def;
   } cases[] = {
       {{{2, 12.3}, {6, 5.0}}, std::nullopt, 1.0, 18.45, 12.3, 12.3},
-      {{{1, 20.0}, {2, 12.3}, {6, 5.0}}, std::nullopt, 1.0, 20.0, 12.3, 12.3},
-      {{{6, 5.0}}, std::nullopt, 1.0, 5.0, 1.0, 1.0},
+      {{{1, 20.0}, {2, 12.3}, {6, 5.0}}, std::nullopt, 1.0, 18.45, 12.3, 12.3},
+      {{{6, 5.0}}, std::nullopt, 1.0, 1.5, 1.0, 1.0},
       {{}, std::nullopt, 1.0, 1.5, 1.0, 1.0},
       // A placed rate: the bump's slider reaches half as much again above it,
       // so the fee can be raised as well as lowered.
@@ -691,9 +764,9 @@ TEST(FeeRates, RangeAndDefault) {
       {{{2, 10.0}}, std::string("15"), 1.0, 22.5, 15.0, 15.0},
       {{{2, 10.0}}, std::string("4"), 1.0, 15.0, 4.0, 4.0},
       {{{2, 10.0}}, std::string("abc"), 1.0, 15.0, 10.0, 10.0},
-      // A two-block rate under 2/3 sat/vB keeps the ceiling at the floor, and a
-      // current rate under the floor starts at it.
-      {{{2, 0.5}}, std::string("0.3"), 1.0, 1.0, 1.0, 0.3},
+      // A two-block rate under 2/3 sat/vB keeps the ceiling at the floor; a
+      // current rate under the floor starts where it is.
+      {{{2, 0.5}}, std::string("0.3"), 1.0, 1.0, 0.3, 0.3},
   };
   for (const auto& c : cases) {
     const auto r = rates(c.server);

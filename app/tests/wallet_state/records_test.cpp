@@ -367,13 +367,16 @@ TEST(TransItemHelper, SwapPriceInExactDecimals) {
     std::string price;
   };
   const Case cases[] = {
-      // 0.3 L-BTC after the fee for 30,000 USDt: 3.33333333 x 30,000 = 99,999.9999, shown at 2 places.
-      {{{kPolicyId, -30000250}, {kUsdtId, 3000000000000}}, "1 L-BTC = 100 000.00 USDt"},
-      {{{kPolicyId, -50000250}, {kUsdtId, 10000000000}}, "1 L-BTC = 200.00 USDt"},
+      // 0.3 L-BTC for 30,000 USDt: 3.33333333 x 30,000 = 99,999.9999, shown at 2 places.
+      {{{kPolicyId, -30000000}, {kUsdtId, 3000000000000}}, "1 L-BTC = 100 000.00 USDt"},
+      {{{kPolicyId, -50000000}, {kUsdtId, 10000000000}}, "1 L-BTC = 200.00 USDt"},
+      // The delivered and received amounts give the price; the transaction's
+      // fee, paid by the dealer, is not taken off the delivered L-BTC.
+      {{{kPolicyId, -10000000}, {kUsdtId, 2497500000}}, "1 L-BTC = 249.75 USDt"},
       // Paid in another asset: the price of the received one.
       {{{kUsdtId, -20000000000}, {kPolicyId, 200000}}, "1 L-BTC = 100 000.00 USDt"},
       // An unlisted quote: 8 places and no ticker.
-      {{{kPolicyId, -100000250}, {kUnlisted, 123456789}}, "1 L-BTC = 1.23457 "},
+      {{{kPolicyId, -100000000}, {kUnlisted, 123456789}}, "1 L-BTC = 1.23457 "},
   };
   for (const auto& c : cases) {
     const pb::TransItem item = item_of(c.balances, 250);

@@ -1105,7 +1105,8 @@ TEST_F(WalletStateTest, DetailsPopupShowsTheKindsBlocksAndFollowsTheMap) {
   EXPECT_EQ(d["kind"].toString(), "swap");
   EXPECT_EQ(d["delivered"].toMap()["amount"].toString(), "-0.30000250");
   EXPECT_EQ(d["received"].toMap()["ticker"].toString(), "USDt");
-  EXPECT_EQ(d["price"].toString(), "1 L-BTC = 100 000.00 USDt");
+  // The price of the amounts shown: 30,000 USDt for the 0.30000250 L-BTC delivered.
+  EXPECT_EQ(d["price"].toString(), "1 L-BTC = 99 999.17 USDt");
   // Any other kind: plain rows, an unlisted asset at 8 places with "???".
   loaded({tx("k1", 3000, {{kPolicy, -1250}, {kUsdt, 7}, {"cc00000000000000000000000000000000000000000000000000000000000003", -5}}, 250)});
   state.showTx("k1");

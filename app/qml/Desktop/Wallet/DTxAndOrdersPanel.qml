@@ -18,6 +18,9 @@ Rectangle {
     color: Theme.panelBlue
     radius: Theme.radius
     WalletSizes { id: sizes }
+    // The working orders and the history live while the panel shows them.
+    Component.onCompleted: App.market.panelShown()
+    Component.onDestruction: App.market.panelHidden()
     // Tabs by their views; the bar starts again at the first when their count changes.
     readonly property var tabs: (release ? ["release"] : []).concat(hideUnconfirmed ? [] : ["unconfirmed"], ["orders", "history"])
     onTabsChanged: bar.currentIndex = 0

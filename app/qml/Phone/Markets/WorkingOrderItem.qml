@@ -32,6 +32,11 @@ Item {
     signal linkCopied()
     required property string amountAssetId
     required property string priceAssetId
+    // The phone-style figures and the kind of market the order trades on.
+    required property string amountMobileString
+    required property string priceMobileString
+    required property string totalMobileString
+    required property string marketType
     objectName: "workingOrder" + index
     implicitHeight: box.implicitHeight
 
@@ -114,9 +119,9 @@ Item {
                 implicitHeight: 1
                 color: Theme.separator
             }
-            FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Amount"); value: card.amountString; ticker: card.amountTicker; assetId: card.amountAssetId }
-            FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Price per unit"); value: card.priceString; ticker: card.priceTicker; assetId: card.priceAssetId }
-            FigureRow { tickerWidth: card.tickerWidth; label: qsTr("Total"); value: card.total; ticker: card.priceTicker; assetId: card.priceAssetId }
+            FigureRow { objectName: "orderAmountFigure"; tickerWidth: card.tickerWidth; label: qsTr("Amount"); value: card.amountMobileString; ticker: card.amountTicker; assetId: card.amountAssetId }
+            FigureRow { objectName: "orderPriceFigure"; tickerWidth: card.tickerWidth; label: qsTr("Price per unit"); value: card.priceMobileString; ticker: card.priceTicker; assetId: card.priceAssetId }
+            FigureRow { objectName: "orderTotalFigure"; tickerWidth: card.tickerWidth; label: qsTr("Total"); value: card.totalMobileString; ticker: card.priceTicker; assetId: card.priceAssetId }
             RowLayout {
                 objectName: "orderFiat"
                 visible: card.fiat !== ""
