@@ -490,13 +490,12 @@ void MarketState::setOrderSubmit(const pb::From_OrderSubmit& m) {
 }
 
 void MarketState::setMarketEditOrderError(const std::string& e) {
-  if (!page_live()) return;
-  page_.edit_error = e;
+  edit_error_ = e;
   deps_.after_event.defer([this] {
-    if (!page_live() || !page_.edit_error) return;
+    if (!edit_error_) return;
     deps_.dialogs.show_route("DEditOrderErrorDialog", {{"dismissible", true}}, "/desktopEditOrderError", Layer::own)
         .then([this](const QVariant&) {
-          page_.edit_error.reset();
+          edit_error_.reset();
           touch();
         });
   });

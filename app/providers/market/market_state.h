@@ -313,7 +313,7 @@ class MarketState : public QObject, public bw::MarketServices {
   QVariantMap edit() const;
   QVariantMap startOrderFailure() const;
   QString acceptError() const;
-  QString editError() const { return QString::fromStdString(page_.edit_error.value_or("")); }
+  QString editError() const { return QString::fromStdString(edit_error_.value_or("")); }
   bool chartShown() const { return page_.chart_shown && page_.pair.has_value(); }
   QVariantList stats() const;
   QVariantList chartPair() const;
@@ -424,7 +424,6 @@ class MarketState : public QObject, public bw::MarketServices {
     bool submit_dialog_open = false;
     std::optional<pb::OwnOrder> submit_success;
     std::optional<std::string> submit_error, submit_gaid;
-    std::optional<std::string> edit_error;
     std::string edit_amount, edit_price;
     double edit_tracking = 0;
     bool chart_shown = false;
@@ -517,6 +516,9 @@ class MarketState : public QObject, public bw::MarketServices {
   amp::StokrLastSelectedAssetNotifier own_stokr_last_;
   amp::StokrLastSelectedAssetNotifier* stokr_last_ = &own_stokr_last_;
   Page page_;
+  // An edit refused by the server: the own orders are listed on the home tab
+// and on the markets tab alike, so it is kept whatever page is shown.
+  std::optional<std::string> edit_error_;
   OrderBookModel book_;
   bool book_refresh_queued_ = false;
   OwnOrdersModel own_model_;
