@@ -576,6 +576,10 @@ QtObject {
     readonly property int exportDialogInset: 40
     readonly property int exportButtonWidth: 245
     readonly property int exportButtonHeight: 44
+    // The transaction export's confirmation: its height and its "OK".
+    readonly property int exportTxDialogHeight: 360
+    readonly property int exportTxOkWidth: 500
+    readonly property int exportTxOkHeight: 49
     // The details popups: the copy sign and the band of the explorer links.
     readonly property int detailsCopyIcon: 22
     readonly property int detailsFooterHeight: 138

@@ -617,7 +617,9 @@ TestCase {
     function test_4b_the_export_confirmation_closes_with_ok() {
         App.walletState.openDialog("DExportTxSuccess")
         tryVerify(() => item("dExportTxSuccess") !== null)
-        save("wallet-export-tx-success")
+        compare(item("dExportTxSuccess").height, 360)
+        compare([item("exportTxOk").width, item("exportTxOk").height], [500, 49])
+        saveBoth("wallet-export-tx-success")
         click("exportTxOk")
         tryCompare(App.dialogs.open, "length", 0)
     }
