@@ -782,6 +782,13 @@ QString PegState::deliverBalance() const {
       AmountToString::amountToString({balance(deliver), false, precision(deliver), true, false}));
 }
 
+QString PegState::deliverFiat() const {
+  if (swap_type() != SwapType::pegOut) return {};
+  const std::int64_t units = send_units();
+  if (units <= 0 || !deps_.wallet_state.usd_value(policy(), units)) return {};
+  return deps_.wallet_state.value_with_ticker(deps_.wallet_state.default_value(policy(), units));
+}
+
 std::string PegState::streamed_amount_text(std::int64_t amount) const {
   const auto* lbtc = deps_.wallet_state.assets().find(policy());
   if (!lbtc) return {};

@@ -110,6 +110,8 @@ class PegState : public QObject {
   Q_PROPERTY(QString swapTypeString READ swapTypeString NOTIFY changed)
   Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
   Q_PROPERTY(QString deliverBalance READ deliverBalance NOTIFY changed)
+  // A peg-out's typed amount in the default currency ("" without an amount or a price).
+  Q_PROPERTY(QString deliverFiat READ deliverFiat NOTIFY changed)
   Q_PROPERTY(QString pegInMinAmount READ pegInMinAmount NOTIFY changed)
   Q_PROPERTY(QString pegInWalletBalance READ pegInWalletBalance NOTIFY changed)
   Q_PROPERTY(bool pegInInfoLoaded READ pegInInfoLoaded NOTIFY changed)
@@ -256,6 +258,7 @@ class PegState : public QObject {
   QString swapTypeString() const;
   QString priceText() const;
   QString deliverBalance() const;
+  QString deliverFiat() const;
   QString pegInMinAmount() const;
   QString pegInWalletBalance() const;
   bool pegInInfoLoaded() const { return subscribed_.pegInWalletBalanceLoaded; }

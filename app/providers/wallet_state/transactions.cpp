@@ -1,6 +1,7 @@
 #include "app/providers/wallet_state/transactions.h"
 
 #include "app/state/family.h"
+#include "base/log.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -422,18 +423,24 @@ void Transactions::loadTransactions(bool retry) {
     const auto kind = loadState->kind;
     if (kind == LoadTransactionsState::Kind::loading) return;
     if (kind == LoadTransactionsState::Kind::error && !retry) return;
-    loadState.set({LoadTransactionsState::Kind::loading, {}});
+    set_load_state({LoadTransactionsState::Kind::loading, {}});
     send_load_();
   });
 }
 
 void Transactions::onLoaded(const pb::From_LoadTransactions& reply) {
   if (reply.has_error_msg()) {
-    loadState.set({LoadTransactionsState::Kind::error, reply.error_msg()});
+    set_load_state({LoadTransactionsState::Kind::error, reply.error_msg()});
     return;
   }
   updateList({reply.txs().begin(), reply.txs().end()});
-  loadState.set({});
+  set_load_state({});
+}
+
+void Transactions::set_load_state(LoadTransactionsState next) {
+  if (next == *loadState) return;
+  base::log::debug("app::wallet_state", "[DTxHistory] load state: {}", next.text());
+  loadState.set(std::move(next));
 }
 
 void Transactions::setVisible() {

@@ -168,6 +168,9 @@ class Transactions {
   std::map<std::string, std::vector<TxItem>> byAsset(const std::string& policyAssetId) const;
 
  private:
+  // Every change of the load state is written to the debug log.
+  void set_load_state(LoadTransactionsState next);
+
   state::AfterEventQueue& after_event_;
   std::function<void()> send_load_;
   std::vector<pb::TransItem> peg_items_;

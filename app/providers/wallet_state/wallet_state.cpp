@@ -1285,9 +1285,17 @@ void WalletState::openExport() {
   touch();
 }
 
+void WalletState::beginCsvSave() {
+  csv_save_state_ = QStringLiteral("loading");
+  touch();
+}
+
 bool WalletState::exportCsv(const QString& path) {
   if (path.isEmpty()) {
-    export_result_ = tr("Invalid path or canceled by user");
+    // A cancelled choice of the place is only logged; the dialog stays as it was.
+    base::log::error(kTarget, "CSV export: Invalid path or canceled by user");
+    export_result_.clear();
+    csv_save_state_ = QStringLiteral("error");
     touch();
     return false;
   }
@@ -1296,10 +1304,12 @@ bool WalletState::exportCsv(const QString& path) {
   if (!r) {
     base::log::error(kTarget, "CSV export to {} failed: {}", local_path(path).string(), r.error());
     export_result_ = tr("Export failed: %1").arg(q(r.error()));
+    csv_save_state_ = QStringLiteral("error");
     touch();
     return false;
   }
   export_result_ = QStringLiteral("success");
+  csv_save_state_ = QStringLiteral("data");
   touch();
   return true;
 }

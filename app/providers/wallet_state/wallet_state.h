@@ -146,6 +146,10 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(int exportCount READ exportCount NOTIFY changed)
   Q_PROPERTY(QString exportError READ exportError NOTIFY changed)
   Q_PROPERTY(QString exportResult READ exportResult NOTIFY changed)
+  // The CSV save: "data" before the first and after a written file,
+  // "loading" from the choice of the place to the written file, "error"
+  // after a cancelled or failed save. It outlives the dialog.
+  Q_PROPERTY(QString csvSaveState READ csvSaveState NOTIFY changed)
   // Where the save dialogs open.
   Q_PROPERTY(QUrl documentsFolder READ documentsFolder NOTIFY changed)
   // Addresses and coin control.
@@ -341,6 +345,7 @@ class WalletState : public QObject, public bw::WalletServices {
   int exportCount() const { return static_cast<int>(export_.count); }
   QString exportError() const { return QString::fromStdString(export_.errorMsg); }
   QString exportResult() const { return export_result_; }
+  QString csvSaveState() const { return csv_save_state_; }
   QUrl documentsFolder() const;
   QVariantList addresses() const;
   QVariantList utxos() const;
@@ -407,6 +412,9 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE bool saveOutputs(const QString& path);
   Q_INVOKABLE QString suggestedOutputsName() const;
   Q_INVOKABLE void openExport();
+  // A save starts: the place is asked for next, then `exportCsv` writes
+  // there (an empty path: the choice was cancelled).
+  Q_INVOKABLE void beginCsvSave();
   Q_INVOKABLE bool exportCsv(const QString& path);
   // The phone-style export: all transactions in a private file handed to the
   // platform's share action ("text/csv"); false when it could not be written.
@@ -526,6 +534,7 @@ class WalletState : public QObject, public bw::WalletServices {
   SendTxState send_;
   ExportCsvState export_;
   QString export_result_;
+  QString csv_save_state_ = QStringLiteral("data");
   std::map<int, std::vector<AddressRow>> addresses_;
   std::map<int, std::vector<UtxosItem>> utxos_;
   QVariantMap address_details_;

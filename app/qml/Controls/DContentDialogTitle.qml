@@ -29,8 +29,8 @@ Item {
         elide: Text.ElideRight
         color: Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.text20
-        font.weight: Theme.weightMedium
+        font.pixelSize: Theme.dTypography.title.size
+        font.weight: Theme.dTypography.title.weight
     }
     DCloseButton {
         anchors.top: parent.top

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import "../Theme"
 
-// A top-toolbar button: the icon and, when there is one, the label; the
-// label turns to the accent colour while hovered.
+// A top-toolbar button: the icon and, when there is one, the label, on the
+// accent's dark shade while hovered.
 AbstractButton {
     id: control
     property url iconSource
@@ -24,22 +24,25 @@ AbstractButton {
             source: control.iconSource
             sourceSize.width: Theme.toolbarIconSize
             sourceSize.height: Theme.toolbarIconSize
-            color: control.hovered ? Theme.accent : control.iconColor
+            color: control.iconColor
         }
         Label {
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             visible: control.text !== ""
             text: control.text
-            color: control.hovered ? Theme.accent : Theme.white
+            // White on the hover shade too: the accent would not read on it.
+            color: Theme.white
             font.family: Theme.fontFamily
             font.pixelSize: Theme.text12
         }
     }
+    // The accent's dark shade under the pointer, its darker one while pressed there.
     background: Rectangle {
+        objectName: "toolbarButtonBackground"
         radius: Theme.radius
-        color: control.down && control.hovered ? Theme.shade(Theme.accent, -0.7)
-             : control.hovered ? Theme.shade(Theme.accent, -0.6) : Theme.transparent
+        color: control.down && control.hovered ? Theme.accentDarker(Theme.toAccentColor(Theme.accent))
+             : control.hovered ? Theme.accentDark(Theme.toAccentColor(Theme.accent)) : Theme.transparent
         border.width: control.visualFocus ? Theme.focusWidth : 0
         border.color: Theme.focusRing
     }

@@ -6,8 +6,8 @@ import Brevisto 1.0
 import "../Theme"
 
 // A full-width row button that opens a web link (https, or http to an onion
-// address, only): its icon and its text in the accent colour, underlined
-// when there is a link. Without a link it runs `pressed()` instead.
+// address, only): its icon (the copyright sign when it has none) and its
+// text in the accent colour, underlined when there is a link. Without a link it runs `pressed()` instead.
 AbstractButton {
     id: control
     property string url
@@ -27,7 +27,9 @@ AbstractButton {
     contentItem: RowLayout {
         spacing: 10
         IconImage {
-            source: control.iconSource.toString() !== "" ? control.iconSource : "qrc:/assets/link.svg"
+            objectName: "urlLinkIcon"
+            // Without an icon of its own: the copyright sign.
+            source: control.iconSource.toString() !== "" ? control.iconSource : "qrc:/assets/copyright.svg"
             sourceSize.width: 24
             sourceSize.height: 24
             color: Theme.white

@@ -5,11 +5,11 @@ import QtQuick.Layouts
 import "../Theme"
 
 // An amount row with its asset: the caption above, the asset button that
-// opens the choice of `assets`, the amount, an optional MAX button, then the
-// error line and the balance line. The field follows `amount` whenever it
-// differs from what it shows. Properties in, signals out. With `pickerPage`
-// the asset button asks for the picker page (`pickerRequested`) instead of
-// opening its own menu.
+// asks for the asset picker (`pickerRequested`; the page shows "Select
+// currency"), the amount, an optional MAX button, then the error line and
+// the balance line. The field follows `amount` whenever it differs from what
+// it shows. Properties in, signals out. `desktopForm` picks the desktop MAX
+// button; the phone-style one is never shown disabled.
 // `asset` and each of `assets`: {assetId, ticker, precision, icon, ampMarket};
 // an AMP asset carries the AMP badge beside the caption.
 ColumnLayout {
@@ -23,7 +23,7 @@ ColumnLayout {
     property string errorText
     property bool maxShown: false
     property string balanceText
-    property bool pickerPage: false
+    property bool desktopForm: true
     property alias field: ticker.field
     signal edited(string text)
     signal submitted()
@@ -32,6 +32,13 @@ ColumnLayout {
     signal pickerRequested()
 
     spacing: Theme.gapXS
+    component BalanceText: Label {
+        textFormat: Text.PlainText
+        color: Theme.mutedLabel
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text13
+        font.weight: Theme.weightMedium
+    }
     readonly property bool known: asset !== undefined && asset.assetId !== undefined
 
     function follow() {
@@ -71,15 +78,17 @@ ColumnLayout {
             field.objectName: root.objectName + "Field"
             onEdited: v => root.edited(v.replace(/ /g, ""))
             onSubmitted: root.submitted()
-            onAssetChoiceRequested: {
-                if (root.pickerPage) root.pickerRequested()
-                else menu.popup(ticker, 0, ticker.height)
-            }
+            onAssetChoiceRequested: root.pickerRequested()
         }
         DMaxButton {
             objectName: root.objectName + "Max"
-            visible: root.maxShown
+            visible: root.maxShown && root.desktopForm
             enabled: !root.readOnly
+            onClicked: root.maxPressed()
+        }
+        MaxButton {
+            objectName: root.objectName + "PhoneMax"
+            visible: root.maxShown && !root.desktopForm
             onClicked: root.maxPressed()
         }
     }
@@ -94,37 +103,34 @@ ColumnLayout {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.text14
     }
-    Label {
-        textFormat: Text.PlainText
-        objectName: root.objectName + "Balance"
+    // "Balance", the balance (selectable), the asset's small icon and its ticker.
+    RowLayout {
+        objectName: root.objectName + "BalanceLine"
         Layout.alignment: Qt.AlignRight
+        Layout.topMargin: Theme.gapXS
         visible: root.known
-        text: qsTr("Balance %1 %2").arg(root.balanceText).arg(root.known ? root.asset.ticker : "")
-        color: Theme.textSecondary
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.text13
-    }
-    Menu {
-        id: menu
-        objectName: root.objectName + "Menu"
-        Repeater {
-            model: root.assets
-            // Registry tickers: plain text.
-            delegate: MenuItem {
-                id: choice
-                required property var modelData
-                objectName: "assetChoice:" + modelData.ticker
-                text: modelData.ticker
-                onTriggered: root.assetChosen(modelData.assetId)
-                contentItem: Label {
-                    textFormat: Text.PlainText
-                    text: choice.text
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                    color: choice.highlighted ? choice.palette.highlightedText : choice.palette.windowText
-                    font: choice.font
-                }
-            }
+        spacing: Theme.gapXS
+        BalanceText { text: qsTr("Balance") }
+        TextEdit {
+            objectName: root.objectName + "Balance"
+            textFormat: TextEdit.PlainText
+            readOnly: true
+            selectByMouse: true
+            activeFocusOnPress: false
+            text: root.balanceText
+            color: Theme.mutedLabel
+            selectionColor: Theme.textSelection
+            selectedTextColor: Theme.textSelected
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text13
+            font.weight: Theme.weightMedium
         }
+        BrevistoCachedMemoryImage {
+            objectName: root.objectName + "BalanceIcon"
+            Layout.preferredWidth: Theme.balanceIconSize
+            Layout.preferredHeight: Theme.balanceIconSize
+            uniqueKey: root.known ? root.asset.assetId : ""
+        }
+        BalanceText { text: root.known ? root.asset.ticker : "" }
     }
 }

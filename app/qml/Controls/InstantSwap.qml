@@ -12,8 +12,8 @@ Item {
     id: view
     objectName: "instantSwapView"
     readonly property var swap: App.swap.instant
-    // The phone-style interface chooses an asset on the picker page, which
-    // the page holding the view shows for the side ("top" or "bottom").
+    // An asset is chosen on the picker, which the page holding the view
+    // shows for the side ("top" or "bottom").
     signal pickerRequested(string side)
 
     // The receive panel continues under the button, its lower corners rounded.
@@ -73,7 +73,7 @@ Item {
                 onSubmitted: view.swap.accept()
                 onMaxPressed: view.swap.max()
                 onAssetChosen: id => view.swap.pickTopAsset(id)
-                pickerPage: !App.isDesktop
+                desktopForm: App.isDesktop
                 onPickerRequested: view.pickerRequested("top")
             }
             RowLayout {
@@ -128,7 +128,7 @@ Item {
                     balanceText: view.swap.bottomBalance
                     onEdited: t => view.swap.setBottomAmount(t)
                     onAssetChosen: id => view.swap.pickBottomAsset(id)
-                    pickerPage: !App.isDesktop
+                    desktopForm: App.isDesktop
                     onPickerRequested: view.pickerRequested("bottom")
                 }
             }

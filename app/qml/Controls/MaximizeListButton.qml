@@ -8,24 +8,35 @@ import "../Theme"
 AbstractButton {
     id: control
     property real turn: 0
-    implicitWidth: 48
-    implicitHeight: 48
+    implicitWidth: Theme.maximizeButtonSize
+    implicitHeight: Theme.maximizeButtonSize
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Keys.onReturnPressed: e => { control.clicked(); e.accepted = true }
-    contentItem: IconImage {
-        id: arrow
-        source: "qrc:/assets/arrow_down.svg"
-        sourceSize.width: 22
-        sourceSize.height: 22
-        color: Theme.white
-        // Flipped about its middle, where the picture is drawn.
-        transform: Rotation {
-            origin.x: arrow.width / 2
-            origin.y: arrow.height / 2
-            axis { x: 1; y: 0; z: 0 }
-            angle: 180 + 180 * control.turn
+    contentItem: Item {
+        IconImage {
+            id: arrow
+            objectName: "maximizeArrow"
+            anchors.centerIn: parent
+            source: "qrc:/assets/mini_button.svg"
+            width: Theme.maximizeArrowWidth
+            height: Theme.maximizeArrowHeight
+            sourceSize.width: Theme.maximizeArrowWidth
+            sourceSize.height: Theme.maximizeArrowHeight
+            color: Theme.white
+            // Flipped about its middle, where the picture is drawn.
+            transform: Rotation {
+                objectName: "maximizeTurn"
+                origin.x: arrow.width / 2
+                origin.y: arrow.height / 2
+                axis { x: 1; y: 0; z: 0 }
+                angle: 180 + 180 * control.turn
+            }
         }
     }
-    background: Rectangle { radius: 24; color: control.down ? Qt.rgba(1, 1, 1, 0.1) : Theme.transparent }
+    background: Rectangle {
+        radius: Theme.maximizeButtonSize / 2
+        color: control.down ? Qt.rgba(1, 1, 1, 0.1) : Theme.transparent
+        Behavior on color { ColorAnimation { duration: Theme.maximizeTime } }
+    }
 }

@@ -153,9 +153,10 @@ QtObject {
         readonly property var textStyle: ({ size: 16, weight: Font.Normal })
         readonly property int padding: 0
         readonly property int borderWidth: 0
-        function background(disabled, pressed, hovered) {
-            const c = theme.bigButtonBlue
-            if (disabled) return Qt.rgba(c.r, c.g, c.b, 0.5)
+        function background(disabled, pressed, hovered, fill) {
+            const c = fill !== undefined ? fill : theme.bigButtonBlue
+            // A transparent fill stays transparent.
+            if (disabled) return Qt.rgba(c.r, c.g, c.b, Math.min(c.a, 0.5))
             if (App.isDesktop) return pressed ? theme.shade(c, -0.15) : hovered ? theme.shade(c, -0.10) : c
             return hovered ? theme.shade(c, -0.10) : pressed ? theme.shade(c, -0.15) : c
         }
@@ -522,4 +523,246 @@ QtObject {
     readonly property int resultMarkSize: 166
     readonly property int iconSmall: 20
     readonly property int iconTiny: 14
+
+    // --- shared kit: big button, check box, list arrow, option list ---
+    // The big action button without a given size, and its pointer.
+    readonly property int customBigButtonWidth: 60
+    readonly property int customBigButtonHeight: 54
+    // The check box of desktop lists: its box, corners, tick and colours.
+    readonly property int checkBoxSize: 18
+    readonly property int checkBoxRadius: 6
+    readonly property int checkBoxTick: 13
+    readonly property color checkBoxBorder: barMuted
+    readonly property color checkBoxFill: oceanBlue
+    readonly property color checkBoxDisabled: orderRowBlue
+    // The border follows a change at once, the fill and the tick fade in.
+    readonly property int checkBoxBorderTime: 0
+    readonly property int checkBoxFadeTime: 200
+    // The expand/collapse arrow of a sliding panel.
+    readonly property int maximizeButtonSize: 48
+    readonly property int maximizeArrowWidth: 22
+    readonly property int maximizeArrowHeight: 13
+    readonly property int maximizeTime: 200
+    // The desktop form of a phone page: its body this far below the popup's top.
+    readonly property int popupBodyTop: 40
+    // The word suggestions under a word box: the desktop's limits, the
+    // phone's, one row's height and the surface's raise.
+    readonly property int optionsWidth: 200
+    readonly property int optionsHeight: 200
+    readonly property int phoneOptionsWidth: 270
+    readonly property int phoneOptionsHeight: 204
+    readonly property int optionRowHeight: 54
+    readonly property int optionsElevation: 4
+    readonly property color optionsShadow: "#40000000"
+    // The balance line under an amount row: the asset's icon.
+    readonly property int balanceIconSize: 16
+    // A pointer resting this long on a shortened text shows it whole.
+    readonly property int tooltipDelay: 1000
+    // The asset box of the order forms' amount fields, and the field's height.
+    readonly property int marketAssetBoxWidth: 160
+    readonly property int marketAssetBoxIcon: 32
+    readonly property int marketAmountFieldHeight: 40
+    // The desktop home tab: the toolbar's buttons and their icons, the least
+    // height of the panel under the assets, and the height it leaves the
+    // assets while the window allows; that panel's views.
+    readonly property int toolbarButtonSize: 32
+    readonly property int toolbarIconSmall: 20
+    readonly property int homeLowerPanelMin: 172
+    readonly property int homeAssetsReserve: 233
+    readonly property int txPanelTop: 6
+    readonly property int txPanelViewHeight: 186
+    // The CSV export dialog: its height, its inset and its two buttons.
+    readonly property int exportDialogHeight: 230
+    readonly property int exportDialogInset: 40
+    readonly property int exportButtonWidth: 245
+    readonly property int exportButtonHeight: 44
+    // The transaction export's confirmation: its height and its "OK".
+    readonly property int exportTxDialogHeight: 360
+    readonly property int exportTxOkWidth: 500
+    readonly property int exportTxOkHeight: 49
+    // The details popups: the copy sign and the band of the explorer links.
+    readonly property int detailsCopyIcon: 22
+    readonly property int detailsFooterHeight: 138
+    readonly property int detailsFooterGap: 10
+    // The transaction tables: header height, the empty text's distance from
+    // the header's line, the inset of the Transactions tab, and the spinner.
+    readonly property int txHeaderHeight: 43
+    readonly property int txEmptyTop: 63
+    readonly property int txHistoryInset: 32
+    readonly property int txHistoryHeaderHeight: 40
+    readonly property int txHistoryEmptyTop: 12
+    readonly property int txSpinnerSize: 40
+    readonly property int txLinkIcon: 14
+    // The round labelled icon buttons, and the asset dialog's band of them.
+    readonly property int iconButtonCircle: 48
+    readonly property int iconButtonIcon: 16
+    readonly property int assetInfoFooterHeight: 124
+    readonly property int assetInfoFooterGap: 48
+    readonly property int assetInfoLinkIcon: 20
+
+    // --- accent colour helpers ---
+    // The swatch of one colour: darkest -38 %, darker -30 %, dark -15 %,
+    // normal, light +15 %, lighter +30 %, lightest +38 %.
+    function toAccentColor(c) {
+        return { darkest: shade(c, -0.38), darker: shade(c, -0.30), dark: shade(c, -0.15), normal: c,
+                 light: shade(c, 0.15), lighter: shade(c, 0.30), lightest: shade(c, 0.38) }
+    }
+    // A swatch's entries, each falling back to the next nearer one.
+    function accentNormal(a) { return a.normal }
+    function accentDark(a) { return a.dark !== undefined ? a.dark : a.normal }
+    function accentDarker(a) { return a.darker !== undefined ? a.darker : accentDark(a) }
+    function accentLight(a) { return a.light !== undefined ? a.light : a.normal }
+    // White over a dark colour, black over a light one (relative luminance
+    // below 0.5 is dark); black when the luminance is not a number.
+    function basedOnLuminance(c) {
+        const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const l = 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        return !isNaN(l) && l < 0.5 ? white : black
+    }
+
+    // --- desktop button layers ---
+    // A button's look by state comes from three layers, first answer wins:
+    // the button's own style, the style of its kind, then the default
+    // style of a desktop button. A layer is an object of optional functions
+    // of the state set ({ disabled, pressing, hovering, focused }); one that
+    // answers undefined leaves the property to the next layer.
+    function buttonStates(disabled, pressing, hovering, focused) {
+        return disabled ? { disabled: true, pressing: false, hovering: false, focused: false }
+                        : { disabled: false, pressing: pressing, hovering: hovering, focused: focused }
+    }
+    function resolveButton(property, own, kind, states) {
+        const layers = [own, buttonKindStyles[kind], dButtonDefaultStyle]
+        for (let i = 0; i < layers.length; ++i) {
+            const layer = layers[i]
+            if (!layer || typeof layer[property] !== "function") continue
+            const v = layer[property](states)
+            if (v !== undefined && v !== null) return v
+        }
+        return undefined
+    }
+    // The default style of a desktop button: the grey fill by state, white
+    // text (light grey pressed, muted disabled), a faint white outline on
+    // corners of 4, padding 11/5/11/6, a slight raise at rest, icons of 14.
+    readonly property var dButtonDefaultStyle: ({
+        background: st => buttonColor(st.pressing, st.hovering),
+        foreground: st => st.disabled ? disabledText
+                          : st.pressing ? accentDark(toAccentColor(basedOnLuminance(buttonColor(true, false))))
+                          : accentNormal(toAccentColor(basedOnLuminance(buttonColor(st.pressing, st.hovering)))),
+        borderColor: st => Qt.rgba(1, 1, 1, 0.05),
+        borderWidth: st => 1,
+        radius: st => 4,
+        leftPadding: st => 11, topPadding: st => 5, rightPadding: st => 11, bottomPadding: st => 6,
+        elevation: st => st.pressing ? 0 : 0.3,
+        iconSize: st => 14
+    })
+    // The transparent background of the named styles: pressed black at 15 %,
+    // hovered black at 10 %.
+    function pressLayer(st, disabledValue) {
+        return st.disabled ? disabledValue : st.pressing ? Qt.rgba(0, 0, 0, 0.15)
+             : st.hovering ? Qt.rgba(0, 0, 0, 0.10) : transparent
+    }
+    // The theme's styles by kind: the three of the button theme and the
+    // named styles of particular places.
+    readonly property var buttonKindStyles: ({
+        "default": {
+            background: st => buttonBackground("default", st.disabled, st.pressing, st.hovering),
+            foreground: st => buttonForeground("default", st.disabled, st.pressing),
+            borderColor: st => buttonBorder("default", st.disabled, st.pressing, st.hovering),
+            borderWidth: st => 1,
+            radius: st => theme.radius,
+            leftPadding: st => gapM, topPadding: st => gapS, rightPadding: st => gapM, bottomPadding: st => gapS,
+            elevation: st => 0
+        },
+        "filled": {
+            background: st => buttonBackground("filled", st.disabled, st.pressing, st.hovering),
+            foreground: st => buttonForeground("filled", st.disabled, st.pressing),
+            borderColor: st => transparent,
+            borderWidth: st => 1,
+            radius: st => theme.radius,
+            leftPadding: st => gapM, topPadding: st => gapS, rightPadding: st => gapM, bottomPadding: st => gapS,
+            elevation: st => 0
+        },
+        "icon": {
+            background: st => buttonBackground("icon", st.disabled, st.pressing, st.hovering),
+            foreground: st => buttonForeground("icon", st.disabled, st.pressing),
+            borderColor: st => transparent,
+            radius: st => theme.radius,
+            elevation: st => 0,
+            iconSize: st => buttonIconSize
+        },
+        "plain": {},
+        // Rows and tiles: the outlined style without its border, a
+        // transparent fill that darkens under the pointer.
+        "withoutBorder": {
+            background: st => pressLayer(st, transparent),
+            foreground: st => buttonForeground("default", st.disabled, st.pressing),
+            borderColor: st => transparent,
+            radius: st => theme.radius,
+            leftPadding: st => 0, topPadding: st => 0, rightPadding: st => 0, bottomPadding: st => 0,
+            elevation: st => 0
+        },
+        // Toolbar buttons, the CSV export, the AMP ID panel, check boxes.
+        "bottomBar": {
+            background: st => buttonBackground("default", st.disabled, st.pressing, st.hovering),
+            foreground: st => buttonForeground("default", st.disabled, st.pressing),
+            borderColor: st => transparent,
+            radius: st => theme.radius,
+            leftPadding: st => 0, topPadding: st => 0, rightPadding: st => 0, bottomPadding: st => 0,
+            elevation: st => 0,
+            fontSize: st => text10, fontWeight: st => weightMedium, letterSpacing: st => 0.16
+        },
+        // The type and wallet menus of the address list and the coin selection.
+        "addresses": {
+            background: st => pressLayer(st, Qt.rgba(0, 0, 0, 0.10)),
+            foreground: st => buttonForeground("default", st.disabled, st.pressing),
+            borderColor: st => st.pressing ? shade(addressesBorderBlue, -0.15)
+                              : st.hovering || st.disabled ? shade(addressesBorderBlue, -0.10) : addressesBorderBlue,
+            borderWidth: st => 1,
+            radius: st => theme.radius,
+            leftPadding: st => 0, topPadding: st => 0, rightPadding: st => 0, bottomPadding: st => 0,
+            elevation: st => 0
+        },
+        // The fee-deduction choice of the send popup.
+        "payjoinFeeAsset": {
+            background: st => st.pressing ? shade(oceanBlue, -0.15) : st.hovering || st.disabled ? shade(oceanBlue, -0.10) : oceanBlue,
+            foreground: st => buttonForeground("default", st.disabled, st.pressing),
+            borderColor: st => transparent,
+            radius: st => theme.radius,
+            leftPadding: st => 0, topPadding: st => 0, rightPadding: st => 0, bottomPadding: st => 0,
+            elevation: st => 0
+        },
+        // Rows of the address list; the download buttons of a new release.
+        "addressDetailsItem": {
+            background: st => st.disabled ? transparent : st.pressing ? Qt.rgba(0, 0, 0, 0.25)
+                            : st.hovering ? Qt.rgba(0, 0, 0, 0.20) : transparent,
+            foreground: st => st.disabled ? shade(white, -0.20) : white,
+            borderColor: st => transparent,
+            radius: st => 2,
+            leftPadding: st => 0, topPadding: st => 0, rightPadding: st => 0, bottomPadding: st => 0,
+            elevation: st => 0,
+            fontSize: st => text14, fontWeight: st => weightRegular, letterSpacing: st => 0
+        }
+    })
+
+    // --- desktop text styles of dialogs ---
+    // The content dialog's title and body.
+    readonly property var dTypography: ({ title: { size: 22, weight: Font.DemiBold }, body: { size: 14, weight: Font.Normal } })
+
+    // --- the focus ring ---
+    // A ring of one accent line inside the control; a screen at least this
+    // many device pixels wide gets the glow factor (its colour is transparent).
+    readonly property int tenFootWidth: 11520
+    function focusGlowFactor(physicalWidth) { return physicalWidth >= tenFootWidth ? 2.0 : 0.0 }
+    readonly property color focusGlowColor: transparent
+
+    // --- phone-style text buttons ---
+    // The outlined text button: white text of 16 inside a 1-wide accent line, corners of 8.
+    readonly property QtObject outlinedTextButtonStyle: QtObject {
+        readonly property int textSize: 16
+        readonly property color foreground: theme.white
+        readonly property int borderWidth: 1
+        readonly property color borderColor: theme.accentCyan
+        readonly property int radius: 8
+        readonly property int padding: 12
+    }
 }

@@ -842,6 +842,18 @@ TEST_F(MarketStateTest, EditSendsTheNewAmountAndPriceAndDeleteAsksFirst) {
   EXPECT_EQ(fake.of(pb::To::kOrderCancel)[0].order_cancel().order_id().id(), 7u);
 }
 
+TEST_F(MarketStateTest, RefusedEditIsShownOnTheHomeTabToo) {
+  // No markets page holds the state: the own orders are the home tab's panel.
+  pb::From refused;
+  refused.mutable_order_edit()->set_success(false);
+  refused.mutable_order_edit()->set_error_msg("price out of range");
+  reply(refused);
+  ASSERT_EQ(routes(), std::vector<QString>{"/desktopEditOrderError"});
+  EXPECT_EQ(market_state.editError(), "price out of range");
+  close("/desktopEditOrderError");
+  EXPECT_EQ(market_state.editError(), "");
+}
+
 TEST_F(MarketStateTest, TrackingOrderEditSendsTheTrackingFactor) {
   open_page();
   auto o = own(7, pb::BUY, 100'000'000, 100);

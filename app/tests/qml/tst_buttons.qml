@@ -92,6 +92,98 @@ TestCase {
         compare(d(false, false, false, false, false).border.toString(), "#8bffffff")
     }
 
+    function test_accent_colour_helpers() {
+        const white = Theme.toAccentColor(Theme.white)
+        compare(white.dark.toString(), "#d9d9d9")
+        compare(white.darker.toString(), "#b2b2b2")
+        const cyan = Theme.toAccentColor(Theme.accentCyan)
+        compare(cyan.darker.toString(), "#008ab2")
+        compare(cyan.light.toString(), "#26ceff")
+        compare(cyan.lightest.toString(), "#61dbff")
+        // A swatch without some entries answers with the next nearer one.
+        compare(Theme.accentDarker({ normal: Theme.white, dark: Theme.black }).toString(), "#000000")
+        compare(Theme.accentDarker({ normal: Theme.white }).toString(), "#ffffff")
+        compare(Theme.accentLight({ normal: Theme.black }).toString(), "#000000")
+        for (const c of [Theme.buttonGrey, Theme.buttonGreyHover, Theme.buttonGreyPressed])
+            compare(Theme.basedOnLuminance(c).toString(), "#ffffff")
+        compare(Theme.basedOnLuminance(Theme.white).toString(), "#000000")
+    }
+
+    Component {
+        id: plainWindow
+        Window {
+            property alias button: b
+            width: 300
+            height: 120
+            visible: true
+            color: Theme.background
+            DButton { id: b; anchors.centerIn: parent; kind: "plain"; text: qsTr("OPEN") }
+        }
+    }
+
+    function test_button_layers_and_the_default_style() {
+        const w = createTemporaryObject(plainWindow, null)
+        w.requestActivate()
+        tryVerify(() => w.active)
+        const b = w.button
+        // The default style: padding 11/5/11/6, corners of 4, a faint outline, icons of 14, a slight raise.
+        compare([b.leftPadding, b.topPadding, b.rightPadding, b.bottomPadding], [11, 5, 11, 6])
+        const bg = findChild(b, "buttonBackground")
+        compare(bg.radius, 4)
+        compare(bg.border.width, 1)
+        compare(bg.border.color.a.toFixed(2), "0.05")
+        compare(b.icon.width, 14)
+        compare(b.elevation, 0.3)
+        compare(b.contentItem.color.toString(), "#ffffff")
+        const st = (d, p, h) => Theme.buttonStates(d, p, h, false)
+        compare(Theme.resolveButton("foreground", null, "plain", st(false, true, false)).toString(), "#d9d9d9")
+        compare(Theme.resolveButton("foreground", null, "plain", st(true, false, false)).toString(), "#86a2be")
+        compare(Theme.resolveButton("elevation", null, "plain", st(false, true, false)), 0)
+        // The button's own layer wins where it answers and falls through where it does not.
+        b.style = { background: s => s.hovering ? Theme.mintGreen : undefined }
+        compare(bg.color.toString(), Theme.buttonGrey.toString())
+        compare(Theme.resolveButton("background", b.style, "plain", st(false, false, true)).toString(), Theme.mintGreen.toString())
+        compare(Theme.resolveButton("background", b.style, "plain", st(false, true, true)).toString(), Theme.mintGreen.toString())
+        compare(Theme.resolveButton("background", b.style, "plain", st(false, true, false)).toString(), Theme.buttonGreyPressed.toString())
+        // A disabled state set holds nothing else.
+        const off = Theme.buttonStates(true, true, true, true)
+        verify(off.disabled && !off.pressing && !off.hovering && !off.focused)
+    }
+
+    function test_named_styles_data() {
+        const black = a => Qt.rgba(0, 0, 0, a).toString()
+        return [
+            { tag: "without border, pressed", kind: "withoutBorder", prop: "background", d: false, p: true, h: true, want: black(0.15) },
+            { tag: "without border, disabled", kind: "withoutBorder", prop: "background", d: true, p: false, h: false, want: "#00000000" },
+            { tag: "bottom bar, no border", kind: "bottomBar", prop: "borderColor", d: false, p: false, h: false, want: "#00000000" },
+            { tag: "bottom bar label", kind: "bottomBar", prop: "fontSize", d: false, p: false, h: false, want: 10 },
+            { tag: "addresses, outline", kind: "addresses", prop: "borderColor", d: false, p: false, h: false, want: "#327fa9" },
+            { tag: "addresses, disabled", kind: "addresses", prop: "background", d: true, p: false, h: false, want: black(0.10) },
+            { tag: "payjoin fee asset", kind: "payjoinFeeAsset", prop: "background", d: false, p: false, h: false, want: "#1c6086" },
+            { tag: "address details, hovered", kind: "addressDetailsItem", prop: "background", d: false, p: false, h: true, want: black(0.20) },
+            { tag: "address details, disabled text", kind: "addressDetailsItem", prop: "foreground", d: true, p: false, h: false, want: "#cccccc" },
+            { tag: "address details, corners", kind: "addressDetailsItem", prop: "radius", d: false, p: false, h: false, want: 2 },
+        ]
+    }
+
+    function test_named_styles(data) {
+        const v = Theme.resolveButton(data.prop, null, data.kind, Theme.buttonStates(data.d, data.p, data.h, false))
+        compare(typeof data.want === "number" ? v : v.toString(), data.want)
+    }
+
+    function test_toolbar_link_and_dialog_title_looks() {
+        compare(Theme.dTypography.title.size, 22)
+        compare(Theme.dTypography.title.weight, Font.DemiBold)
+        const w = makeWindow("default")
+        const bar = Qt.createQmlObject('import "qrc:/Brevisto/Controls"; DTopToolbarButton { x: 10; y: 10; text: "Settings"; iconSource: "qrc:/assets/toolbar/settings.svg" }', w.contentItem)
+        const barBg = findChild(bar, "toolbarButtonBackground")
+        compare(barBg.color.a, 0)
+        mouseMove(bar, bar.width / 2, bar.height / 2)
+        tryVerify(() => barBg.color.toString() === Theme.toAccentColor(Theme.accent).dark.toString(), 1000, String(barBg.color))
+        const link = Qt.createQmlObject('import "qrc:/Brevisto/Controls"; DUrlLinkButton { y: 60; width: 280; text: "Licence" }', w.contentItem)
+        compare(findChild(link, "urlLinkIcon").source.toString(), "qrc:/assets/copyright.svg")
+    }
+
     function test_screenshot() {
         const w = makeWindow("filled")
         // After the colour animation of the change of kind.

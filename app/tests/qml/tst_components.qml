@@ -378,5 +378,15 @@ TestCase {
         tryCompare(list, "contentY", 0)
         const empty = make(w, "OptionsView { x: 300; options: [] }", {})
         compare(empty.height, 0)
+        // At most 200 wide by default; the phone's word field allows 270 by 204.
+        const wide = make(w, "OptionsView { x: 300; optionWidth: 270; options: ['abandon'] }", {})
+        compare(wide.width, 200)
+        const phone = make(w, "OptionsView { x: 300; optionWidth: 270; maxWidth: 270; maxHeight: 204; fontSize: 17; "
+                           + "options: ['abandon', 'ability', 'able', 'about', 'above', 'absent'] }", {})
+        compare(phone.width, 270)
+        compare(phone.height, 204)
+        const phoneList = findChild(phone, "optionsList")
+        tryVerify(() => phoneList.contentY > 0)   // from its end here too
+        compare(phoneList.itemAtIndex(5).font.pixelSize, 17)
     }
 }

@@ -217,6 +217,104 @@ TestCase {
         }
     }
 
+    function test_big_button_defaults_states_and_disabled_look() {
+        const w = makeWindow()
+        const b = make(w, "BigButton { x: 20; y: 20; text: 'GO' }")
+        // Without a size: 60 by 54, the big-button blue.
+        compare(b.width, 60)
+        compare(b.height, 54)
+        const bg = findChild(b, "bigButtonBackground")
+        compare(bg.color.toString(), "#2e759c")
+        const st = Theme.customBigButtonStyle
+        // Desktop: pressing decides before hovering; the phone tests hovering first.
+        compare(st.background(false, true, true).toString(),
+                Theme.shade(Theme.bigButtonBlue, App.isDesktop ? -0.15 : -0.10).toString())
+        compare(st.background(false, false, true).toString(), Theme.shade(Theme.bigButtonBlue, -0.10).toString())
+        // Disabled: the fill at alpha 0.5 (a transparent one stays transparent), the label too.
+        b.enabled = false
+        compare(bg.color.a.toFixed(2), "0.50")
+        compare(b.contentItem.color.a.toFixed(2), "0.50")
+        compare(st.background(true, false, false, Theme.transparent).a, 0)
+        let clicks = 0
+        b.clicked.connect(() => clicks++)
+        mouseClick(b)
+        compare(clicks, 0)
+    }
+
+    function test_check_box_sizes_colours_and_disabled_look() {
+        const w = makeWindow()
+        const box = make(w, "CustomCheckBox { x: 20; y: 20 }")
+        const frame = findChild(box, "checkBoxBox"), tick = findChild(box, "checkBoxTick")
+        compare(box.width, 18)
+        compare(box.height, 18)
+        compare(frame.radius, 6)
+        compare(frame.border.color.toString(), "#78aecc")
+        compare(frame.color.toString(), "#1c6086")
+        const wished = []
+        box.wished.connect(v => wished.push(v))
+        mouseClick(box)
+        compare(wished, [true])
+        compare(box.value, false)  // the owner decides
+        box.value = true
+        // The border turns at once, fill and tick fade in.
+        compare(frame.border.color.toString(), "#00c5ff")
+        tryCompare(tick, "opacity", 1)
+        tryVerify(() => Qt.colorEqual(frame.color, Theme.accent), 1000, String(frame.color))
+        compare(tick.color.toString(), "#ffffff")
+        // Disabled: a pale outline without fill, the tick pale and still shown.
+        box.enabled = false
+        tryVerify(() => frame.color.a === 0, 1000, String(frame.color))
+        compare(frame.border.color.toString(), "#87c1e1")
+        compare(tick.color.toString(), "#87c1e1")
+        compare(tick.opacity, 1)
+        mouseClick(box)
+        compare(wished, [true])
+    }
+
+    function test_maximize_list_button_flips_its_arrow() {
+        const w = makeWindow()
+        const b = make(w, "MaximizeListButton { x: 20; y: 20; turn: 0 }")
+        const arrow = findChild(b, "maximizeArrow")
+        compare(arrow.source.toString(), "qrc:/assets/mini_button.svg")
+        compare(arrow.width, 22)
+        compare(arrow.height, 13)
+        compare(b.width, 48)
+        const turn = findChild(b, "maximizeTurn")
+        compare(turn.angle, 180)   // mirrored: the panel is closed
+        b.turn = 0.5
+        compare(turn.angle, 270)   // edge-on
+        b.turn = 1
+        compare(turn.angle % 360, 0)
+    }
+
+    function test_scaffold_frames_and_its_back_guard() {
+        const w = makeWindow()
+        const page = make(w, "BreVistoScaffold { width: 580; height: 605; "
+                          + "Rectangle { objectName: 'scaffoldContent'; width: 100; height: 40; color: 'white' } }")
+        const content = findChild(page, "scaffoldContent")
+        const popup = findChild(page, "scaffoldPopup")
+        if (App.isDesktop) {
+            // The popup frame with its close button; the body 40 below its top.
+            verify(popup.visible)
+            compare(content.mapToItem(popup, 0, 0).y, 40)
+            let closes = 0
+            page.closeRequested.connect(() => closes++)
+            mouseClick(findChild(popup, "closeButton"))
+            compare(closes, 1)
+            return
+        }
+        verify(!popup.visible)
+        // Back with an on-pop action: the frame keeps the key and the action decides.
+        const pops = []
+        page.popAction = canPop => pops.push(canPop)
+        page.forceActiveFocus()
+        keyClick(Qt.Key_Back)
+        compare(pops, [false])
+        page.canPop = true
+        keyClick(Qt.Key_Back)
+        compare(pops, [false, true])
+    }
+
     function test_screenshot() {
         const w = makeWindow()
         make(w, "Column { x: 20; y: 20; spacing: 14; "
@@ -225,6 +323,8 @@ TestCase {
              + "  SwitchButton { width: 355; height: 35; borderWidth: 3; cornerRadius: 8; value: true; falseText: 'Markets'; trueText: 'Orders' } } "
              + "Row { spacing: 12; SwapButton { text: 'Peg-In'; width: 160 } SwapButton { text: 'Peg-Out'; width: 160; backgroundColor: Theme.trackNavy; textColor: Theme.scrollThumbBlue } } "
              + "CustomCheckBoxRow { width: 400; value: true; text: 'Show the amounts in the list' } "
+             + "Row { spacing: 12; CustomCheckBox {} CustomCheckBox { value: true } CustomCheckBox { enabled: false } CustomCheckBox { enabled: false; value: true } "
+             + "  BigButton { text: 'GO' } BigButton { width: 279; text: 'CONTINUE' } BigButton { width: 120; enabled: false; text: 'OFF' } } "
              + "Row { spacing: 12; DBackButton {} DIconButton { icon.source: 'qrc:/assets/toolbar/settings.svg' } "
              + "  DCustomTextBigButton { text: 'EXPORT' } DCustomTextBigButton { filled: true; text: 'CONTINUE' } } "
              + "DUrlLinkButton { width: 500; text: 'https://example.org/terms'; url: 'https://example.org/terms' } "

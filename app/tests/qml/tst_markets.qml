@@ -215,7 +215,17 @@ TestCase {
         click("sideSwitch")
         tryCompare(App.market, "sell", true)
         click("marketAmountField")
-        type("0.01")
+        // Through the amount formatters: "05" reads 0.5, a comma is the point.
+        type("05")
+        tryCompare(item("marketAmountField"), "text", "0.5")
+        driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+        type("0,01")
+        tryCompare(item("marketAmountField"), "text", "0.01")
+        tryCompare(App.market, "marketAmount", "0.01")
+        // The asset box: the icon and the ticker, which a resting pointer shows whole.
+        verify(item("marketAmountFieldAssetIcon").visible)
+        compare(item("marketAmountFieldTicker").fullText, App.market.marketAmountTicker)
+        compare(item("marketAmountFieldAssetBox").width, 160)
         tryVerify(() => driver.requestsOf("start_quotes").length >= 1)
         verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: SELL success { quote_id: 9 base_amount: 1000000 quote_amount: 25000000000 server_fee: 20000 fixed_fee: 100 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 1000000 recv_amount: 24980000000 } }'))
         tryCompare(App.market, "quoteKind", "success")

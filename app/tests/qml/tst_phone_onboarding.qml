@@ -76,6 +76,11 @@ TestCase {
         click("env0")
         back()
         status("noWallet")
+        // The network button is an outlined text button: white text in a 1-wide accent line.
+        const outline = item("networkButtonOutline")
+        compare(outline.border.width, 1)
+        compare(outline.border.color.toString(), "#00c5ff")
+        compare(outline.radius, 8)
         // Language and network controls are not taps on the upper part.
         click("networkButton")
         item("networkSettingsDialog")

@@ -214,14 +214,23 @@ TestCase {
         tryVerify(() => driver.requestsOf("peg_out_amount").slice(-1)[0] === "peg_out_amount { amount: 50000000 is_send_entered: true fee_rate: 8 }")
         verify(driver.post('peg_out_amount { amounts { send_amount: 49990000 recv_amount: 49500000 is_send_entered: true fee_rate: 8 } }'))
         tryCompare(App.swap.peg, "recvAmount", "0.49500000")
+        // The amount delivered, in the default currency.
+        verify(item("pegOutDeliverFiat") === null || !item("pegOutDeliverFiat").visible)
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 97000.5 } }'))
+        tryVerify(() => item("pegOutDeliverFiat") !== null && item("pegOutDeliverFiat").visible)
+        verify(item("pegOutDeliverFiat").text.startsWith("≈ 48 500.25"), item("pegOutDeliverFiat").text)
         verify(!item("pegConfirm").enabled)
         click("pegOutAddress")
         type("nonsense")
         tryVerify(() => item("pegOutAddressError") !== null)
         save("peg-out-wrong-address")
-        keyClick(Qt.Key_A, Qt.ControlModifier)
-        type("bc1qpayoutaddress")
+        // The paste action takes the clipboard's first line as typed.
+        driver.setClipboard("  bc1qpayoutaddress\n")
+        const paste = findChild(item("pegOutAddress"), "pasteAction")
+        verify(paste !== null && paste.visible, "the address field offers a paste")
+        driver.clickItem(window, paste)
         tryVerify(() => item("pegOutAddressLabel") !== null)
+        compare(App.swap.peg.recvAddress, "bc1qpayoutaddress")
         tryVerify(() => item("pegConfirm").enabled)
         save("peg-out")
         click("pegConfirm")
@@ -278,6 +287,30 @@ TestCase {
         compare(App.dialogs.open[0].kind, "DAcceptQuoteErrorDialog")
         closeDialogs()
         tryVerify(() => !App.swap.instant.locked)
+    }
+
+    function test_8a_the_desktop_asset_button_opens_select_currency() {
+        if (!desktopFlavour) skip("the desktop picker dialog")
+        showPage("qrc:/Brevisto/Desktop/Swap/DInstantSwapPage.qml")
+        tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
+        // The balance line: "Balance", the balance, the asset's 16 icon, the ticker.
+        const icon = item("swapDeliverBalanceIcon")
+        verify(icon !== null && icon.visible)
+        compare([icon.width, icon.height], [16, 16])
+        const offered = App.swap.instant.topAssets.map(a => a.assetId)
+        driver.clickItem(window, findChild(item("swapDeliver"), "tickerButton"))
+        tryVerify(() => item("dPaymentSelectAsset") !== null)
+        compare(App.walletState.paymentAvailableAssets, offered)
+        const rows = App.walletState.paymentPickerRows
+        const usdtRow = rows.findIndex(r => r.ticker === "USDt")
+        verify(usdtRow >= 0, JSON.stringify(rows))
+        tryVerify(() => item("pickerRow" + usdtRow) !== null)
+        save("instant-swap-select-currency")
+        click("pickerRow" + usdtRow)
+        tryVerify(() => item("dPaymentSelectAsset") === null)
+        tryVerify(() => App.swap.instant.topAsset.ticker === "USDt", 5000, App.swap.instant.topAsset.ticker)
+        App.swap.instant.pickTopAsset(policy)
+        tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
     }
 
     function test_8_an_amp_asset_side_carries_the_amp_badge() {

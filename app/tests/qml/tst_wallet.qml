@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Brevisto 1.0
+import "qrc:/Brevisto/Theme"
 
 // The desktop wallet screens over the real state and the stand-in library:
 // the library's replies are scripted, the user's part is real key and mouse
@@ -51,6 +52,22 @@ TestCase {
         verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
     }
 
+    // The default window and the least one the desktop allows.
+    function saveBoth(name) {
+        save(name)
+        window.width = 1072
+        window.height = 620
+        if (page) { page.width = window.width; page.height = window.height }
+        window.update()
+        waitForRendering(window.contentItem)
+        save(name + "-min")
+        window.width = 1280
+        window.height = 720
+        if (page) { page.width = window.width; page.height = window.height }
+        window.update()
+        waitForRendering(window.contentItem)
+    }
+
     function item(name) { return driver.findItem(window, name) }
 
     // Real input at the wallet's window: a mouse click at an item's centre, keys one by one.
@@ -93,6 +110,10 @@ TestCase {
 
     function test_1_home_shows_balances_values_and_transactions() {
         showPage("DHomePage.qml")
+        // Opening the tab asks for nothing; the Transactions tab loads the history.
+        waitForRendering(page)
+        compare(driver.requestsOf("load_transactions").length, 0)
+        App.walletState.showHistory()
         tryVerify(() => driver.requestsOf("load_transactions").length === 1)
         verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false)
                             + txItem("a2", Date.now() - 90000000, -10000250, false)
@@ -103,6 +124,10 @@ TestCase {
         compare(item("totalLbtc").text, "1.27577306 L-BTC")
         const list = item("assetList")
         compare(list.count, 2)
+        // No unconfirmed transactions yet: the text 63 under the header's line.
+        const emptyText = item("unconfirmedListEmpty")
+        verify(emptyText !== null && emptyText.visible)
+        compare(emptyText.y - item("unconfirmedListHeaderLine").y - 1, 63)
         verify(driver.post("updated_txs { items { id: \"u1\" created_at: " + (Date.now() - 1000) + " confs { count: 0 total: 2 } tx { txid: \"u1\" network_fee: 250 memo: \"\" balances { asset_id: \"" + policy + "\" amount: 5000000 } } } }"))
         tryVerify(() => item("unconfirmedListRow0") !== null)
         window.update()
@@ -111,7 +136,19 @@ TestCase {
         for (const row of ["unconfirmedListHeader", "unconfirmedListRow0"])
             compareColumns(item(row), [183, 97, 205, 205, 105, 46])
         compare(findChild(item("unconfirmedListHeader"), "column4").x, findChild(item("unconfirmedListRow0"), "column4").x)
-        save("wallet-home")
+        saveBoth("wallet-home")
+        // The lower panel takes its own height while the assets keep 233; in a
+        // shorter tab it keeps 172 and the assets shrink.
+        const lower = item("dTxAndOrdersPanel")
+        const toolbar = item("homeToolbar")
+        for (const h of [page.height, 620, 520, 450]) {
+            page.height = h
+            const rest = h - 2 * Theme.gapM - toolbar.height
+            tryCompare(lower, "height", Math.min(lower.implicitHeight, Math.max(rest - Theme.gapM - 233, 172)))
+            compare(item("assetsPanel").height, rest - Theme.gapM - lower.height)
+        }
+        compare(lower.height, 172)
+        page.height = window.height
         // The library reports the AMP ID: its panel shows it and copies it.
         verify(item("ampIdPanel") === null)
         verify(driver.post('register_amp { amp_id: "GA3fixtureAmpId" }'))
@@ -134,6 +171,11 @@ TestCase {
             compareColumns(row, [183, 117, 210, 210, 102, 46])
         verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/.test(findChild(first, "cell0").text), findChild(first, "cell0").text)
         compare(findChild(first, "cell1").text, "Received")
+        // Each row under its own line, all 32 in from the sides.
+        verify(findChild(first, "rowSeparator").visible)
+        compare(first.x, 32)
+        compare(item("txHistoryHeader").x, 32)
+        compare(item("txHistoryLink0").icon.source.toString(), "qrc:/assets/link2.svg")
         const typeIcon = findChild(first, "rowTypeIcon")
         verify(typeIcon !== null)
         compare(typeIcon.source.toString(), "qrc:/assets/tx_icons/recv.svg")
@@ -169,7 +211,7 @@ TestCase {
         verify(memos[1].indexOf("account: REG") > 0, memos[1])
         window.update()
         waitForRendering(window.contentItem)
-        save("wallet-tx-details")
+        saveBoth("wallet-tx-details")
         // The plain explorer link opens at once.
         const opened = driver.openedLinks.length
         click("txBlindedLink")
@@ -195,6 +237,9 @@ TestCase {
             tryVerify(() => driver.requestsOf("load_transactions").length === asked + 1)
         }
         const before = driver.requestsOf("load_transactions").length - 1
+        // A spinner turns over the list while it loads.
+        if (App.wallet.serverConnection.text === "true")
+            tryVerify(() => item("txHistoryLoading") !== null && item("txHistoryLoading").visible)
         verify(driver.post('load_transactions { error_msg: "server gone" }'))
         tryCompare(item("loadError"), "text", "Error loading transactions: server gone")
         verify(item("txHistoryRow0") !== null, "the list stays as it was")
@@ -572,7 +617,9 @@ TestCase {
     function test_4b_the_export_confirmation_closes_with_ok() {
         App.walletState.openDialog("DExportTxSuccess")
         tryVerify(() => item("dExportTxSuccess") !== null)
-        save("wallet-export-tx-success")
+        compare(item("dExportTxSuccess").height, 360)
+        compare([item("exportTxOk").width, item("exportTxOk").height], [500, 49])
+        saveBoth("wallet-export-tx-success")
         click("exportTxOk")
         tryCompare(App.dialogs.open, "length", 0)
     }
@@ -616,22 +663,38 @@ TestCase {
         const loads = driver.requestsOf("load_transactions").length
         click("exportButton")
         tryVerify(() => item("dExportCsvDialog") !== null)
-        // The export asks for the transactions afresh; until they arrive the
-        // button is off, so no second export starts.
+        // The export asks for the transactions afresh; "Export" waits for them.
         tryVerify(() => driver.requestsOf("load_transactions").length === loads + 1)
         compare(App.walletState.exportState, "loading")
-        verify(!item("exportButton").enabled)
+        verify(!item("exportSave").enabled)
         verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
         tryCompare(App.walletState, "exportState", "loaded")
-        verify(item("exportButton").enabled)
-        save("wallet-export")
+        verify(item("exportSave").enabled)
+        // "Export" with its icon at the left end, "Close" at the right.
+        const exportButton = item("exportSave"), close = item("exportClose")
+        compare([exportButton.width, exportButton.height, close.width, close.height], [245, 44, 245, 44])
+        compare(exportButton.icon.source.toString(), "qrc:/assets/export.svg")
+        verify(exportButton.x < close.x)
+        compare(item("dExportCsvDialog").height, 230)
+        saveBoth("wallet-export")
         const dialog = findChild(item("dExportCsvDialog"), "csvSaveDialog")
         verify(dialog !== null)
+        // While the place is chosen the toolbar's export is off; a cancel is only logged.
+        click("exportSave")
+        tryVerify(() => dialog.visible)
+        compare(App.walletState.csvSaveState, "loading")
+        verify(!item("exportButton").enabled)
+        dialog.reject()
+        tryCompare(App.walletState, "csvSaveState", "error")
+        verify(item("dExportCsvDialog") !== null)
+        verify(item("exportResult") === null || !item("exportResult").visible)
+        verify(item("exportButton").enabled)
         const path = driver.tempPath("transactions.csv")
         click("exportSave")
         tryVerify(() => dialog.visible)
         dialog.accept()
         tryCompare(App.dialogs.open, "length", 0)
+        compare(App.walletState.csvSaveState, "data")
         verify(driver.readFile(path).startsWith("txid,type,timestamp,network fee,memo"))
     }
 
@@ -750,12 +813,27 @@ TestCase {
         verify(driver.post('asset_details { asset_id: "' + usdt + '" stats { issued_amount: 500000000000 burned_amount: 100000000 offline_amount: 0 has_blinded_issuances: false } }'))
         tryCompare(item("assetInfoBalance"), "text", "2500.00000000")
         tryVerify(() => item("assetInfoCirculating") !== null)
-        save("wallet-asset-info")
+        // Round labelled icon buttons; the id's copy sign; the explorer's link sign.
+        compare(findChild(item("assetInfoSwap"), "iconButtonIcon").source.toString(), "qrc:/assets/asset_swap_arrows.svg")
+        compare(findChild(item("assetInfoSend"), "iconButtonIcon").source.toString(), "qrc:/assets/top_right_arrow.svg")
+        compare(item("assetInfoCopy").icon.source.toString(), "qrc:/assets/copy2.svg")
+        compare(item("assetInfoFooter").height, 124)
+        saveBoth("wallet-asset-info")
         click("assetInfoSend")
         tryVerify(() => item("dSendDialog") !== null)
         compare(App.walletState.sendAssetId, usdt)
         closeDialogs()
         App.walletState.closeReview()
+        // "Swap": the markets tab with a fresh swap, nothing of an earlier one kept.
+        App.swap.peg.setSendAmount("0.5")
+        compare(App.swap.peg.sendAmount, "0.5")
+        click("assetRow1")
+        tryVerify(() => item("dAssetInfoDialog") !== null)
+        click("assetInfoSwap")
+        tryCompare(App.dialogs.open, "length", 0)
+        tryCompare(App.mainFrame, "currentIndex", 1)
+        compare(App.swap.peg.sendAmount, "")
+        App.mainFrame.tap(0)
     }
 
     function test_9z_a_pending_peg_in_the_panel_opens_the_peg_popup() {

@@ -1,6 +1,7 @@
 // The wallet state over a started facade and the stand-in library: what the
 // library reports reaches the state, and the requests the state builds.
 #include "app/tests/fake_library.h"
+#include "brevisto_client/tests/capture_logger.h"
 #include "testing/locale/comma_locale.h"
 #include "app/providers/wallet_state/phone_wallet.h"
 #include "app/providers/wallet_state/tx_model.h"
@@ -206,6 +207,25 @@ TEST_F(WalletStateTest, AssetMapChangesKeepTheSendAsset) {
   // An asset the wallet does not hold falls back to the policy asset.
   state.setSendAsset("bb00000000000000000000000000000000000000000000000000000000000002");
   EXPECT_EQ(state.sendAssetId().toStdString(), kPolicy);
+}
+
+TEST_F(WalletStateTest, EveryChangeOfTheLoadStateIsLoggedAtDebugLevel) {
+  brevisto_client::testing::CaptureLogger log;
+  state.showHistory();
+  pump();
+  pb::From err;
+  err.mutable_load_transactions()->set_error_msg("server gone");
+  reply(err);
+  state.retryLoad();
+  pump();
+  loaded({tx("t1", 1000, {{kPolicy, 5}})});
+  std::vector<std::string> lines;
+  for (const auto& m : log.messages(base::log::Level::Debug))
+    if (m.starts_with("[DTxHistory]")) lines.push_back(m);
+  EXPECT_EQ(lines, (std::vector<std::string>{"[DTxHistory] load state: LoadTransactionsState.loading()",
+                                      "[DTxHistory] load state: LoadTransactionsState.error(errorMsg: server gone)",
+                                      "[DTxHistory] load state: LoadTransactionsState.loading()",
+                                      "[DTxHistory] load state: LoadTransactionsState.empty()"}));
 }
 
 TEST_F(WalletStateTest, TransactionLoadCycleSendsOneRequestAndErrorsEnd) {
@@ -870,17 +890,27 @@ TEST_F(WalletStateTest, CsvExportWritesTheChosenFileAndReportsFailures) {
   const auto dir = std::filesystem::path(::testing::TempDir()) / "csv_test";
   std::filesystem::create_directories(dir);
   const auto path = dir / "transactions.csv";
+  EXPECT_EQ(state.csvSaveState(), "data");
+  state.beginCsvSave();
+  EXPECT_EQ(state.csvSaveState(), "loading");
   ASSERT_TRUE(state.exportCsv(QString::fromStdString(path.string())));
   EXPECT_EQ(state.exportResult(), "success");
+  EXPECT_EQ(state.csvSaveState(), "data");
   std::ifstream f(path);
   std::string text((std::istreambuf_iterator<char>(f)), {});
   EXPECT_NE(text.find("t1,Sent,"), std::string::npos);
   EXPECT_NE(text.find(",-1.50000000"), std::string::npos);
-  // A cancelled dialog and a failed write are told to the user.
+  // A cancelled choice of the place is logged only; a failed write is told.
+  brevisto_client::testing::CaptureLogger log;
+  state.beginCsvSave();
   EXPECT_FALSE(state.exportCsv(""));
-  EXPECT_EQ(state.exportResult(), "Invalid path or canceled by user");
+  EXPECT_EQ(state.exportResult(), "");
+  EXPECT_EQ(state.csvSaveState(), "error");
+  EXPECT_TRUE(log.has_at(base::log::Level::Error, "Invalid path or canceled by user"));
+  state.beginCsvSave();
   EXPECT_FALSE(state.exportCsv(QString::fromStdString((dir / "no/such/dir/x.csv").string())));
   EXPECT_TRUE(state.exportResult().startsWith("Export failed"));
+  EXPECT_EQ(state.csvSaveState(), "error");
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ ColumnLayout {
         fieldName: "limitAmountField"
         label: qsTr("Amount")
         ticker: form.market.baseTicker
+        assetId: form.market.baseAssetId
+        ampMarket: form.market.baseAmpMarket
         precision: form.market.basePrecision
         text: form.market.limitAmount
         showMax: form.market.sell
@@ -33,6 +35,8 @@ ColumnLayout {
         fieldName: "limitPriceField"
         label: form.market.priceLabel
         ticker: form.market.quoteSide ? form.market.baseTicker : form.market.quoteTicker
+        assetId: form.market.quoteSide ? form.market.baseAssetId : form.market.quoteAssetId
+        ampMarket: form.market.quoteSide ? form.market.baseAmpMarket : form.market.quoteAmpMarket
         precision: form.market.quoteSide ? form.market.basePrecision : form.market.quotePrecision
         text: form.market.limitPrice
         errorText: form.market.limitPriceError

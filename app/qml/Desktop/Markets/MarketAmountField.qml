@@ -1,16 +1,22 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../Wallet"
 
-// An amount field of the order forms: the label, the asset's ticker, the
-// typed text (digits and at most `precision` decimals), an optional MAX
-// button and an error line. It keeps no state: the text comes in, edits go out.
+// An amount field of the order forms: the label, the asset box (icon,
+// ticker with a tooltip, the AMP chip), the typed text through the amount
+// formatters (a comma becomes the point, "05" reads 0.5, at most `precision`
+// decimals), an optional MAX button and an error line. It keeps no state:
+// the text comes in, edits go out.
 ColumnLayout {
     id: field
     property string label
     property string ticker
+    property string assetId
+    property bool ampMarket: false
     property string text
     property int precision: 8
     property bool showMax: false
@@ -23,47 +29,77 @@ ColumnLayout {
     signal submitted()
     MarketSizes { id: sizes }
     spacing: Theme.gapXS
+    // The field shows the text it is given whenever that differs from its own.
+    function follow() { if (input.text !== field.text) input.setValue(field.text) }
+    onTextChanged: follow()
+    onPrecisionChanged: follow()
+    Component.onCompleted: follow()
 
     MarketLabel { text: field.label; accent: true; size: Theme.text13 }
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.gapS
         Rectangle {
-            Layout.preferredWidth: sizes.tickerBoxWidth
-            Layout.minimumWidth: sizes.tickerBoxWidth / 2
+            objectName: field.fieldName + "AssetBox"
+            Layout.preferredWidth: Theme.marketAssetBoxWidth
+            Layout.minimumWidth: Theme.marketAssetBoxWidth / 2
             Layout.preferredHeight: input.implicitHeight
             radius: Theme.radius
             color: Theme.selectionBlue
-            MarketLabel {
+            RowLayout {
                 anchors.fill: parent
                 anchors.leftMargin: Theme.gapS
                 anchors.rightMargin: Theme.gapS
-                verticalAlignment: Text.AlignVCenter
-                text: field.ticker
-                strong: true
-                elide: Text.ElideMiddle
+                spacing: Theme.gapS
+                AssetIcon {
+                    objectName: field.fieldName + "AssetIcon"
+                    visible: field.assetId !== ""
+                    Layout.preferredWidth: Theme.marketAssetBoxIcon
+                    Layout.preferredHeight: Theme.marketAssetBoxIcon
+                    assetId: field.assetId
+                    ticker: field.ticker
+                }
+                MiddleEllipsisText {
+                    id: tickerText
+                    objectName: field.fieldName + "Ticker"
+                    Layout.fillWidth: true
+                    fullText: field.ticker
+                    font.pixelSize: Theme.text14
+                    font.weight: Theme.weightBold
+                    verticalAlignment: Text.AlignVCenter
+                    HoverHandler { id: tickerHover }
+                    ToolTip.visible: tickerHover.hovered && field.ticker !== ""
+                    ToolTip.delay: Theme.tooltipDelay
+                    ToolTip.text: field.ticker
+                }
+                AmpFlag {
+                    objectName: field.fieldName + "Amp"
+                    visible: field.ampMarket
+                    implicitWidth: 36
+                    implicitHeight: 15
+                    font.pixelSize: Theme.text10
+                }
             }
         }
-        TextField {
+        FormattedTextField {
             id: input
             objectName: field.fieldName
-            // The field takes what the ticker and MAX leave, whatever its text.
+            // The field takes what the asset box and MAX leave, whatever its text.
             Layout.fillWidth: true
             Layout.preferredWidth: 0
             Layout.minimumWidth: 0
-            text: field.text
+            kind: TextFieldFormatter.MarketAmount
+            precision: field.precision
             readOnly: field.readOnly
             placeholderText: activeFocus && !readOnly ? "" : "0"
             placeholderTextColor: Theme.textSecondary
             horizontalAlignment: TextInput.AlignRight
             color: readOnly ? Theme.textSecondary : Theme.textPrimary
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.text20
+            leftPadding: Theme.gapS
+            rightPadding: Theme.gapS
+            implicitHeight: Theme.marketAmountFieldHeight
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            validator: RegularExpressionValidator {
-                regularExpression: field.precision > 0 ? new RegExp("^[0-9]*([.,][0-9]{0," + field.precision + "})?$")
-                                                       : /^[0-9]*$/
-            }
             background: Rectangle {
                 color: Theme.transparent
                 border.width: input.activeFocus ? Theme.focusWidth : 0
@@ -71,7 +107,7 @@ ColumnLayout {
                 radius: Theme.radius
             }
             Accessible.name: field.label
-            onTextEdited: field.edited(text)
+            onEdited: v => field.edited(v)
             Keys.onReturnPressed: e => { field.submitted(); e.accepted = true }
             Keys.onEnterPressed: e => { field.submitted(); e.accepted = true }
         }

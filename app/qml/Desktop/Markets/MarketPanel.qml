@@ -27,6 +27,8 @@ ColumnLayout {
         fieldName: "marketAmountField"
         label: qsTr("Amount")
         ticker: form.market.marketAmountTicker
+        assetId: form.market.quoteSide ? form.market.quoteAssetId : form.market.baseAssetId
+        ampMarket: form.market.quoteSide ? form.market.quoteAmpMarket : form.market.baseAmpMarket
         precision: form.market.marketAmountPrecision
         text: form.market.marketAmount
         showMax: form.market.sell

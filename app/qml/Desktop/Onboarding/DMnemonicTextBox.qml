@@ -89,7 +89,6 @@ FocusScope {
         visible: box.optionsShown
         options: box.optionsShown ? box.options : []
         highlighted: box.highlighted
-        startAtEnd: false
         onSelected: option => box.submitted(option, "")
     }
 }

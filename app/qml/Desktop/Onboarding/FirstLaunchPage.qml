@@ -73,6 +73,7 @@ FocusScope {
         BigButton {
             objectName: "createWalletButton"
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Theme.bigButtonWidth
             Layout.topMargin: Theme.gapXL
             focus: true
             enabled: !page.loginError

@@ -160,31 +160,35 @@ WalletDialogFrame {
                 }
                 DIconButton {
                     objectName: "pegCopyId"
-                    icon.source: "qrc:/assets/copy.svg"
-                    icon.width: Theme.gapL
-                    icon.height: Theme.gapL
+                    icon.source: "qrc:/assets/copy2.svg"
+                    icon.width: Theme.detailsCopyIcon
+                    icon.height: Theme.detailsCopyIcon
                     Accessible.name: qsTr("Copy the transaction ID")
                     onClicked: App.walletState.copyText(dialog.item.txidSend)
                 }
             }
         },
         // The deposit and the payout in their block explorers.
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.gapM
+        Item {
+            objectName: "detailsFooter"
             visible: dialog.item.found === true
-            spacing: Theme.gapS
-            DPopupLinkButton {
-                objectName: "pegPayInLink"
-                text: qsTr("Link to explorer\n(pay-in)")
-                onClicked: App.explorerLinks.openTxidUrl(dialog.item.txidSend, !dialog.item.isPegIn, false)
-            }
-            DPopupLinkButton {
-                objectName: "pegPayOutLink"
-                enabled: dialog.item.txidRecv !== undefined && dialog.item.txidRecv !== ""
-                opacity: enabled ? 1 : 0.4
-                text: qsTr("Link to explorer\n(pay-out)")
-                onClicked: App.explorerLinks.openTxidUrl(dialog.item.txidRecv, dialog.item.isPegIn, dialog.item.isPegIn)
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.detailsFooterHeight
+            RowLayout {
+                anchors.centerIn: parent
+                spacing: Theme.detailsFooterGap
+                DPopupLinkButton {
+                    objectName: "pegPayInLink"
+                    text: qsTr("Link to explorer\n(pay-in)")
+                    onClicked: App.explorerLinks.openTxidUrl(dialog.item.txidSend, !dialog.item.isPegIn, false)
+                }
+                DPopupLinkButton {
+                    objectName: "pegPayOutLink"
+                    enabled: dialog.item.txidRecv !== undefined && dialog.item.txidRecv !== ""
+                    opacity: enabled ? 1 : 0.4
+                    text: qsTr("Link to explorer\n(pay-out)")
+                    onClicked: App.explorerLinks.openTxidUrl(dialog.item.txidRecv, dialog.item.isPegIn, dialog.item.isPegIn)
+                }
             }
         }
     ]

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
@@ -52,6 +53,16 @@ FocusScope {
                     color: Theme.danger
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.text14
+                }
+                // The typed amount in the default currency.
+                Label {
+                    textFormat: Text.PlainText
+                    objectName: "pegOutDeliverFiat"
+                    visible: view.peg.deliverFiat !== ""
+                    text: "≈ " + view.peg.deliverFiat
+                    color: Theme.secondaryTextBlue
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.text13
                 }
                 Label {
                     textFormat: Text.PlainText
@@ -167,9 +178,13 @@ FocusScope {
                 objectName: "pegOutAddress"
                 Layout.fillWidth: true
                 visible: !view.peg.showAddressLabel
-                hasPaste: false
                 hasScan: false
                 onEdited: t => view.peg.setRecvAddress(t)
+                // The clipboard's first line, as if typed.
+                onPasteRequested: {
+                    address.setValue(Helpers.pasteSingleLine())
+                    view.peg.setRecvAddress(address.text)
+                }
             }
             Label {
                 textFormat: Text.PlainText

@@ -4,15 +4,19 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../Wallet"
 
 // The instant swap tab: what to deliver, the direction toggle with the
 // dealer's index price, what to receive, and the button that takes the
-// quote on screen. The swap state lives while the tab shows.
+// quote on screen. An asset button opens the "Select currency" picker of
+// its side. The swap state lives while the tab shows.
 FocusScope {
     id: page
     objectName: "dInstantSwap"
     property string screen
     readonly property var swap: App.swap.instant
+    // The side whose asset the picker chooses ("top" or "bottom").
+    property string pickerSide
 
     Component.onCompleted: swap.shown()
     Component.onDestruction: swap.hidden()
@@ -29,6 +33,19 @@ FocusScope {
 
         InstantSwap {
             anchors.fill: parent
+            onPickerRequested: side => {
+                page.pickerSide = side
+                picker.offeredIds = (side === "bottom" ? page.swap.bottomAssets : page.swap.topAssets).map(a => a.assetId)
+                picker.open()
+            }
+        }
+    }
+    DPaymentSelectAsset {
+        id: picker
+        objectName: "swapAssetPicker"
+        onChosen: assetId => {
+            if (page.pickerSide === "bottom") page.swap.pickBottomAsset(assetId)
+            else page.swap.pickTopAsset(assetId)
         }
     }
 }

@@ -29,6 +29,7 @@ WalletDialogFrame {
         property string label
         property string value
         property string link
+        property url linkIcon: ""
         Layout.fillWidth: true
         Layout.topMargin: Theme.gapS
         Layout.bottomMargin: Theme.gapS
@@ -45,10 +46,21 @@ WalletDialogFrame {
             Accessible.name: field.value
             onClicked: opener.open(field.link)
             Keys.onReturnPressed: e => { linkButton.clicked(); e.accepted = true }
-            contentItem: WalletLabel {
-                text: field.value
-                color: Theme.accent
-                font.underline: true
+            contentItem: RowLayout {
+                spacing: Theme.gapS
+                WalletLabel {
+                    text: field.value
+                    color: Theme.accent
+                    font.underline: true
+                }
+                Image {
+                    visible: field.linkIcon !== ""
+                    Layout.preferredWidth: Theme.assetInfoLinkIcon
+                    Layout.preferredHeight: Theme.assetInfoLinkIcon
+                    sourceSize: Qt.size(Theme.assetInfoLinkIcon, Theme.assetInfoLinkIcon)
+                    source: field.linkIcon
+                    Accessible.ignored: true
+                }
             }
         }
     }
@@ -140,8 +152,10 @@ WalletDialogFrame {
             }
             Line { visible: dialog.info.circulating !== undefined && dialog.info.circulating !== "" }
             Field {
+                objectName: "assetInfoExplorer"
                 label: qsTr("View in Explorer")
                 value: qsTr("open in explorer")
+                linkIcon: "qrc:/assets/link2.svg"
                 link: dialog.info.assetId !== undefined ? Helpers.assetUrl(dialog.info.assetId, dialog.testnet) : ""
             }
             Field { label: qsTr("Asset ID") }
@@ -154,35 +168,46 @@ WalletDialogFrame {
                     wrapMode: Text.WrapAnywhere
                     elide: Text.ElideNone
                 }
-                DButton {
+                DIconButton {
                     objectName: "assetInfoCopy"
-                    text: qsTr("Copy")
+                    Layout.leftMargin: Theme.gapXL + Theme.gapS
+                    icon.source: "qrc:/assets/copy2.svg"
+                    icon.width: Theme.detailsCopyIcon
+                    icon.height: Theme.detailsCopyIcon
                     Accessible.name: qsTr("Copy the asset id")
                     onClicked: App.walletState.copyText(dialog.info.assetId)
                 }
             }
         },
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.gapM
-            spacing: Theme.gapXL
-            DButton {
-                objectName: "assetInfoSwap"
-                text: qsTr("Swap")
-                onClicked: {
-                    dialog.accepted()
-                    App.mainFrame.tap(1)
+        // Swap goes to the markets tab with a fresh swap; Send opens the
+        // send dialog on this asset.
+        Item {
+            objectName: "assetInfoFooter"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.assetInfoFooterHeight
+            RowLayout {
+                anchors.centerIn: parent
+                spacing: Theme.assetInfoFooterGap
+                CustomIconButton {
+                    objectName: "assetInfoSwap"
+                    text: qsTr("Swap")
+                    iconSource: "qrc:/assets/asset_swap_arrows.svg"
+                    onClicked: {
+                        dialog.accepted()
+                        App.mainFrame.tap(1)
+                        App.swap.peg.switchToSwaps()
+                    }
                 }
-            }
-            DButton {
-                objectName: "assetInfoSend"
-                kind: "filled"
-                text: qsTr("Send")
-                focus: true
-                onClicked: {
-                    const id = dialog.info.assetId
-                    dialog.accepted()
-                    dialog.ws.sendAsset(id)
+                CustomIconButton {
+                    objectName: "assetInfoSend"
+                    text: qsTr("Send")
+                    iconSource: "qrc:/assets/top_right_arrow.svg"
+                    focus: true
+                    onClicked: {
+                        const id = dialog.info.assetId
+                        dialog.accepted()
+                        dialog.ws.sendAsset(id)
+                    }
                 }
             }
         }

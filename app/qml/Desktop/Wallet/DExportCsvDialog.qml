@@ -6,73 +6,101 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The CSV export: the full list is loaded first, then "Export" asks where
-// to save; a cancelled or failed save is told, a written file closes it.
-WalletDialogFrame {
+// The CSV export: the full list is loaded afresh, then "Export" asks where
+// to save. A written file closes the dialog; a cancelled choice of the
+// place changes nothing here (it is logged), a failed write is told.
+DPopupWithClose {
     id: dialog
     objectName: "dExportCsvDialog"
     property string text
     property string buttonText
     signal accepted()
     readonly property var ws: App.walletState
-    title: qsTr("Export CSV")
+    implicitHeight: Theme.exportDialogHeight
+    scrollOwner: "child"
     onCloseRequested: accepted()
+    Keys.onEscapePressed: e => { dialog.accepted(); e.accepted = true }
 
-    content: [
-        WalletLabel {
-            objectName: "exportStatus"
+    ColumnLayout {
+        width: parent.width
+        height: parent.height
+        spacing: 0
+        ColumnLayout {
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: dialog.ws.exportState === "loaded" ? qsTr("Transactions loaded: %1").arg(dialog.ws.exportCount)
-                : dialog.ws.exportState === "error" ? qsTr("Error loading transactions: %1").arg(dialog.ws.exportError)
-                : qsTr("Loading transactions...")
-        },
-        ProgressBar {
-            Layout.fillWidth: true
-            visible: dialog.ws.exportState === "loading" || dialog.ws.exportState === "empty"
-            indeterminate: true
-            Accessible.name: qsTr("Loading transactions indicator")
-        },
-        WalletLabel {
-            objectName: "exportResult"
-            Layout.fillWidth: true
-            visible: dialog.ws.exportResult !== "" && dialog.ws.exportResult !== "success"
-            color: Theme.danger
-            wrapMode: Text.Wrap
-            text: dialog.ws.exportResult
-        },
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
-            spacing: Theme.gapM
-            DButton {
-                visible: dialog.ws.exportState === "error"
-                text: qsTr("Try again")
-                onClicked: dialog.ws.retryLoad()
+            Layout.fillHeight: true
+            Layout.margins: Theme.exportDialogInset
+            spacing: 0
+            WalletLabel {
+                objectName: "exportTitle"
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTr("Export CSV")
+                font.pixelSize: Theme.text24
+                font.weight: Theme.weightMedium
             }
-            DButton {
-                objectName: "exportClose"
-                text: qsTr("Close")
-                onClicked: dialog.accepted()
+            WalletLabel {
+                objectName: "exportStatus"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gapM
+                wrapMode: Text.Wrap
+                text: dialog.ws.exportState === "loaded" ? qsTr("Transactions loaded: %1").arg(dialog.ws.exportCount)
+                    : dialog.ws.exportState === "error" ? qsTr("Error loading transactions: %1").arg(dialog.ws.exportError)
+                    : qsTr("Loading transactions...")
             }
-            DButton {
-                objectName: "exportSave"
-                kind: "filled"
-                text: qsTr("Export")
-                focus: true
-                enabled: dialog.ws.exportState === "loaded"
-                onClicked: saveDialog.open()
+            ProgressBar {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gapXS
+                visible: dialog.ws.exportState === "loading" || dialog.ws.exportState === "empty"
+                indeterminate: true
+                Accessible.name: qsTr("Loading transactions indicator")
             }
-        },
-        FileDialog {
-            id: saveDialog
-            objectName: "csvSaveDialog"
-            fileMode: FileDialog.SaveFile
-            title: qsTr("Export CSV")
-            currentFolder: dialog.ws.documentsFolder
-            selectedFile: currentFolder + "/transactions.csv"
-            nameFilters: [qsTr("CSV files (*.csv)")]
-            onAccepted: if (dialog.ws.exportCsv(selectedFile)) dialog.accepted()
-            onRejected: dialog.ws.exportCsv("")
+            WalletLabel {
+                objectName: "exportResult"
+                Layout.fillWidth: true
+                visible: dialog.ws.exportResult !== "" && dialog.ws.exportResult !== "success"
+                color: Theme.danger
+                elide: Text.ElideRight
+                text: dialog.ws.exportResult
+            }
+            Item { Layout.fillHeight: true }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gapM
+                DButton {
+                    objectName: "exportSave"
+                    Layout.preferredWidth: Theme.exportButtonWidth
+                    Layout.preferredHeight: Theme.exportButtonHeight
+                    text: qsTr("Export")
+                    icon.source: "qrc:/assets/export.svg"
+                    icon.color: enabled ? Theme.white : Theme.textDisabled
+                    spacing: Theme.gapM
+                    focus: true
+                    enabled: dialog.ws.exportState === "loaded"
+                    onClicked: {
+                        dialog.ws.beginCsvSave()
+                        saveDialog.open()
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                DButton {
+                    objectName: "exportClose"
+                    Layout.preferredWidth: Theme.exportButtonWidth
+                    Layout.preferredHeight: Theme.exportButtonHeight
+                    kind: "filled"
+                    text: qsTr("Close")
+                    onClicked: dialog.accepted()
+                }
+            }
         }
-    ]
+    }
+    FileDialog {
+        id: saveDialog
+        objectName: "csvSaveDialog"
+        fileMode: FileDialog.SaveFile
+        title: qsTr("Export CSV")
+        currentFolder: dialog.ws.documentsFolder
+        selectedFile: currentFolder + "/transactions.csv"
+        nameFilters: [qsTr("CSV files (*.csv)")]
+        onAccepted: if (dialog.ws.exportCsv(selectedFile)) dialog.accepted()
+        onRejected: dialog.ws.exportCsv("")
+    }
 }

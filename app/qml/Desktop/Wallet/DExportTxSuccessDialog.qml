@@ -3,33 +3,49 @@ import QtQuick.Layouts
 import "../../Theme"
 import "../../Controls"
 
-// The confirmation after a created transaction's outputs were exported.
-WalletDialogFrame {
+// The confirmation after a created transaction's outputs were exported:
+// the title, the success mark, the message and "OK", which closes it.
+DPopupWithClose {
     id: dialog
     objectName: "dExportTxSuccess"
     property string text
     property string buttonText
     signal accepted()
-    title: qsTr("Transaction export")
+    implicitHeight: Theme.exportTxDialogHeight
+    scrollOwner: "child"
     onCloseRequested: accepted()
+    Keys.onEscapePressed: e => { dialog.accepted(); e.accepted = true }
 
-    content: [
-        SuccessIcon { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: Theme.gapS },
+    ColumnLayout {
+        width: parent.width
+        height: parent.height
+        spacing: 0
         WalletLabel {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.gapL
+            Layout.topMargin: Theme.exportDialogInset
+            text: qsTr("Transaction export")
+            font.pixelSize: Theme.text20
+            strong: true
+        }
+        SuccessIcon { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: Theme.gapL - Theme.gapXS }
+        WalletLabel {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.gapXL
             text: qsTr("Transaction successfully exported")
             font.pixelSize: Theme.text20
             strong: true
-        },
+        }
         DButton {
             objectName: "exportTxOk"
-            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.gapL
+            Layout.preferredWidth: Theme.exportTxOkWidth
+            Layout.preferredHeight: Theme.exportTxOkHeight
             kind: "filled"
             text: qsTr("OK")
             focus: true
             onClicked: dialog.accepted()
         }
-    ]
+        Item { Layout.fillHeight: true }
+    }
 }

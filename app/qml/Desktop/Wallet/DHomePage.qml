@@ -9,7 +9,8 @@ import "../../Controls"
 // The home tab: the toolbar with the CSV export, the wallet's assets with
 // the portfolio's value in the default currency and in L-BTC, and the panel
 // of unconfirmed transactions and orders. Until the wallet's first sync
-// has finished a spinner turns over the content.
+// has finished a spinner turns over the content. Opening the tab asks the
+// library for nothing.
 FocusScope {
     id: page
     objectName: "dHome"
@@ -19,8 +20,11 @@ FocusScope {
     // Without a server the balances are the last ones known, not live ones:
     // the content is dimmed and the page says it is connecting.
     readonly property bool live: App.wallet.serverConnection.text === "true"
+    // The height under the toolbar and its gap, and the lower panel's bound in it.
+    readonly property real restHeight: height - Theme.gapM - toolbar.height - Theme.gapM
+    readonly property real lowerPanelBound: Math.max(restHeight - Theme.gapM - Theme.homeAssetsReserve,
+                                                     Theme.homeLowerPanelMin)
     WalletSizes { id: sizes }
-    Component.onCompleted: ws.showHistory()
 
     ColumnLayout {
         objectName: "homeContent"
@@ -32,6 +36,8 @@ FocusScope {
         spacing: Theme.gapM
 
         RowLayout {
+            id: toolbar
+            objectName: "homeToolbar"
             Layout.fillWidth: true
             Image {
                 objectName: "liquidLogo"
@@ -75,9 +81,11 @@ FocusScope {
                     }
                     DIconButton {
                         objectName: "ampIdCopy"
-                        icon.source: "qrc:/assets/copy.svg"
-                        icon.width: Theme.text20
-                        icon.height: Theme.text20
+                        implicitWidth: Theme.toolbarButtonSize
+                        implicitHeight: Theme.toolbarButtonSize
+                        icon.source: "qrc:/assets/copy2.svg"
+                        icon.width: Theme.toolbarIconSmall
+                        icon.height: Theme.toolbarIconSmall
                         Accessible.name: qsTr("Copy the AMP ID")
                         onClicked: page.ws.copyText(page.ws.ampId)
                     }
@@ -86,13 +94,14 @@ FocusScope {
             DIconButton {
                 objectName: "exportButton"
                 Layout.leftMargin: Theme.gapM
-                implicitWidth: 32
-                implicitHeight: 32
+                implicitWidth: Theme.toolbarButtonSize
+                implicitHeight: Theme.toolbarButtonSize
                 // Off while an export is being written.
-                enabled: page.ws.exportState !== "loading"
-                icon.source: "qrc:/assets/phone/export.svg"
-                icon.width: 20
-                icon.height: 20
+                enabled: page.ws.csvSaveState !== "loading"
+                icon.source: "qrc:/assets/export.svg"
+                icon.width: Theme.toolbarIconSmall
+                icon.height: Theme.toolbarIconSmall
+                icon.color: enabled ? Theme.white : Theme.textDisabled
                 Accessible.name: qsTr("Export CSV")
                 focus: true
                 ToolTip.visible: hovered
@@ -103,6 +112,7 @@ FocusScope {
         }
 
         Rectangle {
+            objectName: "assetsPanel"
             Layout.fillWidth: true
             Layout.fillHeight: true
             color: Theme.panelBlue
@@ -192,10 +202,13 @@ FocusScope {
             }
         }
 
+        // Its own height, bounded so that the assets keep their share while
+        // the window allows it; below that it keeps its least height and the
+        // assets shrink.
         DTxAndOrdersPanel {
+            id: lowerPanel
             Layout.fillWidth: true
-            Layout.preferredHeight: sizes.panelHeight
-            Layout.bottomMargin: Theme.gapM
+            Layout.preferredHeight: Math.min(implicitHeight, page.lowerPanelBound)
         }
     }
 

@@ -24,10 +24,10 @@ WalletDialogFrame {
     content: [
         RowLayout {
             Layout.fillWidth: true
-            CheckBox {
+            CustomCheckBox {
                 objectName: "selectAllInputs"
-                checked: dialog.ws.allInputsSelected
-                onToggled: dialog.ws.setAllInputs(checked)
+                value: dialog.ws.allInputsSelected
+                onWished: on => dialog.ws.setAllInputs(on)
                 Accessible.name: qsTr("Select all outputs")
             }
             WalletLabel { Layout.fillWidth: true; text: qsTr("Address/Hash"); secondary: true; font.pixelSize: Theme.text12 }
@@ -54,10 +54,10 @@ WalletDialogFrame {
                     color: group.modelData.expanded ? Theme.panelBlue : Theme.transparent
                     RowLayout {
                         anchors.fill: parent
-                        CheckBox {
+                        CustomCheckBox {
                             objectName: "inputAddress" + group.index
-                            checked: group.modelData.allSelected
-                            onToggled: dialog.ws.setAddressInputs(group.modelData.address, checked)
+                            value: group.modelData.allSelected
+                            onWished: on => dialog.ws.setAddressInputs(group.modelData.address, on)
                             Accessible.name: qsTr("Use every output of %1").arg(group.modelData.address)
                         }
                         AbstractButton {
@@ -88,9 +88,11 @@ WalletDialogFrame {
                         Accessible.name: modelData.txid
                         onClicked: dialog.ws.toggleUtxo(modelData.txid, modelData.vout, modelData.account)
                         contentItem: RowLayout {
-                            CheckBox {
-                                checked: utxoRow.modelData.selected
-                                enabled: false
+                            // The row's own press toggles the output; the box only shows it.
+                            CustomCheckBox {
+                                value: utxoRow.modelData.selected
+                                focusPolicy: Qt.NoFocus
+                                onWished: utxoRow.clicked()
                                 Accessible.ignored: true
                             }
                             WalletLabel { Layout.fillWidth: true; text: utxoRow.modelData.txid; elide: Text.ElideMiddle; secondary: true }

@@ -8,7 +8,9 @@ import "../../Controls"
 import "../Settings"
 
 // The tabbed panel under the home tab's assets: a newer release, the
-// unconfirmed transactions, the working orders and the order history.
+// unconfirmed transactions, the working orders and the order history. Its
+// own height is the tab bar over the views' box; a host may bound it lower.
+// An order edit the server refuses is said over whichever tab shows it.
 Rectangle {
     id: panel
     objectName: "dTxAndOrdersPanel"
@@ -17,6 +19,7 @@ Rectangle {
     readonly property bool release: App.settings.newRelease
     color: Theme.panelBlue
     radius: Theme.radius
+    implicitHeight: Theme.txPanelTop + bar.implicitHeight + Theme.txPanelViewHeight
     WalletSizes { id: sizes }
     // The working orders and the history live while the panel shows them.
     Component.onCompleted: App.market.panelShown()
@@ -29,7 +32,7 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: Theme.gapM
         anchors.rightMargin: Theme.gapM
-        anchors.topMargin: Theme.gapXS
+        anchors.topMargin: Theme.txPanelTop
         spacing: 0
         TabBar {
             id: bar
@@ -50,6 +53,9 @@ Rectangle {
                     text: modelData === "release" ? qsTr("New app release")
                         : modelData === "unconfirmed" ? qsTr("Unconfirmed transactions")
                         : modelData === "orders" ? qsTr("Working orders") : qsTr("Transactions")
+                    leftPadding: Theme.gapS
+                    rightPadding: Theme.gapS
+                    bottomPadding: Theme.gapS
                     contentItem: WalletLabel {
                         text: tab.text
                         font.pixelSize: Theme.text18

@@ -222,29 +222,33 @@ WalletDialogFrame {
                 }
                 DIconButton {
                     objectName: "txCopyId"
-                    icon.source: "qrc:/assets/copy.svg"
-                    icon.width: Theme.gapL
-                    icon.height: Theme.gapL
+                    icon.source: "qrc:/assets/copy2.svg"
+                    icon.width: Theme.detailsCopyIcon
+                    icon.height: Theme.detailsCopyIcon
                     Accessible.name: qsTr("Copy the transaction ID")
                     onClicked: dialog.ws.copyText(dialog.tx.txid)
                 }
             }
         },
         // The explorer's page of the transaction, plain or with the unblinding values.
-        RowLayout {
+        Item {
+            objectName: "detailsFooter"
             visible: dialog.found
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.gapM
-            spacing: Theme.gapS
-            DPopupLinkButton {
-                objectName: "txBlindedLink"
-                text: qsTr("Link to explorer\n(blinded data)")
-                onClicked: App.explorerLinks.openTxidUrl(dialog.tx.txid, true, false)
-            }
-            DPopupLinkButton {
-                objectName: "txUnblindedLink"
-                text: qsTr("Link to explorer\n(unblinded data)")
-                onClicked: App.explorerLinks.openTxidUrl(dialog.tx.txid, true, true)
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.detailsFooterHeight
+            RowLayout {
+                anchors.centerIn: parent
+                spacing: Theme.detailsFooterGap
+                DPopupLinkButton {
+                    objectName: "txBlindedLink"
+                    text: qsTr("Link to explorer\n(blinded data)")
+                    onClicked: App.explorerLinks.openTxidUrl(dialog.tx.txid, true, false)
+                }
+                DPopupLinkButton {
+                    objectName: "txUnblindedLink"
+                    text: qsTr("Link to explorer\n(unblinded data)")
+                    onClicked: App.explorerLinks.openTxidUrl(dialog.tx.txid, true, true)
+                }
             }
         }
     ]

@@ -7,7 +7,7 @@ import "../../Theme"
 import "../../Controls"
 import ".."
 
-// The transactions tab: every transaction, a progress bar while the list
+// The transactions tab: every transaction, a spinner over the list while it
 // loads, the load error with a new try. Without the server the list is the
 // last one known: it is dimmed and the page says it is connecting.
 FocusScope {
@@ -36,19 +36,15 @@ FocusScope {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: Theme.gapL
-        spacing: Theme.gapM
+        anchors.topMargin: Theme.gapL
+        spacing: Theme.gapS
         RowLayout {
             Layout.fillWidth: true
+            Layout.leftMargin: Theme.txHistoryInset
+            Layout.rightMargin: Theme.txHistoryInset
             WalletLabel { text: qsTr("Transactions"); strong: true; font.pixelSize: Theme.text20 }
             Item { Layout.fillWidth: true }
             ConnectionNotice { id: connection; objectName: "txHistoryConnecting" }
-        }
-        ProgressBar {
-            objectName: "txHistoryLoading"
-            Layout.fillWidth: true
-            visible: page.ws.loadState === "loading" && connection.live
-            indeterminate: true
         }
         TxTable {
             objectName: "txHistory"
@@ -58,6 +54,12 @@ FocusScope {
             opacity: connection.live ? 1 : 0.4
             rows: page.ws.transactions
             flexes: [183, 117, 210, 210, 102, 46]
+            sideInset: Theme.txHistoryInset
+            headerHeight: Theme.txHistoryHeaderHeight
+            emptyTop: Theme.txHistoryEmptyTop
+            rowSeparators: true
+            loading: page.ws.loadState === "loading" && connection.live
+            storageKey: App.pageStorageKeyData.key + " + transactions"
         }
     }
 

@@ -7,11 +7,21 @@ import "../../Theme"
 import "../../Controls"
 
 // A table of transactions: date, type, sent, received, confirmations and
-// the explorer link; a row opens the transaction's details.
+// the explorer link; a row opens the transaction's details. Header, rows and
+// their separator lines stand `sideInset` in from both sides; while
+// `loading` a spinner turns over the list; with `storageKey` the list's
+// scroll position survives a rebuild.
 ColumnLayout {
     id: table
     property var rows
     property string emptyText: qsTr("No transactions")
+    property real sideInset: 0
+    property real headerHeight: Theme.txHeaderHeight
+    // A line above every row, and the empty text's distance from the header's line.
+    property bool rowSeparators: false
+    property real emptyTop: Theme.txEmptyTop
+    property bool loading: false
+    property string storageKey
     // The columns' shares of the width: date, type, sent, received,
     // confirmations, link. Each table that shows one passes its own.
     required property var flexes
@@ -38,6 +48,7 @@ ColumnLayout {
         property string typeIcon
         // The asset of each cell's amount ("" for none).
         property var assets: []
+        property int fontSize: Theme.text14
         implicitHeight: Theme.gapXL
         Repeater {
             model: cells.texts.length
@@ -84,7 +95,7 @@ ColumnLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     text: cells.texts[cell.index]
                     color: cells.colors.length > cell.index ? cells.colors[cell.index] : Theme.textPrimary
-                    font.pixelSize: Theme.text14
+                    font.pixelSize: cells.fontSize
                 }
             }
         }
@@ -93,14 +104,26 @@ ColumnLayout {
     Cells {
         objectName: table.objectName + "Header"
         Layout.fillWidth: true
-        Layout.preferredHeight: Theme.gapXL + Theme.gapS
+        Layout.leftMargin: table.sideInset
+        Layout.rightMargin: table.sideInset
+        Layout.preferredHeight: table.headerHeight
+        fontSize: Theme.text12
         texts: [qsTr("Date"), qsTr("Type"), qsTr("Sent"), qsTr("Received"), qsTr("Confirmations"), qsTr("Link")]
         colors: [Theme.textSecondary, Theme.textSecondary, Theme.textSecondary, Theme.textSecondary, Theme.textSecondary, Theme.textSecondary]
     }
-    Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.separator }
+    Rectangle {
+        objectName: table.objectName + "HeaderLine"
+        Layout.fillWidth: true
+        Layout.leftMargin: table.sideInset
+        Layout.rightMargin: table.sideInset
+        Layout.preferredHeight: 1
+        color: Theme.separator
+    }
     WalletLabel {
+        objectName: table.objectName + "Empty"
         visible: list.count === 0
-        Layout.topMargin: Theme.gapL
+        Layout.topMargin: table.emptyTop
+        Layout.leftMargin: table.sideInset
         text: table.emptyText
         secondary: true
     }
@@ -113,6 +136,20 @@ ColumnLayout {
         model: table.rows
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: BreVistoScrollBar {}
+        PageStorageScroll {
+            flickable: list
+            bucket: table.storageKey !== "" ? App.pageStorageBucket : null
+            storageKey: table.storageKey
+        }
+        BusyIndicator {
+            objectName: table.objectName + "Loading"
+            anchors.centerIn: parent
+            width: Theme.txSpinnerSize
+            height: Theme.txSpinnerSize
+            running: table.loading
+            visible: running
+            palette.dark: Theme.textSecondary
+        }
         delegate: AbstractButton {
             id: row
             required property int index
@@ -132,13 +169,25 @@ ColumnLayout {
             required property bool linkLiquid
             required property bool linkUnblinded
             objectName: table.objectName + "Row" + index
-            width: ListView.view.width
-            height: sizes.rowHeight
+            width: ListView.view.width - 2 * table.sideInset
+            x: table.sideInset
+            height: sizes.rowHeight + (table.rowSeparators ? 1 : 0)
+            topPadding: table.rowSeparators ? 2 : 0
+            bottomPadding: table.rowSeparators ? 1 : 0
             hoverEnabled: true
             Accessible.name: typeName + " " + dateText
             WalletSizes { id: sizes }
             onClicked: table.ws.openTx(row.txid, row.isPeg)
-            background: Rectangle { color: row.hovered ? Theme.selectionBlue : Theme.transparent }
+            background: Rectangle {
+                color: row.hovered ? Theme.selectionBlue : Theme.transparent
+                Rectangle {
+                    objectName: "rowSeparator"
+                    visible: table.rowSeparators
+                    width: parent.width
+                    height: 1
+                    color: Theme.separator
+                }
+            }
             contentItem: Cells {
                 texts: [table.when(row.createdAt), row.typeName, row.sentText, row.recvText, row.status, ""]
                 // The type's picture before its name.
@@ -154,9 +203,9 @@ ColumnLayout {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: row.linkTxid !== ""
-                icon.source: "qrc:/assets/link.svg"
-                icon.width: Theme.gapM
-                icon.height: Theme.gapM
+                icon.source: "qrc:/assets/link2.svg"
+                icon.width: Theme.txLinkIcon
+                icon.height: Theme.txLinkIcon
                 Accessible.name: qsTr("Open in the explorer")
                 onClicked: App.explorerLinks.openTxidUrl(row.linkTxid, row.linkLiquid, row.linkUnblinded)
             }

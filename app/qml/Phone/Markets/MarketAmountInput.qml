@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
 // An amount field of the phone-style order pages: its label, the typed text
-// (digits and at most `precision` decimals), the asset's ticker, an optional
+// through the amount formatters (a comma becomes the point, "05" reads 0.5,
+// at most `precision` decimals), the asset's ticker, an optional
 // MAX button and an error line. The text comes in, edits go out.
 ColumnLayout {
     id: field
@@ -25,6 +27,11 @@ ColumnLayout {
     signal maxClicked()
     signal submitted()
     spacing: Theme.gapXS
+    // The field shows the text it is given whenever that differs from its own.
+    function follow() { if (input.text !== field.text) input.setValue(field.text) }
+    onTextChanged: follow()
+    onPrecisionChanged: follow()
+    Component.onCompleted: follow()
 
     MarketText { text: field.label; size: Theme.text14; color: Theme.accent }
     Rectangle {
@@ -47,25 +54,24 @@ ColumnLayout {
                 implicitWidth: 47
                 implicitHeight: 20
             }
-            TextField {
+            FormattedTextField {
                 id: input
                 objectName: field.fieldName
                 Layout.fillWidth: true
-                text: field.text
+                kind: TextFieldFormatter.MarketAmount
+                precision: field.precision
                 placeholderText: "0"
                 placeholderTextColor: Theme.textSecondary
                 horizontalAlignment: TextInput.AlignRight
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.text20
+                leftPadding: 0
+                rightPadding: 0
+                implicitHeight: Theme.marketAmountFieldHeight
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                validator: RegularExpressionValidator {
-                    regularExpression: field.precision > 0 ? new RegExp("^[0-9]*([.,][0-9]{0," + field.precision + "})?$")
-                                                           : /^[0-9]*$/
-                }
                 background: Item {}
                 Accessible.name: field.label
-                onTextEdited: field.edited(text)
+                onEdited: v => field.edited(v)
                 Keys.onReturnPressed: e => { field.submitted(); e.accepted = true }
                 Keys.onEnterPressed: e => { field.submitted(); e.accepted = true }
             }

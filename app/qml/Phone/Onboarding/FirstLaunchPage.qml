@@ -59,6 +59,9 @@ BreVistoScaffold {
                         Accessible.name: qsTr("Network")
                         onClicked: App.settings.openNetworkDialog()
                         Keys.onReturnPressed: e => { networkButton.clicked(); e.accepted = true }
+                        // The outlined text button of the phone-style theme.
+                        leftPadding: Theme.outlinedTextButtonStyle.padding
+                        rightPadding: Theme.outlinedTextButtonStyle.padding
                         contentItem: Row {
                             spacing: Theme.gapS
                             IconImage {
@@ -73,16 +76,18 @@ BreVistoScaffold {
                                 textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Network")
-                                color: Theme.accent
+                                color: Theme.outlinedTextButtonStyle.foreground
                                 font.family: Theme.fontFamily
-                                font.pixelSize: Theme.text16
+                                font.pixelSize: Theme.outlinedTextButtonStyle.textSize
                             }
                         }
                         background: Rectangle {
-                            radius: Theme.radius
+                            objectName: "networkButtonOutline"
+                            radius: Theme.outlinedTextButtonStyle.radius
                             color: networkButton.down ? Qt.rgba(1, 1, 1, 0.1) : Theme.transparent
-                            border.width: networkButton.visualFocus ? Theme.focusWidth : 0
-                            border.color: Theme.focusRing
+                            border.width: networkButton.visualFocus ? 2 * Theme.outlinedTextButtonStyle.borderWidth
+                                                                    : Theme.outlinedTextButtonStyle.borderWidth
+                            border.color: networkButton.visualFocus ? Theme.white : Theme.outlinedTextButtonStyle.borderColor
                         }
                     }
                 }

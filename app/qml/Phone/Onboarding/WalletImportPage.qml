@@ -138,8 +138,9 @@ BreVistoScaffold {
                     anchors.left: field.left
                     visible: cell.current && field.activeFocus && options.length > 0
                     optionWidth: sizes.optionsWidth
-                    startAtEnd: false
+                    maxWidth: sizes.optionsWidth
                     maxHeight: sizes.optionsHeight
+                    fontSize: Theme.text17
                     options: App.settings.wordSuggestions(field.text)
                     onSelected: option => App.settings.doneWord(cell.index, option)
                 }

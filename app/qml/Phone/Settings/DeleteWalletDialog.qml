@@ -72,12 +72,14 @@ FocusScope {
         BigButton {
             objectName: "deleteYes"
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Theme.bigButtonWidth
             text: qsTr("YES")
             onClicked: dialog.done(true)
         }
         BigButton {
             objectName: "deleteNo"
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Theme.bigButtonWidth
             focus: true
             fill: Theme.transparent
             text: qsTr("NO")
