@@ -56,6 +56,18 @@ TestCase {
         verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
     }
     function item(name) { return driver.findItem(window, name) }
+    // The screen at the default window and at the smallest one the desktop allows.
+    function saveBoth(name) {
+        save(name)
+        const w = window.width, h = window.height
+        window.width = 1072; window.height = 620
+        if (page) { page.width = 1072; page.height = 620 }
+        tryVerify(() => window.contentItem.height === 620)
+        save(name + "-min")
+        window.width = w; window.height = h
+        if (page) { page.width = w; page.height = h }
+        tryVerify(() => window.contentItem.height === h)
+    }
     function click(name) {
         const i = item(name)
         verify(i !== null, name)
@@ -174,6 +186,13 @@ TestCase {
     function test_3_working_order_edited_and_cancelled() {
         showPage()
         tryCompare(App.market.ownOrders, "count", 1)
+        // The row's actions are icons; its amount cell carries the asset's icon.
+        for (const name of ["editOrder0", "deleteOrder0"]) {
+            compare(item(name).text, "", name + " is an icon button")
+            compare(item(name).width, 24)
+        }
+        compare(String(item("deleteOrder0").icon.source), "qrc:/assets/delete.svg")
+        saveBoth("markets-working-orders")
         click("editOrder0")
         tryVerify(() => item("dEditOrderDialog") !== null)
         const field = item("editAmountField")
@@ -406,5 +425,26 @@ TestCase {
         driver.keyClick(window, Qt.Key_Escape)
         tryVerify(() => item("productOverlay") === null)
         verify(driver.post('market_list { ' + stable + '}'))
+    }
+
+    function test_9z_the_panels_share_the_height_and_nothing_overlaps() {
+        showPage()
+        const panel = item("dTxAndOrdersPanel")
+        // The upper band keeps 380 of the tab: the lower panel takes the rest
+        // below a gap of 16, but never less than 172.
+        for (const c of [{ h: 720, lower: 324 }, { h: 620, lower: 224 }, { h: 568, lower: 172 }, { h: 500, lower: 172 }]) {
+            page.height = c.h
+            tryCompare(panel, "height", c.lower, 2000, "a tab " + c.h + " high")
+        }
+        page.height = 620
+        page.width = 1072
+        // The empty table's text stays inside its panel, under the tabs.
+        const empty = item("workingOrdersEmpty")
+        verify(empty !== null && empty.visible)
+        const top = empty.mapToItem(panel, 0, 0).y
+        verify(top >= 0 && top + empty.height <= panel.height, "the empty text lies inside the panel: " + top)
+        save("markets-tab-min")
+        page.width = window.width
+        page.height = window.height
     }
 }

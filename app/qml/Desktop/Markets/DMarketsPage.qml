@@ -28,7 +28,7 @@ FocusScope {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Theme.gapL
+            spacing: sizes.panelGap
             MarketOrderPanel {
                 Layout.preferredWidth: sizes.panelWidth
                 Layout.fillHeight: true

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../Wallet"
 
 // The order entry column: the product (with the drop-down of every market
 // by kind), the side, the entry mode and the form of that mode.
@@ -120,6 +121,10 @@ Rectangle {
         focus: true
         padding: Theme.gapS
         Overlay.modal: Item {}
+        // Grows down from under the header as it opens, and back up as it closes.
+        enter: Transition { NumberAnimation { property: "height"; from: 0; to: sizes.overlayHeight; duration: sizes.overlayOpenTime; easing.type: Easing.OutCubic } }
+        exit: Transition { NumberAnimation { property: "height"; from: sizes.overlayHeight; to: 0; duration: sizes.overlayCloseTime; easing.type: Easing.InCubic } }
+        clip: true
         background: Rectangle { color: Theme.selectionBlue; radius: Theme.radius }
         contentItem: RowLayout {
             objectName: "productColumns"
@@ -133,11 +138,14 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
-                    visible: modelData.markets.length > 0
-                    MarketLabel { text: column.modelData.title; accent: true; size: Theme.text13 }
-                    Rectangle { Layout.fillWidth: true; implicitHeight: Theme.borderWidth; color: Theme.amountLine }
+                    // A kind without markets keeps its third of the row, empty.
+                    readonly property bool filled: modelData.markets.length > 0
+                    MarketLabel { visible: column.filled; text: column.modelData.title; accent: true; size: Theme.text13 }
+                    Rectangle { visible: column.filled; Layout.fillWidth: true; implicitHeight: Theme.borderWidth; color: Theme.amountLine }
+                    Item { visible: !column.filled; Layout.fillHeight: true }
                     ListView {
                         id: productList
+                        visible: column.filled
                         objectName: "productList:" + column.modelData.type
                         ScrollBar.vertical: BreVistoScrollBar {}
                         Layout.fillWidth: true
@@ -156,8 +164,13 @@ Rectangle {
                             objectName: "product:" + modelData.baseTicker + "/" + modelData.quoteTicker
                             width: ListView.view.width
                             hoverEnabled: true
-                            padding: Theme.gapS
+                            padding: 0
+                            topPadding: sizes.productRowPadding
+                            bottomPadding: sizes.productRowPadding
                             Accessible.name: modelData.baseTicker + " / " + modelData.quoteTicker
+                            ToolTip.visible: hovered
+                            ToolTip.delay: 1000
+                            ToolTip.text: modelData.baseTicker + " / " + modelData.quoteTicker
                             onClicked: {
                                 panel.market.selectMarket(column.index, modelData.index)
                                 products.close()
@@ -167,9 +180,33 @@ Rectangle {
                                 color: product.modelData.selected ? Theme.accent
                                      : product.hovered ? Theme.panelBlue : Theme.transparent
                             }
-                            contentItem: MarketLabel {
-                                text: product.modelData.baseTicker + "  /  " + product.modelData.quoteTicker
-                                size: Theme.text16
+                            contentItem: RowLayout {
+                                spacing: 0
+                                AssetIcon {
+                                    Layout.leftMargin: 6
+                                    assetId: product.modelData.base
+                                    ticker: product.modelData.baseTicker
+                                    implicitWidth: sizes.smallIconSize
+                                    implicitHeight: sizes.smallIconSize
+                                }
+                                MarketLabel {
+                                    Layout.leftMargin: 6
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: implicitWidth
+                                    text: product.modelData.baseTicker
+                                    elide: Text.ElideMiddle
+                                    size: Theme.text16
+                                }
+                                MarketLabel { text: "  /"; size: Theme.text16 }
+                                AssetIcon {
+                                    Layout.leftMargin: Theme.gapS
+                                    assetId: product.modelData.quote
+                                    ticker: product.modelData.quoteTicker
+                                    implicitWidth: sizes.smallIconSize
+                                    implicitHeight: sizes.smallIconSize
+                                }
+                                MarketLabel { Layout.leftMargin: 6; Layout.rightMargin: 6; text: product.modelData.quoteTicker; size: Theme.text16 }
+                                Item { Layout.fillWidth: true }
                             }
                         }
                     }
