@@ -74,6 +74,14 @@ TestCase {
         driver.clickItem(window, i)
     }
     function type(text) { driver.typeText(window, text) }
+    // Opens the page's product overlay and waits until it stands open.
+    function openProducts() {
+        const header = findChild(page, "productHeader")
+        // A closing overlay has gone first.
+        tryVerify(() => !header.overlayShown, 2000, "the overlay has closed before")
+        driver.clickItem(window, header)
+        tryVerify(() => header.overlayOpened, 2000, "the overlay has opened")
+    }
     function closeDialogs() {
         while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
     }
@@ -107,12 +115,12 @@ TestCase {
         tryCompare(App.market.book, "count", 2)
         tryVerify(() => item("indexPriceText") !== null && item("indexPriceText").text === "25000.5")
         save("markets-book")
-        click("productHeader")
+        openProducts()
         tryVerify(() => item("product:L-BTC/EURx") !== null)
         save("markets-products")
         click("product:L-BTC/EURx")
         tryCompare(App.market, "productName", "L-BTC / EURx")
-        tryVerify(() => item("productOverlay") === null)
+        tryVerify(() => !findChild(page, "productHeader").overlayShown, 2000, "the overlay has closed")
         compare(App.market.book.count, 1)
     }
 
@@ -397,7 +405,7 @@ TestCase {
         }
         const stable = 'markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + policy + '" quote: "' + eurx + '" } fee_asset: QUOTE type: STABLECOIN } '
         verify(driver.post('market_list { ' + stable + tokens + '}'))
-        click("productHeader")
+        openProducts()
         let column = null
         tryVerify(() => (column = item("productList:TOKEN")) !== null && column.contentHeight > column.height + 200,
                   5000, "the token column is taller than the overlay")
@@ -410,26 +418,26 @@ TestCase {
         // Choosing another market rebuilds the columns: the token column stands where it was.
         click("product:L-BTC/EURx")
         tryCompare(App.market, "productName", "L-BTC / EURx")
-        click("productHeader")
+        openProducts()
         tryVerify(() => (column = item("productList:TOKEN")) !== null)
         tryCompare(column, "contentY", place)
         save("markets-products-kept")
         driver.keyClick(window, Qt.Key_Escape)
-        tryVerify(() => item("productOverlay") === null)
+        tryVerify(() => !findChild(page, "productHeader").overlayShown, 2000, "the overlay has closed")
         // A new visit of the markets tab starts every column at the top.
         App.mainFrame.tap(0)
         App.mainFrame.tap(1)
-        click("productHeader")
+        openProducts()
         tryVerify(() => (column = item("productList:TOKEN")) !== null && column.contentHeight > column.height + 200)
         compare(column.contentY, column.originY)
         driver.keyClick(window, Qt.Key_Escape)
-        tryVerify(() => item("productOverlay") === null)
+        tryVerify(() => !findChild(page, "productHeader").overlayShown, 2000, "the overlay has closed")
         verify(driver.post('market_list { ' + stable + '}'))
     }
 
     function test_9z_the_panels_share_the_height_and_nothing_overlaps() {
         showPage()
-        const panel = item("dTxAndOrdersPanel")
+        const panel = findChild(page, "dTxAndOrdersPanel")
         // The upper band keeps 380 of the tab: the lower panel takes the rest
         // below a gap of 16, but never less than 172.
         for (const c of [{ h: 720, lower: 324 }, { h: 620, lower: 224 }, { h: 568, lower: 172 }, { h: 500, lower: 172 }]) {
@@ -439,7 +447,7 @@ TestCase {
         page.height = 620
         page.width = 1072
         // The empty table's text stays inside its panel, under the tabs.
-        const empty = item("workingOrdersEmpty")
+        const empty = findChild(page, "workingOrdersEmpty")
         verify(empty !== null && empty.visible)
         const top = empty.mapToItem(panel, 0, 0).y
         verify(top >= 0 && top + empty.height <= panel.height, "the empty text lies inside the panel: " + top)

@@ -23,6 +23,9 @@ Rectangle {
         AbstractButton {
             id: header
             objectName: "productHeader"
+            // The product overlay is on screen / has finished opening.
+            readonly property bool overlayShown: products.visible
+            readonly property bool overlayOpened: products.opened
             Layout.fillWidth: true
             hoverEnabled: true
             focusPolicy: Qt.StrongFocus
@@ -102,6 +105,8 @@ Rectangle {
             border.width: Theme.borderWidth
             border.color: Theme.outlineBlue
             visible: panel.market.hasMarket
+            // The form scrolls its own fields; nothing of it reaches the panel below.
+            clip: true
             Loader {
                 anchors.fill: parent
                 anchors.margins: Theme.gapS
@@ -121,13 +126,23 @@ Rectangle {
         focus: true
         padding: Theme.gapS
         Overlay.modal: Item {}
-        // Grows down from under the header as it opens, and back up as it closes.
-        enter: Transition { NumberAnimation { property: "height"; from: 0; to: sizes.overlayHeight; duration: sizes.overlayOpenTime; easing.type: Easing.OutCubic } }
-        exit: Transition { NumberAnimation { property: "height"; from: sizes.overlayHeight; to: 0; duration: sizes.overlayCloseTime; easing.type: Easing.InCubic } }
-        clip: true
-        background: Rectangle { color: Theme.selectionBlue; radius: Theme.radius }
+        // The panel grows down from under the header as it opens, and back up
+        // as it closes; the columns keep their size (and their scroll places)
+        // and fade with it.
+        property real reveal: 0
+        enter: Transition { NumberAnimation { property: "reveal"; from: 0; to: 1; duration: sizes.overlayOpenTime; easing.type: Easing.OutCubic } }
+        exit: Transition { NumberAnimation { property: "reveal"; from: 1; to: 0; duration: sizes.overlayCloseTime; easing.type: Easing.InCubic } }
+        background: Item {
+            Rectangle {
+                width: parent.width
+                height: parent.height * products.reveal
+                color: Theme.selectionBlue
+                radius: Theme.radius
+            }
+        }
         contentItem: RowLayout {
             objectName: "productColumns"
+            opacity: products.reveal
             spacing: Theme.gapS
             Repeater {
                 model: panel.market.productColumns

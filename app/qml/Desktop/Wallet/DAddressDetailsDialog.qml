@@ -49,22 +49,34 @@ WalletDialogFrame {
         property alias trailing: tail.data
         Layout.fillWidth: true
         spacing: Theme.gapS
-        WalletLabel { text: line.label; color: Theme.accent }
-        TextEdit {
-            textFormat: TextEdit.PlainText
-            selectionColor: Theme.textSelection
-            selectedTextColor: Theme.textSelected
-            objectName: line.name
-            // The width the buttons leave; long addresses wrap.
+        // The label and the text take what the buttons leave, the same on
+        // both lines, so the buttons stand one above the other.
+        Item {
             Layout.fillWidth: true
-            Layout.preferredWidth: sizes.valueColumn * 2
-            text: line.value
-            readOnly: true
-            selectByMouse: true
-            wrapMode: TextEdit.WrapAnywhere
-            color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.text14
+            implicitHeight: textRow.implicitHeight
+            RowLayout {
+                id: textRow
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.gapS
+                WalletLabel { text: line.label; color: Theme.accent }
+                TextEdit {
+                    textFormat: TextEdit.PlainText
+                    selectionColor: Theme.textSelection
+                    selectedTextColor: Theme.textSelected
+                    objectName: line.name
+                    // Long addresses wrap.
+                    Layout.fillWidth: true
+                    text: line.value
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.WrapAnywhere
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.text14
+                }
+            }
         }
         SmallButton {
             objectName: line.name + "Copy"
@@ -83,6 +95,7 @@ WalletDialogFrame {
         // The same width on both lines, so the buttons line up.
         RowLayout {
             id: tail
+            Layout.fillWidth: false
             Layout.preferredWidth: Theme.detailsCountWidth
             Layout.minimumWidth: Theme.detailsCountWidth
             spacing: Theme.gapXS
