@@ -117,6 +117,10 @@ TestCase {
         save("markets-book")
         openProducts()
         tryVerify(() => item("product:L-BTC/EURx") !== null)
+        // Each kind takes a third, an empty one too.
+        const stable = item("productColumn0"), empty = item("productColumn2")
+        verify(stable.width > 100)
+        compare(empty.width, stable.width)
         save("markets-products")
         click("product:L-BTC/EURx")
         tryCompare(App.market, "productName", "L-BTC / EURx")

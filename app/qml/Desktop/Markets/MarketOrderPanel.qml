@@ -145,14 +145,18 @@ Rectangle {
             opacity: products.reveal
             spacing: Theme.gapS
             Repeater {
+                id: kinds
                 model: panel.market.productColumns
                 delegate: ColumnLayout {
                     id: column
                     required property var modelData
                     required property int index
-                    Layout.fillWidth: true
+                    objectName: "productColumn" + index
+                    readonly property real share: (products.availableWidth - Theme.gapS * Math.max(0, kinds.count - 1)) / Math.max(1, kinds.count)
                     Layout.fillHeight: true
-                    Layout.preferredWidth: 1
+                    Layout.preferredWidth: share
+                    Layout.minimumWidth: share
+                    Layout.maximumWidth: share
                     // A kind without markets keeps its third of the row, empty.
                     readonly property bool filled: modelData.markets.length > 0
                     MarketLabel { visible: column.filled; text: column.modelData.title; accent: true; size: Theme.text13 }
