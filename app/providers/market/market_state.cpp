@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kTarget = "app::providers::market";
 constexpr int kHistoryPage = 20;
+// The height of a history row on the desktop, in logical pixels.
+constexpr double kHistoryRowHeight = 43;
 using Layer = state::DialogService::Layer;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -1557,7 +1559,8 @@ void MarketState::clickBookOrder(int row, bool bid) {
   const std::uint64_t id = book_.orderIdAt(row, bid).toULongLong(&ok);
   if (!ok) return;
   if (const pb::OwnOrder* own = own_order(id); own && !own->two_step()) {
-    // One's own online order is edited; an offline one is started like any other.
+    // One's own online order is edited; one's own offline order is started
+    // like any other (the server answers with its quote or its refusal).
     open_edit(*own);
     return;
   }
@@ -1758,14 +1761,19 @@ void MarketState::loadFirstHistory() {
   send(to);
 }
 
-void MarketState::loadMoreHistory() {
+void MarketState::loadMoreHistory(double scrollOffset) {
   // One page at a time: a second end-of-list scroll while a page is on its
   // way asks for nothing.
   const auto loaded = static_cast<std::int64_t>(panel_.history.size());
   if (panel_.history_pending || loaded >= panel_.history_total) return;
+  // As many entries as rows the list has been scrolled by, never more than
+  // are left; at least one, so a short scroll still brings the next entry
+  // (a request for none would leave the spinner turning for good).
+  const auto rows = scrollOffset > 0 ? static_cast<std::int64_t>(std::floor(scrollOffset / kHistoryRowHeight)) : 0;
+  const auto count = std::clamp<std::int64_t>(rows, 1, panel_.history_total - loaded);
   pb::To to;
   to.mutable_load_history()->set_skip(static_cast<std::uint32_t>(loaded));
-  to.mutable_load_history()->set_count(static_cast<std::uint32_t>(std::min<std::int64_t>(kHistoryPage, panel_.history_total - loaded)));
+  to.mutable_load_history()->set_count(static_cast<std::uint32_t>(count));
   panel_.history_pending = true;
   send(to);
 }

@@ -391,7 +391,9 @@ class MarketState : public QObject, public bw::MarketServices {
   Q_INVOKABLE void hideChart();
   // History: the first page when the tab is shown, the next at the list's end.
   Q_INVOKABLE void loadFirstHistory();
-  Q_INVOKABLE void loadMoreHistory();
+  // The list was scrolled to its end, `scrollOffset` pixels from its top:
+  // asks for one entry per row scrolled by.
+  Q_INVOKABLE void loadMoreHistory(double scrollOffset);
   // The phone-style pages: the tab's two views, the order pages, the pair
   // picker and the charts page, and the limit order sent without a review.
   Q_INVOKABLE void setOrdersView(bool orders);

@@ -301,7 +301,8 @@ QVariantList AppSettings::words() const {
   QVariantList out;
   for (int i = 0; i < entry_.length(); ++i) {
     const auto w = entry_.word(i);
-    out.push_back(QVariantMap{{"word", QString::fromStdString(w.word)}, {"isCorrect", w.isCorrect}});
+    out.push_back(QVariantMap{
+        {"word", QString::fromStdString(w.word)}, {"isCorrect", w.isCorrect}, {"unknown", entry_.unknown(i)}});
   }
   return out;
 }

@@ -75,7 +75,9 @@ void PinSetup::leave() {
 }
 
 QString PinSetup::hint() const {
-  if (!overdue_ || !error_.isEmpty()) return {};
+  if (!error_.isEmpty()) return {};
+  if (too_short_ && !outstanding_) return deps_.tr(QT_TRANSLATE_NOOP("AppSettings", "The PIN needs at least 6 digits."));
+  if (!overdue_) return {};
   return deps_.tr(QT_TRANSLATE_NOOP("AppSettings",
                                     "This is taking longer than usual. Close and reopen the app before trying again."));
 }
@@ -85,6 +87,7 @@ void PinSetup::clear_form() {
   second_.clear();
   second_focus_ = false;
   error_.clear();
+  too_short_ = false;
   emit changed();
 }
 
@@ -101,6 +104,7 @@ void PinSetup::tap() {
 
 void PinSetup::on_key(PinKey k) {
   const bool locked = outstanding_;
+  too_short_ = false;
   if (auto d = digit_of(k)) {
     if (locked) return;
     std::string& pin = second_focus_ ? second_ : first_;
@@ -129,10 +133,9 @@ void PinSetup::on_key(PinKey k) {
   // enter
   if (locked) return;
   if (!second_focus_) {
-    if (first_.size() >= kMinPin) {
-      second_focus_ = true;
-      emit changed();
-    }
+    if (first_.size() >= kMinPin) second_focus_ = true;
+    else too_short_ = true;
+    emit changed();
     return;
   }
   if (!second_enabled()) return;

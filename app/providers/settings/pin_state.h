@@ -56,7 +56,8 @@ class PinSetup : public QObject {
   Q_PROPERTY(QString error READ error NOTIFY changed)
   Q_PROPERTY(bool outstanding READ outstanding NOTIFY changed)
   Q_PROPERTY(bool overdue READ overdue NOTIFY changed)
-  // The notice shown while an attempt is overdue and the form has no error.
+  // The line under the fields when there is no error: why Enter did not move
+  // on from a PIN that is too short, or that an attempt is overdue.
   Q_PROPERTY(QString hint READ hint NOTIFY changed)
   // The digits themselves, for the fields' eye toggle (hidden unless asked).
   Q_PROPERTY(QString firstPin READ first_pin NOTIFY changed)
@@ -118,6 +119,9 @@ class PinSetup : public QObject {
   std::string first_, second_;
   bool second_focus_ = false;
   QString error_;
+  // Enter was pressed on a first PIN shorter than the minimum; the next key
+  // clears it.
+  bool too_short_ = false;
   bool outstanding_ = false;
   bool overdue_ = false;
   // The form the outstanding request came from is gone: drop its reply.

@@ -112,6 +112,14 @@ std::vector<std::string> MnemonicEntry::suggestions(const std::string& prefix, s
   return out;
 }
 
+bool MnemonicEntry::unknown(int index) const {
+  const WordItem cell = word(index);
+  if (cell.word.empty() || cell.isCorrect) return false;
+  const auto& words = bip39_words();
+  const auto it = std::lower_bound(words.begin(), words.end(), cell.word);
+  return it == words.end() || !it->starts_with(cell.word);
+}
+
 void MnemonicEntry::validate_all() {
   for (auto& c : cells_) c.isCorrect = !c.word.empty() && in_list(c.word);
 }

@@ -47,6 +47,9 @@ class MnemonicEntry {
   bool validate_on_submit(const std::string& text, int index);
   void next_word(int index);
   std::vector<std::string> suggestions(const std::string& prefix, std::size_t max = 8) const;
+  // The cell holds text that is not a word of the list and that no word of
+  // the list begins with, as it stands: more typing cannot make it right.
+  bool unknown(int index) const;
   // Every non-empty cell checked again, its word as it stands.
   void validate_all();
   // Pasted text: split at single spaces; exactly 12 or 24 parts replace the

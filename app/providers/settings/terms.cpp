@@ -36,9 +36,13 @@ bool heading(const std::string& line) {
 std::vector<TermsEntry> terms_entries(const std::string& text) {
   std::vector<TermsEntry> out;
   std::vector<std::string> lines;
+  // The text centres its headings: a line alone and indented this far is one,
+  // whatever its case ("How to Apply These Terms to Your New Programs").
+  constexpr std::size_t kCentred = 8;
+  std::size_t first_indent = 0;
   auto flush = [&] {
     if (lines.empty()) return;
-    if (std::all_of(lines.begin(), lines.end(), heading)) {
+    if ((lines.size() == 1 && first_indent >= kCentred) || std::all_of(lines.begin(), lines.end(), heading)) {
       std::string t;
       for (const auto& l : lines) {
         if (!t.empty()) t.push_back('\n');
@@ -61,6 +65,7 @@ std::vector<TermsEntry> terms_entries(const std::string& text) {
     if (t.empty()) {
       flush();
     } else {
+      if (lines.empty()) first_indent = line.find_first_not_of(" \t");
       lines.push_back(t);
     }
   }

@@ -14,7 +14,8 @@ struct TermsEntry {
 
 // Paragraphs are separated by blank lines; a paragraph whose every line is a
 // heading (written in capitals, the version line, or a numbered section name)
-// becomes a title, its lines kept apart.
+// becomes a title, its lines kept apart; so does a line alone that the text
+// centres (indented by eight or more).
 std::vector<TermsEntry> terms_entries(const std::string& text);
 
 }  // namespace app::providers::settings

@@ -898,12 +898,15 @@ QVariantList WalletState::inputGroups() const {
 }
 
 bool WalletState::allInputsSelected() const {
+  // An empty list has nothing to select: the box is not ticked over it.
+  bool any = false;
   for (const auto* r : input_rows()) {
     for (const auto& u : r->utxos) {
+      any = true;
       if (std::find(inputs_.items.begin(), inputs_.items.end(), u) == inputs_.items.end()) return false;
     }
   }
-  return true;
+  return any;
 }
 
 QVariantList WalletState::inputTotals() const {

@@ -41,6 +41,8 @@ BreVistoScaffoldPage {
             titleRightPadding: 24
             titleBottomPadding: page.title !== "" ? 20 : 0
             scrollOwner: page.scrollOwner
+            // The pages' single button sits under the centred body.
+            loneActionAlignment: Qt.AlignHCenter
             title: Component {
                 DContentDialogTitle {
                     text: page.title

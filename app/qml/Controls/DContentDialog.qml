@@ -6,6 +6,7 @@ import "../Theme"
 // A themed dialog box: an optional title, the body, and an optional bar of
 // actions. One action stands at the bar's right end; two or more share its
 // width, `actionsSpacing` apart. Without actions there is no bar.
+// (A lone action stands at `loneActionAlignment`, the right end unless given.)
 // scrollOwner "wrapper": the frame scrolls the body; "child": the body scrolls itself.
 FocusScope {
     id: dialog
@@ -25,6 +26,8 @@ FocusScope {
     property real titleBottomPadding: 12
     property real actionsSpacing: 10
     property real actionsPadding: 20
+    // Where a lone action stands in the bar: the right end, or centred.
+    property int loneActionAlignment: Qt.AlignRight
 
     implicitWidth: Math.min(maxWidth, Math.max(frame.implicitWidth, bar.visible ? bar.implicitWidth : 0))
     implicitHeight: Math.min(maxHeight, frame.implicitHeight + (bar.visible ? bar.implicitHeight : 0))
@@ -129,7 +132,7 @@ FocusScope {
                     a.Layout.preferredWidth = one ? a.implicitWidth
                         : Qt.binding(() => (actionRow.width - actionRow.spacing * (actionRow.children.length - 1)) / actionRow.children.length)
                     if (one) a.Layout.maximumWidth = a.implicitWidth
-                    a.Layout.alignment = one ? Qt.AlignRight | Qt.AlignVCenter : Qt.AlignVCenter
+                    a.Layout.alignment = one ? dialog.loneActionAlignment | Qt.AlignVCenter : Qt.AlignVCenter
                 }
             }
             Component.onCompleted: arrange()

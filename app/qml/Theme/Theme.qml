@@ -765,4 +765,38 @@ QtObject {
         readonly property int radius: 8
         readonly property int padding: 12
     }
+    // --- desktop settings and onboarding ---
+    // The body of the network access dialog, both tabs.
+    readonly property int networkContentHeight: 446
+    // The terms page: its box, the licence's scrolling view and I AGREE.
+    readonly property int termsPageWidth: 628
+    readonly property int termsPageHeight: 752
+    readonly property int termsBodyHeight: 550
+    readonly property int termsButtonWidth: 580
+
+    // --- desktop filter menus (addresses, coin control) ---
+    readonly property int menuButtonHeight: 32
+    readonly property int menuEntryHeight: 32
+    readonly property int menuMaxWidth: 140
+    // Above and below the rows: three rows and this make 114, two make 82.
+    readonly property int menuPadding: 9
+    readonly property color menuSurface: notificationMenuNavy
+    readonly property color menuCurrent: "#709eb9"
+    readonly property color menuButton: selectionBlue
+    readonly property color menuButtonHover: shade(selectionBlue, -0.10)
+    readonly property color menuButtonOpen: shade(selectionBlue, -0.25)
+    // The addresses tab's filter panel.
+    readonly property int addressesPanelHeight: 102
+    // The single button of the order and quote result dialogs (49 high).
+    readonly property int resultButtonWidth: 266
+    // Where the peg-out view's lower panel begins, behind the receive side.
+    readonly property int pegPanelTop: 137
+    // The account cards of the generate-address dialog.
+    readonly property int generateCardHeight: 280
+    readonly property int generateCardIconSize: 44
+    // The address details: a copy or explorer button, its icon, and the
+    // cell of the output count that ends the first line.
+    readonly property int detailsButtonSize: 32
+    readonly property int detailsIconSize: 20
+    readonly property int detailsCountWidth: 52
 }

@@ -987,7 +987,7 @@ TEST(MarketValues, ShareLinksEncodeTheirValues) {
   EXPECT_EQ(share_link("app.example", o), "https://app.example/swap/?order_id=42&private_id=9f2c-AZ_az.~");
 }
 
-TEST_F(MarketStateTest, BookClicksTakeOthersOrdersAndEditOwnOnlineOrders) {
+TEST_F(MarketStateTest, BookClicksTakeOthersAndOwnOfflineOrdersAndEditOwnOnlineOrders) {
   open_page();
   market_state.setLimitMode(false);
   book({order(1, pb::BUY, 100, 0.5), order(2, pb::SELL, 100, 0.9), order(3, pb::SELL, 100, 1.0)});
@@ -997,16 +997,18 @@ TEST_F(MarketStateTest, BookClicksTakeOthersOrdersAndEditOwnOnlineOrders) {
   ASSERT_EQ(fake.of(pb::To::kStartOrder).size(), 1u);
   EXPECT_EQ(fake.of(pb::To::kStartOrder)[0].start_order().order_id(), 1u);
   EXPECT_TRUE(market_state.limitMode());
-  // One's own offline order cannot be edited: a tap starts it like any other.
+  // One's own offline order is started like another trader's.
+  market_state.setLimitMode(false);
   market_state.clickBookOrder(1, false);
   ASSERT_EQ(fake.of(pb::To::kStartOrder).size(), 2u);
   EXPECT_EQ(fake.of(pb::To::kStartOrder)[1].start_order().order_id(), 3u);
+  EXPECT_TRUE(market_state.limitMode());
   EXPECT_TRUE(routes().empty());
   market_state.editOrder("3");
-  EXPECT_TRUE(routes().empty());
+  EXPECT_TRUE(routes().empty()) << "an offline order cannot be edited";
   market_state.clickBookOrder(0, false);
   EXPECT_EQ(routes(), std::vector<QString>{"/desktopOrderEdit"});
-  EXPECT_EQ(fake.of(pb::To::kStartOrder).size(), 2u);
+  EXPECT_EQ(fake.of(pb::To::kStartOrder).size(), 2u) << "an own online order is edited, not taken";
 }
 
 TEST_F(MarketStateTest, TakenOrderPreviewsItsQuoteOrShowsItsFailure) {
@@ -1135,12 +1137,13 @@ TEST_F(MarketStateTest, HistoryLoadsPagesOneAtATime) {
   EXPECT_EQ(hist_status_text(0), "");
   EXPECT_EQ(hist_status_text(99), "");
   EXPECT_EQ(h.data(h.index(0), HistoryModel::SentRole).toString(), "0.00001000");
-  market_state.loadMoreHistory();
-  market_state.loadMoreHistory();
+  // One entry per 43-pixel row scrolled by, as many as are left at most.
+  market_state.loadMoreHistory(430);
+  market_state.loadMoreHistory(430);
   loads = fake.of(pb::To::kLoadHistory);
   ASSERT_EQ(loads.size(), 2u);
   EXPECT_EQ(loads[1].load_history().skip(), 20u);
-  EXPECT_EQ(loads[1].load_history().count(), 20u);
+  EXPECT_EQ(loads[1].load_history().count(), 10u);
   // An update of a loaded entry replaces it; one of a new entry is appended.
   pb::From updated;
   *updated.mutable_history_updated()->mutable_order() = page.load_history().list(0);
@@ -1148,6 +1151,22 @@ TEST_F(MarketStateTest, HistoryLoadsPagesOneAtATime) {
   reply(updated);
   EXPECT_EQ(h.count(), 20);
   EXPECT_EQ(h.data(h.index(0), HistoryModel::StatusRole).toString(), "Confirmed");
+  // The next ten arrive; a long scroll asks for no more than are left.
+  pb::From more;
+  more.mutable_load_history()->set_total(50);
+  for (std::uint64_t i = 21; i <= 30; ++i) {
+    auto* e = more.mutable_load_history()->add_list();
+    *e = page.load_history().list(0);
+    e->set_id(1'700'000'000'000 + i);
+    e->mutable_order_id()->set_id(i);
+  }
+  reply(more);
+  EXPECT_EQ(h.count(), 30);
+  market_state.loadMoreHistory(2000);
+  loads = fake.of(pb::To::kLoadHistory);
+  ASSERT_EQ(loads.size(), 3u);
+  EXPECT_EQ(loads[2].load_history().skip(), 30u);
+  EXPECT_EQ(loads[2].load_history().count(), 20u);
 
   // The texts are looked up under the context their literals are marked with.
   struct Recording : QTranslator {

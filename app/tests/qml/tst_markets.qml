@@ -56,12 +56,32 @@ TestCase {
         verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
     }
     function item(name) { return driver.findItem(window, name) }
+    // The screen at the default window and at the smallest one the desktop allows.
+    function saveBoth(name) {
+        save(name)
+        const w = window.width, h = window.height
+        window.width = 1072; window.height = 620
+        if (page) { page.width = 1072; page.height = 620 }
+        tryVerify(() => window.contentItem.height === 620)
+        save(name + "-min")
+        window.width = w; window.height = h
+        if (page) { page.width = w; page.height = h }
+        tryVerify(() => window.contentItem.height === h)
+    }
     function click(name) {
         const i = item(name)
         verify(i !== null, name)
         driver.clickItem(window, i)
     }
     function type(text) { driver.typeText(window, text) }
+    // Opens the page's product overlay and waits until it stands open.
+    function openProducts() {
+        const header = findChild(page, "productHeader")
+        // A closing overlay has gone first.
+        tryVerify(() => !header.overlayShown, 2000, "the overlay has closed before")
+        driver.clickItem(window, header)
+        tryVerify(() => header.overlayOpened, 2000, "the overlay has opened")
+    }
     function closeDialogs() {
         while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
     }
@@ -95,12 +115,16 @@ TestCase {
         tryCompare(App.market.book, "count", 2)
         tryVerify(() => item("indexPriceText") !== null && item("indexPriceText").text === "25000.5")
         save("markets-book")
-        click("productHeader")
+        openProducts()
         tryVerify(() => item("product:L-BTC/EURx") !== null)
+        // Each kind takes a third, an empty one too.
+        const stable = item("productColumn0"), empty = item("productColumn2")
+        verify(stable.width > 100)
+        compare(empty.width, stable.width)
         save("markets-products")
         click("product:L-BTC/EURx")
         tryCompare(App.market, "productName", "L-BTC / EURx")
-        tryVerify(() => item("productOverlay") === null)
+        tryVerify(() => !findChild(page, "productHeader").overlayShown, 2000, "the overlay has closed")
         compare(App.market.book.count, 1)
     }
 
@@ -174,6 +198,13 @@ TestCase {
     function test_3_working_order_edited_and_cancelled() {
         showPage()
         tryCompare(App.market.ownOrders, "count", 1)
+        // The row's actions are icons; its amount cell carries the asset's icon.
+        for (const name of ["editOrder0", "deleteOrder0"]) {
+            compare(item(name).text, "", name + " is an icon button")
+            compare(item(name).width, 24)
+        }
+        compare(String(item("deleteOrder0").icon.source), "qrc:/assets/delete.svg")
+        saveBoth("markets-working-orders")
         click("editOrder0")
         tryVerify(() => item("dEditOrderDialog") !== null)
         const field = item("editAmountField")
@@ -388,7 +419,7 @@ TestCase {
         }
         const stable = 'markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } markets { asset_pair { base: "' + policy + '" quote: "' + eurx + '" } fee_asset: QUOTE type: STABLECOIN } '
         verify(driver.post('market_list { ' + stable + tokens + '}'))
-        click("productHeader")
+        openProducts()
         let column = null
         tryVerify(() => (column = item("productList:TOKEN")) !== null && column.contentHeight > column.height + 200,
                   5000, "the token column is taller than the overlay")
@@ -401,20 +432,20 @@ TestCase {
         // Choosing another market rebuilds the columns: the token column stands where it was.
         click("product:L-BTC/EURx")
         tryCompare(App.market, "productName", "L-BTC / EURx")
-        click("productHeader")
+        openProducts()
         tryVerify(() => (column = item("productList:TOKEN")) !== null)
         tryCompare(column, "contentY", place)
         save("markets-products-kept")
         driver.keyClick(window, Qt.Key_Escape)
-        tryVerify(() => item("productOverlay") === null)
+        tryVerify(() => !findChild(page, "productHeader").overlayShown, 2000, "the overlay has closed")
         // A new visit of the markets tab starts every column at the top.
         App.mainFrame.tap(0)
         App.mainFrame.tap(1)
-        click("productHeader")
+        openProducts()
         tryVerify(() => (column = item("productList:TOKEN")) !== null && column.contentHeight > column.height + 200)
         compare(column.contentY, column.originY)
         driver.keyClick(window, Qt.Key_Escape)
-        tryVerify(() => item("productOverlay") === null)
+        tryVerify(() => !findChild(page, "productHeader").overlayShown, 2000, "the overlay has closed")
         verify(driver.post('market_list { ' + stable + '}'))
     }
 
@@ -474,5 +505,26 @@ TestCase {
         page.visible = false
         page.destroy()
         page = null
+    }
+
+    function test_9z_the_panels_share_the_height_and_nothing_overlaps() {
+        showPage()
+        const panel = findChild(page, "dTxAndOrdersPanel")
+        // The upper band keeps 380 of the tab: the lower panel takes the rest
+        // below a gap of 16, but never less than 172.
+        for (const c of [{ h: 720, lower: 324 }, { h: 620, lower: 224 }, { h: 568, lower: 172 }, { h: 500, lower: 172 }]) {
+            page.height = c.h
+            tryCompare(panel, "height", c.lower, 2000, "a tab " + c.h + " high")
+        }
+        page.height = 620
+        page.width = 1072
+        // The empty table's text stays inside its panel, under the tabs.
+        const empty = findChild(page, "workingOrdersEmpty")
+        verify(empty !== null && empty.visible)
+        const top = empty.mapToItem(panel, 0, 0).y
+        verify(top >= 0 && top + empty.height <= panel.height, "the empty text lies inside the panel: " + top)
+        save("markets-tab-min")
+        page.width = window.width
+        page.height = window.height
     }
 }

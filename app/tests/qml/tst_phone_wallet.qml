@@ -167,6 +167,11 @@ TestCase {
         // Back and in again: a new address and no outcome yet.
         back()
         tryCompare(App.pageStatus, "status", "generateWalletAddress")
+        // The card's icon stays above the card's description.
+        const icon = item("optionIcon"), description = item("optionDescription")
+        tryVerify(() => icon.mapToItem(null, 0, icon.height).y <= description.mapToItem(null, 0, 0).y, 2000, "icon above text")
+        compare(icon.width, 44)
+        save("generate_address")
         click("generateButton")
         tryCompare(App.pageStatus, "status", "walletAddressDetail")
         verify(driver.post('recv_address { addr { addr: "' + address + '" } account: REG }'))

@@ -233,6 +233,21 @@ TestCase {
         compare(App.swap.peg.recvAddress, "bc1qpayoutaddress")
         tryVerify(() => item("pegConfirm").enabled)
         save("peg-out")
+        // At the smallest window (a tab some 480 high) the view scrolls as a
+        // whole: its bar shows, and at the end the warning stands clear
+        // above the button.
+        page.width = 1072; page.height = 480
+        const scroll = item("pegOutScroll")
+        tryVerify(() => scroll.interactive, 2000, "the peg-out view scrolls")
+        save("peg-out-min")
+        scroll.contentY = scroll.contentHeight - scroll.height
+        const warning = item("pegOutWarning")
+        const button = item("pegConfirm")
+        verify(warning.mapToItem(null, 0, warning.height).y <= button.mapToItem(null, 0, 0).y, "the warning is not under the button")
+        save("peg-out-min-end")
+        scroll.contentY = 0
+        page.width = window.width; page.height = window.height
+        tryVerify(() => button.mapToItem(null, 0, button.height).y <= window.height)
         click("pegConfirm")
         tryVerify(() => driver.requestsOf("peg_out_request").length === 1)
         compare(driver.requestsOf("peg_out_request")[0],

@@ -70,6 +70,22 @@ TestCase {
 
     function item(name) { return driver.findItem(window, name) }
 
+    // The screen at the default window and at the smallest one the desktop
+    // allows; the page under test follows the window.
+    function saveBoth(name) {
+        save(name)
+        const w = window.width, h = window.height
+        window.width = 1072; window.height = 620
+        if (page) { page.width = 1072; page.height = 620 }
+        tryVerify(() => window.contentItem.height === 620)
+        window.update()
+        waitForRendering(window.contentItem)
+        save(name + "-min")
+        window.width = w; window.height = h
+        if (page) { page.width = w; page.height = h }
+        tryVerify(() => window.contentItem.height === h)
+    }
+
     // Real input at the wallet's window: a mouse click at an item's centre, keys one by one.
     function click(name) {
         const i = item(name)
@@ -267,7 +283,12 @@ TestCase {
         // A press on the other card selects it, a second press opens its receive dialog.
         click("ampCard")
         tryCompare(App.walletState, "selectedAccountType", 2)
-        save("wallet-generate-address")
+        // Two cards of one width, each with its picture; the chosen one filled.
+        compare(item("ampCard").width, item("regularCard").width)
+        compare(String(item("ampCardIcon").source), "qrc:/assets/amp_wallet.svg")
+        tryCompare(item("regularCardIcon"), "status", Image.Ready)
+        verify(Qt.colorEqual(item("ampCard").background.color, Theme.containerBlueMobile), "the chosen card's fill")
+        saveBoth("wallet-generate-address")
         click("regularCard")
         tryCompare(App.walletState, "selectedAccountType", 1)
         click("generateButton")
@@ -647,7 +668,23 @@ TestCase {
         compare(item("inputTotal").text, "0.25000000")
         click("inputAddress0")
         compare(App.walletState.selectedInputCount, 2)
-        save("wallet-select-inputs")
+        saveBoth("wallet-select-inputs")
+        // The AMP wallet holds no output here: nothing listed, nothing ticked.
+        click("inputsWalletBox")
+        tryVerify(() => item("inputsWalletBox").menuOpen)
+        save("wallet-select-inputs-menu")
+        click("inputsWalletBoxEntry1")
+        tryCompare(App.walletState, "inputsWallet", 2)
+        tryCompare(item("inputGroups"), "count", 0)
+        compare(item("selectAllInputs").value, false)
+        compare(item("selectAllInputs").enabled, false)
+        save("wallet-select-inputs-empty")
+        // A menu closed without a choice goes back to the regular wallet.
+        click("inputsWalletBox")
+        tryVerify(() => item("inputsWalletBox").menuOpen)
+        driver.keyClick(window, Qt.Key_Escape)
+        tryCompare(App.walletState, "inputsWallet", 1)
+        verify(item("dSelectInputsDialog") !== null, "Escape closed the menu only")
         click("inputsDone")
         tryCompare(App.dialogs.open, "length", 0)
         App.walletState.clearInputs()
@@ -708,12 +745,50 @@ TestCase {
         App.walletState.setAddressesShowAll(true)
         verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } }'))
         tryCompare(item("addressList"), "count", 2)
-        save("wallet-addresses")
+        saveBoth("wallet-addresses")
+        // The filter menus: the current entry greyed, the others white, readable
+        // on the menu's dark surface; a choice filters, a dismissal shows all.
+        click("walletFilterBox")
+        tryVerify(() => item("walletFilterBox").menuOpen)
+        const entry0 = item("walletFilterBoxEntry0")
+        verify(Qt.colorEqual(item("walletFilterBoxEntry0").contentItem.color, Theme.menuCurrent), "the current value")
+        verify(Qt.colorEqual(item("walletFilterBoxEntry2").contentItem.color, Theme.white))
+        // The menu's rows end 9 above the button's top; three rows and the padding make 114.
+        const box = item("walletFilterBox")
+        compare(box.mapToItem(null, 0, 0).y - entry0.mapToItem(null, 0, 0).y, 3 * Theme.menuEntryHeight + Theme.menuPadding)
+        save("wallet-addresses-menu")
+        click("walletFilterBoxEntry1")
+        tryCompare(App.walletState, "addressesWallet", 1)
+        compare(item("walletFilterBoxText").text, "Regular")
+        click("walletFilterBox")
+        tryVerify(() => item("walletFilterBox").menuOpen)
+        driver.keyClick(window, Qt.Key_Escape)
+        tryCompare(App.walletState, "addressesWallet", 0)
+        compare(item("walletFilterBoxText").text, "All")
+        click("balanceFilterBox")
+        tryVerify(() => item("balanceFilterBox").menuOpen)
+        click("balanceFilterBoxEntry1")
+        tryCompare(App.walletState, "addressesShowAll", false)
+        click("balanceFilterBox")
+        tryVerify(() => item("balanceFilterBox").menuOpen)
+        driver.keyClick(window, Qt.Key_Escape)
+        tryCompare(App.walletState, "addressesShowAll", true)
         const list = item("addressList")
         tryVerify(() => list.itemAtIndex(0) !== null)
         driver.clickItem(window, list.itemAtIndex(0))
         tryVerify(() => item("dAddressDetails") !== null)
-        save("wallet-address-details")
+        // "#Tx:" ends the first line; the explorer buttons carry their own pictures.
+        const txLabel = item("detailsTxLabel"), address = item("detailsAddress")
+        verify(Math.abs(txLabel.mapToItem(null, 0, txLabel.height / 2).y - address.mapToItem(null, 0, address.height / 2).y) < address.height,
+               "the count stands on the address's line")
+        compare(item("detailsTxCount").text, "1")
+        compare(String(item("detailsAddressCopy").icon.source), "qrc:/assets/copy2.svg")
+        compare(String(item("detailsAddressExplorer").icon.source), "qrc:/assets/share3.svg")
+        compare(String(item("detailsUnconfidentialExplorer").icon.source), "qrc:/assets/share2.svg")
+        const c1 = item("detailsAddressCopy"), c2 = item("detailsUnconfidentialCopy")
+        tryVerify(() => c2.mapToItem(null, 0, 0).x === c1.mapToItem(null, 0, 0).x, 2000, "the buttons line up")
+        compare(item("detailsOutputTxid0").selectByMouse, true)
+        saveBoth("wallet-address-details")
         closeDialogs()
     }
 

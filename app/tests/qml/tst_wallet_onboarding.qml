@@ -63,7 +63,20 @@ TestCase {
         save("first-launch")
         click("createWalletButton")
         item("screen:DLicense")
+        // The whole licence, as titles and paragraphs in their two sizes.
+        const terms = item("termsView")
+        const entries = terms.model
+        compare(entries[0].title, "GNU GENERAL PUBLIC LICENSE\nVersion 3, 29 June 2007")
+        verify(entries.some(e => e.title === "How to Apply These Terms to Your New Programs"), "the licence's last section")
+        verify(entries[entries.length - 1].text.endsWith("why-not-lgpl.html>."), "its last paragraph")
+        compare(item("termsEntry0").font.pixelSize, 16)
+        compare(item("termsEntry1").font.pixelSize, 14)
+        compare(item("termsTitle").text, "Terms and conditions")
+        verify(item("closeButton").visible, "the close icon")
         save("terms")
+        terms.positionViewAtEnd()
+        save("terms-end")
+        terms.positionViewAtBeginning()
         click("agreeButton")
         item("screen:NewWalletPinWelcome")
         save("pin-welcome")
@@ -71,11 +84,25 @@ TestCase {
         const setup = item("screen:DPinSetup")
         tryVerify(() => setup.activeFocus, 5000, "the set-up page takes the keys")
 
-        // Five digits and Enter do not move on; a mismatch is refused.
+        // The page has a way back besides Escape: BACK returns to the question.
+        const back = item("pinBackButton")
+        verify(back.visible)
+        save("pin-setup")
+        click("pinBackButton")
+        item("screen:NewWalletPinWelcome")
+        click("pinYesButton")
+        const again = item("screen:DPinSetup")
+        tryVerify(() => again.activeFocus, 5000, "the set-up page takes the keys again")
+
+        // Five digits and Enter do not move on, and the page says why; a
+        // mismatch is refused.
         driver.typeText(window, "12345")
         driver.keyClick(window, Qt.Key_Return)
         compare(App.settings.pinSetup.secondFocused, false)
+        compare(item("d-pin-setup-message-reserve").text, "The PIN needs at least 6 digits.")
+        save("pin-setup-short")
         driver.typeText(window, "6")
+        compare(item("d-pin-setup-message-reserve").text, "")
         driver.keyClick(window, Qt.Key_Return)
         compare(App.settings.pinSetup.secondFocused, true)
         driver.typeText(window, "123457")
@@ -200,6 +227,19 @@ TestCase {
         compare(button.text, "BACK")
         compare(driver.findItem(window, "testnetServers"), null, "the testnet rows start closed")
         save("network-servers")
+        // Opening and closing the testnet rows keeps the dialog where it is:
+        // its tabs stay under the pointer.
+        const tabs = item("networkTabs")
+        const at = tabs.mapToItem(null, 0, 0)
+        const title = item("networkTitle").mapToItem(null, 0, 0)
+        click("showTestnet")
+        tryCompare(item("testnetServers"), "openness", 1)
+        compare(tabs.mapToItem(null, 0, 0), at)
+        compare(item("networkTitle").mapToItem(null, 0, 0), title)
+        save("network-testnet-open")
+        click("showTestnet")
+        tryVerify(() => driver.findItem(window, "testnetServers") === null || !item("testnetServers").visible)
+        compare(tabs.mapToItem(null, 0, 0), at)
 
         // Another Liquid server takes effect at SAVE, without a restart.
         const networks = sent("network_settings")
@@ -314,6 +354,9 @@ TestCase {
         click("settingsDelete")
         item("deleteWalletDialog")
         compare(item("deleteWalletQuestion").text, "Are you sure to delete wallet?")
+        // NO, the answer Enter gives, is the one that looks like the default.
+        compare(item("confirmNo").kind, "filled")
+        compare(item("confirmYes").kind, "default")
         save("delete-confirm")
         driver.keyClick(window, Qt.Key_Return)  // the focused answer is NO
         tryCompare(App.dialogs.open, "length", 0)
@@ -381,6 +424,9 @@ TestCase {
         driver.typeText(window, "qqqqqqqqqq")
         compare(field.text, "qqqqqqqq")
         compare(App.settings.words[5].word, "qqqqqqqq")
+        // No word of the list begins so: marked at once, in its own cell too.
+        verify(Qt.colorEqual(item("mnemonicWord5").color, Theme.danger), "an unknown word is red while current")
+        save("import-unknown-word")
         click("mnemonicCell0")
         tryCompare(field, "text", "abandon")
         verify(Qt.colorEqual(item("mnemonicWord5").color, Theme.danger), "a word not in the list is red")

@@ -304,15 +304,38 @@ TEST(Terms, LicenceTextBecomesTitlesAndParagraphs) {
   const auto entries = terms_entries(
       "                    GNU GENERAL PUBLIC LICENSE\n                       Version 3, 29 June 2007\n\n"
       "                            Preamble\n\n  The GNU General Public License is a free,\ncopyleft license.\n\n"
-      "  0. Definitions.\n\n  \"This License\" refers to version 3.\n");
+      "  0. Definitions.\n\n  \"This License\" refers to version 3.\n\n"
+      "            How to Apply These Terms to Your New Programs\n\n"
+      "    <program>  Copyright (C) <year>  <name of author>\n\n"
+      "Also add information on how to contact you.\n");
   const std::vector<TermsEntry> want = {
       {"GNU GENERAL PUBLIC LICENSE\nVersion 3, 29 June 2007", {}},
       {"Preamble", {}},
       {{}, "The GNU General Public License is a free, copyleft license."},
       {"0. Definitions.", {}},
       {{}, "\"This License\" refers to version 3."},
+      {"How to Apply These Terms to Your New Programs", {}},
+      {{}, "<program>  Copyright (C) <year>  <name of author>"},
+      {{}, "Also add information on how to contact you."},
   };
   EXPECT_EQ(entries, want);
+}
+
+TEST(Terms, TheShippedLicenceIsWholeFromTitleToItsLastSection) {
+  QFile f(QStringLiteral(":/assets/terms/gpl-3.0.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const auto entries = terms_entries(f.readAll().toStdString());
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.front().title, "GNU GENERAL PUBLIC LICENSE\nVersion 3, 29 June 2007");
+  std::vector<std::string> titles;
+  for (const auto& e : entries) {
+    if (!e.title.empty()) titles.push_back(e.title);
+  }
+  for (const char* want : {"Preamble", "TERMS AND CONDITIONS", "0. Definitions.", "17. Interpretation of Sections 15 and 16.",
+                           "END OF TERMS AND CONDITIONS", "How to Apply These Terms to Your New Programs"}) {
+    EXPECT_NE(std::find(titles.begin(), titles.end(), want), titles.end()) << want;
+  }
+  EXPECT_TRUE(entries.back().text.ends_with("<https://www.gnu.org/licenses/why-not-lgpl.html>.")) << entries.back().text;
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ TEST(MnemonicEntry, PasteTakesTwelveOrTwentyFourWordsAtSingleSpacesAsTheyStand) 
   EXPECT_EQ(e.word(1), (WordItem{"Abandon", false}));
   EXPECT_FALSE(e.word(11).isCorrect);
   EXPECT_TRUE(e.word(2).isCorrect);
+  // Neither can become a word by more typing; a correct word is not unknown.
+  EXPECT_TRUE(e.unknown(1));
+  EXPECT_TRUE(e.unknown(11));
+  EXPECT_FALSE(e.unknown(2));
   // Retyping the word lower-cases it; checking all again keeps the others.
   e.validate("ABANDON", 1);
   e.validate_all();
@@ -54,6 +58,11 @@ TEST(MnemonicEntry, TypingSubmittingAndSuggestions) {
   EXPECT_EQ(e.word(0), (WordItem{"about", true}));
   e.validate("abou", 1);
   EXPECT_FALSE(e.word(1).isCorrect);
+  EXPECT_FALSE(e.unknown(1)) << "a word of the list still begins so";
+  e.validate("abx", 2);
+  EXPECT_TRUE(e.unknown(2));
+  e.validate("", 2);
+  EXPECT_FALSE(e.unknown(2)) << "an empty cell is not marked";
   EXPECT_FALSE(e.validate_on_submit("abou", 1));
   EXPECT_EQ(e.focus(), 0);
   e.set_focus(3);

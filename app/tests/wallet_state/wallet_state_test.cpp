@@ -1335,7 +1335,7 @@ TEST_F(WalletStateTest, CoinControlByAddressWithTheSelectAllCap) {
   state.setInputsWallet(pb::AMP_);
   EXPECT_EQ(state.selectedInputCount(), 0);
   EXPECT_TRUE(state.inputGroups().isEmpty());
-  EXPECT_TRUE(state.allInputsSelected());
+  EXPECT_FALSE(state.allInputsSelected()) << "nothing listed, nothing ticked";
 }
 
 // --- the asset pickers ---

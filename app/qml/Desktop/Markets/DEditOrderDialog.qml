@@ -48,10 +48,42 @@ MarketDialogFrame {
         MarketAssetRow { Layout.fillWidth: true; label: qsTr("Order type"); amount: dialog.e.orderType || "" },
         MarketDivider {},
         MarketAssetRow { Layout.fillWidth: true; label: qsTr("Side"); amount: dialog.e.sideText || ""; valueColor: dialog.e.sell ? Theme.marketSell : Theme.marketBuy },
-        ColumnLayout {
+        Rectangle {
+            objectName: "editTrackingPanel"
             Layout.fillWidth: true
             visible: dialog.e.tracking === true
-            MarketLabel { text: qsTr("Track index price") }
+            implicitHeight: trackingColumn.implicitHeight + 2 * Theme.gapS
+            radius: Theme.radius
+            color: Theme.swapPanel
+        ColumnLayout {
+            id: trackingColumn
+            anchors.fill: parent
+            anchors.margins: Theme.gapS
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: sizes.trackingRowHeight
+                MarketLabel { Layout.fillWidth: true; text: qsTr("Track index price") }
+                // An order keeps the kind it was placed with: the switch only shows it.
+                Rectangle {
+                    objectName: "editTrackingSwitch"
+                    implicitWidth: sizes.fixedSwitchWidth
+                    implicitHeight: sizes.fixedSwitchHeight
+                    radius: height / 2
+                    color: Theme.accent
+                    opacity: Theme.settingsDisabledOpacity
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: qsTr("Track index price")
+                    Accessible.checked: true
+                    Rectangle {
+                        width: parent.height - 4
+                        height: width
+                        radius: width / 2
+                        x: parent.width - width - 2
+                        y: 2
+                        color: Theme.white
+                    }
+                }
+            }
             BreVistoSlider {
                 objectName: "editTrackingSlider"
                 Layout.fillWidth: true
@@ -69,21 +101,42 @@ MarketDialogFrame {
                 Item { Layout.fillWidth: true }
                 MarketLabel { text: "+5.0%" }
             }
+        }
         },
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapM
-            DButton { objectName: "editBack"; text: qsTr("Back"); onClicked: dialog.market.closeEdit() }
+            DButton {
+                objectName: "editBack"
+                Layout.preferredWidth: sizes.editButtonWidth
+                Layout.preferredHeight: sizes.editButtonHeight
+                text: qsTr("Back")
+                onClicked: dialog.market.closeEdit()
+            }
             Item { Layout.fillWidth: true }
             DButton {
                 objectName: "editAccept"
+                Layout.preferredWidth: sizes.editButtonWidth
+                Layout.preferredHeight: sizes.editButtonHeight
                 kind: "filled"
                 text: qsTr("Accept")
                 enabled: dialog.e.acceptEnabled === true
                 onClicked: dialog.market.acceptEdit()
             }
             Item { Layout.fillWidth: true }
-            DButton { objectName: "editDelete"; kind: "filled"; text: qsTr("Delete"); onClicked: dialog.market.deleteEdited() }
+            DButton {
+                objectName: "editDelete"
+                Layout.preferredWidth: sizes.editButtonWidth
+                Layout.preferredHeight: sizes.editButtonHeight
+                kind: "filled"
+                leftPadding: Theme.gapS
+                rightPadding: Theme.gapS
+                icon.source: "qrc:/assets/delete.svg"
+                icon.width: sizes.deleteIconSize
+                icon.height: sizes.deleteIconSize
+                text: qsTr("Delete")
+                onClicked: dialog.market.deleteEdited()
+            }
         }
     ]
 }

@@ -28,7 +28,8 @@ FocusScope {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Theme.gapL
+            Layout.minimumHeight: 0
+            spacing: sizes.panelGap
             MarketOrderPanel {
                 Layout.preferredWidth: sizes.panelWidth
                 Layout.fillHeight: true
@@ -39,9 +40,14 @@ FocusScope {
             }
         }
         DTxAndOrdersPanel {
+            // The upper band keeps its reserved height while the tab is tall
+            // enough; below that the band shrinks and this panel keeps its least.
+            readonly property real bandHeight: Math.max(page.height - Theme.gapM - sizes.upperBand, sizes.lowerPanelMin)
             hideUnconfirmed: true
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(page.height - Theme.gapM - sizes.upperBand, sizes.lowerPanelMin)
+            Layout.preferredHeight: bandHeight
+            Layout.minimumHeight: bandHeight
+            Layout.maximumHeight: bandHeight
         }
     }
     Loader {

@@ -20,6 +20,7 @@ MarketDialogFrame {
     // stands under the error mark.
     title: s.kind === "success" ? qsTr("Order submit success")
          : s.kind === "error" ? "" : qsTr("Unregistered AMP ID")
+    successMark: s.kind === "success"
     bodyHeight: sizes.resultBodyHeight
     onCloseRequested: market.closeSubmitResult()
 

@@ -11,21 +11,25 @@ import "../../Controls"
 ColumnLayout {
     id: list
     readonly property var market: App.market
-    readonly property var shares: [184, 120, 184, 184, 184, 80]
-    readonly property real shareSum: 936
+    readonly property var shares: [184, 184, 184, 184, 184, 80]
+    readonly property real shareSum: 1000
     MarketSizes { id: sizes }
     spacing: 0
+    // A short panel cuts its rows, never paints them over what is above it.
+    clip: true
     Component.onCompleted: market.loadFirstHistory()
 
     Row {
         Layout.fillWidth: true
-        Layout.preferredHeight: sizes.columnTitleHeight
+        Layout.preferredHeight: sizes.tableRowHeight
         Repeater {
             model: [qsTr("Date"), qsTr("Type"), qsTr("Sent"), qsTr("Received"), qsTr("Status"), qsTr("Link")]
             delegate: MarketLabel {
                 required property string modelData
                 required property int index
                 width: parent.width * list.shares[index] / list.shareSum
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
                 text: modelData
                 muted: true
                 size: Theme.text13
@@ -35,11 +39,15 @@ ColumnLayout {
     MarketDivider {}
     MarketLabel {
         objectName: "historyEmpty"
-        Layout.topMargin: Theme.gapXL
+        Layout.topMargin: sizes.emptyTableGap
         Layout.alignment: Qt.AlignHCenter
         visible: list.market.history.count === 0
         text: list.market.connected ? qsTr("No transactions history") : qsTr("Connecting ...")
         muted: true
+    }
+    Item {
+        Layout.fillHeight: true
+        visible: list.market.history.count === 0
     }
     ListView {
         id: rows
@@ -50,7 +58,7 @@ ColumnLayout {
         clip: true
         model: list.market.history
         ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
-        onAtYEndChanged: if (atYEnd && count > 0) list.market.loadMoreHistory()
+        onAtYEndChanged: if (atYEnd && count > 0) list.market.loadMoreHistory(contentY - originY)
         footer: Item {
             width: ListView.view.width
             height: list.market.historyHasMore ? sizes.tableRowHeight : 0
@@ -83,12 +91,23 @@ ColumnLayout {
                 ToolTip.text: row.statusDescription
                 HoverHandler { id: statusHover }
             }
-            DButton {
+            Item {
                 width: parent.width * list.shares[5] / list.shareSum
-                anchors.verticalCenter: parent.verticalCenter
-                visible: row.txid !== ""
-                text: qsTr("Open")
-                onClicked: App.explorerLinks.openTxidUrl(row.txid, true, false)
+                height: parent.height
+                DIconButton {
+                    objectName: "historyLink" + row.index
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.txid !== ""
+                    implicitWidth: sizes.rowButtonSize + Theme.gapS
+                    implicitHeight: sizes.rowButtonSize + Theme.gapS
+                    icon.source: "qrc:/assets/link.svg"
+                    icon.width: sizes.iconSize
+                    icon.height: sizes.iconSize
+                    Accessible.name: qsTr("Open")
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Open")
+                    onClicked: App.explorerLinks.openTxidUrl(row.txid, true, false)
+                }
             }
         }
     }

@@ -5,20 +5,64 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../Wallet"
 
 // The own limit orders live on the server, with their time left and the
 // copy, edit and delete actions.
 ColumnLayout {
     id: list
     readonly property var market: App.market
-    readonly property var shares: [110, 150, 150, 190, 55, 95, 75, 260]
-    readonly property real shareSum: 1085
+    // Each column's share of the row, the same for the header and the rows.
+    readonly property var shares: [115, 180, 150, 180, 60, 105, 80, 110]
+    readonly property real shareSum: 980
     MarketSizes { id: sizes }
     spacing: 0
+    // A short panel cuts its rows, never paints them over what is above it.
+    clip: true
+
+    // An amount cell: the asset's icon, then its text.
+    component AmountCell: RowLayout {
+        id: cell
+        property string assetId
+        property string ticker
+        property alias text: amountLabel.text
+        property alias label: amountLabel
+        spacing: Theme.gapXS
+        AssetIcon {
+            assetId: cell.assetId
+            ticker: cell.ticker
+            implicitWidth: sizes.iconSize
+            implicitHeight: sizes.iconSize
+        }
+        MarketLabel { id: amountLabel; Layout.fillWidth: true; elide: Text.ElideRight }
+    }
+    // A row's action: the icon alone, 24 by 24.
+    component RowButton: DIconButton {
+        implicitWidth: sizes.rowButtonSize
+        implicitHeight: sizes.rowButtonSize
+        padding: (sizes.rowButtonSize - sizes.iconSize) / 2
+        leftPadding: padding
+        rightPadding: padding
+        icon.width: sizes.iconSize
+        icon.height: sizes.iconSize
+        ToolTip.visible: hovered
+        ToolTip.text: Accessible.name
+    }
+    // A mark after the trading pair, with its reason on hover.
+    component Mark: Image {
+        property string reason
+        sourceSize.width: sizes.markIconSize
+        sourceSize.height: sizes.markIconSize
+        Layout.leftMargin: 6
+        Accessible.name: reason
+        ToolTip.visible: markHover.hovered
+        ToolTip.text: reason
+        HoverHandler { id: markHover }
+    }
 
     Row {
         Layout.fillWidth: true
-        Layout.preferredHeight: sizes.columnTitleHeight
+        Layout.preferredHeight: sizes.tableRowHeight
         Repeater {
             model: [qsTr("Trading pair"), qsTr("Amount"), qsTr("Price per unit"), qsTr("Total"), qsTr("Side"),
                     qsTr("Order type"), qsTr("Two step"), qsTr("TTL")]
@@ -26,6 +70,8 @@ ColumnLayout {
                 required property string modelData
                 required property int index
                 width: parent.width * list.shares[index] / list.shareSum
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
                 text: modelData
                 muted: true
                 size: Theme.text13
@@ -35,11 +81,15 @@ ColumnLayout {
     MarketDivider {}
     MarketLabel {
         objectName: "workingOrdersEmpty"
-        Layout.topMargin: Theme.gapXL
+        Layout.topMargin: sizes.emptyTableGap
         Layout.alignment: Qt.AlignHCenter
         visible: list.market.ownOrders.count === 0
         text: list.market.connected ? qsTr("No working orders") : qsTr("Connecting ...")
         muted: true
+    }
+    Item {
+        Layout.fillHeight: true
+        visible: list.market.ownOrders.count === 0
     }
     ListView {
         objectName: "workingOrders"
@@ -48,6 +98,8 @@ ColumnLayout {
         Layout.fillHeight: true
         visible: list.market.ownOrders.count > 0
         clip: true
+        // Scrolls even while its rows fit.
+        boundsBehavior: Flickable.DragOverBounds
         model: list.market.ownOrders
         delegate: Rectangle {
             id: row
@@ -57,8 +109,10 @@ ColumnLayout {
             required property string productName
             required property string amountString
             required property string amountTicker
+            required property string amountAssetId
             required property string priceString
             required property string priceTicker
+            required property string priceAssetId
             required property string total
             required property string sideText
             required property bool sell
@@ -76,31 +130,46 @@ ColumnLayout {
             Behavior on color { ColorAnimation { duration: Theme.routeTransition } }
             Row {
                 anchors.fill: parent
-                MarketLabel {
+                RowLayout {
                     width: parent.width * list.shares[0] / list.shareSum
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.productName + (row.exclamationMark ? " ⚠" : row.questionMark ? " ?" : "")
-                    ToolTip.visible: hovered.hovered && (row.exclamationMark || row.questionMark)
-                    ToolTip.text: row.exclamationMark
-                        ? qsTr("Order amount become less than the minimum after partially matching or there is no UTXOs")
-                        : qsTr("Not enough UTXOs to cover the requested amount")
-                    HoverHandler { id: hovered }
+                    spacing: 0
+                    MarketLabel { text: row.productName; elide: Text.ElideRight; Layout.maximumWidth: parent.width - 2 * sizes.markIconSize }
+                    Mark {
+                        objectName: "orderError" + row.index
+                        visible: row.exclamationMark
+                        source: "qrc:/assets/error.svg"
+                        reason: qsTr("Order amount become less than the minimum after partially matching or there is no UTXOs")
+                    }
+                    Mark {
+                        objectName: "orderWarning" + row.index
+                        visible: row.questionMark
+                        source: "qrc:/assets/warning.svg"
+                        reason: qsTr("Not enough UTXOs to cover the requested amount")
+                    }
+                    Item { Layout.fillWidth: true }
                 }
-                MarketLabel {
-                    objectName: "orderAmount" + row.index
+                AmountCell {
                     width: parent.width * list.shares[1] / list.shareSum
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.amountString + " " + row.amountTicker
+                    label.objectName: "orderAmount" + row.index
+                    assetId: row.amountAssetId
+                    ticker: row.amountTicker
+                    text: row.amountString
                 }
-                MarketLabel {
+                AmountCell {
                     width: parent.width * list.shares[2] / list.shareSum
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.priceString + " " + row.priceTicker
+                    assetId: row.priceAssetId
+                    ticker: row.priceTicker
+                    text: row.priceString
                 }
-                MarketLabel {
+                AmountCell {
                     width: parent.width * list.shares[3] / list.shareSum
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.total + " " + row.priceTicker
+                    assetId: row.priceAssetId
+                    ticker: row.priceTicker
+                    text: row.total
                 }
                 MarketLabel {
                     width: parent.width * list.shares[4] / list.shareSum
@@ -121,23 +190,33 @@ ColumnLayout {
                 RowLayout {
                     width: parent.width * list.shares[7] / list.shareSum
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.gapXS
+                    spacing: 0
+                    Image {
+                        source: "qrc:/assets/clock.svg"
+                        sourceSize.width: sizes.clockIconSize
+                        sourceSize.height: sizes.clockIconSize
+                        Layout.rightMargin: 6
+                        Accessible.ignored: true
+                    }
                     MarketLabel { objectName: "expiry" + row.index; text: row.expiry; Layout.fillWidth: true }
-                    DButton {
+                    RowButton {
                         objectName: "copyOrder" + row.index
                         visible: row.canCopy
-                        text: qsTr("Copy")
+                        icon.source: "qrc:/assets/copy.svg"
+                        Accessible.name: qsTr("Copy")
                         onClicked: list.market.copyShareLink(row.orderId)
                     }
-                    DButton {
+                    RowButton {
                         objectName: "editOrder" + row.index
                         visible: row.canEdit
-                        text: qsTr("Edit")
+                        icon.source: "qrc:/assets/edit.svg"
+                        Accessible.name: qsTr("Edit")
                         onClicked: list.market.editOrder(row.orderId)
                     }
-                    DButton {
+                    RowButton {
                         objectName: "deleteOrder" + row.index
-                        text: qsTr("Delete")
+                        icon.source: "qrc:/assets/delete.svg"
+                        Accessible.name: qsTr("Delete")
                         onClicked: list.market.deleteOrder(row.orderId)
                     }
                 }

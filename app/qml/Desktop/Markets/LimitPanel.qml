@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
@@ -12,54 +13,74 @@ ColumnLayout {
     readonly property var market: App.market
     spacing: Theme.gapS
 
-    MarketAmountField {
-        id: amount
+    // The fields scroll when the tab is short; the order button stays in
+    // view below them.
+    Flickable {
+        id: fieldsScroll
+        objectName: "orderFieldsScroll"
         Layout.fillWidth: true
-        fieldName: "limitAmountField"
-        label: qsTr("Amount")
-        ticker: form.market.baseTicker
-        assetId: form.market.baseAssetId
-        ampMarket: form.market.baseAmpMarket
-        precision: form.market.basePrecision
-        text: form.market.limitAmount
-        showMax: form.market.sell
-        errorText: form.market.limitAmountError
-        onEdited: t => form.market.setLimitAmount(t)
-        onMaxClicked: form.market.limitMax()
-        // Enter sends the order at once with the choices held, without the review.
-        onSubmitted: form.market.limitSubmit()
-        Component.onCompleted: amount.input.forceActiveFocus()
+        Layout.fillHeight: true
+        Layout.minimumHeight: 0
+        implicitHeight: fields.implicitHeight
+        contentWidth: width
+        contentHeight: fields.implicitHeight
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: BreVistoScrollBar { policy: fieldsScroll.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+        ColumnLayout {
+            id: fields
+            width: fieldsScroll.width
+            spacing: Theme.gapS
+            MarketAmountField {
+                id: amount
+                Layout.fillWidth: true
+                fieldName: "limitAmountField"
+                label: qsTr("Amount")
+                ticker: form.market.baseTicker
+                assetId: form.market.baseAssetId
+                ampMarket: form.market.baseAmpMarket
+                precision: form.market.basePrecision
+                text: form.market.limitAmount
+                showMax: form.market.sell
+                errorText: form.market.limitAmountError
+                onEdited: t => form.market.setLimitAmount(t)
+                onMaxClicked: form.market.limitMax()
+                // Enter sends the order at once with the choices held, without the review.
+                onSubmitted: form.market.limitSubmit()
+                Component.onCompleted: amount.input.forceActiveFocus()
+            }
+            MarketAmountField {
+                Layout.fillWidth: true
+                fieldName: "limitPriceField"
+                label: form.market.priceLabel
+                ticker: form.market.quoteSide ? form.market.baseTicker : form.market.quoteTicker
+                assetId: form.market.quoteSide ? form.market.baseAssetId : form.market.quoteAssetId
+                ampMarket: form.market.quoteSide ? form.market.baseAmpMarket : form.market.quoteAmpMarket
+                precision: form.market.quoteSide ? form.market.basePrecision : form.market.quotePrecision
+                text: form.market.limitPrice
+                errorText: form.market.limitPriceError
+                onEdited: t => form.market.setLimitPrice(t)
+            }
+            MarketAssetRow {
+                compact: true
+                objectName: "aggregateRow"
+                Layout.fillWidth: true
+                label: form.market.aggregateLabel
+                amount: form.market.aggregateText
+                ticker: form.market.quoteTicker
+                error: form.market.aggregateTooHigh
+            }
+            MarketAssetRow {
+                compact: true
+                objectName: "balanceRow"
+                Layout.fillWidth: true
+                label: form.market.balanceLabel
+                amount: form.market.balanceText
+                ticker: form.market.balanceTicker
+            }
+        }
     }
-    MarketAmountField {
-        Layout.fillWidth: true
-        fieldName: "limitPriceField"
-        label: form.market.priceLabel
-        ticker: form.market.quoteSide ? form.market.baseTicker : form.market.quoteTicker
-        assetId: form.market.quoteSide ? form.market.baseAssetId : form.market.quoteAssetId
-        ampMarket: form.market.quoteSide ? form.market.baseAmpMarket : form.market.quoteAmpMarket
-        precision: form.market.quoteSide ? form.market.basePrecision : form.market.quotePrecision
-        text: form.market.limitPrice
-        errorText: form.market.limitPriceError
-        onEdited: t => form.market.setLimitPrice(t)
-    }
-    MarketAssetRow {
-        compact: true
-        objectName: "aggregateRow"
-        Layout.fillWidth: true
-        label: form.market.aggregateLabel
-        amount: form.market.aggregateText
-        ticker: form.market.quoteTicker
-        error: form.market.aggregateTooHigh
-    }
-    MarketAssetRow {
-        compact: true
-        objectName: "balanceRow"
-        Layout.fillWidth: true
-        label: form.market.balanceLabel
-        amount: form.market.balanceText
-        ticker: form.market.balanceTicker
-    }
-    Item { Layout.fillHeight: true }
     OrderButton {
         objectName: "limitOrderButton"
         Layout.alignment: Qt.AlignHCenter

@@ -13,6 +13,8 @@ FocusScope {
     property int frameWidth: sizes.dialogWidth
     // The body's fixed height; the body's own height when negative.
     property int bodyHeight: -1
+    // The title centred after a small success mark.
+    property bool successMark: false
     signal closeRequested()
     MarketSizes { id: sizes }
     focus: true
@@ -33,9 +35,32 @@ FocusScope {
         spacing: Theme.gapM
         DContentDialogTitle {
             Layout.fillWidth: true
-            text: frame.title
+            text: frame.successMark ? "" : frame.title
+            requestedHeight: frame.successMark ? Theme.popupTitleHeight : -1
             alignment: Qt.AlignLeft | Qt.AlignVCenter
             onClose: frame.closeRequested()
+            RowLayout {
+                anchors.centerIn: parent
+                visible: frame.successMark
+                spacing: sizes.successMarkGap
+                SuccessIcon {
+                    objectName: "successMark"
+                    implicitWidth: sizes.successMarkSize
+                    implicitHeight: sizes.successMarkSize
+                    border.width: 1
+                    color: Theme.transparent
+                    imageColor: Theme.white
+                }
+                Label {
+                    textFormat: Text.PlainText
+                    objectName: "successTitle"
+                    text: frame.title
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.text20
+                    font.weight: Theme.weightMedium
+                }
+            }
         }
         ColumnLayout {
             id: body

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../Wallet"
 
 // The order entry column: the product (with the drop-down of every market
 // by kind), the side, the entry mode and the form of that mode.
@@ -22,6 +23,9 @@ Rectangle {
         AbstractButton {
             id: header
             objectName: "productHeader"
+            // The product overlay is on screen / has finished opening.
+            readonly property bool overlayShown: products.visible
+            readonly property bool overlayOpened: products.opened
             Layout.fillWidth: true
             hoverEnabled: true
             focusPolicy: Qt.StrongFocus
@@ -101,6 +105,8 @@ Rectangle {
             border.width: Theme.borderWidth
             border.color: Theme.outlineBlue
             visible: panel.market.hasMarket
+            // The form scrolls its own fields; nothing of it reaches the panel below.
+            clip: true
             Loader {
                 anchors.fill: parent
                 anchors.margins: Theme.gapS
@@ -120,24 +126,45 @@ Rectangle {
         focus: true
         padding: Theme.gapS
         Overlay.modal: Item {}
-        background: Rectangle { color: Theme.selectionBlue; radius: Theme.radius }
+        // The panel grows down from under the header as it opens, and back up
+        // as it closes; the columns keep their size (and their scroll places)
+        // and fade with it.
+        property real reveal: 0
+        enter: Transition { NumberAnimation { property: "reveal"; from: 0; to: 1; duration: sizes.overlayOpenTime; easing.type: Easing.OutCubic } }
+        exit: Transition { NumberAnimation { property: "reveal"; from: 1; to: 0; duration: sizes.overlayCloseTime; easing.type: Easing.InCubic } }
+        background: Item {
+            Rectangle {
+                width: parent.width
+                height: parent.height * products.reveal
+                color: Theme.selectionBlue
+                radius: Theme.radius
+            }
+        }
         contentItem: RowLayout {
             objectName: "productColumns"
+            opacity: products.reveal
             spacing: Theme.gapS
             Repeater {
+                id: kinds
                 model: panel.market.productColumns
                 delegate: ColumnLayout {
                     id: column
                     required property var modelData
                     required property int index
-                    Layout.fillWidth: true
+                    objectName: "productColumn" + index
+                    readonly property real share: (products.availableWidth - Theme.gapS * Math.max(0, kinds.count - 1)) / Math.max(1, kinds.count)
                     Layout.fillHeight: true
-                    Layout.preferredWidth: 1
-                    visible: modelData.markets.length > 0
-                    MarketLabel { text: column.modelData.title; accent: true; size: Theme.text13 }
-                    Rectangle { Layout.fillWidth: true; implicitHeight: Theme.borderWidth; color: Theme.amountLine }
+                    Layout.preferredWidth: share
+                    Layout.minimumWidth: share
+                    Layout.maximumWidth: share
+                    // A kind without markets keeps its third of the row, empty.
+                    readonly property bool filled: modelData.markets.length > 0
+                    MarketLabel { visible: column.filled; text: column.modelData.title; accent: true; size: Theme.text13 }
+                    Rectangle { visible: column.filled; Layout.fillWidth: true; implicitHeight: Theme.borderWidth; color: Theme.amountLine }
+                    Item { visible: !column.filled; Layout.fillHeight: true }
                     ListView {
                         id: productList
+                        visible: column.filled
                         objectName: "productList:" + column.modelData.type
                         ScrollBar.vertical: BreVistoScrollBar {}
                         Layout.fillWidth: true
@@ -156,8 +183,13 @@ Rectangle {
                             objectName: "product:" + modelData.baseTicker + "/" + modelData.quoteTicker
                             width: ListView.view.width
                             hoverEnabled: true
-                            padding: Theme.gapS
+                            padding: 0
+                            topPadding: sizes.productRowPadding
+                            bottomPadding: sizes.productRowPadding
                             Accessible.name: modelData.baseTicker + " / " + modelData.quoteTicker
+                            ToolTip.visible: hovered
+                            ToolTip.delay: 1000
+                            ToolTip.text: modelData.baseTicker + " / " + modelData.quoteTicker
                             onClicked: {
                                 panel.market.selectMarket(column.index, modelData.index)
                                 products.close()
@@ -167,9 +199,33 @@ Rectangle {
                                 color: product.modelData.selected ? Theme.accent
                                      : product.hovered ? Theme.panelBlue : Theme.transparent
                             }
-                            contentItem: MarketLabel {
-                                text: product.modelData.baseTicker + "  /  " + product.modelData.quoteTicker
-                                size: Theme.text16
+                            contentItem: RowLayout {
+                                spacing: 0
+                                AssetIcon {
+                                    Layout.leftMargin: 6
+                                    assetId: product.modelData.base
+                                    ticker: product.modelData.baseTicker
+                                    implicitWidth: sizes.smallIconSize
+                                    implicitHeight: sizes.smallIconSize
+                                }
+                                MarketLabel {
+                                    Layout.leftMargin: 6
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: implicitWidth
+                                    text: product.modelData.baseTicker
+                                    elide: Text.ElideMiddle
+                                    size: Theme.text16
+                                }
+                                MarketLabel { text: "  /"; size: Theme.text16 }
+                                AssetIcon {
+                                    Layout.leftMargin: Theme.gapS
+                                    assetId: product.modelData.quote
+                                    ticker: product.modelData.quoteTicker
+                                    implicitWidth: sizes.smallIconSize
+                                    implicitHeight: sizes.smallIconSize
+                                }
+                                MarketLabel { Layout.leftMargin: 6; Layout.rightMargin: 6; text: product.modelData.quoteTicker; size: Theme.text16 }
+                                Item { Layout.fillWidth: true }
                             }
                         }
                     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
@@ -12,91 +13,111 @@ ColumnLayout {
     MarketSizes { id: sizes }
     spacing: Theme.gapS
 
-    SwitchButton {
-        objectName: "marketSideSwitch"
+    // The fields scroll when the tab is short; the order button stays in
+    // view below them.
+    Flickable {
+        id: fieldsScroll
+        objectName: "orderFieldsScroll"
         Layout.fillWidth: true
-        falseText: form.market.baseTicker
-        trueText: form.market.quoteTicker
-        value: form.market.quoteSide
-        highlightColor: Theme.marketBuy
-        onToggled: v => form.market.setQuoteSide(v)
-    }
-    MarketAmountField {
-        id: amount
-        Layout.fillWidth: true
-        fieldName: "marketAmountField"
-        label: qsTr("Amount")
-        ticker: form.market.marketAmountTicker
-        assetId: form.market.quoteSide ? form.market.quoteAssetId : form.market.baseAssetId
-        ampMarket: form.market.quoteSide ? form.market.quoteAmpMarket : form.market.baseAmpMarket
-        precision: form.market.marketAmountPrecision
-        text: form.market.marketAmount
-        showMax: form.market.sell
-        onEdited: t => form.market.setMarketAmount(t)
-        onMaxClicked: form.market.marketMax()
-        onSubmitted: form.market.marketContinue(true)
-        Component.onCompleted: amount.input.forceActiveFocus()
-    }
-    // The quote's result: at most one of these shows.
-    MarketLabel {
-        objectName: "marketQuoteError"
-        Layout.fillWidth: true
-        visible: form.market.quoteKind === "error"
-        text: form.market.quoteView.error !== undefined ? form.market.quoteView.error : ""
-        color: Theme.danger
-        wrapMode: Text.Wrap
-    }
-    ColumnLayout {
-        objectName: "marketQuoteSuccess"
-        Layout.fillWidth: true
-        visible: form.market.quoteKind === "success" || form.market.quoteKind === "lowBalance"
-        readonly property bool low: form.market.quoteKind === "lowBalance"
-        readonly property var view: form.market.quoteView
-        spacing: Theme.gapXS
-        MarketAssetRow {
-        compact: true
-            Layout.fillWidth: true
-            label: qsTr("Deliver")
-            amount: parent.view.deliverAmount !== undefined ? parent.view.deliverAmount : ""
-            ticker: parent.view.deliverTicker !== undefined ? parent.view.deliverTicker : ""
-            error: parent.low
+        Layout.fillHeight: true
+        Layout.minimumHeight: 0
+        implicitHeight: fields.implicitHeight
+        contentWidth: width
+        contentHeight: fields.implicitHeight
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: BreVistoScrollBar { policy: fieldsScroll.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+        ColumnLayout {
+            id: fields
+            width: fieldsScroll.width
+            spacing: Theme.gapS
+            SwitchButton {
+                objectName: "marketSideSwitch"
+                Layout.fillWidth: true
+                falseText: form.market.baseTicker
+                trueText: form.market.quoteTicker
+                value: form.market.quoteSide
+                highlightColor: Theme.marketBuy
+                onToggled: v => form.market.setQuoteSide(v)
+            }
+            MarketAmountField {
+                id: amount
+                Layout.fillWidth: true
+                fieldName: "marketAmountField"
+                label: qsTr("Amount")
+                ticker: form.market.marketAmountTicker
+                assetId: form.market.quoteSide ? form.market.quoteAssetId : form.market.baseAssetId
+                ampMarket: form.market.quoteSide ? form.market.quoteAmpMarket : form.market.baseAmpMarket
+                precision: form.market.marketAmountPrecision
+                text: form.market.marketAmount
+                showMax: form.market.sell
+                onEdited: t => form.market.setMarketAmount(t)
+                onMaxClicked: form.market.marketMax()
+                onSubmitted: form.market.marketContinue(true)
+                Component.onCompleted: amount.input.forceActiveFocus()
+            }
+            // The quote's result: at most one of these shows.
+            MarketLabel {
+                objectName: "marketQuoteError"
+                Layout.fillWidth: true
+                visible: form.market.quoteKind === "error"
+                text: form.market.quoteView.error !== undefined ? form.market.quoteView.error : ""
+                color: Theme.danger
+                wrapMode: Text.Wrap
+            }
+            ColumnLayout {
+                objectName: "marketQuoteSuccess"
+                Layout.fillWidth: true
+                visible: form.market.quoteKind === "success" || form.market.quoteKind === "lowBalance"
+                readonly property bool low: form.market.quoteKind === "lowBalance"
+                readonly property var view: form.market.quoteView
+                spacing: Theme.gapXS
+                MarketAssetRow {
+                compact: true
+                    Layout.fillWidth: true
+                    label: qsTr("Deliver")
+                    amount: parent.view.deliverAmount !== undefined ? parent.view.deliverAmount : ""
+                    ticker: parent.view.deliverTicker !== undefined ? parent.view.deliverTicker : ""
+                    error: parent.low
+                }
+                MarketDivider {}
+                MarketAssetRow {
+                compact: true
+                    Layout.fillWidth: true
+                    label: qsTr("Receive")
+                    amount: parent.view.receiveAmount !== undefined ? parent.view.receiveAmount : ""
+                    ticker: parent.view.receiveTicker !== undefined ? parent.view.receiveTicker : ""
+                    error: parent.low
+                }
+                MarketDivider {}
+                MarketAssetRow {
+                compact: true
+                    Layout.fillWidth: true
+                    visible: !parent.low
+                    label: qsTr("Price")
+                    amount: parent.view.price !== undefined ? parent.view.price : ""
+                    ticker: parent.view.priceTicker !== undefined ? parent.view.priceTicker : ""
+                }
+                MarketAssetRow {
+                compact: true
+                    Layout.fillWidth: true
+                    visible: parent.low
+                    label: qsTr("Available")
+                    amount: parent.view.availableAmount !== undefined ? parent.view.availableAmount : ""
+                    ticker: parent.view.deliverTicker !== undefined ? parent.view.deliverTicker : ""
+                    error: true
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: form.market.quoteKind === "unregisteredGaid"
+                MarketLabel { text: qsTr("Unregistered AMP ID"); color: Theme.danger }
+                MarketLabel { text: qsTr("Register AMP ID at:"); color: Theme.danger }
+                MarketLink { url: form.market.quoteView.link !== undefined ? form.market.quoteView.link : "" }
+            }
         }
-        MarketDivider {}
-        MarketAssetRow {
-        compact: true
-            Layout.fillWidth: true
-            label: qsTr("Receive")
-            amount: parent.view.receiveAmount !== undefined ? parent.view.receiveAmount : ""
-            ticker: parent.view.receiveTicker !== undefined ? parent.view.receiveTicker : ""
-            error: parent.low
-        }
-        MarketDivider {}
-        MarketAssetRow {
-        compact: true
-            Layout.fillWidth: true
-            visible: !parent.low
-            label: qsTr("Price")
-            amount: parent.view.price !== undefined ? parent.view.price : ""
-            ticker: parent.view.priceTicker !== undefined ? parent.view.priceTicker : ""
-        }
-        MarketAssetRow {
-        compact: true
-            Layout.fillWidth: true
-            visible: parent.low
-            label: qsTr("Available")
-            amount: parent.view.availableAmount !== undefined ? parent.view.availableAmount : ""
-            ticker: parent.view.deliverTicker !== undefined ? parent.view.deliverTicker : ""
-            error: true
-        }
     }
-    ColumnLayout {
-        Layout.fillWidth: true
-        visible: form.market.quoteKind === "unregisteredGaid"
-        MarketLabel { text: qsTr("Unregistered AMP ID"); color: Theme.danger }
-        MarketLabel { text: qsTr("Register AMP ID at:"); color: Theme.danger }
-        MarketLink { url: form.market.quoteView.link !== undefined ? form.market.quoteView.link : "" }
-    }
-    Item { Layout.fillHeight: true }
     OrderButton {
         objectName: "marketOrderButton"
         Layout.alignment: Qt.AlignHCenter

@@ -19,8 +19,36 @@ QtObject {
     readonly property int bookRowHeight: 40
     readonly property int tableRowHeight: 43
     readonly property int lowerPanelMin: 172
-    readonly property int upperBand: 460
+    readonly property int upperBand: 380
+    // Between the order entry panel and the order book.
+    readonly property int panelGap: 20
     readonly property int iconSize: 20
+    // The own-order tables: a row's icon buttons, the pair's marks, the TTL's
+    // clock, and where the empty table's text stands below its divider.
+    readonly property int rowButtonSize: 24
+    readonly property int markIconSize: 16
+    readonly property int clockIconSize: 18
+    readonly property int emptyTableGap: 63
+    // The edit order dialog: its three buttons, the tracking row and its switch.
+    readonly property int editButtonWidth: 120
+    readonly property int editButtonHeight: 39
+    readonly property int deleteIconSize: 24
+    readonly property int trackingRowHeight: 34
+    readonly property int fixedSwitchWidth: 40
+    readonly property int fixedSwitchHeight: 22
+    // The small success mark before the title of a submitted order.
+    readonly property int successMarkSize: 32
+    readonly property int successMarkGap: 10
+    // The order book's chart button.
+    readonly property int chartButtonHeight: 32
+    readonly property int chartButtonInset: 9
+    readonly property int chartIconSize: 14
+    // An asset's icon beside a price.
+    readonly property int smallIconSize: 16
+    // The product overlay: its opening and closing, and a row's padding.
+    readonly property int overlayOpenTime: 150
+    readonly property int overlayCloseTime: 75
+    readonly property int productRowPadding: 7
     readonly property int dialogWidth: 580
     readonly property int previewHeight: 605
     readonly property int reviewHeight: 733

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../Wallet"
 
 // The order book of the shown market: the index (or last) price that fills
 // the limit price, the chart button, and bids beside offers.
@@ -41,12 +42,30 @@ ColumnLayout {
                     spacing: Theme.gapXS
                     MarketLabel { text: view.market.indexPriceLabel; color: Theme.indexPriceLabel; size: Theme.text13; strong: true }
                     MarketLabel { objectName: "indexPriceText"; text: view.market.indexPriceText; size: Theme.text13 }
+                    AssetIcon {
+                        objectName: "indexPriceIcon"
+                        visible: view.market.quoteAssetId !== ""
+                        assetId: view.market.quoteAssetId
+                        ticker: view.market.quoteTicker
+                        implicitWidth: sizes.smallIconSize
+                        implicitHeight: sizes.smallIconSize
+                        Layout.leftMargin: 2
+                    }
                     MarketLabel { text: view.market.quoteTicker; size: Theme.text13 }
                 }
             }
             Item { Layout.fillWidth: true }
             DButton {
                 objectName: "chartButton"
+                implicitHeight: sizes.chartButtonHeight
+                leftPadding: sizes.chartButtonInset
+                rightPadding: sizes.chartButtonInset
+                topPadding: 0
+                bottomPadding: 0
+                icon.source: "qrc:/assets/chart.svg"
+                icon.width: sizes.chartIconSize
+                icon.height: sizes.chartIconSize
+                font.pixelSize: Theme.text13
                 text: qsTr("Chart")
                 onClicked: view.market.showChart()
             }

@@ -31,7 +31,10 @@ Grid {
         delegate: AbstractButton {
             id: cell
             required property int index
-            readonly property var item: table.words[index] || ({ word: "", isCorrect: false })
+            readonly property var item: table.words[index] || ({ word: "", isCorrect: false, unknown: false })
+            // Red once another cell is current, or at once when no word of the
+            // list begins with what the cell holds.
+            readonly property bool marked: !item.isCorrect && (!current || item.unknown === true)
             readonly property bool current: table.pressable && index === table.currentIndex
             objectName: "mnemonicCell" + index
             width: table.cellWidth
@@ -44,7 +47,8 @@ Grid {
                 radius: Theme.radius
                 color: table.pressable ? Theme.trackNavy : Theme.selectionBlue
                 border.width: table.pressable ? Theme.borderWidth : 0
-                border.color: cell.current ? Theme.accent : Theme.outlineBlue
+                border.color: cell.current && cell.item.unknown === true ? Theme.danger
+                            : cell.current ? Theme.accent : Theme.outlineBlue
             }
             contentItem: Item {
                 Label {
@@ -69,7 +73,7 @@ Grid {
                     anchors.verticalCenter: parent.verticalCenter
                     text: cell.item.word
                     elide: Text.ElideRight
-                    color: !cell.item.isCorrect && !cell.current ? Theme.danger : Theme.textPrimary
+                    color: cell.marked ? Theme.danger : Theme.textPrimary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.text14
                     visible: table.windowFocused

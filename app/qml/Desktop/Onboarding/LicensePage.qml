@@ -5,67 +5,93 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The terms of use, accepted once before a wallet is created or imported.
-FocusScope {
+// The terms of use, accepted once before a wallet is created or imported:
+// the whole licence as titled sections and paragraphs in a scrolling view,
+// I AGREE below it and the close button beside the title.
+BreVistoPopupPage {
     id: page
     property string screen
     objectName: "screen:" + screen
+    maxWidth: Theme.termsPageWidth
+    maxHeight: Math.min(Theme.termsPageHeight, page.height - 2 * Theme.gapM)
+    // The licence scrolls in its own view; the frame gives it the height left.
+    scrollOwner: "child"
+    onClose: App.settings.goBack()
     // The keys go to the new page even when the route it replaced held them.
     Component.onCompleted: forceActiveFocus()
 
-    Card {
-        anchors.fill: column
-        anchors.margins: -Theme.gapL
-    }
-    ColumnLayout {
-        id: column
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 4 * Theme.gapXL, Theme.bigButtonWidth * 2 + Theme.gapXL)
-        height: Math.min(parent.height - 4 * Theme.gapXL, implicitHeight)
-        spacing: Theme.gapM
-        RowLayout {
-            Layout.fillWidth: true
-            Title {
-                Layout.fillWidth: true
-                text: qsTr("Terms and conditions")
-            }
-            DButton {
-                objectName: "closeButton"
-                text: qsTr("CLOSE")
-                onClicked: App.settings.goBack()
-            }
-        }
-        ScrollView {
-            ScrollBar.vertical: BreVistoScrollBar {}
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredHeight: Theme.bigButtonHeight * 8
-            clip: true
+    dialogContent: Component {
+        ColumnLayout {
+            implicitWidth: Theme.termsButtonWidth + 2 * Theme.gapL
+            spacing: 0
             Label {
                 textFormat: Text.PlainText
-                width: column.width - Theme.gapM
-                text: "GNU GENERAL PUBLIC LICENSE\nVersion 3, 29 June 2007\n\n"
-                      + "Copyright (C) 2007 Free Software Foundation, Inc. <https://fsf.org/>\n"
-                      + "Everyone is permitted to copy and distribute verbatim copies of this license document, "
-                      + "but changing it is not allowed.\n\nPreamble\n\n"
-                      + "The GNU General Public License is a free, copyleft license for software and other kinds of works.\n\n"
-                      + "The licenses for most software and other practical works are designed to take away your "
-                      + "freedom to share and change the works. By contrast, the GNU General Public License is "
-                      + "intended to guarantee your freedom to share and change all versions of a program--to make "
-                      + "sure it remains free software for all its users.\n\n"
-                      + "THERE IS NO WARRANTY FOR THE PROGRAM, TO THE EXTENT PERMITTED BY APPLICABLE LAW."
-                color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.text14
+                objectName: "termsTitle"
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.gapXL
+                Layout.rightMargin: Theme.gapXL
+                text: qsTr("Terms and conditions")
+                horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.text22
+                font.weight: Theme.weightBold
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.topMargin: Theme.gapM
+                Layout.leftMargin: Theme.gapS
+                Layout.rightMargin: Theme.gapS
+                Layout.bottomMargin: Theme.gapS
+                Layout.preferredHeight: Theme.termsBodyHeight
+                radius: Theme.radius
+                color: Theme.transparent
+                border.width: Theme.borderWidth
+                border.color: Theme.outlineBlue
+                ListView {
+                    id: terms
+                    objectName: "termsView"
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.gapM
+                    anchors.rightMargin: Theme.gapM
+                    anchors.topMargin: Theme.gapS
+                    anchors.bottomMargin: Theme.gapS
+                    clip: true
+                    spacing: Theme.gapS
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: App.settings.termsEntries
+                    ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
+                    delegate: Label {
+                        required property var modelData
+                        required property int index
+                        readonly property bool heading: modelData.title !== ""
+                        objectName: "termsEntry" + index
+                        width: ListView.view.width - Theme.gapM
+                        // A section title a little apart from the paragraph before it.
+                        topPadding: heading && index > 0 ? Theme.gapS : 0
+                        textFormat: Text.PlainText
+                        text: heading ? modelData.title : modelData.text
+                        color: Theme.white
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: heading ? Text.AlignHCenter : Text.AlignLeft
+                        font.family: Theme.fontFamily
+                        font.pixelSize: heading ? Theme.text16 : Theme.text14
+                        font.weight: heading ? Theme.weightBold : Theme.weightRegular
+                    }
+                }
             }
         }
-        BigButton {
+    }
+    actions: [
+        DCustomTextBigButton {
             objectName: "agreeButton"
-            Layout.fillWidth: true
+            implicitWidth: Theme.termsButtonWidth
+            filled: true
             focus: true
             text: qsTr("I AGREE")
             onClicked: App.settings.acceptTerms()
         }
-    }
+    ]
 }

@@ -7,7 +7,7 @@ import "../../Controls"
 
 // PIN set-up: the PIN and its confirmation, typed on the keyboard or the
 // keypad. From the settings it is the dialog "Enable PIN protection" with
-// close and BACK; in the first launch a bare page that Escape leaves.
+// close and BACK; in the first launch a bare page that BACK or Escape leaves.
 FocusScope {
     id: page
     property string screen
@@ -119,7 +119,7 @@ FocusScope {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.gapL
             implicitWidth: 266
-            visible: page.fromSettings
+            // In the first launch too: the way back is not only the Escape key.
             focusPolicy: Qt.NoFocus
             text: qsTr("BACK")
             onClicked: App.settings.pinSetupBack()

@@ -105,7 +105,8 @@ FocusScope {
                 objectName: "confirmNo"
                 implicitWidth: dialog.firstLaunch ? 150 : 245
                 implicitHeight: dialog.firstLaunch ? 35 : 44
-                filled: dialog.firstLaunch
+                // NO is the default (Enter answers it), so it is the one drawn filled.
+                filled: true
                 focus: true
                 text: qsTr("NO")
                 onClicked: dialog.answer(false)
@@ -115,7 +116,7 @@ FocusScope {
                 objectName: "confirmYes"
                 implicitWidth: dialog.firstLaunch ? 150 : 245
                 implicitHeight: dialog.firstLaunch ? 35 : 44
-                filled: true
+                filled: false
                 text: qsTr("YES")
                 onClicked: dialog.firstLaunch ? dialog.answer(true) : App.settings.confirmDeleteWallet()
             }

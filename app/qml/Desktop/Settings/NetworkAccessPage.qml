@@ -83,7 +83,9 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.topMargin: Theme.gapS
-                implicitHeight: content.implicitHeight
+                // A fixed height for both tabs and the testnet rows open or
+                // closed: the dialog keeps its size and place while they change.
+                implicitHeight: Theme.networkContentHeight
                 contentWidth: width
                 contentHeight: content.implicitHeight
                 interactive: contentHeight > height

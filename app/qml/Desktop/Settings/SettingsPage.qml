@@ -33,7 +33,11 @@ FocusScope {
         }
         ScrollView {
             id: scroll
-            ScrollBar.vertical: BreVistoScrollBar {}
+            objectName: "settingsScroll"
+            // Rows below the fold are announced by a bar that stays shown.
+            ScrollBar.vertical: BreVistoScrollBar {
+                policy: rows.implicitHeight > scroll.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: Math.min(574, rows.implicitHeight)

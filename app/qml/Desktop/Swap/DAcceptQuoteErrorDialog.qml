@@ -25,9 +25,12 @@ WalletDialogFrame {
             wrapMode: Text.Wrap
             elide: Text.ElideNone
         },
-        DButton {
+        Item { Layout.fillHeight: true },
+        DCustomTextBigButton {
             objectName: "acceptQuoteErrorClose"
-            Layout.alignment: Qt.AlignRight
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: Theme.resultButtonWidth
+            filled: true
             text: qsTr("Close")
             focus: true
             onClicked: dialog.done(undefined)

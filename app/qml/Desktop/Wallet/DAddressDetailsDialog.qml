@@ -28,8 +28,15 @@ WalletDialogFrame {
     UrlOpener { id: opener }
 
     component SmallButton: DIconButton {
-        icon.width: Theme.text20
-        icon.height: Theme.text20
+        implicitWidth: Theme.detailsButtonSize
+        implicitHeight: Theme.detailsButtonSize
+        padding: (Theme.detailsButtonSize - Theme.detailsIconSize) / 2
+        leftPadding: padding
+        rightPadding: padding
+        icon.width: Theme.detailsIconSize
+        icon.height: Theme.detailsIconSize
+        ToolTip.visible: hovered
+        ToolTip.text: Accessible.name
     }
     // One line of the header: its label, the text, its copy and explorer buttons.
     component AddressLine: RowLayout {
@@ -37,39 +44,75 @@ WalletDialogFrame {
         property string label
         property string value
         property string name
+        property string explorerIcon: "qrc:/assets/share3.svg"
+        // What ends the line (the first line's count of outputs).
+        property alias trailing: tail.data
         Layout.fillWidth: true
         spacing: Theme.gapS
-        WalletLabel { text: line.label; color: Theme.accent }
-        TextEdit {
-            textFormat: TextEdit.PlainText
-            selectionColor: Theme.textSelection
-            selectedTextColor: Theme.textSelected
-            objectName: line.name
-            // The width the buttons leave; long addresses wrap.
+        // The label and the text take what the buttons leave, the same on
+        // both lines, so the buttons stand one above the other.
+        Item {
             Layout.fillWidth: true
-            Layout.preferredWidth: sizes.valueColumn * 2
-            text: line.value
-            readOnly: true
-            selectByMouse: true
-            wrapMode: TextEdit.WrapAnywhere
-            color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.text14
+            implicitHeight: textRow.implicitHeight
+            RowLayout {
+                id: textRow
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.gapS
+                WalletLabel { text: line.label; color: Theme.accent }
+                TextEdit {
+                    textFormat: TextEdit.PlainText
+                    selectionColor: Theme.textSelection
+                    selectedTextColor: Theme.textSelected
+                    objectName: line.name
+                    // Long addresses wrap.
+                    Layout.fillWidth: true
+                    text: line.value
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.WrapAnywhere
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.text14
+                }
+            }
         }
         SmallButton {
             objectName: line.name + "Copy"
             visible: line.value !== ""
-            icon.source: "qrc:/assets/copy.svg"
+            icon.source: "qrc:/assets/copy2.svg"
             Accessible.name: qsTr("Copy")
             onClicked: dialog.ws.copyText(line.value)
         }
         SmallButton {
             objectName: line.name + "Explorer"
             visible: line.value !== ""
-            icon.source: "qrc:/assets/link.svg"
+            icon.source: line.explorerIcon
             Accessible.name: qsTr("Open in the explorer")
             onClicked: opener.open(Helpers.addressUrl(line.value, dialog.testnet))
         }
+        // The same width on both lines, so the buttons line up.
+        RowLayout {
+            id: tail
+            Layout.fillWidth: false
+            Layout.preferredWidth: Theme.detailsCountWidth
+            Layout.minimumWidth: Theme.detailsCountWidth
+            spacing: Theme.gapXS
+        }
+    }
+    // A value of a table cell the user can select and copy, on one line.
+    component SelectableText: TextEdit {
+        textFormat: TextEdit.PlainText
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.NoWrap
+        clip: true
+        color: Theme.textPrimary
+        selectionColor: Theme.textSelection
+        selectedTextColor: Theme.textSelected
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text14
     }
     // A header row of a table.
     component Header: RowLayout {
@@ -101,16 +144,16 @@ WalletDialogFrame {
             label: qsTr("Address:")
             value: dialog.found ? dialog.d.address : ""
             name: "detailsAddress"
+            trailing: [
+                WalletLabel { objectName: "detailsTxLabel"; text: qsTr("#Tx:"); color: Theme.accent },
+                WalletLabel { objectName: "detailsTxCount"; text: dialog.found ? String(dialog.d.utxoCount) : "" }
+            ]
         },
-        RowLayout {
-            Layout.fillWidth: true
-            AddressLine {
-                label: qsTr("Unblinded address:")
-                value: dialog.found ? dialog.d.unconfidential : ""
-                name: "detailsUnconfidential"
-            }
-            WalletLabel { text: qsTr("#Tx:"); color: Theme.accent }
-            WalletLabel { objectName: "detailsTxCount"; text: dialog.found ? String(dialog.d.utxoCount) : "" }
+        AddressLine {
+            label: qsTr("Unblinded address:")
+            value: dialog.found ? dialog.d.unconfidential : ""
+            name: "detailsUnconfidential"
+            explorerIcon: "qrc:/assets/share2.svg"
         },
         Header { texts: [qsTr("Asset"), qsTr("Asset ID"), qsTr("Details")]; flexes: [100, 830, 80] },
         Panel {
@@ -134,7 +177,8 @@ WalletDialogFrame {
                         AssetIcon { assetId: assetRow.modelData.assetId; ticker: assetRow.modelData.ticker }
                         WalletLabel { Layout.fillWidth: true; text: assetRow.modelData.ticker }
                     }
-                    WalletLabel {
+                    SelectableText {
+                        objectName: "detailsAssetId" + assetRow.index
                         Layout.preferredWidth: 830
                         Layout.fillWidth: true
                         text: assetRow.modelData.assetId
@@ -146,7 +190,7 @@ WalletDialogFrame {
                         SmallButton {
                             objectName: "detailsAssetLink" + assetRow.index
                             anchors.centerIn: parent
-                            icon.source: "qrc:/assets/link.svg"
+                            icon.source: "qrc:/assets/link2.svg"
                             icon.width: Theme.gapM
                             icon.height: Theme.gapM
                             Accessible.name: qsTr("Open in the explorer")
@@ -174,12 +218,12 @@ WalletDialogFrame {
                     width: ListView.view.width - Theme.gapM
                     height: sizes.detailRowHeight
                     spacing: Theme.gapS
-                    WalletLabel {
+                    SelectableText {
+                        objectName: "detailsOutputTxid" + outputRow.index
                         Layout.preferredWidth: 560
                         Layout.fillWidth: true
                         Layout.leftMargin: Theme.gapS
                         text: outputRow.modelData.txid
-                        elide: Text.ElideMiddle
                     }
                     RowLayout {
                         Layout.preferredWidth: 90
@@ -187,7 +231,7 @@ WalletDialogFrame {
                         AssetIcon { assetId: outputRow.modelData.assetId; ticker: outputRow.modelData.ticker }
                         WalletLabel { Layout.fillWidth: true; text: outputRow.modelData.ticker }
                     }
-                    WalletLabel {
+                    SelectableText {
                         objectName: "detailsOutputAmount" + outputRow.index
                         Layout.preferredWidth: 106
                         Layout.fillWidth: true
@@ -205,7 +249,7 @@ WalletDialogFrame {
                         SmallButton {
                             objectName: "detailsBlinded" + outputRow.index
                             anchors.centerIn: parent
-                            icon.source: "qrc:/assets/link.svg"
+                            icon.source: "qrc:/assets/share3.svg"
                             Accessible.name: qsTr("Link to explorer (blinded data)")
                             onClicked: App.explorerLinks.openTxidUrl(outputRow.modelData.txid, true, false)
                         }
@@ -217,8 +261,7 @@ WalletDialogFrame {
                         SmallButton {
                             objectName: "detailsUnblinded" + outputRow.index
                             anchors.centerIn: parent
-                            icon.source: "qrc:/assets/link.svg"
-                            icon.color: Theme.accent
+                            icon.source: "qrc:/assets/share2.svg"
                             Accessible.name: qsTr("Link to explorer (unblinded data)")
                             onClicked: App.explorerLinks.openTxidUrl(outputRow.modelData.txid, true, true)
                         }

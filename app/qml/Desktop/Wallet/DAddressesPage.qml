@@ -36,19 +36,23 @@ FocusScope {
             }
         }
     }
+    // A label over the filter's button; the menu opens above the button.
     component FilterMenu: ColumnLayout {
         id: menu
         property string label
         property var options: []
         property int current: 0
         signal chosen(int index)
+        signal dismissed()
         spacing: Theme.gapXS
         WalletLabel { text: menu.label; secondary: true; font.pixelSize: Theme.text12 }
-        ComboBox {
+        WalletMenuButton {
             objectName: menu.objectName + "Box"
-            model: menu.options
-            currentIndex: menu.current
-            onActivated: index => menu.chosen(index)
+            above: true
+            options: menu.options
+            current: menu.current
+            onChosen: index => menu.chosen(index)
+            onDismissed: menu.dismissed()
         }
     }
 
@@ -56,7 +60,7 @@ FocusScope {
         anchors.fill: parent
         anchors.leftMargin: Theme.gapM
         anchors.rightMargin: Theme.gapM
-        anchors.topMargin: Theme.gapL
+        anchors.topMargin: Theme.gapL - 1
         spacing: Theme.gapM
         Cells {
             Layout.fillWidth: true
@@ -121,14 +125,15 @@ FocusScope {
         }
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: filters.implicitHeight + 2 * Theme.gapM
+            Layout.preferredHeight: Math.max(Theme.addressesPanelHeight, filters.implicitHeight + 2 * Theme.gapS)
             color: Theme.panelBlue
             radius: Theme.radius
             ColumnLayout {
                 id: filters
                 anchors.fill: parent
-                anchors.margins: Theme.gapM
+                anchors.margins: Theme.gapS
                 WalletLabel { text: qsTr("Filters"); strong: true }
+                Item { Layout.fillHeight: true }
                 RowLayout {
                     spacing: Theme.gapS
                     FilterMenu {
@@ -137,6 +142,7 @@ FocusScope {
                         options: [qsTr("All"), qsTr("Regular"), qsTr("AMP")]
                         current: page.ws.addressesWallet
                         onChosen: index => page.ws.setAddressesWallet(index)
+                        onDismissed: page.ws.setAddressesWallet(0)
                     }
                     FilterMenu {
                         objectName: "typeFilter"
@@ -144,6 +150,7 @@ FocusScope {
                         options: [qsTr("All"), qsTr("Internal"), qsTr("External")]
                         current: page.ws.addressesType
                         onChosen: index => page.ws.setAddressesType(index)
+                        onDismissed: page.ws.setAddressesType(0)
                     }
                     FilterMenu {
                         objectName: "balanceFilter"
@@ -151,6 +158,7 @@ FocusScope {
                         options: [qsTr("Show all"), qsTr("Hide empty")]
                         current: page.ws.addressesShowAll ? 0 : 1
                         onChosen: index => page.ws.setAddressesShowAll(index === 0)
+                        onDismissed: page.ws.setAddressesShowAll(true)
                     }
                 }
             }

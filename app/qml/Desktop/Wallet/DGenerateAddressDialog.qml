@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
@@ -29,11 +30,16 @@ WalletDialogFrame {
     component OptionCard: AbstractButton {
         id: card
         property int account: 1
+        property string iconSource
         property string subtitle
         property string description
         readonly property bool selected: dialog.ws.selectedAccountType === account
+        readonly property color ink: selected ? Theme.white : Theme.scrollThumbBlue
+        // Both cards share the panel's width equally, whatever their texts.
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        padding: Theme.gapS
         focusPolicy: Qt.StrongFocus
         Accessible.name: text
         Keys.onReturnPressed: e => { card.clicked(); e.accepted = true }
@@ -44,25 +50,38 @@ WalletDialogFrame {
         }
         background: Rectangle {
             radius: Theme.radius
-            color: card.selected ? Theme.bigButtonBlue : Theme.transparent
-            border.width: card.visualFocus || card.selected ? Theme.focusWidth : 0
-            border.color: card.visualFocus ? Theme.focusRing : Theme.accent
+            color: card.selected ? Theme.containerBlueMobile : Theme.transparent
+            border.width: card.visualFocus ? Theme.focusWidth : 0
+            border.color: Theme.focusRing
         }
         contentItem: ColumnLayout {
             spacing: Theme.gapS
+            IconImage {
+                objectName: card.objectName + "Icon"
+                Layout.alignment: Qt.AlignHCenter
+                source: card.iconSource
+                sourceSize.width: Theme.generateCardIconSize
+                sourceSize.height: Theme.generateCardIconSize
+                color: card.ink
+                Accessible.ignored: true
+            }
             WalletLabel {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: card.text
-                strong: true
+                font.weight: Theme.weightMedium
                 font.pixelSize: Theme.text16
-                color: card.selected ? Theme.white : Theme.secondaryTextBlue
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                color: card.ink
             }
             WalletLabel {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: card.subtitle
-                color: card.selected ? Theme.white : Theme.secondaryTextBlue
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                color: card.ink
             }
             WalletLabel {
                 Layout.fillWidth: true
@@ -72,7 +91,7 @@ WalletDialogFrame {
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
                 text: card.description
-                color: card.selected ? Theme.white : Theme.secondaryTextBlue
+                color: card.ink
             }
         }
     }
@@ -81,17 +100,16 @@ WalletDialogFrame {
         WalletLabel { text: qsTr("Select address type"); font.pixelSize: Theme.text16 },
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: sizes.cardHeight
+            Layout.preferredHeight: Theme.generateCardHeight
             radius: Theme.radius
             color: Theme.panelBlue
-            WalletSizes { id: sizes }
             RowLayout {
                 anchors.fill: parent
-                anchors.margins: Theme.gapXS
-                spacing: Theme.gapXS
+                spacing: 2
                 OptionCard {
                     objectName: "regularCard"
                     account: 1
+                    iconSource: "qrc:/assets/regular_wallet.svg"
                     focus: true
                     text: qsTr("Regular wallet")
                     subtitle: qsTr("Single-signature wallet")
@@ -100,6 +118,7 @@ WalletDialogFrame {
                 OptionCard {
                     objectName: "ampCard"
                     account: 2
+                    iconSource: "qrc:/assets/amp_wallet.svg"
                     text: qsTr("AMP Securities wallet")
                     subtitle: qsTr("2-of-2 multi-signature wallet")
                     description: qsTr("Your securities wallet which may hold Transfer Restricted assets, such as BMN or TAVO, which require the issuer to co-sign and approve transactions.")

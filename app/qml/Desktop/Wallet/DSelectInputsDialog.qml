@@ -26,6 +26,8 @@ WalletDialogFrame {
             Layout.fillWidth: true
             CustomCheckBox {
                 objectName: "selectAllInputs"
+                // Nothing listed: nothing to select.
+                enabled: dialog.ws.inputGroups.length > 0
                 value: dialog.ws.allInputsSelected
                 onWished: on => dialog.ws.setAllInputs(on)
                 Accessible.name: qsTr("Select all outputs")
@@ -113,11 +115,14 @@ WalletDialogFrame {
         RowLayout {
             Layout.fillWidth: true
             WalletLabel { text: qsTr("Wallet:"); color: Theme.accent; font.weight: Theme.weightMedium }
-            ComboBox {
+            WalletMenuButton {
                 objectName: "inputsWalletBox"
-                model: [qsTr("Regular"), qsTr("AMP")]
-                currentIndex: dialog.ws.inputsWallet === 2 ? 1 : 0
-                onActivated: index => dialog.ws.setInputsWallet(index === 1 ? 2 : 1)
+                Layout.leftMargin: Theme.gapS
+                options: [qsTr("Regular"), qsTr("AMP")]
+                current: dialog.ws.inputsWallet === 2 ? 1 : 0
+                onChosen: index => dialog.ws.setInputsWallet(index === 1 ? 2 : 1)
+                // Closed without a choice: back to the regular wallet.
+                onDismissed: dialog.ws.setInputsWallet(1)
             }
         },
         WalletLabel {

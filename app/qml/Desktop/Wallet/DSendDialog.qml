@@ -20,7 +20,13 @@ WalletDialogFrame {
     readonly property bool reviewing: ws.createState === "created"
     frameWidth: sizes.wideDialogWidth
     title: reviewing ? qsTr("Confirm transaction") : qsTr("Create transaction")
-    onCloseRequested: { ws.closeReview(); accepted() }
+    // The review's close icon starts over; the form's clears its fields only
+    // (the outputs list, the chosen inputs and the create state stay).
+    onCloseRequested: {
+        if (reviewing) ws.closeReview()
+        else ws.resetSendForm()
+        accepted()
+    }
     toasts: true
     WalletSizes { id: sizes }
 
@@ -370,7 +376,7 @@ WalletDialogFrame {
                 spacing: Theme.gapM
                 DButton {
                     objectName: "addOutput"
-                    text: qsTr("Add more outputs")
+                    text: qsTr("Add more outputs").toUpperCase()
                     enabled: dialog.ws.validData && dialog.ws.createState !== "creating"
                     onClicked: { dialog.ws.addFormOutput(); addressField.forceActiveFocus() }
                 }
@@ -378,7 +384,7 @@ WalletDialogFrame {
                     id: review
                     objectName: "reviewButton"
                     kind: "filled"
-                    text: qsTr("Review")
+                    text: qsTr("Review").toUpperCase()
                     enabled: dialog.ws.reviewEnabled
                     onClicked: if (enabled) dialog.ws.showToast(dialog.ws.startReview(true))
                 }

@@ -6,7 +6,7 @@ import "../../Theme"
 import "../../Controls"
 
 // The frame of a wallet dialog: a title, the content, a close button, the
-// "Copied" notice over its bottom after a copy and, in a dialog that says
+// "Copied" notice in the title band after a copy and, in a dialog that says
 // short messages (`toasts`), the message bar, which ends with the dialog.
 // Return and Enter stay inside the dialog (its buttons take them).
 FocusScope {
@@ -48,6 +48,15 @@ FocusScope {
             spacing: Theme.gapM
         }
     }
-    CopiedNotice {}
+    // In the title band, left of the close button: over the bottom it
+    // would cover the dialog's buttons.
+    CopiedNotice {
+        anchors.horizontalCenter: undefined
+        anchors.bottom: undefined
+        anchors.top: frame.top
+        anchors.topMargin: Theme.gapL + (Theme.popupTitleHeight - height) / 2
+        anchors.right: frame.right
+        anchors.rightMargin: Theme.gapL + Theme.closeButtonSize + Theme.gapS
+    }
     WalletToast { visible: frame.toasts && message !== "" }
 }

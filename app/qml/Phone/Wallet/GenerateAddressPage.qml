@@ -47,6 +47,10 @@ BreVistoScaffold {
             RowLayout {
                 spacing: Theme.gapM
                 IconImage {
+                    objectName: "optionIcon"
+                    Layout.preferredWidth: 44
+                    Layout.preferredHeight: 44
+                    Layout.alignment: Qt.AlignTop
                     source: option.iconSource
                     sourceSize.width: 44
                     sourceSize.height: 44
@@ -60,6 +64,7 @@ BreVistoScaffold {
                 }
             }
             PhoneText {
+                objectName: "optionDescription"
                 Layout.fillWidth: true
                 text: option.description
                 color: option.ink
