@@ -2,6 +2,7 @@
 
 #include "app/providers/amp/amp_screens.h"
 
+#include "app/common/custom_logger.h"
 #include "app/common/utils/build_config.h"
 #include "app/components/url_opener.h"
 #include "app/providers/jade/screens.h"
@@ -135,7 +136,7 @@ AppContext::AppContext(QString library_path, QObject* parent)
   amp_ = std::make_unique<providers::amp::AmpRegistration>(
       providers::amp::AmpRegistrationConfig{},
       [this](const std::string& amp_id, const std::string& asset_id) { wallet_->checkGaidStatus(amp_id, asset_id); },
-      [this] { return wallet_services_.assetMap(); }, [this] { return settings_services_->env(); },
+      [this] { return wallet_services_.assetList(); }, [this] { return settings_services_->env(); },
       [this] { page_status_.set(providers::Status::ampRegister); });
   settings_services_->attach_amp(amp_->state());
   market_state_->set_stokr_last_selected(&amp_->state().stokr_last_selected_asset());
@@ -263,12 +264,7 @@ void AppContext::make_connect_state() {
     if (!is_desktop()) return;
     const auto [title, payload] = ConnectState::announcement(n);
     desktop_notifications().showNotification(title, QString(), QString::fromStdString(payload))
-        .then([id = n.id, req = n.reqId](const std::optional<std::string>& error) {
-          if (error) {
-            base::log::error("app::app_context", "[Notifications] Cannot post the OS notification for reqId={} id={}: {}",
-                             req, id, *error);
-          }
-        });
+        .then([n](const std::optional<std::string>& error) { ConnectState::log_announcement(n, error); });
   };
   // A payment link opens the payment page of this interface: the desktop
   // send dialog on a fresh form, or the phone-style amount page. A link the
@@ -353,7 +349,7 @@ void AppContext::make_connect_state() {
   QObject::connect(&wallet_->server_connection(), &state::Notifier::changed, connect_.get(),
                    [this] { connect_->onServerConnection(); });
   settings_services_->set_connect(connect_.get());
-  incoming_links_.subscribe([this](const QString& link) { connect_->links().incomingLink(link); });
+  connect_->links().handleIncomingLinks(incoming_links_);
   // The import dialog reads pasted links with the app's link handler.
   wallet_services_.set_link_handler(
       [this](const QString& text, bool handleVuziruva) { return connect_->links().handleAppUrlStr(text, handleVuziruva); });
@@ -430,6 +426,7 @@ void AppContext::mount_root() {
     root_listeners_.push_back(std::make_unique<AppLifecycleWalletListener>(*wallet_, lifecycle_));
   }
   emit rootMountedChanged();
+  connect_->links().handleInitialUri(start_link_);
   // A web-app request that arrived before the root view waits for it.
   connect_view_->update();
   start_client();
@@ -466,7 +463,7 @@ bool AppContext::setLanguage(const QString& code) {
   // The tables live in the asset folder "assets/translations".
   if (!english && !next->load(QStringLiteral(":/assets/translations/brevisto_%1.qm").arg(code))) {
     // The choice holds, in English texts until the language's table exists.
-    base::log::warn("app::app_context", "no texts for the language {}", code.toStdString());
+    common::log_localisation("translations", base::log::Level::Warn, "no texts for the language " + code.toStdString());
     table = false;
   }
   // Kept for the next start, on both interfaces.

@@ -13,7 +13,9 @@ int brevisto_app_start(QQmlApplicationEngine* engine, int argc, char** argv) {
   auto started = app::start_app(*engine, arguments);
   if (!started) {
     std::fprintf(stderr, "%s\n", started.error().toLocal8Bit().constData());
-    return 2;
+    // A window that could not be built ends the program with 1; a command
+    // line that does not parse with 2.
+    return started.error() == app::kWindowNotBuilt ? 1 : 2;
   }
   return 0;
 }

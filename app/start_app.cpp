@@ -58,6 +58,30 @@ std::expected<StartFlags, QString> parse_start_flags(const QStringList& argument
   return flags;
 }
 
+common::utils::FlavorValues flavour_of(const StartFlags& flags) {
+  if (flags.mobileMode) {
+    return {.enableNetworkSettings = true, .enableJade = true, .enableLocalEndpoint = false, .isDesktop = false};
+  }
+  return {.enableNetworkSettings = flags.networkSettings,
+          .enableJade = flags.enableJade,
+          .enableLocalEndpoint = flags.localEndpoint,
+          .isDesktop = true};
+}
+
+std::optional<QString> start_link_of(const QStringList& arguments) {
+  std::optional<QString> link;
+  bool options_end = false;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (!options_end && a == QLatin1String("--")) {
+      options_end = true;
+    } else if ((options_end || !a.startsWith(QLatin1Char('-'))) && a.contains(QLatin1Char(':'))) {
+      link = a;
+    }
+  }
+  return link;
+}
+
 void use_controls_style() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
 
 std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, const QStringList& arguments,
@@ -108,7 +132,7 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
   });
   engine.load(QUrl(QStringLiteral("qrc:/Brevisto/Main.qml")));
   // Without a window there is nothing to show a message in: the caller reports it.
-  if (engine.rootObjects().isEmpty()) return std::unexpected(QStringLiteral("the window could not be built"));
+  if (engine.rootObjects().isEmpty()) return std::unexpected(kWindowNotBuilt);
   if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().front())) {
     const providers::shell::LaunchPlacementClient placement(
         engine.findChild<QObject*>(QStringLiteral("brevisto/launch_placement")));
@@ -137,20 +161,10 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
     }
   }
 
+  context->set_start_link(start_link_of(arguments));
   const StartFlags chosen = *flags;
   QTimer::singleShot(options.start_wait, context, [context, chosen] {
-    if (chosen.mobileMode) {
-      // The phone-style flavour fixes its switches.
-      common::utils::FlavorConfig({.enableNetworkSettings = true,
-                                   .enableJade = true,
-                                   .enableLocalEndpoint = false,
-                                   .isDesktop = false});
-    } else {
-      common::utils::FlavorConfig({.enableNetworkSettings = chosen.networkSettings,
-                                   .enableJade = chosen.enableJade,
-                                   .enableLocalEndpoint = chosen.localEndpoint,
-                                   .isDesktop = true});
-    }
+    common::utils::FlavorConfig(flavour_of(chosen));
     context->mount_root();
     // A preferences store that cannot be read or written is said, not waited on.
     if (!context->settings().config().store_usable()) {

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/common/utils/build_config.h"
+
 #include <chrono>
+#include <optional>
 #include <string>
 #include <expected>
 
@@ -26,6 +29,14 @@ struct StartFlags {
 // values given to a flag are errors; positional arguments are ignored.
 std::expected<StartFlags, QString> parse_start_flags(const QStringList& arguments);
 
+// The flavour the flags choose: the phone-style interface fixes its three
+// switches (network settings and Jade on, the local endpoint off).
+common::utils::FlavorValues flavour_of(const StartFlags& flags);
+
+// The link the program was started with: the last positional argument
+// with a scheme, if any (after "--" every argument is positional).
+std::optional<QString> start_link_of(const QStringList& arguments);
+
 // Pins the Controls style the screens are drawn for (the program and the QML
 // tests); the platform's default differs between machines.
 void use_controls_style();
@@ -40,8 +51,12 @@ struct StartOptions {
   std::string release_host = qEnvironmentVariable("BREVISTO_RELEASE_HOST", QStringLiteral("https://brevisto.app")).toStdString();
 };
 
+// The error of a start whose window could not be built.
+inline const QString kWindowNotBuilt = QStringLiteral("the window could not be built");
+
 // Loads the window into `engine` and schedules the root view. Returns the
-// context (owned by the engine), or the parse error of the command line.
+// context (owned by the engine), the parse error of the command line, or
+// kWindowNotBuilt.
 std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, const QStringList& arguments,
                                               StartOptions options = {});
 

@@ -1,7 +1,8 @@
 // The desktop program: creates the application and the QML engine and starts
 // the UI application in it.
 //
-// A second start hands its links to the running program and ends with 0.
+// A second start hands its links to the running program and ends with 0; a
+// window that cannot be built ends the program with 1.
 //
 // BREVISTO_SCREENSHOT=<file.png> saves the window's contents to that file
 // after BREVISTO_SCREENSHOT_DELAY_MS (default 4000) and quits (for checks
@@ -9,6 +10,7 @@
 #include "app/app_entry.h"
 #include "host/launch_placement.h"
 #include "host/single_instance.h"
+#include "host/window_return.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -81,20 +83,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the window could not be created\n");
     return 1;
   }
-  // This start's own links (those with a scheme: an option's value is none)
-  // wait in the app until the wallet is loaded.
-  for (const QString& link : links_of(argc, argv)) {
-    if (link.contains(QLatin1Char(':'))) brevisto_app_open_link(&engine, link.toUtf8().constData());
-  }
-  QObject::connect(&instance, &host::SingleInstance::activated, &engine, [&engine](const QStringList& links) {
-    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front())) {
-      if (window->windowState() & Qt::WindowMinimized) window->showNormal();
-      window->show();
-      window->raise();
-      window->requestActivate();
-    }
-    for (const QString& link : links) brevisto_app_open_link(&engine, link.toUtf8().constData());
-  });
+  auto* window_return = new host::WindowReturn(qobject_cast<QWindow*>(engine.rootObjects().front()));
+  QObject::connect(&instance, &host::SingleInstance::activated, &engine,
+                   [&engine, window_return](const QStringList& links) {
+                     window_return->bring_back();
+                     for (const QString& link : links) brevisto_app_open_link(&engine, link.toUtf8().constData());
+                   });
   schedule_screenshot(engine);
   return QApplication::exec();
 }

@@ -119,4 +119,18 @@ void install_app_logger(const QString& file_path) {
   base::log::set_logger(&logger);
 }
 
+void log_provider_failed(std::string_view error) { base::log::error("app", "Provider failed: {}", error); }
+
+void log_localisation(std::string_view name, base::log::Level level, std::string_view text) {
+  switch (level) {
+    case base::log::Level::Debug:
+    case base::log::Level::Info:
+    case base::log::Level::Warn:
+    case base::log::Level::Error:
+      base::log::line(level, "app::localisation", "[{}] {}", name, text);
+      return;
+    case base::log::Level::Trace: return;
+  }
+}
+
 }  // namespace app::common

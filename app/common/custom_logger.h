@@ -91,4 +91,12 @@ class CustomLogger final : public base::log::Logger {
 // console and `file_path`. In a release build it does nothing.
 void install_app_logger(const QString& file_path);
 
+// A state that could not be built from its inputs: the error line
+// "Provider failed: <error>".
+void log_provider_failed(std::string_view error);
+
+// A line of the translations' loading, "[<name>] <text>" at its level: debug,
+// info, warning and error; other levels write nothing.
+void log_localisation(std::string_view name, base::log::Level level, std::string_view text);
+
 }  // namespace app::common

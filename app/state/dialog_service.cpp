@@ -14,6 +14,11 @@ Async<QVariant> DialogService::show_route(const QString& kind, QVariantMap args,
     result.resolve(QVariant());
     return result;
   }
+  if (auto d = defaults_.find(kind); d != defaults_.end()) {
+    for (auto it = d->second.begin(); it != d->second.end(); ++it) {
+      if (!args.contains(it.key())) args.insert(it.key(), it.value());
+    }
+  }
   Entry e{next_id_++, kind, std::move(args), result, route, layer};
   if (layer == Layer::own) {
     // Above the other own dialogs, beneath every root dialog.

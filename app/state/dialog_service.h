@@ -46,7 +46,12 @@ class DialogService : public QObject {
 
   // The QML file that shows a kind of dialog; kinds without one show the
   // plain message dialog.
-  void register_kind(const QString& kind, QString source) { sources_[kind] = std::move(source); }
+  // `defaults`: arguments every dialog of the kind has unless it is shown
+  // with its own ("dismissible": a tap beside it closes it).
+  void register_kind(const QString& kind, QString source, QVariantMap defaults = {}) {
+    sources_[kind] = std::move(source);
+    defaults_[kind] = std::move(defaults);
+  }
 
   // Where a dialog stands: `own` dialogs lie over the desktop root's pages,
   // `root` dialogs over everything, so a root dialog is always above an own one.
@@ -84,6 +89,7 @@ class DialogService : public QObject {
   };
   std::vector<Entry> open_;
   std::map<QString, QString> sources_;
+  std::map<QString, QVariantMap> defaults_;
   int next_id_ = 1;
   bool mounted_ = false;
   DialogRows rows_;

@@ -2,6 +2,7 @@
 // are one line whatever the message holds, a release build writes nothing,
 // and the app's file is its owner's alone.
 #include "app/common/custom_logger.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 #include <sys/stat.h>
 
@@ -99,6 +100,23 @@ TEST(CustomLogger, TheAppLogFileIsAppendedAndOwnerOnly) {
   struct stat st{};
   ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600);
+}
+
+TEST(AppLogLines, FailedStatesAndTheTranslationsLines) {
+  using base::log::Level;
+  brevisto_client::testing::CaptureLogger log;
+  log_provider_failed("the settings file is damaged");
+  log_localisation("translations", Level::Debug, "loaded es");
+  log_localisation("translations", Level::Info, "es");
+  log_localisation("translations", Level::Warn, "no texts for the language xx");
+  log_localisation("translations", Level::Error, "table unreadable");
+  log_localisation("translations", Level::Trace, "never written");
+  EXPECT_EQ(log.messages(Level::Error),
+            (std::vector<std::string>{"Provider failed: the settings file is damaged", "[translations] table unreadable"}));
+  EXPECT_EQ(log.messages(Level::Debug), std::vector<std::string>{"[translations] loaded es"});
+  EXPECT_EQ(log.messages(Level::Info), std::vector<std::string>{"[translations] es"});
+  EXPECT_EQ(log.messages(Level::Warn), std::vector<std::string>{"[translations] no texts for the language xx"});
+  EXPECT_TRUE(log.messages(Level::Trace).empty());
 }
 
 }  // namespace

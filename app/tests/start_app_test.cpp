@@ -28,6 +28,38 @@ TEST(StartFlagsTest, ParsesTheFourFlags) {
   EXPECT_FALSE(parse_start_flags({"brevisto", "--mobileMode=1"}).has_value());
 }
 
+// The phone-style interface fixes its switches whatever the flags say.
+TEST(StartFlagsTest, TheFlavourFollowsTheFlags) {
+  using common::utils::FlavorValues;
+  struct Case {
+    QStringList args;
+    FlavorValues flavour;
+  };
+  const Case cases[] = {
+      {{}, {.enableNetworkSettings = true, .enableJade = true, .enableLocalEndpoint = false, .isDesktop = true}},
+      {{"-E"}, {.enableNetworkSettings = true, .enableJade = true, .enableLocalEndpoint = true, .isDesktop = true}},
+      {{"-m", "-E"}, {.enableNetworkSettings = true, .enableJade = true, .enableLocalEndpoint = false, .isDesktop = false}},
+      {{"-m", "--no-enableJade", "--no-networkSettings"},
+       {.enableNetworkSettings = true, .enableJade = true, .enableLocalEndpoint = false, .isDesktop = false}},
+      {{"--no-enableJade", "--no-networkSettings"},
+       {.enableNetworkSettings = false, .enableJade = false, .enableLocalEndpoint = false, .isDesktop = true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    auto parsed = parse_start_flags(QStringList{"brevisto"} + c.args);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(flavour_of(*parsed), c.flavour);
+  }
+}
+
+TEST(StartFlagsTest, TheStartLinkIsTheLastArgumentWithAScheme) {
+  EXPECT_FALSE(start_link_of({"brevisto", "-m"}));
+  EXPECT_FALSE(start_link_of({"brevisto", "positional"}));
+  EXPECT_EQ(start_link_of({"brevisto", "-E", "corvalink://a", "corvalink://b"}), "corvalink://b");
+  EXPECT_EQ(start_link_of({"brevisto", "--", "-x:y"}), "-x:y");
+  EXPECT_FALSE(start_link_of({"corvalink://program-name-only"}));
+}
+
 TEST(EnvNames, KnownIdsOnly) {
   using providers::wallet::envName;
   EXPECT_EQ(envName(0), "Liquid");

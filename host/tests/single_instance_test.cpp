@@ -3,6 +3,7 @@
 #include "host/single_instance.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -155,7 +156,9 @@ TEST_F(SingleInstanceTest, ALockWithoutAnAnsweringInstanceIsAnError) {
 }  // namespace host
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The window tests need no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

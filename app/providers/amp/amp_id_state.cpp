@@ -34,11 +34,11 @@ std::string SecuritiesItem::text() const {
   return "SecuritiesItem(token: " + token + ", icon: " + icon + ", assetId: " + assetId + ")";
 }
 
-std::vector<SecuritiesItem> securities_of(const std::map<std::string, brevisto::proto::Asset>& assets,
+std::vector<SecuritiesItem> securities_of(const std::vector<brevisto::proto::Asset>& assets,
                                           const std::string& domain) {
   std::vector<SecuritiesItem> out;
   if (domain.empty()) return out;
-  for (const auto& [id, asset] : assets) {
+  for (const auto& asset : assets) {
     if (!asset.has_domain_agent() || asset.domain_agent().find(domain) == std::string::npos) continue;
     out.push_back({asset.ticker(), {}, asset.asset_id()});
   }
@@ -84,14 +84,9 @@ void AmpIdState::refresh_amp_status(bool server_logged_in) {
   auto one = [&](auto& notifier, const std::optional<std::string>& asset) {
     using State = std::decay_t<decltype(*notifier)>;
     State s;
-    if (!can_ask || !asset) {
-      s.kind = GaidState::Kind::empty;
-      notifier.set(s);
-      return;
-    }
     s.kind = GaidState::Kind::loading;
     notifier.set(s);
-    if (check_) check_(id, *asset);
+    if (can_ask && asset && check_) check_(id, *asset);
   };
   one(viza_gaid_, viza_asset_id());
   one(stokr_gaid_, stokr_asset_id());

@@ -55,8 +55,8 @@ struct SecuritiesItem {
   std::string text() const;
 };
 
-// The assets whose `domainAgent` names `domain`, in the map's order.
-std::vector<SecuritiesItem> securities_of(const std::map<std::string, brevisto::proto::Asset>& assets,
+// The assets whose `domainAgent` names `domain`, in the given order.
+std::vector<SecuritiesItem> securities_of(const std::vector<brevisto::proto::Asset>& assets,
                                           const std::string& domain);
 
 class VizaLoginStateNotifier : public state::ValueNotifier<VizaLoginState> {
@@ -109,8 +109,9 @@ class AmpIdState {
   // Sends the library's `gaidStatus` request (AMP ID, asset id).
   using CheckGaid = std::function<void(const std::string& ampId, const std::string& assetId)>;
 
-  // The wallet's asset map, read whenever the securities are needed.
-  using Assets = std::function<std::map<std::string, brevisto::proto::Asset>()>;
+  // The wallet's assets in the order they arrived, read whenever the
+  // securities are needed.
+  using Assets = std::function<std::vector<brevisto::proto::Asset>()>;
 
   AmpIdState(IssuerDomains domains, CheckGaid check, Assets assets = nullptr);
 
@@ -128,10 +129,9 @@ class AmpIdState {
   std::optional<std::string> viza_asset_id() const;
   std::optional<std::string> stokr_asset_id() const;
 
-  // Re-checks both services. A service that can be asked (logged in to the
-  // server, an AMP ID, a security of the service) shows loading until the
-  // library answers; one that cannot goes back to empty instead of waiting
-  // for an answer that never comes.
+  // Re-checks both services: both show loading, and a service that can be
+  // asked (logged in to the server, an AMP ID, a security of the service)
+  // is asked; the others stay loading until a later refresh asks them.
   void refresh_amp_status(bool server_logged_in);
   // The library's `gaidStatus` answer: STOKR first, then VIZa; an answer
   // for any other asset changes nothing.

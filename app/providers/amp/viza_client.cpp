@@ -137,10 +137,20 @@ void VizaConnection::close() {
   channel_.reset();
 }
 
-std::int64_t viza_random_id() {
-  static thread_local std::mt19937_64 gen{std::random_device{}()};
-  std::uniform_int_distribution<std::int64_t> dist(1, std::numeric_limits<std::int64_t>::max());
-  return dist(gen);
+std::expected<std::int64_t, std::string> viza_random_id(std::int64_t min, std::optional<std::int64_t> max) {
+  const std::int64_t top = max.value_or(std::numeric_limits<std::int64_t>::max());
+  if (top < min) {
+    return std::unexpected("Value passed for `min` (" + std::to_string(min) +
+                           ") must be less than value passed for `max` (" + std::to_string(top) + ")");
+  }
+  std::mt19937_64 gen{std::random_device{}()};
+  const double unit = std::generate_canonical<double, 53>(gen);
+  const double span = static_cast<double>(top) - static_cast<double>(min);
+  // unit < 1, so the product stays below the span (2^63 at most, never reached).
+  const double step = unit * span;
+  const auto offset = step >= 9223372036854775807.0 ? std::numeric_limits<std::int64_t>::max()
+                                                    : static_cast<std::int64_t>(step);
+  return min + offset;
 }
 
 // ---- handler --------------------------------------------------------------------
@@ -181,10 +191,7 @@ void VizaProtocolHandler::cancel(std::optional<std::uint64_t>& timer) {
   timer.reset();
 }
 
-void VizaProtocolHandler::connectToSocket() {
-  attempts_left_ = kReconnectAttempts;
-  connect_once();
-}
+void VizaProtocolHandler::connectToSocket() { connect_once(); }
 
 void VizaProtocolHandler::connect_once() {
   if (connection_.is_connected() || connection_.connecting()) return;
@@ -203,8 +210,6 @@ void VizaProtocolHandler::connect_once() {
 
 void VizaProtocolHandler::on_connected() {
   cancel(reconnect_timer_);
-  // A connection that came up earns a fresh budget of retries.
-  attempts_left_ = kReconnectAttempts;
   const auto generation = ++generation_;
   if (auto* ch = connection_.channel()) {
     QPointer<VizaProtocolHandler> self(this);

@@ -78,8 +78,11 @@ struct VizaEndpoints {
   QUrl test;  // for the test networks (environment ids 5 and 6)
 };
 
-// A request id in 1 .. 2^63 - 1 (0 stands for "no request").
-std::int64_t viza_random_id();
+// A request id in [min, max): min plus the whole part of a uniform real in
+// [0, 1) times (max - min), drawn by a fresh generator on each call. `max`
+// defaults to 2^63 - 1; a `max` below `min` is an error.
+std::expected<std::int64_t, std::string> viza_random_id(std::int64_t min = 0,
+                                                        std::optional<std::int64_t> max = std::nullopt);
 
 class VizaProtocolHandler : public QObject {
   Q_OBJECT
@@ -92,8 +95,8 @@ class VizaProtocolHandler : public QObject {
                       std::function<void()> go_back, QObject* parent = nullptr);
   ~VizaProtocolHandler() override;
 
-  // Opens the connection if it is not open (the pages call it; it starts a
-  // fresh budget of reconnect attempts).
+  // Opens the connection if it is not open (the pages call it). The
+  // reconnect budget is the handler's for its whole life and never refilled.
   void connectToSocket();
   void login();
   void resume(const std::string& token);
@@ -129,7 +132,7 @@ class VizaProtocolHandler : public QObject {
   std::shared_ptr<brevisto_common::ws::Clock> clock_;
   AmpIdState& state_;
   std::function<void()> go_back_;
-  std::function<std::int64_t()> random_id_ = viza_random_id;
+  std::function<std::int64_t()> random_id_ = [] { return *viza_random_id(); };
   std::optional<std::uint64_t> heartbeat_timer_;
   std::optional<std::uint64_t> reconnect_timer_;
   int attempts_left_ = kReconnectAttempts;

@@ -43,6 +43,10 @@ std::optional<QString> query_value(const QUrl& uri, const QString& name) {
   return std::nullopt;
 }
 
+// Why a link did not parse, without the link itself (its query may hold a
+// request's secret).
+std::string parse_error(const QUrl& uri) { return uri.errorString().section(QLatin1Char(';'), 0, 0).toStdString(); }
+
 std::string encoded(const QString& text) { return QUrl::toPercentEncoding(text).toStdString(); }
 
 }  // namespace
@@ -63,6 +67,38 @@ std::string link_log_text(const QUrl& url) {
 }
 
 UniversalLink::UniversalLink(UniversalLinkDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
+
+UniversalLink::~UniversalLink() {
+  if (links_) links_->cancel(subscription_);
+}
+
+void UniversalLink::handleIncomingLinks(state::Stream<QString>& links) {
+  base::log::debug(kTarget, "UniversalLink::handleIncomingLinks() called");
+  if (links_) links_->cancel(subscription_);
+  links_ = &links;
+  subscription_ = links.subscribe([this](const QString& link) { incomingLink(link); });
+}
+
+void UniversalLink::handleInitialUri(const std::optional<QString>& start_link) {
+  base::log::debug(kTarget, "UniversalLink::handleInitialUri() called");
+  if (!links_available()) return;
+  if (start_link_taken_) {
+    base::log::debug(kTarget, "UniversalLink::handleInitialUri: start link taken");
+    return;
+  }
+  start_link_taken_ = true;
+  if (!start_link || start_link->trimmed().isEmpty()) {
+    base::log::debug(kTarget, "UniversalLink::handleInitialUri: empty initial uri");
+    return;
+  }
+  const QUrl uri(start_link->trimmed(), QUrl::StrictMode);
+  if (!uri.isValid()) {
+    base::log::error(kTarget, "UniversalLink::handleInitialUri: malformed initial uri {}", parse_error(uri));
+    return;
+  }
+  base::log::debug(kTarget, "UniversalLink::handleInitialUri: storing initial uri for later use {}", link_log_text(uri));
+  pending_ = start_link->trimmed().toStdString();
+}
 
 LinkResultState UniversalLink::handleAppUrlStr(const QString& text, bool handleVuziruva) {
   const QUrl uri(text.trimmed(), QUrl::StrictMode);
@@ -148,6 +184,10 @@ LinkResultState UniversalLink::handle_app2app(const QUrl& uri) {
 
 void UniversalLink::incomingLink(const QString& text) {
   const QUrl uri(text.trimmed(), QUrl::StrictMode);
+  if (!uri.isValid()) {
+    base::log::error(kTarget, "UniversalLink::handleIncomingLinks: error {}", parse_error(uri));
+    return;
+  }
   base::log::debug(kTarget, "UniversalLink::handleIncomingLinks: new incoming uri {}", link_log_text(uri));
   if (deps_.logged_in && deps_.logged_in()) {
     if (!links_available()) return;

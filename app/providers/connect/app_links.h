@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/state/async.h"
+#include "app/state/stream.h"
 
 namespace app::providers::connect {
 
@@ -64,10 +65,17 @@ class UniversalLink : public QObject {
 
  public:
   explicit UniversalLink(UniversalLinkDeps deps, QObject* parent = nullptr);
+  ~UniversalLink() override;
 
   LinkResultState handleAppUri(const QUrl& uri, bool handleVuziruva = true);
   LinkResultState handleAppUrlStr(const QString& text, bool handleVuziruva = true);
-  // A link from the platform (start or a later start of the program).
+  // Takes the links that arrive while the app runs from `links` (an earlier
+  // subscription ends); the subscription ends with this object.
+  void handleIncomingLinks(state::Stream<QString>& links);
+  // The link the program was started with, taken once per run: it waits
+  // for the wallet like an early arriving link.
+  void handleInitialUri(const std::optional<QString>& start_link);
+  // A link that arrived while the app runs.
   void incomingLink(const QString& text);
   // The waiting link, taken (it is handled once).
   std::optional<std::string> takePendingLink();
@@ -83,6 +91,9 @@ class UniversalLink : public QObject {
 
   UniversalLinkDeps deps_;
   std::optional<std::string> pending_;
+  bool start_link_taken_ = false;
+  state::Stream<QString>* links_ = nullptr;
+  state::Stream<QString>::Id subscription_ = 0;
 };
 
 }  // namespace app::providers::connect

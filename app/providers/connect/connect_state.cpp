@@ -149,6 +149,21 @@ std::pair<QString, std::string> ConnectState::announcement(const NotificationDat
                      .toJsonString()};
 }
 
+void ConnectState::log_announcement(const NotificationData& n, const std::optional<std::string>& error) {
+  const auto type = payload_type_member_name(n.kind == NotificationKind::sign ? FCMPayloadType::vuziruvaSign
+                                                                             : FCMPayloadType::vuziruvaConnect);
+  if (error) {
+    base::log::error("app::providers::connect",
+                     "[Notifications] Cannot post the OS notification for reqId={} origin={} id={} type={}: {}",
+                     n.reqId, n.origin, n.id, type, *error);
+    return;
+  }
+  base::log::debug("app::providers::connect",
+                   "[Notifications] OS notification submitted for reqId={} origin={} id={} type={}; Notification "
+                   "Center accepted the submission, which does not prove a banner was displayed",
+                   n.reqId, n.origin, n.id, type);
+}
+
 void ConnectState::setLinkResult(LinkResultState r) {
   link_result_ = std::move(r);
   emit linkResultChanged();

@@ -92,6 +92,9 @@ class ConnectState : public QObject {
   void onTransactionShown(const pb::TransItem& item);
   // The OS notification of a new request (title, payload JSON).
   static std::pair<QString, std::string> announcement(const NotificationData& n);
+  // Logs what became of the OS notification of `n`: none, the service took
+  // it; else its error.
+  static void log_announcement(const NotificationData& n, const std::optional<std::string>& error);
 
  signals:
   void linkResultChanged();

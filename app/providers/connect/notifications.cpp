@@ -139,10 +139,8 @@ void Notifications::reject(std::int64_t id) {
 
 void Notifications::clearAll() {
   on_window("abandon the raise episode", [](shell::DesktopWindowService& w) { return w.abandonEpisode(); });
-  // Nothing is left waiting at the web app: each pending request is refused.
-  for (const auto& n : list_) {
-    if (!n.canceled() && deps_.respond) deps_.respond(n.reqId, false);
-  }
+  // The entries only leave the list: no answer goes to the library, whose
+  // requests end by their own time to live or the web app's withdrawal.
   cancel_timer();
   list_.clear();
   update();

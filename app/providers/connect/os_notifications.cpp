@@ -48,6 +48,8 @@ std::string_view payload_type_member(FCMPayloadType t) {
 
 }  // namespace
 
+std::string_view payload_type_member_name(FCMPayloadType t) { return payload_type_member(t); }
+
 std::string_view payload_type_name(FCMPayloadType t) {
   for (const auto& [v, name] : kNames) {
     if (v == t) return name;
@@ -128,10 +130,12 @@ std::expected<std::optional<FCMPayload>, std::string> read_clicked_payload(std::
 DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString app_name, QObject* parent)
     : QObject(parent), bus_(std::move(bus)), app_name_(std::move(app_name)) {
   // Only the service's owner is heard.
-  bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-               SLOT(onActionInvoked(uint, QString)));
-  bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-               SLOT(onNotificationClosed(uint, uint)));
+  const bool clicks = bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                                   SLOT(onActionInvoked(uint, QString)));
+  const bool closes = bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                                   SLOT(onNotificationClosed(uint, uint)));
+  base::log::info(kTarget, "[LocalNotificationService][init]: plugin initialize result: {}",
+                  bus_.isConnected() && clicks && closes);
 }
 
 state::Async<std::optional<std::string>> DesktopNotifications::showNotification(const QString& title,
@@ -183,7 +187,8 @@ void DesktopNotifications::notify(const QString& title, const QString& body, con
 void DesktopNotifications::onActionInvoked(uint id, const QString& action) {
   auto it = payloads_.find(id);
   if (it == payloads_.end()) return;  // another program's notification
-  base::log::debug(kTarget, "Desktop notification received: {}", action.toStdString());
+  base::log::debug(kTarget, "[LocalNotificationService][init]: Desktop notification received");
+  base::log::debug(kTarget, "notification action {}", action.toStdString());
   const QString payload = it->second;
   payloads_.erase(it);
   emit activated(payload);

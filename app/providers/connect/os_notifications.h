@@ -21,6 +21,8 @@ namespace app::providers::connect {
 
 enum class FCMPayloadType { send, recv, swap, redeposit, unknown, pegin, pegout, vuziruvaConnect, vuziruvaSign };
 std::string_view payload_type_name(FCMPayloadType t);
+// The enumeration's member name ("vuziruvaSign").
+std::string_view payload_type_member_name(FCMPayloadType t);
 std::optional<FCMPayloadType> payload_type_from_name(std::string_view name);
 
 struct FCMPayload {

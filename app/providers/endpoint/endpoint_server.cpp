@@ -153,8 +153,13 @@ void EndpointServer::on_connection() {
     connections_.push_back(c);
     connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) {
       if (auto c = find(socket)) {
+        base::log::debug(kTarget, "Incoming event: {}", text.toStdString());
         if (text == QLatin1String("ping")) {
-          socket->sendTextMessage(QStringLiteral("ping"));
+          if (socket->state() == QAbstractSocket::ConnectedState) {
+            socket->sendTextMessage(QStringLiteral("ping"));
+          } else {
+            base::log::warn(kTarget, "Endpoint received ping request but the client disconnected");
+          }
           return;
         }
         if (c->frames.size() >= kMaxQueuedFrames) {
@@ -166,9 +171,10 @@ void EndpointServer::on_connection() {
         pump(c);
       }
     });
-    connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray&) {
+    connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray& bytes) {
       auto c = find(socket);
       if (!c) return;
+      base::log::debug(kTarget, "Incoming event: binary frame of {} bytes", bytes.size());
       send_replies(c, {error_reply("", "Invalid request", "server")}, [this, c] { close(c, [] {}); });
     });
     connect(socket, &QWebSocket::pong, this, [this, socket](quint64, const QByteArray&) {
@@ -495,7 +501,15 @@ void EndpointServer::flush(const std::shared_ptr<Connection>& c) {
         auto c = weak.lock();
         if (!c) return;
         if (c->socket && frames) {
-          for (const auto& f : *frames) c->socket->sendTextMessage(QString::fromStdString(f));
+          if (c->socket->state() == QAbstractSocket::ConnectedState) {
+            for (const auto& f : *frames) {
+              base::log::debug(kTarget, "Sending raw: {}", f);
+              c->socket->sendTextMessage(QString::fromStdString(f));
+            }
+          } else {
+            base::log::error(kTarget, "Websocket disconnected {} {}", static_cast<int>(c->socket->closeCode()),
+                             c->socket->closeReason().toStdString());
+          }
         } else if (!frames) {
           base::log::error(kTarget, "reply not encrypted: {}", frames.error());
         }

@@ -335,10 +335,13 @@ void AppSettings::importWallet() {
 void AppSettings::acceptTerms() {
   if (!wallet_) return;
   wallet_->setLicenseAccepted();
-  if (first_launch_ == wallet::FirstLaunchStateType::importWallet) {
-    wallet_->setReviewLicenseImportWallet();
-  } else {
+  // A new wallet only when that was the choice; otherwise (an import, or no
+  // choice known) the import page.
+  if (first_launch_ == wallet::FirstLaunchStateType::createWallet) {
     wallet_->setReviewLicenseCreateWallet();
+  } else {
+    wallet_->startMnemonicImport();
+    wallet_->notifyListeners();
   }
 }
 
@@ -429,15 +432,9 @@ void AppSettings::pinSetupBack() {
     case PinSetupCaller::settings: wallet_->settingsViewPage(); break;
     case PinSetupCaller::pinWelcome: wallet_->setPinWelcome(); break;
     case PinSetupCaller::newWalletPinWelcome:
-      // A wallet being created starts over with a fresh phrase; an imported
-      // one keeps the phrase the user typed.
-      if (first_launch_ == wallet::FirstLaunchStateType::createWallet) {
-        wallet_->setNewWalletPinWelcome();
-        // The word views follow the phrase now held.
-        wallet_->notifyListeners();
-      } else {
-        status_->set(Status::newWalletPinWelcome);
-      }
+      // Back to the welcome page with the phrase held as it is: the one
+      // typed for an imported wallet, the one made for a new wallet.
+      status_->set(Status::newWalletPinWelcome);
       break;
     case PinSetupCaller::empty: break;
   }
@@ -825,18 +822,22 @@ QVariantList AppSettings::licenseGroups() const {
 bool AppSettings::exportLog(const QString& base, const QUrl& destination) {
   if (base != QLatin1String("brevisto") && base != QLatin1String("brevisto_prev")) return false;
   const QString source = log_dir_ + QLatin1Char('/') + base + QStringLiteral(".log");
-  if (!QFileInfo::exists(source) || !destination.isLocalFile()) return false;
+  if (!QFileInfo::exists(source) || !destination.isLocalFile()) {
+    base::log::error(kTarget, "share log failed: {}", !destination.isLocalFile() ? "the destination is no local file"
+                                                                                    : "there is no such log yet");
+    return false;
+  }
   const QString target = destination.toLocalFile();
   // The save dialog has asked about replacing a file of that name; it is
   // replaced only by a whole copy (written beside it, then renamed over it),
   // so a copy that fails leaves the user's file as it was.
   const auto text = base::read_file(std::filesystem::path(QFile::encodeName(source).toStdString()));
   if (!text) {
-    base::log::error(kTarget, "the log could not be read for the export: {}", text.error().message());
+    base::log::error(kTarget, "share log failed: the log could not be read: {}", text.error().message());
     return false;
   }
   if (auto written = base::write_file_atomic(std::filesystem::path(QFile::encodeName(target).toStdString()), *text); !written) {
-    base::log::error(kTarget, "the log could not be exported: {}", written.error().message());
+    base::log::error(kTarget, "share log failed: the copy could not be written: {}", written.error().message());
     return false;
   }
   return true;
@@ -879,7 +880,7 @@ namespace app::providers::settings {
 
 // --- the phone-style onboarding ---
 
-Async<bool> AppSettings::appResetRequired() {
+Async<bool> AppSettings::canAuthenticateWithBiometrics() {
   if (!config_.record().jadeId.empty()) return Async<bool>::ready(false);
   return Async<bool>::ready(biometric_ && biometric_->available());
 }
@@ -956,10 +957,8 @@ void AppSettings::setSelectedEnv(int env) {
 }
 
 void AppSettings::applySelectedEnv() {
-  if (selected_env_ == config_.record().env) {
-    goBack();
-    return;
-  }
+  // "CLOSE" as well as "SWITCH AND EXIT": the choice is stored, the pending
+  // network change dropped, and the app ends; only the close icon goes back.
   switchEnv(selected_env_);
 }
 
@@ -1020,7 +1019,7 @@ bool AppSettings::doneWord(int index, const QString& text) {
 
 QStringList AppSettings::wordSuggestions(const QString& prefix) const {
   QStringList out;
-  for (const auto& w : entry_.suggestions(prefix.toStdString(), bip39_words().size())) {
+  for (const auto& w : entry_.suggestions(prefix.toStdString())) {
     out.push_back(QString::fromStdString(w));
   }
   return out;

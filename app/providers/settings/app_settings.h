@@ -148,7 +148,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Async<bool> pinBlockadeUnlocked(const wallet::PinDialogArgs& args) override;
   // Biometric protection is offered only where the platform has it (never
   // for a Jade wallet).
-  Async<bool> appResetRequired() override;
+  Async<bool> canAuthenticateWithBiometrics() override;
   wallet::PinDecryptedData lastPinDecrypted() const override { return pin_unlock_->last(); }
   Async<std::string> encryptBiometric(const std::string& phrase) override;
   Async<std::string> decryptBiometric(const std::string& bytes) override;

@@ -1,5 +1,6 @@
 #include "app/providers/settings/configuration.h"
 
+#include "app/common/custom_logger.h"
 #include "base/log.h"
 
 namespace app::providers::settings {
@@ -10,6 +11,8 @@ constexpr std::string_view kTarget = "app::providers::settings::configuration";
 
 Configuration::Configuration(PreferencesStore& store, std::function<bool()> chinese_ui, QObject* parent)
     : QObject(parent), store_(store) {
+  // A store that did not read: the record is built from the defaults.
+  if (const QString error = store_.load_error(); !error.isEmpty()) common::log_provider_failed(error.toStdString());
   record_ = read_record(store_.read(), chinese_ui && chinese_ui(), &unreadable_phrase_);
 }
 
@@ -29,7 +32,7 @@ void Configuration::update(const std::function<void(BrevistoSettings&)>& change)
 void Configuration::save() {
   // A phrase that could not be read stays stored until the record holds a new one.
   if (!record_.mnemonicEncrypted.empty()) unreadable_phrase_.clear();
-  auto result = store_.write(write_record(record_, store_.read(), unreadable_phrase_));
+  auto result = guarded_write(store_, write_record(record_, store_.read(), unreadable_phrase_), record_keys());
   QString error;
   if (!result) {
     base::log::error(kTarget, "The settings round failed: {}", result.error());

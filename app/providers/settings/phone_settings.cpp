@@ -105,9 +105,8 @@ QString PhoneSettings::edited_host() const {
 
 QString PhoneSettings::edited_port() const {
   const auto m = deps_.settings.network().model();
-  const int port = m.port.value_or(deps_.settings.config().record().networkPort);
-  // 0 is no port: the field starts empty rather than with a value it cannot apply.
-  return port > 0 ? QString::number(port) : QString();
+  // The port as stored, 0 included: the form shows what the choice holds.
+  return QString::number(m.port.value_or(deps_.settings.config().record().networkPort));
 }
 
 bool PhoneSettings::edited_tls() const {

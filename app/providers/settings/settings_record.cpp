@@ -179,16 +179,31 @@ bool BrevistoSettings::operator==(const BrevistoSettings& o) const {
 }
 
 std::string BrevistoSettings::text() const {
-  // The phrase bytes and the PIN data never appear here, not even their length.
-  return "BrevistoSettings(mnemonicEncrypted: " + std::string(mnemonicEncrypted.empty() ? "<none>" : "<set>") +
-         ", jadeId: " + jadeId + ", licenseAccepted: " + state::value_text(licenseAccepted) +
-         ", env: " + std::to_string(env) + ", usePinProtection: " + state::value_text(usePinProtection) +
-         ", pinDataState: " + pinDataState.text() +
-         ", settingsNetworkType: " + network_type_name(settingsNetworkType) + ", networkHost: " + networkHost +
-         ", networkPort: " + std::to_string(networkPort) + ", networkUseTLS: " + state::value_text(networkUseTLS) +
-         ", useProxy: " + state::value_text(useProxy) +
-         ", proxySettings: " + (proxySettings ? proxySettings->text() : "null") +
-         ", defaultCurrency: " + opt_text(defaultCurrency) + ", language: " + opt_text(language) + ")";
+  // The phrase bytes, the PIN data and the phone key never appear here, not
+  // even their length.
+  auto masked = [](const std::string& v) { return std::string(v.empty() ? "<none>" : "<set>"); };
+  auto b = [](bool v) { return state::value_text(v); };
+  std::string domains = "{";
+  for (const auto& [domain, on] : autosignDomains) {
+    if (domains.size() > 1) domains += ", ";
+    domains += domain + ": " + b(on);
+  }
+  domains += "}";
+  return "BrevistoSettings.empty(mnemonicEncrypted: " + masked(mnemonicEncrypted) + ", jadeId: " + jadeId +
+         ", licenseAccepted: " + b(licenseAccepted) + ", enableEndpoint: " + b(enableEndpoint) +
+         ", useBiometricProtection: " + b(useBiometricProtection) + ", env: " + std::to_string(env) +
+         ", phoneKey: " + masked(phoneKey) + ", phoneNumber: " + phoneNumber +
+         ", usePinProtection: " + b(usePinProtection) + ", pinDataState: " + pinDataState.text() +
+         ", settingsNetworkType: SettingsNetworkType." + network_type_name(settingsNetworkType) +
+         ", networkHost: " + networkHost + ", networkPort: " + std::to_string(networkPort) +
+         ", networkUseTLS: " + b(networkUseTLS) + ", knownNewReleaseBuild: " + std::to_string(knownNewReleaseBuild) +
+         ", showAmpOnboarding: " + b(showAmpOnboarding) +
+         ", networkSettingsModel: " + (networkSettingsModel ? networkSettingsModel->text() : "null") +
+         ", hideTxChainingPromptValue: " + b(hideTxChainingPromptValue) +
+         ", proxySettings: " + (proxySettings ? proxySettings->text() : "null") + ", useProxy: " + b(useProxy) +
+         ", defaultCurrency: " + opt_text(defaultCurrency) + ", stokrSettingsModel: " +
+         (stokrSettingsModel ? "StokrSettingsModel(firstRun: " + b(stokrSettingsModel->firstRun) + ")" : "null") +
+         ", desktopWindowGeometry: " + opt_text(desktopWindowGeometry) + ", autosignDomains: " + domains + ")";
 }
 
 BrevistoSettings BrevistoSettings::reset() const {
@@ -378,6 +393,21 @@ QVariantMap write_record(const BrevistoSettings& s, const QVariantMap& base, con
     drop("locale");
   }
   return m;
+}
+
+}  // namespace app::providers::settings
+
+namespace app::providers::settings {
+
+const QStringList& record_keys() {
+  static const QStringList keys{
+      "mnemonic_encrypted", "jade_id", "license_accepted", "enable_endpoint", "biometric_protection", "env",
+      "phoneKey", "phoneNumber", "pinSalt", "pinEncryptedData", "pinIdentifierField", "pinHmac",
+      "pinProtectionField", "settingsNetworkTypeFieldNew", "settingsHostFieldNew", "settingsPortFieldNew",
+      "settingsUseTLSFieldNew", "known_new_release", "show_amp_onboarding", "network_settings_model",
+      "hide_tx_chaining_prompt", "proxyHost", "proxyPort", "useProxy", "defaultCurrency", "stokrSettings",
+      "autosign_domains", "desktop_window_geometry", "wrong_pin_attempts", "backup_confirmed", "locale"};
+  return keys;
 }
 
 }  // namespace app::providers::settings

@@ -5,6 +5,7 @@
 // map of keys (see settings_store.h), so a write is always the whole record.
 #include "app/providers/wallet/services.h"
 
+#include <QStringList>
 #include <QVariantMap>
 
 #include <cstdint>
@@ -89,7 +90,8 @@ struct BrevistoSettings {
   std::optional<std::string> language;
 
   bool operator==(const BrevistoSettings& o) const;
-  // Text form for the log: the secret fields are masked.
+  // Text form "BrevistoSettings.empty(mnemonicEncrypted: ..., ...)" with the
+  // fields in their order; the phrase, the PIN data and the phone key are masked.
   std::string text() const;
   // The reset of a wallet deletion: keeps the environment and the window geometry.
   BrevistoSettings reset() const;
@@ -107,5 +109,7 @@ BrevistoSettings read_record(const QVariantMap& store, bool chinese_ui, std::str
 // the record does not own, and a "defaultCurrency" the record leaves unset,
 // are kept from it).
 QVariantMap write_record(const BrevistoSettings& s, const QVariantMap& base, const std::string& unreadable_phrase = {});
+// The record's keys in the order of its fields.
+const QStringList& record_keys();
 
 }  // namespace app::providers::settings

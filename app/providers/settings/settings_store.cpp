@@ -57,8 +57,7 @@ QSettingsStore::QSettingsStore(QString path) : path_(path.isEmpty() ? default_pa
     std::filesystem::permissions(folder, base::kOwnerOnlyDir, ec);  // an older, wider folder is narrowed
   }
   if (QFile::exists(path_)) QFile::setPermissions(path_, kOwnerOnlyFile);
-  settings_ = std::make_unique<QSettings>(path_, json_format());
-  settings_->setAtomicSyncRequired(true);
+  open();
   if (settings_->status() == QSettings::FormatError) {
     // Keep the damaged file for the user (and support) before anything can
     // overwrite it, and start from the defaults.
@@ -73,10 +72,7 @@ QSettingsStore::QSettingsStore(QString path) : path_(path.isEmpty() ? default_pa
                                          "set aside. Settings will not be saved until it is removed.")
                               .arg(path_);
     base::log::error(kTarget, "{}", load_error_.toStdString());
-    if (moved) {
-      settings_ = std::make_unique<QSettings>(path_, json_format());
-      settings_->setAtomicSyncRequired(true);
-    }
+    if (moved) open();
   }
   if (settings_) {
     for (const QString& key : settings_->allKeys()) values_.insert(key, settings_->value(key));
@@ -88,31 +84,85 @@ QSettingsStore::~QSettingsStore() = default;
 bool QSettingsStore::usable() const { return settings_ && settings_->status() == QSettings::NoError; }
 
 std::expected<void, std::string> QSettingsStore::write(const QVariantMap& all) {
-  if (!settings_) return std::unexpected("The settings store refused the write of " + path_.toStdString());
+  if (!settings_) return std::unexpected("the settings file " + path_.toStdString() + " is not open");
   for (const QString& key : settings_->allKeys()) {
     if (!all.contains(key)) settings_->remove(key);
   }
   for (auto it = all.begin(); it != all.end(); ++it) settings_->setValue(it.key(), it.value());
   settings_->sync();
   if (settings_->status() != QSettings::NoError) {
-    // The file keeps its previous whole content; the store re-reads it, so
+    // The file keeps its previous whole content; the caller re-reads it, so
     // the next write starts again from what is really stored.
-    const std::string error = "The settings store refused the write of " + path_.toStdString();
-    base::log::error(kTarget, "{}", error);
-    settings_ = std::make_unique<QSettings>(path_, json_format());
-    settings_->setAtomicSyncRequired(true);
-    return std::unexpected(error);
+    return std::unexpected("the settings file " + path_.toStdString() + " could not be written");
   }
   QFile::setPermissions(path_, kOwnerOnlyFile);
   values_ = all;
   return {};
 }
 
+void QSettingsStore::open() {
+  settings_ = std::make_unique<QSettings>(path_, json_format());
+  settings_->setAtomicSyncRequired(true);
+}
+
+std::expected<void, std::string> QSettingsStore::reload() {
+  open();
+  if (settings_->status() != QSettings::NoError) {
+    // A file that no longer reads is never written over.
+    if (settings_->status() == QSettings::FormatError) settings_.reset();
+    return std::unexpected("the settings file " + path_.toStdString() + " could not be read");
+  }
+  values_.clear();
+  for (const QString& key : settings_->allKeys()) values_.insert(key, settings_->value(key));
+  return {};
+}
+
 std::expected<void, std::string> MemoryStore::write(const QVariantMap& all) {
   ++writes;
-  if (refuse) return std::unexpected(std::string("The settings store refused the write of the settings"));
+  if (refuse) return std::unexpected(std::string("the test store refuses writes"));
   values = all;
   return {};
+}
+
+std::expected<void, std::string> MemoryStore::reload() {
+  ++reloads;
+  if (refuse_reload) return std::unexpected(std::string("the test store cannot be re-read"));
+  return {};
+}
+
+std::expected<void, std::string> guarded_write(PreferencesStore& store, const QVariantMap& all,
+                                               const QStringList& key_order) {
+  const QVariantMap before = store.read();
+  auto result = store.write(all);
+  if (result) return {};
+  auto changes = [&](const QString& key) {
+    return before.contains(key) != all.contains(key) || before.value(key) != all.value(key);
+  };
+  QString key;
+  for (const QString& k : key_order) {
+    if (changes(k)) {
+      key = k;
+      break;
+    }
+  }
+  if (key.isEmpty()) {
+    QStringList others = before.keys() + all.keys();
+    others.sort();
+    for (const QString& k : others) {
+      if (!key_order.contains(k) && changes(k)) {
+        key = k;
+        break;
+      }
+    }
+  }
+  if (key.isEmpty() && !key_order.isEmpty()) key = key_order.front();
+  const std::string refused = "The settings store refused the write of " + key.toStdString();
+  base::log::error(kTarget, "{} ({})", refused, result.error());
+  if (auto reread = store.reload(); !reread) {
+    base::log::error(kTarget, "The settings store could not be re-read after {}: {}", key.toStdString(),
+                     reread.error());
+  }
+  return std::unexpected(refused);
 }
 
 }  // namespace app::providers::settings

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,10 @@ class MnemonicEntry {
   // A whole word: accepts the cell and moves the focus on. False otherwise.
   bool validate_on_submit(const std::string& text, int index);
   void next_word(int index);
-  std::vector<std::string> suggestions(const std::string& prefix, std::size_t max = 8) const;
+  // The words of the list that begin with `prefix`, in list order; at most
+  // `max` of them when a caller only needs to know how many there are.
+  std::vector<std::string> suggestions(const std::string& prefix,
+                                       std::size_t max = std::numeric_limits<std::size_t>::max()) const;
   // The cell holds text that is not a word of the list and that no word of
   // the list begins with, as it stands: more typing cannot make it right.
   bool unknown(int index) const;

@@ -26,7 +26,7 @@ Async<Done> BrevistoWallet::setReviewLicenseCreateWallet() {
     notifyListeners();
     return state::done();
   }
-  return deps_.settings.appResetRequired().chain([this](const bool& biometrics) {
+  return deps_.settings.canAuthenticateWithBiometrics().chain([this](const bool& biometrics) {
     if (biometrics) return newWalletBiometricPrompt();
     setNewWalletPinWelcome();
     notifyListeners();
@@ -62,7 +62,7 @@ void BrevistoWallet::setNewWalletPinWelcome() {
 
 Async<Done> BrevistoWallet::newWalletBiometricPrompt() {
   mnemonic_.set(getNewMnemonic().value_or(""));
-  return deps_.settings.appResetRequired().chain([this](const bool& biometrics) {
+  return deps_.settings.canAuthenticateWithBiometrics().chain([this](const bool& biometrics) {
     if (biometrics) {
       setPage(Status::newWalletBiometricPrompt);
       notifyListeners();
@@ -90,7 +90,7 @@ void BrevistoWallet::setImportWalletResult(bool success) {
 }
 
 Async<Done> BrevistoWallet::setPinWelcome() {
-  return deps_.settings.appResetRequired().chain([this](const bool& biometrics) {
+  return deps_.settings.canAuthenticateWithBiometrics().chain([this](const bool& biometrics) {
     if (biometrics) return setImportWalletBiometricPrompt();
     setPage(Status::pinWelcome);
     return state::done();
@@ -98,7 +98,7 @@ Async<Done> BrevistoWallet::setPinWelcome() {
 }
 
 Async<Done> BrevistoWallet::setImportWalletBiometricPrompt() {
-  return deps_.settings.appResetRequired().chain([this](const bool& biometrics) {
+  return deps_.settings.canAuthenticateWithBiometrics().chain([this](const bool& biometrics) {
     if (biometrics) {
       setPage(Status::importWalletBiometricPrompt);
       return state::done();

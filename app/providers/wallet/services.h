@@ -283,6 +283,8 @@ class WalletServices {
   BREVISTO_WALLET_OPS(BREVISTO_DECLARE_OP)
   virtual std::map<std::string, double> portfolioPrices() const { return {}; }
   virtual std::map<std::string, pb::Asset> assetMap() const { return {}; }
+  // The assets in the order they arrived.
+  virtual std::vector<pb::Asset> assetList() const { return {}; }
   virtual std::string liquidAssetId() const { return {}; }
   // PNG bytes of an SVG of the app's assets.
   virtual Async<QByteArray> pngFromSvgAsset(const std::string& path);
@@ -314,6 +316,10 @@ class SettingsServices {
   // Phrase encryption at rest; empty bytes mean failure.
   virtual Async<std::string> encryptBiometric(const std::string&) { return Async<std::string>::ready({}); }
   virtual Async<std::string> decryptBiometric(const std::string&) { return Async<std::string>::ready({}); }
+  // Whether a biometric authenticator can guard the stored phrase.
+  virtual Async<bool> canAuthenticateWithBiometrics() { return Async<bool>::ready(false); }
+  // Whether the stored settings must be wiped at start: never on this
+  // system, whose stored phrase always reads back.
   virtual Async<bool> appResetRequired() { return Async<bool>::ready(false); }
   virtual Async<Done> showNotification(const std::string& title, const std::string& body) { return state::done(); }
   virtual Async<Done> firebaseRefreshToken() { return state::done(); }

@@ -1,12 +1,15 @@
 #include "app/providers/wallet_state/outputs.h"
 
 #include "app/state/family.h"
+#include "base/json.h"
+#include "base/log.h"
 
 #include <nlohmann/json.hpp>
 
 namespace app::providers::wallet_state {
 
 namespace {
+constexpr std::string_view kTarget = "app::providers::wallet_state::outputs";
 template <class T>
 std::string opt(const std::optional<T>& v) {
   if (!v) return "null";
@@ -104,8 +107,12 @@ std::optional<std::int64_t> satoshi(const json& o) {
 }  // namespace
 
 Outputs OutputsFile::decode(const std::string& text) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return error(K::jsonFileSyntaxError);
+  auto parsed = base::parse_json(text);
+  if (!parsed || !parsed->is_object()) {
+    base::log::error(kTarget, "the outputs file is no JSON object: {}", parsed ? "another JSON value" : parsed.error());
+    return error(K::jsonFileSyntaxError);
+  }
+  json doc = std::move(*parsed);
   auto type = doc.find("type"), version = doc.find("version");
   if (type != doc.end() && type->is_string() && type->get<std::string>() != "brevisto_app") {
     return error(K::wrongTypeOfFile);
@@ -117,6 +124,7 @@ Outputs OutputsFile::decode(const std::string& text) {
   if (!right) return error(K::wrongTypeOfFile);
   auto receivers = doc.find("receivers");
   if (receivers == doc.end() || receivers->is_null() || (receivers->is_array() && receivers->empty())) {
+    base::log::error(kTarget, "the outputs file lists no receivers");
     return error(K::fileStructureError);
   }
   try {
@@ -139,6 +147,7 @@ Outputs OutputsFile::decode(const std::string& text) {
     }
     return data;
   } catch (const StructureError&) {
+    base::log::error(kTarget, "the outputs file has a member of the wrong kind");
     return error(K::fileStructureError);
   }
 }

@@ -43,7 +43,10 @@ void install_phone_wallet_screens(state::ScreenRegistry& phone, state::DialogSer
       {"PegInAddress", "Peg/PegInAddressPage.qml"},
   };
   for (const auto& [screen, file] : screens) phone.add(QString::fromLatin1(screen), base + file);
-  dialogs.register_kind(QStringLiteral("PhoneScan"), base + "Wallet/ScanDialog.qml");
+  // No scanner fills it: a tap beside it or back closes it, and its
+  // opener hears that it closed.
+  dialogs.register_kind(QStringLiteral("PhoneScan"), base + "Wallet/ScanDialog.qml",
+                        {{QStringLiteral("dismissible"), true}});
   dialogs.register_kind(QStringLiteral("VuziruvaDialog"), base + "Connect/ConnectRequestDialog.qml");
   dialogs.register_kind(QStringLiteral("VuziruvaSessionsDialog"), base + "Connect/SessionsDialog.qml");
   if (phone_interface) {

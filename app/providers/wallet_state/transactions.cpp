@@ -14,6 +14,7 @@
 namespace app::providers::wallet_state {
 
 namespace {
+constexpr std::string_view kLogTarget = "app::providers::wallet_state::transactions";
 bool same(const google::protobuf::Message& a, const google::protobuf::Message& b) {
   return google::protobuf::util::MessageDifferencer::Equals(a, b);
 }
@@ -400,12 +401,20 @@ void Transactions::updateList(const std::vector<pb::TransItem>& items) {
 }
 
 void Transactions::setUpdated(const std::vector<pb::TransItem>& items) {
+  if (base::log::enabled(base::log::Level::Debug, kLogTarget)) {
+    std::string text;
+    for (const auto& i : items) text += (text.empty() ? "" : ", ") + i.ShortDebugString();
+    base::log::debug(kLogTarget, "[UpdatedTxsNotifier] update: [{}]", text);
+  }
   updated_ = items;
   updateList(items);
 }
 
 void Transactions::removeUpdated(const std::vector<std::string>& txids) {
   if (txids.empty()) return;
+  std::string ids;
+  for (const auto& id : txids) ids += (ids.empty() ? "" : ", ") + id;
+  base::log::debug(kLogTarget, "[UpdatedTxsNotifier] remove: RemovedTxs(txids: [{}])", ids);
   std::erase_if(updated_, [&](const pb::TransItem& i) {
     return std::find(txids.begin(), txids.end(), i.id()) != txids.end();
   });
@@ -540,6 +549,27 @@ std::map<std::string, std::vector<TxItem>> Transactions::byAsset(const std::stri
   }
   for (const auto& p : peg_items_) out[policyAssetId].push_back({p, false, p.created_at()});
   for (auto& [id, rows] : out) {
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.createdAt > b.createdAt; });
+    apply_day_separators(rows);
+  }
+  return out;
+}
+
+std::vector<std::pair<wallet::AccountAsset, std::vector<TxItem>>> Transactions::byAccountAsset(
+    const std::string& policyAssetId) const {
+  std::vector<std::pair<wallet::AccountAsset, std::vector<TxItem>>> out;
+  auto group = [&out](const std::string& assetId) -> std::vector<TxItem>& {
+    const wallet::AccountAsset key{pb::REG, assetId};
+    for (auto& [k, rows] : out) {
+      if (k == key) return rows;
+    }
+    return out.emplace_back(key, std::vector<TxItem>{}).second;
+  };
+  for (const auto& i : allTxs->values()) {
+    for (const auto& b : i.tx().balances()) group(b.asset_id()).push_back({i, false, i.created_at()});
+  }
+  for (const auto& p : peg_items_) group(policyAssetId).push_back({p, false, p.created_at()});
+  for (auto& [key, rows] : out) {
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.createdAt > b.createdAt; });
     apply_day_separators(rows);
   }

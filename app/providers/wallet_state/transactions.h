@@ -4,6 +4,7 @@
 // with calendar-day separators, and how one item is presented.
 #include "app/providers/wallet_state/amounts.h"
 #include "app/providers/wallet_state/assets.h"
+#include "app/providers/wallet/services.h"
 #include "app/state/after_event_queue.h"
 #include "app/state/notifier.h"
 
@@ -166,6 +167,10 @@ class Transactions {
   std::vector<pb::TransItem> unconfirmedItems() const;
   std::vector<TxItem> distinct() const;
   std::map<std::string, std::vector<TxItem>> byAsset(const std::string& policyAssetId) const;
+  // The same grouped by account asset (the single-signature account and the
+  // asset), the groups in the order their first item arrived.
+  std::vector<std::pair<wallet::AccountAsset, std::vector<TxItem>>> byAccountAsset(
+      const std::string& policyAssetId) const;
 
  private:
   // Every change of the load state is written to the debug log.

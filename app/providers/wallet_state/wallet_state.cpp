@@ -261,16 +261,10 @@ void WalletState::on_reply(const pb::From& from) {
       }
       inputs_.prune(m.account(), list);
       utxos_[m.account()] = std::move(list);
-      // Join each output to its address.
-      for (auto& row : addresses_[m.account()]) row.utxos.clear();
-      for (const auto& u : m.utxos()) {
-        for (auto& row : addresses_[m.account()]) {
-          if (row.address == u.address() && u.amount() <= static_cast<std::uint64_t>(INT64_MAX)) {
-            row.utxos.push_back({u.txid(), u.vout(), u.asset_id(), static_cast<std::int64_t>(u.amount()),
-                                 u.is_internal(), u.is_confidential(), m.account()});
-          }
-        }
-      }
+      utxo_replies_[m.account()] = m;
+      join_outputs(m.account());
+      // A new list shows only the addresses holding outputs again.
+      addresses_show_all_ = false;
       touch();
       break;
     }
@@ -287,7 +281,8 @@ void WalletState::on_reply(const pb::From& from) {
       for (const auto& a : m.addresses()) {
         rows.push_back({m.account(), a.address(), a.unconfidential_address(), a.index(), a.is_internal(), {}});
       }
-      loadUtxos(m.account());
+      join_outputs(m.account());
+      addresses_show_all_ = false;
       touch();
       break;
     }
@@ -313,17 +308,35 @@ void WalletState::on_reply(const pb::From& from) {
 // --- derived values ---
 
 std::optional<Decimal> WalletState::usd_value(const std::string& assetId, std::int64_t amount) const {
+  constexpr std::string_view kPrices = "app::providers::wallet_state::prices";
+  if (assetId.empty()) {
+    base::log::warn(kPrices, "[amountUsdProvider] Asset ID is null, returning 0");
+    return std::nullopt;
+  }
+  auto ticker = [&] {
+    const pb::Asset* a = assets_->find(assetId);
+    return a ? a->ticker() : std::string("unknown");
+  };
   auto it = prices_.find(assetId);
-  if (it == prices_.end()) return std::nullopt;
+  if (it == prices_.end()) {
+    base::log::warn(kPrices, "[amountUsdProvider] Portfolio asset price not found for ({}) assetId: {}, returning 0",
+                    ticker(), assetId);
+    return std::nullopt;
+  }
   auto price = Decimal::from_double(it->second);
-  if (!price || price->is_zero()) return std::nullopt;
+  if (!price || price->is_zero()) {
+    base::log::warn(kPrices, "[amountUsdProvider] Parsed portfolio asset price is 0 for ({}) assetId: {}, returning 0",
+                    ticker(), assetId);
+    return std::nullopt;
+  }
   return *price * SatoshiRepository::toDecimal(amount, AssetUtils(*assets_).getPrecisionForAssetId(assetId));
 }
 
-QVariantList WalletState::assetRows() const {
+std::vector<bw::AccountAsset> WalletState::visible_account_assets() const {
   // Candidates: the policy asset in both accounts, the assets always shown,
-  // then every account asset with a balance; kept when always listed or
-  // holding at least one unit.
+  // the account assets with transactions, then any other account asset
+  // holding a balance (so funds are never left unlisted); kept when always
+  // listed or holding at least one unit.
   std::vector<bw::AccountAsset> candidates = {{pb::REG, policy_}, {pb::AMP_, policy_}};
   auto add = [&](bw::AccountAsset a) {
     if (std::find(candidates.begin(), candidates.end(), a) == candidates.end()) candidates.push_back(std::move(a));
@@ -332,16 +345,45 @@ QVariantList WalletState::assetRows() const {
     if (a.always_show() && a.swap_market()) add({pb::REG, a.asset_id()});
     else if (a.always_show() && a.amp_market()) add({pb::AMP_, a.asset_id()});
   }
+  for (const auto& [key, rows] : txs_.byAccountAsset(policy_)) add(key);
   for (const auto& [account, m] : balances_->byAccount) {
     for (const auto& [asset, amount] : m) add({static_cast<pb::Account>(account), asset});
   }
-  QVariantList out;
-  const AssetUtils utils(*assets_);
+  std::vector<bw::AccountAsset> out;
   for (const auto& c : candidates) {
     if (c.assetId.empty()) continue;
-    const std::int64_t amount = balances_->of(c.account, c.assetId);
     const bool listed = std::find(default_accounts_.begin(), default_accounts_.end(), c) != default_accounts_.end();
-    if (!listed && amount < 1) continue;
+    if (listed || balances_->of(c.account, c.assetId) >= 1) out.push_back(c);
+  }
+  return out;
+}
+
+void WalletState::insertAmpAssets(const pb::From_AmpAssets& m) {
+  ampAssetIds();
+  for (const auto& id : m.assets()) {
+    if (std::find(amp_asset_ids_.begin(), amp_asset_ids_.end(), id) == amp_asset_ids_.end()) amp_asset_ids_.push_back(id);
+  }
+}
+
+const std::vector<std::string>& WalletState::ampAssetIds() {
+  // Built again from the visible AMP account assets whenever they change;
+  // ids inserted since the last build then go unless they are among them.
+  std::vector<std::string> visible;
+  for (const auto& a : visible_account_assets()) {
+    if (a.account == pb::AMP_) visible.push_back(a.assetId);
+  }
+  if (visible != amp_asset_basis_) {
+    amp_asset_basis_ = visible;
+    amp_asset_ids_ = std::move(visible);
+  }
+  return amp_asset_ids_;
+}
+
+QVariantList WalletState::assetRows() const {
+  QVariantList out;
+  const AssetUtils utils(*assets_);
+  for (const auto& c : visible_account_assets()) {
+    const std::int64_t amount = balances_->of(c.account, c.assetId);
     const pb::Asset* a = assets_->find(c.assetId);
     const int precision = utils.getPrecisionForAssetId(c.assetId);
     const auto usd = usd_value(c.assetId, amount);
@@ -816,8 +858,9 @@ QVariantMap WalletState::assetInfo() const {
 
 QString WalletState::addressesState() const {
   auto ready = [&](int account) { return addresses_loaded_.count(account) && utxos_loaded_.count(account); };
+  // An account whose lists failed stays loading: the other one shows alone,
+  // and with both failed the tab keeps loading.
   if (ready(pb::REG) || ready(pb::AMP_)) return QStringLiteral("data");
-  if (addresses_failed_.count(pb::REG) && addresses_failed_.count(pb::AMP_)) return QStringLiteral("error");
   return QStringLiteral("loading");
 }
 
@@ -1334,6 +1377,30 @@ bool WalletState::shareCsv() {
   return true;
 }
 
+void WalletState::join_outputs(int account) {
+  auto& rows = addresses_[account];
+  for (auto& row : rows) row.utxos.clear();
+  auto it = utxo_replies_.find(account);
+  if (it == utxo_replies_.end()) return;
+  for (const auto& u : it->second.utxos()) {
+    if (u.amount() > static_cast<std::uint64_t>(INT64_MAX)) continue;
+    for (auto& row : rows) {
+      if (row.address == u.address()) {
+        row.utxos.push_back({u.txid(), u.vout(), u.asset_id(), static_cast<std::int64_t>(u.amount()), u.is_internal(),
+                             u.is_confidential(), static_cast<pb::Account>(account)});
+      }
+    }
+  }
+}
+
+void WalletState::request_address_lists() {
+  if (!wallet_) return;
+  for (auto account : {pb::REG, pb::AMP_}) {
+    wallet_->loadAddresses(account);
+    wallet_->loadUtxos(account);
+  }
+}
+
 void WalletState::loadAddresses() {
   // A new opening of the tab starts from the default filters and fresh lists.
   addresses_wallet_ = 0;
@@ -1342,10 +1409,9 @@ void WalletState::loadAddresses() {
   addresses_loaded_.clear();
   addresses_failed_.clear();
   utxos_loaded_.clear();
+  utxo_replies_.clear();
   touch();
-  if (!wallet_) return;
-  wallet_->loadAddresses(pb::REG);
-  wallet_->loadAddresses(pb::AMP_);
+  request_address_lists();
 }
 
 void WalletState::loadUtxos(int account) {
@@ -1402,10 +1468,7 @@ void WalletState::openDialog(const QString& kind) {
   } else if (kind == QLatin1String("DSelectInputsPopup")) {
     // Every group starts expanded; the lists are asked for anew.
     collapsed_.clear();
-    if (wallet_) {
-      wallet_->loadAddresses(pb::REG);
-      wallet_->loadAddresses(pb::AMP_);
-    }
+    request_address_lists();
   } else if (kind == QLatin1String("DGenerateAddressPopup")) {
     resetReceive();
     selected_account_ = pb::REG;

@@ -197,6 +197,12 @@ class WalletState : public QObject, public bw::WalletServices {
   void resetAssets(const bw::Done&) override;
   void addAsset(const pb::Asset& a) override;
   void updateBalances(const pb::From_BalanceUpdate& m) override;
+  void insertAmpAssets(const pb::From_AmpAssets& m) override;
+  // The AMP asset ids: the visible AMP account assets, plus the ids the
+  // library announced since those last changed.
+  const std::vector<std::string>& ampAssetIds();
+  // The account assets the wallet lists, in order.
+  std::vector<bw::AccountAsset> visible_account_assets() const;
   void resetBalances(const bw::Done&) override;
   void updatedTxsUpdate(const pb::From_UpdatedTxs& m) override;
   void updatedTxsRemove(const pb::From_RemovedTxs& m) override;
@@ -218,6 +224,7 @@ class WalletState : public QObject, public bw::WalletServices {
   void setPortfolioPrices(const pb::From_PortfolioPrices& m) override;
   std::map<std::string, double> portfolioPrices() const override { return prices_; }
   std::map<std::string, pb::Asset> assetMap() const override;
+  std::vector<pb::Asset> assetList() const override { return assets_->values(); }
   std::string liquidAssetId() const override { return policy_; }
   const std::string& tether_asset_id() const { return tether_; }
   const std::string& eurx_asset_id() const { return eurx_; }
@@ -504,6 +511,8 @@ class WalletState : public QObject, public bw::WalletServices {
   state::ValueNotifier<Balances> balances_{"balancesProvider", {}};
   std::string policy_, tether_, eurx_;
   std::vector<bw::AccountAsset> default_accounts_;
+  std::vector<std::string> amp_asset_basis_;
+  std::vector<std::string> amp_asset_ids_;
   std::map<std::string, double> prices_;
   Transactions txs_;
   TxListModel tx_model_;
@@ -537,6 +546,11 @@ class WalletState : public QObject, public bw::WalletServices {
   QString csv_save_state_ = QStringLiteral("data");
   std::map<int, std::vector<AddressRow>> addresses_;
   std::map<int, std::vector<UtxosItem>> utxos_;
+  std::map<int, pb::From_LoadUtxos> utxo_replies_;
+  // Joins the account's outputs to its addresses by address text.
+  void join_outputs(int account);
+  // Asks for the addresses and outputs of both accounts, account by account.
+  void request_address_lists();
   QVariantMap address_details_;
   QString documents_;
   std::function<void(const QString&, const QString&)> share_file_;

@@ -1,6 +1,6 @@
 // The AMP-ID registration state: the services' securities from the wallet's
-// assets, the status check (sent, or the status cleared when it cannot be
-// asked), the library's answers and the text forms.
+// assets in their arrival order, the status check (loading, and sent where
+// it can be asked), the library's answers and the text forms.
 #include "app/providers/amp/amp_id_state.h"
 #include "app/providers/amp/amp_registration.h"
 
@@ -23,12 +23,12 @@ brevisto::proto::Asset asset(const std::string& id, const std::string& ticker, c
 
 struct Fixture {
   Fixture() {
-    for (auto a : {asset("a1", "TAVO", nullptr),  // no domainAgent: in no list, even as TAVO
-                   asset("a2", "VZ1", "issuer.viza.example"), asset("a3", "TAVO", "viza.example"),
-                   asset("a4", "STK", "stokr.example"), asset("a5", "STK2", "stokr.example")})
-      assets[a.asset_id()] = a;
+    // In arrival order, which is not the order of the ids.
+    assets = {asset("a1", "TAVO", nullptr),  // no domainAgent: in no list, even as TAVO
+              asset("a9", "VZ1", "issuer.viza.example"), asset("a3", "TAVO", "viza.example"),
+              asset("a5", "STK2", "stokr.example"), asset("a4", "STK", "stokr.example")};
   }
-  std::map<std::string, brevisto::proto::Asset> assets;
+  std::vector<brevisto::proto::Asset> assets;
   std::vector<std::pair<std::string, std::string>> sent;
   AmpIdState state{{"viza.example", "stokr.example"},
                    [this](const std::string& g, const std::string& a) { sent.emplace_back(g, a); },
@@ -38,16 +38,16 @@ struct Fixture {
 TEST(AmpIdState, SecuritiesOfEachService) {
   Fixture f;
   EXPECT_EQ(f.state.viza_securities(),
-            (std::vector<SecuritiesItem>{{"VZ1", "", "a2"}, {"TAVO", "", "a3"}}));
+            (std::vector<SecuritiesItem>{{"VZ1", "", "a9"}, {"TAVO", "", "a3"}}));
   EXPECT_EQ(f.state.viza_asset_id(), "a3");
-  EXPECT_EQ(f.state.stokr_asset_id(), "a4");
-  EXPECT_EQ(f.state.viza_securities()[0].text(), "SecuritiesItem(token: VZ1, icon: , assetId: a2)");
+  EXPECT_EQ(f.state.stokr_asset_id(), "a5") << "the first STOKR security to arrive";
+  EXPECT_EQ(f.state.viza_securities()[0].text(), "SecuritiesItem(token: VZ1, icon: , assetId: a9)");
   EXPECT_EQ((SecuritiesItem{"T", "x", "id"}), (SecuritiesItem{"T", "y", "id"}));
 }
 
-// A refresh sends a check for each service it can ask; a service it cannot
-// ask is cleared instead of showing "checking" for ever.
-TEST(AmpIdState, RefreshSendsOrClears) {
+// A refresh shows both services loading and sends a check for each one it
+// can ask; the others wait in loading for a later refresh.
+TEST(AmpIdState, RefreshLoadsAndSendsWhatItCan) {
   struct Case {
     const char* name;
     bool logged_in;
@@ -57,15 +57,15 @@ TEST(AmpIdState, RefreshSendsOrClears) {
     GK viza, stokr;
   };
   const std::vector<Case> cases{
-      {"both", true, "GA1", true, {{"GA1", "a3"}, {"GA1", "a4"}}, GK::loading, GK::loading},
-      {"not logged in", false, "GA1", true, {}, GK::empty, GK::empty},
-      {"no AMP ID", true, "", true, {}, GK::empty, GK::empty},
-      {"no STOKR security", true, "GA1", false, {{"GA1", "a3"}}, GK::loading, GK::empty},
+      {"both", true, "GA1", true, {{"GA1", "a3"}, {"GA1", "a5"}}, GK::loading, GK::loading},
+      {"not logged in", false, "GA1", true, {}, GK::loading, GK::loading},
+      {"no AMP ID", true, "", true, {}, GK::loading, GK::loading},
+      {"no STOKR security", true, "GA1", false, {{"GA1", "a3"}}, GK::loading, GK::loading},
   };
   for (const auto& c : cases) {
     Fixture f;
     if (!c.with_stokr) {
-      f.assets = {{"a3", asset("a3", "TAVO", "viza.example")}};
+      f.assets = {asset("a3", "TAVO", "viza.example")};
     }
     f.state.amp_id().set(c.amp_id);
     StokrGaidState reg;

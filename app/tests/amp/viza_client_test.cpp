@@ -175,14 +175,17 @@ TEST(VizaClient, ReconnectsAfterTheServiceDropsTheLink) {
   ASSERT_TRUE(until([&] { return f.handler->connected(); }));
   EXPECT_EQ(f.peer.server().handshakes(), 2u);
   EXPECT_EQ(f.handler->pending_request_id(), 0);
-  EXPECT_EQ(f.handler->reconnect_attempts_left(), VizaProtocolHandler::kReconnectAttempts);
+  EXPECT_EQ(f.handler->reconnect_attempts_left(), VizaProtocolHandler::kReconnectAttempts - 1)
+      << "a connection that came up does not refill the budget";
   // Connected again, the flow goes on.
   f.handler->login();
   ASSERT_TRUE(until([&] { return f.kind() == Kind::login; }));
 }
 
-// A fake factory that can never connect: counts the attempts.
-TEST(VizaClient, RetriesAreBoundedAndANewConnectStartsAFreshBudget) {
+// A fake factory that can never connect: counts the attempts. The budget
+// of retries is the handler's for its life: a page's later connect tries
+// once and schedules no more.
+TEST(VizaClient, RetriesAreBoundedForTheHandlersLife) {
   AmpIdState state({"v", "s"}, nullptr);
   auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
   int attempts = 0;
@@ -200,11 +203,11 @@ TEST(VizaClient, RetriesAreBoundedAndANewConnectStartsAFreshBudget) {
     settle();
   }
   EXPECT_EQ(attempts, 1 + VizaProtocolHandler::kReconnectAttempts);
+  EXPECT_EQ(handler.reconnect_attempts_left(), 0);
   EXPECT_FALSE(clock->next_deadline());
   handler.connectToSocket();
-  clock->advance(5s);
-  settle();
-  EXPECT_EQ(attempts, 3 + VizaProtocolHandler::kReconnectAttempts);
+  EXPECT_EQ(attempts, 2 + VizaProtocolHandler::kReconnectAttempts);
+  EXPECT_FALSE(clock->next_deadline()) << "no retry is left to schedule";
 
   for (int env : {5, 6}) {
     VizaProtocolHandler h(env, {QUrl("wss://main.invalid/api"), QUrl("wss://test.invalid/api")}, refuse, clock,
@@ -214,6 +217,23 @@ TEST(VizaClient, RetriesAreBoundedAndANewConnectStartsAFreshBudget) {
   VizaProtocolHandler h4(4, {QUrl("wss://main.invalid/api"), QUrl("wss://test.invalid/api")}, refuse, clock, state,
                          nullptr);
   EXPECT_EQ(h4.endpoint().host(), "main.invalid");
+}
+
+TEST(VizaClient, RandomIdsLieBetweenTheBounds) {
+  EXPECT_EQ(viza_random_id(0, 1), 0);
+  EXPECT_EQ(viza_random_id(10, 10), 10);
+  EXPECT_EQ(viza_random_id(-4, -3), -4);
+  const auto refused = viza_random_id(5, 3);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "Value passed for `min` (5) must be less than value passed for `max` (3)");
+  for (int i = 0; i < 50; ++i) {
+    const auto id = viza_random_id();
+    ASSERT_TRUE(id);
+    EXPECT_GE(*id, 0);
+  }
+  const auto near_top = viza_random_id(std::numeric_limits<std::int64_t>::max() - 1);
+  ASSERT_TRUE(near_top);
+  EXPECT_EQ(*near_top, std::numeric_limits<std::int64_t>::max() - 1);
 }
 
 TEST(VizaClient, DisconnectWhileNotConnectedChangesNothing) {

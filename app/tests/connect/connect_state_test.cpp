@@ -113,7 +113,8 @@ TEST_F(Fixture, RequestsAreNumberedNewestFirstAndAnsweredWhenTheyLeave) {
   EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"dead", false}, {"c", false}, {"b", false}}));
 }
 
-TEST_F(Fixture, RejectAndClearAllAnswerEveryPendingRequest) {
+// A rejection answers the library; clearing the list only drops the entries.
+TEST_F(Fixture, RejectAnswersAndClearAllSendsNothing) {
   auto c = make();
   auto& n = c.notifications();
   n.addNotification(connect_request("a", 60'000));
@@ -125,7 +126,7 @@ TEST_F(Fixture, RejectAndClearAllAnswerEveryPendingRequest) {
   n.clearAll();
   EXPECT_TRUE(n.list().empty());
   EXPECT_FALSE(n.nextExpiryDeadline());
-  EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"a", false}, {"b", false}}));
+  EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"a", false}}));
   drain();  // the withdrawn one's removal finds nothing left
   EXPECT_TRUE(n.list().empty());
 }
@@ -358,6 +359,50 @@ TEST_F(Fixture, AnInterfaceWithoutPlatformLinksDropsThemWaitingOrNot) {
   logged_in = true;
   c.links().incomingLink("https://app.brevisto.example/swap/?order_id=8");
   EXPECT_EQ(c.linkResult().kind, LinkResultState::Kind::empty);
+}
+
+// The start link is taken once per run and waits for the wallet; links
+// arrive through the stream the handler subscribes to, one subscription at
+// a time; a link that does not parse is logged and dropped.
+TEST_F(Fixture, TheStartLinkAndTheStreamOfLinks) {
+  state::Stream<QString> first, second;  // outlive the handler
+  brevisto_client::testing::CaptureLogger log;
+  ConnectDeps d;
+  d.links.app_link_host = "app.brevisto.example";
+  d.links.logged_in = [] { return false; };
+  ConnectState c(std::move(d));
+  auto& links = c.links();
+  links.handleInitialUri(std::nullopt);
+  EXPECT_TRUE(log.has_at(base::log::Level::Debug, "UniversalLink::handleInitialUri() called"));
+  EXPECT_TRUE(log.has_at(base::log::Level::Debug, "UniversalLink::handleInitialUri: empty initial uri"));
+  links.handleInitialUri(QStringLiteral("corvalink://login/?request_id=start"));
+  EXPECT_TRUE(log.has_at(base::log::Level::Debug, "UniversalLink::handleInitialUri: start link taken"));
+  EXPECT_FALSE(links.hasPendingLink()) << "a run takes its start link once";
+
+  ConnectDeps d2;
+  d2.links.logged_in = [] { return false; };
+  ConnectState fresh(std::move(d2));
+  fresh.links().handleInitialUri(QStringLiteral("corvalink://login/?request_id=start"));
+  EXPECT_TRUE(log.has_at(base::log::Level::Debug,
+                         "UniversalLink::handleInitialUri: storing initial uri for later use corvalink://login/"));
+  EXPECT_EQ(fresh.links().takePendingLink(), "corvalink://login/?request_id=start");
+  ConnectDeps d3;
+  ConnectState malformed(std::move(d3));
+  malformed.links().handleInitialUri(QStringLiteral("https://exa mple/?request_id=secret"));
+  EXPECT_TRUE(log.has_at(base::log::Level::Error, "UniversalLink::handleInitialUri: malformed initial uri "));
+  EXPECT_EQ(log.count_containing("secret"), 0u) << log.dump();
+  EXPECT_FALSE(malformed.links().hasPendingLink());
+
+  links.handleIncomingLinks(first);
+  links.handleIncomingLinks(second);
+  EXPECT_TRUE(log.has_at(base::log::Level::Debug, "UniversalLink::handleIncomingLinks() called"));
+  EXPECT_EQ(first.subscriber_count(), 0u) << "the earlier subscription ends";
+  second.add(QStringLiteral("https://exa mple/?x=secret"));
+  EXPECT_TRUE(log.has_at(base::log::Level::Error, "UniversalLink::handleIncomingLinks: error "));
+  EXPECT_FALSE(links.hasPendingLink());
+  second.add(QStringLiteral("corvalink://login/?request_id=later"));
+  EXPECT_EQ(links.takePendingLink(), "corvalink://login/?request_id=later");
+  EXPECT_EQ(log.count_containing("secret"), 0u) << log.dump();
 }
 
 TEST_F(Fixture, SwapLinksWaitForTheServerAndStartTheirOrderOnceOnBothInterfaces) {
@@ -629,6 +674,25 @@ TEST_F(Routing, MalformedPayloadsAreLoggedAndRouteNothing) {
   CapturedLog log;
   routing(true)->onNotificationPayload({});
   EXPECT_TRUE(log.has_at(Level::Warn, "[LocalNotificationService][init]: Empty notification payload"));
+}
+
+TEST(ConnectAnnouncement, TheOsNotificationsFateIsLogged) {
+  NotificationData n;
+  n.id = 4;
+  n.kind = NotificationKind::sign;
+  n.reqId = "r9";
+  n.origin = "dex.example";
+  CapturedLog log;
+  ConnectState::log_announcement(n, std::nullopt);
+  EXPECT_TRUE(log.has_at(Level::Debug,
+                         "[Notifications] OS notification submitted for reqId=r9 origin=dex.example id=4 "
+                         "type=vuziruvaSign; Notification Center accepted the submission, which does not prove a "
+                         "banner was displayed"))
+      << log.dump();
+  n.kind = NotificationKind::connect;
+  ConnectState::log_announcement(n, std::string("no session bus"));
+  EXPECT_TRUE(log.has_at(Level::Error, "[Notifications] Cannot post the OS notification for reqId=r9 "
+                                       "origin=dex.example id=4 type=vuziruvaConnect: no session bus"));
 }
 
 }  // namespace

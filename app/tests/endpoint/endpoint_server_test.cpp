@@ -4,6 +4,7 @@
 // connection, and a stop with connections open.
 #include "app/providers/endpoint/endpoint_server.h"
 #include "app/tests/endpoint/endpoint_client.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 #include <QTcpSocket>
 
@@ -70,6 +71,7 @@ struct EndpointFixture : ::testing::Test {
 };
 
 TEST_F(EndpointFixture, BrowserOriginsAreRefusedAndPingIsAnswered) {
+  brevisto_client::testing::CaptureLogger log;
   Client browser(QStringLiteral("https://evil.example"));
   EXPECT_FALSE(browser.open(server->port(), "https://evil.example"));
   Client local;
@@ -77,6 +79,15 @@ TEST_F(EndpointFixture, BrowserOriginsAreRefusedAndPingIsAnswered) {
   local.socket.sendTextMessage("ping");
   ASSERT_TRUE(until([&] { return !local.frames.empty(); }));
   EXPECT_EQ(local.frames.front(), "ping");
+  EXPECT_TRUE(log.has_at(base::log::Level::Debug, "Incoming event: ping")) << log.dump();
+
+  // Every frame sent is logged as it leaves (the pk reply here).
+  Client c;
+  pair(c);
+  const auto sent = log.messages(base::log::Level::Debug);
+  const auto raw = std::find_if(sent.begin(), sent.end(), [](const auto& m) { return m.starts_with("Sending raw: "); });
+  ASSERT_NE(raw, sent.end()) << log.dump();
+  EXPECT_TRUE(base64_decode(raw->substr(13))) << *raw;
 }
 
 // A client that makes the WebSocket opening handshake and then never

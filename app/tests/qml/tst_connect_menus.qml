@@ -152,10 +152,11 @@ TestCase {
         verify(driver.post('signer_request { req_id: "c2" origin: "b.example" ttl_milliseconds: 60000 connect { } }'))
         tryVerify(() => menuOpen("notificationMenu"))
         click("notificationsClearAll")
-        tryCompare(answers(), "length", 5)
-        verify(answers()[3].indexOf('accept: false') >= 0 && answers()[4].indexOf('accept: false') >= 0)
-        // The menu stays, empty.
+        // Clearing only empties the list: no answer goes to the library.
         item("noNotifications")
+        driver.drain()
+        compare(answers().length, 3)
+        // The menu stays, empty.
         verify(menuOpen("notificationMenu"))
         save("notifications_empty")
         // The menu keeps to the window's right edge when the window is resized.
@@ -174,7 +175,7 @@ TestCase {
         tryVerify(() => menuOpen("notificationMenu"))
         verify(driver.post('signer_cancel { req_id: "w1" }'))
         gone("notificationMenu")
-        compare(answers().length, 5)
+        compare(answers().length, 3)
 
         // The bell opens it by the user's hand, with the focus in it.
         click("toolbarNotifications")

@@ -229,6 +229,28 @@ TestCase {
         compare(stack(), ["WalletMain"])
     }
 
+    // The QR dialog of the Home tab: a mouse user closes it with a click
+    // beside it, and the page stays as it was.
+    function test_3_scan_dialog_closes_on_a_tap_outside() {
+        App.pageStatus.setStatus("registered")
+        waitForTop("WalletMain")
+        App.phoneWallet.openScan()
+        tryCompare(App.dialogs.open, "length", 1)
+        let dialog = null
+        tryVerify(() => (dialog = driver.findItem(window, "scanDialog")) !== null)
+        tryVerify(() => dialog.visible && dialog.width > 0)
+        verify(driver.grabWindow(window, screensDir + "/phone_scan_dialog.png"))
+        // A click on the dialog itself keeps it.
+        driver.clickItem(window, dialog)
+        driver.drain()
+        compare(App.dialogs.open.length, 1)
+        driver.clickAt(window, 10, 10)
+        tryCompare(App.dialogs.open, "length", 0)
+        tryVerify(() => driver.findItem(window, "scanDialog") === null)
+        compare(App.pageStatus.status, "registered")
+        compare(stack(), ["WalletMain"])
+    }
+
     // A dialog inside a page: back closes it first, then leaves the page.
     function test_4_peg_in_qr_code_then_the_page() {
         verify(driver.post('pegin_wait_tx { peg_addr: "bcrt1qpegaddresstest0000000000000000000000" recv_addr: "tlq1recv" }'))

@@ -232,6 +232,10 @@ TestCase {
         App.pageStatus.setStatus("settingsPage")
         App.settings.viewBackup()
         const unlock = item("pinUnlockDialog")
+        // Still in this run's first launch: the accept key keeps the look
+        // of the PIN set-up's field in use, not the unlock look.
+        verify(App.settings.firstLaunchFlow)
+        compare(item("unlockKeyboard").acceptLook, App.settings.pinSetup.secondFocused ? "save" : "icon")
         save("pin_unlock")
         keypad("000000")
         click("pinKey11")
@@ -278,8 +282,13 @@ TestCase {
     function test_7_amp_registration_pages() {
         if (desktopFlavour) skip("phone-style screens")
         verify(driver.reply('register_amp { amp_id: "GA3DS3emT12zDF4RGywBvJqZfhefNp" }'))
+        const security = "5a".repeat(32)
+        verify(driver.reply('new_asset { asset_id: "' + security + '" name: "Stokr security" ticker: "STKX" icon: "" precision: 0 swap_market: false amp_market: true unregistered: false instant_swaps: false domain_agent: "stokr.example" }'))
         App.pageStatus.setStatus("ampRegister")
         item("screen:AmpRegister")
+        // Each listed security shows its icon beside its ticker.
+        tryVerify(() => driver.findItem(window, "securityIcon") !== null, 5000, "the security's icon")
+        compare(driver.findItem(window, "securityIcon").uniqueKey, security)
         tryCompare(item("ampIdText"), "text", "GA3DS3emT12zDF4RGywBvJqZfhefNp")
         // Not logged in to the server: nothing can be asked, no register action.
         verify(!item("stokrBox").canRegister)
@@ -288,6 +297,13 @@ TestCase {
         compare(App.pageStatus.status, "ampRegister")
         App.pageStatus.setStatus("stokrLogin")
         item("screen:StokrLogin")
+        // The steps panels' AMP ID row copies the ID, and a bar names it.
+        compare(item("stokrAmpId").text, "AMP ID: GA3DS3emT12zDF4RGywBvJqZfhefNp")
+        driver.setClipboard("")
+        click("stokrCopyRow")
+        tryVerify(() => driver.clipboard() === "GA3DS3emT12zDF4RGywBvJqZfhefNp")
+        tryCompare(item("copiedBanner"), "opacity", 1)
+        compare(item("copiedBanner").text, "Copied: GA3DS3emT12zDF4RGywBvJqZfhefNp")
         save("stokr_login")
         click("stokrOpenButton")
         tryVerify(() => driver.openedLinks.length > 0 && driver.openedLinks[driver.openedLinks.length - 1].endsWith("/signup"))

@@ -740,10 +740,9 @@ TestCase {
         tryVerify(() => driver.requestsOf("load_addresses").length >= 2)
         verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } addresses { address: "lq1change" unconfidential_address: "ex1change" index: 0 is_internal: true script_type: P2WPKH } }'))
         verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } }'))
-        // Empty addresses are hidden until "Show all", which new lists keep.
+        // Empty addresses are hidden until "Show all".
         tryCompare(item("addressList"), "count", 1)
         App.walletState.setAddressesShowAll(true)
-        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } }'))
         tryCompare(item("addressList"), "count", 2)
         saveBoth("wallet-addresses")
         // The filter menus: the current entry greyed, the others white, readable

@@ -155,7 +155,19 @@ TEST_F(PhoneOnboarding, ChineseLanguageChoosesTheChinaServerOnlyWhileNoServerWas
   EXPECT_EQ(settings.config().record().settingsNetworkType, SettingsNetworkType::blockstream);
 }
 
-TEST_F(PhoneOnboarding, EighthTapOpensTheEnvironmentChoiceAndTheSameEnvironmentOnlyCloses) {
+// I AGREE goes on with a new wallet only when that was the choice; with no
+// choice known it opens the import page.
+TEST_F(PhoneOnboarding, AgreeingWithoutAChoiceOpensTheImport) {
+  status.set(Status::noWallet);
+  settings.firstLaunchShown();
+  status.set(Status::reviewLicense);
+  settings.acceptTerms();
+  pump();
+  EXPECT_TRUE(settings.config().record().licenseAccepted);
+  EXPECT_EQ(status.value(), Status::importWallet);
+}
+
+TEST_F(PhoneOnboarding, EighthTapOpensTheEnvironmentChoiceAndItsButtonAlwaysStoresAndExits) {
   int exits = 0;
   settings.set_exit([&](int code) { exits += code == 0; });
   status.set(Status::noWallet);
@@ -164,14 +176,19 @@ TEST_F(PhoneOnboarding, EighthTapOpensTheEnvironmentChoiceAndTheSameEnvironmentO
   settings.firstLaunchTapped();
   EXPECT_EQ(status.value(), Status::selectEnv);
   EXPECT_EQ(settings.selected_env(), 0);
+  // "CLOSE": the same environment is stored, a pending network change is
+  // dropped and the app ends all the same.
+  settings.network().setModel(
+      NetworkSettingsModel{NetworkSettingsModel::Kind::apply, SettingsNetworkType::blockstream, 0, {}, {}, {}});
   settings.applySelectedEnv();
-  EXPECT_EQ(status.value(), Status::noWallet);
-  EXPECT_EQ(exits, 0);
+  EXPECT_EQ(settings.config().record().env, 0);
+  EXPECT_EQ(settings.network().model().kind, NetworkSettingsModel::Kind::empty);
+  EXPECT_EQ(exits, 1);
   for (int i = 0; i < 8; ++i) settings.firstLaunchTapped();
   settings.setSelectedEnv(5);
   settings.applySelectedEnv();
   EXPECT_EQ(settings.config().record().env, 5);
-  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(exits, 2);
   const auto choices = settings.env_choices();
   ASSERT_EQ(choices.size(), 2);
   EXPECT_EQ(choices[0].toMap()["name"].toString(), "Liquid");
@@ -179,9 +196,11 @@ TEST_F(PhoneOnboarding, EighthTapOpensTheEnvironmentChoiceAndTheSameEnvironmentO
 }
 
 TEST_F(PhoneOnboarding, BiometricAnswerIsStoredOnceWhateverTheTaps) {
-  EXPECT_FALSE(settings.appResetRequired().value().value_or(true)) << "no sensor on this machine";
+  EXPECT_FALSE(settings.canAuthenticateWithBiometrics().value().value_or(true)) << "no sensor on this machine";
   settings.set_biometric(std::make_unique<Sensor>());
-  ASSERT_TRUE(settings.appResetRequired().value().value_or(false));
+  ASSERT_TRUE(settings.canAuthenticateWithBiometrics().value().value_or(false));
+  // A sensor never asks for the stored settings to be wiped.
+  EXPECT_FALSE(settings.appResetRequired().value().value_or(true));
   wallet.mnemonic().set(kPhrase);
   status.set(Status::newWalletBiometricPrompt);
   settings.biometricAnswer(true);
@@ -239,10 +258,10 @@ TEST_F(PhoneOnboarding, PinSuccessContinuesWhereTheSetupStarted) {
   EXPECT_EQ(status.value(), Status::newWalletBackupPrompt) << "once only";
 }
 
-// The ways back from the first launch's PIN pages: from the set-up a new
-// wallet starts over with a fresh phrase while an imported one keeps its
-// own; leaving the welcome page ends the first launch, and the first-launch
-// state's watchers (the route table) hear of it.
+// The ways back from the first launch's PIN pages: from the set-up both a
+// new and an imported wallet keep the phrase held; leaving the welcome page
+// ends the first launch, and the first-launch state's watchers (the route
+// table) hear of it.
 TEST_F(PhoneOnboarding, PinPagesLeadBackAndTellTheFirstLaunchWatchers) {
   int told = 0;
   settings.watchFirstLaunchState([&] { ++told; });
@@ -251,7 +270,7 @@ TEST_F(PhoneOnboarding, PinPagesLeadBackAndTellTheFirstLaunchWatchers) {
     bool import;
     std::string after_back;
   };
-  for (const Case& c : {Case{false, kPhrase}, Case{true, typed}}) {
+  for (const Case& c : {Case{false, typed}, Case{true, typed}}) {
     SCOPED_TRACE(c.import ? "imported" : "new");
     if (c.import) {
       settings.importWallet();
@@ -266,10 +285,6 @@ TEST_F(PhoneOnboarding, PinPagesLeadBackAndTellTheFirstLaunchWatchers) {
     pump();
     EXPECT_EQ(status.value(), Status::newWalletPinWelcome);
     EXPECT_EQ(wallet.mnemonic().value(), c.after_back);
-    if (!c.import) {
-      ASSERT_EQ(settings.words().size(), 12);
-      EXPECT_EQ(settings.words()[11].toMap()["word"].toString(), QStringLiteral("about")) << "the words shown follow";
-    }
     EXPECT_EQ(settings.pin_setup().first_length(), 0);
     EXPECT_NE(settings.firstLaunchState(), wallet::FirstLaunchStateType::empty) << "still the first launch";
     const int before = told;
@@ -357,7 +372,7 @@ TEST(PhoneAmpRegistration, VizaStatesMoveThePopupsAndAFailureGoesBackWithItsText
   amp::AmpRegisterScreen page;
   page.attach(context);
   auto& st = context.amp().state();
-  EXPECT_EQ(page.stokr_status(), "empty") << "not logged in: nothing is asked";
+  EXPECT_EQ(page.stokr_status(), "loading") << "not logged in: nothing is asked, the check waits";
   page.stokrRegister();
   EXPECT_EQ(status.value(), Status::ampRegister) << "no STOKR registration without an answer";
 

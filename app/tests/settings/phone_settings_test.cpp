@@ -107,6 +107,9 @@ TEST_F(PhoneSettingsTest, ProxyEditsAreStoredAsTypedButAnOnProxyNeverFallsBackTo
 
 TEST_F(PhoneSettingsTest, PersonalServerKeepsTheEnvironmentAndAppliesAtOnceOnSave) {
   EXPECT_EQ(phone().edited_port(), "50001");
+  context.settings().config().update([](BrevistoSettings& s) { s.networkPort = 0; });
+  EXPECT_EQ(phone().edited_port(), "0") << "a stored 0 reads as it is";
+  context.settings().config().update([](BrevistoSettings& s) { s.networkPort = 50001; });
   for (const QString& port : {"", "0", "70000", "12a", "123456"}) {
     EXPECT_FALSE(phone().personalProblem("h", port).isEmpty()) << port.toStdString();
     EXPECT_FALSE(phone().applyPersonal("h", port, false)) << port.toStdString();

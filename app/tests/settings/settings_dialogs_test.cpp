@@ -5,6 +5,7 @@
 #include "app/providers/settings/app_settings.h"
 #include "app/providers/utils_provider.h"
 #include "app/tests/wallet_fixture.h"
+#include "brevisto_client/tests/capture_logger.h"
 #include "brevisto_common/ws/clock.h"
 
 #include <QClipboard>
@@ -52,7 +53,9 @@ TEST(SettingsDialogs, ExportLogCopiesOnlyAnExistingLogOfTheTwoNames) {
   EXPECT_TRUE(settings.exportLog("brevisto", target)) << "a file the save dialog agreed to replace";
 
   const QUrl prev = QUrl::fromLocalFile(out.filePath("brevisto_prev.txt"));
+  brevisto_client::testing::CaptureLogger log;
   EXPECT_FALSE(settings.exportLog("brevisto_prev", prev)) << "no previous log: nothing copied";
+  EXPECT_TRUE(log.has_at(base::log::Level::Error, "share log failed")) << log.dump();
   EXPECT_FALSE(QFile::exists(prev.toLocalFile()));
   EXPECT_FALSE(settings.exportLog("../brevisto", prev)) << "only the library's two logs";
 

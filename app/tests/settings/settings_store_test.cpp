@@ -1,6 +1,7 @@
 // The settings record over the preferences store: keys, defaults, the file's
 // safety, damaged files and refused writes.
 #include "app/providers/settings/configuration.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@ namespace app::providers::settings {
 namespace {
 
 namespace fs = std::filesystem;
+using CapturedLog = brevisto_client::testing::CaptureLogger;
+using base::log::Level;
 
 TEST(SettingsRecord, EmptyStoreGivesTheDefaults) {
   const auto s = read_record({}, false);
@@ -114,9 +117,21 @@ TEST(SettingsRecord, TextFormMasksTheSecrets) {
   BrevistoSettings s;
   s.mnemonicEncrypted = "abandon abandon";
   s.pinDataState = {PinDataState::Kind::data, "the-salt", "the-data", "the-id", "the-hmac", ""};
+  s.phoneKey = "the-phone-key";
+  s.autosignDomains = {{"a.example", true}, {"b.example", true}};
   const auto text = s.text();
-  for (const char* secret : {"abandon", "the-salt", "the-data", "the-id", "the-hmac"}) {
+  for (const char* secret : {"abandon", "the-salt", "the-data", "the-id", "the-hmac", "the-phone-key"}) {
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  }
+  EXPECT_TRUE(text.starts_with("BrevistoSettings.empty(mnemonicEncrypted: <set>, jadeId: , licenseAccepted: false, "
+                               "enableEndpoint: true, useBiometricProtection: false, env: 0, phoneKey: <set>, "))
+      << text;
+  EXPECT_TRUE(text.ends_with(", stokrSettingsModel: StokrSettingsModel(firstRun: true), desktopWindowGeometry: null, "
+                             "autosignDomains: {a.example: true, b.example: true})"))
+      << text;
+  for (const char* field : {"pinDataState: PinDataState.data()", "settingsNetworkType: SettingsNetworkType.brevisto",
+                            "knownNewReleaseBuild: 0", "networkSettingsModel: null", "proxySettings: null"}) {
+    EXPECT_NE(text.find(field), std::string::npos) << field;
   }
 }
 
@@ -198,6 +213,30 @@ TEST(Configuration, RefusedWriteKeepsTheRecordAndTellsAndTheNextWriteIsWhole) {
   EXPECT_TRUE(config.write_error().isEmpty());
   EXPECT_EQ(store.values.value("env").toInt(), 5);
   EXPECT_EQ(store.values.value("jade_id").toString(), "jade");
+}
+
+// A refusal names the first key the write would change, re-reads the store
+// and is the round's error; a failed re-read adds its own line.
+TEST(Configuration, RefusalNamesTheKeyAndReReadsTheStore) {
+  CapturedLog log;
+  MemoryStore store;
+  Configuration config(store);
+  store.refuse = true;
+  config.setEnv(5);
+  EXPECT_EQ(store.reloads, 1);
+  EXPECT_EQ(config.write_error().toStdString(), "The settings store refused the write of jade_id");
+  EXPECT_EQ(log.count_containing("The settings store refused the write of jade_id"), 2u) << log.dump();
+  EXPECT_TRUE(log.has_at(Level::Error, "The settings round failed: The settings store refused the write of jade_id"));
+
+  store.refuse = false;
+  config.setJadeId("jade");
+  store.refuse = true;
+  store.refuse_reload = true;
+  log.take();
+  config.setEnv(4);
+  EXPECT_EQ(config.write_error().toStdString(), "The settings store refused the write of env");
+  EXPECT_TRUE(log.has_at(Level::Error, "The settings store could not be re-read after env: ")) << log.dump();
+  EXPECT_TRUE(log.has_at(Level::Error, "The settings round failed: The settings store refused the write of env"));
 }
 
 TEST(Configuration, UnreadablePhraseIsKeptUntilReplaced) {

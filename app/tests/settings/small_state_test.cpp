@@ -72,6 +72,10 @@ TEST(MnemonicEntry, TypingSubmittingAndSuggestions) {
   EXPECT_TRUE(e.validate_on_submit("zoo", 11));
   EXPECT_EQ(e.focus(), 11) << "the last cell keeps the focus";
   EXPECT_EQ(e.suggestions("zo"), (std::vector<std::string>{"zone", "zoo"}));
+  // Every word with the prefix, however many ("ab" begins more than eight).
+  const auto ab = e.suggestions("ab");
+  EXPECT_EQ(ab.size(), 10u);
+  EXPECT_EQ(ab.back(), "abuse");
   EXPECT_TRUE(e.suggestions("").empty());
   e.reset(24);
   EXPECT_EQ(e.length(), 24);

@@ -3,6 +3,7 @@
 #include "app/providers/wallet_state/csv.h"
 #include "app/providers/wallet_state/outputs.h"
 #include "app/providers/wallet_state/transactions.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -47,10 +48,14 @@ TEST(OutputsFile, DecodeRules) {
       {ok_head + R"({"address":"lq1","account":5,"extra":true}]})", std::nullopt},
   };
   for (const auto& c : cases) {
+    brevisto_client::testing::CaptureLogger log;
     const auto r = OutputsFile::decode(c.text);
     if (c.error) {
       ASSERT_TRUE(std::holds_alternative<OutputsError>(r)) << c.text;
       EXPECT_EQ(std::get<OutputsError>(r).kind, *c.error) << c.text;
+      // Syntax and structure failures are logged as errors.
+      const bool logged = *c.error == K::jsonFileSyntaxError || *c.error == K::fileStructureError;
+      EXPECT_EQ(log.messages(base::log::Level::Error).size(), logged ? 1u : 0u) << c.text << "\n" << log.dump();
     } else {
       EXPECT_TRUE(std::holds_alternative<OutputsData>(r)) << c.text << " " << outputs_text(r);
     }

@@ -7,6 +7,7 @@
 #include "app/providers/wallet_state/tx_model.h"
 #include "app/providers/wallet_state/wallet_state.h"
 #include "app/providers/shell/desktop_dialog.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 #include "app/common/utils/build_config.h"
 #include "app/providers/utils_provider.h"
@@ -194,6 +195,69 @@ TEST_F(WalletStateTest, BalancesAndUsdValuesAreExact) {
   prices.mutable_portfolio_prices()->mutable_prices_usd()->erase(kUsdt);
   reply(prices);
   EXPECT_FALSE(state.usd_value(kUsdt, 1));
+}
+
+// An account asset with history but no balance is a candidate: listed when
+// the wallet always lists it. Values without a price say why they are 0.
+TEST_F(WalletStateTest, AssetsWithHistoryAndValuesWithoutAPrice) {
+  auto tickers = [&] {
+    std::vector<std::string> out;
+    for (const auto& r : state.assetRows()) out.push_back(r.toMap()["ticker"].toString().toStdString());
+    return out;
+  };
+  EXPECT_EQ(tickers(), std::vector<std::string>{"L-BTC"});
+  loaded({tx("t1", 1000, {{kUsdt, -5}})});
+  EXPECT_EQ(tickers(), (std::vector<std::string>{"L-BTC", "USDt"}));
+
+  brevisto_client::testing::CaptureLogger log;
+  EXPECT_FALSE(state.usd_value("", 1));
+  EXPECT_FALSE(state.usd_value(kUsdt, 1));
+  EXPECT_FALSE(state.usd_value("ff", 1));
+  pb::From prices;
+  (*prices.mutable_portfolio_prices()->mutable_prices_usd())[kUsdt] = 0.0;
+  reply(prices);
+  EXPECT_FALSE(state.usd_value(kUsdt, 1));
+  const auto warnings = log.messages(base::log::Level::Warn);
+  for (const std::string line :
+       {std::string("[amountUsdProvider] Asset ID is null, returning 0"),
+        std::string("[amountUsdProvider] Portfolio asset price not found for (USDt) assetId: ") + kUsdt + ", returning 0",
+        std::string("[amountUsdProvider] Portfolio asset price not found for (unknown) assetId: ff, returning 0"),
+        std::string("[amountUsdProvider] Parsed portfolio asset price is 0 for (USDt) assetId: ") + kUsdt +
+            ", returning 0"}) {
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), line), warnings.end()) << line << "\n" << log.dump();
+  }
+}
+
+// The AMP asset ids: the visible AMP account assets and the ids the library
+// announces, each once; a change of the visible ones builds the list again.
+TEST_F(WalletStateTest, AmpAssetIdsFollowTheVisibleAmpAssets) {
+  pb::From amp;
+  amp.mutable_amp_assets()->add_assets("a1");
+  amp.mutable_amp_assets()->add_assets("a1");
+  reply(amp);
+  EXPECT_EQ(state.ampAssetIds(), std::vector<std::string>{"a1"});
+  reply(amp);
+  EXPECT_EQ(state.ampAssetIds(), std::vector<std::string>{"a1"});
+  // A new visible AMP account asset builds the list again from those alone.
+  balance(pb::AMP_, {{kPolicy, 5}});
+  EXPECT_EQ(state.ampAssetIds(), std::vector<std::string>{kPolicy});
+}
+
+// The updated items are logged as they come and go.
+TEST_F(WalletStateTest, UpdatedItemsAreLogged) {
+  brevisto_client::testing::CaptureLogger log;
+  pb::From updated;
+  *updated.mutable_updated_txs()->add_items() = tx("t9", 1000, {{kPolicy, 5}});
+  reply(updated);
+  EXPECT_TRUE(log.has_at(base::log::Level::Debug, "[UpdatedTxsNotifier] update: [")) << log.dump();
+  pb::From removed;
+  removed.mutable_removed_txs();
+  reply(removed);
+  EXPECT_FALSE(log.has_at(base::log::Level::Debug, "[UpdatedTxsNotifier] remove: ")) << "nothing to remove";
+  removed.mutable_removed_txs()->add_txids("t9");
+  reply(removed);
+  EXPECT_TRUE(log.has_at(base::log::Level::Debug, "[UpdatedTxsNotifier] remove: RemovedTxs(txids: [t9])"));
+  EXPECT_TRUE(state.txs().updated().empty());
 }
 
 TEST_F(WalletStateTest, AssetMapChangesKeepTheSendAsset) {
@@ -1271,8 +1335,21 @@ TEST_F(WalletStateTest, ImportLinksStartSwapProposalsAndSayWhatFailed) {
   EXPECT_EQ(state.importLinkError(), "");
 }
 
-TEST_F(WalletStateTest, AddressFiltersHoldOverNewLists) {
+// The lists are asked for account by account; the wallet and type filters
+// hold over new lists, while "show all" goes back to hiding the empty
+// addresses with every new list.
+TEST_F(WalletStateTest, AddressFiltersAndNewLists) {
+  fake.reset();
   state.loadAddresses();
+  std::vector<std::pair<pb::To::MsgCase, int>> asked;
+  for (const auto& t : fake.requests()) {
+    if (t.has_load_addresses()) asked.emplace_back(t.msg_case(), t.load_addresses());
+    if (t.has_load_utxos()) asked.emplace_back(t.msg_case(), t.load_utxos());
+  }
+  EXPECT_EQ(asked, (std::vector<std::pair<pb::To::MsgCase, int>>{{pb::To::kLoadAddresses, pb::REG},
+                                                                 {pb::To::kLoadUtxos, pb::REG},
+                                                                 {pb::To::kLoadAddresses, pb::AMP_},
+                                                                 {pb::To::kLoadUtxos, pb::AMP_}}));
   EXPECT_EQ(state.addressesState(), "loading");
   addresses(pb::REG, {"lq1a", "lq1b"});
   utxos(pb::REG, {{"lq1a", "t1", kPolicy, 100000}});
@@ -1282,22 +1359,30 @@ TEST_F(WalletStateTest, AddressFiltersHoldOverNewLists) {
   EXPECT_EQ(state.filteredAddresses()[0].toMap()["amount"].toString(), "0.00100000");
   state.setAddressesShowAll(true);
   EXPECT_EQ(state.filteredAddresses().size(), 2);
-  // New lists (of either account) keep the user's choice.
+  // A new list hides the empty addresses again.
   utxos(pb::REG, {{"lq1a", "t1", kPolicy, 100000}, {"lq1a", "t2", kUsdt, 5}});
-  addresses(pb::AMP_, {"lq1amp"});
-  utxos(pb::AMP_, {});
-  EXPECT_TRUE(state.addressesShowAll());
-  ASSERT_EQ(state.filteredAddresses().size(), 3);
+  EXPECT_FALSE(state.addressesShowAll());
+  state.setAddressesShowAll(true);
+  // Outputs that come before their addresses join them all the same.
+  utxos(pb::AMP_, {{"lq1amp", "t3", kPolicy, 7}});
+  addresses(pb::AMP_, {"lq1amp", "lq1ampempty"});
+  EXPECT_FALSE(state.addressesShowAll());
+  ASSERT_EQ(state.filteredAddresses().size(), 2);
   EXPECT_TRUE(state.filteredAddresses()[0].toMap()["multiple"].toBool());
   state.setAddressesWallet(2);
-  EXPECT_EQ(state.filteredAddresses().size(), 1);
+  ASSERT_EQ(state.filteredAddresses().size(), 1);
+  EXPECT_EQ(state.filteredAddresses()[0].toMap()["utxoCount"].toInt(), 1);
+  state.setAddressesShowAll(true);
+  EXPECT_EQ(state.filteredAddresses().size(), 2);
   // A new opening of the tab starts from the defaults.
   state.loadAddresses();
   EXPECT_FALSE(state.addressesShowAll());
   EXPECT_EQ(state.addressesWallet(), 0);
 }
 
-TEST_F(WalletStateTest, AddressListsThatFailShowTheError) {
+// A failed account stays loading: the other shows alone; both failed keep
+// the tab loading.
+TEST_F(WalletStateTest, AddressListsThatFailStayLoading) {
   state.loadAddresses();
   pb::From f;
   f.mutable_load_addresses()->set_account(pb::REG);
@@ -1306,7 +1391,7 @@ TEST_F(WalletStateTest, AddressListsThatFailShowTheError) {
   EXPECT_EQ(state.addressesState(), "loading");
   f.mutable_load_addresses()->set_account(pb::AMP_);
   reply(f);
-  EXPECT_EQ(state.addressesState(), "error");
+  EXPECT_EQ(state.addressesState(), "loading");
 }
 
 TEST_F(WalletStateTest, CoinControlByAddressWithTheSelectAllCap) {

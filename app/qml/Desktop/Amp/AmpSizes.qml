@@ -29,9 +29,6 @@ QtObject {
     readonly property int qrMargin: Theme.gapS + Theme.gapXS
     readonly property int autheidLogo: Theme.gapXL * 2
     readonly property int instructionHeight: Theme.gapXL * 3 + Theme.gapM + 2
-    readonly property int stepsPanelHeight: Theme.gapXL * 2 + 1
-    readonly property int stepPanelHeight: Theme.gapXL + Theme.gapS + 2
-    readonly property int idRowHeight: Theme.gapXL + Theme.gapL + 1
     readonly property int bottomStripHeight: Theme.gapXL + Theme.gapM + 2
     readonly property int webIcon: Theme.gapL - Theme.gapXS
     readonly property int copyIcon: Theme.gapL - 2

@@ -31,95 +31,10 @@ DAmpDialogFrame {
         Layout.leftMargin: sizes.dialogSide
         Layout.rightMargin: sizes.dialogSide
         spacing: 0
-        Rectangle {
+        StokrLoginPanels {
             Layout.fillWidth: true
-            Layout.preferredHeight: sizes.stepsPanelHeight
-            radius: Theme.radius
-            color: Theme.trackNavy
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.leftMargin: Theme.gapM - 2
-                anchors.rightMargin: Theme.gapM - 2
-                spacing: 0
-                Item { Layout.fillHeight: true }
-                Label {
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: qsTr("1. Register an account with STOKR")
-                    color: Theme.white
-                    elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.text14
-                }
-                Label {
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: qsTr("You must complete KYC")
-                    color: Theme.textSecondary
-                    lineHeight: 1.4
-                    elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.text13
-                }
-                Item { Layout.fillHeight: true }
-            }
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.topMargin: Theme.gapS + 2
-            Layout.preferredHeight: sizes.stepPanelHeight
-            radius: Theme.radius
-            color: Theme.trackNavy
-            Label {
-                textFormat: Text.PlainText
-                anchors.verticalCenter: parent.verticalCenter
-                x: Theme.gapM - 2
-                width: parent.width - 2 * x
-                text: qsTr("2. Submit AMP ID through STOKR portal")
-                color: Theme.white
-                elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.text14
-            }
-        }
-        Rectangle {
-            objectName: "stokrCopyRow"
-            Layout.fillWidth: true
-            Layout.topMargin: 1
-            Layout.preferredHeight: sizes.idRowHeight
-            radius: Theme.radius
-            color: copyArea.containsMouse ? Theme.selectionBlue : Theme.trackNavy
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: Theme.gapM - 2
-                anchors.rightMargin: Theme.gapM - 2
-                Label {
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    // "AMP ID:" stays as it is in every language.
-                    text: "AMP ID: " + amp.ampId
-                    color: Theme.white
-                    elide: Text.ElideMiddle
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.text14
-                }
-                IconImage {
-                    source: "qrc:/assets/copy.svg"
-                    sourceSize.width: sizes.copyIcon
-                    sourceSize.height: sizes.copyIcon
-                    color: Theme.white
-                    Accessible.ignored: true
-                }
-            }
-            MouseArea {
-                id: copyArea
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Copy the AMP ID")
-                onClicked: amp.copyAmpId()
-            }
+            ampId: amp.ampId
+            onCopy: amp.copyAmpId()
         }
         Item { Layout.fillHeight: true }
         DButton {

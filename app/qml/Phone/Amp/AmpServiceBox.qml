@@ -66,13 +66,27 @@ Rectangle {
                     required property var modelData
                     width: ListView.view.width
                     topPadding: Theme.gapS
-                    Label {
-                        textFormat: Text.PlainText
-                        text: parent.modelData.token
-                        color: Theme.white
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.text16
-                        font.weight: Theme.weightMedium
+                    id: securityRow
+                    // The security's icon and its ticker.
+                    Row {
+                        spacing: Theme.gapS
+                        BrevistoCachedMemoryImage {
+                            objectName: "securityIcon"
+                            anchors.verticalCenter: parent.verticalCenter
+                            uniqueKey: securityRow.modelData.assetId
+                            width: sizes.iconSize
+                            height: sizes.iconSize
+                            Accessible.ignored: true
+                        }
+                        Label {
+                            textFormat: Text.PlainText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: securityRow.modelData.token
+                            color: Theme.white
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.text16
+                            font.weight: Theme.weightMedium
+                        }
                     }
                     Rectangle { width: parent.width; height: Theme.borderWidth * 2; color: Theme.separator }
                 }

@@ -5,6 +5,7 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 import "../Onboarding"
+import "../Wallet" as Wallet
 
 // Registration with STOKR happens on its web site.
 BreVistoPopup {
@@ -29,24 +30,13 @@ BreVistoPopup {
             sourceSize.height: sizes.vizaLogoHeight
             Accessible.ignored: true
         }
-        Repeater {
-            model: [qsTr("Create an account on the STOKR web site."),
-                    qsTr("Verify your identity there."),
-                    qsTr("Add the AMP ID of this wallet to your STOKR account.")]
-            delegate: Label {
-                textFormat: Text.PlainText
-                required property string modelData
-                required property int index
-                Layout.fillWidth: true
-                Layout.topMargin: index === 0 ? Theme.gapL : Theme.gapS
-                Layout.leftMargin: sizes.side
-                Layout.rightMargin: sizes.side
-                text: qsTr("%1. %2").arg(index + 1).arg(modelData)
-                color: Theme.white
-                wrapMode: Text.Wrap
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.text16
-            }
+        StokrLoginPanels {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gapL
+            Layout.leftMargin: sizes.side
+            Layout.rightMargin: sizes.side
+            ampId: amp.ampId
+            onCopy: App.phoneWallet.copyText(amp.ampId)
         }
         Item { Layout.fillHeight: true }
         PhoneBigButton {
@@ -63,5 +53,15 @@ BreVistoPopup {
             host: amp.stokrHost
             onOpen: amp.openStokrSite()
         }
+    }
+
+    Wallet.CopiedBanner {
+        objectName: "copiedBanner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.gapXL * 5 + Theme.gapM  // above the button
+        width: parent.width - 2 * sizes.side
+        shown: App.phoneWallet.copied
+        text: qsTr("Copied") + ": " + amp.ampId
     }
 }

@@ -94,7 +94,11 @@ FocusScope {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.bottomMargin: Theme.gapXL
                     enabled: !dialog.form.waiting
-                    acceptLook: dialog.args && dialog.args.accept === "DISABLE" ? "disable" : "unlock"
+                    // Its own look, except during the first launch, where the
+                    // set-up's look of the field in use holds.
+                    acceptLook: !App.settings.firstLaunchFlow
+                                ? (dialog.args && dialog.args.accept === "DISABLE" ? "disable" : "unlock")
+                                : App.settings.pinSetup.secondFocused ? "save" : "icon"
                     onPressed: position => dialog.form.key(position)
                 }
             }
