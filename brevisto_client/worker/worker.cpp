@@ -310,6 +310,11 @@ void run_worker(WorkerStart start) {
   if (!apply_proxy_settings(data, std::nullopt)) connect_server(data);
 
   run_loop(data, start.receiver);
+  // The AMP session's task and connection threads end before the channel
+  // they report to closes; job threads may still hold the session.
+  if (data.wallet_data) {
+    if (auto* amp = dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get())) amp->shutdown();
+  }
   start.receiver.close();
 }
 
