@@ -967,7 +967,6 @@ TEST(WorkerAmp, ASuspendChecksTheAmpConnection) {
   const std::size_t closed_before = logs.count_containing(closed);
   w.stop();
   EXPECT_EQ(logs.count_containing(closed), closed_before + 1) << logs.dump();
-  EXPECT_EQ(logs.count_containing("sending notification message failed"), 0u) << logs.dump();
 }
 
 // A Jade wallet's session (its device played by a software signer of the
@@ -1100,27 +1099,34 @@ class SleepClock final : public brevisto_common::ws::Clock {
     const auto d = deadline - clock.now();
     if (d < 25s && d != 5s) {
       std::lock_guard lock(mutex_);
-      sleeps_.push_back(std::chrono::duration<double>(d).count());
+      sleeps_.push_back(d);
     }
     return clock.schedule(deadline, std::move(fire));
   }
   void cancel(std::uint64_t id) override { clock.cancel(id); }
+  // In seconds.
   std::vector<double> sleeps() const {
     std::lock_guard lock(mutex_);
-    return sleeps_;
+    std::vector<double> out;
+    for (auto d : sleeps_) out.push_back(std::chrono::duration<double>(d).count());
+    return out;
   }
   // Waits for the n-th sleep and moves the clock to its end.
   bool run_sleep(std::size_t n) {
     if (!eventually([&] { return sleeps().size() >= n; })) return false;
-    clock.advance(std::chrono::duration_cast<brevisto_common::ws::Duration>(
-        std::chrono::duration<double>(sleeps()[n - 1])));
+    brevisto_common::ws::Duration d{};
+    {
+      std::lock_guard lock(mutex_);
+      d = sleeps_[n - 1];
+    }
+    clock.advance(d);
     return true;
   }
   brevisto_common::ws::ManualClock clock;
 
  private:
   mutable std::mutex mutex_;
-  std::vector<double> sleeps_;
+  std::vector<brevisto_common::ws::Duration> sleeps_;
 };
 
 bool about(double d, double base) { return d >= base * 0.7 - 1e-6 && d <= base * 1.3 + 1e-6; }

@@ -626,10 +626,10 @@ void AmpSession::launch(AmpSession& s, AmpStartParams params, AmpNotify notify) 
                                             s.inbox_, s.status_);
   // The first attempt's sleep is scheduled before the start returns, so
   // that a clock moved right after the start counts it.
-  std::promise<void> started;
-  auto ready = started.get_future();
-  s.task_ = std::thread([task = std::move(task), &started]() mutable {
-    task->run(started);
+  auto started = std::make_shared<std::promise<void>>();
+  auto ready = started->get_future();
+  s.task_ = std::thread([task = std::move(task), started]() mutable {
+    task->run(*started);
     task.reset();
   });
   ready.wait();
