@@ -152,6 +152,9 @@ AppContext::AppContext(QString library_path, QObject* parent)
       wallet_->links(),
       [this](const std::string& txid, bool liquid, bool unblinded) { wallet_->openTxUrl(txid, liquid, unblinded); },
       [](const QString& link) { components::UrlOpener().open(link); });
+  components::UrlOpener::set_failure_notice([this](const QString& link) {
+    ui_services_->showErrorDialog(QObject::tr("The link could not be opened: %1").arg(link).toStdString(), std::nullopt);
+  });
   swap_services_.attach({*wallet_, dialogs_, *ui_services_, desktop_dialog_.get(), main_frame_.get(),
                          brevisto_common::ws::system_clock(), &settings_services_->jade(),
                          [this](const ::brevisto::proto::From_Quote& quote, std::int64_t receivedMs) {
@@ -386,6 +389,7 @@ void AppContext::start_client() {
 }
 
 AppContext::~AppContext() {
+  components::UrlOpener::set_failure_notice(nullptr);
   if (attention_) attention_->dispose();
 }
 

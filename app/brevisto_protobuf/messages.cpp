@@ -1,4 +1,5 @@
 #include "app/brevisto_protobuf/messages.h"
+#include "app/brevisto_protobuf/trans_item.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/io/coded_stream.h>
@@ -109,6 +110,14 @@ std::string from_msg_text(const pb::From& from) {
   if (from.msg_case() == pb::From::MSG_NOT_SET) return "From_Msg.notSet";
   const auto* f = pb::From::descriptor()->FindFieldByNumber(static_cast<int>(from.msg_case()));
   return "From_Msg." + (f ? f->camelcase_name() : std::string("notSet"));
+}
+
+std::string details_id(const pb::TransItem& item) {
+  if (item.has_tx()) return item.tx().txid();
+  if (!item.has_peg()) return {};
+  const auto& p = item.peg();
+  if (p.is_peg_in() && !p.txid_recv().empty()) return p.txid_recv();
+  return p.txid_send();
 }
 
 }  // namespace app::brevisto_protobuf

@@ -13,6 +13,17 @@ UrlOpener::Launcher& launcher() {
   static UrlOpener::Launcher l = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   return l;
 }
+std::function<void(const QString&)>& failure_notice() {
+  static std::function<void(const QString&)> n;
+  return n;
+}
+
+bool launch(const QUrl& url) {
+  if (launcher()(url)) return true;
+  base::log::warn(kTarget, "the link was not opened");
+  if (failure_notice()) failure_notice()(url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
+  return false;
+}
 }  // namespace
 
 std::optional<QUrl> allowed_link(const QString& text) {
@@ -27,6 +38,7 @@ std::optional<QUrl> allowed_link(const QString& text) {
 UrlOpener::UrlOpener(QObject* parent) : QObject(parent) {}
 
 void UrlOpener::set_launcher(Launcher l) { launcher() = std::move(l); }
+void UrlOpener::set_failure_notice(std::function<void(const QString&)> n) { failure_notice() = std::move(n); }
 
 bool UrlOpener::open(const QString& text) {
   const auto url = allowed_link(text);
@@ -39,7 +51,7 @@ bool UrlOpener::open(const QString& text) {
     base::log::warn(kTarget, "not a web link; not opened");
     return false;
   }
-  return launcher()(*url);
+  return launch(*url);
 }
 
 bool UrlOpener::open_app_link(const QUrl& url, const QString& scheme) {
@@ -47,7 +59,7 @@ bool UrlOpener::open_app_link(const QUrl& url, const QString& scheme) {
     base::log::warn(kTarget, "not a link of the {} app; not opened", scheme.toStdString());
     return false;
   }
-  return launcher()(url);
+  return launch(url);
 }
 
 }  // namespace app::components

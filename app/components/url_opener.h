@@ -32,6 +32,9 @@ class UrlOpener : public QObject {
   bool open_app_link(const QUrl& url, const QString& scheme);
   // Tests replace the system's launcher.
   static void set_launcher(Launcher launcher);
+  // Told the link whenever the launcher could not open one (no browser, or
+  // none answered), so the press that asked for it is not left without a word.
+  static void set_failure_notice(std::function<void(const QString&)> notice);
 };
 
 }  // namespace app::components

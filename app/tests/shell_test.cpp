@@ -124,6 +124,10 @@ TEST_F(Shell, ShowTxClosesThePopupsAndSetsTheItem) {
   pb::TransItem tx;
   tx.mutable_tx()->set_txid("plain");
   EXPECT_EQ(tx_popup_item_id(tx), "plain");
+  // A peg-in without its payout yet goes by its deposit, never by an empty id.
+  pb::TransItem pending_in = peg_in;
+  pending_in.mutable_peg()->clear_txid_recv();
+  EXPECT_EQ(tx_popup_item_id(pending_in), "send-in");
 }
 
 TEST_F(Shell, ViewTxAnswersCancelledWithoutAResult) {

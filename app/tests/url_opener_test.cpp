@@ -54,5 +54,21 @@ TEST(UrlOpener, OnlyWebLinksAreOpened) {
   UrlOpener::set_launcher([](const QUrl&) { return false; });
 }
 
+// A link the system could not open is told to the notice (without its
+// query, which may carry unblinding data); a refused text is not a failure.
+TEST(UrlOpener, ALaunchFailureIsTold) {
+  std::vector<QString> told;
+  UrlOpener::set_failure_notice([&](const QString& link) { told.push_back(link); });
+  UrlOpener::set_launcher([](const QUrl&) { return false; });
+  UrlOpener opener;
+  EXPECT_FALSE(opener.open("https://site.example/faq/?k=v"));
+  EXPECT_FALSE(opener.open("file:///etc/passwd"));
+  UrlOpener::set_launcher([](const QUrl&) { return true; });
+  EXPECT_TRUE(opener.open("https://site.example/faq/"));
+  EXPECT_EQ(told, std::vector<QString>{QStringLiteral("https://site.example/faq/")});
+  UrlOpener::set_failure_notice(nullptr);
+  UrlOpener::set_launcher([](const QUrl&) { return false; });
+}
+
 }  // namespace
 }  // namespace app::components

@@ -1,15 +1,11 @@
 #include "app/providers/shell/desktop_dialog.h"
+#include "app/brevisto_protobuf/trans_item.h"
 
 namespace app::providers::shell {
 
 using Layer = state::DialogService::Layer;
 
-std::string tx_popup_item_id(const brevisto::proto::TransItem& item) {
-  if (item.has_peg()) {
-    return item.peg().is_peg_in() ? item.peg().txid_recv() : item.peg().txid_send();
-  }
-  return item.tx().txid();
-}
+std::string tx_popup_item_id(const brevisto::proto::TransItem& item) { return brevisto_protobuf::details_id(item); }
 
 DesktopDialog::DesktopDialog(state::DialogService& dialogs, QObject* parent)
     : QObject(parent), dialogs_(dialogs), current_tx_(this) {

@@ -74,11 +74,11 @@ double two_block_rate(const std::vector<pb::FeeRate>& rates) {
 }
 
 std::vector<double> fee_rate_choices(const std::vector<pb::FeeRate>& rates) {
+  // Each value once, where it first occurs (the rates are held by value).
   std::vector<double> out;
   for (const auto& r : rates) {
     if (std::find(out.begin(), out.end(), r.value()) == out.end()) out.push_back(r.value());
   }
-  std::sort(out.begin(), out.end());
   return out;
 }
 
@@ -87,7 +87,8 @@ FeeRateRange fee_rate_range(const std::vector<pb::FeeRate>& rates, const std::op
   FeeRateRange r;
   r.min = 1.0;
   // Half as much again as the two-block rate; never under the floor, so the
-  // slider keeps its direction. A quick choice above it stays a choice.
+  // slider keeps its direction. The server's rates above it stay reachable
+  // through their own chips, which set a rate exactly.
   double top = std::max(1.5 * two, r.min);
   double start = two;
   if (current) {
@@ -242,6 +243,7 @@ void PegState::clearAmounts() {
   recvText_.clear();
   typed_ = TypedSide::empty;
   previews_.clear();
+  answered_.reset();
   emit changed();
 }
 
@@ -283,6 +285,7 @@ void PegState::setBitcoinFeeRates(const pb::ServerStatus& st) {
 // Asks the library what the other side of the typed peg-out amount is.
 void PegState::getPegOutAmount() {
   networkError_.clear();
+  answered_.reset();
   emit changed();
   if (swap_type() != SwapType::pegOut || !feeRate_) return;
   std::optional<std::int64_t> send, recv;
@@ -316,11 +319,16 @@ void PegState::onPegOutAmountReceived(const pb::From_PegOutAmount& m) {
   if (!std::all_of(previews_.begin(), previews_.end(), [&](const Preview& p) { return p == now; })) return;
   if (m.has_error_msg()) {
     networkError_ = m.error_msg();
-  } else if (m.amounts().is_send_entered()) {
-    recvText_ = AmountToString::amountToString({m.amounts().recv_amount(), false, 8, true, false});
-  } else {
-    sendText_ = AmountToString::amountToString({m.amounts().send_amount(), false, 8, true, false});
+    emit changed();
+    return;
   }
+  const auto& a = m.amounts();
+  if (a.is_send_entered()) {
+    recvText_ = AmountToString::amountToString({a.recv_amount(), false, 8, true, false});
+  } else {
+    sendText_ = AmountToString::amountToString({a.send_amount(), false, 8, true, false});
+  }
+  answered_ = Answered{a.send_amount(), a.recv_amount()};
   emit changed();
 }
 
@@ -579,7 +587,13 @@ void PegState::accept() {
 }
 
 void PegState::generateAddress() {
-  if (sent_ || !ready_) return;
+  if (sent_) return;
+  if (!ready_) {
+    // Nothing can be asked for without the server: said as the library
+    // would say it, in the app's words.
+    if (deps_.show_error) deps_.show_error("not connected");
+    return;
+  }
   networkError_.clear();
   pb::To to;
   to.mutable_peg_in_request();
@@ -768,7 +782,10 @@ QString PegState::priceText() const {
   // Once both amounts are known the rate is theirs, so the line agrees with
   // the figures beside it (the receive side is also less the Bitcoin fee).
   if (swap_type() == SwapType::pegOut) {
-    if (const auto rate = conversion_rate_percent(send_units(), recv_units())) {
+    // The peg's own send amount: a typed amount less the deposit's fee.
+    const std::int64_t send = answered_ ? answered_->send : send_units();
+    const std::int64_t recv = answered_ ? answered_->recv : recv_units();
+    if (const auto rate = conversion_rate_percent(send, recv)) {
       return QString::fromStdString("Conversion rate " + *rate + "%");
     }
   }
@@ -816,15 +833,21 @@ QString PegState::feeRateText() const {
   return feeRate_ ? QString::fromStdString(shortest_double_text(*feeRate_)) : QString();
 }
 
-QString PegState::feeDialogValueText() const { return QString::fromStdString(fmt::format("{:.2f}", feeValue_)); }
-QString PegState::feeDialogMinText() const { return QString::fromStdString(fmt::format("{:.2f}", feeRange_.min)); }
-QString PegState::feeDialogMaxText() const { return QString::fromStdString(fmt::format("{:.2f}", feeRange_.max)); }
+// The new peg-out's dialog writes its numbers in their plain decimal form
+// (1.0, 2.5, 3.75); a placed peg-out's fee change with two decimals.
+QString PegState::fee_dialog_text(double v) const {
+  if (feeDialog_ == QLatin1String("bump")) return QString::fromStdString(fmt::format("{:.2f}", v));
+  return QString::fromStdString(shortest_double_text(v));
+}
+
+QString PegState::feeDialogValueText() const { return fee_dialog_text(feeValue_); }
+QString PegState::feeDialogMinText() const { return fee_dialog_text(feeRange_.min); }
+QString PegState::feeDialogMaxText() const { return fee_dialog_text(feeRange_.max); }
 
 QVariantList PegState::feeChoices() const {
   QVariantList out;
   for (double v : fee_rate_choices(feeRates_)) {
-    out.push_back(QVariantMap{{QStringLiteral("text"), QString::fromStdString(fmt::format("{:.2f}", v))},
-                              {QStringLiteral("value"), v}});
+    out.push_back(QVariantMap{{QStringLiteral("text"), fee_dialog_text(v)}, {QStringLiteral("value"), v}});
   }
   return out;
 }

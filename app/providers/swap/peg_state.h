@@ -274,6 +274,7 @@ class PegState : public QObject {
   QString feeDialogMinText() const;
   QString feeDialogMaxText() const;
   QVariantList feeChoices() const;
+  QString fee_dialog_text(double v) const;
   QVariantMap details() const;
 
  signals:
@@ -309,6 +310,11 @@ class PegState : public QObject {
   std::string sendText_, recvText_, recvAddress_;
   std::optional<std::string> pegAddress_;
   std::string networkError_;
+  // The library's answer for the form as it stands: the peg's amounts.
+  struct Answered {
+    std::int64_t send = 0, recv = 0;
+  };
+  std::optional<Answered> answered_;
   bool sent_ = false;
   bool authorizing_ = false;
   TypedSide typed_ = TypedSide::empty;

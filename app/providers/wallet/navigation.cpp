@@ -1,5 +1,6 @@
 // Back navigation by page status, and the wallet requests of the screens.
 #include "app/providers/wallet/brevisto_wallet.h"
+#include "app/brevisto_protobuf/trans_item.h"
 
 #include "base/log.h"
 
@@ -89,7 +90,7 @@ bool BrevistoWallet::goBack() {
 }
 
 void BrevistoWallet::showTxDetails(const pb::TransItem& item) {
-  deps_.wallet.setCurrentTxPopupItem(liquid_txid(item));
+  deps_.wallet.setCurrentTxPopupItem(brevisto_protobuf::details_id(item));
   setPage(Status::txDetails);
 }
 

@@ -1,4 +1,5 @@
 #include "app/providers/wallet_state/transactions.h"
+#include "app/brevisto_protobuf/trans_item.h"
 
 #include "app/state/family.h"
 #include "base/log.h"
@@ -384,10 +385,7 @@ std::string TransItemHelper::price() const {
   return "1 " + utils.tickerForAssetId(base) + " = " + grouped_with_ticker(number, utils.tickerForAssetId(quote));
 }
 
-std::string TransItemHelper::liquidTxid() const {
-  if (item_.has_peg()) return item_.peg().is_peg_in() ? item_.peg().txid_recv() : item_.peg().txid_send();
-  return item_.tx().txid();
-}
+std::string TransItemHelper::detailsId() const { return brevisto_protobuf::details_id(item_); }
 
 // --- the list ---
 

@@ -97,7 +97,9 @@ class TransItemHelper {
   std::string mainAmountText() const;
   std::string networkFeeText() const;
   std::string txDateTimeStr() const;
-  std::string liquidTxid() const;
+  // The id the item's details are found by: a transaction's txid, a
+  // peg-out's deposit, a peg-in's payout or, until that exists, its deposit.
+  std::string detailsId() const;
   TxLink txId() const;
   // Every balance in order (amount with sign and all decimals, "???" for an
   // unlisted asset); `withoutFee` leaves out the policy asset's entries of

@@ -45,7 +45,7 @@ const TxListModel::Texts& TxListModel::texts(std::size_t row) const {
   const TransItemHelper helper(item.item, assets_, policy_);
   const QDateTime when = QDateTime::fromMSecsSinceEpoch(item.createdAt);
   const auto status = helper.txStatus();
-  slot = Texts{QString::fromStdString(helper.liquidTxid()),
+  slot = Texts{QString::fromStdString(helper.detailsId()),
                QLocale().toString(when.date(), "MMM d, yyyy"),
                when.toString("HH:mm"),
                QString::fromStdString(helper.txTypeName()),

@@ -557,7 +557,11 @@ QString WalletState::freeBalance() const {
 
 bool WalletState::insufficientFunds() const {
   const auto amount = send_amount_units();
-  return amount && *amount > free_balance_units();
+  if (!amount) return false;
+  const std::int64_t free = free_balance_units();
+  // A zero where nothing is left to send (MAX of an empty balance) can no
+  // more be paid than too much.
+  return *amount > free || (*amount == 0 && free <= 0);
 }
 
 QString WalletState::amountError() const {
@@ -793,15 +797,16 @@ QVariantList WalletState::homeAssets() const {
   return out;
 }
 
-QString WalletState::totalValue() const {
+QString WalletState::totalValueAmount() const {
   Decimal total;
   for (const auto& a : visible_assets()) {
     if (auto usd = usd_value(a.asset_id(), balances_->total(a.asset_id()))) total = total + *usd;
   }
   if (rate_) total = total * rate_->second;
-  const QString ticker = currencyTicker();
-  return q(total.to_fixed(2)) + ' ' + ticker;
+  return q(total.to_fixed(2));
 }
+
+QString WalletState::totalValue() const { return totalValueAmount() + ' ' + currencyTicker(); }
 
 QString WalletState::totalLbtc() const {
   auto it = prices_.find(policy_);

@@ -49,6 +49,8 @@ class WalletState : public QObject, public bw::WalletServices {
   // in L-BTC, and the currency's ticker (empty without a rate: USD values).
   Q_PROPERTY(QVariantList homeAssets READ homeAssets NOTIFY changed)
   Q_PROPERTY(QString totalValue READ totalValue NOTIFY changed)
+  // The total in the default currency without its name (2 decimals).
+  Q_PROPERTY(QString totalValueAmount READ totalValueAmount NOTIFY changed)
   Q_PROPERTY(QString totalLbtc READ totalLbtc NOTIFY changed)
   Q_PROPERTY(QString currencyTicker READ currencyTicker NOTIFY changed)
   // The asset whose information dialog is open (fixed while it is open).
@@ -270,6 +272,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString totalUsd() const;
   QVariantList homeAssets() const;
   QString totalValue() const;
+  QString totalValueAmount() const;
   QString totalLbtc() const;
   QString currencyTicker() const { return rate_ ? QString::fromStdString(rate_->first) : QString(); }
   QVariantMap assetInfo() const;

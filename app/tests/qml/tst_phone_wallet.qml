@@ -49,6 +49,27 @@ TestCase {
         verify(driver.grabWindow(window, screensDir + "/" + flavour + "_wallet_" + name + ".png"), name)
     }
 
+    function test_assets_header_total_in_the_default_currency() {
+        App.pageStatus.setStatus("registered")
+        click("navItem1")
+        item("assetsTab")
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 50000000 } }'))
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 100 } }'))
+        // No rate known: no currency name, the line starts with a blank.
+        tryCompare(item("totalValue"), "text", " 50.00")
+        verify(driver.post('conversion_rates { usd_conversion_rates { key: "USD" value: 1 } usd_conversion_rates { key: "EUR" value: 0.9 } }'))
+        App.settings.setDefaultCurrency("EUR")
+        tryCompare(item("totalValue"), "text", "EUR 45.00")
+        // Not synced yet: the header says the figures may not be complete.
+        verify(item("syncNotice").visible)
+        save("assets_header_eur")
+        verify(driver.post('sync_complete { }'))
+        tryVerify(() => driver.findItem(window, "syncNotice") === null)
+        App.settings.setDefaultCurrency("USD")
+        tryCompare(item("totalValue"), "text", "USD 50.00")
+        App.phoneWallet.tap(0)
+    }
+
     function test_sign_request_lists_recipients_and_back_refuses_once() {
         App.pageStatus.setStatus("registered")
         verify(driver.post('session_list { sessions { session_id: "s1" domain: "dex.example" is_local: false } }'))
@@ -134,6 +155,29 @@ TestCase {
         gone("phoneFeeRatesDialog")
         click("pegTxidCopy")
         compare(driver.clipboard(), pegTxid)
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "transactions")
+        back()
+        tryCompare(App.pageStatus, "status", "registered")
+    }
+
+    function test_pending_peg_in_details() {
+        // No payout yet: the row opens the peg by its deposit.
+        const deposit = "cd".repeat(32)
+        verify(driver.post('updated_pegs { order_id: "o2" items { id: "p2" created_at: 1765900000000 '
+                           + 'peg { is_peg_in: true amount_send: 200000 amount_recv: 199000 '
+                           + 'addr_send: "bcrt1qpegindepositaddress000000000000000000000" '
+                           + 'addr_recv: "tlq1qqpeginpayoutaddress" txid_send: "' + deposit + '" } } }'))
+        App.pageStatus.setStatus("transactions")
+        item("screen:Transactions")
+        compare(item("txRow0").kind, "pegIn")
+        click("txRow0")
+        tryCompare(App.pageStatus, "status", "txDetails")
+        item("pegDetails")
+        compare(item("pegDetailsTitle").text, "Peg-In")
+        compare(item("pegTxidValue").text, deposit)
+        verify(!item("viewInExplorer").enabled)
+        save("peg_in_pending_details")
         click("popupClose")
         tryCompare(App.pageStatus, "status", "transactions")
         back()

@@ -202,10 +202,11 @@ TestCase {
         tryVerify(() => driver.requestsOf("active_page").slice(-1)[0] === "active_page: PEG_OUT")
         click("feeRateButton")
         tryVerify(() => item("dFeeRatesDialog") !== null)
-        tryCompare(item("feeNewValue"), "text", "New fee: 4.00 sats")
+        // A new peg-out's rates in their plain decimal form.
+        tryCompare(item("feeNewValue"), "text", "New fee: 4.0 sats")
         save("peg-out-fee-rates")
-        click("feeChoice:8.00")
-        tryCompare(item("feeNewValue"), "text", "New fee: 8.00 sats")
+        click("feeChoice:8.0")
+        tryCompare(item("feeNewValue"), "text", "New fee: 8.0 sats")
         click("feeSave")
         tryCompare(App.dialogs.open, "length", 0)
         compare(App.swap.peg.feeRate, "8.0")
@@ -270,7 +271,7 @@ TestCase {
         click("pegFeeEdit")
         tryVerify(() => item("feeNewValue") !== null && item("feeNewValue").text === "New fee: 8.00 sats")
         save("peg-out-fee-bump")
-        // The slider's right end: half as much again as the placed rate, above 1.5 times the two-block rate.
+        // The slider's right end: half as much again as the placed rate, so a bump can raise the fee.
         const slider = item("feeSlider")
         driver.clickAt(window, slider.mapToItem(null, slider.width - 2, slider.height / 2).x, slider.mapToItem(null, slider.width - 2, slider.height / 2).y)
         tryVerify(() => App.swap.peg.feeDialogValue > 7.5)

@@ -138,6 +138,11 @@ TestCase {
         // No conversion rate yet: the values in USD without a ticker.
         tryVerify(() => item("totalValue").text === "123750.63 ", 5000, item("totalValue").text)
         compare(item("totalLbtc").text, "1.27577306 L-BTC")
+        // Before the first sync the figures are marked as not the wallet's yet.
+        verify(item("syncNotice").visible)
+        save("wallet-home-not-synced")
+        verify(driver.post("sync_complete { }"))
+        tryVerify(() => item("syncNotice") === null)
         const list = item("assetList")
         compare(list.count, 2)
         // No unconfirmed transactions yet: the text 63 under the header's line.
@@ -934,6 +939,22 @@ TestCase {
         tryCompare(App.walletState, "copiedNotice", "Copied")
         save("wallet-peg-popup")
         App.walletState.dismissCopied()
+        driver.keyClick(window, Qt.Key_Escape)
+        tryVerify(() => driver.findItem(window, "dPegDialog") === null)
+
+        // A pending peg-in has no payout yet: it opens by its deposit.
+        verify(driver.post('updated_pegs { order_id: "0e0f" items { id: "pegin9" created_at: ' + (Date.now() + 60000) + ' peg { is_peg_in: true amount_send: 30000000 amount_recv: 29700000 addr_send: "bc1qpegindepositaddress" addr_recv: "lq1payout" txid_send: "bt9" } } }'))
+        tryVerify(() => item("unconfirmedListRow1") !== null)
+        click("unconfirmedListRow0")
+        tryVerify(() => item("dPegDialog") !== null)
+        tryCompare(item("pegTypeName"), "text", "Peg-In")
+        compare(findChild(item("pegSentRow"), "amount").text, "-0.30000000 BTC")
+        compare(findChild(item("pegRecvRow"), "amount").text, "+0.29700000 L-BTC")
+        compare(item("pegConversionRate").text, "99.00%")
+        compare(item("pegTxid").text, "bt9")
+        compare(item("pegFeeEdit"), null, "a peg-in's fee is not the wallet's to change")
+        verify(!item("pegPayOutLink").enabled)
+        save("wallet-peg-in-popup")
         driver.keyClick(window, Qt.Key_Escape)
         tryVerify(() => driver.findItem(window, "dPegDialog") === null)
     }

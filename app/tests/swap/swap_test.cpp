@@ -493,10 +493,17 @@ TEST_F(SwapTest, PegInWaitsForTheServerAndSaysALostConnectionInItsOwnWords) {
   EXPECT_EQ(p.pegInMinAmount(), "");
   EXPECT_FALSE(p.ready());
   EXPECT_FALSE(p.swapEnabled());
-  p.generateAddress();
   p.accept();
   pump();
+  EXPECT_TRUE(open_kinds().empty());
+  // "Generate address" is not left dead: it says why nothing can be asked for.
+  p.generateAddress();
+  pump();
   EXPECT_TRUE(fake.of(pb::To::kPegInRequest).empty());
+  ASSERT_EQ(open_kinds(), std::vector<QString>{"error"});
+  EXPECT_EQ(dialogs.open()[0].toMap()["text"].toString(), "Unable to execute request right now, try again later");
+  EXPECT_FALSE(p.sent());
+  close_top();
 
   connect_server();
   EXPECT_TRUE(p.ready());
@@ -566,8 +573,9 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   reply("peg_out_amount { amounts { send_amount: 59990000 recv_amount: 58000000 is_send_entered: true fee_rate: 12.3 } }");
   EXPECT_EQ(p.recvAmount(), "0.58000000");
   EXPECT_EQ(p.sendAmount(), "0.6");
-  // With both amounts known the rate shown is theirs (0.58 / 0.6), not the server fee's.
-  EXPECT_EQ(p.priceText(), "Conversion rate 96.67%");
+  // The rate is the peg's own (0.58 / 0.5999, the typed amount less the
+  // deposit's fee), as its details will show it.
+  EXPECT_EQ(p.priceText(), "Conversion rate 96.68%");
 
   EXPECT_FALSE(p.swapEnabled());  // no address yet
   p.setRecvAddress("nonsense");
@@ -664,21 +672,30 @@ TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
         "12 } }");
   p.openFeeBump();
   ASSERT_EQ(p.feeDialog(), "bump");
+  // Two decimals; the slider reaches half as much again as the placed rate,
+  // and the 12 above it is its chip's.
   EXPECT_EQ(p.feeDialogMinText(), "1.00");
-  // Half as much again as the placed rate, above the server's 1.5 x 2; the
-  // quick choice of 12 stays off the slider.
   EXPECT_EQ(p.feeDialogMaxText(), "6.75");
   EXPECT_EQ(p.feeDialogValueText(), "4.50");
+  auto chip_texts = [&] {
+    std::vector<QString> out;
+    for (const auto& c : p.feeChoices()) out.push_back(c.toMap()["text"].toString());
+    return out;
+  };
+  EXPECT_EQ(chip_texts(), (std::vector<QString>{"2.00", "12.00"}));
   p.feeDialogSlide(0.5);
   EXPECT_EQ(p.feeDialogValueText(), "3.88");
-  p.feeDialogSlide(1.0);
-  EXPECT_EQ(p.feeDialogValueText(), "6.75");
-  p.feeDialogChoose(6.5);
   ASSERT_TRUE(p.feeDialogSave());
   auto edits = fake.of(pb::To::kPegEdit);
   ASSERT_EQ(edits.size(), 1u);
   EXPECT_EQ(edits[0].peg_edit().order_id(), "aabb");
-  EXPECT_DOUBLE_EQ(edits[0].peg_edit().fee_rate(), 6.5);
+  EXPECT_DOUBLE_EQ(edits[0].peg_edit().fee_rate(), 3.88);
+  // A new peg-out's dialog: the two-block rate's range in plain decimal form.
+  p.openFeeRates();
+  ASSERT_EQ(p.feeDialog(), "new");
+  EXPECT_EQ(p.feeDialogMinText(), "1.0");
+  EXPECT_EQ(p.feeDialogMaxText(), "3.0");
+  EXPECT_EQ(chip_texts(), (std::vector<QString>{"2.0", "12.0"}));
   reply("peg_edit { success: false error_msg: \"too low\" }");
   ASSERT_TRUE(p.edit_result());
   EXPECT_EQ(p.edit_result()->second, "too low");
@@ -755,6 +772,9 @@ TEST(FeeRates, RangeAndDefault) {
     double min, max, start, def;
   } cases[] = {
       {{{2, 12.3}, {6, 5.0}}, std::nullopt, 1.0, 18.45, 12.3, 12.3},
+      {{{1, 2.5}, {2, 2.5}, {6, 1.0}}, std::nullopt, 1.0, 3.75, 2.5, 2.5},
+      // The ceiling is the two-block rate's; a server rate above it is
+      // reached through its own chip.
       {{{1, 20.0}, {2, 12.3}, {6, 5.0}}, std::nullopt, 1.0, 18.45, 12.3, 12.3},
       {{{6, 5.0}}, std::nullopt, 1.0, 1.5, 1.0, 1.0},
       {{}, std::nullopt, 1.0, 1.5, 1.0, 1.0},

@@ -840,6 +840,26 @@ TEST_F(WalletStateTest, MaxAndEnterInTheAmountField) {
   EXPECT_TRUE(state.outputs().isEmpty());
 }
 
+// MAX with nothing left to send gives 0, which is not a payment: the form
+// says so instead of leaving Review and "Add more outputs" silently disabled.
+TEST_F(WalletStateTest, MaxOfNothingLeftSaysInsufficientFunds) {
+  balance(pb::REG, {{kPolicy, 25000000}});
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.25");
+  ASSERT_TRUE(state.addFormOutput());
+  state.setSendAddress("lq1second");
+  state.maxAmount();
+  EXPECT_EQ(state.sendAmount(), "0.00000000");
+  EXPECT_FALSE(state.validData());
+  EXPECT_TRUE(state.insufficientFunds());
+  // An empty field says nothing; with a balance left, a zero is no shortage.
+  state.setSendAmount("");
+  EXPECT_FALSE(state.insufficientFunds());
+  balance(pb::REG, {{kPolicy, 35000000}});
+  state.setSendAmount("0");
+  EXPECT_FALSE(state.insufficientFunds());
+}
+
 TEST_F(WalletStateTest, LateCreateResultsAreIgnored) {
   balance(pb::REG, {{kPolicy, 100000000}});
   state.setSendAddress("lq1first");
@@ -994,6 +1014,7 @@ TEST_F(WalletStateTest, FiatValuesInTheDefaultCurrency) {
   EXPECT_EQ(row["amount"].toString(), "0.50000000");
   EXPECT_EQ(row["value"].toString(), "45.00 EUR");
   EXPECT_EQ(state.totalValue(), "45.00 EUR");
+  EXPECT_EQ(state.totalValueAmount(), "45.00");  // the phone header puts the name first
   // The USD total in L-BTC at the L-BTC price.
   EXPECT_EQ(state.totalLbtc(), "0.50000000 L-BTC");
   prices({{kPolicy, 3}, {kUsdt, 1}});

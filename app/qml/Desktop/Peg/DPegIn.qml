@@ -113,7 +113,8 @@ Flickable {
                             visible: view.peg.pegAddress === ""
                             kind: "filled"
                             text: qsTr("Generate address")
-                            enabled: !view.peg.sent && view.peg.ready
+                            // Offline, a press says why no address comes.
+                            enabled: !view.peg.sent
                             onClicked: view.peg.generateAddress()
                         }
                         BusyIndicator {

@@ -138,6 +138,14 @@ FocusScope {
                         text: page.ws.totalLbtc
                         secondary: true
                     }
+                    // Until the first sync the figures are not the wallet's yet.
+                    WalletLabel {
+                        objectName: "syncNotice"
+                        Layout.alignment: Qt.AlignRight
+                        visible: !page.ws.syncComplete
+                        text: qsTr("Not synced yet: balances may be incomplete")
+                        color: Theme.warningOrange
+                    }
                 }
                 Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.separator }
                 ListView {

@@ -36,7 +36,15 @@ FocusScope {
                     text: tab.wallet.totalLbtc
                     font.pixelSize: 28
                 }
-                PhoneText { objectName: "totalValue"; text: tab.wallet.currencyTicker + " " + tab.wallet.totalValue; secondary: true }
+                PhoneText { objectName: "totalValue"; text: tab.wallet.currencyTicker + " " + tab.wallet.totalValueAmount; secondary: true }
+                // Until the first sync the figures are not the wallet's yet.
+                PhoneText {
+                    objectName: "syncNotice"
+                    visible: !tab.phone.syncComplete
+                    text: qsTr("Not synced yet: balances may be incomplete")
+                    color: Theme.warningOrange
+                    font.pixelSize: Theme.text13
+                }
                 Item { Layout.fillHeight: true }
             }
             WalletTransactionsButton {

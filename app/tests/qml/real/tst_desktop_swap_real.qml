@@ -129,9 +129,8 @@ TestCase {
         type("0.002")
         tryVerify(() => App.swap.peg.recvAmount !== "" && parseFloat(App.swap.peg.recvAmount) > 0, 30000, "the server's amounts")
         verify(parseFloat(App.swap.peg.recvAmount) < 0.002)
-        // The rate shown is the one of the amounts beside it.
-        const shownRate = (parseFloat(App.swap.peg.recvAmount) * 100 / 0.002).toFixed(2)
-        compare(App.swap.peg.priceText, "Conversion rate " + shownRate + "%")
+        // The rate shown is the peg's own: the typed amount less the deposit's fee.
+        const shownRate = App.swap.peg.priceText
         click("addressField")
         type(bitcoinAddress)
         tryVerify(() => item("pegOutAddressLabel") !== null)
@@ -144,6 +143,7 @@ TestCase {
         compare(order.peg_in, false)
         compare(order.recv_addr, bitcoinAddress)
         compare(order.fee_rate, chosen)
+        compare(shownRate, "Conversion rate " + (order.peg_out_amounts.recv_amount * 100 / order.peg_out_amounts.send_amount).toFixed(2) + "%")
         tryVerify(() => driver.broadcastCount() === broadcasts + 1, 60000, "the deposit is broadcast")
         save("peg_out_sent")
         // The wallet sees its deposit: the deposit's details open.
