@@ -97,7 +97,6 @@ void BM_WalletCacheLookup(benchmark::State& state) {
   const auto ids = all_ids();
   reg::GetAssetsParams q;
   q.xpub = elements::ExtendedKey::from_seed(std::vector<std::uint8_t>(32, 3))->neuter();
-  q.cache_key = kivro_common::CacheCipher(std::array<std::uint8_t, 32>{7});
   q.assets_id = std::vector<reg::AssetId>(ids.begin(), ids.begin() + 10);  // a wallet's ten assets
   (void)registry().get_assets(q);  // resolved once, then answered from the cache
   for (auto _ : state) {

@@ -44,7 +44,8 @@ std::expected<elements::Bytes, AmpError> SwSigner::sign_message(std::span<const 
   auto key = derive_private(path);
   auto secret = key.secret_key();
   if (!secret) base::panic("should not fail");
-  auto sig = elements::sign_ecdsa(*secret, signed_message_hash(message));
+  // The plain RFC 6979 signature: no search for a low R.
+  auto sig = elements::sign_ecdsa(*secret, signed_message_hash(message), elements::RValue::Any);
   elements::secure_wipe(*secret);
   if (!sig) base::panic("should not fail");
   return *sig;

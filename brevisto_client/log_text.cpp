@@ -77,6 +77,30 @@ const std::unordered_set<const FieldDescriptor*>& masked_fields() {
 
 bool is_masked(const FieldDescriptor& field) { return masked_fields().contains(&field); }
 
+// Masked reply values that the log shows by their length, "<N bytes>": the
+// recovered phrase, the PIN-protected data and the descriptors.
+constexpr std::string_view kLengthShownFieldNames[] = {
+    "brevisto.proto.From.EncryptPin.Data.encrypted_data",
+    "brevisto.proto.From.DecryptPin.mnemonic",
+    "brevisto.proto.From.Login.LoginInfo.native_segwit_descriptor",
+    "brevisto.proto.From.Login.LoginInfo.nested_segwit_descriptor",
+};
+
+bool shows_length(const FieldDescriptor& field) {
+  static const auto* fields = [] {
+    auto* out = new std::unordered_set<const FieldDescriptor*>;
+    const auto* pool = brevisto::proto::From::descriptor()->file()->pool();
+    for (std::string_view name : kLengthShownFieldNames) {
+      const FieldDescriptor* f = pool->FindFieldByName(std::string(name));
+      BREVISTO_ASSERT(f != nullptr && f->cpp_type() == FieldDescriptor::CPPTYPE_STRING &&
+                      !f->is_repeated());
+      out->insert(f);
+    }
+    return out;
+  }();
+  return fields->contains(&field);
+}
+
 void write_string(std::string& out, std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
@@ -180,6 +204,12 @@ void write_value(std::string& out, const Message& message, const FieldDescriptor
 
 // A field whose value is present, with its mask applied.
 void write_present(std::string& out, const Message& message, const FieldDescriptor& field) {
+  if (shows_length(field)) {
+    std::string scratch;
+    const std::string& v = message.GetReflection()->GetStringReference(message, &field, &scratch);
+    write_string(out, fmt::format("<{} bytes>", v.size()));
+    return;
+  }
   if (is_masked(field)) {
     write_string(out, kMaskedValue);
     return;

@@ -4,7 +4,9 @@
 // behind "from ui: " and "to ui: ". Members follow the schema's declaration
 // order, case names are the case fields' names in upper camel case,
 // enumerations are written as their numbers, and secrets are replaced by one
-// fixed placeholder (`kMaskedValue`). Building the text cannot fail.
+// fixed placeholder (`kMaskedValue`), except the reply's recovered phrase,
+// PIN-protected data and descriptors, which read "<N bytes>" with their
+// length. Building the text cannot fail.
 
 #include <cstdint>
 #include <string>

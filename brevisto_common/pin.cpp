@@ -179,7 +179,7 @@ std::expected<std::string, PinError> pin_encrypt(std::string_view secret, std::s
                                                  const PinServerSettings& settings) {
   auto client = pin_client_new(proxy, settings);
   if (!client) return std::unexpected(client.error());
-  auto data = kivro_pin_client::encrypt_with_pin(*client, elements::as_bytes(secret), pin);
+  auto data = kivro_pin_client::encrypt(*client, elements::as_bytes(secret), pin);
   if (!data) {
     base::log::warn(kTarget, "PIN encryption failed: {}", data.error().debug());
     return std::unexpected(map_client_error(data.error()));
@@ -194,7 +194,7 @@ std::expected<std::string, PinError> pin_decrypt(std::string_view pin_data, std:
   if (!data) return std::unexpected(PinError::invalid_data(fmt::format("Can't decrypt PinData: {}", data.error())));
   auto client = pin_client_new(proxy, settings);
   if (!client) return std::unexpected(client.error());
-  auto plain = kivro_pin_client::decrypt_with_pin(*client, *data, pin);
+  auto plain = kivro_pin_client::decrypt(*client, *data, pin);
   if (!plain) {
     base::log::warn(kTarget, "PIN decryption failed: {}", plain.error().debug());
     return std::unexpected(map_client_error(plain.error(), data->hmac.has_value()));

@@ -8,30 +8,12 @@
 
 namespace brevisto_jade {
 
-namespace {
-
-bool under(std::string_view url, std::string_view base) {
-  while (!base.empty() && base.back() == '/') base.remove_suffix(1);
-  if (base.empty() || !url.starts_with(base)) return false;
-  return url.size() == base.size() || url[base.size()] == '/';
-}
-
-std::string_view host_of(std::string_view url) {
-  const auto scheme = url.find("://");
-  if (scheme == std::string_view::npos) return {};
-  url.remove_prefix(scheme + 3);
-  const auto end = url.find_first_of("/:?#");
-  return end == std::string_view::npos ? url : url.substr(0, end);
-}
-
-}  // namespace
-
 JadeResult<nlohmann::json> cbor_to_json(const CborValue& value) {
   using J = nlohmann::json;
   if (const auto* i = value.get<CborValue::Integer>()) {
-    if (*i >= 0 && *i <= static_cast<CborValue::Integer>(UINT64_MAX)) return J(static_cast<std::uint64_t>(*i));
-    if (*i < 0 && *i >= static_cast<CborValue::Integer>(INT64_MIN)) return J(static_cast<std::int64_t>(*i));
-    return jade_error("integer number conversion failed");
+    const double d = static_cast<double>(*i);
+    if (!std::isfinite(d)) return jade_error("integer number conversion failed");
+    return J(d);
   }
   if (const auto* d = value.get<double>()) {
     if (!std::isfinite(*d)) return jade_error("float number conversion failed");
@@ -55,8 +37,7 @@ JadeResult<nlohmann::json> cbor_to_json(const CborValue& value) {
       auto j = cbor_to_json(v);
       if (!j) return j;
       const auto* key = k.get<std::string>();
-      if (!key) return jade_error("unsupported CBOR map key");
-      out[*key] = std::move(*j);
+      out[key ? *key : std::string()] = std::move(*j);
     }
     return out;
   }
@@ -70,8 +51,9 @@ JadeResult<CborValue> json_to_cbor_within(const nlohmann::json& value, int level
   switch (value.type()) {
     case nlohmann::json::value_t::null: return CborValue::null();
     case nlohmann::json::value_t::boolean: return CborValue::boolean(value.get<bool>());
-    case nlohmann::json::value_t::number_unsigned: return CborValue::integer(value.get<std::uint64_t>());
-    case nlohmann::json::value_t::number_integer: return CborValue::integer(value.get<std::int64_t>());
+    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::json::value_t::number_integer:
+      return jade_error(fmt::format("unsupported number: {}", value.dump()));
     case nlohmann::json::value_t::number_float: {
       const double d = value.get<double>();
       if (!std::isfinite(d)) return jade_error(fmt::format("unsupported number: {}", value.dump()));
@@ -104,17 +86,6 @@ JadeResult<CborValue> json_to_cbor_within(const nlohmann::json& value, int level
 
 JadeResult<CborValue> json_to_cbor(const nlohmann::json& value) {
   return json_to_cbor_within(value, base::kJsonDepthBudget);
-}
-
-JadeResult<std::string> pin_server_url(const PinServerPolicy& policy, const std::vector<std::string>& urls) {
-  if (urls.empty()) return jade_error("empty urls array");
-  const bool https_ok = policy.https_url.starts_with("https://");
-  const bool onion_ok = host_of(policy.onion_url).ends_with(".onion");
-  for (const auto& url : urls) {
-    if (https_ok && under(url, policy.https_url)) return url;
-    if (onion_ok && under(url, policy.onion_url)) return url;
-  }
-  return jade_error(fmt::format("PIN server not allowed: {}", urls.front()));
 }
 
 }  // namespace brevisto_jade

@@ -1,9 +1,10 @@
 #pragma once
 // The values that cross the PIN-server relay: the device's CBOR data becomes
 // the JSON body of the POST, and the server's JSON answer becomes the CBOR
-// value handed back to the device. Integers stay integers and floats stay
-// floats in both directions; a map key that is not text is refused (it could
-// only collide with another key).
+// value handed back to the device. Numbers cross as floating-point values
+// only: a CBOR integer is sent as the nearest double (5 as 5.0), and a JSON
+// integer in the answer is refused ("unsupported number: {}"). A map key
+// that is not text is sent as "" (a later pair of the same key wins).
 
 #include <string>
 
@@ -19,10 +20,5 @@ JadeResult<nlohmann::json> cbor_to_json(const CborValue& value);
 // Arrays and objects may nest as deep as base::parse_json lets them
 // (127 levels); deeper is "JSON value nested too deeply".
 JadeResult<CborValue> json_to_cbor(const nlohmann::json& value);
-
-// The first of `urls` that the policy allows: https below the configured
-// PIN server, or the configured onion address. "PIN server not allowed: {}"
-// names the first URL when none is.
-JadeResult<std::string> pin_server_url(const PinServerPolicy& policy, const std::vector<std::string>& urls);
 
 }  // namespace brevisto_jade

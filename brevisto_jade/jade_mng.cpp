@@ -294,14 +294,14 @@ JadeResult<bool> JadeMng::auth_user(const ReqAuthUser& params) {
 }
 
 JadeResult<CborValue> JadeMng::http_request(const RespHttpRequestParams& params) {
+  // The device names its own PIN server; only the first address is used.
   if (params.urls.empty()) return jade_error("empty urls array");
-  auto url = pin_server_url(options_.pin_server, params.urls);
-  if (!url) return std::unexpected(url.error());
+  const std::string& url = params.urls.front();
   auto json = cbor_to_json(params.data);
   if (!json) return std::unexpected(json.error());
   const std::string body = json->dump();
   if (body.size() > kPinRelayMaxBody) return jade_error("PIN server request too large");
-  auto resp = http_.request("POST", *url, {{"Content-Type", "application/json"}, {"Accept", "application/json"}}, body);
+  auto resp = http_.request("POST", url, {{"Content-Type", "application/json"}, {"Accept", "application/json"}}, body);
   if (!resp) return jade_error(resp.error().text());
   if (resp->status >= 400) return jade_error(fmt::format("PIN server answered HTTP status {}", resp->status));
   if (resp->body.size() > kPinRelayMaxBody) return jade_error("PIN server answer too large");

@@ -91,14 +91,6 @@ enum class JadeMngStatus : std::uint8_t {
 // guard goes. Runs under the status lock: it must not take a guard.
 using JadeStatusCallback = std::function<void(std::optional<JadeMngStatus>)>;
 
-// The PIN servers the relay may contact: the configured server's https
-// address and its onion address (either may be empty). A URL is allowed when
-// it is one of these or lies below one of them.
-struct PinServerPolicy {
-  std::string https_url;
-  std::string onion_url;
-};
-
 struct JadeStatusShared {
   std::mutex mu;
   std::uint64_t count = 0;
@@ -136,7 +128,6 @@ class JadeStatusGuard {
 
 struct JadeMngOptions {
   std::optional<brevisto_types::ProxyAddress> proxy;
-  PinServerPolicy pin_server;
   // Trusted in addition to the system store by the PIN relay (tests).
   std::string extra_ca_file;
   std::shared_ptr<JadeClock> clock;  // the system clock when empty

@@ -14,7 +14,7 @@ std::string_view text(SignError e) {
   return "unknown signing error";
 }
 
-std::expected<Bytes, SignError> sign_ecdsa(ByteView secret, const Hash256& hash) {
+std::expected<Bytes, SignError> sign_ecdsa(ByteView secret, const Hash256& hash, RValue r_value) {
   const secp256k1_context* ctx = base::secp_context();
   if (secret.size() != 32 || secp256k1_ec_seckey_verify(ctx, secret.data()) != 1) {
     return std::unexpected(SignError::InvalidSecretKey);
@@ -30,7 +30,7 @@ std::expected<Bytes, SignError> sign_ecdsa(ByteView secret, const Hash256& hash)
     }
     std::array<std::uint8_t, 64> compact{};
     secp256k1_ecdsa_signature_serialize_compact(ctx, compact.data(), &sig);
-    if (compact[0] < 0x80) break;
+    if (r_value == RValue::Any || compact[0] < 0x80) break;
     ++counter;
     for (int i = 0; i < 4; ++i) extra[i] = static_cast<std::uint8_t>(counter >> (8 * i));
   }

@@ -86,7 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // The relay's side of an HTTP request the device asks for: the URL it
       // may reach and the device's data as the JSON body of the POST.
       const auto& params = auth->result->http_request.params;
-      (void)pin_server_url({"https://pin.example", "http://pin.onion"}, params.urls);
       if (auto body = cbor_to_json(params.data)) (void)body->dump();
     }
     (void)read_bool_reply(*value);

@@ -1,6 +1,7 @@
 #pragma once
-// The sealed files of the registry's per-wallet caches (AES-256-GCM-SIV, the
-// 12-byte nonce in front), and small time and text helpers.
+// The sealed files of the registry's per-wallet caches (AES-256-GCM-SIV under
+// a key derived from the wallet's extended public key, the 12-byte nonce in
+// front), and small time and text helpers.
 //
 // Sealed file: nonce (12) || ciphertext (n) || tag (16).
 
@@ -37,10 +38,9 @@ class CacheCipher {
 
 // SHA-256 of compressed public key (33) || chain code (32) || the network's
 // message-start bytes reversed (main f9beb4d9, testnet 0b110907). Depth,
-// parent fingerprint and child number do not enter. Everything that enters is
-// public, so whoever has the extended public key has this key: it keeps
-// nothing secret, and the registry's caches are sealed under a secret key of
-// the caller's instead (CacheCipher from its bytes).
+// parent fingerprint and child number do not enter. The key is as secret as
+// the extended public key: the registry's callers keep that key to themselves
+// (the worker's is made from random bytes and kept in its settings).
 std::expected<CacheCipher, CommonError> registry_cache_key(const elements::ExtendedKey& xpub);
 
 struct Sealed {

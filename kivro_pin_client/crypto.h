@@ -83,18 +83,6 @@ class Exchange {
   std::array<Bytes32, 4> keys_{};
 };
 
-struct SealedRequest {
-  Bytes33 cke;
-  Bytes encrypted_data;  // 16-byte IV followed by 144 bytes of ciphertext
-  Bytes32 hmac;          // over cke || encrypted_data under the request MAC key
-};
-
-// The 129-byte payload: SHA-256(PIN) | 32 bytes entropy | 31 + recovery id |
-// 64-byte compact signature by `pin_identifier` over SHA-256(cke | PIN
-// secret | entropy).
-Bytes build_payload(const Bytes33& cke, std::string_view pin, const Bytes32& pin_identifier);
-SealedRequest build_request(const Exchange& exchange, std::string_view pin, const Bytes32& pin_identifier);
-
 enum class ReplyError { Mac, Decryption };
 // Checks the MAC over the decoded `encrypted_key` bytes, then decrypts the
 // ciphertext after the 16-byte IV.

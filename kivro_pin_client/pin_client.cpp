@@ -237,7 +237,7 @@ std::expected<Bytes, PinClientError> fetch_server_key(const PinClient& client, s
   return std::move(*key);
 }
 
-std::expected<PinData, PinClientError> encrypt_with_pin(const PinClient& client, elements::ByteView secret,
+std::expected<PinData, PinClientError> encrypt(const PinClient& client, elements::ByteView secret,
                                                         std::string_view pin) {
   Bytes32 identifier = random_secret_key();
   auto server_key = fetch_server_key(client, pin, identifier, "set_pin");
@@ -258,7 +258,7 @@ std::expected<PinData, PinClientError> encrypt_with_pin(const PinClient& client,
   return data;
 }
 
-std::expected<Bytes, PinClientError> decrypt_with_pin(const PinClient& client, const PinData& data,
+std::expected<Bytes, PinClientError> decrypt(const PinClient& client, const PinData& data,
                                                       std::string_view pin) {
   // A record handed in by the caller is outside input: check its shape
   // before it reaches the key operations.

@@ -17,6 +17,7 @@
 #include "elements/encoding.h"
 #include "kivro_common/http_agent.h"
 #include "kivro_pin_client/crypto.h"
+#include "kivro_pin_client/pin_request.h"
 
 namespace kivro_pin_client {
 
@@ -108,12 +109,12 @@ std::expected<elements::Bytes, PinClientError> fetch_server_key(const PinClient&
 
 // Registers a fresh PIN identifier with the server and seals the secret under
 // the server key; the result always carries its HMAC.
-std::expected<PinData, PinClientError> encrypt_with_pin(const PinClient& client, elements::ByteView secret,
+std::expected<PinData, PinClientError> encrypt(const PinClient& client, elements::ByteView secret,
                                                         std::string_view pin);
 
 // Fetches the server key for the record's identifier, checks the HMAC when the
 // record has one, and decrypts.
-std::expected<elements::Bytes, PinClientError> decrypt_with_pin(const PinClient& client, const PinData& data,
+std::expected<elements::Bytes, PinClientError> decrypt(const PinClient& client, const PinData& data,
                                                                 std::string_view pin);
 
 }  // namespace kivro_pin_client

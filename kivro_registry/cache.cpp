@@ -51,10 +51,9 @@ std::string ids_text(const std::vector<AssetId>& ids) {
 
 }  // namespace
 
-Cache Cache::empty(std::optional<elements::ExtendedKey> xpub, std::optional<kivro_common::CacheCipher> key) {
+Cache Cache::empty(std::optional<elements::ExtendedKey> xpub) {
   Cache c;
   c.xpub = std::move(xpub);
-  c.key = std::move(key);
   return c;
 }
 
@@ -183,20 +182,33 @@ std::expected<CacheFiles::Locked, RegistryError> CacheFiles::lock() {
   return Locked(*this, std::move(*guard));
 }
 
-Cache CacheFiles::Locked::load(const elements::ExtendedKey& xpub, const kivro_common::CacheCipher& key) {
+namespace {
+
+// The whole file opened under `key`, or the error's text.
+std::expected<elements::Bytes, std::string> open_file(const fs::path& path, const kivro_common::CacheCipher& key) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(std::error_code(errno, std::generic_category()).message());
+  auto plain = kivro_common::aead_decrypt_file(fd, key);
+  ::close(fd);
+  if (!plain) return std::unexpected(plain.error().text());
+  return std::move(*plain);
+}
+
+}  // namespace
+
+Cache CacheFiles::Locked::load(const elements::ExtendedKey& xpub) {
   const elements::ExtendedKey pub = xpub.neuter();
   auto it = files_.files_.find(cache_file_name(pub));
-  if (it == files_.files_.end()) return Cache::empty(pub, key);
+  if (it == files_.files_.end()) return Cache::empty(pub);
 
   auto fail = [&](const std::string& why) {
     log::warn(kTarget, "couldn't deserialize cached file due to {}", why);
-    return Cache::empty(pub, key);
+    return Cache::empty(pub);
   };
-  const int fd = ::open(it->second.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(std::error_code(errno, std::generic_category()).message());
-  auto plain = kivro_common::aead_decrypt_file(fd, key);
-  ::close(fd);
-  if (!plain) return fail(plain.error().text());
+  auto key = kivro_common::registry_cache_key(pub);
+  if (!key) return fail(key.error().text());
+  auto plain = open_file(it->second, *key);
+  if (!plain) return fail(plain.error());
   auto cache = decode_cache(*plain);
   elements::secure_wipe(plain->data(), plain->size());
   if (!cache) return fail(cache.error());
@@ -209,15 +221,16 @@ Cache CacheFiles::Locked::load(const elements::ExtendedKey& xpub, const kivro_co
     icon = acceptable_icon(icon->second) ? std::next(icon) : cache->icons.erase(icon);
   }
   cache->xpub = pub;
-  cache->key = key;
   return std::move(*cache);
 }
 
 std::expected<void, RegistryError> CacheFiles::Locked::write(const Cache& cache) {
-  BREVISTO_ASSERT(cache.xpub.has_value() && cache.key.has_value());
+  BREVISTO_ASSERT(cache.xpub.has_value());
   const elements::ExtendedKey pub = cache.xpub->neuter();
+  auto key = kivro_common::registry_cache_key(pub);
+  if (!key) return std::unexpected(RegistryError::from(key.error()));
   std::string plain = encode_cache(cache);
-  auto sealed = kivro_common::aead_encrypt_prefixed(elements::Bytes(plain.begin(), plain.end()), *cache.key);
+  auto sealed = kivro_common::aead_encrypt_prefixed(elements::Bytes(plain.begin(), plain.end()), *key);
   elements::secure_wipe(plain.data(), plain.size());
   if (!sealed) return std::unexpected(RegistryError::from(sealed.error()));
   std::string file(sealed->nonce.begin(), sealed->nonce.end());
@@ -229,6 +242,26 @@ std::expected<void, RegistryError> CacheFiles::Locked::write(const Cache& cache)
   if (auto w = base::write_file_atomic(path, file); !w) return std::unexpected(RegistryError::io(w.error()));
   files_.files_.emplace(name, path);
   return {};
+}
+
+std::expected<bool, RegistryError> CacheFiles::Locked::reseal(const elements::ExtendedKey& xpub,
+                                                              const kivro_common::CacheCipher& old_key) {
+  const elements::ExtendedKey pub = xpub.neuter();
+  auto it = files_.files_.find(cache_file_name(pub));
+  if (it == files_.files_.end()) return false;
+  auto plain = open_file(it->second, old_key);
+  if (!plain) return false;
+  auto key = kivro_common::registry_cache_key(pub);
+  if (!key) {
+    elements::secure_wipe(plain->data(), plain->size());
+    return std::unexpected(RegistryError::from(key.error()));
+  }
+  auto sealed = kivro_common::aead_encrypt_prefixed(std::move(*plain), *key);
+  if (!sealed) return std::unexpected(RegistryError::from(sealed.error()));
+  std::string file(sealed->nonce.begin(), sealed->nonce.end());
+  file.append(sealed->sealed.begin(), sealed->sealed.end());
+  if (auto w = base::write_file_atomic(it->second, file); !w) return std::unexpected(RegistryError::io(w.error()));
+  return true;
 }
 
 std::expected<void, RegistryError> CacheFiles::Locked::forget(const elements::ExtendedKey& xpub) {

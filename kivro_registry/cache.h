@@ -2,14 +2,11 @@
 // The per-wallet caches: what a wallet has already resolved and which ids the
 // local store was found not to know. One sealed file per wallet in
 // <registry dir>/cached, named by the SHA-256 (hex) of the wallet's extended
-// public key text. The extended public key is public (its owner keeps it in
-// the clear), so it only names the file: the file is sealed under a
-// secret 32-byte key that the caller keeps with the wallet's other secrets
-// and hands in with every lookup. The plaintext is the CBOR map {assets,
-// icons, missing_assets, missing_icons}; the key is never written here. A
-// file that does not open under the key (one sealed under another key, for
-// example an older key derived from the extended public key) counts as no
-// cache and is replaced by the next write. Files are replaced atomically.
+// public key text and sealed under the key derived from that extended public
+// key (kivro_common::registry_cache_key), built for each read and write and
+// never stored. The plaintext is the CBOR map {assets, icons, missing_assets,
+// missing_icons}. A file that does not open under the key counts as no cache
+// and is replaced by the next write. Files are replaced atomically.
 
 #include <expected>
 #include <filesystem>
@@ -33,10 +30,8 @@ struct Cache {
   std::vector<AssetId> missing_assets;  // in order of addition
   std::vector<AssetId> missing_icons;
   std::optional<elements::ExtendedKey> xpub;  // never written
-  std::optional<kivro_common::CacheCipher> key;  // never written, never shown
 
-  static Cache empty(std::optional<elements::ExtendedKey> xpub = std::nullopt,
-                     std::optional<kivro_common::CacheCipher> key = std::nullopt);
+  static Cache empty(std::optional<elements::ExtendedKey> xpub = std::nullopt);
 };
 
 std::string encode_cache(const Cache& cache);
@@ -59,10 +54,17 @@ class CacheFiles {
     // Never fails: no file, a file that does not open or decode (warning
     // "couldn't deserialize cached file due to <error>"), all give the empty
     // cache. Records that fail verification are left out.
-    Cache load(const elements::ExtendedKey& xpub, const kivro_common::CacheCipher& key);
-    // Needs the cache's xpub and key. Cbor, Common or Io. The cache of a
-    // forgotten wallet is not written.
+    Cache load(const elements::ExtendedKey& xpub);
+    // Needs the cache's xpub. Cbor, Common or Io. The cache of a forgotten
+    // wallet is not written.
     std::expected<void, RegistryError> write(const Cache& cache);
+    // A wallet file sealed under `old_key` (a key the caller kept before the
+    // caches were sealed under their extended public key) is written again
+    // under the derived key, records unchanged: true. No file, or one that
+    // does not open under `old_key`, is left as it is: false. Cbor, Common or
+    // Io when the new file cannot be written.
+    std::expected<bool, RegistryError> reseal(const elements::ExtendedKey& xpub,
+                                              const kivro_common::CacheCipher& old_key);
     // Deletes the wallet's file; no later write (of a lookup or refresh
     // still running for it) brings it back. Io when the file stays.
     std::expected<void, RegistryError> forget(const elements::ExtendedKey& xpub);

@@ -88,11 +88,10 @@ RegistryInfos restricted(const Cache& cache, const std::vector<AssetId>& ids, Re
 }
 
 std::expected<RegistryInfos, RegistryError> cache_lookup(Registry::State& s, const std::vector<AssetId>& ids,
-                                                         const Config& config, const elements::ExtendedKey& xpub,
-                                                         const kivro_common::CacheCipher& key) {
+                                                         const Config& config, const elements::ExtendedKey& xpub) {
   auto locked = s.caches->lock();
   if (!locked) return std::unexpected(locked.error());
-  Cache cache = locked->load(xpub, key);
+  Cache cache = locked->load(xpub);
   if (log::enabled(log::Level::Debug, kTarget)) log::debug(kTarget, "`get_assets` using cache {}", debug_string(cache));
 
   std::vector<AssetId> cached, to_resolve;
@@ -258,10 +257,10 @@ std::expected<RegistrySource, RegistryError> refresh_kind(Registry::State& s, co
   }
   log::debug(kRegistryTarget, "downloaded {} {}", downloaded, text(kind));
 
-  if (p.xpub && p.cache_key) {
+  if (p.xpub) {
     auto locked = s.caches->lock();
     if (!locked) return std::unexpected(locked.error());
-    Cache cache = locked->load(*p.xpub, *p.cache_key);
+    Cache cache = locked->load(*p.xpub);
     auto update = [](auto& cached, std::vector<AssetId>& missing, const auto& fresh) {
       std::unordered_set<AssetId, AssetIdHash> arrived;
       for (const auto& [id, record] : fresh) {
@@ -347,7 +346,7 @@ std::expected<RegistryInfos, RegistryError> Registry::get_assets(const GetAssets
     return filtered(all->first, all->second, q);
   }
   if (q.category || q.names || q.tickers) return std::unexpected(RegistryError::plain(RegistryError::Kind::GetAssetsIdNotAlone));
-  if (q.xpub && q.cache_key) return cache_lookup(s, *q.assets_id, q.config, *q.xpub, *q.cache_key);
+  if (q.xpub) return cache_lookup(s, *q.assets_id, q.config, *q.xpub);
   // Ids alone: look the ids up instead of reading every record.
   auto local = s.store->lookup(n, *q.assets_id);
   if (!local) return std::unexpected(local.error());
@@ -379,6 +378,13 @@ std::expected<void, RegistryError> Registry::forget_cache(const elements::Extend
   auto locked = state_->caches->lock();
   if (!locked) return std::unexpected(locked.error());
   return locked->forget(xpub);
+}
+
+std::expected<bool, RegistryError> Registry::reseal_cache(const elements::ExtendedKey& xpub,
+                                                         const kivro_common::CacheCipher& old_key) const {
+  auto locked = state_->caches->lock();
+  if (!locked) return std::unexpected(locked.error());
+  return locked->reseal(xpub, old_key);
 }
 
 void Registry::poison_cache_lock() const { state_->caches->poison(); }
@@ -434,6 +440,13 @@ std::expected<void, RegistryError> registry_forget_cache(const elements::Extende
   auto r = current();
   if (!r) return std::unexpected(RegistryError::plain(RegistryError::Kind::RegistryUninitialized));
   return r->forget_cache(xpub);
+}
+
+std::expected<bool, RegistryError> registry_reseal_cache(const elements::ExtendedKey& xpub,
+                                                         const kivro_common::CacheCipher& old_key) {
+  auto r = current();
+  if (!r) return std::unexpected(RegistryError::plain(RegistryError::Kind::RegistryUninitialized));
+  return r->reseal_cache(xpub, old_key);
 }
 
 }  // namespace kivro_registry

@@ -41,16 +41,13 @@ struct GetAssetsParams {
   std::optional<std::vector<std::string>> tickers;
   std::optional<AssetCategory> category;
   Config config;
-  // The wallet's cache takes part only when both are given: the extended
-  // public key names its file, the secret key seals it.
+  // The wallet whose cache takes part (its file's name and key).
   std::optional<elements::ExtendedKey> xpub;
-  std::optional<kivro_common::CacheCipher> cache_key;
 };
 
 struct RefreshAssetsParams {
   Config config;
-  std::optional<elements::ExtendedKey> xpub;  // with cache_key, as for a lookup
-  std::optional<kivro_common::CacheCipher> cache_key;
+  std::optional<elements::ExtendedKey> xpub;  // as for a lookup
   bool assets = false;
   bool icons = false;
   friend bool operator==(const RefreshAssetsParams&, const RefreshAssetsParams&) = default;
@@ -85,6 +82,10 @@ class Registry {
 
   // Deletes a wallet's cache for good (CacheFiles::Locked::forget).
   std::expected<void, RegistryError> forget_cache(const elements::ExtendedKey& xpub) const;
+  // Re-seals a wallet's cache file that was sealed under `old_key` under the
+  // key of its extended public key (CacheFiles::Locked::reseal).
+  std::expected<bool, RegistryError> reseal_cache(const elements::ExtendedKey& xpub,
+                                                  const kivro_common::CacheCipher& old_key) const;
 
   // Test hooks: marks a lock as poisoned, as a failure inside it would.
   void poison_cache_lock() const;
@@ -103,5 +104,7 @@ std::expected<void, RegistryError> init(const std::filesystem::path& registry_di
 std::expected<RegistryInfos, RegistryError> get_assets(const GetAssetsParams& params);
 std::expected<RegistrySource, RegistryError> registry_refresh_assets(const RefreshAssetsParams& params);
 std::expected<void, RegistryError> registry_forget_cache(const elements::ExtendedKey& xpub);
+std::expected<bool, RegistryError> registry_reseal_cache(const elements::ExtendedKey& xpub,
+                                                         const kivro_common::CacheCipher& old_key);
 
 }  // namespace kivro_registry

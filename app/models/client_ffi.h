@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 namespace app::models {
 
@@ -31,6 +32,22 @@ class Lib {
   QString path_;
   std::unique_ptr<QLibrary> dyn_lib_;
   std::unique_ptr<bre_visto_client_ffi::NativeLibrary> lib_;
+};
+
+// The app's base error: a message, which is also its text form.
+class BreVistoException {
+ public:
+  explicit BreVistoException(std::string message) : message_(std::move(message)) {}
+  const std::string& text() const { return message_; }
+
+ private:
+  std::string message_;
+};
+
+// What a request gives while no client is started.
+class ClientNotInitializedException : public BreVistoException {
+ public:
+  ClientNotInitializedException() : BreVistoException("client is not initialized") {}
 };
 
 // Whether a client has been started.

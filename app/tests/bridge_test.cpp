@@ -2,6 +2,7 @@
 // login order, the reply pump, the dispatcher cases and back navigation.
 #include "app/common/utils/build_config.h"
 #include "app/providers/wallet/brevisto_wallet.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -340,18 +341,29 @@ TEST_F(Bridge, DispatcherCases) {
   EXPECT_EQ(w->recvMsg(pb::From{}).error().rfind("invalid message: ", 0), 0u);
 }
 
-TEST_F(Bridge, SignRequestWithoutSessionIsRefusedAtOnce) {
+TEST_F(Bridge, SignRequestWithoutSessionIsIgnoredWithAWarning) {
   auto w = started();
+  brevisto_client::testing::CaptureLogger logs;
+  const auto sent_before = fake.requests().size();
   pb::From from;
   from.mutable_signer_request()->set_req_id("q9");
   from.mutable_signer_request()->set_origin("x.example");
   from.mutable_signer_request()->mutable_sign();
   ASSERT_TRUE(w->recvMsg(from));
-  ASSERT_FALSE(fake.requests().empty());
-  const auto refusal = fake.requests().back();
-  ASSERT_TRUE(refusal.has_signer_response());
-  EXPECT_EQ(refusal.signer_response().req_id(), "q9");
-  EXPECT_FALSE(refusal.signer_response().accept());
+  EXPECT_EQ(fake.requests().size(), sent_before);
+  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(logs.has_at(base::log::Level::Warn,
+                          "Ignoring signer request: origin \"x.example\" has no matching session"));
+}
+
+TEST_F(Bridge, NotifyListenersWritesItsDebugLine) {
+  BrevistoWallet w(deps(lib));
+  brevisto_client::testing::CaptureLogger logs;
+  int changes = 0;
+  QObject::connect(&w, &BrevistoWallet::changed, [&] { ++changes; });
+  w.notifyListeners();
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(logs.has_at(base::log::Level::Debug, "BrevistoWallet::notifyListeners() called"));
 }
 
 TEST_F(Bridge, StartupLinkIsHandledAtTheFirstWalletLoadOnly) {

@@ -1,8 +1,12 @@
 #include "brevisto_amp/keys.h"
 
 #include <gtest/gtest.h>
+#include <secp256k1.h>
+
+#include <string>
 
 #include "brevisto_amp/sw_signer.h"
+#include "base/secp_context.h"
 #include "elements/ecdsa.h"
 
 namespace brevisto_amp {
@@ -31,6 +35,31 @@ TEST(AmpKeys, SoftwareSignerKeys) {
   EXPECT_EQ(*a, *main->sign_message(path, "challenge"));
   EXPECT_TRUE(elements::verify_ecdsa(main->xpub(path)->public_key(), signed_message_hash("challenge"), *a));
   EXPECT_FALSE(SwSigner::create("not a phrase", AmpNetwork::Liquid));
+}
+
+// The message signature is the first RFC 6979 one: about half of them have an
+// R with its high bit set (33 DER bytes), which a low-R search would replace.
+TEST(AmpKeys, MessageSignaturesKeepTheirFirstR) {
+  auto signer = *SwSigner::create(kPhrase, AmpNetwork::Liquid);
+  const std::uint32_t path[] = {kLoginKeyIndex};
+  auto secret = signer.derive_private(path).secret_key();
+  ASSERT_TRUE(secret);
+  int high_r = 0;
+  for (int i = 0; i < 16; ++i) {
+    const std::string message = "challenge " + std::to_string(i);
+    const auto hash = signed_message_hash(message);
+    secp256k1_ecdsa_signature plain;
+    ASSERT_EQ(secp256k1_ecdsa_sign(base::secp_context(), &plain, hash.data(), secret->data(), nullptr, nullptr), 1);
+    elements::Bytes der(72);
+    std::size_t len = der.size();
+    secp256k1_ecdsa_signature_serialize_der(base::secp_context(), der.data(), &len, &plain);
+    der.resize(len);
+    const auto sig = signer.sign_message(path, message);
+    ASSERT_TRUE(sig);
+    EXPECT_EQ(*sig, der) << message;
+    high_r += der[3] == 33;  // 0x30 len 0x02 rlen
+  }
+  EXPECT_GT(high_r, 0);
 }
 
 TEST(AmpKeys, GaitPathText) {

@@ -89,8 +89,8 @@ TEST(RegistryConfig, EnvironmentsAndProxy) {
 
   auto refresh = registry_refresh_params(brevisto_types::Env::Prod,
                                          elements::ExtendedKey::from_seed(std::vector<std::uint8_t>(32, 1))->neuter(),
-                                         kivro_common::CacheCipher(std::array<std::uint8_t, 32>{}), std::nullopt);
-  EXPECT_TRUE(refresh.assets && refresh.icons && refresh.xpub && refresh.cache_key);
+                                         std::nullopt);
+  EXPECT_TRUE(refresh.assets && refresh.icons && refresh.xpub);
 }
 
 TEST(ResolveRegistryAssets, BuiltInAssetsResolveThroughTheWalletCache) {
@@ -100,26 +100,22 @@ TEST(ResolveRegistryAssets, BuiltInAssetsResolveThroughTheWalletCache) {
   init_registry(dir);  // a second start of the worker
   const auto xpub = elements::ExtendedKey::from_seed(std::vector<std::uint8_t>(32, 2))->neuter();
   const std::vector<AssetId> ids = {AssetId::from_hex_or_die(kUsdt)};
-  std::array<std::uint8_t, 32> secret{};
-  secret.fill(0x5c);
-  const kivro_common::CacheCipher cache_key(secret);
-  auto assets = resolve_registry_assets(brevisto_types::Env::Prod, xpub, cache_key, std::nullopt, ids);
+  auto assets = resolve_registry_assets(brevisto_types::Env::Prod, xpub, std::nullopt, ids);
   ASSERT_TRUE(assets) << assets.error();
   ASSERT_EQ(assets->size(), 1u);
   EXPECT_EQ((*assets)[0].ticker, "USDt");
   EXPECT_EQ((*assets)[0].domain, "tether.to");
   EXPECT_TRUE((*assets)[0].icon);
 
-  // The wallet's cache file opens with the secret key only, never with the
-  // key that the extended public key alone gives. (The registry is the
-  // process's: run alone, as CTest runs it, this test set it up here.)
+  // The wallet's cache file opens with the key of its extended public key.
+  // (The registry is the process's: run alone, as CTest runs it, this test
+  // set it up here.)
   const auto path = dir / "registry" / "cached" / kivro_registry::cache_file_name(xpub);
   if (std::filesystem::exists(path)) {
     auto file = base::read_file(path);
     ASSERT_TRUE(file);
     const elements::Bytes sealed(file->begin(), file->end());
-    EXPECT_TRUE(kivro_common::aead_decrypt_prefixed(sealed, cache_key));
-    EXPECT_FALSE(kivro_common::aead_decrypt_prefixed(sealed, *kivro_common::registry_cache_key(xpub)));
+    EXPECT_TRUE(kivro_common::aead_decrypt_prefixed(sealed, *kivro_common::registry_cache_key(xpub)));
   }
   // The directory stays: the process keeps this registry for later tests.
 }

@@ -28,7 +28,7 @@ aes::Cipher cipher_of(std::uint8_t b) {
 
 TxCache sample() {
   TxCache cache;
-  CachedTx tx;
+  Transaction tx;
   tx.txid.bytes.fill(0x42);
   tx.created_at.value = 1234;
   tx.amounts[AssetId{}] = -7;

@@ -13,8 +13,8 @@
 namespace brevisto_client::worker {
 namespace {
 
-CachedTx tx_at(std::uint64_t created, std::uint32_t height, std::uint8_t id) {
-  CachedTx t;
+Transaction tx_at(std::uint64_t created, std::uint32_t height, std::uint8_t id) {
+  Transaction t;
   t.txid.bytes.fill(id);
   t.created_at.value = created;
   t.block_height = height;
@@ -45,7 +45,7 @@ TEST(AmpCache, RestartPoint) {
 TEST(AmpCache, MergeReplacesFromTheFirstNewRecord) {
   TxCache cache;
   cache.txs = {tx_at(10, 1, 1), tx_at(20, 0, 2)};
-  auto page = std::vector<CachedTx>{tx_at(20, 5, 2), tx_at(30, 0, 3)};
+  auto page = std::vector<Transaction>{tx_at(20, 5, 2), tx_at(30, 0, 3)};
   AssetId a;
   a.bytes.fill(7);
   page[1].amounts[a] = 5;

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "brevisto.pb.h"
+#include "brevisto_client/tests/capture_logger.h"
+#include "brevisto_client/worker/replies.h"
 #include "proto/codec.h"
 
 namespace brevisto_client {
@@ -151,14 +153,14 @@ TEST(ReplyLogText, RepresentativeReplies) {
          d->set_pin_identifier("i");
          return f;
        },
-       R"({"EncryptPin":{"result":{"Data":{"salt":"<masked>","encrypted_data":"<masked>","pin_identifier":"<masked>","hmac":null}}}})"},
+       R"({"EncryptPin":{"result":{"Data":{"salt":"<masked>","encrypted_data":"<1 bytes>","pin_identifier":"<masked>","hmac":null}}}})"},
       {"pin data with hmac",
        [] {
          pb::From f;
          f.mutable_encrypt_pin()->mutable_data()->set_hmac("h");
          return f;
        },
-       R"({"EncryptPin":{"result":{"Data":{"salt":"<masked>","encrypted_data":"<masked>","pin_identifier":"<masked>","hmac":"<masked>"}}}})"},
+       R"({"EncryptPin":{"result":{"Data":{"salt":"<masked>","encrypted_data":"<0 bytes>","pin_identifier":"<masked>","hmac":"<masked>"}}}})"},
       {"pin error in full", [] { pb::From f; f.mutable_encrypt_pin()->set_error("Network error"); return f; },
        R"({"EncryptPin":{"result":{"Error":"Network error"}}})"},
       {"recovered phrase",
@@ -167,7 +169,7 @@ TEST(ReplyLogText, RepresentativeReplies) {
          f.mutable_decrypt_pin()->set_mnemonic("abandon ability able about");
          return f;
        },
-       R"({"DecryptPin":{"result":{"Mnemonic":"<masked>"}}})"},
+       R"({"DecryptPin":{"result":{"Mnemonic":"<26 bytes>"}}})"},
       {"decrypt error",
        [] {
          pb::From f;
@@ -183,7 +185,7 @@ TEST(ReplyLogText, RepresentativeReplies) {
          info->set_nested_segwit_descriptor("ct(slip77(k),elsh(wpkh(x)))");
          return f;
        },
-       R"({"Login":{"result":{"Success":{"native_segwit_descriptor":"<masked>","nested_segwit_descriptor":"<masked>"}}}})"},
+       R"({"Login":{"result":{"Success":{"native_segwit_descriptor":"<23 bytes>","nested_segwit_descriptor":"<27 bytes>"}}}})"},
       {"blinding values",
        [] {
          pb::From f;
@@ -315,6 +317,23 @@ TEST(ReplyLogText, RepresentativeReplies) {
       {"no case", [] { return pb::From(); }, "null"},
   };
   for (const auto& c : cases) EXPECT_EQ(reply_log_text(c.make()), c.text) << c.name;
+}
+
+// The debug line shows a recovered phrase by its length; the app gets it whole.
+TEST(ReplyLogText, SentPhraseIsLoggedByItsLengthAndPostedWhole) {
+  testing::CaptureLogger logs;
+  const std::string phrase =
+      "army van defense carry jealous true garbage claim echo media make crush";
+  ASSERT_EQ(phrase.size(), 71u);
+  std::vector<pb::From> posted;
+  worker::AppSender sender{[&](pb::From& m) { posted.push_back(m); return true; }};
+  pb::From f;
+  f.mutable_decrypt_pin()->set_mnemonic(phrase);
+  worker::send_to_app(sender, f);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].decrypt_pin().mnemonic(), phrase);
+  EXPECT_TRUE(logs.has(R"(DEBUG brevisto_client::worker to ui: {"DecryptPin":{"result":{"Mnemonic":"<71 bytes>"}}})"));
+  for (const auto& line : logs.lines()) EXPECT_EQ(line.find("jealous"), std::string::npos) << line;
 }
 
 TEST(ReplyLogText, DoubleFormat) {

@@ -40,13 +40,13 @@ TxOutSecrets secrets(std::uint8_t seed) {
 TEST(TxCacheCbor, ExactBytesOfTwoTransactionsWithOneInputAndNoOutput) {
   TxCache cache;
   for (std::uint8_t b : {0x11, 0x22}) {
-    CachedTx tx;
+    Transaction tx;
     tx.txid = filled<Txid>(b);
     tx.created_at.value = 1700000000000;
     tx.block_height = 0;
     tx.amounts[filled<AssetId>(0xaa)] = -5;
     tx.network_fee = 250;
-    tx.inputs.push_back(CachedTxInput{filled<Txid>(0x33), 1, std::nullopt});
+    tx.inputs.push_back(TransactionInput{filled<Txid>(0x33), 1, std::nullopt});
     tx.vsize = 1000;
     cache.txs.push_back(tx);
   }
@@ -75,7 +75,7 @@ TEST(TxCacheCbor, ExactBytesOfTwoTransactionsWithOneInputAndNoOutput) {
 
 TEST(TxCacheCbor, FullRecordRoundTripsWithSortedMapsAndSets) {
   TxCache cache;
-  CachedTx tx;
+  Transaction tx;
   tx.txid = filled<Txid>(0x01);
   tx.created_at.value = 0;
   tx.block_height = 4294967295u;
@@ -84,7 +84,7 @@ TEST(TxCacheCbor, FullRecordRoundTripsWithSortedMapsAndSets) {
   tx.inputs = {{filled<Txid>(0x02), 7, secrets(3)}, {filled<Txid>(0x04), 0, std::nullopt}};
   tx.outputs = {{0, secrets(5)}, {65536, std::nullopt}};
   tx.vsize = 23;
-  cache.txs = {tx, CachedTx{}};
+  cache.txs = {tx, Transaction{}};
   cache.secrets = {{OutPoint{filled<Txid>(0x09), 3}, secrets(9)}, {OutPoint{filled<Txid>(0x09), 1}, secrets(8)}};
   cache.assets = {asset_n(7), asset_n(3), asset_n(200)};
 
@@ -160,7 +160,7 @@ TEST(TxCacheCbor, OutpointKeysReadInAnyFormAndTheirErrorsAreValues) {
 
 TEST(TxCacheCbor, DamagedOrForeignBytesAreErrorValues) {
   TxCache cache;
-  cache.txs.push_back(CachedTx{});
+  cache.txs.push_back(Transaction{});
   cache.txs[0].outputs.push_back({1, secrets(4)});
   cache.assets.insert(asset_n(1));
   const std::string good = hex(encode_cbor(cache));
@@ -179,7 +179,11 @@ TEST(TxCacheCbor, DamagedOrForeignBytesAreErrorValues) {
       {"missing assets", "a2" + key("txs") + "80" + key("secrets") + "a0", "missing field `assets`"},
       {"a JSON text", elements::hex_encode(elements::as_bytes("{\"txs\":[]}")), "invalid type"},
       {"huge count", "a3" + key("txs") + "9b7fffffffffffffff", "unexpected end of input"},
-      {"deep nesting", "a1" + key("x") + rep("81", 200) + "00", "recursion limit exceeded"},
+      {"a transaction not a map", "a1" + key("txs") + "8101", "expected struct Transaction"},
+      {"an input not a map", "a1" + key("txs") + "81a1" + key("inputs") + "8101", "expected struct TransactionInput"},
+      {"an output not a map", "a1" + key("txs") + "81a1" + key("outputs") + "8101", "expected struct TransactionOutput"},
+      {"nesting of 256", "a1" + key("x") + rep("81", 255) + "00", "missing field `txs`"},
+      {"nesting past 256", "a1" + key("x") + rep("81", 256) + "00", "recursion limit exceeded"},
   };
   for (const auto& c : cases) {
     const auto bytes = elements::hex_decode(c.bytes);
@@ -197,7 +201,7 @@ TEST(TxCacheCbor, DamagedOrForeignBytesAreErrorValues) {
 
 TEST(TxCacheCbor, EveryDamagedByteIsAnErrorValueOrARecord) {
   TxCache cache;
-  CachedTx tx;
+  Transaction tx;
   tx.amounts[asset_n(1)] = -1;
   tx.inputs = {{filled<Txid>(2), 3, secrets(4)}};
   tx.outputs = {{5, std::nullopt}};

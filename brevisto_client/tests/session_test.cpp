@@ -1,4 +1,4 @@
-#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/kivro_ses_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@ constexpr const char* kDefaultJson =
     R"({"pegs":null,"device_key":null,"market_token":null,"single_sig_registered":[0,0],)"
     R"("single_sig_registered_native":[0,0],"multi_sig_registered":0,"session_id":null,"master_pub_key":null,)"
     R"("reg_info":null,"event_proofs":null,"min_order_amounts":null,"tx_memos":{},"next_recv_address_index":0,)"
-    R"("login_id":null,"install_id":null,"tx_secrets":{},"registry_cache_key":null})";
+    R"("login_id":null,"install_id":null,"tx_secrets":{}})";
 
 
 std::string rep(const char* byte_hex, int n) {
@@ -73,13 +73,10 @@ Settings full_settings() {
   secret.value = 12345;
   secret.value_bf.bytes[31] = 0xcf;
   s.tx_secrets = {{txid_with(1, 0xff), {secret, secret}}};
-  RegistryCacheKey cache_key;
-  cache_key.bytes.fill(0xc4);
-  s.registry_cache_key = cache_key;
   return s;
 }
 
-TEST(SettingsJson, DefaultRecordWritesAllSeventeenKeysInOrder) {
+TEST(SettingsJson, DefaultRecordWritesAllSixteenKeysInOrder) {
   EXPECT_EQ(encode_settings(Settings{}), kDefaultJson);
   EXPECT_EQ(decode_settings(kDefaultJson).value(), Settings{});
   EXPECT_EQ(decode_settings("{}").value(), Settings{});
@@ -105,7 +102,7 @@ TEST(SettingsJson, FullRecordExactTextAndRoundTrip) {
       R"(","install_id":"00112233445566778899aabbccddeeff","tx_secrets":{")" + id_ff + R"(":[)" +
       R"({"asset":")" + rep("0a", 32) + R"(","asset_bf":")" + rep("00", 31) + "bf" + R"(","value":12345,"value_bf":"cf)" +
       rep("00", 31) + R"("},{"asset":")" + rep("0a", 32) + R"(","asset_bf":")" + rep("00", 31) + "bf" +
-      R"(","value":12345,"value_bf":"cf)" + rep("00", 31) + R"("}]},"registry_cache_key":")" + rep("c4", 32) + R"("})";
+      R"(","value":12345,"value_bf":"cf)" + rep("00", 31) + R"("}]}})";
   EXPECT_EQ(text, expected);
   const auto back = decode_settings(text);
   ASSERT_TRUE(back) << back.error().text();
@@ -115,7 +112,7 @@ TEST(SettingsJson, FullRecordExactTextAndRoundTrip) {
   // The debug form masks the tokens and the blinding data.
   const std::string shown = brevisto_types::debug_text(s);
   for (const std::string& secret : {std::string("device-key-secret"), std::string("market-token-secret"), rep("b1", 32),
-                                    rep("5e", 32), rep("c4", 32)}) {
+                                    rep("5e", 32)}) {
     EXPECT_EQ(shown.find(secret), std::string::npos) << secret;
   }
 }
@@ -160,9 +157,8 @@ TEST(SettingsJson, ReaderRules) {
        R"("tx_secrets":{")" + rep("01", 32) + R"(":[{"asset":")" + rep("0a", 32) + R"(","asset_bf":"00","value":1,"value_bf":")" +
            rep("00", 32) + R"("}]})",
        false},
-      {"trailing text", R"("registry_cache_key":null})", R"("registry_cache_key":null} {})", false},
-      {"truncated", R"("login_id":null,"install_id":null,"tx_secrets":{},"registry_cache_key":null})", R"("login_id":nu)", false},
-      {"short cache key", R"("registry_cache_key":null)", R"("registry_cache_key":")" + rep("c4", 31) + R"(")", false},
+      {"trailing text", R"("tx_secrets":{}})", R"("tx_secrets":{}} {})", false},
+      {"truncated", R"("login_id":null,"install_id":null,"tx_secrets":{}})", R"("login_id":nu)", false},
   };
   for (const auto& c : cases) {
     std::string json = kDefaultJson;
@@ -171,6 +167,32 @@ TEST(SettingsJson, ReaderRules) {
     json.replace(at, c.from.size(), c.to);
     const auto read = decode_settings(json);
     EXPECT_EQ(read.has_value(), c.ok) << c.name << (read ? "" : ": " + read.error().text());
+  }
+}
+
+// Files of an earlier build end with the key that sealed the registry cache:
+// it is read beside the record and leaves the file with the next write; a
+// value that does not read is dropped, never the settings.
+TEST(SettingsJson, OldRegistryCacheKeyIsReadButNeverWritten) {
+  std::string json = kDefaultJson;
+  json.replace(json.find(R"("tx_secrets":{})"), 15,
+               R"("tx_secrets":{},"registry_cache_key":")" + rep("c4", 32) + R"(")");
+  auto read = decode_settings(json);
+  ASSERT_TRUE(read) << read.error().text();
+  ASSERT_TRUE(read->old_registry_cache_key);
+  std::array<std::uint8_t, 32> old_key;
+  old_key.fill(0xc4);
+  EXPECT_EQ(read->old_registry_cache_key->bytes, old_key);
+  EXPECT_EQ(encode_settings(*read), kDefaultJson);
+  EXPECT_EQ(brevisto_types::debug_text(*read).find(rep("c4", 32)), std::string::npos);
+
+  for (const std::string& value : {R"(")" + rep("c4", 31) + R"(")", std::string("null"), std::string("7")}) {
+    std::string odd = kDefaultJson;
+    odd.replace(odd.find(R"("tx_secrets":{})"), 15, R"("tx_secrets":{},"registry_cache_key":)" + value);
+    const auto kept = decode_settings(odd);
+    ASSERT_TRUE(kept) << value << ": " << kept.error().text();
+    EXPECT_FALSE(kept->old_registry_cache_key) << value;
+    EXPECT_EQ(encode_settings(*kept), kDefaultJson);
   }
 }
 

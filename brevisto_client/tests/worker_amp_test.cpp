@@ -217,7 +217,7 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
   {
     auto shared = amp_cache_open(work_dir, mbk);
     for (const auto& [created, height] : {std::pair{8'000'000ull, 7u}, std::pair{9'000'000ull, 8u}}) {
-      CachedTx other;
+      Transaction other;
       other.txid.bytes.fill(static_cast<std::uint8_t>(height));
       other.created_at.value = created;
       other.block_height = height;

@@ -280,52 +280,89 @@ TEST(WorkerAssets, UnknownIdsAreResolvedInTheRegistryOrGetAPlaceholder) {
   EXPECT_EQ(w.store->saves(), 1);
   ASSERT_TRUE(w.store->stored().master_pub_key);
   EXPECT_FALSE(w.store->stored().master_pub_key->key().is_private());
-  EXPECT_TRUE(w.store->stored().registry_cache_key);  // made and saved with it
 }
 
-TEST(WorkerAssets, CacheSealedUnderTheMasterKeyAloneIsRebuilt) {
-  // Settings of an earlier build: the master key without a cache key, and a
-  // cache file sealed under the key that the master key alone gives. That
-  // file claims JungleLab is missing from the registry.
-  const auto xpub = elements::ExtendedKey::from_seed(std::vector<std::uint8_t>(32, 0x33))->neuter();
-  const AssetId jungle = id_of(kJungleLab);
-  WorkerHarness w;
+// Settings of an earlier build: the master key and the key that sealed the
+// registry cache beside it, and a cache file that claims JungleLab is missing
+// from the registry, sealed under `file_key`. The registry is set up over it
+// in the harness's directory before the worker starts; false when this
+// process's registry already lives elsewhere.
+bool start_with_old_cache_key(WorkerHarness& w, const elements::ExtendedKey& xpub,
+                              const kivro_common::CacheCipher& file_key, std::filesystem::path& cache_file) {
   Settings older;
   older.master_pub_key = ExtendedPubKey::from_key(xpub);
+  older.old_registry_cache_key = RegistryCacheKey{};
+  older.old_registry_cache_key->bytes.fill(0x5a);
   w.store = std::make_shared<MemorySettingsStore>(older);
-  const auto cache_file = w.data_dir(Env::Prod) / "registry" / "cached" / kivro_registry::cache_file_name(xpub);
-  std::filesystem::create_directories(cache_file.parent_path());
+  cache_file = w.dir() / "old_key_registry" / "cached" / kivro_registry::cache_file_name(xpub);
   kivro_registry::Cache stale = kivro_registry::Cache::empty(xpub);
-  stale.missing_assets.push_back(jungle);
+  stale.missing_assets.push_back(id_of(kJungleLab));
   const std::string plain = kivro_registry::encode_cache(stale);
-  auto sealed = kivro_common::aead_encrypt_prefixed(elements::Bytes(plain.begin(), plain.end()),
-                                                    *kivro_common::registry_cache_key(xpub));
-  std::string old_file(sealed->nonce.begin(), sealed->nonce.end());
-  old_file.append(sealed->sealed.begin(), sealed->sealed.end());
-  ASSERT_TRUE(base::write_file_atomic(cache_file, old_file));
-
+  auto sealed = kivro_common::aead_encrypt_prefixed(elements::Bytes(plain.begin(), plain.end()), file_key);
+  std::string file(sealed->nonce.begin(), sealed->nonce.end());
+  file.append(sealed->sealed.begin(), sealed->sealed.end());
+  std::filesystem::create_directories(cache_file.parent_path());
+  EXPECT_TRUE(base::write_file_atomic(cache_file, file));
+  // The registry lists the cache files when it is set up.
+  if (!kivro_registry::init(w.dir() / "old_key_registry")) return false;
   w.start(Env::Prod);
   w.settle();
-  w.on_worker([&](WorkerData& data) {
-    EXPECT_EQ(get_or_create_master_pub_key(data).to_string(), xpub.to_string());  // kept
-    const AssetId ids[] = {jungle};
-    const auto resolved = resolve_assets(data, ids);
-    ASSERT_EQ(resolved.size(), 1u);
-    EXPECT_EQ(resolved[0].name, "JungleLab");
-  });
-  const auto stored = w.store->stored();
-  ASSERT_TRUE(stored.registry_cache_key);
-  EXPECT_EQ(stored.master_pub_key, older.master_pub_key);
+  return true;
+}
 
-  // Where this process's registry lives here (each test in a process of its
-  // own, as CTest runs them), the file was written again under the secret key.
+std::vector<brevisto_api::Asset> resolve_jungle(WorkerHarness& w) {
+  std::vector<brevisto_api::Asset> out;
+  w.on_worker([&](WorkerData& data) {
+    const AssetId ids[] = {id_of(kJungleLab)};
+    out = resolve_assets(data, ids);
+  });
+  return out;
+}
+
+TEST(WorkerAssets, AnOldSettingsKeyHandsItsCacheOverToTheMasterKey) {
+  const auto xpub = elements::ExtendedKey::from_seed(std::vector<std::uint8_t>(32, 0x33))->neuter();
+  std::array<std::uint8_t, 32> old_bytes;
+  old_bytes.fill(0x5a);
+  WorkerHarness w;
+  std::filesystem::path cache_file;
+  if (!start_with_old_cache_key(w, xpub, kivro_common::CacheCipher(old_bytes), cache_file)) {
+    GTEST_SKIP() << "needs a process of its own, as CTest runs it";
+  }
+  // The cache kept its records: JungleLab is still known to be missing.
+  EXPECT_TRUE(resolve_jungle(w).empty());
   auto now = base::read_file(cache_file);
   ASSERT_TRUE(now);
-  if (*now != old_file) {
-    const elements::Bytes bytes(now->begin(), now->end());
-    EXPECT_TRUE(kivro_common::aead_decrypt_prefixed(bytes, kivro_common::CacheCipher(stored.registry_cache_key->bytes)));
-    EXPECT_FALSE(kivro_common::aead_decrypt_prefixed(bytes, *kivro_common::registry_cache_key(xpub)));
+  const elements::Bytes bytes(now->begin(), now->end());
+  EXPECT_TRUE(kivro_common::aead_decrypt_prefixed(bytes, *kivro_common::registry_cache_key(xpub)));
+  EXPECT_FALSE(kivro_common::aead_decrypt_prefixed(bytes, kivro_common::CacheCipher(old_bytes)));
+  // The old key is gone from the saved settings; the master key stays.
+  const auto stored = w.store->stored();
+  EXPECT_FALSE(stored.old_registry_cache_key);
+  EXPECT_EQ(stored.master_pub_key, ExtendedPubKey::from_key(xpub));
+  EXPECT_GE(w.store->saves(), 1);
+}
+
+TEST(WorkerAssets, ACacheTheOldKeyDoesNotOpenIsRebuilt) {
+  const auto xpub = elements::ExtendedKey::from_seed(std::vector<std::uint8_t>(32, 0x34))->neuter();
+  std::array<std::uint8_t, 32> other;
+  other.fill(0x77);
+  CaptureLogger logs;
+  WorkerHarness w;
+  std::filesystem::path cache_file;
+  if (!start_with_old_cache_key(w, xpub, kivro_common::CacheCipher(other), cache_file)) {
+    GTEST_SKIP() << "needs a process of its own, as CTest runs it";
   }
+  // The file does not open: the lookup resolves from the local registry and
+  // writes the cache again under the master key's key.
+  const auto resolved = resolve_jungle(w);
+  ASSERT_EQ(resolved.size(), 1u);
+  EXPECT_EQ(resolved[0].name, "JungleLab");
+  EXPECT_TRUE(logs.has_at(base::log::Level::Warn, "couldn't deserialize cached file due to"));
+  auto now = base::read_file(cache_file);
+  ASSERT_TRUE(now);
+  EXPECT_TRUE(kivro_common::aead_decrypt_prefixed(elements::Bytes(now->begin(), now->end()),
+                                                  *kivro_common::registry_cache_key(xpub)));
+  EXPECT_FALSE(w.store->stored().old_registry_cache_key);
 }
 
 TEST(WorkerAssets, NetworkSettingsRefreshTheRegistryInTheBackground) {

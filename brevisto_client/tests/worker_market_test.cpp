@@ -297,7 +297,8 @@ TEST_F(MarketFixture, PlacesEditsAndCancelsOrders) {
   const auto tracking = submit(std::nullopt, 1.0);
   ASSERT_TRUE(tracking.has_submit_succeed()) << tracking.error();
   EXPECT_EQ(market.orders_added().size(), 2u);
-  EXPECT_EQ(submit(std::numeric_limits<double>::quiet_NaN(), std::nullopt).error(), "invalid float value: NaN");
+  EXPECT_EQ(submit(std::numeric_limits<double>::quiet_NaN(), std::nullopt).error(), "price must be valid");
+  EXPECT_EQ(submit(std::nullopt, -std::numeric_limits<double>::infinity()).error(), "price_tracking must be valid");
   EXPECT_EQ(market.orders_added().size(), 2u);
 
   To edit;
@@ -306,6 +307,11 @@ TEST_F(MarketFixture, PlacesEditsAndCancelsOrders) {
   const auto edited = wait_post(From::kOrderEdit, 1, [&] { w.send_ui(edit); }).order_edit();
   EXPECT_TRUE(edited.success()) << edited.error_msg();
   ASSERT_EQ(market.orders_edited().size(), 1u);
+  To bad_edit = edit;
+  bad_edit.mutable_order_edit()->set_price_tracking(std::numeric_limits<double>::infinity());
+  const auto refused = wait_post(From::kOrderEdit, 2, [&] { w.send_ui(bad_edit); }).order_edit();
+  EXPECT_EQ(refused.error_msg(), "price_tracking must be valid");
+  EXPECT_EQ(market.orders_edited().size(), 1u);
   EXPECT_TRUE(market.orders_edited()[0].signature.has_value());
 
   To cancel;

@@ -14,7 +14,7 @@
 #include "brevisto_client/worker/peg_requests.h"
 #include "brevisto_client/worker/jade_glue.h"
 #include "brevisto_client/worker/kivro_ses_amp.h"
-#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/kivro_ses_kit.h"
 #include "brevisto_client/worker/login.h"
 #include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/wallet_glue.h"

@@ -96,25 +96,22 @@ void init_registry(const std::filesystem::path& data_dir) {
 }
 
 std::expected<std::vector<brevisto_api::Asset>, std::string> resolve_registry_assets(
-    brevisto_types::Env env, const elements::ExtendedKey& master_xpub, const kivro_common::CacheCipher& cache_key,
-    const std::optional<std::string>& proxy, std::span<const reg::AssetId> ids) {
+    brevisto_types::Env env, const elements::ExtendedKey& master_xpub, const std::optional<std::string>& proxy,
+    std::span<const reg::AssetId> ids) {
   reg::GetAssetsParams q;
   q.assets_id = std::vector<reg::AssetId>(ids.begin(), ids.end());
   q.config = registry_config(env, proxy);
   q.xpub = master_xpub;
-  q.cache_key = cache_key;
   auto infos = reg::get_assets(q);
   if (!infos) return std::unexpected(infos.error().text());
   return registry_assets(ids, *infos);
 }
 
 reg::RefreshAssetsParams registry_refresh_params(brevisto_types::Env env, const elements::ExtendedKey& master_xpub,
-                                                 const kivro_common::CacheCipher& cache_key,
                                                  const std::optional<std::string>& proxy) {
   reg::RefreshAssetsParams p;
   p.config = registry_config(env, proxy);
   p.xpub = master_xpub;
-  p.cache_key = cache_key;
   p.assets = true;
   p.icons = true;
   return p;
@@ -272,7 +269,7 @@ std::expected<void, std::string> save_assets_cache(const std::filesystem::path& 
 }
 
 elements::ExtendedKey get_or_create_master_pub_key(WorkerData& data) {
-  bool changed = false;
+  adopt_old_registry_cache_key(data);
   if (!data.settings.master_pub_key) {
     std::array<std::uint8_t, 32> seed{};
     brevisto_common::cipher::random_bytes(seed);
@@ -280,18 +277,26 @@ elements::ExtendedKey get_or_create_master_pub_key(WorkerData& data) {
     elements::secure_wipe(seed.data(), seed.size());
     if (!master) base::panic("must not fail");
     data.settings.master_pub_key = ExtendedPubKey::from_key(master->neuter());
-    changed = true;
+    save_settings(data);
   }
-  if (!data.settings.registry_cache_key) {
-    // A cache sealed under an earlier key no longer opens and is rebuilt.
-    RegistryCacheKey key;
-    brevisto_common::cipher::random_bytes(key.bytes);
-    data.settings.registry_cache_key = key;
-    elements::secure_wipe(key.bytes.data(), key.bytes.size());
-    changed = true;
-  }
-  if (changed) save_settings(data);
   return data.settings.master_pub_key->key();
+}
+
+void adopt_old_registry_cache_key(WorkerData& data) {
+  if (!data.settings.old_registry_cache_key) return;
+  if (data.settings.master_pub_key) {
+    const kivro_common::CacheCipher old_key(data.settings.old_registry_cache_key->bytes);
+    auto resealed = reg::registry_reseal_cache(data.settings.master_pub_key->key(), old_key);
+    if (!resealed) {
+      log::warn(kWorkerTarget, "moving the registry cache to its new key failed: {}", resealed.error().text());
+    } else if (*resealed) {
+      log::debug(kWorkerTarget, "registry cache moved to its new key");
+    }
+  }
+  auto& old = *data.settings.old_registry_cache_key;
+  elements::secure_wipe(old.bytes.data(), old.bytes.size());
+  data.settings.old_registry_cache_key.reset();
+  save_settings(data);
 }
 
 void forget_registry_cache(WorkerData& data) {
@@ -300,11 +305,6 @@ void forget_registry_cache(WorkerData& data) {
   if (!forgotten && forgotten.error().kind != reg::RegistryError::Kind::RegistryUninitialized) {
     log::error(kWorkerTarget, "removing the registry cache failed: {}", forgotten.error().text());
   }
-}
-
-std::optional<kivro_common::CacheCipher> registry_cache_cipher(const Settings& settings) {
-  if (!settings.registry_cache_key) return std::nullopt;
-  return kivro_common::CacheCipher(settings.registry_cache_key->bytes);
 }
 
 namespace {
@@ -321,13 +321,11 @@ reg::RegistryInfos registry_lookup(WorkerData& data, std::span<const brevisto_ty
   reg::GetAssetsParams q;
   q.assets_id = std::vector<reg::AssetId>(ids.begin(), ids.end());
   q.config = registry_config(data.env, data.registry_url, proxy_text(data));
-  // The wallet's cache is named by the master key and sealed under the cache
-  // key. Before the first refresh has made both, the lookup reads the local
-  // registry directly, so a start alone writes no settings.
-  if (data.settings.master_pub_key && data.settings.registry_cache_key) {
-    q.xpub = data.settings.master_pub_key->key();
-    q.cache_key = registry_cache_cipher(data.settings);
-  }
+  // The wallet's cache is named and sealed after the master key. Before the
+  // first refresh has made it, the lookup reads the local registry directly,
+  // so a start alone writes no settings.
+  adopt_old_registry_cache_key(data);
+  if (data.settings.master_pub_key) q.xpub = data.settings.master_pub_key->key();
   auto infos = reg::get_assets(q);
   if (!infos) {
     log::debug(kWorkerTarget, "registry lookup failed: {}", infos.error().text());
@@ -412,7 +410,7 @@ void start_registry_refresh(WorkerData& data) {
     return;
   }
   const auto master_xpub = get_or_create_master_pub_key(data);
-  auto params = registry_refresh_params(data.env, master_xpub, *registry_cache_cipher(data.settings), proxy_text(data));
+  auto params = registry_refresh_params(data.env, master_xpub, proxy_text(data));
   params.config = registry_config(data.env, data.registry_url, proxy_text(data));
   spawn_registry_refresh(std::move(params), [sender = data.worker_sender](auto result) {
     // The outcome is read on the worker thread; nothing else acts on it.

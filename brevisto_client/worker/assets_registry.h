@@ -43,15 +43,14 @@ std::vector<brevisto_api::Asset> registry_assets(std::span<const kivro_registry:
 // process (AlreadyInitialized) is not an error.
 void init_registry(const std::filesystem::path& data_dir);
 
-// Looks the ids up through the wallet's cache (named by `master_xpub`,
-// sealed under `cache_key`); the error is the registry's text.
+// Looks the ids up through the wallet's cache (named and sealed after
+// `master_xpub`); the error is the registry's text.
 std::expected<std::vector<brevisto_api::Asset>, std::string> resolve_registry_assets(
-    brevisto_types::Env env, const elements::ExtendedKey& master_xpub, const kivro_common::CacheCipher& cache_key,
-    const std::optional<std::string>& proxy, std::span<const kivro_registry::AssetId> ids);
+    brevisto_types::Env env, const elements::ExtendedKey& master_xpub, const std::optional<std::string>& proxy,
+    std::span<const kivro_registry::AssetId> ids);
 
 kivro_registry::RefreshAssetsParams registry_refresh_params(brevisto_types::Env env,
                                                             const elements::ExtendedKey& master_xpub,
-                                                            const kivro_common::CacheCipher& cache_key,
                                                             const std::optional<std::string>& proxy);
 // Runs the refresh (assets and icons) in the background; the result is
 // only logged.
@@ -97,16 +96,16 @@ std::expected<void, std::string> save_assets_cache(const std::filesystem::path& 
                                                    const std::vector<brevisto_api::Asset>& assets);
 
 // Settings.master_pub_key, created from fresh random bytes (and saved) the
-// first time; it names the wallet's registry cache. Settings.registry_cache_key,
-// the secret that seals that cache, is made (from its own random bytes) and
-// saved with it, or on the first call after a start with an older settings
-// file that has the master key alone.
+// first time; it names the wallet's registry cache and gives its key.
 elements::ExtendedKey get_or_create_master_pub_key(WorkerData& data);
+// A settings file of an earlier build kept the key that sealed the registry
+// cache: the cache is sealed again under the master key's, and the old key
+// leaves the settings (saved at once). A cache that cannot be moved over is
+// rebuilt from the local registry.
+void adopt_old_registry_cache_key(WorkerData& data);
 // Deletes the registry cache named by the settings' master key for good
 // (before the settings drop the key); a failure is logged.
 void forget_registry_cache(WorkerData& data);
-// The cipher of Settings.registry_cache_key; none before the key is made.
-std::optional<kivro_common::CacheCipher> registry_cache_cipher(const Settings& settings);
 
 // The registry's records of `ids` (in order, unknown ids left out); a
 // failed lookup is logged and gives none.

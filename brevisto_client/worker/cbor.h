@@ -90,7 +90,7 @@ class Reader {
 
   elements::ByteView data_;
   std::size_t pos_ = 0;
-  int depth_budget_ = 128;
+  int depth_budget_ = 256;
   bool failed_ = false;
   Error error_;
 };

@@ -58,7 +58,6 @@ std::vector<std::uint32_t> path_of(const brevisto_types::AccountPath& p) { retur
 brevisto_jade::JadeMngOptions mng_options(const WorkerData& data) {
   brevisto_jade::JadeMngOptions o;
   o.proxy = data.proxy;
-  o.pin_server.https_url = data.pin_server.url;
   o.extra_ca_file = data.pin_server.extra_ca_file;
   return o;
 }

@@ -53,7 +53,7 @@ OutputSecrets secrets_of(const TxOutSecrets& s) {
   return o;
 }
 
-WalletTx wallet_tx_of(const CachedTx& tx) {
+WalletTx wallet_tx_of(const Transaction& tx) {
   WalletTx w;
   w.txid = tx.txid.bytes;
   for (const auto& in : tx.inputs) {
@@ -517,7 +517,7 @@ class SessionTask {
         return amp::Command{amp::Command::TransactionPage{since, r}};
       }));
       if (!txs) return std::unexpected(txs.error());
-      std::vector<CachedTx> converted;
+      std::vector<Transaction> converted;
       converted.reserve(txs->list.size());
       for (const auto& tx : txs->list) converted.push_back(convert_amp_transaction(tx, cache_->data.secrets, key_));
       const bool empty = converted.empty();

@@ -31,7 +31,7 @@
 #include "brevisto_amp/connection.h"
 #include "brevisto_amp/sw_signer.h"
 #include "brevisto_client/worker/kivro_ses_amp_cache.h"
-#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/kivro_ses_kit.h"
 #include "brevisto_client/worker/state.h"
 
 namespace brevisto_client::worker {

@@ -93,7 +93,7 @@ std::uint64_t amp_cache_restart_point(const TxCache& cache) {
   return point;
 }
 
-void amp_cache_merge(TxCache& cache, std::vector<CachedTx> page) {
+void amp_cache_merge(TxCache& cache, std::vector<Transaction> page) {
   if (page.empty()) return;
   const auto first = page.front().created_at.value;
   while (!cache.txs.empty() && cache.txs.back().created_at.value >= first) cache.txs.pop_back();
@@ -106,10 +106,10 @@ void amp_cache_merge(TxCache& cache, std::vector<CachedTx> page) {
   }
 }
 
-CachedTx convert_amp_transaction(const brevisto_amp::models::Transaction& tx,
+Transaction convert_amp_transaction(const brevisto_amp::models::Transaction& tx,
                                  std::map<OutPoint, TxOutSecrets>& secrets,
                                  const elements::MasterBlindingKey& master_blinding_key) {
-  CachedTx out;
+  Transaction out;
   out.txid = as<Txid>(tx.txhash);
   out.created_at.value = tx.created_at_ts;
   out.block_height = tx.block_height;
@@ -148,9 +148,9 @@ CachedTx convert_amp_transaction(const brevisto_amp::models::Transaction& tx,
       }
     }
     if (ep.is_output) {
-      out.outputs.push_back(CachedTxOutput{ep.pt_idx, found});
+      out.outputs.push_back(TransactionOutput{ep.pt_idx, found});
     } else if (ep.prevtxhash && ep.previdx) {
-      out.inputs.push_back(CachedTxInput{as<Txid>(*ep.prevtxhash), *ep.previdx, found});
+      out.inputs.push_back(TransactionInput{as<Txid>(*ep.prevtxhash), *ep.previdx, found});
     }
   }
   return out;

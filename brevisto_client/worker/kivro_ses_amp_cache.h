@@ -42,12 +42,12 @@ std::uint64_t amp_cache_restart_point(const TxCache& cache);
 
 // Replaces every record created at or after the page's first one with the
 // page, and records the page's assets.
-void amp_cache_merge(TxCache& cache, std::vector<CachedTx> page);
+void amp_cache_merge(TxCache& cache, std::vector<Transaction> page);
 
 // One backend transaction as a cache record. Own endpoints are unblinded with
 // the master blinding key (secrets already in the map are reused, new ones
 // added); amounts are summed per asset, saturating at the signed 64-bit range.
-CachedTx convert_amp_transaction(const brevisto_amp::models::Transaction& tx,
+Transaction convert_amp_transaction(const brevisto_amp::models::Transaction& tx,
                                  std::map<OutPoint, TxOutSecrets>& secrets,
                                  const elements::MasterBlindingKey& master_blinding_key);
 

@@ -35,10 +35,13 @@ namespace {
 
 constexpr std::uint32_t kSighashSingleAnyoneCanPay = 0x83;
 
-std::expected<std::optional<brevisto_api::NormalFloat>, std::string> normal_float(bool has, double value) {
+// An optional real of an order request; one that is NaN, infinite or
+// subnormal is refused with "<name> must be valid".
+std::expected<std::optional<brevisto_api::NormalFloat>, std::string> normal_float(std::string_view name, bool has,
+                                                                                  double value) {
   if (!has) return std::optional<brevisto_api::NormalFloat>{};
   auto checked = brevisto_api::NormalFloat::make(value);
-  if (!checked) return std::unexpected(checked.error().text());
+  if (!checked) return std::unexpected(fmt::format("{} must be valid", name));
   return std::optional<brevisto_api::NormalFloat>{*checked};
 }
 
@@ -55,9 +58,9 @@ std::expected<mkt::OwnOrder, std::string> place_online(WorkerData& data, const T
                                                        const brevisto_api::LiquidAddress& receive) {
   auto& market = market_state(data);
   if (!market.keys) return std::unexpected(std::string("Jade can't submit online orders"));
-  auto price = normal_float(request.has_price(), request.price());
+  auto price = normal_float("price", request.has_price(), request.price());
   if (!price) return std::unexpected(price.error());
-  auto tracking = normal_float(request.has_price_tracking(), request.price_tracking());
+  auto tracking = normal_float("price_tracking", request.has_price_tracking(), request.price_tracking());
   if (!tracking) return std::unexpected(tracking.error());
   // A fresh change address: another order's change must not be reused.
   auto change_address = get_account_address(data, sides.accounts.send_account, true, true);
@@ -223,7 +226,7 @@ std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const
                                                          const brevisto_api::LiquidAddress& receive) {
   if (!request.has_price()) return std::unexpected(std::string("price must be set"));
   auto price = brevisto_api::NormalFloat::make(request.price());
-  if (!price) return std::unexpected(price.error().text());
+  if (!price) return std::unexpected(std::string("price must be valid"));
   if (request.base_amount() == 0) {
     return std::unexpected(fmt::format("Condition failed: `base_amount > 0` ({} vs 0)", request.base_amount()));
   }
@@ -392,9 +395,9 @@ void market_order_edit(WorkerData& data, const To::OrderEdit& request) {
     out->set_error_msg(text);
     send_to_app(data.app_sender, std::move(msg));
   };
-  auto price = normal_float(request.has_price(), request.price());
+  auto price = normal_float("price", request.has_price(), request.price());
   if (!price) return fail(price.error());
-  auto tracking = normal_float(request.has_price_tracking(), request.price_tracking());
+  auto tracking = normal_float("price_tracking", request.has_price_tracking(), request.price_tracking());
   if (!tracking) return fail(tracking.error());
   brevisto_api::EditOrderEvent event;
   event.order_id = brevisto_api::OrdId{request.order_id().id()};

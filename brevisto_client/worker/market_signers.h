@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "brevisto_api/market.h"
-#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/kivro_ses_kit.h"
 #include "brevisto_client/worker/market_state.h"
 #include "brevisto_client/worker/state.h"
 #include "elements/pset.h"

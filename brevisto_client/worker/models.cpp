@@ -56,7 +56,7 @@ void put_optional_secrets(Writer& w, const std::optional<TxOutSecrets>& s) {
   }
 }
 
-void put_tx(Writer& w, const CachedTx& tx) {
+void put_tx(Writer& w, const Transaction& tx) {
   w.map(8);
   w.text("txid");
   w.bytes(tx.txid.bytes);
@@ -190,10 +190,10 @@ bool read_optional_secrets(Reader& r, std::optional<TxOutSecrets>& s) {
   return read_secrets(r, s.emplace());
 }
 
-bool read_input(Reader& r, CachedTxInput& in) {
+bool read_input(Reader& r, TransactionInput& in) {
   static constexpr std::array<std::string_view, 3> kNames = {"prevtxid", "previdx", "unblinded"};
   std::array<bool, 3> seen{};
-  return read_fields(r, "CachedTxInput", kNames, seen, false,
+  return read_fields(r, "TransactionInput", kNames, seen, false,
                      [&](std::size_t i) {
                        switch (i) {
                          case 0: return r.read_bytes32(in.prevtxid.bytes);
@@ -204,10 +204,10 @@ bool read_input(Reader& r, CachedTxInput& in) {
          require(r, kNames, seen, 2);
 }
 
-bool read_output(Reader& r, CachedTxOutput& out) {
+bool read_output(Reader& r, TransactionOutput& out) {
   static constexpr std::array<std::string_view, 2> kNames = {"pt_idx", "unblinded"};
   std::array<bool, 2> seen{};
-  return read_fields(r, "CachedTxOutput", kNames, seen, false,
+  return read_fields(r, "TransactionOutput", kNames, seen, false,
                      [&](std::size_t i) {
                        return i == 0 ? read_u32(r, out.pt_idx) : read_optional_secrets(r, out.unblinded);
                      }) &&
@@ -240,11 +240,11 @@ bool read_amounts(Reader& r, std::map<AssetId, std::int64_t>& amounts) {
   return !r.failed();
 }
 
-bool read_tx(Reader& r, CachedTx& tx) {
+bool read_tx(Reader& r, Transaction& tx) {
   static constexpr std::array<std::string_view, 8> kNames = {"txid",        "created_at", "block_height", "amounts",
                                                              "network_fee", "inputs",     "outputs",      "vsize"};
   std::array<bool, 8> seen{};
-  return read_fields(r, "CachedTx", kNames, seen, false,
+  return read_fields(r, "Transaction", kNames, seen, false,
                      [&](std::size_t i) {
                        switch (i) {
                          case 0: return r.read_bytes32(tx.txid.bytes);
@@ -252,9 +252,9 @@ bool read_tx(Reader& r, CachedTx& tx) {
                          case 2: return read_u32(r, tx.block_height);
                          case 3: return read_amounts(r, tx.amounts);
                          case 4: return read_u64(r, tx.network_fee);
-                         case 5: return read_list(r, tx.inputs, [&](CachedTxInput& in) { return read_input(r, in); });
+                         case 5: return read_list(r, tx.inputs, [&](TransactionInput& in) { return read_input(r, in); });
                          case 6:
-                           return read_list(r, tx.outputs, [&](CachedTxOutput& out) { return read_output(r, out); });
+                           return read_list(r, tx.outputs, [&](TransactionOutput& out) { return read_output(r, out); });
                          default: return read_u64(r, tx.vsize);
                        }
                      }) &&
@@ -309,7 +309,7 @@ std::expected<void, cbor::Error> decode_cbor(elements::ByteView data, TxCache& o
                               [&](std::size_t i) {
                                 switch (i) {
                                   case 0:
-                                    return read_list(r, cache.txs, [&](CachedTx& tx) { return read_tx(r, tx); });
+                                    return read_list(r, cache.txs, [&](Transaction& tx) { return read_tx(r, tx); });
                                   case 1: return read_secrets_map(r, cache.secrets);
                                   default: return read_assets(r, cache.assets);
                                 }

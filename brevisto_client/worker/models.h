@@ -54,33 +54,33 @@ struct TxOutSecrets {
   friend bool operator==(const TxOutSecrets&, const TxOutSecrets&) = default;
 };
 
-struct CachedTxInput {
+struct TransactionInput {
   Txid prevtxid;
   std::uint32_t previdx = 0;
   std::optional<TxOutSecrets> unblinded;  // only for the wallet's own inputs
-  friend bool operator==(const CachedTxInput&, const CachedTxInput&) = default;
+  friend bool operator==(const TransactionInput&, const TransactionInput&) = default;
 };
 
-struct CachedTxOutput {
+struct TransactionOutput {
   std::uint32_t pt_idx = 0;
   std::optional<TxOutSecrets> unblinded;  // only for the wallet's own outputs
-  friend bool operator==(const CachedTxOutput&, const CachedTxOutput&) = default;
+  friend bool operator==(const TransactionOutput&, const TransactionOutput&) = default;
 };
 
-struct CachedTx {
+struct Transaction {
   Txid txid;
   brevisto_types::TimestampMs created_at;
   std::uint32_t block_height = 0;  // 0 while unconfirmed
   std::map<AssetId, std::int64_t> amounts;  // net amount per asset
   std::uint64_t network_fee = 0;
-  std::vector<CachedTxInput> inputs;
-  std::vector<CachedTxOutput> outputs;
+  std::vector<TransactionInput> inputs;
+  std::vector<TransactionOutput> outputs;
   std::uint64_t vsize = 0;
-  friend bool operator==(const CachedTx&, const CachedTx&) = default;
+  friend bool operator==(const Transaction&, const Transaction&) = default;
 };
 
 struct TxCache {
-  std::vector<CachedTx> txs;
+  std::vector<Transaction> txs;
   std::map<OutPoint, TxOutSecrets> secrets;
   std::set<AssetId> assets;
   friend bool operator==(const TxCache&, const TxCache&) = default;

@@ -21,33 +21,9 @@ std::string reply_debug_line(const brevisto::proto::From& msg) {
   const auto kind = msg.msg_case();
   if (kind == From::kPublicOrderCreated || kind == From::kPublicOrderRemoved) return {};
   if (!log::enabled(log::Level::Debug, kTarget)) return {};
-  // Only the logged copy is changed.
-  From copy = msg;
-  switch (kind) {
-    case From::kLogin:
-      if (copy.login().has_success()) {
-        auto* info = copy.mutable_login()->mutable_success();
-        info->set_native_segwit_descriptor(mask_bytes_for_log(info->native_segwit_descriptor()));
-        info->set_nested_segwit_descriptor(mask_bytes_for_log(info->nested_segwit_descriptor()));
-      }
-      break;
-    case From::kEncryptPin:
-      if (copy.encrypt_pin().has_data()) {
-        auto* pin = copy.mutable_encrypt_pin()->mutable_data();
-        pin->set_encrypted_data(mask_bytes_for_log(pin->encrypted_data()));
-      }
-      break;
-    case From::kDecryptPin:
-      if (copy.decrypt_pin().has_mnemonic()) {
-        copy.mutable_decrypt_pin()->set_mnemonic(mask_bytes_for_log(copy.decrypt_pin().mnemonic()));
-      }
-      break;
-    default:
-      break;
-  }
-  // The log text masks secret fields once more with its own placeholder, so a
-  // secret never depends on the cases above.
-  return fmt::format("to ui: {}", reply_log_text(copy));
+  // The log text masks the secret fields itself (the phrase, the PIN data and
+  // the descriptors by their length).
+  return fmt::format("to ui: {}", reply_log_text(msg));
 }
 
 void send_to_app(const AppSender& sender, brevisto::proto::From msg) {

@@ -19,8 +19,7 @@ std::string mask_bytes_for_log(std::string_view value);
 std::string reply_debug_line(const brevisto::proto::From& msg);
 
 // Writes the debug line and posts the message (never changed by the log).
-// A refused post is a warning and sets the sender's stopped flag, which ends
-// the worker after the current message.
+// A refused post is a warning; the worker goes on with the next message.
 void send_to_app(const AppSender& sender, brevisto::proto::From msg);
 
 // Logs "show message: {}" and posts From.showMessage.

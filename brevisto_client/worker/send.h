@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "brevisto.pb.h"
-#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/kivro_ses_kit.h"
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_common/http_client.h"
 #include "brevisto_types/env.h"

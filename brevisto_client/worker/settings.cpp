@@ -144,8 +144,20 @@ BREVISTO_API_RECORD(Settings, BREVISTO_FIELD(Settings, pegs), BREVISTO_SECRET_FI
                     BREVISTO_FIELD(Settings, min_order_amounts), defaulted(BREVISTO_FIELD(Settings, tx_memos)),
                     defaulted(BREVISTO_FIELD(Settings, next_recv_address_index)),
                     BREVISTO_FIELD(Settings, login_id), BREVISTO_FIELD(Settings, install_id),
-                    defaulted(BREVISTO_FIELD(Settings, tx_secrets)),
-                    BREVISTO_SECRET_FIELD(Settings, registry_cache_key))
+                    defaulted(BREVISTO_FIELD(Settings, tx_secrets)))
+
+namespace {
+
+// The one member of an earlier build's settings that the record no longer
+// has. A value that does not read is dropped with the member.
+struct OldSettingsMembers {
+  std::optional<RegistryCacheKey> registry_cache_key;
+  static const brevisto_api::RecordDesc& desc();
+};
+
+}  // namespace
+
+BREVISTO_API_RECORD(OldSettingsMembers, BREVISTO_SECRET_FIELD(OldSettingsMembers, registry_cache_key))
 
 std::filesystem::path settings_path(const std::filesystem::path& data_dir) { return data_dir / kSettingsFileName; }
 
@@ -155,6 +167,9 @@ std::expected<Settings, brevisto_api::ReadError> decode_settings(std::string_vie
   Settings settings;
   brevisto_api::ReadError error;
   if (!brevisto_api::from_json(json, settings, error)) return std::unexpected(error);
+  OldSettingsMembers old;
+  if (brevisto_api::from_json(json, old, error)) settings.old_registry_cache_key = old.registry_cache_key;
+  if (old.registry_cache_key) brevisto_common::cipher::wipe(old.registry_cache_key->bytes);
   return settings;
 }
 

@@ -60,9 +60,8 @@ struct MasterBlindingKey {
   friend bool operator==(const MasterBlindingKey&, const MasterBlindingKey&) = default;
 };
 
-// The secret that seals the wallet's registry cache: 32 random bytes made
-// with master_pub_key, 64 lower-case hex digits in natural order. Masked in
-// debug forms.
+// The key that sealed the wallet's registry cache in settings files of
+// earlier builds: 32 bytes, 64 hex digits. Masked in debug forms.
 struct RegistryCacheKey {
   std::array<std::uint8_t, 32> bytes{};
   std::string debug_string() const { return "RegistryCacheKey(***)"; }
@@ -131,9 +130,9 @@ struct Settings {
   std::optional<std::string> login_id;
   std::optional<InstallId> install_id;
   std::map<Txid, std::vector<TxOutSecrets>> tx_secrets;
-  // Seals the registry cache that master_pub_key names; that key is public,
-  // so it cannot be the cache's key.
-  std::optional<RegistryCacheKey> registry_cache_key;
+  // "registry_cache_key" of a file of an earlier build, read by
+  // decode_settings beside the record; never written.
+  std::optional<RegistryCacheKey> old_registry_cache_key;
   static const brevisto_api::RecordDesc& desc();
   friend bool operator==(const Settings&, const Settings&) = default;
 };

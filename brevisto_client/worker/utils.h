@@ -15,7 +15,7 @@
 #include "brevisto.pb.h"
 #include "brevisto_api/requests.h"
 #include "brevisto_api/responses.h"
-#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/kivro_ses_kit.h"
 #include "elements/address.h"
 #include "elements/pset.h"
 #include "elements/sighash.h"

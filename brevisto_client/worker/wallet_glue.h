@@ -12,7 +12,7 @@
 
 #include "brevisto.pb.h"
 #include "brevisto_client/worker/address_registration.h"
-#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/kivro_ses_kit.h"
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/state.h"
 #include "brevisto_jade/jade_mng.h"

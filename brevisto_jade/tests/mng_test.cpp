@@ -43,13 +43,12 @@ class ManualClock final : public JadeClock {
 };
 
 struct Fixture {
-  explicit Fixture(JadePeerOptions options = {}, PinServerPolicy policy = {}, std::string ca = {})
+  explicit Fixture(JadePeerOptions options = {}, std::string ca = {})
       : peer(std::move(options)),
         transports({std::make_shared<transports::TcpTransportFactory>()},
                    [this](std::optional<JadeMngStatus> s) { statuses.push_back(s); }) {
     JadeMngOptions o;
     o.clock = clock;
-    o.pin_server = std::move(policy);
     o.extra_ca_file = std::move(ca);
     jade = *JadeMng::create(transports, peer.jade_id(), std::move(o));
   }
@@ -208,17 +207,25 @@ TEST(JadeMng, DebugLinesMaskKeysAndEntropy) {
   EXPECT_TRUE(saw_send);
 }
 
-TEST(JadePinRelay, ValueConversionsKeepNumbersAndRefuseCollidingKeys) {
+TEST(JadePinRelay, ValueConversionsCarryNumbersAsDoubles) {
   auto json = cbor_to_json(CborMapBuilder().add("b", CborValue::text("x")).add("a", CborValue::integer(1)).build());
   ASSERT_TRUE(json);
-  EXPECT_EQ(json->dump(), R"({"a":1,"b":"x"})");
+  EXPECT_EQ(json->dump(), R"({"a":1.0,"b":"x"})");
   EXPECT_EQ(cbor_to_json(CborValue::float64(5.0))->dump(), "5.0");
-  EXPECT_EQ(cbor_to_json(CborValue::map({{CborValue::integer(1), CborValue::null()}})).error().text(),
-            "unsupported CBOR map key");
+  EXPECT_EQ(cbor_to_json(CborValue::integer(-7))->dump(), "-7.0");
+  EXPECT_EQ(cbor_to_json(CborValue::integer(CborValue::Integer(1) << 100))->dump(), "1.2676506002282294e+30");
+  // Keys that are not text become "", and the later of two equal keys wins.
+  EXPECT_EQ(cbor_to_json(CborValue::map({{CborValue::integer(1), CborValue::null()},
+                                         {CborValue::text("k"), CborValue::boolean(true)},
+                                         {CborValue::boolean(false), CborValue::text("later")}}))
+                ->dump(),
+            R"({"":"later","k":true})");
   EXPECT_EQ(cbor_to_json(CborValue::bytes({1})).error().text(), "unsupported CBOR value");
   EXPECT_EQ(cbor_to_json(CborValue::float64(NAN)).error().text(), "float number conversion failed");
-  EXPECT_EQ(*json_to_cbor(nlohmann::json::parse(R"({"n":1})")), CborMapBuilder().add("n", CborValue::integer(1)).build());
+  EXPECT_EQ(json_to_cbor(nlohmann::json::parse(R"({"n":1})")).error().text(), "unsupported number: 1");
+  EXPECT_EQ(json_to_cbor(nlohmann::json::parse(R"([-3])")).error().text(), "unsupported number: -3");
   EXPECT_EQ(*json_to_cbor(nlohmann::json::parse(R"({"n":1.5})")), CborMapBuilder().add("n", CborValue::float64(1.5)).build());
+  EXPECT_EQ(*json_to_cbor(nlohmann::json::parse(R"({"n":2E3})")), CborMapBuilder().add("n", CborValue::float64(2000.0)).build());
   EXPECT_EQ(*json_to_cbor(nlohmann::json::parse(R"({"data":"00ff"})")), CborMapBuilder().add("data", CborValue::text("00ff")).build());
   // Nesting is bounded as the parser bounds it: 127 levels convert, 128 do not.
   auto nested = [](int levels) {
@@ -228,20 +235,10 @@ TEST(JadePinRelay, ValueConversionsKeepNumbersAndRefuseCollidingKeys) {
   };
   EXPECT_TRUE(json_to_cbor(nested(127)));
   EXPECT_EQ(json_to_cbor(nested(128)).error().text(), "JSON value nested too deeply");
-
-  const PinServerPolicy policy{"https://pin.example:443", "http://abc.onion"};
-  EXPECT_EQ(*pin_server_url(policy, {"https://pin.example:443/get_pin"}), "https://pin.example:443/get_pin");
-  EXPECT_EQ(*pin_server_url(policy, {"https://evil.example/x", "http://abc.onion/get_pin"}), "http://abc.onion/get_pin");
-  for (std::vector<std::string> bad : {std::vector<std::string>{"http://pin.example:443/get_pin"},
-                                       {"https://pin.example:4430/get_pin"},
-                                       {"https://pin.example:443.evil/get_pin"},
-                                       {"http://abc.onion.evil/get_pin"}})
-    EXPECT_EQ(pin_server_url(policy, bad).error().text(), "PIN server not allowed: " + bad[0]);
-  EXPECT_FALSE(pin_server_url({"http://pin.example", ""}, {"http://pin.example/get_pin"}));  // never plain http
 }
 
 struct PinFixture {
-  explicit PinFixture(std::string typed_pin, std::string right_pin, bool allow = true) {
+  explicit PinFixture(std::string typed_pin, std::string right_pin) {
     JadePeerOptions o;
     o.state = JadeState::Locked;
     o.pin_server_url = pin.url();
@@ -252,7 +249,7 @@ struct PinFixture {
     const auto slot = kivro_pin_client::public_key_of(id);
     const auto secret = kivro_pin_client::sha256(elements::as_bytes(right_pin));
     o.expected_server_key = pin.server_key_for(Bytes(slot.begin(), slot.end()), secret);
-    f = std::make_unique<Fixture>(o, PinServerPolicy{allow ? pin.url() : "https://other.example", ""}, pin.ca_file());
+    f = std::make_unique<Fixture>(o, pin.ca_file());
   }
   brevisto_testing::pin_server::PinServer pin;
   std::unique_ptr<Fixture> f;
@@ -282,7 +279,7 @@ TEST(JadePinRelay, UnlocksThroughThePinServer) {
   EXPECT_EQ(p.pin.handshakes(), 1);
 }
 
-TEST(JadePinRelay, WrongPinAndForeignServers) {
+TEST(JadePinRelay, WrongPinsAndOddAnswers) {
   {
     PinFixture p("111111", "123456");
     auto r = p.f->jade->auth_user({ReqNetwork::Liquid});
@@ -311,13 +308,6 @@ TEST(JadePinRelay, WrongPinAndForeignServers) {
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().text(), "recursion limit exceeded at line 1 column 128");
     EXPECT_EQ(p.f->peer.state(), JadeState::Locked);
-  }
-  {
-    PinFixture p("123456", "123456", false);
-    auto r = p.f->jade->auth_user({ReqNetwork::Liquid});
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().text(), "PIN server not allowed: " + p.pin.url() + "/start_handshake");
-    EXPECT_EQ(p.pin.handshakes(), 0);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "kivro_pin_client/crypto.h"
+#include "kivro_pin_client/pin_request.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@ const Bytes kSecret = {'a', 'b', 'a', 'n', 'd', 'o', 'n'};
 TEST(PinClient, EncryptThenDecryptOverTheRealExchange) {
   PinServer server;
   const PinClient client = client_for(server);
-  auto data = encrypt_with_pin(client, kSecret, "123456");
+  auto data = encrypt(client, kSecret, "123456");
   ASSERT_TRUE(data) << data.error().debug();
   EXPECT_EQ(data->pin_identifier.size(), 32u);
   EXPECT_EQ(data->salt.size(), 16u);
@@ -34,14 +34,14 @@ TEST(PinClient, EncryptThenDecryptOverTheRealExchange) {
   EXPECT_EQ(data->hmac->size(), 32u);
   EXPECT_EQ(data->encrypted_data.size(), 16u);
 
-  auto again = encrypt_with_pin(client, kSecret, "123456");
+  auto again = encrypt(client, kSecret, "123456");
   ASSERT_TRUE(again);
   EXPECT_NE(again->pin_identifier, data->pin_identifier);
   EXPECT_NE(again->salt, data->salt);
   EXPECT_NE(again->encrypted_data, data->encrypted_data);
   EXPECT_NE(again->hmac, data->hmac);
 
-  auto plain = decrypt_with_pin(client, *data, "123456");
+  auto plain = decrypt(client, *data, "123456");
   ASSERT_TRUE(plain) << plain.error().debug();
   EXPECT_EQ(*plain, kSecret);
 
@@ -57,7 +57,7 @@ TEST(PinClient, EncryptThenDecryptOverTheRealExchange) {
   const Bytes33 expected_slot = public_key_of(id);
   EXPECT_EQ(calls[0].slot, Bytes(expected_slot.begin(), expected_slot.end()));
 
-  auto wrong = decrypt_with_pin(client, *data, "654321");
+  auto wrong = decrypt(client, *data, "654321");
   ASSERT_FALSE(wrong);
   EXPECT_EQ(wrong.error().kind(), Kind::InvalidPin);
   EXPECT_EQ(wrong.error().text(), "The PIN is not valid");
@@ -65,7 +65,7 @@ TEST(PinClient, EncryptThenDecryptOverTheRealExchange) {
 
 TEST(PinClient, WireShapeOfTheRequests) {
   PinServer server;
-  ASSERT_TRUE(encrypt_with_pin(client_for(server), kSecret, "1"));
+  ASSERT_TRUE(encrypt(client_for(server), kSecret, "1"));
   auto reqs = server.requests();
   ASSERT_EQ(reqs.size(), 2u);
   // A bare host serializes with a "/", so the paths begin with two slashes.
@@ -126,11 +126,11 @@ TEST(PinClient, ServerFaultsMapToTheirErrors) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.fault));
     server.set_fault(c.fault);
-    auto r = encrypt_with_pin(client, kSecret, "0000");
+    auto r = encrypt(client, kSecret, "0000");
     if (c.ok) {
       ASSERT_TRUE(r) << r.error().debug();
       server.set_fault(Fault::None);
-      EXPECT_EQ(decrypt_with_pin(client, *r, "0000").value(), kSecret);
+      EXPECT_EQ(decrypt(client, *r, "0000").value(), kSecret);
       continue;
     }
     ASSERT_FALSE(r);
@@ -138,7 +138,7 @@ TEST(PinClient, ServerFaultsMapToTheirErrors) {
     EXPECT_EQ(r.error().text(), c.text);
   }
   server.set_fault(Fault::ReplyMalformedJson);
-  auto r = encrypt_with_pin(client, kSecret, "0000");
+  auto r = encrypt(client, kSecret, "0000");
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().kind(), Kind::Json);
   EXPECT_FALSE(r.error().text().empty());
@@ -148,7 +148,7 @@ TEST(PinClient, ServerFaultsMapToTheirErrors) {
   server.set_fault(Fault::None);
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
   server.set_handshake_writer([&](const brevisto_testing::pin_server::HandshakeSigner&) { return deep; });
-  auto h = encrypt_with_pin(client, kSecret, "0000");
+  auto h = encrypt(client, kSecret, "0000");
   ASSERT_FALSE(h);
   EXPECT_EQ(h.error().kind(), Kind::Json);
   EXPECT_EQ(h.error().text(), "recursion limit exceeded at line 1 column 128");
@@ -166,7 +166,7 @@ TEST(PinClient, ServerDownOrSilent) {
   options.extra_ca_file = ca;
   const PinClient down(kivro_common::HttpAgent(options), *PinClient::normalize_endpoint(url),
                        *PinClient::parse_public_key(key));
-  auto r = encrypt_with_pin(down, kSecret, "1");
+  auto r = encrypt(down, kSecret, "1");
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().kind(), Kind::HandshakeFailed);
 
@@ -174,7 +174,7 @@ TEST(PinClient, ServerDownOrSilent) {
   // loaded machine.
   PinServer silent;
   silent.set_fault(Fault::Hang);
-  auto t = encrypt_with_pin(client_for(silent, std::chrono::seconds(2)), kSecret, "1");
+  auto t = encrypt(client_for(silent, std::chrono::seconds(2)), kSecret, "1");
   ASSERT_FALSE(t);
   EXPECT_EQ(t.error().kind(), Kind::ServerCallFailed);
   silent.stop();
@@ -189,7 +189,7 @@ TEST(PinClient, ReplyEdgeCasesWithAValidMac) {
       return "{\"encrypted_key\":\"" + ps::hex(encrypted_key) + "\",\"hmac\":\"" +
              ps::hex(Bytes(mac.begin(), mac.end())) + "\"}";
     });
-    return encrypt_with_pin(client, kSecret, "1");
+    return encrypt(client, kSecret, "1");
   };
   auto iv_only = with_encrypted_key(Bytes(16, 3));  // 32 hex digits, empty ciphertext
   ASSERT_FALSE(iv_only);
@@ -202,7 +202,7 @@ TEST(PinClient, ReplyEdgeCasesWithAValidMac) {
   server.set_reply_writer([](const ReplyContext&) {
     return std::string(R"({"encrypted_key":"00","encrypted_key":"00","hmac":"00"})");
   });
-  auto twice = encrypt_with_pin(client, kSecret, "1");
+  auto twice = encrypt(client, kSecret, "1");
   ASSERT_FALSE(twice);
   EXPECT_EQ(twice.error().kind(), Kind::Json);
   EXPECT_EQ(twice.error().text(), "duplicate field `encrypted_key`");
@@ -217,18 +217,18 @@ TEST(PinClient, ReplyEdgeCasesWithAValidMac) {
     const auto mac = ps::hmac(ctx.response_mac_key, ek);
     return "[\"" + ps::hex(ek) + "\",\"" + ps::hex(Bytes(mac.begin(), mac.end())) + "\"]";
   });
-  EXPECT_TRUE(encrypt_with_pin(client, kSecret, "1"));
+  EXPECT_TRUE(encrypt(client, kSecret, "1"));
 }
 
 TEST(PinClient, RecordsWithoutHmacAndMalformedRecords) {
   PinServer server;
   const PinClient client = client_for(server);
-  auto data = encrypt_with_pin(client, kSecret, "42");
+  auto data = encrypt(client, kSecret, "42");
   ASSERT_TRUE(data);
 
   PinData no_hmac = *data;
   no_hmac.hmac.reset();
-  EXPECT_EQ(decrypt_with_pin(client, no_hmac, "42").value(), kSecret);
+  EXPECT_EQ(decrypt(client, no_hmac, "42").value(), kSecret);
 
   // Under the right key, a block whose padding does not check out.
   Bytes32 id{};
@@ -241,7 +241,7 @@ TEST(PinClient, RecordsWithoutHmacAndMalformedRecords) {
   Bytes ct = aes256_cbc_encrypt(key, no_hmac.salt, block);
   ct.resize(16);
   no_hmac.encrypted_data = ct;
-  auto bad_padding = decrypt_with_pin(client, no_hmac, "42");
+  auto bad_padding = decrypt(client, no_hmac, "42");
   ASSERT_FALSE(bad_padding);
   EXPECT_EQ(bad_padding.error().kind(), Kind::Decryption);
   EXPECT_FALSE(bad_padding.error().in_reply());
@@ -250,10 +250,10 @@ TEST(PinClient, RecordsWithoutHmacAndMalformedRecords) {
   const auto before = server.requests().size();
   PinData zero_id = *data;
   zero_id.pin_identifier.assign(32, 0);
-  EXPECT_EQ(decrypt_with_pin(client, zero_id, "42").error().kind(), Kind::Secp256k1);
+  EXPECT_EQ(decrypt(client, zero_id, "42").error().kind(), Kind::Secp256k1);
   PinData short_salt = *data;
   short_salt.salt.pop_back();
-  EXPECT_EQ(decrypt_with_pin(client, short_salt, "42").error().kind(), Kind::Json);
+  EXPECT_EQ(decrypt(client, short_salt, "42").error().kind(), Kind::Json);
   EXPECT_EQ(server.requests().size(), before);  // refused before any request
 }
 

@@ -75,7 +75,7 @@ class DownloadTest : public ::testing::Test {
   }
   Cache cache_of(const elements::ExtendedKey& key) {
     auto locked = CacheFiles::open(dir_.path() / "cached");
-    return (*locked)->lock()->load(key, wallet_secret(key));
+    return (*locked)->lock()->load(key);
   }
 
   void serve(std::string assets, std::string assets_lm, std::string icons, std::string icons_lm) {
@@ -125,7 +125,6 @@ TEST_F(DownloadTest, UnverifiedRecordsAndBadIconsAreNeitherStoredNorCached) {
         "a", doc_of({{kUsdtId, gif}, {kBadgeId, quoted(kTinyPng)}}), "b");
   auto p = params();
   p.xpub = key;
-  p.cache_key = wallet_secret(key);
   ASSERT_EQ(refresh(p), RegistrySource::Downloaded);
   EXPECT_TRUE(log_.has("3 assets didn't verify!"));
   EXPECT_TRUE(stored_assets().empty());
@@ -149,7 +148,6 @@ TEST_F(DownloadTest, DownloadsBringMissingAndChangedRecordsIntoTheCache) {
   // The wallet asks for the asset before any download knows it.
   GetAssetsParams q;
   q.xpub = key;
-  q.cache_key = wallet_secret(key);
   q.assets_id = std::vector<AssetId>{fresh.asset_id};
   ASSERT_TRUE(registry_->get_assets(q));
   ASSERT_EQ(cache_of(key).missing_assets, std::vector<AssetId>{fresh.asset_id});
@@ -157,7 +155,6 @@ TEST_F(DownloadTest, DownloadsBringMissingAndChangedRecordsIntoTheCache) {
   serve(doc_of({{fresh_id.c_str(), to_json_text(fresh)}}), "1", doc_of({{fresh_id.c_str(), quoted(kTinyPng)}}), "2");
   auto p = params();
   p.xpub = key;
-  p.cache_key = wallet_secret(key);
   ASSERT_EQ(refresh(p), RegistrySource::Downloaded);
   Cache cache = cache_of(key);
   EXPECT_EQ(cache.assets.at(fresh.asset_id), fresh);
@@ -260,13 +257,11 @@ TEST_F(DownloadTest, LookupsDuringARefreshSeeAWholeDocument) {
   server_->set_delay(Document::Assets, std::chrono::milliseconds(300));
   auto p = params();
   p.xpub = xpub(8);
-  p.cache_key = wallet_secret(xpub(8));
   std::expected<RegistrySource, RegistryError> refreshed = std::unexpected(RegistryError::plain(RegistryError::Kind::Generic));
   std::thread refresher([&] { refreshed = refresh(p); });
   while (server_->request_count(Document::Assets) == 0) std::this_thread::yield();
   GetAssetsParams q;
   q.xpub = xpub(8);
-  q.cache_key = wallet_secret(xpub(8));
   q.assets_id = std::vector<AssetId>{fresh.asset_id};
   auto looked_up = registry_->get_assets(q);
   refresher.join();

@@ -264,7 +264,6 @@ TEST_F(RegistryTest, CacheLookupResolvesOnceAndRemembersMissingIds) {
   const auto key = xpub(7);
   auto q = query();
   q.xpub = key;
-  q.cache_key = wallet_secret(key);
   q.assets_id = std::vector<AssetId>{id(kUsdtId), kUnknown, id(kBadgeId)};
   auto first = get(q);
   EXPECT_EQ(first.source, RegistrySource::LocalRegistry);
@@ -279,12 +278,9 @@ TEST_F(RegistryTest, CacheLookupResolvesOnceAndRemembersMissingIds) {
   EXPECT_EQ(path.filename().string(), elements::hex_encode(elements::sha256(elements::as_bytes(key.to_string()))));
   auto raw = base::read_file(path);
   auto plain = kivro_common::aead_decrypt_prefixed(elements::Bytes(raw->begin(), raw->end()),
-                                                   wallet_secret(key));
+                                                   wallet_key(key));
   ASSERT_TRUE(plain);
   EXPECT_EQ(raw->size(), 12 + plain->size() + 16);
-  // The extended public key names the file but gives no key that opens it.
-  EXPECT_FALSE(kivro_common::aead_decrypt_prefixed(elements::Bytes(raw->begin(), raw->end()),
-                                                   *kivro_common::registry_cache_key(key)));
   auto cache = decode_cache(*plain);
   ASSERT_TRUE(cache);
   EXPECT_EQ(cache->missing_assets, std::vector<AssetId>{kUnknown});
@@ -301,7 +297,6 @@ TEST_F(RegistryTest, CacheLookupResolvesOnceAndRemembersMissingIds) {
 
   auto unknown = query();
   unknown.xpub = key;
-  unknown.cache_key = wallet_secret(key);
   unknown.assets_id = std::vector<AssetId>{kUnknown};
   auto u = get(unknown);
   EXPECT_EQ(u.source, RegistrySource::Cache);
@@ -316,7 +311,6 @@ TEST_F(RegistryTest, AForgottenCacheIsDeletedForGood) {
     auto q = query();
     q.assets_id = std::vector<AssetId>{id(kUsdtId), kUnknown};
     q.xpub = key;
-    q.cache_key = wallet_secret(key);
     return get(q);
   };
   lookup(gone);
@@ -335,10 +329,8 @@ TEST_F(RegistryTest, UnreadableOrForeignCacheStartsAgainEmpty) {
   auto q = query();
   q.assets_id = std::vector<AssetId>{id(kUsdtId)};
   q.xpub = a;
-  q.cache_key = wallet_secret(a);
   get(q);
   q.xpub = b;
-  q.cache_key = wallet_secret(b);
   get(q);
   EXPECT_NE(cache_file(a), cache_file(b));
   const auto file_a = *base::read_file(cache_file(a));
@@ -349,32 +341,64 @@ TEST_F(RegistryTest, UnreadableOrForeignCacheStartsAgainEmpty) {
   };
   std::string flipped = file_a;
   flipped[20] ^= 0x01;
-  // A file of the earlier scheme: the same record sealed under the key
-  // derived from the extended public key.
-  auto old_plain = kivro_common::aead_decrypt_prefixed(elements::Bytes(file_a.begin(), file_a.end()), wallet_secret(a));
-  ASSERT_TRUE(old_plain);
-  auto old_sealed = kivro_common::aead_encrypt_prefixed(*old_plain, *kivro_common::registry_cache_key(a));
-  std::string old_scheme(old_sealed->nonce.begin(), old_sealed->nonce.end());
-  old_scheme.append(old_sealed->sealed.begin(), old_sealed->sealed.end());
+  // The same record sealed under another key.
+  auto plain_a = kivro_common::aead_decrypt_prefixed(elements::Bytes(file_a.begin(), file_a.end()), wallet_key(a));
+  ASSERT_TRUE(plain_a);
+  auto other_sealed = kivro_common::aead_encrypt_prefixed(*plain_a, kivro_common::CacheCipher(std::array<std::uint8_t, 32>{9}));
+  std::string other_key(other_sealed->nonce.begin(), other_sealed->nonce.end());
+  other_key.append(other_sealed->sealed.begin(), other_sealed->sealed.end());
   const Damage damages[] = {
       {"cut to 5 bytes", file_a.substr(0, 5)},
       {"one flipped byte", flipped},
       {"the other wallet's file", *base::read_file(cache_file(b))},
-      {"sealed under the key of the extended public key", old_scheme},
+      {"sealed under another key", other_key},
   };
   for (const auto& d : damages) {
     ASSERT_TRUE(base::write_file_atomic(cache_file(a), d.bytes));
     log_.clear();
     q.xpub = a;
-    q.cache_key = wallet_secret(a);
     auto r = get(q);
     EXPECT_TRUE(log_.has("couldn't deserialize cached file due to ")) << d.what;
     EXPECT_EQ(r.source, RegistrySource::LocalRegistry) << d.what;  // resolved again
     auto again = base::read_file(cache_file(a));
     EXPECT_TRUE(kivro_common::aead_decrypt_prefixed(elements::Bytes(again->begin(), again->end()),
-                                                    wallet_secret(a)))
+                                                    wallet_key(a)))
         << d.what;
   }
+}
+
+// A caller that sealed its caches under a key of its own hands one over to
+// the key of the extended public key: the records stay; a file that the old
+// key does not open is left for the next write to replace.
+TEST_F(RegistryTest, ACacheSealedUnderAnOldKeyIsSealedAgainWithItsRecords) {
+  const auto key = xpub(4);
+  auto q = query();
+  q.xpub = key;
+  q.assets_id = std::vector<AssetId>{id(kUsdtId), kUnknown};
+  get(q);
+  const auto plain = kivro_common::aead_decrypt_prefixed(
+      [&] { auto f = *base::read_file(cache_file(key)); return elements::Bytes(f.begin(), f.end()); }(), wallet_key(key));
+  ASSERT_TRUE(plain);
+  const kivro_common::CacheCipher old_key(std::array<std::uint8_t, 32>{0x42});
+  auto old_sealed = kivro_common::aead_encrypt_prefixed(*plain, old_key);
+  std::string old_file(old_sealed->nonce.begin(), old_sealed->nonce.end());
+  old_file.append(old_sealed->sealed.begin(), old_sealed->sealed.end());
+  ASSERT_TRUE(base::write_file_atomic(cache_file(key), old_file));
+
+  EXPECT_EQ(registry_->reseal_cache(key, old_key), true);
+  log_.clear();
+  auto r = get(q);
+  EXPECT_EQ(r.source, RegistrySource::Cache);
+  EXPECT_FALSE(log_.has("couldn't deserialize cached file due to "));
+  const auto resealed = *base::read_file(cache_file(key));
+  EXPECT_EQ(*kivro_common::aead_decrypt_prefixed(elements::Bytes(resealed.begin(), resealed.end()), wallet_key(key)),
+            *plain);
+
+  // Once moved, or for a wallet without a file, nothing happens.
+  EXPECT_EQ(registry_->reseal_cache(key, old_key), false);
+  EXPECT_EQ(*base::read_file(cache_file(key)), resealed);
+  EXPECT_EQ(registry_->reseal_cache(xpub(5), old_key), false);
+  EXPECT_FALSE(fs::exists(cache_file(xpub(5))));
 }
 
 TEST_F(RegistryTest, CachedRecordsThatDoNotVerifyAreNotShown) {
@@ -386,7 +410,7 @@ TEST_F(RegistryTest, CachedRecordsThatDoNotVerifyAreNotShown) {
   forged.assets.emplace(usdt.asset_id, usdt);
   std::string plain = encode_cache(forged);
   auto sealed = kivro_common::aead_encrypt_prefixed(elements::Bytes(plain.begin(), plain.end()),
-                                                    wallet_secret(key));
+                                                    wallet_key(key));
   std::string bytes(sealed->nonce.begin(), sealed->nonce.end());
   bytes.append(sealed->sealed.begin(), sealed->sealed.end());
   ASSERT_TRUE(base::write_file_atomic(cache_file(key), bytes));
@@ -395,7 +419,6 @@ TEST_F(RegistryTest, CachedRecordsThatDoNotVerifyAreNotShown) {
 
   auto q = query();
   q.xpub = key;
-  q.cache_key = wallet_secret(key);
   q.assets_id = std::vector<AssetId>{id(kUsdtId)};
   auto r = reopened->get_assets(q);
   ASSERT_TRUE(r);
@@ -406,7 +429,6 @@ TEST_F(RegistryTest, CachedRecordsThatDoNotVerifyAreNotShown) {
 TEST_F(RegistryTest, PoisonedLocksFail) {
   auto q = query();
   q.xpub = xpub(3);
-  q.cache_key = wallet_secret(xpub(3));
   q.assets_id = std::vector<AssetId>{id(kUsdtId)};
   registry_->poison_document_lock(ElementsNetwork::Liquid, Kind::Assets);
   EXPECT_EQ(registry_->get_assets(q).error().text(), "poisoned lock: another task failed inside");

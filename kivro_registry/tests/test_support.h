@@ -42,10 +42,9 @@ inline elements::ExtendedKey xpub(std::uint8_t fill, bool mainnet = true) {
   return elements::ExtendedKey::from_seed(seed, mainnet)->neuter();
 }
 
-// The secret cache key a caller keeps for the wallet of `key`: a fixed value
-// per wallet here, where the worker draws random bytes.
-inline kivro_common::CacheCipher wallet_secret(const elements::ExtendedKey& key) {
-  return kivro_common::CacheCipher(elements::sha256(elements::as_bytes("test wallet secret " + key.to_string())));
+// The key that seals the cache of the wallet of `key`.
+inline kivro_common::CacheCipher wallet_key(const elements::ExtendedKey& key) {
+  return *kivro_common::registry_cache_key(key);
 }
 
 // A record not in the built-in data whose contract commits to its id.

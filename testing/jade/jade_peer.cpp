@@ -23,6 +23,7 @@
 #include "elements/slip77.h"
 #include "elements/transaction.h"
 #include "kivro_pin_client/crypto.h"
+#include "kivro_pin_client/pin_request.h"
 #include "zkp/anti_exfil.h"
 #include "zkp/generator.h"
 #include "zkp/rangeproof.h"

@@ -173,7 +173,7 @@ void BrevistoWallet::dispatch(const pb::From& from) {
 }
 
 std::expected<void, std::string> BrevistoWallet::sendMsg(const pb::To& to) {
-  if (client_id_.value() == 0) return std::unexpected(std::string("client is not initialized"));
+  if (client_id_.value() == 0) return std::unexpected(models::ClientNotInitializedException().text());
   auto lib = deps_.lib.lib();
   if (!lib) return std::unexpected(lib.error().text());
   const std::string bytes = brevisto_protobuf::encode(to);
@@ -183,6 +183,11 @@ std::expected<void, std::string> BrevistoWallet::sendMsg(const pb::To& to) {
                                             bytes.size());
   if (!sent) return std::unexpected(sent.error().text());
   return {};
+}
+
+void BrevistoWallet::notifyListeners() {
+  log::debug(kTarget, "BrevistoWallet::notifyListeners() called");
+  emit changed();
 }
 
 void BrevistoWallet::send(const pb::To& to) {

@@ -63,7 +63,7 @@ class BrevistoWallet : public QObject {
   std::expected<void, std::string> sendMsg(const pb::To& to);
   void addAsset(const pb::Asset& asset);
   void processPendingPushMessages();
-  Q_INVOKABLE void notifyListeners() { emit changed(); }
+  Q_INVOKABLE void notifyListeners();
 
   models::LibClientId& client_id() { return client_id_; }
   models::LibClientStateNotifier& client_state() { return client_state_; }

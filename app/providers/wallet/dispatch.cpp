@@ -384,12 +384,8 @@ void BrevistoWallet::handleSignerRequest(const pb::From_SignerRequest& r) {
   bool has_session = false;
   for (const auto& session : s.sessions()) has_session = has_session || session.domain() == r.origin();
   if (!has_session) {
-    // Refused at once, so the web app is not left waiting for it.
-    log::warn(kTarget, "Refusing signer request: origin \"{}\" has no matching session", r.origin());
-    pb::To to;
-    to.mutable_signer_response()->set_req_id(r.req_id());
-    to.mutable_signer_response()->set_accept(false);
-    send(to);
+    // Neither shown nor answered.
+    log::warn(kTarget, "Ignoring signer request: origin \"{}\" has no matching session", r.origin());
     return;
   }
   if (!s.isAutosign(r.origin())) return s.addNotification(r);

@@ -1,4 +1,4 @@
-#include "brevisto_client/worker/kivro_ses_single.h"
+#include "brevisto_client/worker/kivro_ses_kit.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +21,7 @@ namespace brevisto_client::worker {
 
 namespace {
 
-constexpr std::string_view kLog = "brevisto_client::worker::kivro_ses_single";
+constexpr std::string_view kLog = "brevisto_client::kivro_ses_kit";
 constexpr std::chrono::seconds kFastWindow{30};
 constexpr std::chrono::milliseconds kFastPoll{1000};
 constexpr std::chrono::milliseconds kSlowPoll{10000};
