@@ -844,6 +844,7 @@ TEST_F(MarketStateTest, EditSendsTheNewAmountAndPriceAndDeleteAsksFirst) {
 
 TEST_F(MarketStateTest, RefusedEditIsShownOnTheHomeTabToo) {
   // No markets page holds the state: the own orders are the home tab's panel.
+  market_state.panelShown();
   pb::From refused;
   refused.mutable_order_edit()->set_success(false);
   refused.mutable_order_edit()->set_error_msg("price out of range");

@@ -52,22 +52,6 @@ TestCase {
         verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
     }
 
-    // The default window and the least one the desktop allows.
-    function saveBoth(name) {
-        save(name)
-        window.width = 1072
-        window.height = 620
-        if (page) { page.width = window.width; page.height = window.height }
-        window.update()
-        waitForRendering(window.contentItem)
-        save(name + "-min")
-        window.width = 1280
-        window.height = 720
-        if (page) { page.width = window.width; page.height = window.height }
-        window.update()
-        waitForRendering(window.contentItem)
-    }
-
     function item(name) { return driver.findItem(window, name) }
 
     // The screen at the default window and at the smallest one the desktop

@@ -137,6 +137,9 @@ TestCase {
         tryVerify(() => item("pegConfirm").enabled, 30000)
         save("peg_out_filled")
         const broadcasts = driver.broadcastCount()
+        // The form scrolls as a whole: down to its button, as a user would.
+        const form = item("pegOutScroll")
+        form.contentY = Math.max(0, form.contentHeight - form.height)
         click("pegConfirm")
         tryVerify(() => driver.pegRequests().length === 2, 30000, "the peg-out order")
         const order = JSON.parse(driver.pegRequests()[1])
