@@ -68,6 +68,8 @@ TestCase {
             if (again !== null && again.width > 0) driver.clickItem(window, again)
             return false
         }, 10000, base + " shown, not " + App.market.baseTicker)
+        // The list closes before anything under it is clicked.
+        tryCompare(item("productArrow"), "rotation", 0)
         // The market's reactions run after the click, as between two taps.
         driver.drain()
     }
