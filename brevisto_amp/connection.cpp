@@ -866,20 +866,23 @@ void Connection::dispatch(wamp::Msg msg) {
                 return;
               }
               auto handler = take_pending(it);
-              if (!m.arguments) {
+              if (!m.arguments || m.arguments->empty()) {
                 end(AmpError::protocol("empty args"));
                 return;
               }
+              // The error text is the only argument, or the second of the
+              // (URI, text) pair the backend usually sends.
               const Value& a = *m.arguments;
-              if (a.size() < 2) {
-                end(AmpError::unexpected_count(a.size(), 2));
+              if (a.size() == 1 && !a[0].is_string()) {
+                end(AmpError::msgpack("String", "invalid type, expected a string"));
                 return;
               }
-              if (!a[0].is_string() || !a[1].is_string()) {
+              if (a.size() > 1 && (!a[0].is_string() || !a[1].is_string())) {
                 end(AmpError::msgpack("(String, String)", "invalid type, expected a string"));
                 return;
               }
-              if (auto r = handler(*this, std::unexpected(AmpError::wamp("green backend", a[1].get<std::string>())));
+              const Value& text = a.size() == 1 ? a[0] : a[1];
+              if (auto r = handler(*this, std::unexpected(AmpError::wamp("green backend", text.get<std::string>())));
                   !r) {
                 end(r.error());
               }

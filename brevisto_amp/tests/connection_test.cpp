@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "base/log.h"
 #include "brevisto_amp/keys.h"
@@ -40,6 +44,34 @@ const bool kLogInstalled = [] {
   if (std::getenv("AMP_TEST_LOG")) base::log::set_logger(&logger);
   return true;
 }();
+
+// Keeps the lines written while it is installed. It is never destroyed, so
+// a connection thread's late line cannot reach a dead logger.
+struct LineLogger : base::log::Logger {
+  static LineLogger& installed() {
+    static auto& logger = *new LineLogger;
+    {
+      std::lock_guard lock(logger.mutex);
+      logger.lines.clear();
+    }
+    logger.previous = base::log::set_logger(&logger);
+    return logger;
+  }
+  void uninstall() { base::log::set_logger(previous); }
+  bool enabled(base::log::Level, std::string_view) const override { return true; }
+  void write(base::log::Level, std::string_view, std::string_view message) override {
+    std::lock_guard lock(mutex);
+    lines.emplace_back(message);
+  }
+  base::log::Level max_level() const override { return base::log::Level::Trace; }
+  bool has(std::string_view line) const {
+    std::lock_guard lock(mutex);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+  base::log::Logger* previous = nullptr;
+  mutable std::mutex mutex;
+  std::vector<std::string> lines;
+};
 
 template <typename Pred>
 bool eventually(Pred pred, std::chrono::milliseconds limit = 60s) {
@@ -385,8 +417,12 @@ TEST_F(AmpConnectionTest, BackendFaults) {
   auto height = [&] { return amp_call<std::uint32_t>(*h, "height", [](auto r) { return Command{Command::BlockHeight{r}}; }); };
   auto address = [&] { return amp_call<AmpAddress>(*h, "addr", [](auto r) { return Command{Command::NewAddress{r}}; }); };
 
-  backend_->fail_next("com.greenaddress.vault.fund", Fault::ErrorWithArgs);
-  EXPECT_EQ(address().error().text(), "wamp error: green backend: scripted failure");
+  // The error text is the only argument or the second of two; the
+  // connection goes on.
+  for (Fault f : {Fault::ErrorWithArgs, Fault::ErrorWithOneArg}) {
+    backend_->fail_next("com.greenaddress.vault.fund", f);
+    EXPECT_EQ(address().error().text(), "wamp error: green backend: scripted failure");
+  }
   backend_->fail_next("com.greenaddress.vault.fund", Fault::EmptyResult);
   EXPECT_EQ(address().error().text(), "protocol error: arguments is empty");
   EXPECT_EQ(*height(), 100u);
@@ -399,6 +435,18 @@ TEST_F(AmpConnectionTest, BackendFaults) {
   EXPECT_EQ(address().error().kind, AmpError::Kind::RecvError);
   ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 1; }));
   EXPECT_EQ(height().error().kind, AmpError::Kind::SendError);
+  {
+    // So does one with an empty argument list, for the same reason.
+    LineLogger& lines = LineLogger::installed();
+    auto again = connect_full();
+    ASSERT_TRUE(again);
+    backend_->fail_next("com.greenaddress.vault.fund", Fault::ErrorWithEmptyArgs);
+    EXPECT_EQ(amp_call<AmpAddress>(*again, "addr", [](auto r) { return Command{Command::NewAddress{r}}; }).error().kind,
+              AmpError::Kind::RecvError);
+    ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 2; }));
+    EXPECT_TRUE(lines.has("connection closed unexpectedly: protocol error: empty args"));
+    lines.uninstall();
+  }
 
   struct Case {
     Fault fault;

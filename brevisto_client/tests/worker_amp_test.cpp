@@ -114,6 +114,12 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
     ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
     EXPECT_TRUE(w.posts_of(From::kRegisterAmp)[0].register_amp().amp_id().starts_with("GA"));
     EXPECT_TRUE(backend.registered());
+    // The login registered the phrase's account and set its watch-only
+    // credentials; the record keeps the service key and the user path.
+    ASSERT_TRUE(w.store->stored().reg_info);
+    EXPECT_FALSE(w.store->stored().reg_info->watch_only);
+    EXPECT_EQ(w.store->stored().reg_info->amp_user_path.size(), 3u);
+    EXPECT_EQ(backend.count("com.greenaddress.addressbook.sync_custom"), 1u);
 
     To recv;
     recv.set_get_recv_address(brevisto::proto::AMP_);
@@ -846,7 +852,7 @@ TEST(WorkerAmp, AJadeWalletReceivesAndSendsFromItsAmpAccount) {
     return connected;
   })) << logs.dump();
   EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), full_logins + 1);
-  EXPECT_EQ(logs.count_containing("back to the watch-only AMP session"), 1u) << logs.dump();
+  EXPECT_EQ(logs.count_containing("start full jade session"), 1u) << logs.dump();
 
   // The device signed the AMP input at 3', S', 1, pointer and knew the
   // asset's change, on a new AMP address, by its path alone.
@@ -889,32 +895,40 @@ TEST(WorkerAmp, AJadeWalletReceivesAndSendsFromItsAmpAccount) {
   EXPECT_EQ(backend.count("com.greenaddress.login.watch_only_v2"), 3u);
 }
 
-// A registration the backend refuses fails the Jade login with the
-// backend's reason: no wallet is loaded and no registration is stored, and
-// the next login registers.
-TEST(WorkerAmp, AFailedAmpRegistrationOfAJadeFailsItsLogin) {
+// A registration the backend refuses does not hold up the Jade wallet: the
+// login succeeds without the AMP account, which says it is disconnected,
+// nothing is stored, and the registration is tried again after the
+// back-off; once it succeeds the account logs in watch-only.
+TEST(WorkerAmp, AFailedAmpRegistrationOfAJadeIsTriedAgain) {
   JadeAmpWallet rig;
   auto& [logs, wallet, electrum, backend, override_profile, pin, jade, w] = rig;
-  backend.fail_next("com.greenaddress.login.register", brevisto_testing::amp::Fault::ErrorWithArgs);
+  const std::string refused =
+      "AMP registration failed: wamp error: login.register call failed: http://greenaddressit.com/error#generic";
+  backend.fail_always("com.greenaddress.login.register", brevisto_testing::amp::Fault::ErrorWithArgs);
   rig.start(w);
   w.send_ui(rig.login());
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
-  const auto failed = w.posts_of(From::kLogin)[0].login();
-  ASSERT_TRUE(failed.has_error_msg());
-  EXPECT_EQ(failed.error_msg(), "wamp error: login.register call failed: http://greenaddressit.com/error#generic");
-  EXPECT_TRUE(w.posts_of(From::kWalletLoaded).empty());
+  EXPECT_TRUE(w.posts_of(From::kLogin)[0].login().has_success()) << w.posts_of(From::kLogin)[0].login().error_msg();
+  EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
+  EXPECT_EQ(logs.count_containing(refused), 1u) << logs.dump();
+  To recv;
+  recv.set_get_recv_address(brevisto::proto::AMP_);
+  w.send_ui(recv);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kShowMessage).empty(); })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kShowMessage)[0].show_message().text(), "the AMP wallet is disconnected");
+  // Tried again after the back-off, and refused again: nothing is stored.
+  ASSERT_TRUE(eventually([&] { return logs.count_containing(refused) == 2; })) << logs.dump();
   EXPECT_FALSE(w.store->stored().reg_info);
   EXPECT_FALSE(backend.registered());
-  bool has_wallet = true;
-  w.on_worker([&](WorkerData& data) { has_wallet = data.wallet_data.has_value(); });
-  EXPECT_FALSE(has_wallet);
 
-  w.send_ui(rig.login());
-  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kLogin).size() == 2; })) << logs.dump();
-  EXPECT_TRUE(w.posts_of(From::kLogin)[1].login().has_success()) << w.posts_of(From::kLogin)[1].login().error_msg();
+  // The next attempt registers, stores the record and logs in watch-only.
+  backend.fail_always("com.greenaddress.login.register", brevisto_testing::amp::Fault::None);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
   EXPECT_TRUE(backend.registered());
   EXPECT_TRUE(w.store->stored().reg_info);
-  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+  EXPECT_EQ(backend.count("com.greenaddress.addressbook.sync_custom"), 1u);
+  EXPECT_TRUE(backend.wait_calls("com.greenaddress.login.watch_only_v2", 1)) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kLogin).size(), 1u);
 }
 
 // After the machine slept the worker checks the AMP connection beside the
@@ -946,6 +960,13 @@ TEST(WorkerAmp, ASuspendChecksTheAmpConnection) {
       << logs.dump();
   EXPECT_EQ(logs.count_containing("system suspend detected: "), 1u) << logs.dump();
   EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), logins);
+
+  // The worker's exit ends the AMP connection in order before the channel
+  // the session reports to closes.
+  const std::string closed = "DEBUG brevisto_amp connection closed normally";
+  const std::size_t closed_before = logs.count_containing(closed);
+  w.stop();
+  EXPECT_EQ(logs.count_containing(closed), closed_before + 1) << logs.dump();
 }
 
 // A Jade wallet's session (its device played by a software signer of the
@@ -1006,7 +1027,10 @@ TEST(AmpSessionJade, ACoSignatureOpensAFullSessionAndThenGoesBackToWatchOnly) {
   auto cosigned = (*session)->cosign(tx, {});
   ASSERT_TRUE(cosigned) << cosigned.error();
   EXPECT_EQ(backend.count("com.greenaddress.login.authenticate"), full_logins + 1);
-  EXPECT_EQ(count(AmpDisconnected{}), 1u);
+  // The full session is heard of, then the end of the watch-only one,
+  // which takes the full one with it.
+  ASSERT_TRUE(eventually([&] { return count(AmpDisconnected{}) == 1; }));
+  EXPECT_EQ(count(AmpConnected{}), 2u);
   EXPECT_FALSE((*session)->connected());
   EXPECT_EQ((*session)->receive_address().error(), "the AMP wallet is disconnected");
 
@@ -1061,6 +1085,192 @@ TEST(AmpSessionReconnect, ReconnectsAfterADrop) {
   ASSERT_TRUE(eventually([&] { return count(AmpConnected{}) == 2 && (*session)->connected(); }));
   EXPECT_EQ(count(AmpDisconnected{}), 1u);
   EXPECT_EQ(backend.count("com.greenaddress.login.register"), 1u);
+  session->reset();
+  std::filesystem::remove_all(dir);
+}
+
+// A manual clock that notes the session's back-off sleeps: every timer
+// shorter than the connection's 30-second step, other than the 5-second
+// deadline of a quick check.
+class SleepClock final : public brevisto_common::ws::Clock {
+ public:
+  brevisto_common::ws::Instant now() const override { return clock.now(); }
+  std::uint64_t schedule(brevisto_common::ws::Instant deadline, std::function<void()> fire) override {
+    const auto d = deadline - clock.now();
+    if (d < 25s && d != 5s) {
+      std::lock_guard lock(mutex_);
+      sleeps_.push_back(d);
+    }
+    return clock.schedule(deadline, std::move(fire));
+  }
+  void cancel(std::uint64_t id) override { clock.cancel(id); }
+  // In seconds.
+  std::vector<double> sleeps() const {
+    std::lock_guard lock(mutex_);
+    std::vector<double> out;
+    for (auto d : sleeps_) out.push_back(std::chrono::duration<double>(d).count());
+    return out;
+  }
+  // Waits for the n-th sleep and moves the clock to its end.
+  bool run_sleep(std::size_t n) {
+    if (!eventually([&] { return sleeps().size() >= n; })) return false;
+    brevisto_common::ws::Duration d{};
+    {
+      std::lock_guard lock(mutex_);
+      d = sleeps_[n - 1];
+    }
+    clock.advance(d);
+    return true;
+  }
+  brevisto_common::ws::ManualClock clock;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<brevisto_common::ws::Duration> sleeps_;
+};
+
+bool about(double d, double base) { return d >= base * 0.7 - 1e-6 && d <= base * 1.3 + 1e-6; }
+
+// A backend that cannot be reached: every attempt fails at once and is
+// tried again while the app is active, after 1 s, then twice the last wait
+// (±30 %) up to 15 s. The worker hears nothing of it, and requests meanwhile
+// are answered "the AMP wallet is disconnected". While the app is inactive
+// the attempts stop; coming back starts one after about a second.
+TEST(AmpSessionRetry, AnUnreachableBackendIsTriedAgainWithAGrowingBackOff) {
+  CaptureLogger logs;
+  brevisto_amp::AmpBackendProfile profile;
+  {
+    AmpBackend gone;
+    profile = gone.profile();
+  }
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_retry";
+  std::filesystem::remove_all(dir);
+  auto clock = std::make_shared<SleepClock>();
+  SessionEvents events;
+  AmpStartParams params;
+  params.data_dir = dir;
+  params.mnemonic = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+  params.network = brevisto_amp::AmpNetwork::LiquidRegtest;
+  params.profile = profile;
+  params.clock = clock;
+  auto session = AmpSession::start(std::move(params), events.sink());
+  ASSERT_TRUE(session);
+  auto failures = [&] { return logs.count_containing("amp connection failed: ") ; };
+  constexpr std::size_t kAttempts = 7;
+  for (std::size_t k = 1; k <= kAttempts; ++k) {
+    ASSERT_TRUE(clock->run_sleep(k));
+    ASSERT_TRUE(eventually([&] { return failures() == k; })) << logs.dump();
+  }
+  EXPECT_EQ(logs.count_containing("is_fatal: false"), kAttempts) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return clock->sleeps().size() == kAttempts + 1; }));
+  const auto sleeps = clock->sleeps();
+  EXPECT_TRUE(about(sleeps[0], 1.0)) << sleeps[0];
+  for (std::size_t k = 1; k < sleeps.size(); ++k) {
+    EXPECT_TRUE(about(sleeps[k], std::min(15.0, 2 * sleeps[k - 1]))) << k << ": " << sleeps[k];
+  }
+  EXPECT_GT(sleeps.back(), 10.0);
+  EXPECT_EQ((*session)->receive_address().error(), "the AMP wallet is disconnected");
+
+  // Inactive: the sleeping attempt still runs, but no other follows it.
+  (*session)->set_app_active(false);
+  ASSERT_TRUE(clock->run_sleep(kAttempts + 1));
+  ASSERT_TRUE(eventually([&] { return failures() == kAttempts + 1; })) << logs.dump();
+  EXPECT_EQ((*session)->receive_address().error(), "the AMP wallet is disconnected");
+  EXPECT_EQ(clock->sleeps().size(), kAttempts + 1);
+  (*session)->set_app_active(true);
+  ASSERT_TRUE(eventually([&] { return clock->sleeps().size() == kAttempts + 2; }));
+  EXPECT_TRUE(about(clock->sleeps().back(), 1.0)) << clock->sleeps().back();
+  EXPECT_TRUE(logs.has("DEBUG brevisto_client::kivro_ses_amp reconnect disconnected AMP")) << logs.dump();
+  {
+    std::lock_guard lock(events.mutex);
+    EXPECT_TRUE(events.notes.empty());
+  }
+  session->reset();
+  std::filesystem::remove_all(dir);
+}
+
+// A watch-only login the backend refuses is fatal: the worker is told once,
+// with the error's text, and nothing is tried again until the app comes
+// back to the foreground or a check is asked for; each of those makes one
+// attempt after about a second. Being told "active" while active changes
+// nothing.
+TEST(AmpSessionRetry, ARefusedWatchOnlyLoginIsNotRetried) {
+  CaptureLogger logs;
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_fatal";
+  std::filesystem::remove_all(dir);
+  const auto network = brevisto_amp::AmpNetwork::LiquidRegtest;
+  auto signer = std::make_shared<brevisto_amp::SwSigner>(*brevisto_amp::SwSigner::create(
+      "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about", network));
+  const auto mbk = *signer->master_blinding_key();
+  const auto [username, password] = amp_login_credentials(mbk);
+  const std::vector<std::uint32_t> path{3 | elements::kHardened, 1 | elements::kHardened, 1};
+  auto clock = std::make_shared<SleepClock>();
+  SessionEvents events;
+  AmpStartParams params;
+  params.data_dir = dir;
+  params.network = network;
+  params.profile = backend.profile();
+  params.clock = clock;
+  params.watch_only = brevisto_amp::AmpWatchOnlyLogin{username, password, signer->xpub(path)->neuter(), mbk, network};
+  params.jade_signer = signer;
+  auto session = AmpSession::start(std::move(params), events.sink());
+  ASSERT_TRUE(session);
+  auto refused = [&] { return events.count(AmpFailed{}); };
+  const std::string logins = "com.greenaddress.login.watch_only_v2";
+
+  ASSERT_TRUE(clock->run_sleep(1));
+  ASSERT_TRUE(eventually([&] { return refused() == 1; })) << logs.dump();
+  {
+    std::lock_guard lock(events.mutex);
+    ASSERT_EQ(events.notes.size(), 1u);
+    EXPECT_EQ(std::get<AmpFailed>(events.notes[0]).error, "user not found or invalid password");
+  }
+  EXPECT_TRUE(logs.has("DEBUG brevisto_client::kivro_ses_amp amp connection failed: user not found or invalid "
+                       "password, is_fatal: true"))
+      << logs.dump();
+  clock->clock.advance(60s);
+  (*session)->set_app_active(true);
+  EXPECT_EQ((*session)->receive_address().error(), "the AMP wallet is disconnected");
+  EXPECT_EQ(clock->sleeps().size(), 1u);
+  EXPECT_EQ(backend.count(logins), 1u);
+
+  (*session)->set_app_active(false);
+  (*session)->set_app_active(true);
+  ASSERT_TRUE(clock->run_sleep(2));
+  EXPECT_TRUE(about(clock->sleeps()[1], 1.0)) << clock->sleeps()[1];
+  ASSERT_TRUE(eventually([&] { return refused() == 2; })) << logs.dump();
+
+  (*session)->check_connection();
+  ASSERT_TRUE(clock->run_sleep(3));
+  ASSERT_TRUE(eventually([&] { return refused() == 3; })) << logs.dump();
+  EXPECT_EQ((*session)->receive_address().error(), "the AMP wallet is disconnected");
+  EXPECT_EQ(clock->sleeps().size(), 3u);
+  EXPECT_EQ(backend.count(logins), 3u);
+  session->reset();
+  std::filesystem::remove_all(dir);
+}
+
+// A session that is shut down ends its connection before it returns (the
+// loop closes normally) and tells nothing more; later calls find the
+// channel closed.
+TEST(AmpSessionRetry, AShutDownSessionAnswersChannelClosed) {
+  CaptureLogger logs;
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_shutdown";
+  std::filesystem::remove_all(dir);
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  SessionEvents events;
+  auto session = AmpSession::start(session_params(backend, dir, clock), events.sink());
+  ASSERT_TRUE(session);
+  clock->advance(2s);
+  ASSERT_TRUE(eventually([&] { return events.count(AmpConnected{}) == 1 && (*session)->connected(); }));
+  (*session)->shutdown();
+  EXPECT_TRUE(logs.has("DEBUG brevisto_amp connection closed normally")) << logs.dump();
+  EXPECT_FALSE((*session)->connected());
+  EXPECT_EQ((*session)->receive_address().error(), "channel closed");
+  EXPECT_EQ((*session)->load_utxos().error(), "channel closed");
+  EXPECT_EQ(events.count(AmpDisconnected{}), 0u);
   session->reset();
   std::filesystem::remove_all(dir);
 }

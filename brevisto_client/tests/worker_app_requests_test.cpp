@@ -100,7 +100,7 @@ TEST_F(AppFixture, LoginIdKeepsOrResetsTheSettingsOnlyAfterASuccessfulLogin) {
   const auto second = w.store->stored();
   EXPECT_NE(second.login_id, first.login_id);
   EXPECT_EQ(second.device_key, std::nullopt);
-  EXPECT_TRUE(logs.has(fmt::format("WARN brevisto_client::worker new login_id detected: {}, old_login_id: {}, reset settings",
+  EXPECT_TRUE(logs.has(fmt::format("WARN brevisto_client::worker new login_id: {}, old_login_id: {}, reset settings...",
                                     *second.login_id, *first.login_id)))
       << logs.dump();
   // One walletLoaded per wallet: three successful logins.
@@ -372,6 +372,27 @@ TEST_F(AppFixture, ANewElectrumServerIsLoggedByTheNetworkChoice) {
     w.settle();
     EXPECT_EQ(logs.count_containing("new electrum server: "), c.line.empty() ? 0u : 1u) << logs.dump();
     if (!c.line.empty()) EXPECT_EQ(logs.count_containing(c.line), 1u) << logs.dump();
+  }
+}
+
+// On the local network every built-in choice selects the one local server:
+// changing among them restarts nothing, a custom server does.
+TEST_F(AppFixture, ChoicesThatSelectTheSameServerRestartNothing) {
+  w.start(brevisto_types::Env::LocalRegtest);
+  To blockstream, brevisto_cn, custom;
+  blockstream.mutable_network_settings()->mutable_blockstream();
+  brevisto_cn.mutable_network_settings()->mutable_brevisto_cn();
+  custom.mutable_network_settings()->mutable_custom()->set_host("127.0.0.1");
+  custom.mutable_network_settings()->mutable_custom()->set_port(50001);
+  const struct {
+    const To& request;
+    std::size_t lines;
+  } cases[] = {{blockstream, 0}, {brevisto_cn, 0}, {custom, 1}};
+  for (const auto& c : cases) {
+    logs.take();
+    w.send_ui(c.request);
+    w.settle();
+    EXPECT_EQ(logs.count_containing("new electrum server: "), c.lines) << logs.dump();
   }
 }
 

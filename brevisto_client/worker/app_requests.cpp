@@ -104,8 +104,7 @@ void login(WorkerData& data, const To::Login& request) {
     data.settings.login_id = login_id;
     save_settings(data);
   } else if (*data.settings.login_id != login_id) {
-    log::warn(kTarget, "new login_id detected: {}, old_login_id: {}, reset settings", login_id,
-              *data.settings.login_id);
+    log::warn(kTarget, "new login_id: {}, old_login_id: {}, reset settings...", login_id, *data.settings.login_id);
     reset_settings(data);
     data.settings.login_id = login_id;
     save_settings(data);
@@ -351,11 +350,11 @@ void network_settings(WorkerData& data, const To::NetworkSettings& request) {
       break;
     default: choice.kind = NetworkChoice::Kind::Brevisto; break;
   }
-  const NetworkChoice before = data.network_settings.value_or(NetworkChoice{});
+  const auto before = selected_electrum_server(data);
   data.network_settings = choice;
-  // The same server again restarts no session; the registry refresh runs
-  // on every request.
-  if (!(before == choice)) {
+  // Another choice that selects the same server restarts no session; the
+  // registry refresh runs on every request.
+  if (selected_electrum_server(data) != before) {
     log::debug(kTarget, "new electrum server: {}", network_choice_debug(choice));
     if (data.hooks.on_network_changed) data.hooks.on_network_changed(data);
   }

@@ -112,6 +112,31 @@ std::expected<void, std::string> jade_unlock(brevisto_types::Env env, JadeMng& j
   }
 }
 
+std::expected<RegInfo, std::string> register_amp_account(std::shared_ptr<const brevisto_amp::AmpSigner> signer,
+                                                         const std::optional<brevisto_types::ProxyAddress>& proxy,
+                                                         const brevisto_amp::AmpBackendProfile& profile,
+                                                         const elements::MasterBlindingKey& wallet_key) {
+  namespace amp = brevisto_amp;
+  log::debug(kTarget, "try register...");
+  brevisto_common::ws::Runtime runtime(1);
+  auto handle = amp::amp_connect_wait(runtime, amp::AmpLogin{std::move(signer)}, [](amp::AmpEvent) {}, proxy,
+                                      std::chrono::seconds(30), amp::AmpConnectOptions{profile, nullptr});
+  if (!handle) return std::unexpected(handle.error().text());
+  auto address = amp::amp_call<amp::AmpAddress>(*handle, "new address",
+                                                [](auto r) { return amp::Command{amp::Command::NewAddress{r}}; });
+  if (!address) return std::unexpected(address.error().text());
+  if (address->user_path.size() != 4) return std::unexpected(std::string("unexpected AMP address path"));
+  const auto [username, password] = amp_login_credentials(wallet_key);
+  auto synced = amp::amp_call<void>(*handle, "sync custom", [&](auto r) {
+    return amp::Command{amp::Command::SyncCustom{username, password, r}};
+  });
+  if (!synced) return std::unexpected(synced.error().text());
+  RegInfo reg;
+  reg.amp_service_xpub = ExtendedPubKey::from_key(address->service_xpub);
+  reg.amp_user_path.assign(address->user_path.begin(), address->user_path.begin() + 3);
+  return reg;
+}
+
 std::expected<OpenedWallet, std::string> open_jade_wallet(WorkerData& data, const std::string& jade_id,
                                                           const std::string& cache_dir) {
   auto jade = JadeMng::create(jade_transports(data), jade_id, mng_options(data));
@@ -150,34 +175,19 @@ std::expected<OpenedWallet, std::string> open_jade_wallet(WorkerData& data, cons
 
 namespace {
 
-// The AMP registration of a Jade wallet: a full login with the device's
-// signer (the backend registers the wallet and creates its AMP
-// subaccount), the watch-only credentials set on the backend, and the keys
-// a watch-only login needs.
-std::expected<RegInfo, std::string> register_jade_amp(WorkerData& data, const std::shared_ptr<JadeMng>& jade,
+// The AMP registration of a Jade wallet: the account's registration
+// through the device's signer, and the keys a watch-only login needs.
+std::expected<RegInfo, std::string> register_jade_amp(brevisto_types::Env env,
+                                                      const std::optional<brevisto_types::ProxyAddress>& proxy,
+                                                      const std::shared_ptr<JadeMng>& jade,
                                                       const brevisto_amp::AmpBackendProfile& profile,
                                                       const elements::MasterBlindingKey& master_blinding_key,
                                                       const std::string& native, const std::string& nested,
                                                       const elements::Fingerprint& fingerprint) {
-  namespace amp = brevisto_amp;
-  log::debug(kTarget, "try register...");
-  auto signer = std::make_shared<JadeAmpSigner>(jade, data.env);
-  brevisto_common::ws::Runtime runtime(1);
-  auto handle = amp::amp_connect_wait(runtime, amp::AmpLogin{std::shared_ptr<const amp::AmpSigner>(signer)},
-                                      [](amp::AmpEvent) {}, data.proxy, std::chrono::seconds(30),
-                                      amp::AmpConnectOptions{profile, nullptr});
-  if (!handle) return std::unexpected(handle.error().text());
-  auto address = amp::amp_call<amp::AmpAddress>(*handle, "new address",
-                                                [](auto r) { return amp::Command{amp::Command::NewAddress{r}}; });
-  if (!address) return std::unexpected(address.error().text());
-  if (address->user_path.size() != 4) return std::unexpected(std::string("unexpected AMP address path"));
-  const std::vector<std::uint32_t> user_path(address->user_path.begin(), address->user_path.begin() + 3);
-  const auto [username, password] = amp_login_credentials(master_blinding_key);
-  auto synced = amp::amp_call<void>(*handle, "sync custom", [&](auto r) {
-    return amp::Command{amp::Command::SyncCustom{username, password, r}};
-  });
-  if (!synced) return std::unexpected(synced.error().text());
-  auto user_xpub = signer->xpub(user_path);
+  auto signer = std::make_shared<JadeAmpSigner>(jade, env);
+  auto reg = register_amp_account(signer, proxy, profile, master_blinding_key);
+  if (!reg) return reg;
+  auto user_xpub = signer->xpub(reg->amp_user_path);
   if (!user_xpub) return std::unexpected(user_xpub.error().text());
   WatchOnly watch_only;
   watch_only.master_blinding_key.bytes = master_blinding_key;
@@ -188,42 +198,25 @@ std::expected<RegInfo, std::string> register_jade_amp(WorkerData& data, const st
   watch_only.nested_xpub = *nested_key;
   watch_only.amp_user_xpub = ExtendedPubKey::from_key(user_xpub->neuter());
   std::copy(fingerprint.begin(), fingerprint.end(), watch_only.master_xpub_fingerprint.bytes.begin());
-  RegInfo reg;
-  reg.watch_only = std::move(watch_only);
-  reg.amp_service_xpub = ExtendedPubKey::from_key(address->service_xpub);
-  reg.amp_user_path = user_path;
+  reg->watch_only = std::move(watch_only);
   return reg;
 }
 
 }  // namespace
 
-std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_session(
-    WorkerData& data, const std::shared_ptr<JadeMng>& jade, const std::string& jade_id,
-    const elements::MasterBlindingKey& master_blinding_key, const std::string& native, const std::string& nested,
-    const elements::Fingerprint& fingerprint, const std::shared_ptr<WalletState>& wallet) {
+namespace {
+
+brevisto_amp::AmpBackendProfile jade_amp_profile(const WorkerData& data) {
+  const auto network = static_cast<brevisto_amp::AmpNetwork>(brevisto_types::env_data(data.env).network);
+  return amp_profile_override().value_or(brevisto_amp::default_backend_profile(network));
+}
+
+// The watch-only AMP session of a registered Jade wallet.
+std::expected<std::shared_ptr<WalletSession>, std::string> start_watch_only_amp(
+    WorkerData& data, const std::shared_ptr<JadeMng>& jade, const elements::MasterBlindingKey& master_blinding_key,
+    const RegInfo& reg, const std::shared_ptr<WalletState>& wallet) {
   namespace amp = brevisto_amp;
   const auto network = static_cast<amp::AmpNetwork>(brevisto_types::env_data(data.env).network);
-  const auto profile = amp_profile_override().value_or(amp::default_backend_profile(network));
-  // A network without an AMP backend has no AMP account.
-  if (amp::amp_endpoint(profile, data.proxy).empty()) return std::shared_ptr<WalletSession>();
-  // A stored registration is this wallet's only when the settings are.
-  const bool same_wallet = data.settings.login_id == login_id_of(LoginChoice{LoginChoice::Jade{jade_id}});
-  std::optional<RegInfo> reg;
-  if (same_wallet && data.settings.reg_info && data.settings.reg_info->watch_only &&
-      data.settings.reg_info->watch_only->master_blinding_key.bytes == master_blinding_key) {
-    reg = data.settings.reg_info;
-  } else {
-    auto registered = register_jade_amp(data, jade, profile, master_blinding_key, native, nested, fingerprint);
-    if (!registered) {
-      // The login fails with the backend's or the device's reason; nothing
-      // is stored, so the next login registers again.
-      log::error(kTarget, "AMP registration failed: {}", registered.error());
-      return std::unexpected(registered.error());
-    }
-    reg = std::move(*registered);
-    data.settings.reg_info = reg;
-    save_settings(data);
-  }
   const auto [username, password] = amp_login_credentials(master_blinding_key);
   AmpStartParams params;
   params.data_dir = data.data_dir;
@@ -231,8 +224,8 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
   params.network = network;
   params.proxy = data.proxy;
   params.app_active = data.app_active;
-  params.profile = profile;
-  params.watch_only = amp::AmpWatchOnlyLogin{username, password, reg->watch_only->amp_user_xpub.key(),
+  params.profile = jade_amp_profile(data);
+  params.watch_only = amp::AmpWatchOnlyLogin{username, password, reg.watch_only->amp_user_xpub.key(),
                                              master_blinding_key, network};
   params.jade_signer = std::make_shared<JadeAmpSigner>(jade, data.env);
   auto sender = data.worker_sender;
@@ -242,6 +235,48 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
   auto started = AmpSession::start(std::move(params), std::move(notify));
   if (!started) return std::unexpected(started.error());
   return std::shared_ptr<WalletSession>(std::move(*started));
+}
+
+}  // namespace
+
+std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_session(
+    WorkerData& data, const std::shared_ptr<JadeMng>& jade, const std::string& jade_id,
+    const elements::MasterBlindingKey& master_blinding_key, const std::string& native, const std::string& nested,
+    const elements::Fingerprint& fingerprint, const std::shared_ptr<WalletState>& wallet) {
+  const auto profile = jade_amp_profile(data);
+  // A network without an AMP backend has no AMP account.
+  if (brevisto_amp::amp_endpoint(profile, data.proxy).empty()) return std::shared_ptr<WalletSession>();
+  // A stored registration is this wallet's only when the settings are.
+  const bool same_wallet = data.settings.login_id == login_id_of(LoginChoice{LoginChoice::Jade{jade_id}});
+  if (same_wallet && data.settings.reg_info && data.settings.reg_info->watch_only &&
+      data.settings.reg_info->watch_only->master_blinding_key.bytes == master_blinding_key) {
+    return start_watch_only_amp(data, jade, master_blinding_key, *data.settings.reg_info, wallet);
+  }
+  WalletState::PendingAmpRegistration pending;
+  pending.attempt = [env = data.env, proxy = data.proxy, jade, profile, master_blinding_key, native, nested,
+                     fingerprint] {
+    return register_jade_amp(env, proxy, jade, profile, master_blinding_key, native, nested, fingerprint);
+  };
+  pending.registered = [jade, master_blinding_key](WorkerData& d, const RegInfo& reg,
+                                                   const std::shared_ptr<WalletState>& w) {
+    auto started = start_watch_only_amp(d, jade, master_blinding_key, reg, w);
+    if (!started) {
+      log::error(kTarget, "starting the AMP session failed: {}", started.error());
+      return;
+    }
+    d.wallet_data->amp_session = std::move(*started);
+  };
+  auto registered = pending.attempt();
+  if (!registered) {
+    // A backend that cannot be reached or refuses never holds up the
+    // wallet: it loads without its AMP account, and the registration is
+    // tried again with the back-off. Nothing is stored meanwhile.
+    log::error(kTarget, "AMP registration failed: {}", registered.error());
+    keep_amp_registration(data, *wallet, std::move(pending));
+    return std::shared_ptr<WalletSession>();
+  }
+  store_reg_info(data, wallet, *registered);
+  return start_watch_only_amp(data, jade, master_blinding_key, *registered, wallet);
 }
 
 std::vector<JadeOwnAddress> jade_own_addresses(std::span<const KitAddress> addresses) {

@@ -12,6 +12,9 @@
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/state.h"
 #include "brevisto_amp/account.h"
+#include "brevisto_amp/network.h"
+#include "brevisto_amp/signer.h"
+#include "brevisto_types/proxy.h"
 #include "brevisto_jade/jade_mng.h"
 #include "elements/pset.h"
 #include "kivro_registry/json.h"
@@ -49,11 +52,20 @@ void add_jade_amp_addresses(std::vector<JadeOwnAddress>& out, std::span<const br
 // The AMP account of a Jade wallet: registered with the backend through the
 // device at its first login (the record kept in the settings), then logged
 // in watch-only; none on a network without an AMP backend. A failed
-// registration is the error (the login fails with it).
+// registration leaves the wallet without its AMP account (no session) and
+// is tried again with a back-off through the wallet-session retry timer.
 std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_session(
     WorkerData& data, const std::shared_ptr<brevisto_jade::JadeMng>& jade, const std::string& jade_id,
     const elements::MasterBlindingKey& master_blinding_key, const std::string& native, const std::string& nested,
     const elements::Fingerprint& fingerprint, const std::shared_ptr<WalletState>& wallet);
+// The AMP registration of a wallet through its signer: a full login (the
+// backend registers the wallet and creates its AMP subaccount when it has
+// none), the watch-only credentials of `wallet_key` set on the backend, and
+// the account's service key and user key path (no watch-only keys).
+std::expected<RegInfo, std::string> register_amp_account(std::shared_ptr<const brevisto_amp::AmpSigner> signer,
+                                                         const std::optional<brevisto_types::ProxyAddress>& proxy,
+                                                         const brevisto_amp::AmpBackendProfile& profile,
+                                                         const elements::MasterBlindingKey& wallet_key);
 
 // What sign_liquid_tx tells the device of each output: the trusted
 // commitment of an output whose secrets the wallet knows (checked to open

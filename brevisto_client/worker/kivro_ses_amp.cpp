@@ -1,10 +1,17 @@
 #include "brevisto_client/worker/kivro_ses_amp.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <random>
 
 #include "base/log.h"
 #include "brevisto_amp/sw_signer.h"
 #include "brevisto_amp/keys.h"
+#include "brevisto_common/channel.h"
+#include "brevisto_common/ws/runtime.h"
+#include "brevisto_types/retry_delay.h"
 #include "brevisto_common/cipher.h"
 #include "elements/ecdsa.h"
 #include "elements/script.h"
@@ -19,6 +26,7 @@ using namespace std::chrono_literals;
 constexpr std::string_view kTarget = "brevisto_client::kivro_ses_amp";
 constexpr auto kConnectTimeout = 30s;
 constexpr std::string_view kDisconnected = "the AMP wallet is disconnected";
+constexpr std::string_view kChannelClosed = "channel closed";
 // A backend that keeps saying "more" without moving on is not followed forever.
 constexpr int kMaxPages = 10000;
 
@@ -90,358 +98,143 @@ std::optional<amp::AmpBackendProfile> amp_profile_override() {
   return profile_override();
 }
 
-std::expected<std::shared_ptr<AmpSession>, std::string> AmpSession::start(AmpStartParams params, AmpNotify notify) {
-  std::shared_ptr<AmpSession> s(new AmpSession());
-  if (params.watch_only) {
-    if (!params.jade_signer) return std::unexpected(std::string("jade is not set"));
-    s->master_blinding_key_ = params.watch_only->master_blinding_key;
-  } else {
-    auto signer = amp::SwSigner::create(params.mnemonic, params.network);
-    if (!signer) return std::unexpected(std::string("invalid mnemonic"));
-    s->signer_ = std::make_shared<amp::SwSigner>(std::move(*signer));
-    brevisto_common::cipher::wipe(params.mnemonic);
-    s->master_blinding_key_ = *s->signer_->master_blinding_key();
-  }
-  launch(*s, std::move(params), std::move(notify));
-  return s;
-}
+namespace detail {
 
-void AmpSession::launch(AmpSession& s, AmpStartParams params, AmpNotify notify) {
-  s.clock_ = params.clock ? params.clock : brevisto_common::ws::system_clock();
-  s.active_ = params.app_active;
-  // The shared place may hold another network's history and restart point.
-  const auto& key = s.master_blinding_key_;
-  if (!params.legacy_dir.empty() && amp_cache_path(params.legacy_dir, key) != amp_cache_path(params.data_dir, key)) {
-    amp_cache_remove(params.legacy_dir, key);
-  }
-  s.cache_ = amp_cache_open(params.data_dir, s.master_blinding_key_);
-  s.params_ = std::move(params);
-  s.notify_ = std::move(notify);
-  s.runtime_ = std::make_unique<brevisto_common::ws::Runtime>(1);
-  s.start_connect(true);
-}
+// What the task publishes for the handles' quick reads.
+struct AmpSessionStatus {
+  mutable std::mutex mutex;
+  bool connected = false;
+  std::optional<std::uint32_t> subaccount;
+};
 
-std::shared_ptr<AmpSession> AmpSession::restart(std::shared_ptr<AmpSession> old,
-                                                std::optional<brevisto_types::ProxyAddress> proxy, bool app_active) {
-  AmpStartParams params = old->params_;
-  params.proxy = std::move(proxy);
-  params.app_active = app_active;
-  std::shared_ptr<AmpSession> s(new AmpSession());
-  s->signer_ = old->signer_;
-  s->master_blinding_key_ = old->master_blinding_key_;
-  AmpNotify notify = old->notify_;
-  // The old connection and cache go before the new ones open (job threads
-  // that still hold the old session get "disconnected" answers).
-  old->stop();
-  old.reset();
-  launch(*s, std::move(params), std::move(notify));
-  return s;
-}
+// The result of one connect attempt, and the end of its back-off sleep.
+struct ConnectResult {
+  std::expected<amp::AmpHandle, amp::AmpError> result;
+};
+struct ConnectDue {
+  std::uint64_t timer = 0;
+};
+using SessionNews = std::variant<amp::AmpEvent, ConnectResult, ConnectDue>;
 
-void AmpSession::stop() {
-  std::lock_guard lock(mutex_);
-  stopped_ = true;
-  if (retry_timer_ != 0) clock_->cancel(retry_timer_);
-  retry_timer_ = 0;
-  connection_.reset();
-}
+// The task's two queues: the request channel (closed by the handles) and
+// the connection's news in arrival order. Once the task has ended nothing
+// more is queued.
+struct AmpSessionInbox {
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::deque<AmpSessionRequest> requests;
+  std::deque<SessionNews> news;
+  bool requests_closed = false;
+  bool ended = false;
 
-AmpSession::~AmpSession() {
-  stop();
-  runtime_.reset();
-}
-
-void AmpSession::start_connect(bool reset_delay) {
-  std::lock_guard lock(mutex_);
-  if (stopped_) return;
-  connection_.reset();
-  if (reset_delay) retry_.reset();
-  if (connecting_) return;  // one attempt at a time
-  // A network without a backend endpoint would only time out, again and
-  // again: the account stays disconnected instead.
-  if (amp::amp_endpoint(params_.profile, params_.proxy).empty()) {
-    base::log::debug(kTarget, "no AMP backend endpoint for this network");
-    return;
-  }
-  connecting_ = true;
-  const auto delay = std::chrono::duration_cast<brevisto_common::ws::Duration>(retry_.next_delay());
-  std::weak_ptr<AmpSession> weak = weak_from_this();
-  retry_timer_ = clock_->schedule(clock_->now() + delay, [weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    amp::AmpConnectOptions options{self->params_.profile, self->params_.clock};
-    amp::amp_connect(
-        *self->runtime_, self->login(),
-        [weak](amp::AmpEvent e) {
-          if (auto s = weak.lock()) s->on_event(std::move(e));
-        },
-        self->params_.proxy, kConnectTimeout, std::move(options),
-        [weak](std::expected<amp::AmpHandle, amp::AmpError> r) {
-          if (auto s = weak.lock()) s->on_connect_result(std::move(r));
-        });
-  });
-}
-
-amp::AmpLogin AmpSession::login() const {
-  if (params_.watch_only) return amp::AmpLogin{*params_.watch_only};
-  return amp::AmpLogin{std::shared_ptr<const amp::AmpSigner>(signer_)};
-}
-
-void AmpSession::adopt(amp::AmpHandle handle, std::optional<WalletEvent>& note) {
-  connection_ = std::move(handle);
-  if (pending_connected_ && pending_connected_id_ == connection_->connection()) {
-    subaccount_ = pending_connected_->subaccount;
-    note = AmpConnected{pending_connected_->subaccount, pending_connected_->gaid};
-  }
-  pending_connected_.reset();
-}
-
-std::expected<amp::AmpHandle, std::string> AmpSession::signing_handle(bool& opened) {
-  opened = false;
-  auto h = handle();
-  if (!h) return h;
-  if (h->full() || !params_.jade_signer) return h;
-  base::log::debug(kTarget, "start full jade session");
-  std::weak_ptr<AmpSession> weak = weak_from_this();
-  amp::AmpConnectOptions options{params_.profile, params_.clock};
-  auto full = amp::amp_connect_wait(
-      *runtime_, amp::AmpLogin{params_.jade_signer},
-      [weak](amp::AmpEvent e) {
-        if (auto s = weak.lock()) s->on_event(std::move(e));
-      },
-      params_.proxy, kConnectTimeout, std::move(options));
-  if (!full) return std::unexpected(full.error().text());
-  std::optional<WalletEvent> note;
-  {
-    std::lock_guard lock(mutex_);
-    if (stopped_) return std::unexpected(std::string(kDisconnected));
-    // The watch-only connection ends when its last handle goes; its
-    // Disconnected belongs to a replaced connection and is ignored.
-    adopt(*full, note);
-  }
-  opened = true;
-  if (note && notify_) notify_(std::move(*note));
-  return *full;
-}
-
-void AmpSession::end_full_session(std::uint64_t connection) {
-  bool reconnect = false;
-  {
-    std::lock_guard lock(mutex_);
-    if (stopped_ || !connection_ || connection_->connection() != connection) return;
-    base::log::debug(kTarget, "back to the watch-only AMP session");
-    // The full connection ends with its last handle; its own Disconnected
-    // then belongs to a replaced connection and is ignored.
-    connection_.reset();
-    reconnect = active_;
-  }
-  if (notify_) notify_(AmpDisconnected{});
-  if (reconnect) start_connect(false);
-}
-
-void AmpSession::on_connect_result(std::expected<amp::AmpHandle, amp::AmpError> result) {
-  std::optional<WalletEvent> note;
-  bool retry = false;
-  {
-    std::lock_guard lock(mutex_);
-    connecting_ = false;
-    retry_timer_ = 0;
-    if (stopped_) return;
-    if (result) {
-      base::log::debug(kTarget, "amp connection succeed");
-      retry_.reset();
-      adopt(std::move(*result), note);
-    } else {
-      const bool fatal = is_fatal(result.error());
-      base::log::debug(kTarget, "amp connection failed: {}, is_fatal: {}", result.error().text(), fatal);
-      if (fatal) {
-        note = AmpFailed{result.error().text()};
-      } else {
-        retry = active_;
-      }
+  // False (the value dropped) when the channel is closed.
+  bool push_request(AmpSessionRequest& request) {
+    {
+      std::lock_guard lock(mutex);
+      if (requests_closed || ended) return false;
+      requests.push_back(std::move(request));
     }
+    ready.notify_one();
+    return true;
   }
-  if (note && notify_) notify_(std::move(*note));
-  if (retry) start_connect(false);
-}
-
-void AmpSession::on_event(amp::AmpEvent event) {
-  std::optional<WalletEvent> note;
-  bool reconnect = false;
-  {
-    std::lock_guard lock(mutex_);
-    if (stopped_) return;
-    const bool current = connection_ && connection_->connection() == event.connection;
-    if (auto* c = std::get_if<amp::AmpEvent::Connected>(&event.value)) {
-      if (current) {
-        subaccount_ = c->subaccount;
-        note = AmpConnected{c->subaccount, c->gaid};
-      } else {
-        pending_connected_ = *c;
-        pending_connected_id_ = event.connection;
-      }
-    } else if (!current) {
-      base::log::debug(kTarget, "drop an event of a replaced AMP connection");
-    } else if (std::holds_alternative<amp::AmpEvent::Disconnected>(event.value)) {
-      connection_.reset();
-      note = AmpDisconnected{};
-      reconnect = active_;
-    } else if (std::holds_alternative<amp::AmpEvent::NewBlock>(event.value)) {
-      note = NewTip{};
-    } else if (std::holds_alternative<amp::AmpEvent::BalancesChanged>(event.value)) {
-      note = AmpBalancesChanged{};
-    } else {
-      note = NewTxs{};
+  bool push_news(SessionNews& item) {
+    {
+      std::lock_guard lock(mutex);
+      if (ended) return false;
+      news.push_back(std::move(item));
     }
+    ready.notify_one();
+    return true;
   }
-  if (note && notify_) notify_(std::move(*note));
-  if (reconnect) start_connect(false);
-}
-
-void AmpSession::set_app_active(bool active) {
-  bool check = false;
-  {
-    std::lock_guard lock(mutex_);
-    if (active == active_) return;
-    active_ = active;
-    check = active;
-  }
-  if (check) check_connection();
-}
-
-void AmpSession::check_connection() {
-  std::optional<amp::AmpHandle> h;
-  {
-    std::lock_guard lock(mutex_);
-    h = connection_;
-  }
-  if (!h) {
-    base::log::debug(kTarget, "reconnect disconnected AMP");
-    start_connect(true);
-    return;
-  }
-  auto [reply, future] = amp::make_reply<void>();
-  (void)future;
-  h->send(amp::Command{amp::Command::Check{[](std::expected<void, amp::AmpError> r) {
-    if (r) {
-      base::log::debug(kTarget, "AMP connection check succeed");
-    } else {
-      base::log::debug(kTarget, "AMP connection check failed: {}", r.error().text());
+  void close_requests() {
+    {
+      std::lock_guard lock(mutex);
+      requests_closed = true;
     }
-  }}});
+    ready.notify_all();
+  }
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::AmpSessionInbox;
+using detail::AmpSessionStatus;
+using detail::ConnectDue;
+using detail::ConnectResult;
+using detail::SessionNews;
+
+// How long an ending task waits for its connection loop to close.
+constexpr auto kCloseWait = 5s;
+
+void deliver_event(AmpSessionInbox& inbox, amp::AmpEvent event) {
+  SessionNews item{std::move(event)};
+  if (!inbox.push_news(item)) base::log::debug(kTarget, "sending AMP wallet event failed: channel is closed");
 }
 
-bool AmpSession::connected() const {
-  std::lock_guard lock(mutex_);
-  return connection_.has_value();
-}
-
-std::optional<std::uint32_t> AmpSession::subaccount() const {
-  std::lock_guard lock(mutex_);
-  return subaccount_;
-}
-
-std::expected<amp::AmpHandle, std::string> AmpSession::handle() const {
-  std::lock_guard lock(mutex_);
-  if (!connection_) return std::unexpected(std::string(kDisconnected));
-  return *connection_;
-}
-
-void AmpSession::remove_cache() {
-  stop();
-  std::lock_guard sync(sync_mutex_);
-  cache_removed_ = true;
-  amp_cache_remove(params_.data_dir, master_blinding_key_);
-}
-
-std::expected<AmpTransactions, std::string> AmpSession::transactions(const TxFilter& filter) {
-  std::lock_guard sync(sync_mutex_);
-  if (cache_removed_) return std::unexpected(std::string(kDisconnected));
-  auto h = handle();
-  if (!h) return std::unexpected(h.error());
-  auto height = text_error(amp::amp_call<std::uint32_t>(*h, "block height", [](auto r) {
-    return amp::Command{amp::Command::BlockHeight{r}};
-  }));
-  if (!height) return std::unexpected(height.error());
-  for (int page = 0;; ++page) {
-    if (page == kMaxPages) return std::unexpected(std::string("too many transaction pages"));
-    const auto since = amp_cache_restart_point(cache_->data);
-    auto txs = text_error(amp::amp_call<amp::models::Transactions>(*h, "transaction page", [since](auto r) {
-      return amp::Command{amp::Command::TransactionPage{since, r}};
-    }));
-    if (!txs) return std::unexpected(txs.error());
-    std::vector<Transaction> converted;
-    converted.reserve(txs->list.size());
-    for (const auto& tx : txs->list) {
-      converted.push_back(convert_amp_transaction(tx, cache_->data.secrets, master_blinding_key_));
+// The event sink of one connect attempt: it holds the attempt's events until
+// the attempt's result is queued, so that the task takes the connection
+// before it hears of it.
+struct AttemptGate {
+  explicit AttemptGate(std::shared_ptr<AmpSessionInbox> in) : inbox(std::move(in)) {}
+  void event(amp::AmpEvent e) {
+    std::lock_guard lock(mutex);
+    if (!open) {
+      held.push_back(std::move(e));
+      return;
     }
-    const bool empty = converted.empty();
-    amp_cache_merge(cache_->data, std::move(converted));
-    if (!txs->more || empty) break;
+    deliver_event(*inbox, std::move(e));
   }
-  if (auto saved = file_cache_save(*cache_); saved) {
-    base::log::debug(kTarget, "tx cache save succeed ({} bytes)", *saved);
-  } else {
-    base::log::error(kTarget, "tx cache save failed: {}", saved.error().text());
+  void done(std::expected<amp::AmpHandle, amp::AmpError> result) {
+    std::lock_guard lock(mutex);
+    SessionNews item{ConnectResult{std::move(result)}};
+    (void)inbox->push_news(item);  // a session that has ended drops the connection with it
+    open = true;
+    for (auto& e : held) deliver_event(*inbox, std::move(e));
+    held.clear();
   }
-  // With a filter, only the unconfirmed and the recent ones (from one below
-  // the tip) and the named transaction.
-  const std::uint32_t limit = *height == 0 ? 0 : *height - 1;
-  AmpTransactions out{{}, *height};
-  for (const auto& tx : cache_->data.txs) {
-    const bool old = tx.block_height != 0 && tx.block_height < limit;
-    if (filter && old && !(*filter && tx.txid.bytes == **filter)) continue;
-    out.txs.push_back(wallet_tx_of(tx));
+  std::shared_ptr<AmpSessionInbox> inbox;
+  std::mutex mutex;
+  bool open = false;
+  std::vector<amp::AmpEvent> held;
+};
+
+// One answer of a request served by the connection: given once, and
+// "channel was closed receiving" when the connection drops it unanswered.
+template <class U>
+struct Answer {
+  explicit Answer(AmpSessionReply<U> r) : reply(std::move(r)) {}
+  ~Answer() {
+    if (!done.exchange(true)) reply(std::unexpected(amp::AmpError::of(amp::AmpError::Kind::RecvError).text()));
   }
-  return out;
+  void give(std::expected<U, std::string> v) {
+    if (!done.exchange(true)) reply(std::move(v));
+  }
+  AmpSessionReply<U> reply;
+  std::atomic<bool> done{false};
+};
+
+// Sends one command whose reply answers the request through `conv`; the
+// task goes straight back to its loop.
+template <class T, class U, class Make, class Conv>
+void spawn_request(const std::optional<amp::AmpHandle>& connection, AmpSessionReply<U> reply, std::string_view what,
+                   Make make, Conv conv) {
+  if (!connection) return reply(std::unexpected(std::string(kDisconnected)));
+  auto answer = std::make_shared<Answer<U>>(std::move(reply));
+  amp::Reply<T> on_reply = [answer, conv = std::move(conv)](std::expected<T, amp::AmpError> v) {
+    if (!v) return answer->give(std::unexpected(v.error().text()));
+    answer->give(conv(std::move(*v)));
+  };
+  if (!connection->send(make(std::move(on_reply)))) {
+    answer->give(std::unexpected(amp::AmpError::make(amp::AmpError::Kind::SendError, std::string(what)).text()));
+  }
 }
 
-std::expected<std::vector<WalletTx>, std::string> AmpSession::get_transactions(std::optional<elements::Hash256> txid) {
-  auto all = transactions(std::nullopt);
-  if (!all) return std::unexpected(all.error());
-  if (!txid) return std::move(all->txs);
-  std::vector<WalletTx> out;
-  for (auto& tx : all->txs) {
-    if (tx.txid == *txid) out.push_back(std::move(tx));
-  }
-  return out;
-}
-
-std::expected<elements::Hash256, std::string> AmpSession::broadcast_tx(std::string_view tx_hex) {
-  auto h = handle();
-  if (!h) return std::unexpected(h.error());
-  auto r = text_error(amp::amp_call<amp::models::BroadcastResult>(*h, "broadcast", [&](auto reply) {
-    return amp::Command{amp::Command::Broadcast{std::string(tx_hex), reply}};
-  }));
-  if (!r) return std::unexpected(r.error());
-  return r->txid;
-}
-
-void AmpSession::broadcast_tx_queued(std::string tx_hex, BroadcastDone done) {
-  auto h = handle();
-  if (!h) return done(std::unexpected(h.error()));
-  auto reply = QueuedBroadcast::take(queued_broadcasts_, std::move(done), std::string(kDisconnected));
-  if (!reply) return;
-  // The connection's reply is copyable; the answer is given once, and a
-  // command the connection drops answers when its last copy goes.
-  auto shared = std::make_shared<QueuedBroadcast>(std::move(*reply));
-  (void)h->send(amp::Command{amp::Command::Broadcast{
-      std::move(tx_hex), [shared](std::expected<amp::models::BroadcastResult, amp::AmpError> r) {
-        if (!r) return shared->finish(std::unexpected(r.error().text()));
-        shared->finish(elements::Hash256(r->txid));
-      }}});
-}
-
-std::expected<std::vector<WalletUtxo>, std::string> AmpSession::load_utxos() {
-  auto h = handle();
-  if (!h) return std::unexpected(h.error());
-  auto list = text_error(amp::amp_call<std::vector<amp::UnblindedUtxo>>(*h, "unspent outputs", [](auto r) {
-    return amp::Command{amp::Command::UnspentOutputs{r}};
-  }));
-  if (!list) return std::unexpected(list.error());
+std::vector<WalletUtxo> wallet_utxos_of(const std::vector<amp::UnblindedUtxo>& list) {
   std::vector<WalletUtxo> out;
-  out.reserve(list->size());
-  for (const auto& u : *list) {
+  out.reserve(list.size());
+  for (const auto& u : list) {
     WalletUtxo w;
     w.txid = u.txid;
     w.vout = u.vout;
@@ -465,59 +258,518 @@ std::expected<std::vector<WalletUtxo>, std::string> AmpSession::load_utxos() {
   return out;
 }
 
+// The session task: it alone owns the connection, the cache and the
+// reconnect policy, and runs on its own thread until the request channel
+// closes.
+class SessionTask {
+ public:
+  SessionTask(AmpStartParams params, AmpNotify notify, std::shared_ptr<amp::SwSigner> signer,
+              elements::MasterBlindingKey key, std::shared_ptr<AmpSessionInbox> inbox,
+              std::shared_ptr<AmpSessionStatus> status)
+      : params_(std::move(params)), notify_(std::move(notify)), signer_(std::move(signer)), key_(key),
+        inbox_(std::move(inbox)), status_(std::move(status)),
+        clock_(params_.clock ? params_.clock : brevisto_common::ws::system_clock()), active_(params_.app_active),
+        random_(std::random_device{}()) {}
+
+  // `started` is told once the first connect attempt is on its way.
+  void run(std::promise<void>& started) {
+    // The shared place may hold another network's history and restart point.
+    if (!params_.legacy_dir.empty() && amp_cache_path(params_.legacy_dir, key_) != amp_cache_path(params_.data_dir, key_)) {
+      amp_cache_remove(params_.legacy_dir, key_);
+    }
+    cache_ = amp_cache_open(params_.data_dir, key_);
+    runtime_ = std::make_unique<brevisto_common::ws::Runtime>(1);
+    start_connect();
+    started.set_value();
+    for (;;) {
+      std::optional<AmpSessionRequest> request;
+      std::optional<SessionNews> news;
+      if (!next(request, news)) break;
+      if (request) {
+        serve(std::move(*request));
+      } else {
+        std::visit([this](auto& n) { on_news(std::move(n)); }, *news);
+      }
+    }
+    finish();
+  }
+
+ private:
+  // Waits for the next request or piece of news; when both are ready the
+  // one looked at first is drawn at random, so that neither starves. False
+  // once the request channel is closed.
+  bool next(std::optional<AmpSessionRequest>& request, std::optional<SessionNews>& news) {
+    std::unique_lock lock(inbox_->mutex);
+    inbox_->ready.wait(lock, [&] { return inbox_->requests_closed || !inbox_->requests.empty() || !inbox_->news.empty(); });
+    if (inbox_->requests_closed) return false;
+    const bool take_request =
+        !inbox_->requests.empty() && (inbox_->news.empty() || std::bernoulli_distribution(0.5)(random_));
+    if (take_request) {
+      request.emplace(std::move(inbox_->requests.front()));
+      inbox_->requests.pop_front();
+    } else {
+      news.emplace(std::move(inbox_->news.front()));
+      inbox_->news.pop_front();
+    }
+    return true;
+  }
+
+  void publish() {
+    std::lock_guard lock(status_->mutex);
+    status_->connected = connection_.has_value();
+    status_->subaccount = subaccount_;
+  }
+
+  void notify(WalletEvent event) {
+    if (notify_) notify_(std::move(event));
+  }
+
+  amp::AmpConnectOptions options() const { return amp::AmpConnectOptions{params_.profile, params_.clock}; }
+
+  amp::AmpLogin login() const {
+    if (params_.watch_only) return amp::AmpLogin{*params_.watch_only};
+    return amp::AmpLogin{std::shared_ptr<const amp::AmpSigner>(signer_)};
+  }
+
+  // Drops the connection; unless an attempt runs already, starts one after
+  // the back-off's next delay.
+  void start_connect() {
+    connection_.reset();
+    publish();
+    if (connecting_) return;  // one attempt at a time
+    // A network without a backend endpoint would only time out, again and
+    // again: the account stays disconnected instead.
+    if (amp::amp_endpoint(params_.profile, params_.proxy).empty()) {
+      base::log::debug(kTarget, "no AMP backend endpoint for this network");
+      return;
+    }
+    connecting_ = true;
+    const auto delay = std::chrono::duration_cast<brevisto_common::ws::Duration>(retry_.next_delay());
+    std::weak_ptr<AmpSessionInbox> weak = inbox_;
+    const std::uint64_t id = ++timer_serial_;
+    timer_ = clock_->schedule(clock_->now() + delay, [weak, id] {
+      auto inbox = weak.lock();
+      if (!inbox) return;
+      SessionNews item{ConnectDue{id}};
+      (void)inbox->push_news(item);
+    });
+    timer_id_ = id;
+  }
+
+  void on_news(ConnectDue due) {
+    if (due.timer != timer_id_ || !connecting_) return;
+    timer_ = 0;
+    auto gate = std::make_shared<AttemptGate>(inbox_);
+    amp::amp_connect(
+        *runtime_, login(), [gate](amp::AmpEvent e) { gate->event(std::move(e)); }, params_.proxy, kConnectTimeout,
+        options(), [gate](std::expected<amp::AmpHandle, amp::AmpError> r) { gate->done(std::move(r)); });
+  }
+
+  void on_news(ConnectResult r) {
+    connecting_ = false;
+    if (r.result) {
+      base::log::debug(kTarget, "amp connection succeed");
+      retry_.reset();
+      connection_ = std::move(*r.result);
+      publish();
+      return;
+    }
+    const bool fatal = is_fatal(r.result.error());
+    base::log::debug(kTarget, "amp connection failed: {}, is_fatal: {}", r.result.error().text(), fatal);
+    if (fatal) {
+      notify(AmpFailed{r.result.error().text()});
+    } else if (active_) {
+      start_connect();
+    }
+  }
+
+  void on_news(amp::AmpEvent event) {
+    if (auto* c = std::get_if<amp::AmpEvent::Connected>(&event.value)) {
+      subaccount_ = c->subaccount;
+      publish();
+      notify(AmpConnected{c->subaccount, c->gaid});
+    } else if (std::holds_alternative<amp::AmpEvent::Disconnected>(event.value)) {
+      const bool current = connection_ && connection_->connection() == event.connection;
+      // The end of a connection this session has let go of already (the
+      // full session after its watch-only predecessor's end took it down).
+      if (!current && event.connection != replaced_) {
+        base::log::debug(kTarget, "drop an event of a replaced AMP connection");
+        return;
+      }
+      replaced_ = 0;
+      connection_.reset();
+      publish();
+      notify(AmpDisconnected{});
+      if (active_) start_connect();
+    } else if (std::holds_alternative<amp::AmpEvent::NewBlock>(event.value)) {
+      notify(NewTip{});
+    } else if (std::holds_alternative<amp::AmpEvent::BalancesChanged>(event.value)) {
+      notify(AmpBalancesChanged{});
+    } else {
+      notify(NewTxs{});
+    }
+  }
+
+  void reconnect_or_check() {
+    if (!connection_) {
+      base::log::debug(kTarget, "reconnect disconnected AMP");
+      retry_.reset();
+      start_connect();
+      return;
+    }
+    (void)connection_->send(amp::Command{amp::Command::Check{[](std::expected<void, amp::AmpError> r) {
+      if (r) {
+        base::log::debug(kTarget, "AMP connection check succeed");
+      } else {
+        base::log::debug(kTarget, "AMP connection check failed: {}", r.error().text());
+      }
+    }}});
+  }
+
+  void serve(AmpSessionRequest request) {
+    std::visit([this](auto& r) { serve(std::move(r)); }, request.value);
+  }
+
+  void serve(AmpSessionRequest::GetTransactions r) { r.reply(sync_transactions(r.filter)); }
+
+  void serve(AmpSessionRequest::GetReceiveAddress r) {
+    spawn_request<amp::AmpAddress>(
+        connection_, std::move(r.reply), "new address",
+        [](auto reply) { return amp::Command{amp::Command::NewAddress{std::move(reply)}}; },
+        [](amp::AmpAddress a) { return std::expected<amp::AmpAddress, std::string>(std::move(a)); });
+  }
+
+  void serve(AmpSessionRequest::LoadAddresses r) {
+    using List = std::vector<amp::AmpAddress>;
+    spawn_request<List>(
+        connection_, std::move(r.reply), "previous addresses",
+        [](auto reply) { return amp::Command{amp::Command::PreviousAddresses{std::move(reply)}}; },
+        [](List a) { return std::expected<List, std::string>(std::move(a)); });
+  }
+
+  void serve(AmpSessionRequest::LoadUtxos r) {
+    spawn_request<std::vector<amp::UnblindedUtxo>>(
+        connection_, std::move(r.reply), "unspent outputs",
+        [](auto reply) { return amp::Command{amp::Command::UnspentOutputs{std::move(reply)}}; },
+        [](std::vector<amp::UnblindedUtxo> list) {
+          return std::expected<std::vector<WalletUtxo>, std::string>(wallet_utxos_of(list));
+        });
+  }
+
+  void serve(AmpSessionRequest::BroadcastTx r) {
+    spawn_request<amp::models::BroadcastResult>(
+        connection_, std::move(r.reply), "broadcast",
+        [hex = std::move(r.tx_hex)](auto reply) mutable {
+          return amp::Command{amp::Command::Broadcast{std::move(hex), std::move(reply)}};
+        },
+        [](amp::models::BroadcastResult b) { return std::expected<elements::Hash256, std::string>(b.txid); });
+  }
+
+  void serve(AmpSessionRequest::AccountKeys r) {
+    if (!subaccount_) return r.reply(std::unexpected(std::string(kDisconnected)));
+    spawn_request<amp::AccountKeys>(
+        connection_, std::move(r.reply), "account keys",
+        [](auto reply) { return amp::Command{amp::Command::Keys{std::move(reply)}}; },
+        [sub = *subaccount_](amp::AccountKeys k) {
+          return std::expected<AmpAccountKeys, std::string>(AmpAccountKeys{std::move(k), sub});
+        });
+  }
+
+  void serve(AmpSessionRequest::SignPset r) {
+    if (connection_ && !connection_->full() && params_.jade_signer) {
+      base::log::debug(kTarget, "start full jade session");
+      auto sink = [inbox = inbox_](amp::AmpEvent e) { deliver_event(*inbox, std::move(e)); };
+      auto full = amp::amp_connect_wait(*runtime_, amp::AmpLogin{params_.jade_signer}, std::move(sink), params_.proxy,
+                                        kConnectTimeout, options());
+      if (!full) return r.reply(std::unexpected(full.error().text()));
+      // The watch-only connection ends with its last handle; its
+      // Disconnected, taken after this signature, ends the full one too and
+      // brings the watch-only login back.
+      replaced_ = connection_->connection();
+      connection_ = std::move(*full);
+      publish();
+    }
+    if (!connection_) return r.reply(std::unexpected(std::string(kDisconnected)));
+    r.reply(text_error(amp::amp_call<elements::Transaction>(*connection_, "sign tx", [&](auto reply) {
+      return amp::Command{amp::Command::SignTx{std::move(r.tx), std::move(r.blinding_nonces), std::move(reply), false}};
+    })));
+  }
+
+  void serve(AmpSessionRequest::SetAppActive r) {
+    if (r.active == active_) return;
+    active_ = r.active;
+    if (active_) reconnect_or_check();
+  }
+
+  void serve(AmpSessionRequest::CheckConnection) { reconnect_or_check(); }
+
+  std::expected<AmpTransactions, std::string> sync_transactions(const TxFilter& filter) {
+    if (!connection_) return std::unexpected(std::string(kDisconnected));
+    const amp::AmpHandle h = *connection_;
+    auto height = text_error(amp::amp_call<std::uint32_t>(h, "block height", [](auto r) {
+      return amp::Command{amp::Command::BlockHeight{r}};
+    }));
+    if (!height) return std::unexpected(height.error());
+    for (int page = 0;; ++page) {
+      if (page == kMaxPages) return std::unexpected(std::string("too many transaction pages"));
+      const auto since = amp_cache_restart_point(cache_->data);
+      auto txs = text_error(amp::amp_call<amp::models::Transactions>(h, "transaction page", [since](auto r) {
+        return amp::Command{amp::Command::TransactionPage{since, r}};
+      }));
+      if (!txs) return std::unexpected(txs.error());
+      std::vector<Transaction> converted;
+      converted.reserve(txs->list.size());
+      for (const auto& tx : txs->list) converted.push_back(convert_amp_transaction(tx, cache_->data.secrets, key_));
+      const bool empty = converted.empty();
+      amp_cache_merge(cache_->data, std::move(converted));
+      if (!txs->more || empty) break;
+    }
+    if (auto saved = file_cache_save(*cache_); saved) {
+      base::log::debug(kTarget, "tx cache save succeed ({} bytes)", *saved);
+    } else {
+      base::log::error(kTarget, "tx cache save failed: {}", saved.error().text());
+    }
+    // With a filter, only the unconfirmed and the recent ones (from one below
+    // the tip) and the named transaction.
+    const std::uint32_t limit = *height == 0 ? 0 : *height - 1;
+    AmpTransactions out{{}, *height};
+    for (const auto& tx : cache_->data.txs) {
+      const bool old = tx.block_height != 0 && tx.block_height < limit;
+      if (filter && old && !(*filter && tx.txid.bytes == **filter)) continue;
+      out.txs.push_back(wallet_tx_of(tx));
+    }
+    return out;
+  }
+
+  // The whole state goes: the connection loop ends normally (waited for,
+  // briefly), a connect attempt still running is abandoned with the
+  // runtime, and nothing more is queued or reported.
+  void finish() {
+    if (timer_ != 0) clock_->cancel(timer_);
+    std::optional<std::uint64_t> ending;
+    if (connection_) ending = connection_->connection();
+    connection_.reset();
+    publish();
+    if (ending) {
+      const auto deadline = std::chrono::steady_clock::now() + kCloseWait;
+      std::unique_lock lock(inbox_->mutex);
+      for (bool closed = false; !closed;) {
+        if (!inbox_->ready.wait_until(lock, deadline, [&] { return !inbox_->news.empty(); })) break;
+        auto item = std::move(inbox_->news.front());
+        inbox_->news.pop_front();
+        auto* e = std::get_if<amp::AmpEvent>(&item);
+        closed = e && e->connection == *ending && std::holds_alternative<amp::AmpEvent::Disconnected>(e->value);
+        lock.unlock();
+        item = ConnectDue{};  // dropped outside the lock
+        lock.lock();
+      }
+    }
+    std::deque<AmpSessionRequest> requests;
+    std::deque<SessionNews> news;
+    {
+      std::lock_guard lock(inbox_->mutex);
+      inbox_->ended = true;
+      requests.swap(inbox_->requests);
+      news.swap(inbox_->news);
+    }
+    requests.clear();  // their callers hear "channel closed"
+    news.clear();
+    runtime_.reset();
+  }
+
+  AmpStartParams params_;
+  AmpNotify notify_;
+  std::shared_ptr<amp::SwSigner> signer_;
+  elements::MasterBlindingKey key_{};
+  std::shared_ptr<AmpSessionInbox> inbox_;
+  std::shared_ptr<AmpSessionStatus> status_;
+  std::shared_ptr<brevisto_common::ws::Clock> clock_;
+  std::unique_ptr<brevisto_common::ws::Runtime> runtime_;
+  std::optional<AmpTxCache> cache_;
+  std::optional<amp::AmpHandle> connection_;
+  std::optional<std::uint32_t> subaccount_;
+  // The watch-only connection a full Jade session took over from.
+  std::uint64_t replaced_ = 0;
+  bool connecting_ = false;
+  std::uint64_t timer_ = 0;         // the clock's id of the back-off sleep
+  std::uint64_t timer_id_ = 0;      // the sleep whose end starts the attempt
+  std::uint64_t timer_serial_ = 0;
+  brevisto_types::RetryDelay retry_;
+  bool active_ = true;
+  std::minstd_rand random_;
+};
+
+}  // namespace
+
+std::expected<std::shared_ptr<AmpSession>, std::string> AmpSession::start(AmpStartParams params, AmpNotify notify) {
+  std::shared_ptr<AmpSession> s(new AmpSession());
+  if (params.watch_only) {
+    if (!params.jade_signer) return std::unexpected(std::string("jade is not set"));
+    s->master_blinding_key_ = params.watch_only->master_blinding_key;
+  } else {
+    auto signer = amp::SwSigner::create(params.mnemonic, params.network);
+    if (!signer) return std::unexpected(std::string("invalid mnemonic"));
+    s->signer_ = std::make_shared<amp::SwSigner>(std::move(*signer));
+    brevisto_common::cipher::wipe(params.mnemonic);
+    s->master_blinding_key_ = *s->signer_->master_blinding_key();
+  }
+  launch(*s, std::move(params), std::move(notify));
+  return s;
+}
+
+void AmpSession::launch(AmpSession& s, AmpStartParams params, AmpNotify notify) {
+  s.params_ = params;
+  s.notify_ = notify;
+  s.inbox_ = std::make_shared<AmpSessionInbox>();
+  s.status_ = std::make_shared<AmpSessionStatus>();
+  auto task = std::make_shared<SessionTask>(std::move(params), std::move(notify), s.signer_, s.master_blinding_key_,
+                                            s.inbox_, s.status_);
+  // The first attempt's sleep is scheduled before the start returns, so
+  // that a clock moved right after the start counts it.
+  auto started = std::make_shared<std::promise<void>>();
+  auto ready = started->get_future();
+  s.task_ = std::thread([task = std::move(task), started]() mutable {
+    task->run(*started);
+    task.reset();
+  });
+  ready.wait();
+}
+
+std::shared_ptr<AmpSession> AmpSession::restart(std::shared_ptr<AmpSession> old,
+                                                std::optional<brevisto_types::ProxyAddress> proxy, bool app_active) {
+  AmpStartParams params = old->params_;
+  params.proxy = std::move(proxy);
+  params.app_active = app_active;
+  std::shared_ptr<AmpSession> s(new AmpSession());
+  s->signer_ = old->signer_;
+  s->master_blinding_key_ = old->master_blinding_key_;
+  AmpNotify notify = old->notify_;
+  // The old connection and cache go before the new ones open (job threads
+  // that still hold the old session get "channel closed" answers).
+  old->shutdown();
+  old.reset();
+  launch(*s, std::move(params), std::move(notify));
+  return s;
+}
+
+void AmpSession::shutdown() {
+  if (!inbox_) return;
+  inbox_->close_requests();
+  std::lock_guard lock(task_mutex_);
+  if (!task_.joinable()) return;
+  if (task_.get_id() == std::this_thread::get_id()) {
+    task_.detach();
+  } else {
+    task_.join();
+  }
+}
+
+AmpSession::~AmpSession() { shutdown(); }
+
+bool AmpSession::send(AmpSessionRequest request) const { return inbox_->push_request(request); }
+
+template <class T, class Make>
+std::expected<T, std::string> AmpSession::call(Make make) const {
+  auto [tx, rx] = brevisto_common::oneshot<std::expected<T, std::string>>();
+  auto sender = std::make_shared<brevisto_common::OneshotSender<std::expected<T, std::string>>>(std::move(tx));
+  AmpSessionReply<T> reply = [sender](std::expected<T, std::string> v) {
+    if (!sender->send(std::move(v))) base::log::debug("brevisto_common::channel_helpers", "channel is closed");
+  };
+  if (!send(AmpSessionRequest{make(std::move(reply))})) return std::unexpected(std::string(kChannelClosed));
+  auto got = rx.recv();
+  if (!got) return std::unexpected(std::string(kChannelClosed));
+  return std::move(*got);
+}
+
+void AmpSession::set_app_active(bool active) { (void)send(AmpSessionRequest{AmpSessionRequest::SetAppActive{active}}); }
+
+void AmpSession::check_connection() { (void)send(AmpSessionRequest{AmpSessionRequest::CheckConnection{}}); }
+
+bool AmpSession::connected() const {
+  std::lock_guard lock(status_->mutex);
+  return status_->connected;
+}
+
+std::optional<std::uint32_t> AmpSession::subaccount() const {
+  std::lock_guard lock(status_->mutex);
+  return status_->subaccount;
+}
+
+void AmpSession::remove_cache() {
+  shutdown();
+  amp_cache_remove(params_.data_dir, master_blinding_key_);
+}
+
+std::expected<AmpTransactions, std::string> AmpSession::transactions(const TxFilter& filter) {
+  return call<AmpTransactions>([&](auto reply) { return AmpSessionRequest::GetTransactions{filter, std::move(reply)}; });
+}
+
+std::expected<std::vector<WalletTx>, std::string> AmpSession::get_transactions(std::optional<elements::Hash256> txid) {
+  auto all = transactions(std::nullopt);
+  if (!all) return std::unexpected(all.error());
+  if (!txid) return std::move(all->txs);
+  std::vector<WalletTx> out;
+  for (auto& tx : all->txs) {
+    if (tx.txid == *txid) out.push_back(std::move(tx));
+  }
+  return out;
+}
+
+std::expected<elements::Hash256, std::string> AmpSession::broadcast_tx(std::string_view tx_hex) {
+  return call<elements::Hash256>(
+      [&](auto reply) { return AmpSessionRequest::BroadcastTx{std::string(tx_hex), std::move(reply)}; });
+}
+
+void AmpSession::broadcast_tx_queued(std::string tx_hex, BroadcastDone done) {
+  auto reply = QueuedBroadcast::take(queued_broadcasts_, std::move(done), std::string(kDisconnected));
+  if (!reply) return;
+  // Answered once; a request the task drops answers when its last copy goes.
+  auto shared = std::make_shared<QueuedBroadcast>(std::move(*reply));
+  (void)send(AmpSessionRequest{AmpSessionRequest::BroadcastTx{
+      std::move(tx_hex), [shared](std::expected<elements::Hash256, std::string> r) { shared->finish(std::move(r)); }}});
+}
+
+std::expected<std::vector<WalletUtxo>, std::string> AmpSession::load_utxos() {
+  return call<std::vector<WalletUtxo>>([](auto reply) { return AmpSessionRequest::LoadUtxos{std::move(reply)}; });
+}
+
 std::expected<amp::AmpAddress, std::string> AmpSession::receive_address() {
-  auto h = handle();
-  if (!h) return std::unexpected(h.error());
-  return text_error(amp::amp_call<amp::AmpAddress>(*h, "new address", [](auto r) {
-    return amp::Command{amp::Command::NewAddress{r}};
-  }));
+  return call<amp::AmpAddress>([](auto reply) { return AmpSessionRequest::GetReceiveAddress{std::move(reply)}; });
 }
 
 std::expected<std::vector<amp::AmpAddress>, std::string> AmpSession::addresses() {
-  auto h = handle();
-  if (!h) return std::unexpected(h.error());
-  return text_error(amp::amp_call<std::vector<amp::AmpAddress>>(*h, "previous addresses", [](auto r) {
-    return amp::Command{amp::Command::PreviousAddresses{r}};
-  }));
+  return call<std::vector<amp::AmpAddress>>(
+      [](auto reply) { return AmpSessionRequest::LoadAddresses{std::move(reply)}; });
 }
 
 std::expected<amp::AccountKeys, std::string> AmpSession::account_keys() {
-  auto h = handle();
-  if (!h) return std::unexpected(h.error());
-  return text_error(amp::amp_call<amp::AccountKeys>(*h, "account keys", [](auto r) {
-    return amp::Command{amp::Command::Keys{r}};
-  }));
+  auto keys = call<AmpAccountKeys>([](auto reply) { return AmpSessionRequest::AccountKeys{std::move(reply)}; });
+  if (!keys) return std::unexpected(keys.error());
+  return std::move(keys->keys);
 }
 
 std::expected<std::optional<amp::AmpAddress>, std::string> AmpSession::find_address(const elements::Address& target,
                                                                                    std::uint32_t first,
                                                                                    std::uint32_t end) {
-  auto keys = account_keys();
-  if (!keys) return std::unexpected(keys.error());
-  const auto sub = subaccount();
-  if (!sub) return std::unexpected(std::string(kDisconnected));
-  const auto pointer = amp::find_account_pointer(*keys, target.script_pubkey(), first, end);
+  auto account = call<AmpAccountKeys>([](auto reply) { return AmpSessionRequest::AccountKeys{std::move(reply)}; });
+  if (!account) return std::unexpected(account.error());
+  const auto& keys = account->keys;
+  const auto pointer = amp::find_account_pointer(keys, target.script_pubkey(), first, end);
   if (!pointer) return std::optional<amp::AmpAddress>{};
-  auto derived = amp::derive_account_address(*keys, *pointer);
+  auto derived = amp::derive_account_address(keys, *pointer);
   if (!derived) return std::unexpected(derived.error().text());
   // The same script under another blinding key is not an address of this wallet.
   if (derived->address.blinding_pubkey != target.blinding_pubkey) return std::optional<amp::AmpAddress>{};
-  return std::optional<amp::AmpAddress>{amp::AmpAddress{amp::user_path(*sub, *pointer), derived->address,
-                                                        keys->service_xpub, derived->witness_script, *pointer, 1}};
+  return std::optional<amp::AmpAddress>{amp::AmpAddress{amp::user_path(account->subaccount, *pointer),
+                                                        derived->address, keys.service_xpub, derived->witness_script,
+                                                        *pointer, 1}};
 }
 
 std::expected<elements::Transaction, std::string> AmpSession::cosign(const elements::Transaction& tx,
                                                                      std::vector<std::string> blinding_nonces) {
-  std::lock_guard signing(sign_mutex_);
-  bool opened = false;
-  auto h = signing_handle(opened);
-  if (!h) return std::unexpected(h.error());
-  auto cosigned = text_error(amp::amp_call<elements::Transaction>(*h, "sign tx", [&](auto r) {
-    return amp::Command{amp::Command::SignTx{tx, std::move(blinding_nonces), r, false}};
-  }));
-  // A Jade wallet keeps the device's full session only for this signature.
-  if (opened) end_full_session(h->connection());
-  return cosigned;
+  return call<elements::Transaction>([&](auto reply) {
+    return AmpSessionRequest::SignPset{tx, std::move(blinding_nonces), std::move(reply)};
+  });
 }
 
 std::expected<elements::Transaction, std::string> AmpSession::sign_amp_inputs(

@@ -3,28 +3,36 @@
 // time (software signer: a full login; a Jade wallet logs in watch-only and
 // opens a full session on the device only for a co-signature, then goes
 // back to watch-only), reconnected with a growing back-off while the app is
-// active; the account's history in the sealed AMP cache;
-// the worker's WalletSession calls plus receive addresses and co-signing.
-// Blocking calls are for plain threads (the worker, job threads).
+// active; the account's history in the sealed AMP cache; the worker's
+// WalletSession calls plus receive addresses and co-signing.
 //
-// Events carry the id of their connection: a Disconnected of a connection
-// that has already been replaced is ignored, so it never tears down the
-// current one. Log target "brevisto_client::kivro_ses_amp".
+// The session is one task on a thread of its own that alone owns the
+// connection, the cache and the reconnect policy. Every call below is a
+// request on the task's channel (AmpSessionRequest) answered one-shot, so
+// the blocking calls are for plain threads (the worker, job threads), never
+// for the session's own callbacks. The history sync and the co-signature
+// run inside the task: while one runs, nothing else is served. The
+// connection's events and the results of connect attempts reach the task in
+// the order they happened, an attempt's result before its own events.
+// Log target "brevisto_client::kivro_ses_amp".
 
+#include <atomic>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
+#include <variant>
+#include <vector>
 
 #include "brevisto_amp/connection.h"
 #include "brevisto_amp/sw_signer.h"
 #include "brevisto_client/worker/kivro_ses_amp_cache.h"
 #include "brevisto_client/worker/kivro_ses_kit.h"
 #include "brevisto_client/worker/state.h"
-#include "brevisto_common/ws/runtime.h"
-#include "brevisto_types/retry_delay.h"
 
 namespace brevisto_client::worker {
 
@@ -46,7 +54,7 @@ struct AmpStartParams {
   bool app_active = true;
 };
 
-// Notifications of the session, called from its network thread.
+// Notifications of the session, called from its task thread; must not block.
 using AmpNotify = std::function<void(WalletEvent)>;
 
 // The watch-only login name and password of a wallet key ("tavo_" and 20 hex
@@ -61,14 +69,77 @@ std::optional<brevisto_amp::AmpBackendProfile> amp_profile_override();
 // The account's transactions and the backend's block height at the time.
 using AmpTransactions = SessionTxs;
 
-class AmpSession final : public WalletSession, public std::enable_shared_from_this<AmpSession> {
+// A one-shot answer of the session task: called at most once. A reply
+// dropped unanswered reaches a blocking caller as "channel closed".
+template <class T>
+using AmpSessionReply = std::function<void(std::expected<T, std::string>)>;
+
+// The account's address keys with the subaccount they belong to.
+struct AmpAccountKeys {
+  brevisto_amp::AccountKeys keys;
+  std::uint32_t subaccount = 0;
+};
+
+// One message on the session task's request channel.
+struct AmpSessionRequest {
+  struct GetTransactions {
+    TxFilter filter;
+    AmpSessionReply<AmpTransactions> reply;
+  };
+  struct GetReceiveAddress {
+    AmpSessionReply<brevisto_amp::AmpAddress> reply;
+  };
+  struct LoadUtxos {
+    AmpSessionReply<std::vector<WalletUtxo>> reply;
+  };
+  struct LoadAddresses {
+    AmpSessionReply<std::vector<brevisto_amp::AmpAddress>> reply;
+  };
+  struct BroadcastTx {
+    std::string tx_hex;
+    AmpSessionReply<elements::Hash256> reply;
+  };
+  // The backend's co-signature on the transaction of a signed PSET (a Jade
+  // wallet first opens a full session on the device).
+  struct SignPset {
+    elements::Transaction tx;
+    std::vector<std::string> blinding_nonces;
+    AmpSessionReply<elements::Transaction> reply;
+  };
+  struct SetAppActive {
+    bool active = true;
+  };
+  struct CheckConnection {};
+  struct AccountKeys {
+    AmpSessionReply<AmpAccountKeys> reply;
+  };
+  std::variant<GetTransactions, GetReceiveAddress, LoadUtxos, LoadAddresses, BroadcastTx, SignPset, SetAppActive,
+               CheckConnection, AccountKeys>
+      value;
+};
+
+namespace detail {
+struct AmpSessionInbox;
+struct AmpSessionStatus;
+}  // namespace detail
+
+class AmpSession final : public WalletSession {
  public:
+  // Starts the task; the first connection is made in the background, after
+  // the back-off's first delay.
   static std::expected<std::shared_ptr<AmpSession>, std::string> start(AmpStartParams params, AmpNotify notify);
   // A new session of the same account and signer with another proxy, after
   // `old` is stopped; its first connection follows the back-off delay.
   static std::shared_ptr<AmpSession> restart(std::shared_ptr<AmpSession> old,
                                              std::optional<brevisto_types::ProxyAddress> proxy, bool app_active);
+  // Closes the request channel and waits for the task to end.
   ~AmpSession() override;
+
+  // Ends the task and its connection threads and waits for them: no event
+  // of this session is reported once it returns, and every later call is
+  // answered "channel closed". For the worker's exit, while job threads may
+  // still hold the session.
+  void shutdown();
 
   // Every cached transaction (all of them, or the one `txid` names).
   std::expected<std::vector<WalletTx>, std::string> get_transactions(std::optional<elements::Hash256> txid) override;
@@ -82,7 +153,7 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
     return transactions(filter);
   }
   std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) override;
-  // Sent to the backend connection's task, which answers it.
+  // Sent to the session task, which answers it when the backend has.
   void broadcast_tx_queued(std::string tx_hex, BroadcastDone done) override;
   std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override;
 
@@ -110,9 +181,12 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
   std::expected<std::optional<brevisto_amp::AmpAddress>, std::string> find_address(const elements::Address& target,
                                                                                   std::uint32_t first,
                                                                                   std::uint32_t end);
+  // Fire and forget: a send that fails (the task has ended) is ignored.
   void set_app_active(bool active);
   void check_connection();
 
+  // What the task last published: whether a connection is current, and the
+  // subaccount of the last login.
   bool connected() const;
   std::optional<std::uint32_t> subaccount() const;
   const elements::MasterBlindingKey& master_blinding_key() const { return master_blinding_key_; }
@@ -122,51 +196,23 @@ class AmpSession final : public WalletSession, public std::enable_shared_from_th
  private:
   AmpSession() = default;
   static void launch(AmpSession& s, AmpStartParams params, AmpNotify notify);
-  // Ends the connection and any pending attempt; the session answers
-  // "disconnected" from then on.
-  void stop();
-  std::expected<brevisto_amp::AmpHandle, std::string> handle() const;
-  void start_connect(bool reset_delay);
-  void on_connect_result(std::expected<brevisto_amp::AmpHandle, brevisto_amp::AmpError> result);
-  void on_event(brevisto_amp::AmpEvent event);
-  brevisto_amp::AmpLogin login() const;
-  // Takes a new connection as the current one (its Connected event may
-  // have come first).
-  void adopt(brevisto_amp::AmpHandle handle, std::optional<WalletEvent>& note);
-  // The current connection, a full one for a Jade wallet (opened now when
-  // the current one is watch-only, `opened` then set).
-  std::expected<brevisto_amp::AmpHandle, std::string> signing_handle(bool& opened);
-  // Drops the full connection a co-signature opened, when it is still the
-  // current one, and logs in watch-only again (after the back-off, while
-  // the app is active).
-  void end_full_session(std::uint64_t connection);
+  // Queues the request; false when the task has ended.
+  bool send(AmpSessionRequest request) const;
+  template <class T, class Make>
+  std::expected<T, std::string> call(Make make) const;
   std::expected<elements::Transaction, std::string> take_cosignatures(elements::Transaction tx,
                                                                       const std::vector<std::size_t>& amp_inputs,
                                                                       std::vector<std::string> blinding_nonces);
 
-  AmpStartParams params_;
+  AmpStartParams params_;  // the start record; the phrase is wiped
   AmpNotify notify_;
   std::shared_ptr<brevisto_amp::SwSigner> signer_;
   elements::MasterBlindingKey master_blinding_key_{};
-  std::unique_ptr<brevisto_common::ws::Runtime> runtime_;
-  std::shared_ptr<brevisto_common::ws::Clock> clock_;
-
-  mutable std::mutex mutex_;
-  std::optional<brevisto_amp::AmpHandle> connection_;
-  std::optional<brevisto_amp::AmpEvent::Connected> pending_connected_;
-  std::uint64_t pending_connected_id_ = 0;
-  std::optional<std::uint32_t> subaccount_;
-  bool connecting_ = false;
-  bool active_ = true;
-  bool stopped_ = false;
+  std::shared_ptr<detail::AmpSessionInbox> inbox_;
+  std::shared_ptr<detail::AmpSessionStatus> status_;
   std::shared_ptr<std::atomic<std::size_t>> queued_broadcasts_ = std::make_shared<std::atomic<std::size_t>>(0);
-  std::uint64_t retry_timer_ = 0;
-  brevisto_types::RetryDelay retry_;
-
-  std::mutex sync_mutex_;  // one history sync at a time
-  bool cache_removed_ = false;  // guarded by sync_mutex_
-  std::mutex sign_mutex_;  // one co-signature at a time
-  std::optional<AmpTxCache> cache_;
+  std::mutex task_mutex_;
+  std::thread task_;
 };
 
 }  // namespace brevisto_client::worker

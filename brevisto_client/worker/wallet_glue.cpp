@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "brevisto_amp/sw_signer.h"
 #include "brevisto_client/log_text.h"
 #include "brevisto_client/worker/app_requests.h"
 #include "brevisto_client/worker/assets_registry.h"
@@ -241,9 +242,14 @@ std::expected<std::vector<KitAddress>, std::string> kit_addresses(WorkerData& da
 // The AMP account's receive address comes from the backend and is checked
 // against the locally derived one.
 void get_amp_recv_address(WorkerData& data) {
-  auto* amp = data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
-  if (!amp) {
+  if (!data.wallet_data) {
     show_message(data, "wallet not found");
+    return;
+  }
+  // A wallet whose AMP account is not available (yet).
+  auto* amp = dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get());
+  if (!amp) {
+    show_message(data, "the AMP wallet is disconnected");
     return;
   }
   auto address = amp->receive_address();
@@ -349,6 +355,81 @@ std::vector<WalletUtxo> all_utxos(const WalletState& state) {
 }
 
 }  // namespace
+
+void store_reg_info(WorkerData& data, const std::shared_ptr<WalletState>& wallet, RegInfo reg) {
+  std::weak_ptr<WalletState> bound = wallet;
+  (void)data.worker_sender.send(HelperJob{[bound, reg = std::move(reg)](WorkerData& d) {
+    auto w = bound.lock();
+    if (!w || w.get() != state_of(d)) return;
+    d.settings.reg_info = reg;
+    save_settings(d);
+  }});
+}
+
+namespace {
+
+void schedule_amp_registration(WorkerData& data, WalletState::PendingAmpRegistration& pending) {
+  const auto delay = std::chrono::duration_cast<Clock::Instant::duration>(pending.retry.next_delay());
+  pending.due = data.clock->now() + delay;
+  log::debug(kTarget, "next AMP registration in {} ms",
+             std::chrono::duration_cast<std::chrono::milliseconds>(delay).count());
+  data.timers.schedule(pending.due, TimerKind::RestartWalletSession);
+}
+
+// The result of one attempt, for the wallet it was made for if that is
+// still the loaded one.
+void on_amp_registration(WorkerData& data, const std::weak_ptr<WalletState>& bound,
+                         std::expected<RegInfo, std::string> result) {
+  auto wallet = bound.lock();
+  if (!wallet || wallet.get() != state_of(data) || !wallet->amp_registration) return;
+  auto& pending = *wallet->amp_registration;
+  pending.running = false;
+  if (!result) {
+    log::error(kTarget, "AMP registration failed: {}", result.error());
+    schedule_amp_registration(data, pending);
+    return;
+  }
+  log::info(kTarget, "AMP registration succeed");
+  data.settings.reg_info = *result;
+  save_settings(data);
+  // The attempt's thread has ended: it posted this result.
+  auto registered = std::move(pending.registered);
+  wallet->amp_registration.reset();
+  if (registered) registered(data, *result, wallet);
+}
+
+}  // namespace
+
+void keep_amp_registration(WorkerData& data, WalletState& wallet, WalletState::PendingAmpRegistration pending) {
+  wallet.amp_registration.emplace(std::move(pending));
+  schedule_amp_registration(data, *wallet.amp_registration);
+}
+
+void retry_amp_registration(WorkerData& data) {
+  WalletState* wallet = state_of(data);
+  if (!wallet || !wallet->amp_registration) return;
+  auto& pending = *wallet->amp_registration;
+  if (pending.running) return;
+  if (data.clock->now() < pending.due) {
+    // Another user of the timer kind may have dropped this entry.
+    data.timers.schedule(pending.due, TimerKind::RestartWalletSession);
+    return;
+  }
+  pending.running = true;
+  std::weak_ptr<WalletState> bound = data.wallet_data->state;
+  // The previous attempt has posted its result, so its thread is done.
+  pending.thread = std::jthread([bound, sender = data.worker_sender, attempt = pending.attempt] {
+    auto result = attempt();
+    (void)sender.send(HelperJob{[bound, result = std::move(result)](WorkerData& d) mutable {
+      on_amp_registration(d, bound, std::move(result));
+    }});
+  });
+}
+
+std::expected<ElectrumEndpoint, std::string> selected_electrum_server(const WorkerData& data) {
+  return electrum_endpoint(electrum_server_setting(data.network_settings), brevisto_types::env_data(data.env).network,
+                           ElectrumHosts{});
+}
 
 namespace {
 
@@ -658,6 +739,30 @@ std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(Worke
   });
 }
 
+// The AMP registration of a recovery phrase, unless the settings hold this
+// wallet's record: through the phrase's signer, before the session starts.
+// A backend that cannot be reached or refuses leaves the record for a
+// later attempt; the session connects on its own meanwhile.
+void register_phrase_amp(WorkerData& data, const AmpStartParams& params, const std::shared_ptr<WalletState>& wallet) {
+  if (brevisto_amp::amp_endpoint(params.profile, params.proxy).empty()) return;
+  const bool same_wallet = data.settings.login_id == login_id_of(LoginChoice{LoginChoice::Mnemonic{params.mnemonic}});
+  if (same_wallet && data.settings.reg_info) return;
+  auto signer = brevisto_amp::SwSigner::create(params.mnemonic, params.network);
+  if (!signer) return;  // the session's start reports the phrase
+  auto shared = std::make_shared<const brevisto_amp::SwSigner>(std::move(*signer));
+  WalletState::PendingAmpRegistration pending;
+  pending.attempt = [shared, proxy = params.proxy, profile = params.profile, key = *shared->master_blinding_key()] {
+    return register_amp_account(shared, proxy, profile, key);
+  };
+  auto registered = pending.attempt();
+  if (!registered) {
+    log::error(kTarget, "AMP registration failed: {}", registered.error());
+    keep_amp_registration(data, *wallet, std::move(pending));
+    return;
+  }
+  store_reg_info(data, wallet, std::move(*registered));
+}
+
 // The AMP account of a software wallet beside the single-signature one; its
 // events come back as wallet notifications of AMP_. A session that cannot
 // start leaves the AMP account out.
@@ -672,6 +777,7 @@ std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::st
   params.proxy = data.proxy;
   params.app_active = data.app_active;
   params.profile = amp_profile_override().value_or(brevisto_amp::default_backend_profile(params.network));
+  register_phrase_amp(data, params, wallet);
   auto sender = data.worker_sender;
   auto notify = [sender, bound = std::weak_ptr<WalletState>(wallet)](WalletEvent event) {
     queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event), bound);
@@ -846,7 +952,12 @@ void install_wallet_hooks(WorkerHooks& hooks) {
   if (!hooks.wake_kit_sync) hooks.wake_kit_sync = wake_kit_sync;
   if (!hooks.on_network_changed) hooks.on_network_changed = restart_wallet_sessions;
   if (!hooks.on_proxy_changed) hooks.on_proxy_changed = restart_wallet_sessions;
-  if (!hooks.retry_wallet_session) hooks.retry_wallet_session = start_pending_kit;
+  if (!hooks.retry_wallet_session) {
+    hooks.retry_wallet_session = [](WorkerData& data) {
+      start_pending_kit(data);
+      retry_amp_registration(data);
+    };
+  }
   if (!hooks.register_addresses) hooks.register_addresses = register_addresses;
   if (!hooks.on_peg_status) hooks.on_peg_status = on_peg_status;
 }

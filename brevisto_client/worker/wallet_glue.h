@@ -3,8 +3,11 @@
 // session at login, syncs and transaction loads on job threads whose
 // results come back as account jobs, and the app's wallet requests.
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "brevisto.pb.h"
@@ -56,12 +59,42 @@ struct WalletState {
   UsedIndexes used_indexes;
   // An address registration batch is on its way to the server.
   bool registration_in_progress = false;
+  // A Jade wallet whose AMP registration failed: the wallet runs without
+  // its AMP account while the registration is tried again with a back-off
+  // on a helper thread (joined when the wallet goes).
+  struct PendingAmpRegistration {
+    // One registration with the backend; runs on the helper thread.
+    std::function<std::expected<RegInfo, std::string>()> attempt;
+    // What a success brings on the worker thread once the record is stored
+    // (the AMP session of a Jade wallet).
+    std::function<void(WorkerData&, const RegInfo&, const std::shared_ptr<WalletState>&)> registered;
+    brevisto_types::RetryDelay retry;
+    Clock::Instant due{};
+    bool running = false;
+    std::jthread thread;
+  };
+  std::optional<PendingAmpRegistration> amp_registration;
 };
 
 // A session on `params`' keys, its descriptors and a fresh wallet state.
 std::expected<OpenedWallet, std::string> open_kit_session(WorkerData& data, KitStartParams params);
 std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const LoginChoice& choice,
                                                          const std::string& cache_dir);
+// Stores the AMP registration record of `wallet` in the settings, once the
+// login that opens it has settled them (another wallet's are reset first):
+// the worker applies it right after the current message.
+void store_reg_info(WorkerData& data, const std::shared_ptr<WalletState>& wallet, RegInfo reg);
+// Keeps a failed AMP registration of `wallet` for another attempt after the
+// back-off's delay (the wallet-session retry timer).
+void keep_amp_registration(WorkerData& data, WalletState& wallet, WalletState::PendingAmpRegistration pending);
+// Starts the loaded wallet's pending AMP registration on a helper thread
+// once its delay has passed; a success stores the record, a failure waits
+// for the next delay.
+void retry_amp_registration(WorkerData& data);
+
+// The Electrum server the worker's network choice selects on its network
+// (the built-in hosts), or why it selects none.
+std::expected<ElectrumEndpoint, std::string> selected_electrum_server(const WorkerData& data);
 void sync_wallet(WorkerData& data, Account account);
 void load_account_txs(WorkerData& data, Account account);
 // Keeps the transaction to show (or none) and loads both accounts'

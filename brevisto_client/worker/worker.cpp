@@ -312,6 +312,11 @@ void run_worker(WorkerStart start) {
   if (std::getenv("SOCKS_SERVER")) apply_proxy_settings(data, std::nullopt);
 
   run_loop(data, start.receiver);
+  // The AMP session's task and connection threads end before the channel
+  // they report to closes; job threads may still hold the session.
+  if (data.wallet_data) {
+    if (auto* amp = dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get())) amp->shutdown();
+  }
   start.receiver.close();
 }
 

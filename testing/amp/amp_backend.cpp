@@ -178,6 +178,8 @@ struct AmpBackend::State {
     switch (fault) {
       case Fault::ErrorWithArgs: return error(std::string(kError), Value::array({std::string(kError), "scripted failure"}));
       case Fault::ErrorWithoutArgs: return error(std::string(kError), std::nullopt);
+      case Fault::ErrorWithOneArg: return error(std::string(kError), Value::array({std::string("scripted failure")}));
+      case Fault::ErrorWithEmptyArgs: return error(std::string(kError), Value::array({}));
       case Fault::Stall: return {};
       case Fault::Drop: server->drop(); return {};
       case Fault::Malformed: return {std::string("\xc1\xc1\xc1", 3)};

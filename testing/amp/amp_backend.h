@@ -31,6 +31,8 @@ enum class Fault {
   None,
   ErrorWithArgs,     // ERROR [uri, "scripted failure"]
   ErrorWithoutArgs,  // ERROR without arguments
+  ErrorWithOneArg,   // ERROR ["scripted failure"]
+  ErrorWithEmptyArgs,  // ERROR with an empty argument list
   Stall,             // no answer at all
   Drop,              // the TCP link is cut instead of an answer
   Malformed,         // a frame that is not MessagePack
