@@ -15,6 +15,13 @@ cmake --build "$build" -j "$jobs"
 cd "$build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Reports name functions and lines: clang 16 comes without a symbolizer of
+# its own and does not find the older one unless it is named.
+if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ]; then
+  for s in llvm-symbolizer-16 llvm-symbolizer llvm-symbolizer-14; do
+    if command -v "$s" >/dev/null 2>&1; then export ASAN_SYMBOLIZER_PATH="$(command -v "$s")"; break; fi
+  done
+fi
 ctest --output-on-failure -j "$jobs"
 # The fuzz targets, 30 s each, as many at once as there are jobs. A new
 # crash fails the step and prints the input that replays it.
