@@ -19,6 +19,7 @@
 #include "brevisto.pb.h"
 #include "brevisto_api/envelope.h"
 #include "brevisto_client/worker/clock.h"
+#include "brevisto_client/worker/job_threads.h"
 #include "brevisto_client/worker/server_link.h"
 #include "brevisto_client/worker/worker_settings.h"
 #include "brevisto_common/channel.h"
@@ -326,6 +327,8 @@ struct WorkerData {
   std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
   AppSender app_sender;
   WorkerSender worker_sender;
+  // The job threads started for this worker; it waits for them as it ends.
+  std::shared_ptr<JobThreads> job_threads = std::make_shared<JobThreads>();
 
   Settings settings;
   std::shared_ptr<SettingsStore> settings_store;

@@ -71,12 +71,12 @@ WalletEvent wallet_event_of(const KitEvent& event) {
 }
 
 // Runs `work` on a job thread; its result comes back as an account job of
-// the wallet loaded now.
+// the wallet loaded now. The worker waits for the thread before it ends.
 template <typename Work, typename Apply>
 void run_job(WorkerData& data, Account account, Work work, Apply apply) {
   try {
-    std::thread([sender = data.worker_sender, wallet = current_wallet(data), account, work = std::move(work),
-                 apply = std::move(apply)]() mutable {
+    std::thread([ticket = data.job_threads->enter(), sender = data.worker_sender, wallet = current_wallet(data),
+                 account, work = std::move(work), apply = std::move(apply)]() mutable {
       auto result = work();
       queue_account_job(
           sender, account,

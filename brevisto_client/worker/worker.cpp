@@ -317,6 +317,9 @@ void run_worker(WorkerStart start) {
   if (data.wallet_data) {
     if (auto* amp = dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get())) amp->shutdown();
   }
+  // No job thread outlives the worker (a job's work is local to its session
+  // and ends on its own; one that reports now finds the channel still open).
+  data.job_threads->wait_idle();
   start.receiver.close();
 }
 
