@@ -30,11 +30,9 @@ function(brevisto_component name)
     endforeach()
     if(test_srcs)
       add_executable(${name}_tests ${test_srcs})
-      target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-      target_compile_definitions(${name}_tests PRIVATE
-        BREVISTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        BREVISTO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/testing/data"
-        BREVISTO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+      # The test folders come from brevisto_test_paths (testing/paths/test_paths.h).
+      target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} brevisto_test_paths GTest::gtest GTest::gmock
+                                                  GTest::gtest_main)
       gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()
   endif()

@@ -6,6 +6,7 @@
 
 #include "base/fs.h"
 #include "kivro_registry/cache.h"
+#include "testing/paths/test_paths.h"
 
 namespace brevisto_client::worker {
 namespace {

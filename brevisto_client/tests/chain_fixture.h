@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "brevisto.pb.h"
+#include "testing/paths/test_paths.h"
 
 namespace brevisto_client::worker::testing {
 

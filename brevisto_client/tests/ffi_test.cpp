@@ -20,6 +20,7 @@
 #include "brevisto_client/ffi/client.h"
 #include "brevisto_client/worker/worker.h"
 #include "base/log.h"
+#include "testing/paths/test_paths.h"
 
 using namespace brevisto_client;
 using namespace std::chrono_literals;

@@ -29,6 +29,7 @@
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/socks5_relay.h"
 #include "testing/jade/locked_peer.h"
+#include "testing/paths/test_paths.h"
 #include "testing/pin_server/pin_server.h"
 #include "zkp/generator.h"
 #include "zkp/rangeproof.h"

@@ -8,6 +8,7 @@
 
 #include "brevisto_client/tests/market_fixture.h"
 #include "brevisto_common/log_init.h"
+#include "testing/paths/test_paths.h"
 
 namespace brevisto_client::worker {
 namespace {

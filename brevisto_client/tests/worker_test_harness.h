@@ -26,6 +26,7 @@
 #include "brevisto_client/worker/worker.h"
 #include "brevisto_client/worker/ws_link.h"
 #include "base/log.h"
+#include "testing/paths/test_paths.h"
 
 namespace brevisto_client::worker::testing {
 

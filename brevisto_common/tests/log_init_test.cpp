@@ -1,4 +1,5 @@
 #include "brevisto_common/log_init.h"
+#include "testing/paths/test_paths.h"
 
 #include <sys/stat.h>
 

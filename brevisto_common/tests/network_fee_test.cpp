@@ -10,6 +10,7 @@
 #include "elements/address.h"
 #include "elements/encoding.h"
 #include "elements/transaction.h"
+#include "testing/paths/test_paths.h"
 #include "wallet_kit/wallet.h"
 
 namespace brevisto_common::network_fee {

@@ -16,6 +16,7 @@
 #include "elements/bip32.h"
 #include "elements/script.h"
 #include "elements/serialize.h"
+#include "testing/paths/test_paths.h"
 #include "zkp/ecdh.h"
 #include "zkp/generator.h"
 #include "zkp/rangeproof.h"

@@ -207,6 +207,7 @@ TEST(PolicyAsset, BuiltInRecord) {
 #include <fstream>
 
 #include "elements/pset.h"
+#include "testing/paths/test_paths.h"
 
 namespace {
 

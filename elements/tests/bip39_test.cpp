@@ -1,4 +1,5 @@
 #include "elements/bip39.h"
+#include "testing/paths/test_paths.h"
 
 #include <fstream>
 #include <set>

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "elements/tests/vectors.h"
+#include "testing/paths/test_paths.h"
 
 namespace {
 

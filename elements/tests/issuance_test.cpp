@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "elements/tests/vectors.h"
+#include "testing/paths/test_paths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "elements/encoding.h"
+#include "testing/paths/test_paths.h"
 
 namespace elements::testing {
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kivro_common/be/transaction.h"
+#include "testing/paths/test_paths.h"
 
 namespace kivro_common::be {
 namespace {

@@ -8,6 +8,7 @@
 #include "kivro_registry/error.h"
 #include "kivro_registry/trust.h"
 #include "kivro_registry/tests/test_support.h"
+#include "testing/paths/test_paths.h"
 
 namespace kivro_registry {
 namespace {

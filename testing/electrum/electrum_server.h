@@ -7,7 +7,7 @@
 // connections that subscribed, and can be scripted to be slow, to drop the
 // connection or to answer a method with raw bytes.
 //
-//   auto chain = brevisto_testing::electrum::Chain::load_fixture(BREVISTO_TEST_DATA_DIR "/chain");
+//   auto chain = brevisto_testing::electrum::Chain::load_fixture(std::string(BREVISTO_TEST_DATA_DIR) + "/chain");
 //   brevisto_testing::electrum::Server server(std::move(*chain));
 //   ... connect to 127.0.0.1:server.port() ...
 

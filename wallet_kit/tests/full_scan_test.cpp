@@ -1,3 +1,4 @@
+#include "testing/paths/test_paths.h"
 #include "wallet_kit/full_scan.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "elements/encoding.h"
+#include "testing/paths/test_paths.h"
 #include "wallet_kit/wallet.h"
 
 namespace wallet_kit::test {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "elements/encoding.h"
+#include "testing/paths/test_paths.h"
 #include "zkp/error.h"
 
 namespace zkp::testing {
