@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>SKIP FOR NOW</source>
-        <translation>تخطٍّ الآن</translation>
+        <translation>تخطي الآن</translation>
     </message>
     <message>
         <source>BACKUP MY WALLET</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>SKIP FOR NOW</source>
-        <translation>تخطٍّ الآن</translation>
+        <translation>تخطي الآن</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>New fee: %1</source>
-        <translation>الرسوم الجديدة: %1</translation>
+        <translation>الرسوم الجديدة: ⁦%1⁩</translation>
     </message>
     <message>
         <source>%1 sat</source>
@@ -1451,7 +1451,7 @@ Offline orders:
     </message>
     <message>
         <source>Minimum amount: %1 BTC</source>
-        <translation>الحد الأدنى للمبلغ: %1 BTC</translation>
+        <translation>الحد الأدنى للمبلغ: ⁦%1 BTC⁩</translation>
     </message>
     <message>
         <source>Generate address</source>
@@ -1501,7 +1501,7 @@ Offline orders:
     </message>
     <message>
         <source>Fee rate: %1 sat/vbyte</source>
-        <translation>معدل الرسوم: %1 sat/vbyte</translation>
+        <translation>معدل الرسوم: ⁦%1 sat/vbyte⁩</translation>
     </message>
     <message>
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
@@ -1708,7 +1708,7 @@ Offline orders:
     </message>
     <message>
         <source>Balance: %1 %2</source>
-        <translation>الرصيد: %1 %2</translation>
+        <translation>الرصيد: ⁦%1 %2⁩</translation>
     </message>
     <message numerus="yes">
         <source>%n INPUTS</source>
@@ -2318,7 +2318,7 @@ Offline orders:
     </message>
     <message>
         <source>New fee: %1</source>
-        <translation>الرسوم الجديدة: %1</translation>
+        <translation>الرسوم الجديدة: ⁦%1⁩</translation>
     </message>
     <message>
         <source>%1 sat</source>
@@ -2978,12 +2978,12 @@ Offline orders:
     <message>
         <source>The amount is below the minimum of %1.</source>
         <comment>MINIMUM_FEE</comment>
-        <translation>المبلغ أقل من الحد الأدنى البالغ %1.</translation>
+        <translation>المبلغ أقل من الحد الأدنى البالغ ⁦%1⁩.</translation>
     </message>
     <message>
         <source>The amount times the price is below the minimum of %1.</source>
         <comment>MINIMUM_MUL_FEE</comment>
-        <translation>حاصل ضرب المبلغ في السعر أقل من الحد الأدنى البالغ %1.</translation>
+        <translation>حاصل ضرب المبلغ في السعر أقل من الحد الأدنى البالغ ⁦%1⁩.</translation>
     </message>
     <message>
         <source>Offer price per unit</source>
@@ -3098,7 +3098,7 @@ Offline orders:
     </message>
     <message>
         <source>Balance: %1</source>
-        <translation>الرصيد: %1</translation>
+        <translation>الرصيد: ⁦%1⁩</translation>
     </message>
     <message>
         <source>Unregistered AMP ID</source>
@@ -3572,7 +3572,7 @@ Offline orders:
     </message>
     <message>
         <source>Balance: %1</source>
-        <translation>الرصيد: %1</translation>
+        <translation>الرصيد: ⁦%1⁩</translation>
     </message>
     <message>
         <source>MAX</source>
@@ -3720,7 +3720,7 @@ Offline orders:
     </message>
     <message>
         <source>Minimum amount: %1 BTC</source>
-        <translation>الحد الأدنى للمبلغ: %1 BTC</translation>
+        <translation>الحد الأدنى للمبلغ: ⁦%1 BTC⁩</translation>
     </message>
     <message>
         <source>• The conversion takes 102 Bitcoin confirmations.</source>
@@ -3775,7 +3775,7 @@ Offline orders:
     </message>
     <message>
         <source>{} BTC</source>
-        <translation>{} BTC</translation>
+        <translation>⁦{} BTC⁩</translation>
     </message>
     <message>
         <source> arrive after 2 Bitcoin confirmations.</source>
@@ -3787,7 +3787,7 @@ Offline orders:
     </message>
     <message>
         <source>{} BTC or more</source>
-        <translation>{} BTC أو أكثر</translation>
+        <translation>⁦{} BTC⁩ أو أكثر</translation>
     </message>
     <message>
         <source> arrive after 102 Bitcoin confirmations.</source>
@@ -3826,7 +3826,7 @@ Offline orders:
     </message>
     <message>
         <source>Minimum amount: %1 BTC</source>
-        <translation>الحد الأدنى للمبلغ: %1 BTC</translation>
+        <translation>الحد الأدنى للمبلغ: ⁦%1 BTC⁩</translation>
     </message>
     <message>
         <source>Bitcoin address</source>
@@ -4491,6 +4491,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2; the app starts with its default settings.</source>
+        <translation>ملف الإعدادات %1 تالف وتعذّرت قراءته. تم الاحتفاظ به باسم %2؛ يبدأ التطبيق بإعداداته الافتراضية.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read, and it could not be set aside. Settings will not be saved until it is removed.</source>
+        <translation>ملف الإعدادات %1 تالف وتعذّرت قراءته، وتعذّر نقله جانبًا. لن تُحفظ الإعدادات حتى تتم إزالته.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsViewBackupPage</name>
     <message>
         <source>Recovery phrase</source>
@@ -4657,7 +4668,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Balance: %1</source>
-        <translation>الرصيد: %1</translation>
+        <translation>الرصيد: ⁦%1⁩</translation>
     </message>
 </context>
 <context>
@@ -5044,7 +5055,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>This link asks for %1, which this wallet cannot send</source>
-        <translation>يطلب هذا الرابط %1، وهو ما لا تستطيع هذه المحفظة إرساله</translation>
+        <translation>يطلب هذا الرابط ⁦%1⁩، وهو ما لا تستطيع هذه المحفظة إرساله</translation>
     </message>
     <message>
         <source>Invalid address</source>

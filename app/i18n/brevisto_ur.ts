@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>New fee: %1</source>
-        <translation>نئی فیس: %1</translation>
+        <translation>نئی فیس: ⁦%1⁩</translation>
     </message>
     <message>
         <source>%1 sat</source>
@@ -1443,7 +1443,7 @@ Offline orders:
     </message>
     <message>
         <source>Minimum amount: %1 BTC</source>
-        <translation>کم از کم رقم: %1 BTC</translation>
+        <translation>کم از کم رقم: ⁦%1 BTC⁩</translation>
     </message>
     <message>
         <source>Generate address</source>
@@ -1493,7 +1493,7 @@ Offline orders:
     </message>
     <message>
         <source>Fee rate: %1 sat/vbyte</source>
-        <translation>فیس کی شرح: %1 sat/vbyte</translation>
+        <translation>فیس کی شرح: ⁦%1 sat/vbyte⁩</translation>
     </message>
     <message>
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
@@ -1700,7 +1700,7 @@ Offline orders:
     </message>
     <message>
         <source>Balance: %1 %2</source>
-        <translation>بیلنس: %1 %2</translation>
+        <translation>بیلنس: ⁦%1 %2⁩</translation>
     </message>
     <message numerus="yes">
         <source>%n INPUTS</source>
@@ -2306,7 +2306,7 @@ Offline orders:
     </message>
     <message>
         <source>New fee: %1</source>
-        <translation>نئی فیس: %1</translation>
+        <translation>نئی فیس: ⁦%1⁩</translation>
     </message>
     <message>
         <source>%1 sat</source>
@@ -2966,12 +2966,12 @@ Offline orders:
     <message>
         <source>The amount is below the minimum of %1.</source>
         <comment>MINIMUM_FEE</comment>
-        <translation>رقم کم از کم حد %1 سے کم ہے۔</translation>
+        <translation>رقم کم از کم حد ⁦%1⁩ سے کم ہے۔</translation>
     </message>
     <message>
         <source>The amount times the price is below the minimum of %1.</source>
         <comment>MINIMUM_MUL_FEE</comment>
-        <translation>رقم ضرب قیمت کم از کم حد %1 سے کم ہے۔</translation>
+        <translation>رقم ضرب قیمت کم از کم حد ⁦%1⁩ سے کم ہے۔</translation>
     </message>
     <message>
         <source>Offer price per unit</source>
@@ -3086,7 +3086,7 @@ Offline orders:
     </message>
     <message>
         <source>Balance: %1</source>
-        <translation>بیلنس: %1</translation>
+        <translation>بیلنس: ⁦%1⁩</translation>
     </message>
     <message>
         <source>Unregistered AMP ID</source>
@@ -3556,7 +3556,7 @@ Offline orders:
     </message>
     <message>
         <source>Balance: %1</source>
-        <translation>بیلنس: %1</translation>
+        <translation>بیلنس: ⁦%1⁩</translation>
     </message>
     <message>
         <source>MAX</source>
@@ -3704,7 +3704,7 @@ Offline orders:
     </message>
     <message>
         <source>Minimum amount: %1 BTC</source>
-        <translation>کم از کم رقم: %1 BTC</translation>
+        <translation>کم از کم رقم: ⁦%1 BTC⁩</translation>
     </message>
     <message>
         <source>• The conversion takes 102 Bitcoin confirmations.</source>
@@ -3759,7 +3759,7 @@ Offline orders:
     </message>
     <message>
         <source>{} BTC</source>
-        <translation>{} BTC</translation>
+        <translation>⁦{} BTC⁩</translation>
     </message>
     <message>
         <source> arrive after 2 Bitcoin confirmations.</source>
@@ -3771,7 +3771,7 @@ Offline orders:
     </message>
     <message>
         <source>{} BTC or more</source>
-        <translation>{} BTC یا زیادہ</translation>
+        <translation>⁦{} BTC⁩ یا زیادہ</translation>
     </message>
     <message>
         <source> arrive after 102 Bitcoin confirmations.</source>
@@ -3810,7 +3810,7 @@ Offline orders:
     </message>
     <message>
         <source>Minimum amount: %1 BTC</source>
-        <translation>کم از کم رقم: %1 BTC</translation>
+        <translation>کم از کم رقم: ⁦%1 BTC⁩</translation>
     </message>
     <message>
         <source>Bitcoin address</source>
@@ -4471,6 +4471,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2; the app starts with its default settings.</source>
+        <translation>ترتیبات کی فائل %1 خراب ہے اور پڑھی نہیں جا سکی۔ اسے %2 کے نام سے رکھ لیا گیا ہے؛ ایپ اپنی ڈیفالٹ ترتیبات کے ساتھ شروع ہو رہی ہے۔</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read, and it could not be set aside. Settings will not be saved until it is removed.</source>
+        <translation>ترتیبات کی فائل %1 خراب ہے اور پڑھی نہیں جا سکی، اور اسے الگ بھی نہیں کیا جا سکا۔ جب تک اسے ہٹایا نہ جائے، ترتیبات محفوظ نہیں ہوں گی۔</translation>
+    </message>
+</context>
+<context>
     <name>SettingsViewBackupPage</name>
     <message>
         <source>Recovery phrase</source>
@@ -4637,7 +4648,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Balance: %1</source>
-        <translation>بیلنس: %1</translation>
+        <translation>بیلنس: ⁦%1⁩</translation>
     </message>
 </context>
 <context>
@@ -5024,7 +5035,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>This link asks for %1, which this wallet cannot send</source>
-        <translation>یہ لنک %1 مانگتا ہے، جو یہ والیٹ نہیں بھیج سکتا</translation>
+        <translation>یہ لنک ⁦%1⁩ مانگتا ہے، جو یہ والیٹ نہیں بھیج سکتا</translation>
     </message>
     <message>
         <source>Invalid address</source>
