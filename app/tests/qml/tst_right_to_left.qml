@@ -82,4 +82,18 @@ TestCase {
         page.destroy()
         page = null
     }
+
+    // A keypad keeps its digits where they are: 1 at the left, 3 at the right.
+    function test_keypad_keeps_its_digits_left_to_right() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Onboarding/PinKeypad.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const pad = c.createObject(backdrop, { width: 360 })
+        waitForRendering(pad)
+        const one = findChild(pad, "pinKey0"), three = findChild(pad, "pinKey2")
+        verify(one !== null && three !== null)
+        verify(centre(one) < centre(three), "1 at " + leftOf(one) + ", 3 at " + leftOf(three))
+        pad.destroy()
+    }
 }
