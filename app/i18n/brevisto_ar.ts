@@ -1268,7 +1268,7 @@ Offline orders:
     <name>DMaxButton</name>
     <message>
         <source>MAX</source>
-        <translation>الحد الأقصى</translation>
+        <translation>الأقصى</translation>
     </message>
 </context>
 <context>
@@ -1485,7 +1485,7 @@ Offline orders:
     </message>
     <message>
         <source>MAX</source>
-        <translation>الحد الأقصى</translation>
+        <translation>الأقصى</translation>
     </message>
     <message>
         <source>Swap the directions</source>
@@ -3160,7 +3160,7 @@ Offline orders:
     <name>MaxButton</name>
     <message>
         <source>MAX</source>
-        <translation>الحد الأقصى</translation>
+        <translation>الأقصى</translation>
     </message>
 </context>
 <context>
@@ -3576,7 +3576,7 @@ Offline orders:
     </message>
     <message>
         <source>MAX</source>
-        <translation>الحد الأقصى</translation>
+        <translation>الأقصى</translation>
     </message>
     <message>
         <source>Review</source>

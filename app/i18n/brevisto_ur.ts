@@ -1260,7 +1260,7 @@ Offline orders:
     <name>DMaxButton</name>
     <message>
         <source>MAX</source>
-        <translation>زیادہ سے زیادہ</translation>
+        <translation>زیادہ</translation>
     </message>
 </context>
 <context>
@@ -1477,7 +1477,7 @@ Offline orders:
     </message>
     <message>
         <source>MAX</source>
-        <translation>زیادہ سے زیادہ</translation>
+        <translation>زیادہ</translation>
     </message>
     <message>
         <source>Swap the directions</source>
@@ -3148,7 +3148,7 @@ Offline orders:
     <name>MaxButton</name>
     <message>
         <source>MAX</source>
-        <translation>زیادہ سے زیادہ</translation>
+        <translation>زیادہ</translation>
     </message>
 </context>
 <context>
@@ -3560,7 +3560,7 @@ Offline orders:
     </message>
     <message>
         <source>MAX</source>
-        <translation>زیادہ سے زیادہ</translation>
+        <translation>زیادہ</translation>
     </message>
     <message>
         <source>Review</source>
