@@ -7,6 +7,7 @@
 #include "app/components/url_opener.h"
 #include "app/providers/jade/screens.h"
 #include "app/providers/market/screens.h"
+#include "app/providers/settings/language_look.h"
 #include "app/providers/settings/licenses.h"
 #include "app/providers/settings/phone_settings.h"
 #include "app/providers/settings/screens.h"
@@ -458,6 +459,10 @@ QStringList AppContext::status_names() const {
   return out;
 }
 
+bool AppContext::right_to_left() const {
+  return providers::settings::layout_direction(language_) == Qt::RightToLeft;
+}
+
 bool AppContext::setLanguage(const QString& code) {
   // Only a language the app offers can be chosen.
   if (providers::settings::locale_name(code.toStdString()).empty()) return false;
@@ -479,6 +484,12 @@ bool AppContext::setLanguage(const QString& code) {
     QCoreApplication::installTranslator(translator_.get());
   }
   language_ = code;
+  // Arabic and Urdu read right to left; their script and Chinese come from system fonts.
+  const QStringList fonts = providers::settings::apply_language_look(code, QStringLiteral("Roboto"));
+  if (fonts.isEmpty() && !providers::settings::script_families(code).isEmpty()) {
+    common::log_localisation("translations", base::log::Level::Warn,
+                             "no font of the language " + code.toStdString() + " is installed");
+  }
   emit languageChanged();
   if (auto* engine = qobject_cast<QQmlEngine*>(parent())) engine->retranslate();
   return english || table;

@@ -56,6 +56,9 @@ class AppContext : public QObject {
   // Every page status by name, in declaration order.
   Q_PROPERTY(QStringList statusNames READ status_names CONSTANT)
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+  // Arabic and Urdu: the screens lay out mirrored (numbers, amounts,
+  // addresses and ids stay left to right).
+  Q_PROPERTY(bool rightToLeft READ right_to_left NOTIFY languageChanged)
   // Settings, PIN and onboarding state.
   Q_PROPERTY(QObject* settings READ settings_object CONSTANT)
   // The desktop popups (`showSendTx`, `closePopups`, ...) and the main page's frame.
@@ -125,6 +128,7 @@ class AppContext : public QObject {
   QString env_banner() const;
   QStringList status_names() const;
   const QString& language() const { return language_; }
+  bool right_to_left() const;
   // Runs the warm-up and starts the client; a failed start is shown on the page.
   void start_client();
   // Switches the texts to an offered language ("es") and stores the choice;

@@ -25,8 +25,10 @@ packages=(
   qml6-module-qtcharts qml6-module-qtwebsockets qml6-module-qtquick-shapes qml6-module-qttest
   qml6-module-qt5compat-graphicaleffects
   libgl1-mesa-dev
-  # a font with Chinese characters: the language lists name Chinese in its own script
-  fonts-wqy-microhei
+  # fonts for the scripts Roboto lacks: Chinese characters (the language lists
+  # name Chinese in its own script), Arabic (Noto Naskh Arabic, KACST, Amiri)
+  # and Urdu (Nafees Web Naskh)
+  fonts-wqy-microhei fonts-noto-core fonts-hosny-amiri fonts-kacst fonts-nafees
   # the desktop secret store of the stored recovery phrase (the tests run a real keyring daemon)
   libsecret-1-dev gnome-keyring dbus-daemon
   # tests and benchmarks

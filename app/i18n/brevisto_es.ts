@@ -4452,6 +4452,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2; the app starts with its default settings.</source>
+        <translation>El archivo de ajustes %1 está dañado y no se pudo leer. Se ha guardado como %2; la app se inicia con los ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read, and it could not be set aside. Settings will not be saved until it is removed.</source>
+        <translation>El archivo de ajustes %1 está dañado y no se pudo leer, ni tampoco apartar. Los ajustes no se guardarán hasta que se elimine.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsViewBackupPage</name>
     <message>
         <source>Recovery phrase</source>

@@ -4457,6 +4457,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2; the app starts with its default settings.</source>
+        <translation>Plik ustawień %1 jest uszkodzony i nie można go odczytać. Zachowano go jako %2; aplikacja uruchamia się z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read, and it could not be set aside. Settings will not be saved until it is removed.</source>
+        <translation>Plik ustawień %1 jest uszkodzony i nie można go odczytać ani odłożyć na bok. Ustawienia nie będą zapisywane, dopóki nie zostanie usunięty.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsViewBackupPage</name>
     <message>
         <source>Recovery phrase</source>

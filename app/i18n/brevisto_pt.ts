@@ -4452,6 +4452,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2; the app starts with its default settings.</source>
+        <translation>O arquivo de configurações %1 está danificado e não pôde ser lido. Ele foi mantido como %2; o app inicia com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read, and it could not be set aside. Settings will not be saved until it is removed.</source>
+        <translation>O arquivo de configurações %1 está danificado e não pôde ser lido nem separado. As configurações não serão salvas até que ele seja removido.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsViewBackupPage</name>
     <message>
         <source>Recovery phrase</source>

@@ -4457,6 +4457,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2; the app starts with its default settings.</source>
+        <translation>Файл настроек %1 повреждён и не может быть прочитан. Он сохранён как %2; приложение запускается с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read, and it could not be set aside. Settings will not be saved until it is removed.</source>
+        <translation>Файл настроек %1 повреждён и не может быть прочитан, и его не удалось отложить. Настройки не будут сохраняться, пока он не будет удалён.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsViewBackupPage</name>
     <message>
         <source>Recovery phrase</source>

@@ -4452,6 +4452,17 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2; the app starts with its default settings.</source>
+        <translation>Inställningsfilen %1 är skadad och kunde inte läsas. Den sparades som %2; appen startar med standardinställningarna.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read, and it could not be set aside. Settings will not be saved until it is removed.</source>
+        <translation>Inställningsfilen %1 är skadad och kunde inte läsas, och den kunde inte flyttas undan. Inställningarna sparas inte förrän den har tagits bort.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsViewBackupPage</name>
     <message>
         <source>Recovery phrase</source>

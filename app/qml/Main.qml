@@ -15,6 +15,10 @@ ApplicationWindow {
     // Text selection of every control's field (plain text inputs set their own).
     palette.highlight: Theme.textSelection
     palette.highlightedText: Theme.textSelected
+    // Arabic and Urdu lay the screens out mirrored, the dialogs over them too;
+    // a row of digits, an amount or an address keeps its own order.
+    LayoutMirroring.enabled: App.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     BackgroundPainter { anchors.fill: parent }
 

@@ -3,6 +3,7 @@
 #include "base/fs.h"
 #include "base/log.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,13 @@
 #include <filesystem>
 
 namespace app::providers::settings {
+
+QString QSettingsStore::load_error() const {
+  if (!load_error_text_) return {};
+  const QString text = QCoreApplication::translate("SettingsStore", load_error_text_);
+  // One pass: a path holding "%2" stays as it is.
+  return load_error_args_.size() > 1 ? text.arg(load_error_args_[0], load_error_args_[1]) : text.arg(load_error_args_.value(0));
+}
 
 namespace {
 constexpr std::string_view kTarget = "app::providers::settings::store";
@@ -65,13 +73,16 @@ QSettingsStore::QSettingsStore(QString path) : path_(path.isEmpty() ? default_pa
                          QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     settings_.reset();
     const bool moved = QFile::rename(path_, kept);
-    load_error_ = moved ? QStringLiteral("The settings file %1 is damaged and could not be read. It was kept as %2; "
-                                         "the app starts with its default settings.")
-                              .arg(path_, kept)
-                        : QStringLiteral("The settings file %1 is damaged and could not be read, and it could not be "
-                                         "set aside. Settings will not be saved until it is removed.")
-                              .arg(path_);
-    base::log::error(kTarget, "{}", load_error_.toStdString());
+    load_error_text_ = moved ? QT_TRANSLATE_NOOP("SettingsStore",
+                                                 "The settings file %1 is damaged and could not be read. It was kept as "
+                                                 "%2; the app starts with its default settings.")
+                             : QT_TRANSLATE_NOOP("SettingsStore",
+                                                 "The settings file %1 is damaged and could not be read, and it could "
+                                                 "not be set aside. Settings will not be saved until it is removed.");
+    load_error_args_ = moved ? QStringList{path_, kept} : QStringList{path_};
+    const QString english = QString::fromUtf8(load_error_text_);
+    base::log::error(kTarget, "{}",
+                     (moved ? english.arg(path_, kept) : english.arg(path_)).toStdString());
     if (moved) open();
   }
   if (settings_) {

@@ -52,12 +52,15 @@ class QSettingsStore : public PreferencesStore {
   QVariantMap read() const override { return values_; }
   std::expected<void, std::string> write(const QVariantMap& all) override;
   std::expected<void, std::string> reload() override;
-  QString load_error() const override { return load_error_; }
+  // In the language shown now (the file is read before a language is chosen).
+  QString load_error() const override;
   bool usable() const override;
 
  private:
   QString path_;
-  QString load_error_;
+  // The damaged file's notice, kept untranslated: its text and arguments.
+  const char* load_error_text_ = nullptr;
+  QStringList load_error_args_;
   QVariantMap values_;
   std::unique_ptr<QSettings> settings_;
   void open();

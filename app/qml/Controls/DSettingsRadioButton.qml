@@ -35,7 +35,9 @@ AbstractButton {
     contentItem: Item {
         Rectangle {
             id: circle
-            x: 16 - control.leftPadding
+            // Anchored, so that a right-to-left layout puts it at the right.
+            anchors.left: parent.left
+            anchors.leftMargin: 16 - control.leftPadding
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.radioSize
             height: Theme.radioSize
@@ -71,6 +73,7 @@ AbstractButton {
             anchors.rightMargin: 8 - control.rightPadding
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/assets/chevron_right.svg"
+            mirror: control.mirrored
             sourceSize.width: 20
             sourceSize.height: 20
             color: Theme.textPrimary

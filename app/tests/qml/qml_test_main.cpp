@@ -884,6 +884,11 @@ class Setup : public QObject {
                           QByteArray::fromStdString(brevisto_testing::test_cert().cert_pem), QSsl::Pem)));
     }
 #endif
+    // BREVISTO_TEST_LANGUAGE=ar runs the cases with the screens in that language.
+    const QString language = qEnvironmentVariable("BREVISTO_TEST_LANGUAGE");
+    if (!language.isEmpty() && !context->setLanguage(language)) {
+      qFatal("the language %s has no translation table", qPrintable(language));
+    }
     app::providers::wallet_state::install_image_providers(*engine, context->wallet_state());
     qmlRegisterSingletonInstance("Brevisto", 1, 0, "App", context);
     app::components::register_qml_types();
@@ -904,6 +909,8 @@ class Setup : public QObject {
     if (const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR"); !scale.isEmpty() && scale != "1") {
       flavour += QStringLiteral("@") + scale;
     }
+    // ... and those of a run in another language carry its code.
+    if (!language.isEmpty()) flavour += QStringLiteral("-") + language;
     engine->rootContext()->setContextProperty(QStringLiteral("flavour"), flavour);
     engine->rootContext()->setContextProperty(QStringLiteral("desktopFlavour"), !phone);
   }

@@ -3,7 +3,9 @@
 #include "app/providers/settings/configuration.h"
 #include "brevisto_client/tests/capture_logger.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTranslator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -188,6 +190,20 @@ TEST_F(StoreFile, DamagedFileIsKeptAsideWithAClearMessage) {
   }
   QSettingsStore store(path());
   EXPECT_TRUE(store.load_error().contains("is damaged")) << store.load_error().toStdString();
+  {
+    // The file is read before a language is chosen: the notice is looked up
+    // when it is shown, in the language of that moment.
+    struct Marked : QTranslator {
+      QString translate(const char* context, const char* text, const char*, int) const override {
+        return QLatin1String(context) == QLatin1String("SettingsStore") ? QStringLiteral("<%1|%2> ") + text : QString();
+      }
+      bool isEmpty() const override { return false; }
+    } marked;
+    QCoreApplication::installTranslator(&marked);
+    const QString shown = store.load_error();
+    QCoreApplication::removeTranslator(&marked);
+    EXPECT_TRUE(shown.startsWith("<" + path() + "|" + path() + ".damaged-")) << shown.toStdString();
+  }
   QDir d(QFileInfo(path()).absolutePath());
   const auto kept = d.entryList({"settings.json.damaged-*"}, QDir::Files);
   ASSERT_EQ(kept.size(), 1);

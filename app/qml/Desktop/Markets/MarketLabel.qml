@@ -4,6 +4,8 @@ import "../../Theme"
 
 // A text of the markets screens; `accent` for labels, `muted` for hints.
 Label {
+    // The start of the line, also for a ticker or an amount in a right-to-left layout.
+    horizontalAlignment: Text.AlignLeft
     textFormat: Text.PlainText
     property bool accent: false
     property bool muted: false

@@ -13,6 +13,9 @@ GridLayout {
     property string acceptText
     signal pressed(int position)
     columns: 3
+    // Digits keep their places in a right-to-left layout, as on a phone's keypad.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     rowSpacing: 10
     columnSpacing: 13
     Repeater {

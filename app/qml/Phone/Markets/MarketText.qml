@@ -4,6 +4,8 @@ import "../../Theme"
 
 // A text line of the phone-style markets screens in the house font.
 Label {
+    // The start of the line, also for a ticker or an amount in a right-to-left layout.
+    horizontalAlignment: Text.AlignLeft
     textFormat: Text.PlainText
     property int size: Theme.text16
     property bool strong: false

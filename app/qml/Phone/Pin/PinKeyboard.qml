@@ -21,6 +21,9 @@ Item {
     opacity: enabled ? 1 : 0.5
 
     Grid {
+        // Digits keep their places in a right-to-left layout, as on a phone's keypad.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         anchors.centerIn: parent
         columns: 3
         rowSpacing: Theme.gapM

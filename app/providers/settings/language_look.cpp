@@ -1,0 +1,52 @@
+#include "app/providers/settings/language_look.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace app::providers::settings {
+
+Qt::LayoutDirection layout_direction(const QString& code) {
+  return code == QLatin1String("ar") || code == QLatin1String("ur") ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+QStringList script_families(const QString& code) {
+  // Debian's fonts-noto-core, fonts-kacst and fonts-hosny-amiri (Arabic),
+  // fonts-nafees (Urdu, its Naskh face "Nafees") and fonts-wqy-microhei (Chinese). Naskh faces first:
+  // a line in them is a few pixels taller than one in Roboto, where a
+  // Nastaliq or Noto Sans Arabic line nearly doubles and no longer fits the
+  // fixed rows of the screens.
+  const QStringList arabic{QStringLiteral("Noto Naskh Arabic"), QStringLiteral("KacstBook"), QStringLiteral("Amiri"),
+                           QStringLiteral("Noto Sans Arabic")};
+  if (code == QLatin1String("ar")) return arabic;
+  if (code == QLatin1String("ur")) return QStringList{QStringLiteral("Nafees")} + arabic;
+  if (code == QLatin1String("zh")) return {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
+  return {};
+}
+
+QStringList apply_language_look(const QString& code, const QString& family) {
+  QStringList used;
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& f : script_families(code)) {
+    if (installed.contains(f, Qt::CaseInsensitive)) used << f;
+  }
+  // The table of stand-ins keeps its names in lower case.
+  QStringList now = QFont::substitutes(family);
+  QStringList wanted = used;
+  for (QString& f : now) f = f.toLower();
+  for (QString& f : wanted) f = f.toLower();
+  if (now != wanted) {
+    QFont::removeSubstitutions(family);
+    if (!used.isEmpty()) QFont::insertSubstitutions(family, used);
+    // Fonts already drawn keep the stand-ins they were built with until the
+    // font cache is emptied, which adding or removing a font does.
+    const int again = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Roboto-Regular.ttf"));
+    if (again >= 0) QFontDatabase::removeApplicationFont(again);
+  }
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    QGuiApplication::setLayoutDirection(layout_direction(code));
+  }
+  return used;
+}
+
+}  // namespace app::providers::settings

@@ -1,0 +1,99 @@
+import QtQuick
+import QtTest
+import Brevisto 1.0
+
+// Arabic lays the screens out mirrored while amounts read left to right, and
+// a switch back to English turns the layout back, without a restart.
+TestCase {
+    id: tc
+    name: "RightToLeft"
+    when: windowShown
+
+    readonly property string policy: "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d"
+    property var window: null
+    property var page: null
+    property var backdrop: null
+
+    function initTestCase() {
+        if (!desktopFlavour) return
+        verify(App.setLanguage("ar"))
+        const c = Qt.createComponent("qrc:/Brevisto/Main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        window = c.createObject(null, { width: 1280, height: 720 })
+        tryVerify(() => App.rootMounted)
+        const b = Qt.createQmlObject('import QtQuick; import "qrc:/Brevisto/Controls"; BackgroundPainter { z: 10 }', window.contentItem)
+        b.anchors.fill = window.contentItem
+        backdrop = b
+        window.requestActivate()
+        tryVerify(() => window.active)
+        driver.startClient()
+        tryVerify(() => driver.post('env_settings { policy_asset_id: "' + policy + '" usdt_asset_id: "" eurx_asset_id: "" }'))
+        verify(driver.post('new_asset { asset_id: "' + policy + '" name: "Liquid Bitcoin" ticker: "L-BTC" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 125000000 } }'))
+        verify(driver.post("sync_complete { }"))
+    }
+
+    function cleanupTestCase() {
+        if (window) window.destroy()
+        App.setLanguage("en")
+    }
+
+    function item(name) { return driver.findItem(window, name) }
+    function leftOf(it) { return it.mapToItem(window.contentItem, 0, 0).x }
+    function centre(it) { return leftOf(it) + it.width / 2 }
+
+    function test_home_is_mirrored_and_amounts_read_left_to_right() {
+        if (!desktopFlavour) skip("desktop screens")
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Wallet/DHomePage.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        page = c.createObject(backdrop, { width: window.width, height: window.height })
+        verify(App.rightToLeft)
+        compare(Qt.application.layoutDirection, Qt.RightToLeft)
+        let amount = null
+        tryVerify(() => (amount = item("assetAmount0")) !== null && amount.text !== "")
+        waitForRendering(page)
+        verify(driver.grabWindow(window, screensDir + "/rtl-home-ar-" + flavour + ".png"))
+
+        // The toolbar starts at the right: the logo, first in its row, is
+        // at the right edge; in an asset's row the icon is right of the amount.
+        const logo = item("liquidLogo")
+        verify(centre(logo) > window.width / 2, "logo at " + leftOf(logo))
+        const row = item("assetRow0")
+        verify(centre(amount) < centre(row), "amount at " + leftOf(amount) + " in a row at " + leftOf(row))
+        // The page's own texts are Arabic, the amount keeps its digits and ticker in order.
+        verify(/[\u0600-\u06ff]/.test(item("syncNotice") ? item("syncNotice").text : qsTranslate("DHomePage", "Total Value")))
+        verify(/^[0-9][0-9 .,]*( L-BTC)?$/.test(amount.text), amount.text)
+        verify(!/[\u0590-\u08ff\u200f\u202b\u202e\u2067]/.test(amount.text), amount.text)
+        // Inside a sentence an amount is isolated, so the sentence's direction cannot turn it.
+        const balance = qsTranslate("DSendDialog", "Balance: %1 %2").arg("1.25").arg("L-BTC")
+        verify(/[\u0600-\u06ff]/.test(balance), balance)
+        verify(balance.indexOf("\u20661.25 L-BTC\u2069") >= 0, balance)
+
+        // Back in English: the same page lays out left to right again.
+        verify(App.setLanguage("en"))
+        verify(!App.rightToLeft)
+        compare(Qt.application.layoutDirection, Qt.LeftToRight)
+        // (rows made again for the new language are looked up again)
+        tryVerify(() => item("liquidLogo") && centre(item("liquidLogo")) < window.width / 2, 2000, "logo at " + leftOf(item("liquidLogo")))
+        tryVerify(() => item("assetAmount0") && centre(item("assetAmount0")) > centre(item("assetRow0")))
+        compare(qsTranslate("DSendDialog", "Balance: %1 %2"), "Balance: %1 %2")
+        verify(App.setLanguage("ar"))
+        tryVerify(() => item("liquidLogo") && centre(item("liquidLogo")) > window.width / 2)
+        page.destroy()
+        page = null
+    }
+
+    // A keypad keeps its digits where they are: 1 at the left, 3 at the right.
+    function test_keypad_keeps_its_digits_left_to_right() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Onboarding/PinKeypad.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const pad = c.createObject(backdrop, { width: 360 })
+        waitForRendering(pad)
+        const one = findChild(pad, "pinKey0"), three = findChild(pad, "pinKey2")
+        verify(one !== null && three !== null)
+        verify(centre(one) < centre(three), "1 at " + leftOf(one) + ", 3 at " + leftOf(three))
+        pad.destroy()
+    }
+}
