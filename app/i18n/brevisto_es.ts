@@ -4427,7 +4427,7 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Exportar descriptores de solo observación</translation>
+        <translation>Descriptores de solo observación</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -4987,7 +4987,7 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
     </message>
     <message>
         <source>Paste mnemonic</source>
-        <translation>Pegar frase de recuperación</translation>
+        <translation>Pegar frase</translation>
     </message>
     <message>
         <source>CONTINUE</source>
