@@ -4427,7 +4427,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Exportar descritores somente de visualização</translation>
+        <translation>Descritores só de visualização</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -4699,7 +4699,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Unconfirmed</source>
-        <translation>Não confirmada</translation>
+        <translation>Pendente</translation>
     </message>
     <message>
         <source>Confirmed</source>
@@ -4987,7 +4987,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Paste mnemonic</source>
-        <translation>Colar frase de recuperação</translation>
+        <translation>Colar frase</translation>
     </message>
     <message>
         <source>CONTINUE</source>
