@@ -4432,7 +4432,7 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Eksportuj deskryptory tylko do podglądu</translation>
+        <translation>Deskryptory tylko do podglądu</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -4704,7 +4704,7 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
     <message>
         <source>Unconfirmed</source>
-        <translation>Niepotwierdzona</translation>
+        <translation>Oczekuje</translation>
     </message>
     <message>
         <source>Confirmed</source>
@@ -4992,7 +4992,7 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
     <message>
         <source>Paste mnemonic</source>
-        <translation>Wklej frazę odzyskiwania</translation>
+        <translation>Wklej frazę</translation>
     </message>
     <message>
         <source>CONTINUE</source>
