@@ -1335,7 +1335,7 @@ Ordens offline:
     </message>
     <message>
         <source>Two step</source>
-        <translation>Em duas etapas</translation>
+        <translation>Duas etapas</translation>
     </message>
     <message>
         <source>Price tracking</source>
@@ -2110,7 +2110,7 @@ Ordens offline:
     </message>
     <message>
         <source>Two step</source>
-        <translation>Em duas etapas</translation>
+        <translation>Duas etapas</translation>
     </message>
     <message>
         <source>TTL</source>
@@ -3260,7 +3260,7 @@ Ordens offline:
     </message>
     <message>
         <source>Two step</source>
-        <translation>Em duas etapas</translation>
+        <translation>Duas etapas</translation>
     </message>
     <message>
         <source>OK</source>
