@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>Show all</source>
-        <translation>Pokaż wszystkie</translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Hide empty</source>
