@@ -910,7 +910,7 @@
     </message>
     <message>
         <source>Side</source>
-        <translation>Lado</translation>
+        <translation>Sentido</translation>
     </message>
     <message>
         <source>Track index price</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>Side</source>
-        <translation>Lado</translation>
+        <translation>Sentido</translation>
     </message>
     <message>
         <source>Time-to-live</source>
@@ -1327,7 +1327,7 @@ Offline orders:
     </message>
     <message>
         <source>Side</source>
-        <translation>Lado</translation>
+        <translation>Sentido</translation>
     </message>
     <message>
         <source>Order type</source>
@@ -1531,7 +1531,7 @@ Offline orders:
     </message>
     <message>
         <source>Side</source>
-        <translation>Lado</translation>
+        <translation>Sentido</translation>
     </message>
     <message>
         <source>Order type</source>
@@ -1875,7 +1875,7 @@ Offline orders:
     </message>
     <message>
         <source>Tax ID</source>
-        <translation>NIF</translation>
+        <translation>Número de identificación fiscal</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
@@ -2102,7 +2102,7 @@ Offline orders:
     </message>
     <message>
         <source>Side</source>
-        <translation>Lado</translation>
+        <translation>Sentido</translation>
     </message>
     <message>
         <source>Order type</source>
@@ -3193,7 +3193,7 @@ Offline orders:
     </message>
     <message>
         <source>Side</source>
-        <translation>Lado</translation>
+        <translation>Sentido</translation>
     </message>
     <message>
         <source>Order type</source>
@@ -3252,7 +3252,7 @@ Offline orders:
     </message>
     <message>
         <source>Side</source>
-        <translation>Lado</translation>
+        <translation>Sentido</translation>
     </message>
     <message>
         <source>Order type</source>
@@ -4610,7 +4610,7 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
     </message>
     <message>
         <source>Tax ID</source>
-        <translation>NIF</translation>
+        <translation>Número de identificación fiscal</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
