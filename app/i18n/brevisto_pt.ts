@@ -1875,7 +1875,7 @@ Ordens offline:
     </message>
     <message>
         <source>Tax ID</source>
-        <translation>CPF/CNPJ</translation>
+        <translation>Número de identificação fiscal</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
@@ -4610,7 +4610,7 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
     <message>
         <source>Tax ID</source>
-        <translation>CPF/CNPJ</translation>
+        <translation>Número de identificação fiscal</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
