@@ -1878,7 +1878,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>Tax ID</source>
-        <translation>NIP</translation>
+        <translation>Identyfikator podatkowy</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
@@ -4615,7 +4615,7 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
     <message>
         <source>Tax ID</source>
-        <translation>NIP</translation>
+        <translation>Identyfikator podatkowy</translation>
     </message>
     <message>
         <source>KYC verification may take up to 24 hours</source>
