@@ -105,17 +105,6 @@
     </message>
 </context>
 <context>
-    <name>AppContext</name>
-    <message>
-        <source>CONTINUE</source>
-        <translation>ПРОДОЛЖИТЬ</translation>
-    </message>
-    <message>
-        <source>The app could not start: %1</source>
-        <translation>Не удалось запустить приложение: %1</translation>
-    </message>
-</context>
-<context>
     <name>AssetDetailsTab</name>
     <message>
         <source>Receive</source>
@@ -369,17 +358,6 @@
     <message>
         <source>NOT NOW</source>
         <translation>НЕ СЕЙЧАС</translation>
-    </message>
-</context>
-<context>
-    <name>BrevistoWallet</name>
-    <message>
-        <source>Disable PIN protection</source>
-        <translation>Отключить защиту PIN-кодом</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>Неверный адрес</translation>
     </message>
 </context>
 <context>
@@ -2253,13 +2231,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DesktopNotifications</name>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-</context>
-<context>
     <name>DropdownAmountTextField</name>
     <message>
         <source>Balance</source>
@@ -2413,14 +2384,6 @@ Offline orders:
 <context>
     <name>HistoryModel</name>
     <message>
-        <source>Sell</source>
-        <translation>Продажа</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Покупка</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Отменён</translation>
     </message>
@@ -2563,18 +2526,6 @@ Offline orders:
     <message>
         <source>Receive</source>
         <translation>Получить</translation>
-    </message>
-    <message>
-        <source>Low balance</source>
-        <translation>Низкий баланс</translation>
-    </message>
-    <message>
-        <source>Unlock</source>
-        <translation>Разблокировать</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>Обменять</translation>
     </message>
 </context>
 <context>
@@ -2950,135 +2901,6 @@ Offline orders:
     <message>
         <source>Product</source>
         <translation>Инструмент</translation>
-    </message>
-</context>
-<context>
-    <name>MarketState</name>
-    <message>
-        <source>The swap failed.</source>
-        <translation>Обмен не удался.</translation>
-    </message>
-    <message>
-        <source>The server refused the order.</source>
-        <translation>Сервер отклонил ордер.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>The amount is below the minimum of %1.</source>
-        <comment>MINIMUM_FEE</comment>
-        <translation>Сумма меньше минимальной: %1.</translation>
-    </message>
-    <message>
-        <source>The amount times the price is below the minimum of %1.</source>
-        <comment>MINIMUM_MUL_FEE</comment>
-        <translation>Сумма, умноженная на цену, меньше минимальной: %1.</translation>
-    </message>
-    <message>
-        <source>Offer price per unit</source>
-        <translation>Цена продажи за единицу</translation>
-    </message>
-    <message>
-        <source>Bid price per unit</source>
-        <translation>Цена покупки за единицу</translation>
-    </message>
-    <message>
-        <source>Aggregate offer value:</source>
-        <translation>Общая стоимость ордеров на продажу:</translation>
-    </message>
-    <message>
-        <source>Aggregate bid amount:</source>
-        <translation>Общий объём ордеров на покупку:</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Баланс</translation>
-    </message>
-    <message>
-        <source>Buying power</source>
-        <translation>Покупательная способность</translation>
-    </message>
-    <message>
-        <source>Sell</source>
-        <translation>Продажа</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Покупка</translation>
-    </message>
-    <message>
-        <source>Index price:</source>
-        <translation>Индексная цена:</translation>
-    </message>
-    <message>
-        <source>Last price:</source>
-        <translation>Последняя цена:</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Офлайн</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Онлайн</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>Частный</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>Публичный</translation>
-    </message>
-    <message>
-        <source>Order error</source>
-        <translation>Ошибка ордера</translation>
-    </message>
-    <message>
-        <source>Order quote error</source>
-        <translation>Ошибка котировки ордера</translation>
-    </message>
-    <message>
-        <source>Insufficient balance</source>
-        <translation>Недостаточный баланс</translation>
-    </message>
-    <message>
-        <source>Unregistered AMP ID</source>
-        <translation>Незарегистрированный AMP ID</translation>
-    </message>
-    <message>
-        <source>30d Low</source>
-        <translation>Мин. за 30 дн.</translation>
-    </message>
-    <message>
-        <source>30d High</source>
-        <translation>Макс. за 30 дн.</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Последняя</translation>
-    </message>
-    <message>
-        <source>30d Change</source>
-        <translation>Изм. за 30 дн.</translation>
-    </message>
-    <message>
-        <source>30d Vol</source>
-        <translation>Объём за 30 дн.</translation>
-    </message>
-    <message>
-        <source>Free float</source>
-        <translation>В свободном обращении</translation>
-    </message>
-    <message>
-        <source>Total float</source>
-        <translation>Всего в обращении</translation>
-    </message>
-    <message>
-        <source>Market cap (L-BTC)</source>
-        <translation>Капитализация (L-BTC)</translation>
     </message>
 </context>
 <context>
@@ -3495,33 +3317,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>OwnOrdersModel</name>
-    <message>
-        <source>Sell</source>
-        <translation>Продажа</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Покупка</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>Частный</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>Публичный</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Офлайн</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Онлайн</translation>
-    </message>
-</context>
-<context>
     <name>PaymentAddressPage</name>
     <message>
         <source>Whom to pay</source>
@@ -3834,45 +3629,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>PegState</name>
-    <message>
-        <source>Please enter correct amount</source>
-        <translation>Введите правильную сумму</translation>
-    </message>
-    <message>
-        <source>Please enter a correct %1 address</source>
-        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
-        <translation>Введите правильный адрес %1</translation>
-    </message>
-    <message>
-        <source>The server did not answer. Please try again.</source>
-        <translation>Сервер не ответил. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Wrong address</source>
-        <translation>Неверный адрес</translation>
-    </message>
-    <message>
-        <source>Peg-In</source>
-        <translation>Peg-In</translation>
-    </message>
-    <message>
-        <source>Peg-Out</source>
-        <translation>Peg-Out</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>Обмен</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneWallet</name>
-    <message>
-        <source>Could not unlock your wallet. Please try again.</source>
-        <translation>Не удалось разблокировать кошелёк. Повторите попытку.</translation>
-    </message>
-</context>
-<context>
     <name>PinKeyboard</name>
     <message>
         <source>Delete</source>
@@ -3903,21 +3659,6 @@ Offline orders:
     <message>
         <source>Enter your PIN</source>
         <translation>Введите PIN-код</translation>
-    </message>
-</context>
-<context>
-    <name>PinSetup</name>
-    <message>
-        <source>PIN code doesn&apos;t match</source>
-        <translation>PIN-коды не совпадают</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code - mnemonic error</source>
-        <translation>Ошибка установки нового PIN-кода: ошибка фразы восстановления</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code</source>
-        <translation>Ошибка установки нового PIN-кода</translation>
     </message>
 </context>
 <context>
@@ -3980,39 +3721,6 @@ Offline orders:
     <message>
         <source>CONTINUE</source>
         <translation>ПРОДОЛЖИТЬ</translation>
-    </message>
-</context>
-<context>
-    <name>PinUnlock</name>
-    <message>
-        <source>Wrong PIN code. Two attempts left.</source>
-        <translation>Неверный PIN-код. Осталось две попытки.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. Last attempt left.
-If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
-        <translation>Неверный PIN-код. Осталась последняя попытка.
-Если она не удастся, кошелёк будет удалён, и восстановить его можно будет только с помощью фразы восстановления.</translation>
-    </message>
-    <message>
-        <source>PIN code is too short</source>
-        <translation>PIN-код слишком короткий</translation>
-    </message>
-    <message>
-        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
-        <translation>Для этого кошелька не сохранены данные PIN-кода. Удалите кошелёк и восстановите его из фразы восстановления.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
-        <translation>Неверный PIN-код. Кошелёк сохранён, так как его резервная копия не была подтверждена. Следующий неверный PIN-код удалит его.</translation>
-    </message>
-    <message>
-        <source>Connection failed</source>
-        <translation>Ошибка подключения</translation>
-    </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Неизвестная ошибка %1</translation>
     </message>
 </context>
 <context>
@@ -4432,7 +4140,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Export watch-only descriptors</source>
-        <translation>Экспорт дескрипторов для просмотра</translation>
+        <translation>Экспорт дескрипторов</translation>
     </message>
     <message>
         <source>Network access</source>
@@ -4704,7 +4412,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Unconfirmed</source>
-        <translation>Не подтверждена</translation>
+        <translation>Ожидает</translation>
     </message>
     <message>
         <source>Confirmed</source>
@@ -4992,7 +4700,7 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
     <message>
         <source>Paste mnemonic</source>
-        <translation>Вставить фразу восстановления</translation>
+        <translation>Вставить фразу</translation>
     </message>
     <message>
         <source>CONTINUE</source>
@@ -5019,37 +4727,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Press back again to exit</source>
         <translation>Нажмите «Назад» ещё раз, чтобы выйти</translation>
-    </message>
-</context>
-<context>
-    <name>WalletState</name>
-    <message>
-        <source>Incorrect amount</source>
-        <translation>Неверная сумма</translation>
-    </message>
-    <message>
-        <source>This link asks for %1, which this wallet cannot send</source>
-        <translation>Ссылка запрашивает %1, но этот кошелёк не может это отправить</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>Неверный адрес</translation>
-    </message>
-    <message>
-        <source>Export failed: %1</source>
-        <translation>Ошибка экспорта: %1</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Скопировано</translation>
-    </message>
-    <message>
-        <source>AMP address copied</source>
-        <translation>Адрес AMP скопирован</translation>
-    </message>
-    <message>
-        <source>Liquid address copied</source>
-        <translation>Адрес Liquid скопирован</translation>
     </message>
 </context>
 <context>
@@ -5117,6 +4794,335 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>CONTINUE</source>
         <translation>ПРОДОЛЖИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>app::AppContext</name>
+    <message>
+        <source>CONTINUE</source>
+        <translation>ПРОДОЛЖИТЬ</translation>
+    </message>
+    <message>
+        <source>The app could not start: %1</source>
+        <translation>Не удалось запустить приложение: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::connect::DesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::HistoryModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>Продажа</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Покупка</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::MarketState</name>
+    <message>
+        <source>The swap failed.</source>
+        <translation>Обмен не удался.</translation>
+    </message>
+    <message>
+        <source>The server refused the order.</source>
+        <translation>Сервер отклонил ордер.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>The amount is below the minimum of %1.</source>
+        <comment>MINIMUM_FEE</comment>
+        <translation>Сумма меньше минимальной: %1.</translation>
+    </message>
+    <message>
+        <source>The amount times the price is below the minimum of %1.</source>
+        <comment>MINIMUM_MUL_FEE</comment>
+        <translation>Сумма, умноженная на цену, меньше минимальной: %1.</translation>
+    </message>
+    <message>
+        <source>Offer price per unit</source>
+        <translation>Цена продажи за единицу</translation>
+    </message>
+    <message>
+        <source>Bid price per unit</source>
+        <translation>Цена покупки за единицу</translation>
+    </message>
+    <message>
+        <source>Aggregate offer value:</source>
+        <translation>Общая стоимость ордеров на продажу:</translation>
+    </message>
+    <message>
+        <source>Aggregate bid amount:</source>
+        <translation>Общий объём ордеров на покупку:</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Баланс</translation>
+    </message>
+    <message>
+        <source>Buying power</source>
+        <translation>Покупательная способность</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Продажа</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Покупка</translation>
+    </message>
+    <message>
+        <source>Index price:</source>
+        <translation>Индексная цена:</translation>
+    </message>
+    <message>
+        <source>Last price:</source>
+        <translation>Последняя цена:</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Офлайн</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Онлайн</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Частный</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Публичный</translation>
+    </message>
+    <message>
+        <source>Order error</source>
+        <translation>Ошибка ордера</translation>
+    </message>
+    <message>
+        <source>Order quote error</source>
+        <translation>Ошибка котировки ордера</translation>
+    </message>
+    <message>
+        <source>Insufficient balance</source>
+        <translation>Недостаточный баланс</translation>
+    </message>
+    <message>
+        <source>Unregistered AMP ID</source>
+        <translation>Незарегистрированный AMP ID</translation>
+    </message>
+    <message>
+        <source>30d Low</source>
+        <translation>Мин. за 30 дн.</translation>
+    </message>
+    <message>
+        <source>30d High</source>
+        <translation>Макс. за 30 дн.</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Последняя</translation>
+    </message>
+    <message>
+        <source>30d Change</source>
+        <translation>Изм. за 30 дн.</translation>
+    </message>
+    <message>
+        <source>30d Vol</source>
+        <translation>Объём за 30 дн.</translation>
+    </message>
+    <message>
+        <source>Free float</source>
+        <translation>В свободном обращении</translation>
+    </message>
+    <message>
+        <source>Total float</source>
+        <translation>Всего в обращении</translation>
+    </message>
+    <message>
+        <source>Market cap (L-BTC)</source>
+        <translation>Капитализация (L-BTC)</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::OwnOrdersModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>Продажа</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Покупка</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Частный</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Публичный</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Офлайн</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Онлайн</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinSetup</name>
+    <message>
+        <source>PIN code doesn&apos;t match</source>
+        <translation>PIN-коды не совпадают</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code - mnemonic error</source>
+        <translation>Ошибка установки нового PIN-кода: ошибка фразы восстановления</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code</source>
+        <translation>Ошибка установки нового PIN-кода</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinUnlock</name>
+    <message>
+        <source>Wrong PIN code. Two attempts left.</source>
+        <translation>Неверный PIN-код. Осталось две попытки.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. Last attempt left.
+If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
+        <translation>Неверный PIN-код. Осталась последняя попытка.
+Если она не удастся, кошелёк будет удалён, и восстановить его можно будет только с помощью фразы восстановления.</translation>
+    </message>
+    <message>
+        <source>PIN code is too short</source>
+        <translation>PIN-код слишком короткий</translation>
+    </message>
+    <message>
+        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
+        <translation>Для этого кошелька не сохранены данные PIN-кода. Удалите кошелёк и восстановите его из фразы восстановления.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
+        <translation>Неверный PIN-код. Кошелёк сохранён, так как его резервная копия не была подтверждена. Следующий неверный PIN-код удалит его.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Ошибка подключения</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Неизвестная ошибка %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::InstantSwap</name>
+    <message>
+        <source>Low balance</source>
+        <translation>Низкий баланс</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Разблокировать</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Обменять</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::PegState</name>
+    <message>
+        <source>Please enter correct amount</source>
+        <translation>Введите правильную сумму</translation>
+    </message>
+    <message>
+        <source>Please enter a correct %1 address</source>
+        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
+        <translation>Введите правильный адрес %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer. Please try again.</source>
+        <translation>Сервер не ответил. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Wrong address</source>
+        <translation>Неверный адрес</translation>
+    </message>
+    <message>
+        <source>Peg-In</source>
+        <translation>Peg-In</translation>
+    </message>
+    <message>
+        <source>Peg-Out</source>
+        <translation>Peg-Out</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Обмен</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet::BrevistoWallet</name>
+    <message>
+        <source>Disable PIN protection</source>
+        <translation>Отключить защиту PIN-кодом</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Неверный адрес</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::PhoneWallet</name>
+    <message>
+        <source>Could not unlock your wallet. Please try again.</source>
+        <translation>Не удалось разблокировать кошелёк. Повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::WalletState</name>
+    <message>
+        <source>Incorrect amount</source>
+        <translation>Неверная сумма</translation>
+    </message>
+    <message>
+        <source>This link asks for %1, which this wallet cannot send</source>
+        <translation>Ссылка запрашивает %1, но этот кошелёк не может это отправить</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Неверный адрес</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Ошибка экспорта: %1</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>AMP address copied</source>
+        <translation>Адрес AMP скопирован</translation>
+    </message>
+    <message>
+        <source>Liquid address copied</source>
+        <translation>Адрес Liquid скопирован</translation>
     </message>
 </context>
 </TS>

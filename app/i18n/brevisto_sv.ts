@@ -104,17 +104,6 @@
     </message>
 </context>
 <context>
-    <name>AppContext</name>
-    <message>
-        <source>CONTINUE</source>
-        <translation>FORTSÄTT</translation>
-    </message>
-    <message>
-        <source>The app could not start: %1</source>
-        <translation>Appen kunde inte starta: %1</translation>
-    </message>
-</context>
-<context>
     <name>AssetDetailsTab</name>
     <message>
         <source>Receive</source>
@@ -368,17 +357,6 @@
     <message>
         <source>NOT NOW</source>
         <translation>INTE NU</translation>
-    </message>
-</context>
-<context>
-    <name>BrevistoWallet</name>
-    <message>
-        <source>Disable PIN protection</source>
-        <translation>Inaktivera PIN-skydd</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>Ogiltig adress</translation>
     </message>
 </context>
 <context>
@@ -2250,13 +2228,6 @@ Offlineorder:
     </message>
 </context>
 <context>
-    <name>DesktopNotifications</name>
-    <message>
-        <source>Open</source>
-        <translation>Öppna</translation>
-    </message>
-</context>
-<context>
     <name>DropdownAmountTextField</name>
     <message>
         <source>Balance</source>
@@ -2410,14 +2381,6 @@ Offlineorder:
 <context>
     <name>HistoryModel</name>
     <message>
-        <source>Sell</source>
-        <translation>Sälj</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Köp</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Avbruten</translation>
     </message>
@@ -2560,18 +2523,6 @@ Offlineorder:
     <message>
         <source>Receive</source>
         <translation>Ta emot</translation>
-    </message>
-    <message>
-        <source>Low balance</source>
-        <translation>Lågt saldo</translation>
-    </message>
-    <message>
-        <source>Unlock</source>
-        <translation>Lås upp</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>Växla</translation>
     </message>
 </context>
 <context>
@@ -2947,135 +2898,6 @@ Offlineorder:
     <message>
         <source>Product</source>
         <translation>Produkt</translation>
-    </message>
-</context>
-<context>
-    <name>MarketState</name>
-    <message>
-        <source>The swap failed.</source>
-        <translation>Växlingen misslyckades.</translation>
-    </message>
-    <message>
-        <source>The server refused the order.</source>
-        <translation>Servern avvisade ordern.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Fortsätt</translation>
-    </message>
-    <message>
-        <source>The amount is below the minimum of %1.</source>
-        <comment>MINIMUM_FEE</comment>
-        <translation>Beloppet är under minimum på %1.</translation>
-    </message>
-    <message>
-        <source>The amount times the price is below the minimum of %1.</source>
-        <comment>MINIMUM_MUL_FEE</comment>
-        <translation>Beloppet gånger priset är under minimum på %1.</translation>
-    </message>
-    <message>
-        <source>Offer price per unit</source>
-        <translation>Säljpris per enhet</translation>
-    </message>
-    <message>
-        <source>Bid price per unit</source>
-        <translation>Köppris per enhet</translation>
-    </message>
-    <message>
-        <source>Aggregate offer value:</source>
-        <translation>Sammanlagt värde för säljorder:</translation>
-    </message>
-    <message>
-        <source>Aggregate bid amount:</source>
-        <translation>Sammanlagt belopp för köporder:</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Buying power</source>
-        <translation>Köpkraft</translation>
-    </message>
-    <message>
-        <source>Sell</source>
-        <translation>Sälj</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Köp</translation>
-    </message>
-    <message>
-        <source>Index price:</source>
-        <translation>Indexpris:</translation>
-    </message>
-    <message>
-        <source>Last price:</source>
-        <translation>Senaste pris:</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Offline</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>Privat</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>Offentlig</translation>
-    </message>
-    <message>
-        <source>Order error</source>
-        <translation>Orderfel</translation>
-    </message>
-    <message>
-        <source>Order quote error</source>
-        <translation>Fel i orderofferten</translation>
-    </message>
-    <message>
-        <source>Insufficient balance</source>
-        <translation>Otillräckligt saldo</translation>
-    </message>
-    <message>
-        <source>Unregistered AMP ID</source>
-        <translation>Oregistrerat AMP ID</translation>
-    </message>
-    <message>
-        <source>30d Low</source>
-        <translation>30d lägsta</translation>
-    </message>
-    <message>
-        <source>30d High</source>
-        <translation>30d högsta</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Senast</translation>
-    </message>
-    <message>
-        <source>30d Change</source>
-        <translation>30d förändring</translation>
-    </message>
-    <message>
-        <source>30d Vol</source>
-        <translation>30d volym</translation>
-    </message>
-    <message>
-        <source>Free float</source>
-        <translation>Free float</translation>
-    </message>
-    <message>
-        <source>Total float</source>
-        <translation>Totalt i omlopp</translation>
-    </message>
-    <message>
-        <source>Market cap (L-BTC)</source>
-        <translation>Börsvärde (L-BTC)</translation>
     </message>
 </context>
 <context>
@@ -3491,33 +3313,6 @@ Offlineorder:
     </message>
 </context>
 <context>
-    <name>OwnOrdersModel</name>
-    <message>
-        <source>Sell</source>
-        <translation>Sälj</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Köp</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>Privat</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>Offentlig</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Offline</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-</context>
-<context>
     <name>PaymentAddressPage</name>
     <message>
         <source>Whom to pay</source>
@@ -3830,45 +3625,6 @@ Offlineorder:
     </message>
 </context>
 <context>
-    <name>PegState</name>
-    <message>
-        <source>Please enter correct amount</source>
-        <translation>Ange ett korrekt belopp</translation>
-    </message>
-    <message>
-        <source>Please enter a correct %1 address</source>
-        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
-        <translation>Ange en korrekt %1-adress</translation>
-    </message>
-    <message>
-        <source>The server did not answer. Please try again.</source>
-        <translation>Servern svarade inte. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Wrong address</source>
-        <translation>Fel adress</translation>
-    </message>
-    <message>
-        <source>Peg-In</source>
-        <translation>Peg-In</translation>
-    </message>
-    <message>
-        <source>Peg-Out</source>
-        <translation>Peg-Out</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>Växling</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneWallet</name>
-    <message>
-        <source>Could not unlock your wallet. Please try again.</source>
-        <translation>Det gick inte att låsa upp plånboken. Försök igen.</translation>
-    </message>
-</context>
-<context>
     <name>PinKeyboard</name>
     <message>
         <source>Delete</source>
@@ -3899,21 +3655,6 @@ Offlineorder:
     <message>
         <source>Enter your PIN</source>
         <translation>Ange din PIN-kod</translation>
-    </message>
-</context>
-<context>
-    <name>PinSetup</name>
-    <message>
-        <source>PIN code doesn&apos;t match</source>
-        <translation>PIN-koderna stämmer inte överens</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code - mnemonic error</source>
-        <translation>Fel när ny PIN-kod skulle ställas in – fel i återställningsfrasen</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code</source>
-        <translation>Fel när ny PIN-kod skulle ställas in</translation>
     </message>
 </context>
 <context>
@@ -3976,39 +3717,6 @@ Offlineorder:
     <message>
         <source>CONTINUE</source>
         <translation>FORTSÄTT</translation>
-    </message>
-</context>
-<context>
-    <name>PinUnlock</name>
-    <message>
-        <source>Wrong PIN code. Two attempts left.</source>
-        <translation>Fel PIN-kod. Två försök kvar.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. Last attempt left.
-If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
-        <translation>Fel PIN-kod. Sista försöket kvar.
-Om sista försöket misslyckas raderas plånboken, och den kan bara återställas med återställningsfrasen.</translation>
-    </message>
-    <message>
-        <source>PIN code is too short</source>
-        <translation>PIN-koden är för kort</translation>
-    </message>
-    <message>
-        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
-        <translation>Ingen PIN-data finns sparad för den här plånboken. Ta bort plånboken och återställ den från dess återställningsfras.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
-        <translation>Fel PIN-kod. Plånboken behölls eftersom dess säkerhetskopia aldrig bekräftades. Nästa felaktiga PIN-kod raderar den.</translation>
-    </message>
-    <message>
-        <source>Connection failed</source>
-        <translation>Anslutningen misslyckades</translation>
-    </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Okänt fel %1</translation>
     </message>
 </context>
 <context>
@@ -4987,7 +4695,7 @@ Om sista försöket misslyckas raderas plånboken, och den kan bara återställa
     </message>
     <message>
         <source>Paste mnemonic</source>
-        <translation>Klistra in återställningsfras</translation>
+        <translation>Klistra in fras</translation>
     </message>
     <message>
         <source>CONTINUE</source>
@@ -5014,37 +4722,6 @@ Om sista försöket misslyckas raderas plånboken, och den kan bara återställa
     <message>
         <source>Press back again to exit</source>
         <translation>Tryck bakåt igen för att avsluta</translation>
-    </message>
-</context>
-<context>
-    <name>WalletState</name>
-    <message>
-        <source>Incorrect amount</source>
-        <translation>Felaktigt belopp</translation>
-    </message>
-    <message>
-        <source>This link asks for %1, which this wallet cannot send</source>
-        <translation>Länken begär %1, som den här plånboken inte kan skicka</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>Ogiltig adress</translation>
-    </message>
-    <message>
-        <source>Export failed: %1</source>
-        <translation>Exporten misslyckades: %1</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Kopierat</translation>
-    </message>
-    <message>
-        <source>AMP address copied</source>
-        <translation>AMP-adressen har kopierats</translation>
-    </message>
-    <message>
-        <source>Liquid address copied</source>
-        <translation>Liquid-adressen har kopierats</translation>
     </message>
 </context>
 <context>
@@ -5112,6 +4789,335 @@ Om sista försöket misslyckas raderas plånboken, och den kan bara återställa
     <message>
         <source>CONTINUE</source>
         <translation>FORTSÄTT</translation>
+    </message>
+</context>
+<context>
+    <name>app::AppContext</name>
+    <message>
+        <source>CONTINUE</source>
+        <translation>FORTSÄTT</translation>
+    </message>
+    <message>
+        <source>The app could not start: %1</source>
+        <translation>Appen kunde inte starta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::connect::DesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::HistoryModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>Sälj</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Köp</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::MarketState</name>
+    <message>
+        <source>The swap failed.</source>
+        <translation>Växlingen misslyckades.</translation>
+    </message>
+    <message>
+        <source>The server refused the order.</source>
+        <translation>Servern avvisade ordern.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>The amount is below the minimum of %1.</source>
+        <comment>MINIMUM_FEE</comment>
+        <translation>Beloppet är under minimum på %1.</translation>
+    </message>
+    <message>
+        <source>The amount times the price is below the minimum of %1.</source>
+        <comment>MINIMUM_MUL_FEE</comment>
+        <translation>Beloppet gånger priset är under minimum på %1.</translation>
+    </message>
+    <message>
+        <source>Offer price per unit</source>
+        <translation>Säljpris per enhet</translation>
+    </message>
+    <message>
+        <source>Bid price per unit</source>
+        <translation>Köppris per enhet</translation>
+    </message>
+    <message>
+        <source>Aggregate offer value:</source>
+        <translation>Sammanlagt värde för säljorder:</translation>
+    </message>
+    <message>
+        <source>Aggregate bid amount:</source>
+        <translation>Sammanlagt belopp för köporder:</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Buying power</source>
+        <translation>Köpkraft</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Sälj</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Köp</translation>
+    </message>
+    <message>
+        <source>Index price:</source>
+        <translation>Indexpris:</translation>
+    </message>
+    <message>
+        <source>Last price:</source>
+        <translation>Senaste pris:</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Offentlig</translation>
+    </message>
+    <message>
+        <source>Order error</source>
+        <translation>Orderfel</translation>
+    </message>
+    <message>
+        <source>Order quote error</source>
+        <translation>Fel i orderofferten</translation>
+    </message>
+    <message>
+        <source>Insufficient balance</source>
+        <translation>Otillräckligt saldo</translation>
+    </message>
+    <message>
+        <source>Unregistered AMP ID</source>
+        <translation>Oregistrerat AMP ID</translation>
+    </message>
+    <message>
+        <source>30d Low</source>
+        <translation>30d lägsta</translation>
+    </message>
+    <message>
+        <source>30d High</source>
+        <translation>30d högsta</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Senast</translation>
+    </message>
+    <message>
+        <source>30d Change</source>
+        <translation>30d förändring</translation>
+    </message>
+    <message>
+        <source>30d Vol</source>
+        <translation>30d volym</translation>
+    </message>
+    <message>
+        <source>Free float</source>
+        <translation>Free float</translation>
+    </message>
+    <message>
+        <source>Total float</source>
+        <translation>Totalt i omlopp</translation>
+    </message>
+    <message>
+        <source>Market cap (L-BTC)</source>
+        <translation>Börsvärde (L-BTC)</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::OwnOrdersModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>Sälj</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Köp</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Offentlig</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinSetup</name>
+    <message>
+        <source>PIN code doesn&apos;t match</source>
+        <translation>PIN-koderna stämmer inte överens</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code - mnemonic error</source>
+        <translation>Fel när ny PIN-kod skulle ställas in – fel i återställningsfrasen</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code</source>
+        <translation>Fel när ny PIN-kod skulle ställas in</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinUnlock</name>
+    <message>
+        <source>Wrong PIN code. Two attempts left.</source>
+        <translation>Fel PIN-kod. Två försök kvar.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. Last attempt left.
+If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
+        <translation>Fel PIN-kod. Sista försöket kvar.
+Om sista försöket misslyckas raderas plånboken, och den kan bara återställas med återställningsfrasen.</translation>
+    </message>
+    <message>
+        <source>PIN code is too short</source>
+        <translation>PIN-koden är för kort</translation>
+    </message>
+    <message>
+        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
+        <translation>Ingen PIN-data finns sparad för den här plånboken. Ta bort plånboken och återställ den från dess återställningsfras.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
+        <translation>Fel PIN-kod. Plånboken behölls eftersom dess säkerhetskopia aldrig bekräftades. Nästa felaktiga PIN-kod raderar den.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Anslutningen misslyckades</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Okänt fel %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::InstantSwap</name>
+    <message>
+        <source>Low balance</source>
+        <translation>Lågt saldo</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Lås upp</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Växla</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::PegState</name>
+    <message>
+        <source>Please enter correct amount</source>
+        <translation>Ange ett korrekt belopp</translation>
+    </message>
+    <message>
+        <source>Please enter a correct %1 address</source>
+        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
+        <translation>Ange en korrekt %1-adress</translation>
+    </message>
+    <message>
+        <source>The server did not answer. Please try again.</source>
+        <translation>Servern svarade inte. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Wrong address</source>
+        <translation>Fel adress</translation>
+    </message>
+    <message>
+        <source>Peg-In</source>
+        <translation>Peg-In</translation>
+    </message>
+    <message>
+        <source>Peg-Out</source>
+        <translation>Peg-Out</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Växling</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet::BrevistoWallet</name>
+    <message>
+        <source>Disable PIN protection</source>
+        <translation>Inaktivera PIN-skydd</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Ogiltig adress</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::PhoneWallet</name>
+    <message>
+        <source>Could not unlock your wallet. Please try again.</source>
+        <translation>Det gick inte att låsa upp plånboken. Försök igen.</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::WalletState</name>
+    <message>
+        <source>Incorrect amount</source>
+        <translation>Felaktigt belopp</translation>
+    </message>
+    <message>
+        <source>This link asks for %1, which this wallet cannot send</source>
+        <translation>Länken begär %1, som den här plånboken inte kan skicka</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Ogiltig adress</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Exporten misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopierat</translation>
+    </message>
+    <message>
+        <source>AMP address copied</source>
+        <translation>AMP-adressen har kopierats</translation>
+    </message>
+    <message>
+        <source>Liquid address copied</source>
+        <translation>Liquid-adressen har kopierats</translation>
     </message>
 </context>
 </TS>

@@ -103,17 +103,6 @@
     </message>
 </context>
 <context>
-    <name>AppContext</name>
-    <message>
-        <source>CONTINUE</source>
-        <translation>继续</translation>
-    </message>
-    <message>
-        <source>The app could not start: %1</source>
-        <translation>应用无法启动：%1</translation>
-    </message>
-</context>
-<context>
     <name>AssetDetailsTab</name>
     <message>
         <source>Receive</source>
@@ -367,17 +356,6 @@
     <message>
         <source>NOT NOW</source>
         <translation>以后再说</translation>
-    </message>
-</context>
-<context>
-    <name>BrevistoWallet</name>
-    <message>
-        <source>Disable PIN protection</source>
-        <translation>停用 PIN 码保护</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>无效地址</translation>
     </message>
 </context>
 <context>
@@ -2247,13 +2225,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DesktopNotifications</name>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-</context>
-<context>
     <name>DropdownAmountTextField</name>
     <message>
         <source>Balance</source>
@@ -2407,14 +2378,6 @@ Offline orders:
 <context>
     <name>HistoryModel</name>
     <message>
-        <source>Sell</source>
-        <translation>卖出</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>买入</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>已取消</translation>
     </message>
@@ -2557,18 +2520,6 @@ Offline orders:
     <message>
         <source>Receive</source>
         <translation>接收</translation>
-    </message>
-    <message>
-        <source>Low balance</source>
-        <translation>余额不足</translation>
-    </message>
-    <message>
-        <source>Unlock</source>
-        <translation>解锁</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>兑换</translation>
     </message>
 </context>
 <context>
@@ -2944,135 +2895,6 @@ Offline orders:
     <message>
         <source>Product</source>
         <translation>产品</translation>
-    </message>
-</context>
-<context>
-    <name>MarketState</name>
-    <message>
-        <source>The swap failed.</source>
-        <translation>兑换失败。</translation>
-    </message>
-    <message>
-        <source>The server refused the order.</source>
-        <translation>服务器拒绝了该订单。</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>继续</translation>
-    </message>
-    <message>
-        <source>The amount is below the minimum of %1.</source>
-        <comment>MINIMUM_FEE</comment>
-        <translation>金额低于最低值 %1。</translation>
-    </message>
-    <message>
-        <source>The amount times the price is below the minimum of %1.</source>
-        <comment>MINIMUM_MUL_FEE</comment>
-        <translation>金额乘以价格低于最低值 %1。</translation>
-    </message>
-    <message>
-        <source>Offer price per unit</source>
-        <translation>卖单单价</translation>
-    </message>
-    <message>
-        <source>Bid price per unit</source>
-        <translation>买单单价</translation>
-    </message>
-    <message>
-        <source>Aggregate offer value:</source>
-        <translation>卖单总价值：</translation>
-    </message>
-    <message>
-        <source>Aggregate bid amount:</source>
-        <translation>买单总金额：</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>余额</translation>
-    </message>
-    <message>
-        <source>Buying power</source>
-        <translation>购买力</translation>
-    </message>
-    <message>
-        <source>Sell</source>
-        <translation>卖出</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>买入</translation>
-    </message>
-    <message>
-        <source>Index price:</source>
-        <translation>指数价格：</translation>
-    </message>
-    <message>
-        <source>Last price:</source>
-        <translation>最新价格：</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>离线</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>在线</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>私密</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>公开</translation>
-    </message>
-    <message>
-        <source>Order error</source>
-        <translation>订单错误</translation>
-    </message>
-    <message>
-        <source>Order quote error</source>
-        <translation>订单报价错误</translation>
-    </message>
-    <message>
-        <source>Insufficient balance</source>
-        <translation>余额不足</translation>
-    </message>
-    <message>
-        <source>Unregistered AMP ID</source>
-        <translation>未注册的 AMP ID</translation>
-    </message>
-    <message>
-        <source>30d Low</source>
-        <translation>30 日最低</translation>
-    </message>
-    <message>
-        <source>30d High</source>
-        <translation>30 日最高</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>最新</translation>
-    </message>
-    <message>
-        <source>30d Change</source>
-        <translation>30 日涨跌</translation>
-    </message>
-    <message>
-        <source>30d Vol</source>
-        <translation>30 日成交量</translation>
-    </message>
-    <message>
-        <source>Free float</source>
-        <translation>自由流通量</translation>
-    </message>
-    <message>
-        <source>Total float</source>
-        <translation>总流通量</translation>
-    </message>
-    <message>
-        <source>Market cap (L-BTC)</source>
-        <translation>市值 (L-BTC)</translation>
     </message>
 </context>
 <context>
@@ -3487,33 +3309,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>OwnOrdersModel</name>
-    <message>
-        <source>Sell</source>
-        <translation>卖出</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>买入</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>私密</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>公开</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>离线</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>在线</translation>
-    </message>
-</context>
-<context>
     <name>PaymentAddressPage</name>
     <message>
         <source>Whom to pay</source>
@@ -3826,45 +3621,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>PegState</name>
-    <message>
-        <source>Please enter correct amount</source>
-        <translation>请输入正确的金额</translation>
-    </message>
-    <message>
-        <source>Please enter a correct %1 address</source>
-        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
-        <translation>请输入正确的 %1 地址</translation>
-    </message>
-    <message>
-        <source>The server did not answer. Please try again.</source>
-        <translation>服务器未响应，请重试。</translation>
-    </message>
-    <message>
-        <source>Wrong address</source>
-        <translation>地址错误</translation>
-    </message>
-    <message>
-        <source>Peg-In</source>
-        <translation>Peg-In</translation>
-    </message>
-    <message>
-        <source>Peg-Out</source>
-        <translation>Peg-Out</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>兑换</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneWallet</name>
-    <message>
-        <source>Could not unlock your wallet. Please try again.</source>
-        <translation>无法解锁您的钱包，请重试。</translation>
-    </message>
-</context>
-<context>
     <name>PinKeyboard</name>
     <message>
         <source>Delete</source>
@@ -3895,21 +3651,6 @@ Offline orders:
     <message>
         <source>Enter your PIN</source>
         <translation>输入您的 PIN 码</translation>
-    </message>
-</context>
-<context>
-    <name>PinSetup</name>
-    <message>
-        <source>PIN code doesn&apos;t match</source>
-        <translation>PIN 码不匹配</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code - mnemonic error</source>
-        <translation>设置新 PIN 码出错：助记词错误</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code</source>
-        <translation>设置新 PIN 码出错</translation>
     </message>
 </context>
 <context>
@@ -3972,39 +3713,6 @@ Offline orders:
     <message>
         <source>CONTINUE</source>
         <translation>继续</translation>
-    </message>
-</context>
-<context>
-    <name>PinUnlock</name>
-    <message>
-        <source>Wrong PIN code. Two attempts left.</source>
-        <translation>PIN 码错误。还剩两次机会。</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. Last attempt left.
-If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
-        <translation>PIN 码错误。只剩最后一次机会。
-如果最后一次也失败，钱包将被删除，只能使用助记词恢复。</translation>
-    </message>
-    <message>
-        <source>PIN code is too short</source>
-        <translation>PIN 码太短</translation>
-    </message>
-    <message>
-        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
-        <translation>此钱包未保存 PIN 码数据。请删除钱包，并用其助记词恢复。</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
-        <translation>PIN 码错误。由于该钱包的备份从未确认，钱包已保留。下一次输错 PIN 码将删除它。</translation>
-    </message>
-    <message>
-        <source>Connection failed</source>
-        <translation>连接失败</translation>
-    </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>未知错误 %1</translation>
     </message>
 </context>
 <context>
@@ -5012,37 +4720,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
-    <name>WalletState</name>
-    <message>
-        <source>Incorrect amount</source>
-        <translation>金额不正确</translation>
-    </message>
-    <message>
-        <source>This link asks for %1, which this wallet cannot send</source>
-        <translation>此链接请求 %1，但此钱包无法发送该资产</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>无效地址</translation>
-    </message>
-    <message>
-        <source>Export failed: %1</source>
-        <translation>导出失败：%1</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>已复制</translation>
-    </message>
-    <message>
-        <source>AMP address copied</source>
-        <translation>AMP 地址已复制</translation>
-    </message>
-    <message>
-        <source>Liquid address copied</source>
-        <translation>Liquid 地址已复制</translation>
-    </message>
-</context>
-<context>
     <name>WalletTransactionsButton</name>
     <message>
         <source>Transactions</source>
@@ -5107,6 +4784,335 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>CONTINUE</source>
         <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>app::AppContext</name>
+    <message>
+        <source>CONTINUE</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>The app could not start: %1</source>
+        <translation>应用无法启动：%1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::connect::DesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::HistoryModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>卖出</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>买入</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::MarketState</name>
+    <message>
+        <source>The swap failed.</source>
+        <translation>兑换失败。</translation>
+    </message>
+    <message>
+        <source>The server refused the order.</source>
+        <translation>服务器拒绝了该订单。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>The amount is below the minimum of %1.</source>
+        <comment>MINIMUM_FEE</comment>
+        <translation>金额低于最低值 %1。</translation>
+    </message>
+    <message>
+        <source>The amount times the price is below the minimum of %1.</source>
+        <comment>MINIMUM_MUL_FEE</comment>
+        <translation>金额乘以价格低于最低值 %1。</translation>
+    </message>
+    <message>
+        <source>Offer price per unit</source>
+        <translation>卖单单价</translation>
+    </message>
+    <message>
+        <source>Bid price per unit</source>
+        <translation>买单单价</translation>
+    </message>
+    <message>
+        <source>Aggregate offer value:</source>
+        <translation>卖单总价值：</translation>
+    </message>
+    <message>
+        <source>Aggregate bid amount:</source>
+        <translation>买单总金额：</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>余额</translation>
+    </message>
+    <message>
+        <source>Buying power</source>
+        <translation>购买力</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>卖出</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>买入</translation>
+    </message>
+    <message>
+        <source>Index price:</source>
+        <translation>指数价格：</translation>
+    </message>
+    <message>
+        <source>Last price:</source>
+        <translation>最新价格：</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私密</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>公开</translation>
+    </message>
+    <message>
+        <source>Order error</source>
+        <translation>订单错误</translation>
+    </message>
+    <message>
+        <source>Order quote error</source>
+        <translation>订单报价错误</translation>
+    </message>
+    <message>
+        <source>Insufficient balance</source>
+        <translation>余额不足</translation>
+    </message>
+    <message>
+        <source>Unregistered AMP ID</source>
+        <translation>未注册的 AMP ID</translation>
+    </message>
+    <message>
+        <source>30d Low</source>
+        <translation>30 日最低</translation>
+    </message>
+    <message>
+        <source>30d High</source>
+        <translation>30 日最高</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>30d Change</source>
+        <translation>30 日涨跌</translation>
+    </message>
+    <message>
+        <source>30d Vol</source>
+        <translation>30 日成交量</translation>
+    </message>
+    <message>
+        <source>Free float</source>
+        <translation>自由流通量</translation>
+    </message>
+    <message>
+        <source>Total float</source>
+        <translation>总流通量</translation>
+    </message>
+    <message>
+        <source>Market cap (L-BTC)</source>
+        <translation>市值 (L-BTC)</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::OwnOrdersModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>卖出</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>买入</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私密</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>公开</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinSetup</name>
+    <message>
+        <source>PIN code doesn&apos;t match</source>
+        <translation>PIN 码不匹配</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code - mnemonic error</source>
+        <translation>设置新 PIN 码出错：助记词错误</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code</source>
+        <translation>设置新 PIN 码出错</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinUnlock</name>
+    <message>
+        <source>Wrong PIN code. Two attempts left.</source>
+        <translation>PIN 码错误。还剩两次机会。</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. Last attempt left.
+If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
+        <translation>PIN 码错误。只剩最后一次机会。
+如果最后一次也失败，钱包将被删除，只能使用助记词恢复。</translation>
+    </message>
+    <message>
+        <source>PIN code is too short</source>
+        <translation>PIN 码太短</translation>
+    </message>
+    <message>
+        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
+        <translation>此钱包未保存 PIN 码数据。请删除钱包，并用其助记词恢复。</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
+        <translation>PIN 码错误。由于该钱包的备份从未确认，钱包已保留。下一次输错 PIN 码将删除它。</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>未知错误 %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::InstantSwap</name>
+    <message>
+        <source>Low balance</source>
+        <translation>余额不足</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>兑换</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::PegState</name>
+    <message>
+        <source>Please enter correct amount</source>
+        <translation>请输入正确的金额</translation>
+    </message>
+    <message>
+        <source>Please enter a correct %1 address</source>
+        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
+        <translation>请输入正确的 %1 地址</translation>
+    </message>
+    <message>
+        <source>The server did not answer. Please try again.</source>
+        <translation>服务器未响应，请重试。</translation>
+    </message>
+    <message>
+        <source>Wrong address</source>
+        <translation>地址错误</translation>
+    </message>
+    <message>
+        <source>Peg-In</source>
+        <translation>Peg-In</translation>
+    </message>
+    <message>
+        <source>Peg-Out</source>
+        <translation>Peg-Out</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>兑换</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet::BrevistoWallet</name>
+    <message>
+        <source>Disable PIN protection</source>
+        <translation>停用 PIN 码保护</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>无效地址</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::PhoneWallet</name>
+    <message>
+        <source>Could not unlock your wallet. Please try again.</source>
+        <translation>无法解锁您的钱包，请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::WalletState</name>
+    <message>
+        <source>Incorrect amount</source>
+        <translation>金额不正确</translation>
+    </message>
+    <message>
+        <source>This link asks for %1, which this wallet cannot send</source>
+        <translation>此链接请求 %1，但此钱包无法发送该资产</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>无效地址</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>导出失败：%1</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>AMP address copied</source>
+        <translation>AMP 地址已复制</translation>
+    </message>
+    <message>
+        <source>Liquid address copied</source>
+        <translation>Liquid 地址已复制</translation>
     </message>
 </context>
 </TS>
