@@ -1833,7 +1833,7 @@ Offline orders:
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>ЗАРЕГИСТРИРОВАТЬСЯ В STOKR</translation>
+        <translation>РЕГИСТРАЦИЯ В STOKR</translation>
     </message>
 </context>
 <context>
@@ -1864,7 +1864,7 @@ Offline orders:
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>ЗАРЕГИСТРИРОВАТЬСЯ В STOKR</translation>
+        <translation>РЕГИСТРАЦИЯ В STOKR</translation>
     </message>
 </context>
 <context>
@@ -3677,7 +3677,7 @@ Offline orders:
     </message>
     <message>
         <source>SAVE</source>
-        <translation>СОХРАНИТЬ</translation>
+        <translation>ГОТОВО</translation>
     </message>
     <message>
         <source>DISABLE</source>
@@ -4266,7 +4266,7 @@ Offline orders:
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>ЗАРЕГИСТРИРОВАТЬСЯ В STOKR</translation>
+        <translation>РЕГИСТРАЦИЯ В STOKR</translation>
     </message>
     <message>
         <source>DON&apos;T SHOW AGAIN</source>
@@ -4331,7 +4331,7 @@ Offline orders:
     </message>
     <message>
         <source>REGISTER ON STOKR</source>
-        <translation>ЗАРЕГИСТРИРОВАТЬСЯ В STOKR</translation>
+        <translation>РЕГИСТРАЦИЯ В STOKR</translation>
     </message>
 </context>
 <context>
@@ -4416,7 +4416,7 @@ Offline orders:
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Подтверждена</translation>
+        <translation>Подтв.</translation>
     </message>
     <message>
         <source>Multiple outputs</source>
@@ -4859,11 +4859,11 @@ Offline orders:
     </message>
     <message>
         <source>Aggregate offer value:</source>
-        <translation>Общая стоимость ордеров на продажу:</translation>
+        <translation>Сумма продажи:</translation>
     </message>
     <message>
         <source>Aggregate bid amount:</source>
-        <translation>Общий объём ордеров на покупку:</translation>
+        <translation>Сумма покупки:</translation>
     </message>
     <message>
         <source>Balance</source>

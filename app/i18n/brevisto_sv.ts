@@ -4854,11 +4854,11 @@ Offlineorder:
     </message>
     <message>
         <source>Aggregate offer value:</source>
-        <translation>Sammanlagt värde för säljorder:</translation>
+        <translation>Totalt säljvärde:</translation>
     </message>
     <message>
         <source>Aggregate bid amount:</source>
-        <translation>Sammanlagt belopp för köporder:</translation>
+        <translation>Totalt köpbelopp:</translation>
     </message>
     <message>
         <source>Balance</source>
