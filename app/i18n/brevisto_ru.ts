@@ -89,7 +89,7 @@
     <name>AmpServiceBox</name>
     <message>
         <source>Listed securities</source>
-        <translation>Ценные бумаги в листинге</translation>
+        <translation>Ценные бумаги</translation>
     </message>
     <message>
         <source>CHECKING...</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>REGISTERED</source>
-        <translation>ЗАРЕГИСТРИРОВАН</translation>
+        <translation>ПОДКЛЮЧЕНО</translation>
     </message>
     <message>
         <source>REGISTER</source>
-        <translation>ЗАРЕГИСТРИРОВАТЬ</translation>
+        <translation>РЕГИСТРАЦИЯ</translation>
     </message>
 </context>
 <context>
@@ -749,7 +749,7 @@
     <name>DAmpServiceBox</name>
     <message>
         <source>Listed securities</source>
-        <translation>Ценные бумаги в листинге</translation>
+        <translation>Ценные бумаги</translation>
     </message>
     <message>
         <source>CHECKING...</source>
@@ -757,11 +757,11 @@
     </message>
     <message>
         <source>REGISTERED</source>
-        <translation>ЗАРЕГИСТРИРОВАН</translation>
+        <translation>ПОДКЛЮЧЕНО</translation>
     </message>
     <message>
         <source>REGISTER</source>
-        <translation>ЗАРЕГИСТРИРОВАТЬ</translation>
+        <translation>РЕГИСТРАЦИЯ</translation>
     </message>
 </context>
 <context>
@@ -2613,7 +2613,7 @@ Offline orders:
     </message>
     <message>
         <source>REGISTER</source>
-        <translation>ЗАРЕГИСТРИРОВАТЬ</translation>
+        <translation>РЕГИСТРАЦИЯ</translation>
     </message>
 </context>
 <context>
@@ -4597,7 +4597,7 @@ Offline orders:
     </message>
     <message>
         <source>REGISTER</source>
-        <translation>ЗАРЕГИСТРИРОВАТЬ</translation>
+        <translation>РЕГИСТРАЦИЯ</translation>
     </message>
 </context>
 <context>

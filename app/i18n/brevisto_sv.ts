@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>CHECKING...</source>
-        <translation>KONTROLLERAR...</translation>
+        <translation>KOLLAR...</translation>
     </message>
     <message>
         <source>REGISTERED</source>
@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>CHECKING...</source>
-        <translation>KONTROLLERAR...</translation>
+        <translation>KOLLAR...</translation>
     </message>
     <message>
         <source>REGISTERED</source>
