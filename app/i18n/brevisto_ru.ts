@@ -3476,7 +3476,7 @@ Offline orders:
     </message>
     <message>
         <source>L-BTC delivery address</source>
-        <translation>Адрес отправки L-BTC</translation>
+        <translation>Адрес для отправки L-BTC</translation>
     </message>
     <message>
         <source>L-BTC receiving address</source>

@@ -874,7 +874,7 @@
     </message>
     <message>
         <source>Deliver</source>
-        <translation>付出</translation>
+        <translation>支付</translation>
     </message>
     <message>
         <source>Receive</source>
@@ -1445,7 +1445,7 @@ Offline orders:
     <name>DPegOut</name>
     <message>
         <source>Deliver</source>
-        <translation>付出</translation>
+        <translation>支付</translation>
     </message>
     <message>
         <source>Insufficient funds</source>
@@ -1495,7 +1495,7 @@ Offline orders:
     </message>
     <message>
         <source>Deliver</source>
-        <translation>付出</translation>
+        <translation>支付</translation>
     </message>
     <message>
         <source>Receive</source>
@@ -1784,7 +1784,7 @@ Offline orders:
     <name>DStartOrderFailureDialog</name>
     <message>
         <source>Deliver</source>
-        <translation>付出</translation>
+        <translation>支付</translation>
     </message>
     <message>
         <source>Receive</source>
@@ -1888,7 +1888,7 @@ Offline orders:
     <name>DTxDialog</name>
     <message>
         <source>Delivered</source>
-        <translation>已付出</translation>
+        <translation>已支付</translation>
     </message>
     <message>
         <source>Received</source>
@@ -2511,7 +2511,7 @@ Offline orders:
     </message>
     <message>
         <source>Deliver</source>
-        <translation>付出</translation>
+        <translation>支付</translation>
     </message>
     <message>
         <source>Swap the assets</source>
@@ -2863,7 +2863,7 @@ Offline orders:
     </message>
     <message>
         <source>Deliver</source>
-        <translation>付出</translation>
+        <translation>支付</translation>
     </message>
     <message>
         <source>Receive</source>
@@ -3000,7 +3000,7 @@ Offline orders:
     </message>
     <message>
         <source>Deliver</source>
-        <translation>付出</translation>
+        <translation>支付</translation>
     </message>
     <message>
         <source>Receive</source>
@@ -3468,7 +3468,7 @@ Offline orders:
     </message>
     <message>
         <source>L-BTC delivery address</source>
-        <translation>L-BTC 付出地址</translation>
+        <translation>L-BTC 转入地址</translation>
     </message>
     <message>
         <source>L-BTC receiving address</source>
@@ -3589,7 +3589,7 @@ Offline orders:
     </message>
     <message>
         <source>Deliver</source>
-        <translation>付出</translation>
+        <translation>支付</translation>
     </message>
     <message>
         <source>Swap the directions</source>
@@ -3803,7 +3803,7 @@ Offline orders:
     <name>QuoteBox</name>
     <message>
         <source>Deliver</source>
-        <translation>付出</translation>
+        <translation>支付</translation>
     </message>
     <message>
         <source>Receive</source>
@@ -4428,7 +4428,7 @@ Offline orders:
     <name>TxDetailsPage</name>
     <message>
         <source>Delivered</source>
-        <translation>已付出</translation>
+        <translation>已支付</translation>
     </message>
     <message>
         <source>Received</source>
