@@ -216,9 +216,14 @@ void process_account_txs_result(WorkerData& data, Account account,
       wallet.show_txid.reset();
     }
   }
+  // Only the transactions still short of final go out: the app has the rest
+  // from its list, and a long history would otherwise travel every block.
   From msg;
   auto* items = msg.mutable_updated_txs();
-  for (const auto& tx : merged) *items->add_items() = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
+  for (const auto& tx : merged) {
+    auto item = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
+    if (item.has_confs()) *items->add_items() = std::move(item);
+  }
   send_to_app(data.app_sender, std::move(msg));
 }
 
