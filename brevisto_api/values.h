@@ -122,6 +122,7 @@ struct Ticker {
   operator const std::string&() const { return value; }  // NOLINT
   std::string debug_string() const { return value; }
   friend auto operator<=>(const Ticker&, const Ticker&) = default;
+  friend bool operator==(const Ticker&, const Ticker&) = default;
   friend bool operator==(const Ticker& a, std::string_view b) { return a.value == b; }
 };
 // The key a contact is known by, as text.
