@@ -216,8 +216,10 @@ void process_account_txs_result(WorkerData& data, Account account,
       wallet.show_txid.reset();
     }
   }
-  // Only the transactions still short of final go out: the app has the rest
-  // from its list, and a long history would otherwise travel every block.
+  // Only the transactions still short of final go out: the app reads the
+  // rest from the full list, which it asks for on each newTx and when an
+  // item leaves these updates; a long history would otherwise travel every
+  // block.
   From msg;
   auto* items = msg.mutable_updated_txs();
   for (const auto& tx : merged) {
