@@ -123,7 +123,6 @@ struct Ticker {
   std::string debug_string() const { return value; }
   friend auto operator<=>(const Ticker&, const Ticker&) = default;
   friend bool operator==(const Ticker&, const Ticker&) = default;
-  friend bool operator==(const Ticker& a, std::string_view b) { return a.value == b; }
 };
 // The key a contact is known by, as text.
 struct ContactKey {
