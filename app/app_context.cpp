@@ -9,6 +9,7 @@
 #include "app/providers/market/screens.h"
 #include "app/providers/settings/language_look.h"
 #include "app/providers/settings/licenses.h"
+#include "app/providers/settings/network_settings.h"
 #include "app/providers/settings/phone_settings.h"
 #include "app/providers/settings/screens.h"
 #include "app/providers/shell/routes.h"
@@ -134,11 +135,41 @@ AppContext::AppContext(QString library_path, QObject* parent)
     return state::Async<std::expected<bool, std::string>>::ready(!providers::settings::bundled_licenses().empty());
   };
   warmup_.hooks().applyNetworkSettings = [this] { settings_services_->network().applySettings(); };
+  // The VIZa service is reached like every other peer: through the user's
+  // proxy while it is switched on, and not at all while its address is not
+  // usable.
+  providers::amp::AmpRegistrationConfig amp_config;
+  amp_config.proxy = [this]() -> providers::amp::VizaProxyChoice {
+    const auto& r = settings_services_->config().record();
+    if (!r.useProxy) return std::nullopt;
+    if (providers::settings::proxy_blocks_traffic(r)) {
+      return std::unexpected(std::string("the proxy address is not usable"));
+    }
+    return providers::amp::VizaProxy{QString::fromStdString(*r.proxySettings->host),
+                                      static_cast<quint16>(*r.proxySettings->port)};
+  };
   amp_ = std::make_unique<providers::amp::AmpRegistration>(
-      providers::amp::AmpRegistrationConfig{},
+      std::move(amp_config),
       [this](const std::string& amp_id, const std::string& asset_id) { wallet_->checkGaidStatus(amp_id, asset_id); },
       [this] { return wallet_services_.assetList(); }, [this] { return settings_services_->env(); },
       [this] { page_status_.set(providers::Status::ampRegister); });
+  // A proxy switched on, off or moved takes the VIZa channel with it.
+  QObject::connect(&settings_services_->config(), &providers::settings::Configuration::changed,
+                   &settings_services_->config(),
+                   [this, last = amp_->config().proxy()]() mutable {
+                     if (!amp_) return;
+                     auto now = amp_->config().proxy();
+                     const auto same = [](const providers::amp::VizaProxyChoice& a,
+                                          const providers::amp::VizaProxyChoice& b) {
+                       if (a.has_value() != b.has_value()) return false;
+                       if (!a) return a.error() == b.error();
+                       if (a->has_value() != b->has_value()) return false;
+                       return !*a || ((*a)->host == (*b)->host && (*a)->port == (*b)->port);
+                     };
+                     if (same(last, now)) return;
+                     last = std::move(now);
+                     amp_->proxy_changed();
+                   });
   settings_services_->attach_amp(amp_->state());
   market_state_->set_stokr_last_selected(&amp_->state().stokr_last_selected_asset());
   wallet_services_.set_amp_id(&amp_->state().amp_id());

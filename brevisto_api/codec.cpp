@@ -1,5 +1,7 @@
 #include "brevisto_api/codec.h"
 
+#include "brevisto_api/catalogue.h"
+
 #include <fmt/format.h>
 
 namespace brevisto_api {
@@ -12,7 +14,7 @@ bool read_record(Reader& r, const RecordDesc& desc, void* record) {
   const auto fields = desc.fields;
   if (fields.size() > kMaxFields) return r.fail("record with too many fields");
   const auto expected = [&desc] {
-    return desc.expected.empty() ? fmt::format("struct {}", desc.name) : std::string(desc.expected);
+    return desc.expected.empty() ? describe_type(TypeKind::Record, desc.name) : std::string(desc.expected);
   };
   const Reader::Kind kind = r.peek();
   if (kind == Reader::Kind::Array) {
@@ -22,13 +24,7 @@ bool read_record(Reader& r, const RecordDesc& desc, void* record) {
     while (r.next_element(done) && !done) {
       if (n == fields.size()) {
         if (!r.counts_long_records()) return r.fail("trailing characters");
-        std::size_t total = n;
-        do {
-          if (!r.skip_value()) return false;
-          ++total;
-        } while (r.next_element(done) && !done);
-        if (r.failed()) return false;
-        return r.fail(fmt::format("invalid length {}, expected fewer elements in array", total));
+        return r.fail_extra_elements(n);
       }
       if (!fields[n].read(r, record)) return false;
       ++n;
@@ -120,7 +116,7 @@ bool read_union_tag(Reader& r, std::string_view type, std::span<const std::strin
     if (!r.begin_object() || !r.next_key(name, done)) return false;
     if (done) return r.invalid_value("empty map", fmt::format("map with a single key"));
   } else {
-    return r.invalid_type(fmt::format("enum {}", type));
+    return r.invalid_type(describe_type(TypeKind::Enumeration, type));
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i] == name) {

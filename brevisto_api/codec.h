@@ -51,6 +51,7 @@
 #include <variant>
 #include <vector>
 
+#include "brevisto_api/catalogue.h"
 #include "brevisto_api/json_reader.h"
 #include "brevisto_api/json_writer.h"
 #include "brevisto_types/debug_print.h"
@@ -458,8 +459,7 @@ struct Codec<T> {
       if constexpr (union_struct_variants<T>::value && Record<A>) {
         // A payload type may serve several variants (of one union or of
         // two): its errors name the variant being read.
-        static const std::string expected =
-            "struct variant " + std::string(T::kType) + "::" + std::string(T::kNames[I]);
+        static const std::string expected = describe_variant(true, T::kType, T::kNames[I]);
         const RecordDesc& base = A::desc();
         const RecordDesc desc{base.name, base.fields, expected};
         return read_record(r, desc, &a) && read_union_end(r);

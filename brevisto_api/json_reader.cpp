@@ -389,6 +389,17 @@ bool Reader::skip_value() {
   }
 }
 
+bool Reader::fail_extra_elements(std::size_t read) {
+  std::size_t total = read;
+  bool done = false;
+  do {
+    if (!skip_value()) return false;
+    ++total;
+  } while (next_element(done) && !done);
+  if (failed_) return false;
+  return fail("invalid length " + std::to_string(total) + ", expected fewer elements in array");
+}
+
 bool Reader::read_raw(std::string& out) {
   if (failed_) return false;
   skip_ws();

@@ -45,6 +45,11 @@ class Reader {
 
   // Skips one value whatever it holds.
   bool skip_value();
+  // Called at an element after the `read` ones an array may hold (one
+  // next_element call that did not end the array): skips it and the rest of
+  // the array, then fails with "invalid length {all elements}, expected
+  // fewer elements in array".
+  bool fail_extra_elements(std::size_t read);
   // Reads one value whatever it holds as its exact text.
   bool read_raw(std::string& out);
   // Only white space may follow the top-level value.

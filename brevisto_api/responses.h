@@ -51,7 +51,7 @@ struct IssuancePrevout { Txid txid; std::uint32_t vout = 0; BREVISTO_API_REC(Iss
 struct Asset {
   AssetId asset_id;
   std::string name;
-  std::string ticker;
+  Ticker ticker;
   std::optional<std::string> icon;
   // Above 8 fails the read of the whole reply (a decode error, never a stop).
   brevisto_types::AssetPrecision precision = brevisto_types::AssetPrecision::bitcoin();
@@ -271,7 +271,7 @@ struct ChartStats { double low = 0; double high = 0; double last = 0; BREVISTO_A
 struct AssetDetailsResponse {
   AssetId asset_id;
   std::string name;
-  std::string ticker;
+  Ticker ticker;
   brevisto_types::AssetPrecision precision = brevisto_types::AssetPrecision::bitcoin();
   std::string icon_url;
   std::string domain;

@@ -243,6 +243,29 @@ bool read_fixed_hex(Reader& r, std::uint8_t* bytes, std::size_t n) {
   return true;
 }
 
+bool read_text_wrapper(Reader& r, std::string& v, std::string_view tuple_struct) {
+  if (r.peek() != Reader::Kind::String) return r.invalid_type(tuple_struct);
+  return r.read_string(v);
+}
+
+std::optional<InstallId> InstallId::from_hex(std::string_view text) {
+  const auto bytes = elements::hex_decode(text);
+  if (!bytes || bytes->size() != 16) return std::nullopt;
+  InstallId id;
+  std::copy(bytes->begin(), bytes->end(), id.bytes.begin());
+  return id;
+}
+
+bool read_install_id(Reader& r, InstallId& v) {
+  if (r.peek() != Reader::Kind::String) return r.invalid_type(InstallId::kTupleStruct);
+  std::string text;
+  if (!r.read_string(text)) return false;
+  const auto id = InstallId::from_hex(text);
+  if (!id) return r.invalid_value(fmt::format("string \"{}\"", text), "32 hex digits");
+  v = *id;
+  return true;
+}
+
 bool read_asset_precision(Reader& r, brevisto_types::AssetPrecision& v) {
   std::uint64_t x = 0;
   if (!read_unsigned(r, x, 255, "u8")) return false;

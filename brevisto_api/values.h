@@ -106,8 +106,48 @@ using PublicKey33 = FixedHex<33>;
 using XOnlyPublicKey = FixedHex<32>;
 // A BIP-340 Schnorr signature (64 bytes).
 using SchnorrSignature = FixedHex<64>;
-// The random 16-byte id of one installation.
-using InstallId = FixedHex<16>;
+
+// One-field wrappers of text and of bytes: written as the value itself. A
+// JSON value of the wrong kind fails naming the wrapper ("expected tuple
+// struct Ticker"), a value of the right kind that does not parse with the
+// inner value's own error.
+
+// An asset's ticker text.
+struct Ticker {
+  std::string value;
+  static constexpr std::string_view kTupleStruct = "tuple struct Ticker";
+  Ticker() = default;
+  Ticker(std::string v) : value(std::move(v)) {}  // NOLINT: a ticker is its text
+  Ticker(const char* v) : value(v) {}             // NOLINT
+  operator const std::string&() const { return value; }  // NOLINT
+  std::string debug_string() const { return value; }
+  friend auto operator<=>(const Ticker&, const Ticker&) = default;
+  friend bool operator==(const Ticker&, const Ticker&) = default;
+};
+// The key a contact is known by, as text.
+struct ContactKey {
+  std::string value;
+  static constexpr std::string_view kTupleStruct = "tuple struct ContactKey";
+  std::string debug_string() const { return value; }
+  friend auto operator<=>(const ContactKey&, const ContactKey&) = default;
+};
+// The id of one order submission, as text.
+struct SubmitId {
+  std::string value;
+  static constexpr std::string_view kTupleStruct = "tuple struct SubmitId";
+  std::string debug_string() const { return value; }
+  friend auto operator<=>(const SubmitId&, const SubmitId&) = default;
+};
+// The random 16-byte id of one installation: 32 lower-case hex digits of its
+// bytes in natural order (either case read).
+struct InstallId {
+  std::array<std::uint8_t, 16> bytes{};
+  static constexpr std::string_view kTupleStruct = "tuple struct InstallId";
+  static std::optional<InstallId> from_hex(std::string_view text);
+  std::string to_hex() const { return elements::hex_encode(elements::ByteView(bytes.data(), bytes.size())); }
+  std::string debug_string() const { return to_hex(); }
+  friend auto operator<=>(const InstallId&, const InstallId&) = default;
+};
 
 // A Liquid address. Read from its text, which must parse as an address of
 // one of the Liquid networks (mainnet, testnet, regtest) with the checks of
@@ -295,6 +335,20 @@ template <std::size_t N>
 struct Codec<FixedHex<N>> {
   static bool read(Reader& r, FixedHex<N>& v) { return read_fixed_hex(r, v.bytes.data(), N); }
   static void write(std::string& out, const FixedHex<N>& v, const WriteOptions&) { write_json_string(out, v.to_hex()); }
+};
+// The text wrappers: a string, or an error naming the wrapper.
+bool read_text_wrapper(Reader& r, std::string& v, std::string_view tuple_struct);
+template <class T>
+  requires(std::is_same_v<T, Ticker> || std::is_same_v<T, ContactKey> || std::is_same_v<T, SubmitId>)
+struct Codec<T> {
+  static bool read(Reader& r, T& v) { return read_text_wrapper(r, v.value, T::kTupleStruct); }
+  static void write(std::string& out, const T& v, const WriteOptions&) { write_json_string(out, v.value); }
+};
+bool read_install_id(Reader& r, InstallId& v);
+template <>
+struct Codec<InstallId> {
+  static bool read(Reader& r, InstallId& v) { return read_install_id(r, v); }
+  static void write(std::string& out, const InstallId& v, const WriteOptions&) { write_json_string(out, v.to_hex()); }
 };
 template <>
 struct Codec<LiquidAddress> {

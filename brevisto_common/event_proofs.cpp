@@ -71,15 +71,7 @@ bool read_last_hash(api::Reader& r, void* rec) {
   std::size_t n = 0;
   bool done = false;
   while (r.next_element(done) && !done) {
-    if (n == out.size()) {
-      std::size_t total = n;  // count what is left over for the error
-      do {
-        if (!r.skip_value()) return false;
-        ++total;
-      } while (r.next_element(done) && !done);
-      if (r.failed()) return false;
-      return r.fail(fmt::format("invalid length {}, expected fewer elements in array", total));
-    }
+    if (n == out.size()) return r.fail_extra_elements(n);
     std::uint64_t v = 0;
     if (!api::read_unsigned(r, v, 255, "u8")) return false;
     out[n++] = static_cast<std::uint8_t>(v);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "brevisto_api/catalogue.h"
+#include "brevisto_api/responses.h"
 #include "brevisto_api/values.h"
 
 namespace brevisto_api {
@@ -23,6 +25,14 @@ namespace {
 
 const std::string kAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
 const std::string kTxid = "00000000000000000000000000000000000000000000000000000000000000ff";
+
+template <class T>
+T read_ok_text(const std::string& text) {
+  T v{};
+  ReadError err;
+  EXPECT_TRUE(from_json(text, v, err)) << err.message;
+  return v;
+}
 
 std::string read(const std::string& text, OrderAsset& v) {
   ReadError err;
@@ -71,6 +81,61 @@ TEST(ValueForms, CheckedValues) {
   // The key never reaches a debug form.
   EXPECT_EQ(brevisto_types::debug_text(v).find(sk_ok), std::string::npos);
   EXPECT_NE(brevisto_types::debug_text(v).find("SecretKey(***)"), std::string::npos);
+}
+
+// Each kind of type has its description, which decode errors end with.
+TEST(ValueForms, TypeDescriptions) {
+  EXPECT_EQ(describe_type(TypeKind::Record, "ServerStatus"), "struct ServerStatus");
+  EXPECT_EQ(describe_type(TypeKind::Enumeration, "TradeDir"), "enum TradeDir");
+  EXPECT_EQ(describe_type(TypeKind::Wrapper, "OrdId"), "tuple struct OrdId");
+  EXPECT_EQ(describe_type(TypeKind::AdjacentlyTagged, kAdjacentlyTaggedEnums[0]), "adjacently tagged enum Request");
+  EXPECT_EQ(describe_type(TypeKind::AdjacentlyTagged, kAdjacentlyTaggedEnums[1]), "adjacently tagged enum Response");
+  EXPECT_EQ(describe_variant(true, "QuoteStatus", "Success"), "struct variant QuoteStatus::Success");
+  EXPECT_EQ(describe_variant(false, "ResponseMessage", "Response"), "tuple variant ResponseMessage::Response");
+}
+
+// The text and byte wrappers: a value of the wrong kind names the wrapper,
+// the value itself reads and writes bare.
+TEST(ValueForms, TextAndByteWrappers) {
+  const std::string asset = R"({"asset_id":")" + kAsset + R"(","name":"Tether","precision":8,"ticker":)";
+  const std::string details = R"({"asset_id":")" + kAsset +
+                              R"(","name":"Tether","precision":8,"icon_url":"","domain":"","ticker":)";
+  struct Case {
+    std::string error;
+    std::string got;
+  };
+  const auto asset_error = [&](const std::string& ticker) {
+    Asset v;
+    ReadError err;
+    return from_json(asset + ticker + "}", v, err) ? std::string() : err.message;
+  };
+  const auto details_error = [&](const std::string& ticker) {
+    AssetDetailsResponse v;
+    ReadError err;
+    return from_json(details + ticker + "}", v, err) ? std::string() : err.message;
+  };
+  const auto error_of = [](auto value, const std::string& text) {
+    ReadError err;
+    return from_json(text, value, err) ? std::string() : err.message;
+  };
+  const Case cases[] = {
+      {"invalid type: integer `5`, expected tuple struct Ticker", asset_error("5")},
+      {"invalid type: null, expected tuple struct Ticker", asset_error("null")},
+      {"", asset_error(R"("USDt")")},
+      {"invalid type: boolean `true`, expected tuple struct Ticker", details_error("true")},
+      {"invalid type: integer `7`, expected tuple struct ContactKey", error_of(ContactKey{}, "7")},
+      {"invalid type: sequence, expected tuple struct SubmitId", error_of(SubmitId{}, "[]")},
+      {"invalid type: integer `1`, expected tuple struct InstallId", error_of(InstallId{}, "1")},
+      {"invalid value: string \"0001\", expected 32 hex digits", error_of(InstallId{}, R"("0001")")},
+      {"", error_of(InstallId{}, R"("000102030405060708090A0B0C0D0E0F")")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.error);
+
+  EXPECT_EQ(read_ok_text<Asset>(asset + R"("USDt"})").ticker, "USDt");
+  EXPECT_EQ(to_json(Ticker{"USDt"}), R"("USDt")");
+  EXPECT_EQ(to_json(ContactKey{"k1"}), R"("k1")");
+  EXPECT_EQ(to_json(SubmitId{"s1"}), R"("s1")");
+  EXPECT_EQ(to_json(*InstallId::from_hex("000102030405060708090A0B0C0D0E0F")), R"("000102030405060708090a0b0c0d0e0f")");
 }
 
 TEST(ValueForms, QuoteStatus) {

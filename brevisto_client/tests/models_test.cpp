@@ -354,7 +354,7 @@ TEST(ValueForms, JsonOfTheSharedValueTypes) {
   EXPECT_TRUE(brevisto_api::from_json(R"("000102030405060708090A0B0C0D0E0F")", read, error));
   EXPECT_EQ(read, install);
   EXPECT_FALSE(brevisto_api::from_json(R"("0001")", read, error));
-  EXPECT_NE(InstallId::random(), InstallId::random());
+  EXPECT_NE(random_install_id(), random_install_id());
 }
 
 }  // namespace

@@ -49,19 +49,37 @@ TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
   EXPECT_TRUE(logins[0].login().success().native_segwit_descriptor().starts_with("ct("));
   EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
 
-  // Every transaction of the node's wallet is listed once the sync has
-  // caught up (earlier lists may hold only part of the history).
-  std::set<std::string> expected;
-  for (const auto& tx : wallet["transactions"]) expected.insert(tx["txid"].get<std::string>());
+  // The updates carry the transactions short of final (fewer than two
+  // confirmations: here the two in the mempool), each with its confirmation
+  // record; the whole history comes with loadTransactions.
+  std::set<std::string> expected, pending;
+  for (const auto& tx : wallet["transactions"]) {
+    expected.insert(tx["txid"].get<std::string>());
+    if (tx["confirmations"].get<int>() < 2) pending.insert(tx["txid"].get<std::string>());
+  }
+  ASSERT_FALSE(pending.empty());
+  ASSERT_LT(pending.size(), expected.size());
   std::set<std::string> listed;
-  const bool all_listed = eventually([&] {
+  const bool pending_listed = eventually([&] {
     const auto txs = w.posts_of(From::kUpdatedTxs);
     if (txs.empty()) return false;
     listed.clear();
     for (const auto& item : txs.back().updated_txs().items()) listed.insert(item.id());
-    return std::includes(listed.begin(), listed.end(), expected.begin(), expected.end());
+    return listed == pending;
   });
-  EXPECT_TRUE(all_listed) << listed.size() << " of " << expected.size() << " listed";
+  EXPECT_TRUE(pending_listed) << listed.size() << " listed, " << pending.size() << " pending";
+  for (const auto& list : w.posts_of(From::kUpdatedTxs)) {
+    for (const auto& item : list.updated_txs().items()) EXPECT_TRUE(item.has_confs()) << item.id();
+  }
+  To all_txs;
+  all_txs.mutable_load_transactions();
+  w.send_ui(all_txs);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLoadTransactions).empty(); })) << logs.dump();
+  std::set<std::string> history;
+  const auto loaded = w.posts_of(From::kLoadTransactions);
+  for (const auto& item : loaded.back().load_transactions().txs()) history.insert(item.id());
+  EXPECT_TRUE(std::includes(history.begin(), history.end(), expected.begin(), expected.end()))
+      << history.size() << " of " << expected.size();
 
   // Assets the app was never told about arrive as placeholders.
   std::set<std::string> announced;
@@ -122,14 +140,12 @@ TEST(WorkerWallet, LoginSyncsTheFixtureWalletAndAnswersItsRequests) {
   }
   EXPECT_EQ(logs.count_containing(paid["details"][0]["amountblinder"].get<std::string>()), 0u);
 
-  // Shown once; the list that comes with it is still the whole list.
+  // Shown once, a final transaction too; the list that comes with it still
+  // holds only the pending ones.
   const auto shown = w.posts_of(From::kShowTransaction);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].show_transaction().tx().id(), txid);
-  ASSERT_TRUE(eventually([&] {
-    const auto lists = w.posts_of(From::kUpdatedTxs);
-    return static_cast<std::size_t>(lists.back().updated_txs().items_size()) >= expected.size();
-  }));
+  EXPECT_EQ(w.posts_of(From::kUpdatedTxs).back().updated_txs().items_size(), static_cast<int>(pending.size()));
 }
 
 // How many CONNECTs the relay was asked for to 127.0.0.1:port.

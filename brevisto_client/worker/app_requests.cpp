@@ -117,7 +117,7 @@ void login(WorkerData& data, const To::Login& request) {
     send_to_app(data.app_sender, std::move(msg));
   }
   if (!data.settings.install_id) {
-    data.settings.install_id = InstallId::random();
+    data.settings.install_id = random_install_id();
     save_settings(data);
   }
 

@@ -215,7 +215,7 @@ std::vector<brevisto_api::Asset> builtin_asset_list(brevisto_types::Env env) {
     brevisto_api::Asset a;
     a.asset_id = id;
     a.name = b.name;
-    a.ticker = b.ticker;
+    a.ticker = std::string(b.ticker);
     a.precision = brevisto_types::AssetPrecision::bitcoin();
     a.always_show = true;
     a.instant_swaps = b.stablecoin;

@@ -286,7 +286,7 @@ void send_server_asset(WorkerData& data, const brevisto_api::Asset& asset) {
   auto* out = msg.mutable_new_asset();
   out->set_asset_id(asset.asset_id.to_hex());
   out->set_name(asset.name);
-  out->set_ticker(asset.ticker);
+  out->set_ticker(asset.ticker.value);
   if (asset.icon) {
     out->set_icon(*asset.icon);
   } else {

@@ -13,21 +13,11 @@ namespace brevisto_client::worker {
 BREVISTO_API_RECORD(TxOutSecrets, BREVISTO_FIELD(TxOutSecrets, asset), BREVISTO_SECRET_FIELD(TxOutSecrets, asset_bf),
                     BREVISTO_FIELD(TxOutSecrets, value), BREVISTO_SECRET_FIELD(TxOutSecrets, value_bf))
 
-InstallId InstallId::random() {
+InstallId random_install_id() {
   InstallId id;
   brevisto_common::cipher::random_bytes(id.bytes);
   return id;
 }
-
-std::optional<InstallId> InstallId::from_hex(std::string_view text) {
-  const auto bytes = elements::hex_decode(text);
-  if (!bytes || bytes->size() != 16) return std::nullopt;
-  InstallId id;
-  std::copy(bytes->begin(), bytes->end(), id.bytes.begin());
-  return id;
-}
-
-std::string InstallId::to_hex() const { return elements::hex_encode(bytes); }
 
 // ---- CBOR writing -----------------------------------------------------------
 
@@ -387,16 +377,3 @@ std::expected<PinData, brevisto_api::ReadError> decode_pin_data(std::string_view
 }
 
 }  // namespace brevisto_client::worker
-
-namespace brevisto_api {
-
-bool Codec<brevisto_client::worker::InstallId>::read(Reader& r, brevisto_client::worker::InstallId& v) {
-  std::string text;
-  if (!r.read_string(text)) return false;
-  const auto id = brevisto_client::worker::InstallId::from_hex(text);
-  if (!id) return r.invalid_value(fmt::format("string \"{}\"", text), "32 hex digits");
-  v = *id;
-  return true;
-}
-
-}  // namespace brevisto_api

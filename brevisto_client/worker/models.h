@@ -97,23 +97,10 @@ std::expected<void, cbor::Error> decode_cbor(elements::ByteView data, TxCache& o
 // Minimum order amounts of the market interface, in minimal units.
 using MinOrderAmounts = brevisto_api::mkt::MinOrderAmounts;
 
-// An asset ticker, written as its bare text.
-struct Ticker {
-  std::string value;
-  std::string debug_string() const { return value; }
-  friend auto operator<=>(const Ticker&, const Ticker&) = default;
-};
-
-// The random 16-byte id of one installation: 32 lower-case hex digits of its
-// bytes in natural order (either case read).
-struct InstallId {
-  std::array<std::uint8_t, 16> bytes{};
-  static InstallId random();
-  static std::optional<InstallId> from_hex(std::string_view text);
-  std::string to_hex() const;
-  std::string debug_string() const { return to_hex(); }
-  friend auto operator<=>(const InstallId&, const InstallId&) = default;
-};
+using brevisto_api::InstallId;
+using brevisto_api::Ticker;
+// A fresh random installation id.
+InstallId random_install_id();
 
 // The last asset list of the server, kept so that assets show before the
 // server connection is up. Valid only for the build that wrote it.
@@ -155,23 +142,3 @@ std::string encode_pin_data(const PinData& data);
 std::expected<PinData, brevisto_api::ReadError> decode_pin_data(std::string_view json);
 
 }  // namespace brevisto_client::worker
-
-namespace brevisto_api {
-
-template <>
-struct Codec<brevisto_client::worker::Ticker> {
-  static bool read(Reader& r, brevisto_client::worker::Ticker& v) { return r.read_string(v.value); }
-  static void write(std::string& out, const brevisto_client::worker::Ticker& v, const WriteOptions&) {
-    write_json_string(out, v.value);
-  }
-};
-
-template <>
-struct Codec<brevisto_client::worker::InstallId> {
-  static bool read(Reader& r, brevisto_client::worker::InstallId& v);
-  static void write(std::string& out, const brevisto_client::worker::InstallId& v, const WriteOptions&) {
-    write_json_string(out, v.to_hex());
-  }
-};
-
-}  // namespace brevisto_api

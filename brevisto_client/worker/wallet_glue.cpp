@@ -216,9 +216,16 @@ void process_account_txs_result(WorkerData& data, Account account,
       wallet.show_txid.reset();
     }
   }
+  // Only the transactions still short of final go out: the app reads the
+  // rest from the full list, which it asks for on each newTx and when an
+  // item leaves these updates; a long history would otherwise travel every
+  // block.
   From msg;
   auto* items = msg.mutable_updated_txs();
-  for (const auto& tx : merged) *items->add_items() = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
+  for (const auto& tx : merged) {
+    auto item = wallet_tx_to_item(memo_of(data, tx.txid), tip, tx);
+    if (item.has_confs()) *items->add_items() = std::move(item);
+  }
   send_to_app(data.app_sender, std::move(msg));
 }
 

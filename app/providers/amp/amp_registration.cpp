@@ -13,7 +13,9 @@ AmpRegistration::AmpRegistration(AmpRegistrationConfig config, AmpIdState::Check
     : config_(std::move(config)),
       state_(config_.domains, std::move(check), std::move(assets)),
       env_(std::move(env)),
-      go_back_(std::move(go_back)) {}
+      go_back_(std::move(go_back)) {
+  if (!config_.factory) config_.factory = qt_viza_channel_factory({}, config_.proxy);
+}
 
 VizaProtocolHandler& AmpRegistration::viza() {
   const int env = env_ ? env_() : 0;
@@ -25,12 +27,19 @@ VizaProtocolHandler& AmpRegistration::viza() {
   return *viza_;
 }
 
-void AmpRegistration::use_viza_service(VizaEndpoints endpoints, VizaChannelFactory factory) {
+void AmpRegistration::use_viza_service(VizaEndpoints endpoints, QList<QSslCertificate> extra_ca) {
   if (viza_) viza_->disconnect();
   viza_.reset();
   viza_env_ = -1;
   config_.viza = std::move(endpoints);
-  config_.factory = std::move(factory);
+  config_.factory = qt_viza_channel_factory(std::move(extra_ca), config_.proxy);
+}
+
+void AmpRegistration::proxy_changed() {
+  if (!viza_) return;
+  viza_->disconnect();
+  viza_.reset();
+  viza_env_ = -1;
 }
 
 }  // namespace app::providers::amp

@@ -20,7 +20,10 @@ struct AmpRegistrationConfig {
   QString autheid_host = QStringLiteral("autheid.example");  // the Auth eID service
   VizaEndpoints viza{QUrl(QStringLiteral("wss://api.viza.example/api")),
                      QUrl(QStringLiteral("wss://api-test.viza.example/api"))};
-  VizaChannelFactory factory = qt_viza_channel_factory();
+  // The user's proxy, read as each VIZa channel opens.
+  VizaProxySource proxy;
+  // Empty: Qt's WebSocket through `proxy`.
+  VizaChannelFactory factory;
   std::shared_ptr<brevisto_common::ws::Clock> clock;
 };
 
@@ -33,10 +36,13 @@ class AmpRegistration {
   const AmpRegistrationConfig& config() const { return config_; }
   // The VIZa client of the current environment.
   VizaProtocolHandler& viza();
-  // Points the VIZa client at other endpoints reached through `factory`
-  // (a test service on loopback with its own CA); an open client is closed
-  // and the next use makes a new one.
-  void use_viza_service(VizaEndpoints endpoints, VizaChannelFactory factory);
+  // Points the VIZa client at other endpoints whose certificates chain to
+  // `extra_ca` (a test service on loopback with its own CA), reached through
+  // the same proxy; an open client is closed and the next use makes a new one.
+  void use_viza_service(VizaEndpoints endpoints, QList<QSslCertificate> extra_ca);
+  // The user's proxy choice has changed: a VIZa channel opened under the
+  // earlier choice is closed, and the next use opens one under the new one.
+  void proxy_changed();
 
  private:
   AmpRegistrationConfig config_;

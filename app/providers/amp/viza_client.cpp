@@ -4,6 +4,7 @@
 #include "providers/amp/viza.pb.h"
 
 #include <QCoreApplication>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QWebSocket>
@@ -26,12 +27,16 @@ std::string encode(const vp::Req& req) { return req.SerializePartialAsString(); 
 
 class QtVizaChannel final : public VizaChannel, public std::enable_shared_from_this<QtVizaChannel> {
  public:
-  explicit QtVizaChannel(QList<QSslCertificate> extra_ca) : socket_(new QWebSocket()) {
+  QtVizaChannel(QList<QSslCertificate> extra_ca, const std::optional<VizaProxy>& proxy) : socket_(new QWebSocket()) {
     if (!extra_ca.isEmpty()) {
       auto config = QSslConfiguration::defaultConfiguration();
       config.addCaCertificates(extra_ca);
       socket_->setSslConfiguration(config);
     }
+    // Never the application's or the system's proxy: the user's choice alone.
+    // A SOCKS5 proxy of Qt resolves host names at the proxy.
+    socket_->setProxy(proxy ? QNetworkProxy(QNetworkProxy::Socks5Proxy, proxy->host, proxy->port)
+                            : QNetworkProxy(QNetworkProxy::NoProxy));
   }
   ~QtVizaChannel() override {
     socket_->disconnect();
@@ -82,9 +87,15 @@ class QtVizaChannel final : public VizaChannel, public std::enable_shared_from_t
 
 }  // namespace
 
-VizaChannelFactory qt_viza_channel_factory(QList<QSslCertificate> extra_ca) {
-  return [extra_ca](const QUrl& url, VizaChannelReady ready) {
-    auto channel = std::make_shared<QtVizaChannel>(extra_ca);
+VizaChannelFactory qt_viza_channel_factory(QList<QSslCertificate> extra_ca, VizaProxySource proxy) {
+  return [extra_ca, proxy](const QUrl& url, VizaChannelReady ready) {
+    const VizaProxyChoice choice = proxy ? proxy() : VizaProxyChoice(std::nullopt);
+    if (!choice) {
+      log::warn(kTarget, "no connection to the VIZa service: {}", choice.error());
+      ready(std::unexpected(choice.error()));
+      return;
+    }
+    auto channel = std::make_shared<QtVizaChannel>(extra_ca, *choice);
     channel->open(url, std::move(ready));
   };
 }

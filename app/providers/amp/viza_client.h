@@ -46,9 +46,24 @@ using VizaChannelReady = std::function<void(std::expected<std::shared_ptr<VizaCh
 // Opens a WebSocket to the URL alone (no subprotocol, no extra headers, no
 // WebSocket ping) and answers once, on the UI thread.
 using VizaChannelFactory = std::function<void(const QUrl&, VizaChannelReady)>;
+
+// The SOCKS5 proxy a channel goes through; the proxy resolves the service's
+// host name.
+struct VizaProxy {
+  QString host;
+  quint16 port = 0;
+};
+// The user's proxy choice as a channel opens: none (direct), a proxy, or the
+// reason nothing may connect now (the proxy is switched on without a usable
+// address).
+using VizaProxyChoice = std::expected<std::optional<VizaProxy>, std::string>;
+using VizaProxySource = std::function<VizaProxyChoice()>;
+
 // Qt's WebSocket with the system's roots (and `extra_ca`, for test
-// services) and the usual certificate and host-name checks.
-VizaChannelFactory qt_viza_channel_factory(QList<QSslCertificate> extra_ca = {});
+// services) and the usual certificate and host-name checks. Each channel
+// reads `proxy` as it opens (no source: direct) and never falls back to a
+// direct connection when a proxy is chosen.
+VizaChannelFactory qt_viza_channel_factory(QList<QSslCertificate> extra_ca = {}, VizaProxySource proxy = {});
 
 class VizaConnection {
  public:

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace app::providers::wallet_state {
 
@@ -404,8 +405,18 @@ void Transactions::setUpdated(const std::vector<pb::TransItem>& items) {
     for (const auto& i : items) text += (text.empty() ? "" : ", ") + i.ShortDebugString();
     base::log::debug(kLogTarget, "[UpdatedTxsNotifier] update: [{}]", text);
   }
+  // The library lists only the transactions short of final. One that was
+  // listed and no longer is has turned final (or left the wallet): the full
+  // list brings its final form.
+  const auto& held = allTxs->values();
+  const bool left = std::any_of(held.begin(), held.end(), [&](const pb::TransItem& h) {
+    return unconfirmed(h) && std::none_of(items.begin(), items.end(), [&](const pb::TransItem& i) {
+             return i.tx().txid() == h.tx().txid();
+           });
+  });
   updated_ = items;
   updateList(items);
+  if (left) request_load(false, true);
 }
 
 void Transactions::removeUpdated(const std::vector<std::string>& txids) {
@@ -425,10 +436,17 @@ void Transactions::remove(const std::vector<std::string>& txids) {
   allTxs.set(std::move(copy));
 }
 
-void Transactions::loadTransactions(bool retry) {
-  after_event_.defer([this, retry] {
+void Transactions::loadTransactions(bool retry) { request_load(retry, false); }
+
+void Transactions::request_load(bool retry, bool again) {
+  after_event_.defer([this, retry, again] {
     const auto kind = loadState->kind;
-    if (kind == LoadTransactionsState::Kind::loading) return;
+    if (kind == LoadTransactionsState::Kind::loading) {
+      // The list on its way may have been read before the news: one more
+      // load follows it.
+      if (again) reload_after_ = true;
+      return;
+    }
     if (kind == LoadTransactionsState::Kind::error && !retry) return;
     set_load_state({LoadTransactionsState::Kind::loading, {}});
     send_load_();
@@ -436,12 +454,14 @@ void Transactions::loadTransactions(bool retry) {
 }
 
 void Transactions::onLoaded(const pb::From_LoadTransactions& reply) {
+  const bool again = std::exchange(reload_after_, false);
   if (reply.has_error_msg()) {
     set_load_state({LoadTransactionsState::Kind::error, reply.error_msg()});
     return;
   }
   updateList({reply.txs().begin(), reply.txs().end()});
   set_load_state({});
+  if (again) request_load(false, false);
 }
 
 void Transactions::set_load_state(LoadTransactionsState next) {
@@ -461,7 +481,11 @@ void Transactions::setVisible() {
 }
 
 void Transactions::onNewTx() {
-  if (*historyVisible) loadTransactions();
+  // A new transaction may arrive final already, and the library's updates
+  // carry only those short of final: the full list brings it, whether or
+  // not the history is on screen (a finished swap or payment waits for its
+  // transaction in the map).
+  request_load(false, true);
 }
 
 void Transactions::onNewBlock() {
@@ -484,6 +508,7 @@ void Transactions::set_peg_items(std::vector<pb::TransItem> items) {
 
 void Transactions::reset() {
   updated_.clear();
+  reload_after_ = false;
   allTxs.reset();
   loadState.reset();
   historyVisible.reset();

@@ -143,8 +143,9 @@ class Transactions {
   state::ValueNotifier<std::optional<std::string>> currentTxPopupItem{"currentTxPopupItemProvider", std::nullopt};
 
   void updateList(const std::vector<pb::TransItem>& items);
-  // The library's latest updated items (replacing the previous list); the
-  // map follows them.
+  // The library's latest updated items, the transactions short of final
+  // (replacing the previous list); the map follows them, and an item that
+  // left the list is read again from the full list.
   void setUpdated(const std::vector<pb::TransItem>& items);
   void removeUpdated(const std::vector<std::string>& txids);
   const std::vector<pb::TransItem>& updated() const { return updated_; }
@@ -155,6 +156,7 @@ class Transactions {
   void onLoaded(const pb::From_LoadTransactions& reply);
   void setVisible();
   void setInvisible() { historyVisible.set(0); }
+  // Every new transaction: the full list is asked for.
   void onNewTx();
   void onNewBlock();
   void onShowTransaction(const pb::TransItem& item);
@@ -177,11 +179,14 @@ class Transactions {
  private:
   // Every change of the load state is written to the debug log.
   void set_load_state(LoadTransactionsState next);
+  // `again`: a load already on its way is followed by one more.
+  void request_load(bool retry, bool again);
 
   state::AfterEventQueue& after_event_;
   std::function<void()> send_load_;
   std::vector<pb::TransItem> peg_items_;
   std::vector<pb::TransItem> updated_;
+  bool reload_after_ = false;
 };
 
 }  // namespace app::providers::wallet_state

@@ -4,6 +4,9 @@
 // the heartbeat and the reconnect schedule on a manual clock.
 #include "app/providers/amp/viza_client.h"
 
+#include "app/providers/amp/amp_registration.h"
+
+#include "testing/electrum/socks5_relay.h"
 #include "testing/net/test_cert.h"
 #include "testing/viza/viza_peer.h"
 
@@ -37,12 +40,12 @@ void settle() {
 }
 
 struct Fixture {
-  explicit Fixture(std::string amp_id = "GA3ampid", int env = 6) {
+  explicit Fixture(std::string amp_id = "GA3ampid", int env = 6, VizaProxySource proxy = {}) {
     state.amp_id().set(std::move(amp_id));
     const auto ca = QSslCertificate::fromData(QByteArray::fromStdString(brevisto_testing::test_cert().cert_pem));
     handler = std::make_unique<VizaProtocolHandler>(
         env, VizaEndpoints{QUrl("wss://main.invalid/api"), QUrl(QString::fromStdString(peer.url()))},
-        qt_viza_channel_factory(ca), clock, state, [this] { ++went_back; });
+        qt_viza_channel_factory(ca, std::move(proxy)), clock, state, [this] { ++went_back; });
   }
   Kind kind() { return state.viza_login()->kind; }
 
@@ -180,6 +183,60 @@ TEST(VizaClient, ReconnectsAfterTheServiceDropsTheLink) {
   // Connected again, the flow goes on.
   f.handler->login();
   ASSERT_TRUE(until([&] { return f.kind() == Kind::login; }));
+}
+
+// With the user's proxy on, the service is reached through it and never
+// directly; with the proxy on but its address unusable, nothing connects.
+TEST(VizaClient, GoesThroughTheUsersProxyOnly) {
+  brevisto_testing::electrum::Socks5Relay relay;
+  const auto port = static_cast<quint16>(relay.port());
+  {
+    Fixture f("GA3ampid", 6, [port]() -> VizaProxyChoice { return VizaProxy{QStringLiteral("127.0.0.1"), port}; });
+    f.handler->connectToSocket();
+    f.handler->login();
+    ASSERT_TRUE(until([&] { return f.kind() == Kind::login; }));
+    const QUrl service(QString::fromStdString(f.peer.url()));
+    EXPECT_EQ(relay.requests(), (std::vector<std::string>{"127.0.0.1:" + std::to_string(service.port())}));
+    EXPECT_EQ(f.peer.server().handshake_log().size(), 1u);
+  }
+  {
+    Fixture f("GA3ampid", 6, []() -> VizaProxyChoice { return std::unexpected(std::string("the proxy address is not usable")); });
+    f.handler->connectToSocket();
+    f.handler->login();
+    for (int i = 0; i < 3; ++i) {
+      f.clock->advance(5s);
+      settle();
+    }
+    EXPECT_TRUE(f.peer.server().handshake_log().empty());
+    EXPECT_FALSE(f.handler->connected());
+    EXPECT_EQ(relay.requests().size(), 1u);
+  }
+}
+
+// A channel opened under one proxy choice does not outlive the choice.
+TEST(VizaClient, AProxyChangeClosesTheOpenChannel) {
+  struct Channel final : VizaChannel {
+    int* closes;
+    explicit Channel(int* c) : closes(c) {}
+    void send(const std::string&) override {}
+    void close() override { ++*closes; }
+  };
+  int opens = 0, closes = 0;
+  AmpRegistrationConfig config;
+  config.clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  config.factory = [&](const QUrl&, VizaChannelReady ready) {
+    ++opens;
+    ready(std::make_shared<Channel>(&closes));
+  };
+  AmpRegistration amp(std::move(config), nullptr, nullptr, [] { return 0; }, nullptr);
+  amp.viza().connectToSocket();
+  ASSERT_EQ(opens, 1);
+  ASSERT_TRUE(amp.viza().connected());
+  amp.proxy_changed();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(amp.viza().connected());
+  amp.viza().connectToSocket();
+  EXPECT_EQ(opens, 2);
 }
 
 // A fake factory that can never connect: counts the attempts. The budget

@@ -880,8 +880,8 @@ class Setup : public QObject {
     if (peers->viza) {
       const QUrl url(QString::fromStdString(peers->viza->url()));
       context->amp().use_viza_service(
-          {url, url}, app::providers::amp::qt_viza_channel_factory(QSslCertificate::fromData(
-                          QByteArray::fromStdString(brevisto_testing::test_cert().cert_pem), QSsl::Pem)));
+          {url, url},
+          QSslCertificate::fromData(QByteArray::fromStdString(brevisto_testing::test_cert().cert_pem), QSsl::Pem));
     }
 #endif
     // BREVISTO_TEST_LANGUAGE=ar runs the cases with the screens in that language.

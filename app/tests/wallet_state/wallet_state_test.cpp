@@ -403,6 +403,47 @@ TEST_F(WalletStateTest, NewBlockReloadsOnlyWithUnconfirmedItems) {
   EXPECT_EQ(fake.of(pb::To::kLoadTransactions).size(), before + 1);
 }
 
+// The library's updates list only the transactions short of final: a new
+// transaction that arrives final, and one that turns final, reach the map
+// through the full list, with the history off screen too.
+TEST_F(WalletStateTest, FinalTransactionsComeWithTheFullList) {
+  const auto loads = [&] { return fake.of(pb::To::kLoadTransactions).size(); };
+  pb::From new_tx;
+  new_tx.mutable_new_tx();
+  reply(new_tx);
+  ASSERT_EQ(loads(), 1u);
+  loaded({tx("final", 1, {{kPolicy, 5}})});
+  ASSERT_NE(state.txs().allTxs->find("final"), nullptr);
+  EXPECT_FALSE(state.txs().allTxs->find("final")->has_confs());
+
+  const auto updated = [&](std::vector<pb::TransItem> items) {
+    pb::From f;
+    for (auto& i : items) *f.mutable_updated_txs()->add_items() = i;
+    reply(f);
+  };
+  // Pending ones that stay pending need no full list.
+  updated({tx("pending", 2, {{kPolicy, 7}}, 0, false)});
+  updated({tx("pending", 2, {{kPolicy, 7}}, 0, false)});
+  EXPECT_EQ(loads(), 1u);
+  // The one that left the list has turned final.
+  updated({});
+  ASSERT_EQ(loads(), 2u);
+  loaded({tx("final", 1, {{kPolicy, 5}}), tx("pending", 2, {{kPolicy, 7}})});
+  EXPECT_FALSE(state.txs().allTxs->find("pending")->has_confs());
+  EXPECT_TRUE(state.txs().updated().empty());
+  updated({});
+  EXPECT_EQ(loads(), 2u);
+
+  // News while a list is on its way: one more load follows that list.
+  reply(new_tx);
+  reply(new_tx);
+  ASSERT_EQ(loads(), 3u);
+  loaded({});
+  EXPECT_EQ(loads(), 4u);
+  loaded({});
+  EXPECT_EQ(loads(), 4u);
+}
+
 TEST_F(WalletStateTest, ReceiveAddressShowsNothingUntilTheNewOneArrives) {
   pb::From r;
   r.mutable_recv_address()->set_account(pb::REG);

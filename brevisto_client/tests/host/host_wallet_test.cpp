@@ -128,14 +128,21 @@ TEST(HostWallet, SyncsSendsAndSeesThePaymentConfirmed) {
   };
   ASSERT_TRUE(eventually([&] { return balances() == want; })) << inbox.all().size() << " messages";
 
+  // The updates list the transactions short of final: the funding one and
+  // the fixture's unconfirmed ones.
   std::set<std::string> expected;
-  for (const auto& tx : wallet["transactions"]) expected.insert(tx["txid"].get<std::string>());
+  for (const auto& tx : wallet["transactions"]) {
+    if (tx["confirmations"].get<int>() < 2) expected.insert(tx["txid"].get<std::string>());
+  }
   expected.insert(funding_txid);
   EXPECT_TRUE(eventually([&] {
     auto txs = inbox.last(From::kUpdatedTxs);
     if (!txs) return false;
     std::set<std::string> listed;
-    for (const auto& item : txs->updated_txs().items()) listed.insert(item.id());
+    for (const auto& item : txs->updated_txs().items()) {
+      if (!item.has_confs()) return false;
+      listed.insert(item.id());
+    }
     return std::includes(listed.begin(), listed.end(), expected.begin(), expected.end());
   }));
 
