@@ -91,6 +91,9 @@ AppContext::AppContext(QString library_path, QObject* parent)
       }};
   // Every order and accept check raises the Jade's in-progress flag.
   market_deps.authenticate = [this] { return settings_services_->jade().authenticate(); };
+  // One authorisation of trading actions, kept while the markets page or the
+  // instant swap is shown.
+  market_deps.one_time = &settings_services_->jade().one_time_authorization();
   market_state_ = std::make_unique<providers::market::MarketState>(std::move(market_deps));
   market_services_.add(market_state_.get());
   wallet_ = std::make_unique<providers::wallet::BrevistoWallet>(providers::wallet::BrevistoWallet::Deps{
@@ -189,8 +192,8 @@ AppContext::AppContext(QString library_path, QObject* parent)
   });
   swap_services_.attach({*wallet_, dialogs_, *ui_services_, desktop_dialog_.get(), main_frame_.get(),
                          brevisto_common::ws::system_clock(), &settings_services_->jade(),
-                         [this](const ::brevisto::proto::From_Quote& quote, std::int64_t receivedMs) {
-                           market_state_->keepPreviewQuote(quote, receivedMs);
+                         [this](const providers::market::QuoteSuccess& quote) {
+                           market_state_->keepPreviewQuote(quote);
                          },
                          &market_state_->quote_subscription()});
   providers::swap::install_swap_screens(desktop_screens_, dialogs_);

@@ -82,10 +82,15 @@ void JadeDevicesModel::set(const std::vector<pb::From_JadePorts_Port>& ports) {
 
 // --- the state ---
 
-JadeState::JadeState(Deps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) { rebuild_lock(); }
+JadeState::JadeState(Deps deps, QObject* parent)
+    : QObject(parent),
+      deps_(std::move(deps)),
+      lock_({deps_.clock, [this] { return jade_wallet(); }, [this](const pb::To& to) { send(to); }}),
+      one_time_([this] { return authenticate(); }) {
+  connect(&lock_, &JadeLockRepository::changed, this, &JadeState::lockChanged);
+}
 
 JadeState::~JadeState() {
-  if (lock_timer_) deps_.clock->cancel(*lock_timer_);
   if (connect_timer_) deps_.clock->cancel(*connect_timer_);
   if (rescan_timer_) deps_.clock->cancel(*rescan_timer_);
 }
@@ -180,35 +185,12 @@ void JadeState::set_ports(const std::vector<pb::From_JadePorts_Port>& ports) {
 
 void JadeState::reset_devices() { set_devices({}); }
 
-void JadeState::rebuild_lock() {
-  const bool jade = deps_.is_jade_wallet && deps_.is_jade_wallet();
-  wallet::JadeLockState next{jade ? wallet::JadeLockState::Kind::locked : wallet::JadeLockState::Kind::unlocked, {}};
-  if (jade && !lock_timer_) restart_lock_timer();
-  if (!jade && lock_timer_) {
-    deps_.clock->cancel(*lock_timer_);
-    lock_timer_.reset();
-  }
-  if (next.kind == lock_.kind && next.message == lock_.message) return;
-  lock_ = std::move(next);
-  emit lockChanged();
-}
+void JadeState::rebuild_lock() { lock_.rebuild(); }
 
-void JadeState::restart_lock_timer() {
-  if (lock_timer_) deps_.clock->cancel(*lock_timer_);
-  lock_timer_ = deps_.clock->schedule(deps_.clock->now() + kLockAfter, on_ui([this] {
-                                        lock_timer_.reset();
-                                        rebuild_lock();
-                                      }));
-}
-
-void JadeState::set_lock_state(const wallet::JadeLockState& s) {
-  if (s.kind == lock_.kind && s.message == lock_.message) return;
-  lock_ = s;
-  emit lockChanged();
-}
+void JadeState::set_lock_state(const wallet::JadeLockState& s) { lock_.set_state(s); }
 
 QString JadeState::lock_state_name() const {
-  switch (lock_.kind) {
+  switch (lock_.held().kind) {
     case wallet::JadeLockState::Kind::locked: return "locked";
     case wallet::JadeLockState::Kind::unlocked: return "unlocked";
     case wallet::JadeLockState::Kind::error: return "error";
@@ -216,29 +198,7 @@ QString JadeState::lock_state_name() const {
   return "locked";
 }
 
-void JadeState::refreshLockState() {
-  if (!deps_.is_jade_wallet || !deps_.is_jade_wallet()) {
-    log::warn(kTarget, "Its not a jade wallet!");
-    return;
-  }
-  // Sent after the caller's step, so callers return first.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        pb::To to;
-        to.mutable_jade_unlock();
-        send(to);
-        restart_lock_timer();
-      },
-      Qt::QueuedConnection);
-}
-
-void JadeState::dismissUnlockError() {
-  if (lock_.kind != wallet::JadeLockState::Kind::error) return;
-  const bool jade = deps_.is_jade_wallet && deps_.is_jade_wallet();
-  lock_ = {jade ? wallet::JadeLockState::Kind::locked : wallet::JadeLockState::Kind::unlocked, {}};
-  emit lockChanged();
-}
+void JadeState::dismissUnlockError() { lock_.dismiss_error(); }
 
 void JadeState::set_verify(const wallet::JadeVerifyAddressState& s) {
   if (verify_pending_ > 0) --verify_pending_;

@@ -6,6 +6,8 @@
 // the registration of a new Jade wallet and the one-time authorisation
 // before trading. The library does the talking to the device; this state
 // sends its requests and follows its replies (QML: `App.jade`).
+#include "app/providers/jade/jade_lock_repository.h"
+#include "app/providers/jade/jade_one_time_authorization.h"
 #include "app/providers/page_status.h"
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "app/providers/wallet/services.h"
@@ -98,7 +100,7 @@ class JadeState : public QObject {
   Q_PROPERTY(QString connectError READ connect_error NOTIFY connectChanged)
 
  public:
-  static constexpr std::chrono::seconds kLockAfter{300};
+  static constexpr std::chrono::seconds kLockAfter = JadeLockRepository::kLockAfter;
   static constexpr std::chrono::seconds kRescanEvery{1};
   // How long the phone-style connection waits without any sign of the device
   // or an answer to the login; time spent waiting for the user at the
@@ -131,9 +133,13 @@ class JadeState : public QObject {
   void set_registration(JadeOnboardingRegistrationState s);
 
   // --- what the screens and the trading code call ---
+  // The lock state that signing code reads first, and its unlock request.
+  JadeLockRepository& lock_repository() { return lock_; }
+  // The authorisation of trading actions, kept while a trading screen watches it.
+  JadeOneTimeAuthorization& one_time_authorization() { return one_time_; }
   // Asks the device to unlock and restarts the lock timer; a wallet that is
   // not a Jade wallet sends nothing.
-  Q_INVOKABLE void refreshLockState();
+  Q_INVOKABLE void refreshLockState() { lock_.refreshJadeLockState(); }
   // The unlock error has been shown: back to locked.
   Q_INVOKABLE void dismissUnlockError();
   // A device list is shown (counted): rescans at once and every second
@@ -168,8 +174,8 @@ class JadeState : public QObject {
   // timer running), unlocked otherwise.
   void rebuild_lock();
   // The user's check (PIN or stored phrase) with `authInProgress` raised
-  // while it runs; its answer is not kept (the instant swap keeps a success
-  // while its screen is shown).
+  // while it runs; its answer is not kept here (the one-time authorisation
+  // keeps a success while a trading screen watches it).
   state::Async<bool> authenticate();
 
   JadeStatus status() const { return status_; }
@@ -178,13 +184,13 @@ class JadeState : public QObject {
   JadeDevicesModel& devices() { return devices_; }
   QObject* devices_object() { return &devices_; }
   bool has_devices() const { return devices_.rowCount() > 0; }
-  const wallet::JadeLockState& lock_state() const { return lock_; }
+  const wallet::JadeLockState& lock_state() const { return lock_.held(); }
   QString lock_state_name() const;
-  QString lock_error() const { return QString::fromStdString(lock_.message); }
+  QString lock_error() const { return QString::fromStdString(lock_.held().message); }
   QString verify_state_name() const { return QString::fromStdString(verify_); }
   QString verify_error() const { return QString::fromStdString(verify_error_); }
   bool jade_wallet() const { return deps_.is_jade_wallet && deps_.is_jade_wallet(); }
-  bool locked() const { return jade_wallet() && lock_.kind != wallet::JadeLockState::Kind::unlocked; }
+  bool locked() const { return !lock_.unlocked(); }
   JadeOnboardingRegistrationState registration() const { return registration_; }
   QString registration_name() const;
   bool registration_enabled() const;
@@ -211,7 +217,6 @@ class JadeState : public QObject {
   void connectChanged();
 
  private:
-  void restart_lock_timer();
   void arm_rescan();
   void check_registered();
   void update_info_dialog();
@@ -231,8 +236,8 @@ class JadeState : public QObject {
   PageStatusNotifier* page_ = nullptr;
   JadeStatus status_ = JadeStatus::idle;
   JadeDevicesModel devices_;
-  wallet::JadeLockState lock_;
-  std::optional<std::uint64_t> lock_timer_;
+  JadeLockRepository lock_;
+  JadeOneTimeAuthorization one_time_;
   std::string verify_ = "idle";
   std::string verify_error_;
   int verify_watchers_ = 0;

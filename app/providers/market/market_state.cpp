@@ -30,10 +30,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString tr(const char* s) { return QCoreApplication::translate("Markets", s); }
 std::string key(const pb::AssetPair& p) { return p.base() + ":" + p.quote(); }
 
-std::int64_t ttl_seconds_of(std::uint64_t ttl_ms) {
-  return static_cast<std::int64_t>((ttl_ms + 500) / 1000);  // halves away from zero
-}
-
 }  // namespace
 
 // --- candles ---
@@ -116,7 +112,9 @@ MarketState::MarketState(Deps deps, QObject* parent)
       now_ms_([] { return QDateTime::currentMSecsSinceEpoch(); }),
       copy_([](const QString&) {}),
       quote_subscription_(deps_.quote_subscription ? deps_.quote_subscription : &own_quote_subscription_),
-      quotes_(*quote_subscription_, [this](const pb::To& to) { send(to); }) {
+      quotes_(*quote_subscription_, [this](const pb::To& to) { send(to); }),
+      own_one_time_([this] { return user_check(); }),
+      one_time_(deps_.one_time ? deps_.one_time : &own_one_time_) {
   // The instant swap took the subscription over: the held quote is not ours.
   connect(quote_subscription_, &QuoteSubscription::renewed, this, [this] {
     if (quotes_.renewing() || !quotes_.quote()) return;
@@ -180,6 +178,11 @@ void MarketState::page_shown() {
   if (page_held_) return;
   page_held_ = true;
   page_ = Page{};
+  // The page keeps the authorisation of its trading actions while it is shown.
+  if (!watching_one_time_) {
+    watching_one_time_ = true;
+    one_time_->watch();
+  }
   refresh_book();
   refresh_candles();
   on_page_values();
@@ -234,6 +237,10 @@ void MarketState::schedule_release() {
 
 void MarketState::drop_page() {
   page_ = Page{};
+  if (watching_one_time_) {
+    watching_one_time_ = false;
+    one_time_->unwatch();
+  }
   submit_pending_ = false;
   quotes_.forget();
   tick_.stop();
@@ -431,10 +438,18 @@ void MarketState::stop_quotes() {
 }
 
 std::optional<std::int64_t> MarketState::preview_ttl_left() const {
-  if (!preview_quote_ || !preview_quote_->has_success()) return std::nullopt;
-  const std::int64_t seconds = ttl_seconds_of(preview_quote_->success().ttl_milliseconds());
-  const std::int64_t left = (preview_received_ms_ + seconds * 1000 - now_ms_()) / 1000;
-  return std::max<std::int64_t>(0, left);
+  if (!preview_quote_) return std::nullopt;
+  return order_ttl().seconds_left(now_ms_());
+}
+
+OrderTtlState MarketState::order_ttl() const { return OrderTtlState::of(preview_quote_); }
+
+std::optional<QuoteSuccess> MarketState::market_quote_success() const {
+  const pb::From_Quote* m = market_quote();
+  if (!m || !m->has_success()) return std::nullopt;
+  const auto market = selected_market();
+  if (!market) return std::nullopt;
+  return QuoteSuccess::of(*m, market->fee_asset(), quote_received_ms_);
 }
 
 // --- the bridge's operations ---
@@ -572,15 +587,12 @@ void MarketState::setAcceptQuote(const pb::From_AcceptQuote& a) {
 
 void MarketState::resetPreviewOrderQuote(const bw::Done&) {
   preview_quote_.reset();
-  preview_start_.reset();
   if (!page_.preview_open) tick_.stop();
   touch();
 }
 
-void MarketState::keepPreviewQuote(const pb::From_Quote& quote, std::int64_t receivedMs) {
+void MarketState::keepPreviewQuote(const QuoteSuccess& quote) {
   preview_quote_ = quote;
-  preview_start_.reset();
-  preview_received_ms_ = receivedMs;
   last_ttl_ = preview_ttl_left();
   tick_.start();
   touch();
@@ -745,10 +757,10 @@ void MarketState::on_page_values() {
       page_.handled_quote = quote_generation_;
       if (sq->has_success() && start_order_->has_success()) {
         if (!preview_quote_) {
-          const pb::From_Quote quote = *sq;
           const auto start = start_order_->success();
+          const QuoteSuccess quote = QuoteSuccess::of(*sq, start.fee_asset(), quote_received_ms_, start);
           quotes_.forget();
-          open_preview(quote, start, true);
+          open_preview(quote, true);
         } else {
           quotes_.forget();
         }
@@ -834,24 +846,20 @@ void MarketState::check_submit_reply() {
   });
 }
 
-void MarketState::open_preview(const pb::From_Quote& quote, std::optional<pb::From_StartOrder_Success> start,
-                               bool showOrderType) {
+void MarketState::open_preview(const QuoteSuccess& quote, bool showOrderType) {
   preview_quote_ = quote;
-  preview_start_ = std::move(start);
   preview_show_order_type_ = showOrderType;
-  preview_received_ms_ = quote_received_ms_ ? quote_received_ms_ : now_ms_();
   page_.preview_open = true;
   page_.accept_pressed = false;
   last_ttl_ = preview_ttl_left();
   tick_.start();
-  const bool taken = preview_start_.has_value();
+  const bool taken = quote.startOrderSuccess.has_value();
   const QString kind = phone() ? QStringLiteral("MobileOrderPreviewDialog") : QStringLiteral("DPreviewOrderDialog");
   deps_.dialogs.show_route(kind, {{"dismissible", true}}, preview_route(), Layer::own)
       .then([this, taken](const QVariant&) {
         page_.preview_open = false;
         tick_.stop();
         preview_quote_.reset();
-        preview_start_.reset();
         if (taken) {
           quotes_.stop();
           ++quote_generation_;
@@ -895,22 +903,22 @@ void MarketState::authorize_then(std::function<void()> action, std::function<voi
     return;
   }
   // The desktop's authorisation holds while the markets page is shown; the
-  // phone-style interface asks before every order and every accept. A
-  // refusal is asked again next time.
-  const bool once = !phone();
-  if (once && page_.authorized && page_live()) {
-    action();
-    return;
-  }
-  auto check = deps_.authenticate ? deps_.authenticate() : wallet_->isAuthenticated();
-  check.then([this, once, action = std::move(action), refused = std::move(refused)](const bool& ok) {
+  // phone-style interface asks before every order and every accept. Both
+  // raise the Jade's authorisation-in-progress flag while the user is
+  // asked. A refusal is asked again next time.
+  auto check = phone() ? user_check() : one_time_->authorize();
+  check.then([action = std::move(action), refused = std::move(refused)](const bool& ok) {
     if (ok) {
-      if (once && page_live()) page_.authorized = true;
       action();
     } else if (refused) {
       refused();
     }
   });
+}
+
+state::Async<bool> MarketState::user_check() {
+  if (deps_.authenticate) return deps_.authenticate();
+  return wallet_ ? wallet_->isAuthenticated() : state::Async<bool>::ready(false);
 }
 
 // --- screen values ---
@@ -1122,16 +1130,14 @@ bool MarketState::historyHasMore() const {
 }
 
 QVariantMap MarketState::preview() const {
-  if (!preview_quote_ || !preview_quote_->has_success()) return {{"present", false}};
-  const auto market = selected_market();
-  const pb::AssetType fee = preview_start_ ? preview_start_->fee_asset() : market ? market->fee_asset() : pb::QUOTE;
-  const auto v = quote_success_view(*preview_quote_, fee, deps_.wallet_state.assets());
+  if (!preview_quote_) return {{"present", false}};
+  const auto v = quote_success_view(*preview_quote_, deps_.wallet_state.assets());
   QString accept_state = QStringLiteral("empty");
   if (page_.accept && page_.accept->has_success()) {
     accept_state = deps_.wallet_state.txs().allTxs->find(page_.accept->success().txid()) ? QStringLiteral("accepted")
                                                                                         : QStringLiteral("accepting");
   }
-  const bool offline = preview_start_ && preview_start_->two_step();
+  const bool offline = preview_quote_->startOrderSuccess && preview_quote_->startOrderSuccess->two_step();
   return {{"present", true},
           {"deliverAmount", q(v.deliverAmount)},
           {"deliverTicker", q(v.deliverTicker)},
@@ -1139,8 +1145,8 @@ QVariantMap MarketState::preview() const {
           {"receiveTicker", q(v.receiveTicker)},
           {"price", q(v.priceString)},
           {"priceTicker", q(v.quoteTicker)},
-          {"sell", preview_quote_->trade_dir() == pb::SELL},
-          {"sideText", preview_quote_->trade_dir() == pb::SELL ? tr("Sell") : tr("Buy")},
+          {"sell", preview_quote_->tradeDir == pb::SELL},
+          {"sideText", preview_quote_->tradeDir == pb::SELL ? tr("Sell") : tr("Buy")},
           {"showOrderType", preview_show_order_type_},
           {"orderType", offline ? tr("Offline") : tr("Online")},
           {"fixedFee", q(v.fixedFee)},
@@ -1446,7 +1452,9 @@ void MarketState::limitMax() {
 
 void MarketState::marketContinue(bool fromEnter) {
   if (!marketButtonEnabled()) return;
-  open_preview(*market_quote(), std::nullopt, fromEnter);
+  const auto quote = market_quote_success();
+  if (!quote) return;
+  open_preview(*quote, fromEnter);
 }
 
 void MarketState::limitContinue() {
@@ -1529,13 +1537,13 @@ void MarketState::acceptPreview() {
   if (!preview_quote_ || page_.accept_pressed || preview()["acceptState"].toString() != "empty") return;
   page_.accept_pressed = true;  // one press, one accept, also while the signing check runs
   touch();
-  const std::uint64_t id = preview_quote_->success().quote_id();
+  const std::uint64_t id = preview_quote_->success.quote_id();
   authorize_then(
       [this, id] {
         // The check can outlast the quote: only the quote still previewed,
         // with time left, is accepted.
         const auto left = preview_ttl_left();
-        if (!preview_quote_ || preview_quote_->success().quote_id() != id || !left || *left == 0) {
+        if (!preview_quote_ || preview_quote_->success.quote_id() != id || !left || *left == 0) {
           page_.accept_pressed = false;
           if (page_.preview_open && left && *left == 0) deps_.dialogs.close_top_routes(Layer::own, preview_route());
           touch();

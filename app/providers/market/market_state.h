@@ -9,6 +9,7 @@
 // dialog of the page is opened from here.
 #include "app/providers/amp/amp_id_state.h"
 #include "app/providers/amp/countries.h"
+#include "app/providers/jade/jade_one_time_authorization.h"
 #include "app/providers/market/models.h"
 #include "app/providers/market/quote_subscription.h"
 #include "app/providers/market/values.h"
@@ -182,6 +183,10 @@ class MarketState : public QObject, public bw::MarketServices {
     // authorisation-in-progress flag raised while it runs; the wallet's own
     // check when none is given.
     std::function<state::Async<bool>()> authenticate = {};
+    // The desktop's authorisation of trading actions, asked once while the
+    // markets page is shown (shared with the instant swap); the state's own,
+    // over `authenticate`, when none is given.
+    jade::JadeOneTimeAuthorization* one_time = nullptr;
   };
   explicit MarketState(Deps deps, QObject* parent = nullptr);
   ~MarketState() override;
@@ -251,7 +256,7 @@ class MarketState : public QObject, public bw::MarketServices {
   void resetPreviewOrderQuote(const bw::Done&) override;
   // Holds an accepted quote as the previewed one without opening its dialog
   // (the instant swap with a Jade): the signing dialog counts down its time.
-  void keepPreviewQuote(const pb::From_Quote& quote, std::int64_t receivedMs);
+  void keepPreviewQuote(const QuoteSuccess& quote);
   void resetMarketStartOrder(const bw::Done&) override;
   void setStartOrder(const pb::From_StartOrder& s) override;
   void setStartOrderError(const bw::StartOrderError& e) override;
@@ -282,7 +287,13 @@ class MarketState : public QObject, public bw::MarketServices {
   std::optional<pb::To_OrderSubmit> submit_request(bool review) const;
   const QuoteStream& quotes() const { return quotes_; }
   QuoteSubscription& quote_subscription() { return *quote_subscription_; }
+  // The previewed quote's seconds left (none without one) and its time to live.
   std::optional<std::int64_t> preview_ttl_left() const;
+  OrderTtlState order_ttl() const;
+  const std::optional<QuoteSuccess>& preview_quote() const { return preview_quote_; }
+  // The market order's quote success as the preview takes it: the shown
+  // pair's, with its market's fee asset and the moment it arrived.
+  std::optional<QuoteSuccess> market_quote_success() const;
   Stats chart_stats_now() const;
   // Statistics of an asset: zero unless the shown market trades it.
   Stats asset_stats(const std::string& assetId) const;
@@ -451,8 +462,6 @@ class MarketState : public QObject, public bw::MarketServices {
     bool chart_shown = false;
     std::map<std::string, std::vector<Candle>> candles;
     bool review_open = false, preview_open = false, accept_pressed = false;
-    // The desktop asks for the right to sign once while the page is shown.
-    bool authorized = false;
     std::uint64_t handled_quote = 0;  // the quote generation a start-order reaction saw
     QString failure_kind;  // the start-order failure dialog shown
     std::optional<pb::From_Quote> failure_quote;
@@ -490,10 +499,12 @@ class MarketState : public QObject, public bw::MarketServices {
   void on_tab_change(const WalletMainArguments& previous);
   void on_page_values();
   void check_submit_reply();
-  void open_preview(const pb::From_Quote& quote, std::optional<pb::From_StartOrder_Success> start, bool showOrderType);
+  void open_preview(const QuoteSuccess& quote, bool showOrderType);
   void open_start_order_failure(const QString& kind);
   // Runs `action` once the signing check passed, `refused` when it did not.
   void authorize_then(std::function<void()> action, std::function<void()> refused = {});
+  // The user's check (PIN or stored phrase), the in-progress flag raised.
+  state::Async<bool> user_check();
   void send_order_submit(bool review);
   void set_status(Status s);
   static bool phone();
@@ -524,8 +535,11 @@ class MarketState : public QObject, public bw::MarketServices {
   QuoteSubscription own_quote_subscription_;
   QuoteSubscription* quote_subscription_;
   QuoteStream quotes_;
+  jade::JadeOneTimeAuthorization own_one_time_;
+  jade::JadeOneTimeAuthorization* one_time_;
+  bool watching_one_time_ = false;
   std::uint64_t quote_generation_ = 0;
-  std::int64_t quote_received_ms_ = 0;
+  std::int64_t quote_received_ms_ = 0;  // when the held quote arrived
 
   // Kept for the run.
   std::vector<pb::MarketInfo> markets_;
@@ -535,10 +549,8 @@ class MarketState : public QObject, public bw::MarketServices {
   std::map<std::string, bw::AssetDetailsData> details_;
   pb::TradeDir trade_dir_ = pb::BUY;
   std::optional<pb::From_StartOrder> start_order_;
-  std::optional<pb::From_Quote> preview_quote_;
-  std::optional<pb::From_StartOrder_Success> preview_start_;
+  std::optional<QuoteSuccess> preview_quote_;
   bool preview_show_order_type_ = true;
-  std::int64_t preview_received_ms_ = 0;
   std::optional<std::uint64_t> edit_order_id_;
   std::optional<pb::OwnOrder> edit_order_;
   // The pair shown before a tracking order's edit chose its own, given back

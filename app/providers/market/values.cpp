@@ -103,6 +103,63 @@ QuoteSuccessView quote_success_view(const pb::From_Quote& quote, pb::AssetType f
   return v;
 }
 
+QuoteSuccess QuoteSuccess::of(const pb::From_Quote& quote, pb::AssetType feeAssetType, std::int64_t now_ms,
+                              std::optional<pb::From_StartOrder_Success> startOrderSuccess) {
+  QuoteSuccess q;
+  q.success = quote.success();
+  q.startOrderSuccess = std::move(startOrderSuccess);
+  q.receivedAt = QDateTime::fromMSecsSinceEpoch(now_ms, Qt::UTC);
+  q.assetPair = quote.asset_pair();
+  q.assetType = quote.asset_type();
+  q.tradeDir = quote.trade_dir();
+  q.feeAssetType = feeAssetType;
+  return q;
+}
+
+pb::From_Quote QuoteSuccess::quote() const {
+  pb::From_Quote q;
+  *q.mutable_asset_pair() = assetPair;
+  q.set_asset_type(assetType);
+  q.set_trade_dir(tradeDir);
+  q.set_amount(success.send_amount());
+  *q.mutable_success() = success;
+  return q;
+}
+
+std::int64_t QuoteSuccess::ttl_seconds() const {
+  // Far beyond any quote's life, and far from overflowing in milliseconds.
+  constexpr std::uint64_t kMaxSeconds = 100ull * 365 * 24 * 3600;
+  const std::uint64_t ms = success.ttl_milliseconds();
+  const std::uint64_t seconds = ms / 1000 + (ms % 1000 >= 500 ? 1 : 0);
+  return static_cast<std::int64_t>(std::min(seconds, kMaxSeconds));
+}
+
+std::int64_t QuoteSuccess::seconds_left(std::int64_t now_ms) const {
+  return OrderTtlState::of(*this).seconds_left(now_ms);
+}
+
+QuoteSuccessView quote_success_view(const QuoteSuccess& quote, const AssetMap& assets) {
+  return quote_success_view(quote.quote(), quote.feeAssetType, assets);
+}
+
+OrderTtlState OrderTtlState::of(const std::optional<QuoteSuccess>& quote) {
+  if (!quote) return {};
+  return {Kind::data, quote->ttl_seconds(), quote->receivedAt};
+}
+
+std::int64_t OrderTtlState::seconds_left(std::int64_t now_ms) const {
+  if (kind == Kind::empty) return 0;
+  // Integer division truncates toward zero: 19.6 s left show as 19.
+  const std::int64_t left = (timestamp.toMSecsSinceEpoch() + seconds * 1000 - now_ms) / 1000;
+  return std::max<std::int64_t>(0, left);
+}
+
+std::string OrderTtlState::text() const {
+  if (kind == Kind::empty) return "OrderTtlState.empty()";
+  const QString at = timestamp.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QStringLiteral("Z");
+  return "OrderTtlState.data(seconds: " + std::to_string(seconds) + ", timestamp: " + at.toStdString() + ")";
+}
+
 QuoteLowBalanceView quote_low_balance_view(const pb::From_Quote& quote, const AssetMap& assets) {
   const auto& l = quote.low_balance();
   const auto sides = quote_sides(quote.asset_pair(), quote.asset_type(), quote.trade_dir(), assets);

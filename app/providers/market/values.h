@@ -8,6 +8,7 @@
 #include "app/providers/wallet_state/assets.h"
 #include "app/providers/wallet_state/decimal.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -72,6 +73,49 @@ struct QuoteSuccessView {
   Decimal price;
 };
 QuoteSuccessView quote_success_view(const pb::From_Quote& quote, pb::AssetType feeAssetType, const AssetMap& assets);
+
+// A quote's success as the screens preview and accept it: the server's
+// offer, what it answers (pair, amount type, direction), which asset of the
+// pair pays the fees, the start order it belongs to, if any, and the moment
+// the record was made (UTC), from which its time to live counts.
+struct QuoteSuccess {
+  pb::From_Quote_Success success;
+  std::optional<pb::From_StartOrder_Success> startOrderSuccess;
+  QDateTime receivedAt;
+  pb::AssetPair assetPair;
+  pb::AssetType assetType = pb::BASE;
+  pb::TradeDir tradeDir = pb::SELL;
+  pb::AssetType feeAssetType = pb::QUOTE;
+
+  // Stamps `receivedAt` with `now_ms` (milliseconds since the epoch).
+  static QuoteSuccess of(const pb::From_Quote& quote, pb::AssetType feeAssetType, std::int64_t now_ms,
+                         std::optional<pb::From_StartOrder_Success> startOrderSuccess = std::nullopt);
+  // The quote message it was made from (the success case).
+  pb::From_Quote quote() const;
+  // The time to live in whole seconds, halves up.
+  std::int64_t ttl_seconds() const;
+  // Seconds left at `now_ms`: truncated, never below 0.
+  std::int64_t seconds_left(std::int64_t now_ms) const;
+};
+QuoteSuccessView quote_success_view(const QuoteSuccess& quote, const AssetMap& assets);
+
+// The time to live of the quote being previewed or signed: none, or its
+// whole seconds and the moment its record was made.
+struct OrderTtlState {
+  enum class Kind { empty, data };
+  Kind kind = Kind::empty;
+  std::int64_t seconds = 0;
+  QDateTime timestamp;
+  bool operator==(const OrderTtlState& o) const {
+    return kind == o.kind && (kind == Kind::empty || (seconds == o.seconds && timestamp == o.timestamp));
+  }
+  // "OrderTtlState.empty()", "OrderTtlState.data(seconds: 30, timestamp: 2026-...Z)".
+  std::string text() const;
+  static OrderTtlState of(const std::optional<QuoteSuccess>& quote);
+  // The count-down the dialogs show: (timestamp + seconds) - now in whole
+  // seconds, truncated, 0 when negative or without a quote.
+  std::int64_t seconds_left(std::int64_t now_ms) const;
+};
 
 struct QuoteLowBalanceView {
   std::string deliverAmount, receiveAmount, availableAmount, deliverTicker, receiveTicker;

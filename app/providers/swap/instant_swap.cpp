@@ -136,7 +136,11 @@ std::string index_price_text(const AssetMap& assets, const pb::AssetPair& pair, 
 
 // --- the state ---
 
-InstantSwap::InstantSwap(Deps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
+InstantSwap::InstantSwap(Deps deps, QObject* parent)
+    : QObject(parent),
+      deps_(std::move(deps)),
+      own_one_time_([this] { return deps_.authorize ? deps_.authorize() : state::Async<bool>::ready(true); }),
+      one_time_(deps_.one_time ? deps_.one_time : &own_one_time_) {
   if (!deps_.random_id) {
     deps_.random_id = [] {
       std::mt19937_64 gen{std::random_device{}()};
@@ -450,14 +454,10 @@ void InstantSwap::setQuote(const pb::From_Quote& quote) {
 
 std::optional<QuoteSuccess> InstantSwap::quote_success() const {
   if (!latest_ || !latest_->has_success()) return std::nullopt;
-  const auto p = pair();
-  if (!p || !same_pair(*p, latest_->asset_pair())) return std::nullopt;
+  const auto info = exchange_market(stable(), side(), top_, bottom_);
+  if (!info || !same_pair(info->asset_pair(), latest_->asset_pair())) return std::nullopt;
   QuoteSuccess q;
-  q.success = latest_->success();
-  q.assetPair = latest_->asset_pair();
-  q.assetType = latest_->asset_type();
-  q.tradeDir = latest_->trade_dir();
-  q.receivedMs = latest_received_ms_;
+  static_cast<market::QuoteSuccess&>(q) = market::QuoteSuccess::of(*latest_, info->fee_asset(), latest_received_ms_);
   q.view = quote_view(assets(), q.assetPair, q.assetType, q.tradeDir,
                       static_cast<std::int64_t>(q.success.send_amount()),
                       static_cast<std::int64_t>(q.success.recv_amount()));
@@ -533,7 +533,6 @@ void InstantSwap::accept() {
       emit changed();
       return;
     }
-    authorized_ = true;
     base::log::debug(kTarget, "accepting quote {}", quote.success.quote_id());
     pb::To to;
     to.mutable_accept_quote()->set_quote_id(quote.success.quote_id());
@@ -542,13 +541,8 @@ void InstantSwap::accept() {
     if (jade_wallet()) {
       // The device signs while the quote holds: the quotes go on and the
       // signing dialog counts down the accepted quote's time.
-      pb::From_Quote kept;
-      *kept.mutable_asset_pair() = quote.assetPair;
-      kept.set_asset_type(quote.assetType);
-      kept.set_trade_dir(quote.tradeDir);
-      *kept.mutable_success() = quote.success;
       keeping_quote_ = true;
-      if (deps_.keep_quote) deps_.keep_quote(kept, quote.receivedMs);
+      if (deps_.keep_quote) deps_.keep_quote(quote);
     } else {
       stopQuotes();
     }
@@ -556,11 +550,8 @@ void InstantSwap::accept() {
     frozen_ = quote;
     emit changed();
   };
-  if (authorized_ || !deps_.authorize) {
-    go(true);
-  } else {
-    deps_.authorize().then(go);
-  }
+  // Asked once while the screen is shown.
+  one_time_->authorize().then(go);
 }
 
 void InstantSwap::setAcceptQuote(const pb::From_AcceptQuote& reply) {
@@ -644,6 +635,7 @@ void InstantSwap::on_wallet_changed() {
 void InstantSwap::shown() {
   if (viewers_++ > 0) return;
   shown_ = true;
+  one_time_->watch();
   reset_screen_values();
   reselect();
   emit changed();
@@ -654,6 +646,7 @@ void InstantSwap::hidden() {
   // Leaving the screen ends its quotes.
   if (quotes_running_) stopQuotes();
   shown_ = false;
+  one_time_->unwatch();
   reset_screen_values();
   emit changed();
 }
@@ -673,7 +666,6 @@ void InstantSwap::reset_screen_values() {
   accept_reply_.reset();
   accept_error_.clear();
   accept_in_progress_ = swap_in_progress_ = false;
-  authorized_ = false;
   index_price_.clear();
   pending_txid_.reset();
 }

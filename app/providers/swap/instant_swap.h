@@ -4,7 +4,9 @@
 // accept of the quote on screen and what follows it. The screen reads the
 // properties and calls the invokables; it decides nothing itself.
 #include "app/brevisto_protobuf/messages.h"
+#include "app/providers/jade/jade_one_time_authorization.h"
 #include "app/providers/market/quote_subscription.h"
+#include "app/providers/market/values.h"
 #include "app/providers/wallet_state/amounts.h"
 #include "app/providers/wallet_state/assets.h"
 #include "app/state/async.h"
@@ -50,14 +52,10 @@ struct QuoteView {
   pb::TradeDir tradeDir = pb::SELL;
 };
 
-// Shown and accepted: the quote's success record with its pair.
-struct QuoteSuccess {
-  pb::From_Quote_Success success;
-  pb::AssetPair assetPair;
-  pb::AssetType assetType = pb::BASE;
-  pb::TradeDir tradeDir = pb::SELL;
+// Shown and accepted: the quote's success record (with the moment it
+// arrived and the market's fee asset) and its amounts as both sides see them.
+struct QuoteSuccess : market::QuoteSuccess {
   QuoteView view;
-  std::int64_t receivedMs = 0;  // when the quote arrived
   // Two records are the same quote when the server's id is.
   bool operator==(const QuoteSuccess& o) const { return success.quote_id() == o.success.quote_id(); }
 };
@@ -116,6 +114,10 @@ class InstantSwap : public QObject {
     std::function<void()> show_home = {};
     // Whether the user may swap now (PIN or stored phrase check).
     std::function<state::Async<bool>()> authorize = {};
+    // The authorisation of trading actions, kept while the screen is shown
+    // (shared with the markets page); the swap's own, over `authorize`,
+    // when none is given.
+    jade::JadeOneTimeAuthorization* one_time = nullptr;
     // A random client subscription id.
     std::function<std::int64_t()> random_id = {};
     // The app's one quote subscription, shared with the markets page: a
@@ -128,7 +130,7 @@ class InstantSwap : public QObject {
     std::function<void()> unlock_jade = {};
     // Holds the accepted quote, with the time it arrived, for the Jade
     // signing dialog's count-down; and lets it go.
-    std::function<void(const pb::From_Quote&, std::int64_t receivedMs)> keep_quote = {};
+    std::function<void(const market::QuoteSuccess&)> keep_quote = {};
     std::function<void()> drop_quote = {};
     // Milliseconds since the epoch.
     std::function<std::int64_t()> now_ms = {};
@@ -218,6 +220,8 @@ class InstantSwap : public QObject {
   std::int64_t balance(const std::string& id) const;
 
   Deps deps_;
+  jade::JadeOneTimeAuthorization own_one_time_;
+  jade::JadeOneTimeAuthorization* one_time_;
   bool shown_ = false;
   int viewers_ = 0;
   bool quotes_running_ = false;
@@ -237,7 +241,6 @@ class InstantSwap : public QObject {
   std::string accept_error_;
   bool accept_in_progress_ = false;
   bool swap_in_progress_ = false;
-  bool authorized_ = false;
   bool error_dialog_open_ = false;
   std::string index_price_;
   std::optional<std::string> pending_txid_;

@@ -22,16 +22,20 @@ void SwapServices::attach(Attach a) {
   auto* wallet = &a.wallet;
   auto* dialogs = &a.dialogs;
   auto* ui = &a.ui;
-  auto authorize = [wallet] { return wallet->isAuthenticated(); };
+  std::function<state::Async<bool>()> authorize = [wallet] { return wallet->isAuthenticated(); };
   InstantSwap::Deps id{wallet_state_, wallet};
   id.authorize = authorize;
   id.quotes = a.quotes;
+  id.now_ms = a.now_ms;
   if (auto* jade = a.jade) {
-    // The user's check runs with the Jade's in-progress flag raised.
-    id.authorize = [jade] { return jade->authenticate(); };
+    // The user's check runs with the Jade's in-progress flag raised, and
+    // one yes lasts while a trading screen is shown.
+    authorize = [jade] { return jade->authenticate(); };
+    id.authorize = authorize;
+    id.one_time = &jade->one_time_authorization();
     id.is_jade_wallet = [jade] { return jade->jade_wallet(); };
-    id.jade_locked = [jade] { return jade->locked(); };
-    id.unlock_jade = [jade] { jade->refreshLockState(); };
+    id.jade_locked = [jade] { return !jade->lock_repository().unlocked(); };
+    id.unlock_jade = [jade] { jade->lock_repository().refreshJadeLockState(); };
   }
   if (a.keep_preview_quote) {
     id.keep_quote = a.keep_preview_quote;

@@ -47,9 +47,11 @@ class SwapServices : public QObject, public bw::MarketServices {
     jade::JadeState* jade = nullptr;
     // Holds an accepted quote as the previewed one (the Jade signing
     // dialog's count-down), with the time it arrived.
-    std::function<void(const pb::From_Quote&, std::int64_t receivedMs)> keep_preview_quote = {};
+    std::function<void(const market::QuoteSuccess&)> keep_preview_quote = {};
     // The app's one quote subscription, shared with the markets page.
     market::QuoteSubscription* quotes = nullptr;
+    // Milliseconds since the epoch: when a quote arrived (the machine's clock when none).
+    std::function<std::int64_t()> now_ms = {};
   };
   void attach(Attach a);
 

@@ -5,6 +5,7 @@
 #include "app/providers/jade/jade_state.h"
 #include "app/providers/shell/permissions.h"
 #include "app/tests/wallet_fixture.h"
+#include "brevisto_client/tests/capture_logger.h"
 
 #include <QSignalSpy>
 
@@ -121,14 +122,89 @@ TEST_F(JadeStateTest, LockStateFallsBackToLockedThreeHundredSecondsAfterTheLastU
 }
 
 TEST_F(JadeStateTest, ASoftwareWalletIsAlwaysUnlockedAndSendsNoUnlock) {
+  brevisto_client::testing::CaptureLogger log;
   jade_wallet = false;
   jade.rebuild_lock();
   EXPECT_EQ(jade.lock_state_name(), "unlocked");
   jade.refreshLockState();
   pump();
   EXPECT_TRUE(sent().empty());
+  EXPECT_TRUE(log.has_at(base::log::Level::Warn, "Its not a jade wallet!"));
   advance(301s);
   EXPECT_EQ(jade.lock_state_name(), "unlocked");
+}
+
+// Signing code reads the repository: unlocked for every wallet that is not
+// a Jade wallet, whatever the last answer said; a Jade wallet's state as the
+// device answered, its request sent after the caller's step.
+TEST_F(JadeStateTest, TheLockRepositoryIsWhatSigningCodeReads) {
+  auto& repo = jade.lock_repository();
+  using Kind = JadeLockState::Kind;
+  EXPECT_EQ(repo.lockState().kind, Kind::locked);
+  EXPECT_FALSE(repo.unlocked());
+  repo.refreshJadeLockState();
+  EXPECT_TRUE(sent().empty());
+  pump();
+  EXPECT_EQ(sent(), std::vector<Case>{Case::kJadeUnlock});
+  jade.set_lock_state({Kind::unlocked, {}});
+  EXPECT_TRUE(repo.unlocked());
+  EXPECT_FALSE(jade.locked());
+  jade.set_lock_state({Kind::locked, {}});
+  EXPECT_EQ(repo.lockState().kind, Kind::locked);
+  jade.set_lock_state({Kind::error, "jade response timeout"});
+  EXPECT_EQ(repo.lockState().kind, Kind::error);
+  EXPECT_EQ(repo.lockState().message, "jade response timeout");
+  // The wallet stops being a Jade wallet: unlocked, even before a rebuild.
+  jade_wallet = false;
+  EXPECT_TRUE(repo.unlocked());
+  EXPECT_FALSE(jade.locked());
+  jade.rebuild_lock();
+  EXPECT_EQ(jade.lock_state_name(), "unlocked");
+}
+
+// The authorisation of trading actions: one yes lasts while a trading
+// screen watches it; a no, or a yes nobody waits for any more, is asked
+// again. The Jade state's own asks with the in-progress flag raised.
+TEST_F(JadeStateTest, OneTimeAuthorisationAsksOnceWhileWatched) {
+  std::vector<state::Async<bool>> asked;
+  JadeOneTimeAuthorization once([&] {
+    asked.emplace_back();
+    return asked.back();
+  });
+  QSignalSpy granted(&once, &JadeOneTimeAuthorization::changed);
+  once.watch();
+  auto first = once.authorize();
+  auto second = once.authorize();  // before the first answer: asked again
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_FALSE(first.resolved());
+  asked[0].resolve(false);
+  EXPECT_EQ(first.value(), false);
+  EXPECT_FALSE(once.granted());
+  asked[1].resolve(true);
+  EXPECT_EQ(second.value(), true);
+  EXPECT_TRUE(once.granted());
+  EXPECT_EQ(once.authorize().value(), true);
+  EXPECT_EQ(asked.size(), 2u) << "granted: not asked again";
+  once.unwatch();
+  EXPECT_FALSE(once.granted());
+  EXPECT_EQ(granted.count(), 2);
+  // Asked while nobody watches: answered, not kept.
+  auto unwatched = once.authorize();
+  ASSERT_EQ(asked.size(), 3u);
+  asked[2].resolve(true);
+  EXPECT_EQ(unwatched.value(), true);
+  EXPECT_FALSE(once.granted());
+
+  QSignalSpy flag(&jade, &JadeState::authChanged);
+  auto& own = jade.one_time_authorization();
+  own.watch();
+  EXPECT_EQ(own.authorize().value(), true);  // no PIN: the check passes
+  EXPECT_EQ(flag.count(), 2) << "raised, then lowered";
+  EXPECT_FALSE(jade.auth_in_progress());
+  EXPECT_TRUE(own.granted());
+  EXPECT_EQ(own.authorize().value(), true);
+  EXPECT_EQ(flag.count(), 2) << "granted: no second check";
+  own.unwatch();
 }
 
 TEST_F(JadeStateTest, RescansEverySecondWhileADeviceListIsShown) {

@@ -207,7 +207,21 @@ class MarketStateTest : public ::testing::Test {
   state::DialogService dialogs;
   wallet_state::WalletState ws{queue};
   bool jade = false;
-  MarketState market_state{{queue, dialogs, ws, args, "app.example", [this] { return jade; }}};
+  // The user's checks as the app runs them: with the Jade's in-progress
+  // flag raised (counted), and one yes kept while a trading screen watches it.
+  int checks = 0;
+  w::Async<bool> flagged_check() {
+    ++checks;
+    return wallet->isAuthenticated();
+  }
+  jade::JadeOneTimeAuthorization one_time{[this] { return flagged_check(); }};
+  MarketState::Deps market_deps() {
+    MarketState::Deps d{queue, dialogs, ws, args, "app.example", [this] { return jade; }};
+    d.authenticate = [this] { return flagged_check(); };
+    d.one_time = &one_time;
+    return d;
+  }
+  MarketState market_state{market_deps()};
   PinSettings settings;
   UtilsProvider ui{dialogs};
   std::unique_ptr<w::BrevistoWallet> wallet = std::make_unique<w::BrevistoWallet>(w::BrevistoWallet::Deps{
@@ -318,6 +332,51 @@ TEST(MarketValues, QuoteSidesAmountsAndTruncatedPrice) {
 
 // The phone-style rows show exact decimals in the compact form, and the
 // kind of market of the quote asset.
+// A quote's record holds the moment it was made, in UTC: its time to live
+// is whole seconds (halves up) from then, and the count-down truncates and
+// stops at 0.
+TEST(MarketValues, QuoteRecordsCountTheirTimeToLiveFromWhenTheyWereMade) {
+  const std::int64_t made = 1'700'000'000'000;  // 2023-11-14 22:13:20 UTC
+  pb::From_Quote q;
+  *q.mutable_asset_pair() = pair(kPolicy, kUsdt);
+  q.set_asset_type(pb::QUOTE);
+  q.set_trade_dir(pb::BUY);
+  q.mutable_success()->set_quote_id(5);
+  pb::From_StartOrder_Success start;
+  start.set_two_step(true);
+  for (const auto& [ms, seconds] : std::vector<std::pair<std::uint64_t, std::int64_t>>{
+           {30'499, 30}, {30'500, 31}, {0, 0}, {999, 1}, {std::numeric_limits<std::uint64_t>::max(), 3'153'600'000}}) {
+    q.mutable_success()->set_ttl_milliseconds(ms);
+    const auto record = QuoteSuccess::of(q, pb::BASE, made, start);
+    EXPECT_EQ(record.ttl_seconds(), seconds) << ms;
+    const auto ttl = OrderTtlState::of(record);
+    EXPECT_EQ(ttl.kind, OrderTtlState::Kind::data);
+    EXPECT_EQ(ttl.seconds, seconds);
+    EXPECT_EQ(ttl.timestamp, record.receivedAt);
+  }
+  q.mutable_success()->set_ttl_milliseconds(30'000);
+  const auto record = QuoteSuccess::of(q, pb::BASE, made, start);
+  EXPECT_EQ(record.receivedAt.timeSpec(), Qt::UTC);
+  EXPECT_EQ(record.receivedAt.toMSecsSinceEpoch(), made);
+  EXPECT_EQ(record.feeAssetType, pb::BASE);
+  EXPECT_EQ(record.assetType, pb::QUOTE);
+  EXPECT_EQ(record.tradeDir, pb::BUY);
+  ASSERT_TRUE(record.startOrderSuccess);
+  EXPECT_TRUE(record.startOrderSuccess->two_step());
+  EXPECT_EQ(record.quote().success().quote_id(), 5u);
+  EXPECT_EQ(OrderTtlState::of(record).text(), "OrderTtlState.data(seconds: 30, timestamp: 2023-11-14 22:13:20.000Z)");
+  EXPECT_EQ(record.seconds_left(made), 30);
+  EXPECT_EQ(record.seconds_left(made + 10'400), 19) << "truncated, not rounded";
+  EXPECT_EQ(record.seconds_left(made + 29'999), 0);
+  EXPECT_EQ(record.seconds_left(made + 50'400), 0) << "never below 0";
+  EXPECT_EQ(record.seconds_left(made - 5'000), 35) << "a clock set back counts from the record";
+  const OrderTtlState none = OrderTtlState::of(std::nullopt);
+  EXPECT_EQ(none.text(), "OrderTtlState.empty()");
+  EXPECT_EQ(none.seconds_left(made), 0);
+  EXPECT_EQ(none, OrderTtlState{});
+  EXPECT_NE(none, OrderTtlState::of(record));
+}
+
 TEST(MarketValues, OwnOrderPhoneTextsAndMarketType) {
   AssetMap assets;
   assets.put(asset(kPolicy, "L-BTC", 8));
@@ -573,6 +632,33 @@ TEST_F(MarketStateTest, PreviewCountsDownAcceptsOnceAndShowsTheSwap) {
   EXPECT_EQ(dialogs.open()[0].toMap()["kind"].toString(), "DTxPopup");
 }
 
+// The preview shows the quote's record as it was made when the quote
+// arrived: a preview opened later has less time left.
+TEST_F(MarketStateTest, PreviewTimeToLiveCountsFromTheQuotesArrival) {
+  open_page();
+  market_state.setLimitMode(false);
+  market_state.setSell(true);
+  market_state.setMarketAmount("0.01");
+  EXPECT_EQ(market_state.order_ttl().text(), "OrderTtlState.empty()");
+  EXPECT_FALSE(market_state.preview_ttl_left());
+  const std::int64_t arrived = now;
+  quote_success(market_state.quotes().client_sub_id(), 0, 30'000);
+  now += 5'000;
+  market_state.marketContinue(false);
+  ASSERT_EQ(routes(), std::vector<QString>{"/desktopOrderPreview"});
+  ASSERT_TRUE(market_state.preview_quote());
+  EXPECT_EQ(market_state.preview_quote()->receivedAt.toMSecsSinceEpoch(), arrived);
+  EXPECT_EQ(market_state.preview_quote()->feeAssetType, pb::QUOTE) << "the market's fee asset";
+  EXPECT_FALSE(market_state.preview_quote()->startOrderSuccess);
+  EXPECT_EQ(market_state.order_ttl(), (OrderTtlState{OrderTtlState::Kind::data, 30,
+                                                     QDateTime::fromMSecsSinceEpoch(arrived, Qt::UTC)}));
+  EXPECT_EQ(market_state.preview()["ttl"].toLongLong(), 25);
+  now += 30'000;
+  EXPECT_EQ(market_state.preview()["ttl"].toLongLong(), 0);
+  close("/desktopOrderPreview");
+  EXPECT_EQ(market_state.order_ttl().text(), "OrderTtlState.empty()");
+}
+
 TEST_F(MarketStateTest, AQuoteThatRanOutDuringTheSigningCheckIsNotAccepted) {
   settings.pin = true;
   open_page();
@@ -620,12 +706,61 @@ TEST_F(MarketStateTest, DesktopAsksForTheRightToSignOncePerVisit) {
   EXPECT_EQ(fake.of(pb::To::kAcceptQuote).size(), 2u);
   refuse_accept("no utxo");
   close("/desktopQuoteError");
+  EXPECT_EQ(checks, 1) << "the check ran with the in-progress flag raised";
   market_state.page_hidden();
   pump();
+  EXPECT_EQ(one_time.watchers(), 0);
+  EXPECT_FALSE(one_time.granted()) << "the page gone, the grant goes";
   open_page();
   market_state.setLimitMode(false);
   accept_once("0.03");
   EXPECT_EQ(settings.entries.size(), 2u);
+}
+
+// The grant is one for the app: a yes given on another trading screen (the
+// instant swap) while the markets page is shown holds there too; a check
+// that answers after every screen has gone is not kept.
+TEST_F(MarketStateTest, TheAuthorisationIsSharedWithTheOtherTradingScreens) {
+  settings.pin = true;
+  one_time.watch();  // the instant swap's screen
+  one_time.authorize();
+  ASSERT_EQ(settings.entries.size(), 1u);
+  open_page();
+  EXPECT_EQ(one_time.watchers(), 2);
+  one_time.unwatch();
+  settings.entries[0].resolve(true);
+  pump();
+  EXPECT_TRUE(one_time.granted());
+  market_state.setLimitMode(false);
+  market_state.setSell(true);
+  market_state.setMarketAmount("0.01");
+  quote_success(market_state.quotes().client_sub_id());
+  market_state.marketContinue(false);
+  fake.reset();
+  market_state.acceptPreview();
+  pump();
+  EXPECT_EQ(settings.entries.size(), 1u) << "granted already";
+  EXPECT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+  refuse_accept("no utxo");
+  close("/desktopQuoteError");
+
+  // A check still open when the last screen goes: its yes is not kept.
+  market_state.page_hidden();
+  pump();
+  one_time.watch();
+  one_time.authorize();
+  ASSERT_EQ(settings.entries.size(), 2u);
+  one_time.unwatch();
+  settings.entries[1].resolve(true);
+  pump();
+  EXPECT_FALSE(one_time.granted());
+  // A refusal is not kept either.
+  one_time.watch();
+  one_time.authorize();
+  settings.entries.back().resolve(false);
+  pump();
+  EXPECT_FALSE(one_time.granted());
+  one_time.unwatch();
 }
 
 TEST_F(MarketStateTest, AcceptErrorClosesThePreviewAndIsShown) {
@@ -1030,6 +1165,10 @@ TEST_F(MarketStateTest, TakenOrderPreviewsItsQuoteOrShowsItsFailure) {
   ASSERT_EQ(routes(), std::vector<QString>{"/desktopOrderPreview"});
   EXPECT_EQ(market_state.preview()["orderType"].toString(), "Offline");
   EXPECT_EQ(market_state.preview()["feeTicker"].toString(), "L-BTC");
+  ASSERT_TRUE(market_state.preview_quote());
+  EXPECT_EQ(market_state.preview_quote()->feeAssetType, pb::BASE) << "the start order's fee asset";
+  ASSERT_TRUE(market_state.preview_quote()->startOrderSuccess);
+  EXPECT_EQ(market_state.preview_quote()->startOrderSuccess->amount(), 1000u);
   EXPECT_EQ(market_state.quoteKind(), "none");
   fake.reset();
   close("/desktopOrderPreview");
@@ -1340,6 +1479,8 @@ TEST_F(MarketStateTest, PhoneAcceptSendsOnceWhileThePinIsAskedAndAgainAfterARefu
   settings.entries[1].resolve(true);
   pump();
   ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+  EXPECT_EQ(checks, 2) << "each check with the in-progress flag raised";
+  EXPECT_FALSE(one_time.granted()) << "the phone-style interface keeps no yes";
   // The swap reaches the wallet: its details replace the order page.
   pb::From accepted;
   accepted.mutable_accept_quote()->set_quote_id(77);

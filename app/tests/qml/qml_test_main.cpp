@@ -465,6 +465,18 @@ class Driver : public QObject {
   Q_INVOKABLE void setDocumentsFolder(const QString& path) { app_.wallet_state().set_documents_folder(path); }
   // Makes the stored wallet a Jade wallet of `id` ("" ends it).
   Q_INVOKABLE void setJadeId(const QString& id) { app_.settings().config().setJadeId(id.toStdString()); }
+  // PIN protection over stand-in PIN data (the test answers `decrypt_pin`),
+  // or none.
+  Q_INVOKABLE void setPinProtection(bool on) {
+    auto& config = app_.settings().config();
+    if (!on) return config.deactivatePinProtection({});
+    app::providers::wallet::PinDataState data;
+    data.kind = app::providers::wallet::PinDataState::Kind::data;
+    data.salt = "c2FsdA==";
+    data.encryptedData = "ZGF0YQ==";
+    data.pinIdentifier = "aWQ=";
+    config.activatePinProtection(data);
+  }
   // Stores the environment the next start runs in; a root made after it
   // shows that environment's name (6: "Local Testnet").
   Q_INVOKABLE void setEnv(int env) { app_.settings().config().setEnv(env); }

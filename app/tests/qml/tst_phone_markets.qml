@@ -412,6 +412,22 @@ TestCase {
         tryCompare(App.market, "quoteKind", "success")
         click("marketContinue")
         item("mobileOrderPreview")
+        // Accept asks the user with the Jade's authorisation flag up; a
+        // refused PIN sends nothing and lowers it.
+        driver.setPinProtection(true)
+        const accepts = driver.requestsOf("accept_quote").length
+        click("previewAccept")
+        item("pinUnlockDialog")
+        verify(App.settings.jade.authInProgress)
+        save("jade_accept_pin")
+        const pin = App.dialogs.open.filter(d => d.kind === "pinUnlock")
+        compare(pin.length, 1)
+        App.dialogs.close(pin[0].id)
+        tryVerify(() => !App.settings.jade.authInProgress)
+        gone("pinUnlockDialog")
+        compare(driver.requestsOf("accept_quote").length, accepts)
+        item("mobileOrderPreview")
+        driver.setPinProtection(false)
         // The device signs the swap: its panel counts the quote's seconds down.
         verify(driver.post('jade_status { status: SIGN_SWAP }'))
         item("jadeInfoPanel:sign")

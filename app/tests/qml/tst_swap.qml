@@ -305,6 +305,89 @@ TestCase {
         tryVerify(() => !App.swap.instant.locked)
     }
 
+    // A Jade wallet on the phone-style tab: a locked device is only asked to
+    // unlock; the next press asks the user once, with the Jade's
+    // authorisation flag up while the PIN is asked; the device's signing
+    // panel counts the accepted quote down; the next swap on the same
+    // visit asks nothing, a new visit asks again.
+    function test_7b_a_jade_wallet_on_the_phone_tab_unlocks_and_asks_once() {
+        if (desktopFlavour) skip("the phone-style main page's tab")
+        driver.setJadeId("tcp:127.0.0.1:30121")
+        driver.setPinProtection(true)
+        showPage("qrc:/Brevisto/Phone/Swap/InstantSwapTab.qml")
+        tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
+        click("swapDeliverField")
+        type("0.1")
+        tryVerify(() => driver.requestsOf("start_quotes").slice(-1)[0].indexOf("amount: 10000000 ") > 0)
+        verify(driver.post(quote(success(61, 10000000, 970005000000))))
+        tryVerify(() => item("swapButton").enabled)
+        tryCompare(App.swap.instant, "swapText", "Unlock")
+        save("phone-instant-swap-jade-unlock")
+        const unlocks = driver.requestsOf("jade_unlock").length
+        const accepts = driver.requestsOf("accept_quote").length
+        click("swapButton")
+        tryCompare(driver.requestsOf("jade_unlock"), "length", unlocks + 1)
+        compare(App.dialogs.open.length, 0, "no PIN before the device is unlocked")
+        verify(driver.post('jade_unlock { success: true }'))
+        tryCompare(App.swap.instant, "swapText", "Swap")
+        click("swapButton")
+        tryVerify(() => item("pinUnlockDialog") !== null)
+        verify(App.settings.jade.authInProgress)
+        compare(driver.requestsOf("accept_quote").length, accepts, "nothing before the PIN")
+        save("phone-instant-swap-jade-pin")
+        for (const d of "123456") click("pinKey" + (d === "0" ? 10 : Number(d) - 1))
+        click("pinKey11")
+        verify(driver.reply('decrypt_pin { mnemonic: "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about" }'))
+        tryCompare(driver.requestsOf("accept_quote"), "length", accepts + 1)
+        verify(!App.settings.jade.authInProgress)
+        compare(driver.requestsOf("accept_quote").slice(-1)[0], "accept_quote { quote_id: 61 }")
+        // The device signs: its panel shows the accepted quote's seconds left.
+        verify(driver.post('jade_status { status: SIGN_SWAP }'))
+        tryVerify(() => item("jadeInfoTtl") !== null && item("jadeInfoTtl").visible)
+        verify(/^[0-9]+ s\.$/.test(item("jadeInfoTtlValue").text), item("jadeInfoTtlValue").text)
+        verify(Number(item("jadeInfoTtlValue").text.split(" ")[0]) <= 30)
+        save("phone-instant-swap-jade-signing")
+        verify(driver.post('jade_status { status: IDLE }'))
+        verify(driver.post('accept_quote { quote_id: 61 error: "jade response timeout" }'))
+        tryVerify(() => App.dialogs.open.length === 1 && App.dialogs.open[0].kind === "DAcceptQuoteErrorDialog")
+        closeDialogs()
+        tryVerify(() => !App.swap.instant.locked)
+        // The same visit: the next swap asks nothing.
+        click("swapDeliverField")
+        type("0.1")
+        tryVerify(() => App.swap.instant.topAmount === "0.1")
+        verify(driver.post(quote(success(62, 10000000, 970005000000))))
+        tryVerify(() => item("swapButton").enabled)
+        click("swapButton")
+        tryCompare(driver.requestsOf("accept_quote"), "length", accepts + 2)
+        compare(App.dialogs.open.length, 0, "no second PIN on the same visit")
+        verify(driver.post('accept_quote { quote_id: 62 error: "jade response timeout" }'))
+        tryVerify(() => App.dialogs.open.length === 1)
+        closeDialogs()
+        tryVerify(() => !App.swap.instant.locked)
+        // A new visit asks again; a refusal sends nothing and lowers the flag.
+        page.visible = false
+        page.destroy()
+        page = null
+        tryVerify(() => App.swap.instant.topAsset.ticker === undefined, 5000, "the screen has gone")
+        showPage("qrc:/Brevisto/Phone/Swap/InstantSwapTab.qml")
+        tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
+        click("swapDeliverField")
+        type("0.1")
+        tryVerify(() => driver.requestsOf("start_quotes").slice(-1)[0].indexOf("amount: 10000000 ") > 0)
+        verify(driver.post(quote(success(63, 10000000, 970005000000))))
+        tryVerify(() => item("swapButton").enabled)
+        click("swapButton")
+        tryVerify(() => item("pinUnlockDialog") !== null)
+        verify(App.settings.jade.authInProgress)
+        closeDialogs()
+        tryVerify(() => !App.settings.jade.authInProgress)
+        tryVerify(() => !App.swap.instant.locked)
+        compare(driver.requestsOf("accept_quote").length, accepts + 2)
+        driver.setPinProtection(false)
+        driver.setJadeId("")
+    }
+
     function test_8a_the_desktop_asset_button_opens_select_currency() {
         if (!desktopFlavour) skip("the desktop picker dialog")
         showPage("qrc:/Brevisto/Desktop/Swap/DInstantSwapPage.qml")

@@ -329,8 +329,9 @@ TEST_F(SwapTest, AcceptTakesTheQuoteOnScreenAndEndsOnItsTransaction) {
 
 // A Jade wallet: a locked device is only asked to unlock ("Unlock"); once
 // it is, the press asks the user's check (its flag raised meanwhile) and
-// accepts; the quotes go on and the accepted quote is held, with its time,
-// for the signing dialog until the swap's outcome.
+// accepts; the quotes go on and the accepted quote is held, with the moment
+// it arrived and its market's fee asset, for the signing dialog until the
+// swap's outcome.
 TEST_F(SwapTest, JadeUnlocksThenAuthorisesAndKeepsItsQuote) {
   settings.record.jadeId = "jade-1";
   settings.record.usePinProtection = true;
@@ -338,15 +339,20 @@ TEST_F(SwapTest, JadeUnlocksThenAuthorisesAndKeepsItsQuote) {
   jade.attach(*wallet, status);
   jade.rebuild_lock();
   settings.jade = &jade;
-  std::vector<std::pair<std::uint64_t, std::int64_t>> kept;
-  swap.attach({*wallet, dialogs, ui, &desktop, nullptr, clock, &jade,
-               [&](const pb::From_Quote& q, std::int64_t at) { kept.emplace_back(q.success().quote_id(), at); }});
+  std::vector<market::QuoteSuccess> kept;
+  std::int64_t now = 1'700'000'000'000;
+  SwapServices::Attach a{*wallet, dialogs, ui, &desktop, nullptr, clock, &jade,
+                         [&](const market::QuoteSuccess& q) { kept.push_back(q); }};
+  a.now_ms = [&] { return now; };
+  swap.attach(std::move(a));
   // The new instant swap learns the markets again.
   reply("market_list { " + market(kPolicy, kUsdt) + market(kPolicy, kEurx) + " }");
   auto& s = swap.instant();
   s.shown();
   s.setTopAmount("0.1");
   reply(quote(s.client_sub_id(), "BASE", "SELL", success(31, 10000000, 970000000000)));
+  const std::int64_t arrived = now;
+  now += 4'000;  // the user takes a while: the quote's time counts from its arrival
   ASSERT_TRUE(s.swapEnabled());
   EXPECT_EQ(s.swapText(), "Unlock");
 
@@ -371,8 +377,11 @@ TEST_F(SwapTest, JadeUnlocksThenAuthorisesAndKeepsItsQuote) {
   ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
   EXPECT_TRUE(fake.of(pb::To::kStopQuotes).empty()) << "the quotes go on while the device signs";
   ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept[0].first, 31u);
-  EXPECT_GT(kept[0].second, 0);
+  EXPECT_EQ(kept[0].success.quote_id(), 31u);
+  EXPECT_EQ(kept[0].receivedAt.toMSecsSinceEpoch(), arrived);
+  EXPECT_EQ(kept[0].receivedAt.timeSpec(), Qt::UTC);
+  EXPECT_EQ(kept[0].feeAssetType, pb::QUOTE);
+  EXPECT_EQ(kept[0].assetPair.quote(), kUsdt);
 
   // The outcome lets the held quote go.
   EXPECT_EQ(next.preview_resets, 0);
@@ -407,6 +416,24 @@ TEST_F(SwapTest, JadeUnlocksThenAuthorisesAndKeepsItsQuote) {
   settings.pin_form->resolve(true);
   pump();
   EXPECT_EQ(fake.of(pb::To::kAcceptQuote).size(), 3u);
+
+  // The peg's confirm asks every time, with the same flag raised: the
+  // swap screen's yes is not the peg's.
+  ASSERT_TRUE(jade.one_time_authorization().granted());
+  auto& p = swap.peg();
+  p.switchToPegs();
+  p.tabOpened();
+  connect_server();
+  ASSERT_TRUE(p.swapEnabled());
+  settings.pin_form.reset();
+  p.accept();
+  pump();
+  ASSERT_TRUE(settings.pin_form);
+  EXPECT_TRUE(jade.auth_in_progress());
+  settings.pin_form->resolve(true);
+  pump();
+  EXPECT_FALSE(jade.auth_in_progress());
+  EXPECT_EQ(fake.of(pb::To::kPegInRequest).size(), 1u);
   settings.jade = nullptr;
 }
 
