@@ -680,6 +680,7 @@ QVariantMap WalletState::review() const {
                                                           utils.getPrecisionForAssetId(a.asset_id()), true, false}))}});
   }
   return {{"outputs", outs},
+          {"pset", q(tx.pset())},
           {"feePerByte", q(h.feePerByte())},
           {"txSize", q(h.txSize())},
           {"vsize", q(h.vsize())},
