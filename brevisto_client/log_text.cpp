@@ -55,6 +55,7 @@ constexpr std::string_view kMaskedFieldNames[] = {
     "brevisto.proto.From.Login.LoginInfo.native_segwit_descriptor",
     "brevisto.proto.From.Login.LoginInfo.nested_segwit_descriptor",
     "brevisto.proto.From.BlindedValues.blinded_values",
+    "brevisto.proto.CreatedTx.pset",
     "brevisto.proto.OwnOrder.private_id",
 };
 
@@ -78,8 +79,10 @@ const std::unordered_set<const FieldDescriptor*>& masked_fields() {
 bool is_masked(const FieldDescriptor& field) { return masked_fields().contains(&field); }
 
 // Masked reply values that the log shows by their length, "<N bytes>": the
-// recovered phrase, the PIN-protected data and the descriptors.
+// recovered phrase, the PIN-protected data, the descriptors and a created
+// transaction's PSET (its inputs' amounts and some ten kilobytes).
 constexpr std::string_view kLengthShownFieldNames[] = {
+    "brevisto.proto.CreatedTx.pset",
     "brevisto.proto.From.EncryptPin.Data.encrypted_data",
     "brevisto.proto.From.DecryptPin.mnemonic",
     "brevisto.proto.From.Login.LoginInfo.native_segwit_descriptor",

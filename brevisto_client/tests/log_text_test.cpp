@@ -278,9 +278,10 @@ TEST(ReplyLogText, RepresentativeReplies) {
          t->set_discount_vsize(5);
          t->set_network_fee(6);
          t->set_fee_per_byte(0.25);
+         t->set_pset("cHNldP8B");
          return f;
        },
-       R"({"CreateTxResult":{"result":{"CreatedTx":{"id":"x","req":{"addressees":[],"utxos":[],"fee_asset_id":null,"deduct_fee_output":null},"input_count":1,"output_count":2,"size":3,"vsize":4,"discount_vsize":5,"network_fee":6,"server_fee":null,"fee_per_byte":0.25,"addressees":[]}}}})"},
+       R"({"CreateTxResult":{"result":{"CreatedTx":{"id":"x","req":{"addressees":[],"utxos":[],"fee_asset_id":null,"deduct_fee_output":null},"input_count":1,"output_count":2,"size":3,"vsize":4,"discount_vsize":5,"network_fee":6,"server_fee":null,"fee_per_byte":0.25,"addressees":[],"pset":"<8 bytes>"}}}})"},
       {"asset stats",
        [] {
          pb::From f;

@@ -163,9 +163,16 @@ TEST_F(WorkerPeg, PegOutUsesTheSavedAmountsAndSendsTheDeposit) {
   EXPECT_EQ(sent[0]["peg_out_amounts"]["recv_amount"], amounts.amounts().recv_amount());
   EXPECT_EQ(sent[0]["peg_out_amounts"]["fee_rate"], 2.0);
   EXPECT_EQ(sent[0]["fee_rate"], 2.0);
-  // The deposit pays the entered amount with the fee taken out of it.
+  // The deposit pays the entered amount with the fee taken out of it, and
+  // that fee is the one the preview took off: the order's send amount is
+  // what the deposit carries.
   const auto tx = elements::Transaction::parse(electrum->broadcasts()[0]);
   ASSERT_TRUE(tx);
+  std::uint64_t fee = 0;
+  for (const auto& out : tx->outputs)
+    if (out.is_fee()) fee += out.value.amount().value_or(0);
+  EXPECT_GT(fee, 100u);  // the relay minimum on the blinded size, not the discounted estimate
+  EXPECT_EQ(static_cast<std::int64_t>(fee), 1'000'000 - amounts.amounts().send_amount());
   EXPECT_EQ(w.posts_of(From::kSwapFailed).size(), 1u) << w.posts_of(From::kSwapFailed).back().swap_failed();
 }
 

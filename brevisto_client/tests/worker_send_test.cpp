@@ -9,6 +9,7 @@
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_types/config.h"
 #include "elements/encoding.h"
+#include "elements/pset.h"
 #include "elements/transaction.h"
 #include "brevisto_client/worker/payjoin_config.h"
 #include "brevisto_client/worker/send.h"
@@ -132,6 +133,13 @@ TEST_F(WorkerSend, FailedBroadcastKeepsTheTransactionForARetry) {
   const auto created = create(payment(own_address(), 250'000));
   ASSERT_TRUE(created.has_created_tx()) << created.error_msg();
   const std::string id = created.created_tx().id();
+  // The reply carries the transaction itself, as an unsigned PSET of that id.
+  const auto pset = elements::Pset::from_base64(created.created_tx().pset());
+  ASSERT_TRUE(pset);
+  const auto unsigned_tx = pset->unsigned_transaction();
+  ASSERT_TRUE(unsigned_tx);
+  EXPECT_EQ(elements::hex_encode_reversed(unsigned_tx->txid()), id);
+  EXPECT_EQ(unsigned_tx->inputs.size(), static_cast<std::size_t>(created.created_tx().input_count()));
 
   brevisto_testing::electrum::Fault refuse;
   refuse.edit = [](const std::string& reply) {

@@ -282,5 +282,37 @@ TEST(WorkerWallet, AFailedSessionRestartIsRetriedUntilTheSessionStarts) {
   })) << logs.dump();
 }
 
+// A server that refuses the connection is named with the reason once, not
+// at every retry; the wallet's next server, once reached, clears it.
+TEST(WorkerWallet, AnUnreachableServerIsNamedUntilOneIsReached) {
+  CaptureLogger logs;
+  const json wallet = chain_fixture_json("wallet.json");
+  FixtureServers servers;
+  auto& [a, b] = servers;
+  const auto refused = a.port();
+  a.stop();
+
+  WorkerHarness w;
+  w.connect_succeeds(false);
+  w.start(brevisto_types::Env::LocalRegtest);
+  w.use_electrum(refused);
+  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  ASSERT_TRUE(eventually([&] { return logs.count_containing("electrum_client connect failed") >= 4; })) << logs.dump();
+  w.settle();
+  auto statuses = w.posts_of(From::kElectrumStatus);
+  ASSERT_EQ(statuses.size(), 1u) << logs.dump();
+  ASSERT_TRUE(statuses[0].electrum_status().has_error_msg());
+  EXPECT_TRUE(statuses[0].electrum_status().error_msg().starts_with(
+      fmt::format("Not connected to the Electrum server 127.0.0.1:{}: ", refused)))
+      << statuses[0].electrum_status().error_msg();
+  EXPECT_TRUE(w.posts_of(From::kSyncComplete).empty());
+
+  w.use_electrum(b.port());
+  ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
+  statuses = w.posts_of(From::kElectrumStatus);
+  ASSERT_EQ(statuses.size(), 2u);
+  EXPECT_FALSE(statuses[1].electrum_status().has_error_msg());
+}
+
 }  // namespace
 }  // namespace brevisto_client::worker

@@ -286,6 +286,8 @@ struct ThreadState {
   std::chrono::steady_clock::time_point mark;
   std::int64_t last_tip = 0;
   bool first_scan = true;
+  // A failed connection attempt was reported and no connection made since.
+  bool unreachable = false;
   std::unique_ptr<wallet_kit::ElectrumClient> client;
   std::unique_ptr<wallet_kit::Syncer> syncer;  // over `client`
 };
@@ -381,9 +383,20 @@ Stop connect(ThreadState& st, ThreadArgs& args, const ElectrumEndpoint& endpoint
     if (client) {
       st.client = std::move(*client);
       st.syncer = std::make_unique<wallet_kit::Syncer>(*st.client);
+      // Also on a session's first connection: one that replaced a session
+      // with an unreachable server clears what that one told.
+      args.notify(KitEvent{KitEventKind::Reachable});
+      st.unreachable = false;
       return Stop::No;
     }
     base::log::error(kLog, "electrum_client connect failed: {}", client.error().text());
+    // The first failure of an outage is told; the retries that follow are
+    // the same news until one succeeds.
+    if (!st.unreachable)
+      args.notify(KitEvent{KitEventKind::Unreachable, fmt::format("Not connected to the Electrum server {}:{}: {}",
+                                                                  endpoint.host, endpoint.port,
+                                                                  client.error().text())});
+    st.unreachable = true;
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(delay.next_delay());
     const auto until = std::chrono::steady_clock::now() + wait;
     while (std::chrono::steady_clock::now() < until) {

@@ -139,6 +139,8 @@ enum class KitEventKind : std::uint8_t {
   NewTip = 1,         // an applied scan moved the tip
   AllSynced = 2,      // every account applied its first scan (once per session)
   ConnectFailed = 3,  // the server address could not be built; `error` says why
+  Unreachable = 4,    // a connection attempt failed (once until the next success); `error` says why
+  Reachable = 5,      // a connection was made
 };
 
 struct KitEvent {

@@ -12,7 +12,6 @@
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_client/worker/wallet_glue.h"
 #include "brevisto_common/types.h"
-#include "brevisto_common/utxo_select.h"
 
 namespace brevisto_client::worker {
 
@@ -75,22 +74,22 @@ std::expected<WalletState::PegOutAmounts, std::string> peg_out_amount(WorkerData
   std::int64_t amount = req.amount();
   if (req.is_send_entered()) {
     if (amount < status.min_peg_out_amount) return Fail(min_text(status.min_peg_out_amount));
-    // The deposit pays its network fee out of the amount sent.
-    namespace us = brevisto_common::utxo_select;
-    us::Args args;
-    args.policy_asset = data.policy_asset.bytes;
-    for (const auto& [account, utxos] : state->utxos) {
-      if (account != brevisto::proto::REG) continue;
-      for (const auto& u : utxos)
-        args.utxos.push_back({u.kind == WalletScriptKind::P2wpkh ? us::WalletType::Native : us::WalletType::Nested,
-                              u.asset, u.value, u.txid, u.vout});
-    }
-    args.recipients.push_back({us::RecipientAddress::unknown(us::WalletType::Native), args.policy_asset,
-                               static_cast<std::uint64_t>(amount)});
-    args.deduct_fee = 0;
-    auto selected = us::select_utxos(args);
-    if (!selected) return Fail(selected.error().text());
-    amount -= static_cast<std::int64_t>(selected->network_fee);  // the selection kept the recipient above zero
+    // The deposit pays its network fee out of the amount sent. The fee is
+    // the one the send code gives the deposit itself (built here to a
+    // stand-in of the server's confidential deposit address, the wallet's
+    // next receive address), so the order names what the deposit pays.
+    auto stand_in = state->kit->address(false, std::nullopt);
+    if (!stand_in) return Fail(std::string(text(stand_in.error())));
+    brevisto::proto::CreateTx deposit;
+    auto* to = deposit.add_addressees();
+    to->set_address(stand_in->address);
+    to->set_asset_id(data.policy_asset.to_hex());
+    to->set_amount(amount);
+    deposit.set_deduct_fee_output(0);
+    auto built = preview_wallet_tx(data, deposit);
+    if (!built) return Fail(built.error());
+    if (built->addressees_size() != 1) base::panic("must be one");
+    amount = built->addressees(0).amount();
   }
   brevisto_common::PegOutAmountReq calc;
   calc.amount = amount;

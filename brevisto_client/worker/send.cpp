@@ -99,6 +99,7 @@ std::expected<CreatedTransaction, std::string> created_from_pset(const elements:
     }
   }
   created.tx = std::move(*tx);
+  created.reply.set_pset(pset.to_base64());
   return created;
 }
 

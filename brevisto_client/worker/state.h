@@ -101,6 +101,12 @@ struct AllSynced {};
 struct ConnectFailed {
   std::string text;
 };
+// The Electrum server could not be reached (`text` says which and why), or
+// is reached again.
+struct ServerUnreachable {
+  std::string text;
+};
+struct ServerReachable {};
 struct AmpConnected {
   std::uint32_t subaccount = 0;
   std::string amp_id;
@@ -112,8 +118,8 @@ struct AmpFailed {
 struct Resync {};
 // The AMP account's unspent outputs and balances changed.
 struct AmpBalancesChanged {};
-using WalletEvent = std::variant<NewTxs, NewTip, AllSynced, ConnectFailed, AmpConnected, AmpDisconnected, AmpFailed,
-                                 Resync, AmpBalancesChanged>;
+using WalletEvent = std::variant<NewTxs, NewTip, AllSynced, ConnectFailed, ServerUnreachable, ServerReachable,
+                                 AmpConnected, AmpDisconnected, AmpFailed, Resync, AmpBalancesChanged>;
 
 struct WalletNotification {
   Account account = brevisto::proto::REG;
@@ -230,6 +236,8 @@ struct WalletData {
   std::optional<std::array<std::uint8_t, 32>> show_txid;
   bool wallet_loaded_sent = false;
   bool sync_complete_reported = false;
+  // Why the Electrum server is not reached, as last posted; none while it is.
+  std::optional<std::string> electrum_error;
   std::optional<std::uint32_t> amp_subaccount;
   std::optional<std::string> amp_id;
   std::map<Account, std::vector<std::string>> txids;  // txids per account of the last load

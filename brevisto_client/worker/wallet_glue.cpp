@@ -65,6 +65,8 @@ WalletEvent wallet_event_of(const KitEvent& event) {
     case KitEventKind::NewTxs: return NewTxs{};
     case KitEventKind::NewTip: return NewTip{};
     case KitEventKind::AllSynced: return AllSynced{};
+    case KitEventKind::Unreachable: return ServerUnreachable{event.error};
+    case KitEventKind::Reachable: return ServerReachable{};
     case KitEventKind::ConnectFailed: break;
   }
   return ConnectFailed{event.error};
@@ -441,15 +443,17 @@ std::expected<ElectrumEndpoint, std::string> selected_electrum_server(const Work
 namespace {
 
 // Builds and blinds a transaction of the loaded wallet for `request`,
-// choosing among `utxos`.
+// choosing among `utxos`. A preview hands out no change address: its change
+// goes to the next unused one, which the next real transaction takes again.
 std::expected<CreatedTransaction, std::string> build_wallet_tx(WorkerData& data, WalletState& state,
                                                                const brevisto::proto::CreateTx& request,
-                                                               std::span<const WalletUtxo> utxos) {
+                                                               std::span<const WalletUtxo> utxos,
+                                                               bool preview = false) {
   SendContext context;
   context.env = data.env;
   context.utxos = utxos;
-  context.change_address = [kit = state.kit]() -> std::expected<KitAddress, std::string> {
-    auto address = kit->change_address();
+  context.change_address = [kit = state.kit, preview]() -> std::expected<KitAddress, std::string> {
+    auto address = preview ? kit->address(true, std::nullopt) : kit->change_address();
     if (!address) return std::unexpected(std::string(text(address.error())));
     return std::move(*address);
   };
@@ -495,6 +499,16 @@ std::expected<brevisto::proto::CreatedTx, std::string> create_wallet_tx(WorkerDa
   brevisto::proto::CreatedTx reply = created->reply;
   state->created_txs.insert_or_assign(reply.id(), std::move(*created));
   return reply;
+}
+
+std::expected<brevisto::proto::CreatedTx, std::string> preview_wallet_tx(WorkerData& data,
+                                                                        const brevisto::proto::CreateTx& request) {
+  WalletState* state = state_of(data);
+  if (!state || !state->kit) return std::unexpected(std::string("no wallet_data"));
+  const std::vector<WalletUtxo> utxos = all_utxos(*state);
+  auto created = build_wallet_tx(data, *state, request, utxos, true);
+  if (!created) return std::unexpected(created.error());
+  return created->reply;
 }
 
 std::expected<SignedWalletTx, std::string> sign_new_wallet_tx(WorkerData& data,

@@ -108,6 +108,11 @@ WalletState* loaded_wallet_state(WorkerData& data);
 // its id, or the error text.
 std::expected<brevisto::proto::CreatedTx, std::string> create_wallet_tx(WorkerData& data,
                                                                        const brevisto::proto::CreateTx& request);
+// The summary createTx would give for `request`, built the same way but not
+// kept and without handing out change addresses: what a transaction will
+// cost before it is made.
+std::expected<brevisto::proto::CreatedTx, std::string> preview_wallet_tx(WorkerData& data,
+                                                                        const brevisto::proto::CreateTx& request);
 // A transaction of the loaded software wallet for `request`, built among
 // `utxos`, blinded and signed (the AMP inputs co-signed by the AMP backend),
 // not broadcast and not kept.

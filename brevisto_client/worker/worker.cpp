@@ -123,6 +123,20 @@ void on_ws_event(WorkerData& data, WsEvent& event) {
 
 std::string_view account_name(Account account) { return account == brevisto::proto::REG ? "Reg" : "Amp"; }
 
+// Tells the app when the Electrum server becomes unreachable (with the
+// words why) or reachable again; the same news twice is told once.
+void post_electrum_status(WorkerData& data, std::optional<std::string> error) {
+  if (!data.wallet_data || data.wallet_data->electrum_error == error) return;
+  data.wallet_data->electrum_error = error;
+  From msg;
+  auto* out = msg.mutable_electrum_status();
+  if (error) {
+    log::warn(kTarget, "{}", *error);
+    out->set_error_msg(*error);
+  }
+  send_to_app(data.app_sender, std::move(msg));
+}
+
 void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
   if (!get_session(data, note.account) || !is_current_wallet(data, note.wallet)) {
     log::debug(kTarget, "ignore notification from a deleted wallet, account: {}", account_name(note.account));
@@ -159,6 +173,11 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
           sync();
         } else if constexpr (std::is_same_v<E, ConnectFailed>) {
           show_message(data, event.text);
+          post_electrum_status(data, event.text);
+        } else if constexpr (std::is_same_v<E, ServerUnreachable>) {
+          post_electrum_status(data, event.text);
+        } else if constexpr (std::is_same_v<E, ServerReachable>) {
+          post_electrum_status(data, std::nullopt);
         } else if constexpr (std::is_same_v<E, AmpConnected>) {
           data.wallet_data->amp_subaccount = event.subaccount;
           data.wallet_data->amp_id = event.amp_id;

@@ -1326,6 +1326,11 @@ QVariantList MarketState::stats() const {
   return out;
 }
 
+QString MarketState::chartNotice() const {
+  if (base_asset() && quote_asset()) return {};
+  return connected_ ? QString() : tr("Connecting ...");
+}
+
 QVariantList MarketState::chartPair() const {
   const pb::Asset* base_a = base_asset();
   const pb::Asset* quote_a = quote_asset();
@@ -1370,11 +1375,7 @@ void MarketState::selectPair(const QString& base, const QString& quote) {
   pb::To to;
   *to.mutable_market_subscribe() = p;
   send(to);
-  if (page_.chart_shown) {
-    pb::To charts;
-    *charts.mutable_charts_subscribe() = p;
-    send(charts);
-  }
+  if (page_.chart_shown) subscribe_charts();
   start_market_quotes();
   refresh_book();
   refresh_candles();
@@ -1738,17 +1739,22 @@ void MarketState::openUrl(const QString& url) {
 void MarketState::showChart() {
   if (page_.chart_shown) return;
   page_.chart_shown = true;
-  if (page_.pair) {
-    pb::To to;
-    *to.mutable_charts_subscribe() = *page_.pair;
-    send(to);
-    if (const pb::Asset* a = quote_asset()) {
-      pb::To details;
-      details.mutable_asset_details()->set_asset_id(a->asset_id());
-      send(details);
-    }
-  }
+  subscribe_charts();
   touch();
+}
+
+// The candles of the shown market and its quote asset's statistics; nothing
+// before a market is shown (selecting one later subscribes).
+void MarketState::subscribe_charts() {
+  if (!page_.pair) return;
+  pb::To to;
+  *to.mutable_charts_subscribe() = *page_.pair;
+  send(to);
+  if (const pb::Asset* a = quote_asset()) {
+    pb::To details;
+    details.mutable_asset_details()->set_asset_id(a->asset_id());
+    send(details);
+  }
 }
 
 void MarketState::hideChart() {

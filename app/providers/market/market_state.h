@@ -160,6 +160,9 @@ class MarketState : public QObject, public bw::MarketServices {
   // issuer, explorer and registration-agent links ("" when absent); empty
   // while either asset is unknown.
   Q_PROPERTY(QVariantList chartPair READ chartPair NOTIFY changed)
+  // Why the chart view has no market to draw: "Connecting ..." while the
+  // trading server is not connected; empty otherwise.
+  Q_PROPERTY(QString chartNotice READ chartNotice NOTIFY changed)
   // The phone-style markets tab: the own-orders view (true) or the book (false).
   Q_PROPERTY(bool ordersView READ ordersView NOTIFY changed)
   // A limit order waits for the signing check or the server's reply.
@@ -344,7 +347,8 @@ class MarketState : public QObject, public bw::MarketServices {
   QVariantMap startOrderFailure() const;
   QString acceptError() const;
   QString editError() const { return QString::fromStdString(panel_.edit_error.value_or("")); }
-  bool chartShown() const { return page_.chart_shown && page_.pair.has_value(); }
+  // Shown also before a market is known: the view then says why it is empty.
+  bool chartShown() const { return page_.chart_shown; }
   QVariantList stats() const;
   QVariantList chartPair() const;
   bool ordersView() const { return orders_view_; }
@@ -398,6 +402,7 @@ class MarketState : public QObject, public bw::MarketServices {
   Q_INVOKABLE void closeEditError();
   Q_INVOKABLE void openUrl(const QString& url);
   // Charts.
+  QString chartNotice() const;
   Q_INVOKABLE void showChart();
   Q_INVOKABLE void hideChart();
   // History: the first page when the tab is shown, the next at the list's end.
@@ -492,6 +497,7 @@ class MarketState : public QObject, public bw::MarketServices {
   void refresh_own_orders();
   void refresh_history();
   void refresh_candles();
+  void subscribe_charts();
   void schedule_book_refresh();
   void clear_texts();
   void start_market_quotes();

@@ -148,6 +148,7 @@ void BrevistoWallet::cleanupConnectionStates() {
 void BrevistoWallet::cleanAppStates() {
   log::warn(kTarget, "Clean app states");
   deps_.wallet.resetBalances(Done{});
+  electrum_error_.set("");
   deps_.ui_state_args.invalidate();
   deps_.settings.resetPinCounter(Done{});
   deps_.wallet.resetAllTxs(Done{});

@@ -73,6 +73,7 @@ void WalletState::attach(bw::BrevistoWallet* wallet) {
   }
   reply_subscription_ = wallet->replies().subscribe([this](const pb::From& from) { on_reply(from); });
   connect(&wallet->sync_complete(), &state::Notifier::changed, this, &WalletState::changed);
+  connect(&wallet->electrum_error(), &state::Notifier::changed, this, &WalletState::changed);
   // Prices and rates every 10 seconds while a client runs.
   auto* timer = new QTimer(this);
   timer->setInterval(10000);
@@ -409,6 +410,7 @@ QString WalletState::totalUsd() const {
 }
 
 bool WalletState::syncComplete() const { return wallet_ && *wallet_->sync_complete(); }
+QString WalletState::electrumError() const { return wallet_ ? q(*wallet_->electrum_error()) : QString(); }
 
 QVariantMap WalletState::currentTx() const {
   const auto& id = *txs_.currentTxPopupItem;
@@ -680,6 +682,7 @@ QVariantMap WalletState::review() const {
                                                           utils.getPrecisionForAssetId(a.asset_id()), true, false}))}});
   }
   return {{"outputs", outs},
+          {"pset", q(tx.pset())},
           {"feePerByte", q(h.feePerByte())},
           {"txSize", q(h.txSize())},
           {"vsize", q(h.vsize())},

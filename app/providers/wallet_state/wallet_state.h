@@ -81,6 +81,8 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(QVariantMap currentTx READ currentTx NOTIFY changed)
   // The library's first synchronisation of the wallet has completed.
   Q_PROPERTY(bool syncComplete READ syncComplete NOTIFY changed)
+  // The library's words for an Electrum server it cannot reach; empty while it can.
+  Q_PROPERTY(QString electrumError READ electrumError NOTIFY changed)
   // The "Copied" notice after a copy, shown for 3 seconds; empty when none.
   Q_PROPERTY(QString copiedNotice READ copiedNotice NOTIFY changed)
   // A dialog's short message (a refused file, a payment that cannot be
@@ -291,6 +293,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString loadError() const { return QString::fromStdString(txs_.loadState->errorMsg); }
   QVariantMap currentTx() const;
   bool syncComplete() const;
+  QString electrumError() const;
   QString copiedNotice() const { return copied_notice_; }
   QString toast() const { return toast_; }
   const QTimer& toast_timer() const { return toast_timer_; }

@@ -1184,6 +1184,25 @@ TEST_F(MarketStateTest, TakenOrderPreviewsItsQuoteOrShowsItsFailure) {
   EXPECT_TRUE(routes().empty());
 }
 
+// Before the server has listed a market the chart view has nothing to draw:
+// it says it is connecting; with a market it draws, connected or not.
+TEST_F(MarketStateTest, TheChartSaysWhyItHasNoMarket) {
+  market_state.page_shown();
+  market_state.showChart();
+  EXPECT_TRUE(market_state.chartShown());
+  EXPECT_EQ(market_state.chartNotice(), "Connecting ...");
+  pb::From up;
+  up.mutable_server_connected();
+  reply(up);
+  EXPECT_EQ(market_state.chartNotice(), "");
+  pb::From down;
+  down.mutable_server_disconnected();
+  reply(down);
+  EXPECT_EQ(market_state.chartNotice(), "Connecting ...");
+  open_page();
+  EXPECT_EQ(market_state.chartNotice(), "");
+}
+
 TEST_F(MarketStateTest, ChartsFollowTheFlagAndTheStream) {
   open_page();
   fake.reset();

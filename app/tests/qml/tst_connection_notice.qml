@@ -109,4 +109,48 @@ TestCase {
         tryCompare({ get text() { return data.said() } }, "text", "Connecting ...")
         verify(opacity() < 1)
     }
+
+    // An Electrum server the library cannot reach is named in the library's
+    // words in place of the sync spinner, whatever the trading server does;
+    // once it is reached the words go and the wait for the sync shows again.
+    function test_home_names_an_unreachable_electrum_server() {
+        if (!desktopFlavour) skip("desktop screens")
+        setConnected(true)
+        showPage("Wallet/DHomePage.qml")
+        const said = () => { const i = item("homeConnecting"); return i && i.visible ? i.text : "" }
+        const spinning = () => { const i = item("homeSyncSpinner"); return i !== null && i.visible }
+        tryVerify(() => said() === "" && spinning())
+        const words = "Not connected to the Electrum server electrum.example.org:50002: Connection refused"
+        verify(driver.post('electrum_status { error_msg: "' + words + '" }'))
+        tryCompare({ get text() { return said() } }, "text", words)
+        verify(!spinning(), "no spinner waits for a server that is not reached")
+        verify(item("homeContent").opacity < 1)
+        save("home-electrum-unreachable")
+        setConnected(false)
+        compare(said(), words)
+        setConnected(true)
+        verify(driver.post('electrum_status { }'))
+        tryVerify(() => said() === "" && spinning())
+        compare(item("homeContent").opacity, 1)
+    }
+
+    // Before the server has listed a market the Chart button still opens the
+    // chart view, which says why it has nothing to draw; back returns.
+    function test_markets_chart_says_why_it_is_empty() {
+        if (!desktopFlavour) skip("desktop screens")
+        setConnected(false)
+        verify(driver.post('market_list { }'))
+        // A markets page shown before lets its market go first.
+        showPage("Wallet/DHomePage.qml")
+        tryCompare(App.market, "chartNotice", "Connecting ...")
+        showPage("Markets/DMarketsPage.qml")
+        tryVerify(() => item("chartButton") !== null)
+        driver.clickItem(window, item("chartButton"))
+        tryVerify(() => item("chartNotice") !== null && item("chartNotice").visible)
+        compare(item("chartNotice").text, "Connecting ...")
+        save("markets-chart-not-connected")
+        driver.clickItem(window, item("chartBackButton"))
+        tryVerify(() => !App.market.chartShown)
+        verify(driver.post('market_list { markets { ' + pair + ' fee_asset: QUOTE type: STABLECOIN } }'))
+    }
 }

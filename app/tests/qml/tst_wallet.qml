@@ -352,20 +352,25 @@ TestCase {
         verify(request.indexOf('address: "lq1second"') > 0, request)
         // The library's answer echoes the request.
         const req = request.replace(/^create_tx \{/, "").replace(/\}$/, "")
-        verify(driver.post('create_tx_result { created_tx { id: "tx-1" req {' + req + '} input_count: 2 output_count: 4 size: 2600 vsize: 1300 discount_vsize: 420 network_fee: 42 fee_per_byte: 0.1 addressees { address: "lq1first" amount: 25000000 asset_id: "' + policy + '" } addressees { address: "lq1second" amount: 99999958 asset_id: "' + policy + '" } } }'))
+        const pset = "cHNldP8BAgQCAAAAAQQBAgEFAQQB+wQCAAAAAAEOIA" + "x".repeat(9000) + "AAAAA=="
+        verify(driver.post('create_tx_result { created_tx { id: "tx-1" req {' + req + '} input_count: 2 output_count: 4 size: 2600 vsize: 1300 discount_vsize: 420 network_fee: 42 fee_per_byte: 0.1 pset: "' + pset + '" addressees { address: "lq1first" amount: 25000000 asset_id: "' + policy + '" } addressees { address: "lq1second" amount: 99999958 asset_id: "' + policy + '" } } }'))
         tryVerify(() => item("sendReview") !== null)
         compare(item("reviewFee").text, "0.00000042 L-BTC")
         save("wallet-send-review")
-        // EXPORT TX shows the first recipient of the created transaction; BACK returns.
+        // EXPORT TX shows the created transaction itself, the library's PSET:
+        // its start and end in the box, the whole of it on the clipboard.
         click("exportTx")
-        tryVerify(() => item("viewTxRecipient") !== null)
-        compare(item("viewTxRecipient").text, "lq1first")
+        tryVerify(() => item("viewTxPset") !== null)
+        verify(item("viewTxPset").text.startsWith("cHNldP8BAgQCAAAAAQQBAgEFAQQB+wQCAAAAAAEOIA"), item("viewTxPset").text)
+        verify(item("viewTxPset").text.endsWith("\u2026" + "x".repeat(12) + "AAAAA=="), item("viewTxPset").text)
+        click("viewTxCopy")
+        compare(driver.clipboard(), pset)
         verify(findChild(item("dViewTxPopup"), "outputsSaveDialog") !== null)
         // A popup of its own over the send dialog, closed with the others.
         compare(App.dialogs.open.map(d => d.kind + " " + d.route), ["DSendPopup /desktopPopup", "DViewTxPopup /desktopPopup"])
         save("wallet-view-tx")
         click("viewTxBack")
-        tryVerify(() => item("viewTxRecipient") === null)
+        tryVerify(() => item("viewTxPset") === null)
         compare(App.dialogs.open.length, 1)
         click("broadcastButton")
         tryVerify(() => driver.requestsOf("send_tx").length === 1)

@@ -93,6 +93,12 @@ TEST(PegRealLibrary, PegInPegOutAndFeeBumpAgainstTheTradingPeer) {
   EXPECT_GT(send_amount, 490'000);
   const auto deposit = elements::Transaction::parse(electrum.broadcasts()[0]);
   ASSERT_TRUE(deposit);
+  // The order names what the deposit pays: the entered amount less the
+  // network fee the deposit itself carries.
+  std::int64_t deposit_fee = 0;
+  for (const auto& out : deposit->outputs)
+    if (out.is_fee()) deposit_fee += static_cast<std::int64_t>(out.value.amount().value_or(0));
+  EXPECT_EQ(send_amount, 500'000 - deposit_fee);
   const std::string deposit_txid = elements::hex_encode_reversed(deposit->txid());
 
   // The server reports the deposit: the peg's fee can be bumped from its details.

@@ -39,6 +39,18 @@ ColumnLayout {
         legend.visible: false
         margins.top: 0
         margins.bottom: 0
+        // Without a market there is nothing to draw: the view says why.
+        Label {
+            objectName: "chartNotice"
+            anchors.centerIn: parent
+            z: 2
+            visible: text !== ""
+            textFormat: Text.PlainText
+            text: view.market.chartNotice
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text16
+        }
         DateTimeAxis {
             id: timeAxis
             format: "MM-dd HH:mm"

@@ -20,6 +20,9 @@ FocusScope {
     // Without a server the balances are the last ones known, not live ones:
     // the content is dimmed and the page says it is connecting.
     readonly property bool live: App.wallet.serverConnection.text === "true"
+    // The library's words for an Electrum server it cannot reach: said in
+    // place of a spinner that would wait for it.
+    readonly property string serverError: page.ws.electrumError
     // The height under the toolbar and its gap, and the lower panel's bound in it.
     readonly property real restHeight: height - Theme.gapM - toolbar.height - Theme.gapM
     readonly property real lowerPanelBound: Math.max(restHeight - Theme.gapM - Theme.homeAssetsReserve,
@@ -29,7 +32,7 @@ FocusScope {
     ColumnLayout {
         objectName: "homeContent"
         anchors.fill: parent
-        opacity: page.live ? 1 : 0.4
+        opacity: page.live && page.serverError === "" ? 1 : 0.4
         anchors.leftMargin: Theme.gapM
         anchors.rightMargin: Theme.gapM
         anchors.topMargin: Theme.gapM
@@ -225,7 +228,7 @@ FocusScope {
         anchors.centerIn: parent
         width: sizes.spinnerSize
         height: sizes.spinnerSize
-        running: !page.ws.syncComplete
+        running: !page.ws.syncComplete && page.serverError === ""
         visible: running
         palette.dark: Theme.white
     }
@@ -235,8 +238,11 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.verticalCenter
         anchors.topMargin: sizes.spinnerSize
-        visible: !page.live
-        text: qsTr("Connecting ...")
+        width: Math.min(implicitWidth, parent.width - 2 * Theme.gapXL)
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        visible: !page.live || page.serverError !== ""
+        text: page.serverError !== "" ? page.serverError : qsTr("Connecting ...")
         color: Theme.textPrimary
         font.family: Theme.fontFamily
         font.pixelSize: Theme.text16

@@ -6,7 +6,7 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 
-// The unsigned transaction of the send review: its first recipient with a
+// The unsigned transaction of the send review: the library's PSET with a
 // copy button, and its outputs saved as a file. It answers "accepted" once
 // the file was written, "cancelled" on BACK or its close button.
 WalletDialogFrame {
@@ -16,9 +16,10 @@ WalletDialogFrame {
     property string buttonText
     signal done(var result)
     readonly property var ws: App.walletState
-    // The first recipient of the created transaction, empty without one.
-    readonly property string firstRecipient: ws.createState === "created" && ws.review.outputs.length > 0
-                                             ? ws.review.outputs[0].address : ""
+    // The created transaction as Base64 PSET, empty without one.
+    readonly property string pset: ws.createState === "created" && ws.review.pset !== undefined ? ws.review.pset : ""
+    // Some ten kilobytes: the box shows its start and end, the copy takes it all.
+    readonly property string psetShown: pset.length > 120 ? pset.slice(0, 100) + "\u2026" + pset.slice(-19) : pset
     title: "Unsigned transaction (PSET)"
     toasts: true
     onCloseRequested: done("cancelled")
@@ -26,10 +27,10 @@ WalletDialogFrame {
 
     content: [
         DTextIconContainer {
-            objectName: "viewTxRecipient"
+            objectName: "viewTxPset"
             Layout.fillWidth: true
             Layout.preferredHeight: sizes.viewTxBoxHeight
-            text: dialog.firstRecipient
+            text: dialog.psetShown
             iconButton: Component {
                 DIconButton {
                     objectName: "viewTxCopy"
@@ -38,7 +39,7 @@ WalletDialogFrame {
                     icon.height: Theme.text18
                     icon.color: Theme.accent
                     Accessible.name: qsTr("Copy")
-                    onClicked: dialog.ws.copyText(dialog.firstRecipient)
+                    onClicked: dialog.ws.copyText(dialog.pset)
                 }
             }
         },

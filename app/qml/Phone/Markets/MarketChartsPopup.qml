@@ -25,6 +25,17 @@ BreVistoScaffold {
         }
     }
 
+    // Without a market there is nothing to draw: the page says why.
+    Label {
+        objectName: "chartNotice"
+        anchors.centerIn: parent
+        visible: text !== ""
+        textFormat: Text.PlainText
+        text: page.market.chartNotice
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text16
+    }
     ColumnLayout {
         anchors.fill: parent
         anchors.leftMargin: Theme.gapM

@@ -173,14 +173,19 @@ TestCase {
         click("reviewButton")
         item("sendReview", 60000)
         save("wallet-send-review")
-        // EXPORT TX shows the unsigned transaction's first recipient; BACK returns to the review.
+        // EXPORT TX shows the unsigned transaction itself, the library's PSET
+        // ("pset" and its separator in Base64), and copies all of it; BACK
+        // returns to the review.
         click("exportTx")
-        const recipient = item("viewTxRecipient")
-        tryVerify(() => recipient.visible)
-        compare(recipient.text, destination)
+        const shown = item("viewTxPset")
+        tryVerify(() => shown.visible)
+        verify(shown.text.startsWith("cHNldP8"), shown.text)
         save("wallet-view-tx")
+        click("viewTxCopy")
+        tryVerify(() => driver.clipboard().startsWith("cHNldP8") && driver.clipboard().length > 1000)
+        compare(driver.clipboard(), App.walletState.review.pset)
         click("viewTxBack")
-        tryVerify(() => driver.findItem(window, "viewTxRecipient") === null)
+        tryVerify(() => driver.findItem(window, "viewTxPset") === null)
         const before = driver.broadcastCount()
         // The node refuses the fee: the library's text over the review, which stays for another try.
         driver.setMinRelayFeeRate(1000)
