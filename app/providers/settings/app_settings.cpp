@@ -901,8 +901,12 @@ QVariantList AppSettings::terms_entries() const {
       base::log::error(kTarget, "the terms of use are missing from the resources");
       return out;
     }
-    for (const auto& e : settings::terms_entries(f.readAll().toStdString())) {
-      out.push_back(QVariantMap{{"title", QString::fromStdString(e.title)}, {"text", QString::fromStdString(e.text)}});
+    const auto entries = settings::terms_entries(f.readAll().toStdString());
+    const auto markup = settings::terms_markup(entries);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      out.push_back(QVariantMap{{"title", QString::fromStdString(entries[i].title)},
+                                {"text", QString::fromStdString(entries[i].text)},
+                                {"markup", QString::fromStdString(markup[i])}});
     }
     return out;
   }();

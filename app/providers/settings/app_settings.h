@@ -94,7 +94,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_PROPERTY(bool chinaServerPending READ china_server_pending NOTIFY changed)
   Q_PROPERTY(bool biometricBusy READ biometric_busy NOTIFY biometricBusyChanged)
   Q_PROPERTY(int wrongPinAttempts READ wrong_pin_attempts NOTIFY changed)
-  // The terms of use: [{title, text}], one heading or paragraph each.
+  // The terms of use: [{title, text, markup}], one heading or paragraph each;
+  // markup is the entry as escaped styled text with its bold and underlined spans.
   Q_PROPERTY(QVariantList termsEntries READ terms_entries CONSTANT)
   // The interface languages [{code, name}], each name in its own language.
   Q_PROPERTY(QVariantList languages READ languages CONSTANT)

@@ -13,6 +13,9 @@ BreVistoScaffoldPage {
     property Component background: null
     property Component overlay: null
     property bool hideCloseButton: false
+    // A title row of the page's own in place of the standard one; it calls
+    // `close()` itself.
+    property Component titleRow: null
     property string scrollOwner: "wrapper"
     property real maxWidth: 628
     property real maxHeight: 484
@@ -43,19 +46,21 @@ BreVistoScaffoldPage {
             scrollOwner: page.scrollOwner
             // The pages' single button sits under the centred body.
             loneActionAlignment: Qt.AlignHCenter
-            title: Component {
-                DContentDialogTitle {
-                    text: page.title
-                    hideCloseButton: page.hideCloseButton
-                    onClose: page.close()
-                }
-            }
+            title: page.titleRow !== null ? page.titleRow : standardTitle
             content: page.dialogContent
         }
         Loader {
             anchors.fill: parent
             active: page.overlay !== null
             sourceComponent: page.overlay
+        }
+    }
+    Component {
+        id: standardTitle
+        DContentDialogTitle {
+            text: page.title
+            hideCloseButton: page.hideCloseButton
+            onClose: page.close()
         }
     }
     Component {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import "../Theme"
 
 // The desktop button: outlined ("default"), "filled", "icon", "plain" (the
@@ -18,6 +19,14 @@ AbstractButton {
     readonly property bool pressing: down || pressFeedback.running
     readonly property var buttonStates: Theme.buttonStates(!enabled, pressing, hovered, visualFocus)
     readonly property real elevation: look("elevation", 0)
+    // The shadow under a raised button: opaque black unless a layer names
+    // a colour (the default style's is transparent).
+    readonly property color shadowColor: look("shadowColor", Theme.black)
+    // The focus ring's glow, on screens wide enough for it, in the theme's
+    // glow colour.
+    readonly property real glowFactor: Theme.focusGlowFactor(Screen.width * Screen.devicePixelRatio)
+    // The state set's text form, for logs and tests.
+    readonly property var stateNames: Theme.buttonStatesNames(buttonStates)
     function look(property, fallback) {
         const v = Theme.resolveButton(property, control.style, control.kind, control.buttonStates)
         return v === undefined ? fallback : v
@@ -69,5 +78,28 @@ AbstractButton {
         border.width: control.visualFocus ? Theme.focusWidth : control.look("borderWidth", 0)
         border.color: control.visualFocus ? Theme.focusRing : control.look("borderColor", Theme.transparent)
         Behavior on color { ColorAnimation { duration: Theme.fastAnimation } }
+        // The raise: the shadow below the button by its elevation.
+        Rectangle {
+            objectName: "buttonShadow"
+            z: -1
+            visible: control.elevation > 0 && control.shadowColor.a > 0
+            width: parent.width
+            height: parent.height
+            y: control.elevation
+            radius: parent.radius
+            color: control.shadowColor
+        }
+        // The glow around the focus ring.
+        Rectangle {
+            objectName: "focusGlow"
+            z: -1
+            visible: control.visualFocus && control.glowFactor !== 0
+            anchors.fill: parent
+            anchors.margins: -control.glowFactor
+            radius: parent.radius + control.glowFactor
+            color: Theme.transparent
+            border.width: control.glowFactor
+            border.color: Theme.focusGlowColor
+        }
     }
 }

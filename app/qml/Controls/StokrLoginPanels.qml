@@ -108,7 +108,7 @@ ColumnLayout {
                 font.pixelSize: Theme.text14
             }
             IconImage {
-                source: "qrc:/assets/copy.svg"
+                source: "qrc:/assets/copy2.svg"
                 sourceSize.width: panels.copyIconSize
                 sourceSize.height: panels.copyIconSize
                 color: Theme.white

@@ -2,10 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import "../Theme"
+import "../Controls"
 
 // A bottom-bar button: its icon over its label, in the accent colour while
 // its tab is the current one. `index` is the desktop tab number it opens.
-AbstractButton {
+// A desktop button in the bottom bar's style (transparent, darkened under
+// the pointer and while pressed, no border).
+DButton {
     id: control
     property int index
     property int currentIndex
@@ -14,16 +17,13 @@ AbstractButton {
     signal tapped(int index)
 
     objectName: "tabButton" + index
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    kind: "bottomBar"
     implicitWidth: Math.max(72, label.implicitWidth + 16)
     implicitHeight: 48
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.checked: active
     onClicked: tapped(index)
-    Keys.onReturnPressed: e => { control.clicked(); e.accepted = true }
-    Keys.onEnterPressed: e => { control.clicked(); e.accepted = true }
 
     contentItem: Column {
         spacing: 2
@@ -48,11 +48,5 @@ AbstractButton {
             font.pixelSize: Theme.text10
             font.weight: control.active ? Theme.weightMedium : Theme.weightRegular
         }
-    }
-    background: Rectangle {
-        radius: Theme.radius
-        color: control.down ? Qt.rgba(0, 0, 0, 0.2) : control.hovered ? Qt.rgba(0, 0, 0, 0.1) : Theme.transparent
-        border.width: control.visualFocus ? Theme.focusWidth : 0
-        border.color: Theme.focusRing
     }
 }

@@ -382,6 +382,8 @@ QtObject {
     readonly property int dotSize: 10
     readonly property int dotsRowWidth: 66
     readonly property int popupWidth: 580
+    // The transaction and peg details popups.
+    readonly property int detailsPopupWidth: 634
     readonly property int popupHeight: 605
 
     // --- motion ---
@@ -630,6 +632,13 @@ QtObject {
         return disabled ? { disabled: true, pressing: false, hovering: false, focused: false }
                         : { disabled: false, pressing: pressing, hovering: hovering, focused: focused }
     }
+    // A state's text form ("ButtonStates.pressing"), and a set's, in the
+    // order the set is made: disabled alone, else pressing, hovering, focused.
+    function buttonStateName(value) { return "ButtonStates." + value }
+    function buttonStatesNames(states) {
+        if (states.disabled) return [buttonStateName("disabled")]
+        return ["pressing", "hovering", "focused"].filter(v => states[v]).map(buttonStateName)
+    }
     function resolveButton(property, own, kind, states) {
         const layers = [own, buttonKindStyles[kind], dButtonDefaultStyle]
         for (let i = 0; i < layers.length; ++i) {
@@ -653,6 +662,7 @@ QtObject {
         radius: st => 4,
         leftPadding: st => 11, topPadding: st => 5, rightPadding: st => 11, bottomPadding: st => 6,
         elevation: st => st.pressing ? 0 : 0.3,
+        shadowColor: st => transparent,
         iconSize: st => 14
     })
     // The transparent background of the named styles: pressed black at 15 %,
@@ -699,7 +709,9 @@ QtObject {
             borderColor: st => transparent,
             radius: st => theme.radius,
             leftPadding: st => 0, topPadding: st => 0, rightPadding: st => 0, bottomPadding: st => 0,
-            elevation: st => 0
+            elevation: st => 0,
+            // The text of what it holds, as it would be outside a button.
+            fontSize: st => text14, fontWeight: st => weightRegular, letterSpacing: st => 0
         },
         // Toolbar buttons, the CSV export, the AMP ID panel, check boxes.
         "bottomBar": {

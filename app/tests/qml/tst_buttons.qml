@@ -148,6 +148,33 @@ TestCase {
         // A disabled state set holds nothing else.
         const off = Theme.buttonStates(true, true, true, true)
         verify(off.disabled && !off.pressing && !off.hovering && !off.focused)
+        compare(Theme.buttonStatesNames(off), ["ButtonStates.disabled"])
+        compare(Theme.buttonStatesNames(Theme.buttonStates(false, true, true, true)),
+                ["ButtonStates.pressing", "ButtonStates.hovering", "ButtonStates.focused"])
+        // The raise at rest casts no visible shadow (the default shadow is
+        // transparent); a layer's shadow colour shows under it, and a press
+        // lowers the button.
+        const shadow = findChild(b, "buttonShadow")
+        verify(!shadow.visible)
+        b.style = { shadowColor: s => "#80000000" }
+        verify(shadow.visible)
+        compare(shadow.y, 0.3)
+        b.style = { shadowColor: s => "#80000000", elevation: s => s.pressing ? 0 : undefined }
+        mousePress(b, b.width / 2, b.height / 2)
+        tryCompare(b, "elevation", 0)
+        verify(!shadow.visible)
+        mouseRelease(b, b.width / 2, b.height / 2)
+        tryVerify(() => shadow.visible, 1000)
+        // Keyboard focus draws the ring; the glow appears only with a glow factor.
+        b.style = null
+        // The press gave it focus by mouse, which draws no ring.
+        b.focus = false
+        b.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => b.visualFocus)
+        compare(bg.border.color.toString(), Theme.focusRing.toString())
+        compare(findChild(b, "focusGlow").visible, b.glowFactor !== 0)
+        compare(Theme.focusGlowFactor(Theme.tenFootWidth), 2.0)
+        compare(Theme.focusGlowFactor(1920), 0)
     }
 
     function test_named_styles_data() {

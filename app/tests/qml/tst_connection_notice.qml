@@ -81,7 +81,8 @@ TestCase {
     function test_pages_say_when_the_server_is_not_connected_data() {
         const notice = name => () => { const i = item(name); return i && i.visible ? i.text : "" }
         return [
-            { tag: "home", show: () => showPage("Wallet/DHomePage.qml"), said: notice("homeConnecting"), dimmed: "homeContent" },
+            { tag: "home", show: () => showPage("Wallet/DHomePage.qml"), said: notice("homeConnecting"), dimmed: "assetsPanel",
+              clearOf: { notice: "homeConnecting", panels: ["assetsPanel", "dTxAndOrdersPanel"] } },
             { tag: "transactions", show: () => showPage("Wallet/DTxHistoryPage.qml"), said: notice("txHistoryConnecting"), dimmed: "txHistory" },
             { tag: "asset details", show: openAssetInfo, said: notice("assetInfoConnecting"), dimmed: "assetInfoBalance" },
             { tag: "markets", show: openMarkets, said: () => item("bid0").emptyText, dimmed: "orderBook",
@@ -99,6 +100,15 @@ TestCase {
         }
         tryCompare({ get text() { return data.said() } }, "text", "Connecting ...")
         verify(opacity() < 1, "the last figures known are not shown as live")
+        // The notice covers none of the panels beside it (the window has
+        // the minimum size).
+        for (const name of data.clearOf ? data.clearOf.panels : []) {
+            const said = item(data.clearOf.notice), other = item(name)
+            const a = said.mapToItem(window.contentItem, 0, 0, said.width, said.height)
+            const b = other.mapToItem(window.contentItem, 0, 0, other.width, other.height)
+            verify(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y,
+                   "the notice over " + name)
+        }
         save("connecting-" + data.tag.replace(" ", "-"))
 
         setConnected(true)

@@ -60,6 +60,16 @@ TestCase {
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/desktop_amp_" + name + "-" + flavour + ".png"), name)
     }
+    // The screen at the default window and at the smallest one the desktop allows.
+    function saveBoth(name) {
+        save(name)
+        const w = window.width, h = window.height
+        window.width = 1072; window.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        save(name + "-min")
+        window.width = w; window.height = h
+        tryVerify(() => window.contentItem.height === h)
+    }
     function status(s) { tryCompare(App.pageStatus, "status", s) }
     function checks() { return driver.requestsOf("gaid_status") }
 
@@ -99,6 +109,13 @@ TestCase {
         driver.setClipboard("")
         click("stokrCopyRow")
         tryVerify(() => driver.clipboard() === ampId)
+        // The copy is said with the AMP ID, clear of the dialog's button.
+        tryCompare(item("copiedNoticeText"), "text", "Copied: " + ampId)
+        const notice = item("copiedNotice"), open = item("stokrOpenButton")
+        const n = notice.mapToItem(null, 0, 0), o = open.mapToItem(null, 0, 0)
+        verify(n.y + notice.height <= o.y || o.y + open.height <= n.y, "the notice over OPEN IN BROWSER")
+        saveBoth("stokr_login_copied")
+        App.walletState.dismissCopied()
         click("stokrOpenButton")
         tryVerify(() => driver.openedLinks.length > 0 && driver.openedLinks[driver.openedLinks.length - 1].endsWith("/signup"))
         click("dialogClose")

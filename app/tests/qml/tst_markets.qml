@@ -523,6 +523,12 @@ TestCase {
         verify(empty !== null && empty.visible)
         const top = empty.mapToItem(panel, 0, 0).y
         verify(top >= 0 && top + empty.height <= panel.height, "the empty text lies inside the panel: " + top)
+        // The limit form's MAX ends clear of the fields' scroll bar.
+        const max = findChild(page, "limitAmountFieldMax"), scroll = findChild(page, "orderFieldsScroll")
+        verify(max !== null && max.visible && scroll !== null, "the limit form with MAX")
+        tryVerify(() => scroll.interactive, 2000, "the fields scroll in the short tab")
+        const right = max.mapToItem(scroll, max.width, 0).x
+        verify(right <= scroll.width - Theme.scrollbarThickness, "MAX ends at " + right + " of " + scroll.width)
         save("markets-tab-min")
         page.width = window.width
         page.height = window.height

@@ -247,6 +247,22 @@ TestCase {
             verify(driver.findItem(window, "tabButton" + index).active)
             if (index === 3) save("main-transactions")
         }
+        // The bottom bar in the bottom bar's button style: a tab under the
+        // pointer darkens, with no outline.
+        const tab = driver.findItem(window, "tabButton2")
+        compare(tab.kind, "bottomBar")
+        mouseMove(tab, tab.width / 2, tab.height / 2)
+        tryVerify(() => tab.hovered)
+        tryVerify(() => tab.background.color.toString() === Qt.rgba(0, 0, 0, 0.10).toString(), 1000, String(tab.background.color))
+        compare(tab.background.border.width, 1)
+        compare(tab.background.border.color.a, 0)
+        // The main page at the smallest window.
+        window.width = 1072; window.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        waitForRendering(window.contentItem)
+        save("main-home-min")
+        window.width = 1280; window.height = 720
+        tryVerify(() => window.contentItem.height === 720)
         driver.clickItem(window, driver.findItem(window, "toolbarSend"))
         tryCompare(App.dialogs.open, "length", 1)
         compare(App.dialogs.open[0].kind, "DSendPopup")

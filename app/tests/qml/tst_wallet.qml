@@ -161,6 +161,10 @@ TestCase {
         click("ampIdCopy")
         compare(driver.clipboard(), "GA3fixtureAmpId")
         tryVerify(() => item("copiedNotice") !== null)
+        // The notice sits in the toolbar, over none of the panels below it.
+        const notice = item("copiedNotice")
+        const noticeBottom = notice.mapToItem(page, 0, notice.height).y
+        verify(noticeBottom <= item("assetsPanel").mapToItem(page, 0, 0).y, "the notice ends at " + noticeBottom)
         save("wallet-home-amp-id")
         App.walletState.dismissCopied()
     }
@@ -190,6 +194,7 @@ TestCase {
         verify(!findChild(first, "cellAsset2").visible)
         click("txHistoryRow0")
         tryVerify(() => item("dTxDialog") !== null)
+        compare(item("dTxDialog").width, 634)
         // The newest row: a receipt still unconfirmed, its balance in green.
         compare(item("txTypeName").text, "Received")
         tryCompare(item("txTypeIcon"), "status", Image.Ready)
@@ -910,6 +915,7 @@ TestCase {
         tryVerify(() => item("unconfirmedListRow0") !== null)
         click("unconfirmedListRow0")
         tryVerify(() => item("dPegDialog") !== null)
+        compare(item("dPegDialog").width, 634)
         tryCompare(item("pegFeeRate"), "text", "6 sat/vbyte")
         compare(item("pegTypeName").text, "Peg-Out")
         tryCompare(item("pegTypeIcon"), "status", Image.Ready)
@@ -926,8 +932,22 @@ TestCase {
         click("pegCopyId")
         compare(driver.clipboard(), "ts9")
         tryCompare(App.walletState, "copiedNotice", "Copied")
-        save("wallet-peg-popup")
+        saveBoth("wallet-peg-popup")
         App.walletState.dismissCopied()
+        // In the smallest window the popup stays inside it and its body
+        // scrolls to the explorer buttons.
+        window.width = 1072; window.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        const popup = item("dPegDialog")
+        tryVerify(() => popup.height <= 620 - 2 * Theme.gapM, 2000, "the popup is " + popup.height + " high")
+        const scroll = findChild(popup, "dialogBodyScroll")
+        verify(scroll.interactive)
+        scroll.contentY = scroll.contentHeight - scroll.height
+        const link = item("pegPayOutLink"), bottom = link.mapToItem(window.contentItem, 0, link.height).y
+        verify(bottom <= 620, "the explorer button ends at " + bottom)
+        save("wallet-peg-popup-min-end")
+        window.width = 1280; window.height = 720
+        tryVerify(() => window.contentItem.height === 720)
         driver.keyClick(window, Qt.Key_Escape)
         tryVerify(() => driver.findItem(window, "dPegDialog") === null)
 

@@ -50,6 +50,17 @@ TestCase {
         wait(0)
         verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
     }
+    // The screen at the default window and at the smallest one the desktop allows.
+    function saveBoth(name) {
+        save(name)
+        const w = window.width, h = window.height
+        window.width = 1072; window.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        waitForRendering(window.contentItem)
+        save(name + "-min")
+        window.width = w; window.height = h
+        tryVerify(() => window.contentItem.height === h)
+    }
     function sent(kind) {
         return driver.requests().filter(r => r === kind).length
     }
@@ -60,20 +71,27 @@ TestCase {
         item("screen:DFirstLaunch")
         compare(item("languageSelector").currentText, "English")
         compare(item("langSelectorFlag").source, "qrc:/assets/translations/icons/en.svg")
-        save("first-launch")
+        saveBoth("first-launch")
         click("createWalletButton")
         item("screen:DLicense")
         // The whole licence, as titles and paragraphs in their two sizes.
         const terms = item("termsView")
         const entries = terms.model
         compare(entries[0].title, "GNU GENERAL PUBLIC LICENSE\nVersion 3, 29 June 2007")
-        verify(entries.some(e => e.title === "How to Apply These Terms to Your New Programs"), "the licence's last section")
-        verify(entries[entries.length - 1].text.endsWith("why-not-lgpl.html>."), "its last paragraph")
+        compare(entries[entries.length - 1].title, "END OF TERMS AND CONDITIONS")
         compare(item("termsEntry0").font.pixelSize, 16)
         compare(item("termsEntry1").font.pixelSize, 14)
+        // The paragraphs keep their marked spans: the address underlined, as styled text.
+        compare(item("termsEntry1").textFormat, Text.StyledText)
+        verify(entries[1].markup.indexOf("&lt;<u>https://fsf.org/</u>&gt;") > 0, entries[1].markup)
+        verify(entries.some(e => e.markup.startsWith('"<b>This License</b>"')), "a defined term in bold")
         compare(item("termsTitle").text, "Terms and conditions")
-        verify(item("closeButton").visible, "the close icon")
-        save("terms")
+        // The close icon on the title's line.
+        const close = item("closeButton"), heading = item("termsTitle")
+        verify(close.visible, "the close icon")
+        const c = close.mapToItem(null, 0, close.height / 2), t = heading.mapToItem(null, 0, 0)
+        verify(c.y > t.y && c.y < t.y + heading.height, "the close icon beside the title")
+        saveBoth("terms")
         terms.positionViewAtEnd()
         save("terms-end")
         terms.positionViewAtBeginning()
@@ -527,6 +545,14 @@ TestCase {
         const del = item("settingsDelete")
         tryVerify(() => window.contentItem.height === 620 && del.mapToItem(null, 0, del.height).y <= 620, 5000,
                   "the delete row stays inside the smallest window")
+        // The rows scroll under a bar at the list's right edge, as tall as
+        // the list, and clear of the rows.
+        const list = item("settingsScroll"), bar = item("settingsScrollBar")
+        verify(bar.visible)
+        compare(bar.x, list.width - bar.width)
+        compare(bar.height, list.availableHeight)
+        const row = item("settingsAbout")
+        verify(row.mapToItem(list, row.width, 0).x <= bar.x, "the rows end before the bar")
         save("settings-rows-min")
         click("settingsDelete")
         item("deleteWalletDialog")
@@ -536,5 +562,28 @@ TestCase {
         window.width = w; window.height = h
         tryVerify(() => window.contentItem.height === h)
         App.settings.goBack()
+    }
+
+    // In Chinese the first-launch page makes the China server the choice for
+    // the next start, on a language change and on a new appearance alike;
+    // a server the user chose in between stays.
+    function test_7_chinese_first_launch_chooses_the_china_server_once() {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("noWallet")
+        item("screen:DFirstLaunch")
+        verify(!App.settings.chinaServerPending)
+        App.setLanguage("zh")
+        tryVerify(() => App.settings.chinaServerPending)
+        App.setLanguage("en")
+        verify(App.settings.chinaServerPending, "another language does not undo it")
+        App.settings.selectServer("blockstream", App.settings.env)
+        verify(!App.settings.chinaServerPending)
+        App.setLanguage("zh")
+        App.pageStatus.setStatus("importWallet")
+        App.pageStatus.setStatus("noWallet")
+        item("screen:DFirstLaunch")
+        compare(App.settings.editedNetworkType, "blockstream")
+        verify(!App.settings.chinaServerPending, "the user's own choice stays")
+        App.setLanguage("en")
     }
 }

@@ -346,11 +346,41 @@ TEST(Terms, TheShippedLicenceIsWholeFromTitleToItsLastSection) {
   for (const auto& e : entries) {
     if (!e.title.empty()) titles.push_back(e.title);
   }
-  for (const char* want : {"Preamble", "TERMS AND CONDITIONS", "0. Definitions.", "17. Interpretation of Sections 15 and 16.",
-                           "END OF TERMS AND CONDITIONS", "How to Apply These Terms to Your New Programs"}) {
+  for (const char* want : {"Preamble", "TERMS AND CONDITIONS", "0. Definitions.", "15. Disclaimer of Warranty.",
+                           "17. Interpretation of Sections 15 and 16."}) {
     EXPECT_NE(std::find(titles.begin(), titles.end(), want), titles.end()) << want;
   }
-  EXPECT_TRUE(entries.back().text.ends_with("<https://www.gnu.org/licenses/why-not-lgpl.html>.")) << entries.back().text;
+  // The terms end with their last section; the advice on applying them is not part of them.
+  EXPECT_EQ(entries.back().title, "END OF TERMS AND CONDITIONS");
+  EXPECT_EQ(std::find(titles.begin(), titles.end(), "How to Apply These Terms to Your New Programs"), titles.end());
+  // The disclaimers are paragraphs, not titles.
+  const auto disclaimer = std::find_if(entries.begin(), entries.end(), [](const TermsEntry& e) {
+    return e.text.starts_with("THERE IS NO WARRANTY FOR THE PROGRAM");
+  });
+  ASSERT_NE(disclaimer, entries.end());
+  EXPECT_TRUE(disclaimer->text.ends_with("ALL NECESSARY SERVICING, REPAIR OR CORRECTION.")) << disclaimer->text;
+}
+
+TEST(Terms, MarkupBoldsDefinedTermsAndDisclaimersAndUnderlinesAddresses) {
+  const std::vector<TermsEntry> entries = {
+      {"GNU GENERAL PUBLIC LICENSE\nVersion 3, 29 June 2007", {}},
+      {{}, "Copyright (C) 2007 Free Software Foundation, Inc. <https://fsf.org/> & others"},
+      {"0. Definitions.", {}},
+      {{}, "\"This License\" refers to version 3; a <placeholder> stays text."},
+      {"2. Basic Permissions.", {}},
+      {{}, "You may \"keep intact all notices\"."},
+      {{}, "THERE IS NO WARRANTY, \"AS IS\"."},
+  };
+  const std::vector<std::string> want = {
+      "GNU GENERAL PUBLIC LICENSE<br>Version 3, 29 June 2007",
+      "Copyright (C) 2007 Free Software Foundation, Inc. &lt;<u>https://fsf.org/</u>&gt; &amp; others",
+      "0. Definitions.",
+      "\"<b>This License</b>\" refers to version 3; a &lt;placeholder&gt; stays text.",
+      "2. Basic Permissions.",
+      "You may \"keep intact all notices\".",
+      "<b>THERE IS NO WARRANTY, \"AS IS\".</b>",
+  };
+  EXPECT_EQ(terms_markup(entries), want);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../Wallet"
 
 // The frame of the AMP-ID service dialogs: the page background dimmed, and
 // a box with the service's logo, the close button, the body and the bottom
@@ -14,6 +15,10 @@ FocusScope {
     property url logo
     property string siteHost
     property string stripText: ""
+    // After a copy in the body: the "Copied" notice in the title band, naming
+    // `copiedDetail`.
+    property bool showsCopied: false
+    property string copiedDetail: ""
     default property alias body: bodyColumn.data
     signal close()
     signal openSite()
@@ -49,6 +54,17 @@ FocusScope {
             }
             Item { Layout.fillWidth: true }
             DCloseButton { objectName: "dialogClose"; onClicked: frame.close() }
+        }
+        // Between the logo and the close button, where it covers no button.
+        CopiedNotice {
+            visible: frame.showsCopied && message !== ""
+            detail: frame.copiedDetail
+            anchors.horizontalCenter: undefined
+            anchors.bottom: undefined
+            anchors.bottomMargin: 0
+            anchors.verticalCenter: title.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.gapL - Theme.gapXS + Theme.closeButtonSize + Theme.gapS
         }
         ColumnLayout {
             id: bodyColumn

@@ -18,6 +18,8 @@ DAmpDialogFrame {
     onClose: amp.closeRegistration()
     onOpenSite: viza ? amp.openVizaSite() : amp.openStokrSite()
     onStripLink: amp.openAutheidSite()
+    showsCopied: !viza
+    copiedDetail: amp.ampId
     Component.onCompleted: if (viza) amp.login()
 
     AmpRegisterScreen { id: amp; role: dialog.viza ? "vizaRegister" : "stokr"; desktop: true }
@@ -34,7 +36,7 @@ DAmpDialogFrame {
         StokrLoginPanels {
             Layout.fillWidth: true
             ampId: amp.ampId
-            onCopy: amp.copyAmpId()
+            onCopy: App.walletState.copyText(amp.ampId)
         }
         Item { Layout.fillHeight: true }
         DButton {

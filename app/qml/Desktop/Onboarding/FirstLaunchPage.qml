@@ -12,7 +12,17 @@ FocusScope {
     property string screen
     objectName: "screen:" + screen
     // The keys go to the new page even when the route it replaced held them.
-    Component.onCompleted: forceActiveFocus()
+    // In Chinese the China server becomes the choice for the next start, when
+    // the page shows and whenever the language turns to Chinese on it; a
+    // server the user chose stays (the settings keep that rule).
+    Component.onCompleted: {
+        forceActiveFocus()
+        App.settings.firstLaunchLanguageChosen(App.language)
+    }
+    Connections {
+        target: App
+        function onLanguageChanged() { App.settings.firstLaunchLanguageChosen(App.language) }
+    }
     readonly property bool loginError: App.wallet.serverLogin.variant === "error"
 
     ColumnLayout {
@@ -116,7 +126,6 @@ FocusScope {
         LangSelector {
             objectName: "languageSelector"
             languages: App.settings.languages
-            onActivated: i => App.settings.firstLaunchLanguageChosen(languages[i].code)
         }
         DButton {
             objectName: "networkButton"

@@ -20,16 +20,20 @@ BreVistoPopupPage {
     // The keys go to the new page even when the route it replaced held them.
     Component.onCompleted: forceActiveFocus()
 
-    dialogContent: Component {
-        ColumnLayout {
-            implicitWidth: Theme.termsButtonWidth + 2 * Theme.gapL
-            spacing: 0
+    // The title centred, the close button at the end of its line.
+    titleRow: Component {
+        Item {
+            implicitHeight: Math.max(titleText.implicitHeight, Theme.closeButtonSize)
+            implicitWidth: titleText.implicitWidth + 2 * Theme.closeButtonSize
             Label {
-                textFormat: Text.PlainText
+                id: titleText
                 objectName: "termsTitle"
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.gapXL
-                Layout.rightMargin: Theme.gapXL
+                textFormat: Text.PlainText
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: Theme.closeButtonSize
+                anchors.rightMargin: Theme.closeButtonSize
+                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Terms and conditions")
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -38,6 +42,17 @@ BreVistoPopupPage {
                 font.pixelSize: Theme.text22
                 font.weight: Theme.weightBold
             }
+            DCloseButton {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: page.close()
+            }
+        }
+    }
+    dialogContent: Component {
+        ColumnLayout {
+            implicitWidth: Theme.termsButtonWidth + 2 * Theme.gapL
+            spacing: 0
             Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -71,8 +86,10 @@ BreVistoPopupPage {
                         width: ListView.view.width - Theme.gapM
                         // A section title a little apart from the paragraph before it.
                         topPadding: heading && index > 0 ? Theme.gapS : 0
-                        textFormat: Text.PlainText
-                        text: heading ? modelData.title : modelData.text
+                        // The entry's own text, escaped, with its bold and
+                        // underlined spans.
+                        textFormat: Text.StyledText
+                        text: modelData.markup
                         color: Theme.white
                         wrapMode: Text.Wrap
                         horizontalAlignment: heading ? Text.AlignHCenter : Text.AlignLeft

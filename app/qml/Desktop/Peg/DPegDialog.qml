@@ -14,6 +14,7 @@ import "../Wallet"
 WalletDialogFrame {
     id: dialog
     objectName: "dPegDialog"
+    frameWidth: Theme.detailsPopupWidth
     property var args: ({})
     // Set by the dialog host for every kind; unused here.
     property string text

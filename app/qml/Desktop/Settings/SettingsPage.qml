@@ -35,7 +35,14 @@ FocusScope {
             id: scroll
             objectName: "settingsScroll"
             // Rows below the fold are announced by a bar that stays shown.
+            // A bar of one's own is placed by hand: at the right edge, as
+            // tall as the view.
             ScrollBar.vertical: BreVistoScrollBar {
+                objectName: "settingsScrollBar"
+                parent: scroll
+                x: scroll.width - width
+                y: scroll.topPadding
+                height: scroll.availableHeight
                 policy: rows.implicitHeight > scroll.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
             Layout.fillWidth: true
@@ -46,7 +53,8 @@ FocusScope {
             clip: true
             ColumnLayout {
                 id: rows
-                width: scroll.availableWidth
+                // Clear of the bar while the rows scroll.
+                width: scroll.availableWidth - (rows.implicitHeight > scroll.height ? Theme.scrollbarThickness + Theme.gapXS : 0)
                 spacing: 10
                 DSettingsButton {
                     objectName: "settingsBackup"

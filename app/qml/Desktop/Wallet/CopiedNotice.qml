@@ -5,11 +5,15 @@ import Brevisto 1.0
 import "../../Theme"
 
 // The "Copied" notice after a copy: a bar at the bottom of its parent for
-// as long as the wallet state shows it; a click closes it.
+// as long as the wallet state shows it; a click closes it. With a `detail`
+// it names what was copied ("Copied: GA3...").
 AbstractButton {
     id: notice
     objectName: "copiedNotice"
-    readonly property string message: App.walletState.copiedNotice
+    property string detail: ""
+    readonly property string message: App.walletState.copiedNotice === "" ? ""
+                                    : detail === "" ? App.walletState.copiedNotice
+                                    : App.walletState.copiedNotice + ": " + detail
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
     anchors.bottomMargin: Theme.gapM
@@ -28,6 +32,6 @@ AbstractButton {
             sourceSize.width: Theme.gapM
             sourceSize.height: Theme.gapM
         }
-        WalletLabel { text: notice.message; strong: true }
+        WalletLabel { objectName: "copiedNoticeText"; text: notice.message; strong: true }
     }
 }

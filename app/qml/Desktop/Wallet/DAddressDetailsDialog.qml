@@ -27,7 +27,10 @@ WalletDialogFrame {
     WalletSizes { id: sizes }
     UrlOpener { id: opener }
 
-    component SmallButton: DIconButton {
+    // The copy and explorer buttons, in the bottom bar's style.
+    component SmallButton: DButton {
+        kind: "bottomBar"
+        display: AbstractButton.IconOnly
         implicitWidth: Theme.detailsButtonSize
         implicitHeight: Theme.detailsButtonSize
         padding: (Theme.detailsButtonSize - Theme.detailsIconSize) / 2

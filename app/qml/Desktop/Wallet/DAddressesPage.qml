@@ -89,23 +89,22 @@ FocusScope {
                 clip: true
                 model: page.ws.filteredAddresses
                 ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
-                delegate: AbstractButton {
+                // The whole row one button in the address rows' style: no
+                // padding, darkened under the pointer and while pressed.
+                delegate: DButton {
                     id: addressRow
                     required property var modelData
                     required property int index
                     objectName: "addressRow" + index
+                    kind: "addressDetailsItem"
                     width: ListView.view.width
                     height: sizes.rowHeight
-                    hoverEnabled: true
                     Accessible.name: modelData.address
                     onClicked: {
                         page.ws.showAddress(modelData.address)
                         page.ws.openDialog("DAddressDetails")
                     }
-                    background: Rectangle {
-                        color: addressRow.hovered ? Theme.selectionBlue : Theme.transparent
-                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.separator }
-                    }
+                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.separator }
                     contentItem: Cells {
                         texts: [addressRow.modelData.account === 2 ? "AMP" : "Regular",
                                 addressRow.modelData.isInternal ? qsTr("Internal") : qsTr("External"),

@@ -18,7 +18,8 @@ FocusScope {
     property string screen
     readonly property var ws: App.walletState
     // Without a server the balances are the last ones known, not live ones:
-    // the content is dimmed and the page says it is connecting.
+    // the assets and the lower panel are dimmed and the toolbar says it is
+    // connecting.
     readonly property bool live: App.wallet.serverConnection.text === "true"
     // The library's words for an Electrum server it cannot reach: said in
     // place of a spinner that would wait for it.
@@ -32,7 +33,6 @@ FocusScope {
     ColumnLayout {
         objectName: "homeContent"
         anchors.fill: parent
-        opacity: page.live && page.serverError === "" ? 1 : 0.4
         anchors.leftMargin: Theme.gapM
         anchors.rightMargin: Theme.gapM
         anchors.topMargin: Theme.gapM
@@ -52,6 +52,20 @@ FocusScope {
             }
             WalletLabel { Layout.leftMargin: 4; text: "Liquid"; strong: true; font.pixelSize: Theme.text22 }
             Item { Layout.fillWidth: true }
+            // In the toolbar, where it covers no figure and no row at any
+            // window size; the toolbar itself is not dimmed.
+            Label {
+                textFormat: Text.PlainText
+                objectName: "homeConnecting"
+                visible: !page.live || page.serverError !== ""
+                Layout.rightMargin: Theme.gapM
+                Layout.maximumWidth: page.width / 2
+                elide: Text.ElideRight
+                text: page.serverError !== "" ? page.serverError : qsTr("Connecting ...")
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.text16
+            }
             // The wallet's AMP ID: a press leads to the registration page,
             // the copy button puts it on the clipboard.
             Rectangle {
@@ -82,8 +96,10 @@ FocusScope {
                         }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
-                    DIconButton {
+                    DButton {
                         objectName: "ampIdCopy"
+                        kind: "bottomBar"
+                        display: AbstractButton.IconOnly
                         implicitWidth: Theme.toolbarButtonSize
                         implicitHeight: Theme.toolbarButtonSize
                         icon.source: "qrc:/assets/copy2.svg"
@@ -94,8 +110,11 @@ FocusScope {
                     }
                 }
             }
-            DIconButton {
+            // In the bottom bar's style: transparent, darkened under the pointer.
+            DButton {
                 objectName: "exportButton"
+                kind: "bottomBar"
+                display: AbstractButton.IconOnly
                 Layout.leftMargin: Theme.gapM
                 implicitWidth: Theme.toolbarButtonSize
                 implicitHeight: Theme.toolbarButtonSize
@@ -118,6 +137,7 @@ FocusScope {
             objectName: "assetsPanel"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            opacity: page.live && page.serverError === "" ? 1 : 0.4
             color: Theme.panelBlue
             radius: Theme.radius
             ColumnLayout {
@@ -159,23 +179,19 @@ FocusScope {
                     clip: true
                     model: page.ws.homeAssets
                     ScrollBar.vertical: BreVistoScrollBar {}
-                    delegate: AbstractButton {
+                    // A tile in the borderless row style, square-cornered.
+                    delegate: DButton {
                         id: assetRow
                         required property var modelData
                         required property int index
                         objectName: "assetRow" + index
+                        kind: "withoutBorder"
+                        style: ({ radius: st => 0 })
                         width: ListView.view.width
                         height: sizes.rowHeight
-                        hoverEnabled: true
-                        focusPolicy: Qt.StrongFocus
                         Accessible.name: modelData.ticker
-                        Keys.onReturnPressed: e => { assetRow.clicked(); e.accepted = true }
-                        Keys.onEnterPressed: e => { assetRow.clicked(); e.accepted = true }
                         onClicked: page.ws.openAssetInfo(modelData.assetId)
-                        background: Rectangle {
-                            color: assetRow.hovered || assetRow.visualFocus ? Theme.selectionBlue : Theme.transparent
-                            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.separator }
-                        }
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.separator }
                         contentItem: RowLayout {
                             spacing: Theme.gapS
                             AssetIcon {
@@ -219,6 +235,7 @@ FocusScope {
         DTxAndOrdersPanel {
             id: lowerPanel
             Layout.fillWidth: true
+            opacity: page.live && page.serverError === "" ? 1 : 0.4
             Layout.preferredHeight: Math.min(implicitHeight, page.lowerPanelBound)
         }
     }
@@ -232,20 +249,10 @@ FocusScope {
         visible: running
         palette.dark: Theme.white
     }
-    Label {
-        textFormat: Text.PlainText
-        objectName: "homeConnecting"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.verticalCenter
-        anchors.topMargin: sizes.spinnerSize
-        width: Math.min(implicitWidth, parent.width - 2 * Theme.gapXL)
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-        visible: !page.live || page.serverError !== ""
-        text: page.serverError !== "" ? page.serverError : qsTr("Connecting ...")
-        color: Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.text16
+    // In the middle of the toolbar, where it covers no button and no row.
+    CopiedNotice {
+        anchors.bottom: undefined
+        anchors.bottomMargin: 0
+        y: Theme.gapM + (toolbar.height - height) / 2
     }
-    CopiedNotice {}
 }

@@ -15,6 +15,7 @@ import "../../Controls"
 WalletDialogFrame {
     id: dialog
     objectName: "dTxDialog"
+    frameWidth: Theme.detailsPopupWidth
     property string text
     property string buttonText
     signal accepted()

@@ -150,13 +150,17 @@ ColumnLayout {
             visible: running
             palette.dark: Theme.textSecondary
         }
-        delegate: AbstractButton {
+        // A row is one button in the borderless row style, square-cornered.
+        delegate: DButton {
             id: row
+            kind: "withoutBorder"
+            style: ({ radius: st => 0 })
             required property int index
             required property string txid
             required property string dateText
             required property var createdAt
-            required property string kind
+            // The transaction's kind by the model itself: `kind` is the button's style.
+            required property var model
             required property string typeName
             required property string sentText
             required property string recvText
@@ -174,24 +178,20 @@ ColumnLayout {
             height: sizes.rowHeight + (table.rowSeparators ? 1 : 0)
             topPadding: table.rowSeparators ? 2 : 0
             bottomPadding: table.rowSeparators ? 1 : 0
-            hoverEnabled: true
             Accessible.name: typeName + " " + dateText
             WalletSizes { id: sizes }
             onClicked: table.ws.openTx(row.txid, row.isPeg)
-            background: Rectangle {
-                color: row.hovered ? Theme.selectionBlue : Theme.transparent
-                Rectangle {
-                    objectName: "rowSeparator"
-                    visible: table.rowSeparators
-                    width: parent.width
-                    height: 1
-                    color: Theme.separator
-                }
+            Rectangle {
+                objectName: "rowSeparator"
+                visible: table.rowSeparators
+                width: parent.width
+                height: 1
+                color: Theme.separator
             }
             contentItem: Cells {
                 texts: [table.when(row.createdAt), row.typeName, row.sentText, row.recvText, row.status, ""]
                 // The type's picture before its name.
-                typeIcon: table.typeIcon(row.kind)
+                typeIcon: table.typeIcon(row.model.kind)
                 assets: ["", "", row.sentAssetId, row.recvAssetId, "", ""]
                 colors: [Theme.textSecondary, Theme.textPrimary, Theme.textPrimary, Theme.textPrimary,
                          row.confirmed ? Theme.secondaryTextBlue : Theme.textPrimary, Theme.textPrimary]

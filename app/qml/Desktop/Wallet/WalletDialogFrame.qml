@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
@@ -20,7 +21,10 @@ FocusScope {
 
     WalletSizes { id: sizes }
     implicitWidth: frameWidth
-    implicitHeight: column.implicitHeight + 2 * Theme.gapL
+    // At most the window's height less a margin: in a shorter window the
+    // body scrolls under the title.
+    implicitHeight: Math.min(column.implicitHeight + 2 * Theme.gapL,
+                             Window.height > 0 ? Window.height - 2 * Theme.gapM : Number.POSITIVE_INFINITY)
     Keys.onReturnPressed: e => { e.accepted = true }
     Keys.onEnterPressed: e => { e.accepted = true }
     Keys.onEscapePressed: e => { frame.closeRequested(); e.accepted = true }
@@ -41,11 +45,34 @@ FocusScope {
             alignment: Qt.AlignLeft | Qt.AlignVCenter
             onClose: frame.closeRequested()
         }
-        ColumnLayout {
-            id: body
+        Flickable {
+            id: bodyScroll
+            objectName: "dialogBodyScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Theme.gapM
+            Layout.preferredHeight: body.implicitHeight
+            Layout.minimumHeight: 0
+            contentWidth: width
+            contentHeight: body.height
+            interactive: body.implicitHeight > height + 0.5
+            clip: interactive
+            boundsBehavior: Flickable.StopAtBounds
+            // The bar in the frame's right margin, so that the body keeps its width.
+            ScrollBar.vertical: BreVistoScrollBar {
+                objectName: "dialogBodyScrollBar"
+                parent: frame
+                x: frame.width - Theme.gapL + (Theme.gapL - width) / 2
+                y: column.y + bodyScroll.y
+                height: bodyScroll.height
+                policy: bodyScroll.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+            ColumnLayout {
+                id: body
+                width: bodyScroll.width
+                // As tall as the frame gives it when that is more than it needs.
+                height: Math.max(implicitHeight, bodyScroll.height)
+                spacing: Theme.gapM
+            }
         }
     }
     // In the title band, left of the close button: over the bottom it

@@ -10,7 +10,7 @@ import "../../Controls"
 // per option, the current one greyed and the hovered one in the accent
 // colour. A row chosen is `chosen(index)`; a menu closed without a choice
 // is `dismissed()`.
-AbstractButton {
+DButton {
     id: control
     property var options: []
     property int current: 0
@@ -19,25 +19,24 @@ AbstractButton {
     signal chosen(int index)
     signal dismissed()
 
+    // The theme's filter-menu style: a thin blue outline on a transparent
+    // fill that darkens under the pointer; held at its pressed look while
+    // the menu is open.
+    kind: "addresses"
+    style: ({
+        background: st => control.menuOpen ? Theme.pressLayer(Theme.buttonStates(false, true, false, false)) : undefined,
+        borderColor: st => control.menuOpen ? Theme.shade(Theme.addressesBorderBlue, -0.15) : undefined
+    })
     implicitHeight: Theme.menuButtonHeight
     implicitWidth: Math.min(Theme.menuMaxWidth, row.implicitWidth + leftPadding + rightPadding)
     leftPadding: Theme.gapS + Theme.gapXS
     rightPadding: Theme.gapXS
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    topPadding: 0
+    bottomPadding: 0
     Accessible.role: Accessible.ComboBox
     Accessible.name: control.options[control.current] || ""
-    Keys.onReturnPressed: e => { control.clicked(); e.accepted = true }
-    Keys.onEnterPressed: e => { control.clicked(); e.accepted = true }
     onClicked: menu.open()
 
-    background: Rectangle {
-        radius: Theme.radius
-        color: control.menuOpen || control.down ? Theme.menuButtonOpen
-             : control.hovered ? Theme.menuButtonHover : Theme.menuButton
-        border.width: control.visualFocus ? Theme.focusWidth : 0
-        border.color: Theme.focusRing
-    }
     contentItem: RowLayout {
         id: row
         spacing: Theme.gapXS + 2
@@ -50,6 +49,8 @@ AbstractButton {
             color: Theme.white
             font.family: Theme.fontFamily
             font.pixelSize: Theme.text13
+            font.weight: Theme.weightRegular
+            font.letterSpacing: 0
         }
         AnimatedDropdownArrow { open: control.menuOpen; Accessible.ignored: true }
     }
