@@ -249,7 +249,7 @@ void AppContext::make_phone_wallet() {
       // No share sheet on this platform: a shared text is copied, and the
       // copied banner says so.
       [this](const QString& text) { phone_wallet_->copyText(text); },
-      [this] { dialogs_.show(QStringLiteral("PhoneScan"), {}); }});
+      [this] { return dialogs_.show(QStringLiteral("PhoneScan"), {}); }});
   // No share sheet on this platform: a shared file opens in its default application.
   wallet_services_.set_share_file([](const QString& path, const QString&) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -524,6 +524,8 @@ bool AppContext::setLanguage(const QString& code) {
     common::log_localisation("translations", base::log::Level::Warn,
                              "no font of the language " + code.toStdString() + " is installed");
   }
+  // The transaction list's days follow the language too.
+  wallet_services_.tx_model().set_date_locale(providers::wallet_state::date_locale_for(code));
   emit languageChanged();
   if (auto* engine = qobject_cast<QQmlEngine*>(parent())) engine->retranslate();
   return english || table;

@@ -33,10 +33,11 @@ QVariantMap request_fields(const NotificationData& n, const std::map<std::string
   wallet_state::AssetMap map;
   for (const auto& [id, a] : assets) map.put(a);
   const wallet_state::AssetUtils utils(map);
-  // Exact to the last minimal unit: what is signed is never shown rounded.
+  // Exact to the last minimal unit, every decimal of the asset shown: what
+  // is signed is never shown rounded.
   const auto amount = [&](std::int64_t units, const std::string& asset) {
     return q(wallet_state::AmountToString::amountToString(
-        {units, false, utils.getPrecisionForAssetId(asset), false, false}));
+        {units, false, utils.getPrecisionForAssetId(asset), true, false}));
   };
   QVariantMap out{{"id", QVariant::fromValue<qint64>(n.id)},
                   {"reqId", q(n.reqId)},

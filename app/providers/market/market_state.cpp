@@ -985,6 +985,11 @@ bool MarketState::quoteAmpMarket() const {
 
 QString MarketState::marketAmountTicker() const { return page_.quote_side ? quoteTicker() : baseTicker(); }
 
+QString MarketState::marketAmountBalance() const {
+  const pb::Asset* a = page_.quote_side ? quote_asset() : base_asset();
+  return a ? q(balance_of(a->asset_id())) : QString();
+}
+
 int MarketState::marketAmountPrecision() const { return page_.quote_side ? quotePrecision() : basePrecision(); }
 
 int MarketState::basePrecision() const {

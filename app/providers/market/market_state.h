@@ -113,6 +113,9 @@ class MarketState : public QObject, public bw::MarketServices {
   // Market order.
   Q_PROPERTY(QString marketAmount READ marketAmount NOTIFY changed)
   Q_PROPERTY(QString marketAmountTicker READ marketAmountTicker NOTIFY changed)
+  // The wallet's balance of the market amount's asset (base or quote, for
+  // either direction); empty without the asset's record.
+  Q_PROPERTY(QString marketAmountBalance READ marketAmountBalance NOTIFY changed)
   Q_PROPERTY(int marketAmountPrecision READ marketAmountPrecision NOTIFY changed)
   // "none", "success", "error", "lowBalance" or "unregisteredGaid".
   Q_PROPERTY(QString quoteKind READ quoteKind NOTIFY changed)
@@ -315,6 +318,7 @@ class MarketState : public QObject, public bw::MarketServices {
   QString buttonText() const;
   QString marketAmount() const { return QString::fromStdString(page_.market_amount); }
   QString marketAmountTicker() const;
+  QString marketAmountBalance() const;
   bool baseAmpMarket() const;
   bool quoteAmpMarket() const;
   int marketAmountPrecision() const;

@@ -482,6 +482,18 @@ void PegState::showPegOut() {
   toggleAssets();
 }
 
+void PegState::tapPegIn() {
+  switchToPegs();
+  setActivePage(pb::PEG_IN);
+  emit changed();
+}
+
+void PegState::tapPegOut() {
+  // Peg mode starts on the peg-in side; the toggle turns it round.
+  switchToPegs();
+  toggleAssets();
+}
+
 void PegState::toggleAssets() {
   const std::string deliver = sendAsset_.empty() ? policy() : sendAsset_;
   const std::string recv = receive_asset();
@@ -634,9 +646,14 @@ void PegState::copyAddress() {
 }
 
 void PegState::openScan() {
-  if (!deps_.open_dialog) return;
-  deps_.open_dialog(QStringLiteral("PhoneScan")).then([](const state::Done&) {
+  if (!deps_.open_scan) return;
+  std::weak_ptr<bool> alive = alive_;
+  deps_.open_scan().then([this, alive](const QVariant& result) {
     base::log::debug(kTarget, "Scanner Done");
+    // The text read becomes the payout address; its check says the rest.
+    if (alive.expired() || !*alive.lock() || result.typeId() != QMetaType::QString) return;
+    const QString text = result.toString().trimmed();
+    if (!text.isEmpty()) setRecvAddress(text);
   });
 }
 
@@ -846,8 +863,12 @@ QString PegState::feeDialogMaxText() const { return fee_dialog_text(feeRange_.ma
 
 QVariantList PegState::feeChoices() const {
   QVariantList out;
+  // `text` in the dialog's own form; `shortText` as the rate reads (1.0,
+  // 12.3), which the phone's chips show in both dialogs.
   for (double v : fee_rate_choices(feeRates_)) {
-    out.push_back(QVariantMap{{QStringLiteral("text"), fee_dialog_text(v)}, {QStringLiteral("value"), v}});
+    out.push_back(QVariantMap{{QStringLiteral("text"), fee_dialog_text(v)},
+                              {QStringLiteral("shortText"), QString::fromStdString(shortest_double_text(v))},
+                              {QStringLiteral("value"), v}});
   }
   return out;
 }

@@ -143,6 +143,9 @@ class PegState : public QObject {
     std::function<state::Async<state::Done>(const std::string&)> show_error = {};
     // Opens a dialog kind ("DFeeRatesDialog"); completes when it closes.
     std::function<state::Async<state::Done>(const QString&)> open_dialog = {};
+    // Opens the scan dialog for a bitcoin address; answers with the text it
+    // read, or nothing.
+    std::function<state::Async<QVariant>()> open_scan = {};
     std::function<void(const QString&)> copy = {};
     std::shared_ptr<brevisto_common::ws::Clock> clock = {};
     // How long "Generate address" waits for the deposit address.
@@ -185,6 +188,11 @@ class PegState : public QObject {
   Q_INVOKABLE void tabClosed();
   Q_INVOKABLE void showPegIn();
   Q_INVOKABLE void showPegOut();
+  // The phone tab's Peg-In / Peg-Out segments: each tap starts its side
+  // afresh (amounts and address cleared), also on the side already shown;
+  // the library hears only a change of the active page.
+  Q_INVOKABLE void tapPegIn();
+  Q_INVOKABLE void tapPegOut();
   Q_INVOKABLE void toggleAssets();
   Q_INVOKABLE void setSendAmount(const QString& text);
   Q_INVOKABLE void setRecvAmount(const QString& text);

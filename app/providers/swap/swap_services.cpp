@@ -73,6 +73,9 @@ void SwapServices::attach(Attach a) {
   pd.open_dialog = [dialogs](const QString& kind) {
     return dialogs->show(kind, {}).map([](const QVariant&) { return state::Done{}; });
   };
+  pd.open_scan = [dialogs] {
+    return dialogs->show(QStringLiteral("PhoneScan"), {{QStringLiteral("addressKind"), QStringLiteral("bitcoin")}});
+  };
   pd.copy = [this](const QString& text) { wallet_state_.copyText(text); };
   pd.clock = a.clock;
   peg_ = std::make_unique<PegState>(std::move(pd));

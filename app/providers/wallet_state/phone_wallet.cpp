@@ -262,7 +262,76 @@ void PhoneWallet::unlock() {
 void PhoneWallet::receive() { deps_.page_status.set(Status::generateWalletAddress); }
 void PhoneWallet::pay() { deps_.wallet.selectPaymentPage(); }
 void PhoneWallet::openSettings() { deps_.wallet.settingsViewPage(); }
-void PhoneWallet::openScan() { call(deps_.open_scan); }
+void PhoneWallet::openScan() {
+  if (!deps_.open_scan) return;
+  std::weak_ptr<int> alive = alive_;
+  deps_.open_scan().then([this, alive](const QVariant& result) {
+    if (alive.expired()) return;
+    scanned(result.toString());
+  });
+}
+
+void PhoneWallet::scanned(const QString& text) {
+  const std::string s = text.trimmed().toStdString();
+  if (s.empty()) return;
+  // "liquidnetwork:<address>?amount=…" names its kind before the colon; a
+  // bare address has none.
+  std::string kind;
+  if (const auto colon = s.find(':'); colon != std::string::npos) {
+    kind = QString::fromStdString(s.substr(0, colon)).toLower().toStdString();
+  }
+  auto link = deps_.state.readPaymentLink(kind, s);
+  if (!link) {
+    base::log::warn(kTarget, "the scanned text is no payment request");
+    return;
+  }
+  setScanResult(std::move(*link));
+}
+
+std::string PhoneWallet::scan_result_text(const std::optional<PaymentLinkRead>& r) {
+  if (!r) return "QrCodeResultModel.empty()";
+  return "QrCodeResultModel.data(QrCodeResult(address: " + r->address +
+         ", amount: " + (r->amount ? r->amount->to_string() : std::string("null")) +
+         ", assetId: " + (r->assetId.empty() ? std::string("null") : r->assetId) + "))";
+}
+
+void PhoneWallet::setScanResult(std::optional<PaymentLinkRead> result) {
+  scan_result_ = std::move(result);
+  base::log::debug(kTarget, "{}", scan_result_text(scan_result_));
+  if (!scan_result_) return;
+  // Taken after the current event, never inside the change itself.
+  std::weak_ptr<int> alive = alive_;
+  deps_.after_event.defer([this, alive] {
+    if (!alive.expired()) take_scan_result();
+  });
+}
+
+void PhoneWallet::take_scan_result() {
+  if (!scan_result_) return;
+  const Status status = deps_.page_status.value();
+  const auto& a = args_->value();
+  const bool home = status == Status::registered && a.currentIndex == 0 &&
+                    a.navigationItemEnum == WalletMainNavigationItemEnum::home;
+  // Another page leaves the request in the holder.
+  if (!home && status != Status::paymentPage) return;
+  const PaymentLinkRead link = *scan_result_;
+  scan_result_.reset();
+  base::log::debug(kTarget, "{}", scan_result_text(scan_result_));
+  if (status == Status::paymentPage) {
+    // The field shows the address; a valid one goes on with the whole request.
+    pay_link_held_ = false;
+    pay_address_ = QString::fromStdString(link.address);
+    pay_address_error_ = pay_text_error(pay_address_);
+    emit changed();
+    emit payAddressScanned(pay_address_);
+    if (pay_address_.isEmpty() || !pay_address_error_.isEmpty()) return;
+  }
+  if (link.refusal) {
+    deps_.ui.showErrorDialog(*link.refusal, QObject::tr("CONTINUE").toStdString());
+    return;
+  }
+  openPaymentLink(link);
+}
 
 // --- transactions ---
 

@@ -8,12 +8,14 @@
 #include "app/providers/wallet_state/assets.h"
 #include "app/providers/wallet_state/payment.h"
 #include "app/state/after_event_queue.h"
+#include "app/state/async.h"
 #include "brevisto_common/ws/clock.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QVariantMap>
 
 #include <cstdint>
@@ -106,8 +108,9 @@ class PhoneWallet : public QObject {
     std::function<void(const QString&)> copy;
     // The platform's share action for a text.
     std::function<void(const QString&)> share_text;
-    // Opens the (empty) scan dialog over every page.
-    std::function<void()> open_scan;
+    // Opens the scan dialog over every page; it answers with the text it
+    // read (an address or a payment link), or nothing.
+    std::function<state::Async<QVariant>()> open_scan;
   };
 
   explicit PhoneWallet(Deps deps, QObject* parent = nullptr);
@@ -160,6 +163,16 @@ class PhoneWallet : public QObject {
   Q_INVOKABLE void pay();
   Q_INVOKABLE void openSettings();
   Q_INVOKABLE void openScan();
+  // What the scan dialog read: the payment request it names goes to the
+  // QR result holder; an empty text leaves the holder as it is.
+  Q_INVOKABLE void scanned(const QString& text);
+  // The QR result holder: a scanned payment request, or none. A new
+  // request is taken by the page shown: the home tab opens the amount page
+  // with it, the payment address page takes its address.
+  void setScanResult(std::optional<PaymentLinkRead> result);
+  const std::optional<PaymentLinkRead>& scan_result() const { return scan_result_; }
+  // The holder's text form for the log.
+  static std::string scan_result_text(const std::optional<PaymentLinkRead>& result);
 
   // --- transactions ---
   Q_INVOKABLE void openTransactions();
@@ -217,6 +230,8 @@ class PhoneWallet : public QObject {
 
  signals:
   void changed();
+  // A scanned address for the payment address page's field.
+  void payAddressScanned(const QString& address);
   void assetPanelChanged();
   void assetHeaderChanged();
 
@@ -241,6 +256,8 @@ class PhoneWallet : public QObject {
   QString pay_address_, pay_address_error_, pay_receiver_, pay_message_;
   // The link the amount page was opened with (its amount and asset).
   std::optional<PaymentLinkRead> pay_link_;
+  std::optional<PaymentLinkRead> scan_result_;
+  void take_scan_result();
   // The accepted text as entered (a payment link whole), read again by the
   // amount page; and whether the field holds a payment link being typed.
   QString pay_text_;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace app::providers::wallet_state {
 
@@ -80,6 +81,9 @@ QVariant TxListModel::data(const QModelIndex& index, int role) const {
       if (!item.has_peg()) return QString();
       return QString::fromStdString(item.peg().is_peg_in() ? item.peg().addr_send() : item.peg().addr_recv());
     }
+    case DayRole:
+      return date_locale_.toString(QDateTime::fromMSecsSinceEpoch(rows_[row].createdAt).date(),
+                                   medium_date_pattern(date_locale_));
     case SentAssetRole:
     case RecvAssetRole: {
       const TransItemHelper h(rows_[row].item, assets_, policy_);
@@ -123,7 +127,29 @@ QHash<int, QByteArray> TxListModel::roleNames() const {
           {KindRole, "kind"},     {MultipleRole, "multipleOutputs"}, {RecvTickersRole, "recvTickers"},
           {PegAddressRole, "pegAddress"}, {LinkTxidRole, "linkTxid"},
           {LinkLiquidRole, "linkLiquid"}, {LinkUnblindedRole, "linkUnblinded"},
-          {SentAssetRole, "sentAssetId"}, {RecvAssetRole, "recvAssetId"}};
+          {SentAssetRole, "sentAssetId"}, {RecvAssetRole, "recvAssetId"},
+          {DayRole, "dayText"}};
+}
+
+void TxListModel::set_date_locale(const QLocale& locale) {
+  if (locale == date_locale_) return;
+  date_locale_ = locale;
+  if (count() > 0) emit dataChanged(index(0), index(count() - 1), {DayRole});
+}
+
+QString medium_date_pattern(const QLocale& locale) {
+  QString p = locale.dateFormat(QLocale::LongFormat);
+  // The weekday and what joins it to the rest ("dddd, ", " dddd").
+  static const QRegularExpression weekday(QStringLiteral("\\s*,?\\s*dddd[,.]?\\s*"));
+  p.replace(weekday, QStringLiteral(" "));
+  p.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+  return p.trimmed();
+}
+
+QLocale date_locale_for(const QString& code) {
+  const QLocale l(code);
+  if (l.language() == QLocale::C || code.isEmpty()) return QLocale(QLocale::English, QLocale::UnitedStates);
+  return l;
 }
 
 }  // namespace app::providers::wallet_state

@@ -4,6 +4,7 @@
 #include "app/providers/wallet_state/transactions.h"
 
 #include <QAbstractListModel>
+#include <QLocale>
 
 #include <optional>
 #include <vector>
@@ -46,6 +47,9 @@ class TxListModel : public QAbstractListModel {
     // shows no single amount.
     SentAssetRole,
     RecvAssetRole,
+    // The day in the user's language: abbreviated month, day and year in
+    // that language's order ("Nov 14, 2023", "14. Nov. 2023").
+    DayRole,
   };
 
   explicit TxListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
@@ -54,6 +58,8 @@ class TxListModel : public QAbstractListModel {
   int count() const { return static_cast<int>(rows_.size()); }
   const std::vector<TxItem>& rows() const { return rows_; }
   Q_INVOKABLE QString txidAt(int row) const;
+  // The language the day texts are written in; the rows shown say so at once.
+  void set_date_locale(const QLocale& locale);
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count(); }
   QVariant data(const QModelIndex& index, int role) const override;
@@ -74,6 +80,14 @@ class TxListModel : public QAbstractListModel {
   mutable std::vector<std::optional<Texts>> texts_;
   AssetMap assets_;
   std::string policy_;
+  QLocale date_locale_{QLocale::English, QLocale::UnitedStates};
 };
+
+// The locale's pattern of a date with the abbreviated month, the day and the
+// year: its long date pattern without the weekday and with the short month.
+QString medium_date_pattern(const QLocale& locale);
+// The locale of a language code of the app ("de", "pt_BR"); English where
+// the date formatter knows no such language.
+QLocale date_locale_for(const QString& code);
 
 }  // namespace app::providers::wallet_state

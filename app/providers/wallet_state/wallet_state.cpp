@@ -679,7 +679,10 @@ QVariantMap WalletState::review() const {
         {"assetId", q(a.asset_id())},
         {"ticker", q(utils.tickerForAssetId(a.asset_id()))},
         {"amount", q(AmountToString::amountToStringNamed({a.amount(), utils.tickerForAssetId(a.asset_id()), false,
-                                                          utils.getPrecisionForAssetId(a.asset_id()), true, false}))}});
+                                                          utils.getPrecisionForAssetId(a.asset_id()), true, false}))},
+        // The amount alone, for rows that show the asset's icon and ticker apart.
+        {"value", q(AmountToString::amountToString({a.amount(), false, utils.getPrecisionForAssetId(a.asset_id()),
+                                                    true, false}))}});
   }
   return {{"outputs", outs},
           {"pset", q(tx.pset())},

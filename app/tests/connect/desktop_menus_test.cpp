@@ -216,7 +216,8 @@ TEST_F(MenusFixture, ASignRowHoldsEveryRecipientAndAmountWhole) {
   EXPECT_EQ(recipients[2].toMap().value("amount").toString(), "1.00000003");
   EXPECT_EQ(recipients[2].toMap().value("ticker").toString(), "L-BTC");
   EXPECT_EQ(r.value("balances").toList()[0].toMap().value("amount").toString(), "-1.23456789");
-  EXPECT_EQ(r.value("networkFee").toString(), "0.0000025");
+  // Every decimal of the asset is shown: nothing signed looks rounded or cut.
+  EXPECT_EQ(r.value("networkFee").toString(), "0.00000250");
 
   // The time left counts down on the menu's rows.
   clock->advance(std::chrono::seconds(12));

@@ -97,4 +97,29 @@ TestCase {
         verify(answers()[1].indexOf('req_id: "p2" accept: true') >= 0, answers()[1])
         tryVerify(() => driver.findItem(window, "connectRequestDialog") === null)
     }
+
+    // The sessions dialog: a program on this computer carries the computer
+    // mark and "[local]", and its automatic signing is labelled; a web site
+    // carries neither.
+    function test_3_sessions_mark_a_local_program_and_label_autosign() {
+        verify(driver.post('session_list { sessions { session_id: "s1" domain: "dex.example" is_local: false } '
+                           + 'sessions { session_id: "s2" domain: "desk-app" is_local: true } }'))
+        tryCompare(App.connectView, "sessionCount", 2)
+        driver.clickItem(window, item("connectionsButton"))
+        item("sessionsDialog")
+        compare(item("sessionDomain1").text, "desk-app [local]")
+        verify(item("sessionComputer1").visible)
+        verify(item("sessionAutosign1").visible)
+        const label = item("sessionAutosignLabel1")
+        verify(label.visible)
+        compare(label.text, "Autosign")
+        compare(item("sessionDomain0").text, "dex.example")
+        for (const name of ["sessionComputer0", "sessionAutosign0", "sessionAutosignLabel0"]) {
+            const shown = driver.findItem(window, name)
+            verify(shown === null || !shown.visible, name)
+        }
+        save("sessions_local")
+        driver.keyClick(window, Qt.Key_Back)
+        tryVerify(() => driver.findItem(window, "sessionsDialog") === null)
+    }
 }

@@ -85,6 +85,19 @@ TestCase {
         return 'list { order_id { id: ' + id + ' } asset_pair { base: "' + base + '" quote: "' + quote + '" } trade_dir: SELL orig_amount: 50000000 active_amount: 50000000 price: 25000 two_step: true ' + (extra || "") + ' }'
     }
 
+    // Before the server answers the book is not known: it says so instead
+    // of "No active bids" and "No active offers".
+    function test_0_without_the_server_the_book_says_connecting() {
+        const connecting = item("bookConnecting")
+        verify(connecting.visible)
+        compare(connecting.text, "Connecting ...")
+        const bid = driver.findItem(window, "bid0")
+        if (bid !== null) compare(bid.emptyText, "")
+        const ask = driver.findItem(window, "ask0")
+        if (ask !== null) compare(ask.emptyText, "")
+        save("book_connecting")
+    }
+
     function test_1_book_picker_and_back() {
         verify(driver.post('public_orders { ' + pair + ' list { order_id { id: 1 } ' + pair + ' trade_dir: BUY amount: 50000000 price: 24900 two_step: false } list { order_id { id: 3 } ' + pair + ' trade_dir: SELL amount: 10000000 price: 25100 two_step: false } }'))
         verify(driver.post('market_price { ' + pair + ' ind_price: 25000.5 last_price: 25010 }'))
@@ -114,6 +127,7 @@ TestCase {
         compare(item("emptyOrdersText").text, "Connecting ...")
         verify(driver.post('server_connected { }'))
         tryCompare(item("emptyOrdersText"), "text", "No working orders")
+        verify(driver.findItem(window, "bookConnecting") === null, "connected: the book is what the server says")
         save("orders_empty")
         verify(driver.post('own_orders { ' + ownOrder(7, policy, usdt) + ownOrder(8, policy, amp, 'private_id: "p1" ttl_seconds: 90') + ' }'))
         item("workingOrder1")
@@ -258,6 +272,39 @@ TestCase {
         compare(App.market.quoteKind, "none")
         verify(!item("marketContinue").enabled)
         verify(driver.requestsOf("stop_quotes").length > stops)
+        click("headerClose")
+        tryCompare(App.pageStatus, "status", "registered")
+    }
+
+    // The market order's amount field: the balance of its asset on either
+    // side and in either direction, and the amount's value in the default
+    // currency.
+    function test_4a_market_amount_shows_its_balance_and_value_on_both_sides() {
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 25000 } prices_usd { key: "' + usdt + '" value: 1 } }'))
+        verify(driver.post('conversion_rates { usd_conversion_rates { key: "USD" value: 1 } }'))
+        App.settings.setDefaultCurrency("USD")
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 125000000 } balances { asset_id: "' + usdt + '" amount: 3000000000 } }'))
+        click("marketOrderButton")
+        tryCompare(App.pageStatus, "status", "marketSwap")
+        item("screen:MarketSwapPage")
+        for (const sell of [true, false]) {
+            if (App.market.sell !== sell) click("sellBuySwitch")
+            tryCompare(App.market, "sell", sell)
+            for (const quoteSide of [false, true]) {
+                if (App.market.quoteSide !== quoteSide) App.market.setQuoteSide(quoteSide)
+                tryCompare(App.market, "quoteSide", quoteSide)
+                const tag = (sell ? "sell " : "buy ") + (quoteSide ? "quote" : "base")
+                tryCompare(item("marketAmountNote"), "text", quoteSide ? "Balance: 30.00000000" : "Balance: 1.25000000", 5000, tag)
+                verify(item("marketAmountNote").visible, tag)
+            }
+        }
+        App.market.setQuoteSide(false)
+        tryCompare(App.market, "quoteSide", false)
+        click("marketAmount")
+        type("0.01")
+        tryCompare(item("marketAmountFiat"), "text", "≈ 250.00 USD")
+        verify(item("marketAmountFiat").visible)
+        save("market_balance_and_value")
         click("headerClose")
         tryCompare(App.pageStatus, "status", "registered")
     }

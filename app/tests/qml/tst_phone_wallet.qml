@@ -49,6 +49,25 @@ TestCase {
         verify(driver.grabWindow(window, screensDir + "/" + flavour + "_wallet_" + name + ".png"), name)
     }
 
+    // Before the servers answer, the home tab and the history say so in
+    // words: the server is being reached, the balances are not synced yet.
+    function test_a_home_and_history_say_what_is_not_known_yet() {
+        App.pageStatus.setStatus("registered")
+        App.phoneWallet.tap(0)
+        item("homeTab")
+        compare(item("homeConnecting").text, "Connecting ...")
+        compare(item("homeSyncNotice").text, "Not synced yet: balances may be incomplete")
+        save("home_offline")
+        App.pageStatus.setStatus("transactions")
+        item("screen:Transactions")
+        const notice = item("txSyncNotice")
+        compare(notice.text, "Not synced yet: balances may be incomplete")
+        const rows = item("txPlaceholders")
+        verify(rows.y >= notice.y + notice.height, "the notice stands above the placeholder rows")
+        save("history_not_synced")
+        App.pageStatus.setStatus("registered")
+    }
+
     function test_assets_header_total_in_the_default_currency() {
         App.pageStatus.setStatus("registered")
         click("navItem1")
@@ -65,6 +84,9 @@ TestCase {
         save("assets_header_eur")
         verify(driver.post('sync_complete { }'))
         tryVerify(() => driver.findItem(window, "syncNotice") === null)
+        App.phoneWallet.tap(0)
+        gone("homeSyncNotice")
+        click("navItem1")
         App.settings.setDefaultCurrency("USD")
         tryCompare(item("totalValue"), "text", "USD 50.00")
         App.phoneWallet.tap(0)
@@ -81,8 +103,9 @@ TestCase {
         item("connectRequestDialog")
         compare(App.connectView.request.kind, "sign")
         compare(App.connectView.request.recipients.length, 4)
-        compare(App.connectView.request.recipients[1].amount, "0.00002")
-        compare(App.connectView.request.networkFee, "0.0000025")
+        // Every decimal of the asset, as signed.
+        compare(App.connectView.request.recipients[1].amount, "0.00002000")
+        compare(App.connectView.request.networkFee, "0.00000250")
         save("sign_request")
         // A stray Enter answers nothing.
         driver.keyClick(window, Qt.Key_Return)
@@ -150,6 +173,11 @@ TestCase {
         click("pegFeeEdit")
         item("phoneFeeRatesDialog")
         compare(App.swap.peg.feeDialog, "bump")
+        // The chips read the server's rates as they are; the ends and the
+        // value have two decimals.
+        compare(item("feeChoice:2.0").text, "2.0 sat")
+        compare(item("feeChoice:3.5").text, "3.5 sat")
+        compare(item("feeNewValue").text, "New fee: 2.50 sats")
         save("peg_fee_bump")
         click("feeCancel")
         gone("phoneFeeRatesDialog")
@@ -264,6 +292,20 @@ TestCase {
         compare(item("txNotesValue").text, "Only visible to you")
         verify(Qt.colorEqual(findChild(item("txNetworkFee"), "amount").color, "#ff7878"))
         save("tx_details_sent")
+        // The link kinds say what a choice does: open the link, or copy it.
+        click("viewInExplorer")
+        tryVerify(() => item("blindedAction").visible && item("unblindedAction").visible)
+        verify(String(item("blindedAction").source).endsWith("/link.svg"), item("blindedAction").source)
+        verify(String(item("unblindedAction").source).endsWith("/link.svg"))
+        save("explorer_choice_open")
+        back()
+        gone("blindedData")
+        click("copyExplorerLink")
+        tryVerify(() => String(item("unblindedAction").source).endsWith("/share3.svg"))
+        verify(String(item("blindedAction").source).endsWith("/share3.svg"))
+        save("explorer_choice_copy")
+        back()
+        gone("blindedData")
         click("txTxidCopy")
         compare(driver.clipboard(), "se1")
         click("popupClose")
@@ -471,6 +513,33 @@ TestCase {
         App.pageStatus.setStatus("registered")
     }
 
+    // The confirm popup's recipient row: the amount in red, then the asset's
+    // icon and its ticker.
+    function test_zzzz_confirm_rows_show_the_asset_icon_and_ticker() {
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 100000000 } }'))
+        App.pageStatus.setStatus("registered")
+        App.phoneWallet.pay()
+        App.phoneWallet.setPayAddress("lq1confirm")
+        App.phoneWallet.payContinue()
+        tryCompare(App.pageStatus, "status", "paymentAmountPage")
+        App.walletState.setSendAmount("0.25")
+        const before = driver.requestsOf("create_tx").length
+        driver.clickItem(window, item("reviewButton"))
+        tryVerify(() => driver.requestsOf("create_tx").length === before + 1)
+        const req = driver.requestsOf("create_tx")[before].replace(/^create_tx \{/, "").replace(/\}$/, "")
+        verify(driver.post('create_tx_result { created_tx { id: "tx-c" req {' + req + '} input_count: 1 output_count: 3 size: 2600 vsize: 1300 discount_vsize: 420 network_fee: 42 fee_per_byte: 0.1 addressees { address: "lq1confirm" amount: 25000000 asset_id: "' + policy + '" } } }'))
+        tryCompare(App.pageStatus, "status", "paymentSend")
+        tryCompare(item("confirmAmount0"), "text", "0.25000000")
+        const icon = item("confirmAssetIcon0")
+        compare(icon.assetId, policy)
+        verify(icon.visible && icon.width === 20)
+        compare(item("confirmTicker0").text, "L-BTC")
+        verify(icon.mapToItem(null, 0, 0).x > item("confirmAmount0").mapToItem(null, 0, 0).x, "the icon after the amount")
+        save("payment_confirm")
+        App.phoneWallet.confirmClose()
+        App.pageStatus.setStatus("registered")
+    }
+
     function test_zzzz_a_payment_link_opens_the_amount_page_with_its_values() {
         verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 100000000 } }'))
         App.pageStatus.setStatus("registered")
@@ -539,6 +608,39 @@ TestCase {
         App.phoneWallet.pay()
         App.phoneWallet.setPayAddress("bc1qsomething")
         compare(App.phoneWallet.payAddressError, "Invalid address")
+        App.pageStatus.setStatus("registered")
+    }
+
+    // The home tab's QR dialog: no camera here, so it says so and takes the
+    // QR code's text; its payment request opens the amount page with the
+    // request's address and amount.
+    function test_zzzzyy_a_scanned_payment_link_opens_the_amount_page() {
+        verify(driver.post('balance_update { account: REG balances { asset_id: "' + policy + '" amount: 100000000 } }'))
+        App.pageStatus.setStatus("registered")
+        App.phoneWallet.tap(0)
+        driver.clickItem(window, item("homeQr"))
+        const dialog = item("scanDialog")
+        tryVerify(() => dialog.visible && dialog.width > 0 && dialog.height > 0)
+        verify(item("scanNoCamera").visible)
+        const cont = item("scanContinue")
+        verify(!cont.enabled, "nothing to go on with yet")
+        const field = item("scanText").field
+        driver.clickItem(window, field)
+        tryVerify(() => field.activeFocus)
+        driver.typeText(window, "bc1qnotliquid")
+        tryCompare(item("scanText"), "errorText", "Invalid address")
+        verify(!cont.enabled)
+        field.selectAll()
+        driver.keyClick(window, Qt.Key_Delete)
+        driver.typeText(window, "liquidnetwork:lq1scanned?amount=0.4")
+        tryVerify(() => cont.enabled)
+        save("scan_dialog")
+        driver.clickItem(window, cont)
+        tryCompare(App.pageStatus, "status", "paymentAmountPage")
+        tryVerify(() => driver.findItem(window, "scanDialog") === null)
+        tryCompare(item("receiverField"), "text", "lq1scanned")
+        tryCompare(App.walletState, "sendAmount", "0.4")
+        tryCompare(item("amountField"), "text", "0.4")
         App.pageStatus.setStatus("registered")
     }
 

@@ -432,6 +432,12 @@ TestCase {
         click("pegOutButton")
         tryVerify(() => App.swap.peg.swapType === "pegOut")
         tryVerify(() => item("pegOutAddress") !== null && item("pegOutAddress").visible)
+        // A tap on the side already shown starts it afresh.
+        App.swap.peg.setSendAmount("0.5")
+        tryCompare(App.swap.peg, "sendAmount", "0.5")
+        click("pegOutButton")
+        tryCompare(App.swap.peg, "sendAmount", "")
+        compare(App.swap.peg.swapType, "pegOut")
         const scan = findChild(item("pegOutAddress"), "scanAction")
         verify(scan !== null && scan.visible, "the address field offers a scan")
         save("phone-peg-out")
@@ -442,8 +448,37 @@ TestCase {
         closeDialogs()
         tryVerify(() => item("scanDialog") === null)
         compare(driver.requestsOf("peg_out_request").length, 0)
+        // The bitcoin address read from the QR code becomes the payout address.
+        driver.clickItem(window, scan)
+        tryVerify(() => item("scanDialog") !== null && item("scanDialog").visible)
+        const field = item("scanText").field
+        driver.clickItem(window, field)
+        tryVerify(() => field.activeFocus)
+        type("bcrt1qscannedpayout")
+        tryVerify(() => item("scanContinue").enabled)
+        click("scanContinue")
+        tryVerify(() => item("scanDialog") === null)
+        tryCompare(App.swap.peg, "recvAddress", "bcrt1qscannedpayout")
+        compare(driver.requestsOf("peg_out_request").length, 0)
         click("pegInButton")
         tryVerify(() => App.swap.peg.swapType !== "pegOut")
+    }
+    // The peg-in address page carries the peg tab's peg-in lines, with the
+    // server's instant peg-in figures.
+    function test_9_c_the_phone_peg_in_address_page_shows_the_peg_in_lines() {
+        if (desktopFlavour) skip("the phone-style peg-in address page")
+        verify(driver.post('pegin_wait_tx { peg_addr: "bcrt1qpegaddresstest0000000000000000000000" recv_addr: "tlq1recv" }'))
+        verify(driver.post('subscribed_value { peg_in_wallet_balance: 150000000 }'))
+        showPage("qrc:/Brevisto/Phone/Peg/PegInAddressPage.qml")
+        tryVerify(() => item("pegInAddressText") !== null && item("pegInAddressText").visible)
+        tryVerify(() => item("pegInDescription") !== null && item("pegInDescription").visible)
+        const lines = findChild(item("pegInDescription"), "pegInInfoLines")
+        verify(lines !== null && lines.visible)
+        compare(lines.gap, 8)
+        const less = findChild(lines, "pegInLess")
+        verify(less !== null && less.visible)
+        verify(less.text.indexOf(App.swap.peg.pegInWalletBalance + " BTC") > 0, less.text)
+        save("phone-peg-in-address")
     }
     function test_9_the_phone_sides_choose_their_asset_on_the_picker_page() {
         if (desktopFlavour) skip("the phone-style picker page")

@@ -704,12 +704,14 @@ TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
   EXPECT_EQ(p.feeDialogMinText(), "1.00");
   EXPECT_EQ(p.feeDialogMaxText(), "6.75");
   EXPECT_EQ(p.feeDialogValueText(), "4.50");
-  auto chip_texts = [&] {
+  auto chip_texts = [&](const char* key = "text") {
     std::vector<QString> out;
-    for (const auto& c : p.feeChoices()) out.push_back(c.toMap()["text"].toString());
+    for (const auto& c : p.feeChoices()) out.push_back(c.toMap()[key].toString());
     return out;
   };
   EXPECT_EQ(chip_texts(), (std::vector<QString>{"2.00", "12.00"}));
+  // The phone's chips read the rates as they are in either dialog.
+  EXPECT_EQ(chip_texts("shortText"), (std::vector<QString>{"2.0", "12.0"}));
   p.feeDialogSlide(0.5);
   EXPECT_EQ(p.feeDialogValueText(), "3.88");
   ASSERT_TRUE(p.feeDialogSave());
@@ -732,6 +734,38 @@ TEST_F(SwapTest, PegOrdersFeesAndTheFeeBump) {
   EXPECT_FALSE(p.details()["canBump"].toBool());
 }
 
+// The phone tab's segments: a tap on the side already shown starts it
+// afresh all the same, and only a change of side reaches the library.
+TEST_F(SwapTest, ATapOnTheShownPegSideClearsItsAmounts) {
+  auto& p = swap.peg();
+  connect_server();
+  p.switchToPegs();
+  p.tabOpened();
+  p.setActivePage(pb::PEG_IN);
+  const auto pages = [&] { return fake.of(pb::To::kActivePage).size(); };
+  const std::size_t before = pages();
+  p.tapPegOut();
+  ASSERT_EQ(p.swapTypeName(), "pegOut");
+  EXPECT_EQ(pages(), before + 1);
+  EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::PEG_OUT);
+  p.setSendAmount("0.5");
+  p.setRecvAddress("bcrt1qsomewhere");
+  p.tapPegOut();
+  EXPECT_EQ(p.swapTypeName(), "pegOut");
+  EXPECT_EQ(p.sendAmount(), "");
+  EXPECT_EQ(p.recvAddress(), "");
+  EXPECT_EQ(pages(), before + 1) << "the same side sends no active page";
+  p.tapPegIn();
+  EXPECT_EQ(p.swapTypeName(), "pegIn");
+  EXPECT_EQ(fake.of(pb::To::kActivePage).back().active_page(), pb::PEG_IN);
+  EXPECT_EQ(pages(), before + 2);
+  p.setSendAmount("0.1");
+  p.tapPegIn();
+  EXPECT_EQ(p.swapTypeName(), "pegIn");
+  EXPECT_EQ(p.sendAmount(), "");
+  EXPECT_EQ(pages(), before + 2);
+}
+
 TEST_F(SwapTest, ThePegOutScanPageSaysWhenItIsClosed) {
   brevisto_client::testing::CaptureLogger log;
   const auto scanner_done = [&] {
@@ -748,6 +782,15 @@ TEST_F(SwapTest, ThePegOutScanPageSaysWhenItIsClosed) {
   EXPECT_TRUE(dialogs.open().isEmpty());
   EXPECT_EQ(scanner_done(), 1);
   EXPECT_TRUE(fake.of(pb::To::kPegOutRequest).empty()) << "an empty scan sends nothing";
+  EXPECT_EQ(p.recvAddress(), "");
+  // A text read: the payout address, with nothing sent yet.
+  p.openScan();
+  ASSERT_EQ(open_kinds(), std::vector<QString>{QStringLiteral("PhoneScan")});
+  EXPECT_EQ(dialogs.open().back().toMap()["addressKind"].toString(), "bitcoin");
+  dialogs.close(dialogs.open().back().toMap()["id"].toInt(), QStringLiteral(" bcrt1qscanned "));
+  EXPECT_EQ(scanner_done(), 2);
+  EXPECT_EQ(p.recvAddress(), "bcrt1qscanned");
+  EXPECT_TRUE(fake.of(pb::To::kPegOutRequest).empty());
 }
 
 // Typed amounts become minimal units by the wallet's amount parser: exact

@@ -3,6 +3,7 @@
 #include "app/providers/wallet_state/csv.h"
 #include "app/providers/wallet_state/outputs.h"
 #include "app/providers/wallet_state/transactions.h"
+#include "app/providers/wallet_state/tx_model.h"
 #include "brevisto_client/tests/capture_logger.h"
 
 #include <QDateTime>
@@ -71,6 +72,39 @@ TEST(OutputsFile, ReadsAndWritesTheFormat) {
   EXPECT_FALSE((*d.receivers)[0].account);
   EXPECT_EQ(OutputsFile::encode(d),
             R"({"type":"brevisto_app","version":"2","timestamp":1,"receivers":[{"address":"lq1","satoshi":7,"account":0}]})");
+}
+
+// The day headers of the phone's list: abbreviated month, day and year in
+// the order and words of the user's language; an unknown language reads as
+// English. A change of language rewrites the rows shown.
+TEST(TxDays, TheDayFollowsTheLanguage) {
+  struct Case {
+    const char* code;
+    const char* pattern;
+  };
+  for (const Case& c : {Case{"en", "MMM d, yyyy"}, Case{"de", "d. MMM yyyy"}, Case{"xx", "MMM d, yyyy"}}) {
+    EXPECT_EQ(medium_date_pattern(date_locale_for(QString::fromLatin1(c.code))).toStdString(), c.pattern) << c.code;
+  }
+  for (const char* code : {"fr", "es", "ja", "ru", "pt_BR"}) {
+    const QString p = medium_date_pattern(date_locale_for(QString::fromLatin1(code)));
+    EXPECT_FALSE(p.contains(QStringLiteral("ddd"))) << code << ": no weekday in " << p.toStdString();
+    EXPECT_FALSE(p.contains(QStringLiteral("MMMM"))) << code << ": the short month in " << p.toStdString();
+    EXPECT_TRUE(p.contains(QLatin1Char('y')) && p.contains(QLatin1Char('d'))) << code;
+  }
+  TxListModel model;
+  TxItem item;
+  item.createdAt = QDateTime(QDate(2023, 11, 14), QTime(12, 0)).toMSecsSinceEpoch();
+  item.showDate = true;
+  item.item.mutable_tx()->set_txid("t1");
+  model.reset_rows({item}, AssetMap{}, "policy");
+  const auto day = [&] { return model.data(model.index(0), TxListModel::DayRole).toString().toStdString(); };
+  EXPECT_EQ(day(), "Nov 14, 2023");
+  int changes = 0;
+  QObject::connect(&model, &QAbstractItemModel::dataChanged, [&changes] { ++changes; });
+  model.set_date_locale(date_locale_for(QStringLiteral("de")));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(day().rfind("14. ", 0), 0u) << day();
+  EXPECT_NE(day().find("2023"), std::string::npos);
 }
 
 TEST(Csv, QuotingAndFormulaNeutralising) {

@@ -1798,6 +1798,64 @@ TEST_F(PhoneWalletTest, PaymentAddressPageTakesAPaymentLinkWhole) {
   EXPECT_EQ(status.value(), Status::paymentPage);
 }
 
+// The QR result holder: what the scan dialog read is taken by the page
+// shown. The home tab opens the amount page with the request's address,
+// amount and asset; the payment address page shows the address and goes on
+// only with a valid one; another page leaves it held; a closed dialog
+// changes nothing.
+TEST_F(PhoneWalletTest, TheScanDialogsResultIsHeldAndTakenByThePageShown) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  state::Async<QVariant> answer;
+  PhoneWallet phone(PhoneWallet::Deps{queue, status, args, *wallet, state, ui, {}, clock, nullptr, nullptr, nullptr,
+                                      [&answer] { return answer; }});
+  // Closed beside it: no answer text, nothing moves.
+  status.set(Status::registered);
+  phone.openScan();
+  answer.resolve(QVariant());
+  pump();
+  EXPECT_FALSE(phone.scan_result());
+  EXPECT_EQ(status.value(), Status::registered);
+  // On the home tab: the amount page with the request's values.
+  answer = {};
+  phone.openScan();
+  answer.resolve(QStringLiteral("liquidnetwork:lq1scanned?amount=0.3"));
+  EXPECT_TRUE(phone.scan_result());
+  EXPECT_EQ(status.value(), Status::registered) << "taken after the event, not inside it";
+  pump();
+  ASSERT_EQ(status.value(), Status::paymentAmountPage);
+  EXPECT_FALSE(phone.scan_result());
+  EXPECT_EQ(phone.pay_receiver(), "lq1scanned");
+  phone.amountShown();
+  EXPECT_EQ(state.sendAddress(), "lq1scanned");
+  EXPECT_EQ(state.sendAmount(), "0.3");
+  // On the payment address page: the field shows the address, then on.
+  status.set(Status::paymentPage);
+  phone.paymentShown();
+  QStringList shown;
+  QObject::connect(&phone, &PhoneWallet::payAddressScanned, [&shown](const QString& a) { shown << a; });
+  phone.scanned(QStringLiteral("lq1typed"));
+  pump();
+  EXPECT_EQ(shown, QStringList{"lq1typed"});
+  ASSERT_EQ(status.value(), Status::paymentAmountPage);
+  EXPECT_EQ(phone.pay_receiver(), "lq1typed");
+  // An address that is not a Liquid one stays on the page with its error.
+  status.set(Status::paymentPage);
+  phone.paymentShown();
+  phone.scanned(QStringLiteral("bc1qsomething"));
+  pump();
+  EXPECT_EQ(status.value(), Status::paymentPage);
+  EXPECT_EQ(phone.pay_address_error(), "Invalid address");
+  // Another page: the request waits in the holder, the page stays.
+  status.set(Status::transactions);
+  phone.scanned(QStringLiteral("lq1later"));
+  pump();
+  EXPECT_EQ(status.value(), Status::transactions);
+  ASSERT_TRUE(phone.scan_result());
+  EXPECT_EQ(PhoneWallet::scan_result_text(phone.scan_result()),
+            "QrCodeResultModel.data(QrCodeResult(address: lq1later, amount: null, assetId: null))");
+  EXPECT_EQ(PhoneWallet::scan_result_text(std::nullopt), "QrCodeResultModel.empty()");
+}
+
 TEST_F(PhoneWalletTest, MemoGoesToTheAccountHoldingTheTransaction) {
   loaded({tx("amp-tx", 1700000000, {{kAmpAsset, -5}}), tx("reg-tx", 1700000001, {{kPolicy, 500}})});
   auto phone = make();

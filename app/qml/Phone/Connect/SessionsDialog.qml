@@ -74,15 +74,34 @@ Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: Theme.gapM
                     anchors.rightMargin: Theme.gapS
+                    // A program on this computer: its mark before the name.
+                    IconImage {
+                        objectName: "sessionComputer" + row.index
+                        visible: row.modelData.isLocal
+                        source: "qrc:/assets/computer.svg"
+                        sourceSize.width: 18
+                        sourceSize.height: 18
+                        color: Theme.textSecondary
+                        Accessible.ignored: true
+                    }
                     PhoneText {
+                        objectName: "sessionDomain" + row.index
                         Layout.fillWidth: true
                         text: row.modelData.isLocal ? qsTr("%1 [local]").arg(row.modelData.domain) : row.modelData.domain
                     }
                     CustomCheckBox {
+                        objectName: "sessionAutosign" + row.index
                         visible: row.modelData.isLocal
                         value: row.modelData.autosign
                         Accessible.name: qsTr("Autosign")
                         onWished: on => dialog.view.setAutosign(row.modelData.domain, on)
+                    }
+                    PhoneText {
+                        objectName: "sessionAutosignLabel" + row.index
+                        visible: row.modelData.isLocal
+                        elide: Text.ElideNone
+                        text: qsTr("Autosign")
+                        font.pixelSize: Theme.text13
                     }
                     CustomBackButton {
                         objectName: "disconnect" + row.index

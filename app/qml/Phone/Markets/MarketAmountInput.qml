@@ -21,6 +21,8 @@ ColumnLayout {
     property bool showMax: false
     property string errorText
     property string note
+    // "≈ " and the amount's value in the default currency; empty for none.
+    property string fiatText
     property string fieldName
     property alias input: input
     signal edited(string text)
@@ -82,12 +84,27 @@ ColumnLayout {
             }
         }
     }
-    MarketText {
-        visible: field.note !== ""
+    // The note (the balance) at the left, the amount's value in the default
+    // currency at the right.
+    RowLayout {
+        visible: field.note !== "" || field.fiatText !== ""
         Layout.fillWidth: true
-        text: field.note
-        size: Theme.text13
-        color: Theme.textSecondary
+        spacing: Theme.gapS
+        MarketText {
+            objectName: field.fieldName + "Note"
+            Layout.fillWidth: true
+            text: field.note
+            size: Theme.text13
+            color: Theme.textSecondary
+            elide: Text.ElideRight
+        }
+        MarketText {
+            objectName: field.fieldName + "Fiat"
+            visible: field.fiatText !== ""
+            text: field.fiatText
+            size: Theme.text13
+            color: Theme.textSecondary
+        }
     }
     MarketText {
         objectName: field.fieldName + "Error"

@@ -62,9 +62,14 @@ BreVistoScaffold {
                         text: page.market.marketAmount
                         precision: page.market.marketAmountPrecision
                         showMax: page.market.sell
-                        // The balance of the base asset, while it is the one sold.
-                        note: page.market.balanceText !== "" && page.market.sell && !page.market.quoteSide
-                              ? qsTr("Balance: %1").arg(page.market.balanceText) : ""
+                        // The balance of the field's asset, base or quote, buying or selling.
+                        note: page.market.marketAmountBalance !== ""
+                              ? qsTr("Balance: %1").arg(page.market.marketAmountBalance) : ""
+                        fiatText: {
+                            const currency = App.walletState.currencyTicker
+                            const value = App.phoneWallet.fiatValue(amount.assetId, page.market.marketAmount)
+                            return value !== "" && currency !== "" ? qsTr("≈ %1 %2").arg(value).arg(currency) : ""
+                        }
                         focus: true
                         onEdited: t => page.market.setMarketAmount(t)
                         onMaxClicked: page.market.marketMax()

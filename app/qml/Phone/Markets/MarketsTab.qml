@@ -156,6 +156,17 @@ FocusScope {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: tab.market.book
+                // Without the server the book is unknown, not empty.
+                MarketText {
+                    objectName: "bookConnecting"
+                    parent: book
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: Theme.gapL
+                    visible: !tab.market.connected
+                    text: qsTr("Connecting ...")
+                    color: Theme.textSecondary
+                }
                 delegate: Row {
                     id: row
                     required property int index
@@ -181,7 +192,7 @@ FocusScope {
                         amount: row.bidAmount
                         price: row.bidPrice
                         percent: row.bidPercent
-                        emptyText: row.bidEmptyText ? qsTr("No active bids") : ""
+                        emptyText: row.bidEmptyText && tab.market.connected ? qsTr("No active bids") : ""
                         onClicked: tab.market.clickBookOrder(row.index, true)
                     }
                     BookSide {
@@ -193,7 +204,7 @@ FocusScope {
                         amount: row.askAmount
                         price: row.askPrice
                         percent: row.askPercent
-                        emptyText: row.askEmptyText ? qsTr("No active offers") : ""
+                        emptyText: row.askEmptyText && tab.market.connected ? qsTr("No active offers") : ""
                         onClicked: tab.market.clickBookOrder(row.index, false)
                     }
                 }

@@ -74,10 +74,10 @@ Rectangle {
                     ScrollBar.horizontal: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
                     delegate: FeeChip {
                         required property var modelData
-                        objectName: "feeChoice:" + modelData.text
+                        objectName: "feeChoice:" + modelData.shortText
                         width: sizes.chipWidth
                         height: sizes.chipHeight
-                        text: qsTr("%1 sat").arg(modelData.text)
+                        text: qsTr("%1 sat").arg(modelData.shortText)
                         onClicked: dialog.peg.feeDialogChoose(modelData.value)
                     }
                 }

@@ -79,27 +79,23 @@ BreVistoScaffold {
                 }
             }
         }
+        // The peg-in lines the peg tab shows, with the server's figures.
         Rectangle {
+            objectName: "pegInDescription"
             Layout.topMargin: Theme.gapXL
             Layout.fillWidth: true
+            visible: notes.visible
             implicitHeight: notes.implicitHeight + 2 * Theme.gapM
             radius: Theme.radius
             color: Theme.panelBlue
-            ColumnLayout {
+            PegInInfoLines {
                 id: notes
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
                 anchors.margins: Theme.gapM
-                spacing: Theme.gapS
-                PhoneText {
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    text: qsTr("• The conversion takes 102 Bitcoin confirmations.")
-                }
-                PhoneText {
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    text: qsTr("• The L-BTC is paid out to your wallet once the peg-in completes.")
-                }
+                peg: page.peg
+                gap: 8
             }
         }
         Item { Layout.fillHeight: true }

@@ -45,7 +45,7 @@ FocusScope {
                     text: qsTr("Peg-In")
                     backgroundColor: tab.pegOut ? Theme.barBlue : Theme.accentBlue
                     textColor: tab.pegOut ? Theme.barMuted : Theme.white
-                    onClicked: { tab.peg.showPegIn(); tab.forceActiveFocus() }
+                    onClicked: { tab.peg.tapPegIn(); tab.forceActiveFocus() }
                 }
                 SwapButton {
                     objectName: "pegOutButton"
@@ -53,7 +53,7 @@ FocusScope {
                     text: qsTr("Peg-Out")
                     backgroundColor: tab.pegOut ? Theme.accentBlue : Theme.barBlue
                     textColor: tab.pegOut ? Theme.white : Theme.barMuted
-                    onClicked: { tab.peg.showPegOut(); deliver.field.forceActiveFocus() }
+                    onClicked: { tab.peg.tapPegOut(); deliver.field.forceActiveFocus() }
                 }
             }
         }

@@ -57,6 +57,29 @@ FocusScope {
                 fillMode: Image.PreserveAspectFit
                 Accessible.ignored: true
             }
+            // What the wallet does not know yet, in words: the server is
+            // still being reached, the balances are not synced yet.
+            PhoneText {
+                objectName: "homeConnecting"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.gapL
+                visible: App.wallet.serverConnection.text !== "true"
+                text: qsTr("Connecting ...")
+                secondary: true
+            }
+            PhoneText {
+                objectName: "homeSyncNotice"
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.gapM
+                Layout.rightMargin: Theme.gapM
+                Layout.topMargin: Theme.gapS
+                visible: !tab.phone.syncComplete
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("Not synced yet: balances may be incomplete")
+                color: Theme.warningOrange
+                font.pixelSize: Theme.text13
+            }
             Item { Layout.fillHeight: true }
             Rectangle {
                 objectName: "homeBottomPanel"

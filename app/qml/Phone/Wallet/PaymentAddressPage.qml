@@ -34,7 +34,13 @@ BreVistoScaffold {
             onEdited: v => page.phone.setPayAddress(v)
             // A payment link typed into the field is read once the typing ends.
             onEditingFinished: page.phone.finishPayAddress()
-            onScanRequested: page.phone.openScan()
+            // The field was cleared: its error goes with the text.
+            onScanRequested: { page.phone.setPayAddress(""); page.phone.openScan() }
+            // A scanned address shows in the field.
+            Connections {
+                target: page.phone
+                function onPayAddressScanned(a) { address.setValue(a) }
+            }
         }
         Item { Layout.fillHeight: true }
         PhoneBigButton {

@@ -44,11 +44,28 @@ BreVistoScaffold {
         }
     }
 
+    // Until the first sync the list is not the wallet's whole history yet.
+    PhoneText {
+        id: syncNotice
+        objectName: "txSyncNotice"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: sizes.sideMargin
+        anchors.rightMargin: sizes.sideMargin
+        height: visible ? implicitHeight + Theme.gapS : 0
+        visible: !page.phone.syncComplete
+        wrapMode: Text.Wrap
+        text: qsTr("Not synced yet: balances may be incomplete")
+        color: Theme.warningOrange
+        font.pixelSize: Theme.text13
+    }
     ListView {
         id: list
         objectName: "txList"
         ScrollBar.vertical: BreVistoScrollBar {}
         anchors.fill: parent
+        anchors.topMargin: syncNotice.height
         anchors.leftMargin: sizes.sideMargin
         anchors.rightMargin: sizes.sideMargin
         clip: true
@@ -67,7 +84,7 @@ BreVistoScaffold {
             id: entry
             required property int index
             required property bool showDate
-            required property string dateText
+            required property string dayText
             required property string kind
             required property string typeName
             required property string status
@@ -84,7 +101,8 @@ BreVistoScaffold {
                 visible: entry.showDate
                 Layout.topMargin: Theme.gapS
                 Layout.bottomMargin: Theme.gapS
-                text: entry.dateText
+                objectName: "txDay" + entry.index
+                text: entry.dayText
                 font.pixelSize: Theme.text14
                 secondary: true
             }
@@ -108,7 +126,9 @@ BreVistoScaffold {
     }
     // Placeholder rows while the list is empty.
     Column {
+        objectName: "txPlaceholders"
         anchors.fill: parent
+        anchors.topMargin: syncNotice.height
         anchors.leftMargin: sizes.sideMargin
         anchors.rightMargin: sizes.sideMargin
         spacing: 10

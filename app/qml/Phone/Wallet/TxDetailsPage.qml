@@ -156,23 +156,39 @@ BreVistoPopup {
         }
     }
     // A link kind's button face: its picture and its name.
+    // One link kind: its mark and name at the left, and at the right what
+    // the choice does (the share mark when it copies the link, the link
+    // mark when it opens it).
     component LinkKind: Item {
+        id: kind
         property string text
         property url picture
         property int pictureWidth
         property int pictureHeight
-        Row {
-            anchors.centerIn: parent
+        property string actionName
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.gapS
+            anchors.rightMargin: Theme.gapS
             spacing: Theme.gapS
             Image {
-                anchors.verticalCenter: parent.verticalCenter
-                width: pictureWidth
-                height: pictureHeight
-                sourceSize: Qt.size(pictureWidth, pictureHeight)
-                source: picture
+                Layout.alignment: Qt.AlignVCenter
+                Layout.preferredWidth: kind.pictureWidth
+                Layout.preferredHeight: kind.pictureHeight
+                sourceSize: Qt.size(kind.pictureWidth, kind.pictureHeight)
+                source: kind.picture
                 Accessible.ignored: true
             }
-            PhoneText { anchors.verticalCenter: parent.verticalCenter; text: parent.parent.text }
+            PhoneText { Layout.fillWidth: true; text: kind.text }
+            Image {
+                objectName: kind.actionName
+                Layout.alignment: Qt.AlignVCenter
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                sourceSize: Qt.size(20, 20)
+                source: page.sheetCopies ? "qrc:/assets/share3.svg" : "qrc:/assets/link.svg"
+                Accessible.ignored: true
+            }
         }
     }
     component CopyIconButton: AbstractButton {
@@ -389,14 +405,14 @@ BreVistoPopup {
                 Layout.fillWidth: true
                 visible: !page.isPeg
                 text: qsTr("Blinded data")
-                contentItem: LinkKind { text: parent.text; picture: "qrc:/assets/blinded.svg"; pictureWidth: 22; pictureHeight: 20 }
+                contentItem: LinkKind { text: parent.text; picture: "qrc:/assets/blinded.svg"; pictureWidth: 22; pictureHeight: 20; actionName: "blindedAction" }
                 onClicked: page.chooseLink(false)
             }
             PhoneBigButton {
                 objectName: "unblindedData"
                 Layout.fillWidth: true
                 text: qsTr("Unblinded data")
-                contentItem: LinkKind { text: parent.text; picture: "qrc:/assets/unblinded.svg"; pictureWidth: 22; pictureHeight: 16 }
+                contentItem: LinkKind { text: parent.text; picture: "qrc:/assets/unblinded.svg"; pictureWidth: 22; pictureHeight: 16; actionName: "unblindedAction" }
                 onClicked: page.chooseLink(true)
             }
         }
