@@ -108,17 +108,6 @@
     </message>
 </context>
 <context>
-    <name>AppContext</name>
-    <message>
-        <source>CONTINUE</source>
-        <translation>متابعة</translation>
-    </message>
-    <message>
-        <source>The app could not start: %1</source>
-        <translation>تعذّر بدء التطبيق: %1</translation>
-    </message>
-</context>
-<context>
     <name>AssetDetailsTab</name>
     <message>
         <source>Receive</source>
@@ -372,17 +361,6 @@
     <message>
         <source>NOT NOW</source>
         <translation>ليس الآن</translation>
-    </message>
-</context>
-<context>
-    <name>BrevistoWallet</name>
-    <message>
-        <source>Disable PIN protection</source>
-        <translation>تعطيل الحماية برمز PIN</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>عنوان غير صالح</translation>
     </message>
 </context>
 <context>
@@ -2262,13 +2240,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DesktopNotifications</name>
-    <message>
-        <source>Open</source>
-        <translation>فتح</translation>
-    </message>
-</context>
-<context>
     <name>DropdownAmountTextField</name>
     <message>
         <source>Balance</source>
@@ -2422,14 +2393,6 @@ Offline orders:
 <context>
     <name>HistoryModel</name>
     <message>
-        <source>Sell</source>
-        <translation>بيع</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>شراء</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>ملغى</translation>
     </message>
@@ -2512,6 +2475,14 @@ Offline orders:
         <source>Pay</source>
         <translation>دفع</translation>
     </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جارٍ الاتصال ...</translation>
+    </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>لم تتم المزامنة بعد: قد تكون الأرصدة غير مكتملة</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorPage</name>
@@ -2572,18 +2543,6 @@ Offline orders:
     <message>
         <source>Receive</source>
         <translation>استلام</translation>
-    </message>
-    <message>
-        <source>Low balance</source>
-        <translation>رصيد منخفض</translation>
-    </message>
-    <message>
-        <source>Unlock</source>
-        <translation>فتح القفل</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>مبادلة</translation>
     </message>
 </context>
 <context>
@@ -2962,135 +2921,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>MarketState</name>
-    <message>
-        <source>The swap failed.</source>
-        <translation>فشلت المبادلة.</translation>
-    </message>
-    <message>
-        <source>The server refused the order.</source>
-        <translation>رفض الخادم الأمر.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>متابعة</translation>
-    </message>
-    <message>
-        <source>The amount is below the minimum of %1.</source>
-        <comment>MINIMUM_FEE</comment>
-        <translation>المبلغ أقل من الحد الأدنى البالغ ⁦%1⁩.</translation>
-    </message>
-    <message>
-        <source>The amount times the price is below the minimum of %1.</source>
-        <comment>MINIMUM_MUL_FEE</comment>
-        <translation>حاصل ضرب المبلغ في السعر أقل من الحد الأدنى البالغ ⁦%1⁩.</translation>
-    </message>
-    <message>
-        <source>Offer price per unit</source>
-        <translation>سعر العرض للوحدة</translation>
-    </message>
-    <message>
-        <source>Bid price per unit</source>
-        <translation>سعر الطلب للوحدة</translation>
-    </message>
-    <message>
-        <source>Aggregate offer value:</source>
-        <translation>إجمالي قيمة العروض:</translation>
-    </message>
-    <message>
-        <source>Aggregate bid amount:</source>
-        <translation>إجمالي مبلغ الطلبات:</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>الرصيد</translation>
-    </message>
-    <message>
-        <source>Buying power</source>
-        <translation>القوة الشرائية</translation>
-    </message>
-    <message>
-        <source>Sell</source>
-        <translation>بيع</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>شراء</translation>
-    </message>
-    <message>
-        <source>Index price:</source>
-        <translation>سعر المؤشر:</translation>
-    </message>
-    <message>
-        <source>Last price:</source>
-        <translation>آخر سعر:</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>غير متصل</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>متصل</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>خاص</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>عام</translation>
-    </message>
-    <message>
-        <source>Order error</source>
-        <translation>خطأ في الأمر</translation>
-    </message>
-    <message>
-        <source>Order quote error</source>
-        <translation>خطأ في عرض سعر الأمر</translation>
-    </message>
-    <message>
-        <source>Insufficient balance</source>
-        <translation>الرصيد غير كافٍ</translation>
-    </message>
-    <message>
-        <source>Unregistered AMP ID</source>
-        <translation>معرّف AMP غير مسجَّل</translation>
-    </message>
-    <message>
-        <source>30d Low</source>
-        <translation>أدنى سعر 30 يومًا</translation>
-    </message>
-    <message>
-        <source>30d High</source>
-        <translation>أعلى سعر 30 يومًا</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>الأخير</translation>
-    </message>
-    <message>
-        <source>30d Change</source>
-        <translation>التغيّر 30 يومًا</translation>
-    </message>
-    <message>
-        <source>30d Vol</source>
-        <translation>الحجم 30 يومًا</translation>
-    </message>
-    <message>
-        <source>Free float</source>
-        <translation>الأسهم الحرة</translation>
-    </message>
-    <message>
-        <source>Total float</source>
-        <translation>إجمالي الأسهم</translation>
-    </message>
-    <message>
-        <source>Market cap (L-BTC)</source>
-        <translation>القيمة السوقية (L-BTC)</translation>
-    </message>
-</context>
-<context>
     <name>MarketSwapPage</name>
     <message>
         <source>Amount</source>
@@ -3111,6 +2941,10 @@ Offline orders:
     <message>
         <source>Unlock</source>
         <translation>فتح القفل</translation>
+    </message>
+    <message>
+        <source>≈ %1 %2</source>
+        <translation>≈ ⁦%1 %2⁩</translation>
     </message>
 </context>
 <context>
@@ -3154,6 +2988,10 @@ Offline orders:
     <message>
         <source>Limit order</source>
         <translation>أمر محدد السعر</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جارٍ الاتصال ...</translation>
     </message>
 </context>
 <context>
@@ -3507,33 +3345,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>OwnOrdersModel</name>
-    <message>
-        <source>Sell</source>
-        <translation>بيع</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>شراء</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>خاص</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>عام</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>غير متصل</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>متصل</translation>
-    </message>
-</context>
-<context>
     <name>PaymentAddressPage</name>
     <message>
         <source>Whom to pay</source>
@@ -3723,14 +3534,6 @@ Offline orders:
         <translation>الحد الأدنى للمبلغ: ⁦%1 BTC⁩</translation>
     </message>
     <message>
-        <source>• The conversion takes 102 Bitcoin confirmations.</source>
-        <translation>• يستغرق التحويل 102 تأكيد على شبكة Bitcoin.</translation>
-    </message>
-    <message>
-        <source>• The L-BTC is paid out to your wallet once the peg-in completes.</source>
-        <translation>• يُدفع L-BTC إلى محفظتك بمجرد اكتمال عملية Peg-In.</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>نسخ</translation>
     </message>
@@ -3846,45 +3649,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>PegState</name>
-    <message>
-        <source>Please enter correct amount</source>
-        <translation>يرجى إدخال مبلغ صحيح</translation>
-    </message>
-    <message>
-        <source>Please enter a correct %1 address</source>
-        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
-        <translation>يرجى إدخال عنوان %1 صحيح</translation>
-    </message>
-    <message>
-        <source>The server did not answer. Please try again.</source>
-        <translation>لم يستجب الخادم. يرجى المحاولة مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Wrong address</source>
-        <translation>عنوان خاطئ</translation>
-    </message>
-    <message>
-        <source>Peg-In</source>
-        <translation>Peg-In</translation>
-    </message>
-    <message>
-        <source>Peg-Out</source>
-        <translation>Peg-Out</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>مبادلة</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneWallet</name>
-    <message>
-        <source>Could not unlock your wallet. Please try again.</source>
-        <translation>تعذّر فتح قفل محفظتك. يرجى المحاولة مرة أخرى.</translation>
-    </message>
-</context>
-<context>
     <name>PinKeyboard</name>
     <message>
         <source>Delete</source>
@@ -3915,21 +3679,6 @@ Offline orders:
     <message>
         <source>Enter your PIN</source>
         <translation>أدخل رمز PIN</translation>
-    </message>
-</context>
-<context>
-    <name>PinSetup</name>
-    <message>
-        <source>PIN code doesn&apos;t match</source>
-        <translation>رمز PIN غير متطابق</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code - mnemonic error</source>
-        <translation>خطأ في إعداد رمز PIN جديد - خطأ في عبارة الاسترداد</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code</source>
-        <translation>خطأ في إعداد رمز PIN جديد</translation>
     </message>
 </context>
 <context>
@@ -3992,39 +3741,6 @@ Offline orders:
     <message>
         <source>CONTINUE</source>
         <translation>متابعة</translation>
-    </message>
-</context>
-<context>
-    <name>PinUnlock</name>
-    <message>
-        <source>Wrong PIN code. Two attempts left.</source>
-        <translation>رمز PIN خاطئ. تبقّت محاولتان.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. Last attempt left.
-If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
-        <translation>رمز PIN خاطئ. تبقّت محاولة أخيرة.
-إذا فشلت المحاولة الأخيرة، ستُحذف المحفظة ولن يمكن استعادتها إلا باستخدام عبارة الاسترداد.</translation>
-    </message>
-    <message>
-        <source>PIN code is too short</source>
-        <translation>رمز PIN قصير جدًا</translation>
-    </message>
-    <message>
-        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
-        <translation>لا توجد بيانات رمز PIN محفوظة لهذه المحفظة. احذف المحفظة واستعدها من عبارة الاسترداد الخاصة بها.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
-        <translation>رمز PIN خاطئ. تم الإبقاء على المحفظة لأن نسختها الاحتياطية لم تُؤكَّد قط. رمز PIN الخاطئ التالي سيحذفها.</translation>
-    </message>
-    <message>
-        <source>Connection failed</source>
-        <translation>فشل الاتصال</translation>
-    </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>خطأ غير معروف %1</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +3928,29 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>ERROR</source>
         <translation>خطأ</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>مسح رمز QR</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
+        <translation>لا يحتوي هذا الجهاز على ماسح كاميرا. الصق عنوان البيتكوين الموجود في رمز QR أو اكتبه بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>
+        <translation>لا يحتوي هذا الجهاز على ماسح كاميرا. الصق العنوان أو رابط الدفع الموجود في رمز QR أو اكتبه بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>عنوان غير صالح</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
@@ -4751,6 +4490,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>لم تتم المزامنة بعد: قد تكون الأرصدة غير مكتملة</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>
@@ -5048,37 +4791,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
-    <name>WalletState</name>
-    <message>
-        <source>Incorrect amount</source>
-        <translation>مبلغ غير صحيح</translation>
-    </message>
-    <message>
-        <source>This link asks for %1, which this wallet cannot send</source>
-        <translation>يطلب هذا الرابط ⁦%1⁩، وهو ما لا تستطيع هذه المحفظة إرساله</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>عنوان غير صالح</translation>
-    </message>
-    <message>
-        <source>Export failed: %1</source>
-        <translation>فشل التصدير: %1</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>تم النسخ</translation>
-    </message>
-    <message>
-        <source>AMP address copied</source>
-        <translation>تم نسخ عنوان AMP</translation>
-    </message>
-    <message>
-        <source>Liquid address copied</source>
-        <translation>تم نسخ عنوان Liquid</translation>
-    </message>
-</context>
-<context>
     <name>WalletTransactionsButton</name>
     <message>
         <source>Transactions</source>
@@ -5143,6 +4855,339 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>CONTINUE</source>
         <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>app::AppContext</name>
+    <message>
+        <source>CONTINUE</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>The app could not start: %1</source>
+        <translation>تعذّر بدء التطبيق: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::connect::DesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::HistoryModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>بيع</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>شراء</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::MarketState</name>
+    <message>
+        <source>The swap failed.</source>
+        <translation>فشلت المبادلة.</translation>
+    </message>
+    <message>
+        <source>The server refused the order.</source>
+        <translation>رفض الخادم الأمر.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>The amount is below the minimum of %1.</source>
+        <comment>MINIMUM_FEE</comment>
+        <translation>المبلغ أقل من الحد الأدنى البالغ ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>The amount times the price is below the minimum of %1.</source>
+        <comment>MINIMUM_MUL_FEE</comment>
+        <translation>حاصل ضرب المبلغ في السعر أقل من الحد الأدنى البالغ ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Offer price per unit</source>
+        <translation>سعر العرض للوحدة</translation>
+    </message>
+    <message>
+        <source>Bid price per unit</source>
+        <translation>سعر الطلب للوحدة</translation>
+    </message>
+    <message>
+        <source>Aggregate offer value:</source>
+        <translation>إجمالي قيمة العروض:</translation>
+    </message>
+    <message>
+        <source>Aggregate bid amount:</source>
+        <translation>إجمالي مبلغ الطلبات:</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>الرصيد</translation>
+    </message>
+    <message>
+        <source>Buying power</source>
+        <translation>القوة الشرائية</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>بيع</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>شراء</translation>
+    </message>
+    <message>
+        <source>Index price:</source>
+        <translation>سعر المؤشر:</translation>
+    </message>
+    <message>
+        <source>Last price:</source>
+        <translation>آخر سعر:</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>متصل</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>خاص</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Order error</source>
+        <translation>خطأ في الأمر</translation>
+    </message>
+    <message>
+        <source>Order quote error</source>
+        <translation>خطأ في عرض سعر الأمر</translation>
+    </message>
+    <message>
+        <source>Insufficient balance</source>
+        <translation>الرصيد غير كافٍ</translation>
+    </message>
+    <message>
+        <source>Unregistered AMP ID</source>
+        <translation>معرّف AMP غير مسجَّل</translation>
+    </message>
+    <message>
+        <source>30d Low</source>
+        <translation>أدنى سعر 30 يومًا</translation>
+    </message>
+    <message>
+        <source>30d High</source>
+        <translation>أعلى سعر 30 يومًا</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>الأخير</translation>
+    </message>
+    <message>
+        <source>30d Change</source>
+        <translation>التغيّر 30 يومًا</translation>
+    </message>
+    <message>
+        <source>30d Vol</source>
+        <translation>الحجم 30 يومًا</translation>
+    </message>
+    <message>
+        <source>Free float</source>
+        <translation>الأسهم الحرة</translation>
+    </message>
+    <message>
+        <source>Total float</source>
+        <translation>إجمالي الأسهم</translation>
+    </message>
+    <message>
+        <source>Market cap (L-BTC)</source>
+        <translation>القيمة السوقية (L-BTC)</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جارٍ الاتصال ...</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::OwnOrdersModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>بيع</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>شراء</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>خاص</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>متصل</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinSetup</name>
+    <message>
+        <source>PIN code doesn&apos;t match</source>
+        <translation>رمز PIN غير متطابق</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code - mnemonic error</source>
+        <translation>خطأ في إعداد رمز PIN جديد - خطأ في عبارة الاسترداد</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code</source>
+        <translation>خطأ في إعداد رمز PIN جديد</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinUnlock</name>
+    <message>
+        <source>Wrong PIN code. Two attempts left.</source>
+        <translation>رمز PIN خاطئ. تبقّت محاولتان.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. Last attempt left.
+If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
+        <translation>رمز PIN خاطئ. تبقّت محاولة أخيرة.
+إذا فشلت المحاولة الأخيرة، ستُحذف المحفظة ولن يمكن استعادتها إلا باستخدام عبارة الاسترداد.</translation>
+    </message>
+    <message>
+        <source>PIN code is too short</source>
+        <translation>رمز PIN قصير جدًا</translation>
+    </message>
+    <message>
+        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
+        <translation>لا توجد بيانات رمز PIN محفوظة لهذه المحفظة. احذف المحفظة واستعدها من عبارة الاسترداد الخاصة بها.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
+        <translation>رمز PIN خاطئ. تم الإبقاء على المحفظة لأن نسختها الاحتياطية لم تُؤكَّد قط. رمز PIN الخاطئ التالي سيحذفها.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>فشل الاتصال</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>خطأ غير معروف %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::InstantSwap</name>
+    <message>
+        <source>Low balance</source>
+        <translation>رصيد منخفض</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>فتح القفل</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>مبادلة</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::PegState</name>
+    <message>
+        <source>Please enter correct amount</source>
+        <translation>يرجى إدخال مبلغ صحيح</translation>
+    </message>
+    <message>
+        <source>Please enter a correct %1 address</source>
+        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
+        <translation>يرجى إدخال عنوان %1 صحيح</translation>
+    </message>
+    <message>
+        <source>The server did not answer. Please try again.</source>
+        <translation>لم يستجب الخادم. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Wrong address</source>
+        <translation>عنوان خاطئ</translation>
+    </message>
+    <message>
+        <source>Peg-In</source>
+        <translation>Peg-In</translation>
+    </message>
+    <message>
+        <source>Peg-Out</source>
+        <translation>Peg-Out</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>مبادلة</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet::BrevistoWallet</name>
+    <message>
+        <source>Disable PIN protection</source>
+        <translation>تعطيل الحماية برمز PIN</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>عنوان غير صالح</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::PhoneWallet</name>
+    <message>
+        <source>Could not unlock your wallet. Please try again.</source>
+        <translation>تعذّر فتح قفل محفظتك. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::WalletState</name>
+    <message>
+        <source>Incorrect amount</source>
+        <translation>مبلغ غير صحيح</translation>
+    </message>
+    <message>
+        <source>This link asks for %1, which this wallet cannot send</source>
+        <translation>يطلب هذا الرابط ⁦%1⁩، وهو ما لا تستطيع هذه المحفظة إرساله</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>عنوان غير صالح</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>فشل التصدير: %1</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>AMP address copied</source>
+        <translation>تم نسخ عنوان AMP</translation>
+    </message>
+    <message>
+        <source>Liquid address copied</source>
+        <translation>تم نسخ عنوان Liquid</translation>
     </message>
 </context>
 </TS>

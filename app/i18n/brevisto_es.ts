@@ -104,17 +104,6 @@
     </message>
 </context>
 <context>
-    <name>AppContext</name>
-    <message>
-        <source>CONTINUE</source>
-        <translation>CONTINUAR</translation>
-    </message>
-    <message>
-        <source>The app could not start: %1</source>
-        <translation>La aplicación no pudo iniciarse: %1</translation>
-    </message>
-</context>
-<context>
     <name>AssetDetailsTab</name>
     <message>
         <source>Receive</source>
@@ -368,17 +357,6 @@
     <message>
         <source>NOT NOW</source>
         <translation>AHORA NO</translation>
-    </message>
-</context>
-<context>
-    <name>BrevistoWallet</name>
-    <message>
-        <source>Disable PIN protection</source>
-        <translation>Desactivar la protección con PIN</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>Dirección no válida</translation>
     </message>
 </context>
 <context>
@@ -2250,13 +2228,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DesktopNotifications</name>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-</context>
-<context>
     <name>DropdownAmountTextField</name>
     <message>
         <source>Balance</source>
@@ -2410,14 +2381,6 @@ Offline orders:
 <context>
     <name>HistoryModel</name>
     <message>
-        <source>Sell</source>
-        <translation>Vender</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Comprar</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelada</translation>
     </message>
@@ -2500,6 +2463,14 @@ Offline orders:
         <source>Pay</source>
         <translation>Pagar</translation>
     </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>Aún sin sincronizar: los saldos pueden estar incompletos</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorPage</name>
@@ -2560,18 +2531,6 @@ Offline orders:
     <message>
         <source>Receive</source>
         <translation>Recibir</translation>
-    </message>
-    <message>
-        <source>Low balance</source>
-        <translation>Saldo bajo</translation>
-    </message>
-    <message>
-        <source>Unlock</source>
-        <translation>Desbloquear</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>Intercambiar</translation>
     </message>
 </context>
 <context>
@@ -2950,135 +2909,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>MarketState</name>
-    <message>
-        <source>The swap failed.</source>
-        <translation>El intercambio falló.</translation>
-    </message>
-    <message>
-        <source>The server refused the order.</source>
-        <translation>El servidor rechazó la orden.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>The amount is below the minimum of %1.</source>
-        <comment>MINIMUM_FEE</comment>
-        <translation>La cantidad es inferior al mínimo de %1.</translation>
-    </message>
-    <message>
-        <source>The amount times the price is below the minimum of %1.</source>
-        <comment>MINIMUM_MUL_FEE</comment>
-        <translation>La cantidad por el precio es inferior al mínimo de %1.</translation>
-    </message>
-    <message>
-        <source>Offer price per unit</source>
-        <translation>Precio de venta por unidad</translation>
-    </message>
-    <message>
-        <source>Bid price per unit</source>
-        <translation>Precio de compra por unidad</translation>
-    </message>
-    <message>
-        <source>Aggregate offer value:</source>
-        <translation>Valor total de venta:</translation>
-    </message>
-    <message>
-        <source>Aggregate bid amount:</source>
-        <translation>Cantidad total de compra:</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Buying power</source>
-        <translation>Poder de compra</translation>
-    </message>
-    <message>
-        <source>Sell</source>
-        <translation>Vender</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Comprar</translation>
-    </message>
-    <message>
-        <source>Index price:</source>
-        <translation>Precio índice:</translation>
-    </message>
-    <message>
-        <source>Last price:</source>
-        <translation>Último precio:</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Sin conexión</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>En línea</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>Privada</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>Pública</translation>
-    </message>
-    <message>
-        <source>Order error</source>
-        <translation>Error de la orden</translation>
-    </message>
-    <message>
-        <source>Order quote error</source>
-        <translation>Error de cotización de la orden</translation>
-    </message>
-    <message>
-        <source>Insufficient balance</source>
-        <translation>Saldo insuficiente</translation>
-    </message>
-    <message>
-        <source>Unregistered AMP ID</source>
-        <translation>ID de AMP no registrado</translation>
-    </message>
-    <message>
-        <source>30d Low</source>
-        <translation>Mín. 30 d</translation>
-    </message>
-    <message>
-        <source>30d High</source>
-        <translation>Máx. 30 d</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Último</translation>
-    </message>
-    <message>
-        <source>30d Change</source>
-        <translation>Variación 30 d</translation>
-    </message>
-    <message>
-        <source>30d Vol</source>
-        <translation>Vol. 30 d</translation>
-    </message>
-    <message>
-        <source>Free float</source>
-        <translation>Capital flotante</translation>
-    </message>
-    <message>
-        <source>Total float</source>
-        <translation>Flotante total</translation>
-    </message>
-    <message>
-        <source>Market cap (L-BTC)</source>
-        <translation>Capitalización (L-BTC)</translation>
-    </message>
-</context>
-<context>
     <name>MarketSwapPage</name>
     <message>
         <source>Amount</source>
@@ -3099,6 +2929,10 @@ Offline orders:
     <message>
         <source>Unlock</source>
         <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>≈ %1 %2</source>
+        <translation>≈ %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3142,6 +2976,10 @@ Offline orders:
     <message>
         <source>Limit order</source>
         <translation>Orden limitada</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
     </message>
 </context>
 <context>
@@ -3491,33 +3329,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>OwnOrdersModel</name>
-    <message>
-        <source>Sell</source>
-        <translation>Vender</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Comprar</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>Privada</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>Pública</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Sin conexión</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>En línea</translation>
-    </message>
-</context>
-<context>
     <name>PaymentAddressPage</name>
     <message>
         <source>Whom to pay</source>
@@ -3707,14 +3518,6 @@ Offline orders:
         <translation>Cantidad mínima: %1 BTC</translation>
     </message>
     <message>
-        <source>• The conversion takes 102 Bitcoin confirmations.</source>
-        <translation>• La conversión requiere 102 confirmaciones de Bitcoin.</translation>
-    </message>
-    <message>
-        <source>• The L-BTC is paid out to your wallet once the peg-in completes.</source>
-        <translation>• Los L-BTC se abonan en tu monedero cuando se completa el peg-in.</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -3830,45 +3633,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>PegState</name>
-    <message>
-        <source>Please enter correct amount</source>
-        <translation>Introduce una cantidad correcta</translation>
-    </message>
-    <message>
-        <source>Please enter a correct %1 address</source>
-        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
-        <translation>Introduce una dirección de %1 correcta</translation>
-    </message>
-    <message>
-        <source>The server did not answer. Please try again.</source>
-        <translation>El servidor no respondió. Inténtalo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Wrong address</source>
-        <translation>Dirección incorrecta</translation>
-    </message>
-    <message>
-        <source>Peg-In</source>
-        <translation>Peg-In</translation>
-    </message>
-    <message>
-        <source>Peg-Out</source>
-        <translation>Peg-Out</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>Intercambio</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneWallet</name>
-    <message>
-        <source>Could not unlock your wallet. Please try again.</source>
-        <translation>No se pudo desbloquear tu monedero. Inténtalo de nuevo.</translation>
-    </message>
-</context>
-<context>
     <name>PinKeyboard</name>
     <message>
         <source>Delete</source>
@@ -3899,21 +3663,6 @@ Offline orders:
     <message>
         <source>Enter your PIN</source>
         <translation>Introduce tu PIN</translation>
-    </message>
-</context>
-<context>
-    <name>PinSetup</name>
-    <message>
-        <source>PIN code doesn&apos;t match</source>
-        <translation>Los PIN no coinciden</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code - mnemonic error</source>
-        <translation>Error al configurar el nuevo PIN: error en la frase de recuperación</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code</source>
-        <translation>Error al configurar el nuevo PIN</translation>
     </message>
 </context>
 <context>
@@ -3976,39 +3725,6 @@ Offline orders:
     <message>
         <source>CONTINUE</source>
         <translation>CONTINUAR</translation>
-    </message>
-</context>
-<context>
-    <name>PinUnlock</name>
-    <message>
-        <source>Wrong PIN code. Two attempts left.</source>
-        <translation>PIN incorrecto. Quedan dos intentos.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. Last attempt left.
-If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
-        <translation>PIN incorrecto. Queda un último intento.
-Si el último intento falla, el monedero se eliminará y solo podrá recuperarse con la frase de recuperación.</translation>
-    </message>
-    <message>
-        <source>PIN code is too short</source>
-        <translation>El PIN es demasiado corto</translation>
-    </message>
-    <message>
-        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
-        <translation>No hay datos de PIN guardados para este monedero. Elimina el monedero y restáuralo con su frase de recuperación.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
-        <translation>PIN incorrecto. El monedero se ha conservado porque nunca se confirmó su copia de seguridad. El próximo PIN incorrecto lo eliminará.</translation>
-    </message>
-    <message>
-        <source>Connection failed</source>
-        <translation>Error de conexión</translation>
-    </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Error desconocido %1</translation>
     </message>
 </context>
 <context>
@@ -4196,6 +3912,29 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
     <message>
         <source>ERROR</source>
         <translation>ERROR</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Escanear código QR</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
+        <translation>Este dispositivo no tiene escáner de cámara. Pega o escribe la dirección de bitcoin del código QR.</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>
+        <translation>Este dispositivo no tiene escáner de cámara. Pega o escribe la dirección o el enlace de pago del código QR.</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Dirección no válida</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>CONTINUAR</translation>
     </message>
 </context>
 <context>
@@ -4731,6 +4470,10 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>Aún sin sincronizar: los saldos pueden estar incompletos</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>
@@ -5028,37 +4771,6 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
     </message>
 </context>
 <context>
-    <name>WalletState</name>
-    <message>
-        <source>Incorrect amount</source>
-        <translation>Cantidad incorrecta</translation>
-    </message>
-    <message>
-        <source>This link asks for %1, which this wallet cannot send</source>
-        <translation>Este enlace solicita %1, que este monedero no puede enviar</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>Dirección no válida</translation>
-    </message>
-    <message>
-        <source>Export failed: %1</source>
-        <translation>Error al exportar: %1</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Copiado</translation>
-    </message>
-    <message>
-        <source>AMP address copied</source>
-        <translation>Dirección AMP copiada</translation>
-    </message>
-    <message>
-        <source>Liquid address copied</source>
-        <translation>Dirección Liquid copiada</translation>
-    </message>
-</context>
-<context>
     <name>WalletTransactionsButton</name>
     <message>
         <source>Transactions</source>
@@ -5123,6 +4835,339 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
     <message>
         <source>CONTINUE</source>
         <translation>CONTINUAR</translation>
+    </message>
+</context>
+<context>
+    <name>app::AppContext</name>
+    <message>
+        <source>CONTINUE</source>
+        <translation>CONTINUAR</translation>
+    </message>
+    <message>
+        <source>The app could not start: %1</source>
+        <translation>La aplicación no pudo iniciarse: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::connect::DesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::HistoryModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Comprar</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::MarketState</name>
+    <message>
+        <source>The swap failed.</source>
+        <translation>El intercambio falló.</translation>
+    </message>
+    <message>
+        <source>The server refused the order.</source>
+        <translation>El servidor rechazó la orden.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>The amount is below the minimum of %1.</source>
+        <comment>MINIMUM_FEE</comment>
+        <translation>La cantidad es inferior al mínimo de %1.</translation>
+    </message>
+    <message>
+        <source>The amount times the price is below the minimum of %1.</source>
+        <comment>MINIMUM_MUL_FEE</comment>
+        <translation>La cantidad por el precio es inferior al mínimo de %1.</translation>
+    </message>
+    <message>
+        <source>Offer price per unit</source>
+        <translation>Precio de venta por unidad</translation>
+    </message>
+    <message>
+        <source>Bid price per unit</source>
+        <translation>Precio de compra por unidad</translation>
+    </message>
+    <message>
+        <source>Aggregate offer value:</source>
+        <translation>Valor total de venta:</translation>
+    </message>
+    <message>
+        <source>Aggregate bid amount:</source>
+        <translation>Cantidad total de compra:</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Buying power</source>
+        <translation>Poder de compra</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Comprar</translation>
+    </message>
+    <message>
+        <source>Index price:</source>
+        <translation>Precio índice:</translation>
+    </message>
+    <message>
+        <source>Last price:</source>
+        <translation>Último precio:</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En línea</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privada</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Pública</translation>
+    </message>
+    <message>
+        <source>Order error</source>
+        <translation>Error de la orden</translation>
+    </message>
+    <message>
+        <source>Order quote error</source>
+        <translation>Error de cotización de la orden</translation>
+    </message>
+    <message>
+        <source>Insufficient balance</source>
+        <translation>Saldo insuficiente</translation>
+    </message>
+    <message>
+        <source>Unregistered AMP ID</source>
+        <translation>ID de AMP no registrado</translation>
+    </message>
+    <message>
+        <source>30d Low</source>
+        <translation>Mín. 30 d</translation>
+    </message>
+    <message>
+        <source>30d High</source>
+        <translation>Máx. 30 d</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Último</translation>
+    </message>
+    <message>
+        <source>30d Change</source>
+        <translation>Variación 30 d</translation>
+    </message>
+    <message>
+        <source>30d Vol</source>
+        <translation>Vol. 30 d</translation>
+    </message>
+    <message>
+        <source>Free float</source>
+        <translation>Capital flotante</translation>
+    </message>
+    <message>
+        <source>Total float</source>
+        <translation>Flotante total</translation>
+    </message>
+    <message>
+        <source>Market cap (L-BTC)</source>
+        <translation>Capitalización (L-BTC)</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::OwnOrdersModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Comprar</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privada</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Pública</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En línea</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinSetup</name>
+    <message>
+        <source>PIN code doesn&apos;t match</source>
+        <translation>Los PIN no coinciden</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code - mnemonic error</source>
+        <translation>Error al configurar el nuevo PIN: error en la frase de recuperación</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code</source>
+        <translation>Error al configurar el nuevo PIN</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinUnlock</name>
+    <message>
+        <source>Wrong PIN code. Two attempts left.</source>
+        <translation>PIN incorrecto. Quedan dos intentos.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. Last attempt left.
+If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
+        <translation>PIN incorrecto. Queda un último intento.
+Si el último intento falla, el monedero se eliminará y solo podrá recuperarse con la frase de recuperación.</translation>
+    </message>
+    <message>
+        <source>PIN code is too short</source>
+        <translation>El PIN es demasiado corto</translation>
+    </message>
+    <message>
+        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
+        <translation>No hay datos de PIN guardados para este monedero. Elimina el monedero y restáuralo con su frase de recuperación.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
+        <translation>PIN incorrecto. El monedero se ha conservado porque nunca se confirmó su copia de seguridad. El próximo PIN incorrecto lo eliminará.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Error desconocido %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::InstantSwap</name>
+    <message>
+        <source>Low balance</source>
+        <translation>Saldo bajo</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Intercambiar</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::PegState</name>
+    <message>
+        <source>Please enter correct amount</source>
+        <translation>Introduce una cantidad correcta</translation>
+    </message>
+    <message>
+        <source>Please enter a correct %1 address</source>
+        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
+        <translation>Introduce una dirección de %1 correcta</translation>
+    </message>
+    <message>
+        <source>The server did not answer. Please try again.</source>
+        <translation>El servidor no respondió. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Wrong address</source>
+        <translation>Dirección incorrecta</translation>
+    </message>
+    <message>
+        <source>Peg-In</source>
+        <translation>Peg-In</translation>
+    </message>
+    <message>
+        <source>Peg-Out</source>
+        <translation>Peg-Out</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Intercambiar</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet::BrevistoWallet</name>
+    <message>
+        <source>Disable PIN protection</source>
+        <translation>Desactivar la protección con PIN</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Dirección no válida</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::PhoneWallet</name>
+    <message>
+        <source>Could not unlock your wallet. Please try again.</source>
+        <translation>No se pudo desbloquear tu monedero. Inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::WalletState</name>
+    <message>
+        <source>Incorrect amount</source>
+        <translation>Cantidad incorrecta</translation>
+    </message>
+    <message>
+        <source>This link asks for %1, which this wallet cannot send</source>
+        <translation>Este enlace solicita %1, que este monedero no puede enviar</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Dirección no válida</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Error al exportar: %1</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>AMP address copied</source>
+        <translation>Dirección AMP copiada</translation>
+    </message>
+    <message>
+        <source>Liquid address copied</source>
+        <translation>Dirección Liquid copiada</translation>
     </message>
 </context>
 </TS>

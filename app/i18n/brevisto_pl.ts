@@ -105,17 +105,6 @@
     </message>
 </context>
 <context>
-    <name>AppContext</name>
-    <message>
-        <source>CONTINUE</source>
-        <translation>DALEJ</translation>
-    </message>
-    <message>
-        <source>The app could not start: %1</source>
-        <translation>Nie udało się uruchomić aplikacji: %1</translation>
-    </message>
-</context>
-<context>
     <name>AssetDetailsTab</name>
     <message>
         <source>Receive</source>
@@ -369,17 +358,6 @@
     <message>
         <source>NOT NOW</source>
         <translation>NIE TERAZ</translation>
-    </message>
-</context>
-<context>
-    <name>BrevistoWallet</name>
-    <message>
-        <source>Disable PIN protection</source>
-        <translation>Wyłącz ochronę kodem PIN</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>Nieprawidłowy adres</translation>
     </message>
 </context>
 <context>
@@ -2253,13 +2231,6 @@ Zlecenia offline:
     </message>
 </context>
 <context>
-    <name>DesktopNotifications</name>
-    <message>
-        <source>Open</source>
-        <translation>Otwórz</translation>
-    </message>
-</context>
-<context>
     <name>DropdownAmountTextField</name>
     <message>
         <source>Balance</source>
@@ -2413,14 +2384,6 @@ Zlecenia offline:
 <context>
     <name>HistoryModel</name>
     <message>
-        <source>Sell</source>
-        <translation>Sprzedaj</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Kup</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Anulowane</translation>
     </message>
@@ -2503,6 +2466,14 @@ Zlecenia offline:
         <source>Pay</source>
         <translation>Zapłać</translation>
     </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Łączenie...</translation>
+    </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>Jeszcze niezsynchronizowano: salda mogą być niepełne</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorPage</name>
@@ -2563,18 +2534,6 @@ Zlecenia offline:
     <message>
         <source>Receive</source>
         <translation>Odbierz</translation>
-    </message>
-    <message>
-        <source>Low balance</source>
-        <translation>Niskie saldo</translation>
-    </message>
-    <message>
-        <source>Unlock</source>
-        <translation>Odblokuj</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>Wymień</translation>
     </message>
 </context>
 <context>
@@ -2953,135 +2912,6 @@ Zlecenia offline:
     </message>
 </context>
 <context>
-    <name>MarketState</name>
-    <message>
-        <source>The swap failed.</source>
-        <translation>Wymiana nie powiodła się.</translation>
-    </message>
-    <message>
-        <source>The server refused the order.</source>
-        <translation>Serwer odrzucił zlecenie.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Dalej</translation>
-    </message>
-    <message>
-        <source>The amount is below the minimum of %1.</source>
-        <comment>MINIMUM_FEE</comment>
-        <translation>Kwota jest poniżej minimum %1.</translation>
-    </message>
-    <message>
-        <source>The amount times the price is below the minimum of %1.</source>
-        <comment>MINIMUM_MUL_FEE</comment>
-        <translation>Kwota pomnożona przez cenę jest poniżej minimum %1.</translation>
-    </message>
-    <message>
-        <source>Offer price per unit</source>
-        <translation>Cena sprzedaży za jednostkę</translation>
-    </message>
-    <message>
-        <source>Bid price per unit</source>
-        <translation>Cena kupna za jednostkę</translation>
-    </message>
-    <message>
-        <source>Aggregate offer value:</source>
-        <translation>Łączna wartość ofert sprzedaży:</translation>
-    </message>
-    <message>
-        <source>Aggregate bid amount:</source>
-        <translation>Łączna kwota ofert kupna:</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Buying power</source>
-        <translation>Siła nabywcza</translation>
-    </message>
-    <message>
-        <source>Sell</source>
-        <translation>Sprzedaj</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Kup</translation>
-    </message>
-    <message>
-        <source>Index price:</source>
-        <translation>Cena indeksu:</translation>
-    </message>
-    <message>
-        <source>Last price:</source>
-        <translation>Ostatnia cena:</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Offline</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>Prywatne</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>Publiczne</translation>
-    </message>
-    <message>
-        <source>Order error</source>
-        <translation>Błąd zlecenia</translation>
-    </message>
-    <message>
-        <source>Order quote error</source>
-        <translation>Błąd wyceny zlecenia</translation>
-    </message>
-    <message>
-        <source>Insufficient balance</source>
-        <translation>Niewystarczające saldo</translation>
-    </message>
-    <message>
-        <source>Unregistered AMP ID</source>
-        <translation>Niezarejestrowany ID AMP</translation>
-    </message>
-    <message>
-        <source>30d Low</source>
-        <translation>Min. 30 d</translation>
-    </message>
-    <message>
-        <source>30d High</source>
-        <translation>Maks. 30 d</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Ostatnia</translation>
-    </message>
-    <message>
-        <source>30d Change</source>
-        <translation>Zmiana 30 d</translation>
-    </message>
-    <message>
-        <source>30d Vol</source>
-        <translation>Wol. 30 d</translation>
-    </message>
-    <message>
-        <source>Free float</source>
-        <translation>Free float</translation>
-    </message>
-    <message>
-        <source>Total float</source>
-        <translation>Łączna liczba w obrocie</translation>
-    </message>
-    <message>
-        <source>Market cap (L-BTC)</source>
-        <translation>Kapitalizacja (L-BTC)</translation>
-    </message>
-</context>
-<context>
     <name>MarketSwapPage</name>
     <message>
         <source>Amount</source>
@@ -3102,6 +2932,10 @@ Zlecenia offline:
     <message>
         <source>Unlock</source>
         <translation>Odblokuj</translation>
+    </message>
+    <message>
+        <source>≈ %1 %2</source>
+        <translation>≈ %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3145,6 +2979,10 @@ Zlecenia offline:
     <message>
         <source>Limit order</source>
         <translation>Zlecenie z limitem</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Łączenie...</translation>
     </message>
 </context>
 <context>
@@ -3495,33 +3333,6 @@ Zlecenia offline:
     </message>
 </context>
 <context>
-    <name>OwnOrdersModel</name>
-    <message>
-        <source>Sell</source>
-        <translation>Sprzedaj</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Kup</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>Prywatne</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>Publiczne</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Offline</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-</context>
-<context>
     <name>PaymentAddressPage</name>
     <message>
         <source>Whom to pay</source>
@@ -3711,14 +3522,6 @@ Zlecenia offline:
         <translation>Kwota minimalna: %1 BTC</translation>
     </message>
     <message>
-        <source>• The conversion takes 102 Bitcoin confirmations.</source>
-        <translation>• Konwersja wymaga 102 potwierdzeń w sieci Bitcoin.</translation>
-    </message>
-    <message>
-        <source>• The L-BTC is paid out to your wallet once the peg-in completes.</source>
-        <translation>• L-BTC trafia do Twojego portfela po zakończeniu peg-in.</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>
@@ -3834,45 +3637,6 @@ Zlecenia offline:
     </message>
 </context>
 <context>
-    <name>PegState</name>
-    <message>
-        <source>Please enter correct amount</source>
-        <translation>Wpisz prawidłową kwotę</translation>
-    </message>
-    <message>
-        <source>Please enter a correct %1 address</source>
-        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
-        <translation>Wpisz prawidłowy adres %1</translation>
-    </message>
-    <message>
-        <source>The server did not answer. Please try again.</source>
-        <translation>Serwer nie odpowiedział. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>Wrong address</source>
-        <translation>Nieprawidłowy adres</translation>
-    </message>
-    <message>
-        <source>Peg-In</source>
-        <translation>Peg-In</translation>
-    </message>
-    <message>
-        <source>Peg-Out</source>
-        <translation>Peg-Out</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>Wymiana</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneWallet</name>
-    <message>
-        <source>Could not unlock your wallet. Please try again.</source>
-        <translation>Nie udało się odblokować portfela. Spróbuj ponownie.</translation>
-    </message>
-</context>
-<context>
     <name>PinKeyboard</name>
     <message>
         <source>Delete</source>
@@ -3903,21 +3667,6 @@ Zlecenia offline:
     <message>
         <source>Enter your PIN</source>
         <translation>Wpisz swój PIN</translation>
-    </message>
-</context>
-<context>
-    <name>PinSetup</name>
-    <message>
-        <source>PIN code doesn&apos;t match</source>
-        <translation>Kody PIN nie są zgodne</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code - mnemonic error</source>
-        <translation>Błąd ustawiania nowego kodu PIN — błąd frazy odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code</source>
-        <translation>Błąd ustawiania nowego kodu PIN</translation>
     </message>
 </context>
 <context>
@@ -3980,39 +3729,6 @@ Zlecenia offline:
     <message>
         <source>CONTINUE</source>
         <translation>DALEJ</translation>
-    </message>
-</context>
-<context>
-    <name>PinUnlock</name>
-    <message>
-        <source>Wrong PIN code. Two attempts left.</source>
-        <translation>Błędny PIN. Pozostały dwie próby.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. Last attempt left.
-If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
-        <translation>Błędny PIN. Pozostała ostatnia próba.
-Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzyskać tylko za pomocą frazy odzyskiwania.</translation>
-    </message>
-    <message>
-        <source>PIN code is too short</source>
-        <translation>PIN jest za krótki</translation>
-    </message>
-    <message>
-        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
-        <translation>Dla tego portfela nie zapisano danych PIN. Usuń portfel i przywróć go z frazy odzyskiwania.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
-        <translation>Błędny PIN. Portfel zachowano, ponieważ jego kopia zapasowa nie została potwierdzona. Kolejny błędny PIN go usunie.</translation>
-    </message>
-    <message>
-        <source>Connection failed</source>
-        <translation>Błąd połączenia</translation>
-    </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Nieznany błąd %1</translation>
     </message>
 </context>
 <context>
@@ -4200,6 +3916,29 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <message>
         <source>ERROR</source>
         <translation>BŁĄD</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Zeskanuj kod QR</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
+        <translation>To urządzenie nie ma skanera z kamerą. Wklej lub wpisz adres bitcoin z kodu QR.</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>
+        <translation>To urządzenie nie ma skanera z kamerą. Wklej lub wpisz adres albo link płatności z kodu QR.</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Nieprawidłowy adres</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>DALEJ</translation>
     </message>
 </context>
 <context>
@@ -4736,6 +4475,10 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>Jeszcze niezsynchronizowano: salda mogą być niepełne</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>
@@ -5033,37 +4776,6 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     </message>
 </context>
 <context>
-    <name>WalletState</name>
-    <message>
-        <source>Incorrect amount</source>
-        <translation>Nieprawidłowa kwota</translation>
-    </message>
-    <message>
-        <source>This link asks for %1, which this wallet cannot send</source>
-        <translation>Ten link prosi o %1, którego ten portfel nie może wysłać</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>Nieprawidłowy adres</translation>
-    </message>
-    <message>
-        <source>Export failed: %1</source>
-        <translation>Eksport nie powiódł się: %1</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Skopiowano</translation>
-    </message>
-    <message>
-        <source>AMP address copied</source>
-        <translation>Skopiowano adres AMP</translation>
-    </message>
-    <message>
-        <source>Liquid address copied</source>
-        <translation>Skopiowano adres Liquid</translation>
-    </message>
-</context>
-<context>
     <name>WalletTransactionsButton</name>
     <message>
         <source>Transactions</source>
@@ -5128,6 +4840,339 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <message>
         <source>CONTINUE</source>
         <translation>DALEJ</translation>
+    </message>
+</context>
+<context>
+    <name>app::AppContext</name>
+    <message>
+        <source>CONTINUE</source>
+        <translation>DALEJ</translation>
+    </message>
+    <message>
+        <source>The app could not start: %1</source>
+        <translation>Nie udało się uruchomić aplikacji: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::connect::DesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::HistoryModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>Sprzedaj</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kup</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::MarketState</name>
+    <message>
+        <source>The swap failed.</source>
+        <translation>Wymiana nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>The server refused the order.</source>
+        <translation>Serwer odrzucił zlecenie.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>The amount is below the minimum of %1.</source>
+        <comment>MINIMUM_FEE</comment>
+        <translation>Kwota jest poniżej minimum %1.</translation>
+    </message>
+    <message>
+        <source>The amount times the price is below the minimum of %1.</source>
+        <comment>MINIMUM_MUL_FEE</comment>
+        <translation>Kwota pomnożona przez cenę jest poniżej minimum %1.</translation>
+    </message>
+    <message>
+        <source>Offer price per unit</source>
+        <translation>Cena sprzedaży za jednostkę</translation>
+    </message>
+    <message>
+        <source>Bid price per unit</source>
+        <translation>Cena kupna za jednostkę</translation>
+    </message>
+    <message>
+        <source>Aggregate offer value:</source>
+        <translation>Łączna wartość ofert sprzedaży:</translation>
+    </message>
+    <message>
+        <source>Aggregate bid amount:</source>
+        <translation>Łączna kwota ofert kupna:</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Buying power</source>
+        <translation>Siła nabywcza</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Sprzedaj</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kup</translation>
+    </message>
+    <message>
+        <source>Index price:</source>
+        <translation>Cena indeksu:</translation>
+    </message>
+    <message>
+        <source>Last price:</source>
+        <translation>Ostatnia cena:</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Prywatne</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Publiczne</translation>
+    </message>
+    <message>
+        <source>Order error</source>
+        <translation>Błąd zlecenia</translation>
+    </message>
+    <message>
+        <source>Order quote error</source>
+        <translation>Błąd wyceny zlecenia</translation>
+    </message>
+    <message>
+        <source>Insufficient balance</source>
+        <translation>Niewystarczające saldo</translation>
+    </message>
+    <message>
+        <source>Unregistered AMP ID</source>
+        <translation>Niezarejestrowany ID AMP</translation>
+    </message>
+    <message>
+        <source>30d Low</source>
+        <translation>Min. 30 d</translation>
+    </message>
+    <message>
+        <source>30d High</source>
+        <translation>Maks. 30 d</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Ostatnia</translation>
+    </message>
+    <message>
+        <source>30d Change</source>
+        <translation>Zmiana 30 d</translation>
+    </message>
+    <message>
+        <source>30d Vol</source>
+        <translation>Wol. 30 d</translation>
+    </message>
+    <message>
+        <source>Free float</source>
+        <translation>Free float</translation>
+    </message>
+    <message>
+        <source>Total float</source>
+        <translation>Łączna liczba w obrocie</translation>
+    </message>
+    <message>
+        <source>Market cap (L-BTC)</source>
+        <translation>Kapitalizacja (L-BTC)</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Łączenie...</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::OwnOrdersModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>Sprzedaj</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kup</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Prywatne</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Publiczne</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinSetup</name>
+    <message>
+        <source>PIN code doesn&apos;t match</source>
+        <translation>Kody PIN nie są zgodne</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code - mnemonic error</source>
+        <translation>Błąd ustawiania nowego kodu PIN — błąd frazy odzyskiwania</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code</source>
+        <translation>Błąd ustawiania nowego kodu PIN</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinUnlock</name>
+    <message>
+        <source>Wrong PIN code. Two attempts left.</source>
+        <translation>Błędny PIN. Pozostały dwie próby.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. Last attempt left.
+If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
+        <translation>Błędny PIN. Pozostała ostatnia próba.
+Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzyskać tylko za pomocą frazy odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>PIN code is too short</source>
+        <translation>PIN jest za krótki</translation>
+    </message>
+    <message>
+        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
+        <translation>Dla tego portfela nie zapisano danych PIN. Usuń portfel i przywróć go z frazy odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
+        <translation>Błędny PIN. Portfel zachowano, ponieważ jego kopia zapasowa nie została potwierdzona. Kolejny błędny PIN go usunie.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Błąd połączenia</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Nieznany błąd %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::InstantSwap</name>
+    <message>
+        <source>Low balance</source>
+        <translation>Niskie saldo</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Odblokuj</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Wymień</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::PegState</name>
+    <message>
+        <source>Please enter correct amount</source>
+        <translation>Wpisz prawidłową kwotę</translation>
+    </message>
+    <message>
+        <source>Please enter a correct %1 address</source>
+        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
+        <translation>Wpisz prawidłowy adres %1</translation>
+    </message>
+    <message>
+        <source>The server did not answer. Please try again.</source>
+        <translation>Serwer nie odpowiedział. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Wrong address</source>
+        <translation>Nieprawidłowy adres</translation>
+    </message>
+    <message>
+        <source>Peg-In</source>
+        <translation>Peg-In</translation>
+    </message>
+    <message>
+        <source>Peg-Out</source>
+        <translation>Peg-Out</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Wymień</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet::BrevistoWallet</name>
+    <message>
+        <source>Disable PIN protection</source>
+        <translation>Wyłącz ochronę kodem PIN</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Nieprawidłowy adres</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::PhoneWallet</name>
+    <message>
+        <source>Could not unlock your wallet. Please try again.</source>
+        <translation>Nie udało się odblokować portfela. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::WalletState</name>
+    <message>
+        <source>Incorrect amount</source>
+        <translation>Nieprawidłowa kwota</translation>
+    </message>
+    <message>
+        <source>This link asks for %1, which this wallet cannot send</source>
+        <translation>Ten link prosi o %1, którego ten portfel nie może wysłać</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Nieprawidłowy adres</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Eksport nie powiódł się: %1</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
+    </message>
+    <message>
+        <source>AMP address copied</source>
+        <translation>Skopiowano adres AMP</translation>
+    </message>
+    <message>
+        <source>Liquid address copied</source>
+        <translation>Skopiowano adres Liquid</translation>
     </message>
 </context>
 </TS>

@@ -104,17 +104,6 @@
     </message>
 </context>
 <context>
-    <name>AppContext</name>
-    <message>
-        <source>CONTINUE</source>
-        <translation>CONTINUAR</translation>
-    </message>
-    <message>
-        <source>The app could not start: %1</source>
-        <translation>Não foi possível iniciar o app: %1</translation>
-    </message>
-</context>
-<context>
     <name>AssetDetailsTab</name>
     <message>
         <source>Receive</source>
@@ -368,17 +357,6 @@
     <message>
         <source>NOT NOW</source>
         <translation>AGORA NÃO</translation>
-    </message>
-</context>
-<context>
-    <name>BrevistoWallet</name>
-    <message>
-        <source>Disable PIN protection</source>
-        <translation>Desativar a proteção por PIN</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>Endereço inválido</translation>
     </message>
 </context>
 <context>
@@ -2250,13 +2228,6 @@ Ordens offline:
     </message>
 </context>
 <context>
-    <name>DesktopNotifications</name>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-</context>
-<context>
     <name>DropdownAmountTextField</name>
     <message>
         <source>Balance</source>
@@ -2410,14 +2381,6 @@ Ordens offline:
 <context>
     <name>HistoryModel</name>
     <message>
-        <source>Sell</source>
-        <translation>Vender</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Comprar</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelada</translation>
     </message>
@@ -2500,6 +2463,14 @@ Ordens offline:
         <source>Pay</source>
         <translation>Pagar</translation>
     </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>Ainda não sincronizado: os saldos podem estar incompletos</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorPage</name>
@@ -2560,18 +2531,6 @@ Ordens offline:
     <message>
         <source>Receive</source>
         <translation>Receber</translation>
-    </message>
-    <message>
-        <source>Low balance</source>
-        <translation>Saldo baixo</translation>
-    </message>
-    <message>
-        <source>Unlock</source>
-        <translation>Desbloquear</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>Trocar</translation>
     </message>
 </context>
 <context>
@@ -2950,135 +2909,6 @@ Ordens offline:
     </message>
 </context>
 <context>
-    <name>MarketState</name>
-    <message>
-        <source>The swap failed.</source>
-        <translation>A troca falhou.</translation>
-    </message>
-    <message>
-        <source>The server refused the order.</source>
-        <translation>O servidor recusou a ordem.</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>The amount is below the minimum of %1.</source>
-        <comment>MINIMUM_FEE</comment>
-        <translation>A quantia está abaixo do mínimo de %1.</translation>
-    </message>
-    <message>
-        <source>The amount times the price is below the minimum of %1.</source>
-        <comment>MINIMUM_MUL_FEE</comment>
-        <translation>A quantia vezes o preço está abaixo do mínimo de %1.</translation>
-    </message>
-    <message>
-        <source>Offer price per unit</source>
-        <translation>Preço de venda por unidade</translation>
-    </message>
-    <message>
-        <source>Bid price per unit</source>
-        <translation>Preço de compra por unidade</translation>
-    </message>
-    <message>
-        <source>Aggregate offer value:</source>
-        <translation>Valor total de venda:</translation>
-    </message>
-    <message>
-        <source>Aggregate bid amount:</source>
-        <translation>Quantia total de compra:</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Buying power</source>
-        <translation>Poder de compra</translation>
-    </message>
-    <message>
-        <source>Sell</source>
-        <translation>Vender</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Comprar</translation>
-    </message>
-    <message>
-        <source>Index price:</source>
-        <translation>Preço de índice:</translation>
-    </message>
-    <message>
-        <source>Last price:</source>
-        <translation>Último preço:</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Offline</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>Privada</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>Pública</translation>
-    </message>
-    <message>
-        <source>Order error</source>
-        <translation>Erro na ordem</translation>
-    </message>
-    <message>
-        <source>Order quote error</source>
-        <translation>Erro na cotação da ordem</translation>
-    </message>
-    <message>
-        <source>Insufficient balance</source>
-        <translation>Saldo insuficiente</translation>
-    </message>
-    <message>
-        <source>Unregistered AMP ID</source>
-        <translation>ID AMP não registrado</translation>
-    </message>
-    <message>
-        <source>30d Low</source>
-        <translation>Mín. 30d</translation>
-    </message>
-    <message>
-        <source>30d High</source>
-        <translation>Máx. 30d</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Último</translation>
-    </message>
-    <message>
-        <source>30d Change</source>
-        <translation>Variação 30d</translation>
-    </message>
-    <message>
-        <source>30d Vol</source>
-        <translation>Vol. 30d</translation>
-    </message>
-    <message>
-        <source>Free float</source>
-        <translation>Free float</translation>
-    </message>
-    <message>
-        <source>Total float</source>
-        <translation>Flutuação total</translation>
-    </message>
-    <message>
-        <source>Market cap (L-BTC)</source>
-        <translation>Valor de mercado (L-BTC)</translation>
-    </message>
-</context>
-<context>
     <name>MarketSwapPage</name>
     <message>
         <source>Amount</source>
@@ -3099,6 +2929,10 @@ Ordens offline:
     <message>
         <source>Unlock</source>
         <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>≈ %1 %2</source>
+        <translation>≈ %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3142,6 +2976,10 @@ Ordens offline:
     <message>
         <source>Limit order</source>
         <translation>Ordem limitada</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
     </message>
 </context>
 <context>
@@ -3491,33 +3329,6 @@ Ordens offline:
     </message>
 </context>
 <context>
-    <name>OwnOrdersModel</name>
-    <message>
-        <source>Sell</source>
-        <translation>Vender</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>Comprar</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>Privada</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>Pública</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Offline</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-</context>
-<context>
     <name>PaymentAddressPage</name>
     <message>
         <source>Whom to pay</source>
@@ -3707,14 +3518,6 @@ Ordens offline:
         <translation>Quantia mínima: %1 BTC</translation>
     </message>
     <message>
-        <source>• The conversion takes 102 Bitcoin confirmations.</source>
-        <translation>• A conversão leva 102 confirmações do Bitcoin.</translation>
-    </message>
-    <message>
-        <source>• The L-BTC is paid out to your wallet once the peg-in completes.</source>
-        <translation>• O L-BTC é pago na sua carteira quando o peg-in é concluído.</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -3830,45 +3633,6 @@ Ordens offline:
     </message>
 </context>
 <context>
-    <name>PegState</name>
-    <message>
-        <source>Please enter correct amount</source>
-        <translation>Digite uma quantia correta</translation>
-    </message>
-    <message>
-        <source>Please enter a correct %1 address</source>
-        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
-        <translation>Digite um endereço %1 correto</translation>
-    </message>
-    <message>
-        <source>The server did not answer. Please try again.</source>
-        <translation>O servidor não respondeu. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Wrong address</source>
-        <translation>Endereço errado</translation>
-    </message>
-    <message>
-        <source>Peg-In</source>
-        <translation>Peg-In</translation>
-    </message>
-    <message>
-        <source>Peg-Out</source>
-        <translation>Peg-Out</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>Troca</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneWallet</name>
-    <message>
-        <source>Could not unlock your wallet. Please try again.</source>
-        <translation>Não foi possível desbloquear sua carteira. Tente novamente.</translation>
-    </message>
-</context>
-<context>
     <name>PinKeyboard</name>
     <message>
         <source>Delete</source>
@@ -3899,21 +3663,6 @@ Ordens offline:
     <message>
         <source>Enter your PIN</source>
         <translation>Digite seu PIN</translation>
-    </message>
-</context>
-<context>
-    <name>PinSetup</name>
-    <message>
-        <source>PIN code doesn&apos;t match</source>
-        <translation>Os PINs não coincidem</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code - mnemonic error</source>
-        <translation>Erro ao configurar o novo PIN: erro na frase de recuperação</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code</source>
-        <translation>Erro ao configurar o novo PIN</translation>
     </message>
 </context>
 <context>
@@ -3976,39 +3725,6 @@ Ordens offline:
     <message>
         <source>CONTINUE</source>
         <translation>CONTINUAR</translation>
-    </message>
-</context>
-<context>
-    <name>PinUnlock</name>
-    <message>
-        <source>Wrong PIN code. Two attempts left.</source>
-        <translation>PIN errado. Restam duas tentativas.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. Last attempt left.
-If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
-        <translation>PIN errado. Resta uma última tentativa.
-Se ela falhar, a carteira será excluída e só poderá ser recuperada com a frase de recuperação.</translation>
-    </message>
-    <message>
-        <source>PIN code is too short</source>
-        <translation>O PIN é curto demais</translation>
-    </message>
-    <message>
-        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
-        <translation>Não há dados de PIN salvos para esta carteira. Exclua a carteira e restaure-a com a frase de recuperação.</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
-        <translation>PIN errado. A carteira foi mantida porque o backup dela nunca foi confirmado. O próximo PIN errado a excluirá.</translation>
-    </message>
-    <message>
-        <source>Connection failed</source>
-        <translation>Falha na conexão</translation>
-    </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Erro desconhecido %1</translation>
     </message>
 </context>
 <context>
@@ -4196,6 +3912,29 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <message>
         <source>ERROR</source>
         <translation>ERRO</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Escanear QR code</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
+        <translation>Este dispositivo não tem leitor de câmera. Cole ou digite o endereço de bitcoin do código QR.</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>
+        <translation>Este dispositivo não tem leitor de câmera. Cole ou digite o endereço ou o link de pagamento do código QR.</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Endereço inválido</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>CONTINUAR</translation>
     </message>
 </context>
 <context>
@@ -4731,6 +4470,10 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>Ainda não sincronizado: os saldos podem estar incompletos</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>
@@ -5028,37 +4771,6 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     </message>
 </context>
 <context>
-    <name>WalletState</name>
-    <message>
-        <source>Incorrect amount</source>
-        <translation>Quantia incorreta</translation>
-    </message>
-    <message>
-        <source>This link asks for %1, which this wallet cannot send</source>
-        <translation>Este link pede %1, que esta carteira não pode enviar</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>Endereço inválido</translation>
-    </message>
-    <message>
-        <source>Export failed: %1</source>
-        <translation>Falha na exportação: %1</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>Copiado</translation>
-    </message>
-    <message>
-        <source>AMP address copied</source>
-        <translation>Endereço AMP copiado</translation>
-    </message>
-    <message>
-        <source>Liquid address copied</source>
-        <translation>Endereço Liquid copiado</translation>
-    </message>
-</context>
-<context>
     <name>WalletTransactionsButton</name>
     <message>
         <source>Transactions</source>
@@ -5123,6 +4835,339 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <message>
         <source>CONTINUE</source>
         <translation>CONTINUAR</translation>
+    </message>
+</context>
+<context>
+    <name>app::AppContext</name>
+    <message>
+        <source>CONTINUE</source>
+        <translation>CONTINUAR</translation>
+    </message>
+    <message>
+        <source>The app could not start: %1</source>
+        <translation>Não foi possível iniciar o app: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::connect::DesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::HistoryModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Comprar</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::MarketState</name>
+    <message>
+        <source>The swap failed.</source>
+        <translation>A troca falhou.</translation>
+    </message>
+    <message>
+        <source>The server refused the order.</source>
+        <translation>O servidor recusou a ordem.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>The amount is below the minimum of %1.</source>
+        <comment>MINIMUM_FEE</comment>
+        <translation>A quantia está abaixo do mínimo de %1.</translation>
+    </message>
+    <message>
+        <source>The amount times the price is below the minimum of %1.</source>
+        <comment>MINIMUM_MUL_FEE</comment>
+        <translation>A quantia vezes o preço está abaixo do mínimo de %1.</translation>
+    </message>
+    <message>
+        <source>Offer price per unit</source>
+        <translation>Preço de venda por unidade</translation>
+    </message>
+    <message>
+        <source>Bid price per unit</source>
+        <translation>Preço de compra por unidade</translation>
+    </message>
+    <message>
+        <source>Aggregate offer value:</source>
+        <translation>Valor total de venda:</translation>
+    </message>
+    <message>
+        <source>Aggregate bid amount:</source>
+        <translation>Quantia total de compra:</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Buying power</source>
+        <translation>Poder de compra</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Comprar</translation>
+    </message>
+    <message>
+        <source>Index price:</source>
+        <translation>Preço de índice:</translation>
+    </message>
+    <message>
+        <source>Last price:</source>
+        <translation>Último preço:</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privada</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Pública</translation>
+    </message>
+    <message>
+        <source>Order error</source>
+        <translation>Erro na ordem</translation>
+    </message>
+    <message>
+        <source>Order quote error</source>
+        <translation>Erro na cotação da ordem</translation>
+    </message>
+    <message>
+        <source>Insufficient balance</source>
+        <translation>Saldo insuficiente</translation>
+    </message>
+    <message>
+        <source>Unregistered AMP ID</source>
+        <translation>ID AMP não registrado</translation>
+    </message>
+    <message>
+        <source>30d Low</source>
+        <translation>Mín. 30d</translation>
+    </message>
+    <message>
+        <source>30d High</source>
+        <translation>Máx. 30d</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Último</translation>
+    </message>
+    <message>
+        <source>30d Change</source>
+        <translation>Variação 30d</translation>
+    </message>
+    <message>
+        <source>30d Vol</source>
+        <translation>Vol. 30d</translation>
+    </message>
+    <message>
+        <source>Free float</source>
+        <translation>Free float</translation>
+    </message>
+    <message>
+        <source>Total float</source>
+        <translation>Flutuação total</translation>
+    </message>
+    <message>
+        <source>Market cap (L-BTC)</source>
+        <translation>Valor de mercado (L-BTC)</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::OwnOrdersModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Comprar</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privada</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Pública</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinSetup</name>
+    <message>
+        <source>PIN code doesn&apos;t match</source>
+        <translation>Os PINs não coincidem</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code - mnemonic error</source>
+        <translation>Erro ao configurar o novo PIN: erro na frase de recuperação</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code</source>
+        <translation>Erro ao configurar o novo PIN</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinUnlock</name>
+    <message>
+        <source>Wrong PIN code. Two attempts left.</source>
+        <translation>PIN errado. Restam duas tentativas.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. Last attempt left.
+If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
+        <translation>PIN errado. Resta uma última tentativa.
+Se ela falhar, a carteira será excluída e só poderá ser recuperada com a frase de recuperação.</translation>
+    </message>
+    <message>
+        <source>PIN code is too short</source>
+        <translation>O PIN é curto demais</translation>
+    </message>
+    <message>
+        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
+        <translation>Não há dados de PIN salvos para esta carteira. Exclua a carteira e restaure-a com a frase de recuperação.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
+        <translation>PIN errado. A carteira foi mantida porque o backup dela nunca foi confirmado. O próximo PIN errado a excluirá.</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>Falha na conexão</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Erro desconhecido %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::InstantSwap</name>
+    <message>
+        <source>Low balance</source>
+        <translation>Saldo baixo</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Trocar</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::PegState</name>
+    <message>
+        <source>Please enter correct amount</source>
+        <translation>Digite uma quantia correta</translation>
+    </message>
+    <message>
+        <source>Please enter a correct %1 address</source>
+        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
+        <translation>Digite um endereço %1 correto</translation>
+    </message>
+    <message>
+        <source>The server did not answer. Please try again.</source>
+        <translation>O servidor não respondeu. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Wrong address</source>
+        <translation>Endereço errado</translation>
+    </message>
+    <message>
+        <source>Peg-In</source>
+        <translation>Peg-In</translation>
+    </message>
+    <message>
+        <source>Peg-Out</source>
+        <translation>Peg-Out</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Trocar</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet::BrevistoWallet</name>
+    <message>
+        <source>Disable PIN protection</source>
+        <translation>Desativar a proteção por PIN</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Endereço inválido</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::PhoneWallet</name>
+    <message>
+        <source>Could not unlock your wallet. Please try again.</source>
+        <translation>Não foi possível desbloquear sua carteira. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::WalletState</name>
+    <message>
+        <source>Incorrect amount</source>
+        <translation>Quantia incorreta</translation>
+    </message>
+    <message>
+        <source>This link asks for %1, which this wallet cannot send</source>
+        <translation>Este link pede %1, que esta carteira não pode enviar</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Endereço inválido</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Falha na exportação: %1</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>AMP address copied</source>
+        <translation>Endereço AMP copiado</translation>
+    </message>
+    <message>
+        <source>Liquid address copied</source>
+        <translation>Endereço Liquid copiado</translation>
     </message>
 </context>
 </TS>

@@ -2466,6 +2466,14 @@ Offline orders:
         <source>Pay</source>
         <translation>Оплатить</translation>
     </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>Ещё не синхронизировано: балансы могут быть неполными</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorPage</name>
@@ -2925,6 +2933,10 @@ Offline orders:
         <source>Unlock</source>
         <translation>Разблокировать</translation>
     </message>
+    <message>
+        <source>≈ %1 %2</source>
+        <translation>≈ %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>MarketsTab</name>
@@ -2967,6 +2979,10 @@ Offline orders:
     <message>
         <source>Limit order</source>
         <translation>Лимитный ордер</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Подключение...</translation>
     </message>
 </context>
 <context>
@@ -3506,14 +3522,6 @@ Offline orders:
         <translation>Минимальная сумма: %1 BTC</translation>
     </message>
     <message>
-        <source>• The conversion takes 102 Bitcoin confirmations.</source>
-        <translation>• Конвертация требует 102 подтверждений в сети Bitcoin.</translation>
-    </message>
-    <message>
-        <source>• The L-BTC is paid out to your wallet once the peg-in completes.</source>
-        <translation>• L-BTC зачисляются в ваш кошелёк после завершения peg-in.</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
@@ -3908,6 +3916,29 @@ Offline orders:
     <message>
         <source>ERROR</source>
         <translation>ОШИБКА</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Сканировать QR-код</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
+        <translation>На этом устройстве нет сканера камеры. Вставьте или введите биткоин-адрес из QR-кода.</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>
+        <translation>На этом устройстве нет сканера камеры. Вставьте или введите адрес или платёжную ссылку из QR-кода.</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Неверный адрес</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>ПРОДОЛЖИТЬ</translation>
     </message>
 </context>
 <context>
@@ -4444,6 +4475,10 @@ Offline orders:
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>Ещё не синхронизировано: балансы могут быть неполными</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>
@@ -4963,6 +4998,10 @@ Offline orders:
     <message>
         <source>Market cap (L-BTC)</source>
         <translation>Капитализация (L-BTC)</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Подключение...</translation>
     </message>
 </context>
 <context>

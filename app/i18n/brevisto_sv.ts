@@ -2463,6 +2463,14 @@ Offlineorder:
         <source>Pay</source>
         <translation>Betala</translation>
     </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Ansluter ...</translation>
+    </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>Inte synkroniserat än: saldon kan vara ofullständiga</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorPage</name>
@@ -2922,6 +2930,10 @@ Offlineorder:
         <source>Unlock</source>
         <translation>Lås upp</translation>
     </message>
+    <message>
+        <source>≈ %1 %2</source>
+        <translation>≈ %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>MarketsTab</name>
@@ -2964,6 +2976,10 @@ Offlineorder:
     <message>
         <source>Limit order</source>
         <translation>Limitorder</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Ansluter ...</translation>
     </message>
 </context>
 <context>
@@ -3502,14 +3518,6 @@ Offlineorder:
         <translation>Minsta belopp: %1 BTC</translation>
     </message>
     <message>
-        <source>• The conversion takes 102 Bitcoin confirmations.</source>
-        <translation>• Omvandlingen tar 102 Bitcoin-bekräftelser.</translation>
-    </message>
-    <message>
-        <source>• The L-BTC is paid out to your wallet once the peg-in completes.</source>
-        <translation>• L-BTC betalas ut till din plånbok när peg-in är klar.</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopiera</translation>
     </message>
@@ -3904,6 +3912,29 @@ Offlineorder:
     <message>
         <source>ERROR</source>
         <translation>FEL</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Skanna QR-kod</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
+        <translation>Den här enheten har ingen kameraskanner. Klistra in eller skriv bitcoinadressen från QR-koden i stället.</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>
+        <translation>Den här enheten har ingen kameraskanner. Klistra in eller skriv adressen eller betalningslänken från QR-koden i stället.</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>Ogiltig adress</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>FORTSÄTT</translation>
     </message>
 </context>
 <context>
@@ -4439,6 +4470,10 @@ Offlineorder:
         <source>Export</source>
         <translation>Exportera</translation>
     </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>Inte synkroniserat än: saldon kan vara ofullständiga</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>
@@ -4958,6 +4993,10 @@ Offlineorder:
     <message>
         <source>Market cap (L-BTC)</source>
         <translation>Börsvärde (L-BTC)</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Ansluter ...</translation>
     </message>
 </context>
 <context>

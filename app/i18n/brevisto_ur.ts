@@ -104,17 +104,6 @@
     </message>
 </context>
 <context>
-    <name>AppContext</name>
-    <message>
-        <source>CONTINUE</source>
-        <translation>جاری رکھیں</translation>
-    </message>
-    <message>
-        <source>The app could not start: %1</source>
-        <translation>ایپ شروع نہیں ہو سکی: %1</translation>
-    </message>
-</context>
-<context>
     <name>AssetDetailsTab</name>
     <message>
         <source>Receive</source>
@@ -368,17 +357,6 @@
     <message>
         <source>NOT NOW</source>
         <translation>ابھی نہیں</translation>
-    </message>
-</context>
-<context>
-    <name>BrevistoWallet</name>
-    <message>
-        <source>Disable PIN protection</source>
-        <translation>PIN تحفظ غیر فعال کریں</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>غلط پتہ</translation>
     </message>
 </context>
 <context>
@@ -2250,13 +2228,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DesktopNotifications</name>
-    <message>
-        <source>Open</source>
-        <translation>کھولیں</translation>
-    </message>
-</context>
-<context>
     <name>DropdownAmountTextField</name>
     <message>
         <source>Balance</source>
@@ -2410,14 +2381,6 @@ Offline orders:
 <context>
     <name>HistoryModel</name>
     <message>
-        <source>Sell</source>
-        <translation>فروخت</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>خرید</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>منسوخ شدہ</translation>
     </message>
@@ -2500,6 +2463,14 @@ Offline orders:
         <source>Pay</source>
         <translation>ادائیگی</translation>
     </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جڑ رہا ہے ...</translation>
+    </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>ابھی ہم آہنگ نہیں ہوا: بیلنس نامکمل ہو سکتے ہیں</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorPage</name>
@@ -2560,18 +2531,6 @@ Offline orders:
     <message>
         <source>Receive</source>
         <translation>وصول کریں</translation>
-    </message>
-    <message>
-        <source>Low balance</source>
-        <translation>کم بیلنس</translation>
-    </message>
-    <message>
-        <source>Unlock</source>
-        <translation>ان لاک کریں</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>سواپ</translation>
     </message>
 </context>
 <context>
@@ -2950,135 +2909,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>MarketState</name>
-    <message>
-        <source>The swap failed.</source>
-        <translation>سواپ ناکام ہو گیا۔</translation>
-    </message>
-    <message>
-        <source>The server refused the order.</source>
-        <translation>سرور نے آرڈر مسترد کر دیا۔</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>جاری رکھیں</translation>
-    </message>
-    <message>
-        <source>The amount is below the minimum of %1.</source>
-        <comment>MINIMUM_FEE</comment>
-        <translation>رقم کم از کم حد ⁦%1⁩ سے کم ہے۔</translation>
-    </message>
-    <message>
-        <source>The amount times the price is below the minimum of %1.</source>
-        <comment>MINIMUM_MUL_FEE</comment>
-        <translation>رقم ضرب قیمت کم از کم حد ⁦%1⁩ سے کم ہے۔</translation>
-    </message>
-    <message>
-        <source>Offer price per unit</source>
-        <translation>فی یونٹ پیشکش کی قیمت</translation>
-    </message>
-    <message>
-        <source>Bid price per unit</source>
-        <translation>فی یونٹ بولی کی قیمت</translation>
-    </message>
-    <message>
-        <source>Aggregate offer value:</source>
-        <translation>پیشکشوں کی مجموعی مالیت:</translation>
-    </message>
-    <message>
-        <source>Aggregate bid amount:</source>
-        <translation>بولیوں کی مجموعی رقم:</translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation>بیلنس</translation>
-    </message>
-    <message>
-        <source>Buying power</source>
-        <translation>قوتِ خرید</translation>
-    </message>
-    <message>
-        <source>Sell</source>
-        <translation>فروخت</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>خرید</translation>
-    </message>
-    <message>
-        <source>Index price:</source>
-        <translation>انڈیکس قیمت:</translation>
-    </message>
-    <message>
-        <source>Last price:</source>
-        <translation>آخری قیمت:</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>آف لائن</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>آن لائن</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>نجی</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>عوامی</translation>
-    </message>
-    <message>
-        <source>Order error</source>
-        <translation>آرڈر میں خرابی</translation>
-    </message>
-    <message>
-        <source>Order quote error</source>
-        <translation>آرڈر کی قیمت کی پیشکش میں خرابی</translation>
-    </message>
-    <message>
-        <source>Insufficient balance</source>
-        <translation>ناکافی بیلنس</translation>
-    </message>
-    <message>
-        <source>Unregistered AMP ID</source>
-        <translation>غیر رجسٹرڈ AMP ID</translation>
-    </message>
-    <message>
-        <source>30d Low</source>
-        <translation>30 دن کی کم ترین</translation>
-    </message>
-    <message>
-        <source>30d High</source>
-        <translation>30 دن کی بلند ترین</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>آخری</translation>
-    </message>
-    <message>
-        <source>30d Change</source>
-        <translation>30 دن کی تبدیلی</translation>
-    </message>
-    <message>
-        <source>30d Vol</source>
-        <translation>30 دن کا حجم</translation>
-    </message>
-    <message>
-        <source>Free float</source>
-        <translation>فری فلوٹ</translation>
-    </message>
-    <message>
-        <source>Total float</source>
-        <translation>کل فلوٹ</translation>
-    </message>
-    <message>
-        <source>Market cap (L-BTC)</source>
-        <translation>مارکیٹ کیپ (L-BTC)</translation>
-    </message>
-</context>
-<context>
     <name>MarketSwapPage</name>
     <message>
         <source>Amount</source>
@@ -3099,6 +2929,10 @@ Offline orders:
     <message>
         <source>Unlock</source>
         <translation>ان لاک کریں</translation>
+    </message>
+    <message>
+        <source>≈ %1 %2</source>
+        <translation>≈ ⁦%1 %2⁩</translation>
     </message>
 </context>
 <context>
@@ -3142,6 +2976,10 @@ Offline orders:
     <message>
         <source>Limit order</source>
         <translation>لمٹ آرڈر</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جڑ رہا ہے ...</translation>
     </message>
 </context>
 <context>
@@ -3491,33 +3329,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>OwnOrdersModel</name>
-    <message>
-        <source>Sell</source>
-        <translation>فروخت</translation>
-    </message>
-    <message>
-        <source>Buy</source>
-        <translation>خرید</translation>
-    </message>
-    <message>
-        <source>Private</source>
-        <translation>نجی</translation>
-    </message>
-    <message>
-        <source>Public</source>
-        <translation>عوامی</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>آف لائن</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>آن لائن</translation>
-    </message>
-</context>
-<context>
     <name>PaymentAddressPage</name>
     <message>
         <source>Whom to pay</source>
@@ -3707,14 +3518,6 @@ Offline orders:
         <translation>کم از کم رقم: ⁦%1 BTC⁩</translation>
     </message>
     <message>
-        <source>• The conversion takes 102 Bitcoin confirmations.</source>
-        <translation>• تبادلے میں Bitcoin کی 102 تصدیقات لگتی ہیں۔</translation>
-    </message>
-    <message>
-        <source>• The L-BTC is paid out to your wallet once the peg-in completes.</source>
-        <translation>• Peg-In مکمل ہوتے ہی L-BTC آپ کے والیٹ میں ادا کر دیا جاتا ہے۔</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>کاپی کریں</translation>
     </message>
@@ -3830,45 +3633,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>PegState</name>
-    <message>
-        <source>Please enter correct amount</source>
-        <translation>براہ کرم درست رقم درج کریں</translation>
-    </message>
-    <message>
-        <source>Please enter a correct %1 address</source>
-        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
-        <translation>براہ کرم درست %1 پتہ درج کریں</translation>
-    </message>
-    <message>
-        <source>The server did not answer. Please try again.</source>
-        <translation>سرور نے جواب نہیں دیا۔ براہ کرم دوبارہ کوشش کریں۔</translation>
-    </message>
-    <message>
-        <source>Wrong address</source>
-        <translation>غلط پتہ</translation>
-    </message>
-    <message>
-        <source>Peg-In</source>
-        <translation>Peg-In</translation>
-    </message>
-    <message>
-        <source>Peg-Out</source>
-        <translation>Peg-Out</translation>
-    </message>
-    <message>
-        <source>Swap</source>
-        <translation>سواپ</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneWallet</name>
-    <message>
-        <source>Could not unlock your wallet. Please try again.</source>
-        <translation>آپ کا والیٹ ان لاک نہیں ہو سکا۔ براہ کرم دوبارہ کوشش کریں۔</translation>
-    </message>
-</context>
-<context>
     <name>PinKeyboard</name>
     <message>
         <source>Delete</source>
@@ -3899,21 +3663,6 @@ Offline orders:
     <message>
         <source>Enter your PIN</source>
         <translation>اپنا PIN درج کریں</translation>
-    </message>
-</context>
-<context>
-    <name>PinSetup</name>
-    <message>
-        <source>PIN code doesn&apos;t match</source>
-        <translation>PIN مماثل نہیں ہے</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code - mnemonic error</source>
-        <translation>نیا PIN ترتیب دینے میں خرابی - ریکوری فریز کی خرابی</translation>
-    </message>
-    <message>
-        <source>Error setup new PIN code</source>
-        <translation>نیا PIN ترتیب دینے میں خرابی</translation>
     </message>
 </context>
 <context>
@@ -3976,39 +3725,6 @@ Offline orders:
     <message>
         <source>CONTINUE</source>
         <translation>جاری رکھیں</translation>
-    </message>
-</context>
-<context>
-    <name>PinUnlock</name>
-    <message>
-        <source>Wrong PIN code. Two attempts left.</source>
-        <translation>غلط PIN۔ دو کوششیں باقی ہیں۔</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. Last attempt left.
-If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
-        <translation>غلط PIN۔ آخری کوشش باقی ہے۔
-اگر آخری کوشش ناکام ہوئی تو والیٹ حذف ہو جائے گا اور صرف ریکوری فریز سے بحال کیا جا سکے گا۔</translation>
-    </message>
-    <message>
-        <source>PIN code is too short</source>
-        <translation>PIN بہت چھوٹا ہے</translation>
-    </message>
-    <message>
-        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
-        <translation>اس والیٹ کے لیے کوئی PIN ڈیٹا محفوظ نہیں ہے۔ والیٹ حذف کریں اور اسے اس کے ریکوری فریز سے بحال کریں۔</translation>
-    </message>
-    <message>
-        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
-        <translation>غلط PIN۔ والیٹ رکھا گیا کیونکہ اس کے بیک اپ کی کبھی تصدیق نہیں ہوئی۔ اگلا غلط PIN اسے حذف کر دے گا۔</translation>
-    </message>
-    <message>
-        <source>Connection failed</source>
-        <translation>کنکشن ناکام ہو گیا</translation>
-    </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>نامعلوم خرابی %1</translation>
     </message>
 </context>
 <context>
@@ -4196,6 +3912,29 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>ERROR</source>
         <translation>خرابی</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>QR کوڈ اسکین کریں</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
+        <translation>اس ڈیوائس میں کیمرا اسکینر نہیں ہے۔ اس کے بجائے QR کوڈ کا بٹ کوائن ایڈریس پیسٹ کریں یا لکھیں۔</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>
+        <translation>اس ڈیوائس میں کیمرا اسکینر نہیں ہے۔ اس کے بجائے QR کوڈ کا ایڈریس یا ادائیگی لنک پیسٹ کریں یا لکھیں۔</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>غلط پتہ</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>جاری رکھیں</translation>
     </message>
 </context>
 <context>
@@ -4731,6 +4470,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
         <source>Export</source>
         <translation>برآمد کریں</translation>
     </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>ابھی ہم آہنگ نہیں ہوا: بیلنس نامکمل ہو سکتے ہیں</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>
@@ -5028,37 +4771,6 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     </message>
 </context>
 <context>
-    <name>WalletState</name>
-    <message>
-        <source>Incorrect amount</source>
-        <translation>غلط رقم</translation>
-    </message>
-    <message>
-        <source>This link asks for %1, which this wallet cannot send</source>
-        <translation>یہ لنک ⁦%1⁩ مانگتا ہے، جو یہ والیٹ نہیں بھیج سکتا</translation>
-    </message>
-    <message>
-        <source>Invalid address</source>
-        <translation>غلط پتہ</translation>
-    </message>
-    <message>
-        <source>Export failed: %1</source>
-        <translation>برآمد ناکام ہو گئی: %1</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation>کاپی ہو گیا</translation>
-    </message>
-    <message>
-        <source>AMP address copied</source>
-        <translation>AMP پتہ کاپی ہو گیا</translation>
-    </message>
-    <message>
-        <source>Liquid address copied</source>
-        <translation>Liquid پتہ کاپی ہو گیا</translation>
-    </message>
-</context>
-<context>
     <name>WalletTransactionsButton</name>
     <message>
         <source>Transactions</source>
@@ -5123,6 +4835,339 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>CONTINUE</source>
         <translation>جاری رکھیں</translation>
+    </message>
+</context>
+<context>
+    <name>app::AppContext</name>
+    <message>
+        <source>CONTINUE</source>
+        <translation>جاری رکھیں</translation>
+    </message>
+    <message>
+        <source>The app could not start: %1</source>
+        <translation>ایپ شروع نہیں ہو سکی: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::connect::DesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>کھولیں</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::HistoryModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>فروخت</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>خرید</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::MarketState</name>
+    <message>
+        <source>The swap failed.</source>
+        <translation>سواپ ناکام ہو گیا۔</translation>
+    </message>
+    <message>
+        <source>The server refused the order.</source>
+        <translation>سرور نے آرڈر مسترد کر دیا۔</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>جاری رکھیں</translation>
+    </message>
+    <message>
+        <source>The amount is below the minimum of %1.</source>
+        <comment>MINIMUM_FEE</comment>
+        <translation>رقم کم از کم حد ⁦%1⁩ سے کم ہے۔</translation>
+    </message>
+    <message>
+        <source>The amount times the price is below the minimum of %1.</source>
+        <comment>MINIMUM_MUL_FEE</comment>
+        <translation>رقم ضرب قیمت کم از کم حد ⁦%1⁩ سے کم ہے۔</translation>
+    </message>
+    <message>
+        <source>Offer price per unit</source>
+        <translation>فی یونٹ پیشکش کی قیمت</translation>
+    </message>
+    <message>
+        <source>Bid price per unit</source>
+        <translation>فی یونٹ بولی کی قیمت</translation>
+    </message>
+    <message>
+        <source>Aggregate offer value:</source>
+        <translation>پیشکشوں کی مجموعی مالیت:</translation>
+    </message>
+    <message>
+        <source>Aggregate bid amount:</source>
+        <translation>بولیوں کی مجموعی رقم:</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>بیلنس</translation>
+    </message>
+    <message>
+        <source>Buying power</source>
+        <translation>قوتِ خرید</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>فروخت</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>خرید</translation>
+    </message>
+    <message>
+        <source>Index price:</source>
+        <translation>انڈیکس قیمت:</translation>
+    </message>
+    <message>
+        <source>Last price:</source>
+        <translation>آخری قیمت:</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>آف لائن</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>آن لائن</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>نجی</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>عوامی</translation>
+    </message>
+    <message>
+        <source>Order error</source>
+        <translation>آرڈر میں خرابی</translation>
+    </message>
+    <message>
+        <source>Order quote error</source>
+        <translation>آرڈر کی قیمت کی پیشکش میں خرابی</translation>
+    </message>
+    <message>
+        <source>Insufficient balance</source>
+        <translation>ناکافی بیلنس</translation>
+    </message>
+    <message>
+        <source>Unregistered AMP ID</source>
+        <translation>غیر رجسٹرڈ AMP ID</translation>
+    </message>
+    <message>
+        <source>30d Low</source>
+        <translation>30 دن کی کم ترین</translation>
+    </message>
+    <message>
+        <source>30d High</source>
+        <translation>30 دن کی بلند ترین</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>آخری</translation>
+    </message>
+    <message>
+        <source>30d Change</source>
+        <translation>30 دن کی تبدیلی</translation>
+    </message>
+    <message>
+        <source>30d Vol</source>
+        <translation>30 دن کا حجم</translation>
+    </message>
+    <message>
+        <source>Free float</source>
+        <translation>فری فلوٹ</translation>
+    </message>
+    <message>
+        <source>Total float</source>
+        <translation>کل فلوٹ</translation>
+    </message>
+    <message>
+        <source>Market cap (L-BTC)</source>
+        <translation>مارکیٹ کیپ (L-BTC)</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جڑ رہا ہے ...</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::market::OwnOrdersModel</name>
+    <message>
+        <source>Sell</source>
+        <translation>فروخت</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>خرید</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>نجی</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>عوامی</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>آف لائن</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>آن لائن</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinSetup</name>
+    <message>
+        <source>PIN code doesn&apos;t match</source>
+        <translation>PIN مماثل نہیں ہے</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code - mnemonic error</source>
+        <translation>نیا PIN ترتیب دینے میں خرابی - ریکوری فریز کی خرابی</translation>
+    </message>
+    <message>
+        <source>Error setup new PIN code</source>
+        <translation>نیا PIN ترتیب دینے میں خرابی</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PinUnlock</name>
+    <message>
+        <source>Wrong PIN code. Two attempts left.</source>
+        <translation>غلط PIN۔ دو کوششیں باقی ہیں۔</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. Last attempt left.
+If the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.</source>
+        <translation>غلط PIN۔ آخری کوشش باقی ہے۔
+اگر آخری کوشش ناکام ہوئی تو والیٹ حذف ہو جائے گا اور صرف ریکوری فریز سے بحال کیا جا سکے گا۔</translation>
+    </message>
+    <message>
+        <source>PIN code is too short</source>
+        <translation>PIN بہت چھوٹا ہے</translation>
+    </message>
+    <message>
+        <source>No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.</source>
+        <translation>اس والیٹ کے لیے کوئی PIN ڈیٹا محفوظ نہیں ہے۔ والیٹ حذف کریں اور اسے اس کے ریکوری فریز سے بحال کریں۔</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.</source>
+        <translation>غلط PIN۔ والیٹ رکھا گیا کیونکہ اس کے بیک اپ کی کبھی تصدیق نہیں ہوئی۔ اگلا غلط PIN اسے حذف کر دے گا۔</translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation>کنکشن ناکام ہو گیا</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>نامعلوم خرابی %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::InstantSwap</name>
+    <message>
+        <source>Low balance</source>
+        <translation>کم بیلنس</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>ان لاک کریں</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>سواپ</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::swap::PegState</name>
+    <message>
+        <source>Please enter correct amount</source>
+        <translation>براہ کرم درست رقم درج کریں</translation>
+    </message>
+    <message>
+        <source>Please enter a correct %1 address</source>
+        <comment>PLEASE_ENTER_CORRECT_ADDRESS</comment>
+        <translation>براہ کرم درست %1 پتہ درج کریں</translation>
+    </message>
+    <message>
+        <source>The server did not answer. Please try again.</source>
+        <translation>سرور نے جواب نہیں دیا۔ براہ کرم دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <source>Wrong address</source>
+        <translation>غلط پتہ</translation>
+    </message>
+    <message>
+        <source>Peg-In</source>
+        <translation>Peg-In</translation>
+    </message>
+    <message>
+        <source>Peg-Out</source>
+        <translation>Peg-Out</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>سواپ</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet::BrevistoWallet</name>
+    <message>
+        <source>Disable PIN protection</source>
+        <translation>PIN تحفظ غیر فعال کریں</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>غلط پتہ</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::PhoneWallet</name>
+    <message>
+        <source>Could not unlock your wallet. Please try again.</source>
+        <translation>آپ کا والیٹ ان لاک نہیں ہو سکا۔ براہ کرم دوبارہ کوشش کریں۔</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::wallet_state::WalletState</name>
+    <message>
+        <source>Incorrect amount</source>
+        <translation>غلط رقم</translation>
+    </message>
+    <message>
+        <source>This link asks for %1, which this wallet cannot send</source>
+        <translation>یہ لنک ⁦%1⁩ مانگتا ہے، جو یہ والیٹ نہیں بھیج سکتا</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>غلط پتہ</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>برآمد ناکام ہو گئی: %1</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>کاپی ہو گیا</translation>
+    </message>
+    <message>
+        <source>AMP address copied</source>
+        <translation>AMP پتہ کاپی ہو گیا</translation>
+    </message>
+    <message>
+        <source>Liquid address copied</source>
+        <translation>Liquid پتہ کاپی ہو گیا</translation>
     </message>
 </context>
 </TS>

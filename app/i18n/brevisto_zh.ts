@@ -2460,6 +2460,14 @@ Offline orders:
         <source>Pay</source>
         <translation>付款</translation>
     </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>尚未同步：余额可能不完整</translation>
+    </message>
 </context>
 <context>
     <name>ImportErrorPage</name>
@@ -2919,6 +2927,10 @@ Offline orders:
         <source>Unlock</source>
         <translation>解锁</translation>
     </message>
+    <message>
+        <source>≈ %1 %2</source>
+        <translation>≈ %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>MarketsTab</name>
@@ -2961,6 +2973,10 @@ Offline orders:
     <message>
         <source>Limit order</source>
         <translation>限价单</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>正在连接...</translation>
     </message>
 </context>
 <context>
@@ -3498,14 +3514,6 @@ Offline orders:
         <translation>最低金额：%1 BTC</translation>
     </message>
     <message>
-        <source>• The conversion takes 102 Bitcoin confirmations.</source>
-        <translation>• 转换需要 102 个比特币确认。</translation>
-    </message>
-    <message>
-        <source>• The L-BTC is paid out to your wallet once the peg-in completes.</source>
-        <translation>• Peg-in 完成后，L-BTC 将支付到您的钱包。</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
@@ -3900,6 +3908,29 @@ Offline orders:
     <message>
         <source>ERROR</source>
         <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDialog</name>
+    <message>
+        <source>Scan QR code</source>
+        <translation>扫描二维码</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
+        <translation>此设备没有摄像头扫描器。请粘贴或输入二维码中的比特币地址。</translation>
+    </message>
+    <message>
+        <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>
+        <translation>此设备没有摄像头扫描器。请粘贴或输入二维码中的地址或付款链接。</translation>
+    </message>
+    <message>
+        <source>Invalid address</source>
+        <translation>无效地址</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
@@ -4434,6 +4465,10 @@ Offline orders:
         <source>Export</source>
         <translation>导出</translation>
     </message>
+    <message>
+        <source>Not synced yet: balances may be incomplete</source>
+        <translation>尚未同步：余额可能不完整</translation>
+    </message>
 </context>
 <context>
     <name>TxDetailsPage</name>
@@ -4953,6 +4988,10 @@ Offline orders:
     <message>
         <source>Market cap (L-BTC)</source>
         <translation>市值 (L-BTC)</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>正在连接...</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,11 @@ Tables run_lupdate(const QString& work_dir, const QStringList& sources, const QS
     ADD_FAILURE() << "no temporary folder";
     return out;
   }
-  QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+  // Includes are written from the tree's root: with it lupdate files a
+  // text of a class in a namespace under the class's full name, the
+  // context Qt looks it up by at run time.
+  QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-I"), QDir(app_dir()).absoluteFilePath(QStringLiteral(".."))};
   args += sources;
   args += QStringLiteral("-ts");
   for (const QString& ts : ts_files) {
