@@ -29,6 +29,7 @@
 #include "brevisto.pb.h"
 #include "brevisto_client/ffi/brevisto_client.h"
 #include "brevisto_client/tests/eventually.h"
+#include "testing/paths/test_paths.h"
 
 namespace host_test {
 
