@@ -16,7 +16,7 @@ QStringList script_families(const QString& code) {
   // a line in them is a few pixels taller than one in Roboto, where a
   // Nastaliq or Noto Sans Arabic line nearly doubles and no longer fits the
   // fixed rows of the screens.
-  const QStringList arabic{QStringLiteral("Noto Naskh Arabic"), QStringLiteral("KacstBook"), QStringLiteral("Amiri"),
+  const QStringList arabic{QStringLiteral("KacstBook"), QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Amiri"),
                            QStringLiteral("Noto Sans Arabic")};
   if (code == QLatin1String("ar")) return arabic;
   if (code == QLatin1String("ur")) return QStringList{QStringLiteral("Nafees")} + arabic;

@@ -179,7 +179,8 @@ TestCase {
         back()
         tryVerify(() => JSON.stringify(stack()) === JSON.stringify(["WalletMain"]), 5000, JSON.stringify(stack()))
         compare(App.pageStatus.status, "registered")
-        compare(App.market.chartShown, false)
+        // A popped page ends its chart as it is destroyed, which Qt defers.
+        tryCompare(App.market, "chartShown", false)
         waitForTop("WalletMain")
         App.phoneWallet.tap(0)
     }

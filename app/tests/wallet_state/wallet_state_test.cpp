@@ -418,6 +418,7 @@ TEST_F(WalletStateTest, FinalTransactionsComeWithTheFullList) {
 
   const auto updated = [&](std::vector<pb::TransItem> items) {
     pb::From f;
+    f.mutable_updated_txs();  // an empty list is an update too
     for (auto& i : items) *f.mutable_updated_txs()->add_items() = i;
     reply(f);
   };
