@@ -134,14 +134,20 @@ TestCase {
         verify(driver.post('electrum_status { error_msg: "' + words + '" }'))
         tryCompare({ get text() { return said() } }, "text", words)
         verify(!spinning(), "no spinner waits for a server that is not reached")
-        verify(item("homeContent").opacity < 1)
+        // The balances are dimmed: they are the last ones known.
+        const dimmed = () => {
+            let o = 1
+            for (let i = item("assetsPanel"); i !== null; i = i.parent) o *= i.opacity
+            return o
+        }
+        verify(dimmed() < 1)
         save("home-electrum-unreachable")
         setConnected(false)
         compare(said(), words)
         setConnected(true)
         verify(driver.post('electrum_status { }'))
         tryVerify(() => said() === "" && spinning())
-        compare(item("homeContent").opacity, 1)
+        compare(dimmed(), 1)
     }
 
     // Before the server has listed a market the Chart button still opens the
