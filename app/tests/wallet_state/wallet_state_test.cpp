@@ -110,6 +110,7 @@ class WalletStateTest : public ::testing::Test {
   }
   void loaded(std::vector<pb::TransItem> items) {
     pb::From f;
+    f.mutable_load_transactions();  // an empty list is a reply too
     for (auto& i : items) *f.mutable_load_transactions()->add_txs() = i;
     reply(f);
   }
