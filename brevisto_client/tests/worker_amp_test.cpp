@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <ranges>
 #include <regex>
 #include <set>
@@ -1272,6 +1273,51 @@ TEST(AmpSessionRetry, AShutDownSessionAnswersChannelClosed) {
   EXPECT_EQ((*session)->receive_address().error(), "channel closed");
   EXPECT_EQ((*session)->load_utxos().error(), "channel closed");
   EXPECT_EQ(events.count(AmpDisconnected{}), 0u);
+  session->reset();
+  std::filesystem::remove_all(dir);
+}
+
+// A call still queued when the session ends hears "channel closed" once the
+// task drops it; the caller (a worker job thread, which the worker waits for
+// when it quits) is not left waiting. The task is held inside its first
+// event while the call queues and the shutdown begins.
+TEST(AmpSessionRetry, ACallQueuedAtTheEndHearsChannelClosed) {
+  CaptureLogger logs;
+  AmpBackend backend;
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "amp_session_queued_at_end";
+  std::filesystem::remove_all(dir);
+  auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  std::promise<void> in_event;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> first{true};
+  auto session = AmpSession::start(session_params(backend, dir, clock), [&](WalletEvent) {
+    if (!first.exchange(false)) return;
+    in_event.set_value();
+    released.wait();
+  });
+  ASSERT_TRUE(session);
+  std::shared_ptr<AmpSession> s = *session;
+  clock->advance(2s);
+  ASSERT_EQ(in_event.get_future().wait_for(60s), std::future_status::ready) << logs.dump();
+
+  // Detached: a call that is never answered fails the test, not hangs it.
+  auto calling = std::make_shared<std::atomic<bool>>(false);
+  auto answered = std::make_shared<std::promise<std::string>>();
+  auto answer = answered->get_future();
+  std::thread([calling, answered, s] {
+    *calling = true;
+    auto utxos = s->load_utxos();
+    answered->set_value(utxos ? "utxos" : utxos.error());
+  }).detach();
+  ASSERT_TRUE(eventually([&] { return calling->load(); }));
+  std::thread ending([s] { s->shutdown(); });
+  ASSERT_TRUE(eventually([&] { return logs.has_at(blog::Level::Debug, "waiting for the AMP session task to end"); }));
+  release.set_value();
+  ending.join();
+  ASSERT_EQ(answer.wait_for(60s), std::future_status::ready) << "the queued call was never answered";
+  EXPECT_EQ(answer.get(), "channel closed");
+  s.reset();
   session->reset();
   std::filesystem::remove_all(dir);
 }

@@ -657,6 +657,7 @@ void AmpSession::shutdown() {
   inbox_->close_requests();
   std::lock_guard lock(task_mutex_);
   if (!task_.joinable()) return;
+  base::log::debug(kTarget, "waiting for the AMP session task to end");
   if (task_.get_id() == std::this_thread::get_id()) {
     task_.detach();
   } else {
@@ -671,8 +672,11 @@ bool AmpSession::send(AmpSessionRequest request) const { return inbox_->push_req
 template <class T, class Make>
 std::expected<T, std::string> AmpSession::call(Make make) const {
   auto [tx, rx] = brevisto_common::oneshot<std::expected<T, std::string>>();
-  auto sender = std::make_shared<brevisto_common::OneshotSender<std::expected<T, std::string>>>(std::move(tx));
-  AmpSessionReply<T> reply = [sender](std::expected<T, std::string> v) {
+  // The request alone holds the sending end: a request the task drops
+  // unanswered (at its end) releases it, and the wait below ends "channel
+  // closed".
+  AmpSessionReply<T> reply = [sender = std::make_shared<brevisto_common::OneshotSender<std::expected<T, std::string>>>(
+                                  std::move(tx))](std::expected<T, std::string> v) {
     if (!sender->send(std::move(v))) base::log::debug("brevisto_common::channel_helpers", "channel is closed");
   };
   if (!send(AmpSessionRequest{make(std::move(reply))})) return std::unexpected(std::string(kChannelClosed));
