@@ -100,10 +100,11 @@ class Program {
 
   QQuickItem* item(const QString& name, int ms = 30000) {
     QQuickItem* found = nullptr;
+    if (!window_) return nullptr;
     until([&] { return (found = find_visible(window_->contentItem(), name)) != nullptr; }, ms);
     return found;
   }
-  bool shows(const QString& name) { return find_visible(window_->contentItem(), name) != nullptr; }
+  bool shows(const QString& name) { return window_ && find_visible(window_->contentItem(), name) != nullptr; }
   // A left click at the centre of the named item, once it is shown and enabled.
   ::testing::AssertionResult click(const QString& name) {
     QQuickItem* i = item(name);
@@ -195,7 +196,13 @@ class EndToEndSuite : public ::testing::Test {
     program_ = std::make_unique<Program>(peers_->releases.base_url(), flags);
     return *program_;
   }
-  static Program& running() { return *program_; }
+  // The program the steps before left running: a step that goes on from
+  // them fails at once when run on its own.
+  static ::testing::AssertionResult running() {
+    if (program_ && program_->ok()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "this step goes on from the program the steps before it left running: run the suite whole";
+  }
   static QJsonObject stored() {
     QFile f(root_->path() + "/config/Brevisto/settings.json");
     if (!f.open(QIODevice::ReadOnly)) return {};

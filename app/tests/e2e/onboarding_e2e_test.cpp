@@ -333,7 +333,8 @@ TEST_F(DesktopEndToEnd, T2_RestartUnlocksWithThePin) {
 }
 
 TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
-  Program& p = running();
+  ASSERT_TRUE(running());
+  Program& p = *program_;
   ASSERT_TRUE(p.click(QStringLiteral("toolbarSettings")));
   ASSERT_TRUE(p.item(QStringLiteral("screen:DSettings")));
   ASSERT_TRUE(p.shot(QStringLiteral("settings")));
@@ -389,7 +390,8 @@ TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
 }
 
 TEST_F(DesktopEndToEnd, T3b_PinOffAndOnAgainAndTheLocalApiSwitch) {
-  Program& p = running();
+  ASSERT_TRUE(running());
+  Program& p = *program_;
   ASSERT_TRUE(p.item(QStringLiteral("screen:DSettings")));
   // The PIN row with PIN protection on: the PIN, then the result dialog.
   ASSERT_TRUE(p.click(QStringLiteral("settingsPin")));
@@ -442,7 +444,8 @@ TEST_F(DesktopEndToEnd, T3b_PinOffAndOnAgainAndTheLocalApiSwitch) {
 }
 
 TEST_F(DesktopEndToEnd, T4_DeleteNeedsThePinThenImportTwelveWords) {
-  Program& p = running();
+  ASSERT_TRUE(running());
+  Program& p = *program_;
   ASSERT_TRUE(p.click(QStringLiteral("settingsDelete")));
   ASSERT_TRUE(p.item(QStringLiteral("deleteWalletDialog")));
   ASSERT_TRUE(p.shot(QStringLiteral("delete-confirm")));
@@ -497,7 +500,8 @@ TEST_F(DesktopEndToEnd, T4_DeleteNeedsThePinThenImportTwelveWords) {
 }
 
 TEST_F(DesktopEndToEnd, T5_DeleteWithoutPinThenImportTwentyFourWords) {
-  Program& p = running();
+  ASSERT_TRUE(running());
+  Program& p = *program_;
   ASSERT_TRUE(p.click(QStringLiteral("toolbarSettings")));
   ASSERT_TRUE(p.click(QStringLiteral("settingsDelete")));
   ASSERT_TRUE(p.click(QStringLiteral("confirmYes")));
@@ -521,7 +525,8 @@ TEST_F(DesktopEndToEnd, T5_DeleteWithoutPinThenImportTwentyFourWords) {
 }
 
 TEST_F(DesktopEndToEnd, T6_NewWalletWithoutPinSkipsTheBackup) {
-  Program& p = running();
+  ASSERT_TRUE(running());
+  Program& p = *program_;
   ASSERT_TRUE(p.click(QStringLiteral("settingsDelete")));
   ASSERT_TRUE(p.click(QStringLiteral("confirmYes")));
   ASSERT_TRUE(p.wait_status(QStringLiteral("noWallet"))) << p.status().toStdString();

@@ -198,7 +198,8 @@ TEST_F(PhoneEndToEnd, T4_NewInstallImportsTwentyFourWords) {
 // A server of another network waits for the next start, as the notice
 // says, and that start runs in the new environment.
 TEST_F(PhoneEndToEnd, T5_AnotherNetworkTakesEffectAtTheNextStart) {
-  Program& p = running();
+  ASSERT_TRUE(running());
+  Program& p = *program_;
   ASSERT_TRUE(p.click(QStringLiteral("homeSettings")));
   ASSERT_TRUE(on(p, QStringLiteral("Settings"), QStringLiteral("settings")));
   ASSERT_TRUE(p.click(QStringLiteral("settingsNetwork")));
