@@ -234,6 +234,9 @@ TEST_F(ManualTest, QuietServerIsPingedAndSilentOneDroppedThenIdle) {
   EXPECT_EQ(logger_.count("ws ping timeout detected"), 1u);
   EXPECT_IDLE(2u);
   EXPECT_EQ(events_.size(), 0u);
+  // The server counts a handshake once its answer is written, which the
+  // client may read first.
+  ASSERT_TRUE(server.server().wait_handshakes(2));
   EXPECT_EQ(server.server().handshakes(), 2u);
 }
 
