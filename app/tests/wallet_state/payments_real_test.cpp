@@ -60,9 +60,9 @@ TEST_F(PaymentsRealLibrary, APaymentLinkPaysItsOwnAssetOrNothing) {
   state().setSendAddress(foreign);
   EXPECT_FALSE(state().addressError().isEmpty());
   EXPECT_EQ(state().sendAssetId().toStdString(), policy);
-  EXPECT_EQ(state().sendAmount(), "0.0001");
+  EXPECT_EQ(state().sendAmount().toStdString(), "0.0001");
   state().startReview(false);
-  EXPECT_EQ(state().createState(), "empty") << "a refused link reached the library";
+  EXPECT_EQ(state().createState().toStdString(), "empty") << "a refused link reached the library";
 
   // A link for another asset the wallet holds switches the form to it, and
   // the library builds exactly that payment.
@@ -70,10 +70,10 @@ TEST_F(PaymentsRealLibrary, APaymentLinkPaysItsOwnAssetOrNothing) {
   state().setSendAsset(QString::fromStdString(policy));
   state().setSendAmount("0.0001");
   state().setSendAddress(QString("liquidnetwork:%1?amount=0.5&assetid=%2").arg(kDestination, kFxusd));
-  EXPECT_EQ(state().addressError(), "");
-  EXPECT_EQ(state().sendAddress(), kDestination);
-  EXPECT_EQ(state().sendAssetId(), kFxusd);
-  EXPECT_EQ(state().sendAmount(), "0.5");
+  EXPECT_EQ(state().addressError().toStdString(), "");
+  EXPECT_EQ(state().sendAddress().toStdString(), kDestination);
+  EXPECT_EQ(state().sendAssetId().toStdString(), kFxusd);
+  EXPECT_EQ(state().sendAmount().toStdString(), "0.5");
   ASSERT_EQ(state().startReview(false), "");
   ASSERT_TRUE(created());
   ASSERT_EQ(tx().addressees_size(), 1);
