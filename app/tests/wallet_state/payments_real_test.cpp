@@ -46,7 +46,10 @@ class PaymentsRealLibrary : public ::testing::Test {
   const pb::CreatedTx& tx() { return real.ws.create_state().createdTx; }
 
   test_support::RealLibraryPeers peers;
-  test_support::RealWallet real{peers.electrum.port(), "payments_real"};
+  // A work directory of each test's own: the tests run side by side.
+  test_support::RealWallet real{peers.electrum.port(),
+                                std::string("payments_real_") +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name()};
   w::MarketServices market;
   const std::string policy = test_support::RealLibraryPeers::policy();
 };
