@@ -76,16 +76,22 @@ TEST(MarketRealLibrary, BookOrdersSwapChartAndHistoryAgainstTheTradingPeer) {
   ASSERT_TRUE(until([&] { return state.book_model().rows()[0].bid.present; })) << "no book";
   EXPECT_EQ(state.book_model().rows()[0].bid.orderId, 42u);
 
-  // A limit order: reviewed, submitted, its result shown.
+  // A limit order whose total has more decimals than the quote asset
+  // (0.00012345 x 26000.3 = 3.209737035 FXUSD): reviewed, submitted as typed,
+  // its result shown.
   state.setSell(true);
-  state.setLimitAmount("0.0002");
-  state.setLimitPrice("26000");
+  state.setLimitAmount("0.00012345");
+  state.setLimitPrice("26000.3");
+  EXPECT_EQ(state.limitPriceError(), "");
   ASSERT_TRUE(state.limitButtonEnabled());
   state.limitContinue();
   ASSERT_EQ(routes(dialogs), std::vector<QString>{"/desktopLimitPanelReviewOrder"});
   state.setTtl(1);
   state.submitReview();
   ASSERT_TRUE(until([&] { return market.orders_added().size() == 1; }));
+  EXPECT_EQ(market.orders_added()[0].base_amount, 12'345u);
+  ASSERT_TRUE(market.orders_added()[0].price.has_value());
+  EXPECT_DOUBLE_EQ(market.orders_added()[0].price->value(), 26'000.3);
   ASSERT_TRUE(until([&] { return routes(dialogs) == std::vector<QString>{"/orderSubmitDialog"}; }));
   ASSERT_EQ(state.submitResult()["kind"].toString(), "success") << state.submitResult()["error"].toString().toStdString();
   dialogs.close_top_routes(Layer::own, "/orderSubmitDialog");

@@ -134,6 +134,39 @@ TEST(WalletStateRealLibrary, FixtureWalletBalancesTransactionsReceiveAndTwoRecip
   EXPECT_TRUE(std::filesystem::exists(csv));
 }
 
+// A switch to another wallet while the first one is still syncing: the
+// next wallet shows its own coins only, and its own sync completes.
+TEST(WalletStateRealLibrary, TheNextWalletShowsOnlyItsOwnCoins) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  const auto wallet_json = chain_fixture_json("wallet.json");
+  test_support::RealLibraryPeers peers;
+  test_support::RealWallet real(peers.electrum.port(), "wallet_state_switch");
+  w::MarketServices market;
+  ASSERT_TRUE(real.start(market));
+  bool logged_out = false;
+  real.wallet->replies().subscribe([&](const pb::From& f) { logged_out = logged_out || f.has_logout(); });
+
+  // The fixture wallet's scan is under way when the wallet is switched.
+  ASSERT_TRUE(real.login_fixture());
+  const std::string first_descriptor = real.login->success().native_segwit_descriptor();
+  real.wallet->logout();
+  ASSERT_TRUE(until([&] { return logged_out; }));
+  real.login.reset();
+  real.synced = false;
+  real.wallet->login({}, "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
+  ASSERT_TRUE(until([&] { return real.login.has_value(); }));
+  ASSERT_TRUE(real.login->has_success()) << real.login->error_msg();
+  ASSERT_NE(real.login->success().native_segwit_descriptor(), first_descriptor);
+  ASSERT_TRUE(until([&] { return real.synced; }));
+
+  for (const auto& [asset, amount] : fixture_balances(wallet_json)) {
+    EXPECT_EQ(real.ws.balances().total(asset), 0) << asset << " of the first wallet: " << real.ws.balances().text();
+  }
+  real.ws.showHistory();
+  EXPECT_TRUE(until([&] { return real.ws.loadStateName() == "empty"; })) << real.ws.loadStateName().toStdString();
+  EXPECT_EQ(real.ws.tx_model().count(), 0);
+}
+
 }  // namespace
 }  // namespace app::providers::wallet_state
 #endif

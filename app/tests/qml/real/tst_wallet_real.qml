@@ -128,6 +128,27 @@ TestCase {
         tryCompare(App.dialogs.open, "length", 0)
     }
 
+    // An amount typed with a decimal comma is the amount the library pays.
+    function test_3z_a_typed_decimal_comma_is_the_amount_paid() {
+        click("toolbarSend")
+        item("dSendDialog")
+        click("addressField")
+        type(destination)
+        click("amountField")
+        type("0,0002")
+        compare(App.walletState.sendAmount, "0.0002")
+        click("reviewButton")
+        item("sendReview", 60000)
+        const outputs = App.walletState.review.outputs
+        compare(outputs.length, 1, "one receiver, no change among them")
+        compare(outputs[0].address, destination)
+        compare(Number(outputs[0].value.replace(/ /g, "")), 0.0002, outputs[0].value)
+        save("wallet-send-comma-review")
+        while (App.dialogs.open.length > 0) App.dialogs.close(App.dialogs.open[0].id)
+        App.walletState.closeReview()
+        tryCompare(App.walletState, "sendAddress", "")
+    }
+
     function test_4_two_recipients_coin_control_fee_deduction_broadcast() {
         const policy = driver.policyAsset()
         click("toolbarSend")
