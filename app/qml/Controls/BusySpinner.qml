@@ -1,9 +1,9 @@
 import QtQuick
 
 // The busy indicator: ten rings on a circle, starting at the top, that fill
-// one after another clockwise over half a second and empty in the same order
-// over the next half. Nothing moves in between, so the ring changes once
-// every 50 ms and only the ring that changed is drawn again.
+// one after another clockwise and then empty in the same order, one ring
+// every 100 ms (a spinner's pace of ten frames a second). Nothing moves in
+// between, so only the ring that changed is drawn again.
 Item {
     id: spinner
     property bool running: true
@@ -22,7 +22,7 @@ Item {
     implicitHeight: 48 + 2 * padding
 
     Timer {
-        interval: 50
+        interval: 100
         repeat: true
         running: spinner.running && spinner.visible
         onTriggered: spinner.step = (spinner.step + 1) % (2 * spinner.rings)

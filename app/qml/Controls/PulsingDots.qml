@@ -3,8 +3,8 @@ import "../Theme"
 
 // Five progress dots whose opacities swing between 0.2 and 1 once every
 // 1.2 s, each a quarter of a period after the one before. The phase moves
-// in 24 steps a period (20 a second), smooth to the eye for so slow a swing,
-// and only the dots' own row is drawn again.
+// in 12 steps a period (ten a second), enough for so slow a swing, and only
+// the dots' own row is drawn again.
 Row {
     id: dots
     property real phase: 0
@@ -17,7 +17,7 @@ Row {
     width: Theme.dotsRowWidth
     height: Theme.dotSize
     spacing: (width - 5 * Theme.dotSize) / 4
-    readonly property int steps: 24
+    readonly property int steps: 12
     Timer {
         interval: 1200 / dots.steps
         repeat: true
