@@ -10,6 +10,8 @@
 //
 // Counters: cpu_pct_one_core (the process's CPU time over the wait, every
 // thread, as percent of one core) and rss_mib (resident memory at the end).
+// The first page measured is the one the app starts on (the first-launch
+// page): its rss_mib is the window's memory at rest.
 // The scene-graph backend is the one the program chooses; QT_QUICK_BACKEND
 // set in the environment still wins, so `QT_QUICK_BACKEND=opengl` gives the
 // figure the choice saves.
@@ -41,6 +43,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -99,12 +102,12 @@ void save_shot(const char* name) {
   }
 }
 
-void measure_page(benchmark::State& state, Status page, const char* name) {
+void measure_page(benchmark::State& state, std::optional<Status> page, const char* name) {
   if (!g_context) {
     state.SkipWithError("the app did not start");
     return;
   }
-  g_context->page_status().set(page);
+  if (page) g_context->page_status().set(*page);
   run_for(2000);  // the route's transition and the first frames
   const int ms = wait_ms();
   for (auto _ : state) {
@@ -119,6 +122,9 @@ void measure_page(benchmark::State& state, Status page, const char* name) {
   save_shot(name);
 }
 
+// The page the app starts on, as it rests before anything is asked of it:
+// its rss_mib is the window's memory at rest.
+void BM_FirstPage(benchmark::State& state) { measure_page(state, std::nullopt, "first_page"); }
 void BM_JadeConnectPage(benchmark::State& state) { measure_page(state, Status::jadeImport, "jade_connect"); }
 void BM_LoadingPage(benchmark::State& state) { measure_page(state, Status::walletLoading, "loading"); }
 
@@ -131,6 +137,7 @@ void BM_HomePageServerUnreachable(benchmark::State& state) {
   measure_page(state, Status::registered, "home_unreachable");
 }
 
+BENCHMARK(BM_FirstPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_JadeConnectPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_LoadingPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_HomePageServerUnreachable)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -1,6 +1,8 @@
 // Which scene-graph backend the windows render with.
 #include "app/providers/shell/scene_graph.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace app::providers::shell {
@@ -30,6 +32,28 @@ TEST(SceneGraph, SoftwareWhereOpenGlRastersOnTheCpu) {
     EXPECT_FALSE(choice.reason.isEmpty());
   }
   EXPECT_TRUE(scene_graph_choice("QT_QUICK_BACKEND=rhi", std::nullopt).reason.contains("QT_QUICK_BACKEND=rhi"));
+}
+
+// The mappings of OpenGL drivers (Mesa's and the code generator of its
+// software rasteriser) in this process.
+QStringList driver_mappings() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return {};
+  QStringList found;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    if (line.contains("_dri.so") || line.contains("libLLVM")) found << QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1));
+  }
+  found.removeDuplicates();
+  return found;
+}
+
+TEST(SceneGraph, ProbesOpenGlInAProcessOfItsOwn) {
+  const QStringList before = driver_mappings();
+  const std::optional<QString> renderer = probe_gl_renderer();
+  // The driver never came into this process, and the answer is the one a
+  // context made here gives.
+  EXPECT_EQ(driver_mappings(), before);
+  EXPECT_EQ(renderer, probe_gl_renderer_here());
 }
 
 }  // namespace

@@ -23,8 +23,13 @@ struct SceneGraphChoice {
 SceneGraphChoice scene_graph_choice(const QString& user_setting, const std::optional<QString>& gl_renderer);
 
 // The renderer string of a short-lived OpenGL context, or nullopt when the
-// platform makes none. Needs the application object.
+// platform makes none. Needs the application object. The context is made
+// in a short-lived copy of this program, so the driver's libraries never
+// enter this process; where that copy cannot run, it is made here.
 std::optional<QString> probe_gl_renderer();
+
+// The same, with the context made in this process.
+std::optional<QString> probe_gl_renderer_here();
 
 // Chooses once per process, before the first window: reads the user's
 // setting, probes OpenGL where Qt Quick would render with it, applies and

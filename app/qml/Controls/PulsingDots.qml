@@ -2,7 +2,9 @@ import QtQuick
 import "../Theme"
 
 // Five progress dots whose opacities swing between 0.2 and 1 once every
-// 1.2 s, each a quarter of a period after the one before.
+// 1.2 s, each a quarter of a period after the one before. The phase moves
+// in 12 steps a period (ten a second), enough for so slow a swing, and only
+// the dots' own row is drawn again.
 Row {
     id: dots
     property real phase: 0
@@ -15,12 +17,12 @@ Row {
     width: Theme.dotsRowWidth
     height: Theme.dotSize
     spacing: (width - 5 * Theme.dotSize) / 4
-    NumberAnimation on phase {
-        from: 0
-        to: 1
-        duration: 1200
-        loops: Animation.Infinite
+    readonly property int steps: 12
+    Timer {
+        interval: 1200 / dots.steps
+        repeat: true
         running: dots.running
+        onTriggered: dots.phase = (Math.round(dots.phase * dots.steps) + 1) % dots.steps / dots.steps
     }
     Repeater {
         model: 5

@@ -330,6 +330,16 @@ TestCase {
         fuzzyCompare(pulse.dotOpacity(0.25, 0), 1.0, 1e-9)
         fuzzyCompare(pulse.dotOpacity(0.25, 0.25), 0.6, 1e-9)
         fuzzyCompare(pulse.dotOpacity(0.25, 0.5), 0.2, 1e-9)
+        // The rings fill clockwise from the top, then empty in the same order.
+        const spinner = make(w, "BusySpinner { x: 100; y: 0; width: 50; height: 50; running: false; color: 'white' }", {})
+        const filledAt = step => [...Array(10).keys()].filter(i => spinner.filled(i, step)).join()
+        compare(filledAt(0), "0")
+        compare(filledAt(4), "0,1,2,3,4")
+        compare(filledAt(9), "0,1,2,3,4,5,6,7,8,9")
+        compare(filledAt(10), "1,2,3,4,5,6,7,8,9")
+        compare(filledAt(19), "")
+        spinner.step = 3
+        spinner.running = true
         const ok = make(w, "SuccessIcon { y: 40; width: 166; height: 166 }", {})
         const image = findChild(ok, "markImage")
         fuzzyCompare(image.width, 70.6, 0.1)

@@ -105,7 +105,7 @@ BreVistoScaffoldPage {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.text16
                 }
-                BusyIndicator {
+                BusySpinner {
                     objectName: "jadeImportSpinner"
                     visible: !page.jade.hasDevices
                     running: visible
@@ -113,7 +113,7 @@ BreVistoScaffoldPage {
                     Layout.topMargin: Theme.jadeSpinnerGap
                     Layout.preferredWidth: Theme.jadeSpinnerSize
                     Layout.preferredHeight: Theme.jadeSpinnerSize
-                    palette.dark: Theme.accent
+                    color: Theme.accent
                 }
                 ListView {
                     objectName: "jadeDeviceList"

@@ -240,14 +240,14 @@ FocusScope {
         }
     }
 
-    BusyIndicator {
+    BusySpinner {
         objectName: "homeSyncSpinner"
         anchors.centerIn: parent
         width: sizes.spinnerSize
         height: sizes.spinnerSize
         running: !page.ws.syncComplete && page.serverError === ""
         visible: running
-        palette.dark: Theme.white
+        color: Theme.white
     }
     // In the middle of the toolbar, where it covers no button and no row.
     CopiedNotice {
