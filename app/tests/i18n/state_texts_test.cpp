@@ -56,8 +56,9 @@ TEST(StateTexts, SettingsAndPinTextsAreShownInTheChosenLanguage) {
   context.dialogs().close_all();
 
   common::utils::FlavorConfig({.isDesktop = false});
-  auto& phone = *qobject_cast<PhoneSettings*>(settings.phone());
-  shown.push_back({"server form problem", phone.personalProblem("", "50001"), "Please enter the server host"});
+  auto* phone = qobject_cast<PhoneSettings*>(settings.phone());
+  ASSERT_NE(phone, nullptr);
+  shown.push_back({"server form problem", phone->personalProblem("", "50001"), "Please enter the server host"});
   common::utils::FlavorConfig({.isDesktop = true});
 
   for (const auto& s : shown) {
