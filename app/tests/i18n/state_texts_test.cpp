@@ -66,7 +66,7 @@ TEST(StateTexts, SettingsAndPinTextsAreShownInTheChosenLanguage) {
     EXPECT_NE(s.text.toStdString(), s.english) << s.what << " is shown in English";
   }
   ASSERT_TRUE(context.setLanguage("en"));
-  EXPECT_EQ(setup.hint().toStdString(), "The PIN needs at least 6 digits.");
+  EXPECT_EQ(settings.proxy_problem_text().toStdString(), "Please enter the proxy host");
   settings.config().deleteConfig();
 }
 
