@@ -84,7 +84,8 @@ TEST(TxDays, TheDayFollowsTheLanguage) {
     const char* code;
     const char* pattern;
   };
-  for (const Case& c : {Case{"en", "MMM d, yyyy"}, Case{"de", "d. MMM yyyy"}, Case{"xx", "MMM d, yyyy"}}) {
+  for (const Case& c : {Case{"en", "MMM d, yyyy"}, Case{"de", "d. MMM yyyy"}, Case{"ar", "d MMM yyyy"},
+                        Case{"xx", "MMM d, yyyy"}}) {
     EXPECT_EQ(medium_date_pattern(date_locale_for(QString::fromLatin1(c.code))).toStdString(), c.pattern) << c.code;
   }
   for (const char* code : {"fr", "es", "ja", "ru", "pt_BR"}) {
