@@ -2787,7 +2787,7 @@ Offline orders:
     </message>
     <message>
         <source>Instant Swap</source>
-        <translation>Intercambio instantáneo</translation>
+        <translation>Intercambio</translation>
     </message>
     <message>
         <source>Peg-In/Out</source>

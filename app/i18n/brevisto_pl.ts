@@ -2790,7 +2790,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>Instant Swap</source>
-        <translation>Natychmiastowa wymiana</translation>
+        <translation>Wymiana</translation>
     </message>
     <message>
         <source>Peg-In/Out</source>

@@ -2787,7 +2787,7 @@ Ordens offline:
     </message>
     <message>
         <source>Instant Swap</source>
-        <translation>Troca instantânea</translation>
+        <translation>Troca</translation>
     </message>
     <message>
         <source>Peg-In/Out</source>

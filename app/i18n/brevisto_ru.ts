@@ -2790,7 +2790,7 @@ Offline orders:
     </message>
     <message>
         <source>Instant Swap</source>
-        <translation>Мгновенный обмен</translation>
+        <translation>Обмен</translation>
     </message>
     <message>
         <source>Peg-In/Out</source>
