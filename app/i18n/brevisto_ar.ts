@@ -3797,6 +3797,21 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Please enter the proxy host</source>
+        <translation>أدخل مضيف الوكيل</translation>
+    </message>
+    <message>
+        <source>The proxy host is not valid</source>
+        <translation>مضيف الوكيل غير صالح</translation>
+    </message>
+    <message>
+        <source>The proxy port must be between 1 and 65535</source>
+        <translation>يجب أن يكون منفذ الوكيل بين 1 و65535</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unable to execute request right now, try again later</source>
@@ -4479,6 +4494,11 @@ Offline orders:
         <source>Multiple outputs</source>
         <translation>مخرجات متعددة</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a transaction&apos;s date and its time of day</comment>
+        <translation>%1 الساعة %2</translation>
+    </message>
 </context>
 <context>
     <name>TransactionsPage</name>
@@ -5047,6 +5067,92 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>app::providers::settings::AppSettings</name>
+    <message>
+        <source>Delete the wallet?</source>
+        <translation>حذف المحفظة؟</translation>
+    </message>
+    <message>
+        <source>This was the third wrong PIN. The backup of this wallet&apos;s recovery phrase was never confirmed: if it is deleted now and the phrase was not written down, the funds are lost for good.
+
+Delete the wallet anyway?</source>
+        <translation>كان هذا رمز PIN الخاطئ الثالث. لم يُؤكَّد قط النسخ الاحتياطي لعبارة الاسترداد لهذه المحفظة: إذا حُذفت الآن ولم تُكتب العبارة، فستضيع الأموال نهائيًا.
+
+هل تريد حذف المحفظة على أي حال؟</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>KEEP WALLET</source>
+        <translation>الإبقاء على المحفظة</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Unlock your wallet</source>
+        <translation>افتح قفل محفظتك</translation>
+    </message>
+    <message>
+        <source>No keyring found. Please protect the wallet with a PIN.</source>
+        <translation>لم يُعثر على حلقة مفاتيح. احمِ المحفظة برمز PIN.</translation>
+    </message>
+    <message>
+        <source>Copy the recovery phrase?</source>
+        <translation>نسخ عبارة الاسترداد؟</translation>
+    </message>
+    <message>
+        <source>Anyone who can read your clipboard can take your funds with these words. The phrase is copied to the system clipboard and cleared from it again after one minute.</source>
+        <translation>يستطيع أي شخص يمكنه قراءة الحافظة أن يأخذ أموالك بهذه الكلمات. تُنسخ العبارة إلى حافظة النظام وتُمسح منها بعد دقيقة واحدة.</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>PIN successfully disabled</source>
+        <translation>تم تعطيل رمز PIN بنجاح</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PhoneSettings</name>
+    <message>
+        <source>Your 12 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>عبارة الاسترداد المكوّنة من 12 كلمة هي نسختك الاحتياطية للمحفظة. اكتبها واحفظها في مكان آمن، ويفضّل أن يكون دون اتصال.</translation>
+    </message>
+    <message>
+        <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>عبارة الاسترداد المكوّنة من 24 كلمة هي نسختك الاحتياطية للمحفظة. اكتبها واحفظها في مكان آمن، ويفضّل أن يكون دون اتصال.</translation>
+    </message>
+    <message>
+        <source>Your %1 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>عبارة الاسترداد المكوّنة من %1 كلمة هي نسختك الاحتياطية للمحفظة. اكتبها واحفظها في مكان آمن، ويفضّل أن يكون دون اتصال.</translation>
+    </message>
+    <message>
+        <source>Network changes will take effect on restart</source>
+        <translation>ستسري تغييرات الشبكة عند إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Please enter the server host</source>
+        <translation>أدخل مضيف الخادم</translation>
+    </message>
+    <message>
+        <source>The port must be between 1 and 65535</source>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
+    </message>
+</context>
+<context>
     <name>app::providers::settings::PinSetup</name>
     <message>
         <source>PIN code doesn&apos;t match</source>
@@ -5059,6 +5165,18 @@ Offline orders:
     <message>
         <source>Error setup new PIN code</source>
         <translation>خطأ في إعداد رمز PIN جديد</translation>
+    </message>
+    <message>
+        <source>The PIN needs at least 6 digits.</source>
+        <translation>يجب أن يتكوّن رمز PIN من 6 أرقام على الأقل.</translation>
+    </message>
+    <message>
+        <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
+        <translation>يستغرق هذا وقتًا أطول من المعتاد. أغلق التطبيق وأعد فتحه قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed</source>
+        <translation>فشلت المصادقة البيومترية</translation>
     </message>
 </context>
 <context>
@@ -5092,6 +5210,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Unknown error %1</source>
         <translation>خطأ غير معروف %1</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the recovery phrase.</source>
+        <translation>رمز PIN خاطئ. حُذفت المحفظة بعد ثلاث محاولات خاطئة ولا يمكن استعادتها إلا باستخدام عبارة الاسترداد.</translation>
     </message>
 </context>
 <context>

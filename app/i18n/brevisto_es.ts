@@ -2787,7 +2787,7 @@ Offline orders:
     </message>
     <message>
         <source>Instant Swap</source>
-        <translation>Intercambio instantáneo</translation>
+        <translation>Intercambio</translation>
     </message>
     <message>
         <source>Peg-In/Out</source>
@@ -3781,6 +3781,21 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Please enter the proxy host</source>
+        <translation>Introduce el host del proxy</translation>
+    </message>
+    <message>
+        <source>The proxy host is not valid</source>
+        <translation>El host del proxy no es válido</translation>
+    </message>
+    <message>
+        <source>The proxy port must be between 1 and 65535</source>
+        <translation>El puerto del proxy debe estar entre 1 y 65535</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unable to execute request right now, try again later</source>
@@ -4459,6 +4474,11 @@ Offline orders:
         <source>Multiple outputs</source>
         <translation>Varias salidas</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a transaction&apos;s date and its time of day</comment>
+        <translation>%1 a las %2</translation>
+    </message>
 </context>
 <context>
     <name>TransactionsPage</name>
@@ -5027,6 +5047,92 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>app::providers::settings::AppSettings</name>
+    <message>
+        <source>Delete the wallet?</source>
+        <translation>¿Eliminar el monedero?</translation>
+    </message>
+    <message>
+        <source>This was the third wrong PIN. The backup of this wallet&apos;s recovery phrase was never confirmed: if it is deleted now and the phrase was not written down, the funds are lost for good.
+
+Delete the wallet anyway?</source>
+        <translation>Este ha sido el tercer PIN incorrecto. La copia de seguridad de la frase de recuperación de este monedero nunca se confirmó: si se elimina ahora y no anotaste la frase, los fondos se perderán para siempre.
+
+¿Eliminar el monedero de todos modos?</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>ELIMINAR</translation>
+    </message>
+    <message>
+        <source>KEEP WALLET</source>
+        <translation>CONSERVAR MONEDERO</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Unlock your wallet</source>
+        <translation>Desbloquea tu monedero</translation>
+    </message>
+    <message>
+        <source>No keyring found. Please protect the wallet with a PIN.</source>
+        <translation>No se encontró ningún llavero. Protege el monedero con un PIN.</translation>
+    </message>
+    <message>
+        <source>Copy the recovery phrase?</source>
+        <translation>¿Copiar la frase de recuperación?</translation>
+    </message>
+    <message>
+        <source>Anyone who can read your clipboard can take your funds with these words. The phrase is copied to the system clipboard and cleared from it again after one minute.</source>
+        <translation>Cualquiera que pueda leer tu portapapeles puede llevarse tus fondos con estas palabras. La frase se copia al portapapeles del sistema y se borra de él al cabo de un minuto.</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>COPIAR</translation>
+    </message>
+    <message>
+        <source>PIN successfully disabled</source>
+        <translation>PIN desactivado correctamente</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PhoneSettings</name>
+    <message>
+        <source>Your 12 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Tu frase de recuperación de 12 palabras es la copia de seguridad de tu monedero. Anótala y guárdala en un lugar seguro, preferiblemente sin conexión.</translation>
+    </message>
+    <message>
+        <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Tu frase de recuperación de 24 palabras es la copia de seguridad de tu monedero. Anótala y guárdala en un lugar seguro, preferiblemente sin conexión.</translation>
+    </message>
+    <message>
+        <source>Your %1 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Tu frase de recuperación de %1 palabras es la copia de seguridad de tu monedero. Anótala y guárdala en un lugar seguro, preferiblemente sin conexión.</translation>
+    </message>
+    <message>
+        <source>Network changes will take effect on restart</source>
+        <translation>Los cambios de red se aplicarán al reiniciar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Please enter the server host</source>
+        <translation>Introduce el host del servidor</translation>
+    </message>
+    <message>
+        <source>The port must be between 1 and 65535</source>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
+    </message>
+</context>
+<context>
     <name>app::providers::settings::PinSetup</name>
     <message>
         <source>PIN code doesn&apos;t match</source>
@@ -5039,6 +5145,18 @@ Offline orders:
     <message>
         <source>Error setup new PIN code</source>
         <translation>Error al configurar el nuevo PIN</translation>
+    </message>
+    <message>
+        <source>The PIN needs at least 6 digits.</source>
+        <translation>El PIN necesita al menos 6 dígitos.</translation>
+    </message>
+    <message>
+        <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
+        <translation>Esto está tardando más de lo habitual. Cierra y vuelve a abrir la app antes de intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed</source>
+        <translation>La autenticación biométrica ha fallado</translation>
     </message>
 </context>
 <context>
@@ -5072,6 +5190,10 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
     <message>
         <source>Unknown error %1</source>
         <translation>Error desconocido %1</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the recovery phrase.</source>
+        <translation>PIN incorrecto. El monedero se eliminó tras tres intentos fallidos y solo puede recuperarse con la frase de recuperación.</translation>
     </message>
 </context>
 <context>

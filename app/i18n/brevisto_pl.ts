@@ -2790,7 +2790,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>Instant Swap</source>
-        <translation>Natychmiastowa wymiana</translation>
+        <translation>Wymiana</translation>
     </message>
     <message>
         <source>Peg-In/Out</source>
@@ -3785,6 +3785,21 @@ Zlecenia offline:
     </message>
 </context>
 <context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Please enter the proxy host</source>
+        <translation>Wpisz host proxy</translation>
+    </message>
+    <message>
+        <source>The proxy host is not valid</source>
+        <translation>Host proxy jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>The proxy port must be between 1 and 65535</source>
+        <translation>Port proxy musi mieścić się w zakresie od 1 do 65535</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unable to execute request right now, try again later</source>
@@ -4464,6 +4479,11 @@ Zlecenia offline:
         <source>Multiple outputs</source>
         <translation>Wiele wyjść</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a transaction&apos;s date and its time of day</comment>
+        <translation>%1 o %2</translation>
+    </message>
 </context>
 <context>
     <name>TransactionsPage</name>
@@ -5032,6 +5052,92 @@ Zlecenia offline:
     </message>
 </context>
 <context>
+    <name>app::providers::settings::AppSettings</name>
+    <message>
+        <source>Delete the wallet?</source>
+        <translation>Usunąć portfel?</translation>
+    </message>
+    <message>
+        <source>This was the third wrong PIN. The backup of this wallet&apos;s recovery phrase was never confirmed: if it is deleted now and the phrase was not written down, the funds are lost for good.
+
+Delete the wallet anyway?</source>
+        <translation>To był trzeci błędny PIN. Kopia zapasowa frazy odzyskiwania tego portfela nie została potwierdzona: jeśli usuniesz go teraz, a fraza nie została zapisana, środki przepadną na zawsze.
+
+Usunąć portfel mimo to?</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>USUŃ</translation>
+    </message>
+    <message>
+        <source>KEEP WALLET</source>
+        <translation>ZACHOWAJ PORTFEL</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Unlock your wallet</source>
+        <translation>Odblokuj portfel</translation>
+    </message>
+    <message>
+        <source>No keyring found. Please protect the wallet with a PIN.</source>
+        <translation>Nie znaleziono pęku kluczy. Chroń portfel kodem PIN.</translation>
+    </message>
+    <message>
+        <source>Copy the recovery phrase?</source>
+        <translation>Skopiować frazę odzyskiwania?</translation>
+    </message>
+    <message>
+        <source>Anyone who can read your clipboard can take your funds with these words. The phrase is copied to the system clipboard and cleared from it again after one minute.</source>
+        <translation>Każdy, kto może odczytać Twój schowek, może zabrać Twoje środki za pomocą tych słów. Fraza zostanie skopiowana do schowka systemowego i usunięta z niego po minucie.</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>KOPIUJ</translation>
+    </message>
+    <message>
+        <source>PIN successfully disabled</source>
+        <translation>Wyłączono ochronę kodem PIN</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PhoneSettings</name>
+    <message>
+        <source>Your 12 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Twoja fraza odzyskiwania z 12 słów to kopia zapasowa portfela. Zapisz ją i przechowuj w bezpiecznym miejscu, najlepiej offline.</translation>
+    </message>
+    <message>
+        <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Twoja fraza odzyskiwania z 24 słów to kopia zapasowa portfela. Zapisz ją i przechowuj w bezpiecznym miejscu, najlepiej offline.</translation>
+    </message>
+    <message>
+        <source>Your %1 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Twoja fraza odzyskiwania z %1 słów to kopia zapasowa portfela. Zapisz ją i przechowuj w bezpiecznym miejscu, najlepiej offline.</translation>
+    </message>
+    <message>
+        <source>Network changes will take effect on restart</source>
+        <translation>Zmiany sieci zaczną obowiązywać po ponownym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please enter the server host</source>
+        <translation>Wpisz host serwera</translation>
+    </message>
+    <message>
+        <source>The port must be between 1 and 65535</source>
+        <translation>Port musi mieścić się w zakresie od 1 do 65535</translation>
+    </message>
+</context>
+<context>
     <name>app::providers::settings::PinSetup</name>
     <message>
         <source>PIN code doesn&apos;t match</source>
@@ -5044,6 +5150,18 @@ Zlecenia offline:
     <message>
         <source>Error setup new PIN code</source>
         <translation>Błąd ustawiania nowego kodu PIN</translation>
+    </message>
+    <message>
+        <source>The PIN needs at least 6 digits.</source>
+        <translation>PIN musi mieć co najmniej 6 cyfr.</translation>
+    </message>
+    <message>
+        <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
+        <translation>Trwa to dłużej niż zwykle. Zamknij aplikację i otwórz ją ponownie, zanim spróbujesz jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed</source>
+        <translation>Uwierzytelnianie biometryczne nie powiodło się</translation>
     </message>
 </context>
 <context>
@@ -5077,6 +5195,10 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <message>
         <source>Unknown error %1</source>
         <translation>Nieznany błąd %1</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the recovery phrase.</source>
+        <translation>Błędny PIN. Portfel został usunięty po trzech błędnych próbach i można go odzyskać tylko za pomocą frazy odzyskiwania.</translation>
     </message>
 </context>
 <context>

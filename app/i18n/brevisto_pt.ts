@@ -2787,7 +2787,7 @@ Ordens offline:
     </message>
     <message>
         <source>Instant Swap</source>
-        <translation>Troca instantânea</translation>
+        <translation>Troca</translation>
     </message>
     <message>
         <source>Peg-In/Out</source>
@@ -3781,6 +3781,21 @@ Ordens offline:
     </message>
 </context>
 <context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Please enter the proxy host</source>
+        <translation>Digite o host do proxy</translation>
+    </message>
+    <message>
+        <source>The proxy host is not valid</source>
+        <translation>O host do proxy não é válido</translation>
+    </message>
+    <message>
+        <source>The proxy port must be between 1 and 65535</source>
+        <translation>A porta do proxy deve estar entre 1 e 65535</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unable to execute request right now, try again later</source>
@@ -4459,6 +4474,11 @@ Ordens offline:
         <source>Multiple outputs</source>
         <translation>Várias saídas</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a transaction&apos;s date and its time of day</comment>
+        <translation>%1 às %2</translation>
+    </message>
 </context>
 <context>
     <name>TransactionsPage</name>
@@ -5027,6 +5047,92 @@ Ordens offline:
     </message>
 </context>
 <context>
+    <name>app::providers::settings::AppSettings</name>
+    <message>
+        <source>Delete the wallet?</source>
+        <translation>Excluir a carteira?</translation>
+    </message>
+    <message>
+        <source>This was the third wrong PIN. The backup of this wallet&apos;s recovery phrase was never confirmed: if it is deleted now and the phrase was not written down, the funds are lost for good.
+
+Delete the wallet anyway?</source>
+        <translation>Este foi o terceiro PIN errado. O backup da frase de recuperação desta carteira nunca foi confirmado: se ela for excluída agora e a frase não tiver sido anotada, os fundos serão perdidos para sempre.
+
+Excluir a carteira mesmo assim?</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>EXCLUIR</translation>
+    </message>
+    <message>
+        <source>KEEP WALLET</source>
+        <translation>MANTER CARTEIRA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Unlock your wallet</source>
+        <translation>Desbloqueie sua carteira</translation>
+    </message>
+    <message>
+        <source>No keyring found. Please protect the wallet with a PIN.</source>
+        <translation>Nenhum chaveiro encontrado. Proteja a carteira com um PIN.</translation>
+    </message>
+    <message>
+        <source>Copy the recovery phrase?</source>
+        <translation>Copiar a frase de recuperação?</translation>
+    </message>
+    <message>
+        <source>Anyone who can read your clipboard can take your funds with these words. The phrase is copied to the system clipboard and cleared from it again after one minute.</source>
+        <translation>Qualquer pessoa que consiga ler sua área de transferência pode levar seus fundos com estas palavras. A frase é copiada para a área de transferência do sistema e apagada dela após um minuto.</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>COPIAR</translation>
+    </message>
+    <message>
+        <source>PIN successfully disabled</source>
+        <translation>PIN desativado com sucesso</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PhoneSettings</name>
+    <message>
+        <source>Your 12 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Sua frase de recuperação de 12 palavras é o backup da sua carteira. Anote-a e guarde-a em um lugar seguro, de preferência offline.</translation>
+    </message>
+    <message>
+        <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Sua frase de recuperação de 24 palavras é o backup da sua carteira. Anote-a e guarde-a em um lugar seguro, de preferência offline.</translation>
+    </message>
+    <message>
+        <source>Your %1 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Sua frase de recuperação de %1 palavras é o backup da sua carteira. Anote-a e guarde-a em um lugar seguro, de preferência offline.</translation>
+    </message>
+    <message>
+        <source>Network changes will take effect on restart</source>
+        <translation>As alterações de rede terão efeito ao reiniciar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please enter the server host</source>
+        <translation>Digite o host do servidor</translation>
+    </message>
+    <message>
+        <source>The port must be between 1 and 65535</source>
+        <translation>A porta deve estar entre 1 e 65535</translation>
+    </message>
+</context>
+<context>
     <name>app::providers::settings::PinSetup</name>
     <message>
         <source>PIN code doesn&apos;t match</source>
@@ -5039,6 +5145,18 @@ Ordens offline:
     <message>
         <source>Error setup new PIN code</source>
         <translation>Erro ao configurar o novo PIN</translation>
+    </message>
+    <message>
+        <source>The PIN needs at least 6 digits.</source>
+        <translation>O PIN precisa ter pelo menos 6 dígitos.</translation>
+    </message>
+    <message>
+        <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
+        <translation>Isso está demorando mais do que o normal. Feche e abra o app novamente antes de tentar outra vez.</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed</source>
+        <translation>A autenticação biométrica falhou</translation>
     </message>
 </context>
 <context>
@@ -5072,6 +5190,10 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <message>
         <source>Unknown error %1</source>
         <translation>Erro desconhecido %1</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the recovery phrase.</source>
+        <translation>PIN errado. A carteira foi excluída após três tentativas erradas e só pode ser recuperada com a frase de recuperação.</translation>
     </message>
 </context>
 <context>

@@ -2790,7 +2790,7 @@ Offline orders:
     </message>
     <message>
         <source>Instant Swap</source>
-        <translation>Мгновенный обмен</translation>
+        <translation>Обмен</translation>
     </message>
     <message>
         <source>Peg-In/Out</source>
@@ -3785,6 +3785,21 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Please enter the proxy host</source>
+        <translation>Введите хост прокси</translation>
+    </message>
+    <message>
+        <source>The proxy host is not valid</source>
+        <translation>Недопустимый хост прокси</translation>
+    </message>
+    <message>
+        <source>The proxy port must be between 1 and 65535</source>
+        <translation>Порт прокси должен быть от 1 до 65535</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unable to execute request right now, try again later</source>
@@ -4464,6 +4479,11 @@ Offline orders:
         <source>Multiple outputs</source>
         <translation>Несколько выходов</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a transaction&apos;s date and its time of day</comment>
+        <translation>%1 в %2</translation>
+    </message>
 </context>
 <context>
     <name>TransactionsPage</name>
@@ -5032,6 +5052,92 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>app::providers::settings::AppSettings</name>
+    <message>
+        <source>Delete the wallet?</source>
+        <translation>Удалить кошелёк?</translation>
+    </message>
+    <message>
+        <source>This was the third wrong PIN. The backup of this wallet&apos;s recovery phrase was never confirmed: if it is deleted now and the phrase was not written down, the funds are lost for good.
+
+Delete the wallet anyway?</source>
+        <translation>Это был третий неверный PIN-код. Резервная копия фразы восстановления этого кошелька так и не была подтверждена: если удалить его сейчас, а фраза не записана, средства будут потеряны навсегда.
+
+Всё равно удалить кошелёк?</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <source>KEEP WALLET</source>
+        <translation>ОСТАВИТЬ КОШЕЛЁК</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Unlock your wallet</source>
+        <translation>Разблокируйте кошелёк</translation>
+    </message>
+    <message>
+        <source>No keyring found. Please protect the wallet with a PIN.</source>
+        <translation>Связка ключей не найдена. Защитите кошелёк PIN-кодом.</translation>
+    </message>
+    <message>
+        <source>Copy the recovery phrase?</source>
+        <translation>Скопировать фразу восстановления?</translation>
+    </message>
+    <message>
+        <source>Anyone who can read your clipboard can take your funds with these words. The phrase is copied to the system clipboard and cleared from it again after one minute.</source>
+        <translation>Любой, кто может прочитать ваш буфер обмена, сможет забрать ваши средства с помощью этих слов. Фраза копируется в системный буфер обмена и удаляется из него через минуту.</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>КОПИРОВАТЬ</translation>
+    </message>
+    <message>
+        <source>PIN successfully disabled</source>
+        <translation>PIN-код отключён</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PhoneSettings</name>
+    <message>
+        <source>Your 12 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Фраза восстановления из 12 слов — это резервная копия вашего кошелька. Запишите её и храните в надёжном месте, лучше офлайн.</translation>
+    </message>
+    <message>
+        <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Фраза восстановления из 24 слов — это резервная копия вашего кошелька. Запишите её и храните в надёжном месте, лучше офлайн.</translation>
+    </message>
+    <message>
+        <source>Your %1 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Фраза восстановления из %1 слов — это резервная копия вашего кошелька. Запишите её и храните в надёжном месте, лучше офлайн.</translation>
+    </message>
+    <message>
+        <source>Network changes will take effect on restart</source>
+        <translation>Изменения сети вступят в силу после перезапуска</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please enter the server host</source>
+        <translation>Введите хост сервера</translation>
+    </message>
+    <message>
+        <source>The port must be between 1 and 65535</source>
+        <translation>Порт должен быть от 1 до 65535</translation>
+    </message>
+</context>
+<context>
     <name>app::providers::settings::PinSetup</name>
     <message>
         <source>PIN code doesn&apos;t match</source>
@@ -5044,6 +5150,18 @@ Offline orders:
     <message>
         <source>Error setup new PIN code</source>
         <translation>Ошибка установки нового PIN-кода</translation>
+    </message>
+    <message>
+        <source>The PIN needs at least 6 digits.</source>
+        <translation>PIN-код должен содержать не менее 6 цифр.</translation>
+    </message>
+    <message>
+        <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
+        <translation>Это занимает больше времени, чем обычно. Закройте и снова откройте приложение, прежде чем повторить попытку.</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed</source>
+        <translation>Биометрическая аутентификация не удалась</translation>
     </message>
 </context>
 <context>
@@ -5077,6 +5195,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Unknown error %1</source>
         <translation>Неизвестная ошибка %1</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the recovery phrase.</source>
+        <translation>Неверный PIN-код. Кошелёк удалён после трёх неверных попыток, и восстановить его можно только с помощью фразы восстановления.</translation>
     </message>
 </context>
 <context>

@@ -3781,6 +3781,21 @@ Offlineorder:
     </message>
 </context>
 <context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Please enter the proxy host</source>
+        <translation>Ange proxyns värd</translation>
+    </message>
+    <message>
+        <source>The proxy host is not valid</source>
+        <translation>Proxyns värd är inte giltig</translation>
+    </message>
+    <message>
+        <source>The proxy port must be between 1 and 65535</source>
+        <translation>Proxyns port måste vara mellan 1 och 65535</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unable to execute request right now, try again later</source>
@@ -4459,6 +4474,11 @@ Offlineorder:
         <source>Multiple outputs</source>
         <translation>Flera utdata</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a transaction&apos;s date and its time of day</comment>
+        <translation>%1 kl. %2</translation>
+    </message>
 </context>
 <context>
     <name>TransactionsPage</name>
@@ -5027,6 +5047,92 @@ Offlineorder:
     </message>
 </context>
 <context>
+    <name>app::providers::settings::AppSettings</name>
+    <message>
+        <source>Delete the wallet?</source>
+        <translation>Ta bort plånboken?</translation>
+    </message>
+    <message>
+        <source>This was the third wrong PIN. The backup of this wallet&apos;s recovery phrase was never confirmed: if it is deleted now and the phrase was not written down, the funds are lost for good.
+
+Delete the wallet anyway?</source>
+        <translation>Det här var den tredje felaktiga PIN-koden. Säkerhetskopian av plånbokens återställningsfras bekräftades aldrig: om den tas bort nu och frasen inte skrevs ner går medlen förlorade för alltid.
+
+Ta bort plånboken ändå?</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>TA BORT</translation>
+    </message>
+    <message>
+        <source>KEEP WALLET</source>
+        <translation>BEHÅLL PLÅNBOKEN</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Unlock your wallet</source>
+        <translation>Lås upp din plånbok</translation>
+    </message>
+    <message>
+        <source>No keyring found. Please protect the wallet with a PIN.</source>
+        <translation>Ingen nyckelring hittades. Skydda plånboken med en PIN-kod.</translation>
+    </message>
+    <message>
+        <source>Copy the recovery phrase?</source>
+        <translation>Kopiera återställningsfrasen?</translation>
+    </message>
+    <message>
+        <source>Anyone who can read your clipboard can take your funds with these words. The phrase is copied to the system clipboard and cleared from it again after one minute.</source>
+        <translation>Den som kan läsa ditt urklipp kan ta dina medel med de här orden. Frasen kopieras till systemets urklipp och rensas därifrån efter en minut.</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>KOPIERA</translation>
+    </message>
+    <message>
+        <source>PIN successfully disabled</source>
+        <translation>PIN-koden har inaktiverats</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PhoneSettings</name>
+    <message>
+        <source>Your 12 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Din återställningsfras på 12 ord är plånbokens säkerhetskopia. Skriv ner den och förvara den på ett säkert ställe, helst offline.</translation>
+    </message>
+    <message>
+        <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Din återställningsfras på 24 ord är plånbokens säkerhetskopia. Skriv ner den och förvara den på ett säkert ställe, helst offline.</translation>
+    </message>
+    <message>
+        <source>Your %1 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>Din återställningsfras på %1 ord är plånbokens säkerhetskopia. Skriv ner den och förvara den på ett säkert ställe, helst offline.</translation>
+    </message>
+    <message>
+        <source>Network changes will take effect on restart</source>
+        <translation>Nätverksändringar börjar gälla efter omstart</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please enter the server host</source>
+        <translation>Ange serverns värd</translation>
+    </message>
+    <message>
+        <source>The port must be between 1 and 65535</source>
+        <translation>Porten måste vara mellan 1 och 65535</translation>
+    </message>
+</context>
+<context>
     <name>app::providers::settings::PinSetup</name>
     <message>
         <source>PIN code doesn&apos;t match</source>
@@ -5039,6 +5145,18 @@ Offlineorder:
     <message>
         <source>Error setup new PIN code</source>
         <translation>Fel när ny PIN-kod skulle ställas in</translation>
+    </message>
+    <message>
+        <source>The PIN needs at least 6 digits.</source>
+        <translation>PIN-koden måste ha minst 6 siffror.</translation>
+    </message>
+    <message>
+        <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
+        <translation>Det här tar längre tid än vanligt. Stäng och öppna appen igen innan du försöker på nytt.</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed</source>
+        <translation>Biometrisk autentisering misslyckades</translation>
     </message>
 </context>
 <context>
@@ -5072,6 +5190,10 @@ Om sista försöket misslyckas raderas plånboken, och den kan bara återställa
     <message>
         <source>Unknown error %1</source>
         <translation>Okänt fel %1</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the recovery phrase.</source>
+        <translation>Fel PIN-kod. Plånboken togs bort efter tre felaktiga försök och kan bara återställas med återställningsfrasen.</translation>
     </message>
 </context>
 <context>

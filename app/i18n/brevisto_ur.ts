@@ -3781,6 +3781,21 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Please enter the proxy host</source>
+        <translation>پراکسی ہوسٹ درج کریں</translation>
+    </message>
+    <message>
+        <source>The proxy host is not valid</source>
+        <translation>پراکسی ہوسٹ درست نہیں ہے</translation>
+    </message>
+    <message>
+        <source>The proxy port must be between 1 and 65535</source>
+        <translation>پراکسی پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unable to execute request right now, try again later</source>
@@ -4459,6 +4474,11 @@ Offline orders:
         <source>Multiple outputs</source>
         <translation>متعدد آؤٹ پٹس</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a transaction&apos;s date and its time of day</comment>
+        <translation>%1 بوقت %2</translation>
+    </message>
 </context>
 <context>
     <name>TransactionsPage</name>
@@ -5027,6 +5047,92 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>app::providers::settings::AppSettings</name>
+    <message>
+        <source>Delete the wallet?</source>
+        <translation>والیٹ حذف کریں؟</translation>
+    </message>
+    <message>
+        <source>This was the third wrong PIN. The backup of this wallet&apos;s recovery phrase was never confirmed: if it is deleted now and the phrase was not written down, the funds are lost for good.
+
+Delete the wallet anyway?</source>
+        <translation>یہ تیسرا غلط PIN تھا۔ اس والیٹ کے ریکوری فریز کے بیک اپ کی کبھی تصدیق نہیں ہوئی: اگر اسے ابھی حذف کیا گیا اور فریز لکھا نہیں گیا تو فنڈز ہمیشہ کے لیے ضائع ہو جائیں گے۔
+
+پھر بھی والیٹ حذف کریں؟</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>حذف کریں</translation>
+    </message>
+    <message>
+        <source>KEEP WALLET</source>
+        <translation>والیٹ رکھیں</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ٹھیک ہے</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message>
+        <source>Unlock your wallet</source>
+        <translation>اپنا والیٹ ان لاک کریں</translation>
+    </message>
+    <message>
+        <source>No keyring found. Please protect the wallet with a PIN.</source>
+        <translation>کوئی کی رنگ نہیں ملا۔ براہ کرم والیٹ کو PIN سے محفوظ کریں۔</translation>
+    </message>
+    <message>
+        <source>Copy the recovery phrase?</source>
+        <translation>ریکوری فریز کاپی کریں؟</translation>
+    </message>
+    <message>
+        <source>Anyone who can read your clipboard can take your funds with these words. The phrase is copied to the system clipboard and cleared from it again after one minute.</source>
+        <translation>جو بھی آپ کا کلپ بورڈ پڑھ سکتا ہے وہ ان الفاظ سے آپ کے فنڈز لے سکتا ہے۔ فریز سسٹم کلپ بورڈ میں کاپی ہوتا ہے اور ایک منٹ بعد اس سے مٹا دیا جاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>کاپی کریں</translation>
+    </message>
+    <message>
+        <source>PIN successfully disabled</source>
+        <translation>PIN کامیابی سے غیر فعال ہو گیا</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PhoneSettings</name>
+    <message>
+        <source>Your 12 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>آپ کا 12 الفاظ کا ریکوری فریز آپ کے والیٹ کا بیک اپ ہے۔ اسے لکھ لیں اور کسی محفوظ جگہ، ترجیحاً آف لائن، رکھیں۔</translation>
+    </message>
+    <message>
+        <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>آپ کا 24 الفاظ کا ریکوری فریز آپ کے والیٹ کا بیک اپ ہے۔ اسے لکھ لیں اور کسی محفوظ جگہ، ترجیحاً آف لائن، رکھیں۔</translation>
+    </message>
+    <message>
+        <source>Your %1 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>آپ کا %1 الفاظ کا ریکوری فریز آپ کے والیٹ کا بیک اپ ہے۔ اسے لکھ لیں اور کسی محفوظ جگہ، ترجیحاً آف لائن، رکھیں۔</translation>
+    </message>
+    <message>
+        <source>Network changes will take effect on restart</source>
+        <translation>نیٹ ورک کی تبدیلیاں دوبارہ شروع کرنے پر نافذ ہوں گی</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ٹھیک ہے</translation>
+    </message>
+    <message>
+        <source>Please enter the server host</source>
+        <translation>سرور ہوسٹ درج کریں</translation>
+    </message>
+    <message>
+        <source>The port must be between 1 and 65535</source>
+        <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
+    </message>
+</context>
+<context>
     <name>app::providers::settings::PinSetup</name>
     <message>
         <source>PIN code doesn&apos;t match</source>
@@ -5039,6 +5145,18 @@ Offline orders:
     <message>
         <source>Error setup new PIN code</source>
         <translation>نیا PIN ترتیب دینے میں خرابی</translation>
+    </message>
+    <message>
+        <source>The PIN needs at least 6 digits.</source>
+        <translation>PIN میں کم از کم 6 ہندسے ہونے چاہییں۔</translation>
+    </message>
+    <message>
+        <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
+        <translation>اس میں معمول سے زیادہ وقت لگ رہا ہے۔ دوبارہ کوشش کرنے سے پہلے ایپ بند کر کے پھر سے کھولیں۔</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed</source>
+        <translation>بایومیٹرک تصدیق ناکام ہو گئی</translation>
     </message>
 </context>
 <context>
@@ -5072,6 +5190,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Unknown error %1</source>
         <translation>نامعلوم خرابی %1</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the recovery phrase.</source>
+        <translation>غلط PIN۔ تین غلط کوششوں کے بعد والیٹ حذف کر دیا گیا اور اسے صرف ریکوری فریز سے بحال کیا جا سکتا ہے۔</translation>
     </message>
 </context>
 <context>

@@ -3777,6 +3777,21 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Please enter the proxy host</source>
+        <translation>请输入代理主机</translation>
+    </message>
+    <message>
+        <source>The proxy host is not valid</source>
+        <translation>代理主机无效</translation>
+    </message>
+    <message>
+        <source>The proxy port must be between 1 and 65535</source>
+        <translation>代理端口必须介于 1 到 65535 之间</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unable to execute request right now, try again later</source>
@@ -4454,6 +4469,11 @@ Offline orders:
         <source>Multiple outputs</source>
         <translation>多个输出</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a transaction&apos;s date and its time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>TransactionsPage</name>
@@ -5022,6 +5042,92 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>app::providers::settings::AppSettings</name>
+    <message>
+        <source>Delete the wallet?</source>
+        <translation>删除钱包？</translation>
+    </message>
+    <message>
+        <source>This was the third wrong PIN. The backup of this wallet&apos;s recovery phrase was never confirmed: if it is deleted now and the phrase was not written down, the funds are lost for good.
+
+Delete the wallet anyway?</source>
+        <translation>这是第三次输入错误的 PIN 码。此钱包助记词的备份从未确认：如果现在删除它而助记词没有抄写下来，资金将永久丢失。
+
+仍要删除钱包吗？</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>KEEP WALLET</source>
+        <translation>保留钱包</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Unlock your wallet</source>
+        <translation>解锁您的钱包</translation>
+    </message>
+    <message>
+        <source>No keyring found. Please protect the wallet with a PIN.</source>
+        <translation>未找到密钥环。请使用 PIN 码保护钱包。</translation>
+    </message>
+    <message>
+        <source>Copy the recovery phrase?</source>
+        <translation>复制助记词？</translation>
+    </message>
+    <message>
+        <source>Anyone who can read your clipboard can take your funds with these words. The phrase is copied to the system clipboard and cleared from it again after one minute.</source>
+        <translation>任何能读取您剪贴板的人都可以凭这些单词拿走您的资金。助记词会复制到系统剪贴板，并在一分钟后从中清除。</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>PIN successfully disabled</source>
+        <translation>PIN 码已成功停用</translation>
+    </message>
+</context>
+<context>
+    <name>app::providers::settings::PhoneSettings</name>
+    <message>
+        <source>Your 12 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>您的 12 个单词的助记词是钱包的备份。请抄写下来并存放在安全的地方，最好离线保存。</translation>
+    </message>
+    <message>
+        <source>Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>您的 24 个单词的助记词是钱包的备份。请抄写下来并存放在安全的地方，最好离线保存。</translation>
+    </message>
+    <message>
+        <source>Your %1 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably offline.</source>
+        <translation>您的 %1 个单词的助记词是钱包的备份。请抄写下来并存放在安全的地方，最好离线保存。</translation>
+    </message>
+    <message>
+        <source>Network changes will take effect on restart</source>
+        <translation>网络更改将在重启后生效</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please enter the server host</source>
+        <translation>请输入服务器主机</translation>
+    </message>
+    <message>
+        <source>The port must be between 1 and 65535</source>
+        <translation>端口必须介于 1 到 65535 之间</translation>
+    </message>
+</context>
+<context>
     <name>app::providers::settings::PinSetup</name>
     <message>
         <source>PIN code doesn&apos;t match</source>
@@ -5034,6 +5140,18 @@ Offline orders:
     <message>
         <source>Error setup new PIN code</source>
         <translation>设置新 PIN 码出错</translation>
+    </message>
+    <message>
+        <source>The PIN needs at least 6 digits.</source>
+        <translation>PIN 码至少需要 6 位数字。</translation>
+    </message>
+    <message>
+        <source>This is taking longer than usual. Close and reopen the app before trying again.</source>
+        <translation>这比平时花费的时间更长。请关闭并重新打开应用后再试。</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed</source>
+        <translation>生物识别验证失败</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5185,10 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Unknown error %1</source>
         <translation>未知错误 %1</translation>
+    </message>
+    <message>
+        <source>Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the recovery phrase.</source>
+        <translation>PIN 码错误。钱包在三次错误尝试后已被删除，只能使用助记词恢复。</translation>
     </message>
 </context>
 <context>

@@ -1312,21 +1312,24 @@ QVariantList MarketState::stats() const {
     const QString amount = components::helpers::format_thousands_sep(base::parse_double(value.to_fixed(2)).value_or(0));
     return QStringLiteral("\u2248 ") + amount + (ticker.isEmpty() ? QString() : QStringLiteral(" ") + ticker);
   };
-  auto field = [](const QString& label, const QString& value, const QString& tone, const QString& line) {
-    return QVariantMap{{"label", label}, {"value", value}, {"tone", tone}, {"valueLine", line}};
+  // `key` names the figure whatever the language of its label.
+  auto field = [](const char* key, const QString& label, const QString& value, const QString& tone,
+                  const QString& line) {
+    return QVariantMap{
+        {"key", QString::fromLatin1(key)}, {"label", label}, {"value", value}, {"tone", tone}, {"valueLine", line}};
   };
-  QVariantList out{field(tr("30d Low"), fmt(s.low, pp), "", value_line(s.low)),
-                   field(tr("30d High"), fmt(s.high, pp), "", value_line(s.high)),
-                   field(tr("Last"), fmt(s.last, pp), "", value_line(s.last)),
-                   field(tr("30d Change"), q(change_percent_text(change)), change_tone, ""),
-                   field(tr("30d Vol"), fmt(s.volume, ap), "", ""),
-                   field(tr("Free float"), units(issued - burned), "", ""),
-                   field(tr("Total float"), units(total), "", "")};
+  QVariantList out{field("low", tr("30d Low"), fmt(s.low, pp), "", value_line(s.low)),
+                   field("high", tr("30d High"), fmt(s.high, pp), "", value_line(s.high)),
+                   field("last", tr("Last"), fmt(s.last, pp), "", value_line(s.last)),
+                   field("change", tr("30d Change"), q(change_percent_text(change)), change_tone, ""),
+                   field("volume", tr("30d Vol"), fmt(s.volume, ap), "", ""),
+                   field("freeFloat", tr("Free float"), units(issued - burned), "", ""),
+                   field("totalFloat", tr("Total float"), units(total), "", "")};
   if (!a->swap_market()) {
     const double cap_value = static_cast<double>(total) / std::pow(10.0, ap) * s.last;
     const bool cap_ok = components::helpers::to_int_amount(cap_value, 2).has_value();
     const QString cap = cap_ok ? QString::fromStdString(base::fixed_text(cap_value, 2)) : QString();
-    out << field(tr("Market cap (L-BTC)"), cap, "", cap_ok ? value_line(cap_value) : QString());
+    out << field("marketCap", tr("Market cap (L-BTC)"), cap, "", cap_ok ? value_line(cap_value) : QString());
   }
   return out;
 }

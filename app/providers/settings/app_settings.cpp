@@ -21,7 +21,6 @@ namespace app::providers::settings {
 
 namespace {
 constexpr std::string_view kTarget = "app::providers::settings::app_settings";
-QString tr_text(const char* s) { return QCoreApplication::translate("AppSettings", s); }
 }  // namespace
 
 AppSettings::AppSettings(Deps deps, QObject* parent)
@@ -44,24 +43,23 @@ AppSettings::AppSettings(Deps deps, QObject* parent)
               [this]() -> Async<bool> {
                 if (!dialogs_) return Async<bool>::ready(false);
                 QVariantMap args;
-                args["title"] = tr_text("Delete the wallet?");
-                args["text"] = tr_text(
+                args["title"] = tr("Delete the wallet?");
+                args["text"] = tr(
                     "This was the third wrong PIN. The backup of this wallet's recovery phrase was never confirmed: "
                     "if it is deleted now and the phrase was not written down, the funds are lost for good.\n\n"
                     "Delete the wallet anyway?");
-                args["button"] = tr_text("DELETE");
-                args["cancelButton"] = tr_text("KEEP WALLET");
+                args["button"] = tr("DELETE");
+                args["cancelButton"] = tr("KEEP WALLET");
                 return dialogs_->show(QStringLiteral("confirm"), args).map([](const QVariant& v) { return v.toBool(); });
               },
               [this]() -> Async<Done> { return wallet_ ? wallet_->settingsDeletePromptConfirm() : state::done(); },
               deps.clock,
-              tr_text,
               [this](const QString& text) -> Async<Done> {
                 if (!dialogs_) return state::done();
                 // On the first page, after the deletion closed every dialog.
                 QVariantMap args;
                 args["text"] = text;
-                args["button"] = tr_text("OK");
+                args["button"] = tr("OK");
                 args["dismissible"] = false;
                 return dialogs_->show(QStringLiteral("error"), args).map([](const QVariant&) { return Done{}; });
               }};
@@ -135,7 +133,7 @@ void AppSettings::attach(wallet::BrevistoWallet& wallet, state::DialogService& d
     // Shown as they stand: the texts of the device's own unlock error.
     const QVariantMap args{{QStringLiteral("title"), QStringLiteral("Jade Unlock Error")},
                            {QStringLiteral("text"), QStringLiteral("There was an error with the Jade unlock. Please try again.")},
-                           {QStringLiteral("button"), tr_text("Close")},
+                           {QStringLiteral("button"), tr("Close")},
                            {QStringLiteral("dismissible"), true}};
     dialogs_->show(QStringLiteral("jadeUnlockError"), args).then([this](const QVariant&) {
       unlock_error_shown_ = false;
@@ -184,7 +182,7 @@ Async<bool> AppSettings::pinBlockadeUnlocked(const wallet::PinDialogArgs& args) 
   if (!dialogs_ || !dialogs_->mounted()) return Async<bool>::ready(false);
   pin_unlock_->init();
   QVariantMap map;
-  map["title"] = args.title ? QString::fromStdString(*args.title) : tr_text("Unlock your wallet");
+  map["title"] = args.title ? QString::fromStdString(*args.title) : tr("Unlock your wallet");
   map["showBackButton"] = args.showBackButton;
   map["accept"] = args.iconType == wallet::PinDialogArgs::IconType::disable ? QStringLiteral("DISABLE")
                                                                            : QStringLiteral("UNLOCK");
@@ -201,7 +199,7 @@ Async<bool> AppSettings::pinBlockadeUnlocked(const wallet::PinDialogArgs& args) 
 }
 
 void AppSettings::report_no_secret_store() {
-  secret_store_problem_ = tr_text(kNoSecretStoreMessage);
+  secret_store_problem_ = tr("No keyring found. Please protect the wallet with a PIN.");
   emit changed();
   if (!ui_) return;
   ui_->showErrorDialog(secret_store_problem_.toStdString(), std::nullopt).then([this](const Done&) {
@@ -479,7 +477,7 @@ QString AppSettings::proxy_problem_text() const {
   if (!r.useProxy) return {};
   const auto& p = r.proxySettings;
   const std::string problem = proxy_problem(p ? p->host : std::nullopt, p ? p->port : std::nullopt);
-  return problem.empty() ? QString() : tr_text(problem.c_str());
+  return problem.empty() ? QString() : translated_proxy_problem(problem);
 }
 
 void AppSettings::selectServer(const QString& type, int env) {
@@ -551,7 +549,7 @@ void AppSettings::send_proxy_change(const pb::To_ProxySettings& before) {
 bool AppSettings::refuse_unusable_proxy(const std::optional<ProxySettings>& p) {
   const std::string problem = proxy_problem(p ? p->host : std::nullopt, p ? p->port : std::nullopt);
   if (problem.empty()) return false;
-  proxy_refusal_ = tr_text(problem.c_str());
+  proxy_refusal_ = translated_proxy_problem(problem);
   emit changed();
   return true;
 }
@@ -638,11 +636,11 @@ void AppSettings::viewBackup() {
 void AppSettings::copyPhrase(bool windowActive) {
   if (!windowActive || !wallet_ || !dialogs_ || !status_ || status_->value() != Status::settingsBackup) return;
   QVariantMap args;
-  args["title"] = tr_text("Copy the recovery phrase?");
-  args["text"] = tr_text(
+  args["title"] = tr("Copy the recovery phrase?");
+  args["text"] = tr(
       "Anyone who can read your clipboard can take your funds with these words. The phrase is copied to the "
       "system clipboard and cleared from it again after one minute.");
-  args["button"] = tr_text("COPY");
+  args["button"] = tr("COPY");
   dialogs_->show(QStringLiteral("confirm"), args).then([this](const QVariant& yes) {
     // Nothing is copied once the view was left meanwhile.
     if (!yes.isValid() || !yes.toBool() || !wallet_ || !status_ || status_->value() != Status::settingsBackup) return;
@@ -671,7 +669,7 @@ void AppSettings::disablePin() {
     // The result dialog takes the settings dialog's place over the main page.
     status_->set(Status::registered);
     QVariantMap args;
-    args["text"] = tr_text("PIN successfully disabled");
+    args["text"] = tr("PIN successfully disabled");
     dialogs_->show(QStringLiteral("DSettingsPinDisableSuccess"), args);
   });
 }

@@ -1,5 +1,7 @@
 #include "app/providers/settings/network_settings.h"
 
+#include <QCoreApplication>
+
 namespace app::providers::settings {
 
 NetworkSettingsNotifier::NetworkSettingsNotifier(Configuration& config, QObject* parent)
@@ -89,14 +91,20 @@ std::optional<ProxySettings> proxy_from_fields(const QString& host, const QStrin
 }
 
 std::string proxy_problem(const std::optional<std::string>& host, const std::optional<int>& port) {
-  if (!host || host->empty()) return "Please enter the proxy host";
+  if (!host || host->empty()) return QT_TRANSLATE_NOOP("ProxySettings", "Please enter the proxy host");
   for (char c : *host) {
     if (c == ' ' || c == '\t' || c == '/' || c == '@' || static_cast<unsigned char>(c) < 0x20) {
-      return "The proxy host is not valid";
+      return QT_TRANSLATE_NOOP("ProxySettings", "The proxy host is not valid");
     }
   }
-  if (!port || *port < 1 || *port > 65535) return "The proxy port must be between 1 and 65535";
+  if (!port || *port < 1 || *port > 65535) {
+    return QT_TRANSLATE_NOOP("ProxySettings", "The proxy port must be between 1 and 65535");
+  }
   return {};
+}
+
+QString translated_proxy_problem(const std::string& problem) {
+  return QCoreApplication::translate("ProxySettings", problem.c_str());
 }
 
 bool proxy_blocks_traffic(const BrevistoSettings& s) {

@@ -49,6 +49,8 @@ brevisto::proto::To_ProxySettings proxy_message(const BrevistoSettings& s);
 std::optional<ProxySettings> proxy_from_fields(const QString& host, const QString& port);
 // Why a proxy cannot be switched on ("" when it can).
 std::string proxy_problem(const std::optional<std::string>& host, const std::optional<int>& port);
+// A problem `proxy_problem` named, in the language of the moment.
+QString translated_proxy_problem(const std::string& problem);
 // The switch is on and the stored address is not usable: nothing may connect.
 bool proxy_blocks_traffic(const BrevistoSettings& s);
 // What to send the library when its proxy message changes from `before` to

@@ -18,8 +18,6 @@ namespace {
 constexpr std::string_view kTarget = "app::providers::settings::phone_settings";
 constexpr auto kWebsite = "https://brevisto.app";
 
-QString tr_text(const char* s) { return QCoreApplication::translate("PhoneSettings", s); }
-
 // A port typed into a form: digits only, 1 to 65535; none otherwise.
 std::optional<int> port_value(const QString& text) {
   if (text.isEmpty() || text.size() > 5) return std::nullopt;
@@ -67,16 +65,16 @@ QStringList PhoneSettings::phrase_words() const {
 QString PhoneSettings::phrase_intro() const {
   const auto n = phrase_words().size();
   if (n == 12) {
-    return tr_text(
+    return tr(
         "Your 12 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably "
         "offline.");
   }
   if (n == 24) {
-    return tr_text(
+    return tr(
         "Your 24 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, preferably "
         "offline.");
   }
-  return tr_text(
+  return tr(
              "Your %1 word recovery phrase is your wallets backup. Write it down and store it somewhere safe, "
              "preferably offline.")
       .arg(n);
@@ -294,7 +292,7 @@ void PhoneSettings::saveServer() {
   };
   if (network.needRestart()) {
     guarded([this, finish] {
-      return deps_.ui.settingsErrorDialog(tr_text("Network changes will take effect on restart"), tr_text("OK"))
+      return deps_.ui.settingsErrorDialog(tr("Network changes will take effect on restart"), tr("OK"))
           .map([this, finish](const state::Done&) {
             deps_.settings.network().save();
             finish();
@@ -317,8 +315,8 @@ bool PhoneSettings::leaveNetwork() {
 }
 
 QString PhoneSettings::personalProblem(const QString& host, const QString& port) const {
-  if (host.trimmed().isEmpty()) return tr_text("Please enter the server host");
-  if (!port_value(port)) return tr_text("The port must be between 1 and 65535");
+  if (host.trimmed().isEmpty()) return tr("Please enter the server host");
+  if (!port_value(port)) return tr("The port must be between 1 and 65535");
   return {};
 }
 
@@ -352,7 +350,7 @@ void PhoneSettings::setUseProxy(bool on) {
     // A switched-on proxy without a usable address would leave every
     // connection direct: the switch stays off and the tab says why.
     if (!problem.empty()) {
-      proxy_problem_ = tr_text(problem.c_str());
+      proxy_problem_ = translated_proxy_problem(problem);
       emit networkChanged();
       return;
     }
@@ -374,7 +372,7 @@ void PhoneSettings::editProxy(const QString& host, const QString& port) {
     // While the proxy is on, an address it cannot use is neither stored nor
     // sent: the last whole one stays in effect and the tab says why.
     if (!problem.empty()) {
-      proxy_problem_ = tr_text(problem.c_str());
+      proxy_problem_ = translated_proxy_problem(problem);
       emit networkChanged();
       return;
     }

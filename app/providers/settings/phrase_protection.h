@@ -28,10 +28,6 @@ class LibsecretStore : public SecretStore {
   std::expected<void, std::string> remove(const std::string& item) override;
 };
 
-// What the app says when no secret store answers.
-inline constexpr const char* kNoSecretStoreMessage =
-    "No keyring found. Please protect the wallet with a PIN.";
-
 class EncryptionRepository {
  public:
   explicit EncryptionRepository(SecretStore& secrets) : secrets_(secrets) {}

@@ -76,10 +76,9 @@ void PinSetup::leave() {
 
 QString PinSetup::hint() const {
   if (!error_.isEmpty()) return {};
-  if (too_short_ && !outstanding_) return deps_.tr(QT_TRANSLATE_NOOP("AppSettings", "The PIN needs at least 6 digits."));
+  if (too_short_ && !outstanding_) return tr("The PIN needs at least 6 digits.");
   if (!overdue_) return {};
-  return deps_.tr(QT_TRANSLATE_NOOP("AppSettings",
-                                    "This is taking longer than usual. Close and reopen the app before trying again."));
+  return tr("This is taking longer than usual. Close and reopen the app before trying again.");
 }
 
 void PinSetup::clear_form() {
@@ -140,7 +139,7 @@ void PinSetup::on_key(PinKey k) {
   }
   if (!second_enabled()) return;
   if (first_ != second_) {
-    error_ = deps_.tr("PIN code doesn't match");
+    error_ = tr("PIN code doesn't match");
     emit changed();
     return;
   }
@@ -170,7 +169,7 @@ void PinSetup::prepare_to_send(const std::string& pin) {
         }
         if (!ok) {
           base::log::error(kTarget, "Biometric authentication failed on sending pin");
-          fail(deps_.tr(QT_TRANSLATE_NOOP("AppSettings", "Biometric authentication failed")));
+          fail(tr("Biometric authentication failed"));
           return;
         }
         send_pin(first_);
@@ -189,7 +188,7 @@ void PinSetup::prepare_to_send(const std::string& pin) {
 
 void PinSetup::send_pin(const std::string& pin) {
   if (!deps_.send_encrypt(pin)) {
-    fail(deps_.tr("Error setup new PIN code - mnemonic error"));
+    fail(tr("Error setup new PIN code - mnemonic error"));
     return;
   }
   attempt_request_ = ++requests_sent_;
@@ -200,7 +199,7 @@ void PinSetup::send_path_threw(const std::string& what) {
   base::log::error(kTarget, "PIN setup threw on the send path: {}", what);
   const bool left = form_left();
   release_attempt();
-  if (!left) error_ = deps_.tr("Error setup new PIN code");
+  if (!left) error_ = tr("Error setup new PIN code");
   emit changed();
 }
 
@@ -258,7 +257,7 @@ void PinSetup::on_pin_data(const PinDataState& reply) {
     // The library's reason (the PIN server could not be reached, ...) follows
     // the message as the library wrote it.
     const QString reason = reply.kind == PinDataState::Kind::error ? QString::fromStdString(reply.message).trimmed() : QString();
-    fail(reason.isEmpty() ? deps_.tr("Error setup new PIN code") : deps_.tr("Error setup new PIN code") + ": " + reason);
+    fail(reason.isEmpty() ? tr("Error setup new PIN code") : tr("Error setup new PIN code") + ": " + reason);
     return;
   }
   base::log::debug(kTarget, "PIN OK");
@@ -280,9 +279,9 @@ void PinSetup::on_pin_data(const PinDataState& reply) {
 PinUnlock::PinUnlock(PinDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
 
 QString PinUnlock::wrong_pin_message(int count) const {
-  if (count == 1) return deps_.tr("Wrong PIN code. Two attempts left.");
+  if (count == 1) return tr("Wrong PIN code. Two attempts left.");
   // One literal, so the whole message can be searched for in the sources.
-  return deps_.tr(
+  return tr(
       "Wrong PIN code. Last attempt left.\nIf the last attempt fails, the wallet will be deleted and can only be recovered using the recovery phrase.");
 }
 
@@ -316,12 +315,12 @@ void PinUnlock::on_key(PinKey k) {
   } else if (k == PinKey::backspace) {
     if (!pin_.empty()) pin_.pop_back();
   } else if (pin_.size() < kMinPin) {
-    error_ = deps_.tr("PIN code is too short");
+    error_ = tr("PIN code is too short");
     pin_.clear();
   } else if (!pin_data_whole(deps_.config.record().pinDataState)) {
     // Nothing could ever answer: say so instead of waiting.
     base::log::warn(kTarget, "pinData is empty!");
-    error_ = deps_.tr("No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.");
+    error_ = tr("No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.");
     pin_.clear();
   } else {
     const std::string pin = pin_;
@@ -350,10 +349,9 @@ Async<Done> PinUnlock::delete_wallet() {
   emit finished(false);
   return deps_.delete_wallet().chain([this](const Done&) {
     if (!deps_.say_erased) return state::done();
-    return deps_.say_erased(deps_.tr(QT_TRANSLATE_NOOP(
-        "AppSettings",
-        "Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the "
-        "recovery phrase.")));
+    return deps_.say_erased(
+        tr("Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the "
+           "recovery phrase."));
   });
 }
 
@@ -368,7 +366,7 @@ std::optional<Async<Done>> PinUnlock::count_wrong_pin() {
   if (count > 3 || deps_.config.record().backupConfirmed) return delete_wallet();
   return deps_.confirm_delete_unbacked().chain([this](const bool& yes) {
     if (yes) return delete_wallet();
-    error_ = deps_.tr(
+    error_ = tr(
         "Wrong PIN code. The wallet was kept because its backup was never confirmed. The next wrong PIN deletes it.");
     result_ = Result::wrong;
     emit changed();
@@ -417,11 +415,11 @@ Async<Done> PinUnlock::on_decrypted(const wallet::PinDecryptedData& data) {
   const int count = attempts();
   QString message;
   if (data.error && data.error->error_code() == pb::From_DecryptPin_ErrorCode_NETWORK_ERROR) {
-    message = deps_.tr("Connection failed");
+    message = tr("Connection failed");
   } else if (wrong_pin) {
     message = wrong_pin_message(count);
   } else {
-    message = deps_.tr("Unknown error %1").arg(QString::fromStdString(data.error ? data.error->error_msg() : ""));
+    message = tr("Unknown error %1").arg(QString::fromStdString(data.error ? data.error->error_msg() : ""));
   }
   error_ = message;
   result_ = Result::wrong;

@@ -38,7 +38,6 @@ struct PinDeps {
   // Deletes the wallet (back to the first-launch page).
   std::function<Async<Done>()> delete_wallet;
   std::shared_ptr<brevisto_common::ws::Clock> clock;
-  std::function<QString(const char*)> tr = [](const char* s) { return QString::fromUtf8(s); };
   // Tells the user, once the deletion is done, why the wallet is gone.
   std::function<Async<Done>(const QString& text)> say_erased;
   // Asks the user to prove they own the wallet (the wallet's authentication

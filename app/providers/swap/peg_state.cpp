@@ -897,7 +897,6 @@ QVariantMap PegState::details() const {
     const auto recv = helper.getRecvBalance();
     m[QStringLiteral("sentSide")] = side(sent, -sent.amount());
     m[QStringLiteral("recvSide")] = side(recv, recv.amount());
-    m[QStringLiteral("date")] = QString::fromStdString(helper.txDateTimeStr());
   }
   m[QStringLiteral("sendAmount")] = QString::fromStdString(AmountToString::amountToString({p.amount_send(), false, 8, true, false}));
   m[QStringLiteral("recvAmount")] = QString::fromStdString(AmountToString::amountToString({p.amount_recv(), false, 8, true, false}));
@@ -917,7 +916,8 @@ QVariantMap PegState::details() const {
   // The phone-style popup's extra lines: the time, the tickers of both sides
   // and whether confirmations are still counted.
   m[QStringLiteral("date")] =
-      QString::fromStdString(wallet_state::TransItemHelper(*item, deps_.wallet_state.assets(), policy()).txDateTimeStr());
+      QString::fromStdString(wallet_state::TransItemHelper(*item, deps_.wallet_state.assets(), policy())
+                                 .txDateTimeStr(deps_.wallet_state.tx_model().date_locale()));
   m[QStringLiteral("sendTicker")] = p.is_peg_in() ? QStringLiteral("BTC") : QStringLiteral("L-BTC");
   m[QStringLiteral("recvTicker")] = p.is_peg_in() ? QStringLiteral("L-BTC") : QStringLiteral("BTC");
   m[QStringLiteral("pending")] = item->has_confs();

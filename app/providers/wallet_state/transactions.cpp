@@ -1,6 +1,7 @@
 #include "app/providers/wallet_state/transactions.h"
 #include "app/brevisto_protobuf/trans_item.h"
 
+#include "app/providers/wallet_state/tx_model.h"
 #include "app/state/family.h"
 #include "base/log.h"
 
@@ -276,8 +277,11 @@ pb::Account TransItemHelper::account() const {
   return pb::REG;
 }
 
-std::string TransItemHelper::txDateTimeStr() const {
-  return QLocale().toString(QDateTime::fromMSecsSinceEpoch(item_.created_at()), "MMM d, yyyy 'at' HH:mm").toStdString();
+std::string TransItemHelper::txDateTimeStr(const QLocale& locale) const {
+  const QDateTime at = QDateTime::fromMSecsSinceEpoch(item_.created_at());
+  return tr("%1 at %2", "a transaction's date and its time of day")
+      .arg(locale.toString(at.date(), medium_date_pattern(locale)), locale.toString(at.time(), QStringLiteral("HH:mm")))
+      .toStdString();
 }
 
 std::string TransItemHelper::getTxImageAssetName() const {

@@ -9,6 +9,7 @@
 #include "app/state/notifier.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <functional>
 #include <map>
@@ -96,7 +97,9 @@ class TransItemHelper {
   // The main amount of a row: received for incoming kinds, minus sent otherwise.
   std::string mainAmountText() const;
   std::string networkFeeText() const;
-  std::string txDateTimeStr() const;
+  // The creation time in local time, in the words and order of `locale`'s
+  // dates ("Nov 14, 2023 at 12:00" in English).
+  std::string txDateTimeStr(const QLocale& locale) const;
   // The id the item's details are found by: a transaction's txid, a
   // peg-out's deposit, a peg-in's payout or, until that exists, its deposit.
   std::string detailsId() const;

@@ -139,8 +139,9 @@ void TxListModel::set_date_locale(const QLocale& locale) {
 
 QString medium_date_pattern(const QLocale& locale) {
   QString p = locale.dateFormat(QLocale::LongFormat);
-  // The weekday and what joins it to the rest ("dddd, ", " dddd").
-  static const QRegularExpression weekday(QStringLiteral("\\s*,?\\s*dddd[,.]?\\s*"));
+  // The weekday and what joins it to the rest ("dddd, ", " dddd", the
+  // Arabic comma of "dddd، ").
+  static const QRegularExpression weekday(QStringLiteral("\\s*[,\u060c]?\\s*dddd[,.\u060c]?\\s*"));
   p.replace(weekday, QStringLiteral(" "));
   p.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
   return p.trimmed();

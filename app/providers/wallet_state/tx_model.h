@@ -60,6 +60,7 @@ class TxListModel : public QAbstractListModel {
   Q_INVOKABLE QString txidAt(int row) const;
   // The language the day texts are written in; the rows shown say so at once.
   void set_date_locale(const QLocale& locale);
+  const QLocale& date_locale() const { return date_locale_; }
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count(); }
   QVariant data(const QModelIndex& index, int role) const override;

@@ -452,7 +452,7 @@ QVariantMap WalletState::currentTx() const {
           {"typeName", q(h.txTypeName())},
           {"status", q(h.txStatus().second)},
           {"confirmed", h.txStatus().first},
-          {"date", q(h.txDateTimeStr())},
+          {"date", q(h.txDateTimeStr(tx_model_.date_locale()))},
           {"amount", q(h.mainAmountText())},
           {"fee", q(h.networkFeeText())},
           {"memo", q(item->tx().memo())},

@@ -90,7 +90,7 @@ TestCase {
     function test_0_without_the_server_the_book_says_connecting() {
         const connecting = item("bookConnecting")
         verify(connecting.visible)
-        compare(connecting.text, "Connecting ...")
+        compare(connecting.text, qsTranslate("MarketsTab", "Connecting ..."))
         const bid = driver.findItem(window, "bid0")
         if (bid !== null) compare(bid.emptyText, "")
         const ask = driver.findItem(window, "ask0")
@@ -124,9 +124,9 @@ TestCase {
     function test_2_orders_view_cards_and_delete() {
         click("ordersSegment")
         tryCompare(App.market, "ordersView", true)
-        compare(item("emptyOrdersText").text, "Connecting ...")
+        compare(item("emptyOrdersText").text, qsTranslate("WorkingOrdersEmpty", "Connecting ..."))
         verify(driver.post('server_connected { }'))
-        tryCompare(item("emptyOrdersText"), "text", "No working orders")
+        tryCompare(item("emptyOrdersText"), "text", qsTranslate("WorkingOrdersEmpty", "No working orders"))
         verify(driver.findItem(window, "bookConnecting") === null, "connected: the book is what the server says")
         save("orders_empty")
         verify(driver.post('own_orders { ' + ownOrder(7, policy, usdt) + ownOrder(8, policy, amp, 'private_id: "p1" ttl_seconds: 90') + ' }'))
@@ -206,7 +206,7 @@ TestCase {
         tryCompare(driver.requestsOf("order_submit"), "length", before + 2)
         verify(driver.post('order_submit { unregistered_gaid { domain_agent: "agent.example" } }'))
         item("mobileOrderSubmit")
-        tryCompare(item("errorTitle"), "text", "Unregistered AMP ID")
+        tryCompare(item("errorTitle"), "text", qsTranslate("app::providers::market::MarketState", "Unregistered AMP ID"))
         compare(item("registrationLink").url, "https://agent.example")
         save("submit_unregistered_gaid")
         click("registrationLink")
@@ -294,7 +294,7 @@ TestCase {
                 if (App.market.quoteSide !== quoteSide) App.market.setQuoteSide(quoteSide)
                 tryCompare(App.market, "quoteSide", quoteSide)
                 const tag = (sell ? "sell " : "buy ") + (quoteSide ? "quote" : "base")
-                tryCompare(item("marketAmountNote"), "text", quoteSide ? "Balance: 30.00000000" : "Balance: 1.25000000", 5000, tag)
+                tryCompare(item("marketAmountNote"), "text", qsTranslate("MarketSwapPage", "Balance: %1").arg(quoteSide ? "30.00000000" : "1.25000000"), 5000, tag)
                 verify(item("marketAmountNote").visible, tag)
             }
         }
@@ -320,10 +320,10 @@ TestCase {
         // The prices carry their value in the default currency; the change has none.
         compare(App.market.productName, "L-BTC / USDt")
         verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 25000 } prices_usd { key: "' + usdt + '" value: 1 } }'))
-        item("statFiat:30d Low")
-        tryVerify(() => /^\u2248 23 900\.00( \S+)?$/.test(item("statFiat:30d Low").text), 5000, item("statFiat:30d Low").text)
-        verify(/^\u2248 25 500\.00( \S+)?$/.test(item("statFiat:30d High").text), item("statFiat:30d High").text)
-        verify(driver.findItem(window, "statFiat:30d Change") === null, "no value line under the change")
+        item("statFiat:low")
+        tryVerify(() => /^\u2248 23 900\.00( \S+)?$/.test(item("statFiat:low").text), 5000, item("statFiat:low").text)
+        verify(/^\u2248 25 500\.00( \S+)?$/.test(item("statFiat:high").text), item("statFiat:high").text)
+        verify(driver.findItem(window, "statFiat:change") === null, "no value line under the change")
         // The asset section: each asset's explorer page; the issuer only with a domain.
         item("statsAssetInfo")
         compare(findChild(item("statsExplorer0"), "link").url.indexOf("/asset/" + policy) > 0, true)

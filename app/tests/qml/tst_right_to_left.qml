@@ -83,6 +83,27 @@ TestCase {
         page = null
     }
 
+    // A row of a label, an amount and its ticker mirrors as a whole, but the
+    // amount stays left of its ticker ("0.5 L-BTC", never "L-BTC 0.5").
+    function test_amounts_stay_before_their_tickers() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const c = Qt.createComponent("qrc:/Brevisto/Phone/Markets/QuoteBox.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const box = c.createObject(backdrop, { width: 360, view: {
+            deliverAmount: "0.50000000", deliverTicker: "L-BTC",
+            receiveAmount: "25000.00", receiveTicker: "USDt",
+            price: "50000.00", priceTicker: "USDt" } })
+        waitForRendering(box)
+        for (const name of ["quoteDeliver", "quoteReceive", "quotePrice"]) {
+            const amount = findChild(box, name), ticker = findChild(box, name + "Ticker")
+            verify(amount !== null && ticker !== null, name)
+            verify(leftOf(amount) + amount.width <= leftOf(ticker), name + ": amount at " + leftOf(amount) + ", ticker at " + leftOf(ticker))
+            verify(centre(ticker) < leftOf(box) + box.width / 2, name + ": the figure is at the left, after the label")
+        }
+        box.destroy()
+    }
+
     // A keypad keeps its digits where they are: 1 at the left, 3 at the right.
     function test_keypad_keeps_its_digits_left_to_right() {
         if (!desktopFlavour) skip("desktop screens")

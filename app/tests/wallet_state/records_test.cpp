@@ -6,7 +6,9 @@
 #include "app/providers/wallet_state/tx_model.h"
 #include "brevisto_client/tests/capture_logger.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QTranslator>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -82,7 +84,8 @@ TEST(TxDays, TheDayFollowsTheLanguage) {
     const char* code;
     const char* pattern;
   };
-  for (const Case& c : {Case{"en", "MMM d, yyyy"}, Case{"de", "d. MMM yyyy"}, Case{"xx", "MMM d, yyyy"}}) {
+  for (const Case& c : {Case{"en", "MMM d, yyyy"}, Case{"de", "d. MMM yyyy"}, Case{"ar", "d MMM yyyy"},
+                        Case{"xx", "MMM d, yyyy"}}) {
     EXPECT_EQ(medium_date_pattern(date_locale_for(QString::fromLatin1(c.code))).toStdString(), c.pattern) << c.code;
   }
   for (const char* code : {"fr", "es", "ja", "ru", "pt_BR"}) {
@@ -363,6 +366,31 @@ TEST(TransItemHelper, KindsAndTheirPictures) {
   pb::TransItem peg;
   peg.mutable_peg()->set_is_peg_in(false);
   EXPECT_EQ(TransItemHelper(peg, assets, kPolicyId).getTxImageAssetName(), "assets/tx_icons/pegout.svg");
+}
+
+// The time of a transaction's details reads like the days of the list: the
+// month's name and the order of the chosen language; the word joining date
+// and time is looked up in the tables.
+TEST(TransItemHelper, TheTimeIsWrittenInTheChosenLanguage) {
+  pb::TransItem item;
+  item.set_created_at(QDateTime(QDate(2023, 11, 14), QTime(12, 5)).toMSecsSinceEpoch());
+  const TransItemHelper h(item, AssetMap{}, kPolicyId);
+  EXPECT_EQ(h.txDateTimeStr(date_locale_for(QStringLiteral("en"))), "Nov 14, 2023 at 12:05");
+  const QString ru = QString::fromStdString(h.txDateTimeStr(date_locale_for(QStringLiteral("ru"))));
+  EXPECT_TRUE(ru.startsWith(QStringLiteral("14 нояб")) && ru.endsWith(QStringLiteral("12:05"))) << ru.toStdString();
+
+  struct Joined : QTranslator {
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+      return QLatin1String(context) == QLatin1String("TransItemHelper") && QLatin1String(source) == QLatin1String("%1 at %2")
+                 ? QStringLiteral("%2 | %1")
+                 : QString();
+    }
+  } joined;
+  QCoreApplication::installTranslator(&joined);
+  const std::string shown = h.txDateTimeStr(date_locale_for(QStringLiteral("de")));
+  QCoreApplication::removeTranslator(&joined);
+  EXPECT_EQ(shown, "12:05 | 14. Nov. 2023");
 }
 
 TEST(TransItemHelper, DetailAmountsAndExplorerLinks) {

@@ -29,6 +29,9 @@ Rectangle {
             onClicked: header.market.openPairPicker()
             contentItem: RowLayout {
                 spacing: 0
+                // "L-BTC / USDt" reads left to right in either direction.
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
                 MarketText {
                     visible: header.market.productName !== ""
                     Layout.maximumWidth: 80

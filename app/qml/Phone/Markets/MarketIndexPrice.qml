@@ -18,9 +18,15 @@ AbstractButton {
             anchors.centerIn: parent
             spacing: Theme.gapXS
             MarketText { text: button.market.indexPriceLabel; color: Theme.accent; size: Theme.text14 }
-            MarketText { objectName: "indexPriceText"; text: button.market.indexPriceText; size: Theme.text14 }
-            AssetMark { visible: button.market.indexPriceText !== ""; assetId: button.market.quoteAssetId }
-            MarketText { visible: button.market.indexPriceText !== ""; text: button.market.quoteTicker; size: Theme.text14 }
+            // The price and its ticker read left to right in either direction.
+            RowLayout {
+                spacing: Theme.gapXS
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                MarketText { objectName: "indexPriceText"; text: button.market.indexPriceText; size: Theme.text14 }
+                AssetMark { visible: button.market.indexPriceText !== ""; assetId: button.market.quoteAssetId }
+                MarketText { visible: button.market.indexPriceText !== ""; text: button.market.quoteTicker; size: Theme.text14 }
+            }
         }
     }
     background: Rectangle {

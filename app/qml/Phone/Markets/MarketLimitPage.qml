@@ -53,7 +53,8 @@ BreVistoScaffold {
                     precision: page.market.basePrecision
                     showMax: page.market.sell
                     errorText: page.market.limitAmountError
-                    note: page.market.balanceText !== "" ? page.market.balanceLabel + ": " + page.market.balanceText + " " + page.market.balanceTicker : ""
+                    // (the amount and its ticker isolated, so they read in this order in any language)
+                    note: page.market.balanceText !== "" ? page.market.balanceLabel + ": \u2066" + page.market.balanceText + " " + page.market.balanceTicker + "\u2069" : ""
                     focus: true
                     onEdited: t => page.market.setLimitAmount(t)
                     onMaxClicked: page.market.limitMax()

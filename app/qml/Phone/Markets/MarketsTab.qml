@@ -87,6 +87,9 @@ FocusScope {
                             RowLayout {
                                 visible: tab.market.indexPriceText !== ""
                                 spacing: Theme.gapXS
+                                // The price and its ticker read left to right in either direction.
+                                LayoutMirroring.enabled: false
+                                LayoutMirroring.childrenInherit: true
                                 MarketText {
                                     objectName: "pairPrice"
                                     text: tab.market.indexPriceText

@@ -37,8 +37,13 @@ BreVistoScaffold {
         property color valueColor: Theme.textPrimary
         Layout.fillWidth: true
         MarketText { text: r.label; color: Theme.textSecondary; size: Theme.text14; Layout.fillWidth: true }
-        MarketText { text: r.amount; color: r.valueColor }
-        MarketText { visible: r.ticker !== ""; text: r.ticker }
+        // The amount and its ticker read left to right in either direction.
+        RowLayout {
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            MarketText { text: r.amount; color: r.valueColor }
+            MarketText { visible: r.ticker !== ""; text: r.ticker }
+        }
     }
     component Divider: Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
 

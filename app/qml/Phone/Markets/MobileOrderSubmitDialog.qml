@@ -35,16 +35,23 @@ BreVistoPopup {
         property color valueColor: Theme.textPrimary
         Layout.fillWidth: true
         MarketText { text: r.label; color: Theme.accent; size: Theme.text14; Layout.fillWidth: true }
-        MarketText { text: r.value; color: r.valueColor }
+        // The value and its ticker read left to right in either direction.
         RowLayout {
-            visible: r.withTicker
-            Layout.leftMargin: Theme.gapS
             Layout.fillWidth: false
-            Layout.minimumWidth: Theme.marketTickerColumn
-            spacing: Theme.gapXS
-            Item { Layout.fillWidth: true }
-            AssetMark { assetId: r.assetId }
-            MarketText { text: r.ticker }
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            spacing: 0
+            MarketText { text: r.value; color: r.valueColor }
+            RowLayout {
+                visible: r.withTicker
+                Layout.leftMargin: Theme.gapS
+                Layout.fillWidth: false
+                Layout.minimumWidth: Theme.marketTickerColumn
+                spacing: Theme.gapXS
+                Item { Layout.fillWidth: true }
+                AssetMark { assetId: r.assetId }
+                MarketText { text: r.ticker }
+            }
         }
     }
     component Divider: Rectangle { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 8; implicitHeight: 1; color: Theme.separator }

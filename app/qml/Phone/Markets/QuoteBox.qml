@@ -20,24 +20,34 @@ Rectangle {
         id: rows
         anchors.fill: parent
         anchors.margins: Theme.gapM
-        columns: 3
+        columns: 2
         rowSpacing: Theme.gapS
         columnSpacing: Theme.gapXS
         MarketText { text: qsTr("Deliver"); color: box.labelColor; size: Theme.text14; Layout.fillWidth: true }
-        MarketText { objectName: "quoteDeliver"; text: box.view.deliverAmount || ""; color: box.valueColor; Layout.alignment: Qt.AlignRight }
-        MarketText { text: box.view.deliverTicker || ""; color: box.valueColor }
-        Rectangle { Layout.columnSpan: 3; Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
+        Figure { amountName: "quoteDeliver"; amount: box.view.deliverAmount || ""; ticker: box.view.deliverTicker || "" }
+        Rectangle { Layout.columnSpan: 2; Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
         MarketText { text: qsTr("Receive"); color: box.labelColor; size: Theme.text14; Layout.fillWidth: true }
-        MarketText { objectName: "quoteReceive"; text: box.view.receiveAmount || ""; color: box.valueColor; Layout.alignment: Qt.AlignRight }
-        MarketText { text: box.view.receiveTicker || ""; color: box.valueColor }
-        Rectangle { Layout.columnSpan: 3; Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
+        Figure { amountName: "quoteReceive"; amount: box.view.receiveAmount || ""; ticker: box.view.receiveTicker || "" }
+        Rectangle { Layout.columnSpan: 2; Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
         MarketText { text: box.danger ? qsTr("Available") : qsTr("Price"); color: box.labelColor; size: Theme.text14; Layout.fillWidth: true }
-        MarketText {
-            objectName: "quotePrice"
-            text: (box.danger ? box.view.availableAmount : box.view.price) || ""
-            color: box.valueColor
-            Layout.alignment: Qt.AlignRight
+        Figure {
+            amountName: "quotePrice"
+            amount: (box.danger ? box.view.availableAmount : box.view.price) || ""
+            ticker: (box.danger ? box.view.deliverTicker : box.view.priceTicker) || ""
         }
-        MarketText { text: (box.danger ? box.view.deliverTicker : box.view.priceTicker) || ""; color: box.valueColor }
+    }
+
+    // An amount and its ticker, in that order in either reading direction.
+    component Figure: RowLayout {
+        id: figure
+        property string amountName
+        property string amount
+        property string ticker
+        Layout.alignment: Qt.AlignRight
+        spacing: Theme.gapXS
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+        MarketText { objectName: figure.amountName; text: figure.amount; color: box.valueColor }
+        MarketText { objectName: figure.amountName + "Ticker"; text: figure.ticker; color: box.valueColor }
     }
 }

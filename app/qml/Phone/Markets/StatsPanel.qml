@@ -90,7 +90,7 @@ Rectangle {
                     }
                     // The figure's value in the default currency, once its price is known.
                     MarketText {
-                        objectName: "statFiat:" + stat.modelData.label
+                        objectName: "statFiat:" + stat.modelData.key
                         Layout.alignment: Qt.AlignRight
                         visible: (stat.modelData.valueLine || "") !== ""
                         text: stat.modelData.valueLine || ""

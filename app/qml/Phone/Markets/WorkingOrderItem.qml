@@ -61,9 +61,15 @@ Item {
         Layout.fillWidth: true
         spacing: Theme.gapS
         MarketText { text: fig.label; size: Theme.text14; color: Theme.textSecondary; Layout.fillWidth: true }
-        MarketText { text: fig.value; horizontalAlignment: Text.AlignRight }
-        MarketText { text: fig.ticker; Layout.preferredWidth: fig.tickerWidth; horizontalAlignment: Text.AlignRight }
-        AssetMark { assetId: fig.assetId }
+        // The value, its ticker and mark read left to right in either direction.
+        RowLayout {
+            spacing: fig.spacing
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            MarketText { text: fig.value; horizontalAlignment: Text.AlignRight }
+            MarketText { text: fig.ticker; Layout.preferredWidth: fig.tickerWidth; horizontalAlignment: Text.AlignRight }
+            AssetMark { assetId: fig.assetId }
+        }
     }
     component OrderChip: Rectangle {
         id: chip

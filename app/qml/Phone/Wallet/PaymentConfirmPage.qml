@@ -60,19 +60,24 @@ BreVistoPopup {
                     Layout.fillWidth: true
                     PhoneText { text: qsTr("Amount"); color: Theme.accent }
                     Item { Layout.fillWidth: true }
-                    PhoneText { objectName: "confirmAmount" + entry.index; text: entry.modelData.value; color: Theme.txOutgoing }
-                    PhoneAssetIcon {
-                        objectName: "confirmAssetIcon" + entry.index
-                        assetId: entry.modelData.assetId
-                        ticker: entry.modelData.ticker
-                        size: 20
-                    }
-                    PhoneText {
-                        objectName: "confirmTicker" + entry.index
-                        Layout.minimumWidth: 40
-                        horizontalAlignment: Text.AlignRight
-                        elide: Text.ElideNone
-                        text: entry.modelData.ticker
+                    // The amount, the icon and the ticker read left to right in either direction.
+                    RowLayout {
+                        LayoutMirroring.enabled: false
+                        LayoutMirroring.childrenInherit: true
+                        PhoneText { objectName: "confirmAmount" + entry.index; text: entry.modelData.value; color: Theme.txOutgoing }
+                        PhoneAssetIcon {
+                            objectName: "confirmAssetIcon" + entry.index
+                            assetId: entry.modelData.assetId
+                            ticker: entry.modelData.ticker
+                            size: 20
+                        }
+                        PhoneText {
+                            objectName: "confirmTicker" + entry.index
+                            Layout.minimumWidth: 40
+                            horizontalAlignment: Text.AlignRight
+                            elide: Text.ElideNone
+                            text: entry.modelData.ticker
+                        }
                     }
                 }
                 RowLayout {

@@ -1,0 +1,74 @@
+// The texts the C++ state hands to the screens come from the chosen
+// language's table: each is looked up under the context lupdate files it in.
+#include "app/app_context.h"
+#include "app/common/utils/build_config.h"
+#include "app/providers/settings/phone_settings.h"
+#include "app/tests/fake_library.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace app::providers::settings {
+namespace {
+
+TEST(StateTexts, SettingsAndPinTextsAreShownInTheChosenLanguage) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  test_support::FakeLibrary fake;
+  fake.reset();
+  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  context.wallet().startClient();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  context.dialogs().set_mounted(true);
+  ASSERT_TRUE(context.setLanguage("es"));
+  auto& settings = context.settings();
+
+  struct Shown {
+    const char* what;
+    QString text;
+    const char* english;
+  };
+  std::vector<Shown> shown;
+
+  PinSetup& setup = settings.pin_setup();
+  setup.start(PinSetupCaller::settings);
+  for (PinKey k : {PinKey::one, PinKey::two, PinKey::enter}) setup.on_key(k);
+  shown.push_back({"PIN set-up hint", setup.hint(), "The PIN needs at least 6 digits."});
+
+  PinUnlock& unlock = settings.pin_unlock();
+  unlock.init();
+  for (int i = 0; i < 6; ++i) unlock.on_key(PinKey::one);
+  unlock.on_key(PinKey::enter);
+  shown.push_back({"PIN unlock error", unlock.error(),
+                   "No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase."});
+
+  settings.config().update([](BrevistoSettings& s) { s.useProxy = true; });
+  shown.push_back({"proxy problem", settings.proxy_problem_text(), "Please enter the proxy host"});
+
+  context.wallet().mnemonic().set(
+      "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
+  context.page_status().set(Status::settingsBackup);
+  settings.copyPhrase(true);
+  ASSERT_EQ(context.dialogs().open().size(), 1);
+  const QVariantMap dialog = context.dialogs().open()[0].toMap();
+  shown.push_back({"copy dialog title", dialog["title"].toString(), "Copy the recovery phrase?"});
+  shown.push_back({"copy dialog button", dialog["button"].toString(), "COPY"});
+  context.dialogs().close_all();
+
+  common::utils::FlavorConfig({.isDesktop = false});
+  auto* phone = qobject_cast<PhoneSettings*>(settings.phone());
+  ASSERT_NE(phone, nullptr);
+  shown.push_back({"server form problem", phone->personalProblem("", "50001"), "Please enter the server host"});
+  common::utils::FlavorConfig({.isDesktop = true});
+
+  for (const auto& s : shown) {
+    EXPECT_FALSE(s.text.isEmpty()) << s.what;
+    EXPECT_NE(s.text.toStdString(), s.english) << s.what << " is shown in English";
+  }
+  ASSERT_TRUE(context.setLanguage("en"));
+  EXPECT_EQ(settings.proxy_problem_text().toStdString(), "Please enter the proxy host");
+  settings.config().deleteConfig();
+}
+
+}  // namespace
+}  // namespace app::providers::settings
