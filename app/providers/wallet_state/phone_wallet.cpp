@@ -30,6 +30,12 @@ void call(const std::function<void()>& f) {
 }
 }  // namespace
 
+std::string payment_amount_start_text(const Decimal& amount, int precision) {
+  std::string text = amount.to_string();
+  if (precision > 0 && text.find('.') == std::string::npos) text += ".0";
+  return text;
+}
+
 bool asset_swap_shown(const pb::Asset& asset, const std::string& policyAssetId, std::int64_t available) {
   const bool market_or_policy = asset.swap_market() || asset.asset_id() == policyAssetId;
   if (market_or_policy && !asset.amp_market()) return true;
@@ -520,6 +526,10 @@ void PhoneWallet::amountShown() {
     deps_.state.takePaymentLink(*pay_link_);
   } else {
     deps_.state.setSendAddress(pay_text_);
+  }
+  // The form was empty: an amount in it now is the one the page was handed.
+  if (const auto handed = Decimal::parse(deps_.state.sendAmount().toStdString()); handed && !handed->is_zero()) {
+    deps_.state.setSendAmount(QString::fromStdString(payment_amount_start_text(*handed, deps_.state.sendPrecision())));
   }
   last_create_state_ = deps_.state.createState();
   emit changed();

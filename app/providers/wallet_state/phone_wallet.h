@@ -6,6 +6,7 @@
 // in the wallet state; this object only decides where the user goes next.
 #include "app/providers/page_status.h"
 #include "app/providers/wallet_state/assets.h"
+#include "app/providers/wallet_state/decimal.h"
 #include "app/providers/wallet_state/payment.h"
 #include "app/state/after_event_queue.h"
 #include "app/state/async.h"
@@ -57,6 +58,13 @@ bool asset_swap_shown(const pb::Asset& asset, const std::string& policyAssetId, 
 // Only markets whose asset is known count.
 std::optional<pb::AssetPair> asset_swap_pair(const pb::Asset& asset, const std::string& policyAssetId,
                                              const std::vector<pb::MarketInfo>& markets, const AssetMap& assets);
+
+// The amount page's start text for an amount it is handed (a payment link's
+// or a scanned request's): the shortest decimal that reads back as the same
+// number, with at least one decimal ("1" becomes "1.0") where the asset has
+// decimals at all. Small amounts stay in plain notation ("0.0000001"): the
+// amount field refuses an exponent, so the user could not edit one.
+std::string payment_amount_start_text(const Decimal& amount, int precision);
 
 class PhoneWallet : public QObject {
   Q_OBJECT

@@ -1800,6 +1800,53 @@ TEST_F(PhoneWalletTest, PaymentAddressPageTakesAPaymentLinkWhole) {
   EXPECT_EQ(status.value(), Status::paymentPage);
 }
 
+// The amount page starts with the amount it is handed as the shortest text
+// that reads back as the same number, with one decimal at least where the
+// asset has decimals; typed or pasted the same way.
+TEST_F(PhoneWalletTest, TheAmountPageStartsWithTheHandedAmountsShortestText) {
+  constexpr const char* kShares = "aa00000000000000000000000000000000000000000000000000000000000002";
+  add(asset(kShares, "SHR", 0));
+  balance(pb::REG, {{kPolicy, 100000000}, {kShares, 40}});
+  auto phone = make();
+  const struct {
+    std::string query;
+    const char* text;
+  } cases[] = {
+      {"amount=1", "1.0"},
+      {"amount=0.5", "0.5"},
+      {"amount=2.50", "2.5"},
+      {"amount=12", "12.0"},
+      {"amount=0.00000001", "0.00000001"},
+      {"amount=0.0000001", "0.0000001"},
+      {std::string("amount=3&assetid=") + kShares, "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const auto link = state.readPaymentLink("liquidnetwork", "liquidnetwork:lq1dest?" + c.query);
+    ASSERT_TRUE(link && !link->refusal);
+    status.set(Status::registered);
+    phone.openPaymentLink(*link);
+    ASSERT_EQ(status.value(), Status::paymentAmountPage);
+    phone.amountShown();
+    EXPECT_EQ(state.sendAmount().toStdString(), c.text);
+    // The same link on the payment address page.
+    status.set(Status::paymentPage);
+    phone.paymentShown();
+    phone.setPayAddress(QString::fromStdString("liquidnetwork:lq1dest?" + c.query));
+    pump();
+    ASSERT_EQ(status.value(), Status::paymentAmountPage);
+    phone.amountShown();
+    EXPECT_EQ(state.sendAmount().toStdString(), c.text);
+  }
+  // An address alone leaves the field empty.
+  status.set(Status::paymentPage);
+  phone.paymentShown();
+  phone.setPayAddress("lq1dest");
+  phone.payContinue();
+  phone.amountShown();
+  EXPECT_EQ(state.sendAmount(), "");
+}
+
 // The QR result holder: what the scan dialog read is taken by the page
 // shown. The home tab opens the amount page with the request's address,
 // amount and asset; the payment address page shows the address and goes on
