@@ -465,7 +465,7 @@ void AppContext::mount_root() {
     root_listeners_.push_back(std::make_unique<AppLifecycleWalletListener>(*wallet_, lifecycle_));
   }
   emit rootMountedChanged();
-  connect_->links().handleInitialUri(start_link_);
+  connect_->links().handleInitialUri(start_link_source_);
   // A web-app request that arrived before the root view waits for it.
   connect_view_->update();
   start_client();

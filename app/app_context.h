@@ -106,8 +106,9 @@ class AppContext : public QObject {
   bool root_mounted() const { return root_mounted_; }
   // Shows the root view of the flavour (fixed by then) with its listeners.
   void mount_root();
-  // The link the program was started with; taken when the root view mounts.
-  void set_start_link(std::optional<QString> link) { start_link_ = std::move(link); }
+  // Where the link the program was started with comes from; asked once,
+  // when the root view mounts.
+  void set_start_link_source(providers::connect::StartLinkSource source) { start_link_source_ = std::move(source); }
   const QString& start_error() const { return start_error_; }
   void set_start_error(QString text);
   bool is_desktop() const;
@@ -188,7 +189,7 @@ class AppContext : public QObject {
   std::unique_ptr<providers::settings::AppSettings> settings_services_;
   providers::AppLifecycleNotifier lifecycle_;
   state::Stream<QString> incoming_links_;
-  std::optional<QString> start_link_;
+  providers::connect::StartLinkSource start_link_source_;
   std::unique_ptr<providers::wallet::UiServices> ui_services_;
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet_;
   std::unique_ptr<providers::connect::DesktopNotifications> os_notifications_;

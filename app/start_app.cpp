@@ -161,7 +161,9 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
     }
   }
 
-  context->set_start_link(start_link_of(arguments));
+  // The command line stands for the platform's start link: it always answers.
+  context->set_start_link_source([link = start_link_of(arguments)]()
+                                     -> std::expected<std::optional<QString>, std::string> { return link; });
   const StartFlags chosen = *flags;
   QTimer::singleShot(options.start_wait, context, [context, chosen] {
     common::utils::FlavorConfig(flavour_of(chosen));

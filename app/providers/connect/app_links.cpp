@@ -80,6 +80,10 @@ void UniversalLink::handleIncomingLinks(state::Stream<QString>& links) {
 }
 
 void UniversalLink::handleInitialUri(const std::optional<QString>& start_link) {
+  handleInitialUri([&start_link]() -> std::expected<std::optional<QString>, std::string> { return start_link; });
+}
+
+void UniversalLink::handleInitialUri(const StartLinkSource& source) {
   base::log::debug(kTarget, "UniversalLink::handleInitialUri() called");
   if (!links_available()) return;
   if (start_link_taken_) {
@@ -87,6 +91,12 @@ void UniversalLink::handleInitialUri(const std::optional<QString>& start_link) {
     return;
   }
   start_link_taken_ = true;
+  const auto read = source ? source() : std::expected<std::optional<QString>, std::string>(std::nullopt);
+  if (!read) {
+    base::log::error(kTarget, "UniversalLink::handleInitialUri: failed to get initial uri {}", read.error());
+    return;
+  }
+  const std::optional<QString>& start_link = *read;
   if (!start_link || start_link->trimmed().isEmpty()) {
     base::log::debug(kTarget, "UniversalLink::handleInitialUri: empty initial uri");
     return;

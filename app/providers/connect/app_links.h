@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <expected>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,6 +61,10 @@ struct UniversalLinkDeps {
   std::function<void(const LinkResultState&)> set_result;
 };
 
+// Where the program's start link comes from: the link, none, or the reason
+// it could not be read.
+using StartLinkSource = std::function<std::expected<std::optional<QString>, std::string>()>;
+
 class UniversalLink : public QObject {
   Q_OBJECT
 
@@ -72,8 +77,10 @@ class UniversalLink : public QObject {
   // Takes the links that arrive while the app runs from `links` (an earlier
   // subscription ends); the subscription ends with this object.
   void handleIncomingLinks(state::Stream<QString>& links);
-  // The link the program was started with, taken once per run: it waits
-  // for the wallet like an early arriving link.
+  // The link the program was started with, taken once per run from
+  // `source` (asked only then): it waits for the wallet like an early
+  // arriving link. A source that cannot answer is logged.
+  void handleInitialUri(const StartLinkSource& source);
   void handleInitialUri(const std::optional<QString>& start_link);
   // A link that arrived while the app runs.
   void incomingLink(const QString& text);

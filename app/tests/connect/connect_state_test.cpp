@@ -405,6 +405,34 @@ TEST_F(Fixture, TheStartLinkAndTheStreamOfLinks) {
   EXPECT_EQ(log.count_containing("secret"), 0u) << log.dump();
 }
 
+// The start link's source is asked once per run, and only where links come
+// from the platform; a source that cannot answer is logged and leaves no
+// link waiting.
+TEST_F(Fixture, AStartLinkSourceThatFailsIsLogged) {
+  brevisto_client::testing::CaptureLogger log;
+  int asked = 0;
+  const StartLinkSource failing = [&asked]() -> std::expected<std::optional<QString>, std::string> {
+    ++asked;
+    return std::unexpected(std::string("the link service is not running"));
+  };
+  ConnectDeps d;
+  d.links.logged_in = [] { return false; };
+  ConnectState c(std::move(d));
+  c.links().handleInitialUri(failing);
+  EXPECT_TRUE(log.has_at(base::log::Level::Error,
+                         "UniversalLink::handleInitialUri: failed to get initial uri the link service is not running"))
+      << log.dump();
+  EXPECT_FALSE(c.links().hasPendingLink());
+  c.links().handleInitialUri(failing);
+  EXPECT_EQ(asked, 1);
+
+  ConnectDeps p;
+  p.links.links_available = [] { return false; };
+  ConnectState phone(std::move(p));
+  phone.links().handleInitialUri(failing);
+  EXPECT_EQ(asked, 1) << "no platform links, no question";
+}
+
 TEST_F(Fixture, SwapLinksWaitForTheServerAndStartTheirOrderOnceOnBothInterfaces) {
   for (bool phone : {true, false}) {
     bool connected = false;
