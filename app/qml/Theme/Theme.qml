@@ -479,6 +479,19 @@ QtObject {
     readonly property int jadeCardWidth: 285
     readonly property int jadeRegisterWidth: 266
     readonly property int jadeRegisterHeight: 49
+    // --- the desktop first-launch page ---
+    // Its three wallet buttons, one width and height, 8 apart.
+    readonly property int firstLaunchButtonWidth: 266
+    readonly property int firstLaunchButtonHeight: 49
+    readonly property int firstLaunchButtonGap: 8
+    // Below the logo, below the title, above the error line.
+    readonly property int firstLaunchTitleGap: 32
+    readonly property int firstLaunchSubtitleGap: 12
+    readonly property int firstLaunchErrorGap: 48
+    // Above CREATE NEW WALLET: without the error line, and with it.
+    readonly property int firstLaunchButtonsGap: 126
+    readonly property int firstLaunchButtonsGapAfterError: 78
+    readonly property int firstLaunchIconGap: 10
     readonly property int jadeTopButtonHeight: 40
     readonly property int jadeIconSize: 16
     readonly property int jadeLogoSize: 24
@@ -797,6 +810,9 @@ QtObject {
     readonly property color menuButton: selectionBlue
     readonly property color menuButtonHover: shade(selectionBlue, -0.10)
     readonly property color menuButtonOpen: shade(selectionBlue, -0.25)
+    // The send form's fee asset button and its menu rows.
+    readonly property int feeAssetIconSize: 20
+    readonly property int feeAssetButtonPadding: 9
     // The addresses tab's filter panel.
     readonly property int addressesPanelHeight: 102
     // The single button of the order and quote result dialogs (49 high).

@@ -72,6 +72,17 @@ TestCase {
         compare(item("languageSelector").currentText, "English")
         compare(item("langSelectorFlag").source, "qrc:/assets/translations/icons/en.svg")
         saveBoth("first-launch")
+        // The three wallet buttons (the page settled): one size, one column, 8 apart.
+        const buttons = ["createWalletButton", "importWalletButton", "jadeButton"].map(item)
+        for (const b of buttons) {
+            compare(b.width, 266, b.objectName)
+            compare(b.height, 49, b.objectName)
+        }
+        for (let i = 1; i < buttons.length; ++i) {
+            const above = buttons[i - 1].mapToItem(null, 0, 0), here = buttons[i].mapToItem(null, 0, 0)
+            compare(here.x, above.x, buttons[i].objectName)
+            compare(here.y - (above.y + buttons[i - 1].height), 8, buttons[i].objectName)
+        }
         click("createWalletButton")
         item("screen:DLicense")
         // The whole licence, as titles and paragraphs in their two sizes.

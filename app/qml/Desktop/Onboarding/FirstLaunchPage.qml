@@ -28,7 +28,7 @@ FocusScope {
     ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.gapXL, Theme.bigButtonWidth * 2)
-        spacing: Theme.gapM
+        spacing: 0
 
         // The logo; its eighth tap opens the environment choice.
         AbstractButton {
@@ -59,16 +59,18 @@ FocusScope {
         }
         Title {
             Layout.fillWidth: true
-            Layout.topMargin: Theme.gapL
+            Layout.topMargin: Theme.firstLaunchTitleGap
             text: qsTr("Welcome in BreVisto")
         }
         BodyText {
             Layout.fillWidth: true
+            Layout.topMargin: Theme.firstLaunchSubtitleGap
             text: qsTr("Settlement infrastructure for a digital era")
         }
         BodyText {
             objectName: "loginErrorText"
             Layout.fillWidth: true
+            Layout.topMargin: Theme.firstLaunchErrorGap
             visible: page.loginError
             error: true
             text: qsTr("Connection issues detected. Check your network connection and restart the app.")
@@ -76,6 +78,7 @@ FocusScope {
         BodyText {
             objectName: "storeProblem"
             Layout.fillWidth: true
+            Layout.topMargin: Theme.gapM
             visible: App.settings.loadError !== "" || App.settings.writeError !== ""
             error: true
             text: App.settings.writeError !== "" ? App.settings.writeError : App.settings.loadError
@@ -83,8 +86,9 @@ FocusScope {
         BigButton {
             objectName: "createWalletButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Theme.bigButtonWidth
-            Layout.topMargin: Theme.gapXL
+            Layout.preferredWidth: Theme.firstLaunchButtonWidth
+            Layout.preferredHeight: Theme.firstLaunchButtonHeight
+            Layout.topMargin: page.loginError ? Theme.firstLaunchButtonsGapAfterError : Theme.firstLaunchButtonsGap
             focus: true
             enabled: !page.loginError
             text: qsTr("CREATE NEW WALLET")
@@ -93,7 +97,9 @@ FocusScope {
         DButton {
             objectName: "importWalletButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Theme.bigButtonWidth
+            Layout.topMargin: Theme.firstLaunchButtonGap
+            Layout.preferredWidth: Theme.firstLaunchButtonWidth
+            Layout.preferredHeight: Theme.firstLaunchButtonHeight
             enabled: !page.loginError
             text: qsTr("IMPORT WALLET")
             onClicked: App.settings.importWallet()
@@ -102,10 +108,14 @@ FocusScope {
             objectName: "jadeButton"
             visible: App.settings.jade.enabled
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.gapS
-            Layout.preferredWidth: Theme.jadeRegisterWidth
+            Layout.topMargin: Theme.firstLaunchButtonGap
+            Layout.preferredWidth: Theme.firstLaunchButtonWidth
+            Layout.preferredHeight: Theme.firstLaunchButtonHeight
             enabled: !page.loginError
             text: "JADE"
+            spacing: Theme.firstLaunchIconGap
+            icon.width: Theme.jadeLogoSize
+            icon.height: Theme.jadeLogoSize
             icon.source: "qrc:/assets/jade.svg"
             icon.color: Theme.transparent
             onClicked: App.settings.jade.openImport()
