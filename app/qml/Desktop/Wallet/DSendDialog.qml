@@ -330,44 +330,17 @@ WalletDialogFrame {
                     Layout.preferredWidth: 160
                     hintText: qsTr("Fee asset")
                     hintColor: Theme.textSecondary
-                    // The tickers come from the asset registry: shown as plain text.
-                    ComboBox {
-                        id: feeBox
+                    // A menu closed without a choice returns to the default fee asset.
+                    DFeeAssetButton {
                         objectName: "feeAssetBox"
+                        label: qsTr("Fee asset")
                         anchors.fill: parent
-                        anchors.margins: 4
-                        flat: true
-                        model: dialog.ws.feeAssets
-                        textRole: "ticker"
-                        valueRole: "assetId"
-                        currentIndex: indexOfValue(dialog.ws.feeAssetId)
-                        // A menu closed without a choice returns to the default fee asset.
-                        property bool chosen: false
-                        onActivated: { chosen = true; dialog.ws.pickFeeAsset(currentValue) }
-                        popup.onAboutToShow: chosen = false
-                        popup.onClosed: if (!chosen) dialog.ws.resetFeeAsset()
-                        contentItem: WalletLabel {
-                            leftPadding: Theme.gapS
-                            rightPadding: feeBox.indicator.width + Theme.gapS
-                            verticalAlignment: Text.AlignVCenter
-                            text: feeBox.displayText
-                            color: Theme.textPrimary
-                            font: feeBox.font
-                        }
-                        delegate: ItemDelegate {
-                            id: feeChoice
-                            required property var modelData
-                            required property int index
-                            objectName: "feeAssetChoice" + index
-                            width: feeBox.width
-                            highlighted: feeBox.highlightedIndex === index
-                            contentItem: WalletLabel {
-                                verticalAlignment: Text.AlignVCenter
-                                text: feeChoice.modelData.ticker
-                                color: feeChoice.highlighted ? feeChoice.palette.highlightedText : feeChoice.palette.text
-                                font: feeChoice.font
-                            }
-                        }
+                        anchors.margins: Theme.gapXS
+                        assets: dialog.ws.feeAssets
+                        currentId: dialog.ws.feeAssetId
+                        currentTicker: dialog.ws.feeTicker
+                        onChosen: assetId => dialog.ws.pickFeeAsset(assetId)
+                        onDismissed: dialog.ws.resetFeeAsset()
                     }
                 }
             }
