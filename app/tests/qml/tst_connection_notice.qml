@@ -141,7 +141,30 @@ TestCase {
             return o
         }
         verify(dimmed() < 1)
+        // Whole at the minimum window and at the default one, clear of the
+        // toolbar's other items and of the assets below.
+        const whole = tag => {
+            const n = findChild(page, "homeConnecting")
+            // Laid out and drawn at this size first.
+            waitForRendering(window.contentItem)
+            tryVerify(() => !n.truncated && n.lineCount <= 2, 2000, tag + ": " + n.lineCount + " lines")
+            const a = n.mapToItem(window.contentItem, 0, 0, n.width, n.height)
+            for (const name of ["liquidLogo", "exportButton", "assetsPanel"]) {
+                const o = findChild(page, name)
+                const b = o.mapToItem(window.contentItem, 0, 0, o.width, o.height)
+                verify(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y,
+                       tag + ": the words over " + name)
+            }
+        }
         save("home-electrum-unreachable")
+        whole("minimum")
+        window.width = 1280; window.height = 720
+        page.width = 1280; page.height = 720
+        waitForRendering(window.contentItem)
+        whole("default")
+        save("home-electrum-unreachable-default")
+        window.width = 1072; window.height = 620
+        page.width = 1072; page.height = 620
         setConnected(false)
         compare(said(), words)
         setConnected(true)

@@ -58,6 +58,24 @@ TestCase {
         compare(item("homeConnecting").text, "Connecting ...")
         compare(item("homeSyncNotice").text, "Not synced yet: balances may be incomplete")
         save("home_offline")
+        // An Electrum server the library cannot reach is named in the
+        // library's words, whatever the trading server does; reached, the
+        // words go.
+        const words = "Not connected to the Electrum server electrum.example.org:50002: Connection refused"
+        verify(driver.post('electrum_status { error_msg: "' + words + '" }'))
+        tryCompare(item("homeConnecting"), "text", words)
+        const said = item("homeConnecting")
+        verify(said.mapToItem(null, 0, 0).x >= 0 && said.mapToItem(null, said.width, 0).x <= window.width,
+               "the words fit the window")
+        save("home_electrum_unreachable")
+        verify(driver.post('server_connected { }'))
+        tryCompare(App.wallet.serverConnection, "text", "true")
+        compare(item("homeConnecting").text, words)
+        verify(item("homeConnecting").visible)
+        verify(driver.post('electrum_status { }'))
+        gone("homeConnecting")
+        verify(driver.post('server_disconnected { }'))
+        tryCompare(item("homeConnecting"), "text", "Connecting ...")
         App.pageStatus.setStatus("transactions")
         item("screen:Transactions")
         const notice = item("txSyncNotice")

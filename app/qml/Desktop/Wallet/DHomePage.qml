@@ -51,20 +51,30 @@ FocusScope {
                 Accessible.ignored: true
             }
             WalletLabel { Layout.leftMargin: 4; text: "Liquid"; strong: true; font.pixelSize: Theme.text22 }
-            Item { Layout.fillWidth: true }
+            Item { Layout.fillWidth: true; visible: !notice.visible }
             // In the toolbar, where it covers no figure and no row at any
-            // window size; the toolbar itself is not dimmed.
+            // window size; the toolbar itself is not dimmed. It takes the
+            // toolbar's free width and a second line where one is short;
+            // words cut even so are whole in its tooltip.
             Label {
+                id: notice
                 textFormat: Text.PlainText
                 objectName: "homeConnecting"
                 visible: !page.live || page.serverError !== ""
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.gapL
                 Layout.rightMargin: Theme.gapM
-                Layout.maximumWidth: page.width / 2
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 text: page.serverError !== "" ? page.serverError : qsTr("Connecting ...")
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.text16
+                HoverHandler { id: noticeHover }
+                ToolTip.visible: noticeHover.hovered && notice.truncated
+                ToolTip.text: notice.text
             }
             // The wallet's AMP ID: a press leads to the registration page,
             // the copy button puts it on the clipboard.

@@ -58,14 +58,19 @@ FocusScope {
                 Accessible.ignored: true
             }
             // What the wallet does not know yet, in words: the server is
-            // still being reached, the balances are not synced yet.
+            // still being reached (or, in the library's words, an Electrum
+            // server cannot be), the balances are not synced yet.
             PhoneText {
                 objectName: "homeConnecting"
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.gapM
+                Layout.rightMargin: Theme.gapM
                 Layout.topMargin: Theme.gapL
-                visible: App.wallet.serverConnection.text !== "true"
-                text: qsTr("Connecting ...")
-                secondary: true
+                visible: App.wallet.serverConnection.text !== "true" || App.walletState.electrumError !== ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: App.walletState.electrumError !== "" ? App.walletState.electrumError : qsTr("Connecting ...")
+                secondary: App.walletState.electrumError === ""
             }
             PhoneText {
                 objectName: "homeSyncNotice"
