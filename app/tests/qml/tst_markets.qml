@@ -151,6 +151,10 @@ TestCase {
         tryVerify(() => item("ttl1") !== null)
         click("ttl1")
         tryCompare(App.market.review, "ttlLabel", "1h")
+        // The tracking switch ends where the rows above it end.
+        const track = item("trackingSwitchTrack"), row = item("ttlButton")
+        verify(track.width > 0)
+        compare(Math.round(track.mapToItem(null, track.width, 0).x), Math.round(row.mapToItem(null, row.width, 0).x))
         save("markets-limit-review")
         click("reviewSubmit")
         tryVerify(() => driver.requestsOf("order_submit").length === 1)
@@ -205,6 +209,17 @@ TestCase {
         }
         compare(String(item("deleteOrder0").icon.source), "qrc:/assets/delete.svg")
         saveBoth("markets-working-orders")
+        // The time left is whole at the smallest window too, its buttons beside it.
+        for (const [w, h] of [[1072, 620], [1280, 720]]) {
+            window.width = w; window.height = h
+            page.width = w; page.height = h
+            tryVerify(() => window.contentItem.height === h)
+            const expiry = item("expiry0")
+            tryVerify(() => expiry.text.indexOf("m") > 0 && !expiry.truncated, 2000, w + ": " + expiry.text)
+            const end = expiry.mapToItem(null, expiry.width, 0).x
+            verify(end <= item("editOrder0").mapToItem(null, 0, 0).x, w + ": the text clear of the buttons")
+            verify(!item("orderPair0").truncated, w + ": the trading pair whole")
+        }
         click("editOrder0")
         tryVerify(() => item("dEditOrderDialog") !== null)
         const field = item("editAmountField")
@@ -260,6 +275,14 @@ TestCase {
         tryVerify(() => driver.requestsOf("start_quotes").length >= 1)
         verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: SELL success { quote_id: 9 base_amount: 1000000 quote_amount: 25000000000 server_fee: 20000 fixed_fee: 100 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 1000000 recv_amount: 24980000000 } }'))
         tryCompare(App.market, "quoteKind", "success")
+        // MAX and the quote's ticker stand clear of the fields' scroll bar.
+        const scroll = item("orderFieldsScroll")
+        const visibleEnd = scroll.mapToItem(null, scroll.width, 0).x - (scroll.interactive ? Theme.scrollbarThickness : 0)
+        for (const name of ["marketAmountFieldMax", "ticker:Deliver"]) {
+            const i = item(name)
+            verify(i !== null && i.visible, name)
+            verify(i.mapToItem(null, i.width, 0).x <= visibleEnd, name + " under the scroll bar")
+        }
         save("markets-market-quote")
         click("marketOrderButton")
         tryVerify(() => item("dPreviewOrderDialog") !== null)

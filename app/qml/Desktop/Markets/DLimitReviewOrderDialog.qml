@@ -118,6 +118,8 @@ MarketDialogFrame {
                 Accessible.name: qsTr("Track index price")
                 onToggled: dialog.market.setTracking(checked)
                 padding: 0
+                // The track is the whole switch: its width is the switch's own.
+                implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
                 indicator: Rectangle {
                     objectName: "trackingSwitchTrack"
                     implicitWidth: 40

@@ -15,6 +15,16 @@ ColumnLayout {
     // Each column's share of the row, the same for the header and the rows.
     readonly property var shares: [115, 180, 150, 180, 60, 105, 80, 110]
     readonly property real shareSum: 980
+    // The TTL cell holds the clock, the time left and up to three buttons:
+    // on a narrow row it keeps that room and the other cells share the rest.
+    readonly property real ttlMinWidth: sizes.clockIconSize + sizes.clockGap + ttlMetrics.advanceWidth
+                                        + 3 * sizes.rowButtonSize + Theme.gapXS
+    TextMetrics { id: ttlMetrics; font.family: Theme.fontFamily; font.pixelSize: Theme.text14; text: "59m 59s" }
+    function cellWidth(index, rowWidth) {
+        const last = shares.length - 1
+        const ttl = Math.max(rowWidth * shares[last] / shareSum, ttlMinWidth)
+        return index === last ? ttl : (rowWidth - ttl) * shares[index] / (shareSum - shares[last])
+    }
     MarketSizes { id: sizes }
     spacing: 0
     // A short panel cuts its rows, never paints them over what is above it.
@@ -69,7 +79,7 @@ ColumnLayout {
             delegate: MarketLabel {
                 required property string modelData
                 required property int index
-                width: parent.width * list.shares[index] / list.shareSum
+                width: list.cellWidth(index, parent.width)
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 text: modelData
@@ -131,10 +141,17 @@ ColumnLayout {
             Row {
                 anchors.fill: parent
                 RowLayout {
-                    width: parent.width * list.shares[0] / list.shareSum
+                    width: list.cellWidth(0, parent.width)
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 0
-                    MarketLabel { text: row.productName; elide: Text.ElideRight; Layout.maximumWidth: parent.width - 2 * sizes.markIconSize }
+                    MarketLabel {
+                        objectName: "orderPair" + row.index
+                        text: row.productName
+                        elide: Text.ElideRight
+                        // Room for the marks shown after it.
+                        Layout.maximumWidth: parent.width - (row.exclamationMark ? sizes.markIconSize + sizes.clockGap : 0)
+                                             - (row.questionMark ? sizes.markIconSize + sizes.clockGap : 0)
+                    }
                     Mark {
                         objectName: "orderError" + row.index
                         visible: row.exclamationMark
@@ -150,7 +167,7 @@ ColumnLayout {
                     Item { Layout.fillWidth: true }
                 }
                 AmountCell {
-                    width: parent.width * list.shares[1] / list.shareSum
+                    width: list.cellWidth(1, parent.width)
                     anchors.verticalCenter: parent.verticalCenter
                     label.objectName: "orderAmount" + row.index
                     assetId: row.amountAssetId
@@ -158,44 +175,44 @@ ColumnLayout {
                     text: row.amountString
                 }
                 AmountCell {
-                    width: parent.width * list.shares[2] / list.shareSum
+                    width: list.cellWidth(2, parent.width)
                     anchors.verticalCenter: parent.verticalCenter
                     assetId: row.priceAssetId
                     ticker: row.priceTicker
                     text: row.priceString
                 }
                 AmountCell {
-                    width: parent.width * list.shares[3] / list.shareSum
+                    width: list.cellWidth(3, parent.width)
                     anchors.verticalCenter: parent.verticalCenter
                     assetId: row.priceAssetId
                     ticker: row.priceTicker
                     text: row.total
                 }
                 MarketLabel {
-                    width: parent.width * list.shares[4] / list.shareSum
+                    width: list.cellWidth(4, parent.width)
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.sideText
                     color: row.sell ? Theme.marketSell : Theme.marketBuy
                 }
                 MarketLabel {
-                    width: parent.width * list.shares[5] / list.shareSum
+                    width: list.cellWidth(5, parent.width)
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.orderTypeText
                 }
                 MarketLabel {
-                    width: parent.width * list.shares[6] / list.shareSum
+                    width: list.cellWidth(6, parent.width)
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.twoStepText
                 }
                 RowLayout {
-                    width: parent.width * list.shares[7] / list.shareSum
+                    width: list.cellWidth(7, parent.width)
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 0
                     Image {
                         source: "qrc:/assets/clock.svg"
                         sourceSize.width: sizes.clockIconSize
                         sourceSize.height: sizes.clockIconSize
-                        Layout.rightMargin: 6
+                        Layout.rightMargin: sizes.clockGap
                         Accessible.ignored: true
                     }
                     MarketLabel { objectName: "expiry" + row.index; text: row.expiry; Layout.fillWidth: true }

@@ -40,6 +40,7 @@ Item {
     }
     MarketLabel {
         id: tickerText
+        objectName: "ticker:" + row.label
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: row.compact ? implicitWidth : sizes.assetBoxWidth

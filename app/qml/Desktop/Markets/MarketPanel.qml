@@ -30,7 +30,9 @@ ColumnLayout {
         ScrollBar.vertical: BreVistoScrollBar { policy: fieldsScroll.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
         ColumnLayout {
             id: fields
-            width: fieldsScroll.width
+            // Clear of the scroll bar when there is one, so that nothing at
+            // the fields' right end (MAX, a ticker) lies under it.
+            width: fieldsScroll.width - (fieldsScroll.interactive ? Theme.scrollbarThickness + Theme.gapXS : 0)
             spacing: Theme.gapS
             SwitchButton {
                 objectName: "marketSideSwitch"

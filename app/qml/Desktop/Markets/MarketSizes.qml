@@ -28,6 +28,7 @@ QtObject {
     readonly property int rowButtonSize: 24
     readonly property int markIconSize: 16
     readonly property int clockIconSize: 18
+    readonly property int clockGap: 6
     readonly property int emptyTableGap: 63
     // The edit order dialog: its three buttons, the tracking row and its switch.
     readonly property int editButtonWidth: 120
