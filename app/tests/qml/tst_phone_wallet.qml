@@ -570,6 +570,13 @@ TestCase {
         compare(App.walletState.sendAddress, "lq1linked")
         tryCompare(item("amountField"), "text", "0.5")
         save("payment_amount_from_link")
+        // A whole amount starts with one decimal.
+        App.pageStatus.setStatus("registered")
+        compare(driver.handleLink(host + "/app2app/?addressType=liquidnetwork&address=lq1linked&amount=1"),
+                "LinkResultState.success(details: null)")
+        tryCompare(App.pageStatus, "status", "paymentAmountPage")
+        tryCompare(item("amountField"), "text", "1.0")
+        compare(App.walletState.sendAmount, "1.0")
         // A link for an asset the wallet cannot send opens nothing and says why.
         App.pageStatus.setStatus("registered")
         const other = "ee00000000000000000000000000000000000000000000000000000000000001"
