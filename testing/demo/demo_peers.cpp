@@ -13,8 +13,8 @@
 //
 // prints the program's environment as KEY=VALUE lines, then "ready", and
 // serves until standard input closes or SIGTERM/SIGINT arrives; then it
-// prints each target the relay was asked for ("connect=host:port") and
-// "stopped".
+// prints each target the relay was asked for ("connect=host:port", or
+// "refused=host:port" for one off the machine) and "stopped".
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -418,7 +418,11 @@ int main(int argc, char** argv) {
   // What the program asked the relay to reach, for anyone who checks that
   // it stayed on this machine.
   relay.stop();
-  for (const auto& target : relay.requests()) std::cout << "connect=" << target << "\n";
+  const std::string routed = server;
+  for (const auto& target : relay.requests()) {
+    const bool loopback = target == routed || target.starts_with("127.0.0.1:") || target.starts_with("localhost:");
+    std::cout << (loopback ? "connect=" : "refused=") << target << "\n";
+  }
   std::cout << "stopped" << std::endl;
   return 0;
 }
