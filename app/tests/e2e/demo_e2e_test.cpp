@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <functional>
 #include <map>
 
 namespace app {
@@ -48,6 +49,25 @@ std::string outside_address() {
   std::copy(g.begin(), g.end(), a.blinding_pubkey->begin());
   a.params = brevisto_types::env_address_params(brevisto_types::Env::LocalTestnet);
   return a.to_string();
+}
+
+// Whether the home page's row of `ticker` shows a decoded picture as its icon.
+bool icon_shown(QQuickItem* root, const QString& ticker) {
+  for (int i = 0;; ++i) {
+    QQuickItem* r = find_visible(root, QStringLiteral("assetRow%1").arg(i));
+    if (!r) return false;
+    if (r->property("modelData").toMap().value("ticker").toString() != ticker) continue;
+    std::function<bool(QQuickItem*)> picture = [&](QQuickItem* item) {
+      if (item->inherits("QQuickImage") && item->property("source").toString().startsWith("image://asseticon/")) {
+        return item->property("status").toInt() == 1 && item->implicitWidth() > 0;
+      }
+      for (QQuickItem* c : item->childItems()) {
+        if (picture(c)) return true;
+      }
+      return false;
+    };
+    return picture(r);
+  }
 }
 
 class DemoEndToEnd : public ::testing::Test {
@@ -171,6 +191,10 @@ TEST_F(DemoEndToEnd, T1_FundedHomeInLocalTestnetOverLoopbackOnly) {
   EXPECT_EQ(row("FXUSD").value("name").toString(), QStringLiteral("Fixture Dollar"));
   EXPECT_EQ(row("FXGLD").value("name").toString(), QStringLiteral("Fixture Gold"));
   EXPECT_EQ(units(amount("FXUSD")), 128'750'000'000);
+  // Their registry icons show, though they arrive after the rows.
+  for (const QString& ticker : {QStringLiteral("FXUSD"), QStringLiteral("FXGLD")}) {
+    EXPECT_TRUE(until([&] { return icon_shown(p.window()->contentItem(), ticker); }, 30000)) << ticker.toStdString();
+  }
   for (const QVariant& v : wallet().homeAssets()) {
     const QVariantMap m = v.toMap();
     EXPECT_FALSE(m.value("ticker").toString().isEmpty()) << m.value("assetId").toString().toStdString();
