@@ -1,9 +1,11 @@
 #include "brevisto_types/env.h"
+#include "brevisto_types/local_env.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -101,6 +103,14 @@ HostSettings& host_settings() {
   return *settings;
 }
 
+// The network records with a local deployment's policy asset, per
+// environment. A record once handed out is never freed, so a reader may keep
+// its reference while another thread replaces it.
+std::atomic<const NetworkData*>& policy_override(std::size_t i) {
+  static auto* overrides = new std::atomic<const NetworkData*>[std::size(kEnvs)]{};
+  return overrides[i];
+}
+
 std::size_t index(Env env) {
   const auto i = static_cast<std::size_t>(env);
   BREVISTO_ASSERT(i < std::size(kEnvs));
@@ -145,7 +155,24 @@ const NetworkData& network_data(Network network) {
   return kNetworks[i];
 }
 
-const NetworkData& env_network(Env env) { return network_data(env_data(env).network); }
+const NetworkData& env_network(Env env) {
+  if (const NetworkData* replaced = policy_override(index(env)).load(std::memory_order_acquire)) return *replaced;
+  return network_data(env_data(env).network);
+}
+
+bool env_is_local(Env env) {
+  return env == Env::LocalLiquid || env == Env::LocalTestnet || env == Env::LocalRegtest;
+}
+
+bool set_env_policy_asset(Env env, const AssetId& policy_asset) {
+  if (!env_is_local(env)) return false;
+  auto* record = new NetworkData(network_data(env_data(env).network));
+  record->policy_asset = policy_asset;
+  policy_override(index(env)).store(record, std::memory_order_release);
+  return true;
+}
+
+void reset_env_policy_asset(Env env) { policy_override(index(env)).store(nullptr, std::memory_order_release); }
 const AddressParams& env_address_params(Env env) { return env_network(env).address_params; }
 BitcoinNetwork env_bitcoin_network(Env env) { return env_network(env).bitcoin_network; }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/fs.h"
+#include "brevisto_types/local_env.h"
 #include "kivro_registry/cache.h"
 #include "testing/paths/test_paths.h"
 
@@ -92,6 +94,24 @@ TEST(RegistryConfig, EnvironmentsAndProxy) {
                                          elements::ExtendedKey::from_seed(std::vector<std::uint8_t>(32, 1))->neuter(),
                                          std::nullopt);
   EXPECT_TRUE(refresh.assets && refresh.icons && refresh.xpub);
+}
+
+// The built-in list's L-BTC is the environment's policy asset: a local
+// deployment's chain names its own, the public test network keeps its.
+TEST(BuiltinAssetList, LbtcIsTheChainsPolicyAsset) {
+  using brevisto_types::Env;
+  const auto chain_policy = brevisto_types::AssetId::from_hex_or_die("b2e15d0d7a0c94e4e2ce0fe6e8691b9e451377f6e46e8045a86f7c4b5d4f0f23");
+  ASSERT_TRUE(brevisto_types::set_env_policy_asset(Env::LocalTestnet, chain_policy));
+  for (Env env : {Env::LocalTestnet, Env::Testnet}) {
+    const auto list = builtin_asset_list(env);
+    ASSERT_FALSE(list.empty());
+    const auto lbtc = std::find_if(list.begin(), list.end(), [](const auto& a) { return a.ticker.value == "L-BTC"; });
+    ASSERT_NE(lbtc, list.end());
+    EXPECT_EQ(lbtc->asset_id, brevisto_types::env_network(env).policy_asset);
+    EXPECT_EQ(std::count_if(list.begin(), list.end(), [&](const auto& a) { return a.asset_id == lbtc->asset_id; }), 1);
+  }
+  EXPECT_NE(builtin_asset_list(Env::Testnet).front().asset_id, chain_policy);
+  brevisto_types::reset_env_policy_asset(Env::LocalTestnet);
 }
 
 TEST(ResolveRegistryAssets, BuiltInAssetsResolveThroughTheWalletCache) {

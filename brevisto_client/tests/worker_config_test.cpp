@@ -1,5 +1,10 @@
-// The PIN server of a private deployment: what the address and key must be.
+// The deployment values read from the process environment: the PIN server of
+// a private deployment, and the local environments' servers and chain.
 #include "brevisto_client/worker/worker_config.h"
+#include "brevisto_client/worker/payjoin_config.h"
+#include "brevisto_types/local_env.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +44,81 @@ TEST(PinServerSetting, AddressAndKeyChecked) {
     ASSERT_FALSE(r) << (c.url ? c.url : "-") << " " << (c.key ? c.key : "-");
     EXPECT_EQ(r.error(), c.error);
   }
+}
+
+
+TEST(LocalDeployment, ValuesChecked) {
+  auto none = parse_local_deployment(nullptr, "", nullptr, "");
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->server_host || none->policy_asset || none->registry_url || none->payjoin_url);
+
+  auto all = parse_local_deployment("127.0.0.1", "B2E15D0D7A0C94E4E2CE0FE6E8691B9E451377F6E46E8045A86F7C4B5D4F0F23",
+                                    "http://127.0.0.1:4100", "http://127.0.0.1:4200/");
+  ASSERT_TRUE(all) << all.error();
+  EXPECT_EQ(all->server_host, "127.0.0.1");
+  EXPECT_EQ(all->policy_asset->to_hex(), "b2e15d0d7a0c94e4e2ce0fe6e8691b9e451377f6e46e8045a86f7c4b5d4f0f23");
+  EXPECT_EQ(all->registry_url, "http://127.0.0.1:4100");
+  EXPECT_EQ(all->payjoin_url, "http://127.0.0.1:4200") << "the base URL loses its trailing slash";
+
+  struct Case {
+    const char* policy;
+    const char* registry;
+    const char* payjoin;
+  } const cases[] = {
+      {"b2e15d", nullptr, nullptr},
+      {"zz", nullptr, nullptr},
+      {nullptr, "ftp://127.0.0.1", nullptr},
+      {nullptr, "127.0.0.1:4100", nullptr},
+      {nullptr, "http://", nullptr},
+      {nullptr, "http://user@evil.example", nullptr},
+      {nullptr, nullptr, "file:///etc/passwd"},
+      {nullptr, nullptr, "http://127.0.0.1:4200?x=1"},
+  };
+  for (const auto& c : cases) {
+    auto r = parse_local_deployment(nullptr, c.policy, c.registry, c.payjoin);
+    EXPECT_FALSE(r) << (c.policy ? c.policy : "-") << " " << (c.registry ? c.registry : "-") << " "
+                    << (c.payjoin ? c.payjoin : "-");
+  }
+}
+
+// Only a local environment takes the deployment; a public one keeps its
+// built-in servers and chain.
+TEST(LocalDeployment, PutInEffectForLocalEnvironmentsOnly) {
+  using brevisto_types::Env;
+  constexpr const char* kPolicy = "b2e15d0d7a0c94e4e2ce0fe6e8691b9e451377f6e46e8045a86f7c4b5d4f0f23";
+  ::setenv("BREVISTO_LOCAL_SERVER_HOST", "127.0.0.1", 1);
+  ::setenv("BREVISTO_LOCAL_POLICY_ASSET", kPolicy, 1);
+  ::setenv("BREVISTO_LOCAL_REGISTRY_URL", "http://127.0.0.1:4100", 1);
+  ::setenv("BREVISTO_LOCAL_PAYJOIN_URL", "http://127.0.0.1:4200", 1);
+
+  EXPECT_EQ(apply_local_deployment_from_environment(Env::Testnet), std::nullopt);
+  EXPECT_NE(brevisto_types::env_network(Env::Testnet).policy_asset.to_hex(), kPolicy);
+  EXPECT_NE(brevisto_types::env_host(Env::Testnet), "127.0.0.1");
+  EXPECT_EQ(payjoin_url_setting(Env::Testnet), brevisto_types::env_http_base_url(Env::Testnet));
+
+  EXPECT_EQ(apply_local_deployment_from_environment(Env::LocalTestnet), "http://127.0.0.1:4100");
+  EXPECT_EQ(brevisto_types::env_ws_base_url(Env::LocalTestnet), "ws://127.0.0.1:6001");
+  EXPECT_EQ(brevisto_types::env_network(Env::LocalTestnet).policy_asset.to_hex(), kPolicy);
+  EXPECT_EQ(payjoin_url_setting(Env::LocalTestnet), "http://127.0.0.1:4200");
+
+  // A later start in a public environment does not keep the local payjoin server.
+  EXPECT_EQ(apply_local_deployment_from_environment(Env::Prod), std::nullopt);
+  EXPECT_EQ(payjoin_url_setting(Env::Prod), brevisto_types::env_http_base_url(Env::Prod));
+
+  // A deployment with one bad value is not used at all.
+  ::setenv("BREVISTO_LOCAL_POLICY_ASSET", "b2e15d", 1);
+  brevisto_types::reset_env_policy_asset(Env::LocalLiquid);
+  EXPECT_EQ(apply_local_deployment_from_environment(Env::LocalLiquid), std::nullopt);
+  EXPECT_EQ(brevisto_types::env_network(Env::LocalLiquid).policy_asset,
+            brevisto_types::network_data(brevisto_types::Network::Liquid).policy_asset);
+
+  for (const char* name : {"BREVISTO_LOCAL_SERVER_HOST", "BREVISTO_LOCAL_POLICY_ASSET", "BREVISTO_LOCAL_REGISTRY_URL",
+                           "BREVISTO_LOCAL_PAYJOIN_URL"}) {
+    ::unsetenv(name);
+  }
+  brevisto_types::reset_env_host(Env::LocalTestnet);
+  brevisto_types::reset_env_policy_asset(Env::LocalTestnet);
+  reset_payjoin_url_setting();
 }
 
 }  // namespace

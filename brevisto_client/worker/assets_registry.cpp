@@ -211,7 +211,9 @@ std::vector<brevisto_api::Asset> builtin_asset_list(brevisto_types::Env env) {
   const auto reg_network = registry_network(env);
   std::vector<brevisto_api::Asset> out;
   for (const auto& b : list) {
-    const auto id = brevisto_types::AssetId::from_hex_or_die(b.id);
+    // The first row is the policy asset: a local deployment's chain names its own.
+    const auto id = &b == list.data() ? brevisto_types::env_network(env).policy_asset
+                                      : brevisto_types::AssetId::from_hex_or_die(b.id);
     brevisto_api::Asset a;
     a.asset_id = id;
     a.name = b.name;

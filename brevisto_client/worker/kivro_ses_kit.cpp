@@ -496,7 +496,7 @@ elements::Bytes p2pkh_code(const elements::PublicKey& pk) {
 std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitStartParams params,
                                                                           KitNotify notify) {
   const auto& env = brevisto_types::env_data(params.env);
-  const auto& net = brevisto_types::network_data(env.network);
+  const auto& net = brevisto_types::env_network(params.env);
   std::shared_ptr<KitSession> session(new KitSession());
   session->mainnet_ = env.mainnet;
   if (!params.clock) params.clock = std::make_shared<wallet_kit::SteadyClock>();
@@ -538,6 +538,8 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
   wallet_kit::Network kit_network = wallet_kit::Network::liquid();
   if (env.network == Network::LiquidTestnet) kit_network = wallet_kit::Network::liquid_testnet();
   if (env.network == Network::LiquidRegtest) kit_network = wallet_kit::Network::regtest(net.policy_asset.bytes);
+  // A local deployment's chain may have a policy asset of its own.
+  kit_network.policy_asset = net.policy_asset.bytes;
 
   auto synced = std::make_shared<std::atomic<std::size_t>>(0);
   constexpr std::size_t kAccounts = 2;

@@ -10,6 +10,8 @@
 #include "base/fs.h"
 
 #include "base/log.h"
+#include "brevisto_client/worker/payjoin_config.h"
+#include "brevisto_types/local_env.h"
 
 namespace brevisto_client::worker {
 
@@ -99,6 +101,82 @@ std::optional<brevisto_common::PinServerSettings> pin_server_from_environment() 
   }
   if (*parsed) base::log::info("brevisto_client::worker", "PIN server: {}", (*parsed)->url);
   return *parsed;
+}
+
+namespace {
+
+bool given(const char* v) { return v && *v; }
+
+// An http or https base URL with a host and nothing after the path.
+bool base_url_ok(std::string_view url) {
+  std::string_view rest;
+  if (url.starts_with("http://")) rest = url.substr(7);
+  else if (url.starts_with("https://")) rest = url.substr(8);
+  else return false;
+  if (rest.empty() || rest.front() == '/' || rest.front() == ':') return false;
+  for (char c : rest) {
+    if (c <= ' ' || c == '?' || c == '#' || c == '@' || c == '\\' || c == 0x7f) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::expected<LocalDeployment, std::string> parse_local_deployment(const char* server_host, const char* policy_asset,
+                                                                   const char* registry_url, const char* payjoin_url) {
+  LocalDeployment out;
+  // The host is checked by the environment's setting when it is put in effect.
+  if (given(server_host)) out.server_host = std::string(server_host);
+  if (given(policy_asset)) {
+    const std::string_view hex(policy_asset);
+    auto id = hex.size() == 64 ? brevisto_types::AssetId::from_hex(hex) : std::nullopt;
+    if (!id) return std::unexpected(std::string("the local policy asset must be 64 hex digits"));
+    out.policy_asset = *id;
+  }
+  if (given(registry_url)) {
+    if (!base_url_ok(registry_url)) return std::unexpected(std::string("the local registry must be an http or https URL"));
+    out.registry_url = std::string(registry_url);
+  }
+  if (given(payjoin_url)) {
+    std::string url(payjoin_url);
+    while (url.ends_with('/')) url.pop_back();
+    if (!base_url_ok(url)) return std::unexpected(std::string("the local payjoin server must be an http or https URL"));
+    out.payjoin_url = std::move(url);
+  }
+  return out;
+}
+
+std::optional<std::string> apply_local_deployment_from_environment(brevisto_types::Env env) {
+  constexpr std::string_view kTarget = "brevisto_client::worker";
+  auto parsed = parse_local_deployment(std::getenv("BREVISTO_LOCAL_SERVER_HOST"), std::getenv("BREVISTO_LOCAL_POLICY_ASSET"),
+                                       std::getenv("BREVISTO_LOCAL_REGISTRY_URL"), std::getenv("BREVISTO_LOCAL_PAYJOIN_URL"));
+  if (!parsed) {
+    base::log::error(kTarget, "the local deployment is not used: {}", parsed.error());
+    return std::nullopt;
+  }
+  if (!brevisto_types::env_is_local(env)) {
+    // A payjoin server named for a local environment must not serve a public one.
+    if (parsed->payjoin_url) reset_payjoin_url_setting();
+    return std::nullopt;
+  }
+  if (parsed->server_host) {
+    if (auto set = brevisto_types::set_env_host(env, *parsed->server_host); !set) {
+      base::log::error(kTarget, "the local server host is not used: {}", brevisto_types::text(set.error()));
+    } else {
+      base::log::info(kTarget, "local server host: {}", *parsed->server_host);
+    }
+  }
+  if (parsed->policy_asset) {
+    brevisto_types::set_env_policy_asset(env, *parsed->policy_asset);
+    base::log::info(kTarget, "local policy asset: {}", parsed->policy_asset->to_hex());
+  }
+  if (parsed->payjoin_url) {
+    if (auto set = set_payjoin_url_setting(*parsed->payjoin_url); set) {
+      base::log::info(kTarget, "local payjoin server: {}", *parsed->payjoin_url);
+    }
+  }
+  if (parsed->registry_url) base::log::info(kTarget, "local asset registry: {}", *parsed->registry_url);
+  return parsed->registry_url;
 }
 
 }  // namespace brevisto_client::worker

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "brevisto_common/pin.h"
+#include "brevisto_types/env.h"
 
 namespace brevisto_client::worker {
 
@@ -42,5 +43,27 @@ std::expected<std::optional<brevisto_common::PinServerSettings>, PinServerSettin
 // "BREVISTO_PIN_SERVER_CA_FILE"; a value that does not parse is logged and
 // the built-in server is used.
 std::optional<brevisto_common::PinServerSettings> pin_server_from_environment();
+
+// A private deployment of the local environments (its own trading server,
+// chain, asset registry and payjoin server): the server host, the chain's
+// policy asset (64 hex digits, display order), the registry's base URL and
+// the payjoin server's base URL (http or https). Every part is optional.
+struct LocalDeployment {
+  std::optional<std::string> server_host;
+  std::optional<brevisto_types::AssetId> policy_asset;
+  std::optional<std::string> registry_url;
+  std::optional<std::string> payjoin_url;
+};
+// A policy asset or URL that does not parse makes the whole deployment an
+// error (its text names the value); null pointers and empty texts are parts
+// not given. The host is checked when it is put in effect.
+std::expected<LocalDeployment, std::string> parse_local_deployment(const char* server_host, const char* policy_asset,
+                                                                   const char* registry_url, const char* payjoin_url);
+// Reads "BREVISTO_LOCAL_SERVER_HOST", "BREVISTO_LOCAL_POLICY_ASSET",
+// "BREVISTO_LOCAL_REGISTRY_URL" and "BREVISTO_LOCAL_PAYJOIN_URL" and puts
+// them in effect for `env` when it is a local environment; the public
+// environments never take them. Returns the registry URL to use, if any.
+// A deployment that does not parse is logged and nothing of it is used.
+std::optional<std::string> apply_local_deployment_from_environment(brevisto_types::Env env);
 
 }  // namespace brevisto_client::worker

@@ -1,4 +1,5 @@
 #include "brevisto_types/env.h"
+#include "brevisto_types/local_env.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,28 @@ TEST(Network, ParametersOfTheThreeNetworks) {
   const auto& liquid = brevisto_types::network_data(Network::Liquid);
   EXPECT_EQ(liquid.policy_asset.bytes[0], 0x6d);
   EXPECT_EQ(liquid.usdt.to_hex(), "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2");
+}
+
+TEST(Env, LocalDeploymentNamesItsChainsPolicyAsset) {
+  const auto regtest = *brevisto_types::AssetId::from_hex(
+      "b2e15d0d7a0c94e4e2ce0fe6e8691b9e451377f6e46e8045a86f7c4b5d4f0f23");
+  const auto& before = brevisto_types::env_network(Env::LocalTestnet);
+  ASSERT_TRUE(brevisto_types::set_env_policy_asset(Env::LocalTestnet, regtest));
+  const auto& local = brevisto_types::env_network(Env::LocalTestnet);
+  EXPECT_EQ(local.policy_asset, regtest);
+  // The rest of the record is the network's, and the reference read before stays valid.
+  EXPECT_EQ(local.address_params, brevisto_types::network_data(Network::LiquidTestnet).address_params);
+  EXPECT_EQ(before.policy_asset, brevisto_types::network_data(Network::LiquidTestnet).policy_asset);
+  // The public test network shares the network, not the setting.
+  EXPECT_EQ(brevisto_types::env_network(Env::Testnet).policy_asset,
+            brevisto_types::network_data(Network::LiquidTestnet).policy_asset);
+  for (Env public_env : {Env::Prod, Env::Testnet}) {
+    EXPECT_FALSE(brevisto_types::set_env_policy_asset(public_env, regtest));
+    EXPECT_NE(brevisto_types::env_network(public_env).policy_asset, regtest);
+  }
+  brevisto_types::reset_env_policy_asset(Env::LocalTestnet);
+  EXPECT_EQ(brevisto_types::env_network(Env::LocalTestnet).policy_asset,
+            brevisto_types::network_data(Network::LiquidTestnet).policy_asset);
 }
 
 TEST(Env, ServerHostIsASetting) {

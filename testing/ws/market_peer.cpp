@@ -1,5 +1,7 @@
 #include "testing/ws/market_peer.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +79,11 @@ void MarketPeer::configure(Config config) {
 void MarketPeer::set_prevouts(PrevoutLookup lookup) {
   std::lock_guard lock(mutex_);
   prevouts_ = std::move(lookup);
+}
+
+void MarketPeer::on_swap(std::function<void(const elements::Transaction&)> broadcast) {
+  std::lock_guard lock(mutex_);
+  broadcast_ = std::move(broadcast);
 }
 
 std::optional<std::string> MarketPeer::token() const {
@@ -424,9 +431,22 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           start_quotes_ = r;
           const brevisto_api::QuoteSubId sub{7};
           std::vector<std::string> frames{reply({mkt::StartQuotesResponse{sub, config_.fee_asset}})};
-          if (config_.quote) {
+          streamed_quote_ = config_.quote;
+          if (config_.quote && config_.quote_price) {
+            // The asked amount on its side, the other side at the price.
+            // An ask for no amount (the index price) is quoted for 0.001 of the base.
+            const double price = *config_.quote_price;
+            const bool base_given = r.asset_type == brevisto_api::AssetType::Base;
+            const std::uint64_t asked =
+                r.amount != 0 ? r.amount : base_given ? 100'000 : static_cast<std::uint64_t>(std::llround(100'000 * price));
+            const auto other = static_cast<std::uint64_t>(
+                std::llround(base_given ? static_cast<double>(asked) * price : static_cast<double>(asked) / price));
+            streamed_quote_->base_amount = base_given ? asked : other;
+            streamed_quote_->quote_amount = base_given ? other : asked;
+          }
+          if (streamed_quote_) {
             mkt::QuoteNotif quote{sub, r.asset_pair, r.asset_type, r.amount, r.trade_dir,
-                                  brevisto_api::QuoteStatus{*config_.quote}};
+                                  brevisto_api::QuoteStatus{*streamed_quote_}};
             frames.push_back(market_notification(mkt::Notification{quote}));
           }
           return frames;
@@ -438,11 +458,11 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
         } else if constexpr (std::is_same_v<R, mkt::StopQuotesRequest>) {
           return {reply({mkt::StopQuotesResponse{}})};
         } else if constexpr (std::is_same_v<R, mkt::GetQuoteRequest>) {
-          if (!start_quotes_ || !config_.quote || !(config_.quote->quote_id == r.quote_id)) {
+          if (!start_quotes_ || !streamed_quote_ || !(streamed_quote_->quote_id == r.quote_id)) {
             return fail("ServerError", "unknown quote");
           }
           const auto& sq = *start_quotes_;
-          const auto& q = *config_.quote;
+          const auto& q = *streamed_quote_;
           // The dealer takes what the client sends and pays what it
           // receives; the fee goes on the fee asset's side, and the network
           // fee comes out of the dealer's policy-asset output.
@@ -523,11 +543,13 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           auto tx = complete_swap(r.pset);
           if (!tx) return fail("InvalidParams", tx.error());
           swap_tx_ = *tx;
+          if (broadcast_) broadcast_(*tx);
           return {reply({mkt::TakerSignResponse{brevisto_api::Txid{tx->txid()}}})};
         } else if constexpr (std::is_same_v<R, mkt::MakerSignRequest>) {
           auto tx = complete_swap(r.pset);
           if (!tx) return fail("InvalidParams", tx.error());
           maker_swap_tx_ = *tx;
+          if (broadcast_) broadcast_(*tx);
           return {reply({mkt::MakerSignResponse{}})};
         } else {
           return fail("MethodNotFound", "not served");

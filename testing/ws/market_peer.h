@@ -47,6 +47,10 @@ class MarketPeer {
     std::map<std::string, std::string> errors;
     // The quote streamed after start_quotes (its quote_sub_id is filled in).
     std::optional<brevisto_api::QuoteSuccess> quote;
+    // With a price (quote units per base unit), the streamed quote is for
+    // the amount the client asks, at that price: `quote` gives its id, fees
+    // and time to live. The dealer's swap then pays what that quote says.
+    std::optional<double> quote_price;
     brevisto_api::AssetType fee_asset = brevisto_api::AssetType::Quote;
     std::uint64_t network_fee = 250;
     // Hostile swaps: the client's receive output pays one unit less; or it
@@ -70,6 +74,9 @@ class MarketPeer {
   // The client's spent outputs, by outpoint (the chain the wallet syncs from).
   using PrevoutLookup = std::function<std::optional<elements::TxOut>(const elements::OutPoint&)>;
   void set_prevouts(PrevoutLookup lookup);
+  // Called with each swap the dealer completes (taker or maker), as the
+  // server broadcasts it; runs on the server's thread.
+  void on_swap(std::function<void(const elements::Transaction&)> broadcast);
 
   // ---- what happened ------------------------------------------------------------
   std::optional<std::string> token() const;
@@ -129,6 +136,7 @@ class MarketPeer {
   mutable std::mutex mutex_;
   Config config_;
   PrevoutLookup prevouts_;
+  std::function<void(const elements::Transaction&)> broadcast_;
   std::string challenge_;
   std::optional<elements::PublicKey> wallet_key_;
   std::optional<std::string> token_;
@@ -143,6 +151,7 @@ class MarketPeer {
   std::vector<brevisto_api::mkt::EditOrderRequest> edited_;
   std::vector<brevisto_api::mkt::AddOfflineRequest> offline_;
   std::optional<brevisto_api::mkt::StartQuotesRequest> start_quotes_;
+  std::optional<brevisto_api::QuoteSuccess> streamed_quote_;  // the last quote streamed
   std::vector<brevisto_api::mkt::ResolveGaidRequest> gaid_requests_;
   std::string quote_pset_;
   std::optional<elements::Transaction> swap_tx_;

@@ -1,4 +1,5 @@
 import QtQuick
+import Brevisto 1.0
 import "../../Theme"
 
 // An asset's icon by its id; the ticker's first letter in a circle while there is none.
@@ -26,7 +27,22 @@ Item {
         asynchronous: true
         sourceSize.width: icon.size
         sourceSize.height: icon.size
-        source: icon.assetId !== "" ? "image://asseticon/" + icon.assetId : ""
+        // Not cached: an icon that arrives later (the registry's) is asked
+        // for again below.
+        cache: false
+        readonly property string wanted: icon.assetId !== "" ? "image://asseticon/" + icon.assetId : ""
+        source: wanted
+        onWantedChanged: source = wanted
         Accessible.ignored: true
+    }
+    // While no picture shows, each change of the wallet's records asks again.
+    Connections {
+        target: App.walletState
+        enabled: picture.wanted !== "" && picture.status !== Image.Loading
+                 && (picture.status !== Image.Ready || picture.implicitWidth === 0)
+        function onChanged() {
+            picture.source = ""
+            picture.source = picture.wanted
+        }
     }
 }

@@ -1,0 +1,301 @@
+// The demo end to end: the demo's own peers (brevisto_demo_peers, as
+// scripts/run.sh --demo starts them) in a process of their own, and the
+// program started over the real client library with the environment and the
+// settings they hand out: the funded wallet of the regtest chain fixture in
+// the Local Testnet environment. Real clicks and keys make an instant swap
+// and a send, and the balances that follow are checked. Every address the
+// demo configures is on loopback, and the demo's relay reaches nothing else.
+#include "app/tests/e2e/e2e_fixture.h"
+#include "app/tests/private_folders.h"
+#include "elements/address.h"
+#include "testing/paths/test_paths.h"
+
+#include <QProcess>
+#include <QUrl>
+
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+using namespace ::app::e2e;
+using brevisto_client::worker::testing::chain_fixture_json;
+
+// The peers' KEY=VALUE lines up to "ready".
+using DemoEnvironment = std::map<std::string, std::string>;
+
+bool loopback_host(const QString& host) {
+  return host == QStringLiteral("127.0.0.1") || host == QStringLiteral("localhost") || host == QStringLiteral("::1");
+}
+
+// "host:port", or a URL.
+bool loopback_endpoint(const std::string& value) {
+  const QString v = QString::fromStdString(value);
+  if (v.contains(QStringLiteral("://"))) return loopback_host(QUrl(v.section(' ', 0, 0)).host());
+  if (v.startsWith('[')) return loopback_host(v.section(']', 0, 0).mid(1));
+  return loopback_host(v.section(':', 0, 0));
+}
+
+// A Local Testnet confidential address of no one's wallet here: a witness
+// program of its own and the generator point as its blinding key.
+std::string outside_address() {
+  elements::Address a;
+  a.kind = elements::AddressKind::Segwit;
+  a.witness_version = 0;
+  a.payload = elements::Bytes(20, 0x5a);
+  a.blinding_pubkey = elements::BlindingPubkey{};
+  const auto g = *elements::hex_decode("0279be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798");
+  std::copy(g.begin(), g.end(), a.blinding_pubkey->begin());
+  a.params = brevisto_types::env_address_params(brevisto_types::Env::LocalTestnet);
+  return a.to_string();
+}
+
+// Whether the home page's row of `ticker` shows a decoded picture as its icon.
+bool icon_shown(QQuickItem* root, const QString& ticker) {
+  for (int i = 0;; ++i) {
+    QQuickItem* r = find_visible(root, QStringLiteral("assetRow%1").arg(i));
+    if (!r) return false;
+    if (r->property("modelData").toMap().value("ticker").toString() != ticker) continue;
+    std::function<bool(QQuickItem*)> picture = [&](QQuickItem* item) {
+      if (item->inherits("QQuickImage") && item->property("source").toString().startsWith("image://asseticon/")) {
+        return item->property("status").toInt() == 1 && item->implicitWidth() > 0;
+      }
+      for (QQuickItem* c : item->childItems()) {
+        if (picture(c)) return true;
+      }
+      return false;
+    };
+    return picture(r);
+  }
+}
+
+class DemoEndToEnd : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = new QTemporaryDir;
+    ASSERT_TRUE(root_->isValid());
+    auto keyring = providers::settings::testing::KeyringSession::start(root_->path());
+    ASSERT_TRUE(keyring) << keyring.error();
+    keyring_ = keyring->release();
+    qputenv("XDG_CONFIG_HOME", (root_->path() + "/config").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(root_->path() + "/config/Brevisto"));
+    QDir().mkpath(QStringLiteral(BREVISTO_SCREENS_DIR));
+
+    peers_ = new QProcess;
+    peers_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peers_->start(QStringLiteral(BREVISTO_DEMO_PEERS),
+                  {QStringLiteral("--chain"), QString::fromUtf8(BREVISTO_TEST_DATA_DIR) + QStringLiteral("/chain"),
+                   QStringLiteral("--settings"), root_->path() + QStringLiteral("/config/Brevisto/settings.json")});
+    ASSERT_TRUE(peers_->waitForStarted(30000));
+    env_ = new DemoEnvironment;
+    for (bool ready = false; !ready;) {
+      if (!peers_->canReadLine()) ASSERT_TRUE(peers_->waitForReadyRead(60000)) << "the demo's peers print nothing";
+      while (peers_->canReadLine()) {
+        const QString line = QString::fromUtf8(peers_->readLine()).trimmed();
+        if (line == QStringLiteral("ready")) {
+          ready = true;
+        } else if (line.contains('=')) {
+          (*env_)[line.section('=', 0, 0).toStdString()] = line.section('=', 1).toStdString();
+        }
+      }
+    }
+    for (const auto& [key, value] : *env_) {
+      if (!key.starts_with("BREVISTO_DEMO_")) ::setenv(key.c_str(), value.c_str(), 1);
+    }
+  }
+  static void TearDownTestSuite() {
+    program_.reset();
+    if (peers_) {
+      peers_->closeWriteChannel();
+      peers_->waitForFinished(30000);
+    }
+    delete peers_;
+    delete env_;
+    delete keyring_;
+    delete root_;
+  }
+
+  static Program& program() {
+    if (!program_) program_ = std::make_unique<Program>(env_->at("BREVISTO_RELEASE_HOST"));
+    return *program_;
+  }
+  static providers::wallet_state::WalletState& wallet() { return program().context().wallet_state(); }
+
+  // The home page's row of an asset, by ticker; empty when none shows.
+  static QVariantMap row(const QString& ticker) {
+    for (const QVariant& v : wallet().homeAssets()) {
+      const QVariantMap m = v.toMap();
+      if (m.value("ticker").toString() == ticker) return m;
+    }
+    return {};
+  }
+  static QString amount(const QString& ticker) { return row(ticker).value("amount").toString(); }
+  // The amount as a number of minimal units at precision 8.
+  static std::int64_t units(const QString& text) {
+    QString t = text;
+    t.remove(',');
+    const qsizetype dot = t.indexOf('.');
+    QString whole = dot < 0 ? t : t.left(dot);
+    QString frac = dot < 0 ? QString() : t.mid(dot + 1);
+    frac = frac.leftJustified(8, '0').left(8);
+    return whole.toLongLong() * 100'000'000 + frac.toLongLong();
+  }
+
+  ::testing::AssertionResult shots(const QString& name) {
+    Program& p = program();
+    if (auto r = p.shot(QStringLiteral("demo-") + name); !r) return r;
+    const QSize before = p.window()->size();
+    p.window()->resize(1072, 620);
+    until([&] { return p.window()->size() == QSize(1072, 620); }, 5000);
+    auto r = p.shot(QStringLiteral("demo-") + name + QStringLiteral("-min"));
+    p.window()->resize(before);
+    until([&] { return p.window()->size() == before; }, 5000);
+    return r;
+  }
+
+  static inline QTemporaryDir* root_ = nullptr;
+  static inline providers::settings::testing::KeyringSession* keyring_ = nullptr;
+  static inline QProcess* peers_ = nullptr;
+  static inline DemoEnvironment* env_ = nullptr;
+  static inline std::unique_ptr<Program> program_;
+};
+
+TEST_F(DemoEndToEnd, T1_FundedHomeInLocalTestnetOverLoopbackOnly) {
+  // Every server the demo names is on this machine.
+  for (const char* key : {"SOCKS_SERVER", "BREVISTO_LOCAL_SERVER_HOST", "BREVISTO_LOCAL_REGISTRY_URL",
+                          "BREVISTO_LOCAL_PAYJOIN_URL", "BREVISTO_PIN_SERVER_URL", "BREVISTO_RELEASE_HOST",
+                          "BREVISTO_DEMO_ELECTRUM", "BREVISTO_DEMO_TRADING_SERVER"}) {
+    ASSERT_TRUE(env_->contains(key)) << key;
+    EXPECT_TRUE(loopback_endpoint(env_->at(key))) << key << "=" << env_->at(key);
+  }
+  QFile seed(root_->path() + "/config/Brevisto/settings.json");
+  ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+  const QJsonObject settings = QJsonDocument::fromJson(seed.readAll()).object();
+  EXPECT_EQ(settings.value("env").toInt(), kLocalTestnet);
+  EXPECT_TRUE(loopback_host(settings.value("settingsHostFieldNew").toString()));
+
+  Program& p = program();
+  ASSERT_TRUE(p.ok());
+  ASSERT_TRUE(p.wait_status(QStringLiteral("registered"))) << p.status().toStdString();
+  ASSERT_TRUE(p.item(QStringLiteral("dHome")));
+  const auto fixture = chain_fixture_json("wallet.json");
+  const std::string policy = fixture["policy_asset"].get<std::string>();
+  ASSERT_TRUE(until([&] { return wallet().syncComplete() && amount("L-BTC") == QStringLiteral("13.69859930"); }, 60000))
+      << "L-BTC " << amount("L-BTC").toStdString();
+  // The chain's policy asset is the wallet's L-BTC; the fixture's assets
+  // carry their registry names; no row is nameless or of another chain.
+  EXPECT_EQ(row("L-BTC").value("assetId").toString().toStdString(), policy);
+  EXPECT_EQ(wallet().policyAssetId().toStdString(), policy);
+  ASSERT_TRUE(until([&] { return !row("FXUSD").isEmpty() && !row("FXGLD").isEmpty(); }, 30000));
+  EXPECT_EQ(row("FXUSD").value("name").toString(), QStringLiteral("Fixture Dollar"));
+  EXPECT_EQ(row("FXGLD").value("name").toString(), QStringLiteral("Fixture Gold"));
+  EXPECT_EQ(units(amount("FXUSD")), 128'750'000'000);
+  // Their registry icons show, though they arrive after the rows.
+  for (const QString& ticker : {QStringLiteral("FXUSD"), QStringLiteral("FXGLD")}) {
+    EXPECT_TRUE(until([&] { return icon_shown(p.window()->contentItem(), ticker); }, 30000)) << ticker.toStdString();
+  }
+  for (const QVariant& v : wallet().homeAssets()) {
+    const QVariantMap m = v.toMap();
+    EXPECT_FALSE(m.value("ticker").toString().isEmpty()) << m.value("assetId").toString().toStdString();
+    EXPECT_NE(m.value("ticker").toString(), QStringLiteral("L-TEST"));
+  }
+  // "Total Value": 13.6985993 L-BTC at 25 000, 1 287.5 FXUSD at 1 and 200 FXGLD at 85 dollars.
+  ASSERT_TRUE(until([&] { return wallet().totalValueAmount() == QStringLiteral("360752.48"); }, 30000))
+      << wallet().totalValue().toStdString();
+  EXPECT_EQ(wallet().totalLbtc(), QStringLiteral("14.43009930 L-BTC"));
+  ASSERT_TRUE(shots(QStringLiteral("home")));
+}
+
+TEST_F(DemoEndToEnd, T2_InstantSwapPaysWhatItQuotes) {
+  Program& p = program();
+  const std::int64_t lbtc_before = units(amount("L-BTC"));
+  const std::int64_t usd_before = units(amount("FXUSD"));
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton2")));
+  QQuickItem* view = p.item(QStringLiteral("instantSwapView"));
+  ASSERT_TRUE(view);
+  auto* swap = view->property("swap").value<QObject*>();
+  ASSERT_TRUE(swap);
+  ASSERT_TRUE(until([&] { return !swap->property("topAsset").toMap().isEmpty(); }, 30000));
+  if (swap->property("topAsset").toMap().value("ticker").toString() != QStringLiteral("L-BTC")) {
+    ASSERT_TRUE(p.click(QStringLiteral("swapToggle")));
+    ASSERT_TRUE(until([&] { return swap->property("topAsset").toMap().value("ticker").toString() == "L-BTC"; }, 10000));
+  }
+  ASSERT_TRUE(until([&] { return swap->property("bottomAsset").toMap().value("ticker").toString() == "FXUSD"; }, 10000))
+      << swap->property("bottomAsset").toMap().value("ticker").toString().toStdString();
+  ASSERT_TRUE(p.click(QStringLiteral("swapDeliverField")));
+  p.type(QStringLiteral("0.01"));
+  // The dealer's quote for 0.01 L-BTC at the book's 25 000, less its 0.025 FXUSD of fees.
+  ASSERT_TRUE(until([&] { return swap->property("swapEnabled").toBool(); }, 30000))
+      << swap->property("swapText").toString().toStdString() << " / " << swap->property("topError").toString().toStdString();
+  const QString quoted = swap->property("bottomAmount").toString();
+  EXPECT_EQ(units(quoted), 24'997'500'000) << quoted.toStdString();
+  ASSERT_TRUE(shots(QStringLiteral("instant-swap")));
+  ASSERT_TRUE(p.click(QStringLiteral("swapButton")));
+
+  // The swap reaches the chain: the wallet delivered 0.01 L-BTC (the dealer
+  // pays the network fee) and received what the quote said.
+  ASSERT_TRUE(until([&] { return units(amount("FXUSD")) != usd_before; }, 60000)) << "the swap does not arrive";
+  ASSERT_TRUE(until([&] { return units(amount("L-BTC")) == lbtc_before - 1'000'000; }, 30000))
+      << amount("L-BTC").toStdString();
+  EXPECT_EQ(units(amount("FXUSD")), usd_before + units(quoted)) << amount("FXUSD").toStdString();
+  // The swap's transaction is shown; Escape closes it.
+  ASSERT_TRUE(p.item(QStringLiteral("dTxDialog")));
+  p.shot(QStringLiteral("demo-instant-swap-done"));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
+}
+
+TEST_F(DemoEndToEnd, T3_SendToAnOutsideAddress) {
+  Program& p = program();
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton0")));
+  ASSERT_TRUE(p.item(QStringLiteral("dHome")));
+  const std::int64_t before = units(amount("L-BTC"));
+  ASSERT_TRUE(p.click(QStringLiteral("toolbarSend")));
+  ASSERT_TRUE(p.item(QStringLiteral("dSendDialog")));
+  ASSERT_TRUE(p.click(QStringLiteral("addressField")));
+  p.type(QString::fromStdString(outside_address()));
+  ASSERT_TRUE(p.click(QStringLiteral("amountField")));
+  p.type(QStringLiteral("0.5"));
+  ASSERT_TRUE(p.click(QStringLiteral("reviewButton")));
+  QQuickItem* fee = p.item(QStringLiteral("reviewFee"));
+  ASSERT_TRUE(fee);
+  ASSERT_TRUE(until([&] { return !fee->property("text").toString().isEmpty(); }, 30000));
+  const std::int64_t fee_units = units(fee->property("text").toString().section(' ', 0, 0));
+  EXPECT_GT(fee_units, 0) << fee->property("text").toString().toStdString();
+  ASSERT_TRUE(shots(QStringLiteral("send-review")));
+  ASSERT_TRUE(p.click(QStringLiteral("broadcastButton")));
+  ASSERT_TRUE(until([&] { return units(amount("L-BTC")) == before - 50'000'000 - fee_units; }, 60000))
+      << amount("L-BTC").toStdString() << " after " << before << " less 0.5 and a fee of " << fee_units;
+  p.shot(QStringLiteral("demo-send-done"));
+}
+
+
+TEST_F(DemoEndToEnd, T4_PeersStopWithTheirInputAndNothingLeftTheMachine) {
+  program_.reset();
+  peers_->closeWriteChannel();
+  ASSERT_TRUE(peers_->waitForFinished(30000));
+  EXPECT_EQ(peers_->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(peers_->exitCode(), 0);
+  const QStringList lines = QString::fromUtf8(peers_->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_TRUE(lines.contains(QStringLiteral("stopped")));
+  // The AMP session dials its built-in backend; the relay refuses it (the
+  // name is never even resolved here). Anything else off the machine fails.
+  const QString amp_backend = QStringLiteral("green-liquid-testnet.amp.example.net:443");
+  for (const QString& line : lines) {
+    if (line.startsWith(QStringLiteral("connect="))) {
+      EXPECT_TRUE(loopback_endpoint(line.mid(8).toStdString())) << line.toStdString();
+    } else if (line.startsWith(QStringLiteral("refused="))) {
+      EXPECT_EQ(line.mid(8), amp_backend);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int argc, char** argv) {
+  // The AMP session may still be dialling when the program exits.
+  app::test_support::keep_openssl_past_exit();
+  return app::e2e::run_all(argc, argv);
+}
