@@ -54,6 +54,15 @@ inline constexpr std::string_view kTestnetAmpServicePubkey =
 inline constexpr std::string_view kTestnetAmpServiceChainCode =
     "0000000000000000000000000000000000000000000000000000000000000000";  // placeholder
 
+// The AMP service key of the registration record that the local regtest
+// environment makes without an AMP backend: a testnet key at depth 0 whose
+// public key is the curve point with the x coordinate SHA-256("brevisto local
+// regtest AMP service key") (the first valid one counting up from it) and
+// whose chain code is SHA-256("brevisto local regtest AMP service chain
+// code"), so nobody holds its private key.
+inline constexpr std::string_view kLocalRegtestAmpServiceXpub =
+    "tpubD6NzVbkrYhZ4YpDzZ57dHWAgX7y6kS5DaYepL7Zj4GSUgaGMg96MJzhMGKnCfv79j9HGMh1bN8ndQVyV1XWXPmVhLDKcYRHKZ3JT45G6VYX";
+
 // Placeholder for an asset id this build does not know (all zero bytes).
 inline constexpr std::string_view kUnknownAssetId =
     "0000000000000000000000000000000000000000000000000000000000000000";

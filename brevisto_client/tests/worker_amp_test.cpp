@@ -22,6 +22,7 @@
 #include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/send.h"
 #include "brevisto_client/worker/wallet_glue.h"
+#include "brevisto_types/config.h"
 #include "elements/ecdsa.h"
 #include "elements/hash.h"
 #include "elements/script.h"
@@ -241,6 +242,55 @@ TEST(WorkerAmp, AmpAccountBesideTheSingleSignatureAccount) {
   EXPECT_FALSE(std::filesystem::exists(work_dir / "amp"));
   EXPECT_EQ(backend.count("com.greenaddress.login.register"), 1u);
 }
+
+// Local regtest without an AMP backend makes the phrase's registration
+// record without one: the build's service key and the first subaccount's
+// user path, kept for the next login of the same wallet. Once a backend is
+// configured that record does not stand in for a registration: the wallet
+// registers with the backend, whose record replaces it.
+TEST(WorkerAmp, LocalRegtestWithoutABackendMakesTheRecordItself) {
+  CaptureLogger logs;
+  const auto mnemonic = chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  const auto local_key = ExtendedPubKey::parse(brevisto_types::config::kLocalRegtestAmpServiceXpub);
+  ASSERT_TRUE(local_key);
+  EXPECT_FALSE(local_key->key().is_private());
+  EXPECT_FALSE(local_key->key().is_mainnet());
+  const RegInfo local{std::nullopt, *local_key, {3 | elements::kHardened, 1 | elements::kHardened, 1}};
+
+  auto store = std::make_shared<MemorySettingsStore>();
+  std::filesystem::path dir;
+  for (int run = 0; run < 2; ++run) {
+    WorkerHarness w;
+    w.store = store;
+    if (run == 0) dir = w.dir();
+    w.use_dir(dir);
+    start_and_login(w, electrum.port(), mnemonic);
+    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
+    ASSERT_TRUE(w.posts_of(From::kLogin)[0].login().has_success()) << w.posts_of(From::kLogin)[0].login().error_msg();
+    ASSERT_TRUE(eventually([&] { return store->stored().reg_info == local; })) << logs.dump();
+    // The second login of the same wallet uses the stored record.
+    EXPECT_EQ(logs.count_containing("try register..."), 1u) << logs.dump();
+    w.stop();
+  }
+
+  AmpBackend backend;
+  ProfileOverride override_profile(backend.profile());
+  WorkerHarness w;
+  w.store = store;
+  w.use_dir(dir);
+  start_and_login(w, electrum.port(), mnemonic);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+  EXPECT_TRUE(backend.registered());
+  EXPECT_EQ(backend.count("com.greenaddress.addressbook.sync_custom"), 1u);
+  ASSERT_TRUE(eventually([&] { return store->stored().reg_info && *store->stored().reg_info != local; }))
+      << logs.dump();
+  EXPECT_NE(store->stored().reg_info->amp_service_xpub, *local_key);
+  EXPECT_EQ(store->stored().reg_info->amp_user_path.size(), 3u);
+}
+
 
 // The worker keeps the AMP account's recent transactions current (the
 // backend's window and tip), an AMP spend reaches the app as a negative

@@ -80,6 +80,17 @@ TEST_F(WorkerJade, LogsInThroughThePinRelaySyncsAndSignsAPayment) {
   EXPECT_EQ(statuses(), (std::vector<From::JadeStatus::Status>{From::JadeStatus::AUTH_USER, From::JadeStatus::IDLE,
                                                                From::JadeStatus::MASTER_BLINDING_KEY,
                                                                From::JadeStatus::IDLE}));
+  // Local regtest has no AMP backend here: the login made the registration
+  // record itself, with the device's user key at the record's path.
+  ASSERT_TRUE(eventually([&] { return w.store->stored().reg_info.has_value(); })) << logs.dump();
+  const auto reg = *w.store->stored().reg_info;
+  EXPECT_EQ(reg.amp_service_xpub.text, brevisto_types::config::kLocalRegtestAmpServiceXpub);
+  ASSERT_TRUE(reg.watch_only);
+  const auto user_key = jade->master().derive_path(reg.amp_user_path);
+  ASSERT_TRUE(user_key);
+  EXPECT_EQ(reg.watch_only->amp_user_xpub.key().public_key(), user_key->public_key());
+  EXPECT_EQ(reg.watch_only->amp_user_xpub.key().chain_code(), user_key->chain_code());
+  EXPECT_EQ(reg.amp_user_path, (std::vector<std::uint32_t>{3 | elements::kHardened, 1 | elements::kHardened, 1}));
 
   To recv;
   recv.set_get_recv_address(brevisto::proto::REG);

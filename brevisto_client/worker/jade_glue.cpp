@@ -12,6 +12,7 @@
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_client/worker/wallet_glue.h"
+#include "brevisto_types/config.h"
 #include "brevisto_jade/signing.h"
 #include "elements/hash.h"
 #include "elements/script.h"
@@ -137,6 +138,24 @@ std::expected<RegInfo, std::string> register_amp_account(std::shared_ptr<const b
   return reg;
 }
 
+bool makes_local_amp_record(const WorkerData& data, const brevisto_amp::AmpBackendProfile& profile) {
+  return data.env == brevisto_types::Env::LocalRegtest && brevisto_amp::amp_endpoint(profile, data.proxy).empty();
+}
+
+RegInfo local_amp_record() {
+  RegInfo reg;
+  auto key = ExtendedPubKey::parse(brevisto_types::config::kLocalRegtestAmpServiceXpub);
+  if (!key) base::panic("must be valid");
+  reg.amp_service_xpub = std::move(*key);
+  const auto path = brevisto_amp::user_path(1, 0);
+  reg.amp_user_path.assign(path.begin(), path.begin() + 3);
+  return reg;
+}
+
+bool is_local_amp_record(const RegInfo& reg) {
+  return reg.amp_service_xpub.text == brevisto_types::config::kLocalRegtestAmpServiceXpub;
+}
+
 std::expected<OpenedWallet, std::string> open_jade_wallet(WorkerData& data, const std::string& jade_id,
                                                           const std::string& cache_dir) {
   auto jade = JadeMng::create(jade_transports(data), jade_id, mng_options(data));
@@ -175,6 +194,28 @@ std::expected<OpenedWallet, std::string> open_jade_wallet(WorkerData& data, cons
 
 namespace {
 
+// A record completed with the keys a watch-only login of the Jade needs:
+// the user key at the record's path read from the device, the wallet's
+// blinding key and its account keys.
+std::expected<RegInfo, std::string> with_jade_watch_only(const JadeAmpSigner& signer, RegInfo reg,
+                                                         const elements::MasterBlindingKey& master_blinding_key,
+                                                         const std::string& native, const std::string& nested,
+                                                         const elements::Fingerprint& fingerprint) {
+  auto user_xpub = signer.xpub(reg.amp_user_path);
+  if (!user_xpub) return std::unexpected(user_xpub.error().text());
+  WatchOnly watch_only;
+  watch_only.master_blinding_key.bytes = master_blinding_key;
+  auto native_key = ExtendedPubKey::parse(native);
+  auto nested_key = ExtendedPubKey::parse(nested);
+  if (!native_key || !nested_key) return std::unexpected(std::string(text(SessionError::InvalidXpub)));
+  watch_only.native_xpub = *native_key;
+  watch_only.nested_xpub = *nested_key;
+  watch_only.amp_user_xpub = ExtendedPubKey::from_key(user_xpub->neuter());
+  std::copy(fingerprint.begin(), fingerprint.end(), watch_only.master_xpub_fingerprint.bytes.begin());
+  reg.watch_only = std::move(watch_only);
+  return reg;
+}
+
 // The AMP registration of a Jade wallet: the account's registration
 // through the device's signer, and the keys a watch-only login needs.
 std::expected<RegInfo, std::string> register_jade_amp(brevisto_types::Env env,
@@ -187,19 +228,7 @@ std::expected<RegInfo, std::string> register_jade_amp(brevisto_types::Env env,
   auto signer = std::make_shared<JadeAmpSigner>(jade, env);
   auto reg = register_amp_account(signer, proxy, profile, master_blinding_key);
   if (!reg) return reg;
-  auto user_xpub = signer->xpub(reg->amp_user_path);
-  if (!user_xpub) return std::unexpected(user_xpub.error().text());
-  WatchOnly watch_only;
-  watch_only.master_blinding_key.bytes = master_blinding_key;
-  auto native_key = ExtendedPubKey::parse(native);
-  auto nested_key = ExtendedPubKey::parse(nested);
-  if (!native_key || !nested_key) return std::unexpected(std::string(text(SessionError::InvalidXpub)));
-  watch_only.native_xpub = *native_key;
-  watch_only.nested_xpub = *nested_key;
-  watch_only.amp_user_xpub = ExtendedPubKey::from_key(user_xpub->neuter());
-  std::copy(fingerprint.begin(), fingerprint.end(), watch_only.master_xpub_fingerprint.bytes.begin());
-  reg->watch_only = std::move(watch_only);
-  return reg;
+  return with_jade_watch_only(*signer, std::move(*reg), master_blinding_key, native, nested, fingerprint);
 }
 
 }  // namespace
@@ -244,12 +273,24 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
     const elements::MasterBlindingKey& master_blinding_key, const std::string& native, const std::string& nested,
     const elements::Fingerprint& fingerprint, const std::shared_ptr<WalletState>& wallet) {
   const auto profile = jade_amp_profile(data);
+  const bool local_record = makes_local_amp_record(data, profile);
   // A network without an AMP backend has no AMP account.
-  if (brevisto_amp::amp_endpoint(profile, data.proxy).empty()) return std::shared_ptr<WalletSession>();
+  if (!local_record && brevisto_amp::amp_endpoint(profile, data.proxy).empty()) return std::shared_ptr<WalletSession>();
   // A stored registration is this wallet's only when the settings are.
   const bool same_wallet = data.settings.login_id == login_id_of(LoginChoice{LoginChoice::Jade{jade_id}});
-  if (same_wallet && data.settings.reg_info && data.settings.reg_info->watch_only &&
-      data.settings.reg_info->watch_only->master_blinding_key.bytes == master_blinding_key) {
+  const bool stored = same_wallet && data.settings.reg_info && data.settings.reg_info->watch_only &&
+                      data.settings.reg_info->watch_only->master_blinding_key.bytes == master_blinding_key;
+  if (local_record) {
+    // The record without a backend; there is no AMP session to log in to.
+    if (stored) return std::shared_ptr<WalletSession>();
+    log::debug(kTarget, "try register...");
+    auto reg = with_jade_watch_only(JadeAmpSigner(jade, data.env), local_amp_record(), master_blinding_key, native,
+                                    nested, fingerprint);
+    if (!reg) return std::unexpected(reg.error());
+    store_reg_info(data, wallet, std::move(*reg));
+    return std::shared_ptr<WalletSession>();
+  }
+  if (stored && !is_local_amp_record(*data.settings.reg_info)) {
     return start_watch_only_amp(data, jade, master_blinding_key, *data.settings.reg_info, wallet);
   }
   WalletState::PendingAmpRegistration pending;

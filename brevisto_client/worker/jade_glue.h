@@ -67,6 +67,17 @@ std::expected<RegInfo, std::string> register_amp_account(std::shared_ptr<const b
                                                          const brevisto_amp::AmpBackendProfile& profile,
                                                          const elements::MasterBlindingKey& wallet_key);
 
+// The registration record of the local regtest environment while no AMP
+// backend is configured for it: made without a backend, with the build's
+// fixed service key and the user path of the first AMP subaccount (no
+// watch-only keys). Every other environment, and local regtest with a
+// backend, registers with the backend.
+bool makes_local_amp_record(const WorkerData& data, const brevisto_amp::AmpBackendProfile& profile);
+RegInfo local_amp_record();
+// Whether a stored record was made that way: it never stands in for a
+// backend's registration once a backend is configured.
+bool is_local_amp_record(const RegInfo& reg);
+
 // What sign_liquid_tx tells the device of each output: the trusted
 // commitment of an output whose secrets the wallet knows (checked to open
 // the output's commitments), and the change entry of an output paying one of

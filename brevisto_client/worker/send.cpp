@@ -53,7 +53,7 @@ brevisto_common::pset::PsetInput pset_input(const WalletUtxo& u) {
 
 const WalletUtxo& wallet_utxo_of(std::span<const WalletUtxo> utxos, const Hash256& txid, std::uint32_t vout) {
   auto it = std::find_if(utxos.begin(), utxos.end(), [&](const WalletUtxo& u) { return u.txid == txid && u.vout == vout; });
-  if (it == utxos.end()) base::panic("must exist");
+  if (it == utxos.end()) base::panic("UTXO must exist");
   return *it;
 }
 

@@ -763,11 +763,19 @@ std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(Worke
 // The AMP registration of a recovery phrase, unless the settings hold this
 // wallet's record: through the phrase's signer, before the session starts.
 // A backend that cannot be reached or refuses leaves the record for a
-// later attempt; the session connects on its own meanwhile.
+// later attempt; the session connects on its own meanwhile. Local regtest
+// without a backend makes its record without one.
 void register_phrase_amp(WorkerData& data, const AmpStartParams& params, const std::shared_ptr<WalletState>& wallet) {
-  if (brevisto_amp::amp_endpoint(params.profile, params.proxy).empty()) return;
   const bool same_wallet = data.settings.login_id == login_id_of(LoginChoice{LoginChoice::Mnemonic{params.mnemonic}});
-  if (same_wallet && data.settings.reg_info) return;
+  const bool stored = same_wallet && data.settings.reg_info;
+  if (makes_local_amp_record(data, params.profile)) {
+    if (stored) return;
+    log::debug(kTarget, "try register...");
+    store_reg_info(data, wallet, local_amp_record());
+    return;
+  }
+  if (brevisto_amp::amp_endpoint(params.profile, params.proxy).empty()) return;
+  if (stored && !is_local_amp_record(*data.settings.reg_info)) return;
   auto signer = brevisto_amp::SwSigner::create(params.mnemonic, params.network);
   if (!signer) return;  // the session's start reports the phrase
   auto shared = std::make_shared<const brevisto_amp::SwSigner>(std::move(*signer));
