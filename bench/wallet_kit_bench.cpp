@@ -3,13 +3,15 @@
 // confidential output rewound, on one thread or spread over the cores) and a
 // second start that reuses the store (nothing rewound or fetched again).
 // "Every core" is every core this process may run on: under `taskset` the
-// pinned ones.
+// pinned ones. The scaling benchmark also runs on 2 and 4 of them, the whole
+// process (the test peer's threads included) pinned as `taskset` would.
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -116,6 +118,37 @@ unsigned cores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The cores this process may run on when the benchmarks start.
+const cpu_set_t& allowed() {
+  static const cpu_set_t set = [] {
+    cpu_set_t s;
+    CPU_ZERO(&s);
+    if (sched_getaffinity(0, sizeof s, &s) != 0) CPU_ZERO(&s);
+    return s;
+  }();
+  return set;
+}
+
+// Every thread of the process on `set` (as `taskset -a -p` does); threads
+// started later inherit it from the thread that starts them.
+bool pin_process(const cpu_set_t& set) {
+  bool ok = true;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const pid_t tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
+    if (sched_setaffinity(tid, sizeof set, &set) != 0 && errno != ESRCH) ok = false;
+  }
+  return ok;
+}
+
+// The first `n` of the allowed cores; false when fewer are allowed.
+bool pin_to(unsigned n, cpu_set_t& out) {
+  CPU_ZERO(&out);
+  unsigned taken = 0;
+  for (int c = 0; c < CPU_SETSIZE && taken < n; ++c)
+    if (CPU_ISSET(c, &allowed())) CPU_SET(c, &out), ++taken;
+  return taken == n;
+}
+
 unsigned threads_of(const benchmark::State& state) {
   return state.range(0) == 0 ? cores() : static_cast<unsigned>(state.range(0));
 }
@@ -126,6 +159,7 @@ struct FirstScan {
   std::uint64_t rewinds = 0;
   double rewind_busy = 0;   // CPU seconds inside the rewinds, summed over the threads
   double peak_extra = 0;    // peak resident growth in MiB
+  unsigned threads = 0;     // the threads the scan shared its rewinds among
   std::string error;
 };
 
@@ -146,6 +180,7 @@ FirstScan first_scan(unsigned threads) {
       return r;
     }
     r.rewinds = (*u)->rewinds;
+    r.threads = (*u)->rewind_threads;
     r.rewind_busy = std::chrono::duration<double>((*u)->rewind_busy).count();
     if (!wallet->apply_update(std::move(**u))) r.error = "apply failed";
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -191,21 +226,45 @@ BENCHMARK(BM_FirstStartFullScan)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)-
 
 // One thread against every core, in turn within each iteration so that both
 // see the same load: `of_ideal` is the every-core time over (one thread's
-// time / cores), the medians of the runs; 1.5 at most is the goal.
+// time / cores), the medians of the runs; 1.2 at most is the goal. The
+// argument is the number of cores the process is pinned to (0: all it may
+// use); the scan then sizes its pool itself, as the app's scan does.
 void BM_FirstStartScaling(benchmark::State& state) {
   world();
+  allowed();
+  const auto want = static_cast<unsigned>(state.range(0));
+  cpu_set_t set;
+  if (want != 0 && !pin_to(want, set)) {
+    state.SkipWithError("fewer cores allowed");
+    return;
+  }
+  if (want != 0 && !pin_process(set)) {
+    state.SkipWithError("cannot pin the process");
+    return;
+  }
+  struct Unpin {
+    bool pinned;
+    ~Unpin() {
+      if (pinned) pin_process(allowed());
+    }
+  } unpin{want != 0};
   const unsigned n = cores();
   std::vector<double> one, all;
+  unsigned pool = 0;
   for (auto _ : state) {
     const bool one_first = one.size() % 2 == 0;
     for (int k = 0; k < 2; ++k) {
       const bool single = (k == 0) == one_first;
-      const FirstScan r = first_scan(single ? 1 : n);
+      // Pinned again before every scan: the system may reset a young
+      // process's cores (a CPU set applied to it after its start).
+      if (want != 0) pin_process(set);
+      const FirstScan r = first_scan(single ? 1 : 0);
       if (!r.error.empty()) {
         state.SkipWithError(r.error.c_str());
         return;
       }
       (single ? one : all).push_back(r.seconds);
+      if (!single) pool = r.threads;
     }
     state.SetIterationTime(all.back());
   }
@@ -215,11 +274,12 @@ void BM_FirstStartScaling(benchmark::State& state) {
   };
   const double m1 = median(one), mn = median(all);
   state.counters["cores"] = n;
+  state.counters["threads"] = pool;
   state.counters["one_thread_ms"] = 1e3 * m1;
   state.counters["all_cores_ms"] = 1e3 * mn;
   state.counters["of_ideal"] = m1 > 0 ? mn / (m1 / n) : 0;
 }
-BENCHMARK(BM_FirstStartScaling)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(BM_FirstStartScaling)->Arg(2)->Arg(4)->Arg(0)->ArgName("cores")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 
 void BM_SecondStartReusesStore(benchmark::State& state) {
   auto& w = world();

@@ -10,6 +10,10 @@
 #include <set>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "base/log.h"
 #include "wallet_kit/wallet.h"
 #include "wallet_kit/wallet_impl.h"
@@ -54,6 +58,18 @@ std::chrono::nanoseconds thread_cpu_time() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// The cores this process may run on: under `taskset` or a container's CPU
+// set that is fewer than the machine has, and more threads than cores only
+// take turns with the scanning thread that feeds them.
+unsigned usable_cores() {
+#ifdef __linux__
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 struct Candidate {
@@ -237,8 +253,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   // have little queued, the fetches go out in small batches to feed them;
   // otherwise in full ones. The pool is declared after `u`, whose outputs
   // its jobs read: its workers stop first.
-  const unsigned threads =
-      std::max(1u, options_.unblind_threads ? options_.unblind_threads : std::thread::hardware_concurrency());
+  const unsigned threads = options_.unblind_threads ? options_.unblind_threads : usable_cores();
   RewindPool pool(threads);
   std::vector<elements::Hash256> wanted;   // scripts whose history must be read
   std::size_t wanted_next = 0;             // the first not asked for yet
@@ -477,6 +492,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   u.rewinds = candidates.size();
   u.rewind_time = pool.span();
   u.rewind_busy = pool.busy();
+  u.rewind_threads = threads;
 
   const bool first = !st.scanned;
   st.scanned = true;

@@ -154,6 +154,7 @@ struct Update {
   std::uint64_t rewinds = 0;  // confidential outputs rewound while scanning
   std::chrono::nanoseconds rewind_time{0};  // wall time from the first rewind queued to the last done (the fetch runs meanwhile)
   std::chrono::nanoseconds rewind_busy{0};  // CPU time spent inside the rewinds, summed over the threads
+  unsigned rewind_threads = 0;  // the threads the rewinds were shared among, the scanning one included
 
   // True when the update changes the wallet's transactions (new, dropped or
   // moved between heights).
@@ -240,7 +241,7 @@ class Wallet {
 
 struct SyncOptions {
   std::uint32_t gap_limit = 20;
-  unsigned unblind_threads = 0;  // 0: one per core
+  unsigned unblind_threads = 0;  // 0: one per core this process may run on
 };
 
 // Scans one wallet over one Electrum connection. The first scan subscribes

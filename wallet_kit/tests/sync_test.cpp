@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 
 #include "base/fs.h"
@@ -136,6 +138,40 @@ TEST(WalletSync, GeneratedChainSyncsAndARestartRewindsNothing) {
   const auto after = server.methods();
   EXPECT_EQ(count(after, "blockchain.scripthash.get_history"), count(before, "blockchain.scripthash.get_history"));
   EXPECT_EQ(count(after, "blockchain.transaction.get"), count(before, "blockchain.transaction.get"));
+}
+
+// Without a thread count, the rewinds take one thread per core the process
+// may run on (as `taskset` sets it), not one per core of the machine.
+TEST(WalletSync, TheRewindsTakeTheCoresTheProcessMayRunOn) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  struct Restore {
+    const cpu_set_t& set;
+    ~Restore() { sched_setaffinity(0, sizeof set, &set); }
+  } restore{allowed};
+  Generated g;
+  peer::Server server(g.builder.chain());
+  for (unsigned n : {1u, 2u}) {
+    if (static_cast<unsigned>(CPU_COUNT(&allowed)) < n) break;
+    cpu_set_t pinned;
+    CPU_ZERO(&pinned);
+    for (int c = 0, taken = 0; c < CPU_SETSIZE && taken < static_cast<int>(n); ++c)
+      if (CPU_ISSET(c, &allowed)) CPU_SET(c, &pinned), ++taken;
+    // The system may reset a young process's cores (a CPU set applied
+    // after its start): a scan that ran unpinned is run again.
+    Update u;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      ASSERT_EQ(sched_setaffinity(0, sizeof pinned, &pinned), 0);
+      Wallet w = g.open(g.dir / ("store-" + std::to_string(n) + "-" + std::to_string(attempt)));
+      u = sync_over(server, w);
+      EXPECT_EQ(w.balance(), g.builder.balance());
+      cpu_set_t now;
+      ASSERT_EQ(sched_getaffinity(0, sizeof now, &now), 0);
+      if (CPU_EQUAL(&now, &pinned)) break;
+    }
+    EXPECT_EQ(u.rewind_threads, n);
+    EXPECT_EQ(u.rewinds, g.builder.confidential_outputs());
+  }
 }
 
 TEST(WalletSync, NotificationsDriveIncrementalUpdatesAndReorgsAreFollowed) {

@@ -49,8 +49,9 @@ const AssetMap& builtin_assets() {
   return map;
 }
 
-AssetImageRepository::AssetImageRepository(const AssetMap& known) : assets_(known) {
-  for (const auto& a : builtin_assets().values()) assets_.put(a);
+const pb::Asset* AssetImageRepository::find(const std::string& assetId) const {
+  if (const pb::Asset* builtin = builtin_assets().find(assetId)) return builtin;
+  return known_.find(assetId);
 }
 
 AssetImage AssetImageRepository::custom_image(const std::string& assetId) const {
@@ -58,7 +59,7 @@ AssetImage AssetImageRepository::custom_image(const std::string& assetId) const 
     base::log::warn(kTarget, "Asset icon data is empty! Using default icon");
     return {AssetImageKind::OutlinedHelp, {}};
   }
-  const pb::Asset* asset = assets_.find(assetId);
+  const pb::Asset* asset = find(assetId);
   if (!asset) return {AssetImageKind::FilledHelp, {}};
   return {AssetImageKind::Icon, QByteArray::fromStdString(asset->icon())};
 }
@@ -68,7 +69,7 @@ std::optional<QByteArray> AssetImageRepository::custom_image_or_null(const std::
     base::log::warn(kTarget, "Asset icon data is empty!");
     return std::nullopt;
   }
-  const pb::Asset* asset = assets_.find(assetId);
+  const pb::Asset* asset = find(assetId);
   if (!asset) return std::nullopt;
   return QByteArray::fromStdString(asset->icon());
 }
@@ -158,17 +159,22 @@ class IconResponse : public QQuickImageResponse, public QRunnable {
 
 void AssetIconProvider::set_assets(const AssetMap& known) {
   AssetImageRepository repository(known);
+  {
+    std::lock_guard lock(mutex_);
+    if (repository_.known().shares(known)) return;
+    std::swap(repository_, repository);
+  }
+  // The previous map goes here, outside the lock: when it held the last
+  // references to replaced records, freeing them keeps no icon waiting.
+}
+
+AssetImage AssetIconProvider::image_of(const std::string& assetId) {
   std::lock_guard lock(mutex_);
-  repository_ = std::move(repository);
+  return repository_.custom_image(assetId);
 }
 
 QQuickImageResponse* AssetIconProvider::requestImageResponse(const QString& id, const QSize& requested) {
-  AssetImage image;
-  {
-    std::lock_guard lock(mutex_);
-    image = repository_.custom_image(id.toStdString());
-  }
-  auto* response = new IconResponse(std::move(image), requested);
+  auto* response = new IconResponse(image_of(id.toStdString()), requested);
   QThreadPool::globalInstance()->start(response);
   return response;
 }

@@ -47,20 +47,23 @@ struct AssetImage {
   QByteArray base64;
 };
 
-// The known assets merged with the built-in ones, a built-in record
-// replacing a known asset of the same id; it answers what each icon shows.
+// The known assets with the built-in ones over them, a built-in record
+// standing for a known asset of the same id; it answers what each icon
+// shows. It shares the known map's records (a copy of the map is cheap).
 class AssetImageRepository {
  public:
-  explicit AssetImageRepository(const AssetMap& known);
+  explicit AssetImageRepository(AssetMap known) : known_(std::move(known)) {}
   AssetImage custom_image(const std::string& assetId) const;
   // The icon bytes, or none for an empty id or an unknown asset.
   std::optional<QByteArray> custom_image_or_null(const std::string& assetId) const;
   // The placeholder shown where custom_image_or_null gave none.
   AssetImage custom_image_from_asset(const std::string& name) const;
-  const AssetMap& assets() const { return assets_; }
+  // The record the icons of `assetId` come from: the built-in one, else the known one.
+  const pb::Asset* find(const std::string& assetId) const;
+  const AssetMap& known() const { return known_; }
 
  private:
-  AssetMap assets_;
+  AssetMap known_;
 };
 
 class QrImageProvider : public QQuickImageProvider {
@@ -72,10 +75,15 @@ class QrImageProvider : public QQuickImageProvider {
 // Icons by the full asset id; the Qt image cache keys each by its whole
 // URL, so two ids never share a picture. An empty id answers the outlined
 // help icon; an unknown asset, empty or undecodable bytes answer no picture.
+// The engine asks from its image-loading thread; `set_assets` comes from the
+// UI thread and takes a shared copy of the map, so a change costs no copy of
+// the records.
 class AssetIconProvider : public QQuickAsyncImageProvider {
  public:
   AssetIconProvider() = default;
   void set_assets(const AssetMap& known);
+  // What an icon of `assetId` shows now.
+  AssetImage image_of(const std::string& assetId);
   QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requested) override;
 
  private:

@@ -228,7 +228,10 @@ class WalletState : public QObject, public bw::WalletServices {
   void setPortfolioPrices(const pb::From_PortfolioPrices& m) override;
   std::map<std::string, double> portfolioPrices() const override { return prices_; }
   std::map<std::string, pb::Asset> assetMap() const override;
-  std::vector<pb::Asset> assetList() const override { return assets_->values(); }
+  std::vector<pb::Asset> assetList() const override {
+    const auto v = assets_->values();
+    return {v.begin(), v.end()};
+  }
   std::string liquidAssetId() const override { return policy_; }
   const std::string& tether_asset_id() const { return tether_; }
   const std::string& eurx_asset_id() const { return eurx_; }

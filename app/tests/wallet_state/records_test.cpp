@@ -221,6 +221,8 @@ TEST(DaySeparators, CalendarDaysAcrossClockChanges) {
 
 #include <QBuffer>
 
+#include <thread>
+
 namespace app::providers::wallet_state {
 namespace {
 
@@ -280,7 +282,7 @@ TEST(Images, RepositoryAnswersByAssetRecord) {
   EXPECT_EQ(repo.custom_image(a.asset_id()).base64.toStdString(), a.icon());
   // The built-in record stands over the announced one.
   EXPECT_EQ(repo.custom_image(kExoToken).base64.toStdString(), builtin_assets().find(kExoToken)->icon());
-  EXPECT_EQ(repo.assets().find(kExoToken)->name(), "EXO Token");
+  EXPECT_EQ(repo.find(kExoToken)->name(), "EXO Token");
   EXPECT_TRUE(logs.lines().empty()) << logs.dump();
 
   // An unknown asset: the filled help icon, nothing logged.
@@ -297,6 +299,79 @@ TEST(Images, RepositoryAnswersByAssetRecord) {
                               "WARN " + target + " Asset icon data is empty!",
                               "WARN " + target + " Asset is empty! Using default icon",
                           }));
+}
+
+pb::Asset record_of(const std::string& id, const std::string& ticker, const std::string& icon = "") {
+  pb::Asset a;
+  a.set_asset_id(id);
+  a.set_ticker(ticker);
+  a.set_icon(icon);
+  return a;
+}
+
+std::string id_of(int i) {
+  std::string id = std::to_string(i);
+  return std::string(64 - id.size(), 'e') + id;
+}
+
+TEST(AssetRecords, CopiesShareRecordsAndKeepTheirOwnContents) {
+  AssetMap map;
+  for (int i = 0; i < 200; ++i) ASSERT_TRUE(map.put(record_of(id_of(i), "T" + std::to_string(i))));
+  const AssetMap copy = map;
+  // The very same record, not an equal one: a copy copies no icon.
+  EXPECT_EQ(copy.find(id_of(7)), map.find(id_of(7)));
+  EXPECT_FALSE(map.put(record_of(id_of(7), "T7")));
+  EXPECT_TRUE(copy.shares(map));
+
+  ASSERT_TRUE(map.put(record_of(id_of(7), "NEW")));
+  ASSERT_TRUE(map.put(record_of(id_of(500), "LATE")));
+  EXPECT_FALSE(map == copy);
+  EXPECT_EQ(map.find(id_of(7))->ticker(), "NEW");
+  EXPECT_EQ(copy.find(id_of(7))->ticker(), "T7");
+  EXPECT_EQ(copy.find(id_of(500)), nullptr);
+  EXPECT_EQ(map.find(id_of(8)), copy.find(id_of(8)));
+  // First arrival orders them; a replaced record keeps its place.
+  ASSERT_EQ(map.size(), 201u);
+  EXPECT_EQ(copy.size(), 200u);
+  EXPECT_EQ(map.values()[7].ticker(), "NEW");
+  EXPECT_EQ(map.values()[200].ticker(), "LATE");
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_NE(map.find(id_of(i)), nullptr) << i;
+    EXPECT_EQ(map.find(id_of(i))->asset_id(), id_of(i));
+  }
+  EXPECT_EQ(map.find(std::string(64, 'e')), nullptr);
+  EXPECT_EQ(AssetMap{}.find(id_of(1)), nullptr);
+  EXPECT_TRUE(AssetMap{} == AssetMap{});
+}
+
+// The engine asks for icons on its image thread while the UI thread keeps
+// changing the assets: every answer is one whole state of the map, never
+// older than one seen before.
+TEST(Images, IconProviderAnswersWhileTheAssetsChange) {
+  constexpr int kVersions = 300;
+  const std::string id(64, 'c');
+  AssetIconProvider provider;
+  std::thread reader([&] {
+    int seen = 0;
+    while (seen < kVersions) {
+      const AssetImage image = provider.image_of(id);
+      if (image.kind == AssetImageKind::FilledHelp) {
+        ASSERT_EQ(seen, 0);
+        continue;
+      }
+      ASSERT_EQ(image.kind, AssetImageKind::Icon);
+      const int version = image.base64.toInt();
+      ASSERT_GE(version, seen);
+      seen = version;
+    }
+  });
+  AssetMap assets;
+  for (int v = 1; v <= kVersions; ++v) {
+    assets.put(record_of(id_of(v), "T", std::string(512, 'x')));
+    assets.put(record_of(id, "C", std::to_string(v)));
+    provider.set_assets(assets);
+  }
+  reader.join();
 }
 
 TEST(Images, QrCodeOfAnAddress) {
