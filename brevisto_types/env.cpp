@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -111,6 +113,16 @@ std::atomic<const NetworkData*>& policy_override(std::size_t i) {
   return overrides[i];
 }
 
+// Every such record made, kept for the life of the process (so a replaced or
+// reset one is still owned, not lost).
+const NetworkData* keep_record(std::unique_ptr<NetworkData> record) {
+  static auto* mutex = new std::mutex;
+  static auto* kept = new std::vector<std::unique_ptr<NetworkData>>;
+  std::lock_guard lock(*mutex);
+  kept->push_back(std::move(record));
+  return kept->back().get();
+}
+
 std::size_t index(Env env) {
   const auto i = static_cast<std::size_t>(env);
   BREVISTO_ASSERT(i < std::size(kEnvs));
@@ -166,9 +178,9 @@ bool env_is_local(Env env) {
 
 bool set_env_policy_asset(Env env, const AssetId& policy_asset) {
   if (!env_is_local(env)) return false;
-  auto* record = new NetworkData(network_data(env_data(env).network));
+  auto record = std::make_unique<NetworkData>(network_data(env_data(env).network));
   record->policy_asset = policy_asset;
-  policy_override(index(env)).store(record, std::memory_order_release);
+  policy_override(index(env)).store(keep_record(std::move(record)), std::memory_order_release);
   return true;
 }
 
