@@ -33,7 +33,19 @@ function(brevisto_component name)
       # The test folders come from brevisto_test_paths (testing/paths/test_paths.h).
       target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} brevisto_test_paths GTest::gtest GTest::gmock
                                                   GTest::gtest_main)
+      brevisto_test_code(${name}_tests)
       gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()
   endif()
+endfunction()
+
+# brevisto_test_code(TARGET)
+#
+# Test programs and test peers are compiled at -O1 in the optimised build and
+# at -O0 in a debug build (the sanitizer build): their own code is a small
+# part of what a test runs, and the optimiser took a third of their compile
+# time (gcc at -O2; clang at -O1 with the sanitizers: 40 %). A Release build
+# (the benchmarks) keeps its -O3.
+function(brevisto_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Debug>:-O0>)
 endfunction()
