@@ -148,7 +148,7 @@ void VizaConnection::close() {
   channel_.reset();
 }
 
-std::expected<std::int64_t, std::string> viza_random_id(std::int64_t min, std::optional<std::int64_t> max) {
+std::expected<std::int64_t, std::string> vizaRandomId(std::int64_t min, std::optional<std::int64_t> max) {
   const std::int64_t top = max.value_or(std::numeric_limits<std::int64_t>::max());
   if (top < min) {
     return std::unexpected("Value passed for `min` (" + std::to_string(min) +

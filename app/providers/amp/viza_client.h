@@ -96,7 +96,7 @@ struct VizaEndpoints {
 // A request id in [min, max): min plus the whole part of a uniform real in
 // [0, 1) times (max - min), drawn by a fresh generator on each call. `max`
 // defaults to 2^63 - 1; a `max` below `min` is an error.
-std::expected<std::int64_t, std::string> viza_random_id(std::int64_t min = 0,
+std::expected<std::int64_t, std::string> vizaRandomId(std::int64_t min = 0,
                                                         std::optional<std::int64_t> max = std::nullopt);
 
 class VizaProtocolHandler : public QObject {
@@ -147,7 +147,7 @@ class VizaProtocolHandler : public QObject {
   std::shared_ptr<brevisto_common::ws::Clock> clock_;
   AmpIdState& state_;
   std::function<void()> go_back_;
-  std::function<std::int64_t()> random_id_ = [] { return *viza_random_id(); };
+  std::function<std::int64_t()> random_id_ = [] { return *vizaRandomId(); };
   std::optional<std::uint64_t> heartbeat_timer_;
   std::optional<std::uint64_t> reconnect_timer_;
   int attempts_left_ = kReconnectAttempts;

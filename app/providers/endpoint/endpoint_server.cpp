@@ -471,7 +471,7 @@ void EndpointServer::run_request(const std::shared_ptr<Connection>& c, const std
 
 void EndpointServer::send_replies(const std::shared_ptr<Connection>& c, std::vector<Json> replies, Done done) {
   if (!c->client_key) {
-    base::log::warn(kTarget, "Public key is null. Unable to send {} replies", replies.size());
+    for (const auto& r : replies) base::log::warn(kTarget, "Public key is null. Unable to send {}", r.dump());
     return done();
   }
   c->outbox.push_back({std::move(replies), std::move(done)});

@@ -769,6 +769,13 @@ QtObject {
         }
     })
 
+    // The named styles by the names the screens know them by.
+    readonly property var buttonWithoutBorderStyle: buttonKindStyles["withoutBorder"]
+    readonly property var mainBottomNavigationBarButtonStyle: buttonKindStyles["bottomBar"]
+    readonly property var addressesButtonStyle: buttonKindStyles["addresses"]
+    readonly property var payjoinFeeAssetButtonStyle: buttonKindStyles["payjoinFeeAsset"]
+    readonly property var addressDetailsItemButtonStyle: buttonKindStyles["addressDetailsItem"]
+
     // --- desktop text styles of dialogs ---
     // The content dialog's title and body.
     readonly property var dTypography: ({ title: { size: 22, weight: Font.DemiBold }, body: { size: 14, weight: Font.Normal } })
@@ -782,7 +789,7 @@ QtObject {
 
     // --- phone-style text buttons ---
     // The outlined text button: white text of 16 inside a 1-wide accent line, corners of 8.
-    readonly property QtObject outlinedTextButtonStyle: QtObject {
+    readonly property QtObject outlinedTextButtonTheme: QtObject {
         readonly property int textSize: 16
         readonly property color foreground: theme.white
         readonly property int borderWidth: 1

@@ -277,18 +277,18 @@ TEST(VizaClient, RetriesAreBoundedForTheHandlersLife) {
 }
 
 TEST(VizaClient, RandomIdsLieBetweenTheBounds) {
-  EXPECT_EQ(viza_random_id(0, 1), 0);
-  EXPECT_EQ(viza_random_id(10, 10), 10);
-  EXPECT_EQ(viza_random_id(-4, -3), -4);
-  const auto refused = viza_random_id(5, 3);
+  EXPECT_EQ(vizaRandomId(0, 1), 0);
+  EXPECT_EQ(vizaRandomId(10, 10), 10);
+  EXPECT_EQ(vizaRandomId(-4, -3), -4);
+  const auto refused = vizaRandomId(5, 3);
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error(), "Value passed for `min` (5) must be less than value passed for `max` (3)");
   for (int i = 0; i < 50; ++i) {
-    const auto id = viza_random_id();
+    const auto id = vizaRandomId();
     ASSERT_TRUE(id);
     EXPECT_GE(*id, 0);
   }
-  const auto near_top = viza_random_id(std::numeric_limits<std::int64_t>::max() - 1);
+  const auto near_top = vizaRandomId(std::numeric_limits<std::int64_t>::max() - 1);
   ASSERT_TRUE(near_top);
   EXPECT_EQ(*near_top, std::numeric_limits<std::int64_t>::max() - 1);
 }

@@ -3,6 +3,7 @@
 // and their preview, limit entry with its checks, submit, edit and cancel,
 // charts and the history, and the values they are built from.
 #include "app/tests/fake_library.h"
+#include "brevisto_client/tests/capture_logger.h"
 #include "testing/locale/comma_locale.h"
 #include "app/providers/market/market_state.h"
 
@@ -1140,8 +1141,10 @@ TEST_F(MarketStateTest, BookClicksTakeOthersAndOwnOfflineOrdersAndEditOwnOnlineO
   EXPECT_EQ(fake.of(pb::To::kStartOrder)[1].start_order().order_id(), 3u);
   EXPECT_TRUE(market_state.limitMode());
   EXPECT_TRUE(routes().empty());
+  brevisto_client::testing::CaptureLogger log;
   market_state.editOrder("3");
   EXPECT_TRUE(routes().empty()) << "an offline order cannot be edited";
+  EXPECT_TRUE(log.has_at(base::log::Level::Warn, "Offline order cant be edited")) << log.dump();
   market_state.clickBookOrder(0, false);
   EXPECT_EQ(routes(), std::vector<QString>{"/desktopOrderEdit"});
   EXPECT_EQ(fake.of(pb::To::kStartOrder).size(), 2u) << "an own online order is edited, not taken";

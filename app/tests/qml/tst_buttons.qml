@@ -180,22 +180,26 @@ TestCase {
     function test_named_styles_data() {
         const black = a => Qt.rgba(0, 0, 0, a).toString()
         return [
-            { tag: "without border, pressed", kind: "withoutBorder", prop: "background", d: false, p: true, h: true, want: black(0.15) },
-            { tag: "without border, disabled", kind: "withoutBorder", prop: "background", d: true, p: false, h: false, want: "#00000000" },
-            { tag: "bottom bar, no border", kind: "bottomBar", prop: "borderColor", d: false, p: false, h: false, want: "#00000000" },
-            { tag: "bottom bar label", kind: "bottomBar", prop: "fontSize", d: false, p: false, h: false, want: 10 },
-            { tag: "addresses, outline", kind: "addresses", prop: "borderColor", d: false, p: false, h: false, want: "#327fa9" },
-            { tag: "addresses, disabled", kind: "addresses", prop: "background", d: true, p: false, h: false, want: black(0.10) },
-            { tag: "payjoin fee asset", kind: "payjoinFeeAsset", prop: "background", d: false, p: false, h: false, want: "#1c6086" },
-            { tag: "address details, hovered", kind: "addressDetailsItem", prop: "background", d: false, p: false, h: true, want: black(0.20) },
-            { tag: "address details, disabled text", kind: "addressDetailsItem", prop: "foreground", d: true, p: false, h: false, want: "#cccccc" },
-            { tag: "address details, corners", kind: "addressDetailsItem", prop: "radius", d: false, p: false, h: false, want: 2 },
+            { tag: "without border, pressed", kind: "withoutBorder", name: "buttonWithoutBorderStyle", prop: "background", d: false, p: true, h: true, want: black(0.15) },
+            { tag: "without border, disabled", kind: "withoutBorder", name: "buttonWithoutBorderStyle", prop: "background", d: true, p: false, h: false, want: "#00000000" },
+            { tag: "bottom bar, no border", kind: "bottomBar", name: "mainBottomNavigationBarButtonStyle", prop: "borderColor", d: false, p: false, h: false, want: "#00000000" },
+            { tag: "bottom bar label", kind: "bottomBar", name: "mainBottomNavigationBarButtonStyle", prop: "fontSize", d: false, p: false, h: false, want: 10 },
+            { tag: "addresses, outline", kind: "addresses", name: "addressesButtonStyle", prop: "borderColor", d: false, p: false, h: false, want: "#327fa9" },
+            { tag: "addresses, disabled", kind: "addresses", name: "addressesButtonStyle", prop: "background", d: true, p: false, h: false, want: black(0.10) },
+            { tag: "payjoin fee asset", kind: "payjoinFeeAsset", name: "payjoinFeeAssetButtonStyle", prop: "background", d: false, p: false, h: false, want: "#1c6086" },
+            { tag: "address details, hovered", kind: "addressDetailsItem", name: "addressDetailsItemButtonStyle", prop: "background", d: false, p: false, h: true, want: black(0.20) },
+            { tag: "address details, disabled text", kind: "addressDetailsItem", name: "addressDetailsItemButtonStyle", prop: "foreground", d: true, p: false, h: false, want: "#cccccc" },
+            { tag: "address details, corners", kind: "addressDetailsItem", name: "addressDetailsItemButtonStyle", prop: "radius", d: false, p: false, h: false, want: 2 },
         ]
     }
 
     function test_named_styles(data) {
-        const v = Theme.resolveButton(data.prop, null, data.kind, Theme.buttonStates(data.d, data.p, data.h, false))
+        const states = Theme.buttonStates(data.d, data.p, data.h, false)
+        const v = Theme.resolveButton(data.prop, null, data.kind, states)
         compare(typeof data.want === "number" ? v : v.toString(), data.want)
+        // The same style read by its name, over the plain default layer.
+        const named = Theme.resolveButton(data.prop, Theme[data.name], "plain", states)
+        compare(typeof data.want === "number" ? named : named.toString(), data.want)
     }
 
     function test_toolbar_link_and_dialog_title_looks() {

@@ -624,12 +624,24 @@ TEST_F(SwapTest, PegOutPreviewsAndRequest) {
   EXPECT_TRUE(p.sent());
   EXPECT_FALSE(p.swapEnabled());
 
-  // More than the balance: the error dialog, nothing sent.
+  // More than the balance, then a payout that is no bitcoin address: the
+  // error dialog says which, and nothing is sent.
   reply("swap_failed: \"no\"");
   p.setSendAmount("1.00000001");
   EXPECT_TRUE(p.insufficientFunds());
+  const auto shown_error = [&] {
+    pump();
+    const auto open = dialogs.open();
+    return open.isEmpty() ? QString() : open.back().toMap()["text"].toString();
+  };
   p.accept();
-  pump();
+  EXPECT_EQ(shown_error(), "Please enter correct amount");
+  close_top();
+  p.setSendAmount("0.6");
+  p.setRecvAddress("nonsense");
+  p.accept();
+  EXPECT_EQ(shown_error(), "Please enter a correct Bitcoin address");
+  close_top();
   EXPECT_EQ(fake.of(pb::To::kPegOutRequest).size(), 1u);
 
   // Back on the tab while the peg-out shows: the page declared is the peg-out's.

@@ -60,8 +60,8 @@ BreVistoScaffold {
                         onClicked: App.settings.openNetworkDialog()
                         Keys.onReturnPressed: e => { networkButton.clicked(); e.accepted = true }
                         // The outlined text button of the phone-style theme.
-                        leftPadding: Theme.outlinedTextButtonStyle.padding
-                        rightPadding: Theme.outlinedTextButtonStyle.padding
+                        leftPadding: Theme.outlinedTextButtonTheme.padding
+                        rightPadding: Theme.outlinedTextButtonTheme.padding
                         contentItem: Row {
                             spacing: Theme.gapS
                             IconImage {
@@ -76,18 +76,18 @@ BreVistoScaffold {
                                 textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Network")
-                                color: Theme.outlinedTextButtonStyle.foreground
+                                color: Theme.outlinedTextButtonTheme.foreground
                                 font.family: Theme.fontFamily
-                                font.pixelSize: Theme.outlinedTextButtonStyle.textSize
+                                font.pixelSize: Theme.outlinedTextButtonTheme.textSize
                             }
                         }
                         background: Rectangle {
                             objectName: "networkButtonOutline"
-                            radius: Theme.outlinedTextButtonStyle.radius
+                            radius: Theme.outlinedTextButtonTheme.radius
                             color: networkButton.down ? Qt.rgba(1, 1, 1, 0.1) : Theme.transparent
-                            border.width: networkButton.visualFocus ? 2 * Theme.outlinedTextButtonStyle.borderWidth
-                                                                    : Theme.outlinedTextButtonStyle.borderWidth
-                            border.color: networkButton.visualFocus ? Theme.white : Theme.outlinedTextButtonStyle.borderColor
+                            border.width: networkButton.visualFocus ? 2 * Theme.outlinedTextButtonTheme.borderWidth
+                                                                    : Theme.outlinedTextButtonTheme.borderWidth
+                            border.color: networkButton.visualFocus ? Theme.white : Theme.outlinedTextButtonTheme.borderColor
                         }
                     }
                 }
