@@ -406,6 +406,8 @@ QtObject {
     readonly property int settingsSwitchWidth: 51
     readonly property int settingsSwitchHeight: 31
     readonly property int settingsSwitchTime: 200
+    // The "Copied" notice slides into its place within this time.
+    readonly property int copiedSlideIn: 150
     readonly property real settingsDisabledOpacity: 0.4
     readonly property int languageRowHeight: 50
     readonly property int languageSideMargin: 90

@@ -208,6 +208,19 @@ TestCase {
             compare(item(name).width, 24)
         }
         compare(String(item("deleteOrder0").icon.source), "qrc:/assets/delete.svg")
+        // A private order's share link is copied with the "Copied" notice.
+        verify(driver.post('own_order_created { ' + ownOrder(501, "SELL", 10000000, 26000, 'private_id: "p1"') + ' }'))
+        tryCompare(App.market.ownOrders, "count", 2)
+        const copyRow = () => [0, 1].find(i => item("copyOrder" + i) !== null && item("copyOrder" + i).visible)
+        tryVerify(() => copyRow() !== undefined, 3000, "a copy button on the private order")
+        // The public order has none.
+        compare([0, 1].filter(i => item("copyOrder" + i) !== null && item("copyOrder" + i).visible).length, 1)
+        click("copyOrder" + copyRow())
+        verify(driver.clipboard().indexOf("order_id=501&private_id=p1") > 0, driver.clipboard())
+        tryCompare(App.walletState, "copiedNotice", "Copied")
+        App.walletState.dismissCopied()
+        verify(driver.post('own_order_removed { id: 501 }'))
+        tryCompare(App.market.ownOrders, "count", 1)
         saveBoth("markets-working-orders")
         // The time left is whole at the smallest window too, its buttons beside it.
         for (const [w, h] of [[1072, 620], [1280, 720]]) {

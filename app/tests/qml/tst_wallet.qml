@@ -160,13 +160,54 @@ TestCase {
         tryVerify(() => item("ampIdPanel") !== null)
         click("ampIdCopy")
         compare(driver.clipboard(), "GA3fixtureAmpId")
-        tryVerify(() => item("copiedNotice") !== null)
-        // The notice sits in the toolbar, over none of the panels below it.
-        const notice = item("copiedNotice")
-        const noticeBottom = notice.mapToItem(page, 0, notice.height).y
-        verify(noticeBottom <= item("assetsPanel").mapToItem(page, 0, 0).y, "the notice ends at " + noticeBottom)
+        tryCompare(App.walletState, "copiedNotice", "Copied")
         save("wallet-home-amp-id")
         App.walletState.dismissCopied()
+    }
+
+    // On the main page the "Copied" notice sits in the top bar between the
+    // logo and the buttons: clear of every button there and of the home
+    // toolbar's notice, AMP ID and export button, at both window sizes.
+    function test_1b_copied_notice_covers_no_toolbar() {
+        if (page) { page.visible = false; page.destroy(); page = null }
+        App.mainFrame.tap(0)
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/DesktopWalletMain.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        page = c.createObject(backdrop, { width: window.width, height: window.height })
+        verify(page !== null)
+        tryVerify(() => item("dHome") !== null && item("ampIdPanel") !== null)
+        tryVerify(() => item("homeConnecting") !== null && item("homeConnecting").visible)
+        click("ampIdCopy")
+        tryVerify(() => item("copiedNotice") !== null && item("copiedNotice").visible)
+        const rect = i => i.mapToItem(window.contentItem, 0, 0, i.width, i.height)
+        const apart = (a, b) => a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y
+        const check = size => {
+            window.update()
+            waitForRendering(window.contentItem)
+            // Inside the top bar, whole, once it has slid in.
+            const bar = rect(item("topToolbar"))
+            const inside = n => n.width > 0 && n.height > 0 && n.x >= bar.x && n.y >= bar.y
+                                && n.x + n.width <= bar.x + bar.width && n.y + n.height <= bar.y + bar.height
+            tryVerify(() => inside(rect(item("copiedNotice"))), 2000, size + ": outside the top bar")
+            const notice = rect(item("copiedNotice"))
+            compare(findChild(item("copiedNotice"), "copiedNoticeText").truncated, false)
+            const others = [item("homeToolbar"), item("topToolbarLogo")].concat(item("topToolbarButtons").children)
+            for (const other of others)
+                if (other.visible && other.width > 0)
+                    verify(apart(notice, rect(other)), size + ": the notice over " + (other.objectName || other))
+        }
+        check("default")
+        save("wallet-main-copied")
+        window.width = 1072; window.height = 620
+        page.width = 1072; page.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        check("minimum")
+        save("wallet-main-copied-min")
+        window.width = 1280; window.height = 720
+        page.width = 1280; page.height = 720
+        tryVerify(() => window.contentItem.height === 720)
+        App.walletState.dismissCopied()
+        page.visible = false; page.destroy(); page = null
     }
 
     function test_2_transaction_details_open_from_a_row() {
