@@ -770,6 +770,13 @@ TestCase {
         compare(exportButton.icon.source.toString(), "qrc:/assets/export.svg")
         verify(exportButton.x < close.x)
         compare(item("dExportCsvDialog").height, 230)
+        // Both 40 in from the dialog's sides, the title over the middle.
+        const box = item("dExportCsvDialog")
+        const left = i => i.mapToItem(box, 0, 0).x
+        compare(left(exportButton), 40)
+        compare(left(close) + close.width, box.width - 40)
+        const title = item("exportTitle")
+        compare(left(title) + title.width / 2, box.width / 2)
         saveBoth("wallet-export")
         const dialog = findChild(item("dExportCsvDialog"), "csvSaveDialog")
         verify(dialog !== null)
