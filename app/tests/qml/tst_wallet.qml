@@ -619,9 +619,15 @@ TestCase {
         driver.keyClick(window, usdtRow < policyRow ? Qt.Key_Up : Qt.Key_Down)
         driver.keyClick(window, Qt.Key_Return)
         tryCompare(App.walletState, "feeAssetId", usdt)
-        tryVerify(() => item("deductFee").enabled)
-        click("deductFee")
+        // The desktop check box, its text 8 to its right; the text ticks it too.
+        const box = item("deductFee"), label = item("deductFeeLabel")
+        compare([box.width, box.height], [Theme.checkBoxSize, Theme.checkBoxSize])
+        tryVerify(() => box.enabled)
+        compare(label.color, Theme.textPrimary)
+        compare(label.mapToItem(box, 0, 0).x - box.width, 8)
+        click("deductFeeLabel")
         tryVerify(() => App.walletState.deductFee)
+        compare(box.value, true)
         saveBoth("wallet-send-one-receiver-fee")
         const before = driver.requestsOf("create_tx").length
         click("reviewButton")

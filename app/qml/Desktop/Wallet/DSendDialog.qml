@@ -313,14 +313,23 @@ WalletDialogFrame {
                 objectName: "feeRow"
                 visible: dialog.ws.outputsDataLength > 0
                 Layout.fillWidth: true
-                CheckBox {
+                // The desktop check box and its text, dimmed while the box is off limits;
+                // a press on the text ticks the box too.
+                CustomCheckBox {
                     id: deduct
                     objectName: "deductFee"
-                    text: qsTr("Deduct fee from output")
-                    checked: dialog.ws.deductFee
+                    value: dialog.ws.deductFee
                     enabled: dialog.ws.deductEnabled
-                    onToggled: dialog.ws.setDeductFee(checked)
-                    contentItem: WalletLabel { leftPadding: deduct.indicator.width + Theme.gapS; text: deduct.text; verticalAlignment: Text.AlignVCenter }
+                    Accessible.name: deductLabel.text
+                    onWished: v => dialog.ws.setDeductFee(v)
+                }
+                WalletLabel {
+                    id: deductLabel
+                    objectName: "deductFeeLabel"
+                    Layout.leftMargin: Theme.gapS - parent.spacing
+                    text: qsTr("Deduct fee from output")
+                    color: deduct.enabled ? Theme.textPrimary : Theme.textDisabled
+                    TapHandler { enabled: deduct.enabled; onTapped: deduct.clicked() }
                 }
                 Item { Layout.fillWidth: true }
                 // The fee asset's choice in an outlined box captioned "Fee asset".
