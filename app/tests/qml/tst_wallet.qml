@@ -622,6 +622,9 @@ TestCase {
         // The desktop check box, its text 8 to its right; the text ticks it too.
         const box = item("deductFee"), label = item("deductFeeLabel")
         compare([box.width, box.height], [Theme.checkBoxSize, Theme.checkBoxSize])
+        // No output chosen: the coin-control button outlined, 24 high, without a tick.
+        compare([item("selectInputs").text, item("selectInputs").height], ["SELECT INPUTS", 24])
+        compare(String(item("selectInputs").icon.source), "")
         tryVerify(() => box.enabled)
         compare(label.color, Theme.textPrimary)
         compare(label.mapToItem(box, 0, 0).x - box.width, 8)
@@ -749,6 +752,23 @@ TestCase {
         tryCompare(App.walletState, "inputsWallet", 1)
         verify(item("dSelectInputsDialog") !== null, "Escape closed the menu only")
         click("inputsDone")
+        tryCompare(App.dialogs.open, "length", 0)
+        // The send form's coin-control button: with a choice, 24 high, filled,
+        // a tick before the count.
+        App.mainFrame.send()
+        tryVerify(() => item("selectInputs") !== null && item("selectInputs").visible)
+        click("selectInputs")
+        tryVerify(() => item("utxo0_1") !== null && item("utxo0_1").visible)
+        click("utxo0_1")
+        click("inputsDone")
+        tryVerify(() => item("dSelectInputsDialog") === null)
+        const inputs = item("selectInputs")
+        tryCompare(inputs, "text", "1 INPUTS")
+        compare(inputs.height, 24)
+        compare(String(inputs.icon.source), "qrc:/assets/check.svg")
+        tryVerify(() => Qt.colorEqual(findChild(inputs, "buttonBackground").color, "#2cccbf"), 2000, String(findChild(inputs, "buttonBackground").color))
+        save("wallet-send-inputs-chosen")
+        App.desktopDialog.closePopups()
         tryCompare(App.dialogs.open, "length", 0)
         App.walletState.clearInputs()
     }

@@ -247,10 +247,24 @@ WalletDialogFrame {
                     text: qsTr("Balance: %1 %2").arg(dialog.ws.freeBalance).arg(dialog.ws.sendTicker)
                     secondary: true
                 }
+                // Outlined while no output is chosen; with a choice, filled
+                // with a tick before the count.
                 DButton {
                     objectName: "selectInputs"
-                    text: dialog.ws.selectedInputCount > 0 ? qsTr("%n INPUTS", "", dialog.ws.selectedInputCount) + " \u2713"
-                                                           : qsTr("SELECT INPUTS")
+                    readonly property bool chosen: dialog.ws.selectedInputCount > 0
+                    implicitHeight: Theme.selectInputsHeight
+                    Layout.rightMargin: Theme.gapXS
+                    leftPadding: Theme.gapS
+                    rightPadding: Theme.gapS
+                    font.pixelSize: Theme.text12
+                    icon.source: chosen ? "qrc:/assets/check.svg" : ""
+                    icon.width: Theme.selectInputsTick
+                    icon.height: Theme.selectInputsTick
+                    style: chosen ? ({ radius: st => Theme.radius, background: st => Theme.mintGreen,
+                                       foreground: st => Theme.white, borderWidth: st => 0 })
+                                  : ({ radius: st => Theme.radius, background: st => Theme.transparent,
+                                       foreground: st => Theme.accent, borderWidth: st => 1, borderColor: st => Theme.accent })
+                    text: chosen ? qsTr("%n INPUTS", "", dialog.ws.selectedInputCount) : qsTr("SELECT INPUTS")
                     onClicked: dialog.ws.openDialog("DSelectInputsPopup")
                 }
                 DMaxButton {
