@@ -877,6 +877,20 @@ TestCase {
         const c1 = item("detailsAddressCopy"), c2 = item("detailsUnconfidentialCopy")
         tryVerify(() => c2.mapToItem(null, 0, 0).x === c1.mapToItem(null, 0, 0).x, 2000, "the buttons line up")
         compare(item("detailsOutputTxid0").selectByMouse, true)
+        // The outputs' last heading is whole, inside the dialog, at both window sizes.
+        const wholeHeading = size => {
+            const heading = item("outputsHeader5"), box = item("dAddressDetails")
+            tryVerify(() => heading.width > 0)
+            compare(heading.text, "Unblinded")
+            verify(!heading.truncated, size)
+            verify(heading.mapToItem(box, heading.contentWidth, 0).x <= box.width, size)
+        }
+        wholeHeading("default")
+        window.width = 1072; window.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        wholeHeading("minimum")
+        window.width = 1280; window.height = 720
+        tryVerify(() => window.contentItem.height === 720)
         saveBoth("wallet-address-details")
         closeDialogs()
     }
