@@ -237,6 +237,10 @@ TestCase {
         tryVerify(() => item("dEditOrderDialog") !== null)
         const field = item("editAmountField")
         compare(field.text, "0.5")
+        // Each field's asset box carries the asset's icon.
+        compare(item("editAmountFieldAssetIcon").assetId, policy)
+        compare(item("editPriceFieldAssetIcon").assetId, usdt)
+        verify(item("editAmountFieldAssetIcon").visible)
         field.selectAll()
         type("0.6")
         tryCompare(App.market.edit, "amount", "0.6")
@@ -362,6 +366,15 @@ TestCase {
             entries += ' list { id: ' + (1700000000000 + i * 60000) + ' order_id { id: ' + i + ' } ' + pair + ' trade_dir: SELL base_amount: 100000 quote_amount: 25000000 price: 25000 status: CONFIRMED txid: "t' + i + '" }'
         verify(driver.post('load_history { total: 30' + entries + ' }'))
         tryCompare(App.market.history, "count", 20)
+        // Each amount after its asset's icon.
+        tryVerify(() => item("historySent0") !== null)
+        for (const [cell, assetId, amount] of [["historySent0", policy, "0.00100000"], ["historyReceived0", usdt, "0.25000000"]]) {
+            compare(findChild(item(cell), "icon").assetId, assetId, cell)
+            compare(findChild(item(cell), "amount").text, amount, cell)
+        }
+        // The transactions tables' link icon, 14 by 14.
+        compare(String(item("historyLink0").icon.source), "qrc:/assets/link2.svg")
+        compare([item("historyLink0").icon.width, item("historyLink0").icon.height], [14, 14])
         save("markets-history")
         const before = driver.requestsOf("load_history").length
         const list = item("historyList")
