@@ -105,9 +105,9 @@ AppContext::AppContext(QString library_path, QObject* parent)
   providers::wallet_state::install_wallet_screens(desktop_screens_, dialogs_);
   market_state_->attach(wallet_.get());
   market_state_->set_clipboard([this](const QString& text) {
-    // The phone-style copy shows its "Copied" bar.
+    // Either interface's copy shows its "Copied" notice.
     if (!is_desktop() && phone_wallet_) return phone_wallet_->copyText(text);
-    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) gui->clipboard()->setText(text);
+    wallet_services_.copyText(text);
   });
   providers::market::install_market_screens(desktop_screens_, dialogs_);
   providers::amp::install_amp_screens(desktop_screens_);

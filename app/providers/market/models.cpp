@@ -207,6 +207,12 @@ void HistoryModel::set_rows(std::vector<pb::HistoryOrder> rows, const AssetMap& 
   if (count() != before) emit countChanged();
 }
 
+namespace {
+// The assets of a past order's two amounts, for their icons.
+constexpr int kSentAssetIdRole = HistoryModel::TxidRole + 1;
+constexpr int kReceivedAssetIdRole = HistoryModel::TxidRole + 2;
+}  // namespace
+
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= count()) return {};
   const auto& o = rows_[index.row()].o;
@@ -233,6 +239,8 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
       return t.empty() ? QString() : QCoreApplication::translate("HistoryModel", t.c_str());
     }
     case TxidRole: return q(o.txid());
+    case kSentAssetIdRole: return q(o.asset_pair().base());
+    case kReceivedAssetIdRole: return q(o.asset_pair().quote());
   }
   return {};
 }
@@ -240,7 +248,8 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> HistoryModel::roleNames() const {
   return {{DateRole, "date"},         {TypeRole, "typeText"},         {SentRole, "sentAmount"},
           {SentTickerRole, "sentTicker"}, {ReceivedRole, "receivedAmount"}, {ReceivedTickerRole, "receivedTicker"},
-          {StatusRole, "statusText"}, {StatusDescriptionRole, "statusDescription"}, {TxidRole, "txid"}};
+          {StatusRole, "statusText"}, {StatusDescriptionRole, "statusDescription"}, {TxidRole, "txid"},
+          {kSentAssetIdRole, "sentAssetId"}, {kReceivedAssetIdRole, "receivedAssetId"}};
 }
 
 }  // namespace app::providers::market

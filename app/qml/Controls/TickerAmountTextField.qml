@@ -38,13 +38,32 @@ Item {
         anchors.right: parent.right
         height: 42
         spacing: Theme.gapS
-        Image {
-            objectName: "assetIcon"
+        // The given picture, else the wallet's own image of the asset by its
+        // id; the help icon while there is none (an asset without an image).
+        Item {
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
-            source: root.asset && root.asset.icon ? root.asset.icon : "qrc:/assets/help.svg"
-            sourceSize.width: 32
-            sourceSize.height: 32
+            Image {
+                id: picture
+                objectName: "assetIcon"
+                anchors.fill: parent
+                source: root.asset && root.asset.icon ? root.asset.icon
+                      : root.asset && root.asset.id ? "image://asseticon/" + root.asset.id : ""
+                sourceSize.width: 32
+                sourceSize.height: 32
+                // An image that arrives later (the registry's) is asked for anew.
+                cache: false
+                Accessible.ignored: true
+            }
+            Image {
+                objectName: "assetIconHelp"
+                anchors.fill: parent
+                visible: picture.status !== Image.Ready || picture.implicitWidth === 0
+                source: "qrc:/assets/help.svg"
+                sourceSize.width: 32
+                sourceSize.height: 32
+                Accessible.ignored: true
+            }
         }
         AbstractButton {
             id: ticker

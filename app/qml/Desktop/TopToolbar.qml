@@ -4,9 +4,12 @@ import Brevisto 1.0
 import "../Theme"
 import "../Controls"
 import "Connect"
+import "Wallet"
 
 // The main page's top bar: Send, Receive, Import, the notifications and
-// connections buttons, and settings, at the right edge.
+// connections buttons, and settings, at the right edge; between the logo and
+// the buttons, the "Copied" notice after a copy on any tab, where it covers
+// no button, no notice and no row of the page below.
 Rectangle {
     id: bar
     objectName: "topToolbar"
@@ -14,6 +17,8 @@ Rectangle {
     color: Theme.barBlue
 
     Image {
+        id: logo
+        objectName: "topToolbarLogo"
         anchors.left: parent.left
         anchors.leftMargin: Theme.gapM
         anchors.verticalCenter: parent.verticalCenter
@@ -23,6 +28,7 @@ Rectangle {
     }
     Row {
         id: buttons
+        objectName: "topToolbarButtons"
         anchors.right: parent.right
         anchors.rightMargin: Theme.gapXS
         anchors.verticalCenter: parent.verticalCenter
@@ -61,5 +67,15 @@ Rectangle {
             Accessible.name: qsTr("Settings")
             onClicked: App.mainFrame.openSettings()
         }
+    }
+    CopiedNotice {
+        readonly property real spanLeft: logo.x + logo.width + Theme.gapL
+        readonly property real spanRight: buttons.x - Theme.gapL
+        maxWidth: Math.max(0, spanRight - spanLeft)
+        anchors.horizontalCenter: undefined
+        anchors.bottom: undefined
+        anchors.bottomMargin: 0
+        anchors.verticalCenter: parent.verticalCenter
+        x: spanLeft + (maxWidth - width) / 2
     }
 }

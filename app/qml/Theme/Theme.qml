@@ -406,6 +406,8 @@ QtObject {
     readonly property int settingsSwitchWidth: 51
     readonly property int settingsSwitchHeight: 31
     readonly property int settingsSwitchTime: 200
+    // The "Copied" notice slides into its place within this time.
+    readonly property int copiedSlideIn: 150
     readonly property real settingsDisabledOpacity: 0.4
     readonly property int languageRowHeight: 50
     readonly property int languageSideMargin: 90
@@ -545,6 +547,9 @@ QtObject {
     readonly property int customBigButtonHeight: 54
     // The check box of desktop lists: its box, corners, tick and colours.
     readonly property int checkBoxSize: 18
+    // The send form's coin-control button and the tick in it.
+    readonly property int selectInputsHeight: 24
+    readonly property int selectInputsTick: 10
     readonly property int checkBoxRadius: 6
     readonly property int checkBoxTick: 13
     readonly property color checkBoxBorder: barMuted

@@ -208,6 +208,19 @@ TestCase {
             compare(item(name).width, 24)
         }
         compare(String(item("deleteOrder0").icon.source), "qrc:/assets/delete.svg")
+        // A private order's share link is copied with the "Copied" notice.
+        verify(driver.post('own_order_created { ' + ownOrder(501, "SELL", 10000000, 26000, 'private_id: "p1"') + ' }'))
+        tryCompare(App.market.ownOrders, "count", 2)
+        const copyRow = () => [0, 1].find(i => item("copyOrder" + i) !== null && item("copyOrder" + i).visible)
+        tryVerify(() => copyRow() !== undefined, 3000, "a copy button on the private order")
+        // The public order has none.
+        compare([0, 1].filter(i => item("copyOrder" + i) !== null && item("copyOrder" + i).visible).length, 1)
+        click("copyOrder" + copyRow())
+        verify(driver.clipboard().indexOf("order_id=501&private_id=p1") > 0, driver.clipboard())
+        tryCompare(App.walletState, "copiedNotice", "Copied")
+        App.walletState.dismissCopied()
+        verify(driver.post('own_order_removed { id: 501 }'))
+        tryCompare(App.market.ownOrders, "count", 1)
         saveBoth("markets-working-orders")
         // The time left is whole at the smallest window too, its buttons beside it.
         for (const [w, h] of [[1072, 620], [1280, 720]]) {
@@ -224,6 +237,10 @@ TestCase {
         tryVerify(() => item("dEditOrderDialog") !== null)
         const field = item("editAmountField")
         compare(field.text, "0.5")
+        // Each field's asset box carries the asset's icon.
+        compare(item("editAmountFieldAssetIcon").assetId, policy)
+        compare(item("editPriceFieldAssetIcon").assetId, usdt)
+        verify(item("editAmountFieldAssetIcon").visible)
         field.selectAll()
         type("0.6")
         tryCompare(App.market.edit, "amount", "0.6")
@@ -349,6 +366,15 @@ TestCase {
             entries += ' list { id: ' + (1700000000000 + i * 60000) + ' order_id { id: ' + i + ' } ' + pair + ' trade_dir: SELL base_amount: 100000 quote_amount: 25000000 price: 25000 status: CONFIRMED txid: "t' + i + '" }'
         verify(driver.post('load_history { total: 30' + entries + ' }'))
         tryCompare(App.market.history, "count", 20)
+        // Each amount after its asset's icon.
+        tryVerify(() => item("historySent0") !== null)
+        for (const [cell, assetId, amount] of [["historySent0", policy, "0.00100000"], ["historyReceived0", usdt, "0.25000000"]]) {
+            compare(findChild(item(cell), "icon").assetId, assetId, cell)
+            compare(findChild(item(cell), "amount").text, amount, cell)
+        }
+        // The transactions tables' link icon, 14 by 14.
+        compare(String(item("historyLink0").icon.source), "qrc:/assets/link2.svg")
+        compare([item("historyLink0").icon.width, item("historyLink0").icon.height], [14, 14])
         save("markets-history")
         const before = driver.requestsOf("load_history").length
         const list = item("historyList")

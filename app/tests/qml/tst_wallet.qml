@@ -160,13 +160,54 @@ TestCase {
         tryVerify(() => item("ampIdPanel") !== null)
         click("ampIdCopy")
         compare(driver.clipboard(), "GA3fixtureAmpId")
-        tryVerify(() => item("copiedNotice") !== null)
-        // The notice sits in the toolbar, over none of the panels below it.
-        const notice = item("copiedNotice")
-        const noticeBottom = notice.mapToItem(page, 0, notice.height).y
-        verify(noticeBottom <= item("assetsPanel").mapToItem(page, 0, 0).y, "the notice ends at " + noticeBottom)
+        tryCompare(App.walletState, "copiedNotice", "Copied")
         save("wallet-home-amp-id")
         App.walletState.dismissCopied()
+    }
+
+    // On the main page the "Copied" notice sits in the top bar between the
+    // logo and the buttons: clear of every button there and of the home
+    // toolbar's notice, AMP ID and export button, at both window sizes.
+    function test_1b_copied_notice_covers_no_toolbar() {
+        if (page) { page.visible = false; page.destroy(); page = null }
+        App.mainFrame.tap(0)
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/DesktopWalletMain.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        page = c.createObject(backdrop, { width: window.width, height: window.height })
+        verify(page !== null)
+        tryVerify(() => item("dHome") !== null && item("ampIdPanel") !== null)
+        tryVerify(() => item("homeConnecting") !== null && item("homeConnecting").visible)
+        click("ampIdCopy")
+        tryVerify(() => item("copiedNotice") !== null && item("copiedNotice").visible)
+        const rect = i => i.mapToItem(window.contentItem, 0, 0, i.width, i.height)
+        const apart = (a, b) => a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y
+        const check = size => {
+            window.update()
+            waitForRendering(window.contentItem)
+            // Inside the top bar, whole, once it has slid in.
+            const bar = rect(item("topToolbar"))
+            const inside = n => n.width > 0 && n.height > 0 && n.x >= bar.x && n.y >= bar.y
+                                && n.x + n.width <= bar.x + bar.width && n.y + n.height <= bar.y + bar.height
+            tryVerify(() => inside(rect(item("copiedNotice"))), 2000, size + ": outside the top bar")
+            const notice = rect(item("copiedNotice"))
+            compare(findChild(item("copiedNotice"), "copiedNoticeText").truncated, false)
+            const others = [item("homeToolbar"), item("topToolbarLogo")].concat(item("topToolbarButtons").children)
+            for (const other of others)
+                if (other.visible && other.width > 0)
+                    verify(apart(notice, rect(other)), size + ": the notice over " + (other.objectName || other))
+        }
+        check("default")
+        save("wallet-main-copied")
+        window.width = 1072; window.height = 620
+        page.width = 1072; page.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        check("minimum")
+        save("wallet-main-copied-min")
+        window.width = 1280; window.height = 720
+        page.width = 1280; page.height = 720
+        tryVerify(() => window.contentItem.height === 720)
+        App.walletState.dismissCopied()
+        page.visible = false; page.destroy(); page = null
     }
 
     function test_2_transaction_details_open_from_a_row() {
@@ -578,9 +619,18 @@ TestCase {
         driver.keyClick(window, usdtRow < policyRow ? Qt.Key_Up : Qt.Key_Down)
         driver.keyClick(window, Qt.Key_Return)
         tryCompare(App.walletState, "feeAssetId", usdt)
-        tryVerify(() => item("deductFee").enabled)
-        click("deductFee")
+        // The desktop check box, its text 8 to its right; the text ticks it too.
+        const box = item("deductFee"), label = item("deductFeeLabel")
+        compare([box.width, box.height], [Theme.checkBoxSize, Theme.checkBoxSize])
+        // No output chosen: the coin-control button outlined, 24 high, without a tick.
+        compare([item("selectInputs").text, item("selectInputs").height], ["SELECT INPUTS", 24])
+        compare(String(item("selectInputs").icon.source), "")
+        tryVerify(() => box.enabled)
+        compare(label.color, Theme.textPrimary)
+        compare(label.mapToItem(box, 0, 0).x - box.width, 8)
+        click("deductFeeLabel")
         tryVerify(() => App.walletState.deductFee)
+        compare(box.value, true)
         saveBoth("wallet-send-one-receiver-fee")
         const before = driver.requestsOf("create_tx").length
         click("reviewButton")
@@ -703,6 +753,23 @@ TestCase {
         verify(item("dSelectInputsDialog") !== null, "Escape closed the menu only")
         click("inputsDone")
         tryCompare(App.dialogs.open, "length", 0)
+        // The send form's coin-control button: with a choice, 24 high, filled,
+        // a tick before the count.
+        App.mainFrame.send()
+        tryVerify(() => item("selectInputs") !== null && item("selectInputs").visible)
+        click("selectInputs")
+        tryVerify(() => item("utxo0_1") !== null && item("utxo0_1").visible)
+        click("utxo0_1")
+        click("inputsDone")
+        tryVerify(() => item("dSelectInputsDialog") === null)
+        const inputs = item("selectInputs")
+        tryCompare(inputs, "text", "1 INPUTS")
+        compare(inputs.height, 24)
+        compare(String(inputs.icon.source), "qrc:/assets/check.svg")
+        tryVerify(() => Qt.colorEqual(findChild(inputs, "buttonBackground").color, "#2cccbf"), 2000, String(findChild(inputs, "buttonBackground").color))
+        save("wallet-send-inputs-chosen")
+        App.desktopDialog.closePopups()
+        tryCompare(App.dialogs.open, "length", 0)
         App.walletState.clearInputs()
     }
 
@@ -729,6 +796,13 @@ TestCase {
         compare(exportButton.icon.source.toString(), "qrc:/assets/export.svg")
         verify(exportButton.x < close.x)
         compare(item("dExportCsvDialog").height, 230)
+        // Both 40 in from the dialog's sides, the title over the middle.
+        const box = item("dExportCsvDialog")
+        const left = i => i.mapToItem(box, 0, 0).x
+        compare(left(exportButton), 40)
+        compare(left(close) + close.width, box.width - 40)
+        const title = item("exportTitle")
+        compare(left(title) + title.width / 2, box.width / 2)
         saveBoth("wallet-export")
         const dialog = findChild(item("dExportCsvDialog"), "csvSaveDialog")
         verify(dialog !== null)
@@ -803,6 +877,20 @@ TestCase {
         const c1 = item("detailsAddressCopy"), c2 = item("detailsUnconfidentialCopy")
         tryVerify(() => c2.mapToItem(null, 0, 0).x === c1.mapToItem(null, 0, 0).x, 2000, "the buttons line up")
         compare(item("detailsOutputTxid0").selectByMouse, true)
+        // The outputs' last heading is whole, inside the dialog, at both window sizes.
+        const wholeHeading = size => {
+            const heading = item("outputsHeader5"), box = item("dAddressDetails")
+            tryVerify(() => heading.width > 0)
+            compare(heading.text, "Unblinded")
+            verify(!heading.truncated, size)
+            verify(heading.mapToItem(box, heading.contentWidth, 0).x <= box.width, size)
+        }
+        wholeHeading("default")
+        window.width = 1072; window.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        wholeHeading("minimum")
+        window.width = 1280; window.height = 720
+        tryVerify(() => window.contentItem.height === 720)
         saveBoth("wallet-address-details")
         closeDialogs()
     }

@@ -26,6 +26,8 @@ MarketDialogFrame {
             fieldName: "editAmountField"
             label: qsTr("Amount")
             ticker: dialog.e.amountTicker || ""
+            assetId: dialog.e.amountAssetId || ""
+            ampMarket: dialog.e.amountAmp === true
             precision: dialog.e.amountPrecision !== undefined ? dialog.e.amountPrecision : 8
             text: dialog.e.amount || ""
             onEdited: t => dialog.market.setEditAmount(t)
@@ -36,6 +38,8 @@ MarketDialogFrame {
             fieldName: "editPriceField"
             label: dialog.e.priceLabel || ""
             ticker: dialog.e.priceTicker || ""
+            assetId: dialog.e.priceAssetId || ""
+            ampMarket: dialog.e.priceAmp === true
             precision: dialog.e.pricePrecision !== undefined ? dialog.e.pricePrecision : 8
             text: dialog.e.price || ""
             readOnly: dialog.e.tracking === true

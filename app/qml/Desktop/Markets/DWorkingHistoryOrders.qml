@@ -5,11 +5,35 @@ import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
+import "../Wallet"
 
 // The past orders, a page at a time: the first when the tab is shown, the
 // next when the list is scrolled to its end.
 ColumnLayout {
     id: list
+    // An amount cell: the asset's icon, 4, then the amount.
+    component AmountCell: Row {
+        id: cell
+        property string assetId
+        property string ticker
+        property alias text: amountLabel.text
+        spacing: Theme.gapXS
+        AssetIcon {
+            objectName: "icon"
+            anchors.verticalCenter: parent.verticalCenter
+            assetId: cell.assetId
+            ticker: cell.ticker
+            implicitWidth: sizes.iconSize
+            implicitHeight: sizes.iconSize
+        }
+        MarketLabel {
+            id: amountLabel
+            objectName: "amount"
+            anchors.verticalCenter: parent.verticalCenter
+            width: cell.width - sizes.iconSize - cell.spacing
+            elide: Text.ElideRight
+        }
+    }
     readonly property var market: App.market
     readonly property var shares: [184, 184, 184, 184, 184, 80]
     readonly property real shareSum: 1000
@@ -73,6 +97,8 @@ ColumnLayout {
             required property string sentTicker
             required property string receivedAmount
             required property string receivedTicker
+            required property string sentAssetId
+            required property string receivedAssetId
             required property string statusText
             required property string statusDescription
             required property string txid
@@ -80,8 +106,22 @@ ColumnLayout {
             height: sizes.tableRowHeight
             MarketLabel { width: parent.width * list.shares[0] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.date }
             MarketLabel { width: parent.width * list.shares[1] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.typeText }
-            MarketLabel { width: parent.width * list.shares[2] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.sentAmount + " " + row.sentTicker }
-            MarketLabel { width: parent.width * list.shares[3] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.receivedAmount + " " + row.receivedTicker }
+            AmountCell {
+                objectName: "historySent" + row.index
+                width: parent.width * list.shares[2] / list.shareSum
+                anchors.verticalCenter: parent.verticalCenter
+                assetId: row.sentAssetId
+                ticker: row.sentTicker
+                text: row.sentAmount
+            }
+            AmountCell {
+                objectName: "historyReceived" + row.index
+                width: parent.width * list.shares[3] / list.shareSum
+                anchors.verticalCenter: parent.verticalCenter
+                assetId: row.receivedAssetId
+                ticker: row.receivedTicker
+                text: row.receivedAmount
+            }
             MarketLabel {
                 objectName: "historyStatus" + row.index
                 width: parent.width * list.shares[4] / list.shareSum
@@ -100,9 +140,10 @@ ColumnLayout {
                     visible: row.txid !== ""
                     implicitWidth: sizes.rowButtonSize + Theme.gapS
                     implicitHeight: sizes.rowButtonSize + Theme.gapS
-                    icon.source: "qrc:/assets/link.svg"
-                    icon.width: sizes.iconSize
-                    icon.height: sizes.iconSize
+                    // The transactions tables' link icon.
+                    icon.source: "qrc:/assets/link2.svg"
+                    icon.width: Theme.txLinkIcon
+                    icon.height: Theme.txLinkIcon
                     Accessible.name: qsTr("Open")
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Open")

@@ -128,10 +128,13 @@ WalletDialogFrame {
             model: header.texts.length
             WalletLabel {
                 required property int index
+                objectName: header.objectName + index
                 Layout.fillWidth: true
                 Layout.preferredWidth: header.flexes[index]
                 text: header.texts[index]
                 secondary: true
+                // The last label may run on into the frame's margin rather than be cut.
+                elide: index === header.texts.length - 1 ? Text.ElideNone : Text.ElideRight
             }
         }
     }
@@ -204,6 +207,7 @@ WalletDialogFrame {
             }
         },
         Header {
+            objectName: "outputsHeader"
             texts: [qsTr("Tx"), qsTr("Asset"), qsTr("Amount"), qsTr("Type"), qsTr("Blinded"), qsTr("Unblinded")]
             flexes: [560, 90, 106, 84, 55, 65]
         },

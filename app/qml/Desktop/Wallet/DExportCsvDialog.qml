@@ -62,9 +62,10 @@ DPopupWithClose {
                 text: dialog.ws.exportResult
             }
             Item { Layout.fillHeight: true }
+            // The buttons at the row's ends; the free width between them is the gap.
             RowLayout {
                 Layout.fillWidth: true
-                spacing: Theme.gapM
+                spacing: 0
                 DButton {
                     objectName: "exportSave"
                     Layout.preferredWidth: Theme.exportButtonWidth

@@ -259,10 +259,4 @@ FocusScope {
         visible: running
         color: Theme.white
     }
-    // In the middle of the toolbar, where it covers no button and no row.
-    CopiedNotice {
-        anchors.bottom: undefined
-        anchors.bottomMargin: 0
-        y: Theme.gapM + (toolbar.height - height) / 2
-    }
 }

@@ -247,10 +247,24 @@ WalletDialogFrame {
                     text: qsTr("Balance: %1 %2").arg(dialog.ws.freeBalance).arg(dialog.ws.sendTicker)
                     secondary: true
                 }
+                // Outlined while no output is chosen; with a choice, filled
+                // with a tick before the count.
                 DButton {
                     objectName: "selectInputs"
-                    text: dialog.ws.selectedInputCount > 0 ? qsTr("%n INPUTS", "", dialog.ws.selectedInputCount) + " \u2713"
-                                                           : qsTr("SELECT INPUTS")
+                    readonly property bool chosen: dialog.ws.selectedInputCount > 0
+                    implicitHeight: Theme.selectInputsHeight
+                    Layout.rightMargin: Theme.gapXS
+                    leftPadding: Theme.gapS
+                    rightPadding: Theme.gapS
+                    font.pixelSize: Theme.text12
+                    icon.source: chosen ? "qrc:/assets/check.svg" : ""
+                    icon.width: Theme.selectInputsTick
+                    icon.height: Theme.selectInputsTick
+                    style: chosen ? ({ radius: st => Theme.radius, background: st => Theme.mintGreen,
+                                       foreground: st => Theme.white, borderWidth: st => 0 })
+                                  : ({ radius: st => Theme.radius, background: st => Theme.transparent,
+                                       foreground: st => Theme.accent, borderWidth: st => 1, borderColor: st => Theme.accent })
+                    text: chosen ? qsTr("%n INPUTS", "", dialog.ws.selectedInputCount) : qsTr("SELECT INPUTS")
                     onClicked: dialog.ws.openDialog("DSelectInputsPopup")
                 }
                 DMaxButton {
@@ -313,14 +327,23 @@ WalletDialogFrame {
                 objectName: "feeRow"
                 visible: dialog.ws.outputsDataLength > 0
                 Layout.fillWidth: true
-                CheckBox {
+                // The desktop check box and its text, dimmed while the box is off limits;
+                // a press on the text ticks the box too.
+                CustomCheckBox {
                     id: deduct
                     objectName: "deductFee"
-                    text: qsTr("Deduct fee from output")
-                    checked: dialog.ws.deductFee
+                    value: dialog.ws.deductFee
                     enabled: dialog.ws.deductEnabled
-                    onToggled: dialog.ws.setDeductFee(checked)
-                    contentItem: WalletLabel { leftPadding: deduct.indicator.width + Theme.gapS; text: deduct.text; verticalAlignment: Text.AlignVCenter }
+                    Accessible.name: deductLabel.text
+                    onWished: v => dialog.ws.setDeductFee(v)
+                }
+                WalletLabel {
+                    id: deductLabel
+                    objectName: "deductFeeLabel"
+                    Layout.leftMargin: Theme.gapS - parent.spacing
+                    text: qsTr("Deduct fee from output")
+                    color: deduct.enabled ? Theme.textPrimary : Theme.textDisabled
+                    TapHandler { enabled: deduct.enabled; onTapped: deduct.clicked() }
                 }
                 Item { Layout.fillWidth: true }
                 // The fee asset's choice in an outlined box captioned "Fee asset".
