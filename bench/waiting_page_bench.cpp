@@ -30,10 +30,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -146,8 +146,8 @@ void register_page(const char* name, std::optional<Status> page, const char* sho
   })->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 }
 
-// The page the app starts on, as it rests before anything is asked of it:
-// its rss_mib is the window's memory at rest.
+// The first page is the one the app starts on, as it rests before anything
+// is asked of it: its rss_mib is the window's memory at rest.
 void register_desktop_pages() {
   register_page("BM_FirstPage", std::nullopt, "first_page");
   register_page("BM_JadeConnectPage", Status::jadeImport, "jade_connect");
