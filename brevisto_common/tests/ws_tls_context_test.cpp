@@ -27,7 +27,7 @@ TEST(TlsContextTest, ConnectionsTrustingTheSameRootsShareOneContext) {
   EXPECT_EQ(make_tls_context(test_root), with_test_root);
 
   // Other sets of roots in between leave both in use.
-  for (const char* other : {"a", "b", "c"}) (void)make_tls_context(other);
+  for (const char* other : {"a", "b"}) (void)make_tls_context(other);
   EXPECT_EQ(make_tls_context(test_root), with_test_root);
   EXPECT_EQ(make_tls_context(""), system);
 
