@@ -11,13 +11,6 @@ Item {
     property real topInset: 0
     readonly property bool desktop: App.isDesktop
     clip: true
-    // The phone-style background is two gradient-filled shapes, which the
-    // software renderer fills again under every change drawn over them (a
-    // spinner's step): it is painted once into a picture of its own, of
-    // which a change copies its part. The desktop's gradient rectangle
-    // costs little to draw, and a window-sized picture per background there
-    // costs more memory than it saves time.
-    layer.enabled: !painter.desktop
     Rectangle {
         anchors.fill: parent
         visible: painter.desktop

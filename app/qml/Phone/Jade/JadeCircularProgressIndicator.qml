@@ -41,9 +41,6 @@ Item {
             }
         }
         rotation: indicator.step * 360 / indicator.steps
-        // The arc is stroked once into its layer; a step only turns the picture.
-        layer.enabled: true
-        layer.smooth: true
     }
     Timer {
         interval: Theme.spinnerCycle / indicator.steps
