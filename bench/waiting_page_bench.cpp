@@ -5,6 +5,11 @@
 // the library retrying a closed port), each shown in the real window with
 // the real client library, on whatever display the program is given (run it
 // under a virtual display without a GPU: xvfb-run -a -s "-screen 0 1600x1000x24").
+// The phone-style interface's waiting pages follow, in a second run of the
+// program (`--phone`, which the first run starts by itself with its own
+// arguments): the Jade connecting page (its turning arc), the loading page,
+// and the wallet's home and assets tabs while the server cannot be reached
+// (the assets tab's sync spinner runs until a sync completes).
 // The client runs on the local test network with the Electrum server set to
 // that closed port, so no page reaches a public server.
 //
@@ -28,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -45,6 +51,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,25 +129,45 @@ void measure_page(benchmark::State& state, std::optional<Status> page, const cha
   save_shot(name);
 }
 
-// The page the app starts on, as it rests before anything is asked of it:
-// its rss_mib is the window's memory at rest.
-void BM_FirstPage(benchmark::State& state) { measure_page(state, std::nullopt, "first_page"); }
-void BM_JadeConnectPage(benchmark::State& state) { measure_page(state, Status::jadeImport, "jade_connect"); }
-void BM_LoadingPage(benchmark::State& state) { measure_page(state, Status::walletLoading, "loading"); }
-
 // The standard test phrase: its wallet is empty and never used here.
 constexpr const char* kPhrase =
     "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 
-void BM_HomePageServerUnreachable(benchmark::State& state) {
-  if (g_context) g_context->wallet().login({}, kPhrase);
-  measure_page(state, Status::registered, "home_unreachable");
+void login_once() {
+  static bool done = false;
+  if (!done && g_context) g_context->wallet().login({}, kPhrase);
+  done = true;
 }
 
-BENCHMARK(BM_FirstPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_JadeConnectPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_LoadingPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_HomePageServerUnreachable)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+void register_page(const char* name, std::optional<Status> page, const char* shot, bool login = false) {
+  benchmark::RegisterBenchmark(name, [page, shot, login](benchmark::State& state) {
+    if (login) login_once();
+    measure_page(state, page, shot);
+  })->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+}
+
+// The first page is the one the app starts on, as it rests before anything
+// is asked of it: its rss_mib is the window's memory at rest.
+void register_desktop_pages() {
+  register_page("BM_FirstPage", std::nullopt, "first_page");
+  register_page("BM_JadeConnectPage", Status::jadeImport, "jade_connect");
+  register_page("BM_LoadingPage", Status::walletLoading, "loading");
+  register_page("BM_HomePageServerUnreachable", Status::registered, "home_unreachable", true);
+}
+
+void register_phone_pages() {
+  register_page("BM_PhoneFirstPage", std::nullopt, "phone_first_page");
+  register_page("BM_PhoneJadeConnectingPage", Status::jadeConnecting, "phone_jade_connecting");
+  register_page("BM_PhoneLoadingPage", Status::walletLoading, "phone_loading");
+  register_page("BM_PhoneHomeTabServerUnreachable", Status::registered, "phone_home_unreachable", true);
+  // The assets tab of the same home page.
+  benchmark::RegisterBenchmark("BM_PhoneAssetsTabServerUnreachable", [](benchmark::State& state) {
+    login_once();
+    if (g_context) g_context->page_status().set(Status::registered);
+    if (g_context) g_context->phone_wallet().tap(1);
+    measure_page(state, std::nullopt, "phone_assets_unreachable");
+  })->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+}
 
 // A port on the loopback that nobody listens on.
 int closed_port() {
@@ -160,6 +187,20 @@ int closed_port() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // `--phone`: the phone-style interface's pages (the flavour is fixed for
+  // the process). The other arguments are the benchmark library's.
+  bool phone = false;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0 && std::string(argv[i]) == "--phone") phone = true;
+    else args.push_back(argv[i]);
+  }
+  QStringList forwarded;
+  for (std::size_t i = 1; i < args.size(); ++i) forwarded << QString::fromLocal8Bit(args[i]);
+  argc = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  argv = args.data();
+
   // A home of its own: the user's wallet and settings are never touched.
   QTemporaryDir home;
   if (!home.isValid()) return 1;
@@ -182,7 +223,9 @@ int main(int argc, char** argv) {
   options.library_path = QStringLiteral(BREVISTO_CLIENT_LIBRARY);
   options.register_url_scheme = false;
   options.release_host = "";
-  auto started = app::start_app(engine, {QStringLiteral("brevisto")}, options);
+  QStringList app_args{QStringLiteral("brevisto")};
+  if (phone) app_args << QStringLiteral("--mobileMode");
+  auto started = app::start_app(engine, app_args, options);
   if (started) {
     // Before the root mounts and the client starts with these settings.
     const int port = closed_port();
@@ -206,7 +249,17 @@ int main(int argc, char** argv) {
     g_engine = &engine;
     g_context = *started;
   }
+  if (phone) register_phone_pages();
+  else register_desktop_pages();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (!phone) {
+    // The phone pages in a process of their own, on the same display.
+    std::fflush(stdout);
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--phone")} + forwarded);
+    run.waitForFinished(-1);
+  }
   return 0;
 }

@@ -340,6 +340,15 @@ TestCase {
         compare(filledAt(19), "")
         spinner.step = 3
         spinner.running = true
+        // The Jade arc turns a twelfth of a round at a time and stands still in between.
+        const jade = make(w, 'import "qrc:/Brevisto/Phone/Jade"; JadeCircularProgressIndicator { x: 600; y: 40 }', {})
+        const arc = findChild(jade, "jadeProgressArc")
+        const positions = new Set()
+        tryVerify(() => {
+            positions.add(arc.rotation)
+            return positions.size >= 3
+        }, 5000)
+        for (const r of positions) compare(r % 30, 0, "arc at " + r)
         const ok = make(w, "SuccessIcon { y: 40; width: 166; height: 166 }", {})
         const image = findChild(ok, "markImage")
         fuzzyCompare(image.width, 70.6, 0.1)

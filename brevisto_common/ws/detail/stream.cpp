@@ -1,6 +1,9 @@
 #include "brevisto_common/ws/detail/stream.h"
 
+#include <algorithm>
 #include <array>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include <boost/asio/as_tuple.hpp>
@@ -195,7 +198,9 @@ std::optional<Target> parse_ws_url(const std::string& url) {
   return t;
 }
 
-std::shared_ptr<asio::ssl::context> make_tls_context(const std::string& extra_ca_pem) {
+namespace {
+
+std::shared_ptr<asio::ssl::context> new_tls_context(const std::string& extra_ca_pem) {
   auto ctx = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
   boost::system::error_code ec;
   ctx->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
@@ -206,6 +211,29 @@ std::shared_ptr<asio::ssl::context> make_tls_context(const std::string& extra_ca
   if (!extra_ca_pem.empty()) ctx->add_certificate_authority(asio::buffer(extra_ca_pem), ec);
   ctx->set_verify_mode(asio::ssl::verify_peer, ec);
   return ctx;
+}
+
+}  // namespace
+
+std::shared_ptr<asio::ssl::context> make_tls_context(const std::string& extra_ca_pem) {
+  // The most recently used first. A process trusts one or two sets of roots
+  // (the system's, a private CA's); the bound keeps a run that goes through
+  // many test authorities from holding all of them.
+  constexpr std::size_t kKept = 4;
+  // Never freed: a connection of a detached thread may still use one while
+  // the process ends.
+  static auto* mutex = new std::mutex;
+  static auto* list = new std::vector<std::pair<std::string, std::shared_ptr<asio::ssl::context>>>;
+  auto& kept = *list;
+  std::lock_guard lock(*mutex);
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const auto& e) { return e.first == extra_ca_pem; });
+  if (it == kept.end()) {
+    if (kept.size() == kKept) kept.pop_back();
+    kept.emplace_back(extra_ca_pem, new_tls_context(extra_ca_pem));
+    it = kept.end() - 1;
+  }
+  std::rotate(kept.begin(), it, it + 1);
+  return kept.front().second;
 }
 
 WsStream::WsStream(Strand s, std::shared_ptr<asio::ssl::context> tls)

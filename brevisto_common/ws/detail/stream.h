@@ -45,6 +45,12 @@ struct Target {
 std::optional<Target> parse_ws_url(const std::string& url);
 
 // A TLS client context trusting the system's roots and `extra_ca_pem`.
+// Reading the system's roots parses the whole CA bundle (tens of
+// milliseconds of CPU), so the contexts of the last few sets of roots are
+// kept and shared: a connection that retries every few seconds does not
+// read the bundle again on each attempt. A context is never changed once
+// made; what differs between connections (server name, host name check)
+// is set on each stream.
 std::shared_ptr<boost::asio::ssl::context> make_tls_context(const std::string& extra_ca_pem);
 
 class WsStream {

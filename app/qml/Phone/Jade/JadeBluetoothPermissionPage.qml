@@ -50,12 +50,12 @@ BreVistoScaffold {
                     description: qsTr("Select initialize and choose to create a New wallet")
                 }
                 Item { Layout.fillHeight: true }
-                BusyIndicator {
+                BusySpinner {
                     objectName: "jadePermissionSpinner"
                     Layout.alignment: Qt.AlignHCenter
                     visible: page.jade.permissionRequested
                     running: visible
-                    palette.dark: Theme.accent
+                    color: Theme.accent
                 }
                 BigButton {
                     objectName: "jadeGivePermissionsButton"

@@ -3,10 +3,15 @@ import QtQuick.Shapes
 import "../../Theme"
 
 // The Jade spinner: a turning arc over a dark track, the Jade logo in its
-// middle with `showLogo`.
+// middle with `showLogo`. The arc turns in twelve steps a round, one every
+// 100 ms, so only its square is drawn again ten times a second; nothing
+// moves in between.
 Item {
     id: indicator
     property bool showLogo: false
+    readonly property int steps: 12
+    // 0 to steps - 1: the arc's position in its round.
+    property int step: 0
     implicitWidth: Theme.jadeProgressSize
     implicitHeight: Theme.jadeProgressSize
 
@@ -19,6 +24,7 @@ Item {
     }
     Shape {
         id: arc
+        objectName: "jadeProgressArc"
         anchors.fill: parent
         ShapePath {
             strokeColor: Theme.accent
@@ -34,13 +40,13 @@ Item {
                 sweepAngle: 100
             }
         }
-        RotationAnimator on rotation {
-            from: 0
-            to: 360
-            duration: Theme.spinnerCycle
-            loops: Animation.Infinite
-            running: indicator.visible
-        }
+        rotation: indicator.step * 360 / indicator.steps
+    }
+    Timer {
+        interval: Theme.spinnerCycle / indicator.steps
+        repeat: true
+        running: indicator.visible
+        onTriggered: indicator.step = (indicator.step + 1) % indicator.steps
     }
     Image {
         visible: indicator.showLogo

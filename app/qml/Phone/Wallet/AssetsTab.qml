@@ -77,12 +77,13 @@ FocusScope {
             }
         }
     }
-    BusyIndicator {
+    BusySpinner {
         objectName: "syncSpinner"
         anchors.centerIn: parent
         width: sizes.spinner
         height: sizes.spinner
         running: visible
         visible: !tab.phone.syncComplete
+        color: Theme.white
     }
 }

@@ -171,11 +171,12 @@ BreVistoScaffold {
             }
         }
     }
-    BusyIndicator {
+    BusySpinner {
         anchors.centerIn: parent
         width: sizes.spinner
         height: sizes.spinner
         visible: page.wallet.loadState === "loading"
         running: visible
+        color: Theme.white
     }
 }
