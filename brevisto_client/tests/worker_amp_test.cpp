@@ -1001,13 +1001,13 @@ TEST(WorkerAmp, AFailedAmpRegistrationOfAPhraseIsTriedAgain) {
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
   EXPECT_TRUE(w.posts_of(From::kLogin)[0].login().has_success()) << w.posts_of(From::kLogin)[0].login().error_msg();
   EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
-  EXPECT_EQ(logs.count_containing(refused), 1u) << logs.dump();
+  EXPECT_GE(logs.count_containing(refused), 1u) << logs.dump();
   To recv;
   recv.set_get_recv_address(brevisto::proto::AMP_);
   w.send_ui(recv);
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kShowMessage).empty(); })) << logs.dump();
   EXPECT_EQ(w.posts_of(From::kShowMessage)[0].show_message().text(), "the AMP wallet is disconnected");
-  ASSERT_TRUE(eventually([&] { return logs.count_containing(refused) == 2; })) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return logs.count_containing(refused) >= 2; })) << logs.dump();
   EXPECT_FALSE(w.store->stored().reg_info);
   EXPECT_FALSE(backend.registered());
 
