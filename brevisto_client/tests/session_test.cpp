@@ -280,16 +280,18 @@ TEST(KitSession, SyncsTheFixtureChainAndReportsTipsAndTransactions) {
   EXPECT_EQ(session->tip_height(), wallet["tip_height"].get<std::uint32_t>() + 1);
 }
 
-// Captures warn lines of the session's log target.
+// Captures the debug and warn lines of the session, with their targets.
 struct WarnLog final : base::log::Logger {
   std::mutex mutex;
   std::vector<std::string> lines;
+  std::vector<std::string> targets;
   bool enabled(base::log::Level level, std::string_view target) const override {
     return level <= base::log::Level::Debug;
   }
   void write(base::log::Level level, std::string_view target, std::string_view message) override {
     std::lock_guard lock(mutex);
     lines.emplace_back(message);
+    targets.emplace_back(target);
   }
   base::log::Level max_level() const override { return base::log::Level::Debug; }
 };
@@ -320,6 +322,11 @@ TEST(KitSession, UnreadableStoreIsRebuiltAndAGoodOneReopened) {
                             [](const std::string& l) { return l.starts_with("qel wallet loading failed: "); }));
     EXPECT_TRUE(std::any_of(logger->lines.begin(), logger->lines.end(),
                             [](const std::string& l) { return l.starts_with("try to remove the cache directory: "); }));
+    // The session's lines carry its module's target.
+    const auto failed = std::find_if(logger->lines.begin(), logger->lines.end(),
+                                     [](const std::string& l) { return l.starts_with("qel wallet loading failed: "); });
+    ASSERT_NE(failed, logger->lines.end());
+    EXPECT_EQ(logger->targets[failed - logger->lines.begin()], "brevisto_client::kivro_ses_kit");
   }
   ASSERT_TRUE(events->wait(KitEventKind::AllSynced));
   ASSERT_TRUE(events->wait(KitEventKind::NewTip, 2));

@@ -983,6 +983,42 @@ TEST(WorkerAmp, AFailedAmpRegistrationOfAJadeIsTriedAgain) {
   EXPECT_EQ(w.posts_of(From::kLogin).size(), 1u);
 }
 
+// The same for a recovery phrase: a refused registration leaves the login
+// and the single-signature account as they are, stores nothing, and the
+// next attempt after the back-off registers and stores the record.
+TEST(WorkerAmp, AFailedAmpRegistrationOfAPhraseIsTriedAgain) {
+  CaptureLogger logs;
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  AmpBackend backend;
+  ProfileOverride override_profile(backend.profile());
+  const std::string refused =
+      "AMP registration failed: wamp error: login.register call failed: http://greenaddressit.com/error#generic";
+  backend.fail_always("com.greenaddress.login.register", brevisto_testing::amp::Fault::ErrorWithArgs);
+  WorkerHarness w;
+  start_and_login(w, electrum.port(), chain_fixture_json("wallet.json")["mnemonic"].get<std::string>());
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
+  EXPECT_TRUE(w.posts_of(From::kLogin)[0].login().has_success()) << w.posts_of(From::kLogin)[0].login().error_msg();
+  EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
+  EXPECT_GE(logs.count_containing(refused), 1u) << logs.dump();
+  To recv;
+  recv.set_get_recv_address(brevisto::proto::AMP_);
+  w.send_ui(recv);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kShowMessage).empty(); })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kShowMessage)[0].show_message().text(), "the AMP wallet is disconnected");
+  ASSERT_TRUE(eventually([&] { return logs.count_containing(refused) >= 2; })) << logs.dump();
+  EXPECT_FALSE(w.store->stored().reg_info);
+  EXPECT_FALSE(backend.registered());
+
+  backend.fail_always("com.greenaddress.login.register", brevisto_testing::amp::Fault::None);
+  ASSERT_TRUE(eventually([&] { return w.store->stored().reg_info.has_value(); })) << logs.dump();
+  EXPECT_TRUE(backend.registered());
+  EXPECT_EQ(w.store->stored().reg_info->amp_user_path.size(), 3u);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kLogin).size(), 1u);
+}
+
 // After the machine slept the worker checks the AMP connection beside the
 // server's: the backend is asked over the session it keeps, which is not
 // logged in again.
