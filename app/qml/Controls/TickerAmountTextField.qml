@@ -38,13 +38,14 @@ Item {
         anchors.right: parent.right
         height: 42
         spacing: Theme.gapS
-        Image {
+        // The asset's own icon from the wallet's records (a picture given
+        // in `asset.icon` stands over it).
+        BrevistoCachedMemoryImage {
             objectName: "assetIcon"
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
-            source: root.asset && root.asset.icon ? root.asset.icon : "qrc:/assets/help.svg"
-            sourceSize.width: 32
-            sourceSize.height: 32
+            uniqueKey: root.asset ? root.asset.id : ""
+            assetSvg: root.asset && root.asset.icon ? root.asset.icon : ""
         }
         AbstractButton {
             id: ticker

@@ -255,6 +255,18 @@ TEST_F(DemoEndToEnd, T2_InstantSwapPaysWhatItQuotes) {
       << swap->property("swapText").toString().toStdString() << " / " << swap->property("topError").toString().toStdString();
   const QString quoted = swap->property("bottomAmount").toString();
   EXPECT_EQ(units(quoted), 24'997'500'000) << quoted.toStdString();
+  // Both sides show their asset's picture, not the help icon.
+  std::vector<QQuickItem*> icons;
+  std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+    if (item->objectName() == QStringLiteral("assetIcon") && item->isVisible()) icons.push_back(item);
+    for (QQuickItem* c : item->childItems()) collect(c);
+  };
+  collect(view);
+  ASSERT_EQ(icons.size(), 2u);
+  for (QQuickItem* icon : icons) {
+    EXPECT_TRUE(until([&] { return icon->property("shown").toString() == QStringLiteral("ready"); }, 10000))
+        << icon->property("shown").toString().toStdString();
+  }
   ASSERT_TRUE(shots(QStringLiteral("instant-swap")));
   ASSERT_TRUE(p.click(QStringLiteral("swapButton")));
 
