@@ -172,7 +172,7 @@ Result<elements::Transaction> finalize_payjoin_tx(elements::Pset dst, const elem
 Result<PayjoinResult> payjoin_create_pset(brevisto_common::HttpClient& http, const PayjoinArgs& args,
                                           const ChangeAddressSource& change_address) {
   const auto& net = brevisto_types::network_data(args.network);
-  const Hash256 policy_asset = net.policy_asset.bytes;
+  const Hash256 policy_asset = args.policy_asset.value_or(net.policy_asset.bytes);
   if (args.utxos.empty()) return std::unexpected(condition_failed("!client_utxos.is_empty()"));
   for (const auto& r : args.recipients)
     if (!r.address.is_confidential())

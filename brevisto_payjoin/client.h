@@ -67,6 +67,9 @@ struct PayjoinArgs {
   Hash256 fee_asset{};
   bool use_all_utxos = false;
   brevisto_types::Network network = brevisto_types::Network::Liquid;
+  // The chain's policy asset, when it is not the network's built-in one (a
+  // private deployment's chain): the server's input must hold it.
+  std::optional<Hash256> policy_asset;
   PayjoinLimits limits;
 };
 

@@ -11,6 +11,7 @@
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/models.h"
+#include "brevisto_types/local_env.h"
 #include "base/fs.h"
 #include "elements/encoding.h"
 #include "kivro_registry/builtin.h"
@@ -130,6 +131,35 @@ TEST(WorkerAssets, StartAnnouncesTheBuiltInListOfTheNetwork) {
       EXPECT_EQ(assets[3].new_asset().domain(), "depix.info");
     }
   }
+}
+
+// A private deployment's chain has a policy asset of its own and none of the
+// network's well-known assets: its start announces its L-BTC alone, with the
+// build's L-BTC picture, since no registry has one for that id.
+TEST(WorkerAssets, ChainOfItsOwnAnnouncesItsLbtcAlone) {
+  const auto chain_policy = id_of("b2e15d0d7a0c94e4e2ce0fe6e8691b9e451377f6e46e8045a86f7c4b5d4f0f23");
+  ASSERT_TRUE(brevisto_types::set_env_policy_asset(Env::LocalTestnet, chain_policy));
+  {
+    WorkerHarness w;
+    w.start(Env::LocalTestnet);
+    w.settle();
+    const auto assets = new_assets(w);
+    ASSERT_EQ(assets.size(), 1u) << ::testing::PrintToString(ids_of(assets));
+    const auto& lbtc = assets[0].new_asset();
+    EXPECT_EQ(lbtc.asset_id(), chain_policy.to_hex());
+    EXPECT_EQ(lbtc.ticker(), "L-BTC");
+    EXPECT_TRUE(lbtc.always_show());
+    const auto liquid = kivro_registry::ElementsNetwork::Liquid;
+    EXPECT_EQ(lbtc.icon(), kivro_registry::builtin_icon(liquid, kivro_registry::policy_asset(liquid)).value());
+  }
+  brevisto_types::reset_env_policy_asset(Env::LocalTestnet);
+  // The public test network keeps its list, its L-BTC without a picture.
+  WorkerHarness w;
+  w.start(Env::Testnet);
+  w.settle();
+  const auto assets = new_assets(w);
+  ASSERT_EQ(assets.size(), 4u);
+  EXPECT_EQ(assets[0].new_asset().icon(), default_asset_icon());
 }
 
 TEST(WorkerAssets, CacheOfThisBuildIsAnnouncedAndAnyOtherIgnored) {

@@ -2,6 +2,7 @@
 // a private deployment, and the local environments' servers and chain.
 #include "brevisto_client/worker/worker_config.h"
 #include "brevisto_client/worker/payjoin_config.h"
+#include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_types/local_env.h"
 
 #include <cstdlib>
@@ -95,15 +96,24 @@ TEST(LocalDeployment, PutInEffectForLocalEnvironmentsOnly) {
   EXPECT_NE(brevisto_types::env_network(Env::Testnet).policy_asset.to_hex(), kPolicy);
   EXPECT_NE(brevisto_types::env_host(Env::Testnet), "127.0.0.1");
   EXPECT_EQ(payjoin_url_setting(Env::Testnet), brevisto_types::env_http_base_url(Env::Testnet));
+  const auto builtin_amp = brevisto_amp::default_backend_profile(brevisto_amp::AmpNetwork::LiquidTestnet);
+  ASSERT_FALSE(builtin_amp.clearnet_url.empty());
+  EXPECT_EQ(amp_backend_profile(Env::Testnet).clearnet_url, builtin_amp.clearnet_url);
 
   EXPECT_EQ(apply_local_deployment_from_environment(Env::LocalTestnet), "http://127.0.0.1:4100");
   EXPECT_EQ(brevisto_types::env_ws_base_url(Env::LocalTestnet), "ws://127.0.0.1:6001");
   EXPECT_EQ(brevisto_types::env_network(Env::LocalTestnet).policy_asset.to_hex(), kPolicy);
   EXPECT_EQ(payjoin_url_setting(Env::LocalTestnet), "http://127.0.0.1:4200");
+  // The deployment names no AMP backend: the built-in one is never dialled,
+  // over the clear net or behind the default proxy.
+  const auto local_amp = amp_backend_profile(Env::LocalTestnet);
+  EXPECT_EQ(brevisto_amp::amp_endpoint(local_amp, std::nullopt), "");
+  EXPECT_EQ(brevisto_amp::amp_endpoint(local_amp, brevisto_types::ProxyAddress{}), "");
 
   // A later start in a public environment does not keep the local payjoin server.
   EXPECT_EQ(apply_local_deployment_from_environment(Env::Prod), std::nullopt);
   EXPECT_EQ(payjoin_url_setting(Env::Prod), brevisto_types::env_http_base_url(Env::Prod));
+  EXPECT_EQ(amp_backend_profile(Env::LocalTestnet).clearnet_url, builtin_amp.clearnet_url);
 
   // A deployment with one bad value is not used at all.
   ::setenv("BREVISTO_LOCAL_POLICY_ASSET", "b2e15d", 1);

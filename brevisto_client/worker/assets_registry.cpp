@@ -22,6 +22,18 @@ namespace reg = kivro_registry;
 
 constexpr std::string_view kTarget = "brevisto_client::worker::assets_registry";
 
+// A private deployment's chain with a policy asset of its own: the network's
+// other well-known assets do not exist on it.
+bool chain_of_its_own(brevisto_types::Env env) {
+  return brevisto_types::env_network(env).policy_asset !=
+         brevisto_types::network_data(brevisto_types::env_data(env).network).policy_asset;
+}
+
+// The build's L-BTC picture (the Liquid registry's built-in icon).
+std::optional<std::string> lbtc_icon() {
+  return reg::builtin_icon(reg::ElementsNetwork::Liquid, reg::policy_asset(reg::ElementsNetwork::Liquid));
+}
+
 }  // namespace
 
 reg::ElementsNetwork registry_network(brevisto_types::Env env) {
@@ -208,6 +220,8 @@ std::vector<brevisto_api::Asset> builtin_asset_list(brevisto_types::Env env) {
     case brevisto_types::Network::LiquidTestnet: list = kTestnetList; break;
     case brevisto_types::Network::LiquidRegtest: return {};
   }
+  // The first row is the policy asset, the one row a chain of its own has.
+  if (chain_of_its_own(env)) list = list.first(1);
   const auto reg_network = registry_network(env);
   std::vector<brevisto_api::Asset> out;
   for (const auto& b : list) {
@@ -358,10 +372,14 @@ void add_assets(WorkerData& data, const std::vector<brevisto_api::Asset>& assets
   ids.reserve(assets.size());
   for (const auto& a : assets) ids.push_back(a.asset_id);
   const auto infos = registry_lookup(data, ids);
+  // A chain of its own names its L-BTC itself; no registry knows its picture.
+  const bool own_lbtc = chain_of_its_own(data.env);
   for (auto asset : assets) {
     auto icon = infos.icons.find(asset.asset_id);
     if (icon != infos.icons.end()) {
       asset.icon = icon->second;
+    } else if (own_lbtc && asset.asset_id == brevisto_types::env_network(data.env).policy_asset) {
+      asset.icon = lbtc_icon();
     } else {
       asset.icon.reset();
     }

@@ -236,8 +236,7 @@ std::expected<RegInfo, std::string> register_jade_amp(brevisto_types::Env env,
 namespace {
 
 brevisto_amp::AmpBackendProfile jade_amp_profile(const WorkerData& data) {
-  const auto network = static_cast<brevisto_amp::AmpNetwork>(brevisto_types::env_data(data.env).network);
-  return amp_profile_override().value_or(brevisto_amp::default_backend_profile(network));
+  return amp_backend_profile(data.env);
 }
 
 // The watch-only AMP session of a registered Jade wallet.

@@ -1,4 +1,5 @@
 #include "brevisto_client/worker/kivro_ses_amp.h"
+#include "brevisto_client/worker/worker_config.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -96,6 +97,16 @@ void set_amp_profile_override(std::optional<amp::AmpBackendProfile> profile) {
 std::optional<amp::AmpBackendProfile> amp_profile_override() {
   std::lock_guard lock(g_override_mutex);
   return profile_override();
+}
+
+amp::AmpBackendProfile amp_backend_profile(brevisto_types::Env env) {
+  if (auto replaced = amp_profile_override()) return std::move(*replaced);
+  auto profile = amp::default_backend_profile(static_cast<amp::AmpNetwork>(brevisto_types::env_data(env).network));
+  if (local_deployment_in_effect(env)) {
+    profile.clearnet_url.clear();
+    profile.onion_url.clear();
+  }
+  return profile;
 }
 
 namespace detail {

@@ -65,6 +65,11 @@ std::pair<std::string, std::string> amp_login_credentials(const elements::Master
 // point it at a loopback backend).
 void set_amp_profile_override(std::optional<brevisto_amp::AmpBackendProfile> profile);
 std::optional<brevisto_amp::AmpBackendProfile> amp_profile_override();
+// The AMP backend the worker dials in `env`: the replacement when one is set;
+// none (empty endpoints) while a private deployment is in effect for `env`,
+// whose own servers are the only ones it may reach; else the build's backend
+// of the environment's network.
+brevisto_amp::AmpBackendProfile amp_backend_profile(brevisto_types::Env env);
 
 // The account's transactions and the backend's block height at the time.
 using AmpTransactions = SessionTxs;

@@ -234,6 +234,7 @@ std::expected<Built, std::string> create_payjoin(const SendContext& context, std
   args.fee_asset = fee_asset;
   args.use_all_utxos = chosen;
   args.network = brevisto_types::env_data(context.env).network;
+  args.policy_asset = net.policy_asset.bytes;
   std::vector<KitAddress> taken;
   brevisto_payjoin::ChangeAddressSource change = [&]() -> brevisto_payjoin::Result<elements::Address> {
     auto address = fresh_change_address(context, net.address_params, taken);

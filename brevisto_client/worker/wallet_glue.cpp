@@ -805,7 +805,7 @@ std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::st
   params.network = static_cast<brevisto_amp::AmpNetwork>(network);
   params.proxy = data.proxy;
   params.app_active = data.app_active;
-  params.profile = amp_profile_override().value_or(brevisto_amp::default_backend_profile(params.network));
+  params.profile = amp_backend_profile(data.env);
   register_phrase_amp(data, params, wallet);
   auto sender = data.worker_sender;
   auto notify = [sender, bound = std::weak_ptr<WalletState>(wallet)](WalletEvent event) {

@@ -1,5 +1,6 @@
 #include "brevisto_client/worker/worker_config.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
@@ -20,6 +21,8 @@ namespace {
 std::mutex& g_mutex = *new std::mutex;
 std::string& g_api_key = *new std::string(kDefaultApiKey);
 std::string& g_regional_host = *new std::string(kDefaultRegionalHost);
+// The environment code a private deployment is in effect for, or -1.
+std::atomic<int> g_local_deployment{-1};
 }  // namespace
 
 std::string_view text(ApiKeyError) { return "api key must be 64 hex characters"; }
@@ -148,6 +151,7 @@ std::expected<LocalDeployment, std::string> parse_local_deployment(const char* s
 
 std::optional<std::string> apply_local_deployment_from_environment(brevisto_types::Env env) {
   constexpr std::string_view kTarget = "brevisto_client::worker";
+  g_local_deployment.store(-1);
   auto parsed = parse_local_deployment(std::getenv("BREVISTO_LOCAL_SERVER_HOST"), std::getenv("BREVISTO_LOCAL_POLICY_ASSET"),
                                        std::getenv("BREVISTO_LOCAL_REGISTRY_URL"), std::getenv("BREVISTO_LOCAL_PAYJOIN_URL"));
   if (!parsed) {
@@ -158,6 +162,11 @@ std::optional<std::string> apply_local_deployment_from_environment(brevisto_type
     // A payjoin server named for a local environment must not serve a public one.
     if (parsed->payjoin_url) reset_payjoin_url_setting();
     return std::nullopt;
+  }
+  if (parsed->server_host || parsed->policy_asset || parsed->registry_url || parsed->payjoin_url) {
+    g_local_deployment.store(static_cast<int>(env));
+    // Its own servers are the only ones it names: no AMP backend among them.
+    base::log::info(kTarget, "local deployment: no AMP backend");
   }
   if (parsed->server_host) {
     if (auto set = brevisto_types::set_env_host(env, *parsed->server_host); !set) {
@@ -178,5 +187,7 @@ std::optional<std::string> apply_local_deployment_from_environment(brevisto_type
   if (parsed->registry_url) base::log::info(kTarget, "local asset registry: {}", *parsed->registry_url);
   return parsed->registry_url;
 }
+
+bool local_deployment_in_effect(brevisto_types::Env env) { return g_local_deployment.load() == static_cast<int>(env); }
 
 }  // namespace brevisto_client::worker

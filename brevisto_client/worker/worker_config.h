@@ -65,5 +65,8 @@ std::expected<LocalDeployment, std::string> parse_local_deployment(const char* s
 // environments never take them. Returns the registry URL to use, if any.
 // A deployment that does not parse is logged and nothing of it is used.
 std::optional<std::string> apply_local_deployment_from_environment(brevisto_types::Env env);
+// True when the last call above put a deployment in effect for `env` (one
+// that parsed, with at least one part given, for a local environment).
+bool local_deployment_in_effect(brevisto_types::Env env);
 
 }  // namespace brevisto_client::worker

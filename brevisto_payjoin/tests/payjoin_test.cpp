@@ -241,6 +241,25 @@ TEST_F(Payjoin, DeductsTheServerFeeFromTheNamedRecipient) {
   EXPECT_EQ(result->pset.output_count(), 4u);
 }
 
+// A private deployment's chain has a policy asset of its own: the server's
+// coin of it pays the fee, and a coin of the network's built-in one is refused.
+TEST_F(Payjoin, TheChainsOwnPolicyAssetPaysTheFee) {
+  Hash256 own{};
+  own.fill(0x5c);
+  brevisto_testing::payjoin::Server chain_server{{.policy_asset = own, .accepted_assets = {fee_asset()}}};
+  auto a = args();
+  a.server_url = chain_server.base_url();
+  a.policy_asset = own;
+  auto result = payjoin_create_pset(http, a, change);
+  ASSERT_TRUE(result) << result.error().text();
+  ASSERT_EQ(result->server_inputs.size(), 1u);
+  EXPECT_EQ(result->secrets.at(0).asset_id, own);
+
+  auto builtin = args();
+  builtin.policy_asset = own;  // the server pays in the network's built-in asset
+  EXPECT_EQ(payjoin_create_pset(http, builtin, change).error().text(), "payjoin server UTXO is not L-BTC");
+}
+
 // Every bad or hostile reply gives its text and nothing is signed: the
 // faults at start never reach the sign request.
 TEST_F(Payjoin, HostileServerRepliesAreRefused) {

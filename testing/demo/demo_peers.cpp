@@ -5,7 +5,9 @@
 // one market of the chain's policy asset against FXUSD (book, chart, history,
 // a dealer quoting the asked amount at the book's price and paying what it
 // quotes), the PIN server, the asset registry with the fixture's assets and
-// their icons, the payjoin server and the release file. A SOCKS5 relay that
+// their icons, the payjoin server (paying network fees in L-BTC of the chain
+// for FXUSD) and the release file. It names no AMP backend, so the program
+// makes no AMP connection. A SOCKS5 relay that
 // reaches loopback only carries every connection of the program, so nothing
 // the demo does leaves the machine.
 //
@@ -321,6 +323,8 @@ int main(int argc, char** argv) {
       r.icon = a.icon;
       r.precision = *brevisto_types::AssetPrecision::make(static_cast<std::uint8_t>(a.precision));
       r.instant_swaps = a.ticker == "FXUSD";
+      // The payjoin server takes FXUSD for a send's network fee.
+      r.payjoin = a.ticker == "FXUSD";
       r.always_show = true;
       if (a.ticker == "FXUSD") r.market_type = brevisto_api::MarketType::Stablecoin;
       r.domain = a.registry.at("entity").at("domain").get<std::string>();

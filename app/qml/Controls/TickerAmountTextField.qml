@@ -38,32 +38,14 @@ Item {
         anchors.right: parent.right
         height: 42
         spacing: Theme.gapS
-        // The given picture, else the wallet's own image of the asset by its
-        // id; the help icon while there is none (an asset without an image).
-        Item {
+        // The asset's own icon from the wallet's records (a picture given
+        // in `asset.icon` stands over it).
+        BrevistoCachedMemoryImage {
+            objectName: "assetIcon"
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
-            Image {
-                id: picture
-                objectName: "assetIcon"
-                anchors.fill: parent
-                source: root.asset && root.asset.icon ? root.asset.icon
-                      : root.asset && root.asset.id ? "image://asseticon/" + root.asset.id : ""
-                sourceSize.width: 32
-                sourceSize.height: 32
-                // An image that arrives later (the registry's) is asked for anew.
-                cache: false
-                Accessible.ignored: true
-            }
-            Image {
-                objectName: "assetIconHelp"
-                anchors.fill: parent
-                visible: picture.status !== Image.Ready || picture.implicitWidth === 0
-                source: "qrc:/assets/help.svg"
-                sourceSize.width: 32
-                sourceSize.height: 32
-                Accessible.ignored: true
-            }
+            uniqueKey: root.asset ? root.asset.id : ""
+            assetSvg: root.asset && root.asset.icon ? root.asset.icon : ""
         }
         AbstractButton {
             id: ticker

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace app {
 namespace {
@@ -131,6 +132,11 @@ class DemoEndToEnd : public ::testing::Test {
     return {};
   }
   static QString amount(const QString& ticker) { return row(ticker).value("amount").toString(); }
+  // The icon bytes (base64) the wallet holds for the row of `ticker`.
+  static QByteArray asset_icon(const QString& ticker) {
+    const auto* asset = wallet().assets().find(row(ticker).value("assetId").toString().toStdString());
+    return asset ? QByteArray::fromStdString(asset->icon()) : QByteArray();
+  }
   // The amount as a number of minimal units at precision 8.
   static std::int64_t units(const QString& text) {
     QString t = text;
@@ -195,10 +201,29 @@ TEST_F(DemoEndToEnd, T1_FundedHomeInLocalTestnetOverLoopbackOnly) {
   for (const QString& ticker : {QStringLiteral("FXUSD"), QStringLiteral("FXGLD")}) {
     EXPECT_TRUE(until([&] { return icon_shown(p.window()->contentItem(), ticker); }, 30000)) << ticker.toStdString();
   }
+  // The rows are the chain's own assets, none of the public test network's.
+  std::set<std::string> chain_assets = {policy};
+  const auto blocks = chain_fixture_json("blocks.json");
+  for (const auto& [ticker, a] : blocks["issued_assets"].items()) {
+    chain_assets.insert(a["asset"].get<std::string>());
+  }
   for (const QVariant& v : wallet().homeAssets()) {
     const QVariantMap m = v.toMap();
     EXPECT_FALSE(m.value("ticker").toString().isEmpty()) << m.value("assetId").toString().toStdString();
     EXPECT_NE(m.value("ticker").toString(), QStringLiteral("L-TEST"));
+    EXPECT_TRUE(chain_assets.contains(m.value("assetId").toString().toStdString()))
+        << m.value("ticker").toString().toStdString() << " " << m.value("assetId").toString().toStdString()
+        << " is not on the demo's chain";
+  }
+  // Every row shows a picture of its own: the chain's L-BTC the build's L-BTC
+  // icon, no row the blank default one.
+  QFile blank_png(QStringLiteral(BREVISTO_DEFAULT_ASSET_ICON));
+  ASSERT_TRUE(blank_png.open(QIODevice::ReadOnly));
+  const QByteArray blank = blank_png.readAll().toBase64();
+  for (const QVariant& v : wallet().homeAssets()) {
+    const QString ticker = v.toMap().value("ticker").toString();
+    EXPECT_TRUE(until([&] { return asset_icon(ticker) != blank; }, 30000)) << ticker.toStdString() << " has the blank icon";
+    EXPECT_TRUE(until([&] { return icon_shown(p.window()->contentItem(), ticker); }, 30000)) << ticker.toStdString();
   }
   // "Total Value": 13.6985993 L-BTC at 25 000, 1 287.5 FXUSD at 1 and 200 FXGLD at 85 dollars.
   ASSERT_TRUE(until([&] { return wallet().totalValueAmount() == QStringLiteral("360752.48"); }, 30000))
@@ -230,6 +255,18 @@ TEST_F(DemoEndToEnd, T2_InstantSwapPaysWhatItQuotes) {
       << swap->property("swapText").toString().toStdString() << " / " << swap->property("topError").toString().toStdString();
   const QString quoted = swap->property("bottomAmount").toString();
   EXPECT_EQ(units(quoted), 24'997'500'000) << quoted.toStdString();
+  // Both sides show their asset's picture, not the help icon.
+  std::vector<QQuickItem*> icons;
+  std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+    if (item->objectName() == QStringLiteral("assetIcon") && item->isVisible()) icons.push_back(item);
+    for (QQuickItem* c : item->childItems()) collect(c);
+  };
+  collect(view);
+  ASSERT_EQ(icons.size(), 2u);
+  for (QQuickItem* icon : icons) {
+    EXPECT_TRUE(until([&] { return icon->property("shown").toString() == QStringLiteral("ready"); }, 10000))
+        << icon->property("shown").toString().toStdString();
+  }
   ASSERT_TRUE(shots(QStringLiteral("instant-swap")));
   ASSERT_TRUE(p.click(QStringLiteral("swapButton")));
 
@@ -257,6 +294,7 @@ TEST_F(DemoEndToEnd, T3_SendToAnOutsideAddress) {
   p.type(QString::fromStdString(outside_address()));
   ASSERT_TRUE(p.click(QStringLiteral("amountField")));
   p.type(QStringLiteral("0.5"));
+
   ASSERT_TRUE(p.click(QStringLiteral("reviewButton")));
   QQuickItem* fee = p.item(QStringLiteral("reviewFee"));
   ASSERT_TRUE(fee);
@@ -270,6 +308,50 @@ TEST_F(DemoEndToEnd, T3_SendToAnOutsideAddress) {
   p.shot(QStringLiteral("demo-send-done"));
 }
 
+// The demo's payjoin server takes FXUSD for a send's network fee: the form
+// offers it beside L-BTC, and the server's L-BTC of the chain pays the fee.
+TEST_F(DemoEndToEnd, T3b_PayjoinPaysTheNetworkFeeInFxusd) {
+  Program& p = program();
+  // The last send's transaction is shown; Escape closes it.
+  for (const QString& open : {QStringLiteral("dTxDialog"), QStringLiteral("dSendDialog")}) {
+    if (!p.shows(open)) continue;
+    p.key(Qt::Key_Escape);
+    ASSERT_TRUE(until([&] { return !p.shows(open); }, 10000)) << open.toStdString();
+  }
+  ASSERT_TRUE(p.click(QStringLiteral("toolbarSend")));
+  ASSERT_TRUE(p.item(QStringLiteral("dSendDialog")));
+  ASSERT_TRUE(p.click(QStringLiteral("addressField")));
+  p.type(QString::fromStdString(outside_address()));
+  // The asset: FXUSD from the picker.
+  ASSERT_TRUE(p.click(QStringLiteral("assetButton")));
+  auto row_of = [](const QVariantList& rows, const QString& ticker) {
+    for (int i = 0; i < rows.size(); ++i) {
+      if (rows[i].toMap().value("ticker").toString() == ticker) return i;
+    }
+    return -1;
+  };
+  ASSERT_TRUE(until([&] { return row_of(wallet().paymentPickerRows(), "FXUSD") >= 0; }, 10000));
+  ASSERT_TRUE(p.click(QStringLiteral("pickerRow%1").arg(row_of(wallet().paymentPickerRows(), "FXUSD"))));
+  ASSERT_TRUE(p.click(QStringLiteral("amountField")));
+  p.type(QStringLiteral("10"));
+  ASSERT_TRUE(until([&] { return row_of(wallet().feeAssets(), "FXUSD") >= 0 && row_of(wallet().feeAssets(), "L-BTC") >= 0; },
+                    30000))
+      << wallet().feeAssets().size() << " fee assets";
+  ASSERT_TRUE(p.click(QStringLiteral("feeAssetBox")));
+  ASSERT_TRUE(p.click(QStringLiteral("feeAssetChoice%1").arg(row_of(wallet().feeAssets(), "FXUSD"))));
+  ASSERT_TRUE(until([&] { return wallet().feeTicker() == QStringLiteral("FXUSD"); }, 10000))
+      << wallet().feeTicker().toStdString();
+  ASSERT_TRUE(p.click(QStringLiteral("reviewButton")));
+  ASSERT_TRUE(until([&] { return wallet().review().value("hasServerFee").toBool(); }, 30000))
+      << "no payjoin review: " << wallet().createError().toStdString();
+  EXPECT_TRUE(wallet().review().value("serverFee").toString().contains(QStringLiteral("FXUSD")))
+      << wallet().review().value("serverFee").toString().toStdString();
+  ASSERT_TRUE(shots(QStringLiteral("send-review-payjoin")));
+  ASSERT_TRUE(p.click(QStringLiteral("reviewBack")));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dSendDialog")); }, 10000));
+}
+
 
 TEST_F(DemoEndToEnd, T4_PeersStopWithTheirInputAndNothingLeftTheMachine) {
   program_.reset();
@@ -279,14 +361,12 @@ TEST_F(DemoEndToEnd, T4_PeersStopWithTheirInputAndNothingLeftTheMachine) {
   EXPECT_EQ(peers_->exitCode(), 0);
   const QStringList lines = QString::fromUtf8(peers_->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   ASSERT_TRUE(lines.contains(QStringLiteral("stopped")));
-  // The AMP session dials its built-in backend; the relay refuses it (the
-  // name is never even resolved here). Anything else off the machine fails.
-  const QString amp_backend = QStringLiteral("green-liquid-testnet.amp.example.net:443");
+  // The program asked for nothing off the machine, not even the built-in
+  // AMP backend: the demo names none.
   for (const QString& line : lines) {
+    EXPECT_FALSE(line.startsWith(QStringLiteral("refused="))) << line.toStdString();
     if (line.startsWith(QStringLiteral("connect="))) {
       EXPECT_TRUE(loopback_endpoint(line.mid(8).toStdString())) << line.toStdString();
-    } else if (line.startsWith(QStringLiteral("refused="))) {
-      EXPECT_EQ(line.mid(8), amp_backend);
     }
   }
 }

@@ -203,16 +203,14 @@ TestCase {
         // Each side shows its asset's own picture from the wallet's images;
         // the help icon stands in for an asset without one.
         const icon = name => findChild(item(name), "assetIcon")
-        const help = name => findChild(item(name), "assetIconHelp")
-        compare(String(icon("pegOutReceive").source), "image://asseticon/" + "0".repeat(64))
-        compare(String(icon("pegOutDeliver").source), "image://asseticon/" + App.swap.peg.deliverAssetId)
-        tryVerify(() => help("pegOutDeliver").visible)
+        compare(icon("pegOutReceive").uniqueKey, "0".repeat(64))
+        compare(icon("pegOutDeliver").uniqueKey, App.swap.peg.deliverAssetId)
+        tryCompare(icon("pegOutDeliver"), "shown", "help")
         verify(driver.post('new_asset { asset_id: "' + App.swap.peg.deliverAssetId + '" name: "Liquid Bitcoin" ticker: "L-BTC" icon: "iVBORw0KGgoAAAANSUhEUgAAAAQAAAAECAYAAACp8Z5+AAAAEklEQVR4nGP4z8DwHxkzkC4AADxAH+HggXe0AAAAAElFTkSuQmCC" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
         // Shown again: the picture is asked for anew.
         showPage("qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml")
         tryCompare(App.swap.peg, "swapType", "pegOut")
-        tryVerify(() => icon("pegOutDeliver").status === Image.Ready && icon("pegOutDeliver").implicitWidth > 0)
-        verify(!help("pegOutDeliver").visible)
+        tryCompare(icon("pegOutDeliver"), "shown", "ready")
         verify(driver.post('new_asset { asset_id: "' + App.swap.peg.deliverAssetId + '" name: "Liquid Bitcoin" ticker: "L-BTC" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: true }'))
         click("feeRateButton")
         tryVerify(() => item("dFeeRatesDialog") !== null)
