@@ -157,6 +157,13 @@ TestCase {
         tryVerify(() => App.market.productName === "L-BTC / USDt", 5000, "product " + App.market.productName)
         const panel = findChild(marketsPage, "orderPanel")
         verify(centre(panel) > window.width / 2, "the order panel at " + leftOf(panel))
+        // The book's index price reads "25000.5 USDt" as well.
+        verify(driver.post('market_price { asset_pair { base: "' + policy + '" quote: "' + usdt + '" } ind_price: 25000.5 last_price: 25010 }'))
+        let price = null
+        tryVerify(() => (price = item("indexPriceText")) !== null && price.text === "25000.5")
+        const priceTicker = item("indexPriceTicker")
+        waitForRendering(marketsPage)
+        verify(price.width > 0 && leftOf(price) + price.width <= leftOf(priceTicker), "price at " + leftOf(price) + ", ticker at " + leftOf(priceTicker))
         const header = findChild(panel, "productHeader")
         driver.clickItem(window, header)
         tryVerify(() => header.overlayOpened, 2000, "the overlay has opened")
