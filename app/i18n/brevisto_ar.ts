@@ -3522,6 +3522,14 @@ Offline orders:
         <source>Copy</source>
         <translation>نسخ</translation>
     </message>
+    <message>
+        <source>Selected fee rate</source>
+        <translation>معدل الرسوم المختار</translation>
+    </message>
+    <message>
+        <source>Bitcoin network fee</source>
+        <translation>رسوم شبكة Bitcoin</translation>
+    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>
@@ -4047,6 +4055,10 @@ Offline orders:
         <source>Privacy Policy</source>
         <translation>سياسة الخصوصية</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>التراخيص</translation>
+    </message>
 </context>
 <context>
     <name>SettingsCustomHostPage</name>
@@ -4179,6 +4191,14 @@ Offline orders:
     <message>
         <source>Range 1-65535</source>
         <translation>النطاق 1-65535</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>المضيف</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>المنفذ</translation>
     </message>
 </context>
 <context>
@@ -5037,6 +5057,18 @@ Offline orders:
     <message>
         <source>Connecting ...</source>
         <translation>جارٍ الاتصال ...</translation>
+    </message>
+    <message>
+        <source>Stablecoins</source>
+        <translation>العملات المستقرة</translation>
+    </message>
+    <message>
+        <source>AMP Listings</source>
+        <translation>إدراجات AMP</translation>
+    </message>
+    <message>
+        <source>Token Market</source>
+        <translation>سوق الرموز</translation>
     </message>
 </context>
 <context>

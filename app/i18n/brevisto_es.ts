@@ -3506,6 +3506,14 @@ Offline orders:
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
+    <message>
+        <source>Selected fee rate</source>
+        <translation>Tasa de comisión seleccionada</translation>
+    </message>
+    <message>
+        <source>Bitcoin network fee</source>
+        <translation>Comisión de la red Bitcoin</translation>
+    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>
@@ -4031,6 +4039,10 @@ Offline orders:
         <source>Privacy Policy</source>
         <translation>Política de privacidad</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licencias</translation>
+    </message>
 </context>
 <context>
     <name>SettingsCustomHostPage</name>
@@ -4159,6 +4171,14 @@ Offline orders:
     <message>
         <source>Range 1-65535</source>
         <translation>Rango 1-65535</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
     </message>
 </context>
 <context>
@@ -5017,6 +5037,18 @@ Offline orders:
     <message>
         <source>Connecting ...</source>
         <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Stablecoins</source>
+        <translation>Monedas estables</translation>
+    </message>
+    <message>
+        <source>AMP Listings</source>
+        <translation>Listados AMP</translation>
+    </message>
+    <message>
+        <source>Token Market</source>
+        <translation>Mercado de tokens</translation>
     </message>
 </context>
 <context>

@@ -3510,6 +3510,14 @@ Zlecenia offline:
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>
+    <message>
+        <source>Selected fee rate</source>
+        <translation>Wybrana stawka opłaty</translation>
+    </message>
+    <message>
+        <source>Bitcoin network fee</source>
+        <translation>Opłata sieciowa Bitcoin</translation>
+    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>
@@ -4035,6 +4043,10 @@ Zlecenia offline:
         <source>Privacy Policy</source>
         <translation>Polityka prywatności</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licencje</translation>
+    </message>
 </context>
 <context>
     <name>SettingsCustomHostPage</name>
@@ -4164,6 +4176,14 @@ Zlecenia offline:
     <message>
         <source>Range 1-65535</source>
         <translation>Zakres 1-65535</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
@@ -5022,6 +5042,18 @@ Zlecenia offline:
     <message>
         <source>Connecting ...</source>
         <translation>Łączenie...</translation>
+    </message>
+    <message>
+        <source>Stablecoins</source>
+        <translation>Stablecoiny</translation>
+    </message>
+    <message>
+        <source>AMP Listings</source>
+        <translation>Notowania AMP</translation>
+    </message>
+    <message>
+        <source>Token Market</source>
+        <translation>Rynek tokenów</translation>
     </message>
 </context>
 <context>

@@ -3506,6 +3506,14 @@ Ordens offline:
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
+    <message>
+        <source>Selected fee rate</source>
+        <translation>Valor da taxa selecionado</translation>
+    </message>
+    <message>
+        <source>Bitcoin network fee</source>
+        <translation>Taxa da rede Bitcoin</translation>
+    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>
@@ -4031,6 +4039,10 @@ Ordens offline:
         <source>Privacy Policy</source>
         <translation>Política de privacidade</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licenças</translation>
+    </message>
 </context>
 <context>
     <name>SettingsCustomHostPage</name>
@@ -4159,6 +4171,14 @@ Ordens offline:
     <message>
         <source>Range 1-65535</source>
         <translation>Intervalo 1-65535</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
     </message>
 </context>
 <context>
@@ -5017,6 +5037,18 @@ Ordens offline:
     <message>
         <source>Connecting ...</source>
         <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Stablecoins</source>
+        <translation>Stablecoins</translation>
+    </message>
+    <message>
+        <source>AMP Listings</source>
+        <translation>Listagens AMP</translation>
+    </message>
+    <message>
+        <source>Token Market</source>
+        <translation>Mercado de tokens</translation>
     </message>
 </context>
 <context>

@@ -3510,6 +3510,14 @@ Offline orders:
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
+    <message>
+        <source>Selected fee rate</source>
+        <translation>Выбранная ставка комиссии</translation>
+    </message>
+    <message>
+        <source>Bitcoin network fee</source>
+        <translation>Комиссия сети Bitcoin</translation>
+    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>
@@ -4035,6 +4043,10 @@ Offline orders:
         <source>Privacy Policy</source>
         <translation>Политика конфиденциальности</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Лицензии</translation>
+    </message>
 </context>
 <context>
     <name>SettingsCustomHostPage</name>
@@ -4164,6 +4176,14 @@ Offline orders:
     <message>
         <source>Range 1-65535</source>
         <translation>Диапазон 1-65535</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
     </message>
 </context>
 <context>
@@ -5022,6 +5042,18 @@ Offline orders:
     <message>
         <source>Connecting ...</source>
         <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Stablecoins</source>
+        <translation>Стейблкоины</translation>
+    </message>
+    <message>
+        <source>AMP Listings</source>
+        <translation>Листинги AMP</translation>
+    </message>
+    <message>
+        <source>Token Market</source>
+        <translation>Рынок токенов</translation>
     </message>
 </context>
 <context>

@@ -3506,6 +3506,14 @@ Offlineorder:
         <source>Copy</source>
         <translation>Kopiera</translation>
     </message>
+    <message>
+        <source>Selected fee rate</source>
+        <translation>Vald avgiftsnivå</translation>
+    </message>
+    <message>
+        <source>Bitcoin network fee</source>
+        <translation>Avgift i Bitcoin-nätverket</translation>
+    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>
@@ -4031,6 +4039,10 @@ Offlineorder:
         <source>Privacy Policy</source>
         <translation>Integritetspolicy</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licenser</translation>
+    </message>
 </context>
 <context>
     <name>SettingsCustomHostPage</name>
@@ -4159,6 +4171,14 @@ Offlineorder:
     <message>
         <source>Range 1-65535</source>
         <translation>Intervall 1-65535</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Värd</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
@@ -5017,6 +5037,18 @@ Offlineorder:
     <message>
         <source>Connecting ...</source>
         <translation>Ansluter ...</translation>
+    </message>
+    <message>
+        <source>Stablecoins</source>
+        <translation>Stablecoins</translation>
+    </message>
+    <message>
+        <source>AMP Listings</source>
+        <translation>AMP-noteringar</translation>
+    </message>
+    <message>
+        <source>Token Market</source>
+        <translation>Tokenmarknad</translation>
     </message>
 </context>
 <context>

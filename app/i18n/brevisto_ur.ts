@@ -3506,6 +3506,14 @@ Offline orders:
         <source>Copy</source>
         <translation>کاپی کریں</translation>
     </message>
+    <message>
+        <source>Selected fee rate</source>
+        <translation>منتخب فیس کی شرح</translation>
+    </message>
+    <message>
+        <source>Bitcoin network fee</source>
+        <translation>Bitcoin نیٹ ورک فیس</translation>
+    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>
@@ -4031,6 +4039,10 @@ Offline orders:
         <source>Privacy Policy</source>
         <translation>رازداری کی پالیسی</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>لائسنس</translation>
+    </message>
 </context>
 <context>
     <name>SettingsCustomHostPage</name>
@@ -4159,6 +4171,14 @@ Offline orders:
     <message>
         <source>Range 1-65535</source>
         <translation>حد 1-65535</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ہوسٹ</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>پورٹ</translation>
     </message>
 </context>
 <context>
@@ -5017,6 +5037,18 @@ Offline orders:
     <message>
         <source>Connecting ...</source>
         <translation>جڑ رہا ہے ...</translation>
+    </message>
+    <message>
+        <source>Stablecoins</source>
+        <translation>اسٹیبل کوائنز</translation>
+    </message>
+    <message>
+        <source>AMP Listings</source>
+        <translation>AMP لسٹنگز</translation>
+    </message>
+    <message>
+        <source>Token Market</source>
+        <translation>ٹوکن مارکیٹ</translation>
     </message>
 </context>
 <context>

@@ -3502,6 +3502,14 @@ Offline orders:
         <source>Copy</source>
         <translation>复制</translation>
     </message>
+    <message>
+        <source>Selected fee rate</source>
+        <translation>所选费率</translation>
+    </message>
+    <message>
+        <source>Bitcoin network fee</source>
+        <translation>比特币网络手续费</translation>
+    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>
@@ -4027,6 +4035,10 @@ Offline orders:
         <source>Privacy Policy</source>
         <translation>隐私政策</translation>
     </message>
+    <message>
+        <source>Licenses</source>
+        <translation>许可证</translation>
+    </message>
 </context>
 <context>
     <name>SettingsCustomHostPage</name>
@@ -4154,6 +4166,14 @@ Offline orders:
     <message>
         <source>Range 1-65535</source>
         <translation>范围 1-65535</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
     </message>
 </context>
 <context>
@@ -5012,6 +5032,18 @@ Offline orders:
     <message>
         <source>Connecting ...</source>
         <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Stablecoins</source>
+        <translation>稳定币</translation>
+    </message>
+    <message>
+        <source>AMP Listings</source>
+        <translation>AMP 上市资产</translation>
+    </message>
+    <message>
+        <source>Token Market</source>
+        <translation>代币市场</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,6 @@ constexpr double kHistoryRowHeight = 43;
 using Layer = state::DialogService::Layer;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString tr(const char* s) { return QCoreApplication::translate("Markets", s); }
 std::string key(const pb::AssetPair& p) { return p.base() + ":" + p.quote(); }
 
 }  // namespace
@@ -939,7 +938,7 @@ QVariantList MarketState::productColumns() const {
                              {"quote", q(m.asset_pair().quote())},
                              {"selected", page_.pair && same_pair(*page_.pair, m.asset_pair())}};
     }
-    const char* title = type == pb::STABLECOIN ? "Stablecoins" : type == pb::AMP ? "AMP Listings" : "Token Market";
+    const char* title = type == pb::STABLECOIN ? QT_TR_NOOP("Stablecoins") : type == pb::AMP ? QT_TR_NOOP("AMP Listings") : QT_TR_NOOP("Token Market");
     out << QVariantMap{{"title", tr(title)}, {"type", q(pb::MarketType_Name(type))}, {"markets", markets}};
   }
   return out;

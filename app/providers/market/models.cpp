@@ -10,7 +10,6 @@ namespace app::providers::market {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString tr(const char* s) { return QCoreApplication::translate("Markets", s); }
 
 // Turns `old` into `fresh` with row changes: changed rows in place, then the
 // extra rows added or removed at the end.

@@ -1347,6 +1347,55 @@ TEST_F(MarketStateTest, HistoryLoadsPagesOneAtATime) {
   EXPECT_EQ(description, "<Swap succeed and tx is mempool>");
 }
 
+// With a language's table loaded, the market texts the state and its models
+// hand to the screens come out of that table.
+TEST_F(MarketStateTest, MarketTextsAreShownInTheChosenLanguage) {
+  QTranslator table;
+  ASSERT_TRUE(table.load(QStringLiteral(":/assets/translations/brevisto_ru.qm")));
+  QCoreApplication::installTranslator(&table);
+  open_page();
+  own_orders({own(7, pb::SELL, 100'000'000, 25000)});
+  pb::From page;
+  page.mutable_load_history()->set_total(1);
+  auto* h = page.mutable_load_history()->add_list();
+  h->set_id(1'700'000'000'000);
+  *h->mutable_asset_pair() = pair(kPolicy, kUsdt);
+  h->set_trade_dir(pb::BUY);
+  h->set_status(pb::CONFIRMED);
+  market_state.loadFirstHistory();
+  reply(page);
+
+  struct Shown {
+    std::string what;
+    QString text;
+    const char* english;
+  };
+  std::vector<Shown> shown;
+  const char* kinds[] = {"Stablecoins", "AMP Listings", "Token Market"};
+  const auto columns = market_state.productColumns();
+  ASSERT_EQ(columns.size(), 3);
+  for (int i = 0; i < 3; ++i) shown.push_back({"market kind " + std::to_string(i), columns[i].toMap()["title"].toString(), kinds[i]});
+  const auto& own_rows = market_state.own_orders_model();
+  ASSERT_EQ(own_rows.rowCount(), 1);
+  const QModelIndex first = own_rows.index(0);
+  shown.push_back({"own order side", own_rows.data(first, OwnOrdersModel::SideRole).toString(), "Sell"});
+  shown.push_back({"own order type", own_rows.data(first, OwnOrdersModel::OrderTypeRole).toString(), "Public"});
+  shown.push_back({"own order steps", own_rows.data(first, OwnOrdersModel::TwoStepRole).toString(), "Online"});
+  auto& history = market_state.history_model();
+  ASSERT_EQ(history.count(), 1);
+  shown.push_back({"history side", history.data(history.index(0), HistoryModel::TypeRole).toString(), "Buy"});
+  shown.push_back({"history status", history.data(history.index(0), HistoryModel::StatusRole).toString(), "Confirmed"});
+  shown.push_back({"price label", market_state.priceLabel(), "Bid price per unit"});
+  shown.push_back({"stats label", market_state.stats()[0].toMap()["label"].toString(), "30d Low"});
+  QCoreApplication::removeTranslator(&table);
+
+  for (const auto& s : shown) {
+    EXPECT_FALSE(s.text.isEmpty()) << s.what;
+    EXPECT_NE(s.text.toStdString(), s.english) << s.what << " is shown in English";
+  }
+  EXPECT_EQ(market_state.productColumns()[0].toMap()["title"].toString(), "Stablecoins");
+}
+
 TEST_F(MarketStateTest, LeavingTheMarketsTabEndsItsSubscriptionsInOrder) {
   open_page();
   auto lease = args.acquire();

@@ -104,6 +104,86 @@ TestCase {
         box.destroy()
     }
 
+    // The desktop's market and transaction rows mirror as a whole: the label
+    // (or the asset) at the right, the figure at the left, the amount still
+    // before its ticker and its text untouched.
+    function test_desktop_market_and_transaction_rows_keep_figures_left_to_right() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Markets/MarketAssetRow.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        for (const compact of [false, true]) {
+            const row = c.createObject(backdrop, { width: 420, compact: compact, label: qsTranslate("DPreviewOrderDialog", "Deliver"),
+                                                   amount: "0.50000000", ticker: "L-BTC" })
+            waitForRendering(row)
+            const value = findChild(row, "value:" + row.label), ticker = findChild(row, "ticker:" + row.label)
+            verify(value !== null && ticker !== null)
+            const what = compact ? "compact row" : "row"
+            verify(leftOf(value) + value.implicitWidth <= leftOf(ticker) + 0.5, what + ": amount at " + leftOf(value) + ", ticker at " + leftOf(ticker))
+            verify(centre(ticker) < leftOf(row) + row.width / 2, what + ": the figure is at the left")
+            // The label takes the right, clear of the figure.
+            const name = findChild(row, "label:" + row.label)
+            verify(name !== null && leftOf(name) >= leftOf(ticker) + ticker.width, what + ": label at " + leftOf(name))
+            verify(leftOf(name) + name.width <= leftOf(row) + row.width + 0.5, what + ": label within the row")
+            row.destroy()
+        }
+
+        const t = Qt.createComponent("qrc:/Brevisto/Desktop/Wallet/TxDetailsAssetRow.qml")
+        verify(t.status === Component.Ready, t.errorString())
+        const tx = t.createObject(backdrop, { width: 420, framed: true, assetId: policy, ticker: "L-BTC", amount: "-0.00012000" })
+        waitForRendering(tx)
+        const asset = findChild(tx, "ticker"), amount = findChild(tx, "amount")
+        verify(asset !== null && amount !== null)
+        verify(centre(asset) > leftOf(tx) + tx.width / 2 && centre(amount) < leftOf(tx) + tx.width / 2,
+               "ticker at " + leftOf(asset) + ", amount at " + leftOf(amount))
+        compare(amount.text, "-0.00012000")
+        tx.destroy()
+    }
+
+    // The markets' product overlay opens over the page beside the order
+    // panel, which stands at the right when mirrored; each market's pair
+    // still reads "base / quote" from left to right.
+    function test_product_overlay_opens_over_the_page_and_pairs_read_left_to_right() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const usdt = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2"
+        verify(driver.post('new_asset { asset_id: "' + usdt + '" name: "USDt" ticker: "USDt" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false }'))
+        verify(driver.post('server_connected { }'))
+        verify(driver.post('market_list { markets { asset_pair { base: "' + policy + '" quote: "' + usdt + '" } fee_asset: QUOTE type: STABLECOIN } }'))
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Markets/DMarketsPage.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const marketsPage = c.createObject(backdrop, { width: window.width, height: window.height })
+        App.market.selectPair(policy, usdt)
+        tryVerify(() => App.market.productName === "L-BTC / USDt", 5000, "product " + App.market.productName)
+        const panel = findChild(marketsPage, "orderPanel")
+        verify(centre(panel) > window.width / 2, "the order panel at " + leftOf(panel))
+        // The book's index price reads "25000.5 USDt" as well.
+        verify(driver.post('market_price { asset_pair { base: "' + policy + '" quote: "' + usdt + '" } ind_price: 25000.5 last_price: 25010 }'))
+        let price = null
+        tryVerify(() => (price = item("indexPriceText")) !== null && price.text === "25000.5")
+        const priceTicker = item("indexPriceTicker")
+        waitForRendering(marketsPage)
+        verify(price.width > 0 && leftOf(price) + price.width <= leftOf(priceTicker), "price at " + leftOf(price) + ", ticker at " + leftOf(priceTicker))
+        const header = findChild(panel, "productHeader")
+        driver.clickItem(window, header)
+        tryVerify(() => header.overlayOpened, 2000, "the overlay has opened")
+        const shown = item("productColumns")
+        verify(shown !== null)
+        waitForRendering(window.contentItem)
+        verify(driver.grabWindow(window, screensDir + "/rtl-products-ar-" + flavour + ".png"))
+        verify(leftOf(shown) >= 0 && leftOf(shown) + shown.width <= leftOf(panel) + panel.width,
+               "overlay from " + leftOf(shown) + " to " + (leftOf(shown) + shown.width) + ", panel ends at " + (leftOf(panel) + panel.width))
+        const product = item("product:L-BTC/USDt")
+        verify(product !== null)
+        const base = findChild(product, "productBase"), quote = findChild(product, "productQuote")
+        verify(base !== null && quote !== null)
+        verify(leftOf(base) + base.width <= leftOf(quote), "base at " + leftOf(base) + ", quote at " + leftOf(quote))
+        verify(centre(quote) > leftOf(product) + product.width / 2, "the pair starts at the right of its row")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !header.overlayShown, 2000, "the overlay has closed")
+        marketsPage.destroy()
+    }
+
     // A keypad keeps its digits where they are: 1 at the left, 3 at the right.
     function test_keypad_keeps_its_digits_left_to_right() {
         if (!desktopFlavour) skip("desktop screens")

@@ -31,6 +31,7 @@ FocusScope {
             Layout.minimumHeight: 0
             spacing: sizes.panelGap
             MarketOrderPanel {
+                objectName: "orderPanel"
                 Layout.preferredWidth: sizes.panelWidth
                 Layout.fillHeight: true
             }

@@ -19,34 +19,47 @@ Item {
     implicitWidth: name.implicitWidth + value.implicitWidth + tickerText.width + 2 * Theme.gapS
     MarketLabel {
         id: name
+        objectName: "label:" + row.label
         anchors.left: parent.left
-        anchors.right: value.left
+        anchors.right: figure.left
         anchors.rightMargin: Theme.gapS
         anchors.verticalCenter: parent.verticalCenter
         text: row.label
         size: (row.error ? row.rowStyle.labelErrorStyle : row.rowStyle.labelStyle).size
         color: (row.error ? row.rowStyle.labelErrorStyle : row.rowStyle.labelStyle).color
     }
-    MarketLabel {
-        id: value
-        objectName: "value:" + row.label
-        anchors.right: tickerText.left
-        anchors.rightMargin: Theme.gapS
-        anchors.verticalCenter: parent.verticalCenter
-        text: row.amount
-        size: (row.error ? row.rowStyle.amountErrorStyle : row.rowStyle.amountStyle).size
-        color: row.valueColor
-        elide: Text.ElideNone
-    }
-    MarketLabel {
-        id: tickerText
-        objectName: "ticker:" + row.label
+    // The amount and its ticker read left to right in either direction: the
+    // pair takes the row's far end (the left one when mirrored), the amount
+    // always before the ticker.
+    Item {
+        id: figure
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: row.compact ? implicitWidth : sizes.assetBoxWidth
-        text: row.ticker
-        size: (row.error ? row.rowStyle.tickerErrorStyle : row.rowStyle.tickerStyle).size
-        color: (row.error ? row.rowStyle.tickerErrorStyle : row.rowStyle.tickerStyle).color
-        horizontalAlignment: Text.AlignRight
+        width: value.implicitWidth + Theme.gapS + tickerText.width
+        height: Math.max(value.implicitHeight, tickerText.implicitHeight)
+        MarketLabel {
+            id: value
+            objectName: "value:" + row.label
+            LayoutMirroring.enabled: false
+            anchors.right: tickerText.left
+            anchors.rightMargin: Theme.gapS
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.amount
+            size: (row.error ? row.rowStyle.amountErrorStyle : row.rowStyle.amountStyle).size
+            color: row.valueColor
+            elide: Text.ElideNone
+        }
+        MarketLabel {
+            id: tickerText
+            objectName: "ticker:" + row.label
+            LayoutMirroring.enabled: false
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.compact ? implicitWidth : sizes.assetBoxWidth
+            text: row.ticker
+            size: (row.error ? row.rowStyle.tickerErrorStyle : row.rowStyle.tickerStyle).size
+            color: (row.error ? row.rowStyle.tickerErrorStyle : row.rowStyle.tickerStyle).color
+            horizontalAlignment: Text.AlignRight
+        }
     }
 }

@@ -119,6 +119,9 @@ Rectangle {
     Popup {
         id: products
         objectName: "productOverlay"
+        // It reaches over the page beside the panel: to the right, or to
+        // the left when the page is mirrored.
+        x: panel.LayoutMirroring.enabled ? panel.width - width : 0
         y: header.height
         width: panel.width * 2
         height: sizes.overlayHeight
@@ -201,30 +204,40 @@ Rectangle {
                             }
                             contentItem: RowLayout {
                                 spacing: 0
-                                AssetIcon {
-                                    Layout.leftMargin: 6
-                                    assetId: product.modelData.base
-                                    ticker: product.modelData.baseTicker
-                                    implicitWidth: sizes.smallIconSize
-                                    implicitHeight: sizes.smallIconSize
-                                }
-                                MarketLabel {
-                                    Layout.leftMargin: 6
+                                // "L-BTC / USDt" reads left to right in either direction.
+                                RowLayout {
+                                    objectName: "productPair"
                                     Layout.fillWidth: true
                                     Layout.maximumWidth: implicitWidth
-                                    text: product.modelData.baseTicker
-                                    elide: Text.ElideMiddle
-                                    size: Theme.text16
+                                    spacing: 0
+                                    LayoutMirroring.enabled: false
+                                    LayoutMirroring.childrenInherit: true
+                                    AssetIcon {
+                                        Layout.leftMargin: 6
+                                        assetId: product.modelData.base
+                                        ticker: product.modelData.baseTicker
+                                        implicitWidth: sizes.smallIconSize
+                                        implicitHeight: sizes.smallIconSize
+                                    }
+                                    MarketLabel {
+                                        objectName: "productBase"
+                                        Layout.leftMargin: 6
+                                        Layout.fillWidth: true
+                                        Layout.maximumWidth: implicitWidth
+                                        text: product.modelData.baseTicker
+                                        elide: Text.ElideMiddle
+                                        size: Theme.text16
+                                    }
+                                    MarketLabel { text: "  /"; size: Theme.text16 }
+                                    AssetIcon {
+                                        Layout.leftMargin: Theme.gapS
+                                        assetId: product.modelData.quote
+                                        ticker: product.modelData.quoteTicker
+                                        implicitWidth: sizes.smallIconSize
+                                        implicitHeight: sizes.smallIconSize
+                                    }
+                                    MarketLabel { objectName: "productQuote"; Layout.leftMargin: 6; Layout.rightMargin: 6; text: product.modelData.quoteTicker; size: Theme.text16 }
                                 }
-                                MarketLabel { text: "  /"; size: Theme.text16 }
-                                AssetIcon {
-                                    Layout.leftMargin: Theme.gapS
-                                    assetId: product.modelData.quote
-                                    ticker: product.modelData.quoteTicker
-                                    implicitWidth: sizes.smallIconSize
-                                    implicitHeight: sizes.smallIconSize
-                                }
-                                MarketLabel { Layout.leftMargin: 6; Layout.rightMargin: 6; text: product.modelData.quoteTicker; size: Theme.text16 }
                                 Item { Layout.fillWidth: true }
                             }
                         }

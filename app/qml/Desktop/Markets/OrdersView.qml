@@ -41,17 +41,23 @@ ColumnLayout {
                 contentItem: RowLayout {
                     spacing: Theme.gapXS
                     MarketLabel { text: view.market.indexPriceLabel; color: Theme.indexPriceLabel; size: Theme.text13; strong: true }
-                    MarketLabel { objectName: "indexPriceText"; text: view.market.indexPriceText; size: Theme.text13 }
-                    AssetIcon {
-                        objectName: "indexPriceIcon"
-                        visible: view.market.quoteAssetId !== ""
-                        assetId: view.market.quoteAssetId
-                        ticker: view.market.quoteTicker
-                        implicitWidth: sizes.smallIconSize
-                        implicitHeight: sizes.smallIconSize
-                        Layout.leftMargin: 2
+                    // The price and its ticker read left to right in either direction.
+                    RowLayout {
+                        spacing: Theme.gapXS
+                        LayoutMirroring.enabled: false
+                        LayoutMirroring.childrenInherit: true
+                        MarketLabel { objectName: "indexPriceText"; text: view.market.indexPriceText; size: Theme.text13 }
+                        AssetIcon {
+                            objectName: "indexPriceIcon"
+                            visible: view.market.quoteAssetId !== ""
+                            assetId: view.market.quoteAssetId
+                            ticker: view.market.quoteTicker
+                            implicitWidth: sizes.smallIconSize
+                            implicitHeight: sizes.smallIconSize
+                            Layout.leftMargin: 2
+                        }
+                        MarketLabel { objectName: "indexPriceTicker"; text: view.market.quoteTicker; size: Theme.text13 }
                     }
-                    MarketLabel { text: view.market.quoteTicker; size: Theme.text13 }
                 }
             }
             Item { Layout.fillWidth: true }

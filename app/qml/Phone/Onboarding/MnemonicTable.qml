@@ -39,6 +39,7 @@ Grid {
                 anchors.rightMargin: Theme.gapS
                 spacing: Theme.gapXS
                 Label {
+                    id: number
                     textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: String(cell.index + 1)
@@ -50,7 +51,9 @@ Grid {
                     textFormat: Text.PlainText
                     objectName: "wordCellText" + cell.index
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - x
+                    // The rest of the row beside the number (not `parent.width - x`:
+                    // in a mirrored row x follows the width).
+                    width: parent.width - number.width - parent.spacing
                     text: cell.item.word
                     elide: Text.ElideRight
                     color: (!cell.correct && !cell.isCurrent) ? Theme.danger : Theme.white

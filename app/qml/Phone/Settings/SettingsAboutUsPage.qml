@@ -49,7 +49,7 @@ BreVistoScaffold {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gapXS
                 Layout.bottomMargin: Theme.gapXS
-                text: "Licenses"
+                text: qsTr("Licenses")
                 picture: "qrc:/assets/copyright.svg"
                 onActivated: page.phone.openLicenses()
             }

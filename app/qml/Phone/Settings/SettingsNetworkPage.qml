@@ -172,7 +172,7 @@ BreVistoScaffold {
             Label {
                 textFormat: Text.PlainText
                 Layout.topMargin: 18
-                text: "Host"
+                text: qsTr("Host")
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.text14
@@ -189,7 +189,7 @@ BreVistoScaffold {
             Label {
                 textFormat: Text.PlainText
                 Layout.topMargin: 18
-                text: "Port"
+                text: qsTr("Port")
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.text14
