@@ -3522,14 +3522,6 @@ Offline orders:
         <source>Copy</source>
         <translation>نسخ</translation>
     </message>
-    <message>
-        <source>Selected fee rate</source>
-        <translation>معدل الرسوم المختار</translation>
-    </message>
-    <message>
-        <source>Bitcoin network fee</source>
-        <translation>رسوم شبكة Bitcoin</translation>
-    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>

@@ -3506,14 +3506,6 @@ Offline orders:
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
-    <message>
-        <source>Selected fee rate</source>
-        <translation>Tasa de comisión seleccionada</translation>
-    </message>
-    <message>
-        <source>Bitcoin network fee</source>
-        <translation>Comisión de la red Bitcoin</translation>
-    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>

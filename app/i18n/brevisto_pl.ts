@@ -3510,14 +3510,6 @@ Zlecenia offline:
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>
-    <message>
-        <source>Selected fee rate</source>
-        <translation>Wybrana stawka opłaty</translation>
-    </message>
-    <message>
-        <source>Bitcoin network fee</source>
-        <translation>Opłata sieciowa Bitcoin</translation>
-    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>

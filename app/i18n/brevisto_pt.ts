@@ -3506,14 +3506,6 @@ Ordens offline:
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
-    <message>
-        <source>Selected fee rate</source>
-        <translation>Valor da taxa selecionado</translation>
-    </message>
-    <message>
-        <source>Bitcoin network fee</source>
-        <translation>Taxa da rede Bitcoin</translation>
-    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>

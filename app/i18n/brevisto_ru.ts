@@ -3510,14 +3510,6 @@ Offline orders:
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
-    <message>
-        <source>Selected fee rate</source>
-        <translation>Выбранная ставка комиссии</translation>
-    </message>
-    <message>
-        <source>Bitcoin network fee</source>
-        <translation>Комиссия сети Bitcoin</translation>
-    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>

@@ -3506,14 +3506,6 @@ Offlineorder:
         <source>Copy</source>
         <translation>Kopiera</translation>
     </message>
-    <message>
-        <source>Selected fee rate</source>
-        <translation>Vald avgiftsnivå</translation>
-    </message>
-    <message>
-        <source>Bitcoin network fee</source>
-        <translation>Avgift i Bitcoin-nätverket</translation>
-    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>

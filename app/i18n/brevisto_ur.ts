@@ -3506,14 +3506,6 @@ Offline orders:
         <source>Copy</source>
         <translation>کاپی کریں</translation>
     </message>
-    <message>
-        <source>Selected fee rate</source>
-        <translation>منتخب فیس کی شرح</translation>
-    </message>
-    <message>
-        <source>Bitcoin network fee</source>
-        <translation>Bitcoin نیٹ ورک فیس</translation>
-    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>

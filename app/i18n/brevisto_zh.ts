@@ -3502,14 +3502,6 @@ Offline orders:
         <source>Copy</source>
         <translation>复制</translation>
     </message>
-    <message>
-        <source>Selected fee rate</source>
-        <translation>所选费率</translation>
-    </message>
-    <message>
-        <source>Bitcoin network fee</source>
-        <translation>比特币网络手续费</translation>
-    </message>
 </context>
 <context>
     <name>PegInAddressPage</name>

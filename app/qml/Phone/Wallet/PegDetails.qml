@@ -92,7 +92,7 @@ ColumnLayout {
     }
     Row_ {
         objectName: "pegFeeRate"
-        label: qsTr("Selected fee rate")
+        label: "Selected fee rate"
         value: details.item.feeRate ? qsTr("%1 sat/vbyte").arg(details.item.feeRate) : qsTr("N/A")
         AbstractButton {
             objectName: "pegFeeEdit"
@@ -118,7 +118,7 @@ ColumnLayout {
         }
     }
     Row_ { objectName: "pegNextBlock"; label: "Next block fee rate"; value: details.item.nextBlockFeeRate || "" }
-    Row_ { objectName: "pegNetworkFee"; label: qsTr("Bitcoin network fee"); value: details.item.bitcoinNetworkFee || "" }
+    Row_ { objectName: "pegNetworkFee"; label: "Bitcoin network fee"; value: details.item.bitcoinNetworkFee || "" }
     Row_ {
         objectName: "pegStatus"
         label: qsTr("Status")
