@@ -12,6 +12,11 @@ if [ "${BREVISTO_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null 2>&1; then
   # The three builds of a CI run (the README's, the sanitizer and fuzz build)
   # fit in this with room for a second commit's.
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
+  # Qt's test library gives every file of a program that links it the
+  # program's source and build folders as defines; they only serve
+  # QFINDTESTDATA and QTEST_MAIN, which no test here uses, so they stay out
+  # of the hash and a clone elsewhere reuses those files' compiles.
+  export CCACHE_IGNOREOPTIONS="${CCACHE_IGNOREOPTIONS:--DQT_TESTCASE_SOURCEDIR=* -DQT_TESTCASE_BUILDDIR=*}"
   export CMAKE_C_COMPILER_LAUNCHER=ccache
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi

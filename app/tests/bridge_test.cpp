@@ -1,5 +1,6 @@
 // The bridge against a stand-in library with the same exports: start and
 // login order, the reply pump, the dispatcher cases and back navigation.
+#include "app/tests/client_libraries.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/wallet/brevisto_wallet.h"
 #include "brevisto_client/tests/capture_logger.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in client library the app tests load (BREVISTO_FAKE_CLIENT): it
 // records every request the app sends, for the tests to read back.
+#include "app/tests/client_libraries.h"
 #include "brevisto.pb.h"
 
 #include <QLibrary>

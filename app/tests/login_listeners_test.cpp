@@ -1,6 +1,7 @@
 // The root views' login-error reactions and the lifecycle listener, over the
 // real facade, dialog service and error-dialog provider, with the stand-in
 // library.
+#include "app/tests/client_libraries.h"
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/utils_provider.h"

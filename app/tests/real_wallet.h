@@ -5,6 +5,7 @@
 // connection to it), and the wallet facade with the state it feeds,
 // started, logged in with the fixture phrase and funded with the network's
 // policy asset.
+#include "app/tests/client_libraries.h"
 #ifdef BREVISTO_REAL_CLIENT
 #include "app/providers/utils_provider.h"
 #include "app/providers/wallet/brevisto_wallet.h"

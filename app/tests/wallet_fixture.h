@@ -1,6 +1,7 @@
 #pragma once
 // A started facade over the stand-in library, with the real dialog service
 // and error-dialog provider, for the tests of the root views' state.
+#include "app/tests/client_libraries.h"
 #include "app/tests/fake_library.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/utils_provider.h"

@@ -1,5 +1,6 @@
 // The warm-up before the client starts: which pictures are precached, what
 // a broken picture or a failed start value does, and that it runs once.
+#include "app/tests/client_libraries.h"
 #include "app/providers/shell/warmup.h"
 
 #include <QTemporaryDir>
@@ -90,7 +91,7 @@ namespace {
 // A failed warm-up is said on the pre-launch page; the client is not started.
 TEST(WarmupStart, FailureIsShownNotWaitedOn) {
   common::utils::FlavorConfig({.isDesktop = true});
-  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  AppContext context{QString::fromUtf8(BREVISTO_FAKE_CLIENT)};
   context.warmup().set_manifest({});
   context.warmup().hooks().loadLicenses = [] {
     return state::Async<std::expected<bool, std::string>>::ready(false);
@@ -113,14 +114,14 @@ TEST(WarmupStart, ChoiceSavedForTheNextStartIsTheOneTheClientStartsWith) {
   test_support::FakeLibrary fake;
   fake.reset();
   {
-    AppContext before{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+    AppContext before{QString::fromUtf8(BREVISTO_FAKE_CLIENT)};
     ASSERT_EQ(before.settings().config().record().env, 0);
     before.settings().network().setModel(
         {NetworkSettingsModel::Kind::apply, SettingsNetworkType::brevistoChina, 5, {}, {}, {}});
     ASSERT_TRUE(before.settings().network().needRestart());
     before.settings().network().save();
   }
-  AppContext after{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  AppContext after{QString::fromUtf8(BREVISTO_FAKE_CLIENT)};
   EXPECT_EQ(after.settings().config().record().env, 0) << "stored, not yet applied";
   after.warmup().set_manifest({});
   after.mount_root();

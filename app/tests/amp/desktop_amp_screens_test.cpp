@@ -3,6 +3,7 @@
 // dialog by the account's answer; a refused submission goes back with its
 // text, and so does a connection that closes under either dialog; CONTINUE
 // turns the page's automatic display off.
+#include "app/tests/client_libraries.h"
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/amp/amp_screens.h"
@@ -27,7 +28,7 @@ struct DesktopAmp : ::testing::Test {
     context.after_event().drain();
   }
   test_support::FakeLibrary fake;
-  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  AppContext context{QString::fromUtf8(BREVISTO_FAKE_CLIENT)};
 };
 
 TEST_F(DesktopAmp, VizaLoginShowsTheRequestAndFollowsTheAccount) {

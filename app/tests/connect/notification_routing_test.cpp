@@ -3,6 +3,7 @@
 // desktop's transactions tab (a swap its swap details on the phone-style
 // interface); an unknown one is asked for when the server comes up and opens
 // when the library shows it, after which the library is told it was handled.
+#include "app/tests/client_libraries.h"
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/wallet/brevisto_wallet.h"
@@ -49,7 +50,7 @@ class NotificationRouting : public ::testing::TestWithParam<bool> {
     ASSERT_TRUE(config_home.isValid());
     ::setenv("XDG_CONFIG_HOME", config_home.path().toLocal8Bit().constData(), 1);
     fake.reset();
-    context.emplace(QStringLiteral(BREVISTO_FAKE_CLIENT));
+    context.emplace(QString::fromUtf8(BREVISTO_FAKE_CLIENT));
     context->mount_root();
     ASSERT_TRUE(until([&] {
       context->after_event().drain();

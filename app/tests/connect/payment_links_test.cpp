@@ -4,6 +4,7 @@
 // phone-style amount page), a payment link the wallet cannot pay opens
 // nothing and says why, and a swap link starts its order on the markets
 // page once the server is up.
+#include "app/tests/client_libraries.h"
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/wallet/brevisto_wallet.h"
@@ -39,7 +40,7 @@ class PaymentLinks : public ::testing::TestWithParam<bool> {
     ASSERT_TRUE(config_home.isValid());
     ::setenv("XDG_CONFIG_HOME", config_home.path().toLocal8Bit().constData(), 1);
     fake.reset();
-    context.emplace(QStringLiteral(BREVISTO_FAKE_CLIENT));
+    context.emplace(QString::fromUtf8(BREVISTO_FAKE_CLIENT));
     context->mount_root();
     ASSERT_TRUE(until([&] {
       context->after_event().drain();

@@ -2,6 +2,7 @@
 // the setting is on, a new address comes from the wallet, and a payment
 // request fills the send form and opens the send dialog only for a known
 // asset with a balance.
+#include "app/tests/client_libraries.h"
 #include "app/providers/endpoint/endpoint_owner.h"
 
 #include "app/app_context.h"
@@ -32,7 +33,7 @@ class EndpointOwnerTest : public ::testing::Test {
     // The settings of this test's own: other test programs use the shared file meanwhile.
     ASSERT_TRUE(config_home.isValid());
     ::setenv("XDG_CONFIG_HOME", config_home.path().toLocal8Bit().constData(), 1);
-    context_.emplace(QStringLiteral(BREVISTO_FAKE_CLIENT));
+    context_.emplace(QString::fromUtf8(BREVISTO_FAKE_CLIENT));
     fake.reset();
     context_->dialogs().set_mounted(true);
     context_->wallet().startClient();

@@ -1,5 +1,6 @@
 // The texts the C++ state hands to the screens come from the chosen
 // language's table: each is looked up under the context lupdate files it in.
+#include "app/tests/client_libraries.h"
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/settings/phone_settings.h"
@@ -16,7 +17,7 @@ TEST(StateTexts, SettingsAndPinTextsAreShownInTheChosenLanguage) {
   common::utils::FlavorConfig({.isDesktop = true});
   test_support::FakeLibrary fake;
   fake.reset();
-  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  AppContext context{QString::fromUtf8(BREVISTO_FAKE_CLIENT)};
   context.wallet().startClient();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   context.dialogs().set_mounted(true);

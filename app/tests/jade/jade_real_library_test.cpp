@@ -5,6 +5,7 @@
 // followed into the state (the main page shown during the key export), then
 // an unlock request and a rescan answered by the library. The library is
 // its AMP test build, pointed at the test backend.
+#include "app/tests/client_libraries.h"
 #if defined(BREVISTO_REAL_CLIENT) && defined(BREVISTO_AMP_TESTING_CLIENT)
 #include "app/common/utils/build_config.h"
 #include "app/providers/jade/jade_state.h"

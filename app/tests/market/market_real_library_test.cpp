@@ -3,6 +3,7 @@
 // Electrum test peer: the catalogue and the book reach the page, a limit
 // order is submitted, edited and cancelled, a market order is accepted and
 // completes as a swap, the chart has its candles and the history its page.
+#include "app/tests/client_libraries.h"
 #ifdef BREVISTO_REAL_CLIENT
 #include "app/tests/real_wallet.h"
 #include "app/tests/market/market_fixture.h"

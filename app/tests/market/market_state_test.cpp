@@ -2,6 +2,7 @@
 // the catalogue and the chosen market, the book and the own orders, quotes
 // and their preview, limit entry with its checks, submit, edit and cancel,
 // charts and the history, and the values they are built from.
+#include "app/tests/client_libraries.h"
 #include "app/tests/fake_library.h"
 #include "brevisto_client/tests/capture_logger.h"
 #include "testing/locale/comma_locale.h"

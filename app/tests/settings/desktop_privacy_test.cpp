@@ -1,6 +1,7 @@
 // The desktop settings state that keeps the user's traffic and phrase
 // private, over the stand-in library: the proxy form's steps, the personal
 // server's APPLY, and the copies of the phrase after the facade lets go.
+#include "app/tests/client_libraries.h"
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/settings/app_settings.h"
@@ -45,7 +46,7 @@ class DesktopPrivacy : public ::testing::Test {
 
   test_support::FakeLibrary fake;
   std::vector<pb::To::MsgCase> start_cases;
-  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  AppContext context{QString::fromUtf8(BREVISTO_FAKE_CLIENT)};
 };
 
 TEST_F(DesktopPrivacy, ProxyStepsAreWholeAndAnOnProxyNeverFallsBackToDirect) {

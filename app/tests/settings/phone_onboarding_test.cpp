@@ -2,6 +2,7 @@
 // word that could go on, the backup check of a phrase with repeated words,
 // the China server of the "zh" language, the hidden environment choice, the
 // biometric answer against a second tap, the PIN gate, and the terms text.
+#include "app/tests/client_libraries.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/settings/app_settings.h"
 #include "app/providers/settings/terms.h"
@@ -396,7 +397,7 @@ TEST(PhoneAmpRegistration, VizaStatesMoveThePopupsAndAFailureGoesBackWithItsText
   common::utils::FlavorConfig({.isDesktop = false});
   test_support::FakeLibrary fake;
   fake.reset();
-  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  AppContext context{QString::fromUtf8(BREVISTO_FAKE_CLIENT)};
   auto& status = context.page_status();
   status.set(Status::ampRegister);
   amp::AmpRegisterScreen page;

@@ -1,6 +1,7 @@
 // The state of the phone-style settings pages over the stand-in library:
 // the proxy tab's edits, the personal server form, SAVE, the one-action
 // guard of the Settings page and the descriptors' one question per visit.
+#include "app/tests/client_libraries.h"
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/settings/phone_settings.h"
@@ -63,7 +64,7 @@ class PhoneSettingsTest : public ::testing::Test {
   }
 
   test_support::FakeLibrary fake;
-  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  AppContext context{QString::fromUtf8(BREVISTO_FAKE_CLIENT)};
 };
 
 TEST_F(PhoneSettingsTest, ProxyEditsAreStoredAsTypedButAnOnProxyNeverFallsBackToDirect) {

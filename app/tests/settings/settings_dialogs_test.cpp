@@ -1,5 +1,6 @@
 // The state behind the small settings dialogs: log export, the currency
 // choice, the gate of the watch-only descriptors and the phrase's copy.
+#include "app/tests/client_libraries.h"
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/settings/app_settings.h"
@@ -143,7 +144,7 @@ TEST(SettingsDialogs, JadeWalletShowsItsDescriptorsOnlyWhileTheDeviceIsUnlocked)
   common::utils::FlavorConfig({.isDesktop = true});
   wallet::FakeLibrary fake;
   fake.reset();
-  AppContext context{QStringLiteral(BREVISTO_FAKE_CLIENT)};
+  AppContext context{QString::fromUtf8(BREVISTO_FAKE_CLIENT)};
   context.wallet().startClient();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   auto& settings = context.settings();

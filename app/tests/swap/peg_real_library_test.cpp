@@ -3,6 +3,7 @@
 // server's deposit address, a peg-out asks for its amounts, sends the
 // deposit to the server's address, and its fee is bumped once the server
 // reports the deposit.
+#include "app/tests/client_libraries.h"
 #ifdef BREVISTO_REAL_CLIENT
 #include "app/tests/real_wallet.h"
 #include "app/common/utils/build_config.h"

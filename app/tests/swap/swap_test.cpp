@@ -1,6 +1,7 @@
 // The instant swap and the pegs over a started facade and the stand-in
 // library: what the library reports reaches the state, and the requests
 // the state builds for each user action.
+#include "app/tests/client_libraries.h"
 #include "app/tests/fake_library.h"
 #include "app/providers/swap/swap_services.h"
 

@@ -3,6 +3,7 @@
 // a confidential Liquid address or a Liquid payment link of their own
 // network and nothing else; the peg-out form takes a Bitcoin address of its
 // network and nothing else.
+#include "app/tests/client_libraries.h"
 #ifdef BREVISTO_REAL_CLIENT
 #include "app/tests/real_library_support.h"
 #include "app/common/utils/build_config.h"

@@ -2,6 +2,7 @@
 // builds from it: a payment link's own asset and amount (or nothing, for an
 // asset the wallet cannot send), a local program's payment alone beside
 // rows an earlier form left, and one receiver paying its own fee.
+#include "app/tests/client_libraries.h"
 #ifdef BREVISTO_REAL_CLIENT
 #include "app/tests/real_wallet.h"
 #include "app/common/utils/build_config.h"

@@ -2,6 +2,7 @@
 // from the Electrum test peer, its balances, transactions and receive
 // address in the state, and a payment with two recipients, coin control and
 // fee deduction broadcast to the peer.
+#include "app/tests/client_libraries.h"
 #ifdef BREVISTO_REAL_CLIENT
 #include "app/tests/real_wallet.h"
 #include "app/common/utils/build_config.h"

@@ -1,5 +1,6 @@
 // The wallet state over a started facade and the stand-in library: what the
 // library reports reaches the state, and the requests the state builds.
+#include "app/tests/client_libraries.h"
 #include "app/tests/fake_library.h"
 #include "brevisto_client/tests/capture_logger.h"
 #include "testing/locale/comma_locale.h"
