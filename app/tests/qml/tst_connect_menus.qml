@@ -220,7 +220,9 @@ TestCase {
         // out at its full height all the while.
         verify(driver.post('signer_request { req_id: "v1" origin: "dex.example" ttl_milliseconds: 60000 connect { } }'))
         tryVerify(() => menuOpen("notificationMenu"))
-        verify(samples.length >= 3, "revealed over several frames: " + samples.length)
+        // How many frames the reveal takes follows the machine's speed; on a
+        // busy one it can be two. At least one falls between closed and open.
+        verify(samples.some(f => f.reveal > 0 && f.reveal < 1), "revealed over more than one frame: " + samples.length)
         const full = App.connectMenus.menuHeight
         verify(full !== inner)
         for (let i = 0; i < samples.length; ++i) {
