@@ -46,6 +46,23 @@ endfunction()
 # part of what a test runs, and the optimiser took a third of their compile
 # time (gcc at -O2; clang at -O1 with the sanitizers: 40 %). A Release build
 # (the benchmarks) keeps its -O3.
+#
+# With BREVISTO_UNITY_TESTS on, they are also compiled BREVISTO_UNITY_BATCH
+# files per translation unit: a test file spends most of its compile on the
+# same project and outside headers as its neighbours, and a batch parses
+# them once (four core worker test files: 135 CPU-s one at a time, 53 s as
+# one unit). Each file's file-local names stay distinct so any batch
+# compiles; a file that cannot share a unit is marked
+# SKIP_UNITY_BUILD_INCLUSION where it is listed. The sanitizer build turns
+# the option off, so there every file still compiles alone and a missing
+# include still shows.
 function(brevisto_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Debug>:-O0>)
+  if(BREVISTO_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BREVISTO_UNITY_BATCH})
+    # gcc takes each file of a batch for a header (only the batch itself is
+    # the main file) and warns where a type there holds one from its own
+    # anonymous namespace, which is no fault in a file compiled once.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
 endfunction()

@@ -9,6 +9,9 @@
 # but no main, so the test programs keep GoogleTest's; only the fuzz
 # targets link -fsanitize=fuzzer (fuzz/CMakeLists.txt). Leak checks are on.
 #
+# The test programs compile one file per translation unit here
+# (BREVISTO_UNITY_TESTS off), so each test file's own includes are checked.
+#
 # clang links the sanitizer runtimes into executables only: a shared
 # library's sanitizer calls are left for the program that loads it, so the
 # linker is told to allow them (-z undefs comes last on every link line,
@@ -31,7 +34,7 @@ if command -v ninja >/dev/null 2>&1; then sanitize_generator=(-G Ninja); fi
 cmake -S "$root" -B "$build" "${sanitize_generator[@]}" \
   -DCMAKE_C_COMPILER="$sanitize_cc" -DCMAKE_CXX_COMPILER="$sanitize_cxx" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="$sanitize_opt" -DCMAKE_CXX_FLAGS_DEBUG="$sanitize_opt" \
-  -DBREVISTO_BUILD_TESTS=ON -DBREVISTO_BUILD_APP=OFF -DBREVISTO_BUILD_FUZZ=ON \
+  -DBREVISTO_BUILD_TESTS=ON -DBREVISTO_BUILD_APP=OFF -DBREVISTO_BUILD_FUZZ=ON -DBREVISTO_UNITY_TESTS=OFF \
   -DCMAKE_C_FLAGS="$sanitize_flags" -DCMAKE_CXX_FLAGS="$sanitize_flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \

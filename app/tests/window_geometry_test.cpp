@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct FakeWindow : WindowGeometrySource {
+struct FakeGeometryWindow : WindowGeometrySource {
   std::optional<QRectF> rect = QRectF(100, 80, 1200, 800);
   bool maximized = false, minimized = false, full = false;
   bool failing = false;
@@ -25,7 +25,7 @@ struct FakeWindow : WindowGeometrySource {
 
 class Recorder : public ::testing::Test {
  protected:
-  FakeWindow window;
+  FakeGeometryWindow window;
   std::shared_ptr<brevisto_common::ws::ManualClock> clock = std::make_shared<brevisto_common::ws::ManualClock>();
   std::optional<DesktopWindowGeometry> stored;
   std::vector<DesktopWindowGeometry> writes;

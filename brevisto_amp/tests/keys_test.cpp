@@ -12,7 +12,7 @@
 namespace brevisto_amp {
 namespace {
 
-constexpr std::string_view kPhrase =
+constexpr std::string_view kKeysPhrase =
     "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 
 ServiceRootKey test_root() {
@@ -21,14 +21,14 @@ ServiceRootKey test_root() {
 }
 
 TEST(AmpKeys, SoftwareSignerKeys) {
-  auto main = SwSigner::create(kPhrase, AmpNetwork::Liquid);
-  auto test = SwSigner::create(kPhrase, AmpNetwork::LiquidTestnet);
+  auto main = SwSigner::create(kKeysPhrase, AmpNetwork::Liquid);
+  auto test = SwSigner::create(kKeysPhrase, AmpNetwork::LiquidTestnet);
   ASSERT_TRUE(main && test);
   EXPECT_TRUE(main->xpub({})->to_string().starts_with("xpub"));
   EXPECT_TRUE(test->xpub({})->to_string().starts_with("tpub"));
   EXPECT_EQ(main->xpub({})->public_key(), test->xpub({})->public_key());
   EXPECT_EQ(main->xpub({})->depth(), 0);
-  EXPECT_EQ(*main->master_blinding_key(), *SwSigner::create(kPhrase, AmpNetwork::Liquid)->master_blinding_key());
+  EXPECT_EQ(*main->master_blinding_key(), *SwSigner::create(kKeysPhrase, AmpNetwork::Liquid)->master_blinding_key());
 
   const std::uint32_t path[] = {kLoginKeyIndex};
   auto a = main->sign_message(path, "challenge");
@@ -40,7 +40,7 @@ TEST(AmpKeys, SoftwareSignerKeys) {
 // The message signature is the first RFC 6979 one: about half of them have an
 // R with its high bit set (33 DER bytes), which a low-R search would replace.
 TEST(AmpKeys, MessageSignaturesKeepTheirFirstR) {
-  auto signer = *SwSigner::create(kPhrase, AmpNetwork::Liquid);
+  auto signer = *SwSigner::create(kKeysPhrase, AmpNetwork::Liquid);
   const std::uint32_t path[] = {kLoginKeyIndex};
   auto secret = signer.derive_private(path).secret_key();
   ASSERT_TRUE(secret);
@@ -86,7 +86,7 @@ TEST(AmpKeys, GaitPathText) {
 }
 
 TEST(AmpKeys, AccountAddresses) {
-  auto signer = *SwSigner::create(kPhrase, AmpNetwork::LiquidTestnet);
+  auto signer = *SwSigner::create(kKeysPhrase, AmpNetwork::LiquidTestnet);
   auto gait = compute_gait_path(signer, "k");
   ASSERT_TRUE(gait);
   const auto hex = elements::hex_encode(*gait);
@@ -121,7 +121,7 @@ TEST(AmpKeys, AccountAddresses) {
 // the window is found, the one past it is not, and the window never
 // reaches 2^31.
 TEST(AmpKeys, PointerSearchWindow) {
-  auto signer = *SwSigner::create(kPhrase, AmpNetwork::LiquidTestnet);
+  auto signer = *SwSigner::create(kKeysPhrase, AmpNetwork::LiquidTestnet);
   const auto hex = elements::hex_encode(*compute_gait_path(signer, "k"));
   AccountKeys keys{*user_branch_xpub(signer, 1), *derive_service_xpub(test_root(), false, hex, 1),
                    *signer.master_blinding_key(), AmpNetwork::LiquidTestnet};

@@ -9,11 +9,11 @@
 namespace brevisto_api {
 namespace {
 
-const std::string kBase = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
-const std::string kQuote = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
-const std::string kTxid = "0000000000000000000000000000000000000000000000000000000000000001";
+const std::string kEventBase = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+const std::string kEventQuote = "ce091c998b83c78bb71a632313ba3760f1763d9cfcffae02258ffa9865a37bd2";
+const std::string kEventTxid = "0000000000000000000000000000000000000000000000000000000000000001";
 const std::string kRecv = "ex1qhtwf58hl6txm0qfnrce9davww938d890fjcwun";
-const std::string kChange = "tex1qady2u52umdq6fgf9ak77xyrmf43annrtzfznvu";
+const std::string kEventChange = "tex1qady2u52umdq6fgf9ak77xyrmf43annrtzfznvu";
 
 using test::read_ok;
 
@@ -21,11 +21,11 @@ EventWithoutSignature client(ClientEvent e) { return EventWithoutSignature{Unsig
 
 TEST(EventProof, HashedBytes) {
   AddOrderEvent add;
-  add.asset_pair = {*AssetId::from_hex(kBase), *AssetId::from_hex(kQuote)};
+  add.asset_pair = {*AssetId::from_hex(kEventBase), *AssetId::from_hex(kEventQuote)};
   add.base_amount = 100000;
   add.trade_dir = TradeDir::Buy;
   add.receive_address = *LiquidAddress::parse(kRecv);
-  add.change_address = *LiquidAddress::parse(kChange);
+  add.change_address = *LiquidAddress::parse(kEventChange);
   AddOrderEvent priced = add;
   priced.price = 25000.0;
   priced.price_tracking = 1e-7;
@@ -34,27 +34,27 @@ TEST(EventProof, HashedBytes) {
   EditOrderEvent edit;
   edit.order_id = OrdId{7};
   edit.price = 3.0;
-  NewSwapEvent swap{{1700000000000}, OrdId{7}, HistId{9}, 5, 6, 0.5, *Txid::from_hex(kTxid)};
+  NewSwapEvent swap{{1700000000000}, OrdId{7}, HistId{9}, 5, 6, 0.5, *Txid::from_hex(kEventTxid)};
 
   struct Case {
     EventWithoutSignature event;
     std::string bytes;
   };
-  const std::string pair = R"("asset_pair":{"base":")" + kBase + R"(","quote":")" + kQuote + R"("})";
+  const std::string pair = R"("asset_pair":{"base":")" + kEventBase + R"(","quote":")" + kEventQuote + R"("})";
   const Case cases[] = {
       {client(ClientEvent{add}), R"({"Client":{"event":{"AddOrder":{)" + pair +
                                      R"(,"base_amount":100000,"trade_dir":"Buy","receive_address":")" + kRecv +
-                                     R"(","change_address":")" + kChange + R"(","private":false}}}})"},
+                                     R"(","change_address":")" + kEventChange + R"(","private":false}}}})"},
       {client(ClientEvent{priced}),
        R"({"Client":{"event":{"AddOrder":{)" + pair +
            R"(,"base_amount":100000,"price":25000.0,"price_tracking":1e-7,"trade_dir":"Buy","ttl":60000,)"
-           R"("receive_address":")" + kRecv + R"(","change_address":")" + kChange +
+           R"("receive_address":")" + kRecv + R"(","change_address":")" + kEventChange +
            R"(","private":false,"client_order_id":"id\"1"}}}})"},
       {client(ClientEvent{edit}), R"({"Client":{"event":{"EditOrder":{"order_id":7,"price":3.0}}}})"},
       {client(ClientEvent{AckEvent{0}}), R"({"Client":{"event":{"Ack":{"nonce":0}}}})"},
       {EventWithoutSignature{ServerEventRecord{ServerEvent{swap}}},
        R"({"Server":{"event":{"NewSwap":{"created_at":1700000000000,"order_id":7,"hist_id":9,"base_amount":5,)"
-       R"("quote_amount":6,"price":0.5,"txid":")" + kTxid + R"("}}}})"},
+       R"("quote_amount":6,"price":0.5,"txid":")" + kEventTxid + R"("}}}})"},
       {EventWithoutSignature{ServerEventRecord{ServerEvent{OrderRemovedEvent{OrdId{3}}}}},
        R"({"Server":{"event":{"OrderRemoved":{"order_id":3}}}})"},
   };
@@ -66,9 +66,9 @@ TEST(EventProof, HashedBytes) {
 
 TEST(EventProof, ReadingSignedEvents) {
   auto add_null_price = read_ok<EventWithSignature>(
-      R"({"Client":{"event":{"AddOrder":{"asset_pair":{"base":")" + kBase + R"(","quote":")" + kQuote +
+      R"({"Client":{"event":{"AddOrder":{"asset_pair":{"base":")" + kEventBase + R"(","quote":")" + kEventQuote +
       R"("},"base_amount":1,"price":null,"trade_dir":"Sell","receive_address":")" + kRecv +
-      R"(","change_address":")" + kChange + R"(",)"
+      R"(","change_address":")" + kEventChange + R"(",)"
       R"("private":true}},"signature":"sig"}})");
   const auto hashed = write_event_for_hash(without_signature(add_null_price));
   EXPECT_EQ(hashed.find("price"), std::string::npos);
@@ -81,7 +81,7 @@ TEST(EventProof, ReadingSignedEvents) {
   // Prices are reals: a subnormal one reads, and is hashed as it was written.
   for (const auto& [price, value] : {std::pair<std::string, double>{"1e-310", 1e-310}, {"-5e-324", -5e-324}}) {
     const std::string text = R"({"Server":{"event":{"NewSwap":{"created_at":1,"order_id":7,"hist_id":9,)"
-                             R"("base_amount":5,"quote_amount":6,"price":)" + price + R"(,"txid":")" + kTxid +
+                             R"("base_amount":5,"quote_amount":6,"price":)" + price + R"(,"txid":")" + kEventTxid +
                              R"("}}}})";
     const auto swap = read_ok<EventWithSignature>(text);
     EXPECT_EQ(std::get<NewSwapEvent>(std::get<ServerEventRecord>(swap.value).event.value).price, value);
@@ -108,7 +108,7 @@ TEST(EventProof, ReadingSignedEvents) {
       {R"({"Server":{"event":{"OrderGone":{}}}})",
        "unknown variant `OrderGone`, expected one of `OrderCreated`, `OrderEdited`, `OrderRemoved`, `NewSwap`"},
       {R"({"Server":{"event":{"NewSwap":{"created_at":1,"order_id":7,"hist_id":9,"base_amount":5,)"
-       R"("quote_amount":6,"price":1e999,"txid":")" + kTxid + R"("}}}})",
+       R"("quote_amount":6,"price":1e999,"txid":")" + kEventTxid + R"("}}}})",
        "number out of range"},
   };
   for (const auto& c : cases) {

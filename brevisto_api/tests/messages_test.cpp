@@ -7,7 +7,7 @@
 namespace brevisto_api {
 namespace {
 
-const std::string kTxid = "0000000000000000000000000000000000000000000000000000000000000001";
+const std::string kMessageTxid = "0000000000000000000000000000000000000000000000000000000000000001";
 
 std::expected<Notification, std::string> notification(const std::string& payload) {
   auto m = read_response_message(R"({"Notification":)" + payload + "}");
@@ -28,8 +28,8 @@ TEST(LocalMessage, DetailsWithCatchAll) {
     std::string error;
   };
   const Case cases[] = {
-      {R"({"Wallet":{"txid":")" + kTxid + R"("}})", 0, ""},
-      {R"({"Wallet":[")" + kTxid + R"("]})", 0, ""},
+      {R"({"Wallet":{"txid":")" + kMessageTxid + R"("}})", 0, ""},
+      {R"({"Wallet":[")" + kMessageTxid + R"("]})", 0, ""},
       {R"({"Peg":{}})", 1, ""},
       {R"({"Peg":[]})", 1, ""},
       {R"("Anything")", 2, ""},

@@ -7,11 +7,11 @@
 namespace brevisto_api {
 namespace {
 
-const std::string kAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+const std::string kOrderAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
 const std::string kId = "AB00000000000000000000000000000000000000000000000000000000000001";
 
 std::string details() {
-  return R"({"asset":")" + kAsset + R"(","bitcoin_amount":1,"asset_amount":-2,"price":3,"server_fee":4,)"
+  return R"({"asset":")" + kOrderAsset + R"(","bitcoin_amount":1,"asset_amount":-2,"price":3,"server_fee":4,)"
          R"("side":"Taker","send_bitcoins":true,"order_type":"Asset","market":"Amp"})";
 }
 
@@ -50,8 +50,8 @@ TEST(OrderRecords, LoginWithOrders) {
 }
 
 TEST(OrderRecords, SwapDone) {
-  const std::string base = R"({"order_id":")" + kId + R"(","status":"STATUS","send_asset":")" + kAsset +
-                           R"(","send_amount":1,"recv_asset":")" + kAsset + R"(","recv_amount":2,"price":1.5})";
+  const std::string base = R"({"order_id":")" + kId + R"(","status":"STATUS","send_asset":")" + kOrderAsset +
+                           R"(","send_amount":1,"recv_asset":")" + kOrderAsset + R"(","recv_amount":2,"price":1.5})";
   auto with = [&](const std::string& status) {
     std::string s = base;
     s.replace(s.find("STATUS"), 6, status);
@@ -61,7 +61,7 @@ TEST(OrderRecords, SwapDone) {
   EXPECT_EQ(with("DealerError"), "");
   EXPECT_EQ(with("Failed"),
             "unknown variant `Failed`, expected one of `Success`, `ClientError`, `DealerError`, `ServerError`");
-  auto bad_id = read_response_message(R"({"Notification":{"OrderRemoved":{"asset_id":")" + kAsset +
+  auto bad_id = read_response_message(R"({"Notification":{"OrderRemoved":{"asset_id":")" + kOrderAsset +
                                       R"(","order_id":"abc"}}})");
   ASSERT_FALSE(bad_id);
   EXPECT_EQ(bad_id.error().message, "invalid value: string \"abc\", expected a hex string of 32 bytes");
@@ -74,15 +74,15 @@ namespace brevisto_api {
 namespace {
 
 TEST(PriceRecords, PortfolioAndStreams) {
-  auto r = reply(R"({"PortfolioPrices":{"prices_usd":{")" + kAsset + R"(":1.5}}})");
+  auto r = reply(R"({"PortfolioPrices":{"prices_usd":{")" + kOrderAsset + R"(":1.5}}})");
   ASSERT_TRUE(r) << r.error();
   const auto& prices = std::get<PortfolioPricesResponse>(r->value).prices_usd;
   ASSERT_EQ(prices.size(), 1u);
-  EXPECT_EQ(prices.at(*AssetId::from_hex(kAsset)), 1.5);
+  EXPECT_EQ(prices.at(*AssetId::from_hex(kOrderAsset)), 1.5);
   EXPECT_EQ(reply(R"({"PortfolioPrices":{"prices_usd":{"xyz":1.5}}})").error(),
             "invalid value: map key \"xyz\", expected a hex-encoded id");
 
-  auto stream = read_response_message(R"({"Notification":{"UpdatePriceStream":{"asset":")" + kAsset +
+  auto stream = read_response_message(R"({"Notification":{"UpdatePriceStream":{"asset":")" + kOrderAsset +
                                       R"(","send_bitcoins":true,"price":null,"error_msg":"low"}}})");
   ASSERT_TRUE(stream) << stream.error().text();
   const auto& s = std::get<SubscribePriceStreamResponse>(std::get<Notification>(stream->value).value);

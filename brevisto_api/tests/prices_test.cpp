@@ -7,7 +7,7 @@
 namespace brevisto_api {
 namespace {
 
-const std::string kTxid = "00000000000000000000000000000000000000000000000000000000000000ab";
+const std::string kPriceTxid = "00000000000000000000000000000000000000000000000000000000000000ab";
 
 TEST(PriceSources, Tickers) {
   auto ticker = read_body<TickerPrice>(R"({"symbol":"BTCUSDT","price":"97000.12000000"})");
@@ -29,9 +29,9 @@ TEST(NodeReplies, MempoolAccept) {
   EXPECT_FALSE(error_only->result);
   EXPECT_EQ(error_only->error, (RpcError{"bad"}));
 
-  auto verdicts = read_body<RpcResult>(R"({"result":[{"txid":")" + kTxid +
+  auto verdicts = read_body<RpcResult>(R"({"result":[{"txid":")" + kPriceTxid +
                                        R"(","allowed":false,"reject-reason":"min relay fee not met"},)"
-                                       R"({"txid":")" + kTxid + R"(","reject_reason":"ignored"}],"error":null})");
+                                       R"({"txid":")" + kPriceTxid + R"(","reject_reason":"ignored"}],"error":null})");
   ASSERT_TRUE(verdicts) << verdicts.error().text();
   ASSERT_EQ(verdicts->result->size(), 2u);
   EXPECT_EQ((*verdicts->result)[0].reject_reason, "min relay fee not met");

@@ -7,10 +7,10 @@
 namespace brevisto_api {
 namespace {
 
-const std::string kHash = "00000000000000000000000000000000000000000000000000000000000000ab";
+const std::string kPushHash = "00000000000000000000000000000000000000000000000000000000000000ab";
 
 TEST(PushMessage, ReadingCases) {
-  const std::string peg = R"({"order_id":")" + kHash + R"(","peg_in":true,"tx_hash":")" + kHash +
+  const std::string peg = R"({"order_id":")" + kPushHash + R"(","peg_in":true,"tx_hash":")" + kPushHash +
                           R"(","vout":1,"created_at":1700000000000,"payout":5})";
   struct Case {
     std::string text;
@@ -18,16 +18,16 @@ TEST(PushMessage, ReadingCases) {
     std::size_t index = 0;
   };
   const Case cases[] = {
-      {R"({"sign":{"order_id":")" + kHash + R"("}})", "", 3},
+      {R"({"sign":{"order_id":")" + kPushHash + R"("}})", "", 3},
       {R"({"sign":{}})", "missing field `order_id`"},
       {R"({"tx":{"txid":"t","tx_type":"Redeposit"}})", "", 0},
       {R"({"tx":{"txid":"t","tx_type":"Refund"}})",
        "unknown variant `Refund`, expected one of `Send`, `Recv`, `Swap`, `Redeposit`, `Unknown`"},
       {R"({"peg_detected":)" + peg + "}", "", 1},
       {R"({"peg_payout":)" + peg + "}", "", 2},
-      {R"({"peg_payout":[")" + kHash + R"(",true]})",
+      {R"({"peg_payout":[")" + kPushHash + R"(",true]})",
        "invalid length 2, expected struct FcmMessagePeg with 7 elements"},
-      {R"({"order_cancelled":{"order_id":")" + kHash + R"(","extra":1}})", "", 4},
+      {R"({"order_cancelled":{"order_id":")" + kPushHash + R"(","extra":1}})", "", 4},
       {R"({"order_cancelled":[]})", "invalid length 0, expected struct OrderCancelled with 1 element"},
       {R"({"Sign":{}})", "unknown variant `Sign`, expected one of `tx`, `peg_detected`, `peg_payout`, `sign`, "
                          "`order_cancelled`"},

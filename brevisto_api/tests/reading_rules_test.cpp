@@ -9,8 +9,8 @@
 namespace brevisto_api {
 namespace {
 
-const std::string kAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
-const std::string kTxid = "0000000000000000000000000000000000000000000000000000000000000001";
+const std::string kRuleAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+const std::string kRuleTxid = "0000000000000000000000000000000000000000000000000000000000000001";
 
 template <class T>
 std::string read_error(const std::string& text) {
@@ -23,14 +23,14 @@ std::string read_error(const std::string& text) {
 using test::read_ok;
 
 TEST(ReadingRules, RecordForms) {
-  const LoadPricesResponse expect{*AssetId::from_hex(kAsset), 1.5, std::nullopt};
+  const LoadPricesResponse expect{*AssetId::from_hex(kRuleAsset), 1.5, std::nullopt};
   const std::string forms[] = {
-      R"({"asset":")" + kAsset + R"(","ind":1.5,"last":null})",
-      R"({"last":null,"ind":1.5,"asset":")" + kAsset + R"("})",
+      R"({"asset":")" + kRuleAsset + R"(","ind":1.5,"last":null})",
+      R"({"last":null,"ind":1.5,"asset":")" + kRuleAsset + R"("})",
       // unknown key with a nested value, skipped whole
-      R"({"x":[{"a":[1,{"b":null}]},"s"],"ind":1.5,"asset":")" + kAsset + R"("})",
-      R"({"asset":")" + kAsset + R"(","ind":1.5})",
-      R"([")" + kAsset + R"(",1.5,null])",
+      R"({"x":[{"a":[1,{"b":null}]},"s"],"ind":1.5,"asset":")" + kRuleAsset + R"("})",
+      R"({"asset":")" + kRuleAsset + R"(","ind":1.5})",
+      R"([")" + kRuleAsset + R"(",1.5,null])",
   };
   for (const auto& f : forms) EXPECT_EQ(read_ok<LoadPricesResponse>(f), expect) << f;
   EXPECT_EQ(read_ok<SubscribeValueResponse>("{}"), SubscribeValueResponse{});
@@ -45,10 +45,10 @@ TEST(ReadingRules, RecordErrors) {
   };
   const Case cases[] = {
       {R"({"ind":1.5})", "missing field `asset`"},
-      {R"({"asset":")" + kAsset + R"(","ind":1,"ind":2})", "duplicate field `ind`"},
+      {R"({"asset":")" + kRuleAsset + R"(","ind":1,"ind":2})", "duplicate field `ind`"},
       {R"({"asset":null})", "invalid type: null, expected a string"},
-      {R"([")" + kAsset + R"("])", "invalid length 1, expected struct LoadPricesResponse with 3 elements"},
-      {R"([")" + kAsset + R"(",1,2,3])", "trailing characters"},
+      {R"([")" + kRuleAsset + R"("])", "invalid length 1, expected struct LoadPricesResponse with 3 elements"},
+      {R"([")" + kRuleAsset + R"(",1,2,3])", "trailing characters"},
       {R"("x")", "invalid type: string \"x\", expected struct LoadPricesResponse"},
       {R"(7)", "invalid type: integer `7`, expected struct LoadPricesResponse"},
       {R"({"asset":"zz"})", "invalid value: string \"zz\", expected a hex-encoded asset id"},
@@ -64,9 +64,9 @@ TEST(ReadingRules, Integers) {
   EXPECT_EQ(read_ok<RegisterDeviceRequest>(R"({"os_type":-2147483648})").os_type, -2147483648);
   EXPECT_EQ(read_error<RegisterDeviceRequest>(R"({"os_type":2147483648})"),
             "invalid value: integer `2147483648`, expected i32");
-  EXPECT_EQ(read_error<IssuancePrevout>(R"({"txid":")" + kTxid + R"(","vout":-1})"),
+  EXPECT_EQ(read_error<IssuancePrevout>(R"({"txid":")" + kRuleTxid + R"(","vout":-1})"),
             "invalid value: integer `-1`, expected u32");
-  EXPECT_EQ(read_error<IssuancePrevout>(R"({"txid":")" + kTxid + R"(","vout":1.0})"),
+  EXPECT_EQ(read_error<IssuancePrevout>(R"({"txid":")" + kRuleTxid + R"(","vout":1.0})"),
             "invalid type: floating point `1.0`, expected u32");
 }
 
@@ -97,7 +97,7 @@ TEST(ReadingRules, Enumerations) {
 }
 
 TEST(ReadingRules, AssetPrecisionAboveEightFailsTheReply) {
-  const std::string asset = R"({"asset_id":")" + kAsset + R"(","name":"n","ticker":"T","precision":)";
+  const std::string asset = R"({"asset_id":")" + kRuleAsset + R"(","name":"n","ticker":"T","precision":)";
   auto ok = read_response_message(R"({"Response":[{"Int":1},{"Ok":{"Assets":{"assets":[)" + asset +
                                   R"(8,"contract":{"a":[1, 2]}}]}}}]})");
   ASSERT_TRUE(ok) << ok.error().text();
@@ -129,15 +129,15 @@ TEST(DebugForm, RecordsAndMaskedSecrets) {
   EXPECT_EQ(text(login), R"(LoginClientRequest { api_key: ***, cookie: ***, user_agent: "ua", version: "1" })");
   UpdatePushTokenRequest push{"dev", "tok"};
   EXPECT_EQ(text(push), "UpdatePushTokenRequest { device_key: ***, push_token: *** }");
-  LoadPricesResponse p{*AssetId::from_hex(kAsset), 2.0, std::nullopt};
-  EXPECT_EQ(text(p), "LoadPricesResponse { asset: " + kAsset + ", ind: Some(2.0), last: None }");
+  LoadPricesResponse p{*AssetId::from_hex(kRuleAsset), 2.0, std::nullopt};
+  EXPECT_EQ(text(p), "LoadPricesResponse { asset: " + kRuleAsset + ", ind: Some(2.0), last: None }");
   EXPECT_EQ(text(SubscribeValueResponse{}), "SubscribeValueResponse");
   EXPECT_EQ(text(LoginClientResponse{"session-cookie"}), "LoginClientResponse { cookie: *** }");
   Request ping;
   EXPECT_EQ(text(ping), "Ping");
   Request cancel;
-  cancel.value.emplace<23>(CancelRequest{*Hash32::from_hex(kTxid)});
-  EXPECT_EQ(text(cancel), "Cancel(CancelRequest { order_id: Hash32(" + kTxid + ") })");
+  cancel.value.emplace<23>(CancelRequest{*Hash32::from_hex(kRuleTxid)});
+  EXPECT_EQ(text(cancel), "Cancel(CancelRequest { order_id: Hash32(" + kRuleTxid + ") })");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace brevisto_api {
 namespace {
 
-const std::string kAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+const std::string kStatusAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
 
 std::expected<Notification, std::string> notification(const std::string& payload) {
   auto m = read_response_message(R"({"Notification":)" + payload + "}");
@@ -20,7 +20,7 @@ TEST(ServerStatusRecord, ReadsInAnyOrderAndChecksMembers) {
       R"("min_peg_in_amount":-1)", R"("min_peg_out_amount":2)",      R"("server_fee_percent_peg_in":0.1)",
       R"("server_fee_percent_peg_out":0.2)", R"("min_submit_amount":3)", R"("price_band":5)",
       R"("elements_fee_rate":1)", R"("bitcoin_fee_rates":[{"blocks":2,"value":10.5},[6,3]])",
-      R"("upload_url":"u")",     R"("policy_asset":")" + kAsset + "\"",
+      R"("upload_url":"u")",     R"("policy_asset":")" + kStatusAsset + "\"",
       R"("peg_out_bitcoin_tx_vsize":200)"};
   auto join = [&](bool reverse, std::string_view skip, std::string extra) {
     std::string out = "{" + extra;
@@ -42,7 +42,7 @@ TEST(ServerStatusRecord, ReadsInAnyOrderAndChecksMembers) {
     ASSERT_EQ(s.bitcoin_fee_rates.size(), 2u);
     EXPECT_EQ(s.bitcoin_fee_rates[1].blocks, 6);
     EXPECT_EQ(s.bitcoin_fee_rates[1].value.value, 3.0);
-    EXPECT_EQ(s.policy_asset.to_hex(), kAsset);
+    EXPECT_EQ(s.policy_asset.to_hex(), kStatusAsset);
   }
   EXPECT_EQ(notification(R"({"ServerStatus":)" + join(false, "upload_url", "") + "}").error(),
             "missing field `upload_url`");

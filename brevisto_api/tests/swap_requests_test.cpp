@@ -7,21 +7,21 @@
 namespace brevisto_api {
 namespace {
 
-const std::string kAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
-const std::string kTxid = "0000000000000000000000000000000000000000000000000000000000000001";
+const std::string kSwapAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+const std::string kSwapTxid = "0000000000000000000000000000000000000000000000000000000000000001";
 const std::string kBf = "1100000000000000000000000000000000000000000000000000000000000022";
 
 TEST(SwapRequests, RoundTripWithBlindersAndScalars) {
   Utxo u;
-  u.txid = *Txid::from_hex(kTxid);
+  u.txid = *Txid::from_hex(kSwapTxid);
   u.vout = 2;
-  u.asset = *AssetId::from_hex(kAsset);
+  u.asset = *AssetId::from_hex(kSwapAsset);
   u.asset_bf.bytes[31] = 0x11;  // display order is reversed
   u.asset_bf.bytes[0] = 0x22;
   u.value = 1000;
   u.redeem_script = HexBytes{{0x00, 0x14}};
   PsetMakerRequest maker;
-  maker.order_id = *Hash32::from_hex(kTxid);
+  maker.order_id = *Hash32::from_hex(kSwapTxid);
   maker.price = 25000.0;
   maker.inputs = {u};
   maker.recv_addr = *LiquidAddress::parse("ex1qhtwf58hl6txm0qfnrce9davww938d890fjcwun");

@@ -23,8 +23,8 @@ BREVISTO_API_RECORD(OrderAsset, BREVISTO_FIELD(OrderAsset, id), BREVISTO_FIELD(O
 
 namespace {
 
-const std::string kAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
-const std::string kTxid = "00000000000000000000000000000000000000000000000000000000000000ff";
+const std::string kValueAsset = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+const std::string kValueTxid = "00000000000000000000000000000000000000000000000000000000000000ff";
 
 template <class T>
 T read_ok_text(const std::string& text) {
@@ -41,10 +41,10 @@ std::string read(const std::string& text, OrderAsset& v) {
 
 TEST(ValueForms, ArrayFormFollowsDeclarationOrder) {
   OrderAsset v;
-  EXPECT_EQ(read(R"([7,")" + kAsset + R"(",null,null,null])", v), "");
+  EXPECT_EQ(read(R"([7,")" + kValueAsset + R"(",null,null,null])", v), "");
   EXPECT_EQ(v.id.value, 7u);
-  EXPECT_EQ(read(R"([")" + kAsset + R"(",7,null,null,null])", v),
-            "invalid type: string \"" + kAsset + "\", expected tuple struct OrdId");
+  EXPECT_EQ(read(R"([")" + kValueAsset + R"(",7,null,null,null])", v),
+            "invalid type: string \"" + kValueAsset + "\", expected tuple struct OrdId");
 }
 
 TEST(ValueForms, CheckedValues) {
@@ -58,25 +58,25 @@ TEST(ValueForms, CheckedValues) {
       {R"("price":0)", ""},
       {R"("price":-2.5)", ""},
       {R"("price":1e-310)", "invalid float value: 0." + std::string(309, '0') + "1"},
-      {R"("outpoint":")" + kTxid + R"(:3")", ""},
-      {R"("outpoint":"[elements])" + kTxid + R"(:3")", ""},
-      {R"("outpoint":")" + kTxid + R"(:")", "invalid value: string \"" + kTxid + ":\", expected an outpoint <txid>:<vout>"},
-      {R"("outpoint":")" + kTxid + R"(:4294967296")",
-       "invalid value: string \"" + kTxid + ":4294967296\", expected an outpoint <txid>:<vout>"},
+      {R"("outpoint":")" + kValueTxid + R"(:3")", ""},
+      {R"("outpoint":"[elements])" + kValueTxid + R"(:3")", ""},
+      {R"("outpoint":")" + kValueTxid + R"(:")", "invalid value: string \"" + kValueTxid + ":\", expected an outpoint <txid>:<vout>"},
+      {R"("outpoint":")" + kValueTxid + R"(:4294967296")",
+       "invalid value: string \"" + kValueTxid + ":4294967296\", expected an outpoint <txid>:<vout>"},
       {R"("key":")" + sk_ok + "\"", ""},
       {R"("key":")" + sk_order + "\"", "invalid value: string, expected a hex string representing 32 byte SecretKey"},
       {R"("key":"00")", "invalid value: string, expected a hex string representing 32 byte SecretKey"},
   };
   for (const auto& c : cases) {
     OrderAsset v;
-    EXPECT_EQ(read(R"({"id":1,"asset":")" + kAsset + "\"," + c.member + "}", v), c.error) << c.member;
+    EXPECT_EQ(read(R"({"id":1,"asset":")" + kValueAsset + "\"," + c.member + "}", v), c.error) << c.member;
   }
   OrderAsset v;
-  ASSERT_EQ(read(R"({"id":1,"asset":")" + kAsset + R"(","outpoint":"[elements])" + kTxid + R"(:3","key":")" + sk_ok +
+  ASSERT_EQ(read(R"({"id":1,"asset":")" + kValueAsset + R"(","outpoint":"[elements])" + kValueTxid + R"(:3","key":")" + sk_ok +
                      "\"}",
                  v),
             "");
-  EXPECT_EQ(v.outpoint->to_string(), kTxid + ":3");
+  EXPECT_EQ(v.outpoint->to_string(), kValueTxid + ":3");
   EXPECT_EQ(v.outpoint->txid.bytes[0], 0xff);
   // The key never reaches a debug form.
   EXPECT_EQ(brevisto_types::debug_text(v).find(sk_ok), std::string::npos);
@@ -97,8 +97,8 @@ TEST(ValueForms, TypeDescriptions) {
 // The text and byte wrappers: a value of the wrong kind names the wrapper,
 // the value itself reads and writes bare.
 TEST(ValueForms, TextAndByteWrappers) {
-  const std::string asset = R"({"asset_id":")" + kAsset + R"(","name":"Tether","precision":8,"ticker":)";
-  const std::string details = R"({"asset_id":")" + kAsset +
+  const std::string asset = R"({"asset_id":")" + kValueAsset + R"(","name":"Tether","precision":8,"ticker":)";
+  const std::string details = R"({"asset_id":")" + kValueAsset +
                               R"(","name":"Tether","precision":8,"icon_url":"","domain":"","ticker":)";
   struct Case {
     std::string error;

@@ -11,7 +11,7 @@ using namespace brevisto_client::worker;
 using elements::Bytes;
 
 std::string hex(const Bytes& b) { return elements::hex_encode(b); }
-std::string rep(const char* byte_hex, int n) {
+std::string hex_run(const char* byte_hex, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += byte_hex;
   return s;
@@ -53,18 +53,18 @@ TEST(TxCacheCbor, ExactBytesOfTwoTransactionsWithOneInputAndNoOutput) {
   cache.assets.insert(filled<AssetId>(0xaa));
 
   auto tx_hex = [&](const char* txid_byte) {
-    return "a8" + key("txid") + "5820" + rep(txid_byte, 32) +           //
+    return "a8" + key("txid") + "5820" + hex_run(txid_byte, 32) +           //
            key("created_at") + "1b0000018bcfe56800" +                   // 8-byte unsigned
            key("block_height") + "00" +                                 //
-           key("amounts") + "a1" + "5820" + rep("aa", 32) + "24" +      // -5: negative form
+           key("amounts") + "a1" + "5820" + hex_run("aa", 32) + "24" +      // -5: negative form
            key("network_fee") + "18fa" +                                //
-           key("inputs") + "81" + "a3" + key("prevtxid") + "5820" + rep("33", 32) + key("previdx") + "01" +
+           key("inputs") + "81" + "a3" + key("prevtxid") + "5820" + hex_run("33", 32) + key("previdx") + "01" +
            key("unblinded") + "f6" +                                    // not the wallet's: null
            key("outputs") + "80" +                                      //
            key("vsize") + "1903e8";
   };
   const std::string expected = "a3" + key("txs") + "82" + tx_hex("11") + tx_hex("22") + key("secrets") + "a0" +
-                               key("assets") + "81" + "5820" + rep("aa", 32);
+                               key("assets") + "81" + "5820" + hex_run("aa", 32);
   const Bytes encoded = encode_cbor(cache);
   EXPECT_EQ(hex(encoded), expected);
 
@@ -126,7 +126,7 @@ Bytes cache_with_secret_key(const std::string& outpoint_hex) {
 }
 
 TEST(TxCacheCbor, OutpointKeysReadInAnyFormAndTheirErrorsAreValues) {
-  const std::string txid = "5820" + rep("ab", 32);
+  const std::string txid = "5820" + hex_run("ab", 32);
   struct Case {
     const char* name;
     std::string outpoint;
@@ -141,7 +141,7 @@ TEST(TxCacheCbor, OutpointKeysReadInAnyFormAndTheirErrorsAreValues) {
       {"no txid", "a1" + key("vout") + "05", "missing field `txid`"},
       {"not a map", "82" + txid + "05", "expected struct OutPoint"},
       {"vout too big", "a2" + key("txid") + txid + key("vout") + "1b0000000100000000", "expected u32"},
-      {"short txid", "a2" + key("txid") + "581f" + rep("ab", 31) + key("vout") + "05", "invalid length 31"},
+      {"short txid", "a2" + key("txid") + "581f" + hex_run("ab", 31) + key("vout") + "05", "invalid length 31"},
   };
   for (const auto& c : cases) {
     TxCache back;
@@ -172,8 +172,8 @@ TEST(TxCacheCbor, DamagedOrForeignBytesAreErrorValues) {
   } cases[] = {
       {"empty", "", "unexpected end of input"},
       {"trailing byte", good + "00", "trailing data"},
-      {"asset of 33 bytes", good.substr(0, good.size() - asset.size()) + "5821" + rep("01", 33), "invalid length 33"},
-      {"asset of 31 bytes", good.substr(0, good.size() - asset.size()) + "581f" + rep("01", 31), "invalid length 31"},
+      {"asset of 33 bytes", good.substr(0, good.size() - asset.size()) + "5821" + hex_run("01", 33), "invalid length 33"},
+      {"asset of 31 bytes", good.substr(0, good.size() - asset.size()) + "581f" + hex_run("01", 31), "invalid length 31"},
       {"repeated key", "a4" + key("txs") + "80" + key("secrets") + "a0" + key("assets") + "80" + key("txs") + "80",
        "duplicate field `txs`"},
       {"missing assets", "a2" + key("txs") + "80" + key("secrets") + "a0", "missing field `assets`"},
@@ -182,8 +182,8 @@ TEST(TxCacheCbor, DamagedOrForeignBytesAreErrorValues) {
       {"a transaction not a map", "a1" + key("txs") + "8101", "expected struct Transaction"},
       {"an input not a map", "a1" + key("txs") + "81a1" + key("inputs") + "8101", "expected struct TransactionInput"},
       {"an output not a map", "a1" + key("txs") + "81a1" + key("outputs") + "8101", "expected struct TransactionOutput"},
-      {"nesting of 256", "a1" + key("x") + rep("81", 255) + "00", "missing field `txs`"},
-      {"nesting past 256", "a1" + key("x") + rep("81", 256) + "00", "recursion limit exceeded"},
+      {"nesting of 256", "a1" + key("x") + hex_run("81", 255) + "00", "missing field `txs`"},
+      {"nesting past 256", "a1" + key("x") + hex_run("81", 256) + "00", "recursion limit exceeded"},
   };
   for (const auto& c : cases) {
     const auto bytes = elements::hex_decode(c.bytes);
@@ -242,7 +242,7 @@ TEST(AssetsCache, EntriesLeaveOutOnlyTheOptionalTailKeys) {
   full.domain_agent_link = "https://agent.example";
   full.always_show = false;
   full.issuance_prevout = brevisto_api::IssuancePrevout{filled<Txid>(0x0c), 2};
-  full.issuer_pubkey = "02" + rep("11", 32);
+  full.issuer_pubkey = "02" + hex_run("11", 32);
   full.contract = brevisto_api::RawJson{R"({"b":1.50,"a":[1]})"};
   full.market_type = brevisto_api::MarketType::Amp;
   full.server_fee = 0.5;
@@ -259,7 +259,7 @@ TEST(AssetsCache, EntriesLeaveOutOnlyTheOptionalTailKeys) {
             R"({"asset_id":")" + id2 + R"(","name":"Asset 2","ticker":"A2","icon":"aWNvbg==","precision":8,)"
             R"("icon_url":"https://example.org/i.png","instant_swaps":true,"domain":"example.org",)"
             R"("domain_agent":"agent","domain_agent_link":"https://agent.example","always_show":false,)"
-            R"("issuance_prevout":{"txid":")" + rep("0c", 32) + R"(","vout":2},"issuer_pubkey":"02)" + rep("11", 32) +
+            R"("issuance_prevout":{"txid":")" + hex_run("0c", 32) + R"(","vout":2},"issuer_pubkey":"02)" + hex_run("11", 32) +
             R"(","contract":{"b":1.50,"a":[1]},"market_type":"Amp","server_fee":0.5,)"
             R"("amp_asset_restrictions":{"allowed_countries":["DE"]},"payjoin":true}]})");
 
@@ -343,7 +343,7 @@ TEST(ValueForms, JsonOfTheSharedValueTypes) {
       {to_json(brevisto_api::MarketType::Token), R"("Token")"},
       {to_json(brevisto_api::AssetPair{base, quote}), R"({"base":")" + base.to_hex() + R"(","quote":")" + quote.to_hex() + R"("})"},
       {to_json(MinOrderAmounts{1, 2, 18446744073709551615u}), R"({"lbtc":1,"usdt":2,"eurx":18446744073709551615})"},
-      {to_json(brevisto_api::IssuancePrevout{filled<Txid>(0x0d), 7}), R"({"txid":")" + rep("0d", 32) + R"(","vout":7})"},
+      {to_json(brevisto_api::IssuancePrevout{filled<Txid>(0x0d), 7}), R"({"txid":")" + hex_run("0d", 32) + R"(","vout":7})"},
       {to_json(Ticker{"USDt"}), R"("USDt")"},
       {to_json(install), R"("000102030405060708090a0b0c0d0e0f")"},
   };

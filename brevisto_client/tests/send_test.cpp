@@ -27,7 +27,7 @@ using testing::chain_fixture_dir;
 using testing::chain_fixture_json;
 
 const std::string kPolicy(brevisto_types::config::kRegtestPolicyAsset);
-const std::string kFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
+const std::string kSendFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
 
 brevisto::proto::CreateTx request(std::vector<std::tuple<std::string, std::int64_t, std::string>> to) {
   brevisto::proto::CreateTx r;
@@ -100,7 +100,7 @@ TEST(SendTx, BuildsSignsAndBroadcastsToThePeerAndSeesItAfterTheNextSync) {
   // 1.5 L-BTC and 150 FXUSD to the funder's confidential addresses.
   const auto fx = chain_fixture_json("pset_flow.json")["flows"][1];
   auto req = request({{flow["recipient_confidential_address"], flow["amount_sat"], kPolicy},
-                      {fx["recipient_confidential_address"], fx["amount_sat"], kFxusd}});
+                      {fx["recipient_confidential_address"], fx["amount_sat"], kSendFxusd}});
   SendContext context{brevisto_types::Env::LocalRegtest, *utxos, [&]() -> std::expected<KitAddress, std::string> {
                         auto a = session->change_address();
                         if (!a) return std::unexpected(std::string(text(a.error())));
@@ -212,8 +212,8 @@ TEST(CreateTx, RequestErrors) {
        "Condition failed: `selected_outpoints.len() == selected.len()`"},
       {with_utxos(request({{to, 1000, kPolicy}}), {std::string(64, 'e')}), "Not all UTXOs found, please try again"},
       {deduct(request({{to, 1000, kPolicy}}), 3), "no output with index 3"},
-      {deduct(request({{to, 1000, kFxusd}}), 0), "can't deduct fee from the specified output"},
-      {request({{to, 1000, kFxusd}}), "insufficient funds"},
+      {deduct(request({{to, 1000, kSendFxusd}}), 0), "can't deduct fee from the specified output"},
+      {request({{to, 1000, kSendFxusd}}), "insufficient funds"},
       {request({{to, 0, kPolicy}}), "invalid amount: 0"},
       {request({{to, 1000, "xyz"}}), "invalid asset id: xyz"},
       {request({{to, 1000, kPolicy}}), "no change"},

@@ -20,14 +20,14 @@ using testing::chain_fixture_dir;
 using testing::chain_fixture_json;
 
 // Asset ids whose internal order differs from the order of their hex texts.
-elements::Hash256 asset(std::uint8_t first, std::uint8_t last) {
+elements::Hash256 asset_id(std::uint8_t first, std::uint8_t last) {
   elements::Hash256 a{};
   a[0] = first;
   a[31] = last;
   return a;
 }
-const elements::Hash256 kA = asset(0x01, 0xff);  // hex "ff...01", first by internal bytes
-const elements::Hash256 kB = asset(0x02, 0x00);  // hex "00...02"
+const elements::Hash256 kA = asset_id(0x01, 0xff);  // hex "ff...01", first by internal bytes
+const elements::Hash256 kB = asset_id(0x02, 0x00);  // hex "00...02"
 
 TEST(Confirmations, FinalAtTwo) {
   struct Case {

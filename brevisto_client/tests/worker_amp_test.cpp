@@ -561,12 +561,12 @@ TEST(AmpSessionSend, CoSignsOnlyTheAmpInputs) {
   std::filesystem::remove_all(dir);
 }
 
-zkp::Commitment value_commitment(const elements::ConfidentialValue& v, const elements::ConfidentialAsset& a) {
+zkp::Commitment amp_value_commitment(const elements::ConfidentialValue& v, const elements::ConfidentialAsset& a) {
   if (v.is_explicit()) return *zkp::pedersen_commit(*v.amount(), {}, *zkp::generator_generate(*a.id()));
   return *zkp::Commitment::parse(v.bytes());
 }
 
-zkp::Generator asset_generator(const elements::ConfidentialAsset& a) {
+zkp::Generator amp_asset_generator(const elements::ConfidentialAsset& a) {
   if (a.is_explicit()) return *zkp::generator_generate(*a.id());
   return *zkp::Generator::parse(a.bytes());
 }
@@ -579,13 +579,13 @@ void expect_complete(const elements::Transaction& tx, const std::vector<WalletUt
   std::vector<zkp::Generator> in_gens;
   ASSERT_EQ(inputs.size(), tx.inputs.size());
   for (const auto& u : inputs) {
-    ins.push_back(value_commitment(u.value_commitment, u.asset_commitment));
-    in_gens.push_back(asset_generator(u.asset_commitment));
+    ins.push_back(amp_value_commitment(u.value_commitment, u.asset_commitment));
+    in_gens.push_back(amp_asset_generator(u.asset_commitment));
   }
   for (const auto& o : tx.outputs) {
-    outs.push_back(value_commitment(o.value, o.asset));
+    outs.push_back(amp_value_commitment(o.value, o.asset));
     if (!o.value.is_commitment()) continue;
-    const auto gen = asset_generator(o.asset);
+    const auto gen = amp_asset_generator(o.asset);
     EXPECT_TRUE(zkp::rangeproof_verify(o.witness.range_proof, outs.back(), o.script_pubkey, gen));
     auto proof = zkp::SurjectionProof::parse(o.witness.surjection_proof);
     ASSERT_TRUE(proof);

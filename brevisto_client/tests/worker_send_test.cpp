@@ -218,7 +218,7 @@ TEST_F(WorkerSend, DeductsTheFeeFromTheNamedRecipient) {
   EXPECT_GE(static_cast<std::uint64_t>(tx.network_fee()), min_relay_fee(static_cast<std::uint64_t>(tx.vsize())));
 }
 
-const std::string kFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
+const std::string kPayjoinFxusd = "38d68765bcfd5922123b0cb878bf2ab99591d1230d3f9285748b7805a5ddaef3";
 
 struct PayjoinUrl {
   explicit PayjoinUrl(const std::string& url) { EXPECT_TRUE(set_payjoin_url_setting(url)); }
@@ -239,8 +239,8 @@ TEST_F(WorkerSend, PaysTheNetworkFeeInAnotherAssetThroughPayjoin) {
   PayjoinUrl url(payjoin.base_url());
   const std::string own = own_address();
 
-  To hostile = payment(own, 5'000'000, kFxusd);
-  hostile.mutable_create_tx()->set_fee_asset_id(kFxusd);
+  To hostile = payment(own, 5'000'000, kPayjoinFxusd);
+  hostile.mutable_create_tx()->set_fee_asset_id(kPayjoinFxusd);
   const struct {
     brevisto_testing::payjoin::Fault fault;
     std::string error;
@@ -258,7 +258,7 @@ TEST_F(WorkerSend, PaysTheNetworkFeeInAnotherAssetThroughPayjoin) {
   }
   payjoin.set_fault(brevisto_testing::payjoin::Fault::None);
 
-  To deduct_other = payment(own, 5'000'000, kFxusd);
+  To deduct_other = payment(own, 5'000'000, kPayjoinFxusd);
   deduct_other.mutable_create_tx()->set_fee_asset_id(std::string(brevisto_types::config::kRegtestPolicyAsset));
   deduct_other.mutable_create_tx()->set_deduct_fee_output(0);
   EXPECT_EQ(create(deduct_other).error_msg(), "can't deduct fee from the specified output");

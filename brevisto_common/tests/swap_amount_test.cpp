@@ -19,7 +19,7 @@ using test::kLbtc;
 using test::kUsdt;
 using test::kEurx;
 
-elements::SecretKey random_key() {
+elements::SecretKey random_secret_key() {
   elements::SecretKey k{};
   do {
     k = random_bytes_32();
@@ -30,10 +30,10 @@ elements::SecretKey random_key() {
 elements::Address confidential_address() {
   elements::Address address;
   address.kind = elements::AddressKind::Segwit;
-  const auto hash = elements::hash160(*elements::public_key_of(random_key()));
+  const auto hash = elements::hash160(*elements::public_key_of(random_secret_key()));
   address.payload.assign(hash.begin(), hash.end());
   address.params = elements::kElementsRegtestParams;
-  address.blinding_pubkey = *elements::public_key_of(random_key());
+  address.blinding_pubkey = *elements::public_key_of(random_secret_key());
   return address;
 }
 
@@ -52,8 +52,8 @@ struct Swap {
   elements::Transaction tx;
   elements::Address receive = confidential_address();
   elements::Address change = confidential_address();
-  elements::SecretKey receive_sk = random_key();
-  std::optional<elements::SecretKey> change_sk = random_key();
+  elements::SecretKey receive_sk = random_secret_key();
+  std::optional<elements::SecretKey> change_sk = random_secret_key();
   std::vector<brevisto_api::Utxo> utxos;
 
   void spend(const brevisto_api::Utxo& u) {
@@ -68,7 +68,7 @@ struct Swap {
   }
   elements::TxOut& pay(const elements::Address& to, const elements::SecretKey& sk, const elements::Hash256& asset,
                        std::uint64_t value) {
-    const auto blinded = zkp::blind_output(asset, value, random_key(), random_key(),
+    const auto blinded = zkp::blind_output(asset, value, random_secret_key(), random_secret_key(),
                                            elements::ByteView(to.blinding_pubkey->data(), 33), sk, to.script_pubkey());
     elements::TxOut out;
     out.script_pubkey = to.script_pubkey();
@@ -86,7 +86,7 @@ struct Swap {
     return pay(change, *change_sk, asset, value);
   }
   void pay_counterparty(const elements::Hash256& asset, std::uint64_t value) {
-    pay(confidential_address(), random_key(), asset, value);
+    pay(confidential_address(), random_secret_key(), asset, value);
   }
   std::expected<SwapAmounts, std::string> verify() const {
     return verify_swap_amounts(tx, utxos, receive, change, receive_sk, change_sk);
@@ -157,7 +157,7 @@ TEST(SwapAmount, RefusesWhatTheQuoteCannotVouchFor) {
       {"explicit asset",
        [](Swap& s) { s.tx.outputs[1].asset = elements::ConfidentialAsset::from_id(kUsdt); },
        "output asset must be confidential"},
-      {"other ephemeral key", [](Swap& s) { s.receive_sk = random_key(); }, "unexpected output nonce"},
+      {"other ephemeral key", [](Swap& s) { s.receive_sk = random_secret_key(); }, "unexpected output nonce"},
       {"no range proof", [](Swap& s) { s.tx.outputs[1].witness.range_proof.clear(); }, "missing rangeproof"},
       {"proof of another output",
        [](Swap& s) { s.tx.outputs[1].witness.range_proof = s.tx.outputs[0].witness.range_proof; },
@@ -187,7 +187,7 @@ namespace {
 
 // An address of the maker with the blinding key it opens its outputs with.
 struct OwnAddress {
-  elements::SecretKey blinding_key = random_key();
+  elements::SecretKey blinding_key = random_secret_key();
   elements::Address address;
   OwnAddress() {
     address = confidential_address();
@@ -208,8 +208,8 @@ TEST(MakerAmounts, SignsNoMoreThanTheFillAndNoLessBack) {
     s.spend_foreign(7);
     s.spend(s.utxos[1]);
     s.pay_counterparty(kLbtc, 10'000);
-    s.pay(receive.address, random_key(), kUsdt, 250);
-    s.pay(change.address, random_key(), kLbtc, 90'000);
+    s.pay(receive.address, random_secret_key(), kUsdt, 250);
+    s.pay(change.address, random_secret_key(), kLbtc, 90'000);
     return s;
   };
   const auto honest = fill();
@@ -226,10 +226,10 @@ TEST(MakerAmounts, SignsNoMoreThanTheFillAndNoLessBack) {
   const std::string lbtc = brevisto_types::AssetId{kLbtc}.to_hex();
   const std::string usdt = brevisto_types::AssetId{kUsdt}.to_hex();
   const std::vector<Case> cases = {
-      {"one unit less change", [&](Swap& s) { s.tx.outputs.pop_back(); s.pay(change.address, random_key(), kLbtc, 89'999); },
+      {"one unit less change", [&](Swap& s) { s.tx.outputs.pop_back(); s.pay(change.address, random_secret_key(), kLbtc, 89'999); },
        "the swap sends 10001 of asset " + lbtc + ", the filled orders allow 10000"},
       {"paid to the change address only",
-       [&](Swap& s) { s.tx.outputs.erase(s.tx.outputs.begin() + 1); s.pay(change.address, random_key(), kUsdt, 250); },
+       [&](Swap& s) { s.tx.outputs.erase(s.tx.outputs.begin() + 1); s.pay(change.address, random_secret_key(), kUsdt, 250); },
        "the swap pays 0 of asset " + usdt + ", the filled orders ask 250"},
       {"an own coin of another asset", [&](Swap& s) { s.utxos.push_back(utxo(3, kUsdt, 1)); s.spend(s.utxos.back()); },
        "unexpected input asset: " + usdt},
@@ -238,9 +238,9 @@ TEST(MakerAmounts, SignsNoMoreThanTheFillAndNoLessBack) {
       {"blinded to another key",
        [&](Swap& s) {
          auto other = change.address;
-         other.blinding_pubkey = *elements::public_key_of(random_key());
+         other.blinding_pubkey = *elements::public_key_of(random_secret_key());
          s.tx.outputs.pop_back();
-         s.pay(other, random_key(), kLbtc, 90'000);
+         s.pay(other, random_secret_key(), kLbtc, 90'000);
        },
        "unblinding output failed: "},
   };

@@ -14,27 +14,27 @@
 namespace wallet_kit {
 namespace {
 
-using brevisto_testing::electrum::Chain;
+using PeerChain = brevisto_testing::electrum::Chain;
 using brevisto_testing::electrum::Fault;
 using brevisto_testing::electrum::Server;
 using json = nlohmann::json;
 
-const std::string kChainDir = std::string(BREVISTO_TEST_DATA_DIR) + "/chain";
+const std::string kFixtureChainDir = std::string(BREVISTO_TEST_DATA_DIR) + "/chain";
 
-const Chain& fixture_chain() {
-  static const Chain chain = [] {
-    auto c = Chain::load_fixture(kChainDir);
+const PeerChain& fixture_chain() {
+  static const PeerChain chain = [] {
+    auto c = PeerChain::load_fixture(kFixtureChainDir);
     if (!c) throw std::runtime_error("cannot load the chain fixture");
     return *c;
   }();
   return chain;
 }
 
-const json& read_json(const std::string& name) {
+const json& read_fixture_json(const std::string& name) {
   static std::map<std::string, json> cache;
   auto it = cache.find(name);
   if (it == cache.end()) {
-    std::ifstream in(kChainDir + "/" + name);
+    std::ifstream in(kFixtureChainDir + "/" + name);
     it = cache.emplace(name, json::parse(in)).first;
   }
   return it->second;
@@ -93,7 +93,7 @@ TEST_P(Transport, HandshakeVersionPingAndTip) {
   EXPECT_EQ(version->second, "1.4");
   EXPECT_TRUE(client->ping());
 
-  const auto& blocks = read_json("blocks.json");
+  const auto& blocks = read_fixture_json("blocks.json");
   auto tip = client->subscribe_headers();
   ASSERT_TRUE(tip) << tip.error().text();
   EXPECT_EQ(tip->height, blocks["tip_height"].get<int>());
@@ -137,7 +137,7 @@ TEST(ElectrumClientOptions, InvalidOptionsAndRefusedConnect) {
 }
 
 TEST(ElectrumHistory, ScriptHashesMatchAndOneBatchGivesEveryHistory) {
-  const auto& wallet = read_json("wallet.json");
+  const auto& wallet = read_fixture_json("wallet.json");
   std::vector<elements::Hash256> hashes;
   std::vector<bool> used;
   for (const auto& a : wallet["addresses"]) {
@@ -217,8 +217,8 @@ TEST(ElectrumTransactions, FetchChecksTxidAndBroadcastReportsIt) {
 }
 
 TEST(ElectrumSubscriptions, PushedHeaderAndScriptHashNotifications) {
-  const auto& blocks = read_json("blocks.json");
-  const auto& wallet = read_json("wallet.json");
+  const auto& blocks = read_fixture_json("blocks.json");
+  const auto& wallet = read_fixture_json("wallet.json");
   std::string mempool_txid = blocks["mempool"][0]["txid"].get<std::string>();
   std::string paid_script;
   for (const auto& out : wallet["outputs"])
@@ -285,8 +285,8 @@ TEST(ElectrumSubscriptions, QueuedNotificationsAreBoundedByTheirBytes) {
 }
 
 TEST(ElectrumSubscriptions, ReorgMovesTransactionsBackToTheMempool) {
-  const auto& blocks = read_json("blocks.json");
-  const auto& wallet = read_json("wallet.json");
+  const auto& blocks = read_fixture_json("blocks.json");
+  const auto& wallet = read_fixture_json("wallet.json");
   // The latest block that pays the wallet is replaced, with every block after it.
   std::int64_t fork = 0;
   std::string txid, script;

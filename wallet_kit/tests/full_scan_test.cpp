@@ -12,10 +12,10 @@ namespace wallet_kit {
 namespace {
 
 using json = nlohmann::json;
-const std::string kChainDir = std::string(BREVISTO_TEST_DATA_DIR) + "/chain";
+const std::string kScanChainDir = std::string(BREVISTO_TEST_DATA_DIR) + "/chain";
 
-json read_json(const std::string& name) {
-  std::ifstream in(kChainDir + "/" + name);
+json read_scan_json(const std::string& name) {
+  std::ifstream in(kScanChainDir + "/" + name);
   return json::parse(in);
 }
 
@@ -36,8 +36,8 @@ std::vector<elements::ConfidentialDescriptor> wallet_descriptors(const json& wal
 }
 
 TEST(FullScan, SyncsTheFixtureWalletToItsBalancesAndBlinders) {
-  const json wallet = read_json("wallet.json");
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(kChainDir);
+  const json wallet = read_scan_json("wallet.json");
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(kScanChainDir);
   ASSERT_TRUE(chain);
   brevisto_testing::electrum::Server server(std::move(*chain));
   auto client = ElectrumClient::connect({.host = "127.0.0.1", .port = server.port()});
@@ -81,8 +81,8 @@ TEST(FullScan, SyncsTheFixtureWalletToItsBalancesAndBlinders) {
 }
 
 TEST(FullScan, ServerFailureIsAnError) {
-  const json wallet = read_json("wallet.json");
-  auto chain = brevisto_testing::electrum::Chain::load_fixture(kChainDir);
+  const json wallet = read_scan_json("wallet.json");
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(kScanChainDir);
   ASSERT_TRUE(chain);
   brevisto_testing::electrum::Server server(std::move(*chain));
   server.set_fault("blockchain.transaction.get", {.drop = true});

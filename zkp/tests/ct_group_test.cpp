@@ -13,9 +13,8 @@
 #include "zkp/detail/group.h"
 #include "zkp/generator.h"
 
+namespace zkp::detail {
 namespace {
-
-using namespace zkp::detail;
 
 Scalar scalar_of(std::mt19937_64& g) {
   std::uint8_t b[32];
@@ -238,3 +237,4 @@ TEST(FieldInverse, DivisionStepsMatchTheExponentiation) {
 }
 
 }  // namespace
+}  // namespace zkp::detail

@@ -11,9 +11,8 @@
 #include "zkp/detail/field52.h"
 #include "zkp/detail/group.h"
 
+namespace zkp::detail {
 namespace {
-
-using namespace zkp::detail;
 
 class Rng {
  public:
@@ -255,3 +254,4 @@ TEST(Field64, FourLimbFormAgreesWithFullyReducedArithmetic) {
 #endif
 
 }  // namespace
+}  // namespace zkp::detail

@@ -21,8 +21,8 @@ brevisto::proto::Asset asset(const std::string& id, const std::string& ticker, c
   return a;
 }
 
-struct Fixture {
-  Fixture() {
+struct IdStateFixture {
+  IdStateFixture() {
     // In arrival order, which is not the order of the ids.
     assets = {asset("a1", "TAVO", nullptr),  // no domainAgent: in no list, even as TAVO
               asset("a9", "VZ1", "issuer.viza.example"), asset("a3", "TAVO", "viza.example"),
@@ -36,7 +36,7 @@ struct Fixture {
 };
 
 TEST(AmpIdState, SecuritiesOfEachService) {
-  Fixture f;
+  IdStateFixture f;
   EXPECT_EQ(f.state.viza_securities(),
             (std::vector<SecuritiesItem>{{"VZ1", "", "a9"}, {"TAVO", "", "a3"}}));
   EXPECT_EQ(f.state.viza_asset_id(), "a3");
@@ -63,7 +63,7 @@ TEST(AmpIdState, RefreshLoadsAndSendsWhatItCan) {
       {"no STOKR security", true, "GA1", false, {{"GA1", "a3"}}, GK::loading, GK::loading},
   };
   for (const auto& c : cases) {
-    Fixture f;
+    IdStateFixture f;
     if (!c.with_stokr) {
       f.assets = {asset("a3", "TAVO", "viza.example")};
     }
@@ -79,7 +79,7 @@ TEST(AmpIdState, RefreshLoadsAndSendsWhatItCan) {
 }
 
 TEST(AmpIdState, AnswersSetTheServiceOfTheAsset) {
-  Fixture f;
+  IdStateFixture f;
   f.state.amp_id().set("GA1");
   f.state.refresh_amp_status(true);
   f.state.on_gaid_status("a4", "not registered");

@@ -13,7 +13,7 @@
 namespace app::providers::connect {
 namespace {
 
-pb::From_SignerRequest connect_request(const std::string& id) {
+pb::From_SignerRequest view_connect_request(const std::string& id) {
   pb::From_SignerRequest r;
   r.set_req_id(id);
   r.set_origin("dex.example");
@@ -73,7 +73,7 @@ struct ViewFixture : ::testing::Test {
 };
 
 TEST_F(ViewFixture, RejectAnswersOnceAndClosesOnlyItsOwnDialog) {
-  connect->notifications().addNotification(connect_request("r1"));
+  connect->notifications().addNotification(view_connect_request("r1"));
   settle();
   ASSERT_EQ(open_of("VuziruvaDialog"), 1);
   EXPECT_EQ(view->request().value("reqId").toString(), "r1");
@@ -89,8 +89,8 @@ TEST_F(ViewFixture, RejectAnswersOnceAndClosesOnlyItsOwnDialog) {
 }
 
 TEST_F(ViewFixture, ClosingTheDialogRefusesTheRequestOnceAndTheNextOneOpens) {
-  connect->notifications().addNotification(connect_request("r1"));
-  connect->notifications().addNotification(connect_request("r2"));
+  connect->notifications().addNotification(view_connect_request("r1"));
+  connect->notifications().addNotification(view_connect_request("r2"));
   settle();
   ASSERT_EQ(open_of("VuziruvaDialog"), 1);
   const QString first = view->request().value("reqId").toString();
@@ -105,7 +105,7 @@ TEST_F(ViewFixture, ClosingTheDialogRefusesTheRequestOnceAndTheNextOneOpens) {
 
 TEST_F(ViewFixture, AcceptWaitsForTheGateOnceAndTheDialogRemovesItself) {
   gate = state::Async<bool>();
-  connect->notifications().addNotification(connect_request("r1"));
+  connect->notifications().addNotification(view_connect_request("r1"));
   settle();
   view->accept();
   EXPECT_TRUE(view->accepting());
@@ -117,7 +117,7 @@ TEST_F(ViewFixture, AcceptWaitsForTheGateOnceAndTheDialogRemovesItself) {
 }
 
 TEST_F(ViewFixture, AWithdrawnRequestTakesItsDialogWithoutAnAnswer) {
-  connect->notifications().addNotification(connect_request("r1"));
+  connect->notifications().addNotification(view_connect_request("r1"));
   settle();
   ASSERT_EQ(open_of("VuziruvaDialog"), 1);
   connect->notifications().cancelNotification("r1");

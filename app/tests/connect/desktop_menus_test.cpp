@@ -15,9 +15,9 @@ namespace app::providers::connect {
 namespace {
 
 using Answers = std::vector<std::pair<std::string, bool>>;
-constexpr const char* kLbtc = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
+constexpr const char* kMenuLbtc = "6f0279e9ed041c3d710a9f57d0c02928416460c4b722ae3457a11eec381c526d";
 
-pb::From_SignerRequest connect_request(const std::string& id, std::uint64_t ttl = 60'000) {
+pb::From_SignerRequest menu_connect_request(const std::string& id, std::uint64_t ttl = 60'000) {
   pb::From_SignerRequest r;
   r.set_req_id(id);
   r.set_origin("dex.example");
@@ -33,13 +33,13 @@ pb::From_SignerRequest sign_request(const std::string& id, const std::vector<std
   r.set_ttl_milliseconds(30'000);
   auto* s = r.mutable_sign();
   auto* b = s->add_balances();
-  b->set_asset_id(kLbtc);
+  b->set_asset_id(kMenuLbtc);
   b->set_amount(-123'456'789);
   std::int64_t amount = 100'000'001;
   for (const auto& a : addresses) {
     auto* rec = s->add_recipients();
     rec->set_address(a);
-    rec->set_asset_id(kLbtc);
+    rec->set_asset_id(kMenuLbtc);
     rec->set_amount(amount++);
   }
   s->set_network_fee(250);
@@ -87,18 +87,18 @@ struct MenusFixture : ::testing::Test {
     };
     connect = std::make_unique<ConnectState>(std::move(d));
     pb::Asset lbtc;
-    lbtc.set_asset_id(kLbtc);
+    lbtc.set_asset_id(kMenuLbtc);
     lbtc.set_ticker("L-BTC");
     lbtc.set_precision(8);
-    const std::map<std::string, pb::Asset> assets{{kLbtc, lbtc}};
+    const std::map<std::string, pb::Asset> assets{{kMenuLbtc, lbtc}};
     view = std::make_unique<ConnectView>(ConnectViewDeps{
         *connect, dialogs,
         [this](const pb::To& to) {
           if (to.has_stop_session()) stopped.push_back(to.stop_session().session_id());
         },
-        [assets] { return assets; }, [] { return std::string(kLbtc); }, [] { return false; }});
+        [assets] { return assets; }, [] { return std::string(kMenuLbtc); }, [] { return false; }});
     menus = std::make_unique<DesktopConnectMenus>(
-        DesktopMenusDeps{*connect, *view, [assets] { return assets; }, [] { return std::string(kLbtc); }});
+        DesktopMenusDeps{*connect, *view, [assets] { return assets; }, [] { return std::string(kMenuLbtc); }});
     QObject::connect(&menus->model(), &QAbstractItemModel::modelReset, [this] { ++resets; });
   }
   void drain() {
@@ -121,7 +121,7 @@ TEST_F(MenusFixture, TheMenuOpensForANewRequestAndClosesWhenNoneWaits) {
   EXPECT_FALSE(menus->notifications_open());
   EXPECT_EQ(menus->menu_height(), 163);
 
-  store.addNotification(connect_request("a"));
+  store.addNotification(menu_connect_request("a"));
   EXPECT_TRUE(menus->notifications_open());
   EXPECT_TRUE(menus->active());
   EXPECT_EQ(menus->menu_height(), 358 + 58);
@@ -159,7 +159,7 @@ TEST_F(MenusFixture, TheMenuOpensForANewRequestAndClosesWhenNoneWaits) {
       QString::fromStdString(FCMPayload::forRequest(FCMPayloadType::vuziruvaConnect, 999).toJsonString()));
   EXPECT_FALSE(menus->notifications_open());
   EXPECT_EQ(popups_closed, 0);
-  store.addNotification(connect_request("c"));
+  store.addNotification(menu_connect_request("c"));
   menus->closeNotifications();
   connect->onNotificationPayload(QString::fromStdString(
       FCMPayload::forRequest(FCMPayloadType::vuziruvaConnect, store.list().front().id).toJsonString()));
@@ -171,10 +171,10 @@ TEST_F(MenusFixture, TheMenuOpensForANewRequestAndClosesWhenNoneWaits) {
 
 TEST_F(MenusFixture, CardsAnswerOnceAndClearAllRefusesEveryWaitingRequest) {
   auto& store = connect->notifications();
-  store.addNotification(connect_request("a"));
-  store.addNotification(connect_request("b"));
-  store.addNotification(connect_request("c"));
-  store.addNotification(connect_request("gone"));
+  store.addNotification(menu_connect_request("a"));
+  store.addNotification(menu_connect_request("b"));
+  store.addNotification(menu_connect_request("c"));
+  store.addNotification(menu_connect_request("gone"));
   store.cancelNotification("gone");
 
   // "Cancel": refused, then gone from the rows.

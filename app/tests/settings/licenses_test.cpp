@@ -6,7 +6,7 @@
 namespace app::providers::settings {
 namespace {
 
-using K = LicenseView::Kind;
+using LicenseKind = LicenseView::Kind;
 
 TEST(Licenses, SamePackagesShareOneGroupInOrder) {
   const std::vector<LicensesData> entries = {
@@ -21,8 +21,9 @@ TEST(Licenses, SamePackagesShareOneGroupInOrder) {
   EXPECT_EQ(groups[0].key, "B");
   EXPECT_EQ(groups[1].key, "a, b");
   EXPECT_EQ(groups[1].count, 2);
-  const std::vector<K> kinds = {K::separator, K::paragraph, K::paragraph, K::divider,
-                                K::separator, K::paragraph, K::divider};
+  const std::vector<LicenseKind> kinds = {LicenseKind::separator, LicenseKind::paragraph, LicenseKind::paragraph,
+                                          LicenseKind::divider,   LicenseKind::separator, LicenseKind::paragraph,
+                                          LicenseKind::divider};
   ASSERT_EQ(groups[1].views.size(), kinds.size());
   for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(groups[1].views[i].kind, kinds[i]) << i;
   EXPECT_EQ(groups[1].views[0].text, "\u2618");

@@ -44,7 +44,8 @@ struct Sensor : BiometricAuthenticator {
   bool available() const override { return true; }
 };
 
-const std::string kPhrase = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+const std::string kOnboardingPhrase =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 
 class PhoneOnboarding : public ::testing::Test {
  protected:
@@ -117,7 +118,7 @@ TEST_F(PhoneOnboarding, RetryAfterAFailedImportStartsWithEmptyCells) {
 }
 
 TEST_F(PhoneOnboarding, BackupCheckOfRepeatedWordsOffersThreeDifferentWordsOneRight) {
-  wallet.mnemonic().set(kPhrase);
+  wallet.mnemonic().set(kOnboardingPhrase);
   const auto words = wallet.getMnemonicWords();
   for (unsigned seed = 0; seed < 40; ++seed) {
     wallet.backupNewWalletCheck(seed);
@@ -202,7 +203,7 @@ TEST_F(PhoneOnboarding, BiometricAnswerIsStoredOnceWhateverTheTaps) {
   ASSERT_TRUE(settings.canAuthenticateWithBiometrics().value().value_or(false));
   // A sensor never asks for the stored settings to be wiped.
   EXPECT_FALSE(settings.appResetRequired().value().value_or(true));
-  wallet.mnemonic().set(kPhrase);
+  wallet.mnemonic().set(kOnboardingPhrase);
   status.set(Status::newWalletBiometricPrompt);
   settings.biometricAnswer(true);
   EXPECT_TRUE(settings.biometric_busy());
@@ -243,7 +244,7 @@ TEST_F(PhoneOnboarding, PinGateOpensOnlyOnTheFormsOwnSuccess) {
 }
 
 TEST_F(PhoneOnboarding, PinSuccessContinuesWhereTheSetupStarted) {
-  wallet.mnemonic().set(kPhrase);
+  wallet.mnemonic().set(kOnboardingPhrase);
   settings.pinWelcomeYesPhone(true);
   EXPECT_EQ(status.value(), Status::pinSetup);
   for (int round = 0; round < 2; ++round) {
@@ -299,7 +300,7 @@ TEST_F(PhoneOnboarding, PinPagesLeadBackAndTellTheFirstLaunchWatchers) {
 TEST_F(PhoneOnboarding, APinReplyAfterThePageWasLeftStoresNothing) {
   // Any page change off the set-up but its success leaves the form, not only
   // its back action: here the desktop barrier or another flow's page.
-  wallet.mnemonic().set(kPhrase);
+  wallet.mnemonic().set(kOnboardingPhrase);
   settings.startPinFromSettings();
   ASSERT_EQ(status.value(), Status::pinSetup);
   for (int round = 0; round < 2; ++round) {

@@ -16,20 +16,20 @@ namespace {
 
 using brevisto_client::testing::eventually;
 
-const std::string k12 = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+const std::string kTwelveWords = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 
 TEST(MnemonicEntry, PasteTakesTwelveOrTwentyFourWordsAtSingleSpacesAsTheyStand) {
   MnemonicEntry e;
-  EXPECT_TRUE(e.paste(k12));
+  EXPECT_TRUE(e.paste(kTwelveWords));
   EXPECT_EQ(e.length(), 12);
   EXPECT_TRUE(e.valid());
-  EXPECT_EQ(e.mnemonic(), k12);
+  EXPECT_EQ(e.mnemonic(), kTwelveWords);
   EXPECT_EQ(e.focus(), 11);
   // Another count, or other white space between the words: nothing changes.
-  for (const std::string& bad : std::vector<std::string>{"abandon abandon", " " + k12, k12 + " ", "abandon\tabandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+  for (const std::string& bad : std::vector<std::string>{"abandon abandon", " " + kTwelveWords, kTwelveWords + " ", "abandon\tabandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
                                 "abandon  abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about"}) {
     EXPECT_FALSE(e.paste(bad)) << bad;
-    EXPECT_EQ(e.mnemonic(), k12) << bad;
+    EXPECT_EQ(e.mnemonic(), kTwelveWords) << bad;
   }
   std::string w24;
   for (int i = 0; i < 24; ++i) w24 += i ? " zoo" : "zoo";

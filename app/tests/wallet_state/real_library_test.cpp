@@ -36,7 +36,7 @@ using brevisto_client::worker::testing::chain_fixture_dir;
 using brevisto_client::worker::testing::chain_fixture_json;
 using brevisto_client::worker::testing::fixture_balances;
 
-constexpr const char* kDestination =
+constexpr const char* kLibraryDestination =
     "tlq1qqd2dxwt65zaylaf3lfss7dmcuhz3vkz7m9d74fxvkp9j99gtkwe2h66g4eg4ek6p5jsjtmdauvg8kntrm8xxk6tg0zkywzj39";
 
 TEST(WalletStateRealLibrary, FixtureWalletBalancesTransactionsReceiveAndTwoRecipientSend) {
@@ -91,7 +91,7 @@ TEST(WalletStateRealLibrary, FixtureWalletBalancesTransactionsReceiveAndTwoRecip
   ASSERT_EQ(state.selectedInputCount(), 1);
   state.setSendAsset(QString::fromStdString(policy));
   EXPECT_EQ(state.freeBalance(), "0.00100000");
-  state.setSendAddress(kDestination);
+  state.setSendAddress(kLibraryDestination);
   state.setSendAmount("0.0003");
   ASSERT_TRUE(state.addFormOutput());
   state.setSendAddress(QString::fromStdString(own));
