@@ -1,4 +1,5 @@
 import QtQuick
+import Brevisto 1.0
 
 // An asset picture drawn from the bytes the wallet state keeps: the icon of
 // the asset `uniqueKey` ("image://asseticon/<asset id>", decoded off the UI
@@ -32,8 +33,21 @@ Item {
         mipmap: image.smooth
         sourceSize.width: Math.max(1, Math.ceil(image.width))
         sourceSize.height: Math.max(1, Math.ceil(image.height))
-        source: image.assetSvg != "" ? image.assetSvg : "image://asseticon/" + image.uniqueKey
+        source: image.wanted
         Accessible.ignored: true
+    }
+    readonly property url wanted: image.assetSvg != "" ? image.assetSvg : "image://asseticon/" + image.uniqueKey
+    // While the help icon stands in for an asset's picture, each change of
+    // the wallet's records asks again, past the image cache: a picture that
+    // arrives later (the registry's) shows on the page already open.
+    Connections {
+        target: App.walletState
+        enabled: image.assetSvg == "" && image.uniqueKey !== "" && image.shown === "help"
+        function onChanged() {
+            picture.cache = false
+            picture.source = ""
+            picture.source = Qt.binding(() => image.wanted)
+        }
     }
     Image {
         objectName: "helpIcon"
