@@ -59,10 +59,91 @@ endfunction()
 function(brevisto_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Debug>:-O0>)
   if(BREVISTO_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BREVISTO_UNITY_BATCH})
     # gcc takes each file of a batch for a header (only the batch itself is
     # the main file) and warns where a type there holds one from its own
     # anonymous namespace, which is no fault in a file compiled once.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    # At the end of the calling folder's list file, when every source and
+    # every source property of the target is known (a deferred call reads
+    # its arguments when it runs, so the name goes in now).
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL brevisto_unity_batches [[${target}]])")
   endif()
+endfunction()
+
+# brevisto_unity_batches(TARGET)
+#
+# Writes the batches of TARGET as files of the build that include their
+# sources by their path from the repository root, and compiles those
+# instead. CMake's own unity files name each source by its absolute path,
+# which the preprocessed text carries: a fresh clone in another folder then
+# misses the compiler cache on every batch, where these hit. The batches
+# are those CMake would make: the C++ sources in their listed order,
+# BREVISTO_UNITY_BATCH to a file, leaving out what has to compile alone
+# (generated files, sources with options or defines of their own, a file
+# that includes its own moc output, SKIP_UNITY_BUILD_INCLUSION).
+function(brevisto_unity_batches target)
+  get_target_property(srcs ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
+  set(batch "")
+  set(members "")
+  set(count 0)
+  set(index 0)
+  set(batch_files "")
+  foreach(src IN LISTS srcs)
+    if(src MATCHES "\\$<" OR NOT src MATCHES "\\.(cpp|cc|cxx)$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE abs)
+    cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${abs} NORMALIZE in_build)
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${abs} NORMALIZE in_source)
+    if(in_build OR NOT in_source)
+      continue()
+    endif()
+    set(alone FALSE)
+    foreach(prop GENERATED SKIP_UNITY_BUILD_INCLUSION COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS
+                 INCLUDE_DIRECTORIES HEADER_FILE_ONLY)
+      get_source_file_property(value ${abs} ${prop})
+      if(value)
+        set(alone TRUE)
+      endif()
+    endforeach()
+    if(NOT alone)
+      file(STRINGS ${abs} moc_includes REGEX "^#include [\"<][^\">]*\\.moc[\">]")
+      if(moc_includes)
+        set(alone TRUE)
+      endif()
+    endif()
+    if(alone)
+      continue()
+    endif()
+    cmake_path(RELATIVE_PATH abs BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE rel)
+    string(APPEND batch "#include \"${rel}\"\n")
+    list(APPEND members ${abs})
+    math(EXPR count "${count} + 1")
+    if(count EQUAL BREVISTO_UNITY_BATCH)
+      brevisto_write_batch(${out_dir}/batch_${index}.cpp "${batch}")
+      list(APPEND batch_files ${out_dir}/batch_${index}.cpp)
+      math(EXPR index "${index} + 1")
+      set(batch "")
+      set(count 0)
+    endif()
+  endforeach()
+  if(count GREATER 0)
+    brevisto_write_batch(${out_dir}/batch_${index}.cpp "${batch}")
+    list(APPEND batch_files ${out_dir}/batch_${index}.cpp)
+  endif()
+  if(members)
+    set_source_files_properties(${members} PROPERTIES HEADER_FILE_ONLY TRUE)
+    target_sources(${target} PRIVATE ${batch_files})
+    # The batches name their files from the repository root.
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  endif()
+endfunction()
+
+# Writes FILE only when its text changes, so a new configure recompiles
+# no batch whose files stayed the same.
+function(brevisto_write_batch file text)
+  set(BREVISTO_BATCH_TEXT "// Written by the build: these files compiled as one translation unit.\n${text}")
+  file(CONFIGURE OUTPUT ${file} CONTENT "@BREVISTO_BATCH_TEXT@" @ONLY)
 endfunction()

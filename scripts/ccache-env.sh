@@ -17,6 +17,10 @@ if [ "${BREVISTO_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null 2>&1; then
   # QFINDTESTDATA and QTEST_MAIN, which no test here uses, so they stay out
   # of the hash and a clone elsewhere reuses those files' compiles.
   export CCACHE_IGNOREOPTIONS="${CCACHE_IGNOREOPTIONS:--DQT_TESTCASE_SOURCEDIR=* -DQT_TESTCASE_BUILDDIR=*}"
+  # On a miss ccache reads the include list from the compiler's own
+  # dependency file (-MD, which the build passes) instead of running the
+  # preprocessor first: that first pass was a fifth of each missed compile.
+  export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"
   export CMAKE_C_COMPILER_LAUNCHER=ccache
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi
