@@ -56,8 +56,13 @@ endfunction()
 # SKIP_UNITY_BUILD_INCLUSION where it is listed. The sanitizer build turns
 # the option off, so there every file still compiles alone and a missing
 # include still shows.
+#
+# BREVISTO_TEST_CODE_OPTIONS holds further options for that code alone: the
+# sanitizer build leaves the fuzzers' coverage counters out of it
+# (-fno-sanitize=fuzzer-no-link), which only the library needs.
 function(brevisto_test_code target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Debug>:-O0>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Debug>:-O0>
+                                           ${BREVISTO_TEST_CODE_OPTIONS})
   if(BREVISTO_UNITY_TESTS)
     # gcc takes each file of a batch for a header (only the batch itself is
     # the main file) and warns where a type there holds one from its own

@@ -9,6 +9,10 @@
 # but no main, so the test programs keep GoogleTest's; only the fuzz
 # targets link -fsanitize=fuzzer (fuzz/CMakeLists.txt). Leak checks are on.
 #
+# The test programs and test peers are compiled without the coverage
+# counters: only the code a fuzz target explores needs them, and they took
+# a third of a test file's compile (clang, -O0 with the sanitizers).
+#
 # The test programs compile one file per translation unit here
 # (BREVISTO_UNITY_TESTS off), so each test file's own includes are checked.
 #
@@ -35,6 +39,7 @@ cmake -S "$root" -B "$build" "${sanitize_generator[@]}" \
   -DCMAKE_C_COMPILER="$sanitize_cc" -DCMAKE_CXX_COMPILER="$sanitize_cxx" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="$sanitize_opt" -DCMAKE_CXX_FLAGS_DEBUG="$sanitize_opt" \
   -DBREVISTO_BUILD_TESTS=ON -DBREVISTO_BUILD_APP=OFF -DBREVISTO_BUILD_FUZZ=ON -DBREVISTO_UNITY_TESTS=OFF \
+  -DBREVISTO_TEST_CODE_OPTIONS=-fno-sanitize=fuzzer-no-link \
   -DCMAKE_C_FLAGS="$sanitize_flags" -DCMAKE_CXX_FLAGS="$sanitize_flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
