@@ -85,10 +85,27 @@ endfunction()
 # are those CMake would make: the C++ sources in their listed order,
 # BREVISTO_UNITY_BATCH to a file, leaving out what has to compile alone
 # (generated files, sources with options or defines of their own, a file
-# that includes its own moc output, SKIP_UNITY_BUILD_INCLUSION).
+# that includes its own moc output, SKIP_UNITY_BUILD_INCLUSION, and a file
+# another target of the folder compiles too: a source's properties belong
+# to its folder, so it cannot be left out of one target alone).
 function(brevisto_unity_batches target)
   get_target_property(srcs ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
+  set(shared "")
+  get_directory_property(folder_targets BUILDSYSTEM_TARGETS)
+  foreach(other IN LISTS folder_targets)
+    get_target_property(other_type ${other} TYPE)
+    if(other STREQUAL target OR other_type STREQUAL "INTERFACE_LIBRARY")
+      continue()
+    endif()
+    get_target_property(other_srcs ${other} SOURCES)
+    foreach(other_src IN LISTS other_srcs)
+      if(NOT other_src MATCHES "\\$<")
+        cmake_path(ABSOLUTE_PATH other_src BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE other_abs)
+        list(APPEND shared ${other_abs})
+      endif()
+    endforeach()
+  endforeach()
   set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
   set(batch "")
   set(members "")
@@ -102,7 +119,7 @@ function(brevisto_unity_batches target)
     cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE abs)
     cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${abs} NORMALIZE in_build)
     cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${abs} NORMALIZE in_source)
-    if(in_build OR NOT in_source)
+    if(in_build OR NOT in_source OR abs IN_LIST shared)
       continue()
     endif()
     set(alone FALSE)

@@ -5,6 +5,7 @@
 #include "app/tests/client_libraries.h"
 #include "app/common/utils/build_config.h"
 #include "app/providers/settings/app_settings.h"
+#include "app/tests/settings/memory_secrets.h"
 #include "app/providers/settings/terms.h"
 #include "app/providers/utils_provider.h"
 #include "app/tests/wallet_fixture.h"
@@ -22,23 +23,7 @@
 namespace app::providers::settings {
 namespace {
 
-// A secret store in memory.
-struct MemorySecrets : SecretStore {
-  std::map<std::string, std::string> items;
-  std::expected<void, std::string> store(const std::string& item, const std::string& secret) override {
-    items[item] = secret;
-    return {};
-  }
-  std::expected<std::optional<std::string>, std::string> lookup(const std::string& item) override {
-    auto it = items.find(item);
-    if (it == items.end()) return std::optional<std::string>();
-    return std::optional<std::string>(it->second);
-  }
-  std::expected<void, std::string> remove(const std::string& item) override {
-    items.erase(item);
-    return {};
-  }
-};
+using testing::MemorySecrets;
 
 struct Sensor : BiometricAuthenticator {
   bool available() const override { return true; }

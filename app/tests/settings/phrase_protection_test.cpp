@@ -1,6 +1,7 @@
 // The stored phrase in the desktop secret store: a real gnome-keyring-daemon
 // on a private D-Bus session, unlocked with a test password.
 #include "app/providers/settings/app_settings.h"
+#include "app/tests/settings/memory_secrets.h"
 #include "app/tests/settings/keyring_session.h"
 #include "brevisto_client/tests/eventually.h"
 
@@ -105,21 +106,7 @@ TEST(NoSecretStore, NothingIsStoredAndTheAppSaysSo) {
 namespace app::providers::settings {
 namespace {
 
-struct MemorySecrets : SecretStore {
-  std::map<std::string, std::string> items;
-  std::expected<void, std::string> store(const std::string& item, const std::string& secret) override {
-    items[item] = secret;
-    return {};
-  }
-  std::expected<std::optional<std::string>, std::string> lookup(const std::string& item) override {
-    auto it = items.find(item);
-    return it == items.end() ? std::optional<std::string>{} : std::optional<std::string>(it->second);
-  }
-  std::expected<void, std::string> remove(const std::string& item) override {
-    items.erase(item);
-    return {};
-  }
-};
+using testing::MemorySecrets;
 
 TEST(AppSettings, APinWalletKeepsNoSecondCopyOfThePhrase) {
   MemoryStore store;
