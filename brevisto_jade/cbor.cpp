@@ -330,18 +330,6 @@ std::string escape(std::string_view s) {
   return out;
 }
 
-std::string int_text(CborValue::Integer i) {
-  if (i == 0) return "0";
-  const bool neg = i < 0;
-  unsigned __int128 u = neg ? static_cast<unsigned __int128>(-(i + 1)) + 1 : static_cast<unsigned __int128>(i);
-  std::string s;
-  while (u != 0) {
-    s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(u % 10)));
-    u /= 10;
-  }
-  return neg ? "-" + s : s;
-}
-
 void debug_into(std::string& out, const CborValue& value, bool mask, bool is_key) {
   std::visit(
       [&](const auto& x) {
@@ -386,6 +374,18 @@ void debug_into(std::string& out, const CborValue& value, bool mask, bool is_key
 }
 
 }  // namespace
+
+std::string int_text(CborValue::Integer i) {
+  if (i == 0) return "0";
+  const bool neg = i < 0;
+  unsigned __int128 u = neg ? static_cast<unsigned __int128>(-(i + 1)) + 1 : static_cast<unsigned __int128>(i);
+  std::string s;
+  while (u != 0) {
+    s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(u % 10)));
+    u /= 10;
+  }
+  return neg ? "-" + s : s;
+}
 
 const CborValue* CborValue::find(std::string_view key) const {
   const auto* m = get<CborMap>();

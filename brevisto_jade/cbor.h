@@ -112,5 +112,7 @@ std::expected<CborValue, CborDecodeError> cbor_decode(ByteView data, std::size_t
 // The debug form: variant names with their contents. With `mask` every text
 // and byte string is shown by its length only, except map keys.
 std::string cbor_debug(const CborValue& value, bool mask);
+// The integer in decimal (a CBOR integer can pass 64 bits).
+std::string int_text(CborValue::Integer i);
 
 }  // namespace brevisto_jade

@@ -16,18 +16,6 @@ using Status = std::expected<void, std::string>;
 
 constexpr std::size_t kScratch = 4096;
 
-std::string int_text(Int i) {
-  if (i == 0) return "0";
-  const bool neg = i < 0;
-  unsigned __int128 u = neg ? static_cast<unsigned __int128>(-(i + 1)) + 1 : static_cast<unsigned __int128>(i);
-  std::string s;
-  while (u != 0) {
-    s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(u % 10)));
-    u /= 10;
-  }
-  return neg ? "-" + s : s;
-}
-
 std::string describe(const CborValue& v) {
   if (const auto* i = v.get<Int>()) return fmt::format("integer `{}`", int_text(*i));
   if (const auto* d = v.get<double>()) return fmt::format("floating point `{}`", *d);

@@ -40,6 +40,8 @@ void write_ids(CborWriter& w, const std::vector<AssetId>& ids) {
   for (const auto& id : ids) w.bytes(id.bytes);
 }
 
+}  // namespace
+
 std::string ids_text(const std::vector<AssetId>& ids) {
   std::string out = "[";
   for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -48,8 +50,6 @@ std::string ids_text(const std::vector<AssetId>& ids) {
   }
   return out + "]";
 }
-
-}  // namespace
 
 Cache Cache::empty(std::optional<elements::ExtendedKey> xpub) {
   Cache c;

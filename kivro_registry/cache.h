@@ -41,6 +41,9 @@ std::expected<Cache, std::string> decode_cache(elements::ByteView data);
 // icons show as their length, the xpub never.
 std::string debug_string(const Cache& cache);
 
+// The ids for a log line: "[hex, hex]".
+std::string ids_text(const std::vector<AssetId>& ids);
+
 // The file name: 64 lower-case hex digits of SHA-256 of the key's text form.
 std::string cache_file_name(const elements::ExtendedKey& xpub);
 

@@ -39,15 +39,6 @@ std::string upper_ascii(std::string s) {
   return s;
 }
 
-std::string ids_text(const std::vector<AssetId>& ids) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    if (i > 0) out += ", ";
-    out += ids[i].to_hex();
-  }
-  return out + "]";
-}
-
 bool contains(const std::vector<AssetId>& ids, const AssetId& id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }

@@ -705,10 +705,6 @@ std::expected<elements::Transaction, std::string> jade_sign_created_tx(
 
 namespace {
 
-AmpSession* amp_session_of(WorkerData& data) {
-  return data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
-}
-
 // Every address the device may find among a transaction's outputs: the
 // single-signature ones listed so far and those handed out for `created`,
 // and the AMP account's issued ones.

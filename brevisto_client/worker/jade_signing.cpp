@@ -26,10 +26,6 @@ using brevisto_jade::JadeMngStatus;
 constexpr std::uint32_t kMarketKeyPath = 82604462;
 constexpr std::uint32_t kSighashSingleAnyoneCanPay = 0x83;
 
-AmpSession* amp_session_of(WorkerData& data) {
-  return data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
-}
-
 std::optional<std::uint32_t> amp_subaccount_of(const WorkerData& data) {
   return data.wallet_data ? data.wallet_data->amp_subaccount : std::nullopt;
 }

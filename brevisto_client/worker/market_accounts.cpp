@@ -20,10 +20,6 @@ using namespace market_detail;
 
 namespace {
 
-AmpSession* amp_session_of(WorkerData& data) {
-  return data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
-}
-
 std::expected<MarketAddress, std::string> new_account_address(WorkerData& data, Account account, bool change) {
   WalletState* state = wallet_state(data);
   if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));

@@ -303,10 +303,6 @@ void get_recv_address_request(WorkerData& data, Account account) {
   state->last_recv_kit_address = *address;
 }
 
-AmpSession* amp_session_of(WorkerData& data) {
-  return data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
-}
-
 // The AMP account's issued addresses, pointer 0 up to the highest.
 void load_amp_addresses(WorkerData& data) {
   From msg;
@@ -888,6 +884,10 @@ void load_account_txs(WorkerData& data, Account account) {
 }
 
 WalletState* loaded_wallet_state(WorkerData& data) { return state_of(data); }
+
+AmpSession* amp_session_of(WorkerData& data) {
+  return data.wallet_data ? dynamic_cast<AmpSession*>(data.wallet_data->amp_session.get()) : nullptr;
+}
 
 void wake_kit_sync(WorkerData& data) {
   if (WalletState* state = state_of(data); state && state->kit) state->kit->wake();

@@ -104,6 +104,9 @@ void show_transaction_request(WorkerData& data, const brevisto::proto::To::ShowT
 void wake_kit_sync(WorkerData& data);
 // The loaded wallet's state, or nullptr.
 WalletState* loaded_wallet_state(WorkerData& data);
+class AmpSession;
+// The wallet's AMP session, or nullptr when it has none.
+AmpSession* amp_session_of(WorkerData& data);
 // createTx without its reply: the summary of the transaction now kept under
 // its id, or the error text.
 std::expected<brevisto::proto::CreatedTx, std::string> create_wallet_tx(WorkerData& data,
