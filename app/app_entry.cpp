@@ -7,10 +7,12 @@
 
 #include <cstdio>
 
-int brevisto_app_start(QQmlApplicationEngine* engine, int argc, char** argv) {
+int brevisto_app_start(QQmlApplicationEngine* engine, int argc, char** argv, const char* root_url) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
-  auto started = app::start_app(*engine, arguments);
+  app::StartOptions options;
+  if (root_url) options.root = QUrl(QString::fromUtf8(root_url));
+  auto started = app::start_app(*engine, arguments, std::move(options));
   if (!started) {
     std::fprintf(stderr, "%s\n", started.error().toLocal8Bit().constData());
     // A window that could not be built ends the program with 1; a command

@@ -130,7 +130,7 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
       // The window shows once it is placed.
       {"visible", false},
   });
-  engine.load(QUrl(QStringLiteral("qrc:/Brevisto/Main.qml")));
+  engine.load(options.root);
   // Without a window there is nothing to show a message in: the caller reports it.
   if (engine.rootObjects().isEmpty()) return std::unexpected(kWindowNotBuilt);
   if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().front())) {

@@ -3,7 +3,9 @@
 // 2-second wait, then the root view and the client start.
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
+#include "app/app_entry.h"
 #include "app/common/utils/build_config.h"
 
 #include <chrono>
@@ -49,6 +51,8 @@ struct StartOptions {
   bool register_url_scheme = true;
   // The host of the release file the desktop checks daily ("" turns it off).
   std::string release_host = qEnvironmentVariable("BREVISTO_RELEASE_HOST", QStringLiteral("https://brevisto.app")).toStdString();
+  // The window's component.
+  QUrl root = QUrl(QString::fromLatin1(kBrevistoAppRoot));
 };
 
 // The error of a start whose window could not be built.

@@ -6,8 +6,8 @@
 // a dealer quoting the asked amount at the book's price and paying what it
 // quotes), the PIN server, the asset registry with the fixture's assets and
 // their icons, the payjoin server (paying network fees in L-BTC of the chain
-// for FXUSD) and the release file. It names no AMP backend, so the program
-// makes no AMP connection. A SOCKS5 relay that
+// for FXUSD) and the release file. It names no AMP backend and no VIZa
+// service, so the program makes neither connection. A SOCKS5 relay that
 // reaches loopback only carries every connection of the program, so nothing
 // the demo does leaves the machine.
 //

@@ -208,6 +208,11 @@ void VizaProtocolHandler::connect_once() {
   if (connection_.is_connected() || connection_.connecting()) return;
   pending_request_id_ = 0;
   const QUrl url = endpoint();
+  if (url.isEmpty()) {
+    // No service to retry either: the endpoints are the handler's for its life.
+    log::error(kTarget, "Viza connection failed: {}", "no VIZa service is named for this deployment");
+    return;
+  }
   log::debug(kTarget, "Viza API endpoint: {}", url.toString().toStdString());
   QPointer<VizaProtocolHandler> self(this);
   connection_.connect(url, [self](std::expected<void, std::string> r) {

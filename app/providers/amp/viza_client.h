@@ -88,6 +88,7 @@ class VizaConnection {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // answers that come late see it gone
 };
 
+// Empty URLs: no service to reach (the client dials nothing).
 struct VizaEndpoints {
   QUrl main;  // wss://.../api
   QUrl test;  // for the test networks (environment ids 5 and 6)
@@ -112,6 +113,8 @@ class VizaProtocolHandler : public QObject {
 
   // Opens the connection if it is not open (the pages call it). The
   // reconnect budget is the handler's for its whole life and never refilled.
+  // Without an endpoint nothing is dialled: the login state stays as when
+  // the service cannot be reached.
   void connectToSocket();
   void login();
   void resume(const std::string& token);
@@ -123,6 +126,7 @@ class VizaProtocolHandler : public QObject {
   int reconnect_attempts_left() const { return attempts_left_; }
   std::int64_t pending_request_id() const { return pending_request_id_; }
   bool connected() const { return connection_.is_connected(); }
+  bool connecting() const { return connection_.connecting(); }
   const std::optional<std::string>& account_key() const { return account_key_; }
   void set_random_id(std::function<std::int64_t()> f) { random_id_ = std::move(f); }
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace app::providers::amp {
 namespace {
 
@@ -274,6 +276,68 @@ TEST(VizaClient, RetriesAreBoundedForTheHandlersLife) {
   VizaProtocolHandler h4(4, {QUrl("wss://main.invalid/api"), QUrl("wss://test.invalid/api")}, refuse, clock, state,
                          nullptr);
   EXPECT_EQ(h4.endpoint().host(), "main.invalid");
+}
+
+// A private deployment set up from the BREVISTO_LOCAL_* settings names its
+// own servers and no VIZa service: in a local environment its client has no
+// endpoint, dials nothing and retries nothing, and the login state stays as
+// when the service cannot be reached. The public environments, a start
+// without those settings and endpoints named for the run keep theirs.
+TEST(VizaClient, APrivateDeploymentDialsNoVizaService) {
+  struct Case {
+    int env;
+    const char* variable;  // the one local setting given, or none
+    const char* value;
+    bool named;  // endpoints named for the run (a test service)
+    QString host;  // of the endpoint in effect; empty: none
+  };
+  const Case cases[] = {
+      {6, nullptr, nullptr, false, "test.invalid"},
+      {4, nullptr, nullptr, false, "main.invalid"},
+      {6, "BREVISTO_LOCAL_SERVER_HOST", "", false, "test.invalid"},  // an empty text is not given
+      {6, "BREVISTO_LOCAL_SERVER_HOST", "127.0.0.1", false, ""},
+      {6, "BREVISTO_LOCAL_PAYJOIN_URL", "http://127.0.0.1:4200", false, ""},
+      {4, "BREVISTO_LOCAL_REGISTRY_URL", "http://127.0.0.1:4100", false, ""},
+      {5, "BREVISTO_LOCAL_SERVER_HOST", "127.0.0.1", false, "test.invalid"},
+      {0, "BREVISTO_LOCAL_POLICY_ASSET", "5ac9f65c0efcc4775e0baec4ec03abdde22473cd3cf33c0419ca290e0751b225", false,
+       "main.invalid"},
+      {6, "BREVISTO_LOCAL_SERVER_HOST", "127.0.0.1", true, "named.invalid"},
+  };
+  const char* const variables[] = {"BREVISTO_LOCAL_SERVER_HOST", "BREVISTO_LOCAL_POLICY_ASSET",
+                                   "BREVISTO_LOCAL_REGISTRY_URL", "BREVISTO_LOCAL_PAYJOIN_URL"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "env " << c.env << " " << (c.variable ? c.variable : "-") << "="
+                                      << (c.value ? c.value : ""));
+    for (const char* v : variables) ::unsetenv(v);
+    if (c.variable) ::setenv(c.variable, c.value, 1);
+    auto clock = std::make_shared<brevisto_common::ws::ManualClock>();
+    int attempts = 0;
+    AmpRegistrationConfig config;
+    config.clock = clock;
+    config.viza = {QUrl("wss://main.invalid/api"), QUrl("wss://test.invalid/api")};
+    config.factory = [&](const QUrl&, VizaChannelReady ready) {
+      ++attempts;
+      ready(std::unexpected(std::string("connection refused")));
+    };
+    AmpRegistration amp(std::move(config), nullptr, nullptr, [env = c.env] { return env; }, nullptr);
+    if (c.named) {
+      const QUrl named("wss://named.invalid/api");
+      amp.use_viza_service({named, named}, {});
+      EXPECT_EQ(amp.viza().endpoint().host(), c.host);
+      continue;  // its channels are Qt's own: not opened here
+    }
+    EXPECT_EQ(amp.viza().endpoint().host(), c.host);
+    EXPECT_EQ(amp.viza().endpoint().isEmpty(), c.host.isEmpty());
+    amp.viza().connectToSocket();
+    amp.viza().login();
+    settle();
+    EXPECT_EQ(attempts, c.host.isEmpty() ? 0 : 1);
+    EXPECT_FALSE(amp.viza().connecting());
+    EXPECT_EQ(amp.state().viza_login()->kind, Kind::loading);
+    // An unreachable service is tried again; a missing one is not.
+    EXPECT_EQ(clock->next_deadline().has_value(), !c.host.isEmpty());
+  }
+  for (const char* v : variables) ::unsetenv(v);
 }
 
 TEST(VizaClient, RandomIdsLieBetweenTheBounds) {

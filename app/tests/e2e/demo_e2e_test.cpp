@@ -352,6 +352,34 @@ TEST_F(DemoEndToEnd, T3b_PayjoinPaysTheNetworkFeeInFxusd) {
   ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dSendDialog")); }, 10000));
 }
 
+// The demo names no VIZa service, and the VIZa client does not go through
+// the demo's relay (it follows the app's own proxy setting): its login
+// dialog, opened as the AMP ID page's register button opens it, dials
+// nothing and waits as for a service that cannot be reached.
+TEST_F(DemoEndToEnd, T3c_TheVizaLoginDialsNothing) {
+  Program& p = program();
+  ASSERT_TRUE(p.ok());
+  // The AMP ID page, as a first load with the AMP onboarding opens it (the
+  // demo's wallet has no AMP ID to open it from on the home page).
+  p.context().page_status().set(providers::Status::ampRegister);
+  ASSERT_TRUE(p.item(QStringLiteral("vizaBox")));
+  // What the register button does once the VIZa row lets it (the demo's
+  // assets hold no VIZa security, so the row never does).
+  p.context().amp().state().viza_login().set(
+      providers::amp::VizaLoginState::of(providers::amp::VizaLoginState::Kind::loginDialog));
+  ASSERT_TRUE(p.wait_status(QStringLiteral("vizaRegister"))) << p.status().toStdString();
+  ASSERT_TRUE(p.item(QStringLiteral("vizaSpinner")));
+  auto& viza = p.context().amp().viza();
+  EXPECT_TRUE(viza.endpoint().isEmpty()) << viza.endpoint().toString().toStdString();
+  EXPECT_FALSE(viza.connecting());
+  EXPECT_FALSE(viza.connected());
+  ASSERT_TRUE(shots(QStringLiteral("viza-login")));
+  EXPECT_TRUE(p.shows(QStringLiteral("vizaSpinner")));
+  ASSERT_TRUE(p.click(QStringLiteral("dialogClose")));
+  ASSERT_TRUE(until([&] { return p.status() != QStringLiteral("vizaRegister"); }, 10000));
+  EXPECT_FALSE(viza.connecting());
+}
+
 
 TEST_F(DemoEndToEnd, T4_PeersStopWithTheirInputAndNothingLeftTheMachine) {
   program_.reset();
