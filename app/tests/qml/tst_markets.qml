@@ -166,7 +166,13 @@ TestCase {
         verify(driver.post('own_order_created { ' + own + ' }'))
         verify(driver.post('order_submit { submit_succeed { ' + own + ' } }'))
         tryVerify(() => item("dOrderSubmitDialog") !== null)
-        save("markets-submit-success")
+        // The amount in the base asset, price and total in the quote, each
+        // after its asset's icon.
+        for (const id of [policy, usdt]) {
+            const icon = findChild(item("dOrderSubmitDialog"), "icon:" + id)
+            verify(icon !== null && icon.visible && icon.width === 20, id)
+        }
+        saveBoth("markets-submit-success")
         click("submitResultClose")
         tryCompare(App.dialogs.open, "length", 0)
         tryCompare(App.market.ownOrders, "count", 1)
@@ -200,6 +206,7 @@ TestCase {
     }
 
     function test_3_working_order_edited_and_cancelled() {
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 97000.5 } prices_usd { key: "' + usdt + '" value: 1 } }'))
         showPage()
         tryCompare(App.market.ownOrders, "count", 1)
         // The row's actions are icons; its amount cell carries the asset's icon.
@@ -244,7 +251,20 @@ TestCase {
         field.selectAll()
         type("0.6")
         tryCompare(App.market.edit, "amount", "0.6")
-        save("markets-edit")
+        // Each field says its value in the default currency, following the
+        // typed text, and the wallet's balance of its asset.
+        const currency = App.walletState.currencyTicker !== "" ? " " + App.walletState.currencyTicker : ""
+        tryCompare(item("editAmountFieldFiat"), "text", "≈ 58 200.30" + currency)
+        compare(item("editPriceFieldFiat").text, "≈ 25 000.50" + currency)
+        verify(item("editAmountFieldBalanceLine").visible)
+        compare(item("editAmountFieldBalance").text, "1.25000000")
+        compare(item("editPriceFieldBalance").text, "25000.00000000")
+        compare(item("editPriceFieldBalanceIcon").uniqueKey, usdt)
+        // A buy delivers the quote asset and receives the base: each row's
+        // ticker comes after its asset's icon.
+        verify(findChild(item("editDeliver"), "icon:" + usdt).visible)
+        verify(findChild(item("editReceive"), "icon:" + policy).visible)
+        saveBoth("markets-edit")
         click("editAccept")
         tryVerify(() => driver.requestsOf("order_edit").length === 1)
         verify(driver.requestsOf("order_edit")[0].indexOf("base_amount: 60000000") >= 0)
@@ -292,6 +312,10 @@ TestCase {
         tryVerify(() => driver.requestsOf("start_quotes").length >= 1)
         verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: SELL success { quote_id: 9 base_amount: 1000000 quote_amount: 25000000000 server_fee: 20000 fixed_fee: 100 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 1000000 recv_amount: 24980000000 } }'))
         tryCompare(App.market, "quoteKind", "success")
+        // Under the amount: the wallet's balance of the asset sold, its
+        // value in the default currency beside the label.
+        compare(item("marketAmountFieldBalance").text, "1.25000000")
+        tryVerify(() => item("marketAmountFieldFiat").visible && item("marketAmountFieldFiat").text.startsWith("≈ 970."))
         // MAX and the quote's ticker stand clear of the fields' scroll bar.
         const scroll = item("orderFieldsScroll")
         const visibleEnd = scroll.mapToItem(null, scroll.width, 0).x - (scroll.interactive ? Theme.scrollbarThickness : 0)
@@ -303,7 +327,11 @@ TestCase {
         save("markets-market-quote")
         click("marketOrderButton")
         tryVerify(() => item("dPreviewOrderDialog") !== null)
-        save("markets-preview")
+        for (const id of [policy, usdt]) {
+            const icon = findChild(item("dPreviewOrderDialog"), "icon:" + id)
+            verify(icon !== null && icon.visible && icon.width === 20, id)
+        }
+        saveBoth("markets-preview")
         click("previewAccept")
         tryVerify(() => driver.requestsOf("accept_quote").length === 1)
         verify(!item("previewAccept").enabled)

@@ -22,15 +22,16 @@ MarketDialogFrame {
     content: [
         MarketAssetRow { Layout.fillWidth: true; label: qsTr("Product"); amount: dialog.r.product },
         MarketDivider {},
-        MarketAssetRow { Layout.fillWidth: true; label: qsTr("Amount"); amount: dialog.r.amount; ticker: dialog.r.amountTicker },
+        MarketAssetRow { Layout.fillWidth: true; label: qsTr("Amount"); amount: dialog.r.amount; ticker: dialog.r.amountTicker; assetId: dialog.r.amountAssetId || "" },
         MarketDivider {},
-        MarketAssetRow { objectName: "reviewPrice"; Layout.fillWidth: true; label: dialog.r.priceLabel; amount: dialog.r.price; ticker: dialog.r.priceTicker },
+        MarketAssetRow { objectName: "reviewPrice"; Layout.fillWidth: true; label: dialog.r.priceLabel; amount: dialog.r.price; ticker: dialog.r.priceTicker; assetId: dialog.r.priceAssetId || "" },
         MarketDivider {},
         MarketAssetRow {
             Layout.fillWidth: true
             label: dialog.r.aggregateLabel
             amount: dialog.r.aggregate
             ticker: dialog.market.quoteTicker
+            assetId: dialog.r.quoteAssetId || ""
             error: dialog.r.aggregateTooHigh
         },
         MarketDivider {},
