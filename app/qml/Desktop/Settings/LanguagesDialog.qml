@@ -37,6 +37,8 @@ FocusScope {
         spacing: 10
         RowLayout {
             Layout.fillWidth: true
+            // Balances the close button, so that the title stands at the centre.
+            Item { implicitWidth: Theme.closeButtonSize }
             Title { Layout.fillWidth: true; text: qsTr("Language") }
             DCloseButton { objectName: "languagesClose"; onClicked: dialog.finish() }
         }
