@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Brevisto 1.0
+import "qrc:/Brevisto/Theme"
 
 // Every desktop onboarding and settings page and dialog at the smallest
 // window the desktop allows: no text on it is cut, and nothing on it lies
@@ -173,10 +174,12 @@ TestCase {
               args: { title: "Delete the wallet?", button: "DELETE", cancelButton: "KEEP WALLET",
                       text: "This was the third wrong PIN. The backup of this wallet's recovery phrase was never confirmed: if it is deleted now and the phrase was not written down, the funds are lost for good.\n\nDelete the wallet anyway?" } },
             { tag: "restart notice", restart: true, shows: "dNeedRestartPopupDialog" },
-            { tag: "keyring", kind: "error", shows: "errorDialogButton", args: { text: "No keyring found. Please protect the wallet with a PIN.", button: "TRY AGAIN", dismissible: true } },
+            { tag: "keyring", kind: "error", shows: "errorDialogButton", wide: true, args: { text: "No keyring found. Please protect the wallet with a PIN.", button: "TRY AGAIN", dismissible: true } },
             { tag: "long error", kind: "error", shows: "errorDialogButton", args: { text: "Error setup new PIN code: the PIN server could not be reached (connection refused by 127.0.0.1 while sending the request; check the network settings and the proxy, then try again)", button: "TRY AGAIN" } },
             { tag: "descriptor copy", kind: "descriptorCopy", shows: "descriptorCopyDialog" },
-            { tag: "quote expired", kind: "quoteExpired", shows: "quoteExpiredButton" },
+            { tag: "quote expired", kind: "quoteExpired", shows: "quoteExpiredButton", wide: true },
+            { tag: "jade unlock error", kind: "jadeUnlockError", shows: "jadeUnlockErrorClose", wide: true,
+              args: { title: "Jade Unlock Error", text: "There was an error with the Jade unlock. Please try again.", button: "Close" } },
         ]
     }
     function test_dialogs_fit(data) {
@@ -198,8 +201,10 @@ TestCase {
         for (let i = 0; i < popups.length; ++i) compare(outside(popups[i]), [], "dialog " + i)
         // Nothing on the dialogs is cut either, their buttons included.
         compare(cutTexts(overlay), [])
-        if (data.args && data.args.title) compare(driver.findItem(window, "confirmTitle").text, data.args.title)
+        if (data.kind === "confirm") compare(driver.findItem(window, "confirmTitle").text, data.args.title)
         if (data.title) compareTitleCentre(driver.findItem(window, data.shows), data.title)
+        // The one action of an error dialog spans the dialog's inner width.
+        if (data.wide) compare(driver.findItem(window, data.shows).width, Theme.bigButtonWidth)
         if (data.args && data.args.cancelButton) compare(driver.findItem(window, "confirmNo").text, data.args.cancelButton)
     }
 }
