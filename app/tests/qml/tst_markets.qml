@@ -567,6 +567,20 @@ TestCase {
         verify(driver.post('market_price { ' + pair + ' ind_price: 25000 last_price: 25010 }'))
         tryCompare(App.market.edit, "price", "25500")
         verify(item("editAccept").enabled)
+        // A tracking order keeps its kind: the switch shows it on and takes
+        // no input; the price field only follows the index.
+        const fixedSwitch = item("editTrackingSwitch")
+        verify(fixedSwitch.visible)
+        compare(fixedSwitch.Accessible.checked, true)
+        compare([fixedSwitch.width, fixedSwitch.height], [40, 22])
+        verify(item("editPriceField").readOnly)
+        click("editTrackingSwitch")
+        compare(App.market.edit.tracking, true)
+        // Back, Accept and Delete at 120 by 39; Delete with its 24-pixel icon.
+        for (const name of ["editBack", "editAccept", "editDelete"])
+            compare([item(name).width, item(name).height], [120, 39], name)
+        compare(String(item("editDelete").icon.source), "qrc:/assets/delete.svg")
+        compare(item("editDelete").icon.width, 24)
         save("home-edit-tracking")
         click("editAccept")
         tryVerify(() => driver.requestsOf("order_edit").length >= 1)
