@@ -551,6 +551,19 @@ TestCase {
         item("languagesDialog")
         compare(item("language_zh").text, "\u4e2d\u56fd\u4eba")
         save("settings-languages")
+        // In the smallest window the rows scroll under a bar that stays
+        // shown, clear of the rows.
+        const wide = window.width, high = window.height
+        window.width = 1072; window.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        const langs = item("languagesScroll"), langBar = item("languagesScrollBar")
+        tryVerify(() => langs.contentHeight > langs.height, 2000, "the rows overflow the smallest window")
+        verify(langBar.visible)
+        const langRow = item("language_en")
+        verify(langRow.mapToItem(langs, langRow.width, 0).x <= langBar.x, "the rows end before the bar")
+        save("settings-languages-min")
+        window.width = wide; window.height = high
+        tryVerify(() => window.contentItem.height === high)
         click("language_es")
         tryCompare(App, "language", "es")
         tryCompare(App.dialogs.open, "length", 0)
