@@ -2240,7 +2240,7 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DropdownAmountTextField</name>
+    <name>DropdownAmountBalanceLine</name>
     <message>
         <source>Balance</source>
         <translation>الرصيد</translation>

@@ -2228,7 +2228,7 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DropdownAmountTextField</name>
+    <name>DropdownAmountBalanceLine</name>
     <message>
         <source>Balance</source>
         <translation>Saldo</translation>

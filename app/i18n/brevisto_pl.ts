@@ -2231,7 +2231,7 @@ Zlecenia offline:
     </message>
 </context>
 <context>
-    <name>DropdownAmountTextField</name>
+    <name>DropdownAmountBalanceLine</name>
     <message>
         <source>Balance</source>
         <translation>Saldo</translation>

@@ -2228,7 +2228,7 @@ Ordens offline:
     </message>
 </context>
 <context>
-    <name>DropdownAmountTextField</name>
+    <name>DropdownAmountBalanceLine</name>
     <message>
         <source>Balance</source>
         <translation>Saldo</translation>

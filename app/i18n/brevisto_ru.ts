@@ -2231,7 +2231,7 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DropdownAmountTextField</name>
+    <name>DropdownAmountBalanceLine</name>
     <message>
         <source>Balance</source>
         <translation>Баланс</translation>

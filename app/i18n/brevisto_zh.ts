@@ -2225,7 +2225,7 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DropdownAmountTextField</name>
+    <name>DropdownAmountBalanceLine</name>
     <message>
         <source>Balance</source>
         <translation>余额</translation>

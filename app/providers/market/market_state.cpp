@@ -287,6 +287,14 @@ std::string MarketState::balance_of(const std::string& assetId) const {
   return wallet_state::balance_text(deps_.wallet_state.balances().total(assetId), static_cast<int>(a->precision()));
 }
 
+QString MarketState::conversion_of(const std::string& assetId, const std::string& text) const {
+  if (assetId.empty()) return {};
+  const std::int64_t units =
+      wallet_state::SatoshiRepository(AssetUtils(deps_.wallet_state.assets())).satoshiForAmount(text, assetId);
+  if (units == 0) return {};
+  return deps_.wallet_state.value_with_ticker(deps_.wallet_state.default_value(assetId, units));
+}
+
 bool MarketState::two_step() const {
   const bool jade = deps_.is_jade_wallet && deps_.is_jade_wallet();
   // A change of the Jade flag sets the choice back to the wallet's default.
@@ -989,6 +997,11 @@ QString MarketState::marketAmountBalance() const {
   return a ? q(balance_of(a->asset_id())) : QString();
 }
 
+QString MarketState::marketAmountFiat() const {
+  const pb::Asset* a = page_.quote_side ? quote_asset() : base_asset();
+  return a ? conversion_of(a->asset_id(), page_.market_amount) : QString();
+}
+
 int MarketState::marketAmountPrecision() const { return page_.quote_side ? quotePrecision() : basePrecision(); }
 
 int MarketState::basePrecision() const {
@@ -1020,13 +1033,16 @@ QVariantMap MarketState::quoteView() const {
     const auto v = quote_success_view(*m, market ? market->fee_asset() : pb::QUOTE, assets);
     return {{"deliverAmount", q(v.deliverAmount)}, {"deliverTicker", q(v.deliverTicker)},
             {"receiveAmount", q(v.receiveAmount)}, {"receiveTicker", q(v.receiveTicker)},
-            {"price", q(v.priceString)},           {"priceTicker", q(v.quoteTicker)}};
+            {"price", q(v.priceString)},           {"priceTicker", q(v.quoteTicker)},
+            {"deliverAssetId", q(v.deliverAssetId)}, {"receiveAssetId", q(v.receiveAssetId)},
+            {"priceAssetId", q(v.quoteAssetId)}};
   }
   if (m->has_low_balance()) {
     const auto v = quote_low_balance_view(*m, assets);
     return {{"deliverAmount", q(v.deliverAmount)}, {"deliverTicker", q(v.deliverTicker)},
             {"receiveAmount", q(v.receiveAmount)}, {"receiveTicker", q(v.receiveTicker)},
-            {"availableAmount", q(v.availableAmount)}};
+            {"availableAmount", q(v.availableAmount)},
+            {"deliverAssetId", q(v.deliverAssetId)}, {"receiveAssetId", q(v.receiveAssetId)}};
   }
   if (m->has_error()) return {{"error", q(m->error())}};
   if (m->has_unregistered_gaid()) {
@@ -1090,6 +1106,9 @@ QVariantMap MarketState::review() const {
           {"priceLabel", priceLabel()},
           {"price", q(price.amount.to_string())},
           {"priceTicker", price_asset ? q(price_asset->ticker()) : QString()},
+          {"amountAssetId", page_.pair ? q(page_.pair->base()) : QString()},
+          {"priceAssetId", price_asset ? q(price.assetId) : QString()},
+          {"quoteAssetId", quote ? q(quote->asset_id()) : QString()},
           {"aggregateLabel", aggregateLabel()},
           {"aggregate", q(volume.asString())},
           {"aggregateTooHigh", !sell() && volume_too_high(volume, quote ? balance_of(quote->asset_id()) : "", quote)},
@@ -1149,6 +1168,10 @@ QVariantMap MarketState::preview() const {
           {"receiveTicker", q(v.receiveTicker)},
           {"price", q(v.priceString)},
           {"priceTicker", q(v.quoteTicker)},
+          {"deliverAssetId", q(v.deliverAssetId)},
+          {"receiveAssetId", q(v.receiveAssetId)},
+          {"priceAssetId", q(v.quoteAssetId)},
+          {"feeAssetId", q(v.feeAssetId)},
           {"sell", preview_quote_->tradeDir == pb::SELL},
           {"sideText", preview_quote_->tradeDir == pb::SELL ? tr("Sell") : tr("Buy")},
           {"showOrderType", preview_show_order_type_},
@@ -1171,6 +1194,8 @@ QVariantMap MarketState::submitResult() const {
                   {"price", q(v.priceString)},
                   {"priceTicker", q(v.priceTicker)},
                   {"total", q(v.total)},
+                  {"amountAssetId", q(v.amountAssetId)},
+                  {"priceAssetId", q(v.priceAssetId)},
                   {"sell", page_.submit_success->trade_dir() == pb::SELL},
                   {"sideText", page_.submit_success->trade_dir() == pb::SELL ? tr("Sell") : tr("Buy")},
                   {"orderType", v.isPrivate ? tr("Private") : tr("Public")},
@@ -1224,11 +1249,17 @@ QVariantMap MarketState::edit() const {
           {"priceAmp", assets.find(o->asset_pair().quote()) && assets.find(o->asset_pair().quote())->amp_market()},
           {"amountPrecision", AssetUtils(assets).getPrecisionForAssetId(o->asset_pair().base())},
           {"pricePrecision", AssetUtils(assets).getPrecisionForAssetId(o->asset_pair().quote())},
+          {"amountFiat", conversion_of(o->asset_pair().base(), panel_.edit_amount)},
+          {"priceFiat", conversion_of(o->asset_pair().quote(), price_text)},
+          {"amountBalance", q(balance_of(o->asset_pair().base()))},
+          {"priceBalance", q(balance_of(o->asset_pair().quote()))},
           {"priceLabel", sell_order ? tr("Offer price per unit") : tr("Bid price per unit")},
           {"deliverAmount", q(sell_order ? v.amountString : v.total)},
           {"deliverTicker", q(sell_order ? v.amountTicker : v.priceTicker)},
           {"receiveAmount", q(sell_order ? v.total : v.amountString)},
           {"receiveTicker", q(sell_order ? v.priceTicker : v.amountTicker)},
+          {"deliverAssetId", q(sell_order ? v.amountAssetId : v.priceAssetId)},
+          {"receiveAssetId", q(sell_order ? v.priceAssetId : v.amountAssetId)},
           {"orderType", v.isPrivate ? tr("Private") : tr("Public")},
           {"sell", sell_order},
           {"sideText", sell_order ? tr("Sell") : tr("Buy")},
@@ -1256,6 +1287,8 @@ QVariantMap MarketState::startOrderFailure() const {
       m["receiveAmount"] = q(v.receiveAmount);
       m["receiveTicker"] = q(v.receiveTicker);
       m["availableAmount"] = q(v.availableAmount);
+      m["deliverAssetId"] = q(v.deliverAssetId);
+      m["receiveAssetId"] = q(v.receiveAssetId);
     } else if (fq.has_unregistered_gaid()) {
       m["title"] = tr("Unregistered AMP ID");
       m["link"] = safe_https_link(q(fq.unregistered_gaid().domain_agent()));

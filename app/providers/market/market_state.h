@@ -116,6 +116,9 @@ class MarketState : public QObject, public bw::MarketServices {
   // The wallet's balance of the market amount's asset (base or quote, for
   // either direction); empty without the asset's record.
   Q_PROPERTY(QString marketAmountBalance READ marketAmountBalance NOTIFY changed)
+  // The typed market amount's value in the default currency with its
+  // ticker; empty for no amount.
+  Q_PROPERTY(QString marketAmountFiat READ marketAmountFiat NOTIFY changed)
   Q_PROPERTY(int marketAmountPrecision READ marketAmountPrecision NOTIFY changed)
   // "none", "success", "error", "lowBalance" or "unregisteredGaid".
   Q_PROPERTY(QString quoteKind READ quoteKind NOTIFY changed)
@@ -319,6 +322,7 @@ class MarketState : public QObject, public bw::MarketServices {
   QString marketAmount() const { return QString::fromStdString(page_.market_amount); }
   QString marketAmountTicker() const;
   QString marketAmountBalance() const;
+  QString marketAmountFiat() const;
   bool baseAmpMarket() const;
   bool quoteAmpMarket() const;
   int marketAmountPrecision() const;
@@ -529,6 +533,9 @@ class MarketState : public QObject, public bw::MarketServices {
   const pb::Asset* quote_asset() const;
   std::optional<Decimal> index_or_last_price() const;
   std::string balance_of(const std::string& assetId) const;
+  // An amount text's value in the default currency with the currency's
+  // ticker; empty for an empty text, one that does not parse or 0.
+  QString conversion_of(const std::string& assetId, const std::string& text) const;
   bool two_step() const;
   bool start_order_held() const { return start_order_.has_value(); }
   // The market-order quote: a success or low balance for the shown pair and

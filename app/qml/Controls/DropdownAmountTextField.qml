@@ -32,13 +32,6 @@ ColumnLayout {
     signal pickerRequested()
 
     spacing: Theme.gapXS
-    component BalanceText: Label {
-        textFormat: Text.PlainText
-        color: Theme.mutedLabel
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.text13
-        font.weight: Theme.weightMedium
-    }
     readonly property bool known: asset !== undefined && asset.assetId !== undefined
 
     function follow() {
@@ -103,34 +96,12 @@ ColumnLayout {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.text14
     }
-    // "Balance", the balance (selectable), the asset's small icon and its ticker.
-    RowLayout {
-        objectName: root.objectName + "BalanceLine"
+    DropdownAmountBalanceLine {
         Layout.alignment: Qt.AlignRight
         Layout.topMargin: Theme.gapXS
-        visible: root.known
-        spacing: Theme.gapXS
-        BalanceText { text: qsTr("Balance") }
-        TextEdit {
-            objectName: root.objectName + "Balance"
-            textFormat: TextEdit.PlainText
-            readOnly: true
-            selectByMouse: true
-            activeFocusOnPress: false
-            text: root.balanceText
-            color: Theme.mutedLabel
-            selectionColor: Theme.textSelection
-            selectedTextColor: Theme.textSelected
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.text13
-            font.weight: Theme.weightMedium
-        }
-        BrevistoCachedMemoryImage {
-            objectName: root.objectName + "BalanceIcon"
-            Layout.preferredWidth: Theme.balanceIconSize
-            Layout.preferredHeight: Theme.balanceIconSize
-            uniqueKey: root.known ? root.asset.assetId : ""
-        }
-        BalanceText { text: root.known ? root.asset.ticker : "" }
+        namePrefix: root.objectName
+        assetId: root.known ? root.asset.assetId : ""
+        ticker: root.known ? root.asset.ticker : ""
+        balanceText: root.balanceText
     }
 }

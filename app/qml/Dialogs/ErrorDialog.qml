@@ -75,6 +75,10 @@ EnterToDismiss {
         }
         BigButton {
             objectName: "errorDialogButton"
+            // The dialog's one action at its full width in bright blue.
+            Layout.preferredWidth: Theme.bigButtonWidth
+            Layout.preferredHeight: Theme.customBigButtonHeight
+            fill: Theme.accentCyan
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.gapM
             text: dialog.buttonText

@@ -67,6 +67,10 @@ EnterToDismiss {
         BigButton {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("OK")
+            // The dialog's one action at its full width in bright blue.
+            Layout.preferredWidth: Theme.bigButtonWidth
+            Layout.preferredHeight: Theme.customBigButtonHeight
+            fill: Theme.accentCyan
             focus: true
             onClicked: dialog.accepted()
         }

@@ -52,6 +52,8 @@ FocusScope {
         BigButton {
             objectName: "jadeUnlockErrorClose"
             Layout.alignment: Qt.AlignHCenter
+            // The dialog's one action across its width, as in the error dialog.
+            Layout.fillWidth: true
             focus: true
             text: dialog.buttonText
             onClicked: dialog.accepted()

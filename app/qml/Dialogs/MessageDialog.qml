@@ -36,6 +36,8 @@ FocusScope {
         }
         BigButton {
             Layout.alignment: Qt.AlignHCenter
+            // The dialog's one action across its width, as in the error dialog.
+            Layout.fillWidth: true
             text: dialog.buttonText !== "" ? dialog.buttonText : qsTr("OK")
             focus: true
             onClicked: dialog.accepted()

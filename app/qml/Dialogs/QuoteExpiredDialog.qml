@@ -56,6 +56,10 @@ FocusScope {
         Item { Layout.fillHeight: true }
         BigButton {
             objectName: "quoteExpiredButton"
+            // The dialog's one action at its full width in bright blue.
+            Layout.preferredWidth: Theme.bigButtonWidth
+            Layout.preferredHeight: Theme.customBigButtonHeight
+            fill: Theme.accentCyan
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Continue")
             focus: true

@@ -115,6 +115,22 @@ TestCase {
         const n = notice.mapToItem(null, 0, 0), o = open.mapToItem(null, 0, 0)
         verify(n.y + notice.height <= o.y || o.y + open.height <= n.y, "the notice over OPEN IN BROWSER")
         saveBoth("stokr_login_copied")
+        // However long what it names, the notice stays between the logo and
+        // the close button, cut at its end.
+        notice.detail = "GA3DS3emT12zDF4RGywBvJqZfhefNp".repeat(6)
+        for (const [w, h] of [[1280, 900], [1072, 620]]) {
+            window.width = w; window.height = h
+            tryVerify(() => window.contentItem.height === h)
+            waitForRendering(window.contentItem)
+            const left = item("dialogLogo").mapToItem(null, item("dialogLogo").width, 0).x
+            const right = item("dialogClose").mapToItem(null, 0, 0).x
+            const x = notice.mapToItem(null, 0, 0).x
+            verify(x >= left && x + notice.width <= right, w + ": the notice at " + x + "..." + (x + notice.width)
+                   + " between " + left + " and " + right)
+            verify(findChild(notice, "copiedNoticeText").truncated, "the long text is cut")
+        }
+        window.width = 1280; window.height = 900
+        tryVerify(() => window.contentItem.height === 900)
         App.walletState.dismissCopied()
         click("stokrOpenButton")
         tryVerify(() => driver.openedLinks.length > 0 && driver.openedLinks[driver.openedLinks.length - 1].endsWith("/signup"))

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Brevisto 1.0
+import "qrc:/Brevisto/Theme"
 
 // Every desktop onboarding and settings page and dialog at the smallest
 // window the desktop allows: no text on it is cut, and nothing on it lies
@@ -34,14 +35,16 @@ TestCase {
     }
 
     // The texts shown on the window that do not fit, as "text (why)".
-    function cutTexts() {
+    function cutTexts(top) {
         const cut = []
         const walk = (it, scrolled) => {
             if (!it || !it.visible || it.opacity === 0) return
             // Routes beneath the top one are covered and take no input.
             if (it.isTop === false) return
             const scrolls = scrolled || (it.contentHeight !== undefined && it.flicking !== undefined && it.interactive === true)
-            if (it.truncated !== undefined && typeof it.text === "string" && it.text.trim() !== "" && it.width > 0) {
+            // A field's hint sits in the field's own padded box, drawn whole.
+            const hint = it.parent && it.parent.placeholderText !== undefined && it.text === it.parent.placeholderText
+            if (!hint && it.truncated !== undefined && typeof it.text === "string" && it.text.trim() !== "" && it.width > 0) {
                 const words = it.text.replace(/\s+/g, " ").slice(0, 60)
                 if (it.truncated) cut.push(words + " (elided)")
                 else if (it.contentWidth > it.width + 1 && it.wrapMode === Text.NoWrap) cut.push(words + " (too wide: " + it.contentWidth + " > " + it.width + ")")
@@ -50,7 +53,7 @@ TestCase {
             const children = it.children
             if (children) for (let i = 0; i < children.length; ++i) walk(children[i], scrolls)
         }
-        walk(window.contentItem, false)
+        walk(top || window.contentItem, false)
         return cut
     }
 
@@ -81,6 +84,22 @@ TestCase {
         return out
     }
 
+    // A centred title stands at the centre of the dialog it titles, clear
+    // of the close button beside it. `title`: the text's context and English.
+    function compareTitleCentre(shown, title) {
+        const text = qsTranslate(title[0], title[1])
+        let label = null
+        const walk = it => {
+            if (label || !it || !it.visible) return
+            if (it.text === text && it.horizontalAlignment === Text.AlignHCenter && it.wrapMode !== undefined) { label = it; return }
+            for (let i = 0; i < it.children.length; ++i) walk(it.children[i])
+        }
+        walk(shown)
+        verify(label !== null, "the title " + text)
+        const at = label.mapToItem(null, label.width / 2, 0).x, centre = shown.mapToItem(null, shown.width / 2, 0).x
+        verify(Math.abs(at - centre) <= 1, text + ": the title's centre at " + at + ", the dialog's at " + centre)
+    }
+
     function settle() {
         // The routes have come in and the layouts have run.
         const root = driver.findItem(window, "desktopRoot")
@@ -106,13 +125,13 @@ TestCase {
             { tag: "backup check passed", status: "newWalletBackupCheckSucceed", shows: "screen:DNewWalletBackupCheckSucceed" },
             { tag: "pin welcome", status: "newWalletPinWelcome", shows: "screen:NewWalletPinWelcome" },
             { tag: "pin setup", status: "pinSetup", shows: "screen:DPinSetup" },
-            { tag: "settings", status: "settingsPage", shows: "screen:DSettings" },
+            { tag: "settings", status: "settingsPage", shows: "screen:DSettings", title: ["SettingsPage", "Settings"] },
             { tag: "recovery phrase", status: "settingsBackup", shows: "screen:DSettingsViewBackup" },
             { tag: "about", status: "settingsAboutUs", shows: "screen:DSettingsAboutUs" },
             { tag: "logs", status: "settingsLogs", shows: "screen:DSettingsLogs" },
             { tag: "currency", status: "settingsCurrency", shows: "screen:DSettingsDefaultCurrency" },
-            { tag: "network", status: "settingsNetwork", shows: "screen:DSettingsNetworkAccess" },
-            { tag: "pin success", status: "pinSuccess", shows: "screen:DSettingsPinSuccess" },
+            { tag: "network", status: "settingsNetwork", shows: "screen:DSettingsNetworkAccess", title: ["NetworkAccessPage", "Network access"] },
+            { tag: "pin success", status: "pinSuccess", shows: "screen:DSettingsPinSuccess", title: ["PinSuccessPage", "Protect your wallet"] },
             { tag: "descriptors", status: "settingsDescriptors", shows: "screen:DWalletDescriptors" },
             { tag: "licences", status: "settingsAboutUs", press: "linkLicenses", shows: "licenseList" },
             { tag: "backup skip warning", status: "newWalletBackupPrompt", press: "skipBackupButton", shows: "backupSkipWarning" },
@@ -135,6 +154,7 @@ TestCase {
         save(data.tag.replace(/ /g, "-"))
         compare(cutTexts(), [])
         compare(outside(data.popup ? shown.popup.contentItem : shown), [])
+        if (data.title) compareTitleCentre(shown, data.title)
         if (data.popup) { shown.popup.close(); tryCompare(shown.popup, "visible", false) }
         // Nothing of the page is left beyond the window's edges either.
         const screen = driver.findItem(window, "desktopRoot")
@@ -144,19 +164,22 @@ TestCase {
     function test_dialogs_fit_data() {
         return [
             { tag: "environment", kind: "selectEnv", shows: "selectEnvDialog" },
-            { tag: "delete from settings", kind: "DSettingsDeleteWallet", args: { firstLaunch: false }, shows: "deleteWalletDialog" },
+            { tag: "delete from settings", kind: "DSettingsDeleteWallet", args: { firstLaunch: false }, shows: "deleteWalletDialog", title: ["DeleteWalletDialog", "Delete wallet"] },
             { tag: "delete from first launch", kind: "DeleteWalletConfirmationDialog", args: { firstLaunch: true }, shows: "deleteWalletDialog" },
-            { tag: "languages", kind: "desktopLanguages", shows: "languagesDialog" },
-            { tag: "personal server", kind: "desktopCustomHost", shows: "customHostDialog" },
+            { tag: "languages", kind: "desktopLanguages", shows: "languagesDialog", title: ["LanguagesDialog", "Language"] },
+            { tag: "personal server", kind: "desktopCustomHost", shows: "customHostDialog", title: ["CustomHostDialog", "Personal Electrum Server"] },
             { tag: "pin disabled", kind: "DSettingsPinDisableSuccess", shows: "pinDisableSuccess" },
             { tag: "pin unlock", kind: "pinUnlock", shows: "pinUnlockDialog" },
             { tag: "confirm", kind: "confirm", shows: "confirmDialog",
               args: { title: "Delete the wallet?", button: "DELETE", cancelButton: "KEEP WALLET",
                       text: "This was the third wrong PIN. The backup of this wallet's recovery phrase was never confirmed: if it is deleted now and the phrase was not written down, the funds are lost for good.\n\nDelete the wallet anyway?" } },
             { tag: "restart notice", restart: true, shows: "dNeedRestartPopupDialog" },
-            { tag: "keyring", kind: "error", shows: "errorDialogButton", args: { text: "No keyring found. Please protect the wallet with a PIN.", button: "TRY AGAIN", dismissible: true } },
+            { tag: "keyring", kind: "error", shows: "errorDialogButton", wide: true, args: { text: "No keyring found. Please protect the wallet with a PIN.", button: "TRY AGAIN", dismissible: true } },
             { tag: "long error", kind: "error", shows: "errorDialogButton", args: { text: "Error setup new PIN code: the PIN server could not be reached (connection refused by 127.0.0.1 while sending the request; check the network settings and the proxy, then try again)", button: "TRY AGAIN" } },
             { tag: "descriptor copy", kind: "descriptorCopy", shows: "descriptorCopyDialog" },
+            { tag: "quote expired", kind: "quoteExpired", shows: "quoteExpiredButton", wide: true },
+            { tag: "jade unlock error", kind: "jadeUnlockError", shows: "jadeUnlockErrorClose", wide: true,
+              args: { title: "Jade Unlock Error", text: "There was an error with the Jade unlock. Please try again.", button: "Close" } },
         ]
     }
     function test_dialogs_fit(data) {
@@ -176,7 +199,12 @@ TestCase {
         const popups = overlay.children
         verify(popups.length > 0)
         for (let i = 0; i < popups.length; ++i) compare(outside(popups[i]), [], "dialog " + i)
-        if (data.args && data.args.title) compare(driver.findItem(window, "confirmTitle").text, data.args.title)
+        // Nothing on the dialogs is cut either, their buttons included.
+        compare(cutTexts(overlay), [])
+        if (data.kind === "confirm") compare(driver.findItem(window, "confirmTitle").text, data.args.title)
+        if (data.title) compareTitleCentre(driver.findItem(window, data.shows), data.title)
+        // The one action of an error dialog spans the dialog's inner width.
+        if (data.wide) compare(driver.findItem(window, data.shows).width, Theme.bigButtonWidth)
         if (data.args && data.args.cancelButton) compare(driver.findItem(window, "confirmNo").text, data.args.cancelButton)
     }
 }

@@ -155,6 +155,16 @@ TestCase {
         const track = item("trackingSwitchTrack"), row = item("ttlButton")
         verify(track.width > 0)
         compare(Math.round(track.mapToItem(null, track.width, 0).x), Math.round(row.mapToItem(null, row.width, 0).x))
+        // The sign type is explained by its help icon's tooltip.
+        const help = item("signTypeHelp")
+        compare(String(help.source), "qrc:/assets/help.svg")
+        tryCompare(help, "status", Image.Ready)
+        compare([help.width, help.height], [20, 20])
+        mouseMove(help, help.width / 2, help.height / 2)
+        tryVerify(() => help.ToolTip.visible, 3000, "the tooltip on hover")
+        compare(help.ToolTip.text.split("\n\n").length, 2, "two blocks, one empty line between them")
+        mouseMove(window.contentItem, 1, 1)
+        tryVerify(() => !help.ToolTip.visible)
         save("markets-limit-review")
         click("reviewSubmit")
         tryVerify(() => driver.requestsOf("order_submit").length === 1)
@@ -166,7 +176,13 @@ TestCase {
         verify(driver.post('own_order_created { ' + own + ' }'))
         verify(driver.post('order_submit { submit_succeed { ' + own + ' } }'))
         tryVerify(() => item("dOrderSubmitDialog") !== null)
-        save("markets-submit-success")
+        // The amount in the base asset, price and total in the quote, each
+        // after its asset's icon.
+        for (const id of [policy, usdt]) {
+            const icon = findChild(item("dOrderSubmitDialog"), "icon:" + id)
+            verify(icon !== null && icon.visible && icon.width === 20, id)
+        }
+        saveBoth("markets-submit-success")
         click("submitResultClose")
         tryCompare(App.dialogs.open, "length", 0)
         tryCompare(App.market.ownOrders, "count", 1)
@@ -200,6 +216,7 @@ TestCase {
     }
 
     function test_3_working_order_edited_and_cancelled() {
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 97000.5 } prices_usd { key: "' + usdt + '" value: 1 } }'))
         showPage()
         tryCompare(App.market.ownOrders, "count", 1)
         // The row's actions are icons; its amount cell carries the asset's icon.
@@ -244,7 +261,20 @@ TestCase {
         field.selectAll()
         type("0.6")
         tryCompare(App.market.edit, "amount", "0.6")
-        save("markets-edit")
+        // Each field says its value in the default currency, following the
+        // typed text, and the wallet's balance of its asset.
+        const currency = App.walletState.currencyTicker !== "" ? " " + App.walletState.currencyTicker : ""
+        tryCompare(item("editAmountFieldFiat"), "text", "≈ 58 200.30" + currency)
+        compare(item("editPriceFieldFiat").text, "≈ 25 000.50" + currency)
+        verify(item("editAmountFieldBalanceLine").visible)
+        compare(item("editAmountFieldBalance").text, "1.25000000")
+        compare(item("editPriceFieldBalance").text, "25000.00000000")
+        compare(item("editPriceFieldBalanceIcon").uniqueKey, usdt)
+        // A buy delivers the quote asset and receives the base: each row's
+        // ticker comes after its asset's icon.
+        verify(findChild(item("editDeliver"), "icon:" + usdt).visible)
+        verify(findChild(item("editReceive"), "icon:" + policy).visible)
+        saveBoth("markets-edit")
         click("editAccept")
         tryVerify(() => driver.requestsOf("order_edit").length === 1)
         verify(driver.requestsOf("order_edit")[0].indexOf("base_amount: 60000000") >= 0)
@@ -292,6 +322,10 @@ TestCase {
         tryVerify(() => driver.requestsOf("start_quotes").length >= 1)
         verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: SELL success { quote_id: 9 base_amount: 1000000 quote_amount: 25000000000 server_fee: 20000 fixed_fee: 100 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 1000000 recv_amount: 24980000000 } }'))
         tryCompare(App.market, "quoteKind", "success")
+        // Under the amount: the wallet's balance of the asset sold, its
+        // value in the default currency beside the label.
+        compare(item("marketAmountFieldBalance").text, "1.25000000")
+        tryVerify(() => item("marketAmountFieldFiat").visible && item("marketAmountFieldFiat").text.startsWith("≈ 970."))
         // MAX and the quote's ticker stand clear of the fields' scroll bar.
         const scroll = item("orderFieldsScroll")
         const visibleEnd = scroll.mapToItem(null, scroll.width, 0).x - (scroll.interactive ? Theme.scrollbarThickness : 0)
@@ -303,7 +337,11 @@ TestCase {
         save("markets-market-quote")
         click("marketOrderButton")
         tryVerify(() => item("dPreviewOrderDialog") !== null)
-        save("markets-preview")
+        for (const id of [policy, usdt]) {
+            const icon = findChild(item("dPreviewOrderDialog"), "icon:" + id)
+            verify(icon !== null && icon.visible && icon.width === 20, id)
+        }
+        saveBoth("markets-preview")
         click("previewAccept")
         tryVerify(() => driver.requestsOf("accept_quote").length === 1)
         verify(!item("previewAccept").enabled)
@@ -539,6 +577,20 @@ TestCase {
         verify(driver.post('market_price { ' + pair + ' ind_price: 25000 last_price: 25010 }'))
         tryCompare(App.market.edit, "price", "25500")
         verify(item("editAccept").enabled)
+        // A tracking order keeps its kind: the switch shows it on and takes
+        // no input; the price field only follows the index.
+        const fixedSwitch = item("editTrackingSwitch")
+        verify(fixedSwitch.visible)
+        compare(fixedSwitch.Accessible.checked, true)
+        compare([fixedSwitch.width, fixedSwitch.height], [40, 22])
+        verify(item("editPriceField").readOnly)
+        click("editTrackingSwitch")
+        compare(App.market.edit.tracking, true)
+        // Back, Accept and Delete at 120 by 39; Delete with its 24-pixel icon.
+        for (const name of ["editBack", "editAccept", "editDelete"])
+            compare([item(name).width, item(name).height], [120, 39], name)
+        compare(String(item("editDelete").icon.source), "qrc:/assets/delete.svg")
+        compare(item("editDelete").icon.width, 24)
         save("home-edit-tracking")
         click("editAccept")
         tryVerify(() => driver.requestsOf("order_edit").length >= 1)

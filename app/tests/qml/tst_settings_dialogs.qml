@@ -62,6 +62,10 @@ TestCase {
         tryCompare(App.settings.currencies, "length", 3)
         tryCompare(item("currency_USD"), "on", true)
         compare(item("currency_EUR").on, false)
+        // The list stands at the dialog's centre, each row leaving 30 free at its right.
+        const list = item("currencyList"), screen = item("screen:DSettingsDefaultCurrency")
+        compare(Math.round(list.mapToItem(null, list.width / 2, 0).x), Math.round(screen.mapToItem(null, screen.width / 2, 0).x))
+        compare(item("currency_USD").width, list.width - 30)
         save("settings-currency")
         click("currency_EUR")
         tryCompare(App.settings, "defaultCurrency", "EUR")

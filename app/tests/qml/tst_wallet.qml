@@ -1038,6 +1038,15 @@ TestCase {
         compare(driver.clipboard(), "ts9")
         tryCompare(App.walletState, "copiedNotice", "Copied")
         saveBoth("wallet-peg-popup")
+        // A notice longer than the title band is cut at its end: it stays
+        // inside the frame and left of the close button.
+        const pegNotice = findChild(item("dPegDialog"), "copiedNotice")
+        pegNotice.detail = "ts9".repeat(120)
+        waitForRendering(window.contentItem)
+        const framed = item("dPegDialog"), at = pegNotice.mapToItem(framed, 0, 0)
+        verify(at.x >= Theme.gapL, "the notice starts at " + at.x)
+        verify(at.x + pegNotice.width <= framed.width - Theme.gapL - Theme.closeButtonSize, "the notice ends at " + (at.x + pegNotice.width))
+        verify(findChild(pegNotice, "copiedNoticeText").truncated, "the long text is cut")
         App.walletState.dismissCopied()
         // In the smallest window the popup stays inside it and its body
         // scrolls to the explorer buttons.

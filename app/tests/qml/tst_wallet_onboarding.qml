@@ -386,9 +386,13 @@ TestCase {
         // NO, the answer Enter gives, is the one that looks like the default.
         compare(item("confirmNo").kind, "filled")
         compare(item("confirmYes").kind, "default")
+        // The question takes the settings dialog's place: no edge of it
+        // shows around the smaller frame, and NO brings it back.
+        compare(item("screen:DSettings").opacity, 0)
         save("delete-confirm")
         driver.keyClick(window, Qt.Key_Return)  // the focused answer is NO
         tryCompare(App.dialogs.open, "length", 0)
+        compare(item("screen:DSettings").opacity, 1)
         compare(App.settings.usePin, true)
         // YES asks for the PIN first; leaving the PIN form keeps the wallet.
         click("settingsDelete")
@@ -455,6 +459,10 @@ TestCase {
         compare(App.settings.words[5].word, "qqqqqqqq")
         // No word of the list begins so: marked at once, in its own cell too.
         verify(Qt.colorEqual(item("mnemonicWord5").color, Theme.danger), "an unknown word is red while current")
+        // The word table spans the word field's width, edge to edge.
+        const grid = item("importTable"), wordBox = item("mnemonicTextBox")
+        compare(grid.mapToItem(null, 0, 0).x, wordBox.mapToItem(null, 0, 0).x)
+        compare(grid.width, wordBox.width)
         save("import-unknown-word")
         click("mnemonicCell0")
         tryCompare(field, "text", "abandon")
@@ -543,6 +551,19 @@ TestCase {
         item("languagesDialog")
         compare(item("language_zh").text, "\u4e2d\u56fd\u4eba")
         save("settings-languages")
+        // In the smallest window the rows scroll under a bar that stays
+        // shown, clear of the rows.
+        const wide = window.width, high = window.height
+        window.width = 1072; window.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        const langs = item("languagesScroll"), langBar = item("languagesScrollBar")
+        tryVerify(() => langs.contentHeight > langs.height, 2000, "the rows overflow the smallest window")
+        verify(langBar.visible)
+        const langRow = item("language_en")
+        verify(langRow.mapToItem(langs, langRow.width, 0).x <= langBar.x, "the rows end before the bar")
+        save("settings-languages-min")
+        window.width = wide; window.height = high
+        tryVerify(() => window.contentItem.height === high)
         click("language_es")
         tryCompare(App, "language", "es")
         tryCompare(App.dialogs.open, "length", 0)

@@ -47,6 +47,8 @@ FocusScope {
             anchors.top: parent.top
             anchors.margins: Theme.gapL - Theme.gapXS
             Image {
+                id: logo
+                objectName: "dialogLogo"
                 source: frame.logo
                 sourceSize.width: sizes.dialogLogoWidth
                 sourceSize.height: sizes.dialogLogoHeight
@@ -58,6 +60,8 @@ FocusScope {
         // Between the logo and the close button, where it covers no button.
         CopiedNotice {
             visible: frame.showsCopied && message !== ""
+            // Clear of the logo and of the close button, however long the detail.
+            maxWidth: Math.max(0, title.width - logo.width - Theme.closeButtonSize - 2 * Theme.gapS)
             detail: frame.copiedDetail
             anchors.horizontalCenter: undefined
             anchors.bottom: undefined

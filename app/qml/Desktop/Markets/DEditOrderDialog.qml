@@ -30,6 +30,9 @@ MarketDialogFrame {
             ampMarket: dialog.e.amountAmp === true
             precision: dialog.e.amountPrecision !== undefined ? dialog.e.amountPrecision : 8
             text: dialog.e.amount || ""
+            fiatText: dialog.e.amountFiat || ""
+            showBalance: true
+            balanceText: dialog.e.amountBalance || ""
             onEdited: t => dialog.market.setEditAmount(t)
             Component.onCompleted: amount.input.forceActiveFocus()
         },
@@ -42,12 +45,15 @@ MarketDialogFrame {
             ampMarket: dialog.e.priceAmp === true
             precision: dialog.e.pricePrecision !== undefined ? dialog.e.pricePrecision : 8
             text: dialog.e.price || ""
+            fiatText: dialog.e.priceFiat || ""
+            showBalance: true
+            balanceText: dialog.e.priceBalance || ""
             readOnly: dialog.e.tracking === true
             onEdited: t => dialog.market.setEditPrice(t)
         },
-        MarketAssetRow { objectName: "editDeliver"; Layout.fillWidth: true; label: qsTr("Deliver"); amount: dialog.e.deliverAmount || ""; ticker: dialog.e.deliverTicker || "" },
+        MarketAssetRow { objectName: "editDeliver"; Layout.fillWidth: true; label: qsTr("Deliver"); amount: dialog.e.deliverAmount || ""; ticker: dialog.e.deliverTicker || ""; assetId: dialog.e.deliverAssetId || "" },
         MarketDivider {},
-        MarketAssetRow { objectName: "editReceive"; Layout.fillWidth: true; label: qsTr("Receive"); amount: dialog.e.receiveAmount || ""; ticker: dialog.e.receiveTicker || "" },
+        MarketAssetRow { objectName: "editReceive"; Layout.fillWidth: true; label: qsTr("Receive"); amount: dialog.e.receiveAmount || ""; ticker: dialog.e.receiveTicker || ""; assetId: dialog.e.receiveAssetId || "" },
         MarketDivider {},
         MarketAssetRow { Layout.fillWidth: true; label: qsTr("Order type"); amount: dialog.e.orderType || "" },
         MarketDivider {},

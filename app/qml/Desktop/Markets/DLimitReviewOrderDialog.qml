@@ -22,15 +22,16 @@ MarketDialogFrame {
     content: [
         MarketAssetRow { Layout.fillWidth: true; label: qsTr("Product"); amount: dialog.r.product },
         MarketDivider {},
-        MarketAssetRow { Layout.fillWidth: true; label: qsTr("Amount"); amount: dialog.r.amount; ticker: dialog.r.amountTicker },
+        MarketAssetRow { Layout.fillWidth: true; label: qsTr("Amount"); amount: dialog.r.amount; ticker: dialog.r.amountTicker; assetId: dialog.r.amountAssetId || "" },
         MarketDivider {},
-        MarketAssetRow { objectName: "reviewPrice"; Layout.fillWidth: true; label: dialog.r.priceLabel; amount: dialog.r.price; ticker: dialog.r.priceTicker },
+        MarketAssetRow { objectName: "reviewPrice"; Layout.fillWidth: true; label: dialog.r.priceLabel; amount: dialog.r.price; ticker: dialog.r.priceTicker; assetId: dialog.r.priceAssetId || "" },
         MarketDivider {},
         MarketAssetRow {
             Layout.fillWidth: true
             label: dialog.r.aggregateLabel
             amount: dialog.r.aggregate
             ticker: dialog.market.quoteTicker
+            assetId: dialog.r.quoteAssetId || ""
             error: dialog.r.aggregateTooHigh
         },
         MarketDivider {},
@@ -79,14 +80,19 @@ MarketDialogFrame {
         },
         RowLayout {
             Layout.fillWidth: true
-            MarketLabel {
-                text: qsTr("Sign type")
-                accent: true
-                Layout.fillWidth: true
+            MarketLabel { text: qsTr("Sign type"); accent: true }
+            // The two kinds explained under a hover of the help icon.
+            Image {
+                objectName: "signTypeHelp"
+                source: "qrc:/assets/help.svg"
+                sourceSize.width: sizes.iconSize
+                sourceSize.height: sizes.iconSize
+                Accessible.name: qsTr("Sign type")
                 ToolTip.visible: signHover.hovered
                 ToolTip.text: qsTr("Online orders (recommended):\n- Are not tied to specific UTXOs (spending UTXOs won't cancel online orders).\n- Can be partially matched, making them more flexible.\n- Order amount can be more than the available wallet balance.\n- Allow price editing.\n- Requires the application to be open and your computer to be running.\n\nOffline orders:\n- Are tied to specific UTXOs (spending UTXOs can cancel one or more orders).\n- Requires exact UTXO amount and therefore may require a funding transaction and payment of network fee.\n- Order amount cannot exceed available wallet balance.\n- Does not allow price editing.\n- Allows the application to be offline.")
                 HoverHandler { id: signHover }
             }
+            Item { Layout.fillWidth: true }
             SwitchButton {
                 objectName: "signTypeSwitch"
                 falseText: qsTr("Online")

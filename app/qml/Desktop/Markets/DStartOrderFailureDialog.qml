@@ -33,11 +33,11 @@ MarketDialogFrame {
         ColumnLayout {
             Layout.fillWidth: true
             visible: dialog.f.kind === "lowBalance"
-            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Deliver"); amount: dialog.f.deliverAmount || ""; ticker: dialog.f.deliverTicker || "" }
+            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Deliver"); amount: dialog.f.deliverAmount || ""; ticker: dialog.f.deliverTicker || ""; assetId: dialog.f.deliverAssetId || "" }
             MarketDivider {}
-            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Receive"); amount: dialog.f.receiveAmount || ""; ticker: dialog.f.receiveTicker || "" }
+            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Receive"); amount: dialog.f.receiveAmount || ""; ticker: dialog.f.receiveTicker || ""; assetId: dialog.f.receiveAssetId || "" }
             MarketDivider {}
-            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Available"); amount: dialog.f.availableAmount || ""; ticker: dialog.f.deliverTicker || "" }
+            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Available"); amount: dialog.f.availableAmount || ""; ticker: dialog.f.deliverTicker || ""; assetId: dialog.f.deliverAssetId || "" }
             MarketLabel {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap

@@ -11,6 +11,7 @@ import "../../Controls"
 ColumnLayout {
     id: form
     readonly property var market: App.market
+    MarketSizes { id: sizes }
     spacing: Theme.gapS
 
     // The fields scroll when the tab is short; the order button stays in
@@ -71,6 +72,8 @@ ColumnLayout {
                 label: form.market.aggregateLabel
                 amount: form.market.aggregateText
                 ticker: form.market.quoteTicker
+                assetId: form.market.quoteAssetId
+                iconSize: sizes.markIconSize
                 error: form.market.aggregateTooHigh
             }
             MarketAssetRow {
@@ -80,6 +83,8 @@ ColumnLayout {
                 label: form.market.balanceLabel
                 amount: form.market.balanceText
                 ticker: form.market.balanceTicker
+                assetId: form.market.sell ? form.market.baseAssetId : form.market.quoteAssetId
+                iconSize: sizes.markIconSize
             }
         }
     }

@@ -9,8 +9,9 @@ import "../Wallet"
 // An amount field of the order forms: the label, the asset box (icon,
 // ticker with a tooltip, the AMP chip), the typed text through the amount
 // formatters (a comma becomes the point, "05" reads 0.5, at most `precision`
-// decimals), an optional MAX button and an error line. It keeps no state:
-// the text comes in, edits go out.
+// decimals), an optional MAX button, the amount's value in the default
+// currency beside the label, the wallet's balance of the asset under the
+// line and an error line. It keeps no state: the text comes in, edits go out.
 ColumnLayout {
     id: field
     property string label
@@ -22,6 +23,11 @@ ColumnLayout {
     property bool showMax: false
     property bool readOnly: false
     property string errorText
+    // The amount's value in the default currency with its ticker ("" hides
+    // the "≈" line), and the balance line's figure (shown with `showBalance`).
+    property string fiatText
+    property bool showBalance: false
+    property string balanceText
     property string fieldName
     property alias input: input
     signal edited(string text)
@@ -35,7 +41,19 @@ ColumnLayout {
     onPrecisionChanged: follow()
     Component.onCompleted: follow()
 
-    MarketLabel { text: field.label; accent: true; size: Theme.text13 }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.gapS
+        MarketLabel { Layout.fillWidth: true; text: field.label; accent: true; size: Theme.text13 }
+        MarketLabel {
+            objectName: field.fieldName + "Fiat"
+            visible: field.fiatText !== ""
+            text: "≈ " + field.fiatText
+            color: Theme.textSecondary
+            size: Theme.text13
+            elide: Text.ElideNone
+        }
+    }
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.gapS
@@ -122,6 +140,14 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: Theme.borderWidth
         color: Theme.amountLine
+    }
+    DropdownAmountBalanceLine {
+        Layout.alignment: Qt.AlignRight
+        namePrefix: field.fieldName
+        visible: field.showBalance && field.assetId !== ""
+        assetId: field.assetId
+        ticker: field.ticker
+        balanceText: field.balanceText
     }
     MarketLabel {
         objectName: field.fieldName + "Error"

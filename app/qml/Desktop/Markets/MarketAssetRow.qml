@@ -1,13 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
 import "../../Theme"
+import "../Wallet"
 
-// One line of a quote or an order: the label, the amount, the asset's ticker.
+// One line of a quote or an order: the label, the amount, then a box of
+// 80 with the asset's 20-pixel icon and its ticker at its right end.
 Item {
     id: row
     property string label
     property string amount
     property string ticker
+    // The asset whose icon goes before the ticker; none for rows without one.
+    property string assetId
+    property int iconSize: sizes.iconSize
     property bool error: false
     // The row's text styles; the error ones while the row is flagged.
     readonly property QtObject rowStyle: Theme.marketAssetRowStyle
@@ -15,8 +20,8 @@ Item {
     // In the narrow order forms the ticker takes only its own width.
     property bool compact: false
     MarketSizes { id: sizes }
-    implicitHeight: name.implicitHeight
-    implicitWidth: name.implicitWidth + value.implicitWidth + tickerText.width + 2 * Theme.gapS
+    implicitHeight: Math.max(name.implicitHeight, figure.height)
+    implicitWidth: name.implicitWidth + figure.width + Theme.gapS
     MarketLabel {
         id: name
         objectName: "label:" + row.label
@@ -35,14 +40,19 @@ Item {
         id: figure
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: value.implicitWidth + Theme.gapS + tickerText.width
-        height: Math.max(value.implicitHeight, tickerText.implicitHeight)
+        // The box: an 8 gap, the icon and the ticker, flush right; in the
+        // narrow order forms only as wide as they are.
+        readonly property real iconWidth: assetIcon.visible ? row.iconSize + Theme.gapXS : 0
+        readonly property real boxWidth: row.compact ? Theme.gapS + iconWidth + tickerText.implicitWidth
+                                                     : sizes.assetBoxWidth
+        width: value.implicitWidth + boxWidth
+        height: Math.max(value.implicitHeight, tickerText.implicitHeight, assetIcon.visible ? row.iconSize : 0)
         MarketLabel {
             id: value
             objectName: "value:" + row.label
             LayoutMirroring.enabled: false
-            anchors.right: tickerText.left
-            anchors.rightMargin: Theme.gapS
+            anchors.right: parent.right
+            anchors.rightMargin: figure.boxWidth
             anchors.verticalCenter: parent.verticalCenter
             text: row.amount
             size: (row.error ? row.rowStyle.amountErrorStyle : row.rowStyle.amountStyle).size
@@ -55,11 +65,24 @@ Item {
             LayoutMirroring.enabled: false
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: row.compact ? implicitWidth : sizes.assetBoxWidth
+            width: Math.min(implicitWidth, figure.boxWidth - Theme.gapS - figure.iconWidth)
             text: row.ticker
             size: (row.error ? row.rowStyle.tickerErrorStyle : row.rowStyle.tickerStyle).size
             color: (row.error ? row.rowStyle.tickerErrorStyle : row.rowStyle.tickerStyle).color
             horizontalAlignment: Text.AlignRight
+        }
+        AssetIcon {
+            id: assetIcon
+            objectName: "icon:" + row.assetId
+            visible: row.assetId !== ""
+            LayoutMirroring.enabled: false
+            anchors.right: tickerText.left
+            anchors.rightMargin: Theme.gapXS
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.iconSize
+            height: row.iconSize
+            assetId: row.assetId
+            ticker: row.ticker
         }
     }
 }

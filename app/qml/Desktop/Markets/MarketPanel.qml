@@ -53,6 +53,9 @@ ColumnLayout {
                 ampMarket: form.market.quoteSide ? form.market.quoteAmpMarket : form.market.baseAmpMarket
                 precision: form.market.marketAmountPrecision
                 text: form.market.marketAmount
+                fiatText: form.market.marketAmountFiat
+                showBalance: true
+                balanceText: form.market.marketAmountBalance
                 showMax: form.market.sell
                 onEdited: t => form.market.setMarketAmount(t)
                 onMaxClicked: form.market.marketMax()
@@ -81,6 +84,7 @@ ColumnLayout {
                     label: qsTr("Deliver")
                     amount: parent.view.deliverAmount !== undefined ? parent.view.deliverAmount : ""
                     ticker: parent.view.deliverTicker !== undefined ? parent.view.deliverTicker : ""
+                    assetId: parent.view.deliverAssetId !== undefined ? parent.view.deliverAssetId : ""
                     error: parent.low
                 }
                 MarketDivider {}
@@ -90,6 +94,7 @@ ColumnLayout {
                     label: qsTr("Receive")
                     amount: parent.view.receiveAmount !== undefined ? parent.view.receiveAmount : ""
                     ticker: parent.view.receiveTicker !== undefined ? parent.view.receiveTicker : ""
+                    assetId: parent.view.receiveAssetId !== undefined ? parent.view.receiveAssetId : ""
                     error: parent.low
                 }
                 MarketDivider {}
@@ -100,6 +105,7 @@ ColumnLayout {
                     label: qsTr("Price")
                     amount: parent.view.price !== undefined ? parent.view.price : ""
                     ticker: parent.view.priceTicker !== undefined ? parent.view.priceTicker : ""
+                    assetId: parent.view.priceAssetId !== undefined ? parent.view.priceAssetId : ""
                 }
                 MarketAssetRow {
                 compact: true
@@ -108,6 +114,7 @@ ColumnLayout {
                     label: qsTr("Available")
                     amount: parent.view.availableAmount !== undefined ? parent.view.availableAmount : ""
                     ticker: parent.view.deliverTicker !== undefined ? parent.view.deliverTicker : ""
+                    assetId: parent.view.deliverAssetId !== undefined ? parent.view.deliverAssetId : ""
                     error: true
                 }
             }

@@ -49,6 +49,8 @@ FocusScope {
             Layout.fillWidth: true
             Layout.bottomMargin: Theme.gapM
             visible: page.fromSettings
+            // Balances the close button, so that the title stands at the centre.
+            Item { implicitWidth: Theme.closeButtonSize }
             Title { Layout.fillWidth: true; text: qsTr("Enable PIN protection") }
             DCloseButton { objectName: "pinSetupClose"; onClicked: App.settings.pinSetupBack() }
         }

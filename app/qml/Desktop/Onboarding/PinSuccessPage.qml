@@ -34,6 +34,8 @@ FocusScope {
         spacing: 0
         RowLayout {
             Layout.fillWidth: true
+            // Balances the close button, so that the title stands at the centre.
+            Item { implicitWidth: Theme.closeButtonSize }
             Title { Layout.fillWidth: true; text: qsTr("Protect your wallet") }
             DCloseButton { objectName: "pinResultClose"; onClicked: page.leave() }
         }

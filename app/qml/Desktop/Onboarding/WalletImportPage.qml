@@ -60,6 +60,10 @@ BreVistoPopupPage {
                 Item { width: 1; height: 19 }
                 DMnemonicTable {
                     objectName: "importTable"
+                    // Three cells and their two gaps fill the page's 460,
+                    // each cell in the table's 150 : 39.
+                    cellWidth: (460 - 2 * columnSpacing) / 3
+                    cellHeight: cellWidth * 39 / 150
                     words: App.settings.words
                     currentIndex: App.settings.wordFocus
                     pressable: true

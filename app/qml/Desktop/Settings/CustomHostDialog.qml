@@ -46,6 +46,8 @@ FocusScope {
         spacing: 0
         RowLayout {
             Layout.fillWidth: true
+            // Balances the close button, so that the title stands at the centre.
+            Item { implicitWidth: Theme.closeButtonSize }
             Title { objectName: "customHostTitle"; Layout.fillWidth: true; text: qsTr("Personal Electrum Server") }
             DCloseButton { objectName: "customHostClose"; onClicked: dialog.done("leave") }
         }

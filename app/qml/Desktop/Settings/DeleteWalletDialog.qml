@@ -40,6 +40,8 @@ FocusScope {
         spacing: 0
         RowLayout {
             Layout.fillWidth: true
+            // Balances the close button, so that the title stands at the centre.
+            Item { implicitWidth: Theme.closeButtonSize }
             Title { Layout.fillWidth: true; text: qsTr("Delete wallet") }
             DCloseButton { objectName: "deleteWalletClose"; onClicked: dialog.answer(false) }
         }

@@ -37,12 +37,24 @@ FocusScope {
         spacing: 10
         RowLayout {
             Layout.fillWidth: true
+            // Balances the close button, so that the title stands at the centre.
+            Item { implicitWidth: Theme.closeButtonSize }
             Title { Layout.fillWidth: true; text: qsTr("Language") }
             DCloseButton { objectName: "languagesClose"; onClicked: dialog.finish() }
         }
         ScrollView {
             id: scroll
             objectName: "languagesScroll"
+            // Rows below the fold are announced by a bar that stays shown,
+            // at the list's right edge, as in the settings list.
+            ScrollBar.vertical: BreVistoScrollBar {
+                objectName: "languagesScrollBar"
+                parent: scroll
+                x: scroll.width - width
+                y: scroll.topPadding
+                height: scroll.availableHeight
+                policy: rows.implicitHeight > scroll.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: rows.implicitHeight
@@ -50,7 +62,8 @@ FocusScope {
             clip: true
             ColumnLayout {
                 id: rows
-                width: scroll.availableWidth
+                // Clear of the bar while the rows scroll.
+                width: scroll.availableWidth - (rows.implicitHeight > scroll.height ? Theme.scrollbarThickness + Theme.gapXS : 0)
                 spacing: 10
                 Repeater {
                     model: App.settings.languages

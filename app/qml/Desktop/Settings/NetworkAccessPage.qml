@@ -74,6 +74,8 @@ FocusScope {
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
+                // Balances the close button, so that the title stands at the centre.
+                Item { implicitWidth: Theme.closeButtonSize }
                 Title { objectName: "networkTitle"; Layout.fillWidth: true; text: qsTr("Network access") }
                 DCloseButton { objectName: "networkClose"; onClicked: page.leave() }
             }

@@ -36,6 +36,9 @@ FocusScope {
         ColumnLayout {
             id: bodyColumn
             Layout.fillWidth: true
+            // As wide as the frame's column whatever its rows' widths, so
+            // that a row it centres stands at the dialog's centre.
+            Layout.maximumWidth: Number.POSITIVE_INFINITY
             spacing: 10
         }
         DButton {

@@ -17,6 +17,10 @@ FocusScope {
     Component.onCompleted: forceActiveFocus()
     implicitWidth: 580
     implicitHeight: Math.min(760, column.implicitHeight + 48)
+    // The delete dialog takes this dialog's place: nothing of it shows
+    // around the smaller frame; NO brings it back as it was.
+    readonly property bool replaced: App.dialogs.open.some(d => d.kind === "DSettingsDeleteWallet")
+    opacity: replaced ? 0 : 1
     Keys.onEscapePressed: e => { App.settings.goBack(); e.accepted = true }
     UrlOpener { id: opener }
     Card { anchors.centerIn: parent; width: page.implicitWidth; height: Math.min(page.implicitHeight, page.height) }
@@ -28,6 +32,8 @@ FocusScope {
         spacing: 10
         RowLayout {
             Layout.fillWidth: true
+            // Balances the close button, so that the title stands at the centre.
+            Item { implicitWidth: Theme.closeButtonSize }
             Title { Layout.fillWidth: true; text: qsTr("Settings") }
             DCloseButton { objectName: "settingsClose"; onClicked: App.settings.goBack() }
         }

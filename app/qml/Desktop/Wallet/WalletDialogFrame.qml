@@ -76,8 +76,10 @@ FocusScope {
         }
     }
     // In the title band, left of the close button: over the bottom it
-    // would cover the dialog's buttons.
+    // would cover the dialog's buttons. It may cover the title while it
+    // shows, never the close button or the frame's edge.
     CopiedNotice {
+        maxWidth: Math.max(0, frame.width - 2 * Theme.gapL - Theme.closeButtonSize - Theme.gapS)
         anchors.horizontalCenter: undefined
         anchors.bottom: undefined
         anchors.top: frame.top
