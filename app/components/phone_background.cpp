@@ -3,6 +3,13 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace app::components {
 
@@ -50,52 +57,132 @@ void paint_phone_background(QPainter& painter, QSizeF size, qreal top_inset, con
   painter.restore();
 }
 
-PhoneBackground::PhoneBackground(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  // Every pixel is covered, and edges are smoothed as the window's own
-  // painter smooths vector shapes.
-  setOpaquePainting(true);
-  setAntialiasing(true);
-  // Shown pixel for pixel: no filtering when it is drawn.
-  setSmooth(false);
+namespace {
+
+struct PictureKey {
+  QSizeF size;
+  qreal scale;
+  qreal top_inset;
+  QRgb top;
+  QRgb bottom;
+  bool operator==(const PictureKey&) const = default;
+};
+
+// The pictures in use, asked for from the windows' render threads.
+std::mutex g_pictures_lock;
+std::vector<std::pair<PictureKey, QImage>> g_pictures;
+
+QSize pixels_of(QSizeF size, qreal scale) {
+  return QSize(std::max(1, qRound(size.width() * scale)), std::max(1, qRound(size.height() * scale)));
+}
+
+// The background drawn by the scene graph from the shared picture: a node
+// that keeps the texture made of it for as long as it is shown.
+class PictureNode : public QSGNode {
+ public:
+  explicit PictureNode(QSGImageNode* image) : image_(image) { appendChildNode(image_); }
+  ~PictureNode() override {
+    delete image_;
+    delete texture_;
+  }
+  PictureNode(const PictureNode&) = delete;
+  PictureNode& operator=(const PictureNode&) = delete;
+
+  QSGImageNode* image() const { return image_; }
+  void set_texture(QSGTexture* texture) {
+    image_->setTexture(texture);
+    delete texture_;
+    texture_ = texture;
+  }
+
+ private:
+  QSGImageNode* image_;
+  QSGTexture* texture_ = nullptr;
+};
+
+}  // namespace
+
+QImage phone_background_picture(QSizeF size, qreal scale, qreal top_inset, const QColor& top, const QColor& bottom) {
+  const PictureKey key{size, scale, top_inset, top.rgba(), bottom.rgba()};
+  const std::lock_guard lock(g_pictures_lock);
+  for (const auto& [k, picture] : g_pictures) {
+    if (k == key) return picture;
+  }
+  // Pictures no background shows any more (held by this list alone) go.
+  std::erase_if(g_pictures, [](const auto& entry) { return entry.second.isDetached(); });
+  QImage picture(pixels_of(size, scale), QImage::Format_RGB32);
+  {
+    QPainter painter(&picture);
+    // Edges smoothed as the window's own painter smooths vector shapes.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    paint_phone_background(painter, size, top_inset, top, bottom);
+  }
+  g_pictures.emplace_back(key, picture);
+  return picture;
+}
+
+PhoneBackground::PhoneBackground(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+}
+
+void PhoneBackground::repaint() {
+  stale_ = true;
+  update();
 }
 
 void PhoneBackground::set_top_inset(qreal inset) {
   if (inset == top_inset_) return;
   top_inset_ = inset;
   emit topInsetChanged();
-  update();
+  repaint();
 }
 
 void PhoneBackground::set_top_color(const QColor& color) {
   if (color == top_) return;
   top_ = color;
   emit topColorChanged();
-  update();
+  repaint();
 }
 
 void PhoneBackground::set_bottom_color(const QColor& color) {
   if (color == bottom_) return;
   bottom_ = color;
   emit bottomColorChanged();
-  update();
-}
-
-void PhoneBackground::paint(QPainter* painter) {
-  // The picture is as many pixels as the item covers on the screen, rounded;
-  // at a fractional scale (half a pixel over) the painter is given the
-  // screen's own scale, so the gradients fall on the same pixels as when
-  // the window draws them itself.
-  if (const QQuickWindow* w = window()) {
-    const qreal dpr = w->effectiveDevicePixelRatio();
-    const QTransform t = painter->transform();
-    if (t.m11() > 0 && t.m22() > 0) painter->scale(dpr / t.m11(), dpr / t.m22());
-  }
-  paint_phone_background(*painter, size(), top_inset_, top_, bottom_);
+  repaint();
 }
 
 void PhoneBackground::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) {
-  QQuickPaintedItem::geometryChange(new_geometry, old_geometry);
-  if (new_geometry.size() != old_geometry.size()) update();
+  QQuickItem::geometryChange(new_geometry, old_geometry);
+  if (new_geometry.size() != old_geometry.size()) repaint();
+}
+
+void PhoneBackground::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) repaint();
+}
+
+QSGNode* PhoneBackground::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  auto* node = static_cast<PictureNode*>(old);
+  QQuickWindow* w = window();
+  if (!w || width() <= 0 || height() <= 0) {
+    delete node;
+    return nullptr;
+  }
+  if (!node) {
+    node = new PictureNode(w->createImageNode());
+    node->image()->setFiltering(QSGTexture::Nearest);
+    stale_ = true;
+  }
+  const qreal scale = w->effectiveDevicePixelRatio();
+  if (stale_) {
+    const QImage picture = phone_background_picture(size(), scale, top_inset_, top_, bottom_);
+    node->set_texture(w->createTextureFromImage(picture));
+    node->image()->setSourceRect(QRectF(QPointF(0, 0), picture.size()));
+    stale_ = false;
+  }
+  node->image()->setRect(boundingRect());
+  return node;
 }
 
 }  // namespace app::components

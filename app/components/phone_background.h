@@ -1,14 +1,16 @@
 #pragma once
 // The phone-style page background: the corner-to-corner gradient and the
 // large faint outline over it, painted once into a picture of the item's size
-// (again only when the size, the inset or a colour changes). The window's
-// busy indicators then cost the software renderer a copy of the changed
-// pixels from that picture, where two gradient-filled paths were rasterised
-// again under every change and the whole window was sent to the display.
-// The picture is opaque, so whatever lies under it is not drawn either.
+// in screen pixels (again only when the size, the inset, a colour or the
+// screen's scale changes). The window's busy indicators then cost the
+// software renderer a copy of the changed pixels from that picture, where two
+// gradient-filled paths were rasterised again under every change and the
+// whole window was sent to the display. The picture is opaque, so whatever
+// lies under it is not drawn either, and the pages of one size share it.
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QSizeF>
 
 class QPainter;
@@ -24,7 +26,11 @@ QPainterPath phone_background_outline();
 void paint_phone_background(QPainter& painter, QSizeF size, qreal top_inset, const QColor& top,
                             const QColor& bottom);
 
-class PhoneBackground : public QQuickPaintedItem {
+// The picture of a page of `size` at `scale` screen pixels a point, shared
+// with every other background that asks for the same one while it is shown.
+QImage phone_background_picture(QSizeF size, qreal scale, qreal top_inset, const QColor& top, const QColor& bottom);
+
+class PhoneBackground : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(qreal topInset READ top_inset WRITE set_top_inset NOTIFY topInsetChanged)
   Q_PROPERTY(QColor topColor READ top_color WRITE set_top_color NOTIFY topColorChanged)
@@ -40,8 +46,6 @@ class PhoneBackground : public QQuickPaintedItem {
   const QColor& bottom_color() const { return bottom_; }
   void set_bottom_color(const QColor& color);
 
-  void paint(QPainter* painter) override;
-
  signals:
   void topInsetChanged();
   void topColorChanged();
@@ -49,8 +53,14 @@ class PhoneBackground : public QQuickPaintedItem {
 
  protected:
   void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
  private:
+  // Paints the picture anew at the next frame.
+  void repaint();
+
+  bool stale_ = true;
   qreal top_inset_ = 0;
   QColor top_;
   QColor bottom_;
