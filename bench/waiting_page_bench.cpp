@@ -21,7 +21,8 @@
 // set in the environment still wins, so `QT_QUICK_BACKEND=opengl` gives the
 // figure the choice saves.
 // BREVISTO_BENCH_WAIT_MS: how long each page is measured (default 5000).
-// BREVISTO_BENCH_SHOTS: a folder for a picture of each page as measured.
+// BREVISTO_BENCH_SHOTS: a folder for a picture of each page as measured (the
+// scene drawn again, <page>.png, and the display's pixels, <page>-screen.png).
 #include "app/app_context.h"
 #include "app/providers/page_status.h"
 #include "app/providers/settings/app_settings.h"
@@ -36,6 +37,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -105,7 +107,12 @@ void save_shot(const char* name) {
   const QString folder = qEnvironmentVariable("BREVISTO_BENCH_SHOTS");
   if (folder.isEmpty() || !g_engine || g_engine->rootObjects().isEmpty()) return;
   if (auto* window = qobject_cast<QQuickWindow*>(g_engine->rootObjects().front())) {
-    window->grabWindow().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+    // The scene drawn again into a picture, and the window's pixels as the
+    // display holds them (what was on the screen while it was measured).
+    window->grabWindow().save(path + QStringLiteral(".png"));
+    if (QScreen* screen = window->screen())
+      screen->grabWindow(window->winId()).save(path + QStringLiteral("-screen.png"));
   }
 }
 

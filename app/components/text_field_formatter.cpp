@@ -1,6 +1,7 @@
 #include "app/components/text_field_formatter.h"
 
 #include "app/components/helpers.h"
+#include "app/components/phone_background.h"
 
 #include "app/components/url_opener.h"
 
@@ -48,6 +49,7 @@ void TextFieldFormatter::setText(const QString& text) {
 void register_qml_types() {
   qmlRegisterType<TextFieldFormatter>("Brevisto", 1, 0, "TextFieldFormatter");
   qmlRegisterType<UrlOpener>("Brevisto", 1, 0, "UrlOpener");
+  qmlRegisterType<PhoneBackground>("Brevisto", 1, 0, "PhoneBackground");
   qmlRegisterSingletonType<Helpers>("Brevisto", 1, 0, "Helpers",
                                     [](QQmlEngine*, QJSEngine*) -> QObject* { return new Helpers; });
 }
