@@ -116,13 +116,13 @@ TestCase {
             const row = c.createObject(backdrop, { width: 420, compact: compact, label: qsTranslate("DPreviewOrderDialog", "Deliver"),
                                                    amount: "0.50000000", ticker: "L-BTC" })
             waitForRendering(row)
-            const value = findChild(row, "value:" + row.label), ticker = findChild(row, "ticker:" + row.label)
+            const value = findChild(row, "value"), ticker = findChild(row, "ticker")
             verify(value !== null && ticker !== null)
             const what = compact ? "compact row" : "row"
             verify(leftOf(value) + value.implicitWidth <= leftOf(ticker) + 0.5, what + ": amount at " + leftOf(value) + ", ticker at " + leftOf(ticker))
             verify(centre(ticker) < leftOf(row) + row.width / 2, what + ": the figure is at the left")
             // The label takes the right, clear of the figure.
-            const name = findChild(row, "label:" + row.label)
+            const name = findChild(row, "label")
             verify(name !== null && leftOf(name) >= leftOf(ticker) + ticker.width, what + ": label at " + leftOf(name))
             verify(leftOf(name) + name.width <= leftOf(row) + row.width + 0.5, what + ": label within the row")
             row.destroy()

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import "../../Theme"
 
 // One line of a quote or an order: the label, the amount, the asset's ticker.
+// Its parts are named "label", "value" and "ticker" whatever the language;
+// a row that must be found gives itself an object name.
 Item {
     id: row
     property string label
@@ -19,7 +21,7 @@ Item {
     implicitWidth: name.implicitWidth + value.implicitWidth + tickerText.width + 2 * Theme.gapS
     MarketLabel {
         id: name
-        objectName: "label:" + row.label
+        objectName: "label"
         anchors.left: parent.left
         anchors.right: figure.left
         anchors.rightMargin: Theme.gapS
@@ -39,7 +41,7 @@ Item {
         height: Math.max(value.implicitHeight, tickerText.implicitHeight)
         MarketLabel {
             id: value
-            objectName: "value:" + row.label
+            objectName: "value"
             LayoutMirroring.enabled: false
             anchors.right: tickerText.left
             anchors.rightMargin: Theme.gapS
@@ -51,7 +53,7 @@ Item {
         }
         MarketLabel {
             id: tickerText
-            objectName: "ticker:" + row.label
+            objectName: "ticker"
             LayoutMirroring.enabled: false
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
