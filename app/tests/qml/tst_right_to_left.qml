@@ -83,6 +83,45 @@ TestCase {
         page = null
     }
 
+    // A transactions table mirrors its columns as a whole: the date at the
+    // right, the link at the left, every header over its row's cell, each
+    // picture at its cell's start with the text beside it and inside the cell.
+    function test_transaction_table_columns_mirror_as_a_whole() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Wallet/DHomePage.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        page = c.createObject(backdrop, { width: window.width, height: window.height })
+        verify(driver.post('updated_txs { items { id: "r1" created_at: ' + (Date.now() - 1000) + ' confs { count: 0 total: 2 } tx { txid: "r1" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: 5000000 } } } }'))
+        let row = null
+        tryVerify(() => (row = item("unconfirmedListRow0")) !== null)
+        const header = item("unconfirmedListHeader")
+        waitForRendering(page)
+        verify(driver.grabWindow(window, screensDir + "/rtl-home-unconfirmed-ar-" + flavour + ".png"))
+        const column = (parent, i) => findChild(parent, "column" + i)
+        verify(leftOf(column(header, 0)) > leftOf(column(header, 5)), "date at " + leftOf(column(header, 0)) + ", link at " + leftOf(column(header, 5)))
+        for (let i = 0; i < 6; ++i)
+            compare(Math.round(leftOf(column(row, i))), Math.round(leftOf(column(header, i))), "column " + i)
+        // The type's picture and the received amount's asset at the start
+        // (the right) of their cells, their texts left of them, all inside.
+        for (const [i, pictureName] of [[1, "rowTypeIcon"], [3, "cellAsset3"]]) {
+            const cell = column(row, i), picture = findChild(cell, pictureName), text = findChild(cell, "cell" + i)
+            verify(picture !== null && picture.visible && text !== null && text.text !== "", "column " + i)
+            compare(Math.round(leftOf(picture) + picture.width), Math.round(leftOf(cell) + cell.width), "column " + i + ": the picture at the start")
+            verify(leftOf(text) >= leftOf(cell) && leftOf(text) + text.width <= leftOf(picture) + 0.5,
+                   "column " + i + ": text from " + leftOf(text) + " to " + (leftOf(text) + text.width) + ", picture at " + leftOf(picture) + ", cell from " + leftOf(cell))
+            verify(text.contentWidth <= text.width, "column " + i + ": the text whole")
+        }
+        // The amount still reads left to right.
+        verify(/^[0-9.]+ L-BTC$/.test(findChild(column(row, 3), "cell3").text), findChild(column(row, 3), "cell3").text)
+        // The link button stands in the link column.
+        const link = item("unconfirmedListLink0")
+        verify(link !== null && centre(link) < leftOf(column(row, 4)), "link at " + leftOf(link))
+        verify(driver.post('updated_txs { items { id: "r1" created_at: ' + (Date.now() - 1000) + ' confs { count: 2 total: 2 } tx { txid: "r1" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: 5000000 } } } }'))
+        page.destroy()
+        page = null
+    }
+
     // A row of a label, an amount and its ticker mirrors as a whole, but the
     // amount stays left of its ticker ("0.5 L-BTC", never "L-BTC 0.5").
     function test_amounts_stay_before_their_tickers() {
