@@ -223,6 +223,25 @@ TestCase {
         marketsPage.destroy()
     }
 
+    // A PIN field mirrors as a whole: the eye at the left, the dots from the
+    // right edge with their margin, clear of the eye.
+    function test_pin_field_starts_its_dots_at_the_right() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Onboarding/PinDots.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const field = c.createObject(backdrop, { objectName: "rtlPin", width: 344, digits: "123456" })
+        waitForRendering(field)
+        const text = findChild(field, "rtlPinText"), eye = findChild(field, "rtlPinEye")
+        verify(text !== null && eye !== null)
+        verify(centre(eye) < centre(field), "the eye at " + leftOf(eye))
+        compare(text.effectiveHorizontalAlignment, Text.AlignRight)
+        verify(text.contentWidth < text.width, "the dots leave room")
+        field.hidden = false
+        compare(text.text, "123456")
+        field.destroy()
+    }
+
     // A keypad keeps its digits where they are: 1 at the left, 3 at the right.
     function test_keypad_keeps_its_digits_left_to_right() {
         if (!desktopFlavour) skip("desktop screens")
