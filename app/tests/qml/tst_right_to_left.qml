@@ -242,6 +242,27 @@ TestCase {
         field.destroy()
     }
 
+    // Arabic letters join: buttons and headings do not space them apart
+    // (the English look spaces its capitals a little).
+    function test_arabic_letters_are_not_spaced_apart() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const make = (file, props) => {
+            const c = Qt.createComponent(file)
+            verify(c.status === Component.Ready, c.errorString())
+            return c.createObject(backdrop, props)
+        }
+        const button = make("qrc:/Brevisto/Controls/DButton.qml", { text: qsTranslate("FirstLaunchPage", "IMPORT WALLET") })
+        const big = make("qrc:/Brevisto/Phone/Onboarding/PhoneBigButton.qml", { text: qsTranslate("FirstLaunchPage", "IMPORT WALLET") })
+        for (const b of [button, big]) compare(b.font.letterSpacing, 0, String(b))
+        verify(App.setLanguage("en"))
+        for (const b of [button, big]) compare(b.font.letterSpacing, 0.5, String(b))
+        verify(App.setLanguage("ar"))
+        for (const b of [button, big]) compare(b.font.letterSpacing, 0, String(b))
+        button.destroy()
+        big.destroy()
+    }
+
     // A keypad keeps its digits where they are: 1 at the left, 3 at the right.
     function test_keypad_keeps_its_digits_left_to_right() {
         if (!desktopFlavour) skip("desktop screens")

@@ -588,6 +588,8 @@ TestCase {
     function test_7_chinese_first_launch_chooses_the_china_server_once() {
         if (!desktopFlavour) skip("desktop screens")
         const started = App.language
+        // A run that starts in Chinese has chosen the China server already.
+        if (started === "zh") skip("the run starts in Chinese")
         App.pageStatus.setStatus("noWallet")
         item("screen:DFirstLaunch")
         verify(!App.settings.chinaServerPending)
