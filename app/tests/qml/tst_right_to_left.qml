@@ -263,6 +263,22 @@ TestCase {
         big.destroy()
     }
 
+    // A receive address in groups of four reads left to right: its first
+    // group at the left, the next after it on the same line.
+    function test_grouped_address_reads_left_to_right() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const c = Qt.createComponent("qrc:/Brevisto/Controls/WrappedAddressReceive.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const address = c.createObject(backdrop, { width: 360, address: "lq1qqf8er278e6nyvuwtgf39e6ewvdcnjupn9a86" })
+        waitForRendering(address)
+        const first = findChild(address, "group0"), second = findChild(address, "group1")
+        compare(first.text, "lq1q")
+        compare(first.y, second.y)
+        verify(first.x < second.x && first.x < address.width / 2, "first group at " + first.x + ", second at " + second.x)
+        address.destroy()
+    }
+
     // A keypad keeps its digits where they are: 1 at the left, 3 at the right.
     function test_keypad_keeps_its_digits_left_to_right() {
         if (!desktopFlavour) skip("desktop screens")

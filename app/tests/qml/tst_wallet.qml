@@ -339,6 +339,13 @@ TestCase {
         verify(item("copyAddress").enabled)
         tryCompare(item("receiveQr"), "status", Image.Ready)
         save("wallet-receive")
+        // The groups read left to right in every language: the address's
+        // first group at the left of the first line, the second after it.
+        const group0 = item("receiveGroup0"), group1 = item("receiveGroup1"), groups = item("receiveGroups")
+        compare(group0.text, "lq1q")
+        compare(group0.y, group1.y)
+        verify(group0.x < group1.x, "first group at " + group0.x + ", second at " + group1.x)
+        verify(group0.x < groups.width / 2, "the address starts at the left")
         // The grouped view and the plain one.
         click("receiveGroupToggle")
         tryVerify(() => item("receivePlain").visible)
