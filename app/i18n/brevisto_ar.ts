@@ -3953,7 +3953,7 @@ Offline orders:
     </message>
     <message>
         <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
-        <translation>لا يحتوي هذا الجهاز على ماسح كاميرا. الصق عنوان البيتكوين الموجود في رمز QR أو اكتبه بدلاً من ذلك.</translation>
+        <translation>لا يحتوي هذا الجهاز على ماسح كاميرا. الصق عنوان Bitcoin الموجود في رمز QR أو اكتبه بدلاً من ذلك.</translation>
     </message>
     <message>
         <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>

@@ -3941,7 +3941,7 @@ Offline orders:
     </message>
     <message>
         <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
-        <translation>На этом устройстве нет сканера камеры. Вставьте или введите биткоин-адрес из QR-кода.</translation>
+        <translation>На этом устройстве нет сканера камеры. Вставьте или введите адрес Bitcoin из QR-кода.</translation>
     </message>
     <message>
         <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>

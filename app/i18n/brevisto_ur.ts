@@ -3937,11 +3937,11 @@ Offline orders:
     </message>
     <message>
         <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
-        <translation>اس ڈیوائس میں کیمرا اسکینر نہیں ہے۔ اس کے بجائے QR کوڈ کا بٹ کوائن ایڈریس پیسٹ کریں یا لکھیں۔</translation>
+        <translation>اس ڈیوائس میں کیمرا اسکینر نہیں ہے۔ اس کے بجائے QR کوڈ کا Bitcoin پتہ پیسٹ کریں یا لکھیں۔</translation>
     </message>
     <message>
         <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>
-        <translation>اس ڈیوائس میں کیمرا اسکینر نہیں ہے۔ اس کے بجائے QR کوڈ کا ایڈریس یا ادائیگی لنک پیسٹ کریں یا لکھیں۔</translation>
+        <translation>اس ڈیوائس میں کیمرا اسکینر نہیں ہے۔ اس کے بجائے QR کوڈ کا پتہ یا ادائیگی لنک پیسٹ کریں یا لکھیں۔</translation>
     </message>
     <message>
         <source>Invalid address</source>

@@ -1388,7 +1388,7 @@ Offline orders:
     </message>
     <message>
         <source>Bitcoin network fee</source>
-        <translation>比特币网络手续费</translation>
+        <translation>Bitcoin 网络手续费</translation>
     </message>
     <message>
         <source>Transaction ID</source>
@@ -1473,7 +1473,7 @@ Offline orders:
     </message>
     <message>
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
-        <translation>只有当您选择的网络手续费足以让矿工处理并打包进区块时，您的 peg-out 交易才会广播到比特币网络。</translation>
+        <translation>只有当您选择的网络手续费足以让矿工处理并打包进区块时，您的 peg-out 交易才会广播到 Bitcoin 网络。</translation>
     </message>
 </context>
 <context>
@@ -3527,14 +3527,14 @@ Offline orders:
     </message>
     <message>
         <source>Bitcoin address copied</source>
-        <translation>比特币地址已复制</translation>
+        <translation>Bitcoin 地址已复制</translation>
     </message>
 </context>
 <context>
     <name>PegInInfoLines</name>
     <message>
         <source>Bitcoin sent to the peg-in address arrives in your wallet as L-BTC.</source>
-        <translation>发送到 peg-in 地址的比特币将以 L-BTC 形式到达您的钱包。</translation>
+        <translation>发送到 peg-in 地址的 Bitcoin 将以 L-BTC 形式到达您的钱包。</translation>
     </message>
     <message>
         <source>Each peg-in address serves one peg-in; generate a new one for the next.</source>
@@ -3550,7 +3550,7 @@ Offline orders:
     </message>
     <message>
         <source>The peg-in completes after 102 Bitcoin confirmations; its network fee is taken from the amount.</source>
-        <translation>Peg-in 在 102 个比特币确认后完成；其网络手续费从金额中扣除。</translation>
+        <translation>Peg-in 在 102 个 Bitcoin 确认后完成；其网络手续费从金额中扣除。</translation>
     </message>
     <message>
         <source>Amounts of less than </source>
@@ -3562,7 +3562,7 @@ Offline orders:
     </message>
     <message>
         <source> arrive after 2 Bitcoin confirmations.</source>
-        <translation> 的，在 2 个比特币确认后到账。</translation>
+        <translation> 的，在 2 个 Bitcoin 确认后到账。</translation>
     </message>
     <message>
         <source>Amounts of </source>
@@ -3574,7 +3574,7 @@ Offline orders:
     </message>
     <message>
         <source> arrive after 102 Bitcoin confirmations.</source>
-        <translation> 的，在 102 个比特币确认后到账。</translation>
+        <translation> 的，在 102 个 Bitcoin 确认后到账。</translation>
     </message>
     <message>
         <source>Peg-ins of less than </source>
@@ -3613,7 +3613,7 @@ Offline orders:
     </message>
     <message>
         <source>Bitcoin address</source>
-        <translation>比特币地址</translation>
+        <translation>Bitcoin 地址</translation>
     </message>
     <message>
         <source>Fee suggestions</source>
@@ -3933,7 +3933,7 @@ Offline orders:
     </message>
     <message>
         <source>This device has no camera scanner. Paste or type the bitcoin address of the QR code instead.</source>
-        <translation>此设备没有摄像头扫描器。请粘贴或输入二维码中的比特币地址。</translation>
+        <translation>此设备没有摄像头扫描器。请粘贴或输入二维码中的 Bitcoin 地址。</translation>
     </message>
     <message>
         <source>This device has no camera scanner. Paste or type the address or payment link of the QR code instead.</source>

@@ -56,7 +56,7 @@ AbstractButton {
     font.family: Theme.fontFamily
     font.pixelSize: look("fontSize", Theme.text15)
     font.weight: look("fontWeight", Theme.weightBold)
-    font.letterSpacing: look("letterSpacing", Theme.buttonLetterSpacing)
+    font.letterSpacing: Theme.letterSpacing(look("letterSpacing", Theme.buttonLetterSpacing))
     Accessible.role: Accessible.Button
     Accessible.name: text
 

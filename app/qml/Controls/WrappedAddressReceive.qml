@@ -23,6 +23,8 @@ Item {
         id: flow
         visible: root.grouped
         width: parent.width
+        // The groups read left to right in every language, as the address does.
+        LayoutMirroring.enabled: false
         spacing: 5
         Repeater {
             model: root.groups

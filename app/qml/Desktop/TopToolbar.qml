@@ -69,8 +69,10 @@ Rectangle {
         }
     }
     CopiedNotice {
-        readonly property real spanLeft: logo.x + logo.width + Theme.gapL
-        readonly property real spanRight: buttons.x - Theme.gapL
+        // The free span between the logo and the buttons, which swap sides
+        // when the layout is mirrored (the control's own `mirrored`).
+        readonly property real spanLeft: (mirrored ? buttons.x + buttons.width : logo.x + logo.width) + Theme.gapL
+        readonly property real spanRight: (mirrored ? logo.x : buttons.x) - Theme.gapL
         maxWidth: Math.max(0, spanRight - spanLeft)
         anchors.horizontalCenter: undefined
         anchors.bottom: undefined

@@ -255,7 +255,10 @@ QtObject {
     readonly property int weightRegular: Font.Normal
     readonly property int weightMedium: Font.Medium
     readonly property int weightBold: Font.Bold
-    readonly property real buttonLetterSpacing: 0.5
+    // Letter spacing for a text in the chosen language: none in Arabic
+    // script (Arabic, Urdu), whose letters join and would be pulled apart.
+    function letterSpacing(value) { return App.rightToLeft ? 0 : value }
+    readonly property real buttonLetterSpacing: letterSpacing(0.5)
 
     // --- sizes and spacings ---
     readonly property int gapXS: 4
@@ -739,7 +742,7 @@ QtObject {
             radius: st => theme.radius,
             leftPadding: st => 0, topPadding: st => 0, rightPadding: st => 0, bottomPadding: st => 0,
             elevation: st => 0,
-            fontSize: st => text10, fontWeight: st => weightMedium, letterSpacing: st => 0.16
+            fontSize: st => text10, fontWeight: st => weightMedium, letterSpacing: st => letterSpacing(0.16)
         },
         // The type and wallet menus of the address list and the coin selection.
         "addresses": {

@@ -232,6 +232,33 @@ TEST(TranslationTables, TranslationsKeepThePlaceholdersOfTheirSource) {
   }
 }
 
+// Names keep their Latin spelling in every language (GLOSSARY.md): a text
+// that names the network, the asset or the device names it the same way in
+// its translation ("bitcoins" and "Jade-enhet" are the same name).
+TEST(TranslationTables, NamesStayInLatinScript) {
+  static const QStringList kNames{QStringLiteral("Bitcoin"), QStringLiteral("L-BTC"), QStringLiteral("BTC"),
+                                  QStringLiteral("Liquid"),  QStringLiteral("Jade"),  QStringLiteral("AMP"),
+                                  QStringLiteral("STOKR"),   QStringLiteral("VIZa"),  QStringLiteral("KYC")};
+  for (const auto& [name, table] : tables().stored) {
+    QStringList wrong;
+    for (const auto& m : table.messages) {
+      for (const QString& kept : kNames) {
+        const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(kept)),
+                                      QRegularExpression::CaseInsensitiveOption);
+        if (!word.match(m.source).hasMatch()) continue;
+        for (const QString& form : m.translations) {
+          if (!form.trimmed().isEmpty() && !form.contains(kept, Qt::CaseInsensitive)) {
+            wrong << kept + QStringLiteral(": ") + m.source + QStringLiteral("  ->  ") + form;
+          }
+        }
+      }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << name.toStdString() << ": " << wrong.size()
+                                 << " translation(s) that spell a name otherwise:\n  "
+                                 << wrong.join(QStringLiteral("\n  ")).toStdString();
+  }
+}
+
 // The checks themselves: a plural form left empty, a lost %1 and a
 // placeholder of another number are caught; HTML and line breaks are no placeholders.
 TEST(TranslationTables, PlaceholderCheckSeesWhatCodeFillsIn) {

@@ -151,10 +151,12 @@ TestCase {
         tryVerify(() => item("ttl1") !== null)
         click("ttl1")
         tryCompare(App.market.review, "ttlLabel", "1h")
-        // The tracking switch ends where the rows above it end.
+        // The tracking switch ends where the rows above it end (at their
+        // left in a mirrored layout).
         const track = item("trackingSwitchTrack"), row = item("ttlButton")
         verify(track.width > 0)
-        compare(Math.round(track.mapToItem(null, track.width, 0).x), Math.round(row.mapToItem(null, row.width, 0).x))
+        const end = it => Math.round(it.mapToItem(null, App.rightToLeft ? 0 : it.width, 0).x)
+        compare(end(track), end(row))
         // The sign type is explained by its help icon's tooltip.
         const help = item("signTypeHelp")
         compare(String(help.source), "qrc:/assets/help.svg")
@@ -234,7 +236,7 @@ TestCase {
         compare([0, 1].filter(i => item("copyOrder" + i) !== null && item("copyOrder" + i).visible).length, 1)
         click("copyOrder" + copyRow())
         verify(driver.clipboard().indexOf("order_id=501&private_id=p1") > 0, driver.clipboard())
-        tryCompare(App.walletState, "copiedNotice", "Copied")
+        tryCompare(App.walletState, "copiedNotice", qsTranslate("app::providers::wallet_state::WalletState", "Copied"))
         App.walletState.dismissCopied()
         verify(driver.post('own_order_removed { id: 501 }'))
         tryCompare(App.market.ownOrders, "count", 1)
@@ -246,8 +248,10 @@ TestCase {
             tryVerify(() => window.contentItem.height === h)
             const expiry = item("expiry0")
             tryVerify(() => expiry.text.indexOf("m") > 0 && !expiry.truncated, 2000, w + ": " + expiry.text)
-            const end = expiry.mapToItem(null, expiry.width, 0).x
-            verify(end <= item("editOrder0").mapToItem(null, 0, 0).x, w + ": the text clear of the buttons")
+            // The buttons follow the text: at its right, or at its left when mirrored.
+            const edit = item("editOrder0")
+            if (App.rightToLeft) verify(expiry.mapToItem(null, 0, 0).x >= edit.mapToItem(null, edit.width, 0).x, w + ": the text clear of the buttons")
+            else verify(expiry.mapToItem(null, expiry.width, 0).x <= edit.mapToItem(null, 0, 0).x, w + ": the text clear of the buttons")
             verify(!item("orderPair0").truncated, w + ": the trading pair whole")
         }
         click("editOrder0")
@@ -326,13 +330,15 @@ TestCase {
         // value in the default currency beside the label.
         compare(item("marketAmountFieldBalance").text, "1.25000000")
         tryVerify(() => item("marketAmountFieldFiat").visible && item("marketAmountFieldFiat").text.startsWith("≈ 970."))
-        // MAX and the quote's ticker stand clear of the fields' scroll bar.
+        // MAX and the quote's ticker stand clear of the fields' scroll bar
+        // (at the right, or at the left when mirrored).
         const scroll = item("orderFieldsScroll")
-        const visibleEnd = scroll.mapToItem(null, scroll.width, 0).x - (scroll.interactive ? Theme.scrollbarThickness : 0)
-        for (const name of ["marketAmountFieldMax", "ticker:Deliver"]) {
-            const i = item(name)
+        const bar = scroll.interactive ? Theme.scrollbarThickness : 0
+        const left = scroll.mapToItem(null, 0, 0).x
+        for (const [name, i] of [["MAX", item("marketAmountFieldMax")], ["the delivered ticker", findChild(item("quoteDeliver"), "ticker")]]) {
             verify(i !== null && i.visible, name)
-            verify(i.mapToItem(null, i.width, 0).x <= visibleEnd, name + " under the scroll bar")
+            if (App.rightToLeft) verify(i.mapToItem(null, 0, 0).x >= left + bar, name + " under the scroll bar")
+            else verify(i.mapToItem(null, i.width, 0).x <= left + scroll.width - bar, name + " under the scroll bar")
         }
         save("markets-market-quote")
         click("marketOrderButton")
@@ -471,14 +477,14 @@ TestCase {
         tryCompare(App.market, "limitMode", false)
         tryVerify(() => item("marketOrderButton") !== null)
         const button = item("marketOrderButton")
-        tryCompare(button, "text", "UNLOCK")
+        tryCompare(button, "text", qsTranslate("MarketPanel", "Unlock").toUpperCase())
         verify(button.enabled)
         save("markets-jade-unlock")
         const unlocks = driver.requestsOf("jade_unlock").length
         click("marketOrderButton")
         tryCompare(driver.requestsOf("jade_unlock"), "length", unlocks + 1)
         verify(driver.post('jade_unlock { success: true }'))
-        tryCompare(button, "text", "CONTINUE")
+        tryCompare(button, "text", qsTranslate("app::providers::market::MarketState", "Continue").toUpperCase())
         driver.setJadeId("")
     }
 
@@ -624,12 +630,20 @@ TestCase {
         verify(empty !== null && empty.visible)
         const top = empty.mapToItem(panel, 0, 0).y
         verify(top >= 0 && top + empty.height <= panel.height, "the empty text lies inside the panel: " + top)
-        // The limit form's MAX ends clear of the fields' scroll bar.
+        // The limit form's MAX ends clear of the fields' scroll bar, which
+        // stands at the left in a mirrored layout.
         const max = findChild(page, "limitAmountFieldMax"), scroll = findChild(page, "orderFieldsScroll")
         verify(max !== null && max.visible && scroll !== null, "the limit form with MAX")
         tryVerify(() => scroll.interactive, 2000, "the fields scroll in the short tab")
-        const right = max.mapToItem(scroll, max.width, 0).x
-        verify(right <= scroll.width - Theme.scrollbarThickness, "MAX ends at " + right + " of " + scroll.width)
+        const bar = scroll.ScrollBar.vertical
+        const barLeft = bar.mapToItem(scroll, 0, 0).x
+        const maxLeft = max.mapToItem(scroll, 0, 0).x
+        if (App.rightToLeft) {
+            verify(barLeft < scroll.width / 2, "the bar at the left")
+            verify(maxLeft >= barLeft + bar.width, "MAX starts at " + maxLeft + ", the bar ends at " + (barLeft + bar.width))
+        } else {
+            verify(maxLeft + max.width <= barLeft, "MAX ends at " + (maxLeft + max.width) + ", the bar starts at " + barLeft)
+        }
         save("markets-tab-min")
         page.width = window.width
         page.height = window.height

@@ -46,9 +46,10 @@ TestCase {
     function save(name) {
         window.update()
         waitForRendering(window.contentItem)
-        // A scaled run keeps its scale in the names ("@1.5").
-        const scale = flavour.indexOf("@") >= 0 ? flavour.substring(flavour.indexOf("@")) : ""
-        verify(driver.grabWindow(window, screensDir + "/phone_onboarding_" + name + scale + ".png"), name)
+        // A scaled run keeps its scale in the names ("@1.5"), a run in
+        // another language its code ("-ar").
+        const suffix = flavour.substring(flavour.indexOf("phone") + "phone".length)
+        verify(driver.grabWindow(window, screensDir + "/phone_onboarding_" + name + suffix + ".png"), name)
     }
     function status(s) { tryCompare(App.pageStatus, "status", s) }
     function back() { driver.keyClick(window, Qt.Key_Back) }

@@ -100,6 +100,23 @@ TestCase {
         // Not synced yet: the header says the figures may not be complete.
         verify(item("syncNotice").visible)
         save("assets_header_eur")
+        // In a language whose notice takes more than the line, it takes a
+        // second one: the notice, the header's button and the asset rows
+        // stay inside the window, the rows below the notice.
+        const started = App.language
+        for (const language of ["ru", started]) {
+            verify(App.setLanguage(language))
+            tryVerify(() => item("assetRow0") !== null)
+            waitForRendering(window.contentItem)
+            const notice = item("syncNotice"), row = item("assetRow0")
+            for (const it of [notice, row, item("assetsHeader")]) {
+                const r = it.mapToItem(null, 0, 0, it.width, it.height)
+                verify(r.x >= 0 && r.x + r.width <= window.width, language + ": " + it.objectName + " from " + r.x + " to " + (r.x + r.width))
+            }
+            verify(notice.contentWidth <= notice.width + 0.5 && notice.lineCount <= 2, language + ": the notice whole")
+            verify(row.mapToItem(null, 0, 0).y >= notice.mapToItem(null, 0, notice.height).y, language + ": the rows below the notice")
+            if (language === "ru") save("assets_header_eur-ru-notice")
+        }
         verify(driver.post('sync_complete { }'))
         tryVerify(() => driver.findItem(window, "syncNotice") === null)
         App.phoneWallet.tap(0)

@@ -83,6 +83,45 @@ TestCase {
         page = null
     }
 
+    // A transactions table mirrors its columns as a whole: the date at the
+    // right, the link at the left, every header over its row's cell, each
+    // picture at its cell's start with the text beside it and inside the cell.
+    function test_transaction_table_columns_mirror_as_a_whole() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Wallet/DHomePage.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        page = c.createObject(backdrop, { width: window.width, height: window.height })
+        verify(driver.post('updated_txs { items { id: "r1" created_at: ' + (Date.now() - 1000) + ' confs { count: 0 total: 2 } tx { txid: "r1" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: 5000000 } } } }'))
+        let row = null
+        tryVerify(() => (row = item("unconfirmedListRow0")) !== null)
+        const header = item("unconfirmedListHeader")
+        waitForRendering(page)
+        verify(driver.grabWindow(window, screensDir + "/rtl-home-unconfirmed-ar-" + flavour + ".png"))
+        const column = (parent, i) => findChild(parent, "column" + i)
+        verify(leftOf(column(header, 0)) > leftOf(column(header, 5)), "date at " + leftOf(column(header, 0)) + ", link at " + leftOf(column(header, 5)))
+        for (let i = 0; i < 6; ++i)
+            compare(Math.round(leftOf(column(row, i))), Math.round(leftOf(column(header, i))), "column " + i)
+        // The type's picture and the received amount's asset at the start
+        // (the right) of their cells, their texts left of them, all inside.
+        for (const [i, pictureName] of [[1, "rowTypeIcon"], [3, "cellAsset3"]]) {
+            const cell = column(row, i), picture = findChild(cell, pictureName), text = findChild(cell, "cell" + i)
+            verify(picture !== null && picture.visible && text !== null && text.text !== "", "column " + i)
+            compare(Math.round(leftOf(picture) + picture.width), Math.round(leftOf(cell) + cell.width), "column " + i + ": the picture at the start")
+            verify(leftOf(text) >= leftOf(cell) && leftOf(text) + text.width <= leftOf(picture) + 0.5,
+                   "column " + i + ": text from " + leftOf(text) + " to " + (leftOf(text) + text.width) + ", picture at " + leftOf(picture) + ", cell from " + leftOf(cell))
+            verify(text.contentWidth <= text.width, "column " + i + ": the text whole")
+        }
+        // The amount still reads left to right.
+        verify(/^[0-9.]+ L-BTC$/.test(findChild(column(row, 3), "cell3").text), findChild(column(row, 3), "cell3").text)
+        // The link button stands in the link column.
+        const link = item("unconfirmedListLink0")
+        verify(link !== null && centre(link) < leftOf(column(row, 4)), "link at " + leftOf(link))
+        verify(driver.post('updated_txs { items { id: "r1" created_at: ' + (Date.now() - 1000) + ' confs { count: 2 total: 2 } tx { txid: "r1" network_fee: 250 memo: "" balances { asset_id: "' + policy + '" amount: 5000000 } } } }'))
+        page.destroy()
+        page = null
+    }
+
     // A row of a label, an amount and its ticker mirrors as a whole, but the
     // amount stays left of its ticker ("0.5 L-BTC", never "L-BTC 0.5").
     function test_amounts_stay_before_their_tickers() {
@@ -116,13 +155,13 @@ TestCase {
             const row = c.createObject(backdrop, { width: 420, compact: compact, label: qsTranslate("DPreviewOrderDialog", "Deliver"),
                                                    amount: "0.50000000", ticker: "L-BTC" })
             waitForRendering(row)
-            const value = findChild(row, "value:" + row.label), ticker = findChild(row, "ticker:" + row.label)
+            const value = findChild(row, "value"), ticker = findChild(row, "ticker")
             verify(value !== null && ticker !== null)
             const what = compact ? "compact row" : "row"
             verify(leftOf(value) + value.implicitWidth <= leftOf(ticker) + 0.5, what + ": amount at " + leftOf(value) + ", ticker at " + leftOf(ticker))
             verify(centre(ticker) < leftOf(row) + row.width / 2, what + ": the figure is at the left")
             // The label takes the right, clear of the figure.
-            const name = findChild(row, "label:" + row.label)
+            const name = findChild(row, "label")
             verify(name !== null && leftOf(name) >= leftOf(ticker) + ticker.width, what + ": label at " + leftOf(name))
             verify(leftOf(name) + name.width <= leftOf(row) + row.width + 0.5, what + ": label within the row")
             row.destroy()
@@ -182,6 +221,62 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => !header.overlayShown, 2000, "the overlay has closed")
         marketsPage.destroy()
+    }
+
+    // A PIN field mirrors as a whole: the eye at the left, the dots from the
+    // right edge with their margin, clear of the eye.
+    function test_pin_field_starts_its_dots_at_the_right() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Onboarding/PinDots.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const field = c.createObject(backdrop, { objectName: "rtlPin", width: 344, digits: "123456" })
+        waitForRendering(field)
+        const text = findChild(field, "rtlPinText"), eye = findChild(field, "rtlPinEye")
+        verify(text !== null && eye !== null)
+        verify(centre(eye) < centre(field), "the eye at " + leftOf(eye))
+        compare(text.effectiveHorizontalAlignment, Text.AlignRight)
+        verify(text.contentWidth < text.width, "the dots leave room")
+        field.hidden = false
+        compare(text.text, "123456")
+        field.destroy()
+    }
+
+    // Arabic letters join: buttons and headings do not space them apart
+    // (the English look spaces its capitals a little).
+    function test_arabic_letters_are_not_spaced_apart() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const make = (file, props) => {
+            const c = Qt.createComponent(file)
+            verify(c.status === Component.Ready, c.errorString())
+            return c.createObject(backdrop, props)
+        }
+        const button = make("qrc:/Brevisto/Controls/DButton.qml", { text: qsTranslate("FirstLaunchPage", "IMPORT WALLET") })
+        const big = make("qrc:/Brevisto/Phone/Onboarding/PhoneBigButton.qml", { text: qsTranslate("FirstLaunchPage", "IMPORT WALLET") })
+        for (const b of [button, big]) compare(b.font.letterSpacing, 0, String(b))
+        verify(App.setLanguage("en"))
+        for (const b of [button, big]) compare(b.font.letterSpacing, 0.5, String(b))
+        verify(App.setLanguage("ar"))
+        for (const b of [button, big]) compare(b.font.letterSpacing, 0, String(b))
+        button.destroy()
+        big.destroy()
+    }
+
+    // A receive address in groups of four reads left to right: its first
+    // group at the left, the next after it on the same line.
+    function test_grouped_address_reads_left_to_right() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const c = Qt.createComponent("qrc:/Brevisto/Controls/WrappedAddressReceive.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const address = c.createObject(backdrop, { width: 360, address: "lq1qqf8er278e6nyvuwtgf39e6ewvdcnjupn9a86" })
+        waitForRendering(address)
+        const first = findChild(address, "group0"), second = findChild(address, "group1")
+        compare(first.text, "lq1q")
+        compare(first.y, second.y)
+        verify(first.x < second.x && first.x < address.width / 2, "first group at " + first.x + ", second at " + second.x)
+        address.destroy()
     }
 
     // A keypad keeps its digits where they are: 1 at the left, 3 at the right.

@@ -158,9 +158,11 @@ TestCase {
         verify(item("ampIdPanel") === null)
         verify(driver.post('register_amp { amp_id: "GA3fixtureAmpId" }'))
         tryVerify(() => item("ampIdPanel") !== null)
+        // The toolbar has laid the new panel out before the press.
+        waitForRendering(page)
         click("ampIdCopy")
         compare(driver.clipboard(), "GA3fixtureAmpId")
-        tryCompare(App.walletState, "copiedNotice", "Copied")
+        tryCompare(App.walletState, "copiedNotice", qsTranslate("app::providers::wallet_state::WalletState", "Copied"))
         save("wallet-home-amp-id")
         App.walletState.dismissCopied()
     }
@@ -220,7 +222,7 @@ TestCase {
         for (const row of [item("txHistoryHeader"), first])
             compareColumns(row, [183, 117, 210, 210, 102, 46])
         verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/.test(findChild(first, "cell0").text), findChild(first, "cell0").text)
-        compare(findChild(first, "cell1").text, "Received")
+        compare(findChild(first, "cell1").text, qsTranslate("TransItemHelper", "Received"))
         // Each row under its own line, all 32 in from the sides.
         verify(findChild(first, "rowSeparator").visible)
         compare(first.x, 32)
@@ -237,13 +239,13 @@ TestCase {
         tryVerify(() => item("dTxDialog") !== null)
         compare(item("dTxDialog").width, 634)
         // The newest row: a receipt still unconfirmed, its balance in green.
-        compare(item("txTypeName").text, "Received")
+        compare(item("txTypeName").text, qsTranslate("TransItemHelper", "Received"))
         tryCompare(item("txTypeIcon"), "status", Image.Ready)
         const balance = findChild(item("txBalance0"), "amount")
         compare(balance.text, "+0.05000000")
         verify(Qt.colorEqual(balance.color, "#b3ff85"), String(balance.color))
         compare(findChild(item("txBalance0"), "ticker").text, "L-BTC")
-        compare(item("txStatus").text, "Unconfirmed 0/2")
+        compare(item("txStatus").text, qsTranslate("TransItemHelper", "Unconfirmed") + " 0/2")
         verify(item("txNetworkFee") === null || !item("txNetworkFee").visible)
         // The id's copy button, and the notice it shows.
         const txid = App.walletState.currentTx.txid
@@ -251,7 +253,7 @@ TestCase {
         click("txCopyId")
         compare(driver.clipboard(), txid)
         tryVerify(() => item("copiedNotice") !== null && item("copiedNotice").visible)
-        compare(App.walletState.copiedNotice, "Copied")
+        compare(App.walletState.copiedNotice, qsTranslate("app::providers::wallet_state::WalletState", "Copied"))
         App.walletState.dismissCopied()
         // A note is saved as it is typed.
         click("memoField")
@@ -292,7 +294,7 @@ TestCase {
         if (App.wallet.serverConnection.text === "true")
             tryVerify(() => item("txHistoryLoading") !== null && item("txHistoryLoading").visible)
         verify(driver.post('load_transactions { error_msg: "server gone" }'))
-        tryCompare(item("loadError"), "text", "Error loading transactions: server gone")
+        tryCompare(item("loadError"), "text", qsTranslate("DTxHistoryPage", "Error loading transactions: {}").replace("{}", "server gone"))
         verify(item("txHistoryRow0") !== null, "the list stays as it was")
         save("wallet-history-load-error")
         // A tap on the bar closes it; its button tries again.
@@ -337,6 +339,13 @@ TestCase {
         verify(item("copyAddress").enabled)
         tryCompare(item("receiveQr"), "status", Image.Ready)
         save("wallet-receive")
+        // The groups read left to right in every language: the address's
+        // first group at the left of the first line, the second after it.
+        const group0 = item("receiveGroup0"), group1 = item("receiveGroup1"), groups = item("receiveGroups")
+        compare(group0.text, "lq1q")
+        compare(group0.y, group1.y)
+        verify(group0.x < group1.x, "first group at " + group0.x + ", second at " + group1.x)
+        verify(group0.x < groups.width / 2, "the address starts at the left")
         // The grouped view and the plain one.
         click("receiveGroupToggle")
         tryVerify(() => item("receivePlain").visible)
@@ -347,7 +356,7 @@ TestCase {
         click("copyAddress")
         compare(driver.clipboard(), App.walletState.receiveAddress)
         tryCompare(item("receiveCopiedBanner"), "opacity", 1)
-        compare(App.walletState.receiveCopied, "Liquid address copied")
+        compare(App.walletState.receiveCopied, qsTranslate("app::providers::wallet_state::WalletState", "Liquid address copied"))
         save("wallet-receive-copied")
         click("receiveDone")
         tryCompare(App.dialogs.open, "length", 0)
@@ -427,7 +436,7 @@ TestCase {
         tryVerify(() => App.dialogs.open.length === 2 && App.dialogs.open[1].kind === "error")
         compare(App.dialogs.open[0].kind, "DSendPopup")
         tryVerify(() => item("errorDialogText") !== null && item("errorDialogText").text === "test peer closed")
-        compare(item("errorDialogButton").text, "CONTINUE")
+        compare(item("errorDialogButton").text, qsTranslate("QObject", "CONTINUE"))
         save("wallet-send-refused")
         click("errorDialogButton")
         tryVerify(() => App.dialogs.open.length === 1)
@@ -477,7 +486,7 @@ TestCase {
         driver.setClipboard("liquidnetwork:lq1alone?amount=0.123456789&assetid=" + policy)
         click("addressPaste")
         tryCompare(App.walletState, "sendAmount", "0.123456789")
-        tryCompare(item("amountError"), "text", "Incorrect amount")
+        tryCompare(item("amountError"), "text", qsTranslate("app::providers::wallet_state::WalletState", "Incorrect amount"))
         verify(!App.walletState.validData)
         save("wallet-send-link-too-many-digits")
         closeDialogs()
@@ -528,7 +537,7 @@ TestCase {
             if (item("addressBox") !== null && item("addressBox").visible) click("addressClear")
             driver.setClipboard(text)
             click("addressPaste")
-            tryCompare(App.walletState, "addressError", "Invalid address", 5000, text)
+            tryCompare(App.walletState, "addressError", qsTranslate("AddressParser", "Invalid address"), 5000, text)
             verify(item("addressBox") === null || !item("addressBox").visible, text)
             verify(!App.walletState.validData, text)
         }
@@ -619,15 +628,16 @@ TestCase {
         driver.keyClick(window, usdtRow < policyRow ? Qt.Key_Up : Qt.Key_Down)
         driver.keyClick(window, Qt.Key_Return)
         tryCompare(App.walletState, "feeAssetId", usdt)
-        // The desktop check box, its text 8 to its right; the text ticks it too.
+        // The desktop check box, its text 8 after it (to its left when
+        // mirrored); the text ticks it too.
         const box = item("deductFee"), label = item("deductFeeLabel")
         compare([box.width, box.height], [Theme.checkBoxSize, Theme.checkBoxSize])
         // No output chosen: the coin-control button outlined, 24 high, without a tick.
-        compare([item("selectInputs").text, item("selectInputs").height], ["SELECT INPUTS", 24])
+        compare([item("selectInputs").text, item("selectInputs").height], [qsTranslate("DSendDialog", "SELECT INPUTS"), 24])
         compare(String(item("selectInputs").icon.source), "")
         tryVerify(() => box.enabled)
         compare(label.color, Theme.textPrimary)
-        compare(label.mapToItem(box, 0, 0).x - box.width, 8)
+        compare(App.rightToLeft ? -label.mapToItem(box, label.width, 0).x : label.mapToItem(box, 0, 0).x - box.width, 8)
         click("deductFeeLabel")
         tryVerify(() => App.walletState.deductFee)
         compare(box.value, true)
@@ -682,7 +692,7 @@ TestCase {
         const other = "ee00000000000000000000000000000000000000000000000000000000000001"
         driver.openLink(host + "/app2app/?addressType=liquidnetwork&address=lq1linked&amount=0.5&assetid=" + other)
         tryVerify(() => item("errorDialogText") !== null)
-        compare(item("errorDialogText").text, "This link asks for " + other + ", which this wallet cannot send")
+        compare(item("errorDialogText").text, qsTranslate("app::providers::wallet_state::WalletState", "This link asks for %1, which this wallet cannot send").arg(other))
         verify(item("dSendDialog") === null)
         save("wallet-link-refused")
         closeDialogs()
@@ -691,7 +701,7 @@ TestCase {
         tryVerify(() => item("dSendDialog") !== null)
         driver.setClipboard("liquidnetwork:lq1linked?amount=0.5&assetid=" + other)
         click("addressPaste")
-        tryCompare(item("addressError"), "text", "This link asks for " + other + ", which this wallet cannot send")
+        tryCompare(item("addressError"), "text", qsTranslate("app::providers::wallet_state::WalletState", "This link asks for %1, which this wallet cannot send").arg(other))
         compare(App.walletState.sendAmount, "")
         compare(App.walletState.sendAssetId, policy)
         verify(!item("reviewButton").enabled)
@@ -763,7 +773,7 @@ TestCase {
         click("inputsDone")
         tryVerify(() => item("dSelectInputsDialog") === null)
         const inputs = item("selectInputs")
-        tryCompare(inputs, "text", "1 INPUTS")
+        tryCompare(inputs, "text", qsTranslate("DSendDialog", "%n INPUTS", "", 1))
         compare(inputs.height, 24)
         compare(String(inputs.icon.source), "qrc:/assets/check.svg")
         tryVerify(() => Qt.colorEqual(findChild(inputs, "buttonBackground").color, "#2cccbf"), 2000, String(findChild(inputs, "buttonBackground").color))
@@ -790,17 +800,19 @@ TestCase {
         verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
         tryCompare(App.walletState, "exportState", "loaded")
         verify(item("exportSave").enabled)
-        // "Export" with its icon at the left end, "Close" at the right.
+        // "Export" with its icon at the start, "Close" at the end (the right
+        // end, or the left one when mirrored).
         const exportButton = item("exportSave"), close = item("exportClose")
         compare([exportButton.width, exportButton.height, close.width, close.height], [245, 44, 245, 44])
         compare(exportButton.icon.source.toString(), "qrc:/assets/export.svg")
-        verify(exportButton.x < close.x)
+        verify(App.rightToLeft ? exportButton.x > close.x : exportButton.x < close.x)
         compare(item("dExportCsvDialog").height, 230)
         // Both 40 in from the dialog's sides, the title over the middle.
         const box = item("dExportCsvDialog")
         const left = i => i.mapToItem(box, 0, 0).x
-        compare(left(exportButton), 40)
-        compare(left(close) + close.width, box.width - 40)
+        const [first, last] = App.rightToLeft ? [close, exportButton] : [exportButton, close]
+        compare(left(first), 40)
+        compare(left(last) + last.width, box.width - 40)
         const title = item("exportTitle")
         compare(left(title) + title.width / 2, box.width / 2)
         saveBoth("wallet-export")
@@ -848,12 +860,12 @@ TestCase {
         save("wallet-addresses-menu")
         click("walletFilterBoxEntry1")
         tryCompare(App.walletState, "addressesWallet", 1)
-        compare(item("walletFilterBoxText").text, "Regular")
+        compare(item("walletFilterBoxText").text, qsTranslate("DAddressesPage", "Regular"))
         click("walletFilterBox")
         tryVerify(() => item("walletFilterBox").menuOpen)
         driver.keyClick(window, Qt.Key_Escape)
         tryCompare(App.walletState, "addressesWallet", 0)
-        compare(item("walletFilterBoxText").text, "All")
+        compare(item("walletFilterBoxText").text, qsTranslate("DAddressesPage", "All"))
         click("balanceFilterBox")
         tryVerify(() => item("balanceFilterBox").menuOpen)
         click("balanceFilterBoxEntry1")
@@ -881,9 +893,10 @@ TestCase {
         const wholeHeading = size => {
             const heading = item("outputsHeader5"), box = item("dAddressDetails")
             tryVerify(() => heading.width > 0)
-            compare(heading.text, "Unblinded")
+            compare(heading.text, qsTranslate("DAddressDetailsDialog", "Unblinded"))
             verify(!heading.truncated, size)
-            verify(heading.mapToItem(box, heading.contentWidth, 0).x <= box.width, size)
+            if (App.rightToLeft) verify(heading.mapToItem(box, heading.width - heading.contentWidth, 0).x >= 0, size)
+            else verify(heading.mapToItem(box, heading.contentWidth, 0).x <= box.width, size)
         }
         wholeHeading("default")
         window.width = 1072; window.height = 620
@@ -924,9 +937,9 @@ TestCase {
         click("importChoose")
         tryVerify(() => open.visible)
         open.accept()
-        tryCompare(App.walletState, "toast", "Json file syntax error")
+        tryCompare(App.walletState, "toast", qsTranslate("OutputsFile", "Json file syntax error"))
         tryVerify(() => item("walletToast") !== null && item("walletToast").visible)
-        compare(item("walletToastText").text, "Json file syntax error")
+        compare(item("walletToastText").text, qsTranslate("OutputsFile", "Json file syntax error"))
         verify(item("dImportOutputsDialog") !== null)
         compare(driver.requestsOf("create_tx").length, before)
         save("wallet-import-refused")
@@ -936,7 +949,7 @@ TestCase {
         click("importChoose")
         tryVerify(() => open.visible)
         open.reject()
-        tryCompare(App.walletState, "toast", "Json file syntax error")
+        tryCompare(App.walletState, "toast", qsTranslate("OutputsFile", "Json file syntax error"))
         // The message ends with its dialog.
         driver.clickItem(window, findChild(item("dImportOutputsDialog"), "closeButton"))
         tryVerify(() => item("dImportOutputsDialog") === null)
@@ -1036,7 +1049,7 @@ TestCase {
         verify(!item("pegPayOutLink").enabled)
         click("pegCopyId")
         compare(driver.clipboard(), "ts9")
-        tryCompare(App.walletState, "copiedNotice", "Copied")
+        tryCompare(App.walletState, "copiedNotice", qsTranslate("app::providers::wallet_state::WalletState", "Copied"))
         saveBoth("wallet-peg-popup")
         // A notice longer than the title band is cut at its end: it stays
         // inside the frame and left of the close button.

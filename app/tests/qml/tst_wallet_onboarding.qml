@@ -69,8 +69,13 @@ TestCase {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("noWallet")
         item("screen:DFirstLaunch")
-        compare(item("languageSelector").currentText, "English")
-        compare(item("langSelectorFlag").source, "qrc:/assets/translations/icons/en.svg")
+        // The chooser shows the language in effect, by its own name and flag.
+        const chooser = item("languageSelector")
+        const shown = chooser.languages.find(l => l.code === App.language)
+        verify(shown !== undefined, App.language)
+        compare(chooser.currentText, shown.name)
+        compare(String(item("langSelectorFlag").source), String(shown.icon))
+        compare(String(shown.icon), "qrc:/assets/translations/icons/" + App.language + ".svg")
         saveBoth("first-launch")
         // The three wallet buttons (the page settled): one size, one column, 8 apart.
         const buttons = ["createWalletButton", "importWalletButton", "jadeButton"].map(item)
@@ -96,7 +101,7 @@ TestCase {
         compare(item("termsEntry1").textFormat, Text.StyledText)
         verify(entries[1].markup.indexOf("&lt;<u>https://fsf.org/</u>&gt;") > 0, entries[1].markup)
         verify(entries.some(e => e.markup.startsWith('"<b>This License</b>"')), "a defined term in bold")
-        compare(item("termsTitle").text, "Terms and conditions")
+        compare(item("termsTitle").text, qsTranslate("LicensePage", "Terms and conditions"))
         // The close icon on the title's line.
         const close = item("closeButton"), heading = item("termsTitle")
         verify(close.visible, "the close icon")
@@ -128,7 +133,7 @@ TestCase {
         driver.typeText(window, "12345")
         driver.keyClick(window, Qt.Key_Return)
         compare(App.settings.pinSetup.secondFocused, false)
-        compare(item("d-pin-setup-message-reserve").text, "The PIN needs at least 6 digits.")
+        compare(item("d-pin-setup-message-reserve").text, qsTranslate("app::providers::settings::PinSetup", "The PIN needs at least 6 digits."))
         save("pin-setup-short")
         driver.typeText(window, "6")
         compare(item("d-pin-setup-message-reserve").text, "")
@@ -136,7 +141,7 @@ TestCase {
         compare(App.settings.pinSetup.secondFocused, true)
         driver.typeText(window, "123457")
         driver.keyClick(window, Qt.Key_Return)
-        tryCompare(App.settings.pinSetup, "error", "PIN code doesn't match")
+        tryCompare(App.settings.pinSetup, "error", qsTranslate("app::providers::settings::PinSetup", "PIN code doesn't match"))
         save("pin-setup-mismatch")
         driver.keyClick(window, Qt.Key_Backspace)
         click("pinKey5")  // the keypad's 6
@@ -219,7 +224,7 @@ TestCase {
         driver.keyClick(window, Qt.Key_Return)
         tryCompare(App.settings.pinUnlock, "waiting", true)
         verify(driver.reply('decrypt_pin { error { error_msg: "wrong" error_code: WRONG_PIN } }'))
-        tryCompare(App.settings.pinUnlock, "error", "Wrong PIN code. Two attempts left.")
+        tryCompare(App.settings.pinUnlock, "error", qsTranslate("app::providers::settings::PinUnlock", "Wrong PIN code. Two attempts left."))
         save("pin-unlock-wrong")
         driver.typeText(window, "123456")
         driver.keyClick(window, Qt.Key_Return)
@@ -253,7 +258,7 @@ TestCase {
         // The server in effect picked again is no change.
         compare(App.settings.networkType, "brevisto")
         click("server_brevisto_0")
-        compare(button.text, "BACK")
+        compare(button.text, qsTranslate("NetworkAccessPage", "BACK"))
         compare(driver.findItem(window, "testnetServers"), null, "the testnet rows start closed")
         save("network-servers")
         // Opening and closing the testnet rows keeps the dialog where it is:
@@ -273,11 +278,11 @@ TestCase {
         // Another Liquid server takes effect at SAVE, without a restart.
         const networks = sent("network_settings")
         click("server_blockstream_0")
-        compare(button.text, "SAVE")
+        compare(button.text, qsTranslate("NetworkAccessPage", "SAVE"))
         click("networkSave")
         compare(App.settings.networkType, "blockstream")
         compare(sent("network_settings"), networks + 1)
-        compare(button.text, "BACK")
+        compare(button.text, qsTranslate("NetworkAccessPage", "BACK"))
 
         // A testnet server needs a restart: the notice says so, applies nothing.
         click("showTestnet")
@@ -297,7 +302,7 @@ TestCase {
         compare(item("server_brevisto_5").on, true)
         tryVerify(() => item("testnetServers").height > 0, 1000, "open at once")
         click("server_blockstream_0")
-        compare(item("networkSave").text, "BACK")
+        compare(item("networkSave").text, qsTranslate("NetworkAccessPage", "BACK"))
 
         // The personal server: APPLY waits for both fields, puts the server
         // in effect at once, and the network dialog comes back.
@@ -317,7 +322,7 @@ TestCase {
         compare(App.settings.networkHost, "electrum.example")
         compare(App.settings.networkPort, 50002)
         compare(sent("network_settings"), networks + 2)
-        compare(item("networkSave").text, "BACK", "nothing left to save")
+        compare(item("networkSave").text, qsTranslate("NetworkAccessPage", "BACK"), "nothing left to save")
 
         // The proxy: the switch goes on only with a usable address, and an
         // address is applied when its edit is done, never per keystroke.
@@ -328,7 +333,7 @@ TestCase {
         click("proxySwitch")
         compare(App.settings.useProxy, false, "no host: the switch stays off")
         compare(sent("proxy_settings"), proxies)
-        compare(item("proxyProblem").text, "Please enter the proxy host")
+        compare(item("proxyProblem").text, qsTranslate("ProxySettings", "Please enter the proxy host"))
         click("proxyHost")
         driver.typeText(window, "127.0.0.1")
         compare(App.settings.proxyHost, "", "typing applies nothing yet")
@@ -351,7 +356,7 @@ TestCase {
         compare(sent("proxy_settings"), proxies + 2, "no request per keystroke")
         driver.keyClick(window, Qt.Key_Return)
         compare(App.settings.proxyHost, "127.0.0.1")
-        compare(item("proxyProblem").text, "Please enter the proxy host")
+        compare(item("proxyProblem").text, qsTranslate("ProxySettings", "Please enter the proxy host"))
         compare(sent("proxy_settings"), proxies + 2)
         save("network-proxy")
         click("networkSave")
@@ -382,7 +387,7 @@ TestCase {
         App.pageStatus.setStatus("settingsPage")
         click("settingsDelete")
         item("deleteWalletDialog")
-        compare(item("deleteWalletQuestion").text, "Are you sure to delete wallet?")
+        compare(item("deleteWalletQuestion").text, qsTranslate("DeleteWalletDialog", "Are you sure to delete wallet?"))
         // NO, the answer Enter gives, is the one that looks like the default.
         compare(item("confirmNo").kind, "filled")
         compare(item("confirmYes").kind, "default")
@@ -504,7 +509,7 @@ TestCase {
         click("pinNotNowButton")
         tryCompare(App.dialogs.open, "length", 1)
         const message = item("errorDialogText")
-        verify(message.text.indexOf("keyring") >= 0, message.text)
+        compare(message.text, qsTranslate("app::providers::settings::AppSettings", "No keyring found. Please protect the wallet with a PIN."))
         const box = message.parent.parent
         verify(box.contentHeight <= box.height, "the whole message fits its box")
         save("no-secret-store")
@@ -546,7 +551,9 @@ TestCase {
         save("settings-rows")
         click("settingsFaq")
         tryVerify(() => driver.openedLinks.indexOf("https://brevisto.app/faq/") >= 0)
-        // The chooser switches the texts at once and closes.
+        // The chooser switches the texts at once and closes; the case
+        // ends in the language it began with.
+        const started = App.language
         click("settingsLanguage")
         item("languagesDialog")
         compare(item("language_zh").text, "\u4e2d\u56fd\u4eba")
@@ -568,8 +575,8 @@ TestCase {
         tryCompare(App, "language", "es")
         tryCompare(App.dialogs.open, "length", 0)
         click("settingsLanguage")
-        click("language_en")
-        tryCompare(App, "language", "en")
+        click("language_" + started)
+        tryCompare(App, "language", started)
         tryCompare(App.dialogs.open, "length", 0)
         // At the smallest window the dialog still shows every row, scrolling if it must.
         const w = window.width, h = window.height
@@ -601,6 +608,9 @@ TestCase {
     // a server the user chose in between stays.
     function test_7_chinese_first_launch_chooses_the_china_server_once() {
         if (!desktopFlavour) skip("desktop screens")
+        const started = App.language
+        // A run that starts in Chinese has chosen the China server already.
+        if (started === "zh") skip("the run starts in Chinese")
         App.pageStatus.setStatus("noWallet")
         item("screen:DFirstLaunch")
         verify(!App.settings.chinaServerPending)
@@ -616,6 +626,6 @@ TestCase {
         item("screen:DFirstLaunch")
         compare(App.settings.editedNetworkType, "blockstream")
         verify(!App.settings.chinaServerPending, "the user's own choice stays")
-        App.setLanguage("en")
+        App.setLanguage(started)
     }
 }

@@ -32,8 +32,10 @@ ColumnLayout {
         ColumnLayout {
             id: fields
             // Clear of the scroll bar when there is one, so that nothing at
-            // the fields' right end (MAX) lies under it.
+            // the fields' far end (MAX) lies under it: the bar is at the
+            // right, or at the left when the layout is mirrored.
             width: fieldsScroll.width - (fieldsScroll.interactive ? Theme.scrollbarThickness + Theme.gapXS : 0)
+            x: fieldsScroll.LayoutMirroring.enabled ? fieldsScroll.width - width : 0
             spacing: Theme.gapS
             MarketAmountField {
                 id: amount

@@ -5,6 +5,8 @@ import "../Wallet"
 
 // One line of a quote or an order: the label, the amount, then a box of
 // 80 with the asset's 20-pixel icon and its ticker at its right end.
+// Its parts are named "label", "value" and "ticker" whatever the language;
+// a row that must be found gives itself an object name.
 Item {
     id: row
     property string label
@@ -24,7 +26,7 @@ Item {
     implicitWidth: name.implicitWidth + figure.width + Theme.gapS
     MarketLabel {
         id: name
-        objectName: "label:" + row.label
+        objectName: "label"
         anchors.left: parent.left
         anchors.right: figure.left
         anchors.rightMargin: Theme.gapS
@@ -49,7 +51,7 @@ Item {
         height: Math.max(value.implicitHeight, tickerText.implicitHeight, assetIcon.visible ? row.iconSize : 0)
         MarketLabel {
             id: value
-            objectName: "value:" + row.label
+            objectName: "value"
             LayoutMirroring.enabled: false
             anchors.right: parent.right
             anchors.rightMargin: figure.boxWidth
@@ -61,7 +63,7 @@ Item {
         }
         MarketLabel {
             id: tickerText
-            objectName: "ticker:" + row.label
+            objectName: "ticker"
             LayoutMirroring.enabled: false
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

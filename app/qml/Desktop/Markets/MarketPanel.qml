@@ -31,8 +31,10 @@ ColumnLayout {
         ColumnLayout {
             id: fields
             // Clear of the scroll bar when there is one, so that nothing at
-            // the fields' right end (MAX, a ticker) lies under it.
+            // the fields' far end (MAX, a ticker) lies under it: the bar is at the
+            // right, or at the left when the layout is mirrored.
             width: fieldsScroll.width - (fieldsScroll.interactive ? Theme.scrollbarThickness + Theme.gapXS : 0)
+            x: fieldsScroll.LayoutMirroring.enabled ? fieldsScroll.width - width : 0
             spacing: Theme.gapS
             SwitchButton {
                 objectName: "marketSideSwitch"
@@ -79,7 +81,8 @@ ColumnLayout {
                 readonly property var view: form.market.quoteView
                 spacing: Theme.gapXS
                 MarketAssetRow {
-                compact: true
+                    objectName: "quoteDeliver"
+                    compact: true
                     Layout.fillWidth: true
                     label: qsTr("Deliver")
                     amount: parent.view.deliverAmount !== undefined ? parent.view.deliverAmount : ""

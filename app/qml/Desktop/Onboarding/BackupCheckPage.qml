@@ -35,7 +35,7 @@ BreVistoPopupPage {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.text20
                     font.bold: true
-                    font.letterSpacing: 0.5
+                    font.letterSpacing: Theme.letterSpacing(0.5)
                 }
                 Label {
                     textFormat: Text.PlainText

@@ -52,7 +52,7 @@ BreVistoScaffoldPage {
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.text16
-                font.letterSpacing: 0.2
+                font.letterSpacing: Theme.letterSpacing(0.2)
             }
             PageDots {
                 objectName: "backupPromptDots"
@@ -131,7 +131,7 @@ BreVistoScaffoldPage {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.text20
                             font.bold: true
-                            font.letterSpacing: 0.5
+                            font.letterSpacing: Theme.letterSpacing(0.5)
                         }
                         Label {
                             textFormat: Text.PlainText
@@ -143,7 +143,7 @@ BreVistoScaffoldPage {
                             color: Theme.textPrimary
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.text16
-                            font.letterSpacing: 0.5
+                            font.letterSpacing: Theme.letterSpacing(0.5)
                         }
                     }
                 }

@@ -36,7 +36,7 @@ BreVistoPopupPage {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.text20
                     font.bold: true
-                    font.letterSpacing: 0.5
+                    font.letterSpacing: Theme.letterSpacing(0.5)
                 }
                 Label {
                     textFormat: Text.PlainText
@@ -48,7 +48,7 @@ BreVistoPopupPage {
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.text16
-                    font.letterSpacing: 0.5
+                    font.letterSpacing: Theme.letterSpacing(0.5)
                 }
                 DMnemonicTable {
                     objectName: "backupTable"

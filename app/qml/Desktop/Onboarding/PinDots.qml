@@ -36,6 +36,9 @@ Rectangle {
         anchors.right: eye.left
         anchors.verticalCenter: parent.verticalCenter
         text: field.hidden || !field.revealable ? "\u2022".repeat(field.length) : field.digits
+        // Set, so that a mirrored layout mirrors it too: the dots and digits
+        // have no direction of their own and would otherwise sit against the eye.
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         color: Theme.black
         font.family: Theme.fontFamily

@@ -77,12 +77,15 @@ WalletDialogFrame {
                 objectName: "receiveGroups"
                 Layout.fillWidth: true
                 visible: dialog.grouped
+                // The groups read left to right in every language, as the address does.
+                LayoutMirroring.enabled: false
                 spacing: 5
                 Repeater {
                     model: dialog.ws.receiveGroups
                     WalletLabel {
                         required property string modelData
                         required property int index
+                        objectName: "receiveGroup" + index
                         text: modelData
                         font.pixelSize: Theme.text16
                         color: index < 2 || index >= dialog.ws.receiveGroups.length - 2 ? Theme.accent : Theme.textPrimary

@@ -56,13 +56,17 @@ ColumnLayout {
                 id: cell
                 required property int index
                 objectName: "column" + index
-                x: table.totalFlex > 0 ? cells.width * table.flexStarts[index] / table.totalFlex : 0
+                // The first column at the start: the left, or the right when
+                // the layout is mirrored (a position is not mirrored by itself).
+                readonly property real start: table.totalFlex > 0 ? cells.width * table.flexStarts[index] / table.totalFlex : 0
+                x: cells.LayoutMirroring.enabled ? cells.width - start - width : start
                 width: table.totalFlex > 0 ? cells.width * table.flexes[index] / table.totalFlex : 0
                 height: cells.height
                 Image {
                     id: picture
                     objectName: cell.index === 1 ? "rowTypeIcon" : ""
                     visible: cell.index === 1 && cells.typeIcon !== ""
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: visible ? 16 : 0
                     height: 16
@@ -75,6 +79,7 @@ ColumnLayout {
                     objectName: "cellAsset" + cell.index
                     readonly property string shown: cells.assets.length > cell.index ? cells.assets[cell.index] : ""
                     visible: shown !== ""
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20

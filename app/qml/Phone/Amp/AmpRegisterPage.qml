@@ -43,7 +43,7 @@ BreVistoScaffold {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.text22
                 font.weight: Theme.weightBold
-                font.letterSpacing: 0.22
+                font.letterSpacing: Theme.letterSpacing(0.22)
             }
             AmpIdRow {
                 Layout.fillWidth: true

@@ -64,7 +64,7 @@ Rectangle {
             text: qsTr("Asset info")
             font.pixelSize: Theme.text22
             font.weight: Theme.weightBold
-            font.letterSpacing: 0.35
+            font.letterSpacing: Theme.letterSpacing(0.35)
         }
         MaximizeListButton {
             objectName: "assetInfoToggle"

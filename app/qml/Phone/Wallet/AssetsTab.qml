@@ -24,9 +24,11 @@ FocusScope {
         RowLayout {
             objectName: "assetsHeader"
             Layout.fillWidth: true
-            Layout.preferredHeight: sizes.headerHeight
-            Layout.maximumHeight: sizes.headerHeight
+            // Taller only where the notice below takes a second line.
+            Layout.preferredHeight: Math.max(sizes.headerHeight, headerColumn.implicitHeight)
+            Layout.maximumHeight: Math.max(sizes.headerHeight, headerColumn.implicitHeight)
             ColumnLayout {
+                id: headerColumn
                 Layout.fillWidth: true
                 spacing: Theme.gapXS
                 Item { implicitHeight: 20 }
@@ -40,7 +42,9 @@ FocusScope {
                 // Until the first sync the figures are not the wallet's yet.
                 PhoneText {
                     objectName: "syncNotice"
+                    Layout.fillWidth: true
                     visible: !tab.phone.syncComplete
+                    wrapMode: Text.Wrap
                     text: qsTr("Not synced yet: balances may be incomplete")
                     color: Theme.warningOrange
                     font.pixelSize: Theme.text13
