@@ -6,7 +6,6 @@
 // and a send, and the balances that follow are checked. Every address the
 // demo configures is on loopback, and the demo's relay reaches nothing else.
 #include "app/tests/e2e/e2e_fixture.h"
-#include "app/tests/private_folders.h"
 #include "elements/address.h"
 #include "testing/paths/test_paths.h"
 
@@ -374,8 +373,4 @@ TEST_F(DemoEndToEnd, T4_PeersStopWithTheirInputAndNothingLeftTheMachine) {
 }  // namespace
 }  // namespace app
 
-int main(int argc, char** argv) {
-  // The AMP session may still be dialling when the program exits.
-  app::test_support::keep_openssl_past_exit();
-  return app::e2e::run_all(argc, argv);
-}
+int main(int argc, char** argv) { return app::e2e::run_all(argc, argv); }
