@@ -304,7 +304,13 @@ TEST_F(DemoEndToEnd, T3_SendToAnOutsideAddress) {
   ASSERT_TRUE(p.click(QStringLiteral("broadcastButton")));
   ASSERT_TRUE(until([&] { return units(amount("L-BTC")) == before - 50'000'000 - fee_units; }, 60000))
       << amount("L-BTC").toStdString() << " after " << before << " less 0.5 and a fee of " << fee_units;
+  // The send's transaction opens once the broadcast is answered, which may
+  // come after the new balance (it closes the popups open by then): the next
+  // step starts only when it has been shown and closed.
+  ASSERT_TRUE(p.item(QStringLiteral("dTxDialog")));
   p.shot(QStringLiteral("demo-send-done"));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
 }
 
 // The demo's payjoin server takes FXUSD for a send's network fee: the form
