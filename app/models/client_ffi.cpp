@@ -7,6 +7,23 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <openssl/crypto.h>
+
+namespace {
+
+// The client library's threads are never joined: they may still hash or
+// open a TLS link while the process exits. OpenSSL arms its exit handler,
+// which frees its tables under them, at its first use unless that use says
+// otherwise. The library takes OpenSSL up without the handler when it is
+// loaded, but this process uses OpenSSL before that (the context's
+// page-storage key, Qt's TLS, a test's peers), so the app does the same
+// when its own code is loaded, before anything else can.
+[[gnu::constructor(101)]] void take_up_openssl_without_exit_handler() {
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+}
+
+}  // namespace
+
 namespace app::models {
 
 namespace {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-  app::test_support::keep_openssl_past_exit();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::GTEST_FLAG(death_test_style) = "threadsafe";

@@ -1,7 +1,14 @@
+#include "app/app_context.h"
 #include "app/providers/wallet/login_state.h"
 #include "app/start_app.h"
+#include "app/tests/client_libraries.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace app {
 namespace {
@@ -67,6 +74,34 @@ TEST(EnvNames, KnownIdsOnly) {
   EXPECT_EQ(envName(6), "Local Testnet");
   EXPECT_EQ(envName(1).error(), "unexpected env value");
   EXPECT_EQ(providers::wallet::envValues(), (std::vector<int>{0, 5}));
+}
+
+// The client library's threads are never joined: they may still hash or
+// open a TLS link while the exit runs its handlers. Registered before the
+// child uses OpenSSL, this handler runs after every one registered later,
+// and ends the process with what such a thread would find.
+void end_with_the_state_of_openssl() {
+  static constexpr unsigned char kAbc[] = {'a', 'b', 'c'};
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  unsigned char random = 0;
+  const bool hashes = EVP_Digest(kAbc, sizeof kAbc, digest, &len, EVP_sha256(), nullptr) == 1 && len == 32 &&
+                      digest[0] == 0xba && digest[31] == 0xad;
+  const bool draws = RAND_bytes(&random, 1) == 1;
+  std::_Exit(hashes && draws ? 0 : 3);
+}
+
+// The app uses OpenSSL before the library is loaded (the context draws its
+// page-storage key): that use must not arm OpenSSL's exit handler, which
+// frees its tables under the library's threads.
+TEST(ProgramExit, OpenSslStaysUpThroughTheExitOfAProgramThatBuiltItsContext) {
+  EXPECT_EXIT(
+      {
+        std::atexit(end_with_the_state_of_openssl);
+        { AppContext context{QString::fromUtf8(BREVISTO_FAKE_CLIENT)}; }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 // and a send, and the balances that follow are checked. Every address the
 // demo configures is on loopback, and the demo's relay reaches nothing else.
 #include "app/tests/e2e/e2e_fixture.h"
-#include "app/tests/private_folders.h"
 #include "elements/address.h"
 #include "testing/paths/test_paths.h"
 
@@ -305,7 +304,13 @@ TEST_F(DemoEndToEnd, T3_SendToAnOutsideAddress) {
   ASSERT_TRUE(p.click(QStringLiteral("broadcastButton")));
   ASSERT_TRUE(until([&] { return units(amount("L-BTC")) == before - 50'000'000 - fee_units; }, 60000))
       << amount("L-BTC").toStdString() << " after " << before << " less 0.5 and a fee of " << fee_units;
+  // The send's transaction opens once the broadcast is answered, which may
+  // come after the new balance (it closes the popups open by then): the next
+  // step starts only when it has been shown and closed.
+  ASSERT_TRUE(p.item(QStringLiteral("dTxDialog")));
   p.shot(QStringLiteral("demo-send-done"));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
 }
 
 // The demo's payjoin server takes FXUSD for a send's network fee: the form
@@ -402,8 +407,4 @@ TEST_F(DemoEndToEnd, T4_PeersStopWithTheirInputAndNothingLeftTheMachine) {
 }  // namespace
 }  // namespace app
 
-int main(int argc, char** argv) {
-  // The AMP session may still be dialling when the program exits.
-  app::test_support::keep_openssl_past_exit();
-  return app::e2e::run_all(argc, argv);
-}
+int main(int argc, char** argv) { return app::e2e::run_all(argc, argv); }

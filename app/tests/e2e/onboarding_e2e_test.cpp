@@ -381,7 +381,12 @@ TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
     const auto r = peers_->user_proxy.requests();
     return static_cast<std::size_t>(std::count(r.begin(), r.end(), personal));
   };
-  EXPECT_EQ(peers_->personal.connection_count(), through()) << "every personal server link came through the proxy";
+  // The proxy notes a link before the server has accepted it: the two
+  // counts agree once the links under way have arrived, and a link that
+  // passed the proxy by would keep the server's count above.
+  EXPECT_TRUE(until([&] { return peers_->personal.connection_count() == through(); }, 10000))
+      << "every personal server link came through the proxy: " << peers_->personal.connection_count()
+      << " accepted, " << through() << " through the proxy";
   EXPECT_EQ(peers_->relay.requests().size(), routed) << "nothing went the switched-off way";
   EXPECT_EQ(stored().value("settingsPortFieldNew").toInt(), peers_->personal.port());
   ASSERT_TRUE(p.shot(QStringLiteral("network-server")));

@@ -939,7 +939,6 @@ class Setup : public QObject {
 
 // A QApplication, as the program has: the candle charts draw through it.
 int main(int argc, char** argv) {
-  app::test_support::keep_openssl_past_exit();
   QApplication application(argc, argv);
   QTEST_SET_MAIN_SOURCE_PATH
   Setup setup;
