@@ -1058,7 +1058,11 @@ TestCase {
         waitForRendering(window.contentItem)
         const framed = item("dPegDialog"), at = pegNotice.mapToItem(framed, 0, 0)
         verify(at.x >= Theme.gapL, "the notice starts at " + at.x)
-        verify(at.x + pegNotice.width <= framed.width - Theme.gapL - Theme.closeButtonSize, "the notice ends at " + (at.x + pegNotice.width))
+        verify(at.x + pegNotice.width <= framed.width - Theme.gapL, "the notice ends at " + (at.x + pegNotice.width))
+        // The close button stands at the right, or at the left when mirrored.
+        const close = findChild(framed, "closeButton"), closeAt = close.mapToItem(framed, 0, 0)
+        verify(at.x + pegNotice.width <= closeAt.x || at.x >= closeAt.x + close.width,
+               "the notice (" + at.x + " to " + (at.x + pegNotice.width) + ") clear of the close button at " + closeAt.x)
         verify(findChild(pegNotice, "copiedNoticeText").truncated, "the long text is cut")
         App.walletState.dismissCopied()
         // In the smallest window the popup stays inside it and its body
