@@ -151,11 +151,17 @@ class DemoEndToEnd : public ::testing::Test {
     Program& p = program();
     if (auto r = p.shot(QStringLiteral("demo-") + name); !r) return r;
     const QSize before = p.window()->size();
+    // The window's size changes first; the scene takes the new size when
+    // the window's content has it, and only then is there a frame to save.
+    const auto laid_out = [&](QSize size) {
+      return p.window()->size() == size && p.window()->contentItem()->size() == QSizeF(size);
+    };
     p.window()->resize(1072, 620);
-    until([&] { return p.window()->size() == QSize(1072, 620); }, 5000);
+    if (!until([&] { return laid_out(QSize(1072, 620)); }, 5000))
+      return ::testing::AssertionFailure() << "the window did not take 1072x620";
     auto r = p.shot(QStringLiteral("demo-") + name + QStringLiteral("-min"));
     p.window()->resize(before);
-    until([&] { return p.window()->size() == before; }, 5000);
+    until([&] { return laid_out(before); }, 5000);
     return r;
   }
 
