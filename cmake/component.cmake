@@ -64,27 +64,15 @@ function(brevisto_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Debug>:-O0>
                                            ${BREVISTO_TEST_CODE_OPTIONS})
   if(BREVISTO_UNITY_TESTS)
-    brevisto_unity(${target})
+    # gcc takes each file of a batch for a header (only the batch itself is
+    # the main file) and warns where a type there holds one from its own
+    # anonymous namespace, which is no fault in a file compiled once.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    # At the end of the calling folder's list file, when every source and
+    # every source property of the target is known (a deferred call reads
+    # its arguments when it runs, so the name goes in now).
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL brevisto_unity_batches [[${target}]])")
   endif()
-endfunction()
-
-# brevisto_unity(TARGET)
-#
-# Compiles TARGET in batches (brevisto_unity_batches below).
-function(brevisto_unity target)
-  get_target_property(done ${target} BREVISTO_BATCHED)
-  if(done)
-    return()
-  endif()
-  set_target_properties(${target} PROPERTIES BREVISTO_BATCHED ON)
-  # gcc takes each file of a batch for a header (only the batch itself is
-  # the main file) and warns where a type there holds one from its own
-  # anonymous namespace, which is no fault in a file compiled once.
-  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  # At the end of the calling folder's list file, when every source and
-  # every source property of the target is known (a deferred call reads
-  # its arguments when it runs, so the name goes in now).
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL brevisto_unity_batches [[${target}]])")
 endfunction()
 
 # brevisto_unity_batches(TARGET)
