@@ -60,9 +60,17 @@ endfunction()
 # BREVISTO_TEST_CODE_OPTIONS holds further options for that code alone: the
 # sanitizer build leaves the fuzzers' coverage counters out of it
 # (-fno-sanitize=fuzzer-no-link), which only the library needs.
+#
+# With BREVISTO_TEST_PCH on (the sanitizer build, clang), every file starts
+# from the system headers of cmake/test_headers.h compiled once per target
+# (brevisto_precompiled_headers): with each file compiled alone, those
+# headers were parsed and their templates instantiated again in each.
 function(brevisto_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:Debug>:-O0>
                                            ${BREVISTO_TEST_CODE_OPTIONS})
+  if(BREVISTO_TEST_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    brevisto_precompiled_headers(${target} ${PROJECT_SOURCE_DIR}/cmake/test_headers.h)
+  endif()
   if(BREVISTO_UNITY_TESTS)
     # gcc takes each file of a batch for a header (only the batch itself is
     # the main file) and warns where a type there holds one from its own
@@ -168,4 +176,44 @@ endfunction()
 function(brevisto_write_batch file text)
   set(BREVISTO_BATCH_TEXT "// Written by the build: these files compiled as one translation unit.\n${text}")
   file(CONFIGURE OUTPUT ${file} CONTENT "@BREVISTO_BATCH_TEXT@" @ONLY)
+endfunction()
+
+# brevisto_precompiled_headers(TARGET HEADER)
+#
+# Compiles HEADER (system headers only) into clang's precompiled form with
+# TARGET's own flags, and has every C++ file of TARGET start from it. The
+# compiled form holds no path of the clone (cmake/precompile.sh), so the
+# compiler cache, which hashes it into every file's key, still serves a
+# fresh clone in another folder; targets whose flags agree share one
+# compile. The flags are those CMake gives the
+# target's files minus the include folders: any difference clang checks
+# (macros, position-independent code, language options) stops the compile.
+function(brevisto_precompiled_headers target header)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_pch)
+  set(out ${dir}/headers.pch)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(pic ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+  else()
+    set(pic ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
+  endif()
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+  set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/precompile.sh ${out} ${header} ${PROJECT_BINARY_DIR}/precompiled
+            ${CMAKE_CXX_COMPILER}
+            "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>" ${flags} ${pic}
+            ${CMAKE_CXX_COMPILE_OPTIONS_VISIBILITY}${CMAKE_CXX_VISIBILITY_PRESET}
+            ${CMAKE_CXX_COMPILE_OPTIONS_VISIBILITY_INLINES_HIDDEN}
+            "$<FILTER:$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>,EXCLUDE,-include-pch>" ${BREVISTO_CXX_ONLY_OPTIONS}
+            ${CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION}
+    DEPENDS ${header} ${PROJECT_SOURCE_DIR}/cmake/precompile.sh
+    DEPFILE ${out}.d
+    COMMENT "Precompiling the system headers of ${target}"
+    COMMAND_EXPAND_LISTS VERBATIM)
+  add_custom_target(${target}_pch DEPENDS ${out})
+  add_dependencies(${target} ${target}_pch)
+  target_compile_options(${target} PRIVATE "SHELL:-include-pch ${out}")
 endfunction()
