@@ -14,7 +14,11 @@
 # a third of a test file's compile (clang, -O0 with the sanitizers).
 #
 # The test programs compile one file per translation unit here
-# (BREVISTO_UNITY_TESTS off), so each test file's own includes are checked.
+# (BREVISTO_UNITY_TESTS off), so each test file's own includes of the
+# project's headers are checked. Each file starts from the common system
+# headers (GoogleTest, Asio, json, fmt, the standard library) precompiled
+# once per flag set (BREVISTO_TEST_PCH): parsing them and instantiating
+# their templates again in each file was two fifths of its compile.
 #
 # clang links the sanitizer runtimes into executables only: a shared
 # library's sanitizer calls are left for the program that loads it, so the
