@@ -17,6 +17,12 @@ function(brevisto_component name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    # The sanitizer build's library starts from precompiled system headers;
+    # the README build compiles each library file as it stands, which
+    # checks its includes.
+    if(BREVISTO_LIBRARY_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      brevisto_precompiled_headers(${name} ${PROJECT_SOURCE_DIR}/cmake/library_headers.h)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
@@ -189,6 +195,13 @@ endfunction()
 # target's files minus the include folders: any difference clang checks
 # (macros, position-independent code, language options) stops the compile.
 function(brevisto_precompiled_headers target header)
+  # One set a target: the test peers are a component and test code at once,
+  # and take the library's.
+  get_target_property(taken ${target} BREVISTO_PRECOMPILED)
+  if(taken)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES BREVISTO_PRECOMPILED ${header})
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_pch)
   set(out ${dir}/headers.pch)
   get_target_property(type ${target} TYPE)

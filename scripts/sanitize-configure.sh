@@ -43,7 +43,7 @@ cmake -S "$root" -B "$build" "${sanitize_generator[@]}" \
   -DCMAKE_C_COMPILER="$sanitize_cc" -DCMAKE_CXX_COMPILER="$sanitize_cxx" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="$sanitize_opt" -DCMAKE_CXX_FLAGS_DEBUG="$sanitize_opt" \
   -DBREVISTO_BUILD_TESTS=ON -DBREVISTO_BUILD_APP=OFF -DBREVISTO_BUILD_FUZZ=ON -DBREVISTO_UNITY_TESTS=OFF \
-  -DBREVISTO_TEST_CODE_OPTIONS=-fno-sanitize=fuzzer-no-link -DBREVISTO_TEST_PCH=ON \
+  -DBREVISTO_TEST_CODE_OPTIONS=-fno-sanitize=fuzzer-no-link -DBREVISTO_TEST_PCH=ON -DBREVISTO_LIBRARY_PCH=ON \
   -DCMAKE_C_FLAGS="$sanitize_flags" -DCMAKE_CXX_FLAGS="$sanitize_flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
