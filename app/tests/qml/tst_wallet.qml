@@ -1055,6 +1055,9 @@ TestCase {
         verify(Qt.colorEqual(sent.color, "#ff7878"), String(sent.color))
         verify(Qt.colorEqual(recv.color, "#b3ff85"), String(recv.color))
         compare(item("pegConversionRate").text, "99.00%")
+        // The date's figures in Latin digits, as the amounts' are, in every language.
+        const date = item("pegDate").text
+        verify(/[0-9]{4}/.test(date) && !/[\u0660-\u0669\u06f0-\u06f9]/.test(date), date)
         verify(item("pegFeeEdit").visible)
         verify(!item("pegPayOutLink").enabled)
         click("pegCopyId")
