@@ -1,6 +1,7 @@
 #include "app/components/helpers.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTextBoundaryFinder>
@@ -59,11 +60,12 @@ QString duration_text(std::chrono::seconds duration) {
   const int64_t m = s / 60;
   const int64_t h = s / 3600;
   const int64_t d = s / 86400;
-  if (s == 0) return QStringLiteral("0s");
-  if (d > 0) return QStringLiteral("%1d %2h").arg(d).arg(h - 24 * d);
-  if (h > 0) return QStringLiteral("%1h %2m").arg(h).arg(m - 60 * h);
-  if (m < 1) return QStringLiteral("%1s").arg(s);
-  return QStringLiteral("%1m %2s").arg(m).arg(s - 60 * m);
+  // The units' letters come from the tables: the English texts are the keys.
+  if (d > 0) return QCoreApplication::translate("TimeLeft", "%1d %2h", "days and hours").arg(d).arg(h - 24 * d);
+  if (h > 0) return QCoreApplication::translate("TimeLeft", "%1h %2m", "hours and minutes").arg(h).arg(m - 60 * h);
+  // Under a minute, an end already passed included ("-3s"), and "0s".
+  if (m < 1) return QCoreApplication::translate("TimeLeft", "%1s", "seconds").arg(s);
+  return QCoreApplication::translate("TimeLeft", "%1m %2s", "minutes and seconds").arg(m).arg(s - 60 * m);
 }
 
 std::string enum_as_string(const std::string& text_form) {

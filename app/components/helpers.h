@@ -27,7 +27,8 @@ std::string generate_asset_url(const std::string& asset_id, bool testnet);
 // `locale` (a decimal comma stays a comma: "1 234,50").
 QString format_thousands_sep(double value, const QLocale& locale = QLocale());
 
-// "0s", "45s", "3m 5s", "2h 0m", "1d 3h".
+// "0s", "45s", "3m 5s", "2h 0m", "1d 3h" in English; the units' letters
+// come from the chosen language's table.
 QString duration_text(std::chrono::seconds duration);
 
 // The part after the last "." of an enum value's text form ("Type.name" → "name").

@@ -4438,6 +4438,29 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>TimeLeft</name>
+    <message>
+        <source>%1d %2h</source>
+        <comment>days and hours</comment>
+        <translation>%1ي %2س</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes</comment>
+        <translation>%1س %2د</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>seconds</comment>
+        <translation>%1ث</translation>
+    </message>
+    <message>
+        <source>%1m %2s</source>
+        <comment>minutes and seconds</comment>
+        <translation>%1د %2ث</translation>
+    </message>
+</context>
+<context>
     <name>TopToolbar</name>
     <message>
         <source>Send</source>

@@ -4423,6 +4423,29 @@ Zlecenia offline:
     </message>
 </context>
 <context>
+    <name>TimeLeft</name>
+    <message>
+        <source>%1d %2h</source>
+        <comment>days and hours</comment>
+        <translation>%1d %2h</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes</comment>
+        <translation>%1h %2min</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>seconds</comment>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1m %2s</source>
+        <comment>minutes and seconds</comment>
+        <translation>%1min %2s</translation>
+    </message>
+</context>
+<context>
     <name>TopToolbar</name>
     <message>
         <source>Send</source>

@@ -4423,6 +4423,29 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>TimeLeft</name>
+    <message>
+        <source>%1d %2h</source>
+        <comment>days and hours</comment>
+        <translation>%1д %2ч</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes</comment>
+        <translation>%1ч %2мин</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>seconds</comment>
+        <translation>%1с</translation>
+    </message>
+    <message>
+        <source>%1m %2s</source>
+        <comment>minutes and seconds</comment>
+        <translation>%1мин %2с</translation>
+    </message>
+</context>
+<context>
     <name>TopToolbar</name>
     <message>
         <source>Send</source>
@@ -4949,7 +4972,7 @@ Offline orders:
     </message>
     <message>
         <source>Buying power</source>
-        <translation>Покупательная способность</translation>
+        <translation>Доступно для покупки</translation>
     </message>
     <message>
         <source>Sell</source>

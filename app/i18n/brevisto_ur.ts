@@ -4418,6 +4418,29 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>TimeLeft</name>
+    <message>
+        <source>%1d %2h</source>
+        <comment>days and hours</comment>
+        <translation>%1 دن %2 گھنٹے</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes</comment>
+        <translation>%1 گھنٹے %2 منٹ</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>seconds</comment>
+        <translation>%1 سیکنڈ</translation>
+    </message>
+    <message>
+        <source>%1m %2s</source>
+        <comment>minutes and seconds</comment>
+        <translation>%1 منٹ %2 سیکنڈ</translation>
+    </message>
+</context>
+<context>
     <name>TopToolbar</name>
     <message>
         <source>Send</source>

@@ -4413,6 +4413,29 @@ Offline orders:
     </message>
 </context>
 <context>
+    <name>TimeLeft</name>
+    <message>
+        <source>%1d %2h</source>
+        <comment>days and hours</comment>
+        <translation>%1天 %2小时</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes</comment>
+        <translation>%1小时 %2分</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>seconds</comment>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1m %2s</source>
+        <comment>minutes and seconds</comment>
+        <translation>%1分 %2秒</translation>
+    </message>
+</context>
+<context>
     <name>TopToolbar</name>
     <message>
         <source>Send</source>

@@ -1,5 +1,7 @@
 #include "app/providers/market/values.h"
 
+#include "app/components/helpers.h"
+
 #include "base/number_text.h"
 
 #include <QDateTime>
@@ -174,15 +176,6 @@ QuoteLowBalanceView quote_low_balance_view(const pb::From_Quote& quote, const As
   return v;
 }
 
-std::string duration_text(std::int64_t s) {
-  const std::int64_t days = s / 86400, hours = s / 3600, minutes = s / 60;
-  if (s == 0) return "0s";
-  if (days > 0) return std::to_string(days) + "d " + std::to_string(hours - days * 24) + "h";
-  if (hours > 0) return std::to_string(hours) + "h " + std::to_string(minutes - hours * 60) + "m";
-  if (minutes < 1) return std::to_string(s) + "s";
-  return std::to_string(minutes) + "m " + std::to_string(s - minutes * 60) + "s";
-}
-
 OwnOrderView own_order_view(const pb::OwnOrder& o, const AssetMap& assets) {
   OwnOrderView v;
   const pb::Asset* base = assets.find(o.asset_pair().base());
@@ -228,7 +221,7 @@ std::optional<std::int64_t> own_order_ttl(const pb::OwnOrder& o, std::int64_t pl
 std::string own_order_expiry(const pb::OwnOrder& o, std::int64_t placed_ms, std::int64_t now_ms) {
   if (o.ttl_seconds() == 0) return "∞";
   const std::int64_t left_ms = placed_ms + static_cast<std::int64_t>(o.ttl_seconds()) * 1000 - now_ms;
-  return duration_text(left_ms / 1000);
+  return components::helpers::duration_text(std::chrono::seconds(left_ms / 1000)).toStdString();
 }
 
 std::string share_link(const std::string& host, const pb::OwnOrder& o) {

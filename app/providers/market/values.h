@@ -125,9 +125,6 @@ QuoteLowBalanceView quote_low_balance_view(const pb::From_Quote& quote, const As
 
 // --- own orders ---
 
-// The time left as the working orders show it: "2d 5h", "1h 2m", "1m 30s", "45s", "-3s".
-std::string duration_text(std::int64_t seconds);
-
 struct OwnOrderView {
   std::string productName, amountString, priceString, total, amountTicker, priceTicker;
   std::string amountAssetId, priceAssetId;
@@ -143,7 +140,8 @@ struct OwnOrderView {
 OwnOrderView own_order_view(const pb::OwnOrder& order, const AssetMap& assets);
 // Seconds left of an order placed `placed_ms` with its time to live; none without one.
 std::optional<std::int64_t> own_order_ttl(const pb::OwnOrder& order, std::int64_t placed_ms, std::int64_t now_ms);
-// "∞" without a time to live, else the time left.
+// "∞" without a time to live, else the time left ("2d 5h", "1h 2m", "1m
+// 30s", "45s", "-3s" in English; the units from the language's table).
 std::string own_order_expiry(const pb::OwnOrder& order, std::int64_t placed_ms, std::int64_t now_ms);
 // The link another user takes the order with.
 std::string share_link(const std::string& host, const pb::OwnOrder& order);

@@ -280,7 +280,7 @@ pb::Account TransItemHelper::account() const {
 std::string TransItemHelper::txDateTimeStr(const QLocale& locale) const {
   const QDateTime at = QDateTime::fromMSecsSinceEpoch(item_.created_at());
   return tr("%1 at %2", "a transaction's date and its time of day")
-      .arg(locale.toString(at.date(), medium_date_pattern(locale)), locale.toString(at.time(), QStringLiteral("HH:mm")))
+      .arg(medium_date_text(locale, at.date()), at.time().toString(QStringLiteral("HH:mm")))
       .toStdString();
 }
 

@@ -81,9 +81,7 @@ QVariant TxListModel::data(const QModelIndex& index, int role) const {
       if (!item.has_peg()) return QString();
       return QString::fromStdString(item.peg().is_peg_in() ? item.peg().addr_send() : item.peg().addr_recv());
     }
-    case DayRole:
-      return date_locale_.toString(QDateTime::fromMSecsSinceEpoch(rows_[row].createdAt).date(),
-                                   medium_date_pattern(date_locale_));
+    case DayRole: return medium_date_text(date_locale_, QDateTime::fromMSecsSinceEpoch(rows_[row].createdAt).date());
     case SentAssetRole:
     case RecvAssetRole: {
       const TransItemHelper h(rows_[row].item, assets_, policy_);
@@ -145,6 +143,14 @@ QString medium_date_pattern(const QLocale& locale) {
   p.replace(weekday, QStringLiteral(" "));
   p.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
   return p.trimmed();
+}
+
+QString medium_date_text(const QLocale& locale, const QDate& day) {
+  QString text = locale.toString(day, medium_date_pattern(locale));
+  for (QChar& c : text) {
+    if (c.unicode() >= 0x80 && c.isDigit()) c = QChar(u'0' + c.digitValue());
+  }
+  return text;
 }
 
 QLocale date_locale_for(const QString& code) {

@@ -4,6 +4,7 @@
 #include "app/providers/wallet_state/transactions.h"
 
 #include <QAbstractListModel>
+#include <QDate>
 #include <QLocale>
 
 #include <optional>
@@ -87,6 +88,10 @@ class TxListModel : public QAbstractListModel {
 // The locale's pattern of a date with the abbreviated month, the day and the
 // year: its long date pattern without the weekday and with the short month.
 QString medium_date_pattern(const QLocale& locale);
+// `day` in that pattern, with the month's name of the locale and its digits
+// in Latin figures, as the app writes every other number (Arabic's locale
+// would write Arabic-Indic ones).
+QString medium_date_text(const QLocale& locale, const QDate& day);
 // The locale of a language code of the app ("de", "pt_BR"); English where
 // the date formatter knows no such language.
 QLocale date_locale_for(const QString& code);

@@ -410,12 +410,24 @@ TEST(MarketValues, TrackingValuesAndOrderKinds) {
   EXPECT_DOUBLE_EQ(TrackingRangeConverter{}.toRangeWithPrecision(0.123), -3.77);
 }
 
+// The working orders' time left, from an order of 200,000 seconds placed at
+// 0 and read `left` seconds before its end; its units come from the table.
 TEST(MarketValues, TimeLeftTexts) {
+  const pb::OwnOrder order = own(1, pb::SELL, 1, 1, 200'000);
+  const auto expiry = [&](std::int64_t left) { return own_order_expiry(order, 0, (200'000 - left) * 1000); };
   struct Case {
-    std::int64_t seconds;
+    std::int64_t left;
     const char* text;
-  } cases[] = {{0, "0s"}, {3725, "1h 2m"}, {90, "1m 30s"}, {59, "59s"}, {90000, "1d 1h"}, {-3, "-3s"}, {187200, "2d 4h"}};
-  for (const auto& c : cases) EXPECT_EQ(duration_text(c.seconds), c.text) << c.seconds;
+    const char* russian;
+  } cases[] = {{0, "0s", "0с"},         {3725, "1h 2m", "1ч 2мин"},   {90, "1m 30s", "1мин 30с"},
+               {59, "59s", "59с"},      {90000, "1d 1h", "1д 1ч"},    {-3, "-3s", "-3с"},
+               {187200, "2d 4h", "2д 4ч"}, {3599, "59m 59s", "59мин 59с"}};
+  for (const auto& c : cases) EXPECT_EQ(expiry(c.left), c.text) << c.left;
+  QTranslator table;
+  ASSERT_TRUE(table.load(QStringLiteral(":/assets/translations/brevisto_ru.qm")));
+  QCoreApplication::installTranslator(&table);
+  for (const auto& c : cases) EXPECT_EQ(expiry(c.left), c.russian) << c.left;
+  QCoreApplication::removeTranslator(&table);
 }
 
 TEST(MarketValues, AggregateVolumeIsAmountTimesPriceAtTheQuotePrecision) {

@@ -57,14 +57,16 @@ TestCase {
         return cut
     }
 
-    // What lies beyond the window's edges, as "name (x, y, w x h)": the
-    // dialog's own box, and each text and button on it that no clipping
-    // view (a scrolling list) holds; a clipping view is checked as a whole.
-    function outside(top) {
+    // What lies beyond the window's edges (or those of `box`), as "name (x,
+    // y, w x h)": the dialog's own box, and each text and button on it that
+    // no clipping view (a scrolling list) holds; a clipping view is checked
+    // as a whole.
+    function outside(top, box) {
         const out = []
-        const W = window.width, H = window.height
+        const frame = box || window.contentItem
+        const W = frame.width, H = frame.height
         const check = (it, what) => {
-            const p = it.mapToItem(window.contentItem, 0, 0)
+            const p = it.mapToItem(frame, 0, 0)
             if (p.x < -1 || p.y < -1 || p.x + it.width > W + 1 || p.y + it.height > H + 1)
                 out.push(what + " (" + Math.round(p.x) + ", " + Math.round(p.y) + ", "
                          + Math.round(it.width) + " x " + Math.round(it.height) + ")")
@@ -178,6 +180,8 @@ TestCase {
             { tag: "long error", kind: "error", shows: "errorDialogButton", args: { text: "Error setup new PIN code: the PIN server could not be reached (connection refused by 127.0.0.1 while sending the request; check the network settings and the proxy, then try again)", button: "TRY AGAIN" } },
             { tag: "descriptor copy", kind: "descriptorCopy", shows: "descriptorCopyDialog" },
             { tag: "quote expired", kind: "quoteExpired", shows: "quoteExpiredButton", wide: true },
+            // The wallet's widest dialog, its tables' headings each whole in its column.
+            { tag: "address details", kind: "DAddressDetails", shows: "dAddressDetails" },
             { tag: "jade unlock error", kind: "jadeUnlockError", shows: "jadeUnlockErrorClose", wide: true,
               args: { title: "Jade Unlock Error", text: "There was an error with the Jade unlock. Please try again.", button: "Close" } },
         ]
@@ -199,6 +203,11 @@ TestCase {
         const popups = overlay.children
         verify(popups.length > 0)
         for (let i = 0; i < popups.length; ++i) compare(outside(popups[i]), [], "dialog " + i)
+        // ... and inside the dialog's own box: a text run on past its cell stands outside it.
+        const shown = driver.findItem(window, data.shows)
+        let box = shown
+        while (box.parent && box.parent !== popup) box = box.parent
+        compare(outside(box, box), [], "the dialog's box")
         // Nothing on the dialogs is cut either, their buttons included.
         compare(cutTexts(overlay), [])
         if (data.kind === "confirm") compare(driver.findItem(window, "confirmTitle").text, data.args.title)

@@ -56,6 +56,30 @@ TestCase {
         verify(driver.grabWindow(window, screensDir + "/" + name + "-" + flavour + ".png"), name)
     }
     function item(name) { return driver.findItem(window, name) }
+
+    // The texts shown under `top` that do not fit, as "text (why)": elided,
+    // or laid out on one line wider than their box.
+    function cutTexts(top) {
+        const cut = []
+        const walk = it => {
+            if (!it || !it.visible || it.opacity === 0) return
+            if (it.truncated !== undefined && typeof it.text === "string" && it.text.trim() !== "" && it.width > 0) {
+                if (it.truncated) cut.push(it.text + " (elided" + (it.objectName ? ": " + it.objectName : "") + ")")
+                else if (it.wrapMode === Text.NoWrap && it.contentWidth > it.width + 1) cut.push(it.text + " (too wide: " + it.contentWidth + " > " + it.width + ")")
+            }
+            for (let i = 0; i < it.children.length; ++i) walk(it.children[i])
+        }
+        walk(top)
+        return cut
+    }
+
+    // Whether `text` is a time left of minutes and seconds, as the table of
+    // the language shown writes it ("59m 59s" in English).
+    function minutesLeft(text) {
+        const format = qsTranslate("TimeLeft", "%1m %2s", "minutes and seconds")
+        const pattern = format.replace(/[.*+?^${}()|[\]\\]/g, "\\$&").replace(/%[12]/g, "\\d+")
+        return new RegExp("^" + pattern + "$").test(text)
+    }
     // The screen at the default window and at the smallest one the desktop allows.
     function saveBoth(name) {
         save(name)
@@ -189,7 +213,7 @@ TestCase {
         tryCompare(App.dialogs.open, "length", 0)
         tryCompare(App.market.ownOrders, "count", 1)
         tryVerify(() => item("workingOrders") !== null, 3000, "working orders list")
-        tryVerify(() => item("expiry0") !== null && item("expiry0").text.indexOf("m") > 0, 3000, item("expiry0") ? item("expiry0").text : "no expiry")
+        tryVerify(() => item("expiry0") !== null && minutesLeft(item("expiry0").text), 3000, item("expiry0") ? item("expiry0").text : "no expiry")
         save("markets-working-orders")
     }
 
@@ -247,12 +271,22 @@ TestCase {
             page.width = w; page.height = h
             tryVerify(() => window.contentItem.height === h)
             const expiry = item("expiry0")
-            tryVerify(() => expiry.text.indexOf("m") > 0 && !expiry.truncated, 2000, w + ": " + expiry.text)
+            tryVerify(() => minutesLeft(expiry.text) && !expiry.truncated, 2000, w + ": " + expiry.text)
             // The buttons follow the text: at its right, or at its left when mirrored.
             const edit = item("editOrder0")
             if (App.rightToLeft) verify(expiry.mapToItem(null, 0, 0).x >= edit.mapToItem(null, edit.width, 0).x, w + ": the text clear of the buttons")
             else verify(expiry.mapToItem(null, expiry.width, 0).x <= edit.mapToItem(null, 0, 0).x, w + ": the text clear of the buttons")
             verify(!item("orderPair0").truncated, w + ": the trading pair whole")
+            // The side, type and two-step words and their headings end a gap
+            // before the next column.
+            for (const [name, heading] of [["orderSide0", 4], ["orderType0", 5], ["orderTwoStep0", 6]]) {
+                for (const label of [item(name), item("workingOrdersHeading" + heading)])
+                    verify(label.implicitWidth + Theme.gapXS <= label.width, w + ": " + label.text + " " + label.implicitWidth + " in " + label.width)
+            }
+            // No text of the tab is cut, in any language.
+            window.update()
+            waitForRendering(window.contentItem)
+            compare(cutTexts(page), [], w + ": texts cut")
         }
         click("editOrder0")
         tryVerify(() => item("dEditOrderDialog") !== null)
@@ -628,8 +662,9 @@ TestCase {
         // The empty table's text stays inside its panel, under the tabs.
         const empty = findChild(page, "workingOrdersEmpty")
         verify(empty !== null && empty.visible)
-        const top = empty.mapToItem(panel, 0, 0).y
-        verify(top >= 0 && top + empty.height <= panel.height, "the empty text lies inside the panel: " + top)
+        // (once the narrower tab has laid its panels out again)
+        const inside = () => { const top = empty.mapToItem(panel, 0, 0).y; return top >= 0 && top + empty.height <= panel.height }
+        tryVerify(inside, 2000, "the empty text lies inside the panel: " + empty.mapToItem(panel, 0, 0).y + " of " + panel.height)
         // The limit form's MAX ends clear of the fields' scroll bar, which
         // stands at the left in a mirrored layout.
         const max = findChild(page, "limitAmountFieldMax"), scroll = findChild(page, "orderFieldsScroll")

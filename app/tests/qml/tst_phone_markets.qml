@@ -139,8 +139,10 @@ TestCase {
         click("copyOrder1")
         tryVerify(() => driver.clipboard().indexOf("private_id=p1") > 0, 5000, driver.clipboard())
         tryCompare(item("orderLinkCopied"), "opacity", 1)
-        // The time left counts down from 1m 30s.
-        verify(/^1m [0-9]+s$/.test(item("workingOrder1").expiry), item("workingOrder1").expiry)
+        // The time left counts down from 1m 30s, its units from the table.
+        const format = qsTranslate("TimeLeft", "%1m %2s", "minutes and seconds")
+        const counted = new RegExp("^" + format.replace("%1", "1").replace("%2", "[0-9]+") + "$")
+        verify(counted.test(item("workingOrder1").expiry), item("workingOrder1").expiry)
         // The total's value in the default currency (none known here).
         compare(item("orderFiatValue").text, "≈ 0.0")
         save("orders")

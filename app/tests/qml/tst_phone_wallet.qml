@@ -198,6 +198,9 @@ TestCase {
         compare(item("pegConversionValue").text, qsTranslate("PegDetails", "1 %1 = %2 %3").arg("L-BTC").arg("99.00%").arg("BTC"))
         compare(item("pegFeeRateValue").text, qsTranslate("PegDetails", "%1 sat/vbyte").arg("2.5"))
         compare(item("pegNetworkFeeValue").text, "180 sats")
+        // The date's figures in Latin digits, as the amounts' are, in every language.
+        const date = item("pegDetailsDate").text
+        verify(/[0-9]{4}/.test(date) && !/[\u0660-\u0669\u06f0-\u06f9]/.test(date), date)
         compare(item("pegTxidValue").text, pegTxid)
         // Not paid out yet: no explorer link, but the fee can be raised.
         verify(!item("viewInExplorer").enabled)

@@ -411,6 +411,16 @@ TestCase {
         verify(driver.post('create_tx_result { created_tx { id: "tx-1" req {' + req + '} input_count: 2 output_count: 4 size: 2600 vsize: 1300 discount_vsize: 420 network_fee: 42 fee_per_byte: 0.1 pset: "' + pset + '" addressees { address: "lq1first" amount: 25000000 asset_id: "' + policy + '" } addressees { address: "lq1second" amount: 99999958 asset_id: "' + policy + '" } } }'))
         tryVerify(() => item("sendReview") !== null)
         compare(item("reviewFee").text, "0.00000042 L-BTC")
+        // Each recipient: the address at the row's start, the amount, then the
+        // asset's icon at the row's end, the right end or the left one when mirrored.
+        for (let i = 0; i < 2; ++i) {
+            const address = item("reviewAddress" + i), amount = item("reviewAmount" + i), icon = item("reviewIcon" + i)
+            const left = it => it.mapToItem(null, 0, 0).x, right = it => left(it) + it.width
+            compare(amount.text, ["0.25000000 L-BTC", "0.99999958 L-BTC"][i])
+            if (App.rightToLeft) verify(right(icon) <= left(amount) && right(amount) <= left(address), "row " + i + " mirrored")
+            else verify(right(address) <= left(amount) && right(amount) <= left(icon), "row " + i)
+            compare(icon.ticker, "L-BTC")
+        }
         save("wallet-send-review")
         // EXPORT TX shows the created transaction itself, the library's PSET:
         // its start and end in the box, the whole of it on the clipboard.
@@ -1045,6 +1055,9 @@ TestCase {
         verify(Qt.colorEqual(sent.color, "#ff7878"), String(sent.color))
         verify(Qt.colorEqual(recv.color, "#b3ff85"), String(recv.color))
         compare(item("pegConversionRate").text, "99.00%")
+        // The date's figures in Latin digits, as the amounts' are, in every language.
+        const date = item("pegDate").text
+        verify(/[0-9]{4}/.test(date) && !/[\u0660-\u0669\u06f0-\u06f9]/.test(date), date)
         verify(item("pegFeeEdit").visible)
         verify(!item("pegPayOutLink").enabled)
         click("pegCopyId")

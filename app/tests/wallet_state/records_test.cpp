@@ -108,6 +108,9 @@ TEST(TxDays, TheDayFollowsTheLanguage) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(day().rfind("14. ", 0), 0u) << day();
   EXPECT_NE(day().find("2023"), std::string::npos);
+  // Arabic: the month's name, the figures in Latin digits.
+  model.set_date_locale(date_locale_for(QStringLiteral("ar")));
+  EXPECT_EQ(day(), "14 نوفمبر 2023");
 }
 
 TEST(Csv, QuotingAndFormulaNeutralising) {
@@ -453,6 +456,10 @@ TEST(TransItemHelper, TheTimeIsWrittenInTheChosenLanguage) {
   EXPECT_EQ(h.txDateTimeStr(date_locale_for(QStringLiteral("en"))), "Nov 14, 2023 at 12:05");
   const QString ru = QString::fromStdString(h.txDateTimeStr(date_locale_for(QStringLiteral("ru"))));
   EXPECT_TRUE(ru.startsWith(QStringLiteral("14 нояб")) && ru.endsWith(QStringLiteral("12:05"))) << ru.toStdString();
+  // Arabic keeps its month's name and writes the figures in Latin digits, as
+  // the amounts and the transaction list beside it do.
+  const QString ar = QString::fromStdString(h.txDateTimeStr(date_locale_for(QStringLiteral("ar"))));
+  EXPECT_TRUE(ar.startsWith(QStringLiteral("14 نوفمبر 2023")) && ar.endsWith(QStringLiteral("12:05"))) << ar.toStdString();
 
   struct Joined : QTranslator {
     bool isEmpty() const override { return false; }

@@ -14,16 +14,46 @@ ColumnLayout {
     readonly property var market: App.market
     // Each column's share of the row, the same for the header and the rows.
     readonly property var shares: [115, 180, 150, 180, 60, 105, 80, 110]
-    readonly property real shareSum: 980
     // The TTL cell holds the clock, the time left and up to three buttons:
     // on a narrow row it keeps that room and the other cells share the rest.
-    readonly property real ttlMinWidth: sizes.clockIconSize + sizes.clockGap + ttlMetrics.advanceWidth
+    // The widest time left is measured in the language shown.
+    readonly property real ttlMinWidth: sizes.clockIconSize + sizes.clockGap + Math.ceil(ttlWidest)
                                         + 3 * sizes.rowButtonSize + Theme.gapXS
-    TextMetrics { id: ttlMetrics; font.family: Theme.fontFamily; font.pixelSize: Theme.text14; text: "59m 59s" }
+    readonly property real ttlWidest: Math.max(
+        ttlMetrics.advanceWidth(qsTranslate("TimeLeft", "%1d %2h", "days and hours").arg(99).arg(23)),
+        ttlMetrics.advanceWidth(qsTranslate("TimeLeft", "%1h %2m", "hours and minutes").arg(23).arg(59)),
+        ttlMetrics.advanceWidth(qsTranslate("TimeLeft", "%1m %2s", "minutes and seconds").arg(59).arg(59)))
+    MarketLabel { id: ttlProbe; visible: false }
+    FontMetrics { id: ttlMetrics; font: ttlProbe.font }
+    readonly property var headings: [qsTr("Trading pair"), qsTr("Amount"), qsTr("Price per unit"), qsTr("Total"), qsTr("Side"),
+                                     qsTr("Order type"), qsTr("Two step"), qsTr("TTL")]
+    // Every column keeps room for its heading, and the side, order type and
+    // two-step ones for the widest of their words, a gap after it, so no
+    // translation runs into the next column.
+    readonly property var minimums: {
+        const model = "app::providers::market::OwnOrdersModel"
+        const widest = texts => Math.ceil(Math.max(...texts.map(t => ttlMetrics.advanceWidth(t)))) + Theme.gapS
+        const words = [[], [], [], [], [qsTranslate(model, "Buy"), qsTranslate(model, "Sell")],
+                       [qsTranslate(model, "Public"), qsTranslate(model, "Private")],
+                       [qsTranslate(model, "Online"), qsTranslate(model, "Offline")], []]
+        const least = headings.map((heading, i) => widest([heading].concat(words[i])))
+        least[least.length - 1] = Math.max(least[least.length - 1], ttlMinWidth)
+        return least
+    }
+    // Each column its share of the row, but never less than its least width:
+    // a column held at it leaves the rest to the others, by their shares.
     function cellWidth(index, rowWidth) {
-        const last = shares.length - 1
-        const ttl = Math.max(rowWidth * shares[last] / shareSum, ttlMinWidth)
-        return index === last ? ttl : (rowWidth - ttl) * shares[index] / (shareSum - shares[last])
+        const held = shares.map(() => false)
+        let widths = []
+        for (let pass = 0; pass < shares.length; ++pass) {
+            let room = rowWidth, shareLeft = 0
+            shares.forEach((share, i) => { if (held[i]) room -= minimums[i]; else shareLeft += share })
+            widths = shares.map((share, i) => held[i] ? minimums[i] : room * share / shareLeft)
+            const under = widths.map((w, i) => !held[i] && w < minimums[i])
+            if (!under.includes(true)) break
+            under.forEach((u, i) => { if (u) held[i] = true })
+        }
+        return widths[index]
     }
     MarketSizes { id: sizes }
     spacing: 0
@@ -74,11 +104,11 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: sizes.tableRowHeight
         Repeater {
-            model: [qsTr("Trading pair"), qsTr("Amount"), qsTr("Price per unit"), qsTr("Total"), qsTr("Side"),
-                    qsTr("Order type"), qsTr("Two step"), qsTr("TTL")]
+            model: list.headings
             delegate: MarketLabel {
                 required property string modelData
                 required property int index
+                objectName: "workingOrdersHeading" + index
                 width: list.cellWidth(index, parent.width)
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
@@ -191,17 +221,20 @@ ColumnLayout {
                 MarketLabel {
                     width: list.cellWidth(4, parent.width)
                     anchors.verticalCenter: parent.verticalCenter
+                    objectName: "orderSide" + row.index
                     text: row.sideText
                     color: row.sell ? Theme.marketSell : Theme.marketBuy
                 }
                 MarketLabel {
                     width: list.cellWidth(5, parent.width)
                     anchors.verticalCenter: parent.verticalCenter
+                    objectName: "orderType" + row.index
                     text: row.orderTypeText
                 }
                 MarketLabel {
                     width: list.cellWidth(6, parent.width)
                     anchors.verticalCenter: parent.verticalCenter
+                    objectName: "orderTwoStep" + row.index
                     text: row.twoStepText
                 }
                 RowLayout {

@@ -62,7 +62,8 @@ Rectangle {
                         // The whole name where the row has room, elided in the middle where not.
                         Layout.fillWidth: true
                         Layout.minimumWidth: sizes.tickerBoxWidth / 2
-                        Layout.maximumWidth: implicitWidth
+                        // Whole pixels: a layout rounds a width of 96.1 down to 96.
+                        Layout.maximumWidth: Math.ceil(implicitWidth)
                         text: panel.market.productName
                         strong: true
                         size: Theme.text16

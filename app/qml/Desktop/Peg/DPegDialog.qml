@@ -71,6 +71,7 @@ WalletDialogFrame {
                 }
             }
             WalletLabel {
+                objectName: "pegDate"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.bottomMargin: Theme.gapM
                 text: dialog.item.date !== undefined ? dialog.item.date : ""

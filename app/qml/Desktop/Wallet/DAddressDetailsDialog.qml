@@ -99,8 +99,8 @@ WalletDialogFrame {
         RowLayout {
             id: tail
             Layout.fillWidth: false
-            Layout.preferredWidth: Theme.detailsCountWidth
-            Layout.minimumWidth: Theme.detailsCountWidth
+            Layout.preferredWidth: dialog.countWidth
+            Layout.minimumWidth: dialog.countWidth
             spacing: Theme.gapXS
         }
     }
@@ -117,13 +117,23 @@ WalletDialogFrame {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.text14
     }
-    // A header row of a table.
+    // The cell of "#Tx:" and the count: at least its share, or what the
+    // label takes in a language whose word is longer; both lines use it.
+    readonly property real countWidth: Math.max(Theme.detailsCountWidth,
+                                                Math.ceil(txLabel.implicitWidth + Theme.gapXS + txCount.implicitWidth))
+    // A header row of a table. Each column takes its share of the row, but
+    // never less than its heading: a translated heading may be longer than
+    // the English one. The table's rows give their cells the same least
+    // widths (`minimumOf`), so the columns stay under their headings.
     component Header: RowLayout {
         id: header
         property var texts: []
         property var flexes: []
+        function minimumOf(index) { return Math.ceil(metrics.advanceWidth(texts[index])) + 1 }
         Layout.fillWidth: true
         spacing: Theme.gapS
+        WalletLabel { id: probe; visible: false; secondary: true }
+        FontMetrics { id: metrics; font: probe.font }
         Repeater {
             model: header.texts.length
             WalletLabel {
@@ -131,10 +141,9 @@ WalletDialogFrame {
                 objectName: header.objectName + index
                 Layout.fillWidth: true
                 Layout.preferredWidth: header.flexes[index]
+                Layout.minimumWidth: header.minimumOf(index)
                 text: header.texts[index]
                 secondary: true
-                // The last label may run on into the frame's margin rather than be cut.
-                elide: index === header.texts.length - 1 ? Text.ElideNone : Text.ElideRight
             }
         }
     }
@@ -151,8 +160,8 @@ WalletDialogFrame {
             value: dialog.found ? dialog.d.address : ""
             name: "detailsAddress"
             trailing: [
-                WalletLabel { objectName: "detailsTxLabel"; text: qsTr("#Tx:"); color: Theme.accent },
-                WalletLabel { objectName: "detailsTxCount"; text: dialog.found ? String(dialog.d.utxoCount) : "" }
+                WalletLabel { id: txLabel; objectName: "detailsTxLabel"; text: qsTr("#Tx:"); color: Theme.accent },
+                WalletLabel { id: txCount; objectName: "detailsTxCount"; text: dialog.found ? String(dialog.d.utxoCount) : "" }
             ]
         },
         AddressLine {
@@ -161,7 +170,7 @@ WalletDialogFrame {
             name: "detailsUnconfidential"
             explorerIcon: "qrc:/assets/share2.svg"
         },
-        Header { texts: [qsTr("Asset"), qsTr("Asset ID"), qsTr("Details")]; flexes: [100, 830, 80] },
+        Header { id: assetsHeader; texts: [qsTr("Asset"), qsTr("Asset ID"), qsTr("Details")]; flexes: [100, 830, 80] },
         Panel {
             ListView {
                 objectName: "detailsAssets"
@@ -191,6 +200,7 @@ WalletDialogFrame {
                     }
                     Item {
                         Layout.preferredWidth: 80
+                        Layout.minimumWidth: assetsHeader.minimumOf(2)
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         SmallButton {
@@ -207,6 +217,7 @@ WalletDialogFrame {
             }
         },
         Header {
+            id: outputsHeader
             objectName: "outputsHeader"
             texts: [qsTr("Tx"), qsTr("Asset"), qsTr("Amount"), qsTr("Type"), qsTr("Blinded"), qsTr("Unblinded")]
             flexes: [560, 90, 106, 84, 55, 65]
@@ -251,6 +262,7 @@ WalletDialogFrame {
                     }
                     Item {
                         Layout.preferredWidth: 55
+                        Layout.minimumWidth: outputsHeader.minimumOf(4)
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         SmallButton {
@@ -263,6 +275,7 @@ WalletDialogFrame {
                     }
                     Item {
                         Layout.preferredWidth: 65
+                        Layout.minimumWidth: outputsHeader.minimumOf(5)
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         SmallButton {

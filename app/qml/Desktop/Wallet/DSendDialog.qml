@@ -411,14 +411,19 @@ WalletDialogFrame {
             Repeater {
                 id: reviewRows
                 model: dialog.reviewing ? dialog.ws.review.outputs : []
+                // The address at the row's start, the amount and its asset's
+                // icon at its end (mirrored in a right-to-left layout; the
+                // amount itself reads left to right).
                 RowLayout {
                     id: reviewRow
                     required property var modelData
+                    required property int index
                     Layout.fillWidth: true
                     spacing: Theme.gapS
-                    WalletLabel { Layout.fillWidth: true; text: reviewRow.modelData.address; elide: Text.ElideMiddle }
-                    WalletLabel { text: reviewRow.modelData.amount; strong: true }
+                    WalletLabel { objectName: "reviewAddress" + reviewRow.index; Layout.fillWidth: true; text: reviewRow.modelData.address; elide: Text.ElideMiddle }
+                    WalletLabel { objectName: "reviewAmount" + reviewRow.index; text: reviewRow.modelData.amount; strong: true }
                     AssetIcon {
+                        objectName: "reviewIcon" + reviewRow.index
                         Layout.preferredWidth: 24
                         Layout.preferredHeight: 24
                         assetId: reviewRow.modelData.assetId
