@@ -54,8 +54,8 @@ TestCase {
     function save(name) {
         window.update()
         waitForRendering(window.contentItem)
-        // A scaled run keeps its scale in the name.
-        const at = flavour.indexOf("@")
+        // A scaled run keeps its scale in the name, a run in another language its code.
+        const at = flavour.search(/[@-]/)
         verify(driver.grabWindow(window, screensDir + "/" + name + (at >= 0 ? flavour.substring(at) : "") + ".png"), name)
     }
     // A heading of the import page, in the language in use.
