@@ -257,6 +257,8 @@ TestCase {
         driver.clickItem(window, paste)
         tryVerify(() => item("pegOutAddressLabel") !== null)
         compare(App.swap.peg.recvAddress, "bc1qpayoutaddress")
+        // The address starts at its chip's start, opposite the clear button.
+        compare(item("pegOutAddressText").effectiveHorizontalAlignment, App.rightToLeft ? Text.AlignRight : Text.AlignLeft)
         tryVerify(() => item("pegConfirm").enabled)
         save("peg-out")
         // At the smallest window (a tab some 480 high) the view scrolls as a
