@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Brevisto 1.0
 
@@ -104,6 +105,18 @@ TestCase {
         compare(item("licenseGroup1").contentItem.children[0].text, "liquid wallet kit")
         compare(item("licenseCount0").text, qsTranslate("AboutUsPage", "%n license(s)", "licenses", 1))
         click("licenseGroup1")
+        // The tiles stand clear of the list's bar (at the right, or at the
+        // left when mirrored); a package's name and count start at the tile's
+        // start; the licences' own texts read from the left as written.
+        const list = item("licenseList"), bar = list.ScrollBar.vertical, tile = item("licenseGroup1")
+        const left = i => i.mapToItem(null, 0, 0).x, right = i => left(i) + i.width
+        if (App.rightToLeft) verify(left(tile) >= right(bar), "the tile from " + left(tile) + ", the bar to " + right(bar))
+        else verify(right(tile) <= left(bar), "the tile to " + right(tile) + ", the bar from " + left(bar))
+        for (const name of ["licenseName1", "licenseCount1"]) {
+            compare(item(name).width, tile.availableWidth, name)
+            compare(item(name).effectiveHorizontalAlignment, App.rightToLeft ? Text.AlignRight : Text.AlignLeft, name)
+        }
+        compare(item("licenseText").effectiveHorizontalAlignment, Text.AlignLeft)
         save("settings-licenses")
         // BACK in the licences returns to the about dialog, not the settings.
         click("dialogBack")
