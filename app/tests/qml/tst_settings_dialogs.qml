@@ -67,6 +67,10 @@ TestCase {
         const list = item("currencyList"), screen = item("screen:DSettingsDefaultCurrency")
         compare(Math.round(list.mapToItem(null, list.width / 2, 0).x), Math.round(screen.mapToItem(null, screen.width / 2, 0).x))
         compare(item("currency_USD").width, list.width - 30)
+        // The code stands beside the row's circle: after it at the left, or
+        // mirrored before it at the right.
+        compare(findChild(item("currency_USD"), "settingsRowText").effectiveHorizontalAlignment,
+                App.rightToLeft ? Text.AlignRight : Text.AlignLeft)
         save("settings-currency")
         click("currency_EUR")
         tryCompare(App.settings, "defaultCurrency", "EUR")
@@ -140,6 +144,11 @@ TestCase {
         save("settings-logs")
         click("logsExport")
         item("exportPrevLog")
+        // The menu opens under the button's end: the right, or the left when mirrored.
+        const button = item("logsExport"), entry = item("exportLog")
+        const off = App.rightToLeft ? entry.mapToItem(null, 0, 0).x - button.mapToItem(null, 0, 0).x
+                                    : button.mapToItem(null, button.width, 0).x - entry.mapToItem(null, entry.width, 0).x
+        verify(off >= 0 && off <= 4, "the menu " + off + " from the button's end")
         save("settings-logs-menu")
         click("exportPrevLog")
         const dialog = findChild(item("screen:DSettingsLogs"), "logSaveDialog")
