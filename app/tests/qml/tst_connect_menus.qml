@@ -75,7 +75,7 @@ TestCase {
     }
     function answers() { return driver.requestsOf("signer_response") }
     // A toolbar button's marker sits half an icon off the button's centre,
-    // to the right, or to the left when mirrored, as the button's icon does.
+    // to the right, or to the left when mirrored, where the icon moves too.
     function badgeBesideIcon(badge, button) {
         const b = item(badge), c = item(button)
         const off = b.mapToItem(c, b.width / 2, 0).x - c.width / 2
