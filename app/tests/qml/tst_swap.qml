@@ -306,7 +306,10 @@ TestCase {
         tryVerify(() => item("feeNewValue") !== null && item("feeNewValue").text === newFee("8.00"))
         save("peg-out-fee-bump")
         // The slider's right end: half as much again as the placed rate, so a bump can raise the fee.
-        const slider = item("feeSlider")
+        // The scale under it reads the same way in every language: the lowest rate at the left end.
+        const slider = item("feeSlider"), low = item("feeMinValue"), high = item("feeMaxValue")
+        verify(low.mapToItem(null, 0, 0).x < slider.mapToItem(null, slider.width / 2, 0).x, "the lowest rate at the left")
+        verify(high.mapToItem(null, high.width, 0).x > slider.mapToItem(null, slider.width / 2, 0).x, "the highest rate at the right")
         driver.clickAt(window, slider.mapToItem(null, slider.width - 2, slider.height / 2).x, slider.mapToItem(null, slider.width - 2, slider.height / 2).y)
         tryVerify(() => App.swap.peg.feeDialogValue > 7.5)
         click("feeChoice:8.00")
