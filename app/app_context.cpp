@@ -500,7 +500,8 @@ bool AppContext::right_to_left() const {
 bool AppContext::setLanguage(const QString& code) {
   // Only a language the app offers can be chosen.
   if (providers::settings::locale_name(code.toStdString()).empty()) return false;
-  auto next = std::make_unique<QTranslator>();
+  auto next = std::make_unique<providers::settings::LanguageTranslator>(
+      providers::settings::layout_direction(code) == Qt::RightToLeft);
   const bool english = code == QLatin1String("en");
   bool table = !english;
   // The tables live in the asset folder "assets/translations".

@@ -49,4 +49,19 @@ QStringList apply_language_look(const QString& code, const QString& family) {
   return used;
 }
 
+QString read_from_the_right(const QString& text) {
+  if (text.isRightToLeft()) return text;
+  for (QChar c : text) {
+    const auto d = c.direction();
+    if (d == QChar::DirR || d == QChar::DirAL) return QChar(0x200F) + text;
+  }
+  return text;
+}
+
+QString LanguageTranslator::translate(const char* context, const char* source, const char* disambiguation,
+                                      int n) const {
+  const QString text = QTranslator::translate(context, source, disambiguation, n);
+  return right_to_left_ ? read_from_the_right(text) : text;
+}
+
 }  // namespace app::providers::settings

@@ -5,6 +5,7 @@
 // draw what it lacks (Arabic script, Chinese characters).
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <Qt>
 
@@ -22,5 +23,24 @@ QStringList script_families(const QString& code);
 // sets the application's layout direction; texts laid out from then on use
 // them. Returns the families now used.
 QStringList apply_language_look(const QString& code, const QString& family);
+
+// A right-to-left sentence that starts with a Latin word ("Jade", a
+// product's name) would be laid out left to right from that word, its
+// parts then read in the wrong order; a right-to-left mark before it makes
+// it read from the right like the rest of the screen. Every other text
+// comes back as it is.
+QString read_from_the_right(const QString& text);
+
+// A language's table; in a right-to-left language its sentences read from
+// the right (`read_from_the_right`).
+class LanguageTranslator : public QTranslator {
+ public:
+  explicit LanguageTranslator(bool right_to_left) : right_to_left_(right_to_left) {}
+  QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                    int n = -1) const override;
+
+ private:
+  bool right_to_left_;
+};
 
 }  // namespace app::providers::settings

@@ -57,8 +57,12 @@ AbstractButton {
         }
         Label {
             textFormat: Text.PlainText
+            objectName: "settingsRowText"
             anchors.left: circle.right
             anchors.leftMargin: 10
+            // Beside the circle, a Latin name (a currency, a server) too
+            // when the layout is mirrored.
+            horizontalAlignment: Text.AlignLeft
             anchors.right: arrow.visible ? arrow.left : parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: control.text

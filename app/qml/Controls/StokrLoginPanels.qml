@@ -100,8 +100,10 @@ ColumnLayout {
                 textFormat: Text.PlainText
                 objectName: "stokrAmpId"
                 Layout.fillWidth: true
-                // "AMP ID:" stays as it is in every language.
+                // "AMP ID:" stays as it is in every language. The line
+                // starts at the row's start, the right one when mirrored.
                 text: "AMP ID: " + panels.ampId
+                horizontalAlignment: Text.AlignLeft
                 color: Theme.white
                 elide: Text.ElideMiddle
                 font.family: Theme.fontFamily

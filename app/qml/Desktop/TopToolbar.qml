@@ -55,11 +55,13 @@ Rectangle {
             id: bell
             menus: App.connectMenus
             rightGap: buttons.width - bell.x - bell.width + Theme.gapXS
+            leftGap: bell.x + Theme.gapXS
         }
         DVuziruvaConnectionsButton {
             id: connections
             menus: App.connectMenus
             rightGap: buttons.width - connections.x - connections.width + Theme.gapXS
+            leftGap: connections.x + Theme.gapXS
         }
         DTopToolbarButton {
             objectName: "toolbarSettings"

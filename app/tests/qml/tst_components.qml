@@ -157,15 +157,17 @@ TestCase {
 
     // --- the peg and swap sides ---
     function test_side_balance_line_data() {
+        const said = text => qsTranslate("SwapSideAmountBalance", text)
+        const balance = said("Balance: %1").arg("1.50000000")
         return [
-            { tag: "swap, outside wallet", swapType: "atomic", external: true, text: "Balance: unknown", size: Theme.text14 },
-            { tag: "swap, this wallet", swapType: "atomic", external: false, text: "Balance: 1.50000000", size: Theme.text14 },
-            { tag: "peg-out, this wallet", swapType: "pegOut", external: false, text: "Balance: 1.50000000", size: Theme.text14 },
+            { tag: "swap, outside wallet", swapType: "atomic", external: true, text: said("Balance: unknown"), size: Theme.text14 },
+            { tag: "swap, this wallet", swapType: "atomic", external: false, text: balance, size: Theme.text14 },
+            { tag: "peg-out, this wallet", swapType: "pegOut", external: false, text: balance, size: Theme.text14 },
             { tag: "peg-out, outside wallet", swapType: "pegOut", external: true, text: "", size: Theme.text14 },
             { tag: "peg-in, outside wallet", swapType: "pegIn", external: true,
-              text: "BreVisto will generate a Peg-In address for you to deliver BTC into", size: Theme.text12 },
+              text: said("BreVisto will generate a Peg-In address for you to deliver BTC into"), size: Theme.text12 },
             { tag: "peg-in, this wallet", swapType: "pegIn", external: false,
-              text: "Your BreVisto wallet will auto-generate a L-BTC address with which to receive the Peg-In amount", size: Theme.text12 },
+              text: said("Your BreVisto wallet will auto-generate a L-BTC address with which to receive the Peg-In amount"), size: Theme.text12 },
         ]
     }
     function test_side_balance_line(data) {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Brevisto 1.0
+import "qrc:/Brevisto/Theme"
 
 // The desktop toolbar's web-app menus over the stand-in library: a request
 // opens the notifications menu without taking the keyboard focus, its card
@@ -73,6 +74,15 @@ TestCase {
         verify(driver.grabWindow(window, screensDir + "/desktop_connect_" + name + "-" + flavour + ".png"), name)
     }
     function answers() { return driver.requestsOf("signer_response") }
+    // A toolbar button's marker sits half an icon off the button's centre,
+    // to the right, or to the left when mirrored, where the icon moves too.
+    function badgeBesideIcon(badge, button) {
+        const b = item(badge), c = item(button)
+        const off = b.mapToItem(c, b.width / 2, 0).x - c.width / 2
+        compare(off, App.rightToLeft ? -Theme.toolbarIconSize / 2 : Theme.toolbarIconSize / 2, badge)
+    }
+    // A point of the page far from the menus, on the window's other side.
+    function outsideX() { return App.rightToLeft ? window.width - 200 : 200 }
     function menuOpen(name) {
         const m = driver.findItem(window, name)
         return m !== null && m.reveal === 1
@@ -81,7 +91,7 @@ TestCase {
     function test_1_connect_request_is_answered_only_by_the_user() {
         verify(driver.post('signer_request { req_id: "r1" origin: "dex.example" ttl_milliseconds: 60000 connect { } }'))
         tryVerify(() => menuOpen("notificationMenu"))
-        item("notificationsMarker")
+        badgeBesideIcon("notificationsMarker", "toolbarNotifications")
         compare(item("requestOrigin").text, "dex.example")
         // The menu opened by itself: the accept button has no focus, and keys
         // typed meanwhile answer nothing.
@@ -159,15 +169,21 @@ TestCase {
         // The menu stays, empty.
         verify(menuOpen("notificationMenu"))
         save("notifications_empty")
-        // The menu keeps to the window's right edge when the window is resized.
-        const rightEdge = () => { const c = item("notificationMenu"); return Math.round(c.mapToItem(null, c.width, 0).x) }
-        const margin = window.width - rightEdge()
+        // The menu stands inside the window at the edge of the toolbar's
+        // buttons (the right one, the left one when mirrored), and keeps to
+        // it when the window is resized.
+        const gap = () => {
+            const c = item("notificationMenu")
+            return Math.round(App.rightToLeft ? c.mapToItem(null, 0, 0).x : window.width - c.mapToItem(null, c.width, 0).x)
+        }
+        const margin = gap()
+        verify(margin > 0 && margin < 20, "the menu " + margin + " from the window's edge")
         window.width = 1100
-        tryVerify(() => window.width - rightEdge() === margin, 5000, "follows the right edge")
+        tryVerify(() => gap() === margin, 5000, "follows the window's edge")
         window.width = 1280
-        tryVerify(() => window.width - rightEdge() === margin)
+        tryVerify(() => gap() === margin)
         // A press outside closes it.
-        driver.clickAt(window, 200, 400)
+        driver.clickAt(window, outsideX(), 400)
         gone("notificationMenu")
 
         // The web app withdraws its only request: the menu closes by itself, unanswered.
@@ -245,7 +261,7 @@ TestCase {
                 Qt.callLater(() => App.connectMenus.toggleNotifications())
             }
         }
-        driver.clickAt(window, 200, 400)
+        driver.clickAt(window, outsideX(), 400)
         tryVerify(() => reopened && popup.reveal === 1, 5000, "grows back")
         compare(popup.shownCount, shown)
         const lowest = Math.min(...samples.map(f => f.reveal))
@@ -282,6 +298,7 @@ TestCase {
                            + 'sessions { session_id: "s2" domain: "localhost" is_local: true } '
                            + 'sessions { session_id: "s3" domain: "another-long-web-application-name.example" is_local: false } }'))
         compare(item("sessionsCount").text, "3")
+        badgeBesideIcon("sessionsBadge", "toolbarConnections")
         click("toolbarConnections")
         tryVerify(() => menuOpen("connectionsMenu"))
         save("connections")

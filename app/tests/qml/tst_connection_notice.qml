@@ -77,16 +77,19 @@ TestCase {
     }
 
     // Each page: how to show it, what says it is connecting (`said` reads
-    // its text, "" when nothing is said) and what is dimmed meanwhile.
+    // its text, "" when nothing is said, and `context` names the text's
+    // table) and what is dimmed meanwhile.
     function test_pages_say_when_the_server_is_not_connected_data() {
         const notice = name => () => { const i = item(name); return i && i.visible ? i.text : "" }
         return [
             { tag: "home", show: () => showPage("Wallet/DHomePage.qml"), said: notice("homeConnecting"), dimmed: "assetsPanel",
-              clearOf: { notice: "homeConnecting", panels: ["assetsPanel", "dTxAndOrdersPanel"] } },
-            { tag: "transactions", show: () => showPage("Wallet/DTxHistoryPage.qml"), said: notice("txHistoryConnecting"), dimmed: "txHistory" },
-            { tag: "asset details", show: openAssetInfo, said: notice("assetInfoConnecting"), dimmed: "assetInfoBalance" },
+              context: "DHomePage", clearOf: { notice: "homeConnecting", panels: ["assetsPanel", "dTxAndOrdersPanel"] } },
+            { tag: "transactions", show: () => showPage("Wallet/DTxHistoryPage.qml"), said: notice("txHistoryConnecting"), dimmed: "txHistory",
+              context: "ConnectionNotice" },
+            { tag: "asset details", show: openAssetInfo, said: notice("assetInfoConnecting"), dimmed: "assetInfoBalance",
+              context: "ConnectionNotice" },
             { tag: "markets", show: openMarkets, said: () => item("bid0").emptyText, dimmed: "orderBook",
-              connectedText: "No active bids" },
+              context: "OrdersView", connectedText: qsTranslate("OrdersView", "No active bids") },
         ]
     }
     function test_pages_say_when_the_server_is_not_connected(data) {
@@ -98,7 +101,8 @@ TestCase {
             for (let i = item(data.dimmed); i !== null; i = i.parent) o *= i.opacity
             return o
         }
-        tryCompare({ get text() { return data.said() } }, "text", "Connecting ...")
+        const connecting = qsTranslate(data.context, "Connecting ...")
+        tryCompare({ get text() { return data.said() } }, "text", connecting)
         verify(opacity() < 1, "the last figures known are not shown as live")
         // The notice covers none of the panels beside it (the window has
         // the minimum size).
@@ -116,7 +120,7 @@ TestCase {
         compare(opacity(), 1)
 
         setConnected(false)
-        tryCompare({ get text() { return data.said() } }, "text", "Connecting ...")
+        tryCompare({ get text() { return data.said() } }, "text", connecting)
         verify(opacity() < 1)
     }
 
@@ -181,12 +185,13 @@ TestCase {
         verify(driver.post('market_list { }'))
         // A markets page shown before lets its market go first.
         showPage("Wallet/DHomePage.qml")
-        tryCompare(App.market, "chartNotice", "Connecting ...")
+        const connecting = qsTranslate("app::providers::market::MarketState", "Connecting ...")
+        tryCompare(App.market, "chartNotice", connecting)
         showPage("Markets/DMarketsPage.qml")
         tryVerify(() => item("chartButton") !== null)
         driver.clickItem(window, item("chartButton"))
         tryVerify(() => item("chartNotice") !== null && item("chartNotice").visible)
-        compare(item("chartNotice").text, "Connecting ...")
+        compare(item("chartNotice").text, connecting)
         save("markets-chart-not-connected")
         driver.clickItem(window, item("chartBackButton"))
         tryVerify(() => !App.market.chartShown)

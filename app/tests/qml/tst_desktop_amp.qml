@@ -71,6 +71,9 @@ TestCase {
         tryVerify(() => window.contentItem.height === h)
     }
     function status(s) { tryCompare(App.pageStatus, "status", s) }
+    // The register page's and a service box's texts, in the language in use.
+    function page(text) { return qsTranslate("DAmpRegisterPage", text) }
+    function box(text) { return qsTranslate("DAmpServiceBox", text) }
     function checks() { return driver.requestsOf("gaid_status") }
 
     function test_1_register_page_checks_both_services() {
@@ -82,19 +85,30 @@ TestCase {
         // Both services are asked about their security; until they answer the
         // buttons check and do nothing.
         tryVerify(() => checks().length >= before + 2)
-        compare(item("stokrBoxRegister").text, "CHECKING...")
+        compare(item("stokrBoxRegister").text, box("CHECKING..."))
         verify(!item("stokrBoxRegister").enabled)
-        compare(item("ampNotNowButton").text, "NOT NOW")
+        compare(item("ampNotNowButton").text, page("NOT NOW"))
         verify(driver.findItem(window, "ampContinueButton") === null)
         save("register_checking")
         verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + stokrAsset + '" }'))
         verify(driver.post('gaid_status { gaid: "' + ampId + '" asset_id: "' + vizaAsset + '" error: "not registered" }'))
-        tryCompare(item("stokrBoxRegister"), "text", "REGISTERED")
+        tryCompare(item("stokrBoxRegister"), "text", box("REGISTERED"))
         verify(!item("stokrBoxRegister").enabled)
-        tryCompare(item("vizaBoxRegister"), "text", "REGISTER")
+        tryCompare(item("vizaBoxRegister"), "text", box("REGISTER"))
         verify(item("vizaBoxRegister").enabled)
-        compare(item("ampContinueButton").text, "CONTINUE")
+        compare(item("ampContinueButton").text, page("CONTINUE"))
         verify(driver.findItem(window, "ampNotNowButton") === null)
+        // Each box's label and securities start at its start side: the
+        // left, or the right when mirrored.
+        const centre = i => i.mapToItem(null, i.width / 2, 0).x
+        for (const name of ["stokrBox", "vizaBox"]) {
+            const box = item(name)
+            for (const part of ["securitiesLabel", "securityToken"]) {
+                const p = findChild(box, part)
+                verify(p !== null && p.visible, name + ": " + part)
+                verify(App.rightToLeft ? centre(p) > centre(box) : centre(p) < centre(box), name + ": " + part + " at " + centre(p))
+            }
+        }
         save("register")
         driver.setClipboard("")
         click("ampIdCopy")
@@ -106,24 +120,28 @@ TestCase {
         App.pageStatus.setStatus("stokrLogin")
         item("screen:DAmpLogin")
         save("stokr_login")
+        // The AMP ID's line starts at its row's start, opposite the copy icon.
+        compare(item("stokrAmpId").effectiveHorizontalAlignment, App.rightToLeft ? Text.AlignRight : Text.AlignLeft)
         driver.setClipboard("")
         click("stokrCopyRow")
         tryVerify(() => driver.clipboard() === ampId)
         // The copy is said with the AMP ID, clear of the dialog's button.
-        tryCompare(item("copiedNoticeText"), "text", "Copied: " + ampId)
+        tryCompare(item("copiedNoticeText"), "text", qsTranslate("app::providers::wallet_state::WalletState", "Copied") + ": " + ampId)
         const notice = item("copiedNotice"), open = item("stokrOpenButton")
         const n = notice.mapToItem(null, 0, 0), o = open.mapToItem(null, 0, 0)
         verify(n.y + notice.height <= o.y || o.y + open.height <= n.y, "the notice over OPEN IN BROWSER")
         saveBoth("stokr_login_copied")
         // However long what it names, the notice stays between the logo and
-        // the close button, cut at its end.
+        // the close button (the logo at the left, or at the right when
+        // mirrored), cut at its end.
         notice.detail = "GA3DS3emT12zDF4RGywBvJqZfhefNp".repeat(6)
         for (const [w, h] of [[1280, 900], [1072, 620]]) {
             window.width = w; window.height = h
             tryVerify(() => window.contentItem.height === h)
             waitForRendering(window.contentItem)
-            const left = item("dialogLogo").mapToItem(null, item("dialogLogo").width, 0).x
-            const right = item("dialogClose").mapToItem(null, 0, 0).x
+            const [first, last] = App.rightToLeft ? [item("dialogClose"), item("dialogLogo")] : [item("dialogLogo"), item("dialogClose")]
+            const left = first.mapToItem(null, first.width, 0).x
+            const right = last.mapToItem(null, 0, 0).x
             const x = notice.mapToItem(null, 0, 0).x
             verify(x >= left && x + notice.width <= right, w + ": the notice at " + x + "..." + (x + notice.width)
                    + " between " + left + " and " + right)

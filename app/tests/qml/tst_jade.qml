@@ -54,10 +54,12 @@ TestCase {
     function save(name) {
         window.update()
         waitForRendering(window.contentItem)
-        // A scaled run keeps its scale in the name.
-        const at = flavour.indexOf("@")
+        // A scaled run keeps its scale in the name, a run in another language its code.
+        const at = flavour.search(/[@-]/)
         verify(driver.grabWindow(window, screensDir + "/" + name + (at >= 0 ? flavour.substring(at) : "") + ".png"), name)
     }
+    // A heading of the import page, in the language in use.
+    function importSays(text) { return qsTranslate("DJadeImportPage", text) }
     function sent(kind) {
         return driver.requests().filter(r => r === kind).length
     }
@@ -81,7 +83,7 @@ TestCase {
         const rescans = sent("jade_rescan")
         click("jadeButton")
         item("screen:DJadeImport")
-        compare(item("jadeImportHeading").text, "Please connect your Jade device")
+        compare(item("jadeImportHeading").text, importSays("Please connect your Jade device"))
         item("jadeImportSpinner")
         tryVerify(() => sent("jade_rescan") > rescans, 5000, "the library is asked for devices at once")
         verify(jade.rescanning)
@@ -89,7 +91,7 @@ TestCase {
 
         // Two devices: two cards, and the search stops.
         verify(driver.reply(twoPorts))
-        tryCompare(item("jadeImportHeading"), "text", "Jade is ready to start")
+        tryCompare(item("jadeImportHeading"), "text", importSays("Jade is ready to start"))
         gone("jadeImportSpinner")
         tryVerify(() => !jade.rescanning, 5000, "the search stops")
         compare(item("jadeDevicePort").text !== "", true)
@@ -111,7 +113,7 @@ TestCase {
         item("jadeInfoDialog")
         gone("jadeInfoText")
         status("AUTH_USER")
-        compare(item("jadeInfoText").text, "Please enter PIN")
+        compare(item("jadeInfoText").text, qsTranslate("DJadeInfoDialog", "Please enter PIN"))
         save("jade_info_enter_pin")
         driver.keyClick(window, Qt.Key_Escape)
         driver.keyClick(window, Qt.Key_Return)
@@ -121,7 +123,7 @@ TestCase {
 
         // The key export of a registration shows the main page under the dialog.
         status("MASTER_BLINDING_KEY")
-        compare(item("jadeInfoText").text, "Please allow master blinding key export")
+        compare(item("jadeInfoText").text, qsTranslate("DJadeInfoDialog", "Please allow master blinding key export"))
         tryCompare(App.pageStatus, "status", "registered")
         save("jade_info_master_blinding")
         status("IDLE")
@@ -164,7 +166,7 @@ TestCase {
         tryVerify(() => !jade.rescanning)
         const rescans = sent("jade_rescan")
         verify(driver.reply("jade_ports { }"))
-        tryCompare(item("jadeImportHeading"), "text", "Please connect your Jade device")
+        tryCompare(item("jadeImportHeading"), "text", importSays("Please connect your Jade device"))
         tryVerify(() => sent("jade_rescan") > rescans, 5000, "the search starts again")
         item("jadeGuideButton")
         click("jadeShopButton")
@@ -180,10 +182,10 @@ TestCase {
         App.pageStatus.setStatus("noWallet")
         verify(driver.reply("jade_ports { }"))
         App.settings.jade.showDeviceSettings()
-        compare(item("jadeSettingsHeading").text, "Please connect your Jade device")
+        compare(item("jadeSettingsHeading").text, qsTranslate("DSettingsJadeDevice", "Please connect your Jade device"))
         verify(jade.rescanning)
         verify(driver.reply(twoPorts))
-        tryCompare(item("jadeSettingsHeading"), "text", "Jade is ready to start")
+        tryCompare(item("jadeSettingsHeading"), "text", qsTranslate("DSettingsJadeDevice", "Jade is ready to start"))
         verify(jade.rescanning, "the settings keep looking while devices are listed")
         save("jade_device_settings")
         driver.keyClick(window, Qt.Key_Escape)

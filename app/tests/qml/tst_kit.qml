@@ -133,15 +133,20 @@ TestCase {
     function test_language_selector() {
         const w = makeWindow()
         const l = make(w, "LangSelector { x: 20; y: 20; languages: App.settings.languages }")
-        compare(l.currentText, "English")
-        compare(findChild(l, "langSelectorFlag").source, "qrc:/assets/translations/icons/en.svg")
+        // The language in use, by its own name and flag.
+        const languages = App.settings.languages, start = App.language
+        const at = languages.findIndex(g => g.code === start)
+        verify(at >= 0 && at + 1 < languages.length, start)
+        compare(l.currentText, languages[at].name)
+        compare(findChild(l, "langSelectorFlag").source, "qrc:/assets/translations/icons/" + start + ".svg")
         l.forceActiveFocus()
         keyClick(Qt.Key_Down)  // the next language, chosen by the keyboard
-        tryCompare(App, "language", "es")
-        compare(l.currentText, "Espa\u00f1ol")
-        compare(findChild(l, "langSelectorFlag").source, "qrc:/assets/translations/icons/es.svg")
-        verify(App.setLanguage("en"))
-        tryCompare(l, "currentText", "English")
+        const next = languages[at + 1]
+        tryCompare(App, "language", next.code)
+        compare(l.currentText, next.name)
+        compare(findChild(l, "langSelectorFlag").source, "qrc:/assets/translations/icons/" + next.code + ".svg")
+        verify(App.setLanguage(start))
+        tryCompare(l, "currentText", languages[at].name)
         const link = make(w, "DPopupLinkButton { y: 80; text: 'Open in explorer' }")
         // The share sign leads the text.
         compare(findChild(link, "popupLinkIcon").source, "qrc:/assets/share3.svg")

@@ -87,7 +87,7 @@ TestCase {
         tryCompare(App.pageStatus, "status", "noWallet")
         tryVerify(() => driver.findItem(window, "errorDialogText") !== null)
         compare(item("errorDialogText").text,
-                "Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the recovery phrase.")
+                qsTranslate("app::providers::settings::PinUnlock", "Wrong PIN code. The wallet was deleted after three wrong attempts and can only be recovered using the recovery phrase."))
         compare(App.settings.usePin, false)
         save("notice")
         click("errorDialogButton")

@@ -132,7 +132,7 @@ TestCase {
 
     function test_5_the_error_dialog_closes_by_mouse_and_escape() {
         openLoginError("jade is not connected")
-        compare(driver.findItem(window, "errorDialogText").text, "Please ensure your Jade device is connected")
+        compare(driver.findItem(window, "errorDialogText").text, qsTranslate("QObject", "Please ensure your Jade device is connected"))
         driver.clickItem(window, driver.findItem(window, "errorDialogButton"))
         tryCompare(App.dialogs.open, "length", 0)
         tryCompare(App.pageStatus, "status", "noWallet")
@@ -189,7 +189,9 @@ TestCase {
         const name = desktop ? "placeholder:Sample" : "placeholder:SettingsSecurity"
         tryVerify(() => shows(name))
         const note = () => driver.findItem(window, "placeholderNote").text
-        compare(note(), "This screen is not available in this version yet.")
+        // The run's own language first (English unless the run names one).
+        const start = App.language, said = qsTranslate("PlaceholderPage", "This screen is not available in this version yet.")
+        compare(note(), said)
         verify(App.setLanguage("es"))
         tryCompare(App, "language", "es")
         tryVerify(() => note() === "Esta pantalla aún no está disponible en esta versión.")
@@ -198,8 +200,8 @@ TestCase {
         verify(!App.setLanguage("de"))
         verify(!App.setLanguage("xx"))
         compare(App.language, "es")
-        verify(App.setLanguage("en"))
-        tryVerify(() => note() === "This screen is not available in this version yet.")
+        verify(App.setLanguage(start))
+        tryVerify(() => note() === said)
         if (placeholder) placeholder.destroy()
     }
 
@@ -295,7 +297,7 @@ TestCase {
             tryCompare(App.dialogs.open, "length", 1)
             compare(App.dialogs.open[0].route, "/desktopPopup")
             tryVerify(() => shows("dNeedRestartPopupDialog"))
-            compare(driver.findItem(window, "restartText").text, "Network changes will take effect on restart")
+            compare(driver.findItem(window, "restartText").text, qsTranslate("DNeedRestartPopupDialog", "Network changes will take effect on restart"))
             if (button === "restartOk") save("restart-notice-" + from)
             driver.clickItem(window, driver.findItem(window, button))
             tryCompare(App.dialogs.open, "length", 0)

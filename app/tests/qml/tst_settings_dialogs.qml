@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Brevisto 1.0
 
@@ -66,6 +67,10 @@ TestCase {
         const list = item("currencyList"), screen = item("screen:DSettingsDefaultCurrency")
         compare(Math.round(list.mapToItem(null, list.width / 2, 0).x), Math.round(screen.mapToItem(null, screen.width / 2, 0).x))
         compare(item("currency_USD").width, list.width - 30)
+        // The code stands beside the row's circle: after it at the left, or
+        // mirrored before it at the right.
+        compare(findChild(item("currency_USD"), "settingsRowText").effectiveHorizontalAlignment,
+                App.rightToLeft ? Text.AlignRight : Text.AlignLeft)
         save("settings-currency")
         click("currency_EUR")
         tryCompare(App.settings, "defaultCurrency", "EUR")
@@ -89,7 +94,7 @@ TestCase {
         openSettings()
         click("settingsAbout")
         item("screen:DSettingsAboutUs")
-        compare(item("aboutVersion").text, "VERSION: 1.9.2")
+        compare(item("aboutVersion").text, qsTranslate("AboutUsPage", "VERSION: %1").arg("1.9.2"))
         save("settings-about")
         click("linkPrivacy")
         tryVerify(() => driver.openedLinks.indexOf("https://brevisto.app/privacy-policy/") >= 0)
@@ -102,8 +107,20 @@ TestCase {
         const first = item("licenseGroup0")
         compare(first.contentItem.children[0].text, "brevisto")
         compare(item("licenseGroup1").contentItem.children[0].text, "liquid wallet kit")
-        compare(item("licenseCount0").text, "1 license(s)")
+        compare(item("licenseCount0").text, qsTranslate("AboutUsPage", "%n license(s)", "licenses", 1))
         click("licenseGroup1")
+        // The tiles stand clear of the list's bar (at the right, or at the
+        // left when mirrored); a package's name and count start at the tile's
+        // start; the licences' own texts read from the left as written.
+        const list = item("licenseList"), bar = list.ScrollBar.vertical, tile = item("licenseGroup1")
+        const left = i => i.mapToItem(null, 0, 0).x, right = i => left(i) + i.width
+        if (App.rightToLeft) verify(left(tile) >= right(bar), "the tile from " + left(tile) + ", the bar to " + right(bar))
+        else verify(right(tile) <= left(bar), "the tile to " + right(tile) + ", the bar from " + left(bar))
+        for (const name of ["licenseName1", "licenseCount1"]) {
+            compare(item(name).width, tile.availableWidth, name)
+            compare(item(name).effectiveHorizontalAlignment, App.rightToLeft ? Text.AlignRight : Text.AlignLeft, name)
+        }
+        compare(item("licenseText").effectiveHorizontalAlignment, Text.AlignLeft)
         save("settings-licenses")
         // BACK in the licences returns to the about dialog, not the settings.
         click("dialogBack")
@@ -127,6 +144,11 @@ TestCase {
         save("settings-logs")
         click("logsExport")
         item("exportPrevLog")
+        // The menu opens under the button's end: the right, or the left when mirrored.
+        const button = item("logsExport"), entry = item("exportLog")
+        const off = App.rightToLeft ? entry.mapToItem(null, 0, 0).x - button.mapToItem(null, 0, 0).x
+                                    : button.mapToItem(null, button.width, 0).x - entry.mapToItem(null, entry.width, 0).x
+        verify(off >= 0 && off <= 4, "the menu " + off + " from the button's end")
         save("settings-logs-menu")
         click("exportPrevLog")
         const dialog = findChild(item("screen:DSettingsLogs"), "logSaveDialog")
@@ -191,7 +213,7 @@ TestCase {
         driver.serveRelease('{"desktop": {"version": "2.0.0", "build": 5040.7, "changes": "faster"}}')
         tryCompare(App.settings, "newRelease", true)
         const notice = item("newReleaseNotice")
-        compare(item("newReleaseText").text, "New app version available: 2.0.0. Would you like to download it now?")
+        compare(item("newReleaseText").text, qsTranslate("NewReleaseNotice", "New app version available: {}. Would you like to download it now?").replace("{}", "2.0.0"))
         compare(item("newReleaseChanges").text, "faster")
         save("new-release-notice")
         click("newReleaseYes")

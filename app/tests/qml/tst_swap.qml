@@ -72,6 +72,10 @@ TestCase {
     }
 
     function type(text) { driver.typeText(window, text) }
+    // The fee dialog's line for a rate, in the language in use.
+    function newFee(rate) {
+        return qsTranslate("DFeeRatesDialog", "New fee: %1").arg(qsTranslate("DFeeRatesDialog", "%1 sats").arg(rate))
+    }
 
     function showPage(url) {
         if (page) { page.visible = false; page.destroy() }
@@ -80,6 +84,9 @@ TestCase {
         page = c.createObject(backdrop, { width: window.width, height: window.height })
         verify(page !== null)
         page.forceActiveFocus()
+        // Laid out before the first click: a mirrored row places its items
+        // from its right end, which it knows only once laid out.
+        waitForRendering(window.contentItem)
     }
 
     function closeDialogs() {
@@ -188,6 +195,12 @@ TestCase {
         verify(driver.post('pegin_wait_tx { order_id: "o1" peg_addr: "bc1qdepositaddressfortheteststhatisratherlong0000" recv_addr: "lq1recv" }'))
         tryCompare(item("pegInAddress"), "text", "bc1qdepositaddressfortheteststhatisratherlong0000")
         tryCompare(item("pegInQr"), "status", Image.Ready)
+        // The copy button stands at the start of the address's column, as
+        // the minimum above it: the left, or the right when mirrored (once
+        // its row is laid out without the generate button).
+        waitForRendering(window.contentItem)
+        const edge = i => Math.round(i.mapToItem(null, App.rightToLeft ? i.width : 0, 0).x)
+        compare(edge(item("copyAddress")), edge(item("pegInMinimum")))
         save("peg-in-address")
         click("copyAddress")
         compare(driver.clipboard(), "bc1qdepositaddressfortheteststhatisratherlong0000")
@@ -215,10 +228,10 @@ TestCase {
         click("feeRateButton")
         tryVerify(() => item("dFeeRatesDialog") !== null)
         // A new peg-out's rates in their plain decimal form.
-        tryCompare(item("feeNewValue"), "text", "New fee: 4.0 sats")
+        tryCompare(item("feeNewValue"), "text", newFee("4.0"))
         save("peg-out-fee-rates")
         click("feeChoice:8.0")
-        tryCompare(item("feeNewValue"), "text", "New fee: 8.0 sats")
+        tryCompare(item("feeNewValue"), "text", newFee("8.0"))
         click("feeSave")
         tryCompare(App.dialogs.open, "length", 0)
         compare(App.swap.peg.feeRate, "8.0")
@@ -244,6 +257,8 @@ TestCase {
         driver.clickItem(window, paste)
         tryVerify(() => item("pegOutAddressLabel") !== null)
         compare(App.swap.peg.recvAddress, "bc1qpayoutaddress")
+        // The address starts at its chip's start, opposite the clear button.
+        compare(item("pegOutAddressText").effectiveHorizontalAlignment, App.rightToLeft ? Text.AlignRight : Text.AlignLeft)
         tryVerify(() => item("pegConfirm").enabled)
         save("peg-out")
         // At the smallest window (a tab some 480 high) the view scrolls as a
@@ -275,16 +290,26 @@ TestCase {
         tryVerify(() => item("dPegDialog") !== null)
         tryCompare(item("pegFeeRate"), "text", "8 sat/vbyte")
         compare(item("pegConversionRate").text, "99.00%")
-        compare(item("pegStatus").text, "Initiated")
+        compare(item("pegStatus").text, qsTranslate("TransItemHelper", "Initiated"))
         compare(item("pegBitcoinNetworkFee").text, "1400 sats")
         verify(item("pegPayInLink").enabled)
         verify(!item("pegPayOutLink").enabled, "no payout yet")
+        // The details scroll in the default window; the bar stands in the
+        // frame's margin beside the body, at the right or mirrored at the left.
+        const bar = findChild(item("dPegDialog"), "dialogBodyScrollBar"), body = item("dialogBodyScroll")
+        tryVerify(() => body.interactive && bar.visible, 2000, "the details scroll")
+        const barLeft = bar.mapToItem(null, 0, 0).x, bodyLeft = body.mapToItem(null, 0, 0).x
+        if (App.rightToLeft) verify(barLeft + bar.width <= bodyLeft, "the bar at " + barLeft + ", the body from " + bodyLeft)
+        else verify(barLeft >= bodyLeft + body.width, "the bar at " + barLeft + ", the body to " + (bodyLeft + body.width))
         save("peg-details")
         click("pegFeeEdit")
-        tryVerify(() => item("feeNewValue") !== null && item("feeNewValue").text === "New fee: 8.00 sats")
+        tryVerify(() => item("feeNewValue") !== null && item("feeNewValue").text === newFee("8.00"))
         save("peg-out-fee-bump")
         // The slider's right end: half as much again as the placed rate, so a bump can raise the fee.
-        const slider = item("feeSlider")
+        // The scale under it reads the same way in every language: the lowest rate at the left end.
+        const slider = item("feeSlider"), low = item("feeMinValue"), high = item("feeMaxValue")
+        verify(low.mapToItem(null, 0, 0).x < slider.mapToItem(null, slider.width / 2, 0).x, "the lowest rate at the left")
+        verify(high.mapToItem(null, high.width, 0).x > slider.mapToItem(null, slider.width / 2, 0).x, "the highest rate at the right")
         driver.clickAt(window, slider.mapToItem(null, slider.width - 2, slider.height / 2).x, slider.mapToItem(null, slider.width - 2, slider.height / 2).y)
         tryVerify(() => App.swap.peg.feeDialogValue > 7.5)
         click("feeChoice:8.00")
@@ -404,10 +429,19 @@ TestCase {
         if (!desktopFlavour) skip("the desktop picker dialog")
         showPage("qrc:/Brevisto/Desktop/Swap/DInstantSwapPage.qml")
         tryVerify(() => App.swap.instant.topAsset.ticker === "L-BTC")
-        // The balance line: "Balance", the balance, the asset's 16 icon, the ticker.
+        // The balance line: "Balance", the balance, the asset's 16 icon, the
+        // ticker. Mirrored, "Balance" comes first at the right, and the
+        // figure still reads left to right: the balance, the icon, the ticker.
         const icon = item("swapDeliverBalanceIcon")
         verify(icon !== null && icon.visible)
         compare([icon.width, icon.height], [16, 16])
+        const left = i => i.mapToItem(null, 0, 0).x, right = i => left(i) + i.width
+        const balance = item("swapDeliverBalance"), ticker = item("swapDeliverBalanceTicker")
+        const label = item("swapDeliverBalanceLine").children[0]
+        compare(label.text, qsTranslate("DropdownAmountBalanceLine", "Balance"))
+        verify(right(balance) <= left(icon) && right(icon) <= left(ticker),
+               "balance " + left(balance) + ", icon " + left(icon) + ", ticker " + left(ticker))
+        verify(App.rightToLeft ? right(ticker) <= left(label) : right(label) <= left(balance), "the label at the line's start")
         const offered = App.swap.instant.topAssets.map(a => a.assetId)
         driver.clickItem(window, findChild(item("swapDeliver"), "tickerButton"))
         tryVerify(() => item("dPaymentSelectAsset") !== null)

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,44 @@ TEST_F(LookTest, TheScriptOfTheLanguageIsDrawnByItsSystemFont) {
   }
   EXPECT_TRUE(apply_language_look(QStringLiteral("ru"), kFamily).isEmpty());
   EXPECT_TRUE(QFont::substitutes(kFamily).isEmpty());
+}
+
+// A right-to-left sentence that begins with a Latin word reads from the
+// right; one that begins with its own script, an isolated figure, or a text
+// with no right-to-left letter at all stays as it is.
+TEST(ReadFromTheRight, OnlySentencesOpeningWithALatinWordGetTheMark) {
+  const QString rlm(QChar(0x200F));
+  struct Case {
+    QString text;
+    bool marked;
+  };
+  for (const Case& c : {Case{QStringLiteral(u"Jade جاهز للبدء"), true},
+                        Case{QStringLiteral(u"Corvalink: طلب اتصال"), true},
+                        Case{QStringLiteral(u"الرصيد: ⁦%1⁩"), false},
+                        Case{QStringLiteral(u"⁦{} BTC⁩ أو أكثر"), false},
+                        Case{QStringLiteral("Peg-In"), false}, Case{QString(), false}}) {
+    const QString out = read_from_the_right(c.text);
+    EXPECT_EQ(out, c.marked ? rlm + c.text : c.text) << c.text.toStdString();
+    if (c.marked) EXPECT_TRUE(out.isRightToLeft()) << c.text.toStdString();
+  }
+}
+
+// The Arabic table's sentences read from the right through the app's
+// translator.
+TEST(LanguageTranslator, RightToLeftTablesReadFromTheRight) {
+  LanguageTranslator arabic(true);
+  ASSERT_TRUE(arabic.load(QStringLiteral(":/assets/translations/brevisto_ar.qm")));
+  const QString ready = arabic.translate("DJadeImportPage", "Jade is ready to start");
+  EXPECT_TRUE(ready.startsWith(QChar(0x200F))) << ready.toStdString();
+  EXPECT_TRUE(ready.isRightToLeft());
+  QTranslator plain;
+  ASSERT_TRUE(plain.load(QStringLiteral(":/assets/translations/brevisto_ar.qm")));
+  EXPECT_EQ(arabic.translate("DSendDialog", "Balance: %1 %2"), plain.translate("DSendDialog", "Balance: %1 %2"));
+  // A table used for a left-to-right language is left as it stands.
+  LanguageTranslator unmarked(false);
+  ASSERT_TRUE(unmarked.load(QStringLiteral(":/assets/translations/brevisto_ar.qm")));
+  EXPECT_EQ(unmarked.translate("DJadeImportPage", "Jade is ready to start"),
+            plain.translate("DJadeImportPage", "Jade is ready to start"));
 }
 
 }  // namespace

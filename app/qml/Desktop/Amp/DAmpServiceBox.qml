@@ -46,7 +46,10 @@ Rectangle {
             Label {
                 textFormat: Text.PlainText
                 id: label
-                x: Theme.gapM
+                objectName: "securitiesLabel"
+                // At the box's start: the left, or the right when mirrored.
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.gapM
                 y: Theme.gapS + Theme.gapXS
                 text: qsTr("Listed securities")
                 color: Theme.labelPale
@@ -72,7 +75,9 @@ Rectangle {
                     width: ListView.view.width
                     topPadding: Theme.gapS
                     spacing: Theme.gapXS
+                    // The security and its line start where the label does.
                     Row {
+                        anchors.left: parent.left
                         spacing: Theme.gapS
                         Image {
                             width: sizes.securityIcon
@@ -84,6 +89,7 @@ Rectangle {
                         }
                         Label {
                             textFormat: Text.PlainText
+                            objectName: "securityToken"
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.modelData.token
                             color: Theme.white
@@ -92,7 +98,7 @@ Rectangle {
                             font.weight: Theme.weightMedium
                         }
                     }
-                    Rectangle { width: parent.width - Theme.gapM; height: Theme.borderWidth; color: Theme.separator }
+                    Rectangle { anchors.left: parent.left; width: parent.width - Theme.gapM; height: Theme.borderWidth; color: Theme.separator }
                 }
             }
         }

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import "../../Theme"
 
 // The frame of a toolbar drop-down: a dark card at the right edge of the
-// window under its button. The card is laid out at its full height and
+// window under its button (at the left edge when the layout is mirrored and
+// the buttons stand there). The card is laid out at its full height and
 // revealed from the top: opening lets it grow downwards, closing shrinks it
 // upwards, and the drop-down leaves the screen only once it is fully hidden.
 // A reversal (opened again while closing, closed while opening) runs on from
@@ -28,8 +29,10 @@ Popup {
     signal dismissed()
 
     readonly property Item windowOverlay: Overlay.overlay
-    // How far the button's right edge is from the window's right edge.
+    // How far the button's right edge is from the window's right edge, and
+    // in a mirrored layout its left edge from the window's left edge.
     property real rightGap: 0
+    property real leftGap: 0
     // The card's colour and inner margin.
     property color cardColor: Theme.connectMenuCard
     property int cardPadding: Theme.connectMenuMargin
@@ -38,8 +41,10 @@ Popup {
     readonly property real cardHeight: Math.min(fullHeight, windowOverlay && parent
         ? windowOverlay.height - parent.mapToItem(windowOverlay, 0, parent.height).y - 2 * Theme.connectMenuEdge
         : fullHeight)
-    // At the window's right edge, just under the button (the popup's parent).
-    x: parent ? parent.width + rightGap - width - Theme.connectMenuEdge : 0
+    // At the window's right edge, just under the button (the popup's parent);
+    // mirrored, at its left edge.
+    x: !parent ? 0 : parent.LayoutMirroring.enabled ? Theme.connectMenuEdge - leftGap
+                                                     : parent.width + rightGap - width - Theme.connectMenuEdge
     y: parent ? parent.height + Theme.connectMenuEdge : 0
     width: Theme.connectMenuWidth
     height: Math.ceil(cardHeight * reveal)

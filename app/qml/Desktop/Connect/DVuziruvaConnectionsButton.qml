@@ -10,8 +10,10 @@ DTopToolbarButton {
     id: button
     objectName: "toolbarConnections"
     required property var menus
-    // The distance from this button's right edge to the window's right edge.
+    // The distance from this button's right edge to the window's right edge,
+    // and (mirrored) from its left edge to the window's left edge.
     property real rightGap: 0
+    property real leftGap: 0
     // The drop-down this button opens.
     readonly property alias menu: popup
     iconSource: "qrc:/assets/link.svg"
@@ -28,7 +30,9 @@ DTopToolbarButton {
         width: Math.max(Theme.connectBadgeSize, count.implicitWidth + Theme.gapXS)
         height: Theme.connectBadgeSize
         radius: height / 2
-        x: button.width / 2 + Theme.toolbarIconSize / 2 - width / 2
+        // Half an icon right of the button's centre (left of it when mirrored).
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: Theme.toolbarIconSize / 2
         y: button.height / 2 - Theme.toolbarIconSize / 2 - height / 2
         color: Theme.connectMarker
         Label {
@@ -47,5 +51,6 @@ DTopToolbarButton {
         id: popup
         menus: button.menus
         rightGap: button.rightGap
+        leftGap: button.leftGap
     }
 }

@@ -45,9 +45,13 @@ WalletDialogFrame {
                     hasHatchMarks: false
                     onMoved: f => dialog.peg.feeDialogSlide(f)
                 }
+                // The slider runs from its lowest rate at the left in every
+                // language, so the scale under it stays unmirrored too.
                 RowLayout {
                     Layout.fillWidth: true
-                    WalletLabel { text: qsTr("%1 sats").arg(dialog.peg.feeDialogMinText); secondary: true }
+                    LayoutMirroring.enabled: false
+                    LayoutMirroring.childrenInherit: true
+                    WalletLabel { objectName: "feeMinValue"; text: qsTr("%1 sats").arg(dialog.peg.feeDialogMinText); secondary: true }
                     Item { Layout.fillWidth: true }
                     WalletLabel {
                         objectName: "feeNewValue"
@@ -55,7 +59,7 @@ WalletDialogFrame {
                         strong: true
                     }
                     Item { Layout.fillWidth: true }
-                    WalletLabel { text: qsTr("%1 sats").arg(dialog.peg.feeDialogMaxText); secondary: true }
+                    WalletLabel { objectName: "feeMaxValue"; text: qsTr("%1 sats").arg(dialog.peg.feeDialogMaxText); secondary: true }
                 }
                 DPopupSeparator { Layout.fillWidth: true }
                 ListView {

@@ -92,7 +92,10 @@ Flickable {
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.text14
                     }
+                    // The shorter pieces stand at the column's start: at the
+                    // left, or at the right when the layout is mirrored.
                     Rectangle {
+                        anchors.left: parent.left
                         visible: view.peg.pegAddress === ""
                         width: Math.min(300, side.width)
                         height: 18
@@ -100,6 +103,7 @@ Flickable {
                         color: Theme.trackNavy
                     }
                     Rectangle {
+                        anchors.left: parent.left
                         visible: view.peg.pegAddress === ""
                         width: Math.min(240, side.width)
                         height: 18
@@ -107,6 +111,7 @@ Flickable {
                         color: Theme.trackNavy
                     }
                     Row {
+                        anchors.left: parent.left
                         spacing: Theme.gapS
                         DButton {
                             objectName: "generateAddress"

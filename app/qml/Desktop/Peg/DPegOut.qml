@@ -217,6 +217,9 @@ FocusScope {
                             Layout.fillWidth: true
                             Layout.preferredWidth: 100
                             text: view.peg.recvAddress
+                            // At the row's start, the right one when mirrored;
+                            // the address itself reads left to right.
+                            horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideMiddle
                             color: Theme.white
                             font.family: Theme.fontFamily

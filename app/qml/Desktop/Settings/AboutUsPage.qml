@@ -86,6 +86,8 @@ SettingsDialogFrame {
             required property var modelData
             required property int index
             property bool expanded: false
+            // 16 left free for the bar: at the right, or at the left when mirrored.
+            x: ListView.view.LayoutMirroring.enabled ? 16 : 0
             width: ListView.view.width - 16
             Rectangle { width: parent.width; height: 1; color: Theme.separator; visible: tile.index > 0 }
             ItemDelegate {
@@ -94,11 +96,23 @@ SettingsDialogFrame {
                 focus: ListView.isCurrentItem
                 onClicked: tile.expanded = !tile.expanded
                 Keys.onReturnPressed: tile.expanded = !tile.expanded
+                // The package and its count at the tile's start, the right one when mirrored.
                 contentItem: Column {
-                    Label { textFormat: Text.PlainText; text: tile.modelData.key; color: Theme.white; font.family: Theme.fontFamily; font.pixelSize: Theme.text16 }
+                    Label {
+                        textFormat: Text.PlainText
+                        objectName: "licenseName" + tile.index
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
+                        text: tile.modelData.key
+                        color: Theme.white
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.text16
+                    }
                     Label {
                         textFormat: Text.PlainText
                         objectName: "licenseCount" + tile.index
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTr("%n license(s)", "licenses", tile.modelData.count)
                         color: Theme.white
                         font.family: Theme.fontFamily
@@ -108,9 +122,12 @@ SettingsDialogFrame {
             }
             Repeater {
                 model: tile.expanded ? tile.modelData.views : []
+                // The licences' own texts, laid out left to right as they are written.
                 delegate: Item {
                     id: view
                     required property var modelData
+                    LayoutMirroring.enabled: false
+                    LayoutMirroring.childrenInherit: true
                     width: tile.width
                     implicitHeight: modelData.kind === "separator" ? 54
                                   : modelData.kind === "divider" ? 9
@@ -130,6 +147,7 @@ SettingsDialogFrame {
                     Label {
                         textFormat: Text.PlainText
                         id: textLabel
+                        objectName: "licenseText"
                         visible: view.modelData.kind === "paragraph"
                         anchors.bottom: parent.bottom
                         x: view.modelData.indent === -1 ? 0 : 16 * view.modelData.indent

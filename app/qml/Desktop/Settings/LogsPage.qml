@@ -55,7 +55,9 @@ SettingsDialogFrame {
         id: exportMenu
         objectName: "logsMenu"
         parent: exportButton
-        x: Math.min(244, exportButton.width - width)
+        // Under the button's end: its right end, or its left end when mirrored.
+        readonly property real fromStart: Math.min(244, exportButton.width - width)
+        x: exportButton.LayoutMirroring.enabled ? exportButton.width - width - fromStart : fromStart
         y: 46
         width: 240
         background: Rectangle { color: Theme.popupBlue; radius: Theme.radius; border.color: Theme.outlineBlue }

@@ -57,11 +57,12 @@ FocusScope {
             interactive: body.implicitHeight > height + 0.5
             clip: interactive
             boundsBehavior: Flickable.StopAtBounds
-            // The bar in the frame's right margin, so that the body keeps its width.
+            // The bar in the frame's right margin (the left one when the
+            // layout is mirrored), so that the body keeps its width.
             ScrollBar.vertical: BreVistoScrollBar {
                 objectName: "dialogBodyScrollBar"
                 parent: frame
-                x: frame.width - Theme.gapL + (Theme.gapL - width) / 2
+                x: (frame.LayoutMirroring.enabled ? 0 : frame.width - Theme.gapL) + (Theme.gapL - width) / 2
                 y: column.y + bodyScroll.y
                 height: bodyScroll.height
                 policy: bodyScroll.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
