@@ -248,8 +248,8 @@ void WalletState::on_reply(const pb::From& from) {
   switch (from.msg_case()) {
     case pb::From::kLoadUtxos: {
       const auto& m = from.load_utxos();
+      utxo_load_failed_ = m.has_error_msg();
       if (m.has_error_msg()) {
-        addresses_failed_.insert(m.account());
         touch();
         break;
       }
@@ -271,8 +271,8 @@ void WalletState::on_reply(const pb::From& from) {
     }
     case pb::From::kLoadAddresses: {
       const auto& m = from.load_addresses();
-      if (!m.error_msg().empty()) {
-        addresses_failed_.insert(m.account());
+      address_load_failed_ = !m.error_msg().empty();
+      if (address_load_failed_) {
         touch();
         break;
       }
@@ -875,6 +875,13 @@ QString WalletState::addressesState() const {
   return QStringLiteral("loading");
 }
 
+QString WalletState::addressesTabState() const {
+  // The lists keep loading after a failed load; the tab says so instead of
+  // spinning on.
+  if (address_load_failed_ || utxo_load_failed_) return QStringLiteral("error");
+  return addressesState();
+}
+
 QVariantList WalletState::filteredAddresses() const {
   QVariantList out;
   const AssetUtils utils(*assets_);
@@ -1418,7 +1425,8 @@ void WalletState::loadAddresses() {
   addresses_type_ = 0;
   addresses_show_all_ = false;
   addresses_loaded_.clear();
-  addresses_failed_.clear();
+  address_load_failed_ = false;
+  utxo_load_failed_ = false;
   utxos_loaded_.clear();
   utxo_replies_.clear();
   touch();

@@ -581,6 +581,21 @@ QtObject {
     readonly property int balanceIconSize: 16
     // A pointer resting this long on a shortened text shows it whole.
     readonly property int tooltipDelay: 1000
+    // Tooltips: light text on the darkest navy with a thin lighter edge, so
+    // a tip reads over the pages, the panels and the dialogs alike.
+    readonly property color tooltipBackground: notificationMenuNavy
+    readonly property color tooltipBorder: addressesBorderBlue
+    readonly property color tooltipText: white
+    readonly property int tooltipRadius: App.isDesktop ? 4 : 8
+    readonly property int tooltipPadding: App.isDesktop ? 8 : 12
+    readonly property int tooltipTextSize: App.isDesktop ? text13 : text14
+    // The widest a tip grows before its lines wrap.
+    readonly property int tooltipMaxWidth: App.isDesktop ? 480 : 300
+    // An asset without a picture of its own: its ticker's first letter on a
+    // light disc, which stands apart from every blue it is drawn on (pages,
+    // panels, dialogs).
+    readonly property color assetPlaceholderFill: secondaryTextBlue
+    readonly property color assetPlaceholderText: deepNavy
     // The asset box of the order forms' amount fields, and the field's height.
     readonly property int marketAssetBoxWidth: 160
     readonly property int marketAssetBoxIcon: 32

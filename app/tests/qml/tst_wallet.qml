@@ -908,6 +908,31 @@ TestCase {
         closeDialogs()
     }
 
+    // A failed load says so in the table's place; the filters stay. A new
+    // opening of the tab asks again and shows the lists.
+    function test_7a_addresses_that_fail_to_load() {
+        showPage("DAddressesPage.qml")
+        tryVerify(() => driver.requestsOf("load_addresses").length >= 2)
+        const error = findChild(page, "addressesError")
+        verify(!error.visible)
+        verify(driver.post('load_addresses { account: REG error_msg: "wallet is gone" }'))
+        tryVerify(() => error.visible)
+        compare(error.text, qsTranslate("DAddressesPage", "Error loading addresses"))
+        verify(!findChild(page, "addressList").visible)
+        verify(findChild(page, "addressesFilters").visible)
+        verify(findChild(page, "walletFilterBox").visible)
+        // Centred in the space the table takes.
+        const area = error.parent, c = error.mapToItem(area, error.width / 2, error.height / 2)
+        verify(Math.abs(c.x - area.width / 2) < 1 && Math.abs(c.y - area.height / 2) < 1)
+        saveBoth("wallet-addresses-error")
+        showPage("DAddressesPage.qml")
+        tryVerify(() => !findChild(page, "addressesError").visible)
+        verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } }'))
+        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } }'))
+        tryCompare(findChild(page, "addressList"), "count", 1)
+        verify(findChild(page, "addressList").visible)
+    }
+
     function test_8_import_outputs_file_opens_its_review() {
         showPage("DHomePage.qml")
         const path = driver.tempPath("BreVisto_1_unsigned.json")

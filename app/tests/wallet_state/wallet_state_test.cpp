@@ -1445,18 +1445,52 @@ TEST_F(WalletStateTest, AddressFiltersAndNewLists) {
   EXPECT_EQ(state.addressesWallet(), 0);
 }
 
-// A failed account stays loading: the other shows alone; both failed keep
-// the tab loading.
-TEST_F(WalletStateTest, AddressListsThatFailStayLoading) {
+// A failed account's lists stay loading while the other shows alone; the
+// tab reports the failure while the latest answer to either load is an
+// error, and a new opening starts afresh.
+TEST_F(WalletStateTest, AddressListsThatFail) {
+  const auto failed_addresses = [&](pb::Account account) {
+    pb::From f;
+    f.mutable_load_addresses()->set_account(account);
+    f.mutable_load_addresses()->set_error_msg("gone");
+    reply(f);
+  };
+  const auto failed_utxos = [&](pb::Account account) {
+    pb::From f;
+    f.mutable_load_utxos()->set_account(account);
+    f.mutable_load_utxos()->set_error_msg("");  // present, if empty: still an error
+    reply(f);
+  };
   state.loadAddresses();
-  pb::From f;
-  f.mutable_load_addresses()->set_account(pb::REG);
-  f.mutable_load_addresses()->set_error_msg("gone");
-  reply(f);
+  failed_addresses(pb::REG);
   EXPECT_EQ(state.addressesState(), "loading");
-  f.mutable_load_addresses()->set_account(pb::AMP_);
-  reply(f);
+  EXPECT_EQ(state.addressesTabState(), "error");
+  failed_addresses(pb::AMP_);
   EXPECT_EQ(state.addressesState(), "loading");
+  EXPECT_EQ(state.addressesTabState(), "error");
+
+  // The regular account failed, the AMP one answered after it: the AMP
+  // addresses show alone.
+  state.loadAddresses();
+  EXPECT_EQ(state.addressesTabState(), "loading");
+  failed_addresses(pb::REG);
+  utxos(pb::REG, {});
+  addresses(pb::AMP_, {"lq1amp"});
+  utxos(pb::AMP_, {{"lq1amp", "t1", kPolicy, 7}});
+  EXPECT_EQ(state.addressesTabState(), "data");
+  ASSERT_EQ(state.filteredAddresses().size(), 1);
+  EXPECT_EQ(state.filteredAddresses()[0].toMap()["address"].toString(), "lq1amp");
+
+  // The outputs' load failing last fails the tab over a ready account.
+  state.loadAddresses();
+  addresses(pb::REG, {"lq1a"});
+  utxos(pb::REG, {{"lq1a", "t1", kPolicy, 7}});
+  addresses(pb::AMP_, {"lq1amp"});
+  failed_utxos(pb::AMP_);
+  EXPECT_EQ(state.addressesState(), "data");
+  EXPECT_EQ(state.addressesTabState(), "error");
+  state.loadAddresses();
+  EXPECT_EQ(state.addressesTabState(), "loading");
 }
 
 TEST_F(WalletStateTest, CoinControlByAddressWithTheSelectAllCap) {
