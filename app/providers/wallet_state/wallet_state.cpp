@@ -248,11 +248,12 @@ void WalletState::on_reply(const pb::From& from) {
   switch (from.msg_case()) {
     case pb::From::kLoadUtxos: {
       const auto& m = from.load_utxos();
-      utxo_load_failed_ = m.has_error_msg();
       if (m.has_error_msg()) {
+        utxos_failed_.insert(m.account());
         touch();
         break;
       }
+      utxos_failed_.erase(m.account());
       utxos_loaded_.insert(m.account());
       std::vector<UtxosItem> list;
       for (const auto& u : m.utxos()) {
@@ -271,11 +272,12 @@ void WalletState::on_reply(const pb::From& from) {
     }
     case pb::From::kLoadAddresses: {
       const auto& m = from.load_addresses();
-      address_load_failed_ = !m.error_msg().empty();
-      if (address_load_failed_) {
+      if (!m.error_msg().empty()) {
+        addresses_failed_.insert(m.account());
         touch();
         break;
       }
+      addresses_failed_.erase(m.account());
       addresses_loaded_.insert(m.account());
       auto& rows = addresses_[m.account()];
       rows.clear();
@@ -876,10 +878,13 @@ QString WalletState::addressesState() const {
 }
 
 QString WalletState::addressesTabState() const {
-  // The lists keep loading after a failed load; the tab says so instead of
-  // spinning on.
-  if (address_load_failed_ || utxo_load_failed_) return QStringLiteral("error");
-  return addressesState();
+  const QString lists = addressesState();
+  if (lists == QLatin1String("data")) return lists;
+  // The lists stay loading after a failed load; with both accounts failed
+  // nothing more comes, and the tab says so instead of spinning on.
+  auto failed = [&](int account) { return addresses_failed_.count(account) || utxos_failed_.count(account); };
+  if (failed(pb::REG) && failed(pb::AMP_)) return QStringLiteral("error");
+  return lists;
 }
 
 QVariantList WalletState::filteredAddresses() const {
@@ -1425,8 +1430,8 @@ void WalletState::loadAddresses() {
   addresses_type_ = 0;
   addresses_show_all_ = false;
   addresses_loaded_.clear();
-  address_load_failed_ = false;
-  utxo_load_failed_ = false;
+  addresses_failed_.clear();
+  utxos_failed_.clear();
   utxos_loaded_.clear();
   utxo_replies_.clear();
   touch();

@@ -64,8 +64,9 @@ class WalletState : public QObject, public bw::WalletServices {
   // loading. Filters wallet (0 all, 1 regular, 2 AMP), type (0 all,
   // 1 internal, 2 external), show all.
   Q_PROPERTY(QString addressesState READ addressesState NOTIFY changed)
-  // What the addresses tab shows: "error" while the latest answer to the
-  // address load or to the output load is an error, else addressesState.
+  // What the addresses tab shows: "error" once the loads of both accounts
+  // have failed, so no list can come without a new request; else
+  // addressesState. A single failed account leaves the other one's list.
   Q_PROPERTY(QString addressesTabState READ addressesTabState NOTIFY changed)
   Q_PROPERTY(QVariantList filteredAddresses READ filteredAddresses NOTIFY changed)
   Q_PROPERTY(int addressesWallet READ addressesWallet NOTIFY changed)
@@ -536,9 +537,8 @@ class WalletState : public QObject, public bw::WalletServices {
   std::string info_asset_;
   std::map<std::string, pb::From_AssetDetails_Stats> asset_stats_;
   int selected_account_ = pb::REG;
-  std::set<int> addresses_loaded_, utxos_loaded_;
-  // The latest answer to each of the two loads was an error.
-  bool address_load_failed_ = false, utxo_load_failed_ = false;
+  // Per account: which loads answered with their lists, which with an error.
+  std::set<int> addresses_loaded_, utxos_loaded_, addresses_failed_, utxos_failed_;
   int addresses_wallet_ = 0, addresses_type_ = 0;
   bool addresses_show_all_ = false;
   int inputs_wallet_ = pb::REG;

@@ -908,14 +908,18 @@ TestCase {
         closeDialogs()
     }
 
-    // A failed load says so in the table's place; the filters stay. A new
-    // opening of the tab asks again and shows the lists.
+    // Failed loads of both accounts say so in the table's place; the
+    // filters stay. A new opening of the tab asks again and shows the lists.
     function test_7a_addresses_that_fail_to_load() {
         showPage("DAddressesPage.qml")
         tryVerify(() => driver.requestsOf("load_addresses").length >= 2)
         const error = findChild(page, "addressesError")
         verify(!error.visible)
+        // One account failing leaves the spinner for the other.
         verify(driver.post('load_addresses { account: REG error_msg: "wallet is gone" }'))
+        tryCompare(App.walletState, "addressesTabState", "loading")
+        verify(!error.visible)
+        verify(driver.post('load_utxos { account: AMP_ error_msg: "the AMP wallet is disconnected" }'))
         tryVerify(() => error.visible)
         compare(error.text, qsTranslate("DAddressesPage", "Error loading addresses"))
         verify(!findChild(page, "addressList").visible)

@@ -1445,14 +1445,13 @@ TEST_F(WalletStateTest, AddressFiltersAndNewLists) {
   EXPECT_EQ(state.addressesWallet(), 0);
 }
 
-// A failed account's lists stay loading while the other shows alone; the
-// tab reports the failure while the latest answer to either load is an
-// error, and a new opening starts afresh.
+// A failed account's lists stay loading while the other shows alone; once
+// both accounts failed the tab says so, and a new opening starts afresh.
 TEST_F(WalletStateTest, AddressListsThatFail) {
   const auto failed_addresses = [&](pb::Account account) {
     pb::From f;
     f.mutable_load_addresses()->set_account(account);
-    f.mutable_load_addresses()->set_error_msg("gone");
+    f.mutable_load_addresses()->set_error_msg("the AMP wallet is disconnected");
     reply(f);
   };
   const auto failed_utxos = [&](pb::Account account) {
@@ -1461,34 +1460,30 @@ TEST_F(WalletStateTest, AddressListsThatFail) {
     f.mutable_load_utxos()->set_error_msg("");  // present, if empty: still an error
     reply(f);
   };
-  state.loadAddresses();
-  failed_addresses(pb::REG);
-  EXPECT_EQ(state.addressesState(), "loading");
-  EXPECT_EQ(state.addressesTabState(), "error");
-  failed_addresses(pb::AMP_);
-  EXPECT_EQ(state.addressesState(), "loading");
-  EXPECT_EQ(state.addressesTabState(), "error");
-
-  // The regular account failed, the AMP one answered after it: the AMP
-  // addresses show alone.
-  state.loadAddresses();
-  EXPECT_EQ(state.addressesTabState(), "loading");
-  failed_addresses(pb::REG);
-  utxos(pb::REG, {});
-  addresses(pb::AMP_, {"lq1amp"});
-  utxos(pb::AMP_, {{"lq1amp", "t1", kPolicy, 7}});
-  EXPECT_EQ(state.addressesTabState(), "data");
-  ASSERT_EQ(state.filteredAddresses().size(), 1);
-  EXPECT_EQ(state.filteredAddresses()[0].toMap()["address"].toString(), "lq1amp");
-
-  // The outputs' load failing last fails the tab over a ready account.
+  // The AMP account failing after the regular one answered: the regular
+  // addresses show.
   state.loadAddresses();
   addresses(pb::REG, {"lq1a"});
   utxos(pb::REG, {{"lq1a", "t1", kPolicy, 7}});
-  addresses(pb::AMP_, {"lq1amp"});
+  failed_addresses(pb::AMP_);
   failed_utxos(pb::AMP_);
-  EXPECT_EQ(state.addressesState(), "data");
+  EXPECT_EQ(state.addressesTabState(), "data");
+  ASSERT_EQ(state.filteredAddresses().size(), 1);
+  EXPECT_EQ(state.filteredAddresses()[0].toMap()["address"].toString(), "lq1a");
+
+  // One account failed while the other may still answer: loading; then
+  // the other fails too.
+  state.loadAddresses();
+  failed_utxos(pb::REG);
+  EXPECT_EQ(state.addressesTabState(), "loading");
+  failed_addresses(pb::AMP_);
+  EXPECT_EQ(state.addressesState(), "loading");
   EXPECT_EQ(state.addressesTabState(), "error");
+  // A list arriving later still shows.
+  addresses(pb::AMP_, {"lq1amp"});
+  utxos(pb::AMP_, {{"lq1amp", "t2", kPolicy, 5}});
+  EXPECT_EQ(state.addressesTabState(), "data");
+
   state.loadAddresses();
   EXPECT_EQ(state.addressesTabState(), "loading");
 }
