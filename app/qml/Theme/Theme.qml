@@ -618,6 +618,14 @@ QtObject {
     readonly property int exportTxDialogHeight: 360
     readonly property int exportTxOkWidth: 500
     readonly property int exportTxOkHeight: 49
+    // The coin-control dialog: its height at most, the bounds of its
+    // address list, and its totals list with one total's row.
+    readonly property int selectInputsDialogHeight: 808
+    readonly property int inputsListMinHeight: 76
+    readonly property int inputsListMaxHeight: 307
+    readonly property int inputTotalsHeight: 130
+    readonly property int inputTotalsHeaderHeight: 16
+    readonly property int inputTotalRowHeight: 36
     // The details popups: the copy sign and the band of the explorer links.
     readonly property int detailsCopyIcon: 22
     readonly property int detailsFooterHeight: 138
