@@ -792,7 +792,7 @@ TestCase {
         tryCompare(App.walletState, "inputsWallet", 2)
         click("inputsWalletBox")
         tryVerify(() => item("inputsWalletBox").menuOpen)
-        click("inputCount")
+        click("inputGroups")
         tryVerify(() => !item("inputsWalletBox").menuOpen)
         tryCompare(App.walletState, "inputsWallet", 1)
         verify(item("dSelectInputsDialog") !== null, "the click closed the menu only")
