@@ -1191,7 +1191,7 @@ QVariantMap MarketState::submitResult() const {
                   {"product", q(v.productName)},
                   {"amount", q(v.amountString)},
                   {"amountTicker", q(v.amountTicker)},
-                  {"price", q(v.priceString)},
+                  {"price", q(v.priceFullString)},
                   {"priceTicker", q(v.priceTicker)},
                   {"total", q(v.total)},
                   {"amountAssetId", q(v.amountAssetId)},

@@ -187,7 +187,9 @@ OwnOrderView own_order_view(const pb::OwnOrder& o, const AssetMap& assets) {
   if (base && quote) v.productName = base->ticker() + " / " + quote->ticker();
   v.amountString = AmountToString::amountToString({amount, false, bp, true, true});
   v.amountTextInput = amount_dec.to_string();
-  v.priceString = AmountToString::amountToString({price.round(qp).to_units(qp).value_or(0), false, qp, true, true});
+  const std::int64_t price_units = price.round(qp).to_units(qp).value_or(0);
+  v.priceString = AmountToString::amountToString({price_units, false, qp, true, true});
+  v.priceFullString = fixed(price_units, qp);
   v.priceInput = AmountToString::amountToMobileFormatted(price, qp);
   v.total = quote ? fixed((amount_dec * price).round(qp).to_units(qp).value_or(0), qp) : std::string("0.0");
   v.amountMobileString = AmountToString::amountToMobileFormatted(amount_dec, bp);

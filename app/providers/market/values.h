@@ -129,6 +129,9 @@ struct OwnOrderView {
   std::string productName, amountString, priceString, total, amountTicker, priceTicker;
   std::string amountAssetId, priceAssetId;
   std::string amountTextInput, priceInput;
+  // The price at the quote asset's precision with every decimal written, as
+  // the accepted order's summary shows it ("25000.50000000" at 8 places).
+  std::string priceFullString;
   // The phone-style texts: exact decimals in the compact mobile form.
   std::string amountMobileString, priceMobileString, totalMobileString;
   // The kind of market of the quote asset (stable when the asset is unknown).

@@ -249,10 +249,11 @@ void WalletState::on_reply(const pb::From& from) {
     case pb::From::kLoadUtxos: {
       const auto& m = from.load_utxos();
       if (m.has_error_msg()) {
-        addresses_failed_.insert(m.account());
+        utxos_failed_.insert(m.account());
         touch();
         break;
       }
+      utxos_failed_.erase(m.account());
       utxos_loaded_.insert(m.account());
       std::vector<UtxosItem> list;
       for (const auto& u : m.utxos()) {
@@ -276,6 +277,7 @@ void WalletState::on_reply(const pb::From& from) {
         touch();
         break;
       }
+      addresses_failed_.erase(m.account());
       addresses_loaded_.insert(m.account());
       auto& rows = addresses_[m.account()];
       rows.clear();
@@ -875,6 +877,16 @@ QString WalletState::addressesState() const {
   return QStringLiteral("loading");
 }
 
+QString WalletState::addressesTabState() const {
+  const QString lists = addressesState();
+  if (lists == QLatin1String("data")) return lists;
+  // The lists stay loading after a failed load; with both accounts failed
+  // nothing more comes, and the tab says so instead of spinning on.
+  auto failed = [&](int account) { return addresses_failed_.count(account) || utxos_failed_.count(account); };
+  if (failed(pb::REG) && failed(pb::AMP_)) return QStringLiteral("error");
+  return lists;
+}
+
 QVariantList WalletState::filteredAddresses() const {
   QVariantList out;
   const AssetUtils utils(*assets_);
@@ -1419,6 +1431,7 @@ void WalletState::loadAddresses() {
   addresses_show_all_ = false;
   addresses_loaded_.clear();
   addresses_failed_.clear();
+  utxos_failed_.clear();
   utxos_loaded_.clear();
   utxo_replies_.clear();
   touch();

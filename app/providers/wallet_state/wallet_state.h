@@ -59,9 +59,15 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(QObject* unconfirmed READ unconfirmed_object CONSTANT)
   // The account a new receive address is made for (1 regular, 2 AMP).
   Q_PROPERTY(int selectedAccountType READ selectedAccountType NOTIFY changed)
-  // The addresses tab: "loading", "error" or "data"; filters wallet (0 all,
-  // 1 regular, 2 AMP), type (0 all, 1 internal, 2 external), show all.
+  // The address lists of both accounts: "loading" until one account has
+  // both its lists, then "data"; an account whose load failed stays
+  // loading. Filters wallet (0 all, 1 regular, 2 AMP), type (0 all,
+  // 1 internal, 2 external), show all.
   Q_PROPERTY(QString addressesState READ addressesState NOTIFY changed)
+  // What the addresses tab shows: "error" once the loads of both accounts
+  // have failed, so no list can come without a new request; else
+  // addressesState. A single failed account leaves the other one's list.
+  Q_PROPERTY(QString addressesTabState READ addressesTabState NOTIFY changed)
   Q_PROPERTY(QVariantList filteredAddresses READ filteredAddresses NOTIFY changed)
   Q_PROPERTY(int addressesWallet READ addressesWallet NOTIFY changed)
   Q_PROPERTY(int addressesType READ addressesType NOTIFY changed)
@@ -283,6 +289,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QVariantMap assetInfo() const;
   int selectedAccountType() const { return selected_account_; }
   QString addressesState() const;
+  QString addressesTabState() const;
   QVariantList filteredAddresses() const;
   int addressesWallet() const { return addresses_wallet_; }
   int addressesType() const { return addresses_type_; }
@@ -530,7 +537,8 @@ class WalletState : public QObject, public bw::WalletServices {
   std::string info_asset_;
   std::map<std::string, pb::From_AssetDetails_Stats> asset_stats_;
   int selected_account_ = pb::REG;
-  std::set<int> addresses_loaded_, addresses_failed_, utxos_loaded_;
+  // Per account: which loads answered with their lists, which with an error.
+  std::set<int> addresses_loaded_, utxos_loaded_, addresses_failed_, utxos_failed_;
   int addresses_wallet_ = 0, addresses_type_ = 0;
   bool addresses_show_all_ = false;
   int inputs_wallet_ = pb::REG;

@@ -581,6 +581,21 @@ QtObject {
     readonly property int balanceIconSize: 16
     // A pointer resting this long on a shortened text shows it whole.
     readonly property int tooltipDelay: 1000
+    // Tooltips: light text on the darkest navy with a thin lighter edge, so
+    // a tip reads over the pages, the panels and the dialogs alike.
+    readonly property color tooltipBackground: notificationMenuNavy
+    readonly property color tooltipBorder: addressesBorderBlue
+    readonly property color tooltipText: white
+    readonly property int tooltipRadius: App.isDesktop ? 4 : 8
+    readonly property int tooltipPadding: App.isDesktop ? 8 : 12
+    readonly property int tooltipTextSize: App.isDesktop ? text13 : text14
+    // The widest a tip grows before its lines wrap.
+    readonly property int tooltipMaxWidth: App.isDesktop ? 480 : 300
+    // An asset without a picture of its own: its ticker's first letter on a
+    // light disc, which stands apart from every blue it is drawn on (pages,
+    // panels, dialogs).
+    readonly property color assetPlaceholderFill: secondaryTextBlue
+    readonly property color assetPlaceholderText: deepNavy
     // The asset box of the order forms' amount fields, and the field's height.
     readonly property int marketAssetBoxWidth: 160
     readonly property int marketAssetBoxIcon: 32
@@ -603,6 +618,14 @@ QtObject {
     readonly property int exportTxDialogHeight: 360
     readonly property int exportTxOkWidth: 500
     readonly property int exportTxOkHeight: 49
+    // The coin-control dialog: its height at most, the bounds of its
+    // address list, and its totals list with one total's row.
+    readonly property int selectInputsDialogHeight: 808
+    readonly property int inputsListMinHeight: 76
+    readonly property int inputsListMaxHeight: 307
+    readonly property int inputTotalsHeight: 130
+    readonly property int inputTotalsHeaderHeight: 16
+    readonly property int inputTotalRowHeight: 36
     // The details popups: the copy sign and the band of the explorer links.
     readonly property int detailsCopyIcon: 22
     readonly property int detailsFooterHeight: 138

@@ -399,6 +399,32 @@ TEST(MarketValues, OwnOrderPhoneTextsAndMarketType) {
   EXPECT_EQ(own_order_view(o, assets).marketType, pb::TOKEN);
 }
 
+// The accepted order's summary writes the price with all the quote asset's
+// decimals; the working orders keep the shorter grouped form.
+TEST(MarketValues, OwnOrderPriceAtTheQuotePrecision) {
+  AssetMap assets;
+  assets.put(asset(kPolicy, "L-BTC", 8));
+  assets.put(asset(kUsdt, "USDt", 2));
+  assets.put(asset(kToken, "TKN", 0, false));
+  struct Case {
+    const char* quote;
+    double price;
+    const char* full;
+  } cases[] = {{kUsdt, 25000.5, "25000.50"},
+               {kUsdt, 25000.126, "25000.13"},
+               {kPolicy, 0.5, "0.50000000"},
+               {kToken, 12, "12"},
+               {"ff", 1.5, "1.50000000"}};  // an unknown quote asset counts 8 places
+  for (const auto& c : cases) {
+    auto o = own(7, pb::BUY, 100'000'000, c.price);
+    *o.mutable_asset_pair() = pair(kPolicy, c.quote);
+    EXPECT_EQ(own_order_view(o, assets).priceFullString, c.full) << c.quote << " " << c.price;
+  }
+  auto o = own(7, pb::BUY, 100'000'000, 25000.5);
+  *o.mutable_asset_pair() = pair(kUsdt, kPolicy);
+  EXPECT_EQ(own_order_view(o, assets).priceString, "25000.50") << "the working orders' form";
+}
+
 TEST(MarketValues, TrackingValuesAndOrderKinds) {
   EXPECT_DOUBLE_EQ(TrackingValue{2.5}.asDecimalPercent().to_double(), 1.025);
   EXPECT_DOUBLE_EQ(TrackingValue{-5}.asDecimalPercent().to_double(), 0.95);
@@ -882,6 +908,8 @@ TEST_F(MarketStateTest, LimitReviewSubmitsTheChosenOptionsAndShowsTheResult) {
   ASSERT_EQ(routes(), std::vector<QString>{"/orderSubmitDialog"});
   EXPECT_EQ(market_state.submitResult()["kind"].toString(), "success");
   EXPECT_EQ(market_state.submitResult()["amount"].toString(), "0.50");
+  EXPECT_EQ(market_state.submitResult()["price"].toString(), "25000.00000000");
+  EXPECT_EQ(market_state.submitResult()["total"].toString(), "12500.00000000");
   EXPECT_FALSE(market_state.limitButtonEnabled());
   EXPECT_EQ(market_state.limitAmount(), "");
   close("/orderSubmitDialog");

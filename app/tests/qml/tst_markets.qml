@@ -80,6 +80,14 @@ TestCase {
         const pattern = format.replace(/[.*+?^${}()|[\]\\]/g, "\\$&").replace(/%[12]/g, "\\d+")
         return new RegExp("^" + pattern + "$").test(text)
     }
+
+    // The contrast ratio of two colours (1 for the same, 21 for black on white).
+    function contrast(a, b) {
+        const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const lum = c => 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        const la = lum(a), lb = lum(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
     // The screen at the default window and at the smallest one the desktop allows.
     function saveBoth(name) {
         save(name)
@@ -186,11 +194,23 @@ TestCase {
         compare(String(help.source), "qrc:/assets/help.svg")
         tryCompare(help, "status", Image.Ready)
         compare([help.width, help.height], [20, 20])
+        const tip = findChild(help, "signTypeTip")
         mouseMove(help, help.width / 2, help.height / 2)
-        tryVerify(() => help.ToolTip.visible, 3000, "the tooltip on hover")
-        compare(help.ToolTip.text.split("\n\n").length, 2, "two blocks, one empty line between them")
+        tryVerify(() => tip.opened, 3000, "the tooltip on hover")
+        compare(tip.text.split("\n\n").length, 2, "two blocks, one empty line between them")
+        // The app's tip: the theme's box, its light text readable on it and
+        // wrapped inside the box, the box inside the window.
+        verify(Qt.colorEqual(tip.background.color, Theme.tooltipBackground))
+        verify(Qt.colorEqual(tip.contentItem.color, Theme.tooltipText))
+        compare(tip.contentItem.font.pixelSize, Theme.tooltipTextSize)
+        compare(tip.background.radius, Theme.tooltipRadius)
+        verify(contrast(tip.contentItem.color, tip.background.color) >= 7)
+        verify(tip.contentItem.lineCount > 1 && tip.contentItem.contentWidth <= tip.availableWidth, "the lines wrap inside the box")
+        const box = tip.background.mapToItem(null, 0, 0)
+        verify(box.x >= 0 && box.y >= 0 && box.x + tip.width <= window.width && box.y + tip.height <= window.height, "inside the window")
+        save("markets-limit-review-tip")
         mouseMove(window.contentItem, 1, 1)
-        tryVerify(() => !help.ToolTip.visible)
+        tryVerify(() => !tip.visible)
         save("markets-limit-review")
         click("reviewSubmit")
         tryVerify(() => driver.requestsOf("order_submit").length === 1)
@@ -208,6 +228,22 @@ TestCase {
             const icon = findChild(item("dOrderSubmitDialog"), "icon:" + id)
             verify(icon !== null && icon.visible && icon.width === 20, id)
         }
+        // Price and total at the quote asset's precision (8 here), each with
+        // the quote asset's icon and ticker.
+        for (const [row, value, ticker, id] of [["submitAmountRow", "0.50", "L-BTC", policy],
+                                                ["submitPriceRow", "25000.50000000", "USDt", usdt],
+                                                ["submitTotalRow", "12500.25000000", "USDt", usdt]]) {
+            const r = item(row)
+            compare(findChild(r, "value").text, value, row)
+            compare(findChild(r, "ticker").text, ticker, row)
+            verify(findChild(r, "icon:" + id).visible, row)
+        }
+        // These assets have no pictures: their letters' discs stand out from
+        // the dialog's box.
+        const disc = findChild(findChild(item("submitPriceRow"), "icon:" + usdt), "assetPlaceholder")
+        verify(disc.visible)
+        const dialogBox = findChild(item("dOrderSubmitDialog"), "dialogBackground").color
+        verify(contrast(disc.color, dialogBox) >= 2, "disc " + disc.color + " on " + dialogBox + ": " + contrast(disc.color, dialogBox))
         saveBoth("markets-submit-success")
         click("submitResultClose")
         tryCompare(App.dialogs.open, "length", 0)

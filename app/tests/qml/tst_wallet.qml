@@ -735,11 +735,26 @@ TestCase {
         // A second address holds an output of an AMP asset.
         const share = "ab" + policy.substring(2)
         verify(driver.post('new_asset { asset_id: "' + share + '" name: "Share" ticker: "SHR" icon: "" precision: 0 swap_market: false amp_market: true unregistered: false instant_swaps: false payjoin: false }'))
-        verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } addresses { address: "lq1share" unconfidential_address: "ex1share" index: 1 is_internal: false script_type: P2WPKH } }'))
-        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } utxos { txid: "bb22" vout: 1 asset_id: "' + policy + '" amount: 25000000 address: "lq1own" is_internal: true is_confidential: true } utxos { txid: "cc33" vout: 0 asset_id: "' + share + '" amount: 3 address: "lq1share" is_internal: false is_confidential: true } }'))
+        // Until an account's lists are in, the list is an accent spinner and
+        // there is nothing to select all of; a failed account changes nothing.
+        const asked = driver.requestsOf("load_utxos").length
         App.walletState.openDialog("DSelectInputsPopup")
         tryVerify(() => item("dSelectInputsDialog") !== null)
+        tryVerify(() => driver.requestsOf("load_utxos").length === asked + 2)
+        verify(driver.post('load_addresses { account: AMP_ error_msg: "the AMP wallet is disconnected" }'))
+        const spinner = item("inputsSpinner")
+        verify(spinner.visible && spinner.running)
+        verify(Qt.colorEqual(spinner.color, Theme.accent), String(spinner.color))
+        // Hidden items are not found.
+        verify(item("inputGroups") === null)
+        verify(item("selectAllInputs") === null)
+        compare(item("inputCount").text, "0 / 256")
+        saveBoth("wallet-select-inputs-loading")
+        verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } addresses { address: "lq1share" unconfidential_address: "ex1share" index: 1 is_internal: false script_type: P2WPKH } }'))
+        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } utxos { txid: "bb22" vout: 1 asset_id: "' + policy + '" amount: 25000000 address: "lq1own" is_internal: true is_confidential: true } utxos { txid: "cc33" vout: 0 asset_id: "' + share + '" amount: 3 address: "lq1share" is_internal: false is_confidential: true } }'))
         tryVerify(() => item("utxo0_1") !== null)
+        verify(!spinner.visible)
+        verify(item("inputGroups") !== null && item("selectAllInputs") !== null)
         tryVerify(() => item("utxo1_0") !== null)
         // Only the AMP asset's output carries the badge.
         compare(findChild(item("utxo0_0"), "inputAmp").visible, false)
@@ -754,6 +769,15 @@ TestCase {
         compare(item("inputTotal").text, "0.25000000")
         click("inputAddress0")
         compare(App.walletState.selectedInputCount, 2)
+        // One total per asset under the "Asset" and "Balance" head.
+        tryCompare(item("inputTotals"), "count", 1)
+        compare(item("inputTotal").text, "1.25000000")
+        const head = item("inputTotalsHeader")
+        compare([head.children[0].text, head.children[1].text],
+                [qsTranslate("DSelectInputsDialog", "Asset"), qsTranslate("DSelectInputsDialog", "Balance")])
+        // The balance column starts where the head's "Balance" does.
+        const amount = item("inputTotal")
+        compare(amount.mapToItem(null, 0, 0).x, head.children[1].mapToItem(null, 0, 0).x)
         saveBoth("wallet-select-inputs")
         // The AMP wallet holds no output here: nothing listed, nothing ticked.
         click("inputsWalletBox")
@@ -771,6 +795,17 @@ TestCase {
         driver.keyClick(window, Qt.Key_Escape)
         tryCompare(App.walletState, "inputsWallet", 1)
         verify(item("dSelectInputsDialog") !== null, "Escape closed the menu only")
+        // So does a click beside the menu.
+        click("inputsWalletBox")
+        tryVerify(() => item("inputsWalletBox").menuOpen)
+        click("inputsWalletBoxEntry1")
+        tryCompare(App.walletState, "inputsWallet", 2)
+        click("inputsWalletBox")
+        tryVerify(() => item("inputsWalletBox").menuOpen)
+        click("inputGroups")
+        tryVerify(() => !item("inputsWalletBox").menuOpen)
+        tryCompare(App.walletState, "inputsWallet", 1)
+        verify(item("dSelectInputsDialog") !== null, "the click closed the menu only")
         click("inputsDone")
         tryCompare(App.dialogs.open, "length", 0)
         // The send form's coin-control button: with a choice, 24 high, filled,
@@ -916,6 +951,35 @@ TestCase {
         tryVerify(() => window.contentItem.height === 720)
         saveBoth("wallet-address-details")
         closeDialogs()
+    }
+
+    // Failed loads of both accounts say so in the table's place; the
+    // filters stay. A new opening of the tab asks again and shows the lists.
+    function test_7a_addresses_that_fail_to_load() {
+        showPage("DAddressesPage.qml")
+        tryVerify(() => driver.requestsOf("load_addresses").length >= 2)
+        const error = findChild(page, "addressesError")
+        verify(!error.visible)
+        // One account failing leaves the spinner for the other.
+        verify(driver.post('load_addresses { account: REG error_msg: "wallet is gone" }'))
+        tryCompare(App.walletState, "addressesTabState", "loading")
+        verify(!error.visible)
+        verify(driver.post('load_utxos { account: AMP_ error_msg: "the AMP wallet is disconnected" }'))
+        tryVerify(() => error.visible)
+        compare(error.text, qsTranslate("DAddressesPage", "Error loading addresses"))
+        verify(!findChild(page, "addressList").visible)
+        verify(findChild(page, "addressesFilters").visible)
+        verify(findChild(page, "walletFilterBox").visible)
+        // Centred in the space the table takes.
+        const area = error.parent, c = error.mapToItem(area, error.width / 2, error.height / 2)
+        verify(Math.abs(c.x - area.width / 2) < 1 && Math.abs(c.y - area.height / 2) < 1)
+        saveBoth("wallet-addresses-error")
+        showPage("DAddressesPage.qml")
+        tryVerify(() => !findChild(page, "addressesError").visible)
+        verify(driver.post('load_addresses { account: REG addresses { address: "lq1own" unconfidential_address: "ex1own" index: 0 is_internal: false script_type: P2WPKH } }'))
+        verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } }'))
+        tryCompare(findChild(page, "addressList"), "count", 1)
+        verify(findChild(page, "addressList").visible)
     }
 
     function test_8_import_outputs_file_opens_its_review() {

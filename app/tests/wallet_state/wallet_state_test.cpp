@@ -1445,18 +1445,47 @@ TEST_F(WalletStateTest, AddressFiltersAndNewLists) {
   EXPECT_EQ(state.addressesWallet(), 0);
 }
 
-// A failed account stays loading: the other shows alone; both failed keep
-// the tab loading.
-TEST_F(WalletStateTest, AddressListsThatFailStayLoading) {
+// A failed account's lists stay loading while the other shows alone; once
+// both accounts failed the tab says so, and a new opening starts afresh.
+TEST_F(WalletStateTest, AddressListsThatFail) {
+  const auto failed_addresses = [&](pb::Account account) {
+    pb::From f;
+    f.mutable_load_addresses()->set_account(account);
+    f.mutable_load_addresses()->set_error_msg("the AMP wallet is disconnected");
+    reply(f);
+  };
+  const auto failed_utxos = [&](pb::Account account) {
+    pb::From f;
+    f.mutable_load_utxos()->set_account(account);
+    f.mutable_load_utxos()->set_error_msg("");  // present, if empty: still an error
+    reply(f);
+  };
+  // The AMP account failing after the regular one answered: the regular
+  // addresses show.
   state.loadAddresses();
-  pb::From f;
-  f.mutable_load_addresses()->set_account(pb::REG);
-  f.mutable_load_addresses()->set_error_msg("gone");
-  reply(f);
+  addresses(pb::REG, {"lq1a"});
+  utxos(pb::REG, {{"lq1a", "t1", kPolicy, 7}});
+  failed_addresses(pb::AMP_);
+  failed_utxos(pb::AMP_);
+  EXPECT_EQ(state.addressesTabState(), "data");
+  ASSERT_EQ(state.filteredAddresses().size(), 1);
+  EXPECT_EQ(state.filteredAddresses()[0].toMap()["address"].toString(), "lq1a");
+
+  // One account failed while the other may still answer: loading; then
+  // the other fails too.
+  state.loadAddresses();
+  failed_utxos(pb::REG);
+  EXPECT_EQ(state.addressesTabState(), "loading");
+  failed_addresses(pb::AMP_);
   EXPECT_EQ(state.addressesState(), "loading");
-  f.mutable_load_addresses()->set_account(pb::AMP_);
-  reply(f);
-  EXPECT_EQ(state.addressesState(), "loading");
+  EXPECT_EQ(state.addressesTabState(), "error");
+  // A list arriving later still shows.
+  addresses(pb::AMP_, {"lq1amp"});
+  utxos(pb::AMP_, {{"lq1amp", "t2", kPolicy, 5}});
+  EXPECT_EQ(state.addressesTabState(), "data");
+
+  state.loadAddresses();
+  EXPECT_EQ(state.addressesTabState(), "loading");
 }
 
 TEST_F(WalletStateTest, CoinControlByAddressWithTheSelectAllCap) {

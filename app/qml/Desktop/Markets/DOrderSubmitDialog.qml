@@ -31,11 +31,11 @@ MarketDialogFrame {
             spacing: Theme.gapS
             MarketAssetRow { Layout.fillWidth: true; label: qsTr("Product"); amount: dialog.s.product || "" }
             MarketDivider {}
-            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Amount"); amount: dialog.s.amount || ""; ticker: dialog.s.amountTicker || ""; assetId: dialog.s.amountAssetId || "" }
+            MarketAssetRow { objectName: "submitAmountRow"; Layout.fillWidth: true; label: qsTr("Amount"); amount: dialog.s.amount || ""; ticker: dialog.s.amountTicker || ""; assetId: dialog.s.amountAssetId || "" }
             MarketDivider {}
-            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Price per unit"); amount: dialog.s.price || ""; ticker: dialog.s.priceTicker || ""; assetId: dialog.s.priceAssetId || "" }
+            MarketAssetRow { objectName: "submitPriceRow"; Layout.fillWidth: true; label: qsTr("Price per unit"); amount: dialog.s.price || ""; ticker: dialog.s.priceTicker || ""; assetId: dialog.s.priceAssetId || "" }
             MarketDivider {}
-            MarketAssetRow { Layout.fillWidth: true; label: qsTr("Total"); amount: dialog.s.total || ""; ticker: dialog.s.priceTicker || ""; assetId: dialog.s.priceAssetId || "" }
+            MarketAssetRow { objectName: "submitTotalRow"; Layout.fillWidth: true; label: qsTr("Total"); amount: dialog.s.total || ""; ticker: dialog.s.priceTicker || ""; assetId: dialog.s.priceAssetId || "" }
             MarketDivider {}
             MarketAssetRow { Layout.fillWidth: true; label: qsTr("Side"); amount: dialog.s.sideText || ""; valueColor: dialog.s.sell ? Theme.marketSell : Theme.marketBuy }
             MarketDivider {}

@@ -127,14 +127,14 @@ ColumnLayout {
                 width: parent.width * list.shares[4] / list.shareSum
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.statusText
-                ToolTip.visible: statusHover.hovered && row.statusDescription !== ""
-                ToolTip.text: row.statusDescription
+                BreVistoToolTip { visible: statusHover.hovered && row.statusDescription !== ""; text: row.statusDescription }
                 HoverHandler { id: statusHover }
             }
             Item {
                 width: parent.width * list.shares[5] / list.shareSum
                 height: parent.height
                 DIconButton {
+                    id: historyLink
                     objectName: "historyLink" + row.index
                     anchors.verticalCenter: parent.verticalCenter
                     visible: row.txid !== ""
@@ -145,8 +145,7 @@ ColumnLayout {
                     icon.width: Theme.txLinkIcon
                     icon.height: Theme.txLinkIcon
                     Accessible.name: qsTr("Open")
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Open")
+                    BreVistoToolTip { visible: historyLink.hovered; text: qsTr("Open") }
                     onClicked: App.explorerLinks.openTxidUrl(row.txid, true, false)
                 }
             }

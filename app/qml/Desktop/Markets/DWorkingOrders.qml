@@ -78,6 +78,7 @@ ColumnLayout {
     }
     // A row's action: the icon alone, 24 by 24.
     component RowButton: DIconButton {
+        id: rowButton
         implicitWidth: sizes.rowButtonSize
         implicitHeight: sizes.rowButtonSize
         padding: (sizes.rowButtonSize - sizes.iconSize) / 2
@@ -85,18 +86,17 @@ ColumnLayout {
         rightPadding: padding
         icon.width: sizes.iconSize
         icon.height: sizes.iconSize
-        ToolTip.visible: hovered
-        ToolTip.text: Accessible.name
+        BreVistoToolTip { visible: rowButton.hovered; text: rowButton.Accessible.name }
     }
     // A mark after the trading pair, with its reason on hover.
     component Mark: Image {
+        id: mark
         property string reason
         sourceSize.width: sizes.markIconSize
         sourceSize.height: sizes.markIconSize
         Layout.leftMargin: 6
         Accessible.name: reason
-        ToolTip.visible: markHover.hovered
-        ToolTip.text: reason
+        BreVistoToolTip { visible: markHover.hovered; text: mark.reason }
         HoverHandler { id: markHover }
     }
 

@@ -86,9 +86,11 @@ ColumnLayout {
                     font.weight: Theme.weightBold
                     verticalAlignment: Text.AlignVCenter
                     HoverHandler { id: tickerHover }
-                    ToolTip.visible: tickerHover.hovered && field.ticker !== ""
-                    ToolTip.delay: Theme.tooltipDelay
-                    ToolTip.text: field.ticker
+                    BreVistoToolTip {
+                        visible: tickerHover.hovered && field.ticker !== ""
+                        delay: Theme.tooltipDelay
+                        text: field.ticker
+                    }
                 }
                 AmpFlag {
                     objectName: field.fieldName + "Amp"

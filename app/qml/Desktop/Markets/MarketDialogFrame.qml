@@ -24,6 +24,7 @@ FocusScope {
     Keys.onEnterPressed: e => { e.accepted = true }
 
     Rectangle {
+        objectName: "dialogBackground"
         anchors.fill: parent
         color: Theme.dialogBox
         radius: Theme.radius

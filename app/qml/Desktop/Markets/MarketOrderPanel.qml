@@ -34,17 +34,10 @@ Rectangle {
             onClicked: products.open()
             // The product's name comes from the asset registry: a tip of its
             // own that shows it as plain text.
-            ToolTip {
+            BreVistoToolTip {
                 visible: header.hovered && panel.market.productName !== ""
-                delay: 1000
+                delay: Theme.tooltipDelay
                 text: panel.market.productName
-                contentItem: Text {
-                    textFormat: Text.PlainText
-                    text: panel.market.productName
-                    color: Theme.white
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.text13
-                }
             }
             background: Rectangle {
                 radius: Theme.radius
@@ -191,9 +184,11 @@ Rectangle {
                             topPadding: sizes.productRowPadding
                             bottomPadding: sizes.productRowPadding
                             Accessible.name: modelData.baseTicker + " / " + modelData.quoteTicker
-                            ToolTip.visible: hovered
-                            ToolTip.delay: 1000
-                            ToolTip.text: modelData.baseTicker + " / " + modelData.quoteTicker
+                            BreVistoToolTip {
+                                visible: product.hovered
+                                delay: Theme.tooltipDelay
+                                text: product.modelData.baseTicker + " / " + product.modelData.quoteTicker
+                            }
                             onClicked: {
                                 panel.market.selectMarket(column.index, modelData.index)
                                 products.close()

@@ -12,14 +12,16 @@ Item {
     implicitWidth: sizes.iconSize
     implicitHeight: sizes.iconSize
     Rectangle {
+        objectName: "assetPlaceholder"
         anchors.fill: parent
         radius: width / 2
-        color: Theme.oceanBlue
+        color: Theme.assetPlaceholderFill
         // No icon (none announced, undecodable or too large): an empty picture.
         visible: picture.status !== Image.Ready || picture.implicitWidth === 0
         WalletLabel {
             anchors.centerIn: parent
             text: icon.ticker.length > 0 ? icon.ticker[0] : "?"
+            color: Theme.assetPlaceholderText
             strong: true
         }
     }

@@ -29,6 +29,7 @@ WalletDialogFrame {
 
     // The copy and explorer buttons, in the bottom bar's style.
     component SmallButton: DButton {
+        id: smallButton
         kind: "bottomBar"
         display: AbstractButton.IconOnly
         implicitWidth: Theme.detailsButtonSize
@@ -38,8 +39,7 @@ WalletDialogFrame {
         rightPadding: padding
         icon.width: Theme.detailsIconSize
         icon.height: Theme.detailsIconSize
-        ToolTip.visible: hovered
-        ToolTip.text: Accessible.name
+        BreVistoToolTip { visible: smallButton.hovered; text: smallButton.Accessible.name }
     }
     // One line of the header: its label, the text, its copy and explorer buttons.
     component AddressLine: RowLayout {

@@ -62,8 +62,10 @@ FocusScope {
         anchors.rightMargin: Theme.gapM
         anchors.topMargin: Theme.gapL - 1
         spacing: Theme.gapM
+        // The table's head; the spinner or the error stand in the table's place.
         Cells {
             Layout.fillWidth: true
+            visible: page.ws.addressesTabState === "data"
             header: true
             texts: [qsTr("Wallet"), qsTr("Type"), qsTr("Index"), qsTr("Address"), qsTr("Asset"), qsTr("Amount")]
         }
@@ -72,12 +74,13 @@ FocusScope {
             Layout.fillHeight: true
             BusyIndicator {
                 anchors.centerIn: parent
-                running: page.ws.addressesState === "loading"
+                running: page.ws.addressesTabState === "loading"
                 visible: running
             }
             WalletLabel {
+                objectName: "addressesError"
                 anchors.centerIn: parent
-                visible: page.ws.addressesState === "error"
+                visible: page.ws.addressesTabState === "error"
                 text: qsTr("Error loading addresses")
                 color: Theme.danger
             }
@@ -85,7 +88,7 @@ FocusScope {
                 id: list
                 objectName: "addressList"
                 anchors.fill: parent
-                visible: page.ws.addressesState === "data"
+                visible: page.ws.addressesTabState === "data"
                 clip: true
                 model: page.ws.filteredAddresses
                 ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
@@ -123,6 +126,7 @@ FocusScope {
             }
         }
         Rectangle {
+            objectName: "addressesFilters"
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(Theme.addressesPanelHeight, filters.implicitHeight + 2 * Theme.gapS)
             color: Theme.panelBlue

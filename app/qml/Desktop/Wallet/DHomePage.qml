@@ -73,8 +73,7 @@ FocusScope {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.text16
                 HoverHandler { id: noticeHover }
-                ToolTip.visible: noticeHover.hovered && notice.truncated
-                ToolTip.text: notice.text
+                BreVistoToolTip { visible: noticeHover.hovered && notice.truncated; text: notice.text }
             }
             // The wallet's AMP ID: a press leads to the registration page,
             // the copy button puts it on the clipboard.
@@ -122,6 +121,7 @@ FocusScope {
             }
             // In the bottom bar's style: transparent, darkened under the pointer.
             DButton {
+                id: exportButton
                 objectName: "exportButton"
                 kind: "bottomBar"
                 display: AbstractButton.IconOnly
@@ -136,9 +136,12 @@ FocusScope {
                 icon.color: enabled ? Theme.white : Theme.textDisabled
                 Accessible.name: qsTr("Export CSV")
                 focus: true
-                ToolTip.visible: hovered
-                ToolTip.delay: 1000
-                ToolTip.text: qsTr("Export CSV")
+                BreVistoToolTip {
+                    objectName: "exportTip"
+                    visible: exportButton.hovered
+                    delay: Theme.tooltipDelay
+                    text: qsTr("Export CSV")
+                }
                 onClicked: page.ws.openDialog("DExportCsvPopup")
             }
         }

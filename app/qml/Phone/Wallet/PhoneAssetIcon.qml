@@ -11,13 +11,15 @@ Item {
     implicitWidth: size
     implicitHeight: size
     Rectangle {
+        objectName: "assetPlaceholder"
         anchors.fill: parent
         radius: width / 2
-        color: Theme.oceanBlue
+        color: Theme.assetPlaceholderFill
         visible: picture.status !== Image.Ready || picture.implicitWidth === 0
         PhoneText {
             anchors.centerIn: parent
             text: icon.ticker.length > 0 ? icon.ticker[0] : "?"
+            color: Theme.assetPlaceholderText
             strong: true
         }
     }

@@ -24,11 +24,31 @@ TestCase {
         window.requestActivate()
         tryVerify(() => window.active)
         driver.setDocumentsFolder(driver.tempPath(""))
+        addressesBeforeAnyWallet()
         driver.loginFixture()
         tryVerify(() => driver.loggedIn(), 60000, "the fixture wallet logs in")
         verify(driver.fundFixture())
         if (App.pageStatus.status !== "registered") App.pageStatus.setStatus("registered")
         item("desktopWalletMain")
+    }
+
+    // Without a wallet the library answers the address and output loads
+    // with its error: the addresses tab says so in the table's place.
+    function addressesBeforeAnyWallet() {
+        driver.startClient()
+        const c = Qt.createComponent("qrc:/Brevisto/Desktop/Wallet/DAddressesPage.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        // On the app's own background, over the first-launch page.
+        const backdrop = Qt.createQmlObject('import QtQuick; import "qrc:/Brevisto/Controls"; BackgroundPainter { z: 10 }', window.contentItem)
+        backdrop.anchors.fill = window.contentItem
+        const page = c.createObject(backdrop, { width: window.width, height: window.height })
+        const error = findChild(page, "addressesError")
+        tryVerify(() => error.visible, 30000, "the failed load is said")
+        verify(!findChild(page, "addressList").visible)
+        verify(findChild(page, "addressesFilters").visible)
+        save("wallet-addresses-error")
+        page.destroy()
+        backdrop.destroy()
     }
 
     function cleanupTestCase() {
@@ -256,6 +276,9 @@ TestCase {
         click("tabButton5")
         const list = item("addressList")
         tryVerify(() => App.walletState.addressesState === "data", 60000, "the address lists arrive")
+        // The AMP account is not connected here: its failed loads leave the
+        // regular account's list.
+        compare(App.walletState.addressesTabState, "data")
         // The funded address holds outputs: it is listed while empty ones are hidden.
         tryVerify(() => list.count >= 1, 30000)
         save("wallet-addresses")
