@@ -626,6 +626,8 @@ QtObject {
     readonly property int inputTotalsHeight: 130
     readonly property int inputTotalsHeaderHeight: 16
     readonly property int inputTotalRowHeight: 36
+    // The totals' asset column: 800 parts of 930, the balance the rest.
+    readonly property real inputTotalsAssetShare: 800 / 930
     // The details popups: the copy sign and the band of the explorer links.
     readonly property int detailsCopyIcon: 22
     readonly property int detailsFooterHeight: 138

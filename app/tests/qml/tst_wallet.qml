@@ -735,6 +735,8 @@ TestCase {
         // A second address holds an output of an AMP asset.
         const share = "ab" + policy.substring(2)
         verify(driver.post('new_asset { asset_id: "' + share + '" name: "Share" ticker: "SHR" icon: "" precision: 0 swap_market: false amp_market: true unregistered: false instant_swaps: false payjoin: false }'))
+        // A copy's notice left by an earlier case stays out of the pictures.
+        App.walletState.dismissCopied()
         // Until an account's lists are in, the list is an accent spinner and
         // there is nothing to select all of; a failed account changes nothing.
         const asked = driver.requestsOf("load_utxos").length

@@ -20,11 +20,10 @@ WalletDialogFrame {
     signal accepted()
     readonly property var ws: App.walletState
     readonly property bool listed: ws.addressesState === "data"
-    // The totals' asset column: 800 parts of 930, the balance the rest.
-    readonly property real assetShare: 800 / 930
+    readonly property real assetShare: Theme.inputTotalsAssetShare
     frameWidth: sizes.wideDialogWidth
-    // As tall as the window allows: the address list and the space above
-    // the details share what the rest leaves.
+    // As tall as the window allows: the address list grows into what the
+    // rest leaves, up to its own height at most.
     implicitHeight: Math.min(Theme.selectInputsDialogHeight,
                              Window.height > 0 ? Window.height - 2 * Theme.gapM : Theme.selectInputsDialogHeight)
     title: qsTr("Select inputs")

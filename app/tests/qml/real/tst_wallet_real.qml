@@ -177,7 +177,8 @@ TestCase {
         item("dSelectInputsDialog")
         // The funding output of the policy asset only.
         let groups = null
-        tryVerify(() => { groups = App.walletState.inputGroups; return groups.length > 0 }, 30000, "outputs listed")
+        // Listed once an account's lists are in: the spinner stands in for the list until then.
+        tryVerify(() => { groups = App.walletState.inputGroups; return groups.length > 0 && App.walletState.addressesState === "data" }, 30000, "outputs listed")
         let target = ""
         for (let g = 0; g < groups.length && target === ""; ++g)
             for (let u = 0; u < groups[g].utxos.length; ++u)
