@@ -105,6 +105,16 @@ TestCase {
         verify(i !== null, name)
         driver.clickItem(window, i)
     }
+    // A tracking slider runs from -5 at its left in every language: its
+    // scale's ends stand under the slider's ends they name.
+    function checkTrackingScale(sliderName, minName, maxName) {
+        const slider = item(sliderName), low = item(minName), high = item(maxName)
+        verify(slider !== null && low !== null && high !== null, sliderName)
+        const mid = slider.mapToItem(null, slider.width / 2, 0).x
+        verify(low.mapToItem(null, low.width, 0).x < mid, "-5.0% at the left")
+        verify(high.mapToItem(null, 0, 0).x > mid, "+5.0% at the right")
+        return { slider: slider, low: low, high: high }
+    }
     function type(text) { driver.typeText(window, text) }
     // Opens the page's product overlay and waits until it stands open.
     function openProducts() {
@@ -183,6 +193,27 @@ TestCase {
         tryVerify(() => item("ttl1") !== null)
         click("ttl1")
         tryCompare(App.market.review, "ttlLabel", "1h")
+        // Tracking on: a tap above each end label gives that end's offset.
+        click("trackingSwitch")
+        tryVerify(() => App.market.review.tracking === true)
+        // The slider spans the dialog once laid out; the switch's knob ends its slide.
+        tryCompare(item("trackingSlider"), "width", item("reviewSubmit").width)
+        const knob = item("trackingSwitchTrack").children[0], switchTrack = item("trackingSwitchTrack")
+        tryVerify(() => knob.x === switchTrack.width - knob.width - 2, 3000, "the knob at the on end")
+        const scale = checkTrackingScale("trackingSlider", "trackingMin", "trackingMax")
+        const tapAbove = label => {
+            const at = label.mapToItem(null, label.width / 2, 0)
+            driver.clickAt(window, at.x, scale.slider.mapToItem(null, 0, scale.slider.height / 2).y)
+        }
+        tapAbove(scale.high)
+        tryVerify(() => App.market.review.trackingValue > 4, 3000, "the +5.0% end")
+        verify(item("trackingText").text.startsWith("+"), item("trackingText").text)
+        save("markets-limit-review-tracking")
+        tapAbove(scale.low)
+        tryVerify(() => App.market.review.trackingValue < -4, 3000, "the -5.0% end")
+        click("trackingSwitch")
+        tryVerify(() => App.market.review.tracking === false)
+        tryVerify(() => knob.x === 2, 3000, "the knob back at the off end")
         // The tracking switch ends where the rows above it end (at their
         // left in a mirrored layout).
         const track = item("trackingSwitchTrack"), row = item("ttlButton")
@@ -662,6 +693,11 @@ TestCase {
         verify(item("editPriceField").readOnly)
         click("editTrackingSwitch")
         compare(App.market.edit.tracking, true)
+        // The thumb at +2 % stands right of the middle, towards "+5.0%".
+        const scale = checkTrackingScale("editTrackingSlider", "editTrackingMin", "editTrackingMax")
+        const thumb = scale.slider.mapToItem(null, scale.slider.thumbX(), 0).x
+        verify(thumb > scale.slider.mapToItem(null, scale.slider.width / 2, 0).x
+               && thumb < scale.high.mapToItem(null, scale.high.width, 0).x, "the thumb towards +5.0%")
         // Back, Accept and Delete at 120 by 39; Delete with its 24-pixel icon.
         for (const name of ["editBack", "editAccept", "editDelete"])
             compare([item(name).width, item(name).height], [120, 39], name)

@@ -216,6 +216,12 @@ TestCase {
         compare(item("feeChoice:2.0").text, qsTranslate("FeeRatesDialog", "%1 sat").arg("2.0"))
         compare(item("feeChoice:3.5").text, qsTranslate("FeeRatesDialog", "%1 sat").arg("3.5"))
         compare(item("feeNewValue").text, qsTranslate("FeeRatesDialog", "New fee: %1").arg(qsTranslate("FeeRatesDialog", "%1 sats").arg("2.50")))
+        // The scale reads the same way in every language: the lowest rate at
+        // the left, where the slider starts.
+        const slider = item("feeSlider"), low = item("feeMinValue"), high = item("feeMaxValue")
+        const mid = slider.mapToItem(null, slider.width / 2, 0).x
+        verify(low.mapToItem(null, low.width, 0).x < mid, "the lowest rate at the left")
+        verify(high.mapToItem(null, 0, 0).x > mid, "the highest rate at the right")
         save("peg_fee_bump")
         click("feeCancel")
         gone("phoneFeeRatesDialog")

@@ -103,13 +103,17 @@ MarketDialogFrame {
                 thumbFill: Theme.trackingThumb(dialog.e.trackingValue || 0, dialog.e.sell === true)
                 onMoved: f => dialog.market.setEditTrackingPosition(f)
             }
+            // The slider runs from -5 at the left in every language, so the
+            // scale under it stays unmirrored too.
             RowLayout {
                 Layout.fillWidth: true
-                MarketLabel { text: "-5.0%" }
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                MarketLabel { objectName: "editTrackingMin"; text: "-5.0%" }
                 Item { Layout.fillWidth: true }
                 MarketLabel { text: dialog.e.trackingText || "" }
                 Item { Layout.fillWidth: true }
-                MarketLabel { text: "+5.0%" }
+                MarketLabel { objectName: "editTrackingMax"; text: "+5.0%" }
             }
         }
         },

@@ -168,13 +168,17 @@ MarketDialogFrame {
                 thumbFill: Theme.trackingThumb(dialog.r.trackingValue, dialog.r.sell)
                 onMoved: f => dialog.market.setTrackingPosition(f)
             }
+            // The slider runs from -5 at the left in every language, so the
+            // scale under it stays unmirrored too.
             RowLayout {
                 Layout.fillWidth: true
-                MarketLabel { text: "-5.0%" }
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                MarketLabel { objectName: "trackingMin"; text: "-5.0%" }
                 Item { Layout.fillWidth: true }
                 MarketLabel { objectName: "trackingText"; text: dialog.r.trackingText }
                 Item { Layout.fillWidth: true }
-                MarketLabel { text: "+5.0%" }
+                MarketLabel { objectName: "trackingMax"; text: "+5.0%" }
             }
         },
         OrderButton {

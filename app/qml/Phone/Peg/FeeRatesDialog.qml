@@ -50,9 +50,13 @@ Rectangle {
                     hasHatchMarks: false
                     onMoved: f => dialog.peg.feeDialogSlide(f)
                 }
+                // The slider runs from its lowest rate at the left in every
+                // language, so the scale under it stays unmirrored too.
                 RowLayout {
                     Layout.fillWidth: true
-                    PhoneText { text: qsTr("%1 sats").arg(dialog.peg.feeDialogMinText); secondary: true; font.pixelSize: Theme.text13 }
+                    LayoutMirroring.enabled: false
+                    LayoutMirroring.childrenInherit: true
+                    PhoneText { objectName: "feeMinValue"; text: qsTr("%1 sats").arg(dialog.peg.feeDialogMinText); secondary: true; font.pixelSize: Theme.text13 }
                     Item { Layout.fillWidth: true }
                     PhoneText {
                         objectName: "feeNewValue"
@@ -60,7 +64,7 @@ Rectangle {
                         font.pixelSize: Theme.text13
                     }
                     Item { Layout.fillWidth: true }
-                    PhoneText { text: qsTr("%1 sats").arg(dialog.peg.feeDialogMaxText); secondary: true; font.pixelSize: Theme.text13 }
+                    PhoneText { objectName: "feeMaxValue"; text: qsTr("%1 sats").arg(dialog.peg.feeDialogMaxText); secondary: true; font.pixelSize: Theme.text13 }
                 }
                 Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.separator }
                 ListView {
