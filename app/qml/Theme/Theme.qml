@@ -858,6 +858,9 @@ QtObject {
     readonly property int menuButtonHeight: 32
     readonly property int menuEntryHeight: 32
     readonly property int menuMaxWidth: 140
+    // A filter menu's place among the overlay's popups: above every dialog
+    // (each of them is stacked by its place in the list of open dialogs).
+    readonly property int menuPopupZ: 100
     // Above and below the rows: three rows and this make 114, two make 82.
     readonly property int menuPadding: 9
     readonly property color menuSurface: notificationMenuNavy
