@@ -1490,7 +1490,9 @@ void WalletState::openDialog(const QString& kind) {
   } else if (kind == QLatin1String("DReceiveAddressDialog")) {
     requestReceiveAddress(selected_account_);
   } else if (kind == QLatin1String("DSelectInputsPopup")) {
-    // Every group starts expanded; the lists are asked for anew.
+    // Every opening starts on the regular account with every group
+    // expanded; the choice stays. The lists are asked for anew.
+    inputs_wallet_ = pb::REG;
     collapsed_.clear();
     request_address_lists();
   } else if (kind == QLatin1String("DGenerateAddressPopup")) {
@@ -1685,9 +1687,9 @@ void WalletState::setAddressesShowAll(bool on) {
 void WalletState::setInputsWallet(int account) {
   const int next = account == pb::AMP_ ? pb::AMP_ : pb::REG;
   if (next == inputs_wallet_) return;
+  // The choice stands across the filter: it may hold outputs of both
+  // accounts, and the count and totals are of all of it.
   inputs_wallet_ = next;
-  // The choice holds outputs of the wallet offered only.
-  inputs_.items.clear();
   touch();
 }
 

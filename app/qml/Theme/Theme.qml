@@ -618,8 +618,9 @@ QtObject {
     readonly property int exportTxDialogHeight: 360
     readonly property int exportTxOkWidth: 500
     readonly property int exportTxOkHeight: 49
-    // The coin-control dialog: its height at most, the bounds of its
+    // The coin-control dialog: its width and height at most, the bounds of its
     // address list, and its totals list with one total's row.
+    readonly property int selectInputsDialogWidth: 1040
     readonly property int selectInputsDialogHeight: 808
     readonly property int inputsListMinHeight: 76
     readonly property int inputsListMaxHeight: 307
@@ -628,6 +629,20 @@ QtObject {
     readonly property int inputTotalRowHeight: 36
     // The totals' asset column: 800 parts of 930, the balance the rest.
     readonly property real inputTotalsAssetShare: 800 / 930
+    // The address list's columns: the header's and an address row's shares
+    // of the width, an output row's; an address row, an output row (its
+    // line under it making up an address row's height), the output rows'
+    // indent and the width an address is cut to.
+    readonly property var inputsFlexes: [865, 132, 132]
+    readonly property var inputsUtxoFlexes: [804, 156, 135]
+    readonly property int inputsAddressRowHeight: 43
+    readonly property int inputsUtxoRowHeight: 42
+    readonly property int inputsIndent: 39
+    readonly property int inputsAddressWidth: 350
+    readonly property int inputsGroupTime: 150
+    // The room before, between and after a row's box and texts; the header's distance from its line.
+    readonly property int inputsGap: 10
+    readonly property int inputsHeaderGap: 12
     // The details popups: the copy sign and the band of the explorer links.
     readonly property int detailsCopyIcon: 22
     readonly property int detailsFooterHeight: 138
@@ -843,6 +858,9 @@ QtObject {
     readonly property int menuButtonHeight: 32
     readonly property int menuEntryHeight: 32
     readonly property int menuMaxWidth: 140
+    // A filter menu's place among the overlay's popups: above every dialog
+    // (each of them is stacked by its place in the list of open dialogs).
+    readonly property int menuPopupZ: 100
     // Above and below the rows: three rows and this make 114, two make 82.
     readonly property int menuPadding: 9
     readonly property color menuSurface: notificationMenuNavy

@@ -780,8 +780,30 @@ TestCase {
         // The balance column starts where the head's "Balance" does.
         const amount = item("inputTotal")
         compare(amount.mapToItem(null, 0, 0).x, head.children[1].mapToItem(null, 0, 0).x)
+        // The header, an address row and an output row in their columns'
+        // shares; the outputs stand in by 39 and 10.
+        window.update()
+        waitForRendering(window.contentItem)
+        const utxoRow = findChild(item("utxo0_0"), "inputUtxoRow")
+        const columns = () => {
+            compareColumns(item("inputsHeader"), [865, 132, 132])
+            compareColumns(item("inputAddressRow0"), [865, 132, 132])
+            compareColumns(utxoRow, [804, 156, 135])
+        }
+        columns()
+        const groupBox = item("inputGroupBox0")
+        compare(groupBox.height, 43 * 3)
+        compare(utxoRow.mapToItem(groupBox, 0, 0).x, 39 + 10)
+        compare(findChild(item("inputAddressRow0"), "inputAddressText").width <= 350, true)
         saveBoth("wallet-select-inputs")
-        // The AMP wallet holds no output here: nothing listed, nothing ticked.
+        window.width = 1072; window.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        waitForRendering(window.contentItem)
+        columns()
+        window.width = 1280; window.height = 720
+        tryVerify(() => window.contentItem.height === 720)
+        // The AMP wallet holds no output yet: nothing listed, nothing ticked;
+        // the regular outputs chosen stay chosen and counted.
         click("inputsWalletBox")
         tryVerify(() => item("inputsWalletBox").menuOpen)
         save("wallet-select-inputs-menu")
@@ -790,7 +812,45 @@ TestCase {
         tryCompare(item("inputGroups"), "count", 0)
         compare(item("selectAllInputs").value, false)
         compare(item("selectAllInputs").enabled, false)
+        compare(item("inputCount").text, "2 / 256")
+        compare(item("inputTotal").text, "1.25000000")
         save("wallet-select-inputs-empty")
+        // Its list arrives: choosing under AMP adds to the choice; unticking
+        // select all there clears the regular outputs too.
+        verify(driver.post('load_addresses { account: AMP_ addresses { address: "lq1amp" unconfidential_address: "ex1amp" index: 0 is_internal: false script_type: P2WPKH } }'))
+        verify(driver.post('load_utxos { account: AMP_ utxos { txid: "dd44" vout: 0 asset_id: "' + policy + '" amount: 50000000 address: "lq1amp" is_internal: false is_confidential: true } }'))
+        tryVerify(() => item("utxo0_0") !== null)
+        compare(item("selectAllInputs").value, false)
+        click("utxo0_0")
+        tryCompare(item("inputCount"), "text", "3 / 256")
+        compare(item("inputTotal").text, "1.75000000")
+        tryCompare(item("selectAllInputs"), "value", true)
+        saveBoth("wallet-select-inputs-amp-chosen")
+        click("selectAllInputs")
+        tryCompare(App.walletState, "selectedInputCount", 0)
+        compare(item("inputCount").text, "0 / 256")
+        // Collapsing a group, closing and opening again: the regular wallet,
+        // every group expanded, the choice as it was.
+        click("utxo0_0")
+        click("inputGroup0")
+        tryVerify(() => item("utxo0_0") === null)
+        compare(item("inputGroupBox0").height, 43)
+        click("inputsDone")
+        tryVerify(() => item("dSelectInputsDialog") === null)
+        App.walletState.openDialog("DSelectInputsPopup")
+        tryVerify(() => item("dSelectInputsDialog") !== null)
+        compare(App.walletState.inputsWallet, 1)
+        compare(item("inputsWalletBox").current, 0)
+        tryVerify(() => item("utxo0_1") !== null)
+        compare(App.walletState.selectedInputCount, 1)
+        compare(item("inputAddress0").value, false)
+        click("inputsWalletBox")
+        tryVerify(() => item("inputsWalletBox").menuOpen)
+        click("inputsWalletBoxEntry1")
+        tryCompare(App.walletState, "inputsWallet", 2)
+        tryVerify(() => item("utxo0_0") !== null)
+        compare(item("inputGroupBox0").height, 43 * 2)
+        compare(item("inputAddress0").value, true)
         // A menu closed without a choice goes back to the regular wallet.
         click("inputsWalletBox")
         tryVerify(() => item("inputsWalletBox").menuOpen)

@@ -1510,11 +1510,60 @@ TEST_F(WalletStateTest, CoinControlByAddressWithTheSelectAllCap) {
   EXPECT_FALSE(state.inputGroups()[0].toMap()["expanded"].toBool());
   state.toggleInputGroup("lq1a");
   EXPECT_TRUE(state.inputGroups()[0].toMap()["expanded"].toBool());
-  // Another wallet empties the choice.
+  // Another wallet keeps the choice: nothing of it is listed there.
   state.setInputsWallet(pb::AMP_);
-  EXPECT_EQ(state.selectedInputCount(), 0);
+  EXPECT_EQ(state.selectedInputCount(), 257);
   EXPECT_TRUE(state.inputGroups().isEmpty());
   EXPECT_FALSE(state.allInputsSelected()) << "nothing listed, nothing ticked";
+}
+
+// The choice spans both accounts: the filter shows one of them, the count
+// and the totals are of the whole choice, and clearing under one filter
+// clears the other's too. Each opening starts on the regular account with
+// every group expanded and the choice as it was; a new payment starts with
+// none.
+TEST_F(WalletStateTest, CoinControlKeepsTheChoiceAcrossTheFilter) {
+  addresses(pb::REG, {"lq1a"});
+  utxos(pb::REG, {{"lq1a", "r1", kPolicy, 50000000}, {"lq1a", "r2", kUsdt, 7}});
+  addresses(pb::AMP_, {"lq1amp"});
+  utxos(pb::AMP_, {{"lq1amp", "m1", kPolicy, 25000000}, {"lq1amp", "m2", kPolicy, 1}});
+  state.toggleUtxo("r1", 0, pb::REG);
+  state.setInputsWallet(pb::AMP_);
+  ASSERT_EQ(state.inputGroups().size(), 1);
+  EXPECT_EQ(state.inputGroups()[0].toMap()["address"].toString(), "lq1amp");
+  EXPECT_EQ(state.selectedInputCount(), 1) << "the regular output stays chosen";
+  state.toggleUtxo("m1", 0, pb::AMP_);
+  EXPECT_EQ(state.selectedInputCount(), 2);
+  ASSERT_EQ(state.inputTotals().size(), 1);
+  EXPECT_EQ(state.inputTotals()[0].toMap()["amount"].toString(), "0.75000000");
+  // Select all adds this account's outputs to the choice.
+  state.setAllInputs(true);
+  EXPECT_EQ(state.selectedInputCount(), 3);
+  EXPECT_TRUE(state.allInputsSelected());
+  state.setInputsWallet(pb::REG);
+  EXPECT_FALSE(state.allInputsSelected()) << "r2 is not chosen";
+  EXPECT_TRUE(state.inputGroups()[0].toMap()["utxos"].toList()[0].toMap()["selected"].toBool());
+
+  // A new opening: the regular account, every group expanded, the choice kept.
+  state.setInputsWallet(pb::AMP_);
+  state.toggleInputGroup("lq1amp");
+  ASSERT_FALSE(state.inputGroups()[0].toMap()["expanded"].toBool());
+  state.openDialog("DSelectInputsPopup");
+  EXPECT_EQ(state.inputsWallet(), pb::REG);
+  EXPECT_EQ(state.selectedInputCount(), 3);
+  state.setInputsWallet(pb::AMP_);
+  EXPECT_TRUE(state.inputGroups()[0].toMap()["expanded"].toBool());
+
+  // Unticking select all under AMP clears the regular outputs too.
+  state.setAllInputs(false);
+  EXPECT_EQ(state.selectedInputCount(), 0);
+  state.setInputsWallet(pb::REG);
+  EXPECT_FALSE(state.inputGroups()[0].toMap()["utxos"].toList()[0].toMap()["selected"].toBool());
+
+  // A new payment starts with no choice.
+  state.toggleUtxo("r1", 0, pb::REG);
+  state.openDialog("DSendPopup");
+  EXPECT_EQ(state.selectedInputCount(), 0);
 }
 
 // --- the asset pickers ---

@@ -21,42 +21,94 @@ WalletDialogFrame {
     readonly property var ws: App.walletState
     readonly property bool listed: ws.addressesState === "data"
     readonly property real assetShare: Theme.inputTotalsAssetShare
-    frameWidth: sizes.wideDialogWidth
-    // As tall as the window allows: the address list grows into what the
-    // rest leaves, up to its own height at most.
+    // As wide and as tall as the window allows: the address list grows
+    // into what the rest leaves, up to its own height at most.
+    frameWidth: Math.min(Theme.selectInputsDialogWidth,
+                         Window.width > 0 ? Window.width - 2 * Theme.gapM : Theme.selectInputsDialogWidth)
     implicitHeight: Math.min(Theme.selectInputsDialogHeight,
                              Window.height > 0 ? Window.height - 2 * Theme.gapM : Theme.selectInputsDialogHeight)
     title: qsTr("Select inputs")
     onCloseRequested: accepted()
-    WalletSizes { id: sizes }
+
+    // A cell of a row of weighted columns: it takes the share
+    // flexes[column] / (sum of flexes) of its row's width, after the cells
+    // before it (from the right when the layout is mirrored).
+    component FlexCell: Item {
+        required property var flexes
+        required property int column
+        readonly property real total: flexes.reduce((a, b) => a + b, 0)
+        readonly property real start: parent ? parent.width * flexes.slice(0, column).reduce((a, b) => a + b, 0) / total : 0
+        objectName: "column" + column
+        x: LayoutMirroring.enabled && parent ? parent.width - start - width : start
+        width: parent ? parent.width * flexes[column] / total : 0
+        height: parent ? parent.height : 0
+        clip: true
+    }
 
     content: [
-        RowLayout {
-            Layout.fillWidth: true
-            CustomCheckBox {
-                objectName: "selectAllInputs"
-                visible: dialog.listed
-                // Nothing listed: nothing to select.
-                enabled: dialog.ws.inputGroups.length > 0
-                value: dialog.ws.allInputsSelected
-                onWished: on => dialog.ws.setAllInputs(on)
-                Accessible.name: qsTr("Select all outputs")
-            }
-            WalletLabel { Layout.fillWidth: true; text: qsTr("Address/Hash"); secondary: true; font.pixelSize: Theme.text12 }
-            WalletLabel { text: qsTr("Asset"); secondary: true; font.pixelSize: Theme.text12; Layout.preferredWidth: sizes.valueColumn / 2 }
-            WalletLabel { text: qsTr("Balance"); secondary: true; font.pixelSize: Theme.text12; Layout.preferredWidth: sizes.valueColumn / 2 }
-        },
-        // The address list takes the room up to its height at most; what is
-        // left stays free under the wallet line, above the details.
+        // The header over the address list, which takes the room up to its
+        // height at most; what is left stays free under the wallet line,
+        // above the details.
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: Theme.inputsListMinHeight + Theme.gapM + walletLine.implicitHeight
+            Layout.minimumHeight: listHead.implicitHeight + Theme.inputsListMinHeight + Theme.gapM + walletLine.implicitHeight
             Layout.preferredHeight: Layout.minimumHeight
+            ColumnLayout {
+                id: listHead
+                width: parent.width
+                spacing: 0
+                Item {
+                    objectName: "inputsHeader"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Theme.checkBoxSize
+                    FlexCell {
+                        flexes: Theme.inputsFlexes
+                        column: 0
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: 0
+                            // The box's place is kept while it is hidden.
+                            Item {
+                                Layout.leftMargin: Theme.inputsGap
+                                implicitWidth: selectAll.implicitWidth
+                                implicitHeight: selectAll.implicitHeight
+                                CustomCheckBox {
+                                    id: selectAll
+                                    objectName: "selectAllInputs"
+                                    visible: dialog.listed
+                                    // Nothing listed: nothing to select.
+                                    enabled: dialog.ws.inputGroups.length > 0
+                                    value: dialog.ws.allInputsSelected
+                                    onWished: on => dialog.ws.setAllInputs(on)
+                                    Accessible.name: qsTr("Select all outputs")
+                                }
+                            }
+                            WalletLabel {
+                                Layout.leftMargin: Theme.inputsGap
+                                Layout.fillWidth: true
+                                text: qsTr("Address/Hash"); secondary: true; font.pixelSize: Theme.text12
+                            }
+                        }
+                    }
+                    FlexCell {
+                        flexes: Theme.inputsFlexes
+                        column: 1
+                        WalletLabel { anchors.verticalCenter: parent.verticalCenter; width: parent.width; text: qsTr("Asset"); secondary: true; font.pixelSize: Theme.text12 }
+                    }
+                    FlexCell {
+                        flexes: Theme.inputsFlexes
+                        column: 2
+                        WalletLabel { anchors.verticalCenter: parent.verticalCenter; width: parent.width; text: qsTr("Balance"); secondary: true; font.pixelSize: Theme.text12 }
+                    }
+                }
+                DPopupSeparator { Layout.fillWidth: true; Layout.topMargin: Theme.inputsHeaderGap }
+            }
             Item {
                 id: listBox
+                y: listHead.height
                 width: parent.width
-                height: Math.min(Theme.inputsListMaxHeight, parent.height - Theme.gapM - walletLine.height)
+                height: Math.min(Theme.inputsListMaxHeight, parent.height - listHead.height - Theme.gapM - walletLine.height)
                 BusySpinner {
                     objectName: "inputsSpinner"
                     anchors.centerIn: parent
@@ -72,68 +124,150 @@ WalletDialogFrame {
                     clip: true
                     model: dialog.ws.inputGroups
                     ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
-                    delegate: ColumnLayout {
+                    // One address: its row, then its outputs' rows, which
+                    // open and close over 150 ms.
+                    delegate: Rectangle {
                         id: group
                         required property var modelData
                         required property int index
+                        readonly property bool expanded: modelData.expanded
+                        readonly property int utxoCount: modelData.utxos.length
+                        objectName: "inputGroupBox" + index
                         width: ListView.view.width
-                        spacing: 0
-                        Rectangle {
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: sizes.rowHeight
-                            color: group.modelData.expanded ? Theme.panelBlue : Theme.transparent
-                            RowLayout {
-                                anchors.fill: parent
-                                CustomCheckBox {
-                                    objectName: "inputAddress" + group.index
-                                    value: group.modelData.allSelected
-                                    onWished: on => dialog.ws.setAddressInputs(group.modelData.address, on)
-                                    Accessible.name: qsTr("Use every output of %1").arg(group.modelData.address)
-                                }
-                                AbstractButton {
-                                    objectName: "inputGroup" + group.index
-                                    Layout.fillWidth: true
-                                    Layout.fillHeight: true
-                                    Accessible.name: group.modelData.address
-                                    onClicked: dialog.ws.toggleInputGroup(group.modelData.address)
-                                    contentItem: RowLayout {
-                                        WalletLabel { Layout.fillWidth: true; text: group.modelData.address; elide: Text.ElideMiddle }
-                                        AnimatedDropdownArrow { open: group.modelData.expanded }
+                        height: Theme.inputsAddressRowHeight + (expanded ? Theme.inputsAddressRowHeight * utxoCount : 0)
+                        Behavior on height { NumberAnimation { id: growing; duration: Theme.inputsGroupTime; easing.type: Easing.InQuad } }
+                        clip: true
+                        color: expanded ? Theme.panelBlue : Theme.transparent
+                        // The whole row opens and closes the group; the box takes its own presses.
+                        AbstractButton {
+                            objectName: "inputGroup" + group.index
+                            width: parent.width
+                            height: Theme.inputsUtxoRowHeight
+                            Accessible.name: group.modelData.address
+                            onClicked: dialog.ws.toggleInputGroup(group.modelData.address)
+                        }
+                        Item {
+                            objectName: "inputAddressRow" + group.index
+                            width: parent.width
+                            height: Theme.inputsUtxoRowHeight
+                            FlexCell {
+                                flexes: Theme.inputsFlexes
+                                column: 0
+                                RowLayout {
+                                    anchors.fill: parent
+                                    spacing: Theme.inputsGap
+                                    CustomCheckBox {
+                                        objectName: "inputAddress" + group.index
+                                        Layout.leftMargin: Theme.inputsGap
+                                        value: group.modelData.allSelected
+                                        onWished: on => dialog.ws.setAddressInputs(group.modelData.address, on)
+                                        Accessible.name: qsTr("Use every output of %1").arg(group.modelData.address)
                                     }
+                                    WalletLabel {
+                                        objectName: "inputAddressText"
+                                        Layout.maximumWidth: Theme.inputsAddressWidth
+                                        text: group.modelData.address
+                                        font.pixelSize: Theme.text14
+                                        elide: Text.ElideMiddle
+                                    }
+                                    AnimatedDropdownArrow {
+                                        open: group.expanded
+                                        tint: group.expanded ? Theme.accent : Theme.white
+                                    }
+                                    Item { Layout.fillWidth: true }
                                 }
                             }
+                            FlexCell { flexes: Theme.inputsFlexes; column: 1 }
+                            FlexCell { flexes: Theme.inputsFlexes; column: 2 }
                         }
-                        Repeater {
-                            model: group.modelData.expanded ? group.modelData.utxos : []
-                            AbstractButton {
-                                id: utxoRow
-                                required property var modelData
-                                required property int index
-                                objectName: "utxo" + group.index + "_" + index
-                                Layout.fillWidth: true
-                                Layout.preferredHeight: sizes.rowHeight
-                                Layout.leftMargin: Theme.gapXL
-                                // Clear of the scroll bar, which would cover the amount.
-                                Layout.rightMargin: Theme.gapM
-                                Accessible.name: modelData.txid
-                                onClicked: dialog.ws.toggleUtxo(modelData.txid, modelData.vout, modelData.account)
-                                contentItem: RowLayout {
-                                    // The row's own press toggles the output; the box only shows it.
-                                    CustomCheckBox {
-                                        value: utxoRow.modelData.selected
-                                        focusPolicy: Qt.NoFocus
-                                        onWished: utxoRow.clicked()
-                                        Accessible.ignored: true
+                        DPopupSeparator {
+                            y: Theme.inputsUtxoRowHeight
+                            x: group.expanded ? Theme.inputsIndent : 0
+                            Behavior on x { NumberAnimation { duration: Theme.inputsGroupTime } }
+                            width: parent.width - x
+                        }
+                        Column {
+                            y: Theme.inputsAddressRowHeight
+                            x: Theme.inputsIndent
+                            width: parent.width - x
+                            visible: group.expanded || growing.running
+                            Repeater {
+                                model: group.modelData.utxos
+                                Item {
+                                    id: utxoItem
+                                    required property var modelData
+                                    required property int index
+                                    width: group.width - Theme.inputsIndent
+                                    height: Theme.inputsAddressRowHeight
+                                    AbstractButton {
+                                        id: utxoRow
+                                        objectName: "utxo" + group.index + "_" + utxoItem.index
+                                        width: parent.width
+                                        height: Theme.inputsUtxoRowHeight
+                                        Accessible.name: utxoItem.modelData.txid
+                                        onClicked: dialog.ws.toggleUtxo(utxoItem.modelData.txid, utxoItem.modelData.vout, utxoItem.modelData.account)
+                                        contentItem: Item {
+                                            objectName: "inputUtxoRow"
+                                            FlexCell {
+                                                flexes: Theme.inputsUtxoFlexes
+                                                column: 0
+                                                RowLayout {
+                                                    anchors.fill: parent
+                                                    spacing: Theme.inputsGap
+                                                    // The row's own press toggles the output; the box only shows it.
+                                                    CustomCheckBox {
+                                                        Layout.leftMargin: Theme.inputsGap
+                                                        value: utxoItem.modelData.selected
+                                                        focusPolicy: Qt.NoFocus
+                                                        onWished: utxoRow.clicked()
+                                                        Accessible.ignored: true
+                                                    }
+                                                    WalletLabel {
+                                                        Layout.fillWidth: true
+                                                        text: utxoItem.modelData.txid
+                                                        font.pixelSize: Theme.text14
+                                                        elide: Text.ElideMiddle
+                                                        secondary: true
+                                                    }
+                                                }
+                                            }
+                                            FlexCell {
+                                                flexes: Theme.inputsUtxoFlexes
+                                                column: 1
+                                                RowLayout {
+                                                    anchors.fill: parent
+                                                    spacing: Theme.gapXS + 2
+                                                    AssetIcon { id: tickerIcon; assetId: utxoItem.modelData.assetId; ticker: utxoItem.modelData.ticker }
+                                                    // A long ticker gives way to the chip.
+                                                    WalletLabel {
+                                                        id: tickerText
+                                                        Layout.maximumWidth: Math.max(0, parent.width - tickerIcon.width - parent.spacing
+                                                                                      - (ampChip.visible ? ampChip.width + parent.spacing : 0))
+                                                        text: utxoItem.modelData.ticker
+                                                        elide: Text.ElideRight
+                                                    }
+                                                    AmpFlag { id: ampChip; objectName: "inputAmp"; visible: utxoItem.modelData.ampMarket }
+                                                    Item { Layout.fillWidth: true }
+                                                }
+                                            }
+                                            FlexCell {
+                                                flexes: Theme.inputsUtxoFlexes
+                                                column: 2
+                                                WalletLabel {
+                                                    objectName: "inputUtxoAmount"
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    width: parent.width
+                                                    text: utxoItem.modelData.amount
+                                                    elide: Text.ElideRight
+                                                }
+                                            }
+                                        }
+                                        leftPadding: Theme.inputsGap
                                     }
-                                    WalletLabel { Layout.fillWidth: true; text: utxoRow.modelData.txid; elide: Text.ElideMiddle; secondary: true }
-                                    // Left of the asset column, so the columns stay under their headings.
-                                    AmpFlag { objectName: "inputAmp"; visible: utxoRow.modelData.ampMarket; implicitWidth: 47; implicitHeight: 20 }
-                                    AssetIcon { assetId: utxoRow.modelData.assetId; ticker: utxoRow.modelData.ticker }
-                                    WalletLabel { text: utxoRow.modelData.ticker; Layout.preferredWidth: sizes.valueColumn / 4 }
-                                    WalletLabel {
-                                        Layout.preferredWidth: sizes.valueColumn / 2
-                                        horizontalAlignment: Text.AlignRight
-                                        text: utxoRow.modelData.amount
+                                    DPopupSeparator {
+                                        visible: utxoItem.index < group.utxoCount - 1
+                                        y: Theme.inputsUtxoRowHeight
+                                        width: parent.width
                                     }
                                 }
                             }

@@ -58,6 +58,8 @@ DButton {
     Popup {
         id: menu
         objectName: control.objectName + "Menu"
+        // Over the dialog it opens from, also one stacked over another.
+        z: Theme.menuPopupZ
         // Closed by a choice or dismissed (Escape, a click outside).
         property bool picked: false
         x: 0

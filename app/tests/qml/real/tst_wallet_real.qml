@@ -187,6 +187,17 @@ TestCase {
         click(target)
         tryCompare(App.walletState, "selectedInputCount", 1)
         save("wallet-select-inputs")
+        // The other account's filter and back keep the choice.
+        const choose = entry => {
+            click("inputsWalletBox")
+            tryVerify(() => item("inputsWalletBox").menuOpen)
+            if (entry === 1) save("wallet-select-inputs-menu")
+            click("inputsWalletBoxEntry" + entry)
+            tryCompare(App.walletState, "inputsWallet", entry === 1 ? 2 : 1)
+            compare(App.walletState.selectedInputCount, 1)
+        }
+        choose(1)
+        choose(0)
         click("inputsDone")
         item("dSendDialog")
         tryCompare(App.walletState, "freeBalance", "0.00100000")
