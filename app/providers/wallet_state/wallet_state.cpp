@@ -934,10 +934,6 @@ std::vector<const AddressRow*> WalletState::input_rows() const {
 QVariantList WalletState::inputGroups() const {
   QVariantList out;
   const AssetUtils utils(*assets_);
-  auto amp_asset = [&](const std::string& id) {
-    const pb::Asset* a = assets_->find(id);
-    return a && a->amp_market();
-  };
   auto chosen = [&](const UtxosItem& u) {
     return std::find(inputs_.items.begin(), inputs_.items.end(), u) != inputs_.items.end();
   };
@@ -951,7 +947,8 @@ QVariantList WalletState::inputGroups() const {
                                   {"account", static_cast<int>(u.account)},
                                   {"assetId", q(u.assetId)},
                                   {"ticker", q(utils.tickerForAssetId(u.assetId))},
-                                  {"ampMarket", amp_asset(u.assetId)},
+                                  // The chip marks an output of the AMP account.
+                                  {"ampAccount", u.account == pb::AMP_},
                                   {"amount", q(balance_text(u.amount, utils.getPrecisionForAssetId(u.assetId)))},
                                   {"selected", chosen(u)}});
     }

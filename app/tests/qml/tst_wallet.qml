@@ -758,10 +758,9 @@ TestCase {
         verify(!spinner.visible)
         verify(item("inputGroups") !== null && item("selectAllInputs") !== null)
         tryVerify(() => item("utxo1_0") !== null)
-        // Only the AMP asset's output carries the badge.
+        // Outputs of the regular account carry no AMP badge, an AMP asset's neither.
         compare(findChild(item("utxo0_0"), "inputAmp").visible, false)
-        compare(findChild(item("utxo1_0"), "inputAmp").visible, true)
-        compare(findChild(item("utxo1_0"), "inputAmp").text, "AMP")
+        compare(findChild(item("utxo1_0"), "inputAmp").visible, false)
         const groups = item("inputGroups")
         groups.positionViewAtEnd()
         save("wallet-select-inputs-amp")
@@ -820,6 +819,9 @@ TestCase {
         verify(driver.post('load_addresses { account: AMP_ addresses { address: "lq1amp" unconfidential_address: "ex1amp" index: 0 is_internal: false script_type: P2WPKH } }'))
         verify(driver.post('load_utxos { account: AMP_ utxos { txid: "dd44" vout: 0 asset_id: "' + policy + '" amount: 50000000 address: "lq1amp" is_internal: false is_confidential: true } }'))
         tryVerify(() => item("utxo0_0") !== null)
+        // An output of the AMP account carries the badge.
+        compare(findChild(item("utxo0_0"), "inputAmp").visible, true)
+        compare(findChild(item("utxo0_0"), "inputAmp").text, "AMP")
         compare(item("selectAllInputs").value, false)
         click("utxo0_0")
         tryCompare(item("inputCount"), "text", "3 / 256")

@@ -246,7 +246,7 @@ WalletDialogFrame {
                                                         text: utxoItem.modelData.ticker
                                                         elide: Text.ElideRight
                                                     }
-                                                    AmpFlag { id: ampChip; objectName: "inputAmp"; visible: utxoItem.modelData.ampMarket }
+                                                    AmpFlag { id: ampChip; objectName: "inputAmp"; visible: utxoItem.modelData.ampAccount }
                                                     Item { Layout.fillWidth: true }
                                                 }
                                             }
