@@ -441,20 +441,9 @@ TEST_F(DesktopEndToEnd, T3b_PinOffAndOnAgainAndTheLocalApiSwitch) {
   const bool before = stored().value("enable_endpoint").toBool(true);
   EXPECT_EQ(toggle->property("on").toBool(), before);
   for (bool expected : {!before, before}) {
-    // A message of the server links the network settings replaced can open
-    // over the page at any moment and take the click: it is closed and the
-    // row clicked again, only while the switch still shows the old value.
-    const bool flipped = until([&] {
-      if (p.shows(QStringLiteral("errorDialogButton"))) {
-        (void)p.click(QStringLiteral("errorDialogButton"));
-        return false;
-      }
-      if (toggle->property("on").toBool() != expected) (void)p.click(QStringLiteral("settingsEndpoint"));
-      return toggle->property("on").toBool() == expected;
-    }, 10000);
-    if (!flipped) p.shot(QStringLiteral("settings-endpoint-not-flipped"));
-    ASSERT_TRUE(flipped);
+    ASSERT_TRUE(p.click(QStringLiteral("settingsEndpoint")));
     ASSERT_TRUE(until([&] { return stored().value("enable_endpoint").toBool(!expected) == expected; }, 10000));
+    EXPECT_EQ(toggle->property("on").toBool(), expected);
     if (expected != before) ASSERT_TRUE(p.shot(QStringLiteral("settings-endpoint-flipped")));
   }
 }
