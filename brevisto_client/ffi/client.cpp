@@ -197,6 +197,7 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
                             std::move(version), std::move(shared_port), env};
   start.pin_server = worker::pin_server_from_environment();
   start.registry_url = worker::apply_local_deployment_from_environment(env);
+  start.relay_url = worker::relay_url_from_environment(env);
   try {
     std::thread thread([start = std::move(start)]() mutable {
       pthread_setname_np(pthread_self(), "brevisto-worker");

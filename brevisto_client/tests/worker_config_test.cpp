@@ -47,6 +47,27 @@ TEST(PinServerSetting, AddressAndKeyChecked) {
   }
 }
 
+// The web apps' relay of a local environment; the public ones keep theirs.
+TEST(LocalRelay, WebSocketUrlOfLocalEnvironmentsOnly) {
+  EXPECT_EQ(parse_relay_setting("ws://127.0.0.1:40123/wallet-connect"), "ws://127.0.0.1:40123/wallet-connect");
+  EXPECT_EQ(parse_relay_setting("wss://relay.example/wallet-connect"), "wss://relay.example/wallet-connect");
+  for (const char* bad : {"", "http://127.0.0.1:1", "ws://", "ws://:1", "wss://user@relay.example", "ws://a b",
+                          "ws://127.0.0.1:1/?x=1", "127.0.0.1:40123"}) {
+    EXPECT_EQ(parse_relay_setting(bad), std::nullopt) << bad;
+  }
+  EXPECT_EQ(parse_relay_setting(nullptr), std::nullopt);
+
+  using brevisto_types::Env;
+  ::setenv("BREVISTO_LOCAL_RELAY_URL", "ws://127.0.0.1:40123/wallet-connect", 1);
+  EXPECT_EQ(relay_url_from_environment(Env::LocalTestnet), "ws://127.0.0.1:40123/wallet-connect");
+  EXPECT_EQ(relay_url_from_environment(Env::LocalLiquid), "ws://127.0.0.1:40123/wallet-connect");
+  EXPECT_EQ(relay_url_from_environment(Env::Testnet), std::nullopt);
+  EXPECT_EQ(relay_url_from_environment(Env::Prod), std::nullopt);
+  ::setenv("BREVISTO_LOCAL_RELAY_URL", "file:///tmp/relay", 1);
+  EXPECT_EQ(relay_url_from_environment(Env::LocalTestnet), std::nullopt);
+  ::unsetenv("BREVISTO_LOCAL_RELAY_URL");
+  EXPECT_EQ(relay_url_from_environment(Env::LocalTestnet), std::nullopt);
+}
 
 TEST(LocalDeployment, ValuesChecked) {
   auto none = parse_local_deployment(nullptr, "", nullptr, "");

@@ -110,18 +110,24 @@ namespace {
 
 bool given(const char* v) { return v && *v; }
 
-// An http or https base URL with a host and nothing after the path.
-bool base_url_ok(std::string_view url) {
+// A URL of one of the two schemes ("http" and "https", say) with a host and
+// nothing after the path.
+bool url_with_host(std::string_view url, std::string_view plain, std::string_view secure) {
   std::string_view rest;
-  if (url.starts_with("http://")) rest = url.substr(7);
-  else if (url.starts_with("https://")) rest = url.substr(8);
-  else return false;
+  auto strip = [&](std::string_view scheme) {
+    if (!url.starts_with(scheme) || !url.substr(scheme.size()).starts_with("://")) return false;
+    rest = url.substr(scheme.size() + 3);
+    return true;
+  };
+  if (!strip(plain) && !strip(secure)) return false;
   if (rest.empty() || rest.front() == '/' || rest.front() == ':') return false;
   for (char c : rest) {
     if (c <= ' ' || c == '?' || c == '#' || c == '@' || c == '\\' || c == 0x7f) return false;
   }
   return true;
 }
+
+bool base_url_ok(std::string_view url) { return url_with_host(url, "http", "https"); }
 
 }  // namespace
 
@@ -186,6 +192,23 @@ std::optional<std::string> apply_local_deployment_from_environment(brevisto_type
   }
   if (parsed->registry_url) base::log::info(kTarget, "local asset registry: {}", *parsed->registry_url);
   return parsed->registry_url;
+}
+
+std::optional<std::string> parse_relay_setting(const char* url) {
+  if (!given(url) || !url_with_host(url, "ws", "wss")) return std::nullopt;
+  return std::string(url);
+}
+
+std::optional<std::string> relay_url_from_environment(brevisto_types::Env env) {
+  const char* value = std::getenv("BREVISTO_LOCAL_RELAY_URL");
+  if (!given(value) || !brevisto_types::env_is_local(env)) return std::nullopt;
+  auto url = parse_relay_setting(value);
+  if (!url) {
+    base::log::error("brevisto_client::worker", "the local relay is not used: it must be a ws or wss URL");
+    return std::nullopt;
+  }
+  base::log::info("brevisto_client::worker", "local relay: {}", *url);
+  return url;
 }
 
 bool local_deployment_in_effect(brevisto_types::Env env) { return g_local_deployment.load() == static_cast<int>(env); }

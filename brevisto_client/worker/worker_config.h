@@ -69,4 +69,13 @@ std::optional<std::string> apply_local_deployment_from_environment(brevisto_type
 // that parsed, with at least one part given, for a local environment).
 bool local_deployment_in_effect(brevisto_types::Env env);
 
+// The web apps' relay of a local environment at another address than its
+// built-in one (a private deployment's, or a test peer on a port of its
+// own): a ws or wss URL with a host. Nothing when not given or not one.
+std::optional<std::string> parse_relay_setting(const char* url);
+// The same from "BREVISTO_LOCAL_RELAY_URL" for `env` when it is a local
+// environment; a public one keeps its relay. A value that does not parse is
+// logged and the built-in address is used.
+std::optional<std::string> relay_url_from_environment(brevisto_types::Env env);
+
 }  // namespace brevisto_client::worker

@@ -103,6 +103,11 @@ class DemoEndToEnd : public ::testing::Test {
     for (const auto& [key, value] : *env_) {
       if (!key.starts_with("BREVISTO_DEMO_")) ::setenv(key.c_str(), value.c_str(), 1);
     }
+    // The demo names no web apps' relay: the program's link would go to the
+    // local test network's built-in port, where another run's relay may
+    // listen and send its requests. It goes to a relay of this run instead.
+    web_apps_ = new peers::ws::ConnectRelay;
+    ::setenv("BREVISTO_LOCAL_RELAY_URL", web_apps_->url().c_str(), 1);
   }
   static void TearDownTestSuite() {
     program_.reset();
@@ -111,6 +116,7 @@ class DemoEndToEnd : public ::testing::Test {
       peers_->waitForFinished(30000);
     }
     delete peers_;
+    delete web_apps_;
     delete env_;
     delete keyring_;
     delete root_;
@@ -169,6 +175,7 @@ class DemoEndToEnd : public ::testing::Test {
   static inline providers::settings::testing::KeyringSession* keyring_ = nullptr;
   static inline QProcess* peers_ = nullptr;
   static inline DemoEnvironment* env_ = nullptr;
+  static inline peers::ws::ConnectRelay* web_apps_ = nullptr;
   static inline std::unique_ptr<Program> program_;
 };
 

@@ -17,6 +17,7 @@
 #include "testing/electrum/socks5_relay.h"
 #include "testing/http/server.h"
 #include "testing/pin_server/pin_server.h"
+#include "testing/ws/connect_relay.h"
 #include "testing/ws/trading_server.h"
 
 #include <QGuiApplication>
@@ -72,6 +73,9 @@ struct Peers {
   peers::electrum::Socks5Relay user_proxy;  // the proxy the user enters in the settings
   peers::pin_server::PinServer pin;
   peers::http::Server releases;
+  // The web apps' relay: the library's link goes here and not to the local
+  // test network's built-in port, where another run's relay may listen.
+  peers::ws::ConnectRelay web_apps;
 };
 
 // One start of the program: its engine, window and state container.
@@ -159,6 +163,7 @@ class EndToEndSuite : public ::testing::Test {
     ::setenv("BREVISTO_PIN_SERVER_URL", peers_->pin.url().c_str(), 1);
     ::setenv("BREVISTO_PIN_SERVER_PUBLIC_KEY", peers_->pin.public_key_hex().c_str(), 1);
     ::setenv("BREVISTO_PIN_SERVER_CA_FILE", peers_->pin.ca_file().c_str(), 1);
+    ::setenv("BREVISTO_LOCAL_RELAY_URL", peers_->web_apps.url().c_str(), 1);
     ASSERT_TRUE(seed_settings());
     QDir().mkpath(QStringLiteral(BREVISTO_SCREENS_DIR));
   }

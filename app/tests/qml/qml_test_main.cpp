@@ -130,6 +130,7 @@ struct RealPeers {
     user_proxy.route(fmt::format("{}:{}", brevisto_types::env_host(kEnv), brevisto_types::env_data(kEnv).port),
                      trading.port());
     ::setenv("SOCKS_SERVER", fmt::format("127.0.0.1:{}", relay.port()).c_str(), 1);
+    ::setenv("BREVISTO_LOCAL_RELAY_URL", connect.url().c_str(), 1);
   }
   static std::string policy() { return brevisto_types::env_network(kEnv).policy_asset.to_hex(); }
   static std::string stokr_security() { return std::string(32, 'a') + std::string(32, '1'); }
@@ -163,8 +164,9 @@ struct RealPeers {
   brevisto_testing::electrum::Server electrum;
   brevisto_testing::ws::TradingServer trading;
   brevisto_testing::electrum::Socks5Relay relay;
-  // The web apps' relay at the local test network's built-in address.
-  brevisto_testing::ws::ConnectRelay connect{51235};
+  // The web apps' relay, on a port of its own (another run on the machine
+  // may hold the local test network's built-in one).
+  brevisto_testing::ws::ConnectRelay connect;
   // A second Electrum server of the same chain (another personal server)
   // and a second SOCKS5 relay (a proxy the user sets).
   brevisto_testing::electrum::Server other_electrum{

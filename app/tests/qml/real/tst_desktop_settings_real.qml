@@ -44,6 +44,12 @@ TestCase {
         for (let i = 0; i < open.length; ++i) if (open[i].kind === kind) return true
         return false
     }
+    // Presses the open error dialog's button; false when there is none to press.
+    function acknowledgedError() {
+        const ack = dialogOpen("error") ? driver.findItem(window, "errorDialogButton") : null
+        if (ack !== null) driver.clickItem(window, ack)
+        return ack !== null
+    }
     function item(name, timeout) {
         let found = null
         tryVerify(() => (found = driver.findItem(window, name)) !== null, timeout || 10000, name)
@@ -211,16 +217,17 @@ TestCase {
         tryVerify(() => driver.userProxyRequests() > before, 60000, "the library connects through the proxy")
         if (dialogOpen("error")) click("errorDialogButton")
         save("proxy")
-        click("proxySwitch")
-        tryCompare(App.settings, "useProxy", false)
-        // The cut-off registration's error can arrive at any moment after the
-        // switch, over the SAVE press: it is acknowledged and SAVE pressed again.
+        // The error of the registration the switch cut off can arrive at any
+        // moment after it, over the next press: it is acknowledged and the
+        // press made again, the switch pressed only while it is still on.
         tryVerify(() => {
-            const ack = dialogOpen("error") ? driver.findItem(window, "errorDialogButton") : null
-            if (ack !== null) {
-                driver.clickItem(window, ack)
-                return false
-            }
+            if (acknowledgedError()) return false
+            const proxySwitch = driver.findItem(window, "proxySwitch")
+            if (App.settings.useProxy && proxySwitch !== null) driver.clickItem(window, proxySwitch)
+            return !App.settings.useProxy
+        }, 30000, "the proxy switched off")
+        tryVerify(() => {
+            if (acknowledgedError()) return false
             if (driver.findItem(window, "screen:DSettings") !== null) return true
             const saveButton = driver.findItem(window, "networkSave")
             if (saveButton !== null && saveButton.enabled) driver.clickItem(window, saveButton)
