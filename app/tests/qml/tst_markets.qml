@@ -90,6 +90,8 @@ TestCase {
     function checkTrackingControl(scale, left, right) {
         const row = scale.slider.parent.children[0]
         compare(row.height, 34, "the switch's row")
+        // The control's own label, in the chosen language too.
+        verify(!App.rightToLeft || row.children[0].text !== "Track index price", row.children[0].text)
         compare(scale.slider.y, row.height + 8, "the slider 8 below the row")
         const labels = scale.low.parent
         compare(labels.y, scale.slider.y + scale.slider.height + 8, "the scale 8 below the slider")
@@ -228,7 +230,7 @@ TestCase {
         tryVerify(() => Math.abs(App.market.review.trackingValue - 2) < 0.05, 3000, "+2 %")
         compare(String(scale.slider.thumbFill), String(st.badThumbColor), "above the index, bad for a buy")
         checkTrackFill(scale.slider, st.badSideColor)
-        save("markets-limit-review-tracking-buy")
+        saveBoth("markets-limit-review-tracking-buy")
         // From the keyboard Delete brings the offset to 0 and its dark blue
         // thumb; an arrow moves it by 0.01 %.
         driver.keyClick(window, Qt.Key_Tab)
@@ -702,7 +704,7 @@ TestCase {
             compare([item(name).width, item(name).height], [120, 39], name)
         compare(String(item("editDelete").icon.source), "qrc:/assets/delete.svg")
         compare(item("editDelete").icon.width, 24)
-        save("home-edit-tracking")
+        saveBoth("home-edit-tracking")
         click("editAccept")
         tryVerify(() => driver.requestsOf("order_edit").length >= 1)
         const sent = driver.requestsOf("order_edit")[driver.requestsOf("order_edit").length - 1]
