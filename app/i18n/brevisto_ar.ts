@@ -899,10 +899,6 @@
         <translation>الجانب</translation>
     </message>
     <message>
-        <source>Track index price</source>
-        <translation>تتبّع سعر المؤشر</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -1232,10 +1228,6 @@ Offline orders:
     <message>
         <source>Private</source>
         <translation>خاص</translation>
-    </message>
-    <message>
-        <source>Track index price</source>
-        <translation>تتبّع سعر المؤشر</translation>
     </message>
     <message>
         <source>SUBMIT</source>
@@ -1874,6 +1866,13 @@ Offline orders:
     <message>
         <source>REGISTER ON STOKR</source>
         <translation>التسجيل على STOKR</translation>
+    </message>
+</context>
+<context>
+    <name>DTrackingPrice</name>
+    <message>
+        <source>Track index price</source>
+        <translation>تتبّع سعر المؤشر</translation>
     </message>
 </context>
 <context>

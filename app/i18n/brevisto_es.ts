@@ -891,10 +891,6 @@
         <translation>Sentido</translation>
     </message>
     <message>
-        <source>Track index price</source>
-        <translation>Seguir el precio índice</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
@@ -1224,10 +1220,6 @@ Offline orders:
     <message>
         <source>Private</source>
         <translation>Privada</translation>
-    </message>
-    <message>
-        <source>Track index price</source>
-        <translation>Seguir el precio índice</translation>
     </message>
     <message>
         <source>SUBMIT</source>
@@ -1862,6 +1854,13 @@ Offline orders:
     <message>
         <source>REGISTER ON STOKR</source>
         <translation>REGISTRARSE EN STOKR</translation>
+    </message>
+</context>
+<context>
+    <name>DTrackingPrice</name>
+    <message>
+        <source>Track index price</source>
+        <translation>Seguir el precio índice</translation>
     </message>
 </context>
 <context>

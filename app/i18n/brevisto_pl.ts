@@ -893,10 +893,6 @@
         <translation>Strona</translation>
     </message>
     <message>
-        <source>Track index price</source>
-        <translation>Śledź cenę indeksu</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Wstecz</translation>
     </message>
@@ -1226,10 +1222,6 @@ Zlecenia offline:
     <message>
         <source>Private</source>
         <translation>Prywatne</translation>
-    </message>
-    <message>
-        <source>Track index price</source>
-        <translation>Śledź cenę indeksu</translation>
     </message>
     <message>
         <source>SUBMIT</source>
@@ -1865,6 +1857,13 @@ Zlecenia offline:
     <message>
         <source>REGISTER ON STOKR</source>
         <translation>ZAREJESTRUJ SIĘ W STOKR</translation>
+    </message>
+</context>
+<context>
+    <name>DTrackingPrice</name>
+    <message>
+        <source>Track index price</source>
+        <translation>Śledź cenę indeksu</translation>
     </message>
 </context>
 <context>

@@ -891,10 +891,6 @@
         <translation>Lado</translation>
     </message>
     <message>
-        <source>Track index price</source>
-        <translation>Acompanhar o preço de índice</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
@@ -1224,10 +1220,6 @@ Ordens offline:
     <message>
         <source>Private</source>
         <translation>Privada</translation>
-    </message>
-    <message>
-        <source>Track index price</source>
-        <translation>Acompanhar o preço de índice</translation>
     </message>
     <message>
         <source>SUBMIT</source>
@@ -1862,6 +1854,13 @@ Ordens offline:
     <message>
         <source>REGISTER ON STOKR</source>
         <translation>REGISTRAR-SE NA STOKR</translation>
+    </message>
+</context>
+<context>
+    <name>DTrackingPrice</name>
+    <message>
+        <source>Track index price</source>
+        <translation>Acompanhar o preço de índice</translation>
     </message>
 </context>
 <context>

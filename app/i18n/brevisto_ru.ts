@@ -893,10 +893,6 @@
         <translation>Сторона</translation>
     </message>
     <message>
-        <source>Track index price</source>
-        <translation>Следовать индексной цене</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
@@ -1226,10 +1222,6 @@ Offline orders:
     <message>
         <source>Private</source>
         <translation>Частный</translation>
-    </message>
-    <message>
-        <source>Track index price</source>
-        <translation>Следовать индексной цене</translation>
     </message>
     <message>
         <source>SUBMIT</source>
@@ -1865,6 +1857,13 @@ Offline orders:
     <message>
         <source>REGISTER ON STOKR</source>
         <translation>РЕГИСТРАЦИЯ В STOKR</translation>
+    </message>
+</context>
+<context>
+    <name>DTrackingPrice</name>
+    <message>
+        <source>Track index price</source>
+        <translation>Следовать индексной цене</translation>
     </message>
 </context>
 <context>

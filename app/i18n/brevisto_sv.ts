@@ -891,10 +891,6 @@
         <translation>Sida</translation>
     </message>
     <message>
-        <source>Track index price</source>
-        <translation>Följ indexpriset</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Tillbaka</translation>
     </message>
@@ -1224,10 +1220,6 @@ Offlineorder:
     <message>
         <source>Private</source>
         <translation>Privat</translation>
-    </message>
-    <message>
-        <source>Track index price</source>
-        <translation>Följ indexpriset</translation>
     </message>
     <message>
         <source>SUBMIT</source>
@@ -1862,6 +1854,13 @@ Offlineorder:
     <message>
         <source>REGISTER ON STOKR</source>
         <translation>REGISTRERA DIG PÅ STOKR</translation>
+    </message>
+</context>
+<context>
+    <name>DTrackingPrice</name>
+    <message>
+        <source>Track index price</source>
+        <translation>Följ indexpriset</translation>
     </message>
 </context>
 <context>

@@ -891,10 +891,6 @@
         <translation>جانب</translation>
     </message>
     <message>
-        <source>Track index price</source>
-        <translation>انڈیکس قیمت کی پیروی کریں</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>واپس</translation>
     </message>
@@ -1224,10 +1220,6 @@ Offline orders:
     <message>
         <source>Private</source>
         <translation>نجی</translation>
-    </message>
-    <message>
-        <source>Track index price</source>
-        <translation>انڈیکس قیمت کی پیروی کریں</translation>
     </message>
     <message>
         <source>SUBMIT</source>
@@ -1862,6 +1854,13 @@ Offline orders:
     <message>
         <source>REGISTER ON STOKR</source>
         <translation>STOKR پر رجسٹر کریں</translation>
+    </message>
+</context>
+<context>
+    <name>DTrackingPrice</name>
+    <message>
+        <source>Track index price</source>
+        <translation>انڈیکس قیمت کی پیروی کریں</translation>
     </message>
 </context>
 <context>

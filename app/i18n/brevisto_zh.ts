@@ -889,10 +889,6 @@
         <translation>方向</translation>
     </message>
     <message>
-        <source>Track index price</source>
-        <translation>跟踪指数价格</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>返回</translation>
     </message>
@@ -1222,10 +1218,6 @@ Offline orders:
     <message>
         <source>Private</source>
         <translation>私密</translation>
-    </message>
-    <message>
-        <source>Track index price</source>
-        <translation>跟踪指数价格</translation>
     </message>
     <message>
         <source>SUBMIT</source>
@@ -1859,6 +1851,13 @@ Offline orders:
     <message>
         <source>REGISTER ON STOKR</source>
         <translation>在 STOKR 注册</translation>
+    </message>
+</context>
+<context>
+    <name>DTrackingPrice</name>
+    <message>
+        <source>Track index price</source>
+        <translation>跟踪指数价格</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,47 @@ TestCase {
         verify(high.mapToItem(null, 0, 0).x > mid, "+5.0% at the right")
         return { slider: slider, low: low, high: high }
     }
+    // The tracking control under the switch's 34-high row: the slider 8
+    // below it with eleven hatch marks, the scale 8 below the slider, and
+    // the colours of the scale's halves (`left` and `right`) on the end
+    // labels and the track's ends.
+    function checkTrackingControl(scale, left, right) {
+        const row = scale.slider.parent.children[0]
+        compare(row.height, 34, "the switch's row")
+        // The control's own label, in the chosen language too.
+        verify(!App.rightToLeft || row.children[0].text !== "Track index price", row.children[0].text)
+        compare(scale.slider.y, row.height + 8, "the slider 8 below the row")
+        const labels = scale.low.parent
+        compare(labels.y, scale.slider.y + scale.slider.height + 8, "the scale 8 below the slider")
+        compare(scale.slider.hatchTicks().xs.length, 11)
+        compare([scale.low.text, scale.high.text], ["-5.0%", "+5.0%"])
+        compare(String(scale.low.color), String(left), "the left label")
+        compare(String(scale.high.color), String(right), "the right label")
+        compare(String(scale.slider.leftColor), String(left), "the track's left end")
+        compare(String(scale.slider.rightColor), String(right), "the track's right end")
+    }
+    // With the thumb right of the middle only the part from the middle to
+    // the thumb is filled, leaning to the right half's colour; the track's
+    // left part and its part beyond the thumb stay plain.
+    function checkTrackFill(slider, right) {
+        // The canvas keeps its drawing in the screen's pixels.
+        const ctx = slider.contentItem.getContext("2d"), r = slider.trackRect(), k = Screen.devicePixelRatio
+        const at = f => {
+            const d = ctx.getImageData(Math.floor((r.left + f * (r.right - r.left)) * k), Math.floor((r.top + r.bottom) / 2 * k), 1, 1).data
+            return { r: d[0] / 255, g: d[1] / 255, b: d[2] / 255, a: d[3] / 255 }
+        }
+        const near = (a, b) => Math.max(Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b), Math.abs(a.a - b.a)) < 0.03
+        let seen = ""
+        const drawn = () => {
+            const plain = at(0.92), left = at(0.25), filled = at(0.66)
+            seen = [left, filled, plain].map(c => [c.r, c.g, c.b, c.a].map(v => v.toFixed(2)).join(",")).join(" / ")
+            return near(left, plain) && !near(filled, plain)
+                    && (filled.r - plain.r > filled.g - plain.g) === (right.r > right.g)
+        }
+        // The canvas repaints on its own time: look until the new drawing is there.
+        if (!drawn()) console.log("tracking track (left / before the thumb / beyond it) as first drawn: " + seen)
+        tryVerify(drawn, 3000, "the track filled from the middle to the thumb")
+    }
     function type(text) { driver.typeText(window, text) }
     // Opens the page's product overlay and waits until it stands open.
     function openProducts() {
@@ -211,6 +252,30 @@ TestCase {
         save("markets-limit-review-tracking")
         tapAbove(scale.low)
         tryVerify(() => App.market.review.trackingValue < -4, 3000, "the -5.0% end")
+        // A buy order gains below the index price: the left half is the good side.
+        const st = Theme.trackingPriceStyle
+        checkTrackingControl(scale, st.goodSideColor, st.badSideColor)
+        compare(String(scale.slider.thumbFill), String(st.goodThumbColor), "below the index, good for a buy")
+        const r = scale.slider.trackRect()
+        const plus2 = scale.slider.mapToItem(null, r.left + 0.7 * (r.right - r.left), scale.slider.height / 2)
+        driver.clickAt(window, plus2.x, plus2.y)
+        tryVerify(() => Math.abs(App.market.review.trackingValue - 2) < 0.05, 3000, "+2 %")
+        compare(String(scale.slider.thumbFill), String(st.badThumbColor), "above the index, bad for a buy")
+        checkTrackFill(scale.slider, st.badSideColor)
+        saveBoth("markets-limit-review-tracking-buy")
+        // From the keyboard Delete brings the offset to 0 and its dark blue
+        // thumb; an arrow moves it by 0.01 %.
+        driver.keyClick(window, Qt.Key_Tab)
+        driver.keyChord(window, Qt.Key_Tab, Qt.ShiftModifier)
+        tryVerify(() => scale.slider.visualFocus, 3000, "keyboard focus on the slider")
+        driver.keyClick(window, Qt.Key_Delete)
+        tryCompare(App.market.review, "trackingValue", 0)
+        compare(String(scale.slider.thumbFill), String(Theme.deepNavy))
+        compare(item("trackingText").text, "0.0%")
+        driver.keyClick(window, Qt.Key_Right)
+        tryCompare(App.market.review, "trackingValue", 0.01)
+        compare(item("trackingText").text, "+0.01%")
+        compare(String(scale.slider.thumbFill), String(st.badThumbColor))
         click("trackingSwitch")
         tryVerify(() => App.market.review.tracking === false)
         tryVerify(() => knob.x === 2, 3000, "the knob back at the off end")
@@ -698,12 +763,18 @@ TestCase {
         const thumb = scale.slider.mapToItem(null, scale.slider.thumbX(), 0).x
         verify(thumb > scale.slider.mapToItem(null, scale.slider.width / 2, 0).x
                && thumb < scale.high.mapToItem(null, scale.high.width, 0).x, "the thumb towards +5.0%")
+        // A sell order gains above the index price: the right half is the
+        // good side, and +2 % is good.
+        const st = Theme.trackingPriceStyle
+        checkTrackingControl(scale, st.badSideColor, st.goodSideColor)
+        compare(String(scale.slider.thumbFill), String(st.goodThumbColor))
+        checkTrackFill(scale.slider, st.goodSideColor)
         // Back, Accept and Delete at 120 by 39; Delete with its 24-pixel icon.
         for (const name of ["editBack", "editAccept", "editDelete"])
             compare([item(name).width, item(name).height], [120, 39], name)
         compare(String(item("editDelete").icon.source), "qrc:/assets/delete.svg")
         compare(item("editDelete").icon.width, 24)
-        save("home-edit-tracking")
+        saveBoth("home-edit-tracking")
         click("editAccept")
         tryVerify(() => driver.requestsOf("order_edit").length >= 1)
         const sent = driver.requestsOf("order_edit")[driver.requestsOf("order_edit").length - 1]

@@ -65,57 +65,19 @@ MarketDialogFrame {
             implicitHeight: trackingColumn.implicitHeight + 2 * Theme.gapS
             radius: Theme.radius
             color: Theme.swapPanel
-        ColumnLayout {
-            id: trackingColumn
-            anchors.fill: parent
-            anchors.margins: Theme.gapS
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.preferredHeight: sizes.trackingRowHeight
-                MarketLabel { Layout.fillWidth: true; text: qsTr("Track index price") }
-                // An order keeps the kind it was placed with: the switch only shows it.
-                Rectangle {
-                    objectName: "editTrackingSwitch"
-                    implicitWidth: sizes.fixedSwitchWidth
-                    implicitHeight: sizes.fixedSwitchHeight
-                    radius: height / 2
-                    color: Theme.accent
-                    opacity: Theme.settingsDisabledOpacity
-                    Accessible.role: Accessible.CheckBox
-                    Accessible.name: qsTr("Track index price")
-                    Accessible.checked: true
-                    Rectangle {
-                        width: parent.height - 4
-                        height: width
-                        radius: width / 2
-                        x: parent.width - width - 2
-                        y: 2
-                        color: Theme.white
-                    }
-                }
-            }
-            BreVistoSlider {
-                objectName: "editTrackingSlider"
-                Layout.fillWidth: true
-                value: ((dialog.e.trackingValue || 0) + 5) / 10
-                leftColor: dialog.e.sell ? Theme.trackingPriceStyle.badSideColor : Theme.trackingPriceStyle.goodSideColor
-                rightColor: dialog.e.sell ? Theme.trackingPriceStyle.goodSideColor : Theme.trackingPriceStyle.badSideColor
-                thumbFill: Theme.trackingThumb(dialog.e.trackingValue || 0, dialog.e.sell === true)
+            // An order keeps the kind it was placed with: the switch only shows it.
+            DTrackingPrice {
+                id: trackingColumn
+                anchors.fill: parent
+                anchors.margins: Theme.gapS
+                namePrefix: "editTracking"
+                tracking: true
+                value: dialog.e.trackingValue || 0
+                buy: dialog.e.sell !== true
+                switchEnabled: false
+                valueText: dialog.e.trackingText || ""
                 onMoved: f => dialog.market.setEditTrackingPosition(f)
             }
-            // The slider runs from -5 at the left in every language, so the
-            // scale under it stays unmirrored too.
-            RowLayout {
-                Layout.fillWidth: true
-                LayoutMirroring.enabled: false
-                LayoutMirroring.childrenInherit: true
-                MarketLabel { objectName: "editTrackingMin"; text: "-5.0%" }
-                Item { Layout.fillWidth: true }
-                MarketLabel { text: dialog.e.trackingText || "" }
-                Item { Layout.fillWidth: true }
-                MarketLabel { objectName: "editTrackingMax"; text: "+5.0%" }
-            }
-        }
         },
         RowLayout {
             Layout.fillWidth: true

@@ -116,70 +116,15 @@ MarketDialogFrame {
                 onToggled: v => dialog.market.setPrivate(v)
             }
         },
-        RowLayout {
+        DTrackingPrice {
             Layout.fillWidth: true
-            MarketLabel { text: qsTr("Track index price"); Layout.fillWidth: true }
-            Switch {
-                id: trackingSwitch
-                objectName: "trackingSwitch"
-                checked: dialog.r.tracking
-                enabled: dialog.r.trackingEnabled
-                Accessible.name: qsTr("Track index price")
-                onToggled: dialog.market.setTracking(checked)
-                padding: 0
-                // The track is the whole switch: its width is the switch's own.
-                implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
-                indicator: Rectangle {
-                    objectName: "trackingSwitchTrack"
-                    implicitWidth: 40
-                    implicitHeight: 22
-                    x: trackingSwitch.leftPadding
-                    y: (trackingSwitch.height - height) / 2
-                    radius: 20
-                    opacity: trackingSwitch.enabled ? 1 : 0.5
-                    color: trackingSwitch.checked ? Theme.trackingPriceStyle.switchActiveColor
-                                                  : Theme.trackingPriceStyle.switchInactiveColor
-                    border.width: trackingSwitch.visualFocus ? Theme.focusWidth : 0
-                    border.color: Theme.white
-                    Behavior on color { ColorAnimation { duration: 200 } }
-                    Rectangle {
-                        width: 18
-                        height: 18
-                        radius: 9
-                        y: 2
-                        x: trackingSwitch.checked ? parent.width - width - 2 : 2
-                        color: Theme.trackingPriceStyle.switchKnobColor
-                        Behavior on x { NumberAnimation { duration: 200 } }
-                    }
-                }
-                contentItem: Item {}
-            }
-        },
-        ColumnLayout {
-            Layout.fillWidth: true
-            visible: dialog.r.tracking
-            BreVistoSlider {
-                objectName: "trackingSlider"
-                Layout.fillWidth: true
-                value: (dialog.r.trackingValue + 5) / 10
-                // A sell order gains above the index price, a buy order below it.
-                leftColor: dialog.r.sell ? Theme.trackingPriceStyle.badSideColor : Theme.trackingPriceStyle.goodSideColor
-                rightColor: dialog.r.sell ? Theme.trackingPriceStyle.goodSideColor : Theme.trackingPriceStyle.badSideColor
-                thumbFill: Theme.trackingThumb(dialog.r.trackingValue, dialog.r.sell)
-                onMoved: f => dialog.market.setTrackingPosition(f)
-            }
-            // The slider runs from -5 at the left in every language, so the
-            // scale under it stays unmirrored too.
-            RowLayout {
-                Layout.fillWidth: true
-                LayoutMirroring.enabled: false
-                LayoutMirroring.childrenInherit: true
-                MarketLabel { objectName: "trackingMin"; text: "-5.0%" }
-                Item { Layout.fillWidth: true }
-                MarketLabel { objectName: "trackingText"; text: dialog.r.trackingText }
-                Item { Layout.fillWidth: true }
-                MarketLabel { objectName: "trackingMax"; text: "+5.0%" }
-            }
+            tracking: dialog.r.tracking
+            value: dialog.r.trackingValue
+            buy: !dialog.r.sell
+            switchEnabled: dialog.r.trackingEnabled
+            valueText: dialog.r.trackingText
+            onToggled: on => dialog.market.setTracking(on)
+            onMoved: f => dialog.market.setTrackingPosition(f)
         },
         OrderButton {
             objectName: "reviewSubmit"
