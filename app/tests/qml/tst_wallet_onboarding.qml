@@ -287,7 +287,12 @@ TestCase {
         // A testnet server needs a restart: the notice says so, applies nothing.
         click("showTestnet")
         tryCompare(item("testnetServers"), "height", item("server_brevisto_5").height * 2 + 10)
+        // The fold has its last height a few frames before its opening ends:
+        // click once it stands still and is drawn.
+        tryCompare(item("testnetServers"), "openness", 1)
+        waitForRendering(window.contentItem)
         click("server_brevisto_5")
+        tryCompare(item("server_brevisto_5"), "on", true)
         compare(item("server_brevisto_0").on, false)
         click("networkSave")
         item("dNeedRestartPopupDialog")
