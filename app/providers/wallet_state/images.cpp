@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QQmlEngine>
-#include <QRunnable>
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <QUrl>
@@ -140,19 +139,31 @@ QImage outlined_help_icon(QSize size) {
   return image;
 }
 
-class IconResponse : public QQuickImageResponse, public QRunnable {
+// The picture is made on a pool thread and handed back to the response's
+// own thread (the engine's image thread), which says finished. The engine
+// deletes a response as soon as it hears finished, so the pool thread never
+// says it: an emit still unwinding there would read the deleted response.
+// The engine keeps a response until then, cancelled or not, so the hand-back
+// always finds it.
+class IconResponse : public QQuickImageResponse {
  public:
-  IconResponse(AssetImage image, QSize size) : asked_(std::move(image)), size_(size) { setAutoDelete(false); }
-  void run() override {
-    if (asked_.kind == AssetImageKind::Icon) image_ = decode_icon(asked_.base64, size_);
-    if (asked_.kind == AssetImageKind::OutlinedHelp) image_ = outlined_help_icon(size_);
-    emit finished();
+  IconResponse(AssetImage asked, QSize size) {
+    QThreadPool::globalInstance()->start([this, asked = std::move(asked), size] {
+      QImage image;
+      if (asked.kind == AssetImageKind::Icon) image = decode_icon(asked.base64, size);
+      if (asked.kind == AssetImageKind::OutlinedHelp) image = outlined_help_icon(size);
+      QMetaObject::invokeMethod(
+          this,
+          [this, image = std::move(image)] {
+            image_ = image;
+            emit finished();
+          },
+          Qt::QueuedConnection);
+    });
   }
   QQuickTextureFactory* textureFactory() const override { return QQuickTextureFactory::textureFactoryForImage(image_); }
 
  private:
-  AssetImage asked_;
-  QSize size_;
   QImage image_;
 };
 }  // namespace
@@ -174,9 +185,7 @@ AssetImage AssetIconProvider::image_of(const std::string& assetId) {
 }
 
 QQuickImageResponse* AssetIconProvider::requestImageResponse(const QString& id, const QSize& requested) {
-  auto* response = new IconResponse(image_of(id.toStdString()), requested);
-  QThreadPool::globalInstance()->start(response);
-  return response;
+  return new IconResponse(image_of(id.toStdString()), requested);
 }
 
 void install_image_providers(QQmlEngine& engine, WalletState& state) {

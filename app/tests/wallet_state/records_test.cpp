@@ -223,6 +223,11 @@ TEST(DaySeparators, CalendarDaysAcrossClockChanges) {
 #include "brevisto_client/tests/capture_logger.h"
 
 #include <QBuffer>
+#include <QEventLoop>
+#include <QQuickTextureFactory>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <thread>
 
@@ -375,6 +380,54 @@ TEST(Images, IconProviderAnswersWhileTheAssetsChange) {
     provider.set_assets(assets);
   }
   reader.join();
+}
+
+// The engine deletes an icon's response as soon as the response says it is
+// finished, on the engine's image thread. So the response says it there and
+// only there, once, with its picture ready: said on the pool thread that
+// made the picture, the emit could still be running when the response is gone.
+TEST(Images, IconResponsesFinishOnTheThreadThatAsked) {
+  const std::string known(64, 'k');
+  AssetMap assets;
+  assets.put(record_of(known, "K", png_base64(16, 16).toStdString()));
+  AssetIconProvider provider;
+  provider.set_assets(assets);
+  struct Case {
+    std::string id;
+    QSize texture;
+  };
+  const Case cases[] = {
+      {known, QSize(16, 16)},
+      {"", QSize(32, 32)},  // the outlined help icon
+      {std::string(64, 'u'), QSize()},  // an unknown asset: no picture
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(QString::fromStdString(c.id), QSize()));
+    QEventLoop loop;
+    int said = 0;
+    QThread* said_on = nullptr;
+    QSize texture;
+    QObject::connect(
+        response.get(), &QQuickImageResponse::finished, &loop,
+        [&] {
+          ++said;
+          said_on = QThread::currentThread();
+          std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+          texture = factory ? factory->textureSize() : QSize();
+          loop.quit();
+        },
+        Qt::DirectConnection);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_EQ(said, 1);
+    EXPECT_EQ(said_on, QThread::currentThread());
+    EXPECT_EQ(texture, c.texture);
+    // Nothing more comes once the work has ended.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(said, 1);
+  }
 }
 
 TEST(Images, QrCodeOfAnAddress) {
