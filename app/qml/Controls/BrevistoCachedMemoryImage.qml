@@ -9,6 +9,11 @@ import Brevisto 1.0
 // Without any key the wallet state answers its outlined help icon.
 Item {
     id: image
+    // Set as the element's context goes: a list lets go of a row and deletes
+    // it on a later turn of the event loop. Its picture is not asked for
+    // after that (an image loaded without its engine brings the program down).
+    property bool released: false
+    Component.onDestruction: released = true
     property string uniqueKey
     property url assetSvg: ""
     // Smooth scaling by default; false for the cheaper filter.
@@ -42,7 +47,7 @@ Item {
     // arrives later (the registry's) shows on the page already open.
     Connections {
         target: App.walletState
-        enabled: image.assetSvg == "" && image.uniqueKey !== "" && image.shown === "help"
+        enabled: !image.released && image.assetSvg == "" && image.uniqueKey !== "" && image.shown === "help"
         function onChanged() {
             picture.cache = false
             picture.source = ""

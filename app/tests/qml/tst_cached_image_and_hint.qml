@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import Brevisto 1.0
 import "qrc:/Brevisto/Theme"
 import "qrc:/Brevisto/Controls"
 
@@ -181,6 +182,36 @@ TestCase {
         tryCompare(none, "shown", "ready")
         wait(0)
         shot(w, "cached-memory-image")
+    }
+
+    // A list deletes a row it lets go of on a later turn of the event loop,
+    // and the row's cells on a turn after that; a change of the wallet's
+    // records in between asks their pictures for nothing (once the row's
+    // context is gone the image would load without an engine and bring the
+    // program down).
+    function test_a_released_row_asks_its_pictures_for_nothing() {
+        const w = makeWindow()
+        // A transaction that received an asset without an icon.
+        verify(driver.post('load_transactions { txs { id: "b1" created_at: ' + Date.now() + ' tx { txid: "b1" network_fee: 250'
+                           + ' memo: "" balances { asset_id: "' + noIcon + '" amount: 1000 } } } }'))
+        const table = createTemporaryQmlObject('import QtQuick; import Brevisto 1.0; import "qrc:/Brevisto/Desktop/Wallet"; '
+                                               + 'TxTable { width: 500; height: 200; rows: App.walletState.transactions; '
+                                               + 'flexes: [1, 1, 1, 1, 1, 1] }', w.contentItem)
+        tryVerify(() => findChild(table, "Row0") !== null)
+        const icon = findChild(findChild(table, "Row0"), "cellAsset3")
+        verify(icon.visible)
+        const picture = Array.from(icon.children).find(c => String(c.source).startsWith("image://asseticon/"))
+        // No picture for the asset and none on its way: a change of the records asks again.
+        tryVerify(() => picture.status !== Image.Loading && (picture.status !== Image.Ready || picture.implicitWidth === 0))
+        App.walletState.resetReceive()
+        compare(picture.status, Image.Loading, "a row on the list asks again")
+        tryVerify(() => picture.status !== Image.Loading)
+        // The table lets go of its row.
+        table.rows = []
+        tryVerify(() => icon.parent.parent === null, 5000, "the row's cells wait for their delete")
+        App.walletState.resetReceive()
+        verify(picture.status !== Image.Loading, "the released row asked for its picture")
+        wait(0)
     }
 
     // --- hint border container ---

@@ -6,6 +6,11 @@ import "../../Theme"
 // there is none.
 Item {
     id: icon
+    // Set as the element's context goes: a list lets go of a row and deletes
+    // it on a later turn of the event loop. Its picture is not asked for
+    // after that (an image loaded without its engine brings the program down).
+    property bool released: false
+    Component.onDestruction: released = true
     property string assetId
     property string ticker
     WalletSizes { id: sizes }
@@ -36,13 +41,13 @@ Item {
         cache: false
         readonly property string wanted: icon.assetId !== "" ? "image://asseticon/" + icon.assetId : ""
         source: wanted
-        onWantedChanged: source = wanted
+        onWantedChanged: if (!icon.released) source = wanted
         Accessible.ignored: true
     }
     // While no picture shows, each change of the wallet's records asks again.
     Connections {
         target: App.walletState
-        enabled: picture.wanted !== "" && picture.status !== Image.Loading
+        enabled: !icon.released && picture.wanted !== "" && picture.status !== Image.Loading
                  && (picture.status !== Image.Ready || picture.implicitWidth === 0)
         function onChanged() {
             picture.source = ""
