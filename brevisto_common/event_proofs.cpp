@@ -284,7 +284,8 @@ std::expected<EventHash, EventProofError> event_proofs_verify(const EventProofs&
   auto der = elements::hex_decode(signature);
   if (!der) return std::unexpected(refused("invalid signature: malformed hex string"));
   secp256k1_ecdsa_signature sig;
-  if (der->size() > 72 ||
+  // An empty signature is refused before the parser, which takes no null input.
+  if (der->empty() || der->size() > 72 ||
       secp256k1_ecdsa_signature_parse_der(base::secp_context(), &sig, der->data(), der->size()) != 1) {
     return std::unexpected(refused("invalid signature: malformed signature"));
   }

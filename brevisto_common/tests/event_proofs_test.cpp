@@ -144,6 +144,7 @@ TEST_F(EventProofsTest, RefusedSignaturesChangeNothing) {
   };
   const Case cases[] = {
       {"not hex", "invalid signature: "},
+      {"", "invalid signature: "},
       {"3006020101", "invalid signature: "},  // truncated DER
       {std::string(146, '0'), "invalid signature: "},  // longer than 72 bytes
       {other_position, "signature verification failed: "},
