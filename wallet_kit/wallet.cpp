@@ -10,6 +10,8 @@
 #include "base/fs.h"
 #include "base/log.h"
 #include "wallet_kit/wallet_impl.h"
+#include "zkp/generator.h"
+#include "zkp/unblind.h"
 
 namespace wallet_kit {
 
@@ -374,8 +376,101 @@ std::optional<WalletTx> Wallet::transaction(const elements::Hash256& txid) const
   return make_tx(*impl_, txid, it->second);
 }
 
+namespace {
+
+// What an output of a PSET is proven to pay.
+struct ProvenOutput {
+  elements::Hash256 asset{};
+  std::uint64_t value = 0;
+};
+
+// The asset and amount output `o` carries in the transaction a signature
+// commits to (`out`, the unsigned transaction's output), proven against
+// what the PSET states for it:
+// - explicit parts are what they are, and must equal the stated ones;
+// - a blinded output opens with the wallet's blinding key for its script
+//   (the wallet's own outputs must), and must open to the stated figures;
+// - any other blinded output needs its blind proofs: an exact-value proof of
+//   the stated amount and a one-input surjection proof of the stated asset.
+WalletResult<ProvenOutput> prove_output(const Wallet::Impl& w, const elements::Pset& pset, std::size_t o,
+                                        const elements::TxOut& out, bool own) {
+  namespace t = elements::pset_type;
+  const auto stated_amount = pset.output_amount(o);
+  const auto stated_asset = pset.output_asset(o);
+  const auto& fields = pset.output(o);
+  const auto contradicts = [&](const ProvenOutput& p) {
+    return (stated_amount && *stated_amount != p.value) || (stated_asset && *stated_asset != p.asset);
+  };
+  const auto refuse = [o](std::string_view why) { return fail(WalletErrorKind::Pset, fmt::format("output {} {}", o, why)); };
+
+  if (out.value.is_explicit() && out.asset.is_explicit()) {
+    const ProvenOutput p{*out.asset.id(), *out.value.amount()};
+    if (contradicts(p)) return refuse("states another amount or asset than it pays");
+    return p;
+  }
+
+  const auto* rangeproof = fields.get(elements::pset_elements_key(t::kElOutValueRangeproof));
+  std::optional<ProvenOutput> opened;
+  if (out.value.is_commitment() && out.asset.is_commitment() && rangeproof) {
+    if (auto key = w.descriptor.blinding_private_key(out.script_pubkey)) {
+      auto u = zkp::unblind_output(*key, out.nonce.bytes(), out.script_pubkey, out.asset.bytes(), out.value.bytes(),
+                                   *rangeproof);
+      elements::secure_wipe(*key);
+      if (u) {
+        opened = ProvenOutput{u->asset, u->value};
+        elements::secure_wipe(u->abf);
+        elements::secure_wipe(u->vbf);
+      }
+    }
+  }
+  const auto* value_proof = fields.get(elements::pset_elements_key(t::kElOutBlindValueProof));
+  const auto* asset_proof = fields.get(elements::pset_elements_key(t::kElOutBlindAssetProof));
+  if (own || (opened && !value_proof && !asset_proof)) {
+    // The wallet's own outputs count by what its keys open; so does an
+    // output of a sibling account under the same blinding key.
+    if (!opened) return refuse("pays this wallet but does not open with its blinding key");
+    if (contradicts(*opened)) return refuse("opens to another amount or asset than it states");
+    return *opened;
+  }
+
+  if (!stated_amount || !stated_asset) return refuse("is blinded and states no amount or asset");
+  if (!out.asset.is_explicit() && !out.asset.is_commitment()) return refuse("has no asset");
+  zkp::Generator gen;
+  if (out.asset.is_commitment()) {
+    auto g = zkp::Generator::parse(out.asset.bytes());
+    if (!g) return refuse("has an invalid asset commitment");
+    if (!asset_proof) return refuse("has no blind asset proof");
+    if (!zkp::verify_exact_asset_proof(*asset_proof, *g, *stated_asset))
+      return refuse("has a blind asset proof that does not prove its asset");
+    gen = *g;
+  } else {
+    if (*out.asset.id() != *stated_asset) return refuse("states another asset than it pays");
+    auto g = zkp::generator_generate(*stated_asset);
+    if (!g) return refuse("has an invalid asset");
+    gen = *g;
+  }
+  if (out.value.is_commitment()) {
+    auto c = zkp::Commitment::parse(out.value.bytes());
+    if (!c) return refuse("has an invalid value commitment");
+    if (!value_proof) return refuse("has no blind value proof");
+    if (!zkp::verify_exact_value_proof(*value_proof, *c, gen, *stated_amount))
+      return refuse("has a blind value proof that does not prove its amount");
+  } else if (!out.value.is_explicit() || *out.value.amount() != *stated_amount) {
+    return refuse("states another amount than it pays");
+  }
+  const ProvenOutput p{*stated_asset, *stated_amount};
+  if (opened && contradicts(*opened)) return refuse("opens to another amount or asset than it states");
+  return p;
+}
+
+}  // namespace
+
 WalletResult<PsetDetails> Wallet::pset_details(const elements::Pset& pset) const {
   const auto& w = *impl_;
+  // Every figure is the one the signature commits to: the outputs as the
+  // unsigned transaction holds them, each proven (see prove_output).
+  const auto tx = pset.unsigned_transaction();
+  if (!tx) return fail(WalletErrorKind::Pset, std::string(elements::text(tx.error())));
   PsetDetails d;
   for (std::size_t i = 0; i < pset.input_count(); ++i) {
     const auto prev = pset.input_prevout(i);
@@ -387,31 +482,38 @@ WalletResult<PsetDetails> Wallet::pset_details(const elements::Pset& pset) const
       return fail(WalletErrorKind::Pset, "amount overflow");
   }
   for (std::size_t o = 0; o < pset.output_count(); ++o) {
-    const auto script = pset.output_script(o);
-    const auto amount = pset.output_amount(o);
-    const auto asset = pset.output_asset(o);
-    if (script.empty()) {  // the fee output
-      if (amount && asset && *asset == w.network.policy_asset) d.fee += *amount;
+    const auto& out = tx->outputs[o];
+    const auto& script = out.script_pubkey;
+    if (script.empty()) {  // the fee output, explicit when it is one
+      if (out.is_fee() && *out.asset.id() == w.network.policy_asset) {
+        if (__builtin_add_overflow(d.fee, *out.value.amount(), &d.fee))
+          return fail(WalletErrorKind::Pset, "amount overflow");
+      }
       continue;
     }
     const bool own = w.own_scripts.contains(script);
+    std::optional<elements::Address> addr;
+    if (!own) {
+      std::optional<elements::BlindingPubkey> blinding;
+      if (const auto* v = pset.output(o).get(elements::pset_elements_key(elements::pset_type::kElOutBlindingPubkey));
+          v && v->size() == 33) {
+        elements::BlindingPubkey k{};
+        std::copy(v->begin(), v->end(), k.begin());
+        blinding = k;
+      }
+      auto a = elements::address_from_script(script, *w.network.params, blinding);
+      if (!a) continue;  // not an address (data carrier): nobody is paid
+      addr = std::move(*a);
+    }
+    auto proven = prove_output(w, pset, o, out, own);
+    if (!proven) return std::unexpected(proven.error());
     if (own) {
-      if (!amount || !asset) return fail(WalletErrorKind::Pset, fmt::format("output {} has no amount or asset", o));
-      if (!add_checked(d.balances[*asset], as_signed(*amount)))
+      if (!add_checked(d.balances[proven->asset], as_signed(proven->value)))
         return fail(WalletErrorKind::Pset, "amount overflow");
       continue;
     }
-    std::optional<elements::BlindingPubkey> blinding;
-    if (const auto* v = pset.output(o).get(elements::pset_elements_key(elements::pset_type::kElOutBlindingPubkey));
-        v && v->size() == 33) {
-      elements::BlindingPubkey k{};
-      std::copy(v->begin(), v->end(), k.begin());
-      blinding = k;
-    }
-    auto addr = elements::address_from_script(script, *w.network.params, blinding);
-    if (!addr) continue;  // not an address (data carrier): nobody is paid
-    if (!amount || !asset) return fail(WalletErrorKind::Pset, fmt::format("output {} has no amount or asset", o));
-    d.recipients.push_back(PsetRecipient{static_cast<std::uint32_t>(o), addr->to_string(), *asset, *amount});
+    d.recipients.push_back(
+        PsetRecipient{static_cast<std::uint32_t>(o), addr->to_string(), proven->asset, proven->value});
   }
   std::erase_if(d.balances, [](const auto& kv) { return kv.second == 0; });
   return d;

@@ -60,6 +60,21 @@ std::expected<UnblindedOutput, Error> unblind_output(const Bytes32& blinding_pri
   return out;
 }
 
+bool verify_exact_value_proof(ByteSpan proof, const Commitment& commitment, const Generator& gen,
+                              std::uint64_t value) {
+  auto range = rangeproof_verify(proof, commitment, {}, gen);
+  return range && range->min_value == value && range->max_value == value;
+}
+
+bool verify_exact_asset_proof(ByteSpan proof, const Generator& gen, const Bytes32& asset) {
+  auto parsed = SurjectionProof::parse(proof);
+  if (!parsed || parsed->n_inputs != 1) return false;
+  auto plain = generator_generate(asset);
+  if (!plain) return false;
+  const Generator domain[] = {*plain};
+  return surjectionproof_verify(*parsed, domain, gen);
+}
+
 std::expected<BlindedOutput, Error> blind_output(const Bytes32& asset, std::uint64_t value,
                                                  const Bytes32& abf, const Bytes32& vbf,
                                                  ByteSpan blinding_public_key,

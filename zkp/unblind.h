@@ -38,6 +38,17 @@ std::expected<UnblindedOutput, Error> unblind_output(const Bytes32& blinding_pri
                                                      ByteSpan value_commitment,
                                                      ByteSpan rangeproof);
 
+// The blind proofs a signer checks for an output it cannot open. True when
+// `proof` is a range proof that `commitment`, over the asset generator
+// `gen`, holds exactly `value` (its proven range is that one value, and no
+// extra data is bound into it).
+bool verify_exact_value_proof(ByteSpan proof, const Commitment& commitment, const Generator& gen,
+                              std::uint64_t value);
+// True when `proof` is a surjection proof whose one input is the unblinded
+// generator of `asset` and whose output is `gen`: `gen` is a blinding of
+// that asset.
+bool verify_exact_asset_proof(ByteSpan proof, const Generator& gen, const Bytes32& asset);
+
 struct BlindingParams {
   std::uint64_t min_value = 1;  // 0 for unspendable (OP_RETURN) outputs
   int exp = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "testing/electrum/electrum_server.h"
 #include "wallet_kit/tests/kit_fixture.h"
 
@@ -173,6 +176,90 @@ TEST(Wallet, PsetAnalysisAndMeasurementMatchTheNodeFlows) {
     EXPECT_EQ(m.input_count, 2u);
     EXPECT_LT(m.discount_vsize, m.vsize);
     EXPECT_DOUBLE_EQ(m.fee_per_byte, static_cast<double>(fee) / static_cast<double>(m.vsize));
+  }
+}
+
+// The node's blinded PSETs, each made to lie in one way: every figure the
+// analysis gives must be what the commitments prove, so each lie is refused
+// (by the account that meets it) and never shown.
+TEST(Wallet, PsetAnalysisRefusesFiguresTheCommitmentsDoNotProve) {
+  namespace t = elements::pset_type;
+  ChainWallets f;
+  Wallet native = f.open(false), nested = f.open(true);
+  Syncer s1(*f.client), s2(*f.client);
+  ASSERT_TRUE(native.apply_update(f.scan(s1, native)));
+  ASSERT_TRUE(nested.apply_update(f.scan(s2, nested)));
+  const auto key = [](std::uint64_t subtype) { return elements::pset_elements_key(subtype); };
+  const auto amount_bytes = [](std::uint64_t v) {
+    elements::Bytes b;
+    elements::write_u64le(b, v);
+    return b;
+  };
+  const json flows = read_chain_json("pset_flow.json");
+  ASSERT_FALSE(flows["flows"].empty());
+  for (const auto& flow : flows["flows"]) {
+    SCOPED_TRACE(flow["name"].get<std::string>());
+    std::string b64;
+    for (const auto& st : flow["steps"])
+      if (st["step"] == "blinded") b64 = st["psbt"];
+    const auto honest = elements::Pset::from_base64(b64);
+    ASSERT_TRUE(honest);
+    // The recipient is the output neither account owns; the change one of
+    // the native account's blinded outputs.
+    auto mine = native.pset_details(*honest), theirs = nested.pset_details(*honest);
+    ASSERT_TRUE(mine && theirs);
+    std::optional<std::size_t> recipient, change;
+    for (const auto& r : mine->recipients)
+      for (const auto& q : theirs->recipients)
+        if (r.vout == q.vout) recipient = r.vout;
+    for (std::size_t o = 0; o < honest->output_count(); ++o) {
+      const bool paid_by_native = std::any_of(theirs->recipients.begin(), theirs->recipients.end(),
+                                              [&](const PsetRecipient& r) { return r.vout == o; }) &&
+                                  std::none_of(mine->recipients.begin(), mine->recipients.end(),
+                                               [&](const PsetRecipient& r) { return r.vout == o; });
+      if (paid_by_native && honest->output(o).get(key(t::kElOutValueCommitment))) change = o;
+    }
+    ASSERT_TRUE(recipient && change);
+    const std::size_t r = *recipient, c = *change;
+    const auto pay = *honest->output_amount(r), back = *honest->output_amount(c);
+    ASSERT_NE(pay, back);
+
+    const std::vector<std::pair<std::string, std::function<void(elements::Pset&)>>> lies = {
+        {"the two amounts swapped",
+         [&](elements::Pset& p) {
+           p.output(r).set(elements::pset_key(t::kOutAmount), amount_bytes(back));
+           p.output(c).set(elements::pset_key(t::kOutAmount), amount_bytes(pay));
+         }},
+        {"the payment's amount and value proof left out",
+         [&](elements::Pset& p) {
+           p.output(r).erase(elements::pset_key(t::kOutAmount));
+           p.output(r).erase(key(t::kElOutBlindValueProof));
+         }},
+        {"the payment proven by the change's value proof",
+         [&](elements::Pset& p) {
+           p.output(r).set(elements::pset_key(t::kOutAmount), amount_bytes(back));
+           p.output(r).set(key(t::kElOutBlindValueProof), *p.output(c).get(key(t::kElOutBlindValueProof)));
+         }},
+        {"the payment in another asset",
+         [&](elements::Pset& p) {
+           auto other = *p.output_asset(r);
+           other[0] ^= 1;
+           p.output(r).set(key(t::kElOutAsset), elements::Bytes(other.begin(), other.end()));
+         }},
+        {"the change blinded to another key",
+         [&](elements::Pset& p) { p.output(c).set(key(t::kElOutEcdhPubkey), *p.output(r).get(key(t::kElOutEcdhPubkey))); }},
+    };
+    for (const auto& [name, lie] : lies) {
+      SCOPED_TRACE(name);
+      auto tampered = *honest;
+      lie(tampered);
+      auto parsed = elements::Pset::parse(tampered.serialize());
+      ASSERT_TRUE(parsed);
+      auto a = native.pset_details(*parsed), b = nested.pset_details(*parsed);
+      EXPECT_FALSE(a && b);
+      for (const auto* d : {&a, &b})
+        if (!*d) EXPECT_EQ(d->error().kind, WalletErrorKind::Pset);
+    }
   }
 }
 

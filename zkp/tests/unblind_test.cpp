@@ -43,6 +43,47 @@ TEST(Unblind, Vectors) {
   }
 }
 
+// The blind proofs of outputs a signer cannot open, over the reference
+// proofs: only an exact-value proof without extra data proves an amount,
+// only for that amount; only a one-input proof over an unblinded generator
+// proves an asset, only for that asset.
+TEST(Unblind, BlindProofsProveOneAmountAndOneAsset) {
+  std::size_t exact = 0;
+  for (const auto& c : load_vectors("rangeproof.json")) {
+    if (!c.contains("verify") || !c["verify"].is_object() || !c["verify"]["ok"].get<bool>() || !c.contains("proof") ||
+        !c.contains("value")) continue;
+    SCOPED_TRACE(c["comment"].get<std::string>());
+    auto gen = Generator::parse(hex(c["generator"]));
+    auto commit = Commitment::parse(hex(c["commitment"]));
+    ASSERT_TRUE(gen && commit);
+    const auto proof = hex(c["proof"]);
+    const std::uint64_t value = u64(c["value"]);
+    const bool proves = c["exp"].get<int>() == -1 && c["extra_commit"].get<std::string>().empty();
+    exact += proves;
+    EXPECT_EQ(verify_exact_value_proof(proof, *commit, *gen, value), proves);
+    EXPECT_FALSE(verify_exact_value_proof(proof, *commit, *gen, value + 1));
+    EXPECT_FALSE(verify_exact_value_proof(proof, *commit, generator_h(), value));
+  }
+  EXPECT_GE(exact, 2u);
+
+  std::size_t single = 0;
+  for (const auto& c : load_vectors("surjectionproof.json")) {
+    if (!c.contains("verify_ok") || !c["verify_ok"].is_boolean() || !c["verify_ok"].get<bool>()) continue;
+    SCOPED_TRACE(c["comment"].get<std::string>());
+    auto out = Generator::parse(hex(c["output_generator"]));
+    ASSERT_TRUE(out);
+    const auto proof = hex(c["proof"]);
+    const Bytes32 tag = b32(c["output_tag"]);
+    const bool proves = c["input_tags"].size() == 1 && c["input_abfs"][0].get<std::string>() == std::string(64, '0');
+    single += proves;
+    EXPECT_EQ(verify_exact_asset_proof(proof, *out, tag), proves);
+    Bytes32 other = tag;
+    other[0] ^= 1;
+    EXPECT_FALSE(verify_exact_asset_proof(proof, *out, other));
+  }
+  EXPECT_GE(single, 1u);
+}
+
 TEST(Unblind, BadEncodingsAreErrors) {
   Bytes32 key{};
   key[31] = 1;
