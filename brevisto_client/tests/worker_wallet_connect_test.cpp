@@ -138,6 +138,45 @@ class ConnectFixture : public ::testing::Test {
     return pset;
   }
 
+  // The spent output as a PSET names it (its witness UTXO).
+  static elements::Bytes spent_output_of(const WalletUtxo& utxo) {
+    elements::Bytes spent;
+    utxo.asset_commitment.serialize(spent);
+    utxo.value_commitment.serialize(spent);
+    elements::TxOut{}.nonce.serialize(spent);
+    elements::write_var_bytes(spent, utxo.script_pubkey);
+    return spent;
+  }
+  // Spends `utxo` as a web application does: `pay` to the outside address
+  // blinded to its receiver, `change` to the wallet's change address blinded
+  // to the wallet's key, the rest as fee, every blinded output with its
+  // blind proofs.
+  elements::Pset blinded_spend(const WalletUtxo& utxo, std::uint64_t pay, std::uint64_t change) {
+    namespace t = elements::pset_type;
+    KitAddress back;
+    w.on_worker([&](WorkerData& data) { back = *data.wallet_data->state->kit->address(0, true, 2); });
+    const auto address =
+        elements::parse_address(back.address, brevisto_types::env_address_params(brevisto_types::Env::LocalRegtest));
+    EXPECT_TRUE(address && address->blinding_pubkey);
+    elements::Pset pset;
+    pset.add_input({utxo.txid, utxo.vout}).set(elements::pset_key(t::kInWitnessUtxo), spent_output_of(utxo));
+    pset.add_output(outside_script(), pay, policy_asset());
+    pset.add_output(address->script_pubkey(), change, policy_asset());
+    pset.add_output(elements::Bytes{}, utxo.value - pay - change, policy_asset());
+    const auto receiver = *elements::public_key_of(elements::Bytes(32, 0x11));
+    pset.output(0).set(elements::pset_elements_key(t::kElOutBlindingPubkey), elements::Bytes(receiver.begin(), receiver.end()));
+    pset.output(1).set(elements::pset_elements_key(t::kElOutBlindingPubkey),
+                       elements::Bytes(address->blinding_pubkey->begin(), address->blinding_pubkey->end()));
+    const brevisto_common::pset_blind::UtxoSecrets input{utxo.asset, utxo.asset_bf, utxo.value_bf, utxo.value};
+    EXPECT_TRUE(brevisto_common::pset_blind::blind_pset(pset, std::span(&input, 1), {}));
+    return pset;
+  }
+  bool shown_text(const std::string& prefix) {
+    for (const auto& m : w.posts_of(From::kShowMessage))
+      if (m.show_message().text().starts_with(prefix)) return true;
+    return false;
+  }
+
   CaptureLogger logs;
   std::unique_ptr<brevisto_testing::electrum::Server> electrum;
   brevisto_testing::ws::ConnectRelay relay;
@@ -247,6 +286,74 @@ TEST_F(ConnectFixture, SignRequestShowsEveryRecipientAndIsSignedWhenAccepted) {
   ASSERT_TRUE(eventually([&] { return cancelled("q1"); }));
 }
 
+// A request whose stated amounts are not what its commitments hold: the
+// relay says 1,000 sat go out and the rest comes back as change, while the
+// commitments pay the rest away. Each lie (and a proof missing or made for
+// another amount) is refused whole: the web app is told at once, the user
+// sees why, and no prompt reaches the app. The honest request is shown with
+// the proven figures and signed; the signing step itself refuses a lie too.
+TEST_F(ConnectFixture, SignRequestsShowAndSignOnlyWhatTheCommitmentsProve) {
+  namespace t = elements::pset_type;
+  login();
+  const WalletUtxo utxo = first_utxo();
+  const std::uint64_t fee = 500, small = 1000;
+  ASSERT_GT(utxo.value, 10 * small);
+  const std::uint64_t big = utxo.value - small - fee;
+  const elements::Pset honest = blinded_spend(utxo, big, small);
+  const auto amount = [](std::uint64_t v) {
+    elements::Bytes b;
+    elements::write_u64le(b, v);
+    return b;
+  };
+  const auto el = [](std::uint64_t subtype) { return elements::pset_elements_key(subtype); };
+  const std::vector<std::pair<std::string, std::function<void(elements::Pset&)>>> lies = {
+      {"amounts reversed",
+       [&](elements::Pset& p) {
+         p.output(0).set(elements::pset_key(t::kOutAmount), amount(small));
+         p.output(1).set(elements::pset_key(t::kOutAmount), amount(big));
+       }},
+      {"payment without its amount and value proof",
+       [&](elements::Pset& p) {
+         p.output(0).erase(elements::pset_key(t::kOutAmount));
+         p.output(0).erase(el(t::kElOutBlindValueProof));
+       }},
+      {"payment's value proof made for the change",
+       [&](elements::Pset& p) {
+         p.output(0).set(elements::pset_key(t::kOutAmount), amount(small));
+         p.output(0).set(el(t::kElOutBlindValueProof), *p.output(1).get(el(t::kElOutBlindValueProof)));
+       }},
+      {"change that does not open with the wallet's key",
+       [&](elements::Pset& p) { p.output(1).set(el(t::kElOutEcdhPubkey), *p.output(0).get(el(t::kElOutEcdhPubkey))); }},
+  };
+  for (std::size_t n = 0; n < lies.size(); ++n) {
+    SCOPED_TRACE(lies[n].first);
+    elements::Pset lying = honest;
+    lies[n].second(lying);
+    const std::string id = "lie" + std::to_string(n);
+    relay.push_sign_request({id, "dex.example", lying.to_base64(), 60000});
+    ASSERT_TRUE(relay.wait_actions(n + 1)) << logs.dump();
+    EXPECT_EQ(action(n), (json{{"CancelSignRequest", {{"request_id", id}}}}));
+    EXPECT_TRUE(shown_text("invalid sign request from dex.example: invalid pset: output ")) << logs.dump();
+    // Nor does the signing step sign it.
+    w.on_worker([&](WorkerData& data) { EXPECT_FALSE(sign_connect_pset(data, lying)); });
+  }
+  EXPECT_TRUE(signer_requests().empty());
+  EXPECT_GE(logs.count_containing("show message: invalid sign request from dex.example: invalid pset: output "),
+            lies.size());
+
+  relay.push_sign_request({"honest", "dex.example", honest.to_base64(), 60000});
+  ASSERT_TRUE(eventually([&] { return signer_requests().size() == 1; })) << logs.dump();
+  const auto sign = signer_requests().back().signer_request().sign();
+  ASSERT_EQ(sign.recipients_size(), 1);
+  EXPECT_EQ(sign.recipients(0).amount(), static_cast<std::int64_t>(big));
+  ASSERT_EQ(sign.balances_size(), 1);
+  EXPECT_EQ(sign.balances(0).amount(), -static_cast<std::int64_t>(big + fee));
+  EXPECT_EQ(sign.network_fee(), fee);
+  w.send_ui(signer_response("honest", true));
+  ASSERT_TRUE(relay.wait_actions(lies.size() + 1)) << logs.dump();
+  EXPECT_TRUE(action(lies.size()).contains("AcceptSignRequest")) << action(lies.size()).dump();
+}
+
 // A request spending no coin the wallet knows (one it has not synced yet,
 // or another wallet's) is never answered as signed: accepting it says so
 // and leaves it open for the user's next answer.
@@ -334,8 +441,9 @@ class JadeConnectFixture : public ConnectFixture {
 
   // Spends the wallet's coin as a web application sends it: `pay` to the
   // outside address, each of `change` to the wallet, the rest as fee, every
-  // output but the fee blinded to a receiver with its blind proofs, the
-  // input with its spent output and key origin.
+  // output but the fee blinded (the payment to a receiver, the change to the
+  // wallet) with its blind proofs, the input with its spent output and key
+  // origin.
   elements::Pset blinded_spend(std::uint64_t pay, const std::vector<KitAddress>& change = {},
                                bool unblinded_outputs = false) {
     namespace t = elements::pset_type;
@@ -361,8 +469,15 @@ class JadeConnectFixture : public ConnectFixture {
     if (unblinded_outputs) return pset;
     const elements::Bytes receiver_secret(32, 0x11);
     const auto receiver = *elements::public_key_of(receiver_secret);
-    for (std::size_t i = 0; i + 1 < pset.output_count(); ++i)
-      pset.output(i).set(elements::pset_elements_key(t::kElOutBlindingPubkey), elements::Bytes(receiver.begin(), receiver.end()));
+    pset.output(0).set(elements::pset_elements_key(t::kElOutBlindingPubkey), elements::Bytes(receiver.begin(), receiver.end()));
+    // The change to the wallet's own blinding keys, which open it.
+    for (std::size_t i = 0; i < change.size(); ++i) {
+      const auto a = elements::parse_address(change[i].address,
+                                             brevisto_types::env_address_params(brevisto_types::Env::LocalRegtest));
+      EXPECT_TRUE(a && a->blinding_pubkey);
+      pset.output(i + 1).set(elements::pset_elements_key(t::kElOutBlindingPubkey),
+                             elements::Bytes(a->blinding_pubkey->begin(), a->blinding_pubkey->end()));
+    }
     const brevisto_common::pset_blind::UtxoSecrets input{utxo.asset, utxo.asset_bf, utxo.value_bf, utxo.value};
     EXPECT_TRUE(brevisto_common::pset_blind::blind_pset(pset, std::span(&input, 1), {}));
     return pset;
@@ -450,6 +565,10 @@ TEST_F(JadeConnectFixture, SignRequestsTheDeviceCannotSignAreRefusedBeforeItIsAs
   const elements::Bytes wsh = elements::p2wsh_script(elements::Bytes(32, 0x43));
   const auto& pub = *utxo.public_key;
   const elements::ByteView pk(pub.data(), pub.size());
+  // A P2SH script the wallet does not pay (an output of its own script that
+  // its key cannot open is refused before it is shown).
+  const auto stranger = *elements::public_key_of(elements::Bytes(32, 0x07));
+  const elements::Bytes p2sh = elements::p2sh_p2wpkh_script(elements::ByteView(stranger.data(), stranger.size()));
   // A second input of the wallet's key that the wallet has not synced.
   auto add_own_input = [&](elements::Pset& p, const elements::Bytes& spent) {
     auto& in = p.add_input({elements::Hash256{0x5a}, 7});
@@ -486,10 +605,10 @@ TEST_F(JadeConnectFixture, SignRequestsTheDeviceCannotSignAreRefusedBeforeItIsAs
       {"own output of an unknown kind", [&](elements::Pset& p) { own_output(p, p2pkh); },
        "unsupported output script_pubkey: " + elements::hex_encode(p2pkh)},
       {"own P2SH output without its redeem script",
-       [&](elements::Pset& p) { own_output(p, elements::p2sh_p2wpkh_script(pk)); }, "no output redeem_script"},
+       [&](elements::Pset& p) { own_output(p, p2sh); }, "no output redeem_script"},
       {"own P2SH output that is not P2WPKH",
        [&](elements::Pset& p) {
-         own_output(p, elements::p2sh_p2wpkh_script(pk));
+         own_output(p, p2sh);
          p.output(0).set(elements::pset_key(t::kOutRedeemScript), p2pkh);
        },
        "unsupported output redeem_script: " + elements::hex_encode(p2pkh)},

@@ -477,6 +477,10 @@ std::expected<elements::Pset, std::string> sign_connect_pset(WorkerData& data, e
   if (!state->signing_key && !state->jade) return std::unexpected(std::string("signer creation failed"));
   const auto unsigned_tx = pset.unsigned_transaction();
   if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
+  // The signatures commit to the outputs' commitments: they must prove the
+  // figures the request was shown with, as the analysis checks them.
+  if (!state->kit) return std::unexpected(std::string("wallet not found"));
+  if (auto proven = state->kit->pset_details(pset); !proven) return std::unexpected(proven.error());
   if (!state->signing_key) return sign_connect_pset_on_jade(data, std::move(pset));
   const bool mainnet = state->kit ? state->kit->mainnet() : true;
   elements::SegwitV0Sighasher sighasher(*unsigned_tx);
