@@ -28,6 +28,7 @@
 #include "testing/jade/locked_peer.h"
 #include "testing/pin_server/pin_server.h"
 #include "testing/ws/connect_relay.h"
+#include "testing/ws/web_app_pset.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -138,38 +139,27 @@ class ConnectFixture : public ::testing::Test {
     return pset;
   }
 
-  // The spent output as a PSET names it (its witness UTXO).
-  static elements::Bytes spent_output_of(const WalletUtxo& utxo) {
-    elements::Bytes spent;
-    utxo.asset_commitment.serialize(spent);
-    utxo.value_commitment.serialize(spent);
-    elements::TxOut{}.nonce.serialize(spent);
-    elements::write_var_bytes(spent, utxo.script_pubkey);
-    return spent;
-  }
   // Spends `utxo` as a web application does: `pay` to the outside address
   // blinded to its receiver, `change` to the wallet's change address blinded
-  // to the wallet's key, the rest as fee, every blinded output with its
-  // blind proofs.
+  // to the wallet's key, the rest as fee.
   elements::Pset blinded_spend(const WalletUtxo& utxo, std::uint64_t pay, std::uint64_t change) {
-    namespace t = elements::pset_type;
     KitAddress back;
     w.on_worker([&](WorkerData& data) { back = *data.wallet_data->state->kit->address(0, true, 2); });
     const auto address =
         elements::parse_address(back.address, brevisto_types::env_address_params(brevisto_types::Env::LocalRegtest));
     EXPECT_TRUE(address && address->blinding_pubkey);
-    elements::Pset pset;
-    pset.add_input({utxo.txid, utxo.vout}).set(elements::pset_key(t::kInWitnessUtxo), spent_output_of(utxo));
-    pset.add_output(outside_script(), pay, policy_asset());
-    pset.add_output(address->script_pubkey(), change, policy_asset());
-    pset.add_output(elements::Bytes{}, utxo.value - pay - change, policy_asset());
     const auto receiver = *elements::public_key_of(elements::Bytes(32, 0x11));
-    pset.output(0).set(elements::pset_elements_key(t::kElOutBlindingPubkey), elements::Bytes(receiver.begin(), receiver.end()));
-    pset.output(1).set(elements::pset_elements_key(t::kElOutBlindingPubkey),
-                       elements::Bytes(address->blinding_pubkey->begin(), address->blinding_pubkey->end()));
-    const brevisto_common::pset_blind::UtxoSecrets input{utxo.asset, utxo.asset_bf, utxo.value_bf, utxo.value};
-    EXPECT_TRUE(brevisto_common::pset_blind::blind_pset(pset, std::span(&input, 1), {}));
-    return pset;
+    elements::BlindingPubkey payee_key{};
+    std::copy(receiver.begin(), receiver.end(), payee_key.begin());
+    elements::TxOut spent;
+    spent.asset = utxo.asset_commitment;
+    spent.value = utxo.value_commitment;
+    spent.script_pubkey = utxo.script_pubkey;
+    auto pset = brevisto_testing::ws::web_app_payment(
+        {{utxo.txid, utxo.vout}, spent, {utxo.asset, utxo.asset_bf, utxo.value_bf, utxo.value}},
+        {outside_script(), payee_key, pay}, {address->script_pubkey(), *address->blinding_pubkey, change});
+    EXPECT_TRUE(pset) << pset.error();
+    return pset.value_or(elements::Pset{});
   }
   bool shown_text(const std::string& prefix) {
     for (const auto& m : w.posts_of(From::kShowMessage))
@@ -300,18 +290,9 @@ TEST_F(ConnectFixture, SignRequestsShowAndSignOnlyWhatTheCommitmentsProve) {
   ASSERT_GT(utxo.value, 10 * small);
   const std::uint64_t big = utxo.value - small - fee;
   const elements::Pset honest = blinded_spend(utxo, big, small);
-  const auto amount = [](std::uint64_t v) {
-    elements::Bytes b;
-    elements::write_u64le(b, v);
-    return b;
-  };
   const auto el = [](std::uint64_t subtype) { return elements::pset_elements_key(subtype); };
   const std::vector<std::pair<std::string, std::function<void(elements::Pset&)>>> lies = {
-      {"amounts reversed",
-       [&](elements::Pset& p) {
-         p.output(0).set(elements::pset_key(t::kOutAmount), amount(small));
-         p.output(1).set(elements::pset_key(t::kOutAmount), amount(big));
-       }},
+      {"amounts reversed", [&](elements::Pset& p) { brevisto_testing::ws::state_amounts(p, small, big); }},
       {"payment without its amount and value proof",
        [&](elements::Pset& p) {
          p.output(0).erase(elements::pset_key(t::kOutAmount));
@@ -319,7 +300,7 @@ TEST_F(ConnectFixture, SignRequestsShowAndSignOnlyWhatTheCommitmentsProve) {
        }},
       {"payment's value proof made for the change",
        [&](elements::Pset& p) {
-         p.output(0).set(elements::pset_key(t::kOutAmount), amount(small));
+         brevisto_testing::ws::state_amounts(p, small, small);
          p.output(0).set(el(t::kElOutBlindValueProof), *p.output(1).get(el(t::kElOutBlindValueProof)));
        }},
       {"change that does not open with the wallet's key",
