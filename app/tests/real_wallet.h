@@ -61,7 +61,8 @@ struct RealWallet {
   ::testing::AssertionResult start(::app::providers::wallet::MarketServices& market) {
     namespace w = ::app::providers::wallet;
     wallet = std::make_unique<w::BrevistoWallet>(
-        w::BrevistoWallet::Deps{queue, status, args, lib, ws, market, settings, ui, QString::fromStdString(work.string())});
+        w::BrevistoWallet::Deps{queue, status, args, lib, ws, market, settings_in_use ? *settings_in_use : settings, ui,
+                                QString::fromStdString(work.string())});
     ws.attach(wallet.get());
     wallet->replies().subscribe([this](const ::brevisto::proto::From& f) {
       if (f.has_login()) login = f.login();
@@ -103,6 +104,8 @@ struct RealWallet {
   providers::wallet_state::WalletState ws{queue};
   state::DialogService dialogs;
   PeerSettings settings;
+  // Settings services of the test's own in their place (set before start).
+  ::app::providers::wallet::SettingsServices* settings_in_use = nullptr;
   providers::UtilsProvider ui{dialogs};
   std::filesystem::path work;
   std::unique_ptr<providers::wallet::BrevistoWallet> wallet;
