@@ -227,7 +227,12 @@ class Wallet {
   std::optional<WalletTx> transaction(const elements::Hash256& txid) const;
 
   // The PSET's effect on the wallet: own inputs are those spending a known
-  // own output; own outputs those paying an own script.
+  // own output; own outputs those paying an own script. Every figure is the
+  // one the transaction's commitments prove: own outputs must open with the
+  // wallet's blinding key to their stated asset and amount, other blinded
+  // outputs must carry blind value and asset proofs of them (or open with
+  // the wallet's key); the fee is the explicit fee outputs. Anything
+  // unproven or contradicting fails with WalletErrorKind::Pset.
   WalletResult<PsetDetails> pset_details(const elements::Pset& pset) const;
 
   // For the scanner and the tests.
