@@ -258,7 +258,9 @@ TEST(Wallet, PsetAnalysisRefusesFiguresTheCommitmentsDoNotProve) {
       auto a = native.pset_details(*parsed), b = nested.pset_details(*parsed);
       EXPECT_FALSE(a && b);
       for (const auto* d : {&a, &b}) {
-        if (!*d) EXPECT_EQ(d->error().kind, WalletErrorKind::Pset);
+        if (!*d) {
+          EXPECT_EQ(d->error().kind, WalletErrorKind::Pset);
+        }
       }
     }
   }
