@@ -67,6 +67,10 @@ class Notifications : public QObject {
   Q_PROPERTY(bool active READ active_notifications NOTIFY changed)
 
  public:
+  // Requests waiting for the user at once: what a person can go through.
+  // One past it is answered as refused, without a prompt or a raise.
+  static constexpr int kMaxPending = 50;
+
   explicit Notifications(NotificationsDeps deps, QObject* parent = nullptr);
   ~Notifications() override;
 
