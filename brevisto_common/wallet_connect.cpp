@@ -90,6 +90,13 @@ void refuse_unheld(WalletConnectState& s, Effects& out, wc::UserAction action) {
   if (s.relay_connected) emit_frame(out, id, wc::Req{wc::UserActionReq{std::move(action)}});
 }
 
+// The first request turned away is logged, then one line per hundred.
+void log_turned_away(WalletConnectState& s, std::string_view kind, const std::string& id, std::string_view why) {
+  ++s.turned_away;
+  if (s.turned_away != 1 && s.turned_away % 100 != 0) return;
+  base::log::warn(kLogTarget, "{} request {} {} ({} turned away so far)", kind, id, why, s.turned_away);
+}
+
 void retire_sign_request(WalletConnectState& s, const std::string& id) {
   if (!s.retired_sign_requests.insert(id).second) return;
   s.retired_order.push_back(id);
@@ -113,11 +120,11 @@ bool room_for(const WalletConnectState& s, const std::string& domain) {
 // (refused to the relay).
 void add_sign_request(WalletConnectState& s, Effects& out, wc::SignRequest request) {
   if (s.sign_requests.contains(request.request_id) || s.retired_sign_requests.contains(request.request_id)) {
-    base::log::warn(kLogTarget, "sign request {} dropped: its id is already known", request.request_id);
+    log_turned_away(s, "sign", request.request_id, "dropped: its id is already known");
     return;
   }
   if (!room_for(s, request.domain)) {
-    base::log::warn(kLogTarget, "sign request {} refused: too many open requests", request.request_id);
+    log_turned_away(s, "sign", request.request_id, "refused: too many open requests");
     retire_sign_request(s, request.request_id);
     refuse_unheld(s, out, wc::UserAction{wc::CancelSignRequest{request.request_id}});
     return;
@@ -196,7 +203,7 @@ void on_message(WalletConnectState& s, Effects& out, std::string_view text) {
           out.push_back(Effect{Effect::SessionRemoved{std::move(n.session_id)}});
         } else if constexpr (std::is_same_v<N, wc::LoginRequestCreatedNotif>) {
           if (!s.login_requests.contains(n.request.request_id) && !room_for(s, n.request.domain)) {
-            base::log::warn(kLogTarget, "login request {} refused: too many open requests", n.request.request_id);
+            log_turned_away(s, "login", n.request.request_id, "refused: too many open requests");
             refuse_unheld(s, out, wc::UserAction{wc::CancelLoginRequest{n.request.request_id}});
             return;
           }

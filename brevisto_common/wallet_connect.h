@@ -86,6 +86,8 @@ struct WalletConnectState {
   std::map<std::string, wc::SignRequest> sign_requests;
   std::set<std::string> retired_sign_requests;
   std::deque<std::string> retired_order;  // oldest first, for the bound
+  // Requests dropped or refused so far: a flood is logged in a few lines.
+  std::uint64_t turned_away = 0;
   std::map<std::int32_t, wc::UserAction> pending_actions;
   std::set<std::string> mobile_requests;
   std::int32_t next_action_id = 0;

@@ -315,6 +315,7 @@ TEST_F(ConnectFixture, AFloodOfRequestsIsShownOnlyUpToTheBound) {
   for (std::size_t i = bound; i < bound + extra; ++i) expected.push_back("f" + std::to_string(i));
   expected.push_back("fs");
   EXPECT_EQ(refused, expected);
+  EXPECT_EQ(logs.count_containing("turned away so far"), 1u) << logs.dump();  // a flood is logged in a few lines
   // Another web application is still heard.
   relay.push_login_request("other", "app.example", 60000);
   ASSERT_TRUE(eventually([&] { return signer_requests().size() == bound + 1; })) << logs.dump();

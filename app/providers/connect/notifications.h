@@ -113,6 +113,7 @@ class Notifications : public QObject {
   NotificationsDeps deps_;
   std::vector<NotificationData> list_;
   std::int64_t counter_ = 0;
+  std::uint64_t refused_ = 0;  // requests refused for the bound
   std::optional<std::uint64_t> timer_;
   bool batching_ = false;
   std::optional<std::int64_t> menu_selection_;

@@ -117,6 +117,7 @@ TEST_F(Fixture, RequestsAreNumberedNewestFirstAndAnsweredWhenTheyLeave) {
 // answer, the rest are refused at once with no prompt; an answered one
 // makes room again.
 TEST_F(Fixture, PromptsAreBoundedAndTheRestRefused) {
+  brevisto_client::testing::CaptureLogger log;
   auto c = make();
   auto& n = c.notifications();
   int announced = 0;
@@ -129,6 +130,7 @@ TEST_F(Fixture, PromptsAreBoundedAndTheRestRefused) {
     refused.emplace_back("r" + std::to_string(i), false);
   }
   EXPECT_EQ(answers, refused);
+  EXPECT_EQ(log.count_containing("[Notifications] Refused"), 1u) << log.dump();
   n.reject(1);
   n.addNotification(connect_request("late", 60'000));
   EXPECT_EQ(n.list().front().reqId, "late");
