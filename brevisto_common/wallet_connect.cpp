@@ -125,7 +125,6 @@ void add_sign_request(WalletConnectState& s, Effects& out, wc::SignRequest reque
   }
   if (!room_for(s, request.domain)) {
     log_turned_away(s, "sign", request.request_id, "refused: too many open requests");
-    retire_sign_request(s, request.request_id);
     refuse_unheld(s, out, wc::UserAction{wc::CancelSignRequest{request.request_id}});
     return;
   }

@@ -70,8 +70,9 @@ elements::Hash256 login_digest(const std::array<std::uint8_t, 64>& prefix, std::
 // past either bound is refused to the relay at once and never shown.
 inline constexpr std::size_t kMaxOpenRequestsPerDomain = 100;
 inline constexpr std::size_t kMaxOpenRequests = 500;
-// Sign request ids that left (answered, withdrawn, refused) are remembered
-// this many at most: a known id never comes back with other content.
+// Ids of held sign requests that left (answered, withdrawn, dropped at a
+// login) are remembered this many at most: an id the user may have been
+// shown never comes back with other content.
 inline constexpr std::size_t kMaxRetiredSignRequests = 4096;
 
 struct WalletConnectState {
