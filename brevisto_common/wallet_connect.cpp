@@ -81,6 +81,57 @@ void send_user_action(WalletConnectState& s, Effects& out, wc::UserAction action
   if (s.relay_connected) emit_frame(out, id, wc::Req{wc::UserActionReq{std::move(action)}});
 }
 
+// A request refused without being held: the cancel goes out once and is
+// not kept for re-sending (a relay that never confirms it must not grow
+// the pending actions).
+void refuse_unheld(WalletConnectState& s, Effects& out, wc::UserAction action) {
+  if (s.next_action_id == std::numeric_limits<std::int32_t>::max()) base::panic("user action id must not overflow");
+  const std::int32_t id = s.next_action_id++;
+  if (s.relay_connected) emit_frame(out, id, wc::Req{wc::UserActionReq{std::move(action)}});
+}
+
+// The first request turned away is logged, then one line per hundred.
+void log_turned_away(WalletConnectState& s, std::string_view kind, const std::string& id, std::string_view why) {
+  ++s.turned_away;
+  if (s.turned_away != 1 && s.turned_away % 100 != 0) return;
+  base::log::warn(kLogTarget, "{} request {} {} ({} turned away so far)", kind, id, why, s.turned_away);
+}
+
+void retire_sign_request(WalletConnectState& s, const std::string& id) {
+  if (!s.retired_sign_requests.insert(id).second) return;
+  s.retired_order.push_back(id);
+  while (s.retired_order.size() > kMaxRetiredSignRequests) {
+    s.retired_sign_requests.erase(s.retired_order.front());
+    s.retired_order.pop_front();
+  }
+}
+
+// Whether one more request of `domain` stays within the open bounds.
+bool room_for(const WalletConnectState& s, const std::string& domain) {
+  if (s.login_requests.size() + s.sign_requests.size() >= kMaxOpenRequests) return false;
+  std::size_t of_domain = 0;
+  for (const auto& [id, r] : s.login_requests) of_domain += r.domain == domain ? 1 : 0;
+  for (const auto& [id, r] : s.sign_requests) of_domain += r.domain == domain ? 1 : 0;
+  return of_domain < kMaxOpenRequestsPerDomain;
+}
+
+// Holds a new sign request and announces it, unless its id is known (the
+// first request under it stays as it was shown) or the bounds are reached
+// (refused to the relay).
+void add_sign_request(WalletConnectState& s, Effects& out, wc::SignRequest request) {
+  if (s.sign_requests.contains(request.request_id) || s.retired_sign_requests.contains(request.request_id)) {
+    log_turned_away(s, "sign", request.request_id, "dropped: its id is already known");
+    return;
+  }
+  if (!room_for(s, request.domain)) {
+    log_turned_away(s, "sign", request.request_id, "refused: too many open requests");
+    refuse_unheld(s, out, wc::UserAction{wc::CancelSignRequest{request.request_id}});
+    return;
+  }
+  s.sign_requests.emplace(request.request_id, request);
+  out.push_back(Effect{Effect::AddSignRequest{std::move(request)}});
+}
+
 void minimize_if_mobile(WalletConnectState& s, Effects& out, const std::string& request_id) {
   if (s.mobile_requests.erase(request_id) != 0) out.push_back(Effect{Effect::MinimizeMobileApp{}});
 }
@@ -100,12 +151,12 @@ void on_login(WalletConnectState& s, Effects& out, wc::LoginResp resp) {
       continue;
     }
     out.push_back(Effect{Effect::RemoveSignRequest{it->first}});
+    retire_sign_request(s, it->first);
     it = s.sign_requests.erase(it);
   }
   for (auto& r : resp.sign_requests) {
-    if (s.sign_requests.contains(r.request_id)) continue;
-    s.sign_requests.emplace(r.request_id, r);
-    out.push_back(Effect{Effect::AddSignRequest{std::move(r)}});
+    if (s.sign_requests.contains(r.request_id)) continue;  // known: left as it is
+    add_sign_request(s, out, std::move(r));
   }
   out.push_back(Effect{Effect::SessionList{std::move(resp.sessions)}});
   register_fcm_token(s, out);
@@ -150,17 +201,21 @@ void on_message(WalletConnectState& s, Effects& out, std::string_view text) {
         } else if constexpr (std::is_same_v<N, wc::SessionRemovedNotif>) {
           out.push_back(Effect{Effect::SessionRemoved{std::move(n.session_id)}});
         } else if constexpr (std::is_same_v<N, wc::LoginRequestCreatedNotif>) {
+          if (!s.login_requests.contains(n.request.request_id) && !room_for(s, n.request.domain)) {
+            log_turned_away(s, "login", n.request.request_id, "refused: too many open requests");
+            refuse_unheld(s, out, wc::UserAction{wc::CancelLoginRequest{n.request.request_id}});
+            return;
+          }
           s.login_requests.insert_or_assign(n.request.request_id, n.request);
           out.push_back(Effect{Effect::AddLoginRequest{std::move(n.request)}});
         } else if constexpr (std::is_same_v<N, wc::LoginRequestRemovedNotif>) {
           s.login_requests.erase(n.request_id);
           out.push_back(Effect{Effect::RemoveLoginRequest{std::move(n.request_id)}});
         } else if constexpr (std::is_same_v<N, wc::SignRequestCreatedNotif>) {
-          s.sign_requests.insert_or_assign(n.request.request_id, n.request);
-          out.push_back(Effect{Effect::AddSignRequest{std::move(n.request)}});
+          add_sign_request(s, out, std::move(n.request));
         } else {
           static_assert(std::is_same_v<N, wc::SignRequestRemovedNotif>);
-          s.sign_requests.erase(n.request_id);
+          if (s.sign_requests.erase(n.request_id) != 0) retire_sign_request(s, n.request_id);
           out.push_back(Effect{Effect::RemoveSignRequest{std::move(n.request_id)}});
         }
       },

@@ -13,7 +13,9 @@
 // text message): the client writes wc::To, the relay sends wc::From.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -63,6 +65,16 @@ std::array<std::uint8_t, 64> login_tag_prefix(std::string_view tag);
 // The login digest: SHA-256 over prefix || "brevisto login, nonce: " || challenge.
 elements::Hash256 login_digest(const std::array<std::uint8_t, 64>& prefix, std::string_view challenge);
 
+// Open requests (login and sign together) the wallet holds for the user:
+// per web application (the domain the relay names) and in all. A request
+// past either bound is refused to the relay at once and never shown.
+inline constexpr std::size_t kMaxOpenRequestsPerDomain = 100;
+inline constexpr std::size_t kMaxOpenRequests = 500;
+// Ids of held sign requests that left (answered, withdrawn, dropped at a
+// login) are remembered this many at most: an id the user may have been
+// shown never comes back with other content.
+inline constexpr std::size_t kMaxRetiredSignRequests = 4096;
+
 struct WalletConnectState {
   std::string descriptor;
   std::optional<std::string> fcm_token;
@@ -70,7 +82,13 @@ struct WalletConnectState {
   ConnectKeyPair key;
   std::array<std::uint8_t, 64> tag_prefix{};
   std::map<std::string, wc::LoginRequest> login_requests;
+  // A sign request is held as it first arrived: a second one under a known
+  // id (held or retired) is dropped, so what the user was shown stays.
   std::map<std::string, wc::SignRequest> sign_requests;
+  std::set<std::string> retired_sign_requests;
+  std::deque<std::string> retired_order;  // oldest first, for the bound
+  // Requests dropped or refused so far: a flood is logged in a few lines.
+  std::uint64_t turned_away = 0;
   std::map<std::int32_t, wc::UserAction> pending_actions;
   std::set<std::string> mobile_requests;
   std::int32_t next_action_id = 0;

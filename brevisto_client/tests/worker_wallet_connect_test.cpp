@@ -335,6 +335,80 @@ TEST_F(ConnectFixture, SignRequestsShowAndSignOnlyWhatTheCommitmentsProve) {
   EXPECT_TRUE(action(lies.size()).contains("AcceptSignRequest")) << action(lies.size()).dump();
 }
 
+// A relay that lies: the same request id again with another PSET, while
+// the first is shown and after it left. The user's accept signs the PSET
+// that was shown; the other is never shown nor signed.
+TEST_F(ConnectFixture, ASignRequestOnceShownCannotChange) {
+  login();
+  const WalletUtxo utxo = first_utxo();
+  const auto shown_pset = spend_pset(utxo, 1000);
+  const auto other_pset = spend_pset(utxo, utxo.value - 500);
+  auto requests_of = [&](const std::string& id) {
+    std::size_t n = 0;
+    for (const auto& r : signer_requests()) n += r.signer_request().req_id() == id ? 1 : 0;
+    return n;
+  };
+  // A request pushed after the lie: once it is shown, the lie was read.
+  auto read_up_to = [&](const std::string& marker) {
+    relay.push_login_request(marker, "dex.example", 60000);
+    ASSERT_TRUE(eventually([&] { return requests_of(marker) == 1; })) << logs.dump();
+  };
+  relay.push_sign_request({"q1", "dex.example", shown_pset.to_base64(), 60000});
+  ASSERT_TRUE(eventually([&] { return requests_of("q1") == 1; })) << logs.dump();
+  relay.push_sign_request({"q1", "dex.example", other_pset.to_base64(), 60000});
+  read_up_to("m1");
+  EXPECT_EQ(requests_of("q1"), 1u);
+
+  w.send_ui(signer_response("q1", true));
+  ASSERT_TRUE(relay.wait_actions(1)) << logs.dump();
+  const json accepted = action(0);
+  ASSERT_TRUE(accepted.contains("AcceptSignRequest")) << accepted.dump();
+  auto signed_pset = elements::Pset::from_base64(accepted["AcceptSignRequest"]["pset"].get<std::string>());
+  ASSERT_TRUE(signed_pset);
+  const auto signed_tx = signed_pset->unsigned_transaction();
+  ASSERT_TRUE(signed_tx);
+  EXPECT_EQ(elements::hex_encode_reversed(signed_tx->txid()),
+            elements::hex_encode_reversed(shown_pset.unsigned_transaction()->txid()));
+
+  // Gone (the relay removed it on the answer), then back under its old id.
+  ASSERT_TRUE(eventually([&] { return cancelled("q1"); })) << logs.dump();
+  relay.push_sign_request({"q1", "dex.example", other_pset.to_base64(), 60000});
+  read_up_to("m2");
+  EXPECT_EQ(requests_of("q1"), 1u);
+  w.send_ui(signer_response("q1", true));
+  read_up_to("m3");
+  EXPECT_EQ(relay.actions().size(), 1u);
+}
+
+// A relay that floods the wallet with requests of one web application: the
+// app is shown as many as the bound, the rest are refused to the relay.
+TEST_F(ConnectFixture, AFloodOfRequestsIsShownOnlyUpToTheBound) {
+  login();
+  const std::size_t bound = brevisto_common::kMaxOpenRequestsPerDomain;
+  const std::size_t extra = 5;
+  for (std::size_t i = 0; i < bound + extra; ++i) relay.push_login_request("f" + std::to_string(i), "dex.example", 60000);
+  const WalletUtxo utxo = first_utxo();
+  relay.push_sign_request({"fs", "dex.example", spend_pset(utxo, 1000).to_base64(), 60000});
+  ASSERT_TRUE(relay.wait_actions(extra + 1)) << logs.dump();
+  w.settle();
+  EXPECT_EQ(signer_requests().size(), bound);
+  std::vector<std::string> refused;
+  for (std::size_t i = 0; i < relay.actions().size(); ++i) {
+    const json a = action(i);
+    const std::string kind = a.begin().key();
+    EXPECT_TRUE(kind == "CancelLoginRequest" || kind == "CancelSignRequest") << a.dump();
+    refused.push_back(a.begin().value()["request_id"]);
+  }
+  std::vector<std::string> expected;
+  for (std::size_t i = bound; i < bound + extra; ++i) expected.push_back("f" + std::to_string(i));
+  expected.push_back("fs");
+  EXPECT_EQ(refused, expected);
+  EXPECT_EQ(logs.count_containing("turned away so far"), 1u) << logs.dump();  // a flood is logged in a few lines
+  // Another web application is still heard.
+  relay.push_login_request("other", "app.example", 60000);
+  ASSERT_TRUE(eventually([&] { return signer_requests().size() == bound + 1; })) << logs.dump();
+}
+
 // A request spending no coin the wallet knows (one it has not synced yet,
 // or another wallet's) is never answered as signed: accepting it says so
 // and leaves it open for the user's next answer.

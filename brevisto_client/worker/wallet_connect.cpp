@@ -208,7 +208,8 @@ void run_effects(WorkerData& data, std::vector<Effect> effects, std::vector<In>&
               refused.push_back(In{In::SignRejected{e.request.request_id}});
               return;
             }
-            slot->shown_sign_requests.insert(e.request.request_id);
+            slot->shown_sign_requests.insert_or_assign(e.request.request_id,
+                                                       elements::sha256(elements::as_bytes(e.request.pset)));
             send_to_app(data.app_sender, std::move(*msg));
           } else if constexpr (std::is_same_v<E, Effect::SessionList>) {
             From msg;
@@ -300,9 +301,14 @@ void signer_response(WorkerData& data, const To::SignerResponse& response) {
     run_input(data, In{In::SignRejected{id}});
     return;
   }
-  // Only a request the user was shown can be accepted.
-  if (!slot->shown_sign_requests.contains(id)) {
+  // Only a request the user was shown can be accepted, and only as shown.
+  auto shown = slot->shown_sign_requests.find(id);
+  if (shown == slot->shown_sign_requests.end()) {
     log::warn(kTarget, "accept of sign request {} that was not shown ignored", id);
+    return;
+  }
+  if (!(elements::sha256(elements::as_bytes(request->second.pset)) == shown->second)) {
+    log::warn(kTarget, "accept of sign request {} refused: it is not the PSET that was shown", id);
     return;
   }
   auto pset = parse_pset(request->second.pset);

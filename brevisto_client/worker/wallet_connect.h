@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -21,6 +22,7 @@
 #include "brevisto_common/wallet_connect.h"
 #include "brevisto_common/ws/client.h"
 #include "brevisto_common/ws/runtime.h"
+#include "elements/hash.h"
 #include "elements/pset.h"
 
 namespace brevisto_client::worker {
@@ -34,9 +36,10 @@ struct WalletConnectSlot {
   brevisto_common::WalletConnectState state;
   std::unique_ptr<brevisto_common::ws::Runtime> runtime;
   std::optional<brevisto_common::ws::WsClientHandles> link;
-  // The sign requests the app was shown (their analysis succeeded): only
-  // those can be accepted.
-  std::set<std::string> shown_sign_requests;
+  // The sign requests the app was shown (their analysis succeeded), each
+  // with the SHA-256 of the PSET text it was shown from: only those can be
+  // accepted, and an accept signs that PSET or nothing.
+  std::map<std::string, elements::Hash256> shown_sign_requests;
 
   WalletConnectSlot(std::uint64_t generation, brevisto_common::WalletConnectState state);
   ~WalletConnectSlot();

@@ -35,11 +35,20 @@ In login_reply(std::string sign_requests = "", std::string sessions = "") {
   return frame(R"({"Resp":{"id":0,"resp":{"Login":{"sessions":[)" + sessions + R"(],"sign_requests":[)" +
                sign_requests + "]}}}}");
 }
-std::string sign_request(std::string_view id) {
-  return R"({"request_id":")" + std::string(id) + R"(","domain":"dex.example","pset":"cHNldP8=","ttl":60000})";
+std::string sign_request(std::string_view id, std::string_view domain = "dex.example",
+                         std::string_view pset = "cHNldP8=") {
+  return R"({"request_id":")" + std::string(id) + R"(","domain":")" + std::string(domain) + R"(","pset":")" +
+         std::string(pset) + R"(","ttl":60000})";
 }
-In sign_created(std::string_view id) {
-  return frame(R"({"Notif":{"notif":{"SignRequestCreated":{"request":)" + sign_request(id) + "}}}}");
+In sign_created(std::string_view id, std::string_view domain = "dex.example", std::string_view pset = "cHNldP8=") {
+  return frame(R"({"Notif":{"notif":{"SignRequestCreated":{"request":)" + sign_request(id, domain, pset) + "}}}}");
+}
+In sign_removed(std::string_view id) {
+  return frame(R"({"Notif":{"notif":{"SignRequestRemoved":{"request_id":")" + std::string(id) + R"("}}}})");
+}
+In login_created(std::string_view id, std::string_view domain) {
+  return frame(R"({"Notif":{"notif":{"LoginRequestCreated":{"request":{"request_id":")" + std::string(id) +
+               R"(","domain":")" + std::string(domain) + R"(","ttl":5}}}}})");
 }
 In link(std::string id, AppLinkType type, bool mobile) { return In{In::AppLink{AppLink{std::move(id), type, mobile}}}; }
 
@@ -185,6 +194,14 @@ TEST(WalletConnect, TransitionTable) {
       {"unknown login request removed still tells the app", logged_in(),
        frame(R"({"Notif":{"notif":{"LoginRequestRemoved":{"request_id":"zz"}}}})"), {"-login zz"}},
       {"sign request created", logged_in(), sign_created("r1"), {"+sign r1"}},
+      {"a second request under a held id leaves the first as shown", logged_in({sign_created("r1")}),
+       sign_created("r1", "dex.example", "b3RoZXI="), {},
+       [](const auto& s) { EXPECT_EQ(s.sign_requests.at("r1").pset, "cHNldP8="); }},
+      {"an id that left does not come back", logged_in({sign_created("r1"), sign_removed("r1")}),
+       sign_created("r1", "dex.example", "b3RoZXI="), {}, [](const auto& s) { EXPECT_TRUE(s.sign_requests.empty()); }},
+      {"... nor through the next login reply",
+       logged_in({sign_created("r1"), sign_removed("r1"), disconnected(), connected(), challenge()}),
+       login_reply(sign_request("r1")), {"sessions []"}, [](const auto& s) { EXPECT_TRUE(s.sign_requests.empty()); }},
       {"sign request removed", logged_in({sign_created("r1")}),
        frame(R"({"Notif":{"notif":{"SignRequestRemoved":{"request_id":"r1"}}}})"), {"-sign r1"},
        [](const auto& s) { EXPECT_TRUE(s.sign_requests.empty()); }},
@@ -196,6 +213,54 @@ TEST(WalletConnect, TransitionTable) {
     EXPECT_EQ(run(s, c.input), c.effects);
     if (c.check) c.check(s);
   }
+}
+
+// A relay that floods the wallet: past the open bounds each request is
+// refused to the relay at once, once, and never shown.
+TEST(WalletConnect, OpenRequestsAreBoundedPerDomainAndInAll) {
+  WalletConnectState s = fresh();
+  for (const auto& in : logged_in()) wallet_connect_process(s, in);
+  int serial = 0;
+  auto add = [&](std::size_t n, std::string_view domain, bool login) {
+    std::vector<std::string> effects;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string id = (login ? "l" : "s") + std::to_string(serial++);
+      for (auto& e : run(s, login ? login_created(id, domain) : sign_created(id, domain))) effects.push_back(e);
+    }
+    return effects;
+  };
+  const auto per_domain = kMaxOpenRequestsPerDomain;
+  // Login and sign requests of one domain count together.
+  EXPECT_EQ(add(per_domain / 2, "a.example", true).size(), per_domain / 2);
+  EXPECT_EQ(add(per_domain / 2, "a.example", false).size(), per_domain / 2);
+  const std::int32_t next = s.next_action_id;
+  const std::string over_sign = "s" + std::to_string(serial), over_login = "l" + std::to_string(serial + 1);
+  auto refused_sign = add(1, "a.example", false);
+  auto refused_login = add(1, "a.example", true);
+  EXPECT_EQ(refused_sign, (std::vector<std::string>{action_frame(
+                              next, R"({"CancelSignRequest":{"request_id":")" + over_sign + "\"}}")}));
+  EXPECT_EQ(refused_login, (std::vector<std::string>{action_frame(
+                               next + 1, R"({"CancelLoginRequest":{"request_id":")" + over_login + "\"}}")}));
+  EXPECT_TRUE(s.pending_actions.empty());
+  EXPECT_EQ(s.sign_requests.size() + s.login_requests.size(), per_domain);
+
+  // Other domains fill up to the bound in all.
+  std::size_t shown = per_domain;
+  for (int d = 0; shown < kMaxOpenRequests; ++d) {
+    const std::string domain = "d" + std::to_string(d) + ".example";
+    const auto n = std::min(per_domain, kMaxOpenRequests - shown);
+    for (const auto& e : add(n, domain, false)) EXPECT_EQ(e.rfind("+sign ", 0), 0u) << e;
+    shown += n;
+  }
+  const auto refused = add(3, "fresh.example", false);
+  ASSERT_EQ(refused.size(), 3u);
+  for (const auto& e : refused) EXPECT_NE(e.find("CancelSignRequest"), std::string::npos) << e;
+  EXPECT_EQ(s.sign_requests.size() + s.login_requests.size(), kMaxOpenRequests);
+
+  // A request that leaves makes room for one more.
+  run(s, sign_removed("s" + std::to_string(per_domain / 2)));  // the first sign request of a.example
+  const std::string late = "s" + std::to_string(serial);
+  EXPECT_EQ(add(1, "late.example", false), (std::vector<std::string>{"+sign " + late}));
 }
 
 TEST(WalletConnect, LoginFrameSignsTheChallenge) {

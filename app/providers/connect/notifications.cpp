@@ -79,6 +79,15 @@ void Notifications::addNotification(const pb::From_SignerRequest& request) {
     return;
   }
   if (!request.has_connect() && !request.has_sign()) return;
+  if (pending_badge_count() >= kMaxPending) {
+    // A flood is logged in a few lines: the first refusal, then one per hundred.
+    if (refused_++ % 100 == 0) {
+      base::log::warn(kTarget, "[Notifications] Refused: reqId={} origin={}, {} requests are waiting already ({} refused)",
+                      request.req_id(), request.origin(), kMaxPending, refused_);
+    }
+    if (deps_.respond) deps_.respond(request.req_id(), false);
+    return;
+  }
   NotificationData entry;
   entry.id = ++counter_;
   entry.kind = request.has_connect() ? NotificationKind::connect : NotificationKind::sign;

@@ -67,6 +67,10 @@ class Notifications : public QObject {
   Q_PROPERTY(bool active READ active_notifications NOTIFY changed)
 
  public:
+  // Requests waiting for the user at once: what a person can go through.
+  // One past it is answered as refused, without a prompt or a raise.
+  static constexpr int kMaxPending = 50;
+
   explicit Notifications(NotificationsDeps deps, QObject* parent = nullptr);
   ~Notifications() override;
 
@@ -109,6 +113,7 @@ class Notifications : public QObject {
   NotificationsDeps deps_;
   std::vector<NotificationData> list_;
   std::int64_t counter_ = 0;
+  std::uint64_t refused_ = 0;  // requests refused for the bound
   std::optional<std::uint64_t> timer_;
   bool batching_ = false;
   std::optional<std::int64_t> menu_selection_;

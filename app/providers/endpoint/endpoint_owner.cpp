@@ -24,10 +24,18 @@ EndpointOwner::EndpointOwner(Deps deps, std::function<void(EndpointDeps&)> overr
     : QObject(parent), deps_(deps) {
   EndpointDeps d;
   d.approve = [this](const QString& fingerprint, const QString& client) {
-    return deps_.dialogs
-        .show(QStringLiteral("endpointPairing"),
-              QVariantMap{{QStringLiteral("fingerprint"), fingerprint}, {QStringLiteral("client"), client}})
-        .map([](const QVariant& v) { return v.toString() == QLatin1String("accepted"); });
+    auto answer = deps_.dialogs.show(QStringLiteral("endpointPairing"), QVariantMap{{QStringLiteral("fingerprint"), fingerprint},
+                                                                                  {QStringLiteral("client"), client}});
+    // The dialog just opened is the topmost one.
+    const auto open = deps_.dialogs.open();
+    if (!answer.resolved() && !open.isEmpty()) pairing_dialog_ = open.back().toMap().value(QStringLiteral("id")).toInt();
+    return answer.map([this](const QVariant& v) {
+      pairing_dialog_.reset();
+      return v.toString() == QLatin1String("accepted");
+    });
+  };
+  d.withdraw_question = [this] {
+    if (auto id = std::exchange(pairing_dialog_, std::nullopt)) deps_.dialogs.close(*id);
   };
   d.connected = [this] { return deps_.wallet.server_connection().value(); };
   d.new_address = [this] {

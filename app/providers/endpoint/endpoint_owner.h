@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace app::state {
 class DialogService;
@@ -55,6 +56,8 @@ class EndpointOwner : public QObject {
   void follow_setting();
 
   Deps deps_;
+  // The pairing question's dialog while it is open.
+  std::optional<int> pairing_dialog_;
   std::unique_ptr<EndpointServer> server_;
 };
 

@@ -9,6 +9,10 @@
 #include "app/state/ui_thread.h"
 #include "base/log.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace app::providers::endpoint {
@@ -31,6 +35,14 @@ void off_thread(QObject* receiver, std::weak_ptr<int> alive, std::function<R()> 
         },
         Qt::QueuedConnection);
   });
+}
+
+std::uint64_t process_descriptor_limit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+    return std::numeric_limits<std::uint64_t>::max();
+  }
+  return static_cast<std::uint64_t>(limit.rlim_cur);
 }
 
 Bytes utf8(const std::string& text) { return Bytes(text.begin(), text.end()); }
@@ -65,7 +77,9 @@ Json error_reply(const std::string& id, const std::string& message, const std::s
   return reply(id, "error", std::move(data));
 }
 
-EndpointServer::EndpointServer(EndpointDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
+EndpointServer::EndpointServer(EndpointDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
+  if (!deps_.descriptor_limit) deps_.descriptor_limit = process_descriptor_limit;
+}
 
 EndpointServer::~EndpointServer() { stop(); }
 
@@ -94,31 +108,98 @@ void EndpointServer::listen() {
   connect(server_.get(), &QWebSocketServer::originAuthenticationRequired, this,
           [](QWebSocketCorsAuthenticator* auth) { auth->setAllowed(auth->origin().isEmpty()); });
   connect(server_.get(), &QWebSocketServer::newConnection, this, &EndpointServer::on_connection);
+  listener_ = std::make_unique<QTcpServer>();
+  connect(listener_.get(), &QTcpServer::newConnection, this, &EndpointServer::on_socket);
   for (const auto& address : deps_.addresses) {
-    if (server_->listen(address, deps_.port)) {
-      base::log::debug(kTarget, "Serving local api endpoint on {} {}", server_->serverAddress().toString().toStdString(),
-                       server_->serverPort());
+    if (listener_->listen(address, deps_.port)) {
+      base::log::debug(kTarget, "Serving local api endpoint on {} {}",
+                       listener_->serverAddress().toString().toStdString(), listener_->serverPort());
       emit listeningChanged();
       return;
     }
     base::log::error(kTarget, "local endpoint cannot listen on {} {}: {}", address.toString().toStdString(),
-                     deps_.port, server_->errorString().toStdString());
+                     deps_.port, listener_->errorString().toStdString());
   }
+  listener_.reset();
   server_.reset();
+}
+
+// A socket is upgraded only while it keeps within the bounds: the
+// descriptor reserve, the sockets waiting for a handshake, and the wait.
+void EndpointServer::on_socket() {
+  while (listener_ && listener_->hasPendingConnections()) {
+    QTcpSocket* socket = listener_->nextPendingConnection();
+    const auto drop = [socket] {
+      socket->abort();
+      socket->deleteLater();
+    };
+    // Descriptors are handed out lowest first: this one's number says how
+    // many are taken beneath it.
+    const qintptr fd = socket->socketDescriptor();
+    const std::uint64_t limit = deps_.descriptor_limit();
+    if (fd < 0 || limit <= kDescriptorReserve || static_cast<std::uint64_t>(fd) >= limit - kDescriptorReserve) {
+      base::log::warn(kTarget, "local api connection refused: file descriptors are running out");
+      drop();
+      continue;
+    }
+    if (!socket->peerAddress().isLoopback()) {
+      drop();
+      continue;
+    }
+    if (handshakes_.size() >= kMaxHandshakes) {
+      base::log::warn(kTarget, "too many local api connections waiting for their handshake; refusing one");
+      drop();
+      continue;
+    }
+    QPointer<QTcpSocket> weak = socket;
+    Handshake h{weak, socket->peerAddress(), socket->peerPort(), std::nullopt};
+    h.deadline = deps_.clock->schedule(deps_.clock->now() + kHandshakeWait, on_ui([this, weak] {
+                                         if (!weak || !forget_handshake(weak)) return;
+                                         base::log::debug(kTarget, "closing a local api socket that made no handshake");
+                                         weak->abort();
+                                         weak->deleteLater();
+                                       }));
+    handshakes_.push_back(std::move(h));
+    // Closed before its handshake: it never became a connection.
+    connect(socket, &QTcpSocket::disconnected, this, [this, weak] {
+      if (weak && forget_handshake(weak)) weak->deleteLater();
+    });
+    server_->handleConnection(socket);
+  }
+}
+
+bool EndpointServer::forget_handshake(QTcpSocket* socket) {
+  auto it = std::find_if(handshakes_.begin(), handshakes_.end(), [&](const Handshake& h) { return h.socket == socket; });
+  if (it == handshakes_.end()) return false;
+  if (it->deadline) deps_.clock->cancel(*it->deadline);
+  handshakes_.erase(it);
+  return true;
+}
+
+void EndpointServer::end_handshakes() {
+  auto waiting = std::exchange(handshakes_, {});
+  for (auto& h : waiting) {
+    if (h.deadline) deps_.clock->cancel(*h.deadline);
+    if (h.socket) h.socket->abort();
+  }
 }
 
 void EndpointServer::stop() {
   ++generation_;
   starting_ = false;
   pairings_.clear();
-  asking_ = false;
+  // The question on screen goes with the server; its answer counts for nothing.
+  if (std::exchange(asking_, false) && deps_.withdraw_question) deps_.withdraw_question();
   // A socket's close can report its disconnection at once, which edits the list.
   auto open = std::exchange(connections_, {});
   for (auto& c : open) {
     cancel_keep_alive(*c);
     if (c->socket) c->socket->close(QWebSocketProtocol::CloseCodeGoingAway);
   }
-  const bool was = server_ != nullptr;
+  end_handshakes();
+  const bool was = listener_ != nullptr;
+  if (listener_) listener_->close();
+  listener_.reset();
   if (server_) server_->close();
   server_.reset();
   key_.reset();
@@ -128,13 +209,21 @@ void EndpointServer::stop() {
   }
 }
 
-bool EndpointServer::listening() const { return server_ && server_->isListening(); }
-QHostAddress EndpointServer::address() const { return server_ ? server_->serverAddress() : QHostAddress(); }
-quint16 EndpointServer::port() const { return server_ ? server_->serverPort() : 0; }
+bool EndpointServer::listening() const { return listener_ && listener_->isListening(); }
+QHostAddress EndpointServer::address() const { return listener_ ? listener_->serverAddress() : QHostAddress(); }
+quint16 EndpointServer::port() const { return listener_ ? listener_->serverPort() : 0; }
 
 void EndpointServer::on_connection() {
   while (server_ && server_->hasPendingConnections()) {
     QWebSocket* socket = server_->nextPendingConnection();
+    // Past its handshake: the socket counts among the connections now.
+    auto waited = std::find_if(handshakes_.begin(), handshakes_.end(), [&](const Handshake& h) {
+      return h.peer_port == socket->peerPort() && h.peer_address == socket->peerAddress();
+    });
+    if (waited != handshakes_.end()) {
+      if (waited->deadline) deps_.clock->cancel(*waited->deadline);
+      handshakes_.erase(waited);
+    }
     if (!socket->peerAddress().isLoopback()) {
       socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
       socket->deleteLater();
@@ -363,12 +452,12 @@ void EndpointServer::ask_next() {
     asked.then([this, p = std::move(p), generation = generation_,
                 alive = std::weak_ptr<int>(alive_)](const bool& yes) mutable {
       if (alive.expired()) return;
+      if (generation != generation_) return;  // stopped meanwhile: the question was withdrawn with the queue
       if (yes) {
         paired_.insert(p.fingerprint);
       } else {
         declined_[p.fingerprint] = deps_.clock->now();
       }
-      if (generation != generation_) return;  // stopped meanwhile: the question was dropped with the queue
       asking_ = false;
       auto c = p.connection.lock();
       if (c && find(c->socket) == c) {

@@ -14,6 +14,8 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <deque>
 #include <expected>
@@ -56,7 +58,13 @@ struct EndpointDeps {
                                          QHostAddress(QHostAddress::LocalHost)};
   quint16 port = 34320;
   int key_bits = 2048;
-  // The keep-alive's timers.
+  // Closes the pairing question on screen: the server stopped while it was
+  // asked, and its answer no longer counts.
+  std::function<void()> withdraw_question;
+  // The process's limit of open file descriptors (the soft RLIMIT_NOFILE
+  // when unset).
+  std::function<std::uint64_t()> descriptor_limit;
+  // The keep-alive's and the handshake's timers.
   std::shared_ptr<brevisto_common::ws::Clock> clock = brevisto_common::ws::system_clock();
 };
 
@@ -75,6 +83,14 @@ class EndpointServer : public QObject {
   static constexpr std::size_t kMaxQueuedFrames = 32;
   // One frame's size: a session message holds a few RSA blocks.
   static constexpr qint64 kMaxFrameBytes = 256 * 1024;
+  // Sockets accepted but not yet past their WebSocket handshake: an honest
+  // program sends it at once, so a few are plenty, and one that has not
+  // finished it after a short wait is closed.
+  static constexpr std::size_t kMaxHandshakes = 8;
+  static constexpr std::chrono::seconds kHandshakeWait{3};
+  // Descriptors the endpoint leaves to the rest of the app: a socket that
+  // would eat into them is closed at once.
+  static constexpr std::uint64_t kDescriptorReserve = 64;
   // Programs waiting for their pairing question behind the one asked.
   static constexpr std::size_t kMaxWaitingPairings = 8;
   // A key the user declined is not asked about again before this.
@@ -92,8 +108,9 @@ class EndpointServer : public QObject {
   quint16 port() const;
   // The server key's public DER, once made (tests).
   Bytes public_der() const { return key_ ? key_->public_der() : Bytes{}; }
-  // The open connections.
+  // The open connections, and the sockets waiting for their handshake.
   std::size_t connection_count() const { return connections_.size(); }
+  std::size_t handshake_count() const { return handshakes_.size(); }
 
  signals:
   void listeningChanged();
@@ -117,7 +134,18 @@ class EndpointServer : public QObject {
     bool awaiting_pong = false;
   };
 
+  struct Handshake {
+    QPointer<QTcpSocket> socket;
+    QHostAddress peer_address;
+    quint16 peer_port = 0;
+    std::optional<std::uint64_t> deadline;
+  };
+
   void listen();
+  void on_socket();
+  // False when the socket was not waiting for its handshake.
+  bool forget_handshake(QTcpSocket* socket);
+  void end_handshakes();
   void on_connection();
   void pump(const std::shared_ptr<Connection>& c);
   void handle_session(const std::shared_ptr<Connection>& c, const QString& text, Done done);
@@ -140,7 +168,10 @@ class EndpointServer : public QObject {
   std::function<void()> on_ui(std::function<void()> work);
 
   EndpointDeps deps_;
+  // The listener takes the sockets; the WebSocket server only upgrades them.
+  std::unique_ptr<QTcpServer> listener_;
   std::unique_ptr<QWebSocketServer> server_;
+  std::vector<Handshake> handshakes_;
   std::optional<RsaKey> key_;
   std::vector<std::shared_ptr<Connection>> connections_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

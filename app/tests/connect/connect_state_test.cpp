@@ -113,6 +113,30 @@ TEST_F(Fixture, RequestsAreNumberedNewestFirstAndAnsweredWhenTheyLeave) {
   EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"dead", false}, {"c", false}, {"b", false}}));
 }
 
+// A flood of requests: the user is prompted for as many as a person can
+// answer, the rest are refused at once with no prompt; an answered one
+// makes room again.
+TEST_F(Fixture, PromptsAreBoundedAndTheRestRefused) {
+  brevisto_client::testing::CaptureLogger log;
+  auto c = make();
+  auto& n = c.notifications();
+  int announced = 0;
+  QObject::connect(&n, &Notifications::changed, [&] { ++announced; });
+  for (int i = 0; i < Notifications::kMaxPending + 3; ++i) n.addNotification(connect_request("r" + std::to_string(i), 60'000));
+  EXPECT_EQ(n.pending_badge_count(), Notifications::kMaxPending);
+  EXPECT_EQ(announced, Notifications::kMaxPending);
+  std::vector<std::pair<std::string, bool>> refused;
+  for (int i = Notifications::kMaxPending; i < Notifications::kMaxPending + 3; ++i) {
+    refused.emplace_back("r" + std::to_string(i), false);
+  }
+  EXPECT_EQ(answers, refused);
+  EXPECT_EQ(log.count_containing("[Notifications] Refused"), 1u) << log.dump();
+  n.reject(1);
+  n.addNotification(connect_request("late", 60'000));
+  EXPECT_EQ(n.list().front().reqId, "late");
+  EXPECT_EQ(n.pending_badge_count(), Notifications::kMaxPending);
+}
+
 // A rejection answers the library; clearing the list only drops the entries.
 TEST_F(Fixture, RejectAnswersAndClearAllSendsNothing) {
   auto c = make();

@@ -104,6 +104,25 @@ TEST_F(EndpointOwnerTest, FollowsTheSettingAndANewStartHasANewKey) {
   EXPECT_NE(owner->server()->public_der(), first);
 }
 
+// The setting switched off while a program's pairing question is on
+// screen: the question goes with the server, and after a new start the
+// program is asked once, in one dialog.
+TEST_F(EndpointOwnerTest, StoppingClosesThePairingQuestion) {
+  ASSERT_TRUE(listening());
+  Client c;
+  ASSERT_TRUE(c.open(owner->server()->port()));
+  c.init("1", c.key.public_der());
+  ASSERT_TRUE(test_support::until([&] { return context_->dialogs().open().size() == 1; }));
+  context_->settings().config().setEnableEndpoint(false);
+  EXPECT_TRUE(context_->dialogs().open().isEmpty());
+  context_->settings().config().setEnableEndpoint(true);
+  ASSERT_TRUE(listening());
+  Client again;
+  again.key = c.key;
+  paired(again);
+  EXPECT_TRUE(context_->dialogs().open().isEmpty());
+}
+
 TEST_F(EndpointOwnerTest, NewAddressComesFromTheWalletsRegularAccount) {
   ASSERT_TRUE(listening());
   pb::From up;

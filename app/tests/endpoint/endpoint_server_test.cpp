@@ -12,6 +12,8 @@
 
 #include <chrono>
 
+#include <unistd.h>
+
 namespace app::providers::endpoint {
 namespace {
 
@@ -22,6 +24,8 @@ struct EndpointFixture : ::testing::Test {
   std::optional<state::Async<Outcome>> address;
   std::vector<std::vector<std::string>> payments;
   Outcome payment_outcome = std::string();
+  std::uint64_t descriptor_limit = 1u << 20;
+  int withdrawn = 0;
   std::unique_ptr<EndpointServer> server;
   std::shared_ptr<brevisto_common::ws::ManualClock> clock = std::make_shared<brevisto_common::ws::ManualClock>();
 
@@ -37,6 +41,8 @@ struct EndpointFixture : ::testing::Test {
       return *approval;
     };
     d.connected = [this] { return connected; };
+    d.descriptor_limit = [this] { return descriptor_limit; };
+    d.withdraw_question = [this] { ++withdrawn; };
     d.new_address = [this] {
       address = state::Async<Outcome>();
       return *address;
@@ -217,6 +223,78 @@ TEST_F(EndpointFixture, StopClosesEveryConnectionAndARestartMakesANewKey) {
   again.key = a.key;
   pair(again, true);
   EXPECT_EQ(asked.size(), 2u);
+}
+
+// A stop while the user is asked withdraws the question; an answer that
+// comes anyway counts for nothing, so the same program is asked again.
+TEST_F(EndpointFixture, StopWithdrawsThePairingQuestion) {
+  Client c;
+  ASSERT_TRUE(c.open(server->port()));
+  c.init("1", c.key.public_der());
+  ASSERT_TRUE(until([&] { return asked.size() == 1; }));
+  const auto old_answer = *approval;
+  server->stop();
+  EXPECT_EQ(withdrawn, 1);
+  old_answer.resolve(true);
+  server->start();
+  ASSERT_TRUE(until([&] { return server->listening(); }));
+  Client again;
+  again.key = c.key;
+  pair(again);
+  EXPECT_EQ(asked.size(), 2u);
+  server->stop();
+  EXPECT_EQ(withdrawn, 1);  // nothing was being asked
+}
+
+// A local program that opens sockets and never makes its handshake: only a
+// few wait at once, each for a short while, and none may take the
+// descriptors the rest of the app needs. An honest program gets in again.
+TEST_F(EndpointFixture, SocketsWithoutAHandshakeAreBoundedAndClosed) {
+  std::vector<std::unique_ptr<QTcpSocket>> idle;
+  auto open_idle = [&] {
+    idle.push_back(std::make_unique<QTcpSocket>());
+    auto reached = std::make_shared<bool>(false);
+    QObject::connect(idle.back().get(), &QTcpSocket::connected, [reached] { *reached = true; });
+    idle.back()->connectToHost(QHostAddress::LocalHost, server->port());
+    return until([&] { return *reached; });
+  };
+  auto open_count = [&] {
+    return std::count_if(idle.begin(), idle.end(),
+                         [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; });
+  };
+  const std::size_t extra = 4;
+  for (std::size_t i = 0; i < EndpointServer::kMaxHandshakes + extra; ++i) ASSERT_TRUE(open_idle());
+  // The ones past the bound are closed at once; the rest wait.
+  ASSERT_TRUE(until([&] { return open_count() == static_cast<long>(EndpointServer::kMaxHandshakes); }));
+  EXPECT_EQ(server->handshake_count(), EndpointServer::kMaxHandshakes);
+  for (std::size_t i = 0; i < EndpointServer::kMaxHandshakes; ++i) EXPECT_EQ(idle[i]->state(), QAbstractSocket::ConnectedState) << i;
+
+  // Their wait runs out: every one is closed.
+  clock->advance(EndpointServer::kHandshakeWait);
+  ASSERT_TRUE(until([&] { return open_count() == 0; }));
+  EXPECT_EQ(server->handshake_count(), 0u);
+  Client honest;
+  pair(honest);
+  EXPECT_EQ(server->handshake_count(), 0u);
+  EXPECT_EQ(server->connection_count(), 1u);
+
+  // Past the handshake the wait no longer applies.
+  clock->advance(EndpointServer::kHandshakeWait);
+  honest.socket.sendTextMessage("ping");
+  ASSERT_TRUE(until([&] { return !honest.frames.empty() || honest.closed; }));
+  EXPECT_FALSE(honest.closed);
+
+  // Near the process's descriptor limit a new socket is refused at once.
+  idle.clear();
+  const int probe = ::dup(0);
+  ASSERT_GE(probe, 0);
+  ::close(probe);
+  descriptor_limit = static_cast<std::uint64_t>(probe) + EndpointServer::kDescriptorReserve;
+  Client starved;
+  EXPECT_FALSE(starved.open(server->port()));
+  descriptor_limit = 1u << 20;
+  Client fed;
+  EXPECT_TRUE(fed.open(server->port()));
 }
 
 TEST_F(EndpointFixture, PairingIsAskedOncePerKeyAndUnpairedClientsAreRefused) {
