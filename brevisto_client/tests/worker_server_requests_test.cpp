@@ -196,7 +196,9 @@ TEST(ProxySettings, AnUnusableSettingBlocksAndARepeatRestartsNothing) {
       {"127.0.0.1", 9050, "127.0.0.1:9050", "", true},
       {"127.0.0.1", 9050, "127.0.0.1:9050", "", false},  // the same again
       {"127.0.0.1", 70000, "0.0.0.0:0", "invalid proxy address: 127.0.0.1:70000: ", true},
-      {"0.0.0.0", 0, "0.0.0.0:0", "", false},  // the app's address for an incomplete setting
+      {"127.0.0.1", 9050, "127.0.0.1:9050", "", true},
+      // The app's address for an incomplete setting, which it shows itself.
+      {"0.0.0.0", 0, "0.0.0.0:0", "", true},
       {"127.0.0.1", 0, "0.0.0.0:0", "", false},
   };
   for (const auto& c : cases) {

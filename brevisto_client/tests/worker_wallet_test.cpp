@@ -244,14 +244,15 @@ TEST(WorkerWallet, AProxyThatIsOnIsNeverBypassedFromTheStart) {
     std::string host;      // the proxy host the app sends; the port is the relay's unless `port` is set
     std::optional<int> port;
     bool usable;
+    bool shown;  // the reason is shown to the app (it knows its own incomplete setting)
   };
   const Case cases[] = {
-      {"IPv4", "127.0.0.1", "127.0.0.1", std::nullopt, true},
-      {"IPv6 literal", "::1", "::1", std::nullopt, true},
-      {"bracketed IPv6 literal", "::1", "[::1]", std::nullopt, true},
-      {"unresolvable name", "127.0.0.1", "no-such-proxy.invalid", std::nullopt, false},
+      {"IPv4", "127.0.0.1", "127.0.0.1", std::nullopt, true, false},
+      {"IPv6 literal", "::1", "::1", std::nullopt, true, false},
+      {"bracketed IPv6 literal", "::1", "[::1]", std::nullopt, true, false},
+      {"unresolvable name", "127.0.0.1", "no-such-proxy.invalid", std::nullopt, false, true},
       // The app's address for the switch on with an empty host.
-      {"empty host", "127.0.0.1", "0.0.0.0", 0, false},
+      {"empty host", "127.0.0.1", "0.0.0.0", 0, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -312,15 +313,18 @@ TEST(WorkerWallet, AProxyThatIsOnIsNeverBypassedFromTheStart) {
       EXPECT_EQ(trading.server().tcp_accepted(), 0u);
       EXPECT_EQ(pin.connections_accepted(), 0u);
       EXPECT_TRUE(relay.requests().empty());
-      const auto shown = w.posts_of(From::kShowMessage);
-      ASSERT_FALSE(shown.empty());
-      EXPECT_TRUE(shown[0].show_message().text().ends_with(": no connection is made until a usable proxy is set"))
-          << shown[0].show_message().text();
-      std::size_t warned = 0;
+      constexpr std::string_view kBlocked = ": no connection is made until a usable proxy is set";
+      std::vector<std::string> warned;
       for (const auto& line : logs.lines()) {
-        warned += line.starts_with("WARN ") && line.ends_with(shown[0].show_message().text());
+        if (line.starts_with("WARN ") && line.ends_with(kBlocked)) warned.push_back(line);
       }
-      EXPECT_EQ(warned, 1u) << logs.dump();
+      ASSERT_EQ(warned.size(), 1u) << logs.dump();
+      std::vector<std::string> shown;
+      for (const auto& m : w.posts_of(From::kShowMessage)) {
+        if (m.show_message().text().ends_with(kBlocked)) shown.push_back(m.show_message().text());
+      }
+      ASSERT_EQ(shown.size(), c.shown ? 1u : 0u);
+      if (c.shown) EXPECT_TRUE(warned[0].ends_with(shown[0])) << warned[0];
     }
   }
 }

@@ -299,6 +299,9 @@ bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::s
   // address for an incomplete setting, port 0) blocks every connection of
   // every client until a usable one arrives. They all take the refused
   // address, through which nothing connects; none goes direct.
+  // The app sends port 0 for a setting it knows to be incomplete (and says
+  // so itself); a text that does not parse or resolve is news to it.
+  const bool tell_app = !unusable.empty();
   if (!unusable.empty() || proxy_blocks_connections(next)) {
     if (unusable.empty()) unusable = "no usable proxy address";
     next = refused_proxy();
@@ -312,7 +315,7 @@ bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::s
   if (!unusable.empty()) {
     const std::string text = fmt::format("{}: no connection is made until a usable proxy is set", unusable);
     log::warn(kTarget, "{}", text);
-    show_message(data, text);
+    if (tell_app) show_message(data, text);
   }
   log::debug(kTarget, "new proxy: {}", brevisto_types::debug_string(next));
   data.proxy = next;

@@ -78,7 +78,9 @@ void connect_server(WorkerData& data);
 // sessions and the connection restart. A setting that asks for a proxy
 // (the app's, or SOCKS_SERVER when the app gives none) but names no usable
 // address blocks every connection: the proxy becomes `refused_proxy()`,
-// with a log line and a message, until a usable one arrives. An IPv6
+// with a log line, until a usable one arrives; a text that does not parse
+// or resolve is also shown to the app (its own port-0 address for an
+// incomplete setting is not: the app knows). An IPv6
 // literal, bracketed or not, is a usable host.
 // The first settings also make the first connect: until then
 // `connect_server` does nothing.
