@@ -77,6 +77,7 @@ struct Fake {
     return f;
   }
   void reset() { fn<void (*)()>("fake_reset")(); }
+  void set_next_handle(std::uint64_t h) { fn<void (*)(std::uint64_t)>("fake_set_next_handle")(h); }
   std::vector<pb::To> requests() {
     std::vector<pb::To> out;
     const int n = fn<int (*)()>("fake_request_count")();
@@ -162,6 +163,23 @@ TEST_F(Bridge, MissingLibraryIsReportedAndTriedAgain) {
   // A bare name would go through the search path: it is never opened.
   models::Lib bare("libbrevisto_client.so");
   EXPECT_FALSE(bare.dynLib().has_value());
+}
+
+// A library that started nothing (another running copy holds the work
+// folder) answers the start with handle 0: the start says so, and nothing
+// is sent to that handle.
+TEST_F(Bridge, AStartTheLibraryRefusedIsReportedAndSendsNothing) {
+  fake.set_next_handle(0);
+  BrevistoWallet w(deps(lib));
+  auto r = w.startClient();
+  pump();
+  fake.set_next_handle(0x5000);
+  ASSERT_TRUE(r.resolved());
+  EXPECT_EQ(r.value()->value_or(""), "The wallet is open in another running copy of the app");
+  EXPECT_TRUE(fake.requests().empty());
+  pb::To to;
+  to.mutable_logout();
+  EXPECT_EQ(w.sendMsg(to).error(), "client is not initialized");
 }
 
 TEST_F(Bridge, StartSendsProxyNetworkLoginInOrder) {

@@ -77,8 +77,11 @@ typedef bool (*BrevistoPostFunction)(int64_t port, BrevistoNativeObject* object)
  * the rest, before the host's static objects made earlier are destroyed. */
 BREVISTO_API void brevisto_init_post_function(BrevistoPostFunction post) BREVISTO_NOEXCEPT;
 
-/* Starts a client (stopping the worker of an earlier start first) and returns
- * its handle, valid for the life of the process. */
+/* Starts a client (stopping the worker of an earlier start first, and
+ * waiting until it has ended) and returns its handle, valid for the life of
+ * the process. Returns 0 and starts nothing when the work folder cannot be
+ * locked for the new worker (another running client holds it); the log
+ * says why. */
 BREVISTO_API uint64_t brevisto_client_start(int32_t env, const char* work_dir, const char* version,
                                             int64_t port) BREVISTO_NOEXCEPT;
 

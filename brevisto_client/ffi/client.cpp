@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <openssl/ssl.h>
 
 #include "brevisto_client/ffi/app_port.h"
+#include "brevisto_client/ffi/work_folder_lock.h"
 #include "brevisto_client/worker/worker_config.h"
 #include "base/fs.h"
 #include "base/log.h"
@@ -74,7 +76,7 @@ constexpr std::string_view kArchName = "unknown";
 // Never destroyed: the last worker is detached and may still run while the
 // process exits.
 std::mutex& g_previous_mutex = *new std::mutex;
-std::optional<worker::WorkerSender>& g_previous_worker = *new std::optional<worker::WorkerSender>;
+std::optional<PreviousWorker>& g_previous_worker = *new std::optional<PreviousWorker>;
 std::atomic<ClientRecord*> g_last_client{nullptr};
 // Every record ever handed out, so that each stays reachable (and valid) for
 // the life of the process, as its handle does.
@@ -102,26 +104,20 @@ void install_tls_provider() {
 
 }  // namespace
 
-bool stop_previous_worker(const worker::WorkerSender& previous, const WorkerStopWait& wait) {
-  std::chrono::milliseconds waited{0};
+void stop_previous_worker(const PreviousWorker& previous, const WorkerStopWait& wait) {
   for (;;) {
     log::debug(kTarget, "try to stop a previous worker thread...");
-    if (!previous.send(worker::Quit{})) break;
-    if (waited >= wait.limit) {
-      log::warn(kTarget, "the previous worker thread did not stop within {} ms, starting the new one",
-                wait.limit.count());
-      return false;
-    }
+    if (!previous.sender.send(worker::Quit{})) break;
     log::debug(kTarget, "wait for the worker thread to stop...");
     if (wait.pause) {
       wait.pause(wait.period);
     } else {
       std::this_thread::sleep_for(wait.period);
     }
-    waited += wait.period;
   }
+  // Out of its loop; what is left of it (its state going away) is short.
+  if (previous.ended.valid()) previous.ended.wait();
   log::debug(kTarget, "the previous worker thread has been stopped");
-  return true;
 }
 
 bool is_valid_utf8(std::string_view text) {
@@ -152,20 +148,19 @@ bool is_valid_utf8(std::string_view text) {
 }
 
 std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::string version,
-                           std::int64_t port) {
+                           std::int64_t port, const StartOptions& options) {
   install_tls_provider();
+  // A work directory that does not exist yet (the first start of a new
+  // installation) is made here, owner-only, so that the log file and the
+  // folder's lock can open.
+  auto made = base::create_owner_only_directories(work_dir);
   static std::once_flag log_once;
-  std::call_once(log_once, [&] {
-    // A work directory that does not exist yet (the first start of a new
-    // installation) is made here, owner-only, so that the log file can open.
-    auto made = base::create_owner_only_directories(work_dir);
-    brevisto_common::log_init(work_dir, "brevisto");
-    if (!made) {
-      log::error(kTarget, "creating the work directory {} failed: {}", work_dir, made.error().message());
-    } else if (*made) {
-      log::info(kTarget, "created the work directory {}", work_dir);
-    }
-  });
+  std::call_once(log_once, [&] { brevisto_common::log_init(work_dir, "brevisto"); });
+  if (!made) {
+    log::error(kTarget, "creating the work directory {} failed: {}", work_dir, made.error().message());
+  } else if (*made) {
+    log::info(kTarget, "created the work directory {}", work_dir);
+  }
   base::install_panic_handler();
   // No call reaches the app once the process exits: the handler goes in
   // after the app's state behind its post function was made, so it runs
@@ -175,14 +170,23 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
   log::info(kTarget, "started: {} ({}/{})", BREVISTO_REVISION, kOsName, kArchName);
 
   auto [sender, receiver] = brevisto_common::channel<worker::WorkerMessage>();
+  std::promise<void> ended;
+  std::optional<WorkFolderLock> folder_lock;
   {
     // Held across the whole wait, so concurrent starts run one after another.
     std::lock_guard lock(g_previous_mutex);
     if (auto previous = std::exchange(g_previous_worker, std::nullopt)) {
-      (void)stop_previous_worker(*previous);
+      stop_previous_worker(*previous, options.wait);
     }
-    g_previous_worker = sender;
     if (auto* last = g_last_client.load(std::memory_order_acquire)) last->replaced = true;
+    // One worker per work folder, for its whole life.
+    auto taken = WorkFolderLock::take(work_dir);
+    if (!taken) {
+      log::error(kTarget, "client start failed, nothing started: {}", taken.error());
+      return 0;
+    }
+    folder_lock.emplace(std::move(*taken));
+    g_previous_worker = PreviousWorker{sender, ended.get_future().share()};
   }
 
   ClientRecord* record = nullptr;
@@ -198,10 +202,15 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
   start.pin_server = worker::pin_server_from_environment();
   start.registry_url = worker::apply_local_deployment_from_environment(env);
   start.relay_url = worker::relay_url_from_environment(env);
+  if (options.adjust) options.adjust(start);
   try {
-    std::thread thread([start = std::move(start)]() mutable {
+    std::thread thread([start = std::move(start), folder_lock = std::move(*folder_lock),
+                        ended = std::move(ended)]() mutable {
       pthread_setname_np(pthread_self(), "brevisto-worker");
       worker::run_worker(std::move(start));
+      // The worker's state is gone: the folder is free for the next one.
+      { [[maybe_unused]] auto released = std::move(folder_lock); }
+      ended.set_value();
     });
     thread.detach();
   } catch (const std::system_error&) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -26,26 +27,41 @@ struct ClientRecord {
   std::atomic<bool> replaced{false};
 };
 
-// How long a start waits for the previous worker to leave its loop, and how
-// it pauses between its Quit messages (tests pass their own pause).
+// How a start pauses between its Quit messages to the previous worker
+// (tests pass their own pause).
 struct WorkerStopWait {
-  // A worker inside a long exchange (a PIN server's two 90-second time-outs)
-  // must not hold the app's thread: past this the new worker starts anyway,
-  // and the old one leaves at its next message.
-  std::chrono::milliseconds limit{std::chrono::seconds(5)};
   std::chrono::milliseconds period{100};
   std::function<void(std::chrono::milliseconds)> pause;
 };
 
+// The worker of the most recent start, as the next start finds it.
+struct PreviousWorker {
+  worker::WorkerSender sender;
+  // Ready once its thread has ended and let go of its work folder.
+  std::shared_future<void> ended;
+};
+
 // Sends Quit to the previous worker every period until it has left its
-// loop (true) or the limit has passed (false, with a warning).
-bool stop_previous_worker(const worker::WorkerSender& previous, const WorkerStopWait& wait = {});
+// loop, then waits until its thread has ended. There is no limit: every job
+// of a worker is bounded, so it ends, and a new worker must not start on a
+// folder the old one may still write.
+void stop_previous_worker(const PreviousWorker& previous, const WorkerStopWait& wait = {});
+
+// What a test changes of a start: its pause, and the worker's start record
+// before the thread gets it.
+struct StartOptions {
+  WorkerStopWait wait;
+  std::function<void(worker::WorkerStart&)> adjust;
+};
 
 // The client start after the environment was mapped and the strings copied:
 // process-wide set-up (TLS provider, log file, panic handler), stop of the
-// previous worker, new channel and worker thread. Returns the client handle.
+// previous worker, the lock on the work folder, new channel and worker
+// thread. Returns the client handle, or 0 when the work folder cannot be
+// locked (another running client holds it): then nothing is started, and
+// the log says why.
 std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::string version,
-                           std::int64_t port);
+                           std::int64_t port, const StartOptions& options = {});
 
 // The record of the most recent start, or nullptr.
 ClientRecord* last_started_client();

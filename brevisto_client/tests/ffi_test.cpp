@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <fstream>
 #include <mutex>
@@ -18,6 +21,9 @@
 #include "brevisto_client/tests/capture_logger.h"
 #include "brevisto_client/tests/eventually.h"
 #include "brevisto_client/ffi/client.h"
+#include "brevisto_client/ffi/work_folder_lock.h"
+#include "brevisto_client/worker/server_link.h"
+#include "brevisto_client/worker/state.h"
 #include "brevisto_client/worker/worker.h"
 #include "base/log.h"
 #include "testing/paths/test_paths.h"
@@ -194,74 +200,115 @@ TEST(Worker, RefusedPostIsAWarning) {
   EXPECT_TRUE(logs.has_prefix("WARN brevisto_client::worker "));
 }
 
-// The only test here that starts real clients: logging is set up once per
-// process, by the first start, in that start's work directory.
-TEST(StartClient, LaterStartsStopThePreviousWorkerAndKeepTheFirstLog) {
-  const auto root = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "ffi_start";
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root / "a");
-  std::filesystem::create_directories(root / "b");
-  const auto first = ffi::start_client(brevisto_types::Env::Prod, (root / "a").string(), "v", 1);
-  const auto second = ffi::start_client(brevisto_types::Env::Testnet, (root / "b").string(), "v", 2);
-  EXPECT_NE(first, second);
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ffi::last_started_client()), second);
-  EXPECT_EQ(ffi::last_started_client()->env, brevisto_types::Env::Testnet);
-  // The first worker dropped its receiving end before the second start returned.
-  EXPECT_FALSE(reinterpret_cast<ffi::ClientRecord*>(first)->sender.is_open());
-  EXPECT_TRUE(ffi::last_started_client()->sender.is_open());
-  EXPECT_FALSE(std::filesystem::exists(root / "b" / "brevisto.log"));
-  std::ifstream in(root / "a" / "brevisto.log");
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string log_text = text.str();
-  for (const char* line : {"INFO brevisto_client::ffi started: ", "DEBUG brevisto_client::ffi try to stop a previous worker thread...",
-                           "DEBUG brevisto_client::ffi the previous worker thread has been stopped"}) {
-    EXPECT_NE(log_text.find(line), std::string::npos) << line << "\n" << log_text;
-  }
-  // Exactly one stop sequence: the first start found no worker to stop.
-  std::size_t stopped = 0;
-  for (std::size_t at = 0; (at = log_text.find("has been stopped", at)) != std::string::npos; ++at) ++stopped;
-  EXPECT_EQ(stopped, 1u);
+namespace {
 
-  // The app's ids name the internal environments 0, 2, 1 and 3.
-  const std::pair<std::int32_t, brevisto_types::Env> ids[] = {
-      {0, brevisto_types::Env::Prod},
-      {4, brevisto_types::Env::LocalLiquid},
-      {5, brevisto_types::Env::Testnet},
-      {6, brevisto_types::Env::LocalTestnet}};
-  for (const auto& [id, env] : ids) {
-    const auto handle = ffi::client_start(id, (root / "b").string().c_str(), "v", 3);
-    EXPECT_EQ(reinterpret_cast<ffi::ClientRecord*>(handle)->env, env) << id;
-  }
-  // The last worker would keep trying its server and log into later tests.
-  auto* last = ffi::last_started_client();
-  while (last->sender.send(worker::Quit{})) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// Runs `check` in a new process of its own, where no client has started yet
+// (the log file is set up once per process, by its first start), whatever
+// ran before in this one. `check` returns what did not hold, empty when all
+// did; the child ends without its static objects' teardown, under which
+// the worker threads it leaves would still run.
+void in_fresh_process(const std::function<std::string()>& check) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const std::string failures = check();
+        std::fputs(failures.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(failures.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
-// Like the test above, it relies on being the process's first start (CTest
-// runs each test in a process of its own).
-TEST(StartClient, FirstStartMakesAMissingWorkDirectoryOwnerOnly) {
-  const auto root = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "ffi_new_work_dir";
-  std::filesystem::remove_all(root);
-  const auto work_dir = root / "new" / "work";  // neither exists yet
-  const mode_t old_mask = ::umask(0);
-  ffi::start_client(brevisto_types::Env::Prod, work_dir.string(), "v", 1);
-  ::umask(old_mask);
-  const auto mode = [](const std::filesystem::path& p) {
-    return std::filesystem::status(p).permissions() & std::filesystem::perms::mask;
-  };
-  EXPECT_EQ(mode(root / "new"), std::filesystem::perms(0700));
-  EXPECT_EQ(mode(work_dir), std::filesystem::perms(0700));
-  EXPECT_EQ(mode(work_dir / "brevisto.log"), std::filesystem::perms(0600));
-  std::ifstream in(work_dir / "brevisto.log");
+std::string read_text(const std::filesystem::path& path) {
+  std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_NE(text.str().find("INFO brevisto_client::ffi created the work directory " + work_dir.string() + "\n"),
-            std::string::npos)
-      << text.str();
-  EXPECT_NE(text.str().find("INFO brevisto_client::ffi started: "), std::string::npos);
+  return text.str();
+}
+
+// Quits the last started worker and waits until it has left its loop.
+void quit_last_worker() {
   auto* last = ffi::last_started_client();
-  EXPECT_TRUE(brevisto_client::testing::eventually([&] { return !last->sender.send(worker::Quit{}); }));
+  if (last == nullptr) return;
+  while (last->sender.send(worker::Quit{})) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+}  // namespace
+
+// Logging is set up once per process, by the first start, in that start's
+// work directory.
+TEST(StartClient, LaterStartsStopThePreviousWorkerAndKeepTheFirstLog) {
+  const auto root = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "ffi_start";
+  in_fresh_process([&] {
+    std::string failures;
+    auto expect = [&](bool ok, std::string_view what) {
+      if (!ok) failures += fmt::format("{}\n", what);
+    };
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "a");
+    std::filesystem::create_directories(root / "b");
+    const auto first = ffi::start_client(brevisto_types::Env::Prod, (root / "a").string(), "v", 1);
+    const auto second = ffi::start_client(brevisto_types::Env::Testnet, (root / "b").string(), "v", 2);
+    expect(first != 0 && second != 0 && first != second, "two handles");
+    expect(reinterpret_cast<std::uintptr_t>(ffi::last_started_client()) == second, "the last client is the second");
+    expect(ffi::last_started_client()->env == brevisto_types::Env::Testnet, "the second's environment");
+    // The first worker dropped its receiving end before the second start returned.
+    expect(!reinterpret_cast<ffi::ClientRecord*>(first)->sender.is_open(), "the first worker has stopped");
+    expect(ffi::last_started_client()->sender.is_open(), "the second worker runs");
+    expect(!std::filesystem::exists(root / "b" / "brevisto.log"), "no second log file");
+    const std::string log_text = read_text(root / "a" / "brevisto.log");
+    for (const char* line : {"INFO brevisto_client::ffi started: ",
+                             "DEBUG brevisto_client::ffi try to stop a previous worker thread...",
+                             "DEBUG brevisto_client::ffi the previous worker thread has been stopped"}) {
+      expect(log_text.find(line) != std::string::npos, line);
+    }
+    // Exactly one stop sequence: the first start found no worker to stop.
+    std::size_t stopped = 0;
+    for (std::size_t at = 0; (at = log_text.find("has been stopped", at)) != std::string::npos; ++at) ++stopped;
+    expect(stopped == 1, "one stop sequence");
+
+    // The app's ids name the internal environments 0, 2, 1 and 3.
+    const std::pair<std::int32_t, brevisto_types::Env> ids[] = {{0, brevisto_types::Env::Prod},
+                                                                {4, brevisto_types::Env::LocalLiquid},
+                                                                {5, brevisto_types::Env::Testnet},
+                                                                {6, brevisto_types::Env::LocalTestnet}};
+    for (const auto& [id, env] : ids) {
+      const auto handle = ffi::client_start(id, (root / "b").string().c_str(), "v", 3);
+      expect(handle != 0 && reinterpret_cast<ffi::ClientRecord*>(handle)->env == env, fmt::format("env id {}", id));
+    }
+    quit_last_worker();
+    if (!failures.empty()) failures += log_text;
+    return failures;
+  });
+}
+
+TEST(StartClient, FirstStartMakesAMissingWorkDirectoryOwnerOnly) {
+  const auto root = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "ffi_new_work_dir";
+  in_fresh_process([&] {
+    std::string failures;
+    auto expect = [&](bool ok, std::string_view what) {
+      if (!ok) failures += fmt::format("{}\n", what);
+    };
+    std::filesystem::remove_all(root);
+    const auto work_dir = root / "new" / "work";  // neither exists yet
+    const mode_t old_mask = ::umask(0);
+    ffi::start_client(brevisto_types::Env::Prod, work_dir.string(), "v", 1);
+    ::umask(old_mask);
+    const auto mode = [](const std::filesystem::path& p) {
+      return std::filesystem::status(p).permissions() & std::filesystem::perms::mask;
+    };
+    expect(mode(root / "new") == std::filesystem::perms(0700), "the parent is owner-only");
+    expect(mode(work_dir) == std::filesystem::perms(0700), "the work directory is owner-only");
+    expect(mode(work_dir / "brevisto.log") == std::filesystem::perms(0600), "the log is owner-only");
+    const std::string text = read_text(work_dir / "brevisto.log");
+    expect(text.find("INFO brevisto_client::ffi created the work directory " + work_dir.string() + "\n") !=
+               std::string::npos,
+           "the creation is logged");
+    expect(text.find("INFO brevisto_client::ffi started: ") != std::string::npos, "the start is logged");
+    quit_last_worker();
+    if (!failures.empty()) failures += text;
+    return failures;
+  });
 }
 
 TEST(Utf8, StrictChecks) {
@@ -311,27 +358,167 @@ TEST(StoppedWorkerDeathTest, ARequestThroughAReplacedHandleStops) {
                "sending to message failed");
 }
 
-// A previous worker that never reads its channel (stuck in a long exchange)
-// holds a start only up to the limit; one that leaves ends the wait at once.
-TEST(StartClient, APreviousWorkerHoldsTheStartOnlyUpToALimit) {
+// A previous worker that reads its channel late is sent Quit at every pause
+// until it leaves its loop, with no limit; the start then waits for its
+// thread's end, when it has let go of its work folder.
+TEST(StartClient, AStartWaitsForThePreviousWorkerToEnd) {
   CaptureLogger logs;
   auto [tx, rx] = brevisto_common::channel<worker::WorkerMessage>();
-  std::chrono::milliseconds paused{0};
-  ffi::WorkerStopWait wait;
-  wait.pause = [&](std::chrono::milliseconds d) { paused += d; };
-  EXPECT_FALSE(ffi::stop_previous_worker(tx, wait));
-  EXPECT_EQ(paused, wait.limit);
-  EXPECT_TRUE(logs.has_prefix(fmt::format("WARN {} the previous worker thread did not stop within ", kFfi)));
-  EXPECT_FALSE(logs.has(fmt::format("DEBUG {} the previous worker thread has been stopped", kFfi)));
+  std::promise<void> ended;
+  std::mutex order_mutex;
+  std::vector<std::string> order;
+  auto note = [&](std::string what) {
+    std::lock_guard lock(order_mutex);
+    order.push_back(std::move(what));
+  };
+  std::thread leaving;
+  int pauses = 0;
   std::size_t quits = 0;
-  while (auto m = rx.try_recv()) quits += std::holds_alternative<worker::Quit>(*m);
-  EXPECT_EQ(quits, static_cast<std::size_t>(wait.limit / wait.period) + 1);
-
-  paused = {};
-  rx.close();
-  EXPECT_TRUE(ffi::stop_previous_worker(tx, wait));
-  EXPECT_EQ(paused, std::chrono::milliseconds(0));
+  ffi::WorkerStopWait wait;
+  // Far past any wait a start once gave up at.
+  constexpr int kBusyPauses = 200;
+  wait.pause = [&](std::chrono::milliseconds) {
+    if (++pauses < kBusyPauses) return;
+    while (auto m = rx.try_recv()) quits += std::holds_alternative<worker::Quit>(*m);
+    rx.close();
+    // The rest of its thread, after its loop.
+    leaving = std::thread([&] {
+      note("ended");
+      ended.set_value();
+    });
+  };
+  ffi::stop_previous_worker({tx, ended.get_future().share()}, wait);
+  note("returned");
+  leaving.join();
+  EXPECT_EQ(pauses, kBusyPauses);
+  EXPECT_EQ(quits, static_cast<std::size_t>(kBusyPauses));
+  EXPECT_EQ(order, (std::vector<std::string>{"ended", "returned"}));
   EXPECT_TRUE(logs.has(fmt::format("DEBUG {} the previous worker thread has been stopped", kFfi)));
+  EXPECT_FALSE(logs.has_prefix(fmt::format("WARN {}", kFfi)));
+}
+
+namespace {
+
+// A work folder of its own for one test, with nothing in it.
+std::filesystem::path fresh_work_dir(std::string_view name) {
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "ffi_lock" / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// A worker start that posts nowhere and connects to nothing.
+void quiet(worker::WorkerStart& start) {
+  start.post = [](brevisto::proto::From&) { return true; };
+  start.link_factory = [](worker::WsCallback) -> std::unique_ptr<worker::ServerLink> {
+    struct Idle final : worker::ServerLink {
+      bool send(worker::WsCommand) override { return true; }
+      bool reconnect_hint() override { return true; }
+    };
+    return std::make_unique<Idle>();
+  };
+}
+
+bool folder_is_locked(const std::filesystem::path& dir) { return !ffi::WorkFolderLock::take(dir.string()); }
+
+}  // namespace
+
+// The worker of an earlier start on the same folder is in a slow job (a
+// login whose sessions take long to open) when the next start comes: the
+// new worker starts only once the old one has finished the job, written
+// its settings and ended, so no two workers write one folder.
+TEST(StartClient, ANewStartOnTheFolderWaitsForTheOldWorkersSlowJob) {
+  const auto dir = fresh_work_dir("slow_job");
+  std::promise<void> entered, release;
+  auto released = release.get_future().share();
+  std::atomic<bool> job_done{false};
+  ffi::StartOptions first_options;
+  first_options.adjust = [&](worker::WorkerStart& start) {
+    quiet(start);
+    start.hooks.open_wallet = [&, released](worker::WorkerData& data, const worker::LoginChoice&,
+                                            const std::string&) -> std::expected<worker::OpenedWallet, std::string> {
+      entered.set_value();
+      released.wait();
+      data.settings.login_id = "written by the old worker";
+      worker::save_settings(data);
+      job_done = true;
+      return std::unexpected(std::string("no wallet in this test"));
+    };
+  };
+  const auto first = ffi::start_client(brevisto_types::Env::Testnet, dir.string(), "v", 1, first_options);
+  ASSERT_NE(first, 0u);
+  EXPECT_TRUE(folder_is_locked(dir));
+  brevisto::proto::To login;
+  login.mutable_login()->set_mnemonic(
+      "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
+  const std::string bytes = login.SerializeAsString();
+  ffi::send_request(first, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  entered.get_future().wait();
+
+  // The job ends only after many pauses of the next start: longer than any
+  // wait with a limit would hold it.
+  int pauses = 0;
+  bool released_in_wait = false;
+  ffi::StartOptions second_options;
+  second_options.adjust = quiet;
+  second_options.wait.pause = [&](std::chrono::milliseconds) {
+    if (++pauses == 200) {
+      released_in_wait = true;
+      release.set_value();
+    }
+    std::this_thread::yield();
+  };
+  const auto second = ffi::start_client(brevisto_types::Env::Testnet, dir.string(), "v", 2, second_options);
+  const bool done_at_start = job_done;
+  if (!released_in_wait) release.set_value();
+  ASSERT_NE(second, 0u);
+  EXPECT_TRUE(released_in_wait);
+  EXPECT_TRUE(done_at_start) << "the new worker started while the old one's job still ran";
+  EXPECT_FALSE(reinterpret_cast<ffi::ClientRecord*>(first)->sender.is_open());
+  EXPECT_TRUE(folder_is_locked(dir));
+  EXPECT_NE(read_text(dir / "testnet" / "settings.json").find("written by the old worker"), std::string::npos);
+
+  // Once the last worker has ended, the folder is free.
+  quit_last_worker();
+  EXPECT_TRUE(brevisto_client::testing::eventually([&] { return !folder_is_locked(dir); }));
+}
+
+// Another running client holds the folder (a second copy of the app): the
+// start fails with a clear error and starts nothing; once the folder is
+// free a start works again. In a process of its own, so that the log file
+// is this test's.
+TEST(StartClient, AFolderHeldByAnotherClientStartsNothing) {
+  const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "ffi_lock" / "held";
+  in_fresh_process([&] {
+    std::string failures;
+    auto expect = [&](bool ok, std::string_view what) {
+      if (!ok) failures += fmt::format("{}\n", what);
+    };
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto other = ffi::WorkFolderLock::take(dir.string());
+    if (!other) return other.error();
+    bool adjusted = false;
+    ffi::StartOptions options;
+    options.adjust = [&](worker::WorkerStart& start) {
+      adjusted = true;
+      quiet(start);
+    };
+    expect(ffi::start_client(brevisto_types::Env::Testnet, dir.string(), "v", 1, options) == 0, "no handle");
+    expect(!adjusted && ffi::last_started_client() == nullptr, "no worker");
+    expect(!std::filesystem::exists(dir / "testnet"), "no data directory");
+    const std::string error = fmt::format(
+        "ERROR {} client start failed, nothing started: the work folder {} is in use by another running client\n",
+        kFfi, dir.string());
+    expect(read_text(dir / "brevisto.log").find(error) != std::string::npos, error);
+
+    other = std::unexpected(std::string("let go"));
+    expect(ffi::start_client(brevisto_types::Env::Testnet, dir.string(), "v", 1, options) != 0, "a handle");
+    expect(adjusted, "a worker");
+    quit_last_worker();
+    if (!failures.empty()) failures += read_text(dir / "brevisto.log");
+    return failures;
+  });
 }
 
 // Closing the way to the app, as the process's exit does: a post under way

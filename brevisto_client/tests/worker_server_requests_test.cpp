@@ -177,44 +177,55 @@ TEST(ConnectionCheck, HintWhileDownRestartAfterAFailedPing) {
   }
 }
 
-TEST(ProxySettings, BadInputChangesNothingAndARepeatRestartsNothing) {
+// A setting that cannot be used blocks every connection, with a message;
+// an IPv6 literal is usable; the same setting again restarts nothing.
+TEST(ProxySettings, AnUnusableSettingBlocksAndARepeatRestartsNothing) {
   ::unsetenv("SOCKS_SERVER");
   Connected w;
-  auto restarts = [&] {
-    int n = 0;
-    for (const auto& c : w.commands()) n += std::holds_alternative<WsDisconnect>(c);
-    return n;
-  };
   struct Case {
     std::string host;
     int port;
-    std::string message_prefix;  // empty: accepted
+    std::string proxy;           // the connect's proxy address afterwards
+    std::string message_prefix;  // empty: nothing shown
+    bool restart;
   };
   const Case cases[] = {
-      {"::1", 9050, "invalid proxy address: [::1]:9050: IPv6 proxy addresses are not supported"},
-      {"not a host", 9050, "invalid proxy address: not a host:9050: "},
-      {"127.0.0.1", 9050, ""},
-      {"127.0.0.1", 9050, ""},  // the same again
+      {"::1", 9050, "[::1]:9050", "", true},
+      {"[::1]", 9050, "[::1]:9050", "", false},
+      {"not a host", 9050, "0.0.0.0:0", "invalid proxy address: not a host:9050: ", true},
+      {"127.0.0.1", 9050, "127.0.0.1:9050", "", true},
+      {"127.0.0.1", 9050, "127.0.0.1:9050", "", false},  // the same again
+      {"127.0.0.1", 70000, "0.0.0.0:0", "invalid proxy address: 127.0.0.1:70000: ", true},
+      {"127.0.0.1", 9050, "127.0.0.1:9050", "", true},
+      // The app's address for an incomplete setting, which it shows itself.
+      {"0.0.0.0", 0, "0.0.0.0:0", "", true},
+      {"127.0.0.1", 0, "0.0.0.0:0", "", false},
   };
   for (const auto& c : cases) {
+    w.clear_commands();
+    const std::size_t shown_before = w.posts_of(brevisto::proto::From::kShowMessage).size();
     w.on_worker([&](WorkerData& data) { apply_proxy_settings(data, std::make_pair(c.host, c.port)); });
+    w.on_worker([&](WorkerData& data) {
+      ASSERT_TRUE(data.proxy.has_value()) << c.host;
+      EXPECT_EQ(data.proxy->address.to_string(), c.proxy) << c.host;
+      EXPECT_EQ(server_choice(data).proxy, data.proxy) << c.host;
+    });
+    std::size_t restarts = 0;
+    for (const auto& command : w.commands()) restarts += std::holds_alternative<WsDisconnect>(command);
+    EXPECT_EQ(restarts, c.restart ? 1u : 0u) << c.host << ":" << c.port;
+    const auto shown = w.posts_of(brevisto::proto::From::kShowMessage);
+    ASSERT_EQ(shown.size() - shown_before, c.message_prefix.empty() ? 0u : 1u) << c.host << ":" << c.port;
+    if (!c.message_prefix.empty()) {
+      const std::string text = shown.back().show_message().text();
+      EXPECT_TRUE(text.starts_with(c.message_prefix)) << text;
+      EXPECT_TRUE(text.ends_with(": no connection is made until a usable proxy is set")) << text;
+    }
   }
-  std::vector<std::string> shown;
-  for (const auto& p : w.posts_of(brevisto::proto::From::kShowMessage)) shown.push_back(p.show_message().text());
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0], cases[0].message_prefix);
-  EXPECT_TRUE(shown[1].starts_with(cases[1].message_prefix)) << shown[1];
-  EXPECT_EQ(restarts(), 1);
-  bool proxied_connect = false;
-  for (const auto& c : w.commands()) {
-    if (auto* connect = std::get_if<WsConnect>(&c)) proxied_connect = proxied_connect || connect->proxy.has_value();
-  }
-  EXPECT_TRUE(proxied_connect);
 }
 
 // Without SOCKS_SERVER the first connect waits for the app's proxy
 // settings: a proxy asked for at start is in place before anything connects,
-// and a refused first setting leaves the link unconnected.
+// and an unusable first setting connects only to the refused address.
 TEST(ProxySettings, NothingConnectsBeforeTheAppsFirstAcceptedSettings) {
   ::unsetenv("SOCKS_SERVER");
   struct Case {
@@ -224,7 +235,8 @@ TEST(ProxySettings, NothingConnectsBeforeTheAppsFirstAcceptedSettings) {
   const Case cases[] = {
       {{std::nullopt}, std::nullopt},
       {{std::make_pair(std::string("127.0.0.1"), 9050)}, "127.0.0.1:9050"},
-      {{std::make_pair(std::string("::1"), 9050), std::make_pair(std::string("127.0.0.1"), 9050)}, "127.0.0.1:9050"},
+      {{std::make_pair(std::string("::1"), 9050)}, "[::1]:9050"},
+      {{std::make_pair(std::string("not a host"), 9050)}, "0.0.0.0:0"},
   };
   for (const auto& c : cases) {
     WorkerHarness w;
@@ -253,7 +265,6 @@ TEST(ProxySettings, NothingConnectsBeforeTheAppsFirstAcceptedSettings) {
       }
       w.send_ui(to);
       w.settle();
-      if (i + 1 < c.settings.size()) EXPECT_TRUE(connects().empty());
     }
     const auto made = connects();
     ASSERT_EQ(made.size(), 1u);
@@ -278,8 +289,9 @@ TEST(ProxySettings, InvalidSocksServerVariableIsShownAndNothingConnectsDirectly)
   w.send_ui(none);
   w.settle();
   ::unsetenv("SOCKS_SERVER");
+  // Shown once, when it took effect.
   const auto shown = w.posts_of(brevisto::proto::From::kShowMessage);
-  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(shown[0].show_message().text().starts_with("invalid SOCKS_SERVER env value: ftp://127.0.0.1:1: "));
   std::size_t connects = 0;
   for (const auto& c : w.commands()) {

@@ -17,6 +17,8 @@
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/socks5_relay.h"
+#include "testing/pin_server/pin_server.h"
+#include "testing/ws/trading_server.h"
 
 namespace brevisto_client::worker {
 namespace {
@@ -228,6 +230,103 @@ TEST(WorkerWallet, ProxyAndServerChangesRestartTheSessionsOnTheNewRoute) {
   EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
   EXPECT_EQ(w.posts_of(From::kSyncComplete).size(), 1u);
   EXPECT_EQ(logs.count_containing("legal winner"), 0u);
+}
+
+// The proxy the app sends at start, before the login and a PIN exchange:
+// whatever it names, no connection reaches a peer except through the relay.
+// One that cannot be used lets nothing out at all, and says so.
+TEST(WorkerWallet, AProxyThatIsOnIsNeverBypassedFromTheStart) {
+  ::unsetenv("SOCKS_SERVER");
+  const json wallet = chain_fixture_json("wallet.json");
+  struct Case {
+    std::string name;
+    std::string relay_ip;  // where the relay listens
+    std::string host;      // the proxy host the app sends; the port is the relay's unless `port` is set
+    std::optional<int> port;
+    bool usable;
+    bool shown;  // the reason is shown to the app (it knows its own incomplete setting)
+  };
+  const Case cases[] = {
+      {"IPv4", "127.0.0.1", "127.0.0.1", std::nullopt, true, false},
+      {"IPv6 literal", "::1", "::1", std::nullopt, true, false},
+      {"bracketed IPv6 literal", "::1", "[::1]", std::nullopt, true, false},
+      {"unresolvable name", "127.0.0.1", "no-such-proxy.invalid", std::nullopt, false, true},
+      // The app's address for the switch on with an empty host.
+      {"empty host", "127.0.0.1", "0.0.0.0", 0, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaptureLogger logs;
+    brevisto_testing::electrum::Server electrum{fixture_chain()};
+    brevisto_testing::ws::TradingServer trading;
+    trading.answer_login_sequence(brevisto_types::env_network(brevisto_types::Env::LocalRegtest).policy_asset.to_hex(),
+                                  std::string(64, '5'));
+    brevisto_testing::pin_server::PinServer pin;
+    brevisto_testing::electrum::Socks5Relay relay(false, c.relay_ip);
+
+    WorkerHarness w;
+    w.real_clock = true;
+    w.send_proxy_choice = false;
+    w.link_factory = to_peer(trading.port());
+    brevisto_common::PinServerSettings pin_settings;
+    pin_settings.url = pin.url();
+    pin_settings.public_key = pin.public_key_hex();
+    pin_settings.extra_ca_file = pin.ca_file();
+    w.pin_server = pin_settings;
+    w.start(brevisto_types::Env::LocalRegtest);
+    // The app's start: the stored proxy first, then the network settings
+    // and the login; a PIN set-up after it.
+    To proxy;
+    proxy.mutable_proxy_settings()->mutable_proxy()->set_host(c.host);
+    proxy.mutable_proxy_settings()->mutable_proxy()->set_port(c.port.value_or(relay.port()));
+    w.send_ui(proxy);
+    w.use_electrum(electrum.port());
+    w.login_phrase(wallet["mnemonic"].get<std::string>());
+    To encrypt;
+    encrypt.mutable_encrypt_pin()->set_pin("123456");
+    encrypt.mutable_encrypt_pin()->set_mnemonic(wallet["mnemonic"].get<std::string>());
+    w.send_ui(encrypt);
+
+    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kEncryptPin).empty(); })) << logs.dump();
+    if (c.usable) {
+      ASSERT_TRUE(eventually([&] {
+        return !w.posts_of(From::kSyncComplete).empty() && !w.posts_of(From::kServerConnected).empty();
+      })) << logs.dump();
+      EXPECT_TRUE(w.posts_of(From::kEncryptPin)[0].encrypt_pin().has_data()) << logs.dump();
+      // Every connection a peer took came through the relay (the relay sees
+      // a CONNECT before its peer sees the connection).
+      EXPECT_TRUE(eventually([&] {
+        return electrum.connection_count() >= 2 && electrum.connection_count() == relayed_to(relay, electrum.port()) &&
+               trading.server().tcp_accepted() >= 1 &&
+               trading.server().tcp_accepted() == relayed_to(relay, trading.port()) &&
+               pin.connections_accepted() >= 1 && pin.connections_accepted() == relayed_to(relay, pin.port());
+      })) << "electrum " << electrum.connection_count() << ", trading " << trading.server().tcp_accepted() << ", pin "
+          << pin.connections_accepted() << "\n" << logs.dump();
+    } else {
+      EXPECT_TRUE(w.posts_of(From::kEncryptPin)[0].encrypt_pin().has_error());
+      // Both accounts' sessions and the trading link have tried and failed.
+      ASSERT_TRUE(eventually([&] {
+        return logs.count_containing("electrum_client connect failed") >= 2 &&
+               logs.count_containing("ws connection to the server failed") >= 1;
+      })) << logs.dump();
+      EXPECT_EQ(electrum.connection_count(), 0u);
+      EXPECT_EQ(trading.server().tcp_accepted(), 0u);
+      EXPECT_EQ(pin.connections_accepted(), 0u);
+      EXPECT_TRUE(relay.requests().empty());
+      constexpr std::string_view kBlocked = ": no connection is made until a usable proxy is set";
+      std::vector<std::string> warned;
+      for (const auto& line : logs.lines()) {
+        if (line.starts_with("WARN ") && line.ends_with(kBlocked)) warned.push_back(line);
+      }
+      ASSERT_EQ(warned.size(), 1u) << logs.dump();
+      std::vector<std::string> shown;
+      for (const auto& m : w.posts_of(From::kShowMessage)) {
+        if (m.show_message().text().ends_with(kBlocked)) shown.push_back(m.show_message().text());
+      }
+      ASSERT_EQ(shown.size(), c.shown ? 1u : 0u);
+      if (c.shown) EXPECT_TRUE(warned[0].ends_with(shown[0])) << warned[0];
+    }
+  }
 }
 
 // A restart whose session cannot open its store is tried again at the

@@ -263,17 +263,19 @@ brevisto_types::ProxyAddress refused_proxy() {
   return brevisto_types::ProxyAddress{brevisto_types::SocketAddress::v4({0, 0, 0, 0}, 0)};
 }
 
+bool proxy_blocks_connections(const std::optional<brevisto_types::ProxyAddress>& proxy) {
+  return proxy && proxy->address.port == 0;
+}
+
 bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::string, std::int32_t>>& proxy) {
   std::optional<brevisto_types::ProxyAddress> next;
+  // Why the setting asks for a proxy but names none that can be used.
+  std::string unusable;
   if (!proxy) {
     if (const char* env = std::getenv("SOCKS_SERVER")) {
       auto parsed = brevisto_types::ProxyAddress::parse(env);
       if (!parsed) {
-        show_message(data, fmt::format("invalid SOCKS_SERVER env value: {}: {}", env, parsed.error().text()));
-        // The user asked for a proxy: nothing may connect directly. Every
-        // connection goes to a proxy that accepts none until a valid
-        // setting arrives.
-        next = refused_proxy();
+        unusable = fmt::format("invalid SOCKS_SERVER env value: {}: {}", env, parsed.error().text());
       } else {
         next = *parsed;
       }
@@ -282,25 +284,38 @@ bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::s
     const auto& [host, port] = *proxy;
     auto parsed = brevisto_types::ProxyAddress::parse(fmt::format("{}:{}", host, port));
     if (!parsed) {
+      // An IPv6 literal comes without its brackets.
       auto bracketed = brevisto_types::ProxyAddress::parse(fmt::format("[{}]:{}", host, port));
-      if (!bracketed) {
-        show_message(data, fmt::format("invalid proxy address: {}:{}: {}", host, port, parsed.error().text()));
-        return false;
-      }
-      parsed = std::move(bracketed);
+      if (bracketed) parsed = std::move(bracketed);
     }
-    next = *parsed;
+    if (!parsed) {
+      unusable = fmt::format("invalid proxy address: {}:{}: {}", host, port, parsed.error().text());
+    } else {
+      next = *parsed;
+    }
   }
-  if (next && next->address.ipv6) {
-    show_message(data, fmt::format("invalid proxy address: {}: IPv6 proxy addresses are not supported",
-                                   next->address.to_string()));
-    return false;
+  // The one rule of the proxy: a setting that asks for one but names no
+  // usable address (one that does not parse or resolve, or the app's
+  // address for an incomplete setting, port 0) blocks every connection of
+  // every client until a usable one arrives. They all take the refused
+  // address, through which nothing connects; none goes direct.
+  // The app sends port 0 for a setting it knows to be incomplete (and says
+  // so itself); a text that does not parse or resolve is news to it.
+  const bool tell_app = !unusable.empty();
+  if (!unusable.empty() || proxy_blocks_connections(next)) {
+    if (unusable.empty()) unusable = "no usable proxy address";
+    next = refused_proxy();
   }
   const bool first_choice = !data.proxy_chosen;
   data.proxy_chosen = true;
   if (next == data.proxy) {
     if (first_choice) connect_server(data);
     return false;
+  }
+  if (!unusable.empty()) {
+    const std::string text = fmt::format("{}: no connection is made until a usable proxy is set", unusable);
+    log::warn(kTarget, "{}", text);
+    if (tell_app) show_message(data, text);
   }
   log::debug(kTarget, "new proxy: {}", brevisto_types::debug_string(next));
   data.proxy = next;

@@ -75,15 +75,21 @@ WsConnect server_choice(const WorkerData& data);
 void connect_server(WorkerData& data);
 
 // The proxy-settings request (and the start, with none): on a change the
-// sessions and the connection restart. Bad input changes nothing and shows
-// a message, except an unreadable SOCKS_SERVER value: the proxy then becomes
-// `refused_proxy()`, so that nothing connects directly.
-// The first accepted settings also make the first connect: until then
+// sessions and the connection restart. A setting that asks for a proxy
+// (the app's, or SOCKS_SERVER when the app gives none) but names no usable
+// address blocks every connection: the proxy becomes `refused_proxy()`,
+// with a log line, until a usable one arrives; a text that does not parse
+// or resolve is also shown to the app (its own port-0 address for an
+// incomplete setting is not: the app knows). An IPv6
+// literal, bracketed or not, is a usable host.
+// The first settings also make the first connect: until then
 // `connect_server` does nothing.
 // True when the proxy changed (and the connection was restarted).
 bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::string, std::int32_t>>& proxy);
 // A proxy address that accepts no connection (0.0.0.0 port 0).
 brevisto_types::ProxyAddress refused_proxy();
+// True for a proxy through which nothing can connect (any address at port 0).
+bool proxy_blocks_connections(const std::optional<brevisto_types::ProxyAddress>& proxy);
 
 void update_value_subscriptions(WorkerData& data, bool subscribe);
 

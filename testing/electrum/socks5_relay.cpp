@@ -104,9 +104,9 @@ struct Socks5Relay::Impl {
   }
 };
 
-Socks5Relay::Socks5Relay(bool refuse) : impl_(std::make_shared<Impl>()) {
+Socks5Relay::Socks5Relay(bool refuse, const std::string& listen_ip) : impl_(std::make_shared<Impl>()) {
   impl_->refuse = refuse;
-  tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), 0);
+  tcp::endpoint ep(asio::ip::make_address(listen_ip), 0);
   impl_->acceptor.open(ep.protocol());
   impl_->acceptor.bind(ep);
   impl_->acceptor.listen();

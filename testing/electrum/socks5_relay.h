@@ -1,5 +1,5 @@
 #pragma once
-// A tiny SOCKS5 relay on 127.0.0.1 (ephemeral port) for client tests: no
+// A tiny SOCKS5 relay on 127.0.0.1 or ::1 (ephemeral port) for client tests: no
 // authentication, CONNECT only, and only to loopback targets (a domain name
 // is accepted when it is "localhost"). It records each requested target as
 // the client sent it, so a test can see that names reach the proxy
@@ -19,7 +19,8 @@ namespace brevisto_testing::electrum {
 class Socks5Relay {
  public:
   // With `refuse`, every CONNECT is answered with "connection refused".
-  explicit Socks5Relay(bool refuse = false);
+  // It listens on `listen_ip`, a loopback address ("127.0.0.1" or "::1").
+  explicit Socks5Relay(bool refuse = false, const std::string& listen_ip = "127.0.0.1");
   ~Socks5Relay();
   Socks5Relay(const Socks5Relay&) = delete;
   Socks5Relay& operator=(const Socks5Relay&) = delete;

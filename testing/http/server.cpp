@@ -163,6 +163,7 @@ struct Server::Impl {
     std::thread thread;
   };
   std::list<Conn> conns;
+  std::size_t accepted = 0;
   std::thread acceptor;
 
   // One connection's byte stream, plain or TLS.
@@ -376,6 +377,7 @@ struct Server::Impl {
         ::close(fd);
         return;
       }
+      ++accepted;
       conns.push_back(Conn{fd, {}});
       conns.back().thread = std::thread([this, fd] { serve(fd); });
     }
@@ -434,6 +436,11 @@ std::string Server::base_url() const {
 std::string Server::ca_file() const { return impl_->options.tls ? test_cert().cert_file : std::string(); }
 
 std::string Server::ca_pem() const { return impl_->options.tls ? test_cert().cert_pem : std::string(); }
+
+std::size_t Server::connections_accepted() const {
+  std::lock_guard lock(impl_->mu);
+  return impl_->accepted;
+}
 
 std::vector<Request> Server::requests() const {
   std::lock_guard lock(impl_->mu);

@@ -16,6 +16,7 @@
 // hold a reply back with Response::delay, which stop() cuts short).
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -92,6 +93,8 @@ class Server {
   std::string ca_file() const;
   std::string ca_pem() const;
 
+  // Connections accepted so far.
+  std::size_t connections_accepted() const;
   // Every request received so far, in arrival order.
   std::vector<Request> requests() const;
   void clear_requests();

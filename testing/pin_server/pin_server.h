@@ -68,6 +68,7 @@ class PinServer {
   ~PinServer();
 
   std::string url() const { return http_.base_url(); }
+  std::uint16_t port() const { return http_.port(); }
   std::string ca_file() const { return http_.ca_file(); }
   // 66 hex digits of the compressed long-term public key.
   std::string public_key_hex() const;
@@ -87,6 +88,7 @@ class PinServer {
 
   std::vector<Call> calls() const;
   std::vector<http::Request> requests() const { return http_.requests(); }
+  std::size_t connections_accepted() const { return http_.connections_accepted(); }
   int handshakes() const;
   void stop();
 

@@ -79,6 +79,11 @@ Async<std::optional<std::string>> BrevistoWallet::startClient() {
     result.resolve(handle.error().text());
     return result;
   }
+  if (*handle == 0) {
+    // The library started nothing: another running copy holds the folder.
+    result.resolve(std::string("The wallet is open in another running copy of the app"));
+    return result;
+  }
   client_id_.set(static_cast<std::int64_t>(*handle));
   // The proxy goes first, before any other request: the first launch sends
   // no login, and a locked wallet none until its PIN is typed, while the
