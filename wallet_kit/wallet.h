@@ -242,9 +242,17 @@ class Wallet {
 struct SyncOptions {
   std::uint32_t gap_limit = 20;
   unsigned unblind_threads = 0;  // 0: one per core this process may run on
+  // The scripts a scan derives per chain at most: a chain whose history goes
+  // on past this is a server that claims without end, and the scan fails.
+  // Far above any real wallet: a million used addresses of one chain are a
+  // million transactions at least, well past what the store holds in use.
+  std::uint32_t script_limit = 1'000'000;
 };
 
-// Scans one wallet over one Electrum connection. The first scan subscribes
+// Scans one wallet over one Electrum connection. A script counts as used
+// when its history holds a transaction that touches it; a status alone
+// does not (it must be the hash of the history, which is kept as the
+// status). The first scan subscribes
 // to the tip and to every script hash it derives; later scans read the
 // notifications that arrived meanwhile and query only the scripts whose
 // status changed, unless the tip moved back or sideways (a reorg), which

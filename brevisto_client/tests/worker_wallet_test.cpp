@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <cmath>
 #include <stdexcept>
 
@@ -312,6 +314,67 @@ TEST(WorkerWallet, AnUnreachableServerIsNamedUntilOneIsReached) {
   statuses = w.posts_of(From::kElectrumStatus);
   ASSERT_EQ(statuses.size(), 2u);
   EXPECT_FALSE(statuses[1].electrum_status().has_error_msg());
+}
+
+// A server that gives a status for every script, with empty histories,
+// claims use it cannot show: the wallet syncs what the histories hold and
+// its walk ends. A server whose histories name transactions that do not
+// touch their scripts is refused, and the app is told which server it is
+// until a scan succeeds again.
+TEST(WorkerWallet, AServerThatClaimsUseWithoutHistoryIsSyncedAndOneThatLiesIsNamed) {
+  CaptureLogger logs;
+  const json wallet = chain_fixture_json("wallet.json");
+  auto server_chain = fixture_chain();
+  const std::string foreign_txid = server_chain.order.front();
+  brevisto_testing::electrum::Server electrum(std::move(server_chain));
+  auto subscribed = std::make_shared<std::atomic<std::size_t>>(0);
+  auto each_result = [](std::string line, const std::function<void(json&)>& f) {
+    json reply = json::parse(line);
+    if (reply.is_array()) {
+      for (auto& r : reply) f(r["result"]);
+    } else {
+      f(reply["result"]);
+    }
+    return reply.dump();
+  };
+  electrum.set_fault("blockchain.scripthash.subscribe", {.edit = [subscribed, each_result](const std::string& line) {
+                       auto claimed = each_result(line, [&](json& status) {
+                         ++*subscribed;
+                         if (status.is_null()) status = std::string(64, 'f');
+                       });
+                       // A walk without end is cut off.
+                       return *subscribed > 20000 ? std::string("{{{") : claimed;
+                     }});
+
+  WorkerHarness w;
+  w.real_clock = true;
+  w.connect_succeeds(false);
+  w.start(brevisto_types::Env::LocalRegtest);
+  w.use_electrum(electrum.port());
+  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
+  EXPECT_LT(subscribed->load(), 1000u);
+  EXPECT_TRUE(w.posts_of(From::kElectrumStatus).empty());
+
+  // The next block moves the mempool transactions' histories, which now
+  // name a transaction of someone else.
+  electrum.set_fault("blockchain.scripthash.get_history", {.edit = [foreign_txid, each_result](const std::string& line) {
+                       return each_result(line, [&](json& history) {
+                         history = json::array({{{"tx_hash", foreign_txid}, {"height", 1}}});
+                       });
+                     }});
+  electrum.mine();
+  const std::string named = fmt::format("The Electrum server 127.0.0.1:{} sent data the wallet refuses: ", electrum.port());
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kElectrumStatus).empty(); })) << logs.dump();
+  auto statuses = w.posts_of(From::kElectrumStatus);
+  ASSERT_EQ(statuses.size(), 1u);
+  EXPECT_TRUE(statuses[0].electrum_status().error_msg().starts_with(named)) << statuses[0].electrum_status().error_msg();
+  ASSERT_TRUE(eventually([&] { return logs.count_containing("full_scan failed on 127.0.0.1:") >= 2; })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kElectrumStatus).size(), 1u);
+
+  electrum.clear_faults();
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kElectrumStatus).size() == 2; })) << logs.dump();
+  EXPECT_FALSE(w.posts_of(From::kElectrumStatus)[1].electrum_status().has_error_msg());
 }
 
 }  // namespace

@@ -288,6 +288,8 @@ struct ThreadState {
   bool first_scan = true;
   // A failed connection attempt was reported and no connection made since.
   bool unreachable = false;
+  // A scan refused the server's data, was reported, and none succeeded since.
+  bool refused = false;
   std::unique_ptr<wallet_kit::ElectrumClient> client;
   std::unique_ptr<wallet_kit::Syncer> syncer;  // over `client`
 };
@@ -452,9 +454,21 @@ void update_thread(ThreadArgs args) {
       scanned = st.syncer->scan(wallet->wallet);
     }
     if (!scanned) {
-      base::log::error(kLog, "full_scan failed: {}", scanned.error().text());
+      base::log::error(kLog, "full_scan failed on {}: {}", endpoint->url(), scanned.error().text());
+      // A server whose answers contradict themselves is not the wallet's
+      // view: the app hears it once, as it hears an unreachable one.
+      if (scanned.error().kind == wallet_kit::WalletErrorKind::InvalidData && !st.refused) {
+        args.notify(KitEvent{KitEventKind::Unreachable,
+                             fmt::format("The Electrum server {} sent data the wallet refuses: {}", endpoint->url(),
+                                         scanned.error().text())});
+        st.refused = true;
+      }
       if (!back_off(st, args, scan_delay)) return log_stop(Stop::Channel);
       continue;
+    }
+    if (st.refused) {
+      args.notify(KitEvent{KitEventKind::Reachable});
+      st.refused = false;
     }
     if (!*scanned) {
       scan_delay.reset();
