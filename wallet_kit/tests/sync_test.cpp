@@ -17,6 +17,7 @@
 #include "testing/electrum/socks5_relay.h"
 #include "wallet_kit/tests/kit_fixture.h"
 #include "wallet_kit/wallet.h"
+#include "wallet_kit/wallet_impl.h"
 
 namespace wallet_kit {
 namespace {
@@ -417,6 +418,57 @@ TEST(WalletSync, AChainUsedPastTheScriptLimitFailsNamingTheServer) {
       EXPECT_TRUE(u.error().text().contains(fmt::format("127.0.0.1:{}", server.port()))) << u.error().text();
     }
   }
+}
+
+// Each transaction keeps the time an update first brought it, in the
+// store and across later updates; a store written before those times were
+// kept still reads, and its transactions are dated by the next update.
+TEST(WalletSync, FirstSeenTimesAreKeptAndAnOlderStoreStillReads) {
+  Generated g;
+  peer::Server server(g.builder.chain());
+  const auto at = [](int hours) { return std::chrono::system_clock::time_point{} + std::chrono::hours(480'000 + hours); };
+  const auto ms = [](std::chrono::system_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+  };
+  Wallet w = g.open();
+  auto client = connect(server);
+  Syncer syncer(*client);
+  auto scan_at = [&](std::chrono::system_clock::time_point t) {
+    auto u = syncer.scan(w);
+    ASSERT_TRUE(u && *u) << (u ? "no update" : u.error().text());
+    ASSERT_TRUE(w.apply_update(std::move(**u), t));
+  };
+  scan_at(at(0));
+  auto tx = g.builder.receive(0, 4, {{g.usd, 5, true}});
+  ASSERT_TRUE(server.push_transaction(tx.serialize()));
+  scan_at(at(1));
+  auto dated = [&](const Wallet& wallet) {
+    std::map<elements::Hash256, std::optional<std::int64_t>> out;
+    for (const auto& t : wallet.transactions()) out[t.txid] = t.first_seen_ms;
+    return out;
+  };
+  auto want = dated(w);
+  ASSERT_EQ(want.size(), g.builder.wallet_transactions());
+  for (const auto& [txid, seen] : want) EXPECT_EQ(seen, ms(at(txid == tx.txid() ? 1 : 0)));
+  EXPECT_EQ(dated(g.open()), want);
+
+  // The same store as version 1 wrote it: no first-seen section.
+  auto state = w.impl().state;
+  state.first_seen.clear();
+  auto plain = encode_state(w.descriptor_text(), state);
+  ASSERT_EQ(plain.back(), 0);  // the empty section's count
+  plain.pop_back();
+  plain[4] = 1;
+  const auto sealed = w.impl().cipher.seal(plain);
+  ASSERT_TRUE(base::write_file_atomic(g.dir / "store" / "wallet.store",
+                                      std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size())));
+  Wallet old = g.open();
+  EXPECT_EQ(old.balance(), w.balance());
+  for (const auto& [txid, seen] : dated(old)) EXPECT_FALSE(seen);
+  auto again = full_scan(*connect(server), old);
+  ASSERT_TRUE(again && *again);
+  ASSERT_TRUE(old.apply_update(std::move(**again), at(2)));
+  for (const auto& [txid, seen] : dated(old)) EXPECT_EQ(seen, ms(at(2)));
 }
 
 TEST(WalletSync, ABlockFoundDuringTheScanIsTakenNotRefused) {
