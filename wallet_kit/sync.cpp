@@ -274,6 +274,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   std::set<elements::OutPoint, OutPointLess> queued;
   std::vector<elements::Hash256> fetched;  // scripts whose history arrived, in order
   std::size_t verified = 0;                // the first of them not checked yet
+  std::set<elements::Hash256> sound;       // scripts whose history passed the check
   std::set<elements::Hash256> asked;       // scripts whose history is wanted and not in yet
   // Statuses that were not the hash of the history the server then gave:
   // told once a scan, with the server's name.
@@ -431,18 +432,22 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
         }
         if (!touches) return invalid("a history names a transaction that does not touch its script");
       }
+      sound.insert(h->first);
     }
     return {};
   };
 
   // Whether a stretch of the walk holds a used script: one whose history
-  // holds a transaction (a status alone is only the server's word). Nothing
-  // while some history it needs has not arrived.
+  // holds a transaction that touches it (a status alone is only the
+  // server's word). Nothing while some history it needs has not arrived or
+  // not been checked.
   auto stretch_used = [&](const std::vector<elements::Hash256>& stretch) -> std::optional<bool> {
     bool unknown = false;
     for (const auto& hash : stretch) {
       if (auto h = u.histories.find(hash); h != u.histories.end()) {
-        if (!h->second.items.empty()) return true;
+        if (h->second.items.empty()) continue;
+        if (sound.contains(hash)) return true;
+        unknown = true;
       } else if (asked.contains(hash)) {
         unknown = true;
       } else if (w.state.histories.contains(hash)) {
@@ -454,9 +459,9 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   };
 
   // The walk goes on past stretches whose histories are still on their way
-  // (at most a history batch of them), so the fetches keep their size; it
-  // ends at the first stretch without a used script. A chain used beyond
-  // `script_limit` is a server that claims without end.
+  // or unchecked (at most a history batch of them), so the fetches keep
+  // their size; it ends at the first stretch without a used script. A chain
+  // used beyond `script_limit` is a server that claims without end.
   const std::uint32_t gap = options_.gap_limit;
   const std::uint32_t limit = options_.script_limit;
   for (std::size_t branch = 0; branch < branches; ++branch) {

@@ -418,6 +418,38 @@ TEST(WalletSync, AChainUsedPastTheScriptLimitFailsNamingTheServer) {
       EXPECT_TRUE(u.error().text().contains(fmt::format("127.0.0.1:{}", server.port()))) << u.error().text();
     }
   }
+
+  // A server that claims every script and names in each history the same
+  // real transaction (a payment to the first address) is refused within
+  // the first stretches, long before the limit.
+  auto subscribed = std::make_shared<std::size_t>(0);
+  auto every = [](const std::string& line, const std::function<void(json&)>& f) {
+    json reply = json::parse(line);
+    if (reply.is_array()) {
+      for (auto& r : reply) f(r["result"]);
+    } else {
+      f(reply["result"]);
+    }
+    return reply.dump();
+  };
+  server.set_fault("blockchain.scripthash.subscribe", {.edit = [subscribed, every](const std::string& line) {
+                     return every(line, [&](json& status) {
+                       ++*subscribed;
+                       status = std::string(64, 'd');
+                     });
+                   }});
+  const std::string foreign = builder.chain().order.front();
+  server.set_fault("blockchain.scripthash.get_history", {.edit = [foreign, every](const std::string& line) {
+                     return every(line, [&](json& history) {
+                       history = json::array({{{"tx_hash", foreign}, {"height", 1}}});
+                     });
+                   }});
+  Wallet w = g.open(g.dir / "claimed");
+  auto u = full_scan(*connect(server), w);
+  ASSERT_FALSE(u);
+  EXPECT_EQ(u.error().kind, WalletErrorKind::InvalidData);
+  EXPECT_TRUE(u.error().text().contains("does not touch")) << u.error().text();
+  EXPECT_LE(*subscribed, 400u);
 }
 
 // Each transaction keeps the time an update first brought it, in the
