@@ -559,7 +559,7 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
   // A local deployment's chain may have a policy asset of its own.
   kit_network.policy_asset = net.policy_asset.bytes;
 
-  auto synced = std::make_shared<std::atomic<std::size_t>>(0);
+  auto synced = session->synced_;
   constexpr std::size_t kAccounts = 2;
   const std::pair<WalletScriptKind, const elements::ExtendedKey*> kinds[kAccounts] = {
       {WalletScriptKind::P2wpkh, &*native}, {WalletScriptKind::P2shP2wpkh, &*nested}};
@@ -723,7 +723,8 @@ std::expected<SessionTxs, std::string> KitSession::load_transactions(const TxFil
   const auto tip = tip_height();
   auto all = get_transactions(std::nullopt);
   if (!all) return std::unexpected(std::move(all.error()));
-  return SessionTxs{std::move(*all), tip, true};
+  const bool synced = synced_->load() >= accounts_.size();
+  return SessionTxs{std::move(*all), tip, true, synced};
 }
 
 std::expected<std::vector<WalletTx>, std::string> KitSession::get_transactions(

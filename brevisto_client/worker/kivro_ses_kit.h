@@ -259,6 +259,9 @@ struct SessionTxs {
   // Every transaction of the account is listed (no window left any out):
   // one missing from it has left the wallet.
   bool whole = false;
+  // The list is the session's view after it synced (not a store it has not
+  // scanned yet, which may have just been rebuilt empty).
+  bool synced = true;
 };
 
 // Which transactions a load returns: all of them (no filter), or the ones the
@@ -420,6 +423,8 @@ class KitSession final : public WalletSession {
   elements::Fingerprint master_fingerprint_{};
   std::vector<std::unique_ptr<KitAccount>> accounts_;
   std::shared_ptr<std::atomic<std::size_t>> queued_broadcasts_ = std::make_shared<std::atomic<std::size_t>>(0);
+  // Accounts that applied their first scan (counted by the update threads).
+  std::shared_ptr<std::atomic<std::size_t>> synced_ = std::make_shared<std::atomic<std::size_t>>(0);
   std::mutex change_mutex_;
   std::optional<std::uint32_t> last_change_index_;
 };

@@ -190,12 +190,15 @@ void process_account_txs_result(WorkerData& data, Account account,
   // What the account held before and holds no more has left the wallet
   // (replaced, evicted, or dropped by a reorg): from a whole list, any of
   // them; from a windowed one, the unconfirmed ones only (a confirmed one
-  // may just have fallen out of the window).
+  // may just have fallen out of the window). A session that has not synced
+  // yet tells nothing of the kind.
   std::set<elements::Hash256> now;
   for (const auto& tx : result->txs) now.insert(tx.txid);
   std::set<elements::Hash256> left;
-  for (const auto& tx : state->txs[account])
-    if (!now.contains(tx.txid) && (result->whole || tx.height == 0)) left.insert(tx.txid);
+  if (result->synced) {
+    for (const auto& tx : state->txs[account])
+      if (!now.contains(tx.txid) && (result->whole || tx.height == 0)) left.insert(tx.txid);
+  }
   state->txs[account] = std::move(result->txs);
   state->tip_heights[account] = result->tip_height;
   auto& ids = data.wallet_data->txids[account];
