@@ -472,5 +472,39 @@ TEST(WorkerWallet, AnUnconfirmedTransactionKeepsItsFirstSeenTime) {
   }
 }
 
+// A session that has not scanned yet tells nothing gone: a store rebuilt
+// empty after a restart (here one that was damaged, with the new server
+// unreachable) lists no transactions, and none leaves the app's list.
+TEST(WorkerWallet, AStoreRebuiltBeforeItsFirstScanRemovesNothing) {
+  CaptureLogger logs;
+  const json wallet = chain_fixture_json("wallet.json");
+  FixtureServers servers;
+  auto& [a, b] = servers;
+  const auto unreachable = b.port();
+  b.stop();
+  WorkerHarness w;
+  w.real_clock = true;
+  w.connect_succeeds(false);
+  w.start(brevisto_types::Env::LocalRegtest);
+  w.use_electrum(a.port());
+  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return !update_times(w, kMempoolReceive).empty(); })) << logs.dump();
+
+  std::size_t damaged = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(w.data_dir(brevisto_types::Env::LocalRegtest)))
+    if (entry.path().filename() == "wallet.store") std::ofstream(entry.path(), std::ios::trunc) << "damaged", ++damaged;
+  ASSERT_EQ(damaged, 2u);
+  w.use_electrum(unreachable);
+  ASSERT_TRUE(eventually([&] { return logs.count_containing("electrum_client connect failed") >= 2; })) << logs.dump();
+  const std::size_t updates = w.posts_of(From::kUpdatedTxs).size();
+  To show;
+  show.mutable_show_transaction()->set_txid(kMempoolReceive);
+  w.send_ui(show);
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kUpdatedTxs).size() > updates; })) << logs.dump();
+  EXPECT_TRUE(w.posts_of(From::kUpdatedTxs).back().updated_txs().items().empty());
+  EXPECT_TRUE(w.posts_of(From::kRemovedTxs).empty());
+}
+
 }  // namespace
 }  // namespace brevisto_client::worker
