@@ -734,6 +734,11 @@ ElectrumResult<std::optional<Notification>> ElectrumClient::wait_notification(st
 }
 
 bool ElectrumClient::connected() const { return impl_->open; }
+std::string ElectrumClient::server() const {
+  const auto& host = impl_->opt.host;
+  return host.find(':') == std::string::npos ? fmt::format("{}:{}", host, impl_->opt.port)
+                                             : fmt::format("[{}]:{}", host, impl_->opt.port);
+}
 void ElectrumClient::close() { impl_->close(); }
 
 }  // namespace wallet_kit

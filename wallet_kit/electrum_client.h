@@ -165,6 +165,8 @@ class ElectrumClient {
 
   bool connected() const;
   void close();
+  // "host:port" of the server, as connected to (an IPv6 host in brackets).
+  std::string server() const;
 
   struct Impl;
 

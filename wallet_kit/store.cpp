@@ -1,8 +1,9 @@
 // The store's plain form (sealed by the wallet before it reaches the disk):
 //   "BVWK" u32 version | descriptor | tip | histories | transactions |
-//   timestamps | secrets
+//   timestamps | secrets | first-seen times (version 2 on)
 // with CompactSize counts and lengths. Reading checks every length and the
-// descriptor, so a damaged or foreign store reads as nothing.
+// descriptor, so a damaged or foreign store reads as nothing. A version 1
+// store reads with no first-seen times.
 
 #include <cstring>
 
@@ -13,7 +14,7 @@ namespace wallet_kit {
 
 namespace {
 
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr char kMagic[4] = {'B', 'V', 'W', 'K'};
 
 void put_hash(elements::Bytes& out, const elements::Hash256& h) { out.insert(out.end(), h.begin(), h.end()); }
@@ -89,7 +90,8 @@ elements::Bytes encode_state(const std::string& descriptor, const StoredState& s
   // is allocated once instead of copied as it grows.
   std::size_t tx_bytes = 0;
   for (const auto& [txid, tx] : s.transactions) tx_bytes += 9 + tx.serialize(true).size();
-  out.reserve(out.size() + 9 + tx_bytes + s.timestamps.size() * 36 + 9 + s.secrets.size() * (37 + 3 * 32 + 8) + 9);
+  out.reserve(out.size() + 9 + tx_bytes + s.timestamps.size() * 36 + 9 + s.secrets.size() * (37 + 3 * 32 + 8) + 9 +
+              s.first_seen.size() * 40);
   elements::write_compact_size(out, s.transactions.size());
   for (const auto& [txid, tx] : s.transactions) elements::write_var_bytes(out, tx.serialize(true));
   elements::write_compact_size(out, s.timestamps.size());
@@ -109,6 +111,11 @@ elements::Bytes encode_state(const std::string& descriptor, const StoredState& s
       put_hash(out, sec->value_bf);
     }
   }
+  elements::write_compact_size(out, s.first_seen.size());
+  for (const auto& [txid, ms] : s.first_seen) {
+    put_hash(out, txid);
+    put_i64(out, ms);
+  }
   return out;
 }
 
@@ -116,7 +123,8 @@ std::optional<StoredState> decode_state(const std::string& descriptor, elements:
   In in{elements::Reader(bytes)};
   auto magic = in.r.bytes(4);
   if (!magic || std::memcmp(magic->data(), kMagic, 4) != 0) return std::nullopt;
-  if (in.u32() != kVersion || !in.ok) return std::nullopt;
+  const auto version = in.u32();
+  if ((version != 1 && version != kVersion) || !in.ok) return std::nullopt;
   if (in.str() != descriptor || !in.ok) return std::nullopt;
 
   StoredState s;
@@ -169,6 +177,12 @@ std::optional<StoredState> decode_state(const std::string& descriptor, elements:
       sec = t;
     }
     s.secrets[op] = sec;
+  }
+  if (version >= 2) {
+    for (auto n = in.count(); in.ok && n > 0; --n) {
+      auto txid = in.hash();
+      s.first_seen[txid] = static_cast<std::int64_t>(in.u64());
+    }
   }
   if (!in.ok || !in.r.empty()) return std::nullopt;
   return s;

@@ -47,6 +47,16 @@ auto in_chunks(const std::vector<T>& all, std::size_t size, F&& f) -> WalletResu
   return {};
 }
 
+// The Electrum status of a history: the hex SHA-256 of every entry's
+// "txid:height:" in the server's order; none for an empty history.
+std::optional<std::string> history_status(const std::vector<HistoryItem>& items) {
+  if (items.empty()) return std::nullopt;
+  std::string text;
+  text.reserve(items.size() * 72);
+  for (const auto& item : items) text += fmt::format("{}:{}:", elements::hex_encode_reversed(item.txid), item.height);
+  return elements::hex_encode(elements::sha256(elements::as_bytes(text)));
+}
+
 struct Derived {
   Chain chain;
   std::uint32_t index;
@@ -262,6 +272,22 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   std::map<elements::Hash256, std::int64_t> named;  // what the histories name, with its height
   std::set<elements::Bytes> scan_scripts;           // the scripts of this scan's histories
   std::set<elements::OutPoint, OutPointLess> queued;
+  std::vector<elements::Hash256> fetched;  // scripts whose history arrived, in order
+  std::size_t verified = 0;                // the first of them not checked yet
+  std::set<elements::Hash256> sound;       // scripts whose history passed the check
+  std::set<elements::Hash256> asked;       // scripts whose history is wanted and not in yet
+  // Statuses that were not the hash of the history the server then gave:
+  // told once a scan, with the server's name.
+  struct Mismatches {
+    std::size_t count = 0;
+    std::string server;
+    ~Mismatches() {
+      if (count)
+        base::log::warn(kLog, "the electrum server {} gave {} script statuses that are not the hash of their history",
+                        server, count);
+    }
+  } mismatches{0, client_.server()};
+  std::size_t& mismatched = mismatches.count;
 
   // Own confidential outputs never opened before: script match first, then
   // one rewind each. An output whose script's history has not arrived yet is
@@ -293,6 +319,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
       const std::size_t n = std::min(kHistoryBatch, wanted.size() - wanted_next);
       const std::vector<elements::Hash256> chunk(wanted.begin() + wanted_next, wanted.begin() + wanted_next + n);
       wanted_next += n;
+      for (const auto& h : chunk) asked.erase(h);
       auto histories = client_.get_histories(chunk);
       if (!histories) return electrum_fail(histories.error());
       if (histories->size() != chunk.size()) return invalid("history count");
@@ -314,6 +341,15 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
           }
         }
         scan_scripts.insert(d.script);
+        // The status a server gave must be the hash of the history it gives:
+        // what counts is the history, and its own hash is kept as the
+        // status, so a later notification of another status reads it again.
+        auto status = history_status((*histories)[i]);
+        if (auto& claimed = st.statuses.at(chunk[i]); claimed != status) {
+          ++mismatched;
+          claimed = status;
+        }
+        fetched.push_back(chunk[i]);
         for (const auto& item : (*histories)[i]) {
           const std::int64_t height = std::max<std::int64_t>(item.height, 0);
           auto [it, fresh] = named.try_emplace(item.txid, height);
@@ -325,7 +361,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
             missing.push_back(item.txid);
           }
         }
-        u.histories[chunk[i]] = ScriptHistory{d.chain, d.index, d.script, st.statuses.at(chunk[i]),
+        u.histories[chunk[i]] = ScriptHistory{d.chain, d.index, d.script, std::move(status),
                                               std::move((*histories)[i])};
       }
       pool.add(std::move(batch));
@@ -364,13 +400,90 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
         stored == w.state.histories.end() ? std::nullopt : stored->second.status;
     const bool changed = reorg ? (status.has_value() || stored != w.state.histories.end())
                                : status != stored_status;
-    if (changed) wanted.push_back(hash);
+    if (changed) {
+      wanted.push_back(hash);
+      asked.insert(hash);
+    }
   };
 
+  // Every transaction a history names must pay that script or spend an
+  // output paying it: a server cannot slip foreign transactions in. Checked
+  // for the histories that arrived since the last check, once the
+  // transactions they name are in.
+  auto find_tx = [&](const elements::Hash256& txid) -> const elements::Transaction* {
+    if (auto t = u.transactions.find(txid); t != u.transactions.end()) return &t->second;
+    if (auto t = w.state.transactions.find(txid); t != w.state.transactions.end()) return &t->second;
+    return nullptr;
+  };
+  auto verify_fetched = [&]() -> WalletResult<void> {
+    for (; verified < fetched.size(); ++verified) {
+      auto h = u.histories.find(fetched[verified]);
+      if (h == u.histories.end()) continue;
+      for (const auto& item : h->second.items) {
+        const auto* tx = find_tx(item.txid);
+        if (!tx) return invalid("a history names a transaction the server did not give");
+        const auto& script = h->second.script_pubkey;
+        bool touches = std::any_of(tx->outputs.begin(), tx->outputs.end(),
+                                   [&](const elements::TxOut& o) { return o.script_pubkey == script; });
+        for (std::size_t i = 0; !touches && i < tx->inputs.size(); ++i) {
+          const auto& prev = tx->inputs[i].prevout;
+          const auto* parent = find_tx(prev.txid);
+          touches = parent && prev.index < parent->outputs.size() && parent->outputs[prev.index].script_pubkey == script;
+        }
+        if (!touches) return invalid("a history names a transaction that does not touch its script");
+      }
+      sound.insert(h->first);
+    }
+    return {};
+  };
+
+  // Whether a stretch of the walk holds a used script: one whose history
+  // holds a transaction that touches it (a status alone is only the
+  // server's word). Nothing while some history it needs has not arrived or
+  // not been checked.
+  auto stretch_used = [&](const std::vector<elements::Hash256>& stretch) -> std::optional<bool> {
+    bool unknown = false;
+    for (const auto& hash : stretch) {
+      if (auto h = u.histories.find(hash); h != u.histories.end()) {
+        if (h->second.items.empty()) continue;
+        if (sound.contains(hash)) return true;
+        unknown = true;
+      } else if (asked.contains(hash)) {
+        unknown = true;
+      } else if (w.state.histories.contains(hash)) {
+        return true;  // as stored, and the status has not changed
+      }
+    }
+    if (unknown) return std::nullopt;
+    return false;
+  };
+
+  // The walk goes on past stretches whose histories are still on their way
+  // or unchecked (at most a history batch of them), so the fetches keep
+  // their size; it ends at the first stretch without a used script. A chain
+  // used beyond `script_limit` is a server that claims without end.
   const std::uint32_t gap = options_.gap_limit;
+  const std::uint32_t limit = options_.script_limit;
   for (std::size_t branch = 0; branch < branches; ++branch) {
     auto& hashes = st.by_branch[branch];
+    std::deque<std::vector<elements::Hash256>> pending;  // stretches not known used yet, in walk order
+    // Drops the stretches known used from the front; true when one is known unused.
+    auto ended = [&] {
+      while (!pending.empty()) {
+        auto used = stretch_used(pending.front());
+        if (!used) return false;
+        if (!*used) return true;
+        pending.pop_front();
+      }
+      return false;
+    };
     for (std::uint32_t start = 0;; start += gap) {
+      if (start >= limit) {
+        base::log::warn(kLog, "the electrum server {} reports history for more than {} scripts of one chain",
+                        client_.server(), limit);
+        return invalid(fmt::format("the server {} reports history for more than {} scripts of one chain",
+                                   client_.server(), limit));
+      }
       std::vector<elements::Hash256> fresh;
       for (std::uint32_t i = start; i < start + gap; ++i) {
         if (i < hashes.size()) continue;
@@ -384,13 +497,21 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
         if (!st.statuses.contains(hash)) fresh.push_back(hash);
       }
       if (auto r = subscribe(fresh); !r) return std::unexpected(r.error());
-      bool used = false;
-      for (std::uint32_t i = start; i < start + gap; ++i) {
-        used = used || st.statuses.at(hashes[i]).has_value();
-        consider(hashes[i]);
-      }
+      std::vector<elements::Hash256> stretch(hashes.begin() + start, hashes.begin() + start + gap);
+      for (const auto& hash : stretch) consider(hash);
       if (auto r = feed(); !r) return std::unexpected(r.error());
-      if (!used) break;
+      // A stretch without any status has no history by the server's own
+      // word: the walk ends there or before.
+      if (std::none_of(stretch.begin(), stretch.end(),
+                       [&](const elements::Hash256& h) { return st.statuses.at(h).has_value(); }))
+        break;
+      pending.push_back(std::move(stretch));
+      if (ended()) break;
+      if (pending.size() * gap < kHistoryBatch) continue;
+      if (auto r = fetch_histories(1); !r) return std::unexpected(r.error());
+      if (auto r = fetch_transactions(1); !r) return std::unexpected(r.error());
+      if (auto r = verify_fetched(); !r) return std::unexpected(r.error());
+      if (ended()) break;
     }
   }
   // Stored scripts the walk did not reach (a history that became empty).
@@ -439,28 +560,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
       if (!u.histories.contains(hash)) u.changes_transactions = true;
   }
 
-  // Every transaction a history names must pay that script or spend an
-  // output paying it: a server cannot slip foreign transactions in.
-  auto find_tx = [&](const elements::Hash256& txid) -> const elements::Transaction* {
-    if (auto t = u.transactions.find(txid); t != u.transactions.end()) return &t->second;
-    if (auto t = w.state.transactions.find(txid); t != w.state.transactions.end()) return &t->second;
-    return nullptr;
-  };
-  for (const auto& [hash, h] : u.histories) {
-    for (const auto& item : h.items) {
-      const auto* tx = find_tx(item.txid);
-      if (!tx) return invalid("a history names a transaction the server did not give");
-      bool touches = std::any_of(tx->outputs.begin(), tx->outputs.end(),
-                                 [&](const elements::TxOut& o) { return o.script_pubkey == h.script_pubkey; });
-      for (std::size_t i = 0; !touches && i < tx->inputs.size(); ++i) {
-        const auto& prev = tx->inputs[i].prevout;
-        const auto* parent = find_tx(prev.txid);
-        touches = parent && prev.index < parent->outputs.size() &&
-                  parent->outputs[prev.index].script_pubkey == h.script_pubkey;
-      }
-      if (!touches) return invalid("a history names a transaction that does not touch its script");
-    }
-  }
+  if (auto r = verify_fetched(); !r) return std::unexpected(r.error());
 
   // Block times of confirmed transactions that are new or moved.
   std::map<std::int64_t, std::vector<elements::Hash256>> by_height;

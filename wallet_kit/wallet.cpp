@@ -242,7 +242,7 @@ WalletResult<AddressInfo> Wallet::change_address(std::optional<std::uint32_t> in
   return address_at(*impl_, Chain::Internal, index);
 }
 
-WalletResult<void> Wallet::apply_update(Update update) {
+WalletResult<void> Wallet::apply_update(Update update, std::chrono::system_clock::time_point now) {
   auto& w = *impl_;
   if (update.descriptor != w.text) return fail(WalletErrorKind::Update, "update of another wallet");
 
@@ -267,6 +267,10 @@ WalletResult<void> Wallet::apply_update(Update update) {
     it = named.contains(it->first) ? std::next(it) : next.transactions.erase(it);
   for (auto it = next.timestamps.begin(); it != next.timestamps.end();)
     it = named.contains(it->first) ? std::next(it) : next.timestamps.erase(it);
+  for (auto it = next.first_seen.begin(); it != next.first_seen.end();)
+    it = named.contains(it->first) ? std::next(it) : next.first_seen.erase(it);
+  const std::int64_t now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+  for (const auto& id : named) next.first_seen.try_emplace(id, now_ms);
   for (const auto& id : named)
     if (!next.transactions.contains(id))
       return fail(WalletErrorKind::Update, "a history names a transaction the update lacks");
@@ -330,6 +334,7 @@ WalletTx make_tx(const Wallet::Impl& w, const elements::Hash256& txid, const ele
     auto ts = w.state.timestamps.find(txid);
     if (ts != w.state.timestamps.end()) t.timestamp = ts->second;
   }
+  if (auto seen = w.state.first_seen.find(txid); seen != w.state.first_seen.end()) t.first_seen_ms = seen->second;
   t.fee = 0;
   for (const auto& out : tx.outputs)
     if (out.is_fee() && *out.asset.id() == w.network.policy_asset) t.fee += *out.value.amount();

@@ -115,6 +115,10 @@ struct WalletTx {
   elements::Hash256 txid{};
   std::int64_t height = 0;                 // 0 while unconfirmed
   std::optional<std::uint32_t> timestamp;  // block time (seconds) when confirmed
+  // When an update first brought it to this wallet (milliseconds since the
+  // epoch), kept in the store; none for a store written before it was kept
+  // until the next update.
+  std::optional<std::int64_t> first_seen_ms;
   // Net change of the wallet's balance per asset: own outputs minus spent
   // own outputs (so an outgoing transaction includes the fee it pays).
   std::map<elements::Hash256, std::int64_t> balance;
@@ -215,7 +219,9 @@ class Wallet {
 
   // Applies a scan result and writes the store. On an error (an update for
   // another wallet, a store that cannot be written) nothing changes.
-  WalletResult<void> apply_update(Update update);
+  // Transactions met for the first time are stamped with `now`.
+  WalletResult<void> apply_update(Update update,
+                                  std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
   // Unspent own outputs, mempool included, in (height, txid, vout) order with
   // unconfirmed ones last. Outputs spent by a mempool transaction are left out.
@@ -247,9 +253,17 @@ class Wallet {
 struct SyncOptions {
   std::uint32_t gap_limit = 20;
   unsigned unblind_threads = 0;  // 0: one per core this process may run on
+  // The scripts a scan derives per chain at most: a chain whose history goes
+  // on past this is a server that claims without end, and the scan fails.
+  // Far above any real wallet: a million used addresses of one chain are a
+  // million transactions at least, well past what the store holds in use.
+  std::uint32_t script_limit = 1'000'000;
 };
 
-// Scans one wallet over one Electrum connection. The first scan subscribes
+// Scans one wallet over one Electrum connection. A script counts as used
+// when its history holds a transaction that touches it; a status alone
+// does not (it must be the hash of the history, which is kept as the
+// status). The first scan subscribes
 // to the tip and to every script hash it derives; later scans read the
 // notifications that arrived meanwhile and query only the scripts whose
 // status changed, unless the tip moved back or sideways (a reorg), which

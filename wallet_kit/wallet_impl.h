@@ -21,6 +21,8 @@ struct StoredState {
   std::map<elements::Hash256, elements::Transaction> transactions;
   std::map<elements::Hash256, std::uint32_t> timestamps;
   std::map<elements::OutPoint, std::optional<TxOutSecrets>, OutPointLess> secrets;
+  // When each transaction was first applied (milliseconds since the epoch).
+  std::map<elements::Hash256, std::int64_t> first_seen;
 };
 
 struct OwnScript {

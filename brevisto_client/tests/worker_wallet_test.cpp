@@ -8,6 +8,9 @@
 #include <fstream>
 
 #include <algorithm>
+#include <set>
+#include <atomic>
+#include <functional>
 #include <cmath>
 #include <stdexcept>
 
@@ -16,6 +19,7 @@
 #include "brevisto_client/tests/chain_fixture.h"
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "testing/electrum/electrum_server.h"
+#include "testing/electrum/fixture.h"
 #include "testing/electrum/socks5_relay.h"
 #include "testing/pin_server/pin_server.h"
 #include "testing/ws/trading_server.h"
@@ -411,6 +415,194 @@ TEST(WorkerWallet, AnUnreachableServerIsNamedUntilOneIsReached) {
   statuses = w.posts_of(From::kElectrumStatus);
   ASSERT_EQ(statuses.size(), 2u);
   EXPECT_FALSE(statuses[1].electrum_status().has_error_msg());
+}
+
+// A server that gives a status for every script, with empty histories,
+// claims use it cannot show: the wallet syncs what the histories hold and
+// its walk ends. A server whose histories name transactions that do not
+// touch their scripts is refused, and the app is told which server it is
+// until a scan succeeds again.
+TEST(WorkerWallet, AServerThatClaimsUseWithoutHistoryIsSyncedAndOneThatLiesIsNamed) {
+  CaptureLogger logs;
+  const json wallet = chain_fixture_json("wallet.json");
+  auto server_chain = fixture_chain();
+  const std::string foreign_txid = server_chain.order.front();
+  brevisto_testing::electrum::Server electrum(std::move(server_chain));
+  auto subscribed = std::make_shared<std::atomic<std::size_t>>(0);
+  auto each_result = [](std::string line, const std::function<void(json&)>& f) {
+    json reply = json::parse(line);
+    if (reply.is_array()) {
+      for (auto& r : reply) f(r["result"]);
+    } else {
+      f(reply["result"]);
+    }
+    return reply.dump();
+  };
+  electrum.set_fault("blockchain.scripthash.subscribe", {.edit = [subscribed, each_result](const std::string& line) {
+                       auto claimed = each_result(line, [&](json& status) {
+                         ++*subscribed;
+                         if (status.is_null()) status = std::string(64, 'f');
+                       });
+                       // A walk without end is cut off.
+                       return *subscribed > 20000 ? std::string("{{{") : claimed;
+                     }});
+
+  WorkerHarness w;
+  w.real_clock = true;
+  w.connect_succeeds(false);
+  w.start(brevisto_types::Env::LocalRegtest);
+  w.use_electrum(electrum.port());
+  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
+  EXPECT_LT(subscribed->load(), 1000u);
+  EXPECT_TRUE(w.posts_of(From::kElectrumStatus).empty());
+
+  // The next block moves the mempool transactions' histories, which now
+  // name a transaction of someone else.
+  electrum.set_fault("blockchain.scripthash.get_history", {.edit = [foreign_txid, each_result](const std::string& line) {
+                       return each_result(line, [&](json& history) {
+                         history = json::array({{{"tx_hash", foreign_txid}, {"height", 1}}});
+                       });
+                     }});
+  electrum.mine();
+  const std::string named = fmt::format("The Electrum server 127.0.0.1:{} sent data the wallet refuses: ", electrum.port());
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kElectrumStatus).empty(); })) << logs.dump();
+  auto statuses = w.posts_of(From::kElectrumStatus);
+  ASSERT_EQ(statuses.size(), 1u);
+  EXPECT_TRUE(statuses[0].electrum_status().error_msg().starts_with(named)) << statuses[0].electrum_status().error_msg();
+  ASSERT_TRUE(eventually([&] { return logs.count_containing("full_scan failed on 127.0.0.1:") >= 2; })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kElectrumStatus).size(), 1u);
+
+  electrum.clear_faults();
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kElectrumStatus).size() == 2; })) << logs.dump();
+  EXPECT_FALSE(w.posts_of(From::kElectrumStatus)[1].electrum_status().has_error_msg());
+}
+
+// The fixture's unconfirmed payment into the wallet.
+constexpr const char* kMempoolReceive = "81f05d78e4422fa6a18d0fee15b3dee27f7fae4f558e92374034c006e0069203";
+
+// The creation times the updates gave `txid`, in order.
+std::vector<std::int64_t> update_times(const WorkerHarness& w, const std::string& txid) {
+  std::vector<std::int64_t> out;
+  for (const auto& post : w.posts_of(From::kUpdatedTxs))
+    for (const auto& item : post.updated_txs().items())
+      if (item.id() == txid) out.push_back(item.created_at());
+  return out;
+}
+
+// A transaction that leaves the server's mempool (replaced or evicted)
+// leaves the app's list: removed before the next update, which no longer
+// holds it.
+TEST(WorkerWallet, AnUnconfirmedTransactionThatVanishesIsRemoved) {
+  CaptureLogger logs;
+  const json wallet = chain_fixture_json("wallet.json");
+  brevisto_testing::electrum::Server electrum(fixture_chain());
+  WorkerHarness w;
+  w.real_clock = true;
+  w.connect_succeeds(false);
+  w.start(brevisto_types::Env::LocalRegtest);
+  w.use_electrum(electrum.port());
+  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return !update_times(w, kMempoolReceive).empty(); })) << logs.dump();
+  EXPECT_TRUE(w.posts_of(From::kRemovedTxs).empty());
+
+  electrum.remove_transaction(kMempoolReceive);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRemovedTxs).empty(); })) << logs.dump();
+  w.settle();
+  const auto posts = w.posts();
+  const auto removal = std::find_if(posts.begin(), posts.end(), [](const From& p) { return p.has_removed_txs(); });
+  ASSERT_EQ(removal->removed_txs().txids_size(), 1) << removal->removed_txs().ShortDebugString();
+  EXPECT_EQ(removal->removed_txs().txids(0), kMempoolReceive);
+  EXPECT_EQ(w.posts_of(From::kRemovedTxs).size(), 1u);
+  // The update that follows no longer lists it, and none after it does.
+  const auto next = std::find_if(removal, posts.end(), [](const From& p) { return p.has_updated_txs(); });
+  ASSERT_NE(next, posts.end());
+  for (auto p = next; p != posts.end(); ++p)
+    for (const auto& item : p->updated_txs().items()) EXPECT_NE(item.id(), kMempoolReceive);
+}
+
+// An unconfirmed transaction keeps the time it was first seen: later
+// refreshes (a new payment, the full list) and a restart of the library
+// give the same time, whatever the clock says by then.
+TEST(WorkerWallet, AnUnconfirmedTransactionKeepsItsFirstSeenTime) {
+  CaptureLogger logs;
+  const json wallet = chain_fixture_json("wallet.json");
+  brevisto_testing::electrum::Server electrum(fixture_chain());
+  std::filesystem::path dir;
+  std::int64_t first = 0;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    WorkerHarness w;
+    if (run == 1) w.use_dir(dir);
+    dir = w.dir();
+    w.real_clock = true;
+    w.system_clock->skew_wall(std::chrono::hours(3 * run));
+    w.connect_succeeds(false);
+    w.start(brevisto_types::Env::LocalRegtest);
+    w.use_electrum(electrum.port());
+    w.login_phrase(wallet["mnemonic"].get<std::string>());
+    ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
+    ASSERT_TRUE(eventually([&] { return !update_times(w, kMempoolReceive).empty(); })) << logs.dump();
+    if (run == 0) first = update_times(w, kMempoolReceive).front();
+
+    // An hour on, a new payment brings another update.
+    w.system_clock->skew_wall(std::chrono::hours(1));
+    const auto policy = brevisto_types::env_network(brevisto_types::Env::LocalRegtest).policy_asset.bytes;
+    brevisto_testing::electrum::ChainBuilder payer(
+        w.posts_of(From::kLogin).back().login().success().native_segwit_descriptor(), policy, 40 + run);
+    const auto paid = payer.receive(0, 0, {{policy, 5'000, true}});
+    ASSERT_TRUE(electrum.push_transaction(paid.serialize()));
+    const std::string paid_id = elements::hex_encode_reversed(paid.txid());
+    ASSERT_TRUE(eventually([&] { return !update_times(w, paid_id).empty(); })) << logs.dump();
+    const auto times = update_times(w, kMempoolReceive);
+    EXPECT_EQ(std::set<std::int64_t>(times.begin(), times.end()), std::set<std::int64_t>{first});
+    EXPECT_GE(update_times(w, paid_id).front(), first + 3'600'000 * (3 * run + 1));
+    To all;
+    all.mutable_load_transactions();
+    w.send_ui(all);
+    ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLoadTransactions).empty(); })) << logs.dump();
+    const auto loaded = w.posts_of(From::kLoadTransactions).back().load_transactions();
+    const auto listed = std::find_if(loaded.txs().begin(), loaded.txs().end(),
+                                     [](const auto& item) { return item.id() == kMempoolReceive; });
+    ASSERT_NE(listed, loaded.txs().end());
+    EXPECT_EQ(listed->created_at(), first);
+    electrum.remove_transaction(paid_id);
+  }
+}
+
+// A session that has not scanned yet tells nothing gone: a store rebuilt
+// empty after a restart (here one that was damaged, with the new server
+// unreachable) lists no transactions, and none leaves the app's list.
+TEST(WorkerWallet, AStoreRebuiltBeforeItsFirstScanRemovesNothing) {
+  CaptureLogger logs;
+  const json wallet = chain_fixture_json("wallet.json");
+  FixtureServers servers;
+  auto& [a, b] = servers;
+  const auto unreachable = b.port();
+  b.stop();
+  WorkerHarness w;
+  w.real_clock = true;
+  w.connect_succeeds(false);
+  w.start(brevisto_types::Env::LocalRegtest);
+  w.use_electrum(a.port());
+  w.login_phrase(wallet["mnemonic"].get<std::string>());
+  ASSERT_TRUE(w.synced_to(fixture_balances(wallet))) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return !update_times(w, kMempoolReceive).empty(); })) << logs.dump();
+
+  std::size_t damaged = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(w.data_dir(brevisto_types::Env::LocalRegtest)))
+    if (entry.path().filename() == "wallet.store") std::ofstream(entry.path(), std::ios::trunc) << "damaged", ++damaged;
+  ASSERT_EQ(damaged, 2u);
+  w.use_electrum(unreachable);
+  ASSERT_TRUE(eventually([&] { return logs.count_containing("electrum_client connect failed") >= 2; })) << logs.dump();
+  const std::size_t updates = w.posts_of(From::kUpdatedTxs).size();
+  To show;
+  show.mutable_show_transaction()->set_txid(kMempoolReceive);
+  w.send_ui(show);
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kUpdatedTxs).size() > updates; })) << logs.dump();
+  EXPECT_TRUE(w.posts_of(From::kUpdatedTxs).back().updated_txs().items().empty());
+  EXPECT_TRUE(w.posts_of(From::kRemovedTxs).empty());
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ std::vector<WalletTx> merge_txs_by_txid(const std::vector<std::vector<WalletTx>>
         continue;
       }
       auto& into = merged[it->second];
+      // Each account saw it at its own scan: the first sight dates it.
+      into.created_at_ms = std::min(into.created_at_ms, tx.created_at_ms);
       into.inputs.insert(into.inputs.end(), tx.inputs.begin(), tx.inputs.end());
       into.outputs.insert(into.outputs.end(), tx.outputs.begin(), tx.outputs.end());
     }
@@ -275,6 +277,7 @@ struct ThreadArgs {
   Network network;
   std::optional<brevisto_types::ProxyAddress> proxy;
   std::shared_ptr<const wallet_kit::Clock> clock;
+  std::function<std::chrono::system_clock::time_point()> wall_clock;
   KitNotify notify;
   std::shared_ptr<std::atomic<std::size_t>> synced;
   std::size_t account_count = 0;
@@ -288,6 +291,8 @@ struct ThreadState {
   bool first_scan = true;
   // A failed connection attempt was reported and no connection made since.
   bool unreachable = false;
+  // A scan refused the server's data, was reported, and none succeeded since.
+  bool refused = false;
   std::unique_ptr<wallet_kit::ElectrumClient> client;
   std::unique_ptr<wallet_kit::Syncer> syncer;  // over `client`
 };
@@ -452,9 +457,21 @@ void update_thread(ThreadArgs args) {
       scanned = st.syncer->scan(wallet->wallet);
     }
     if (!scanned) {
-      base::log::error(kLog, "full_scan failed: {}", scanned.error().text());
+      base::log::error(kLog, "full_scan failed on {}: {}", endpoint->url(), scanned.error().text());
+      // A server whose answers contradict themselves is not the wallet's
+      // view: the app hears it once, as it hears an unreachable one.
+      if (scanned.error().kind == wallet_kit::WalletErrorKind::InvalidData && !st.refused) {
+        args.notify(KitEvent{KitEventKind::Unreachable,
+                             fmt::format("The Electrum server {} sent data the wallet refuses: {}", endpoint->url(),
+                                         scanned.error().text())});
+        st.refused = true;
+      }
       if (!back_off(st, args, scan_delay)) return log_stop(Stop::Channel);
       continue;
+    }
+    if (st.refused) {
+      args.notify(KitEvent{KitEventKind::Reachable});
+      st.refused = false;
     }
     if (!*scanned) {
       scan_delay.reset();
@@ -466,7 +483,7 @@ void update_thread(ThreadArgs args) {
     {
       std::unique_lock lock(wallet->mutex);
       if (wallet->removed) return log_stop(Stop::Wallet);
-      applied = wallet->wallet.apply_update(std::move(**scanned));
+      applied = wallet->wallet.apply_update(std::move(**scanned), args.wall_clock());
     }
     if (!applied) {
       base::log::error(kLog, "apply_update failed: {}", applied.error().text());
@@ -500,6 +517,7 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
   std::shared_ptr<KitSession> session(new KitSession());
   session->mainnet_ = env.mainnet;
   if (!params.clock) params.clock = std::make_shared<wallet_kit::SteadyClock>();
+  if (!params.wall_clock) params.wall_clock = [] { return std::chrono::system_clock::now(); };
 
   elements::Fingerprint fingerprint{};
   std::optional<elements::ExtendedKey> native, nested;
@@ -541,7 +559,7 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
   // A local deployment's chain may have a policy asset of its own.
   kit_network.policy_asset = net.policy_asset.bytes;
 
-  auto synced = std::make_shared<std::atomic<std::size_t>>(0);
+  auto synced = session->synced_;
   constexpr std::size_t kAccounts = 2;
   const std::pair<WalletScriptKind, const elements::ExtendedKey*> kinds[kAccounts] = {
       {WalletScriptKind::P2wpkh, &*native}, {WalletScriptKind::P2shP2wpkh, &*nested}};
@@ -554,7 +572,7 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
     auto [sender, receiver] = brevisto_common::channel<KitUpdateCommand>();
     auto account = std::make_unique<KitAccount>(KitAccount{std::move(sender), text, *xpub, wallet, kind, dir});
     ThreadArgs args{std::move(receiver), wallet, params.server, params.hosts, env.network, params.proxy,
-                    params.clock, notify, synced, kAccounts, params.app_active};
+                    params.clock, params.wall_clock, notify, synced, kAccounts, params.app_active};
     try {
       std::thread(update_thread, std::move(args)).detach();
     } catch (...) {
@@ -705,15 +723,15 @@ std::expected<SessionTxs, std::string> KitSession::load_transactions(const TxFil
   const auto tip = tip_height();
   auto all = get_transactions(std::nullopt);
   if (!all) return std::unexpected(std::move(all.error()));
-  return SessionTxs{std::move(*all), tip};
+  const bool synced = synced_->load() >= accounts_.size();
+  return SessionTxs{std::move(*all), tip, true, synced};
 }
 
 std::expected<std::vector<WalletTx>, std::string> KitSession::get_transactions(
     std::optional<elements::Hash256> txid) {
   std::vector<WalletTx> out;
-  const auto now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count();
+  const auto now_ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(params_.wall_clock().time_since_epoch()).count();
   for (const auto& account : accounts_) {
     std::vector<wallet_kit::WalletTx> txs;
     {
@@ -732,7 +750,9 @@ std::expected<std::vector<WalletTx>, std::string> KitSession::get_transactions(
       rec.outputs = own_secrets(t.outputs);
       rec.network_fee = t.fee;
       rec.vsize = t.tx.vsize();
-      rec.created_at_ms = rec.height > 0 && t.timestamp ? static_cast<std::int64_t>(*t.timestamp) * 1000 : now_ms;
+      // A transaction keeps the time it was first seen until its block dates it.
+      rec.created_at_ms = rec.height > 0 && t.timestamp ? static_cast<std::int64_t>(*t.timestamp) * 1000
+                                                        : t.first_seen_ms.value_or(now_ms);
       out.push_back(std::move(rec));
     }
   }

@@ -85,15 +85,15 @@ struct WalletTx {
   elements::Hash256 txid{};
   std::vector<OutputSecrets> inputs;   // the wallet's own inputs
   std::vector<OutputSecrets> outputs;  // the wallet's own outputs
-  std::int64_t created_at_ms = 0;     // block time when confirmed, else the time of reading
+  std::int64_t created_at_ms = 0;     // block time when confirmed, else when first seen
   std::uint64_t network_fee = 0;
   std::uint64_t vsize = 0;
   std::uint32_t height = 0;  // 0 while unconfirmed
 };
 
 // Merges the records of the accounts that share a txid (balance lists
-// concatenated in walk order) and sorts them stably: unconfirmed first, then
-// by height, highest first.
+// concatenated in walk order, the earliest creation time) and sorts them
+// stably: unconfirmed first, then by height, highest first.
 std::vector<WalletTx> merge_txs_by_txid(const std::vector<std::vector<WalletTx>>& per_account);
 
 // ---- Electrum servers -------------------------------------------------------
@@ -178,6 +178,9 @@ struct KitStartParams {
   bool app_active = true;
   // Time source of the polling cadence; the steady clock when empty.
   std::shared_ptr<const wallet_kit::Clock> clock{};
+  // The wall clock that dates a transaction first seen (kept in the store);
+  // the system clock when empty. Called from the update threads.
+  std::function<std::chrono::system_clock::time_point()> wall_clock{};
 };
 
 enum class SessionError : std::uint8_t {
@@ -253,6 +256,12 @@ struct KitAccount;
 struct SessionTxs {
   std::vector<WalletTx> txs;
   std::uint32_t tip_height = 0;
+  // Every transaction of the account is listed (no window left any out):
+  // one missing from it has left the wallet.
+  bool whole = false;
+  // The list is the session's view after it synced (not a store it has not
+  // scanned yet, which may have just been rebuilt empty).
+  bool synced = true;
 };
 
 // Which transactions a load returns: all of them (no filter), or the ones the
@@ -274,7 +283,7 @@ class WalletSession {
     (void)filter;
     auto all = get_transactions(std::nullopt);
     if (!all) return std::unexpected(std::move(all.error()));
-    return SessionTxs{std::move(*all), 0};
+    return SessionTxs{std::move(*all), 0, true};
   }
   // The signed transaction as hex; the txid or the error text.
   virtual std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view tx_hex) = 0;
@@ -414,6 +423,8 @@ class KitSession final : public WalletSession {
   elements::Fingerprint master_fingerprint_{};
   std::vector<std::unique_ptr<KitAccount>> accounts_;
   std::shared_ptr<std::atomic<std::size_t>> queued_broadcasts_ = std::make_shared<std::atomic<std::size_t>>(0);
+  // Accounts that applied their first scan (counted by the update threads).
+  std::shared_ptr<std::atomic<std::size_t>> synced_ = std::make_shared<std::atomic<std::size_t>>(0);
   std::mutex change_mutex_;
   std::optional<std::uint32_t> last_change_index_;
 };

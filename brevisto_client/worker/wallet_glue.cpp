@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <set>
 #include <thread>
 #include <tuple>
 
@@ -186,6 +187,18 @@ void process_account_txs_result(WorkerData& data, Account account,
   }
   WalletState* state = state_of(data);
   if (!state) return;
+  // What the account held before and holds no more has left the wallet
+  // (replaced, evicted, or dropped by a reorg): from a whole list, any of
+  // them; from a windowed one, the unconfirmed ones only (a confirmed one
+  // may just have fallen out of the window). A session that has not synced
+  // yet tells nothing of the kind.
+  std::set<elements::Hash256> now;
+  for (const auto& tx : result->txs) now.insert(tx.txid);
+  std::set<elements::Hash256> left;
+  if (result->synced) {
+    for (const auto& tx : state->txs[account])
+      if (!now.contains(tx.txid) && (result->whole || tx.height == 0)) left.insert(tx.txid);
+  }
   state->txs[account] = std::move(result->txs);
   state->tip_heights[account] = result->tip_height;
   auto& ids = data.wallet_data->txids[account];
@@ -218,6 +231,14 @@ void process_account_txs_result(WorkerData& data, Account account,
       wallet.show_txid.reset();
     }
   }
+  // The ones gone from every account leave the app's list first, so that
+  // the updates below no longer miss them.
+  std::set<elements::Hash256> listed;
+  for (const auto& tx : merged) listed.insert(tx.txid);
+  From removed;
+  for (const auto& txid : left)
+    if (!listed.contains(txid)) removed.mutable_removed_txs()->add_txids(hex_of(txid));
+  if (removed.has_removed_txs()) send_to_app(data.app_sender, std::move(removed));
   // Only the transactions still short of final go out: the app reads the
   // rest from the full list, which it asks for on each newTx and when an
   // item leaves these updates; a long history would otherwise travel every
@@ -818,6 +839,8 @@ std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::st
 }  // namespace
 
 std::expected<OpenedWallet, std::string> open_kit_session(WorkerData& data, KitStartParams params) {
+  // Transactions are dated by the worker's wall clock when first seen.
+  params.wall_clock = [clock = data.clock] { return clock->wall_now(); };
   // The state is made first: the session's events are bound to it.
   auto state = std::make_shared<WalletState>();
   auto started = start_kit_session(data, std::move(params), state);

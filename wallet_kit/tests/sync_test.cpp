@@ -7,13 +7,17 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <functional>
+#include <mutex>
 
 #include "base/fs.h"
+#include "base/log.h"
 #include "testing/electrum/electrum_server.h"
 #include "testing/electrum/fixture.h"
 #include "testing/electrum/socks5_relay.h"
 #include "wallet_kit/tests/kit_fixture.h"
 #include "wallet_kit/wallet.h"
+#include "wallet_kit/wallet_impl.h"
 
 namespace wallet_kit {
 namespace {
@@ -312,6 +316,191 @@ TEST(WalletSync, HostileOrFailingServersGiveErrorsAndLeaveTheStoreAlone) {
     EXPECT_EQ(w.balance(), balance);
     EXPECT_EQ(base::read_file(g.dir / "store" / "wallet.store"), store);
   }
+}
+
+// The warnings logged while it lives.
+class Warnings final : public base::log::Logger {
+ public:
+  Warnings() : previous_(base::log::set_logger(this)) {}
+  ~Warnings() override { base::log::set_logger(previous_); }
+  bool enabled(base::log::Level level, std::string_view) const override { return level <= base::log::Level::Warn; }
+  base::log::Level max_level() const override { return base::log::Level::Warn; }
+  void write(base::log::Level, std::string_view, std::string_view message) override {
+    std::lock_guard lock(mutex_);
+    lines_.emplace_back(message);
+  }
+  bool has(std::string_view part) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& l) { return l.contains(part); });
+  }
+
+ private:
+  base::log::Logger* previous_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+// A status is the server's word, not history: statuses for scripts that
+// have none, or that are not the hash of the history given, find the same
+// wallet, the walk stops where the transactions stop, and the server is
+// named in the log.
+TEST(WalletSync, StatusesThatAreNotTheirHistoriesHashFindTheSameWallet) {
+  struct Case {
+    const char* name;
+    std::function<json(const json&)> status;  // the lie, from the true status
+  };
+  const Case cases[] = {
+      {"a status for every script", [](const json& s) { return s.is_null() ? json(std::string(64, 'a')) : s; }},
+      {"a wrong status for every used script", [](const json& s) { return s.is_null() ? s : json(std::string(64, 'b')); }},
+      {"the same status for every script", [](const json&) { return json(std::string(64, 'c')); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Generated g;
+    peer::Server server(g.builder.chain());
+    // A walk without end is cut off by a reply that does not parse.
+    auto subscribed = std::make_shared<std::size_t>(0);
+    server.set_fault("blockchain.scripthash.subscribe", {.edit = [&c, subscribed](const std::string& line) {
+                       json reply = json::parse(line);
+                       auto lie = [&](json& r) {
+                         ++*subscribed;
+                         r["result"] = c.status(r["result"]);
+                       };
+                       if (reply.is_array()) {
+                         for (auto& r : reply) lie(r);
+                       } else {
+                         lie(reply);
+                       }
+                       return *subscribed > 5000 ? std::string("{{{") : reply.dump();
+                     }});
+    Warnings warnings;
+    Wallet w = g.open();
+    auto client = connect(server);
+    Syncer syncer(*client);
+    sync(syncer, w);
+    EXPECT_EQ(w.balance(), g.builder.balance());
+    EXPECT_EQ(w.transactions().size(), g.builder.wallet_transactions());
+    EXPECT_EQ(w.next_index(Chain::External), 18u);
+    EXPECT_EQ(w.next_index(Chain::Internal), 2u);
+    EXPECT_LE(*subscribed, 400u);
+    EXPECT_TRUE(warnings.has(fmt::format("127.0.0.1:{}", server.port())));
+    // The hashes of the histories are kept as their statuses: the next
+    // scan asks for none of them again.
+    const auto histories = count(server.methods(), "blockchain.scripthash.get_history");
+    auto again = syncer.scan(w);
+    ASSERT_TRUE(again) << again.error().text();
+    EXPECT_FALSE(*again);
+    EXPECT_EQ(count(server.methods(), "blockchain.scripthash.get_history"), histories);
+  }
+}
+
+// A chain used past the scan's limit fails with an error that names the
+// server; below the limit it is found whole.
+TEST(WalletSync, AChainUsedPastTheScriptLimitFailsNamingTheServer) {
+  Generated g;  // for its descriptor and network only
+  peer::ChainBuilder builder{g.descriptor, g.network.policy_asset, 5};
+  for (std::uint32_t i = 0; i <= 24; i += 4) builder.receive(0, i, {{g.network.policy_asset, 1'000 + i, false}});
+  builder.mine();
+  peer::Server server(builder.chain());
+  for (const std::uint32_t limit : {40u, 20u}) {
+    SCOPED_TRACE(limit);
+    Wallet w = g.open(g.dir / ("limit-" + std::to_string(limit)));
+    auto client = connect(server);
+    auto u = full_scan(*client, w, {.gap_limit = 5, .script_limit = limit});
+    if (limit > 25) {
+      ASSERT_TRUE(u && *u) << (u ? "no update" : u.error().text());
+      ASSERT_TRUE(w.apply_update(std::move(**u)));
+      EXPECT_EQ(w.balance(), builder.balance());
+      EXPECT_EQ(w.next_index(Chain::External), 25u);
+    } else {
+      ASSERT_FALSE(u);
+      EXPECT_EQ(u.error().kind, WalletErrorKind::InvalidData);
+      EXPECT_TRUE(u.error().text().contains(fmt::format("127.0.0.1:{}", server.port()))) << u.error().text();
+    }
+  }
+
+  // A server that claims every script and names in each history the same
+  // real transaction (a payment to the first address) is refused within
+  // the first stretches, long before the limit.
+  auto subscribed = std::make_shared<std::size_t>(0);
+  auto every = [](const std::string& line, const std::function<void(json&)>& f) {
+    json reply = json::parse(line);
+    if (reply.is_array()) {
+      for (auto& r : reply) f(r["result"]);
+    } else {
+      f(reply["result"]);
+    }
+    return reply.dump();
+  };
+  server.set_fault("blockchain.scripthash.subscribe", {.edit = [subscribed, every](const std::string& line) {
+                     return every(line, [&](json& status) {
+                       ++*subscribed;
+                       status = std::string(64, 'd');
+                     });
+                   }});
+  const std::string foreign = builder.chain().order.front();
+  server.set_fault("blockchain.scripthash.get_history", {.edit = [foreign, every](const std::string& line) {
+                     return every(line, [&](json& history) {
+                       history = json::array({{{"tx_hash", foreign}, {"height", 1}}});
+                     });
+                   }});
+  Wallet w = g.open(g.dir / "claimed");
+  auto u = full_scan(*connect(server), w);
+  ASSERT_FALSE(u);
+  EXPECT_EQ(u.error().kind, WalletErrorKind::InvalidData);
+  EXPECT_TRUE(u.error().text().contains("does not touch")) << u.error().text();
+  EXPECT_LE(*subscribed, 400u);
+}
+
+// Each transaction keeps the time an update first brought it, in the
+// store and across later updates; a store written before those times were
+// kept still reads, and its transactions are dated by the next update.
+TEST(WalletSync, FirstSeenTimesAreKeptAndAnOlderStoreStillReads) {
+  Generated g;
+  peer::Server server(g.builder.chain());
+  const auto at = [](int hours) { return std::chrono::system_clock::time_point{} + std::chrono::hours(480'000 + hours); };
+  const auto ms = [](std::chrono::system_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+  };
+  Wallet w = g.open();
+  auto client = connect(server);
+  Syncer syncer(*client);
+  auto scan_at = [&](std::chrono::system_clock::time_point t) {
+    auto u = syncer.scan(w);
+    ASSERT_TRUE(u && *u) << (u ? "no update" : u.error().text());
+    ASSERT_TRUE(w.apply_update(std::move(**u), t));
+  };
+  scan_at(at(0));
+  auto tx = g.builder.receive(0, 4, {{g.usd, 5, true}});
+  ASSERT_TRUE(server.push_transaction(tx.serialize()));
+  scan_at(at(1));
+  auto dated = [&](const Wallet& wallet) {
+    std::map<elements::Hash256, std::optional<std::int64_t>> out;
+    for (const auto& t : wallet.transactions()) out[t.txid] = t.first_seen_ms;
+    return out;
+  };
+  auto want = dated(w);
+  ASSERT_EQ(want.size(), g.builder.wallet_transactions());
+  for (const auto& [txid, seen] : want) EXPECT_EQ(seen, ms(at(txid == tx.txid() ? 1 : 0)));
+  EXPECT_EQ(dated(g.open()), want);
+
+  // The same store as version 1 wrote it: no first-seen section.
+  auto state = w.impl().state;
+  state.first_seen.clear();
+  auto plain = encode_state(w.descriptor_text(), state);
+  ASSERT_EQ(plain.back(), 0);  // the empty section's count
+  plain.pop_back();
+  plain[4] = 1;
+  const auto sealed = w.impl().cipher.seal(plain);
+  ASSERT_TRUE(base::write_file_atomic(g.dir / "store" / "wallet.store",
+                                      std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size())));
+  Wallet old = g.open();
+  EXPECT_EQ(old.balance(), w.balance());
+  for (const auto& [txid, seen] : dated(old)) EXPECT_FALSE(seen);
+  auto again = full_scan(*connect(server), old);
+  ASSERT_TRUE(again && *again);
+  ASSERT_TRUE(old.apply_update(std::move(**again), at(2)));
+  for (const auto& [txid, seen] : dated(old)) EXPECT_EQ(seen, ms(at(2)));
 }
 
 TEST(WalletSync, ABlockFoundDuringTheScanIsTakenNotRefused) {

@@ -168,6 +168,43 @@ TEST(WalletStateRealLibrary, TheNextWalletShowsOnlyItsOwnCoins) {
   EXPECT_EQ(real.ws.tx_model().count(), 0);
 }
 
+// A payment that leaves the server's mempool (replaced or evicted) leaves
+// the list: one load follows its news, its row goes, and the updates after
+// it ask for nothing more.
+TEST(WalletStateRealLibrary, AnUnconfirmedPaymentThatVanishesLeavesTheList) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  test_support::RealLibraryPeers peers;
+  test_support::RealWallet real(peers.electrum.port(), "wallet_state_vanish");
+  auto& state = real.ws;
+  w::MarketServices market;
+  ASSERT_TRUE(real.start(market));
+  ASSERT_TRUE(real.login_fixture());
+  ASSERT_TRUE(until([&] { return real.synced; }));
+  int loads = 0;
+  real.wallet->replies().subscribe([&](const pb::From& f) { loads += f.has_load_transactions(); });
+  auto listed = [&](const std::string& txid) {
+    for (int row = 0; row < state.tx_model().count(); ++row)
+      if (state.tx_model().txidAt(row).toStdString() == txid) return true;
+    return false;
+  };
+  state.showHistory();
+
+  const auto& policy = brevisto_types::env_network(test_support::RealLibraryPeers::kEnv).policy_asset;
+  brevisto_testing::electrum::ChainBuilder payer(real.login->success().native_segwit_descriptor(), policy.bytes, 9);
+  const auto paid = payer.receive(0, 0, {{policy.bytes, 25'000, true}});
+  const std::string txid = elements::hex_encode_reversed(paid.txid());
+  ASSERT_TRUE(peers.electrum.push_transaction(paid.serialize()));
+  ASSERT_TRUE(until([&] { return listed(txid) && state.loadStateName() == "empty"; }));
+  ASSERT_TRUE(until([&] { return state.balances().total(test_support::RealLibraryPeers::policy()) == 25'000; }));
+
+  const int before = loads;
+  peers.electrum.remove_transaction(txid);
+  ASSERT_TRUE(until([&] { return !listed(txid); })) << state.tx_model().count() << " rows";
+  ASSERT_TRUE(until([&] { return state.balances().total(test_support::RealLibraryPeers::policy()) == 0; }));
+  EXPECT_TRUE(until([&] { return state.loadStateName() == "empty"; }));
+  EXPECT_EQ(loads - before, 1);
+}
+
 }  // namespace
 }  // namespace app::providers::wallet_state
 #endif
