@@ -76,15 +76,6 @@ constexpr std::uint32_t kFirstCaCount = 20;
 // The confidential addresses a login requests for the backend: what it asks
 // for, up to what a first login asks; each is one call in flight.
 constexpr std::uint32_t kMaxCaCount = kFirstCaCount;
-// Lists a backend sizes are bounded so that no reply holds the connection's
-// thread for long: every address costs two key derivations, every output
-// an unblinding. Previous addresses are derived one by one up to the
-// backend's highest pointer; a pointer beyond this is refused instead.
-constexpr std::uint32_t kMaxPreviousAddresses = 10000;
-// Unspent outputs of one list, each unblinded and its address derived.
-constexpr std::size_t kMaxUnspentOutputs = 10000;
-// Endpoints of one history page whose ownership is checked.
-constexpr std::size_t kMaxPageEndpoints = 10000;
 
 std::atomic<std::uint64_t> g_connection_ids{0};
 
@@ -141,6 +132,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
         events_(std::move(events)),
         proxy_(std::move(proxy)),
         profile_(std::move(options.profile)),
+        bounds_(options.bounds),
         done_(std::move(done)),
         step_timer_(clock_, link_, strand_),
         deadline_timer_(clock_, link_, strand_),
@@ -178,6 +170,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool watch_only() const { return !login_.is_full(); }
   std::uint32_t subaccount() const { return subaccount_; }
   const AccountKeys& keys() const { return *keys_; }
+  const AmpListBounds& bounds() const { return bounds_; }
   template <class E>
   void emit(E e) {
     emit_event({id_, std::move(e)});
@@ -669,6 +662,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   AmpEventSink events_;
   std::optional<brevisto_types::ProxyAddress> proxy_;
   AmpBackendProfile profile_;
+  AmpListBounds bounds_;
   AmpConnectDone done_;
   wsd::StrandTimer step_timer_;
   wsd::StrandTimer deadline_timer_;
@@ -715,10 +709,10 @@ std::expected<AmpAddress, AmpError> address_of(const Connection& c, std::uint32_
 // its script is the address derived for its pointer. An input names the
 // output it spends by `prevsubaccount` and `prevpointer`.
 std::expected<void, AmpError> keep_own_endpoints(const AccountKeys& keys, std::uint32_t subaccount,
-                                                models::Transactions& page) {
+                                                models::Transactions& page, std::size_t max_endpoints) {
   std::size_t endpoints = 0;
   for (const auto& tx : page.list) endpoints += tx.eps.size();
-  if (endpoints > kMaxPageEndpoints) return std::unexpected(AmpError::protocol("too many endpoints in a transaction page"));
+  if (endpoints > max_endpoints) return std::unexpected(AmpError::protocol("too many endpoints in a transaction page"));
   // Endpoints repeat their pointers; each is derived once.
   std::map<std::uint32_t, std::optional<elements::Bytes>> scripts;
   for (auto& tx : page.list) {
@@ -772,7 +766,14 @@ void Connection::iterate() {
             [](Connection& c, std::expected<Args, AmpError> r) -> std::expected<void, AmpError> {
               auto list = first_arg<std::vector<models::Utxo>>(r, "Vec<brevisto_amp::models::Utxo>", models::read_utxos);
               if (!list) return std::unexpected(list.error());
-              if (list->size() > kMaxUnspentOutputs) return std::unexpected(AmpError::protocol("too many unspent outputs"));
+              // A list past the bound is refused alone: the connection and
+              // the outputs it holds stay as they were, and the next change
+              // of the account asks again.
+              if (list->size() > c.bounds().unspent_outputs) {
+                base::log::error(kTarget, "unspent outputs refused: too many unspent outputs ({}, at most {})",
+                                 list->size(), c.bounds().unspent_outputs);
+                return {};
+              }
               std::vector<UnblindedUtxo> kept;
               Balances balances;
               for (const auto& u : *list) {
@@ -934,7 +935,7 @@ void Connection::process_command(Command cmd) {
                         if (!list) return std::unexpected(list.error());
                         auto top = models::highest_previous_address(*list);
                         if (!top) return std::vector<AmpAddress>{};
-                        if (top->pointer >= kMaxPreviousAddresses) {
+                        if (top->pointer >= conn.bounds().previous_addresses) {
                           return std::unexpected(AmpError::protocol("too many previous addresses"));
                         }
                         std::vector<AmpAddress> out;
@@ -981,7 +982,7 @@ void Connection::process_command(Command cmd) {
                     auto page = first_arg<models::Transactions>(r, "brevisto_amp::models::Transactions",
                                                                 models::read_transactions);
                     if (!page) return page;
-                    if (auto kept = keep_own_endpoints(conn.keys(), conn.subaccount(), *page); !kept)
+                    if (auto kept = keep_own_endpoints(conn.keys(), conn.subaccount(), *page, conn.bounds().page_endpoints); !kept)
                       return std::expected<models::Transactions, AmpError>(std::unexpected(kept.error()));
                     return page;
                   }));

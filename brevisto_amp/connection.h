@@ -171,10 +171,25 @@ class AmpHandle {
   bool full_ = false;
 };
 
+// The most entries the connection takes from one backend list. Each is set
+// well above what a real account holds (an account of 50,000 outputs fits
+// with room to spare); a reply past a bound is refused on its own, with
+// its error, and the connection goes on.
+struct AmpListBounds {
+  // Previous addresses are derived one by one up to the highest pointer
+  // listed (two key derivations each); a higher pointer is refused.
+  std::uint32_t previous_addresses = 250'000;
+  // Unspent outputs of one list, each unblinded.
+  std::size_t unspent_outputs = 250'000;
+  // Endpoints of one history page whose ownership is checked.
+  std::size_t page_endpoints = 250'000;
+};
+
 struct AmpConnectOptions {
   AmpBackendProfile profile;
   // Timers run on this clock; the machine's clock when empty.
   std::shared_ptr<brevisto_common::ws::Clock> clock;
+  AmpListBounds bounds{};
 };
 
 using AmpConnectDone = std::function<void(std::expected<AmpHandle, AmpError>)>;

@@ -82,7 +82,7 @@ void write_record(std::string& out, const RecordDesc& desc, const void* record, 
   out += '{';
   bool first = true;
   for (const FieldDesc& f : desc.fields) {
-    if (opt.omit_absent && f.absent != nullptr && f.absent(record)) continue;
+    if ((opt.omit_absent || f.omit_when_absent) && f.absent != nullptr && f.absent(record)) continue;
     if (!first) out += ',';
     first = false;
     write_json_string(out, f.name);

@@ -70,6 +70,7 @@ struct FieldDesc {
   bool (*absent)(const void* record);  // optional members only, else nullptr
   void (*debug)(brevisto_types::DebugFormatter&, const void* record);
   bool secret = false;  // shown masked in debug forms, present or not
+  bool omit_when_absent = false;  // an optional member left out while absent, whatever the options
 };
 
 struct RecordDesc {

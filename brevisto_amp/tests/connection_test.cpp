@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -130,10 +131,11 @@ class AmpConnectionTest : public ::testing::Test {
   std::unique_ptr<AmpBackend> backend_ = std::make_unique<AmpBackend>(false, AmpNetwork::LiquidTestnet);
   std::shared_ptr<SwSigner> signer_ = std::make_shared<SwSigner>(*SwSigner::create(kPhrase, AmpNetwork::LiquidTestnet));
   std::shared_ptr<brevisto_common::ws::Clock> clock_;
+  AmpListBounds bounds_;
 
   std::expected<AmpHandle, AmpError> connect(AmpLogin login, std::optional<brevisto_types::ProxyAddress> proxy = {}) {
     return amp_connect_wait(runtime_, std::move(login), events_.sink(), proxy, 20s,
-                            AmpConnectOptions{backend_->profile(), clock_});
+                            AmpConnectOptions{backend_->profile(), clock_, bounds_});
   }
   std::expected<AmpHandle, AmpError> connect_full() { return connect(AmpLogin{signer_}); }
 
@@ -296,8 +298,8 @@ TEST_F(AmpConnectionTest, HistoryOwnershipIsCheckedAndPointersAreCapped) {
 
 // Counts and lists the backend sizes are bounded: a login reply asking for
 // 2^32 - 1 confidential addresses gets the 20 a first login asks for, and
-// lists past their bounds are refused with their error at once (an
-// unspent-output list ends the connection).
+// a list past its bound (here set low) is refused alone with its error:
+// the connection goes on and a list within the bound is taken again.
 TEST_F(AmpConnectionTest, CountsAndListsTheBackendSizesAreBounded) {
   const std::string upload = "com.greenaddress.txs.upload_authorized_assets_confidential_address";
   {
@@ -307,20 +309,21 @@ TEST_F(AmpConnectionTest, CountsAndListsTheBackendSizesAreBounded) {
   }
   ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 1; }));
   backend_->set_required_ca(0xffffffffu);
+  bounds_ = AmpListBounds{100, 100, 100};
   auto h = connect_full();
   ASSERT_TRUE(h) << h.error().text();
   ASSERT_TRUE(backend_->wait_calls(upload, 2));
   EXPECT_EQ(backend_->count("com.greenaddress.vault.fund"), 40u);
   EXPECT_EQ(backend_->call_args(upload)[1][1].size(), 20u);
 
-  backend_->add_raw_previous_address(wamp::Value{{"branch", 1}, {"pointer", 10000}, {"script", "00"}});
+  backend_->add_raw_previous_address(wamp::Value{{"branch", 1}, {"pointer", 100}, {"script", "00"}});
   auto prev = amp_call<std::vector<AmpAddress>>(*h, "prev", [](auto r) { return Command{Command::PreviousAddresses{r}}; });
   ASSERT_FALSE(prev);
   EXPECT_EQ(prev.error().text(), "protocol error: too many previous addresses");
 
   const auto derived = *derive_account_address(keys(), 21);
   wamp::Value eps = wamp::Value::array();
-  for (int i = 0; i <= 10000; ++i) {
+  for (int i = 0; i <= 100; ++i) {
     eps.push_back(wamp::Value{{"is_output", true}, {"is_relevant", true}, {"pt_idx", i}, {"is_spent", false},
                               {"script_type", 14}, {"subtype", 0}, {"pointer", 21}, {"subaccount", 1},
                               {"asset_tag", "01" + elements::hex_encode(asset_a())},
@@ -333,20 +336,61 @@ TEST_F(AmpConnectionTest, CountsAndListsTheBackendSizesAreBounded) {
   auto page = amp_call<models::Transactions>(*h, "page", [](auto r) { return Command{Command::TransactionPage{0, r}}; });
   ASSERT_FALSE(page);
   EXPECT_EQ(page.error().text(), "protocol error: too many endpoints in a transaction page");
-  EXPECT_EQ(events_.count<AmpEvent::Disconnected>(), 1u);
 
+  LineLogger& lines = LineLogger::installed();
   BackendUtxo plain{{}, 0, 21, 7, {}};
   plain.output.asset = elements::ConfidentialAsset::from_id(asset_a());
   plain.output.value = elements::ConfidentialValue::from_amount(1000);
   plain.output.script_pubkey = derived.script_pubkey;
-  for (std::uint32_t i = 0; i <= 10000; ++i) {
+  for (std::uint32_t i = 0; i <= 100; ++i) {
     plain.txid.fill(static_cast<std::uint8_t>(i));
     plain.vout = i;
-    backend_->add_utxo(plain, i == 10000);
+    backend_->add_utxo(plain, i == 100);
   }
-  ASSERT_TRUE(eventually([&] { return events_.count<AmpEvent::Disconnected>() == 2; }));
+  ASSERT_TRUE(eventually([&] { return lines.has("unspent outputs refused: too many unspent outputs (101, at most 100)"); }));
   EXPECT_FALSE(events_.last<AmpEvent::BalancesChanged>() &&
                events_.last<AmpEvent::BalancesChanged>()->balances.count(asset_a()));
+  // The same connection serves on, and takes the list once it fits.
+  EXPECT_EQ(new_address(*h).pointer, 41u);
+  backend_->clear_utxos();
+  for (std::uint32_t i = 0; i < 100; ++i) {
+    plain.txid.fill(static_cast<std::uint8_t>(i));
+    plain.vout = i;
+    backend_->add_utxo(plain, i == 99);
+  }
+  ASSERT_TRUE(eventually([&] {
+    const auto last = events_.last<AmpEvent::BalancesChanged>();
+    return last && last->balances.count(asset_a()) && last->balances.at(asset_a()) == 100'000;
+  }));
+  EXPECT_EQ(events_.count<AmpEvent::Disconnected>(), 1u);
+  lines.uninstall();
+}
+
+// A large account is served whole with the built-in bounds: 12,000
+// unspent outputs give one balance, on one connection.
+TEST_F(AmpConnectionTest, AnAccountOfTwelveThousandOutputsIsServed) {
+  auto h = connect_full();
+  ASSERT_TRUE(h) << h.error().text();
+  const auto derived = *derive_account_address(keys(), 21);
+  BackendUtxo plain{{}, 0, 21, 7, {}};
+  plain.output.asset = elements::ConfidentialAsset::from_id(asset_a());
+  plain.output.value = elements::ConfidentialValue::from_amount(1000);
+  plain.output.script_pubkey = derived.script_pubkey;
+  constexpr std::uint32_t kOutputs = 12'000;
+  for (std::uint32_t i = 0; i < kOutputs; ++i) {
+    plain.txid.fill(0);
+    std::memcpy(plain.txid.data(), &i, sizeof i);
+    plain.vout = i;
+    backend_->add_utxo(plain, i + 1 == kOutputs);
+  }
+  ASSERT_TRUE(eventually([&] {
+    const auto last = events_.last<AmpEvent::BalancesChanged>();
+    return last && last->balances.count(asset_a()) && last->balances.at(asset_a()) == kOutputs * 1000ull;
+  }));
+  auto utxos = amp_call<std::vector<UnblindedUtxo>>(*h, "utxos", [](auto r) { return Command{Command::UnspentOutputs{r}}; });
+  ASSERT_TRUE(utxos) << utxos.error().text();
+  EXPECT_EQ(utxos->size(), kOutputs);
+  EXPECT_EQ(events_.count<AmpEvent::Disconnected>(), 0u);
 }
 
 // A subaccount number the user's key path cannot hold (2^31 and above) ends

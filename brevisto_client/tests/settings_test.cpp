@@ -73,9 +73,12 @@ Settings full_settings() {
   secret.value = 12345;
   secret.value_bf.bytes[31] = 0xcf;
   s.tx_secrets = {{txid_with(1, 0xff), {secret, secret}}};
+  s.signed_fills = std::vector<SignedFill>{{7, txid_with(3, 0x5f), 15000, 1797693762545u}};
   return s;
 }
 
+// The signed fills are written only while there are any, so the default
+// record is the text of builds that never had them.
 TEST(SettingsJson, DefaultRecordWritesAllSixteenKeysInOrder) {
   EXPECT_EQ(encode_settings(Settings{}), kDefaultJson);
   EXPECT_EQ(decode_settings(kDefaultJson).value(), Settings{});
@@ -102,7 +105,9 @@ TEST(SettingsJson, FullRecordExactTextAndRoundTrip) {
       R"(","install_id":"00112233445566778899aabbccddeeff","tx_secrets":{")" + id_ff + R"(":[)" +
       R"({"asset":")" + rep("0a", 32) + R"(","asset_bf":")" + rep("00", 31) + "bf" + R"(","value":12345,"value_bf":"cf)" +
       rep("00", 31) + R"("},{"asset":")" + rep("0a", 32) + R"(","asset_bf":")" + rep("00", 31) + "bf" +
-      R"(","value":12345,"value_bf":"cf)" + rep("00", 31) + R"("}]}})";
+      R"(","value":12345,"value_bf":"cf)" + rep("00", 31) + R"("}]},)" +
+      R"("signed_fills":[{"order_id":7,"txid":")" + txid_with(3, 0x5f).to_hex() +
+      R"(","base_amount":15000,"expires_at":1797693762545}]})";
   EXPECT_EQ(text, expected);
   const auto back = decode_settings(text);
   ASSERT_TRUE(back) << back.error().text();

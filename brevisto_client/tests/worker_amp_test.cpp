@@ -294,7 +294,8 @@ TEST(WorkerAmp, LocalRegtestWithoutABackendMakesTheRecordItself) {
 
 // The worker keeps the AMP account's recent transactions current (the
 // backend's window and tip), an AMP spend reaches the app as a negative
-// amount, and the app's full list is the whole history or the error.
+// amount, and the app's full list is the whole history or the error of
+// either account.
 TEST(WorkerAmp, AmpHistoryWindowSpendsAndFailedLoads) {
   CaptureLogger logs;
   const auto mnemonic = chain_fixture_json("wallet.json")["mnemonic"].get<std::string>();
@@ -393,18 +394,15 @@ TEST(WorkerAmp, AmpHistoryWindowSpendsAndFailedLoads) {
   ASSERT_NE(item_of(listed.txs(), spent), nullptr);
   EXPECT_EQ(item_of(listed.txs(), spent)->tx().balances(0).amount(), -1000);
 
-  // While the AMP backend cannot answer, the list still holds the
-  // single-signature account's history and the failure is logged.
+  // An error of the AMP account ends the request with that error, as one
+  // of the single-signature account does.
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
   backend.fail_always("com.greenaddress.txs.get_list_v3", brevisto_testing::amp::Fault::ErrorWithArgs);
   w.send_ui(all);
   ASSERT_TRUE(eventually([&] { return w.posts_of(From::kLoadTransactions).size() == 2; }));
-  const auto partial = w.posts_of(From::kLoadTransactions).back().load_transactions();
-  EXPECT_FALSE(partial.has_error_msg()) << partial.error_msg();
-  EXPECT_GT(partial.txs_size(), 0);
-  EXPECT_EQ(item_of(partial.txs(), spent), nullptr) << "the AMP spend is not listed";
-  EXPECT_EQ(logs.count_containing("loading AMP transactions failed: wamp error: green backend: scripted failure"), 1u)
-      << logs.dump();
+  const auto failed = w.posts_of(From::kLoadTransactions).back().load_transactions();
+  EXPECT_EQ(failed.error_msg(), "wamp error: green backend: scripted failure");
+  EXPECT_EQ(failed.txs_size(), 0);
   backend.fail_always("com.greenaddress.txs.get_list_v3", brevisto_testing::amp::Fault::None);
 }
 
@@ -962,14 +960,14 @@ TEST(WorkerAmp, AFailedAmpRegistrationOfAJadeIsTriedAgain) {
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
   EXPECT_TRUE(w.posts_of(From::kLogin)[0].login().has_success()) << w.posts_of(From::kLogin)[0].login().error_msg();
   EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
-  EXPECT_EQ(logs.count_containing(refused), 1u) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return logs.count_containing(refused) >= 1; })) << logs.dump();
   To recv;
   recv.set_get_recv_address(brevisto::proto::AMP_);
   w.send_ui(recv);
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kShowMessage).empty(); })) << logs.dump();
   EXPECT_EQ(w.posts_of(From::kShowMessage)[0].show_message().text(), "the AMP wallet is disconnected");
   // Tried again after the back-off, and refused again: nothing is stored.
-  ASSERT_TRUE(eventually([&] { return logs.count_containing(refused) == 2; })) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return logs.count_containing(refused) >= 2; })) << logs.dump();
   EXPECT_FALSE(w.store->stored().reg_info);
   EXPECT_FALSE(backend.registered());
 
@@ -1001,7 +999,7 @@ TEST(WorkerAmp, AFailedAmpRegistrationOfAPhraseIsTriedAgain) {
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
   EXPECT_TRUE(w.posts_of(From::kLogin)[0].login().has_success()) << w.posts_of(From::kLogin)[0].login().error_msg();
   EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
-  EXPECT_GE(logs.count_containing(refused), 1u) << logs.dump();
+  ASSERT_TRUE(eventually([&] { return logs.count_containing(refused) >= 1; })) << logs.dump();
   To recv;
   recv.set_get_recv_address(brevisto::proto::AMP_);
   w.send_ui(recv);
@@ -1017,6 +1015,54 @@ TEST(WorkerAmp, AFailedAmpRegistrationOfAPhraseIsTriedAgain) {
   EXPECT_EQ(w.store->stored().reg_info->amp_user_path.size(), 3u);
   ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kRegisterAmp).empty(); })) << logs.dump();
   EXPECT_EQ(w.posts_of(From::kLogin).size(), 1u);
+}
+
+// A backend that takes the connection and never answers holds up neither
+// the login nor the logout: the login's replies come while the AMP timers
+// (on a clock of the test's) have not moved, the connect time-out follows
+// only when that clock passes it, and a logout during the next attempt
+// ends at once.
+TEST(WorkerAmp, ASilentAmpBackendHoldsUpNeitherLoginNorLogout) {
+  CaptureLogger logs;
+  auto chain = brevisto_testing::electrum::Chain::load_fixture(chain_fixture_dir());
+  ASSERT_TRUE(chain);
+  brevisto_testing::electrum::Server electrum(std::move(*chain));
+  AmpBackend backend;
+  backend.server().set_accept_mode(brevisto_testing::ws::AcceptMode::HoldTcp);
+  ProfileOverride override_profile(backend.profile());
+  auto amp_clock = std::make_shared<brevisto_common::ws::ManualClock>();
+  WorkerHarness w;
+  w.amp_clock = amp_clock;
+  start_and_login(w, electrum.port(), chain_fixture_json("wallet.json")["mnemonic"].get<std::string>());
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogin).empty(); })) << logs.dump();
+  EXPECT_TRUE(w.posts_of(From::kLogin)[0].login().has_success()) << w.posts_of(From::kLogin)[0].login().error_msg();
+  EXPECT_EQ(w.posts_of(From::kWalletLoaded).size(), 1u);
+  EXPECT_EQ(logs.count_containing("AMP registration failed"), 0u) << logs.dump();
+  // The single-signature account syncs while the registration waits, and
+  // its history is listed without the AMP account.
+  EXPECT_TRUE(eventually([&] { return !w.posts_of(From::kSyncComplete).empty(); })) << logs.dump();
+  To all;
+  all.mutable_load_transactions();
+  w.send_ui(all);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLoadTransactions).empty(); })) << logs.dump();
+  const auto listed = w.posts_of(From::kLoadTransactions).back().load_transactions();
+  EXPECT_FALSE(listed.has_error_msg()) << listed.error_msg();
+  EXPECT_EQ(listed.txs_size(), static_cast<int>(chain_fixture_json("wallet.json")["transactions"].size()));
+  // The registration reaches the backend, which holds it.
+  ASSERT_TRUE(backend.server().wait_tcp(1)) << logs.dump();
+  EXPECT_EQ(logs.count_containing("AMP registration failed"), 0u) << logs.dump();
+
+  amp_clock->advance(31s);
+  const std::string timed_out = "AMP registration failed: protocol error: connection timeout";
+  ASSERT_TRUE(eventually([&] { return logs.count_containing(timed_out) == 1; })) << logs.dump();
+  // The next attempt after the back-off is held again; the logout does not wait for it.
+  ASSERT_TRUE(eventually([&] { return logs.count_containing("try register...") == 2; })) << logs.dump();
+  To logout;
+  logout.mutable_logout();
+  w.send_ui(logout);
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kLogout).empty(); }, 20s)) << logs.dump();
+  EXPECT_EQ(logs.count_containing(timed_out), 1u) << logs.dump();
+  w.stop();
 }
 
 // After the machine slept the worker checks the AMP connection beside the

@@ -640,11 +640,86 @@ TEST_F(MakerFixture, FillsSignedButNotReportedCountAgainstTheOrder) {
   EXPECT_TRUE(eventually([&] {
     bool settled = false;
     w.on_worker([&](WorkerData& data) {
-      const auto& keys = *data.market->keys;
-      settled = keys.signed_fills.empty() && keys.event_proofs.active_orders.at(id).base_amount == 0;
+      settled = !data.settings.signed_fills && data.market->keys->event_proofs.active_orders.at(id).base_amount == 0;
     });
     return settled;
   })) << logs.dump();
+}
+
+// A fill's hold on the order follows its swap: a signature the server
+// refuses, a swap its history reports failed, and a fill whose time ran
+// out each give the amount back, so the next fill fits; a fill signed just
+// before a restart still holds the order after it, until its report.
+TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) {
+  using Tamper = brevisto_testing::ws::MarketPeer::MakerTamper;
+  const std::uint64_t id = place_sell_order();  // 20,000 at 25,000
+  ASSERT_FALSE(HasFailure());
+  auto push_fill = [&](std::uint64_t quote_id) {
+    auto frame = market.maker_sign_notification(quote_id, id, 15'000, 15'000ull * 25'000, Tamper::None);
+    ASSERT_TRUE(frame);
+    peer.push_notification(*frame);
+  };
+  auto signed_fill = [&](std::uint64_t quote_id) {
+    push_fill(quote_id);
+    const auto line =
+        fmt::format("DEBUG brevisto_client::worker::market_worker sending maker sign succeed, quote_id: {}", quote_id);
+    EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
+    return market.maker_swap_tx() ? market.maker_swap_tx()->txid() : elements::Hash256{};
+  };
+  auto released = [&](std::string_view why) {
+    const auto prefix = fmt::format("INFO brevisto_client::worker::market_worker signed fill released ({}): order {}",
+                                    why, id);
+    EXPECT_TRUE(eventually([&] { return logs.count_containing(prefix) == 1; })) << prefix << "\n" << logs.dump();
+  };
+
+  // Refused by the server.
+  auto refusing = config;
+  refusing.errors["maker_sign"] = "quote expired";
+  market.configure(refusing);
+  push_fill(1);
+  released("refused");
+  market.configure(config);
+  // Reported failed in the history.
+  const auto second = signed_fill(2);
+  mkt::HistoryOrder failed;
+  failed.id = brevisto_api::HistId{77};
+  failed.order_id = brevisto_api::OrdId{id};
+  failed.asset_pair = pair();
+  failed.base_amount = 15'000;
+  failed.quote_amount = 15'000ull * 25'000;
+  failed.price = *brevisto_api::NormalFloat::make(25'000.0);
+  failed.txid = brevisto_api::Txid{second};
+  failed.status = brevisto_api::HistStatus::TxNotFound;
+  peer.push_notification("{\"Market\":" + brevisto_api::to_json(mkt::Notification{mkt::HistoryUpdatedNotif{failed, true}}) +
+                         "}");
+  released("TxNotFound");
+  // Out of time.
+  (void)signed_fill(3);
+  w.system_clock->skew_wall(kSignedFillLifetime + std::chrono::minutes(1));
+  const auto fourth = signed_fill(4);
+  released("expired");
+
+  // The fourth is stored with the settings and holds the order after a restart.
+  ASSERT_TRUE(w.store->stored().signed_fills);
+  EXPECT_EQ(w.store->stored().signed_fills->size(), 1u);
+  w.stop();
+  w.start(brevisto_types::Env::LocalRegtest);
+  w.use_electrum(electrum->port());
+  login();
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(eventually([&] {
+    bool ready = false;
+    w.on_worker([&](WorkerData& data) { ready = data.market && !data.market->server_utxos.empty(); });
+    return ready;
+  })) << logs.dump();
+  push_fill(5);
+  const auto line = fmt::format(
+      "ERROR brevisto_client::worker::market_worker maker pset sign failed: Condition failed: "
+      "`swap.base_amount <= known_order.base_amount - signed_unreported` (15000 vs 5000), quote_id: 5");
+  EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
+  // Its report settles it.
+  peer.push_notification(market.new_swap_notification(id, 15'000, 15'000ull * 25'000, fourth));
+  EXPECT_TRUE(eventually([&] { return !w.store->stored().signed_fills; })) << logs.dump();
 }
 
 }  // namespace

@@ -153,6 +153,7 @@ class WorkerHarness {
     start.version = "1.2.3";
     start.env = env;
     start.clock = real_clock ? std::shared_ptr<Clock>(system_clock) : std::shared_ptr<Clock>(clock);
+    start.amp_clock = amp_clock;
     start.settings = store;
     start.hooks = hooks;
     start.pin_server = pin_server;
@@ -315,6 +316,8 @@ class WorkerHarness {
   // A real connection instead of the scripted link, on the machine's clock.
   ServerLinkFactory link_factory;
   bool real_clock = false;
+  // The AMP connections' timers (the machine's clock when empty).
+  std::shared_ptr<brevisto_common::ws::Clock> amp_clock;
   std::shared_ptr<SkewableSystemClock> system_clock = std::make_shared<SkewableSystemClock>();
   // The PIN server of encryptPin and decryptPin (a test peer).
   std::optional<brevisto_common::PinServerSettings> pin_server;

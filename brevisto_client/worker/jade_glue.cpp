@@ -22,6 +22,9 @@
 #include "zkp/unblind.h"
 
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -113,28 +116,90 @@ std::expected<void, std::string> jade_unlock(brevisto_types::Env env, JadeMng& j
   }
 }
 
+namespace {
+
+// One answer of the AMP connection, waited for until it comes or a stop is
+// asked. A reply dropped unanswered counts as a receive error.
+template <class T>
+class StoppableReply {
+ public:
+  StoppableReply() : state_(std::make_shared<State>()) {}
+
+  brevisto_amp::Reply<T> reply() const {
+    auto guard = std::make_shared<Guard>(state_);
+    return [guard](std::expected<T, brevisto_amp::AmpError> value) { guard->state->set(std::move(value)); };
+  }
+
+  // The answer, or nullopt once `stop` is requested.
+  std::optional<std::expected<T, brevisto_amp::AmpError>> wait(const std::stop_token& stop) const {
+    std::unique_lock lock(state_->mutex);
+    if (!state_->changed.wait(lock, stop, [&] { return state_->value.has_value(); })) return std::nullopt;
+    return std::move(*state_->value);
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::optional<std::expected<T, brevisto_amp::AmpError>> value;
+    void set(std::expected<T, brevisto_amp::AmpError> v) {
+      {
+        std::lock_guard lock(mutex);
+        if (value) return;
+        value = std::move(v);
+      }
+      changed.notify_all();
+    }
+  };
+  struct Guard {
+    explicit Guard(std::shared_ptr<State> s) : state(std::move(s)) {}
+    ~Guard() { state->set(std::unexpected(brevisto_amp::AmpError::of(brevisto_amp::AmpError::Kind::RecvError))); }
+    std::shared_ptr<State> state;
+  };
+  std::shared_ptr<State> state_;
+};
+
+constexpr std::string_view kRegistrationStopped = "AMP registration stopped";
+
+}  // namespace
+
 std::expected<RegInfo, std::string> register_amp_account(std::shared_ptr<const brevisto_amp::AmpSigner> signer,
                                                          const std::optional<brevisto_types::ProxyAddress>& proxy,
                                                          const brevisto_amp::AmpBackendProfile& profile,
-                                                         const elements::MasterBlindingKey& wallet_key) {
+                                                         const elements::MasterBlindingKey& wallet_key,
+                                                         std::stop_token stop,
+                                                         std::shared_ptr<brevisto_common::ws::Clock> clock) {
   namespace amp = brevisto_amp;
   log::debug(kTarget, "try register...");
+  // Declared first, so that it ends last: its destruction stops whatever
+  // still runs on it.
   brevisto_common::ws::Runtime runtime(1);
-  auto handle = amp::amp_connect_wait(runtime, amp::AmpLogin{std::move(signer)}, [](amp::AmpEvent) {}, proxy,
-                                      std::chrono::seconds(30), amp::AmpConnectOptions{profile, nullptr});
-  if (!handle) return std::unexpected(handle.error().text());
-  auto address = amp::amp_call<amp::AmpAddress>(*handle, "new address",
-                                                [](auto r) { return amp::Command{amp::Command::NewAddress{r}}; });
-  if (!address) return std::unexpected(address.error().text());
-  if (address->user_path.size() != 4) return std::unexpected(std::string("unexpected AMP address path"));
+  const auto stopped = [] { return std::unexpected(std::string(kRegistrationStopped)); };
+  StoppableReply<amp::AmpHandle> connected;
+  amp::amp_connect(runtime, amp::AmpLogin{std::move(signer)}, [](amp::AmpEvent) {}, proxy, std::chrono::seconds(30),
+                   amp::AmpConnectOptions{profile, std::move(clock)}, connected.reply());
+  auto handle = connected.wait(stop);
+  if (!handle) return stopped();
+  if (!*handle) return std::unexpected(handle->error().text());
+  StoppableReply<amp::AmpAddress> new_address;
+  if (!(*handle)->send(amp::Command{amp::Command::NewAddress{new_address.reply()}})) {
+    return std::unexpected(amp::AmpError::make(amp::AmpError::Kind::SendError, "new address").text());
+  }
+  auto address = new_address.wait(stop);
+  if (!address) return stopped();
+  if (!*address) return std::unexpected(address->error().text());
+  if ((*address)->user_path.size() != 4) return std::unexpected(std::string("unexpected AMP address path"));
   const auto [username, password] = amp_login_credentials(wallet_key);
-  auto synced = amp::amp_call<void>(*handle, "sync custom", [&](auto r) {
-    return amp::Command{amp::Command::SyncCustom{username, password, r}};
-  });
-  if (!synced) return std::unexpected(synced.error().text());
+  StoppableReply<void> sync;
+  if (!(*handle)->send(amp::Command{amp::Command::SyncCustom{username, password, sync.reply()}})) {
+    return std::unexpected(amp::AmpError::make(amp::AmpError::Kind::SendError, "sync custom").text());
+  }
+  auto synced = sync.wait(stop);
+  if (!synced) return stopped();
+  if (!*synced) return std::unexpected(synced->error().text());
   RegInfo reg;
-  reg.amp_service_xpub = ExtendedPubKey::from_key(address->service_xpub);
-  reg.amp_user_path.assign(address->user_path.begin(), address->user_path.begin() + 3);
+  reg.amp_service_xpub = ExtendedPubKey::from_key((*address)->service_xpub);
+  reg.amp_user_path.assign((*address)->user_path.begin(), (*address)->user_path.begin() + 3);
   return reg;
 }
 
@@ -224,9 +289,10 @@ std::expected<RegInfo, std::string> register_jade_amp(brevisto_types::Env env,
                                                       const brevisto_amp::AmpBackendProfile& profile,
                                                       const elements::MasterBlindingKey& master_blinding_key,
                                                       const std::string& native, const std::string& nested,
-                                                      const elements::Fingerprint& fingerprint) {
+                                                      const elements::Fingerprint& fingerprint, std::stop_token stop,
+                                                      std::shared_ptr<brevisto_common::ws::Clock> clock) {
   auto signer = std::make_shared<JadeAmpSigner>(jade, env);
-  auto reg = register_amp_account(signer, proxy, profile, master_blinding_key);
+  auto reg = register_amp_account(signer, proxy, profile, master_blinding_key, std::move(stop), std::move(clock));
   if (!reg) return reg;
   return with_jade_watch_only(*signer, std::move(*reg), master_blinding_key, native, nested, fingerprint);
 }
@@ -253,6 +319,7 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_watch_only_amp(
   params.proxy = data.proxy;
   params.app_active = data.app_active;
   params.profile = jade_amp_profile(data);
+  params.clock = data.amp_clock;
   params.watch_only = amp::AmpWatchOnlyLogin{username, password, reg.watch_only->amp_user_xpub.key(),
                                              master_blinding_key, network};
   params.jade_signer = std::make_shared<JadeAmpSigner>(jade, data.env);
@@ -294,8 +361,9 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
   }
   WalletState::PendingAmpRegistration pending;
   pending.attempt = [env = data.env, proxy = data.proxy, jade, profile, master_blinding_key, native, nested,
-                     fingerprint] {
-    return register_jade_amp(env, proxy, jade, profile, master_blinding_key, native, nested, fingerprint);
+                     fingerprint, clock = data.amp_clock](std::stop_token stop) {
+    return register_jade_amp(env, proxy, jade, profile, master_blinding_key, native, nested, fingerprint,
+                             std::move(stop), clock);
   };
   pending.registered = [jade, master_blinding_key](WorkerData& d, const RegInfo& reg,
                                                    const std::shared_ptr<WalletState>& w) {
@@ -306,17 +374,11 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
     }
     d.wallet_data->amp_session = std::move(*started);
   };
-  auto registered = pending.attempt();
-  if (!registered) {
-    // A backend that cannot be reached or refuses never holds up the
-    // wallet: it loads without its AMP account, and the registration is
-    // tried again with the back-off. Nothing is stored meanwhile.
-    log::error(kTarget, "AMP registration failed: {}", registered.error());
-    keep_amp_registration(data, *wallet, std::move(pending));
-    return std::shared_ptr<WalletSession>();
-  }
-  store_reg_info(data, wallet, *registered);
-  return start_watch_only_amp(data, jade, master_blinding_key, *registered, wallet);
+  // The backend never holds up the wallet: it loads without its AMP
+  // account while the registration runs on a helper thread (tried again
+  // with the back-off when it fails); the session follows its success.
+  start_amp_registration(data, wallet, std::move(pending));
+  return std::shared_ptr<WalletSession>();
 }
 
 std::vector<JadeOwnAddress> jade_own_addresses(std::span<const KitAddress> addresses) {

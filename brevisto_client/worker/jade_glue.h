@@ -6,6 +6,7 @@
 
 #include <expected>
 #include <span>
+#include <stop_token>
 #include <string>
 
 #include "brevisto.pb.h"
@@ -61,11 +62,16 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
 // The AMP registration of a wallet through its signer: a full login (the
 // backend registers the wallet and creates its AMP subaccount when it has
 // none), the watch-only credentials of `wallet_key` set on the backend, and
-// the account's service key and user key path (no watch-only keys).
+// the account's service key and user key path (no watch-only keys). Runs
+// on a helper thread; a stop request ends every wait at once ("AMP
+// registration stopped"). The connect time-out runs on `clock` (the
+// machine's when empty).
 std::expected<RegInfo, std::string> register_amp_account(std::shared_ptr<const brevisto_amp::AmpSigner> signer,
                                                          const std::optional<brevisto_types::ProxyAddress>& proxy,
                                                          const brevisto_amp::AmpBackendProfile& profile,
-                                                         const elements::MasterBlindingKey& wallet_key);
+                                                         const elements::MasterBlindingKey& wallet_key,
+                                                         std::stop_token stop,
+                                                         std::shared_ptr<brevisto_common::ws::Clock> clock);
 
 // The registration record of the local regtest environment while no AMP
 // backend is configured for it: made without a backend, with the build's

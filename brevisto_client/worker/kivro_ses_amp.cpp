@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view kTarget = "brevisto_client::kivro_ses_amp";
 constexpr auto kConnectTimeout = 30s;
-constexpr std::string_view kDisconnected = "the AMP wallet is disconnected";
+constexpr std::string_view kDisconnected = kAmpDisconnected;
 constexpr std::string_view kChannelClosed = "channel closed";
 // A backend that keeps saying "more" without moving on is not followed forever.
 constexpr int kMaxPages = 10000;

@@ -54,6 +54,10 @@ struct AmpStartParams {
   bool app_active = true;
 };
 
+// The answer of every request that needs the backend while the session has
+// no connection.
+inline constexpr std::string_view kAmpDisconnected = "the AMP wallet is disconnected";
+
 // Notifications of the session, called from its task thread; must not block.
 using AmpNotify = std::function<void(WalletEvent)>;
 

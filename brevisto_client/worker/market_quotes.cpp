@@ -511,7 +511,6 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
   auto unsigned_tx = pset->unsigned_transaction();
   if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
   const brevisto_api::Txid swap_txid{unsigned_tx->txid()};
-  const auto& signed_fills = market.keys->signed_fills;
   std::set<std::uint64_t> seen;
   std::uint64_t base_total = 0;
   std::uint64_t quote_total = 0;
@@ -547,12 +546,7 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
           condition_failed("swap.base_amount <= known_order.base_amount", swap.base_amount, known.base_amount));
     }
     // What earlier fills signed but not yet reported took is not there to fill again.
-    std::uint64_t unreported = 0;
-    if (const auto fills = signed_fills.find(swap.order_id.value); fills != signed_fills.end()) {
-      for (const auto& [txid, amount] : fills->second) {
-        if (txid != swap_txid) unreported = amount > UINT64_MAX - unreported ? UINT64_MAX : unreported + amount;
-      }
-    }
+    const std::uint64_t unreported = held_by_signed_fills(data, swap.order_id.value, swap_txid);
     const std::uint64_t available = known.base_amount > unreported ? known.base_amount - unreported : 0;
     if (swap.base_amount > available) {
       return std::unexpected(condition_failed("swap.base_amount <= known_order.base_amount - signed_unreported",
@@ -624,13 +618,14 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
   if (!signed_pset) return std::unexpected(signed_pset.error());
   signed_pset = cosign_amp_inputs(data, std::move(*signed_pset), allowed, {});
   if (!signed_pset) return std::unexpected(signed_pset.error());
-  // From here the server holds a signature for these fills.
-  if (auto& keys = market_state(data).keys) {
-    for (const auto& swap : n.orders) keys->signed_fills[swap.order_id.value][swap_txid] = swap.base_amount;
-  }
+  // From here the server holds a signature for these fills: they are
+  // stored before it goes out.
+  keep_signed_fills(data, swap_txid, n.orders);
   const std::uint64_t quote_id = n.quote_id.value;
   send_market(data, mkt::Request{mkt::MakerSignRequest{n.quote_id, pset_to_base64(*signed_pset)}},
-              [quote_id](WorkerData& d, ServerResult result) {
+              [quote_id, swap_txid](WorkerData& d, ServerResult result) {
+                // A refused signature completes no swap.
+                if (std::holds_alternative<brevisto_api::Error>(result)) release_signed_fills(d, swap_txid, "refused");
                 market_on_maker_sign_response(d, quote_id, std::move(result));
               });
   return {};

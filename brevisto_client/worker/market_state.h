@@ -4,12 +4,14 @@
 // the active quote subscription with its received quotes, and the software
 // keys of a recovery-phrase wallet with its event-proof chain.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "brevisto.pb.h"
@@ -23,6 +25,8 @@
 
 namespace brevisto_client::worker {
 
+struct WorkerData;
+
 // Present only for a wallet whose keys are held in software.
 struct MarketKeys {
   explicit MarketKeys(elements::ExtendedKey master_key) : master(std::move(master_key)) {}
@@ -34,15 +38,30 @@ struct MarketKeys {
   elements::SecretKey wallet_key{};
   std::optional<std::uint32_t> pending_ack_nonce;
   bool ack_succeed = false;
-  // Maker fills signed whose swaps the server has not reported yet, per
-  // order id and by swap transaction id: each may still be broadcast, so
-  // its base amount is not the order's to give again.
-  std::map<std::uint64_t, std::map<brevisto_api::Txid, std::uint64_t>> signed_fills;
 };
 
+// Maker fills signed whose swaps the server has not reported yet live in
+// the settings ("signed_fills", saved with them): each may still be
+// broadcast, so its base amount is not the order's to give again until
+// the server reports the swap, the swap fails or is refused, or the fill's
+// time runs out.
+inline constexpr std::chrono::minutes kSignedFillLifetime{10};
+
 // Settles the signed fills an event of the chain reports (the swap's own
-// transaction) or ends (the order removed).
-void settle_signed_fills(MarketKeys& keys, const brevisto_api::EventWithSignature& event);
+// transaction) or ends (the order removed); true when any went. The
+// caller saves the settings.
+bool settle_signed_fills(WorkerData& data, const brevisto_api::EventWithSignature& event);
+// Gives back the fills signed for the swap `txid`, which will not complete
+// (`why` says how it ended), and saves the settings when any went.
+void release_signed_fills(WorkerData& data, const brevisto_api::Txid& txid, std::string_view why);
+// Drops the fills whose time has run out (saving the settings when any
+// went) and returns what the others hold of `order_id`, leaving out those
+// of the swap `except`.
+std::uint64_t held_by_signed_fills(WorkerData& data, std::uint64_t order_id, const brevisto_api::Txid& except);
+// Keeps the fills of the swap `txid` (replacing earlier ones of that swap
+// and order) for kSignedFillLifetime from now, and saves the settings.
+void keep_signed_fills(WorkerData& data, const brevisto_api::Txid& txid,
+                       const std::vector<brevisto_api::mkt::MakerSwapInfo>& fills);
 
 // A wallet address handed to the server (receive or change) with what
 // signing and verification need of it.

@@ -210,7 +210,7 @@ void market_on_login_response(WorkerData& data, ServerResult result) {
         break;
       }
       changed = true;
-      settle_signed_fills(*market.keys, event);
+      settle_signed_fills(data, event);
       if (!added) log::error(kTarget, "login event not applied: {}", added.error().text());
     }
     if (changed) save_event_proofs(data, market.keys->event_proofs);
@@ -448,23 +448,96 @@ void on_new_event(WorkerData& data, const brevisto_api::EventWithSignature& even
     log::error(kTarget, "{}", added.error().text());
     if (added.error().kind == brevisto_common::EventProofError::Kind::Refused) return;
   }
-  settle_signed_fills(*market.keys, event);
+  settle_signed_fills(data, event);
   save_event_proofs(data, market.keys->event_proofs);
 }
 
 }  // namespace
 
-void settle_signed_fills(MarketKeys& keys, const brevisto_api::EventWithSignature& event) {
+namespace {
+
+// The history states of a swap that will not be confirmed.
+bool swap_failed(brevisto_api::HistStatus status) {
+  using S = brevisto_api::HistStatus;
+  return status != S::Mempool && status != S::Confirmed;
+}
+
+std::uint64_t wall_ms(WorkerData& data) {
+  const auto since_epoch = data.clock->wall_now().time_since_epoch();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count();
+  return ms > 0 ? static_cast<std::uint64_t>(ms) : 0;
+}
+
+// Removes the fills `drop` selects; true when any went. An empty list is
+// kept as none.
+template <typename Drop>
+bool drop_signed_fills(WorkerData& data, Drop drop) {
+  auto& fills = data.settings.signed_fills;
+  if (!fills) return false;
+  const auto before = fills->size();
+  std::erase_if(*fills, drop);
+  const bool changed = fills->size() != before;
+  if (fills->empty()) fills.reset();
+  return changed;
+}
+
+}  // namespace
+
+bool settle_signed_fills(WorkerData& data, const brevisto_api::EventWithSignature& event) {
   const auto* record = std::get_if<brevisto_api::ServerEventRecord>(&event.value);
-  if (!record) return;
+  if (!record) return false;
   if (const auto* swap = std::get_if<brevisto_api::NewSwapEvent>(&record->event.value)) {
-    const auto order = keys.signed_fills.find(swap->order_id.value);
-    if (order == keys.signed_fills.end()) return;
-    order->second.erase(swap->txid);
-    if (order->second.empty()) keys.signed_fills.erase(order);
-  } else if (const auto* removed = std::get_if<brevisto_api::OrderRemovedEvent>(&record->event.value)) {
-    keys.signed_fills.erase(removed->order_id.value);
+    return drop_signed_fills(data, [&](const SignedFill& f) {
+      return f.order_id == swap->order_id.value && f.txid == swap->txid;
+    });
   }
+  if (const auto* removed = std::get_if<brevisto_api::OrderRemovedEvent>(&record->event.value)) {
+    return drop_signed_fills(data, [&](const SignedFill& f) { return f.order_id == removed->order_id.value; });
+  }
+  return false;
+}
+
+void release_signed_fills(WorkerData& data, const brevisto_api::Txid& txid, std::string_view why) {
+  const bool released = drop_signed_fills(data, [&](const SignedFill& f) {
+    if (f.txid != txid) return false;
+    log::info(kTarget, "signed fill released ({}): order {}, base amount {}, swap {}", why, f.order_id,
+              f.base_amount, txid.to_hex());
+    return true;
+  });
+  if (released) save_settings(data);
+}
+
+std::uint64_t held_by_signed_fills(WorkerData& data, std::uint64_t order_id, const brevisto_api::Txid& except) {
+  const std::uint64_t now = wall_ms(data);
+  const bool expired = drop_signed_fills(data, [&](const SignedFill& f) {
+    if (f.expires_at > now) return false;
+    log::info(kTarget, "signed fill released (expired): order {}, base amount {}, swap {}", f.order_id, f.base_amount,
+              f.txid.to_hex());
+    return true;
+  });
+  if (expired) save_settings(data);
+  std::uint64_t held = 0;
+  if (!data.settings.signed_fills) return held;
+  for (const auto& f : *data.settings.signed_fills) {
+    if (f.order_id != order_id || f.txid == except) continue;
+    held = f.base_amount > UINT64_MAX - held ? UINT64_MAX : held + f.base_amount;
+  }
+  return held;
+}
+
+void keep_signed_fills(WorkerData& data, const brevisto_api::Txid& txid,
+                       const std::vector<brevisto_api::mkt::MakerSwapInfo>& fills) {
+  const std::uint64_t lifetime = std::chrono::duration_cast<std::chrono::milliseconds>(kSignedFillLifetime).count();
+  const std::uint64_t now = wall_ms(data);
+  const std::uint64_t expires_at = now > UINT64_MAX - lifetime ? UINT64_MAX : now + lifetime;
+  drop_signed_fills(data, [&](const SignedFill& f) {
+    return f.txid == txid && std::ranges::any_of(fills, [&](const auto& s) { return s.order_id.value == f.order_id; });
+  });
+  if (!data.settings.signed_fills) data.settings.signed_fills.emplace();
+  for (const auto& s : fills) {
+    data.settings.signed_fills->push_back(SignedFill{s.order_id.value, txid, s.base_amount, expires_at});
+  }
+  save_settings(data);
 }
 
 MarketState& market_state(WorkerData& data) {
@@ -758,6 +831,10 @@ void market_on_notification(WorkerData& data, const mkt::Notification& notificat
           send_chart_point(out->mutable_update(), n.update);
           send_to_app(data.app_sender, std::move(msg));
         } else if constexpr (std::is_same_v<N, mkt::HistoryUpdatedNotif>) {
+          // A swap that ended without reaching the chain gives its fills back.
+          if (n.order.txid && swap_failed(n.order.status)) {
+            release_signed_fills(data, *n.order.txid, brevisto_api::enum_name(n.order.status));
+          }
           const brevisto_types::AssetId ids[] = {n.order.asset_pair.base, n.order.asset_pair.quote};
           send_resolved_assets(data, ids);
           From msg;

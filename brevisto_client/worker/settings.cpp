@@ -23,6 +23,14 @@ constexpr brevisto_api::FieldDesc defaulted(brevisto_api::FieldDesc field) {
   return field;
 }
 
+// An optional member written only while present: a file of an earlier
+// build, which has no such key, and one written now while it is absent
+// are the same text.
+constexpr brevisto_api::FieldDesc written_when_present(brevisto_api::FieldDesc field) {
+  field.omit_when_absent = true;
+  return field;
+}
+
 template <std::size_t N>
 bool read_hex_exact(brevisto_api::Reader& r, std::array<std::uint8_t, N>& out, std::string_view expected) {
   std::string text;
@@ -134,6 +142,9 @@ BREVISTO_API_RECORD(WatchOnly, BREVISTO_SECRET_FIELD(WatchOnly, master_blinding_
 BREVISTO_API_RECORD(RegInfo, BREVISTO_FIELD(RegInfo, watch_only), BREVISTO_FIELD(RegInfo, amp_service_xpub),
                     BREVISTO_FIELD(RegInfo, amp_user_path))
 
+BREVISTO_API_RECORD(SignedFill, BREVISTO_FIELD(SignedFill, order_id), BREVISTO_FIELD(SignedFill, txid),
+                    BREVISTO_FIELD(SignedFill, base_amount), BREVISTO_FIELD(SignedFill, expires_at))
+
 BREVISTO_API_RECORD(Settings, BREVISTO_FIELD(Settings, pegs), BREVISTO_SECRET_FIELD(Settings, device_key),
                     BREVISTO_SECRET_FIELD(Settings, market_token),
                     defaulted(BREVISTO_FIELD(Settings, single_sig_registered)),
@@ -144,7 +155,8 @@ BREVISTO_API_RECORD(Settings, BREVISTO_FIELD(Settings, pegs), BREVISTO_SECRET_FI
                     BREVISTO_FIELD(Settings, min_order_amounts), defaulted(BREVISTO_FIELD(Settings, tx_memos)),
                     defaulted(BREVISTO_FIELD(Settings, next_recv_address_index)),
                     BREVISTO_FIELD(Settings, login_id), BREVISTO_FIELD(Settings, install_id),
-                    defaulted(BREVISTO_FIELD(Settings, tx_secrets)))
+                    defaulted(BREVISTO_FIELD(Settings, tx_secrets)),
+                    written_when_present(BREVISTO_FIELD(Settings, signed_fills)))
 
 namespace {
 

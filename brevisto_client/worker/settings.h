@@ -3,7 +3,8 @@
 // the environment's data directory.
 //
 // The file is compact JSON with every key present, in declaration order
-// (absent optional values as null). The reader is strict: keys match
+// (absent optional values as null), except "signed_fills", written only
+// while it holds any. The reader is strict: keys match
 // exactly, unknown keys are skipped, a repeated key, a wrong type, a null
 // for a non-optional field or a malformed id fails the whole file. A file
 // that fails is never silently replaced: load_settings moves it aside
@@ -113,6 +114,19 @@ struct ChainCounters {
   friend bool operator==(const ChainCounters&, const ChainCounters&) = default;
 };
 
+// A maker fill the wallet signed whose swap the server has not reported
+// yet: its base amount is held back from the order until the server
+// reports the swap, the swap fails or is refused, or `expires_at` (wall
+// clock, milliseconds since the epoch) passes.
+struct SignedFill {
+  std::uint64_t order_id = 0;
+  Txid txid;
+  std::uint64_t base_amount = 0;
+  std::uint64_t expires_at = 0;
+  static const brevisto_api::RecordDesc& desc();
+  friend bool operator==(const SignedFill&, const SignedFill&) = default;
+};
+
 struct Settings {
   std::optional<std::vector<Peg>> pegs;
   std::optional<std::string> device_key;
@@ -130,6 +144,8 @@ struct Settings {
   std::optional<std::string> login_id;
   std::optional<InstallId> install_id;
   std::map<Txid, std::vector<TxOutSecrets>> tx_secrets;
+  // Never an empty list: none when there are no fills.
+  std::optional<std::vector<SignedFill>> signed_fills;
   // "registry_cache_key" of a file of an earlier build, read by
   // decode_settings beside the record; never written.
   std::optional<RegistryCacheKey> old_registry_cache_key;

@@ -24,6 +24,7 @@
 #include "brevisto_client/worker/worker_settings.h"
 #include "brevisto_common/channel.h"
 #include "brevisto_common/pin.h"
+#include "brevisto_common/ws/clock.h"
 #include "brevisto_types/env.h"
 #include "brevisto_types/proxy.h"
 #include "brevisto_types/retry_delay.h"
@@ -333,6 +334,9 @@ struct WorkerData {
   std::optional<std::string> relay_url;
 
   std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+  // The timers of the AMP connections (sessions and registrations); the
+  // machine's clock when empty.
+  std::shared_ptr<brevisto_common::ws::Clock> amp_clock;
   AppSender app_sender;
   WorkerSender worker_sender;
   // The job threads started for this worker; it waits for them as it ends.

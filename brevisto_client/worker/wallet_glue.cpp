@@ -426,9 +426,32 @@ void on_amp_registration(WorkerData& data, const std::weak_ptr<WalletState>& bou
 
 }  // namespace
 
-void keep_amp_registration(WorkerData& data, WalletState& wallet, WalletState::PendingAmpRegistration pending) {
-  wallet.amp_registration.emplace(std::move(pending));
-  schedule_amp_registration(data, *wallet.amp_registration);
+namespace {
+
+// One attempt of `wallet`'s pending registration on its helper thread; the
+// result comes back through the worker channel. The thread is joined when
+// the wallet goes, which asks it to stop first: nothing waits on the
+// backend then.
+void run_amp_registration(WorkerData& data, const std::shared_ptr<WalletState>& wallet) {
+  auto& pending = *wallet->amp_registration;
+  pending.running = true;
+  std::weak_ptr<WalletState> bound = wallet;
+  // The previous attempt has posted its result, so its thread is done.
+  pending.thread = std::jthread([bound, sender = data.worker_sender, attempt = pending.attempt](std::stop_token stop) {
+    auto result = attempt(stop);
+    if (stop.stop_requested()) return;
+    (void)sender.send(HelperJob{[bound, result = std::move(result)](WorkerData& d) mutable {
+      on_amp_registration(d, bound, std::move(result));
+    }});
+  });
+}
+
+}  // namespace
+
+void start_amp_registration(WorkerData& data, const std::shared_ptr<WalletState>& wallet,
+                            WalletState::PendingAmpRegistration pending) {
+  wallet->amp_registration.emplace(std::move(pending));
+  run_amp_registration(data, wallet);
 }
 
 void retry_amp_registration(WorkerData& data) {
@@ -441,15 +464,7 @@ void retry_amp_registration(WorkerData& data) {
     data.timers.schedule(pending.due, TimerKind::RestartWalletSession);
     return;
   }
-  pending.running = true;
-  std::weak_ptr<WalletState> bound = data.wallet_data->state;
-  // The previous attempt has posted its result, so its thread is done.
-  pending.thread = std::jthread([bound, sender = data.worker_sender, attempt = pending.attempt] {
-    auto result = attempt();
-    (void)sender.send(HelperJob{[bound, result = std::move(result)](WorkerData& d) mutable {
-      on_amp_registration(d, bound, std::move(result));
-    }});
-  });
+  run_amp_registration(data, data.wallet_data->state);
 }
 
 std::expected<ElectrumEndpoint, std::string> selected_electrum_server(const WorkerData& data) {
@@ -697,11 +712,10 @@ void load_transactions_request(WorkerData& data) {
     return;
   }
   // One helper thread per session (single-signature first, then AMP),
-  // joined in that order. An error of the single-signature session ends the
-  // request with that error. The AMP account's backend is a server of its
-  // own: while it cannot answer, the list holds the single-signature
-  // account's transactions and the failure is logged (the AMP account's
-  // earlier transactions stay with the app from the worker's loads).
+  // joined in that order. The first error, in that order, ends the request
+  // with that error; an AMP session that has no connection asked nothing
+  // of its backend, and while it has none the list holds the other
+  // account's transactions (an unreachable backend never holds the list).
   std::vector<std::pair<Account, std::future<std::expected<SessionTxs, std::string>>>> loads;
   for (const Account account : {brevisto::proto::REG, brevisto::proto::AMP_}) {
     auto session = get_session(data, account);
@@ -716,8 +730,8 @@ void load_transactions_request(WorkerData& data) {
   for (auto& [account, load] : loads) {
     auto txs = load.get();
     if (!txs) {
-      if (account == brevisto::proto::AMP_) {
-        log::warn(kTarget, "loading AMP transactions failed: {}", txs.error());
+      if (account == brevisto::proto::AMP_ && txs.error() == kAmpDisconnected) {
+        log::warn(kTarget, "AMP transactions left out: {}", txs.error());
       } else if (!error) {
         error = std::move(txs.error());
       }
@@ -778,9 +792,9 @@ std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(Worke
 }
 
 // The AMP registration of a recovery phrase, unless the settings hold this
-// wallet's record: through the phrase's signer, before the session starts.
-// A backend that cannot be reached or refuses leaves the record for a
-// later attempt; the session connects on its own meanwhile. Local regtest
+// wallet's record: through the phrase's signer, on a helper thread, beside
+// the session, which connects on its own. A backend that cannot be reached
+// or refuses leaves the record for a later attempt. Local regtest
 // without a backend makes its record without one.
 void register_phrase_amp(WorkerData& data, const AmpStartParams& params, const std::shared_ptr<WalletState>& wallet) {
   const bool same_wallet = data.settings.login_id == login_id_of(LoginChoice{LoginChoice::Mnemonic{params.mnemonic}});
@@ -797,16 +811,11 @@ void register_phrase_amp(WorkerData& data, const AmpStartParams& params, const s
   if (!signer) return;  // the session's start reports the phrase
   auto shared = std::make_shared<const brevisto_amp::SwSigner>(std::move(*signer));
   WalletState::PendingAmpRegistration pending;
-  pending.attempt = [shared, proxy = params.proxy, profile = params.profile, key = *shared->master_blinding_key()] {
-    return register_amp_account(shared, proxy, profile, key);
+  pending.attempt = [shared, proxy = params.proxy, profile = params.profile, key = *shared->master_blinding_key(),
+                     clock = data.amp_clock](std::stop_token stop) {
+    return register_amp_account(shared, proxy, profile, key, std::move(stop), clock);
   };
-  auto registered = pending.attempt();
-  if (!registered) {
-    log::error(kTarget, "AMP registration failed: {}", registered.error());
-    keep_amp_registration(data, *wallet, std::move(pending));
-    return;
-  }
-  store_reg_info(data, wallet, std::move(*registered));
+  start_amp_registration(data, wallet, std::move(pending));
 }
 
 // The AMP account of a software wallet beside the single-signature one; its
@@ -823,6 +832,7 @@ std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::st
   params.proxy = data.proxy;
   params.app_active = data.app_active;
   params.profile = amp_backend_profile(data.env);
+  params.clock = data.amp_clock;
   register_phrase_amp(data, params, wallet);
   auto sender = data.worker_sender;
   auto notify = [sender, bound = std::weak_ptr<WalletState>(wallet)](WalletEvent event) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -59,12 +60,14 @@ struct WalletState {
   UsedIndexes used_indexes;
   // An address registration batch is on its way to the server.
   bool registration_in_progress = false;
-  // A Jade wallet whose AMP registration failed: the wallet runs without
-  // its AMP account while the registration is tried again with a back-off
-  // on a helper thread (joined when the wallet goes).
+  // An AMP registration under way: the wallet runs meanwhile (a Jade
+  // wallet without its AMP account), the attempts run on a helper thread
+  // and a failed one is tried again with a back-off. The thread is asked
+  // to stop and joined when the wallet goes.
   struct PendingAmpRegistration {
-    // One registration with the backend; runs on the helper thread.
-    std::function<std::expected<RegInfo, std::string>()> attempt;
+    // One registration with the backend; runs on the helper thread and
+    // gives up at once when its stop is requested.
+    std::function<std::expected<RegInfo, std::string>(std::stop_token)> attempt;
     // What a success brings on the worker thread once the record is stored
     // (the AMP session of a Jade wallet).
     std::function<void(WorkerData&, const RegInfo&, const std::shared_ptr<WalletState>&)> registered;
@@ -84,9 +87,11 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
 // login that opens it has settled them (another wallet's are reset first):
 // the worker applies it right after the current message.
 void store_reg_info(WorkerData& data, const std::shared_ptr<WalletState>& wallet, RegInfo reg);
-// Keeps a failed AMP registration of `wallet` for another attempt after the
-// back-off's delay (the wallet-session retry timer).
-void keep_amp_registration(WorkerData& data, WalletState& wallet, WalletState::PendingAmpRegistration pending);
+// Keeps the AMP registration of `wallet` and makes its first attempt at
+// once on a helper thread; a failure is tried again after the back-off's
+// delay (the wallet-session retry timer).
+void start_amp_registration(WorkerData& data, const std::shared_ptr<WalletState>& wallet,
+                            WalletState::PendingAmpRegistration pending);
 // Starts the loaded wallet's pending AMP registration on a helper thread
 // once its delay has passed; a success stores the record, a failure waits
 // for the next delay.

@@ -291,6 +291,7 @@ void run_worker(WorkerStart start) {
   data.work_dir = std::move(start.work_dir);
   data.version = std::move(start.version);
   data.clock = start.clock ? std::move(start.clock) : std::make_shared<SystemClock>();
+  data.amp_clock = std::move(start.amp_clock);
   data.app_sender = start.post ? AppSender{std::move(start.post)} : app_sender_for_port(start.port ? *start.port : 0);
   data.worker_sender = start.sender;
   data.hooks = std::move(start.hooks);

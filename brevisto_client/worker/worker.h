@@ -31,6 +31,7 @@ struct WorkerStart {
   brevisto_types::Env env = brevisto_types::Env::Prod;
 
   std::shared_ptr<Clock> clock;              // the system clock when empty
+  std::shared_ptr<brevisto_common::ws::Clock> amp_clock;  // the AMP connections' timers; the machine's when empty
   ServerLinkFactory link_factory;            // the trading-server connection when empty
   std::shared_ptr<SettingsStore> settings;   // settings.json in the data directory when empty
   PostFunction post;                         // posts to `port` when empty

@@ -159,7 +159,8 @@ TEST(JadeStateRealLibrary, RegistersUnlocksThroughThePinServerAndFollowsTheDevic
             (std::vector<std::string>{"authUser", "idle", "masterBlindingKey", "idle"}));
   EXPECT_TRUE(registered_page);
   EXPECT_EQ(settings.settings().jadeId, device.jade_id());
-  EXPECT_TRUE(backend.registered());
+  // The AMP account registers beside the login, on the library's helper thread.
+  EXPECT_TRUE(until([&] { return backend.registered(); }));
   // The registration is over on the desktop once the login succeeded.
   EXPECT_EQ(jade.registration_name(), "idle");
 

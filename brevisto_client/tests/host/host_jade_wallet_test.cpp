@@ -98,9 +98,10 @@ TEST(HostJadeWallet, LogsInSyncsAndSignsOnTheDevice) {
   EXPECT_EQ(jade.state(), brevisto_jade::JadeState::Ready);
   ASSERT_EQ(pin.calls().size(), 1u);
   EXPECT_EQ(pin.calls()[0].operation, "get_pin");
-  // The device registered the AMP account, whose AMP ID reaches the host.
-  EXPECT_TRUE(backend.registered());
+  // The device registers the AMP account beside the login; its AMP ID
+  // reaches the host.
   ASSERT_TRUE(eventually([&] { return !of(From::kRegisterAmp).empty(); }));
+  EXPECT_TRUE(backend.registered());
   EXPECT_TRUE(of(From::kRegisterAmp)[0].register_amp().amp_id().starts_with("GA"));
 
   brevisto_testing::electrum::ChainBuilder funder(logged_in.login().success().native_segwit_descriptor(),
