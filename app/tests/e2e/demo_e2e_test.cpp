@@ -507,9 +507,42 @@ TEST_F(DemoEndToEnd, T3e_ABookOrderTakenSettlesAndTheChartEndsToday) {
   ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
 }
 
+// A market order is quoted by the dealer at the book's price and settles as
+// a swap on the chain.
+TEST_F(DemoEndToEnd, T3f_AMarketOrderSettlesAtTheBooksPrice) {
+  Program& p = program();
+  close_dialogs(p);
+  auto& market = p.context().market();
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton1")));
+  ASSERT_TRUE(p.item(QStringLiteral("orderBook")));
+  if (market.limitMode()) ASSERT_TRUE(p.click(QStringLiteral("modeSwitch")));
+  ASSERT_TRUE(until([&] { return !market.limitMode(); }, 10000));
+  if (!market.sell()) ASSERT_TRUE(p.click(QStringLiteral("sideSwitch")));
+  ASSERT_TRUE(until([&] { return market.sell(); }, 10000));
+  const std::int64_t lbtc_before = units(amount("L-BTC"));
+  const std::int64_t usd_before = units(amount("FXUSD"));
+  ASSERT_TRUE(p.click(QStringLiteral("marketAmountField")));
+  p.type(QStringLiteral("0.001"));
+  ASSERT_TRUE(until([&] { return market.quoteKind() == QStringLiteral("success"); }, 30000))
+      << market.quoteKind().toStdString();
+  EXPECT_EQ(market.quoteView().value("price").toString().toDouble(), 25000)
+      << market.quoteView().value("price").toString().toStdString();
+  ASSERT_TRUE(p.click(QStringLiteral("marketOrderButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("dPreviewOrderDialog")));
+  ASSERT_TRUE(p.click(QStringLiteral("previewAccept")));
+  // 0.001 L-BTC for 25 FXUSD less the dealer's 0.025.
+  ASSERT_TRUE(until([&] { return units(amount("FXUSD")) == usd_before + 2'497'500'000; }, 60000))
+      << amount("FXUSD").toStdString() << " / " << market.acceptError().toStdString();
+  EXPECT_EQ(units(amount("L-BTC")), lbtc_before - 100'000) << amount("L-BTC").toStdString();
+  ASSERT_TRUE(p.item(QStringLiteral("dTxDialog"), 60000));
+  p.shot(QStringLiteral("demo-market-order-done"));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
+}
+
 // A limit order the wallet places shows in the book beside the dealer's,
 // marked as its own.
-TEST_F(DemoEndToEnd, T3f_TheWalletsOwnOrderShowsInTheBook) {
+TEST_F(DemoEndToEnd, T3g_TheWalletsOwnOrderShowsInTheBook) {
   Program& p = program();
   close_dialogs(p);
   auto& market = p.context().market();
