@@ -2,9 +2,11 @@
 // for people who want to see the wallet work without the maker's servers.
 // Electrum serves the regtest chain fixture (whose wallet comes from a
 // published recovery phrase), the trading server answers the login and runs
-// one market of the chain's policy asset against FXUSD (book, chart, history,
-// a dealer quoting the asked amount at the book's price and paying what it
-// quotes), the PIN server, the asset registry with the fixture's assets and
+// one market of the chain's policy asset against FXUSD (a book of resting
+// orders that can be taken, the client's own public orders listed in it, a
+// chart of daily candles up to the demo's start, history, a dealer quoting
+// the asked amount at the book's price and paying what it quotes) and opens
+// peg-in and peg-out orders, the PIN server, the asset registry with the fixture's assets and
 // their icons, the payjoin server (paying network fees in L-BTC of the chain
 // for FXUSD) and the release file. It names no AMP backend and no VIZa
 // service, so the program makes neither connection. A SOCKS5 relay that
@@ -12,6 +14,10 @@
 // the demo does leaves the machine.
 //
 //   brevisto_demo_peers --chain testing/data/chain --settings DIR/settings.json
+//                       [--start UNIX_SECONDS]
+//
+// The demo's start (now unless --start names it) dates the chart, the
+// history and the peg orders.
 //
 // prints the program's environment as KEY=VALUE lines, then "ready", and
 // serves until standard input closes or SIGTERM/SIGINT arrives; then it
@@ -28,7 +34,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -42,6 +51,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/fs.h"
+#include "elements/address.h"
 #include "brevisto_api/codec.h"
 #include "brevisto_api/market.h"
 #include "brevisto_api/responses.h"
@@ -161,16 +171,27 @@ std::vector<DemoAsset> fixture_assets(const json& blocks) {
 
 // ---- the market -------------------------------------------------------------------
 
-peers::ws::MarketPeer::Config market_config(const brevisto_api::AssetPair& pair) {
+constexpr std::int64_t kDay = 86'400;
+
+// The day's midnight (UTC) as "YYYY-MM-DDT00:00:00Z".
+std::string day_text(std::int64_t unix_seconds) {
+  const std::time_t t = static_cast<std::time_t>(unix_seconds);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  return fmt::format("{:04}-{:02}-{:02}T00:00:00Z", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+}
+
+peers::ws::MarketPeer::Config market_config(const brevisto_api::AssetPair& pair, std::int64_t start) {
   peers::ws::MarketPeer::Config config;
   config.markets.markets = {mkt::MarketInfo{pair, brevisto_api::AssetType::Quote, brevisto_api::MarketType::Stablecoin}};
   // Resting orders on both sides around the price: bids at and below it,
-  // asks above it.
+  // asks above it. The dealer fills each at its price, whole or in part;
+  // the asks are small enough for the demo wallet's FXUSD to take.
   std::uint64_t id = 40;
   for (auto [dir, offset, amount] : {std::tuple{brevisto_api::TradeDir::Buy, 0.0, 5'000'000ull},
                                      std::tuple{brevisto_api::TradeDir::Buy, -50.0, 20'000'000ull},
-                                     std::tuple{brevisto_api::TradeDir::Sell, 50.0, 8'000'000ull},
-                                     std::tuple{brevisto_api::TradeDir::Sell, 120.0, 30'000'000ull}}) {
+                                     std::tuple{brevisto_api::TradeDir::Sell, 50.0, 2'000'000ull},
+                                     std::tuple{brevisto_api::TradeDir::Sell, 120.0, 3'000'000ull}}) {
     mkt::PublicOrder o;
     o.order_id = brevisto_api::OrdId{id++};
     o.asset_pair = pair;
@@ -180,17 +201,19 @@ peers::ws::MarketPeer::Config market_config(const brevisto_api::AssetPair& pair)
     o.online = true;
     config.book.push_back(o);
   }
-  // A week of daily candles that ends at the price.
+  // A week of daily candles that ends at the price on the demo's first day.
   const double closes[] = {24'420, 24'610, 24'380, 24'750, 24'900, 24'820, kPrice};
+  const std::int64_t today = start - start % kDay;
   double open = 24'300;
   for (int day = 0; day < 7; ++day) {
     const double close = closes[day];
-    config.chart.push_back({fmt::format("2026-12-{:02}T00:00:00Z", 10 + day), open, close,
-                            std::max(open, close) + 90, std::min(open, close) - 80, 1.5 + day * 0.25});
+    config.chart.push_back({day_text(today - (6 - day) * kDay), open, close, std::max(open, close) + 90,
+                            std::min(open, close) - 80, 1.5 + day * 0.25});
     open = close;
   }
+  // A trade at the close of two days before.
   mkt::HistoryOrder past;
-  past.id = brevisto_api::HistId{1'765'929'600'000};
+  past.id = brevisto_api::HistId{static_cast<std::uint64_t>(today - 2 * kDay) * 1000};
   past.order_id = brevisto_api::OrdId{8};
   past.asset_pair = pair;
   past.base_amount = 100'000;  // 0.001 L-BTC for 24.9 FXUSD
@@ -205,6 +228,7 @@ peers::ws::MarketPeer::Config market_config(const brevisto_api::AssetPair& pair)
   quote.ttl = brevisto_types::DurationMs{60'000};
   config.quote = quote;
   config.quote_price = kPrice;
+  config.list_own_orders = true;
   return config;
 }
 
@@ -234,6 +258,26 @@ class Prevouts {
   std::mutex mutex_;
   std::map<std::string, elements::Transaction> txs_;
 };
+
+// ---- pegs -------------------------------------------------------------------------
+
+// The server's bitcoin address for peg-in deposits (a testnet address the
+// program accepts in this environment).
+constexpr const char* kPegInAddress = "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx";
+
+// The server's Liquid address for peg-out deposits: a witness program of its
+// own, blinded to the generator point.
+std::string peg_out_deposit() {
+  elements::Address a;
+  a.kind = elements::AddressKind::Segwit;
+  a.witness_version = 0;
+  a.payload = elements::Bytes(20, 0x7e);
+  a.blinding_pubkey = elements::BlindingPubkey{};
+  const auto g = *elements::hex_decode("0279be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798");
+  std::copy(g.begin(), g.end(), a.blinding_pubkey->begin());
+  a.params = brevisto_types::env_address_params(kEnv);
+  return a.to_string();
+}
 
 // ---- the program's settings ----------------------------------------------------------
 
@@ -269,7 +313,7 @@ std::optional<json> read_json(const std::string& path) {
 }
 
 int usage() {
-  std::cerr << "usage: brevisto_demo_peers [--chain DIR] [--settings FILE]\n";
+  std::cerr << "usage: brevisto_demo_peers [--chain DIR] [--settings FILE] [--start UNIX_SECONDS]\n";
   return 2;
 }
 
@@ -278,11 +322,23 @@ int usage() {
 int main(int argc, char** argv) {
   std::string chain_dir = "testing/data/chain";  // from the source folder
   std::string settings_path;
+  std::int64_t start = static_cast<std::int64_t>(std::time(nullptr));
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--chain" && i + 1 < argc) chain_dir = argv[++i];
-    else if (a == "--settings" && i + 1 < argc) settings_path = argv[++i];
-    else return usage();
+    if (a == "--chain" && i + 1 < argc) {
+      chain_dir = argv[++i];
+    } else if (a == "--settings" && i + 1 < argc) {
+      settings_path = argv[++i];
+    } else if (a == "--start" && i + 1 < argc) {
+      const std::string v = argv[++i];
+      char* end = nullptr;
+      errno = 0;
+      const long long t = std::strtoll(v.c_str(), &end, 10);
+      if (v.empty() || *end != '\0' || errno != 0 || t < 0) return usage();
+      start = t;
+    } else {
+      return usage();
+    }
   }
   auto chain = peers::electrum::Chain::load_fixture(chain_dir);
   const auto wallet = read_json(chain_dir + "/wallet.json");
@@ -313,6 +369,8 @@ int main(int argc, char** argv) {
   peers::ws::TradingServer trading;
   trading.answer_login_sequence(policy_hex, std::string(64, '5'));
   trading.answer_ok("RegisterAddresses", R"({"RegisterAddresses":null})");
+  // Peg orders opened at the demo's start, open for a day.
+  trading.answer_pegs({kPegInAddress, peg_out_deposit(), start * 1000, (start + kDay) * 1000});
   {
     brevisto_api::AssetsResponse listed;
     for (const auto& a : assets) {
@@ -347,7 +405,7 @@ int main(int argc, char** argv) {
   }
   const brevisto_api::AssetPair pair{policy, *brevisto_types::AssetId::from_hex(fxusd->id)};
   peers::ws::MarketPeer market(trading, kEnv, policy.bytes);
-  market.configure(market_config(pair));
+  market.configure(market_config(pair, start));
   market.set_prevouts([&](const elements::OutPoint& o) { return prevouts.find(o, electrum); });
   // The server broadcasts each swap it completes.
   market.on_swap([&](const elements::Transaction& tx) {

@@ -250,6 +250,13 @@ std::string MarketPeer::new_swap_notification(std::uint64_t order_id, std::uint6
   return "{\"Market\":" + brevisto_api::to_json(mkt::Notification{mkt::NewEventNotif{record}}) + "}";
 }
 
+std::optional<mkt::PublicOrder> MarketPeer::book_order(std::uint64_t order_id) const {
+  const auto it = std::find_if(config_.book.begin(), config_.book.end(),
+                               [&](const mkt::PublicOrder& o) { return o.order_id.value == order_id; });
+  if (it == config_.book.end()) return std::nullopt;
+  return *it;
+}
+
 std::vector<std::string> MarketPeer::handle(const std::string& id, const std::string& body) {
   mkt::Request request;
   brevisto_api::ReadError error;
@@ -370,8 +377,16 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           order_requests_[order.order_id.value] = r;
           auto created = chain_server_event(
               brevisto_api::ServerEvent{brevisto_api::OrderCreatedEvent{order.order_id, order.created_at}});
-          return {*pushed, created, market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{order}}),
-                  reply({mkt::AddOrderResponse{order}})};
+          std::vector<std::string> frames{*pushed, created,
+                                          market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{order}}),
+                                          reply({mkt::AddOrderResponse{order}})};
+          if (config_.list_own_orders && !r.is_private && r.price) {
+            mkt::PublicOrder listed{order.order_id, order.asset_pair, order.trade_dir, order.active_amount,
+                                    order.price, true};
+            config_.book.push_back(listed);
+            frames.push_back(market_notification(mkt::Notification{mkt::PublicOrderCreatedNotif{listed}}));
+          }
+          return frames;
         } else if constexpr (std::is_same_v<R, mkt::EditOrderRequest>) {
           const auto it = orders_.find(r.order_id.value);
           if (it == orders_.end()) return fail("ServerError", "unknown order");
@@ -392,11 +407,27 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           frames.push_back(reply({mkt::EditOrderResponse{it->second}}));
           // The edited order is announced again under its id.
           frames.push_back(market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{it->second}}));
+          if (auto listed = book_order(r.order_id.value)) {
+            // The book's copy leaves and comes back with the new terms.
+            std::erase_if(config_.book, [&](const auto& o) { return o.order_id == r.order_id; });
+            frames.push_back(market_notification(
+                mkt::Notification{mkt::PublicOrderRemovedNotif{listed->asset_pair, r.order_id}}));
+            listed->amount = it->second.active_amount;
+            listed->price = it->second.price;
+            config_.book.push_back(*listed);
+            frames.push_back(market_notification(mkt::Notification{mkt::PublicOrderCreatedNotif{*listed}}));
+          }
           return frames;
         } else if constexpr (std::is_same_v<R, mkt::CancelOrderRequest>) {
           if (!orders_.erase(r.order_id.value)) return fail("ServerError", "unknown order");
-          return {market_notification(mkt::Notification{mkt::OwnOrderRemovedNotif{r.order_id}}),
-                  reply({mkt::CancelOrderResponse{}})};
+          std::vector<std::string> frames{market_notification(mkt::Notification{mkt::OwnOrderRemovedNotif{r.order_id}}),
+                                          reply({mkt::CancelOrderResponse{}})};
+          if (auto listed = book_order(r.order_id.value)) {
+            std::erase_if(config_.book, [&](const auto& o) { return o.order_id == r.order_id; });
+            frames.push_back(market_notification(
+                mkt::Notification{mkt::PublicOrderRemovedNotif{listed->asset_pair, r.order_id}}));
+          }
+          return frames;
         } else if constexpr (std::is_same_v<R, mkt::AddOfflineRequest>) {
           offline_.push_back(r);
           mkt::OwnOrder order;
@@ -425,20 +456,26 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           return {market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{order}}),
                   reply({mkt::AddOfflineResponse{order}})};
         } else if constexpr (std::is_same_v<R, mkt::GetOrderRequest>) {
-          if (!config_.order) return fail("ServerError", "unknown order");
-          return {reply({*config_.order})};
+          if (config_.order) return {reply({*config_.order})};
+          const auto listed = book_order(r.order_id.value);
+          if (!listed) return fail("ServerError", "unknown order");
+          return {reply({mkt::GetOrderResponse{listed->asset_pair, listed->trade_dir, listed->amount, listed->price,
+                                               config_.fee_asset, listed->online}})};
         } else if constexpr (std::is_same_v<R, mkt::StartQuotesRequest>) {
           start_quotes_ = r;
           const brevisto_api::QuoteSubId sub{7};
           std::vector<std::string> frames{reply({mkt::StartQuotesResponse{sub, config_.fee_asset}})};
           streamed_quote_ = config_.quote;
+          // Against a book order: at that order's price, for at most its amount.
+          const auto taken = r.order_id && !config_.order ? book_order(r.order_id->value) : std::nullopt;
           if (config_.quote && config_.quote_price) {
             // The asked amount on its side, the other side at the price.
             // An ask for no amount (the index price) is quoted for 0.001 of the base.
-            const double price = *config_.quote_price;
+            const double price = taken ? taken->price.value() : *config_.quote_price;
             const bool base_given = r.asset_type == brevisto_api::AssetType::Base;
-            const std::uint64_t asked =
+            std::uint64_t asked =
                 r.amount != 0 ? r.amount : base_given ? 100'000 : static_cast<std::uint64_t>(std::llround(100'000 * price));
+            if (taken && base_given) asked = std::min(asked, taken->amount);
             const auto other = static_cast<std::uint64_t>(
                 std::llround(base_given ? static_cast<double>(asked) * price : static_cast<double>(asked) / price));
             streamed_quote_->base_amount = base_given ? asked : other;

@@ -42,7 +42,14 @@ class MarketPeer {
     std::vector<brevisto_api::ChartPoint> chart;
     brevisto_api::mkt::LoadHistoryResponse history;
     std::optional<brevisto_api::mkt::MinOrderAmounts> min_order_amounts;
-    std::optional<brevisto_api::mkt::GetOrderResponse> order;  // get_order's answer
+    // get_order's answer; without one, get_order answers with the book's
+    // order of that id, and start_quotes against a book order is quoted at
+    // that order's price (with `quote_price` set) for at most its amount.
+    std::optional<brevisto_api::mkt::GetOrderResponse> order;
+    // Online orders placed without `private` join the book as the server's
+    // public orders (public_order_created; public_order_removed when
+    // cancelled), under the id of the client's own order.
+    bool list_own_orders = false;
     // Request names answered with {"Err":{"code":"ServerError","message":..}}.
     std::map<std::string, std::string> errors;
     // The quote streamed after start_quotes (its quote_sub_id is filled in).
@@ -125,6 +132,8 @@ class MarketPeer {
 
  private:
   std::vector<std::string> handle(const std::string& id_json, const std::string& body_json);
+  // The book's order of that id (the mutex held).
+  std::optional<brevisto_api::mkt::PublicOrder> book_order(std::uint64_t order_id) const;
   // Signs the dealer's inputs of a swap the client signed and extracts it.
   std::expected<elements::Transaction, std::string> complete_swap(const std::string& base64);
   // A new confidential coin of the dealer (its spent output is remembered).

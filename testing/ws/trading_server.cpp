@@ -1,5 +1,8 @@
 #include "testing/ws/trading_server.h"
 
+#include <memory>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace brevisto_testing::ws {
@@ -25,6 +28,21 @@ void TradingServer::answer_login_sequence(const std::string& policy_asset, const
   answer_ok("Login", R"({"Login":{"session_id":")" + session_id + R"(","orders":[]}})");
   answer_ok("RegisterDevice", R"({"RegisterDevice":{"device_key":"peer-device"}})");
   answer_ok("Ping", R"({"Ping":null})");
+}
+
+void TradingServer::answer_pegs(PegAnswers answers) {
+  answer_ok("PegEdit", R"({"PegEdit":null})");
+  auto count = std::make_shared<std::uint64_t>(0);
+  handle_with("Peg", [answers = std::move(answers), count](const std::string& id, const std::string& body) {
+    const auto request = nlohmann::json::parse(body, nullptr, false);
+    const bool peg_in = request.is_object() && request.value("peg_in", false);
+    const nlohmann::json ok{{"Peg",
+                             {{"order_id", fmt::format("{:064x}", ++*count)},
+                              {"peg_addr", peg_in ? answers.peg_in_address : answers.peg_out_deposit},
+                              {"created_at", answers.created_at},
+                              {"expires_at", answers.expires_at}}}};
+    return std::vector<std::string>{response_frame(id, nlohmann::json{{"Ok", ok}}.dump())};
+  });
 }
 
 void TradingServer::handle_with(const std::string& name, Handler handler) {

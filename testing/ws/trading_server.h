@@ -5,6 +5,7 @@
 // {"Int":n} or {"String":"n"}). Notifications and raw frames are pushed with
 // the underlying server.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -35,6 +36,18 @@ class TradingServer {
   // Assets, ServerStatus with `policy_asset`, Login with `session_id`,
   // RegisterDevice) and Ping.
   void answer_login_sequence(const std::string& policy_asset, const std::string& session_id);
+  // Answers peg orders as the server opens them: each Peg request gets an
+  // order id of its own (counting up from 1), a peg-in `peg_in_address` to
+  // deposit bitcoin to and a peg-out the Liquid address `peg_out_deposit`,
+  // with the given creation and expiry times (ms since the epoch). Fee
+  // changes of an order (PegEdit) are accepted.
+  struct PegAnswers {
+    std::string peg_in_address;
+    std::string peg_out_deposit;
+    std::int64_t created_at = 1;
+    std::int64_t expires_at = 2;
+  };
+  void answer_pegs(PegAnswers answers);
   // Answers requests named `name` with {"Err": {"code": code, "message": message}}.
   void answer_err(const std::string& name, std::string code, std::string message);
   // Requests without a script entry get no answer.

@@ -3,12 +3,18 @@
 // program started over the real client library with the environment and the
 // settings they hand out: the funded wallet of the regtest chain fixture in
 // the Local Testnet environment. Real clicks and keys make an instant swap
-// and a send, and the balances that follow are checked. Every address the
-// demo configures is on loopback, and the demo's relay reaches nothing else.
+// and a send, open a peg-in and send a peg-out, take an order of the book
+// and place one of the wallet's own, and the balances, the book and the
+// chart that follow are checked. Every address the demo configures is on
+// loopback, and the demo's relay reaches nothing else.
 #include "app/tests/e2e/e2e_fixture.h"
+#include "app/providers/market/market_state.h"
+#include "app/providers/market/models.h"
 #include "elements/address.h"
 #include "testing/paths/test_paths.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QUrl>
 
@@ -84,9 +90,13 @@ class DemoEndToEnd : public ::testing::Test {
 
     peers_ = new QProcess;
     peers_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The demo starts now, as the program's clock has it; the peers date
+    // their chart from the start they are given.
+    start_ = QDateTime::currentSecsSinceEpoch();
     peers_->start(QStringLiteral(BREVISTO_DEMO_PEERS),
                   {QStringLiteral("--chain"), QString::fromUtf8(BREVISTO_TEST_DATA_DIR) + QStringLiteral("/chain"),
-                   QStringLiteral("--settings"), root_->path() + QStringLiteral("/config/Brevisto/settings.json")});
+                   QStringLiteral("--settings"), root_->path() + QStringLiteral("/config/Brevisto/settings.json"),
+                   QStringLiteral("--start"), QString::number(start_)});
     ASSERT_TRUE(peers_->waitForStarted(30000));
     env_ = new DemoEnvironment;
     for (bool ready = false; !ready;) {
@@ -177,6 +187,7 @@ class DemoEndToEnd : public ::testing::Test {
   static inline DemoEnvironment* env_ = nullptr;
   static inline peers::ws::ConnectRelay* web_apps_ = nullptr;
   static inline std::unique_ptr<Program> program_;
+  static inline qint64 start_ = 0;  // the demo's start, in seconds since the epoch
 };
 
 TEST_F(DemoEndToEnd, T1_FundedHomeInLocalTestnetOverLoopbackOnly) {
@@ -398,6 +409,175 @@ TEST_F(DemoEndToEnd, T3c_TheVizaLoginDialsNothing) {
   EXPECT_FALSE(viza.connecting());
 }
 
+
+// Back on the wallet's pages (the last case may have left the AMP ID page
+// open), with whatever dialogs it left open closed.
+void close_dialogs(Program& p) {
+  if (p.status() != QStringLiteral("registered")) p.context().page_status().set(providers::Status::registered);
+  p.wait_status(QStringLiteral("registered"), 10000);
+  for (const QString& open : {QStringLiteral("dTxDialog"), QStringLiteral("dSendDialog")}) {
+    if (!p.shows(open)) continue;
+    p.key(Qt::Key_Escape);
+    until([&] { return !p.shows(open); }, 10000);
+  }
+}
+
+// The demo's trading server opens peg orders: a peg-in shows its bitcoin
+// deposit address, and a peg-out sends its deposit to the server's Liquid
+// address and shows the deposit.
+TEST_F(DemoEndToEnd, T3d_PegInAndPegOutAreOpenedByTheServer) {
+  Program& p = program();
+  close_dialogs(p);
+  auto& peg = p.context().swap().peg();
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton4")));
+  ASSERT_TRUE(p.item(QStringLiteral("dPegInOut")));
+  ASSERT_TRUE(p.click(QStringLiteral("pegInButton")));
+  ASSERT_TRUE(until([&] { return peg.swapTypeName() == QStringLiteral("pegIn"); }, 10000));
+  ASSERT_TRUE(p.click(QStringLiteral("generateAddress")));
+  QQuickItem* address = p.item(QStringLiteral("pegInAddress"));
+  ASSERT_TRUE(address);
+  ASSERT_TRUE(until([&] { return address->property("text").toString().startsWith(QStringLiteral("tb1")); }, 30000))
+      << "no deposit address: " << peg.networkError().toStdString();
+  EXPECT_TRUE(peg.networkError().isEmpty()) << peg.networkError().toStdString();
+  ASSERT_TRUE(shots(QStringLiteral("peg-in-address")));
+
+  const std::int64_t before = units(amount("L-BTC"));
+  ASSERT_TRUE(p.click(QStringLiteral("pegOutButton")));
+  ASSERT_TRUE(until([&] { return peg.swapTypeName() == QStringLiteral("pegOut"); }, 10000));
+  ASSERT_TRUE(until([&] { return !peg.feeRateText().isEmpty(); }, 30000)) << "no fee rates";
+  ASSERT_TRUE(p.click(QStringLiteral("pegOutDeliverField")));
+  p.type(QStringLiteral("0.005"));
+  ASSERT_TRUE(until([&] { return !peg.recvAmount().isEmpty(); }, 30000)) << peg.sendError().toStdString();
+  ASSERT_TRUE(p.click(QStringLiteral("addressField")));
+  p.type(QStringLiteral("tb1qrp33g0q5c5txsp9arysrx4k6zdkfs4nce4xj0gdcccefvpysxf3q0sl5k7"));
+  ASSERT_TRUE(until([&] { return peg.swapEnabled(); }, 30000)) << peg.addressError().toStdString();
+  // The form scrolls as a whole: down to its button, as a user would.
+  if (QQuickItem* form = p.item(QStringLiteral("pegOutScroll"))) {
+    form->setProperty("contentY", std::max(0.0, form->property("contentHeight").toDouble() - form->height()));
+  }
+  ASSERT_TRUE(shots(QStringLiteral("peg-out-filled")));
+  ASSERT_TRUE(p.click(QStringLiteral("pegConfirm")));
+  // The deposit reaches the chain and its details open.
+  ASSERT_TRUE(until([&] { return units(amount("L-BTC")) < before - 490'000; }, 60000))
+      << "the deposit does not arrive: " << peg.networkError().toStdString();
+  ASSERT_TRUE(p.item(QStringLiteral("dTxDialog"), 60000)) << peg.networkError().toStdString();
+  ASSERT_TRUE(shots(QStringLiteral("peg-out-sent")));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
+}
+
+// The book holds the dealer's orders: the best bid, clicked, is quoted at
+// its price for its amount, and accepting settles it as a swap on the chain.
+// The chart's candles end on the demo's first day.
+TEST_F(DemoEndToEnd, T3e_ABookOrderTakenSettlesAndTheChartEndsToday) {
+  Program& p = program();
+  close_dialogs(p);
+  auto& market = p.context().market();
+  auto* book = qobject_cast<providers::market::OrderBookModel*>(market.property("book").value<QObject*>());
+  ASSERT_TRUE(book);
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton1")));
+  ASSERT_TRUE(p.item(QStringLiteral("dMarkets")));
+  ASSERT_TRUE(until([&] { return market.hasMarket() && book->count() > 0; }, 60000)) << "no book";
+
+  ASSERT_TRUE(p.click(QStringLiteral("chartButton")));
+  auto* candles = qobject_cast<providers::market::CandleModel*>(market.property("candles").value<QObject*>());
+  ASSERT_TRUE(candles);
+  ASSERT_TRUE(until([&] { return candles->count() > 0; }, 30000)) << "no candles";
+  const qint64 today_ms = (start_ - start_ % 86'400) * 1000;
+  EXPECT_EQ(static_cast<qint64>(candles->last_time()), today_ms)
+      << QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(candles->last_time()), Qt::UTC).toString().toStdString();
+  ASSERT_TRUE(shots(QStringLiteral("chart")));
+  ASSERT_TRUE(p.click(QStringLiteral("chartBackButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("orderBook")));
+
+  // The best bid: 0.05 L-BTC at 25 000, sold for 1 250 FXUSD less the dealer's 0.025.
+  const std::int64_t lbtc_before = units(amount("L-BTC"));
+  const std::int64_t usd_before = units(amount("FXUSD"));
+  ASSERT_TRUE(p.click(QStringLiteral("bid0")));
+  ASSERT_TRUE(p.item(QStringLiteral("dPreviewOrderDialog"), 30000))
+      << market.startOrderFailure().value("text").toString().toStdString();
+  ASSERT_TRUE(shots(QStringLiteral("book-order-preview")));
+  ASSERT_TRUE(p.click(QStringLiteral("previewAccept")));
+  ASSERT_TRUE(until([&] { return units(amount("FXUSD")) == usd_before + 124'997'500'000; }, 60000))
+      << amount("FXUSD").toStdString() << " / " << market.acceptError().toStdString();
+  EXPECT_EQ(units(amount("L-BTC")), lbtc_before - 5'000'000) << amount("L-BTC").toStdString();
+  ASSERT_TRUE(p.item(QStringLiteral("dTxDialog"), 60000));
+  p.shot(QStringLiteral("demo-book-order-done"));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
+}
+
+// A market order is quoted by the dealer at the book's price and settles as
+// a swap on the chain.
+TEST_F(DemoEndToEnd, T3f_AMarketOrderSettlesAtTheBooksPrice) {
+  Program& p = program();
+  close_dialogs(p);
+  auto& market = p.context().market();
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton1")));
+  ASSERT_TRUE(p.item(QStringLiteral("orderBook")));
+  if (market.limitMode()) ASSERT_TRUE(p.click(QStringLiteral("modeSwitch")));
+  ASSERT_TRUE(until([&] { return !market.limitMode(); }, 10000));
+  if (!market.sell()) ASSERT_TRUE(p.click(QStringLiteral("sideSwitch")));
+  ASSERT_TRUE(until([&] { return market.sell(); }, 10000));
+  const std::int64_t lbtc_before = units(amount("L-BTC"));
+  const std::int64_t usd_before = units(amount("FXUSD"));
+  ASSERT_TRUE(p.click(QStringLiteral("marketAmountField")));
+  p.type(QStringLiteral("0.001"));
+  ASSERT_TRUE(until([&] { return market.quoteKind() == QStringLiteral("success"); }, 30000))
+      << market.quoteKind().toStdString();
+  EXPECT_EQ(market.quoteView().value("price").toString().toDouble(), 25000)
+      << market.quoteView().value("price").toString().toStdString();
+  ASSERT_TRUE(p.click(QStringLiteral("marketOrderButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("dPreviewOrderDialog")));
+  ASSERT_TRUE(p.click(QStringLiteral("previewAccept")));
+  // 0.001 L-BTC for 25 FXUSD less the dealer's 0.025.
+  ASSERT_TRUE(until([&] { return units(amount("FXUSD")) == usd_before + 2'497'500'000; }, 60000))
+      << amount("FXUSD").toStdString() << " / " << market.acceptError().toStdString();
+  EXPECT_EQ(units(amount("L-BTC")), lbtc_before - 100'000) << amount("L-BTC").toStdString();
+  ASSERT_TRUE(p.item(QStringLiteral("dTxDialog"), 60000));
+  p.shot(QStringLiteral("demo-market-order-done"));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
+}
+
+// A limit order the wallet places shows in the book beside the dealer's,
+// marked as its own.
+TEST_F(DemoEndToEnd, T3g_TheWalletsOwnOrderShowsInTheBook) {
+  Program& p = program();
+  close_dialogs(p);
+  auto& market = p.context().market();
+  auto* book = qobject_cast<providers::market::OrderBookModel*>(market.property("book").value<QObject*>());
+  ASSERT_TRUE(book);
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton1")));
+  ASSERT_TRUE(p.item(QStringLiteral("orderBook")));
+  const auto own_ask = [&]() -> std::optional<providers::market::BookSide> {
+    for (const auto& row : book->rows())
+      if (row.ask.present && row.ask.own) return row.ask;
+    return std::nullopt;
+  };
+  ASSERT_FALSE(own_ask());
+  if (!market.limitMode()) ASSERT_TRUE(p.click(QStringLiteral("modeSwitch")));
+  ASSERT_TRUE(until([&] { return market.limitMode(); }, 10000));
+  if (!market.sell()) ASSERT_TRUE(p.click(QStringLiteral("sideSwitch")));
+  ASSERT_TRUE(until([&] { return market.sell(); }, 10000));
+  ASSERT_TRUE(p.click(QStringLiteral("limitAmountField")));
+  p.type(QStringLiteral("0.01"));
+  ASSERT_TRUE(p.click(QStringLiteral("limitPriceField")));
+  p.type(QStringLiteral("26000"));
+  ASSERT_TRUE(until([&] { return market.limitButtonEnabled(); }, 10000))
+      << market.limitAmountError().toStdString() << " / " << market.limitPriceError().toStdString();
+  ASSERT_TRUE(p.click(QStringLiteral("limitOrderButton")));
+  ASSERT_TRUE(p.item(QStringLiteral("dLimitReviewOrderDialog")));
+  ASSERT_TRUE(p.click(QStringLiteral("reviewSubmit")));
+  ASSERT_TRUE(until([&] { return market.submitResult().value("kind").toString() == QStringLiteral("success"); }, 60000))
+      << market.submitResult().value("text").toString().toStdString();
+  ASSERT_TRUE(p.click(QStringLiteral("submitResultClose")));
+  ASSERT_TRUE(until([&] { return own_ask().has_value(); }, 30000)) << "the own order is not in the book";
+  EXPECT_EQ(QString::fromStdString(own_ask()->amount).toDouble(), 0.01) << own_ask()->amount;
+  EXPECT_EQ(QString::fromStdString(own_ask()->price).remove(QRegularExpression(QStringLiteral("[^0-9.]"))).toDouble(), 26000)
+      << own_ask()->price;
+  ASSERT_TRUE(shots(QStringLiteral("book-own-order")));
+}
 
 TEST_F(DemoEndToEnd, T4_PeersStopWithTheirInputAndNothingLeftTheMachine) {
   program_.reset();

@@ -573,21 +573,7 @@ class Driver : public QObject {
   // deposit bitcoin to, a peg-out the Liquid address `pegOutDeposit`.
   // Fee changes of a peg-out order are accepted.
   Q_INVOKABLE void answerPegs(const QString& pegInAddress, const QString& pegOutDeposit) {
-    auto count = std::make_shared<int>(0);
-    peers_->trading.answer_ok("PegEdit", R"({"PegEdit":null})");
-    peers_->trading.handle_with(
-        "Peg", [in = pegInAddress.toStdString(), out = pegOutDeposit.toStdString(), count](const std::string& id,
-                                                                                          const std::string& body) {
-          const auto request = nlohmann::json::parse(body, nullptr, false);
-          const bool peg_in = request.is_object() && request.value("peg_in", false);
-          const nlohmann::json ok{{"Peg",
-                                   {{"order_id", fmt::format("{:064x}", ++*count)},
-                                    {"peg_addr", peg_in ? in : out},
-                                    {"created_at", 1},
-                                    {"expires_at", 2}}}};
-          return std::vector<std::string>{
-              brevisto_testing::ws::TradingServer::response_frame(id, nlohmann::json{{"Ok", ok}}.dump())};
-        });
+    peers_->trading.answer_pegs({pegInAddress.toStdString(), pegOutDeposit.toStdString()});
   }
   // The bodies of the peg orders the trading server received, compact JSON each.
   Q_INVOKABLE QStringList pegRequests() const { return tradingRequests(QStringLiteral("Peg")); }
