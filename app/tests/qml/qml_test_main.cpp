@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLibrary>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -306,10 +307,17 @@ class Driver : public QObject {
     }
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(qRound(x2), qRound(y2)));
   }
+  // An item of a page that is still sliding in (a stack transition, a popup
+  // opening on a busy machine) can stand outside the window for a few
+  // frames: the click waits for it to come in, and lands where it is then.
   Q_INVOKABLE void clickItem(QObject* window, QObject* item) {
-    auto* i = qobject_cast<QQuickItem*>(item);
+    QPointer<QQuickItem> i = qobject_cast<QQuickItem*>(item);
+    auto* w = qobject_cast<QWindow*>(window);
+    if (!i || !w) return;
+    const auto centre = [&i] { return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)); };
+    QTest::qWaitFor([&] { return !i || QRectF(0, 0, w->width(), w->height()).contains(centre()); }, 5000);
     if (!i) return;
-    const QPointF p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+    const QPointF p = centre();
     clickAt(window, p.x(), p.y());
   }
   // The item of a window with this object name, pages and open popups alike; null when none.
