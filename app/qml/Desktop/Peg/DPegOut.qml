@@ -259,6 +259,7 @@ FocusScope {
             BigButton {
                 id: confirm
                 objectName: "pegConfirm"
+                fill: Theme.accent
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

@@ -192,6 +192,7 @@ FocusScope {
                 Item { Layout.fillHeight: true }
                 PhoneBigButton {
                     objectName: "pegAccept"
+                    fill: Theme.accent
                     Layout.fillWidth: true
                     Layout.bottomMargin: Theme.gapL
                     text: tab.pegOut ? qsTr("Peg-Out") : qsTr("Peg-In")
