@@ -961,15 +961,13 @@ QVariantList WalletState::inputGroups() const {
 }
 
 bool WalletState::allInputsSelected() const {
-  // An empty list has nothing to select: the box is not ticked over it.
-  bool any = false;
+  // Every listed output chosen; an empty list counts as all chosen.
   for (const auto* r : input_rows()) {
     for (const auto& u : r->utxos) {
-      any = true;
       if (std::find(inputs_.items.begin(), inputs_.items.end(), u) == inputs_.items.end()) return false;
     }
   }
-  return any;
+  return true;
 }
 
 QVariantList WalletState::inputTotals() const {

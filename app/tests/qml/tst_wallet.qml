@@ -801,16 +801,17 @@ TestCase {
         columns()
         window.width = 1280; window.height = 720
         tryVerify(() => window.contentItem.height === 720)
-        // The AMP wallet holds no output yet: nothing listed, nothing ticked;
-        // the regular outputs chosen stay chosen and counted.
+        // The AMP wallet holds no output yet: an empty list under a ticked
+        // select-all box; the regular outputs chosen stay chosen and counted.
         click("inputsWalletBox")
         tryVerify(() => item("inputsWalletBox").menuOpen)
         save("wallet-select-inputs-menu")
         click("inputsWalletBoxEntry1")
         tryCompare(App.walletState, "inputsWallet", 2)
         tryCompare(item("inputGroups"), "count", 0)
-        compare(item("selectAllInputs").value, false)
-        compare(item("selectAllInputs").enabled, false)
+        compare(item("selectAllInputs").value, true)
+        compare(item("selectAllInputs").enabled, true)
+        tryCompare(findChild(item("selectAllInputs"), "checkBoxTick"), "opacity", 1)
         compare(item("inputCount").text, "2 / 256")
         compare(item("inputTotal").text, "1.25000000")
         save("wallet-select-inputs-empty")
@@ -822,7 +823,7 @@ TestCase {
         // An output of the AMP account carries the badge.
         compare(findChild(item("utxo0_0"), "inputAmp").visible, true)
         compare(findChild(item("utxo0_0"), "inputAmp").text, "AMP")
-        compare(item("selectAllInputs").value, false)
+        tryCompare(item("selectAllInputs"), "value", false)
         click("utxo0_0")
         tryCompare(item("inputCount"), "text", "3 / 256")
         compare(item("inputTotal").text, "1.75000000")

@@ -1514,7 +1514,7 @@ TEST_F(WalletStateTest, CoinControlByAddressWithTheSelectAllCap) {
   state.setInputsWallet(pb::AMP_);
   EXPECT_EQ(state.selectedInputCount(), 257);
   EXPECT_TRUE(state.inputGroups().isEmpty());
-  EXPECT_FALSE(state.allInputsSelected()) << "nothing listed, nothing ticked";
+  EXPECT_TRUE(state.allInputsSelected()) << "an empty list counts as all selected";
 }
 
 // The choice spans both accounts: the filter shows one of them, the count
