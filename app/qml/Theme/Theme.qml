@@ -877,6 +877,8 @@ QtObject {
     readonly property int resultButtonWidth: 266
     // Where the peg-out view's lower panel begins, behind the receive side.
     readonly property int pegPanelTop: 137
+    // The down arrow of the peg-out fee-rate choice.
+    readonly property int feeRateArrowSize: 16
     // The account cards of the generate-address dialog.
     readonly property int generateCardHeight: 280
     readonly property int generateCardIconSize: 44
