@@ -1543,10 +1543,6 @@ Offline orders:
         <source>Verify</source>
         <translation>تحقّق</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
 </context>
 <context>
     <name>DSelectInputsDialog</name>
@@ -1667,10 +1663,6 @@ Offline orders:
     <message>
         <source>Take the fee from output %1</source>
         <translation>خصم الرسوم من المُخرَج %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>إزالة</translation>
     </message>
     <message>
         <source>Remove output %1</source>

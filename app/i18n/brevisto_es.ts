@@ -1535,10 +1535,6 @@ Offline orders:
         <source>Verify</source>
         <translation>Verificar</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
 </context>
 <context>
     <name>DSelectInputsDialog</name>
@@ -1655,10 +1651,6 @@ Offline orders:
     <message>
         <source>Take the fee from output %1</source>
         <translation>Descontar la comisión de la salida %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
     </message>
     <message>
         <source>Remove output %1</source>

@@ -1537,10 +1537,6 @@ Zlecenia offline:
         <source>Verify</source>
         <translation>Zweryfikuj</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
 </context>
 <context>
     <name>DSelectInputsDialog</name>
@@ -1658,10 +1654,6 @@ Zlecenia offline:
     <message>
         <source>Take the fee from output %1</source>
         <translation>Pobierz opłatę z wyjścia %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
     </message>
     <message>
         <source>Remove output %1</source>

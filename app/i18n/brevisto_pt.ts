@@ -1535,10 +1535,6 @@ Ordens offline:
         <source>Verify</source>
         <translation>Verificar</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
 </context>
 <context>
     <name>DSelectInputsDialog</name>
@@ -1655,10 +1651,6 @@ Ordens offline:
     <message>
         <source>Take the fee from output %1</source>
         <translation>Descontar a taxa da saída %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
     </message>
     <message>
         <source>Remove output %1</source>

@@ -1537,10 +1537,6 @@ Offline orders:
         <source>Verify</source>
         <translation>Проверить</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
 </context>
 <context>
     <name>DSelectInputsDialog</name>
@@ -1658,10 +1654,6 @@ Offline orders:
     <message>
         <source>Take the fee from output %1</source>
         <translation>Взять комиссию из выхода %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
     </message>
     <message>
         <source>Remove output %1</source>

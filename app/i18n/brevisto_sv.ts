@@ -1535,10 +1535,6 @@ Offlineorder:
         <source>Verify</source>
         <translation>Verifiera</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
-    </message>
 </context>
 <context>
     <name>DSelectInputsDialog</name>
@@ -1655,10 +1651,6 @@ Offlineorder:
     <message>
         <source>Take the fee from output %1</source>
         <translation>Ta avgiften från utdata %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Remove output %1</source>

@@ -1535,10 +1535,6 @@ Offline orders:
         <source>Verify</source>
         <translation>تصدیق کریں</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>بند کریں</translation>
-    </message>
 </context>
 <context>
     <name>DSelectInputsDialog</name>
@@ -1655,10 +1651,6 @@ Offline orders:
     <message>
         <source>Take the fee from output %1</source>
         <translation>فیس آؤٹ پٹ %1 سے لیں</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>ہٹائیں</translation>
     </message>
     <message>
         <source>Remove output %1</source>

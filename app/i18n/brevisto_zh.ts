@@ -1533,10 +1533,6 @@ Offline orders:
         <source>Verify</source>
         <translation>验证</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
 </context>
 <context>
     <name>DSelectInputsDialog</name>
@@ -1652,10 +1648,6 @@ Offline orders:
     <message>
         <source>Take the fee from output %1</source>
         <translation>从输出 %1 中扣除手续费</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
     </message>
     <message>
         <source>Remove output %1</source>
