@@ -144,7 +144,7 @@ TestCase {
         compare(own, driver.lastReceiveAddress())
         compare(item("receiveSuccess").text, "Address for regular wallet successfully generated")
         save("wallet-receive")
-        click("receiveDone")
+        driver.clickItem(window, findChild(item("dReceiveDialog"), "closeButton"))
         tryCompare(App.dialogs.open, "length", 0)
     }
 
