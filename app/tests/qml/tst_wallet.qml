@@ -228,6 +228,11 @@ TestCase {
         compare(first.x, 32)
         compare(item("txHistoryHeader").x, 32)
         compare(item("txHistoryLink0").icon.source.toString(), "qrc:/assets/link2.svg")
+        // The link icon stands at the start of its cell, as the header's "Link" does.
+        const link = item("txHistoryLink0"), linkCell = findChild(first, "column5")
+        const start = linkCell.mapToItem(null, App.rightToLeft ? linkCell.width : 0, 0).x
+        const edge = link.mapToItem(null, App.rightToLeft ? link.width : 0, 0).x
+        compare(edge, start)
         const typeIcon = findChild(first, "rowTypeIcon")
         verify(typeIcon !== null)
         compare(typeIcon.source.toString(), "qrc:/assets/tx_icons/recv.svg")
