@@ -712,7 +712,7 @@ void MarketState::refresh_book() {
   }
   std::set<std::uint64_t> own;
   for (const auto& o : own_orders_) own.insert(o.order_id().id());
-  book_.set_rows(book_rows(orders, own, deps_.wallet_state.assets()));
+  book_.set_rows(book_rows(orders, own, deps_.wallet_state.assets(), phone()));
 }
 
 void MarketState::refresh_own_orders() {

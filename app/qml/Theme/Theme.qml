@@ -879,6 +879,8 @@ QtObject {
     readonly property int pegPanelTop: 137
     // The down arrow of the peg-out fee-rate choice.
     readonly property int feeRateArrowSize: 16
+    // A recipient's address in a signing request, on one line at most.
+    readonly property int recipientAddressWidth: 170
     // The account cards of the generate-address dialog.
     readonly property int generateCardHeight: 280
     readonly property int generateCardIconSize: 44

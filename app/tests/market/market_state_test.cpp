@@ -584,6 +584,21 @@ TEST_F(MarketStateTest, BookRowsSortMarkOwnOrdersAndShareOneDepthScale) {
                    0.666666);
 }
 
+// A book price on the phone is the mobile form of the exact price; on the
+// desktop it goes through the quote asset's minimal units.
+TEST_F(MarketStateTest, BookPricesInEachInterfacesForm) {
+  struct Case {
+    double price;
+    const char *desktop, *phone;
+  };
+  for (const Case& c : {Case{25000, "25000.00", "25000.0"}, Case{24950.123456, "24950.12", "24950.1234"},
+                        Case{0.5, "0.50", "0.5"}, Case{0.000012345, "0.00001235", "0.00001234"}}) {
+    const std::vector<pb::PublicOrder> one{order(1, pb::SELL, 1, c.price)};
+    EXPECT_EQ(book_rows(one, {}, ws.assets(), false)[0].ask.price, c.desktop) << c.price;
+    EXPECT_EQ(book_rows(one, {}, ws.assets(), true)[0].ask.price, c.phone) << c.price;
+  }
+}
+
 TEST_F(MarketStateTest, MarketQuotesFollowTheEntryAndOnlyTheirSubscription) {
   open_page();
   market_state.setLimitMode(false);
