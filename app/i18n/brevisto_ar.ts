@@ -1444,41 +1444,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DPegOut</name>
-    <message>
-        <source>Deliver</source>
-        <translation>تسليم</translation>
-    </message>
-    <message>
-        <source>Insufficient funds</source>
-        <translation>الرصيد غير كافٍ</translation>
-    </message>
-    <message>
-        <source>MAX</source>
-        <translation>الأقصى</translation>
-    </message>
-    <message>
-        <source>Swap the directions</source>
-        <translation>عكس الاتجاه</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>استلام</translation>
-    </message>
-    <message>
-        <source>Fee suggestions</source>
-        <translation>اقتراحات الرسوم</translation>
-    </message>
-    <message>
-        <source>Fee rate: %1 sat/vbyte</source>
-        <translation>معدل الرسوم: ⁦%1 sat/vbyte⁩</translation>
-    </message>
-    <message>
-        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
-        <translation>لن تُبث معاملة Peg-Out إلى شبكة Bitcoin إلا عندما تكون رسوم الشبكة التي اخترتها كافية لكي يعالجها المعدّنون ويضمّوها إلى كتلة.</translation>
-    </message>
-</context>
-<context>
     <name>DPinIconButton</name>
     <message>
         <source>Show PIN</source>
@@ -1577,10 +1542,6 @@ Offline orders:
     <message>
         <source>Verify</source>
         <translation>تحقّق</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -1702,10 +1663,6 @@ Offline orders:
     <message>
         <source>Take the fee from output %1</source>
         <translation>خصم الرسوم من المُخرَج %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>إزالة</translation>
     </message>
     <message>
         <source>Remove output %1</source>
@@ -2301,6 +2258,17 @@ Offline orders:
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>FeeRatesDropdown</name>
+    <message>
+        <source>Fee Rate</source>
+        <translation>معدل الرسوم</translation>
+    </message>
+    <message>
+        <source>Fee rate: %1 sat/vbyte</source>
+        <translation>معدل الرسوم: ⁦%1 sat/vbyte⁩</translation>
     </message>
 </context>
 <context>
@@ -3630,21 +3598,32 @@ Offline orders:
         <source>Minimum amount: %1 BTC</source>
         <translation>الحد الأدنى للمبلغ: ⁦%1 BTC⁩</translation>
     </message>
+</context>
+<context>
+    <name>PegOutForm</name>
     <message>
-        <source>Bitcoin address</source>
-        <translation>عنوان Bitcoin</translation>
+        <source>Deliver</source>
+        <translation>تسليم</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>الرصيد غير كافٍ</translation>
+    </message>
+    <message>
+        <source>Swap the directions</source>
+        <translation>عكس الاتجاه</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>استلام</translation>
     </message>
     <message>
         <source>Fee suggestions</source>
         <translation>اقتراحات الرسوم</translation>
     </message>
     <message>
-        <source>%1 sat/vB</source>
-        <translation>%1 sat/vB</translation>
-    </message>
-    <message>
-        <source>Fee Rate</source>
-        <translation>معدل الرسوم</translation>
+        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
+        <translation>لن تُبث معاملة Peg-Out إلى شبكة Bitcoin إلا عندما تكون رسوم الشبكة التي اخترتها كافية لكي يعالجها المعدّنون ويضمّوها إلى كتلة.</translation>
     </message>
 </context>
 <context>

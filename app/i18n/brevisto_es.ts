@@ -1436,41 +1436,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DPegOut</name>
-    <message>
-        <source>Deliver</source>
-        <translation>Entregar</translation>
-    </message>
-    <message>
-        <source>Insufficient funds</source>
-        <translation>Fondos insuficientes</translation>
-    </message>
-    <message>
-        <source>MAX</source>
-        <translation>MÁX.</translation>
-    </message>
-    <message>
-        <source>Swap the directions</source>
-        <translation>Invertir el sentido</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>Recibir</translation>
-    </message>
-    <message>
-        <source>Fee suggestions</source>
-        <translation>Comisiones sugeridas</translation>
-    </message>
-    <message>
-        <source>Fee rate: %1 sat/vbyte</source>
-        <translation>Tasa de comisión: %1 sat/vbyte</translation>
-    </message>
-    <message>
-        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
-        <translation>Tu transacción de peg-out solo se transmitirá a la red Bitcoin cuando la comisión de red que hayas seleccionado sea suficiente para que los mineros la procesen y la incluyan en un bloque.</translation>
-    </message>
-</context>
-<context>
     <name>DPinIconButton</name>
     <message>
         <source>Show PIN</source>
@@ -1569,10 +1534,6 @@ Offline orders:
     <message>
         <source>Verify</source>
         <translation>Verificar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1690,10 +1651,6 @@ Offline orders:
     <message>
         <source>Take the fee from output %1</source>
         <translation>Descontar la comisión de la salida %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
     </message>
     <message>
         <source>Remove output %1</source>
@@ -2289,6 +2246,17 @@ Offline orders:
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FeeRatesDropdown</name>
+    <message>
+        <source>Fee Rate</source>
+        <translation>Tasa de comisión</translation>
+    </message>
+    <message>
+        <source>Fee rate: %1 sat/vbyte</source>
+        <translation>Tasa de comisión: %1 sat/vbyte</translation>
     </message>
 </context>
 <context>
@@ -3614,21 +3582,32 @@ Offline orders:
         <source>Minimum amount: %1 BTC</source>
         <translation>Cantidad mínima: %1 BTC</translation>
     </message>
+</context>
+<context>
+    <name>PegOutForm</name>
     <message>
-        <source>Bitcoin address</source>
-        <translation>Dirección de Bitcoin</translation>
+        <source>Deliver</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>Fondos insuficientes</translation>
+    </message>
+    <message>
+        <source>Swap the directions</source>
+        <translation>Invertir el sentido</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Recibir</translation>
     </message>
     <message>
         <source>Fee suggestions</source>
         <translation>Comisiones sugeridas</translation>
     </message>
     <message>
-        <source>%1 sat/vB</source>
-        <translation>%1 sat/vB</translation>
-    </message>
-    <message>
-        <source>Fee Rate</source>
-        <translation>Tasa de comisión</translation>
+        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
+        <translation>Tu transacción de peg-out solo se transmitirá a la red Bitcoin cuando la comisión de red que hayas seleccionado sea suficiente para que los mineros la procesen y la incluyan en un bloque.</translation>
     </message>
 </context>
 <context>

@@ -1438,41 +1438,6 @@ Zlecenia offline:
     </message>
 </context>
 <context>
-    <name>DPegOut</name>
-    <message>
-        <source>Deliver</source>
-        <translation>Przekaż</translation>
-    </message>
-    <message>
-        <source>Insufficient funds</source>
-        <translation>Niewystarczające środki</translation>
-    </message>
-    <message>
-        <source>MAX</source>
-        <translation>MAKS.</translation>
-    </message>
-    <message>
-        <source>Swap the directions</source>
-        <translation>Odwróć kierunek</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>Odbierz</translation>
-    </message>
-    <message>
-        <source>Fee suggestions</source>
-        <translation>Sugerowane opłaty</translation>
-    </message>
-    <message>
-        <source>Fee rate: %1 sat/vbyte</source>
-        <translation>Stawka opłaty: %1 sat/vbyte</translation>
-    </message>
-    <message>
-        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
-        <translation>Twoja transakcja peg-out zostanie rozgłoszona w sieci Bitcoin dopiero wtedy, gdy wybrana opłata sieciowa wystarczy, by górnicy ją przetworzyli i umieścili w bloku.</translation>
-    </message>
-</context>
-<context>
     <name>DPinIconButton</name>
     <message>
         <source>Show PIN</source>
@@ -1571,10 +1536,6 @@ Zlecenia offline:
     <message>
         <source>Verify</source>
         <translation>Zweryfikuj</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -1693,10 +1654,6 @@ Zlecenia offline:
     <message>
         <source>Take the fee from output %1</source>
         <translation>Pobierz opłatę z wyjścia %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
     </message>
     <message>
         <source>Remove output %1</source>
@@ -2292,6 +2249,17 @@ Zlecenia offline:
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>FeeRatesDropdown</name>
+    <message>
+        <source>Fee Rate</source>
+        <translation>Stawka opłaty</translation>
+    </message>
+    <message>
+        <source>Fee rate: %1 sat/vbyte</source>
+        <translation>Stawka opłaty: %1 sat/vbyte</translation>
     </message>
 </context>
 <context>
@@ -3618,21 +3586,32 @@ Zlecenia offline:
         <source>Minimum amount: %1 BTC</source>
         <translation>Kwota minimalna: %1 BTC</translation>
     </message>
+</context>
+<context>
+    <name>PegOutForm</name>
     <message>
-        <source>Bitcoin address</source>
-        <translation>Adres Bitcoin</translation>
+        <source>Deliver</source>
+        <translation>Przekaż</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>Niewystarczające środki</translation>
+    </message>
+    <message>
+        <source>Swap the directions</source>
+        <translation>Odwróć kierunek</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Odbierz</translation>
     </message>
     <message>
         <source>Fee suggestions</source>
         <translation>Sugerowane opłaty</translation>
     </message>
     <message>
-        <source>%1 sat/vB</source>
-        <translation>%1 sat/vB</translation>
-    </message>
-    <message>
-        <source>Fee Rate</source>
-        <translation>Stawka opłaty</translation>
+        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
+        <translation>Twoja transakcja peg-out zostanie rozgłoszona w sieci Bitcoin dopiero wtedy, gdy wybrana opłata sieciowa wystarczy, by górnicy ją przetworzyli i umieścili w bloku.</translation>
     </message>
 </context>
 <context>

@@ -1436,41 +1436,6 @@ Ordens offline:
     </message>
 </context>
 <context>
-    <name>DPegOut</name>
-    <message>
-        <source>Deliver</source>
-        <translation>Entregar</translation>
-    </message>
-    <message>
-        <source>Insufficient funds</source>
-        <translation>Fundos insuficientes</translation>
-    </message>
-    <message>
-        <source>MAX</source>
-        <translation>MÁX.</translation>
-    </message>
-    <message>
-        <source>Swap the directions</source>
-        <translation>Inverter o sentido</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>Receber</translation>
-    </message>
-    <message>
-        <source>Fee suggestions</source>
-        <translation>Sugestões de taxa</translation>
-    </message>
-    <message>
-        <source>Fee rate: %1 sat/vbyte</source>
-        <translation>Valor da taxa: %1 sat/vbyte</translation>
-    </message>
-    <message>
-        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
-        <translation>Sua transação de peg-out só será transmitida para a rede Bitcoin quando a taxa de rede selecionada for suficiente para ser processada pelos mineradores e incluída em um bloco.</translation>
-    </message>
-</context>
-<context>
     <name>DPinIconButton</name>
     <message>
         <source>Show PIN</source>
@@ -1569,10 +1534,6 @@ Ordens offline:
     <message>
         <source>Verify</source>
         <translation>Verificar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1690,10 +1651,6 @@ Ordens offline:
     <message>
         <source>Take the fee from output %1</source>
         <translation>Descontar a taxa da saída %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
     </message>
     <message>
         <source>Remove output %1</source>
@@ -2289,6 +2246,17 @@ Ordens offline:
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FeeRatesDropdown</name>
+    <message>
+        <source>Fee Rate</source>
+        <translation>Valor da taxa</translation>
+    </message>
+    <message>
+        <source>Fee rate: %1 sat/vbyte</source>
+        <translation>Valor da taxa: %1 sat/vbyte</translation>
     </message>
 </context>
 <context>
@@ -3614,21 +3582,32 @@ Ordens offline:
         <source>Minimum amount: %1 BTC</source>
         <translation>Quantia mínima: %1 BTC</translation>
     </message>
+</context>
+<context>
+    <name>PegOutForm</name>
     <message>
-        <source>Bitcoin address</source>
-        <translation>Endereço Bitcoin</translation>
+        <source>Deliver</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>Fundos insuficientes</translation>
+    </message>
+    <message>
+        <source>Swap the directions</source>
+        <translation>Inverter o sentido</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Receber</translation>
     </message>
     <message>
         <source>Fee suggestions</source>
         <translation>Sugestões de taxa</translation>
     </message>
     <message>
-        <source>%1 sat/vB</source>
-        <translation>%1 sat/vB</translation>
-    </message>
-    <message>
-        <source>Fee Rate</source>
-        <translation>Valor da taxa</translation>
+        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
+        <translation>Sua transação de peg-out só será transmitida para a rede Bitcoin quando a taxa de rede selecionada for suficiente para ser processada pelos mineradores e incluída em um bloco.</translation>
     </message>
 </context>
 <context>

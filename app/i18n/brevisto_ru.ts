@@ -1438,41 +1438,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DPegOut</name>
-    <message>
-        <source>Deliver</source>
-        <translation>Отдать</translation>
-    </message>
-    <message>
-        <source>Insufficient funds</source>
-        <translation>Недостаточно средств</translation>
-    </message>
-    <message>
-        <source>MAX</source>
-        <translation>МАКС.</translation>
-    </message>
-    <message>
-        <source>Swap the directions</source>
-        <translation>Поменять направление</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>Получить</translation>
-    </message>
-    <message>
-        <source>Fee suggestions</source>
-        <translation>Рекомендуемые комиссии</translation>
-    </message>
-    <message>
-        <source>Fee rate: %1 sat/vbyte</source>
-        <translation>Ставка комиссии: %1 sat/vbyte</translation>
-    </message>
-    <message>
-        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
-        <translation>Ваша транзакция peg-out будет отправлена в сеть Bitcoin только тогда, когда выбранной комиссии сети будет достаточно, чтобы майнеры обработали её и включили в блок.</translation>
-    </message>
-</context>
-<context>
     <name>DPinIconButton</name>
     <message>
         <source>Show PIN</source>
@@ -1571,10 +1536,6 @@ Offline orders:
     <message>
         <source>Verify</source>
         <translation>Проверить</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -1693,10 +1654,6 @@ Offline orders:
     <message>
         <source>Take the fee from output %1</source>
         <translation>Взять комиссию из выхода %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
     </message>
     <message>
         <source>Remove output %1</source>
@@ -2292,6 +2249,17 @@ Offline orders:
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>FeeRatesDropdown</name>
+    <message>
+        <source>Fee Rate</source>
+        <translation>Ставка комиссии</translation>
+    </message>
+    <message>
+        <source>Fee rate: %1 sat/vbyte</source>
+        <translation>Ставка комиссии: %1 sat/vbyte</translation>
     </message>
 </context>
 <context>
@@ -3618,21 +3586,32 @@ Offline orders:
         <source>Minimum amount: %1 BTC</source>
         <translation>Минимальная сумма: %1 BTC</translation>
     </message>
+</context>
+<context>
+    <name>PegOutForm</name>
     <message>
-        <source>Bitcoin address</source>
-        <translation>Адрес Bitcoin</translation>
+        <source>Deliver</source>
+        <translation>Отдать</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>Недостаточно средств</translation>
+    </message>
+    <message>
+        <source>Swap the directions</source>
+        <translation>Поменять направление</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Получить</translation>
     </message>
     <message>
         <source>Fee suggestions</source>
         <translation>Рекомендуемые комиссии</translation>
     </message>
     <message>
-        <source>%1 sat/vB</source>
-        <translation>%1 sat/vB</translation>
-    </message>
-    <message>
-        <source>Fee Rate</source>
-        <translation>Ставка комиссии</translation>
+        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
+        <translation>Ваша транзакция peg-out будет отправлена в сеть Bitcoin только тогда, когда выбранной комиссии сети будет достаточно, чтобы майнеры обработали её и включили в блок.</translation>
     </message>
 </context>
 <context>

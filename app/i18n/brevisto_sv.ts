@@ -1436,41 +1436,6 @@ Offlineorder:
     </message>
 </context>
 <context>
-    <name>DPegOut</name>
-    <message>
-        <source>Deliver</source>
-        <translation>Leverera</translation>
-    </message>
-    <message>
-        <source>Insufficient funds</source>
-        <translation>Otillräckliga medel</translation>
-    </message>
-    <message>
-        <source>MAX</source>
-        <translation>MAX</translation>
-    </message>
-    <message>
-        <source>Swap the directions</source>
-        <translation>Byt riktning</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>Ta emot</translation>
-    </message>
-    <message>
-        <source>Fee suggestions</source>
-        <translation>Avgiftsförslag</translation>
-    </message>
-    <message>
-        <source>Fee rate: %1 sat/vbyte</source>
-        <translation>Avgiftsnivå: %1 sat/vbyte</translation>
-    </message>
-    <message>
-        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
-        <translation>Din peg-out-transaktion sänds ut till Bitcoin-nätverket först när den nätverksavgift du valt räcker för att miners ska behandla den och ta med den i ett block.</translation>
-    </message>
-</context>
-<context>
     <name>DPinIconButton</name>
     <message>
         <source>Show PIN</source>
@@ -1569,10 +1534,6 @@ Offlineorder:
     <message>
         <source>Verify</source>
         <translation>Verifiera</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -1690,10 +1651,6 @@ Offlineorder:
     <message>
         <source>Take the fee from output %1</source>
         <translation>Ta avgiften från utdata %1</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Remove output %1</source>
@@ -2289,6 +2246,17 @@ Offlineorder:
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>FeeRatesDropdown</name>
+    <message>
+        <source>Fee Rate</source>
+        <translation>Avgiftsnivå</translation>
+    </message>
+    <message>
+        <source>Fee rate: %1 sat/vbyte</source>
+        <translation>Avgiftsnivå: %1 sat/vbyte</translation>
     </message>
 </context>
 <context>
@@ -3614,21 +3582,32 @@ Offlineorder:
         <source>Minimum amount: %1 BTC</source>
         <translation>Minsta belopp: %1 BTC</translation>
     </message>
+</context>
+<context>
+    <name>PegOutForm</name>
     <message>
-        <source>Bitcoin address</source>
-        <translation>Bitcoin-adress</translation>
+        <source>Deliver</source>
+        <translation>Leverera</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>Otillräckliga medel</translation>
+    </message>
+    <message>
+        <source>Swap the directions</source>
+        <translation>Byt riktning</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Ta emot</translation>
     </message>
     <message>
         <source>Fee suggestions</source>
         <translation>Avgiftsförslag</translation>
     </message>
     <message>
-        <source>%1 sat/vB</source>
-        <translation>%1 sat/vB</translation>
-    </message>
-    <message>
-        <source>Fee Rate</source>
-        <translation>Avgiftsnivå</translation>
+        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
+        <translation>Din peg-out-transaktion sänds ut till Bitcoin-nätverket först när den nätverksavgift du valt räcker för att miners ska behandla den och ta med den i ett block.</translation>
     </message>
 </context>
 <context>

@@ -1436,41 +1436,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DPegOut</name>
-    <message>
-        <source>Deliver</source>
-        <translation>دیں</translation>
-    </message>
-    <message>
-        <source>Insufficient funds</source>
-        <translation>ناکافی فنڈز</translation>
-    </message>
-    <message>
-        <source>MAX</source>
-        <translation>زیادہ</translation>
-    </message>
-    <message>
-        <source>Swap the directions</source>
-        <translation>سمت بدلیں</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>وصول کریں</translation>
-    </message>
-    <message>
-        <source>Fee suggestions</source>
-        <translation>فیس کی تجاویز</translation>
-    </message>
-    <message>
-        <source>Fee rate: %1 sat/vbyte</source>
-        <translation>فیس کی شرح: ⁦%1 sat/vbyte⁩</translation>
-    </message>
-    <message>
-        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
-        <translation>آپ کی Peg-Out ٹرانزیکشن Bitcoin نیٹ ورک پر اسی وقت نشر کی جائے گی جب آپ کی منتخب کردہ نیٹ ورک فیس اتنی ہو کہ مائنرز اسے پراسیس کر کے کسی بلاک میں شامل کر لیں۔</translation>
-    </message>
-</context>
-<context>
     <name>DPinIconButton</name>
     <message>
         <source>Show PIN</source>
@@ -1569,10 +1534,6 @@ Offline orders:
     <message>
         <source>Verify</source>
         <translation>تصدیق کریں</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>بند کریں</translation>
     </message>
 </context>
 <context>
@@ -1690,10 +1651,6 @@ Offline orders:
     <message>
         <source>Take the fee from output %1</source>
         <translation>فیس آؤٹ پٹ %1 سے لیں</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>ہٹائیں</translation>
     </message>
     <message>
         <source>Remove output %1</source>
@@ -2289,6 +2246,17 @@ Offline orders:
     <message>
         <source>Cancel</source>
         <translation>منسوخ کریں</translation>
+    </message>
+</context>
+<context>
+    <name>FeeRatesDropdown</name>
+    <message>
+        <source>Fee Rate</source>
+        <translation>فیس کی شرح</translation>
+    </message>
+    <message>
+        <source>Fee rate: %1 sat/vbyte</source>
+        <translation>فیس کی شرح: ⁦%1 sat/vbyte⁩</translation>
     </message>
 </context>
 <context>
@@ -3614,21 +3582,32 @@ Offline orders:
         <source>Minimum amount: %1 BTC</source>
         <translation>کم از کم رقم: ⁦%1 BTC⁩</translation>
     </message>
+</context>
+<context>
+    <name>PegOutForm</name>
     <message>
-        <source>Bitcoin address</source>
-        <translation>Bitcoin پتہ</translation>
+        <source>Deliver</source>
+        <translation>دیں</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>ناکافی فنڈز</translation>
+    </message>
+    <message>
+        <source>Swap the directions</source>
+        <translation>سمت بدلیں</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>وصول کریں</translation>
     </message>
     <message>
         <source>Fee suggestions</source>
         <translation>فیس کی تجاویز</translation>
     </message>
     <message>
-        <source>%1 sat/vB</source>
-        <translation>%1 sat/vB</translation>
-    </message>
-    <message>
-        <source>Fee Rate</source>
-        <translation>فیس کی شرح</translation>
+        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
+        <translation>آپ کی Peg-Out ٹرانزیکشن Bitcoin نیٹ ورک پر اسی وقت نشر کی جائے گی جب آپ کی منتخب کردہ نیٹ ورک فیس اتنی ہو کہ مائنرز اسے پراسیس کر کے کسی بلاک میں شامل کر لیں۔</translation>
     </message>
 </context>
 <context>

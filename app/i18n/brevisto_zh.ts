@@ -1434,41 +1434,6 @@ Offline orders:
     </message>
 </context>
 <context>
-    <name>DPegOut</name>
-    <message>
-        <source>Deliver</source>
-        <translation>支付</translation>
-    </message>
-    <message>
-        <source>Insufficient funds</source>
-        <translation>资金不足</translation>
-    </message>
-    <message>
-        <source>MAX</source>
-        <translation>最大</translation>
-    </message>
-    <message>
-        <source>Swap the directions</source>
-        <translation>调换方向</translation>
-    </message>
-    <message>
-        <source>Receive</source>
-        <translation>接收</translation>
-    </message>
-    <message>
-        <source>Fee suggestions</source>
-        <translation>手续费建议</translation>
-    </message>
-    <message>
-        <source>Fee rate: %1 sat/vbyte</source>
-        <translation>费率：%1 sat/vbyte</translation>
-    </message>
-    <message>
-        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
-        <translation>只有当您选择的网络手续费足以让矿工处理并打包进区块时，您的 peg-out 交易才会广播到 Bitcoin 网络。</translation>
-    </message>
-</context>
-<context>
     <name>DPinIconButton</name>
     <message>
         <source>Show PIN</source>
@@ -1567,10 +1532,6 @@ Offline orders:
     <message>
         <source>Verify</source>
         <translation>验证</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1687,10 +1648,6 @@ Offline orders:
     <message>
         <source>Take the fee from output %1</source>
         <translation>从输出 %1 中扣除手续费</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
     </message>
     <message>
         <source>Remove output %1</source>
@@ -2286,6 +2243,17 @@ Offline orders:
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FeeRatesDropdown</name>
+    <message>
+        <source>Fee Rate</source>
+        <translation>费率</translation>
+    </message>
+    <message>
+        <source>Fee rate: %1 sat/vbyte</source>
+        <translation>费率：%1 sat/vbyte</translation>
     </message>
 </context>
 <context>
@@ -3610,21 +3578,32 @@ Offline orders:
         <source>Minimum amount: %1 BTC</source>
         <translation>最低金额：%1 BTC</translation>
     </message>
+</context>
+<context>
+    <name>PegOutForm</name>
     <message>
-        <source>Bitcoin address</source>
-        <translation>Bitcoin 地址</translation>
+        <source>Deliver</source>
+        <translation>支付</translation>
+    </message>
+    <message>
+        <source>Insufficient funds</source>
+        <translation>资金不足</translation>
+    </message>
+    <message>
+        <source>Swap the directions</source>
+        <translation>调换方向</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>接收</translation>
     </message>
     <message>
         <source>Fee suggestions</source>
         <translation>手续费建议</translation>
     </message>
     <message>
-        <source>%1 sat/vB</source>
-        <translation>%1 sat/vB</translation>
-    </message>
-    <message>
-        <source>Fee Rate</source>
-        <translation>费率</translation>
+        <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
+        <translation>只有当您选择的网络手续费足以让矿工处理并打包进区块时，您的 peg-out 交易才会广播到 Bitcoin 网络。</translation>
     </message>
 </context>
 <context>

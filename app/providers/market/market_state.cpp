@@ -660,7 +660,12 @@ void MarketState::setMarketHistoryTotal(const std::int64_t& total) {
 
 void MarketState::loadHistory(const pb::From_LoadHistory& m) {
   if (!market_live()) return;
+  if (panel_.history_stale > 0) {
+    --panel_.history_stale;
+    return;
+  }
   panel_.history_pending = false;
+  panel_.history_first_pending = false;
   for (const auto& o : m.list()) {
     auto it = std::find_if(panel_.history.begin(), panel_.history.end(),
                            [&](const pb::HistoryOrder& x) { return x.id() == o.id(); });
@@ -707,7 +712,7 @@ void MarketState::refresh_book() {
   }
   std::set<std::uint64_t> own;
   for (const auto& o : own_orders_) own.insert(o.order_id().id());
-  book_.set_rows(book_rows(orders, own, deps_.wallet_state.assets()));
+  book_.set_rows(book_rows(orders, own, deps_.wallet_state.assets(), phone()));
 }
 
 void MarketState::refresh_own_orders() {
@@ -1811,12 +1816,32 @@ void MarketState::hideChart() {
 }
 
 void MarketState::loadFirstHistory() {
-  if (panel_.history_pending || !panel_.history.empty()) return;
+  ++panel_.history_views;
+  // The first page on its way fills the new view as well.
+  if (panel_.history_first_pending && panel_.history.empty()) return;
+  discard_history();
   pb::To to;
   to.mutable_load_history()->set_skip(0);
   to.mutable_load_history()->set_count(kHistoryPage);
   panel_.history_pending = true;
+  panel_.history_first_pending = true;
   send(to);
+}
+
+void MarketState::historyHidden() {
+  if (panel_.history_views == 0 || --panel_.history_views > 0) return;
+  discard_history();
+}
+
+void MarketState::discard_history() {
+  // The answer in flight belongs to the history discarded here.
+  if (panel_.history_pending) ++panel_.history_stale;
+  panel_.history_pending = false;
+  panel_.history_first_pending = false;
+  panel_.history.clear();
+  panel_.history_total = 0;
+  refresh_history();
+  touch();
 }
 
 void MarketState::loadMoreHistory(double scrollOffset) {

@@ -413,8 +413,10 @@ class MarketState : public QObject, public bw::MarketServices {
   QString chartNotice() const;
   Q_INVOKABLE void showChart();
   Q_INVOKABLE void hideChart();
-  // History: the first page when the tab is shown, the next at the list's end.
+  // History: each view built starts it again empty with the first page; the
+  // next page at the list's end; the last view gone discards it.
   Q_INVOKABLE void loadFirstHistory();
+  Q_INVOKABLE void historyHidden();
   // The list was scrolled to its end, `scrollOffset` pixels from its top:
   // asks for one entry per row scrolled by.
   Q_INVOKABLE void loadMoreHistory(double scrollOffset);
@@ -488,6 +490,12 @@ class MarketState : public QObject, public bw::MarketServices {
     std::vector<pb::HistoryOrder> history;
     std::int64_t history_total = 0;
     bool history_pending = false;
+    // The request in flight asks for the first page.
+    bool history_first_pending = false;
+    // Answers still to come for a history that was discarded meanwhile.
+    int history_stale = 0;
+    // The history views on screen; the history is held only while one is.
+    int history_views = 0;
   };
 
   QObject* book_object() { return &book_; }
@@ -504,6 +512,8 @@ class MarketState : public QObject, public bw::MarketServices {
   void refresh_book();
   void refresh_own_orders();
   void refresh_history();
+  // Drops the loaded history and its total; an answer still on its way is dropped too.
+  void discard_history();
   void refresh_candles();
   void subscribe_charts();
   void schedule_book_refresh();

@@ -41,7 +41,7 @@ void apply_rows(Model& model, std::vector<Row>& old, std::vector<Row> fresh, App
 }  // namespace
 
 std::vector<BookRow> book_rows(const std::vector<pb::PublicOrder>& orders, const std::set<std::uint64_t>& own,
-                               const AssetMap& assets) {
+                               const AssetMap& assets, bool phone) {
   std::vector<const pb::PublicOrder*> bids, asks;
   for (const auto& o : orders) (o.trade_dir() == pb::BUY ? bids : asks).push_back(&o);
   std::stable_sort(bids.begin(), bids.end(), [](auto* a, auto* b) { return a->price() > b->price(); });
@@ -61,7 +61,8 @@ std::vector<BookRow> book_rows(const std::vector<pb::PublicOrder>& orders, const
     const int qp = utils.getPrecisionForAssetId(o->asset_pair().quote());
     s.amount = AmountToString::amountToString({static_cast<std::int64_t>(o->amount()), false, bp, false, false});
     const Decimal price = Decimal::from_double(o->price()).value_or(Decimal{});
-    s.price = AmountToString::amountToString({price.round(qp).to_units(qp).value_or(0), false, qp, false, true});
+    s.price = phone ? AmountToString::amountToMobileFormatted(price, qp)
+                    : AmountToString::amountToString({price.round(qp).to_units(qp).value_or(0), false, qp, false, true});
     if (!depth.is_zero()) {
       const Decimal p = Decimal::divide(Decimal(wallet_state::BigInt(o->amount()) * 100, 0), depth, 4);
       s.percent = p.to_double() / 100.0;

@@ -42,9 +42,11 @@ struct BookRow {
 };
 
 // The rows of a pair's book: bids by falling price, offers by rising price,
-// own orders marked, each with its share of the deeper side (0 to 1).
+// own orders marked, each with its share of the deeper side (0 to 1). The
+// phone-style price is the mobile form of the exact price; the desktop's
+// goes through the quote asset's minimal units.
 std::vector<BookRow> book_rows(const std::vector<pb::PublicOrder>& orders, const std::set<std::uint64_t>& own,
-                               const AssetMap& assets);
+                               const AssetMap& assets, bool phone = false);
 
 class OrderBookModel : public RowsModel {
   Q_OBJECT

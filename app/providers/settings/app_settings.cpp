@@ -977,6 +977,15 @@ void AppSettings::firstLaunchLanguageChosen(const QString& code) {
   emit changed();
 }
 
+void AppSettings::firstLaunchLanguageShown(const QString& code) {
+  if (code != QLatin1String("zh")) return;
+  network_.setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, SettingsNetworkType::brevistoChina, 0,
+                                         std::nullopt, std::nullopt, std::nullopt});
+  network_.save();
+  base::log::info(kTarget, "the China server is chosen for the next start");
+  emit changed();
+}
+
 void AppSettings::openNetworkDialog() {
   if (!dialogs_) return;
   QVariantMap args;

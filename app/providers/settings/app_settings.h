@@ -377,6 +377,10 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   // China server becomes the choice for the next start, but only while the
   // user has made no server choice of their own, in the current environment.
   Q_INVOKABLE void firstLaunchLanguageChosen(const QString& code);
+  // The phone-style first launch, put on screen or in a new language: in
+  // Chinese the China server of environment 0 becomes the edited network
+  // choice, stored for the next start, whatever choice was saved before.
+  Q_INVOKABLE void firstLaunchLanguageShown(const QString& code);
   Q_INVOKABLE void openNetworkDialog();
   // The import result popups: on to the PIN question, or the import page
   // again with empty cells.

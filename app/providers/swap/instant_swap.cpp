@@ -168,9 +168,11 @@ InstantSwap::InstantSwap(Deps deps, QObject* parent)
 const AssetMap& InstantSwap::assets() const { return deps_.wallet_state.assets(); }
 
 std::vector<pb::MarketInfo> InstantSwap::stable() const {
+  // A pair's first entry decides; later ones of the same pair are not read.
   std::vector<pb::MarketInfo> out;
-  for (const auto& m : markets_) {
-    if (m.type() == pb::STABLECOIN) out.push_back(m);
+  for (auto it = markets_.begin(); it != markets_.end(); ++it) {
+    const bool first = std::none_of(markets_.begin(), it, [&](const pb::MarketInfo& o) { return same_pair(o.asset_pair(), it->asset_pair()); });
+    if (first && it->type() == pb::STABLECOIN) out.push_back(*it);
   }
   return out;
 }
@@ -192,8 +194,9 @@ void InstantSwap::setMarkets(const std::vector<pb::MarketInfo>& markets) {
   reselect();
 }
 
+// The markets' own list: a market added for a pair already listed is a
+// further entry after the first, which keeps counting.
 void InstantSwap::addMarket(const pb::MarketInfo& m) {
-  std::erase_if(markets_, [&](const pb::MarketInfo& o) { return same_pair(o.asset_pair(), m.asset_pair()); });
   markets_.push_back(m);
   reselect();
 }

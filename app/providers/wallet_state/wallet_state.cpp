@@ -608,11 +608,13 @@ QVariantList WalletState::outputs() const {
   const AssetUtils utils(*assets_);
   for (const auto& r : *data->receivers) {
     const std::string asset = r.assetId.value_or("");
-    out.push_back(QVariantMap{
-        {"address", q(r.address.value_or(""))},
-        {"assetId", q(asset)},
-        {"amount", q(AmountToString::amountToStringNamed(
-                       {r.satoshi.value_or(0), utils.tickerForAssetId(asset), false, utils.getPrecisionForAssetId(asset), true, false}))}});
+    // The amount and the ticker stand apart, the asset's icon between them;
+    // the chip marks a receiver paid from the AMP account.
+    out.push_back(QVariantMap{{"address", q(r.address.value_or(""))},
+                              {"assetId", q(asset)},
+                              {"amount", q(balance_text(r.satoshi.value_or(0), utils.getPrecisionForAssetId(asset)))},
+                              {"ticker", q(utils.tickerForAssetId(asset))},
+                              {"ampAccount", r.account.value_or(pb::REG) == pb::AMP_}});
   }
   return out;
 }
@@ -878,13 +880,10 @@ QString WalletState::addressesState() const {
 }
 
 QString WalletState::addressesTabState() const {
-  const QString lists = addressesState();
-  if (lists == QLatin1String("data")) return lists;
-  // The lists stay loading after a failed load; with both accounts failed
-  // nothing more comes, and the tab says so instead of spinning on.
-  auto failed = [&](int account) { return addresses_failed_.count(account) || utxos_failed_.count(account); };
-  if (failed(pb::REG) && failed(pb::AMP_)) return QStringLiteral("error");
-  return lists;
+  // Any account's failed load fails the tab's list until that account's
+  // lists arrive or the lists are asked for again.
+  if (!addresses_failed_.empty() || !utxos_failed_.empty()) return QStringLiteral("error");
+  return addressesState();
 }
 
 QVariantList WalletState::filteredAddresses() const {
@@ -961,15 +960,13 @@ QVariantList WalletState::inputGroups() const {
 }
 
 bool WalletState::allInputsSelected() const {
-  // An empty list has nothing to select: the box is not ticked over it.
-  bool any = false;
+  // Every listed output chosen; an empty list counts as all chosen.
   for (const auto* r : input_rows()) {
     for (const auto& u : r->utxos) {
-      any = true;
       if (std::find(inputs_.items.begin(), inputs_.items.end(), u) == inputs_.items.end()) return false;
     }
   }
-  return any;
+  return true;
 }
 
 QVariantList WalletState::inputTotals() const {

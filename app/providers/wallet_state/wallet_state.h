@@ -64,9 +64,9 @@ class WalletState : public QObject, public bw::WalletServices {
   // loading. Filters wallet (0 all, 1 regular, 2 AMP), type (0 all,
   // 1 internal, 2 external), show all.
   Q_PROPERTY(QString addressesState READ addressesState NOTIFY changed)
-  // What the addresses tab shows: "error" once the loads of both accounts
-  // have failed, so no list can come without a new request; else
-  // addressesState. A single failed account leaves the other one's list.
+  // What the addresses tab shows: "error" once the load of either account
+  // has failed (until that account's lists arrive or are asked for again);
+  // else addressesState.
   Q_PROPERTY(QString addressesTabState READ addressesTabState NOTIFY changed)
   Q_PROPERTY(QVariantList filteredAddresses READ filteredAddresses NOTIFY changed)
   Q_PROPERTY(int addressesWallet READ addressesWallet NOTIFY changed)

@@ -4,19 +4,28 @@ import QtQuick.Controls.impl
 import "../Theme"
 
 // A top-toolbar button: the icon and, when there is one, the label, on the
-// accent's dark shade while hovered.
+// accent's dark shade while hovered, the label then in the accent colour. A
+// press is drawn for 100 ms after the release or the key that made it.
 AbstractButton {
     id: control
     property url iconSource
     property color iconColor: Theme.white
+    readonly property bool pressing: down || pressFeedback.running
+    Timer { id: pressFeedback; interval: Theme.pressFeedback }
+    onReleased: if (enabled) pressFeedback.restart()
+    onCanceled: pressFeedback.stop()
+    function activate() {
+        pressFeedback.restart()
+        clicked()
+    }
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     implicitHeight: 34
     implicitWidth: contentItem.implicitWidth + 24
     Accessible.role: Accessible.Button
     Accessible.name: text !== "" ? text : objectName
-    Keys.onReturnPressed: e => { control.clicked(); e.accepted = true }
-    Keys.onEnterPressed: e => { control.clicked(); e.accepted = true }
+    Keys.onReturnPressed: e => { control.activate(); e.accepted = true }
+    Keys.onEnterPressed: e => { control.activate(); e.accepted = true }
     contentItem: Row {
         spacing: 6
         IconImage {
@@ -27,12 +36,12 @@ AbstractButton {
             color: control.iconColor
         }
         Label {
+            objectName: "toolbarButtonLabel"
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             visible: control.text !== ""
             text: control.text
-            // White on the hover shade too: the accent would not read on it.
-            color: Theme.white
+            color: control.hovered ? Theme.accent : Theme.white
             font.family: Theme.fontFamily
             font.pixelSize: Theme.text12
         }
@@ -41,7 +50,7 @@ AbstractButton {
     background: Rectangle {
         objectName: "toolbarButtonBackground"
         radius: Theme.radius
-        color: control.down && control.hovered ? Theme.accentDarker(Theme.toAccentColor(Theme.accent))
+        color: control.pressing && control.hovered ? Theme.accentDarker(Theme.toAccentColor(Theme.accent))
              : control.hovered ? Theme.accentDark(Theme.toAccentColor(Theme.accent)) : Theme.transparent
         border.width: control.visualFocus ? Theme.focusWidth : 0
         border.color: Theme.focusRing

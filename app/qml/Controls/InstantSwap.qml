@@ -137,6 +137,7 @@ Item {
     BigButton {
         id: swapButton
         objectName: "swapButton"
+        fill: Theme.accent
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

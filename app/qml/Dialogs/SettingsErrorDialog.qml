@@ -56,6 +56,7 @@ FocusScope {
         }
         BigButton {
             objectName: "settingsErrorButton"
+            fill: Theme.accent
             Layout.topMargin: 32
             Layout.fillWidth: true
             text: dialog.args.button || qsTr("OK")

@@ -877,6 +877,10 @@ QtObject {
     readonly property int resultButtonWidth: 266
     // Where the peg-out view's lower panel begins, behind the receive side.
     readonly property int pegPanelTop: 137
+    // The down arrow of the peg-out fee-rate choice.
+    readonly property int feeRateArrowSize: 16
+    // A recipient's address in a signing request, on one line at most.
+    readonly property int recipientAddressWidth: 170
     // The account cards of the generate-address dialog.
     readonly property int generateCardHeight: 280
     readonly property int generateCardIconSize: 44

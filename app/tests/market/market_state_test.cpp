@@ -584,6 +584,21 @@ TEST_F(MarketStateTest, BookRowsSortMarkOwnOrdersAndShareOneDepthScale) {
                    0.666666);
 }
 
+// A book price on the phone is the mobile form of the exact price; on the
+// desktop it goes through the quote asset's minimal units.
+TEST_F(MarketStateTest, BookPricesInEachInterfacesForm) {
+  struct Case {
+    double price;
+    const char *desktop, *phone;
+  };
+  for (const Case& c : {Case{25000, "25000.00", "25000.0"}, Case{24950.123456, "24950.12", "24950.1234"},
+                        Case{0.5, "0.50", "0.5"}, Case{0.000012345, "0.00001235", "0.00001234"}}) {
+    const std::vector<pb::PublicOrder> one{order(1, pb::SELL, 1, c.price)};
+    EXPECT_EQ(book_rows(one, {}, ws.assets(), false)[0].ask.price, c.desktop) << c.price;
+    EXPECT_EQ(book_rows(one, {}, ws.assets(), true)[0].ask.price, c.phone) << c.price;
+  }
+}
+
 TEST_F(MarketStateTest, MarketQuotesFollowTheEntryAndOnlyTheirSubscription) {
   open_page();
   market_state.setLimitMode(false);
@@ -1306,6 +1321,52 @@ TEST_F(MarketStateTest, ChartsFollowTheFlagAndTheStream) {
   fake.reset();
   market_state.hideChart();
   EXPECT_EQ(fake.cases(), std::vector<pb::To::MsgCase>{pb::To::kChartsUnsubscribe});
+}
+
+// The history lives with its views: each view built starts it again empty
+// with a new first page, and an answer for a history already discarded
+// fills nothing.
+TEST_F(MarketStateTest, HistoryStartsAgainWithEachViewBuilt) {
+  open_page();
+  const auto answer = [&](std::uint64_t from, std::uint64_t to) {
+    pb::From page;
+    page.mutable_load_history()->set_total(50);
+    for (std::uint64_t i = from; i <= to; ++i) {
+      auto* h = page.mutable_load_history()->add_list();
+      h->set_id(1'700'000'000'000 + i);
+      h->mutable_order_id()->set_id(i);
+      *h->mutable_asset_pair() = pair(kPolicy, kUsdt);
+    }
+    reply(page);
+  };
+  auto& h = market_state.history_model();
+  market_state.loadFirstHistory();
+  answer(1, 20);
+  ASSERT_EQ(h.count(), 20);
+  // The view moves from one page to the other: the new one is built before
+  // the old one goes, and starts again from the first page.
+  market_state.loadFirstHistory();
+  EXPECT_EQ(h.count(), 0);
+  market_state.historyHidden();
+  auto loads = fake.of(pb::To::kLoadHistory);
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[1].load_history().skip(), 0u);
+  answer(1, 20);
+  EXPECT_EQ(h.count(), 20);
+  // A next page on its way when the tab goes: its answer is dropped, and
+  // the tab shown again asks for the first page.
+  market_state.loadMoreHistory(430);
+  market_state.historyHidden();
+  EXPECT_EQ(h.count(), 0);
+  EXPECT_FALSE(market_state.historyHasMore());
+  market_state.loadFirstHistory();
+  loads = fake.of(pb::To::kLoadHistory);
+  ASSERT_EQ(loads.size(), 4u);
+  EXPECT_EQ(loads[3].load_history().skip(), 0u);
+  answer(21, 30);
+  EXPECT_EQ(h.count(), 0) << "the answer for the discarded list";
+  answer(1, 20);
+  EXPECT_EQ(h.count(), 20);
 }
 
 TEST_F(MarketStateTest, HistoryLoadsPagesOneAtATime) {

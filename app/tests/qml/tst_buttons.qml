@@ -211,6 +211,23 @@ TestCase {
         compare(barBg.color.a, 0)
         mouseMove(bar, bar.width / 2, bar.height / 2)
         tryVerify(() => barBg.color.toString() === Theme.toAccentColor(Theme.accent).dark.toString(), 1000, String(barBg.color))
+        // Hovered, the label takes the accent colour.
+        const barLabel = findChild(bar, "toolbarButtonLabel")
+        verify(Qt.colorEqual(barLabel.color, Theme.accent), String(barLabel.color))
+        // A press is drawn for 100 ms after the release, and after a key.
+        let presses = 0
+        bar.clicked.connect(() => presses++)
+        mouseClick(bar, bar.width / 2, bar.height / 2)
+        verify(bar.pressing, "still drawn pressed after the release")
+        compare(barBg.color.toString(), Theme.toAccentColor(Theme.accent).darker.toString())
+        tryCompare(bar, "pressing", false, 1000)
+        bar.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        verify(bar.pressing, "a key press is drawn too")
+        compare(presses, 2)
+        tryCompare(bar, "pressing", false, 1000)
+        mouseMove(w.contentItem, w.width - 2, w.height - 2)
+        tryVerify(() => Qt.colorEqual(barLabel.color, Theme.white))
         const link = Qt.createQmlObject('import "qrc:/Brevisto/Controls"; DUrlLinkButton { y: 60; width: 280; text: "Licence" }', w.contentItem)
         compare(findChild(link, "urlLinkIcon").source.toString(), "qrc:/assets/copyright.svg")
     }

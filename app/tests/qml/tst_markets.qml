@@ -346,6 +346,13 @@ TestCase {
         tryCompare(App.market.ownOrders, "count", 1)
         tryVerify(() => item("workingOrders") !== null, 3000, "working orders list")
         tryVerify(() => item("expiry0") !== null && minutesLeft(item("expiry0").text), 3000, item("expiry0") ? item("expiry0").text : "no expiry")
+        // The row is a borderless button with square corners; a press only
+        // highlights it.
+        const orderRow = item("workingOrder0")
+        compare([orderRow.kind, orderRow.background.radius], ["withoutBorder", 0])
+        driver.clickItem(window, item("expiry0"))
+        verify(orderRow.pressing)
+        compare(App.dialogs.open.length, 0)
         save("markets-working-orders")
     }
 
@@ -592,6 +599,27 @@ TestCase {
         tryVerify(() => driver.requestsOf("load_history").length === before + 1)
         const more = driver.requestsOf("load_history")[before]
         verify(more.indexOf("skip: 20") >= 0 && more.indexOf("count: 10") >= 0, more)
+        // A row is a borderless button with square corners; a press only
+        // highlights it.
+        list.positionViewAtBeginning()
+        const row = item("historyRow0")
+        compare([row.kind, row.background.radius], ["withoutBorder", 0])
+        const opened = App.dialogs.open.length
+        driver.clickItem(window, findChild(row, "historyStatus0"))
+        verify(row.pressing)
+        compare(App.dialogs.open.length, opened)
+        // Another tab and back: the history starts again, empty, with a new first page.
+        click("tab_orders")
+        tryCompare(App.market.history, "count", 0)
+        const again = driver.requestsOf("load_history").length
+        click("tab_history")
+        tryVerify(() => driver.requestsOf("load_history").length === again + 1)
+        const first = driver.requestsOf("load_history")[again]
+        verify(first.indexOf("skip: 0") >= 0 && first.indexOf("count: 20") >= 0, first)
+        // The answer to the page asked before the tab went fills nothing.
+        verify(driver.post('load_history { total: 30' + entries.split(" list ").slice(0, 3).join(" list ") + ' }'))
+        verify(driver.post('load_history { total: 30' + entries + ' }'))
+        tryCompare(App.market.history, "count", 20)
     }
 
     function test_7_stokr_restrictions_popup() {

@@ -48,7 +48,7 @@ TestCase {
     }
     function answers() { return driver.requestsOf("signer_response") }
 
-    function test_1_sign_request_shows_every_recipient_whole() {
+    function test_1_sign_request_shows_every_recipient_on_its_line() {
         const addresses = []
         let recipients = ""
         for (let i = 0; i < 3; ++i) {
@@ -62,11 +62,17 @@ TestCase {
         compare(list.count, 3)
         for (let i = 0; i < 3; ++i) {
             list.positionViewAtIndex(i, ListView.Contain)
+            // One line of at most 170, both ends of the address kept around "…".
             const address = item("recipientAddress" + i)
-            compare(address.text, addresses[i])
-            verify(!address.truncated, "address " + i + " whole")
-            verify(address.lineCount > 1, "the address wraps")
+            compare(address.fullText, addresses[i])
+            compare(address.lineCount, 1)
+            verify(address.width <= 170, "address " + i + " is " + address.width + " wide")
+            const [head, tail] = address.text.split("\u2026")
+            verify(tail !== undefined && addresses[i].startsWith(head) && addresses[i].endsWith(tail) && head.length > 0 && tail.length > 0,
+                   address.text)
             const amount = item("recipientAmount" + i)
+            verify(Math.abs(amount.mapToItem(null, 0, amount.height / 2).y - address.mapToItem(null, 0, address.height / 2).y) < 2,
+                   "the amount on the address's line")
             compare(amount.text, "9876.5432101" + (2 + i) + " L-BTC")
             verify(!amount.truncated, "amount " + i + " whole")
         }

@@ -354,4 +354,29 @@ TestCase {
         back()
         status("pinWelcome")
     }
+
+    // In Chinese every appearance of the first launch stores the China
+    // server of environment 0, over a choice saved in between.
+    function test_9_chinese_first_launch_stores_the_china_server_each_time() {
+        if (desktopFlavour) skip("phone-style screens")
+        const started = App.language
+        App.pageStatus.setStatus("noWallet")
+        item("screen:FirstLaunchPage")
+        if (started !== "zh") {
+            App.settings.selectServer("blockstream", App.settings.env)
+            verify(!App.settings.chinaServerPending)
+            App.setLanguage("zh")
+            tryVerify(() => App.settings.chinaServerPending, 5000, "a new language on the page")
+        }
+        App.settings.selectServer("blockstream", App.settings.env)
+        verify(!App.settings.chinaServerPending)
+        App.pageStatus.setStatus("importWallet")
+        item("screen:WalletImport")
+        App.pageStatus.setStatus("noWallet")
+        item("screen:FirstLaunchPage")
+        tryVerify(() => App.settings.chinaServerPending, 5000, "the page put on screen again")
+        compare(App.settings.editedNetworkType, "brevistoChina")
+        App.settings.selectServer("brevisto", App.settings.env)
+        App.setLanguage(started)
+    }
 }

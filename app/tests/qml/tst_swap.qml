@@ -509,6 +509,62 @@ TestCase {
         click("pegInButton")
         tryVerify(() => App.swap.peg.swapType !== "pegOut")
     }
+    // The phone's peg-out has the desktop's amount rows: the value in the
+    // default currency, "Insufficient funds" and the network error on the
+    // first row, MAX, the address that becomes a label with its close
+    // button, and the chosen fee rate with its arrow and the warning.
+    function test_9_d_the_phone_peg_out_has_the_shared_amount_rows() {
+        if (desktopFlavour) skip("the phone-style peg tab")
+        showPage("qrc:/Brevisto/Phone/Peg/PegInOutTab.qml")
+        click("pegOutButton")
+        tryVerify(() => App.swap.peg.swapType === "pegOut")
+        const shown = name => item(name) !== null && item(name).visible
+        tryVerify(() => shown("feeRateButton"))
+        waitForRendering(window.contentItem)
+        tryCompare(findChild(item("feeRateButton"), "feeRateText"), "text",
+                   qsTranslate("FeeRatesDropdown", "Fee rate: %1 sat/vbyte").arg("4.0"))
+        const arrow = findChild(item("feeRateButton"), "feeRateArrow")
+        compare([arrow.width, arrow.height, arrow.visible], [16, 16, true])
+        verify(shown("pegOutWarning"))
+        // MAX puts the whole balance in; too much says so on the first row.
+        click("pegOutMax")
+        tryCompare(App.swap.peg, "sendAmount", "1.25000000")
+        click("pegOutDeliverField")
+        driver.keyClick(window, Qt.Key_End)
+        for (let i = 0; i < 12; ++i) driver.keyClick(window, Qt.Key_Backspace)
+        type("2")
+        tryVerify(() => shown("pegOutInsufficient"))
+        compare(item("pegOutInsufficient").text, qsTranslate("PegOutForm", "Insufficient funds"))
+        driver.keyClick(window, Qt.Key_Backspace)
+        type("0.5")
+        tryVerify(() => !shown("pegOutInsufficient"))
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 97000.5 } }'))
+        tryVerify(() => shown("pegOutDeliverFiat"))
+        verify(item("pegOutDeliverFiat").text.startsWith("≈ "), item("pegOutDeliverFiat").text)
+        tryVerify(() => driver.requestsOf("peg_out_amount").slice(-1)[0].indexOf("amount: 50000000 ") > 0)
+        // Each request in flight has its answer; the one for 0.5 carries the error.
+        for (let i = 0; i < driver.requestsOf("peg_out_amount").length && !shown("pegOutSendError"); ++i)
+            verify(driver.post('peg_out_amount { error_msg: "amount below the minimum" }'))
+        tryVerify(() => shown("pegOutSendError"))
+        compare(item("pegOutSendError").text, "amount below the minimum")
+        // A wrong address says so; a valid one becomes the label.
+        click("pegOutAddress")
+        type("nonsense")
+        tryVerify(() => shown("pegOutAddressError"))
+        for (let i = 0; i < 8; ++i) driver.keyClick(window, Qt.Key_Backspace)
+        type("bc1qpayoutaddress")
+        tryVerify(() => shown("pegOutAddressLabel"))
+        compare(item("pegOutAddressText").text, "bc1qpayoutaddress")
+        verify(!shown("pegOutAddress"))
+        save("phone-peg-out-rows")
+        click("pegOutAddressClear")
+        tryVerify(() => shown("pegOutAddress"))
+        compare(App.swap.peg.recvAddress, "")
+        tryVerify(() => item("pegOutAddress").field.activeFocus)
+        click("pegInButton")
+        tryVerify(() => App.swap.peg.swapType !== "pegOut")
+    }
+
     // The peg-in address page carries the peg tab's peg-in lines, with the
     // server's instant peg-in figures.
     function test_9_c_the_phone_peg_in_address_page_shows_the_peg_in_lines() {

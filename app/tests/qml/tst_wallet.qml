@@ -228,6 +228,11 @@ TestCase {
         compare(first.x, 32)
         compare(item("txHistoryHeader").x, 32)
         compare(item("txHistoryLink0").icon.source.toString(), "qrc:/assets/link2.svg")
+        // The link icon stands at the start of its cell, as the header's "Link" does.
+        const link = item("txHistoryLink0"), linkCell = findChild(first, "column5")
+        const start = linkCell.mapToItem(null, App.rightToLeft ? linkCell.width : 0, 0).x
+        const edge = link.mapToItem(null, App.rightToLeft ? link.width : 0, 0).x
+        compare(edge, start)
         const typeIcon = findChild(first, "rowTypeIcon")
         verify(typeIcon !== null)
         compare(typeIcon.source.toString(), "qrc:/assets/tx_icons/recv.svg")
@@ -357,9 +362,30 @@ TestCase {
         compare(driver.clipboard(), App.walletState.receiveAddress)
         tryCompare(item("receiveCopiedBanner"), "opacity", 1)
         compare(App.walletState.receiveCopied, qsTranslate("app::providers::wallet_state::WalletState", "Liquid address copied"))
-        save("wallet-receive-copied")
-        click("receiveDone")
+        // Copy is a round white button of 48 with its label under it, and the
+        // dialog fits the smallest window.
+        const copy = item("copyAddress")
+        compare([copy.size, copy.label], [48, qsTranslate("DReceiveDialog", "Copy")])
+        verify(Qt.colorEqual(copy.color, Theme.white))
+        saveBoth("wallet-receive-copied")
+        window.width = 1072; window.height = 620
+        tryVerify(() => window.contentItem.height === 620)
+        waitForRendering(window.contentItem)
+        // The body scrolls there; at its end Copy and its label stand inside the window.
+        const body = item("dialogBodyScroll")
+        body.contentY = Math.max(0, body.contentHeight - body.height)
+        waitForRendering(window.contentItem)
+        verify(copy.mapToItem(null, 0, copy.height).y <= body.mapToItem(null, 0, body.height).y, "Copy is inside the body")
+        verify(body.mapToItem(null, 0, body.height).y <= 620, "the dialog is inside the window")
+        save("wallet-receive-min-end")
+        body.contentY = 0
+        window.width = 1280; window.height = 720
+        tryVerify(() => window.contentItem.height === 720)
+        // Closing keeps the address that was shown.
+        const shownAddress = App.walletState.receiveAddress
+        click("closeButton")
         tryCompare(App.dialogs.open, "length", 0)
+        compare(App.walletState.receiveAddress, shownAddress)
     }
 
     function test_4_send_two_recipients_with_fee_deduction_review_and_broadcast() {
@@ -390,6 +416,22 @@ TestCase {
         tryCompare(item("outputsList"), "count", 2)
         // The new rows are laid out before they are clicked.
         tryVerify(() => item("feeOutput1") !== null && item("feeOutput1").width > 0 && item("deductFee") !== null)
+        // A row: the amount, the asset's 24 by 24 icon, its ticker, no chip
+        // for the regular account, and the 16-pixel close icon.
+        const icon = item("outputIcon1"), ticker = item("outputTicker1")
+        compare([icon.width, icon.height], [24, 24])
+        compare(item("outputAmount1").text, "1.00000000")
+        compare(ticker.text, App.walletState.sendTicker)
+        verify((icon.mapToItem(null, 0, 0).x < ticker.mapToItem(null, 0, 0).x) !== App.rightToLeft, "the icon before the ticker")
+        verify(!findChild(item("outputsList"), "outputAmp1").visible)
+        compare([item("removeOutput1").width, item("removeOutput1").height], [16, 16])
+        // The footer's buttons stand one at each end of the form.
+        const box = item("outputsBox"), add = item("addOutput"), rev = item("reviewButton")
+        const left = b => b.mapToItem(null, 0, 0).x, right = b => b.mapToItem(null, b.width, 0).x
+        compare(Math.min(left(add), left(rev)), left(box))
+        compare(Math.max(right(add), right(rev)), right(box))
+        compare([add.width, add.height, rev.width, rev.height], [245, 44, 245, 44])
+        saveBoth("wallet-send-outputs")
         // The dialog grows with its rows and is centred again: click once it stands still.
         tryVerify(() => {
             window.update()
@@ -801,16 +843,17 @@ TestCase {
         columns()
         window.width = 1280; window.height = 720
         tryVerify(() => window.contentItem.height === 720)
-        // The AMP wallet holds no output yet: nothing listed, nothing ticked;
-        // the regular outputs chosen stay chosen and counted.
+        // The AMP wallet holds no output yet: an empty list under a ticked
+        // select-all box; the regular outputs chosen stay chosen and counted.
         click("inputsWalletBox")
         tryVerify(() => item("inputsWalletBox").menuOpen)
         save("wallet-select-inputs-menu")
         click("inputsWalletBoxEntry1")
         tryCompare(App.walletState, "inputsWallet", 2)
         tryCompare(item("inputGroups"), "count", 0)
-        compare(item("selectAllInputs").value, false)
-        compare(item("selectAllInputs").enabled, false)
+        compare(item("selectAllInputs").value, true)
+        compare(item("selectAllInputs").enabled, true)
+        tryCompare(findChild(item("selectAllInputs"), "checkBoxTick"), "opacity", 1)
         compare(item("inputCount").text, "2 / 256")
         compare(item("inputTotal").text, "1.25000000")
         save("wallet-select-inputs-empty")
@@ -822,7 +865,7 @@ TestCase {
         // An output of the AMP account carries the badge.
         compare(findChild(item("utxo0_0"), "inputAmp").visible, true)
         compare(findChild(item("utxo0_0"), "inputAmp").text, "AMP")
-        compare(item("selectAllInputs").value, false)
+        tryCompare(item("selectAllInputs"), "value", false)
         click("utxo0_0")
         tryCompare(item("inputCount"), "text", "3 / 256")
         compare(item("inputTotal").text, "1.75000000")
@@ -1017,18 +1060,15 @@ TestCase {
         closeDialogs()
     }
 
-    // Failed loads of both accounts say so in the table's place; the
-    // filters stay. A new opening of the tab asks again and shows the lists.
+    // One account's failed load says so in the table's place; the filters
+    // stay. A new opening of the tab asks again and shows the lists.
     function test_7a_addresses_that_fail_to_load() {
         showPage("DAddressesPage.qml")
         tryVerify(() => driver.requestsOf("load_addresses").length >= 2)
         const error = findChild(page, "addressesError")
         verify(!error.visible)
-        // One account failing leaves the spinner for the other.
+        // One account's error reply fails the list, the other still loading.
         verify(driver.post('load_addresses { account: REG error_msg: "wallet is gone" }'))
-        tryCompare(App.walletState, "addressesTabState", "loading")
-        verify(!error.visible)
-        verify(driver.post('load_utxos { account: AMP_ error_msg: "the AMP wallet is disconnected" }'))
         tryVerify(() => error.visible)
         compare(error.text, qsTranslate("DAddressesPage", "Error loading addresses"))
         verify(!findChild(page, "addressList").visible)
@@ -1044,6 +1084,36 @@ TestCase {
         verify(driver.post('load_utxos { account: REG utxos { txid: "aa11" vout: 0 asset_id: "' + policy + '" amount: 100000000 address: "lq1own" is_internal: false is_confidential: true } }'))
         tryCompare(findChild(page, "addressList"), "count", 1)
         verify(findChild(page, "addressList").visible)
+    }
+
+    // A line above the first row only; the list is back at the place it
+    // was left when the tab is built again.
+    function test_7b_addresses_keep_their_place() {
+        showPage("DAddressesPage.qml")
+        tryVerify(() => driver.requestsOf("load_addresses").length >= 2)
+        let rows = "", outs = ""
+        for (let i = 0; i < 30; ++i) {
+            rows += ' addresses { address: "lq1row' + i + '" unconfidential_address: "ex1row' + i + '" index: ' + i + ' is_internal: false script_type: P2WPKH }'
+            outs += ' utxos { txid: "ee' + i + '" vout: 0 asset_id: "' + policy + '" amount: 1000 address: "lq1row' + i + '" is_internal: false is_confidential: true }'
+        }
+        verify(driver.post('load_addresses { account: REG' + rows + ' }'))
+        verify(driver.post('load_utxos { account: REG' + outs + ' }'))
+        let list = findChild(page, "addressList")
+        tryCompare(list, "count", 30)
+        tryVerify(() => list.itemAtIndex(1) !== null)
+        verify(findChild(list.itemAtIndex(0), "addressTopDivider0").visible)
+        verify(!findChild(list.itemAtIndex(1), "addressTopDivider1").visible)
+        compare(list.itemAtIndex(0).height, list.itemAtIndex(1).height)
+        const from = list.mapToItem(null, list.width / 2, list.height - 10)
+        driver.dragAt(window, from.x, from.y, from.x, from.y - list.height / 2, 10)
+        tryVerify(() => !list.moving && list.contentY > 0)
+        const kept = list.contentY
+        showPage("DAddressesPage.qml")
+        list = findChild(page, "addressList")
+        verify(driver.post('load_addresses { account: REG' + rows + ' }'))
+        verify(driver.post('load_utxos { account: REG' + outs + ' }'))
+        tryCompare(list, "contentY", kept)
+        save("wallet-addresses-kept-place")
     }
 
     function test_8_import_outputs_file_opens_its_review() {

@@ -389,13 +389,23 @@ TestCase {
 
     function test_4_delete_asks_then_needs_the_pin() {
         if (!desktopFlavour) skip("desktop screens")
+        // The first launch's plain confirmation: YES and NO both filled, NO
+        // holding the focus.
+        driver.showDialog("DeleteWalletConfirmationDialog", { firstLaunch: true })
+        compare(item("confirmYes").kind, "filled")
+        compare(item("confirmNo").kind, "filled")
+        tryVerify(() => item("confirmNo").activeFocus)
+        save("delete-first-launch")
+        driver.keyClick(window, Qt.Key_Return)
+        tryCompare(App.dialogs.open, "length", 0)
         App.pageStatus.setStatus("settingsPage")
         click("settingsDelete")
         item("deleteWalletDialog")
         compare(item("deleteWalletQuestion").text, qsTranslate("DeleteWalletDialog", "Are you sure to delete wallet?"))
-        // NO, the answer Enter gives, is the one that looks like the default.
-        compare(item("confirmNo").kind, "filled")
-        compare(item("confirmYes").kind, "default")
+        // YES is the filled button; NO keeps the focus, so Enter answers no.
+        compare(item("confirmYes").kind, "filled")
+        compare(item("confirmNo").kind, "default")
+        verify(item("confirmNo").activeFocus)
         // The question takes the settings dialog's place: no edge of it
         // shows around the smaller frame, and NO brings it back.
         compare(item("screen:DSettings").opacity, 0)
@@ -467,8 +477,9 @@ TestCase {
         driver.typeText(window, "qqqqqqqqqq")
         compare(field.text, "qqqqqqqq")
         compare(App.settings.words[5].word, "qqqqqqqq")
-        // No word of the list begins so: marked at once, in its own cell too.
-        verify(Qt.colorEqual(item("mnemonicWord5").color, Theme.danger), "an unknown word is red while current")
+        // The current cell stays white in its accent frame, whatever it holds.
+        verify(Qt.colorEqual(item("mnemonicWord5").color, Theme.textPrimary), "the current cell's word is white")
+        verify(Qt.colorEqual(item("mnemonicCell5").background.border.color, Theme.accent), "the current cell has the accent frame")
         // The word table spans the word field's width, edge to edge.
         const grid = item("importTable"), wordBox = item("mnemonicTextBox")
         compare(grid.mapToItem(null, 0, 0).x, wordBox.mapToItem(null, 0, 0).x)
@@ -477,6 +488,7 @@ TestCase {
         click("mnemonicCell0")
         tryCompare(field, "text", "abandon")
         verify(Qt.colorEqual(item("mnemonicWord5").color, Theme.danger), "a word not in the list is red")
+        verify(Qt.colorEqual(item("mnemonicCell5").background.border.color, Theme.outlineBlue), "no longer current")
         save("import-typing")
         // The words blur while another window has the focus; the word field does not.
         const table = item("importTable")

@@ -142,6 +142,25 @@ TEST_F(PhoneOnboarding, ChineseLanguageChoosesTheChinaServerOnlyWhileNoServerWas
   EXPECT_EQ(settings.config().record().settingsNetworkType, SettingsNetworkType::blockstream);
 }
 
+// The phone's first launch in Chinese stores the China server of environment
+// 0 each time it is put on screen, over a choice saved in between.
+TEST_F(PhoneOnboarding, EveryChineseFirstLaunchStoresTheChinaServerOfTheFirstEnvironment) {
+  settings.config().setEnv(5);
+  settings.firstLaunchLanguageShown("en");
+  EXPECT_FALSE(settings.china_server_pending());
+  settings.firstLaunchLanguageShown("zh");
+  ASSERT_TRUE(settings.china_server_pending());
+  EXPECT_EQ(settings.config().record().networkSettingsModel->env, 0);
+  EXPECT_EQ(settings.config().record().settingsNetworkType, SettingsNetworkType::brevisto) << "until the next start";
+  NetworkSettingsModel own{NetworkSettingsModel::Kind::apply, SettingsNetworkType::blockstream, 5, {}, {}, {}};
+  settings.network().setModel(own);
+  settings.network().save();
+  EXPECT_FALSE(settings.china_server_pending());
+  settings.firstLaunchLanguageShown("zh");
+  ASSERT_TRUE(settings.china_server_pending());
+  EXPECT_EQ(settings.config().record().networkSettingsModel->env, 0);
+}
+
 // I AGREE goes on with a new wallet only when that was the choice; with no
 // choice known it opens the import page.
 TEST_F(PhoneOnboarding, AgreeingWithoutAChoiceOpensTheImport) {

@@ -172,6 +172,16 @@ TEST_F(SwapTest, SelectionFollowsTheStableMarkets) {
   // An asset the top side does not offer changes nothing.
   s.pickTopAsset(kAmp);
   EXPECT_EQ(s.top()->ticker(), "USDt");
+  // A second market of a pair already listed is a second entry: the first
+  // one still counts. Its removal takes both.
+  s.pickTopAsset(kPolicy);
+  reply("market_added { asset_pair { base: \"" + std::string(kPolicy) + "\" quote: \"" + kUsdt +
+        "\" } fee_asset: QUOTE type: AMP }");
+  ASSERT_EQ(s.bottom_list().size(), 2u);
+  EXPECT_EQ(s.bottom_list()[1].ticker(), "USDt");
+  reply("market_removed { base: \"" + std::string(kPolicy) + "\" quote: \"" + kUsdt + "\" }");
+  ASSERT_EQ(s.bottom_list().size(), 1u);
+  EXPECT_EQ(s.bottom_list()[0].ticker(), "EURx");
   // Leaving the screen drops the selection.
   s.hidden();
   EXPECT_FALSE(s.top());

@@ -499,6 +499,21 @@ TEST_F(WalletStateTest, FreeBalanceIsThePayingAccountsAndComparedInUnits) {
   EXPECT_EQ(state.freeBalance(), "7");
   state.setSendAmount("7");
   EXPECT_TRUE(state.validData());
+  // The outputs list's rows: the amount and the ticker apart, and the chip
+  // for a receiver paid from the AMP account only.
+  ASSERT_TRUE(state.addFormOutput());
+  state.setSendAsset(kPolicy);
+  state.setSendAddress("lq1other");
+  state.setSendAmount("0.1");
+  ASSERT_TRUE(state.addFormOutput());
+  ASSERT_EQ(state.outputs().size(), 2);
+  const auto amp = state.outputs()[0].toMap(), reg = state.outputs()[1].toMap();
+  EXPECT_EQ(amp["amount"].toString(), "7");
+  EXPECT_EQ(amp["ticker"].toString(), "AMPX");
+  EXPECT_TRUE(amp["ampAccount"].toBool());
+  EXPECT_EQ(reg["amount"].toString(), "0.10000000");
+  EXPECT_EQ(reg["ticker"].toString(), "L-BTC");
+  EXPECT_FALSE(reg["ampAccount"].toBool());
   // A Bitcoin address is never valid data here.
   state.setSendAddress("bc1qsomething");
   EXPECT_FALSE(state.validData());
@@ -1460,28 +1475,23 @@ TEST_F(WalletStateTest, AddressListsThatFail) {
     f.mutable_load_utxos()->set_error_msg("");  // present, if empty: still an error
     reply(f);
   };
-  // The AMP account failing after the regular one answered: the regular
-  // addresses show.
+  // Either account's error reply fails the tab's list, whatever the other
+  // one answered.
   state.loadAddresses();
   addresses(pb::REG, {"lq1a"});
   utxos(pb::REG, {{"lq1a", "t1", kPolicy, 7}});
-  failed_addresses(pb::AMP_);
-  failed_utxos(pb::AMP_);
   EXPECT_EQ(state.addressesTabState(), "data");
-  ASSERT_EQ(state.filteredAddresses().size(), 1);
-  EXPECT_EQ(state.filteredAddresses()[0].toMap()["address"].toString(), "lq1a");
-
-  // One account failed while the other may still answer: loading; then
-  // the other fails too.
+  failed_addresses(pb::AMP_);
+  EXPECT_EQ(state.addressesTabState(), "error");
   state.loadAddresses();
   failed_utxos(pb::REG);
-  EXPECT_EQ(state.addressesTabState(), "loading");
-  failed_addresses(pb::AMP_);
-  EXPECT_EQ(state.addressesState(), "loading");
   EXPECT_EQ(state.addressesTabState(), "error");
-  // A list arriving later still shows.
+  // The other account's lists do not mend it; the failed account's do.
   addresses(pb::AMP_, {"lq1amp"});
   utxos(pb::AMP_, {{"lq1amp", "t2", kPolicy, 5}});
+  EXPECT_EQ(state.addressesTabState(), "error");
+  utxos(pb::REG, {{"lq1a", "t1", kPolicy, 7}});
+  addresses(pb::REG, {"lq1a"});
   EXPECT_EQ(state.addressesTabState(), "data");
 
   state.loadAddresses();
@@ -1514,7 +1524,7 @@ TEST_F(WalletStateTest, CoinControlByAddressWithTheSelectAllCap) {
   state.setInputsWallet(pb::AMP_);
   EXPECT_EQ(state.selectedInputCount(), 257);
   EXPECT_TRUE(state.inputGroups().isEmpty());
-  EXPECT_FALSE(state.allInputsSelected()) << "nothing listed, nothing ticked";
+  EXPECT_TRUE(state.allInputsSelected()) << "an empty list counts as all selected";
 }
 
 // The choice spans both accounts: the filter shows one of them, the count

@@ -38,8 +38,9 @@ MarketDialogFrame {
             horizontalAlignment: Text.AlignHCenter
         },
         Item { Layout.fillHeight: true },
-        BigButton {
+        DCustomTextBigButton {
             objectName: "messageErrorClose"
+            filled: true
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: sizes.closeButtonWidth
             Layout.preferredHeight: sizes.closeButtonHeight

@@ -72,8 +72,9 @@ MarketDialogFrame {
             MarketLabel { text: qsTr("Please register your AMP ID at") }
             MarketLink { url: dialog.s.link || "" }
         },
-        BigButton {
+        DCustomTextBigButton {
             objectName: "submitResultClose"
+            filled: true
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: sizes.closeButtonWidth
             Layout.preferredHeight: sizes.closeButtonHeight

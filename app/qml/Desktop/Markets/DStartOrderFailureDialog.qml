@@ -50,8 +50,9 @@ MarketDialogFrame {
             MarketLink { url: dialog.f.link || "" }
         },
         Item { Layout.fillHeight: true },
-        BigButton {
+        DCustomTextBigButton {
             objectName: "startOrderFailureClose"
+            filled: true
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: sizes.closeButtonWidth
             Layout.preferredHeight: sizes.closeButtonHeight

@@ -41,7 +41,9 @@ ColumnLayout {
     spacing: 0
     // A short panel cuts its rows, never paints them over what is above it.
     clip: true
+    // Each time the tab is built the history starts again; it goes with the tab.
     Component.onCompleted: market.loadFirstHistory()
+    Component.onDestruction: market.historyHidden()
 
     Row {
         Layout.fillWidth: true
@@ -88,8 +90,11 @@ ColumnLayout {
             height: list.market.historyHasMore ? sizes.tableRowHeight : 0
             BusyIndicator { anchors.centerIn: parent; running: list.market.historyHasMore; visible: running }
         }
-        delegate: Row {
+        // Each row a borderless button with square corners: a press only
+        // highlights it.
+        delegate: DButton {
             id: row
+            objectName: "historyRow" + index
             required property int index
             required property string date
             required property string typeText
@@ -104,49 +109,55 @@ ColumnLayout {
             required property string txid
             width: ListView.view.width
             height: sizes.tableRowHeight
-            MarketLabel { width: parent.width * list.shares[0] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.date }
-            MarketLabel { width: parent.width * list.shares[1] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.typeText }
-            AmountCell {
-                objectName: "historySent" + row.index
-                width: parent.width * list.shares[2] / list.shareSum
-                anchors.verticalCenter: parent.verticalCenter
-                assetId: row.sentAssetId
-                ticker: row.sentTicker
-                text: row.sentAmount
-            }
-            AmountCell {
-                objectName: "historyReceived" + row.index
-                width: parent.width * list.shares[3] / list.shareSum
-                anchors.verticalCenter: parent.verticalCenter
-                assetId: row.receivedAssetId
-                ticker: row.receivedTicker
-                text: row.receivedAmount
-            }
-            MarketLabel {
-                objectName: "historyStatus" + row.index
-                width: parent.width * list.shares[4] / list.shareSum
-                anchors.verticalCenter: parent.verticalCenter
-                text: row.statusText
-                BreVistoToolTip { visible: statusHover.hovered && row.statusDescription !== ""; text: row.statusDescription }
-                HoverHandler { id: statusHover }
-            }
-            Item {
-                width: parent.width * list.shares[5] / list.shareSum
-                height: parent.height
-                DIconButton {
-                    id: historyLink
-                    objectName: "historyLink" + row.index
+            kind: "withoutBorder"
+            style: ({ radius: st => 0 })
+            focusPolicy: Qt.NoFocus
+            Accessible.name: row.date
+            contentItem: Row {
+                MarketLabel { width: parent.width * list.shares[0] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.date }
+                MarketLabel { width: parent.width * list.shares[1] / list.shareSum; anchors.verticalCenter: parent.verticalCenter; text: row.typeText }
+                AmountCell {
+                    objectName: "historySent" + row.index
+                    width: parent.width * list.shares[2] / list.shareSum
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: row.txid !== ""
-                    implicitWidth: sizes.rowButtonSize + Theme.gapS
-                    implicitHeight: sizes.rowButtonSize + Theme.gapS
-                    // The transactions tables' link icon.
-                    icon.source: "qrc:/assets/link2.svg"
-                    icon.width: Theme.txLinkIcon
-                    icon.height: Theme.txLinkIcon
-                    Accessible.name: qsTr("Open")
-                    BreVistoToolTip { visible: historyLink.hovered; text: qsTr("Open") }
-                    onClicked: App.explorerLinks.openTxidUrl(row.txid, true, false)
+                    assetId: row.sentAssetId
+                    ticker: row.sentTicker
+                    text: row.sentAmount
+                }
+                AmountCell {
+                    objectName: "historyReceived" + row.index
+                    width: parent.width * list.shares[3] / list.shareSum
+                    anchors.verticalCenter: parent.verticalCenter
+                    assetId: row.receivedAssetId
+                    ticker: row.receivedTicker
+                    text: row.receivedAmount
+                }
+                MarketLabel {
+                    objectName: "historyStatus" + row.index
+                    width: parent.width * list.shares[4] / list.shareSum
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.statusText
+                    BreVistoToolTip { visible: statusHover.hovered && row.statusDescription !== ""; text: row.statusDescription }
+                    HoverHandler { id: statusHover }
+                }
+                Item {
+                    width: parent.width * list.shares[5] / list.shareSum
+                    height: parent.height
+                    DIconButton {
+                        id: historyLink
+                        objectName: "historyLink" + row.index
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: row.txid !== ""
+                        implicitWidth: sizes.rowButtonSize + Theme.gapS
+                        implicitHeight: sizes.rowButtonSize + Theme.gapS
+                        // The transactions tables' link icon.
+                        icon.source: "qrc:/assets/link2.svg"
+                        icon.width: Theme.txLinkIcon
+                        icon.height: Theme.txLinkIcon
+                        Accessible.name: qsTr("Open")
+                        BreVistoToolTip { visible: historyLink.hovered; text: qsTr("Open") }
+                        onClicked: App.explorerLinks.openTxidUrl(row.txid, true, false)
+                    }
                 }
             }
         }

@@ -141,7 +141,9 @@ ColumnLayout {
         // Scrolls even while its rows fit.
         boundsBehavior: Flickable.DragOverBounds
         model: list.market.ownOrders
-        delegate: Rectangle {
+        // Each row a borderless button with square corners: a press only
+        // highlights it.
+        delegate: DButton {
             id: row
             objectName: "workingOrder" + index
             required property int index
@@ -166,10 +168,12 @@ ColumnLayout {
             required property bool questionMark
             width: ListView.view.width
             height: sizes.tableRowHeight
-            color: expiring ? Theme.expiringRow : Theme.transparent
-            Behavior on color { ColorAnimation { duration: Theme.routeTransition } }
-            Row {
-                anchors.fill: parent
+            kind: "withoutBorder"
+            // An order about to expire is drawn red.
+            style: ({ radius: st => 0, background: st => row.expiring ? Theme.expiringRow : undefined })
+            focusPolicy: Qt.NoFocus
+            Accessible.name: row.productName
+            contentItem: Row {
                 RowLayout {
                     width: list.cellWidth(0, parent.width)
                     anchors.verticalCenter: parent.verticalCenter

@@ -31,10 +31,9 @@ Grid {
         delegate: AbstractButton {
             id: cell
             required property int index
-            readonly property var item: table.words[index] || ({ word: "", isCorrect: false, unknown: false })
-            // Red once another cell is current, or at once when no word of the
-            // list begins with what the cell holds.
-            readonly property bool marked: !item.isCorrect && (!current || item.unknown === true)
+            readonly property var item: table.words[index] || ({ word: "", isCorrect: false })
+            // A word not marked correct turns red once another cell is current.
+            readonly property bool marked: !item.isCorrect && !current
             readonly property bool current: table.pressable && index === table.currentIndex
             objectName: "mnemonicCell" + index
             width: table.cellWidth
@@ -47,8 +46,7 @@ Grid {
                 radius: Theme.radius
                 color: table.pressable ? Theme.trackNavy : Theme.selectionBlue
                 border.width: table.pressable ? Theme.borderWidth : 0
-                border.color: cell.current && cell.item.unknown === true ? Theme.danger
-                            : cell.current ? Theme.accent : Theme.outlineBlue
+                border.color: cell.current ? Theme.accent : Theme.outlineBlue
             }
             contentItem: Item {
                 Label {

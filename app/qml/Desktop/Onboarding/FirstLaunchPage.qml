@@ -83,8 +83,9 @@ FocusScope {
             error: true
             text: App.settings.writeError !== "" ? App.settings.writeError : App.settings.loadError
         }
-        BigButton {
+        DCustomTextBigButton {
             objectName: "createWalletButton"
+            filled: true
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.firstLaunchButtonWidth
             Layout.preferredHeight: Theme.firstLaunchButtonHeight

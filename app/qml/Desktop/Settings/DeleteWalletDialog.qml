@@ -107,8 +107,9 @@ FocusScope {
                 objectName: "confirmNo"
                 implicitWidth: dialog.firstLaunch ? 150 : 245
                 implicitHeight: dialog.firstLaunch ? 35 : 44
-                // NO is the default (Enter answers it), so it is the one drawn filled.
-                filled: true
+                // Enter answers NO; in the settings YES is the filled one, in the
+                // first launch's confirmation both are filled.
+                filled: dialog.firstLaunch
                 focus: true
                 text: qsTr("NO")
                 onClicked: dialog.answer(false)
@@ -118,7 +119,7 @@ FocusScope {
                 objectName: "confirmYes"
                 implicitWidth: dialog.firstLaunch ? 150 : 245
                 implicitHeight: dialog.firstLaunch ? 35 : 44
-                filled: false
+                filled: true
                 text: qsTr("YES")
                 onClicked: dialog.firstLaunch ? dialog.answer(true) : App.settings.confirmDeleteWallet()
             }

@@ -92,6 +92,16 @@ FocusScope {
                 clip: true
                 model: page.ws.filteredAddresses
                 ScrollBar.vertical: BreVistoScrollBar { policy: ScrollBar.AlwaysOn }
+                // The rows come anew with every change of the wallet state:
+                // the list goes back to the place kept for it.
+                onModelChanged: { keeper.pending = keeper.read(); keeper.restore() }
+                // The place in the list outlives the tab.
+                PageStorageScroll {
+                    id: keeper
+                    flickable: list
+                    bucket: App.pageStorageBucket
+                    storageKey: "addresses"
+                }
                 // The whole row one button in the address rows' style: no
                 // padding, darkened under the pointer and while pressed.
                 delegate: DButton {
@@ -107,7 +117,17 @@ FocusScope {
                         page.ws.showAddress(modelData.address)
                         page.ws.openDialog("DAddressDetails")
                     }
-                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.separator }
+                    // A line under every row and one above the first; the
+                    // other rows keep that pixel empty.
+                    Rectangle {
+                        objectName: "addressTopDivider" + addressRow.index
+                        visible: addressRow.index === 0
+                        anchors.top: parent.top
+                        width: parent.width
+                        height: Theme.borderWidth
+                        color: Theme.separator
+                    }
+                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.borderWidth; color: Theme.separator }
                     contentItem: Cells {
                         texts: [addressRow.modelData.account === 2 ? "AMP" : "Regular",
                                 addressRow.modelData.isInternal ? qsTr("Internal") : qsTr("External"),

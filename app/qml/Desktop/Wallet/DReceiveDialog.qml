@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Brevisto 1.0
 import "../../Theme"
@@ -21,7 +22,8 @@ WalletDialogFrame {
     // The address in groups (on) or as one selectable text (off); every opening starts grouped.
     property bool grouped: true
     title: qsTr("Generate address")
-    onCloseRequested: { ws.resetReceive(); accepted() }
+    // Closing keeps the current address and the chosen account.
+    onCloseRequested: accepted()
 
     content: [
         WalletLabel {
@@ -127,28 +129,43 @@ WalletDialogFrame {
             Component.onDestruction: jade.unwatchVerify()
             onShownChanged: if (shown !== checked) { checked = shown; jade.resetVerify() }
         },
+        // Round white buttons with their labels under them.
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gapM
-            DButton {
+            spacing: Theme.gapXL
+            RoundedButton {
                 objectName: "copyAddress"
-                kind: "filled"
-                text: qsTr("Copy")
+                size: sizes.roundButtonSize
+                color: Theme.white
+                label: qsTr("Copy")
                 enabled: dialog.address !== ""
+                opacity: enabled ? 1 : 0.5
                 focus: true
                 onClicked: dialog.ws.copyReceiveAddress()
+                IconImage {
+                    source: "qrc:/assets/copy.svg"
+                    sourceSize.width: sizes.roundButtonIcon
+                    sourceSize.height: sizes.roundButtonIcon
+                    color: Theme.panelBlue
+                    Accessible.ignored: true
+                }
             }
-            DButton {
+            RoundedButton {
                 objectName: "receiveVerify"
                 visible: verifyLine.jade.jadeWallet
+                size: sizes.roundButtonSize
+                color: Theme.white
+                label: qsTr("Verify")
                 enabled: dialog.address !== ""
-                text: qsTr("Verify")
+                opacity: enabled ? 1 : 0.5
                 onClicked: verifyLine.jade.verifyAddress(dialog.address)
-            }
-            DButton {
-                objectName: "receiveDone"
-                text: qsTr("Close")
-                onClicked: { dialog.ws.resetReceive(); dialog.accepted() }
+                IconImage {
+                    source: "qrc:/assets/phone/verify.svg"
+                    sourceSize.width: sizes.roundButtonIcon
+                    sourceSize.height: sizes.roundButtonIcon
+                    color: Theme.panelBlue
+                    Accessible.ignored: true
+                }
             }
         },
         Rectangle {

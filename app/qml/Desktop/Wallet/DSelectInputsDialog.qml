@@ -77,8 +77,6 @@ WalletDialogFrame {
                                     id: selectAll
                                     objectName: "selectAllInputs"
                                     visible: dialog.listed
-                                    // Nothing listed: nothing to select.
-                                    enabled: dialog.ws.inputGroups.length > 0
                                     value: dialog.ws.allInputsSelected
                                     onWished: on => dialog.ws.setAllInputs(on)
                                     Accessible.name: qsTr("Select all outputs")

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Brevisto 1.0
@@ -281,43 +282,116 @@ WalletDialogFrame {
                 font.pixelSize: Theme.text13
                 font.weight: Theme.weightMedium
             }
-            ListView {
-                id: outputsList
-                objectName: "outputsList"
-                ScrollBar.vertical: BreVistoScrollBar {}
+            Rectangle {
+                objectName: "outputsBox"
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(count, 3) * sizes.rowHeight
-                visible: count > 0
-                clip: true
-                model: dialog.ws.outputs
-                delegate: RowLayout {
-                    id: outputRow
-                    required property var modelData
-                    required property int index
-                    width: ListView.view.width
-                    height: sizes.rowHeight
-                    // A choice only between several receivers.
-                    DRadioButton {
-                        objectName: "feeOutput" + outputRow.index
-                        visible: outputsList.count > 1
-                        outputs: true
-                        on: dialog.ws.radioIndex === outputRow.index
-                        onWished: dialog.ws.setRadioIndex(outputRow.index)
-                        Accessible.name: qsTr("Take the fee from output %1").arg(outputRow.index + 1)
+                Layout.preferredHeight: Math.min(Math.max(outputsList.count, 1), 3) * sizes.outputRowHeight
+                visible: outputsList.count > 0
+                radius: Theme.radius
+                color: Theme.swapPanel
+                ListView {
+                    id: outputsList
+                    objectName: "outputsList"
+                    anchors.fill: parent
+                    ScrollBar.vertical: BreVistoScrollBar {
+                        policy: outputsList.count > 3 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                     }
-                    WalletLabel {
-                        Layout.fillWidth: true
-                        text: outputRow.modelData.address
-                        elide: Text.ElideMiddle
-                    }
-                    WalletLabel { text: outputRow.modelData.amount; strong: true }
-                    DButton {
-                        objectName: "removeOutput" + outputRow.index
-                        kind: "icon"
-                        text: qsTr("Remove")
-                        Accessible.name: qsTr("Remove output %1").arg(outputRow.index + 1)
-                        contentItem: WalletLabel { text: "\u2715"; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
-                        onClicked: dialog.ws.removeOutput(outputRow.index)
+                    clip: true
+                    model: dialog.ws.outputs
+                    delegate: Item {
+                        id: outputRow
+                        required property var modelData
+                        required property int index
+                        width: ListView.view.width
+                        height: sizes.outputRowHeight
+                        // A thin line above every row but the first.
+                        Rectangle {
+                            visible: outputRow.index > 0
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: Theme.borderWidth
+                            color: Theme.separator
+                        }
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: Theme.gapM
+                            anchors.rightMargin: Theme.gapM
+                            spacing: 0
+                            RowLayout {
+                                Layout.preferredWidth: sizes.outputAddressCell
+                                Layout.maximumWidth: sizes.outputAddressCell
+                                spacing: Theme.gapXS
+                                // A choice only between several receivers.
+                                DRadioButton {
+                                    objectName: "feeOutput" + outputRow.index
+                                    visible: outputsList.count > 1
+                                    outputs: true
+                                    on: dialog.ws.radioIndex === outputRow.index
+                                    onWished: dialog.ws.setRadioIndex(outputRow.index)
+                                    Accessible.name: qsTr("Take the fee from output %1").arg(outputRow.index + 1)
+                                }
+                                WalletLabel {
+                                    objectName: "outputAddress" + outputRow.index
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: sizes.outputAddressWidth
+                                    text: outputRow.modelData.address
+                                    elide: Text.ElideMiddle
+                                }
+                            }
+                            Item { Layout.fillWidth: true }
+                            WalletLabel {
+                                objectName: "outputAmount" + outputRow.index
+                                Layout.preferredWidth: sizes.outputAmountWidth
+                                horizontalAlignment: Text.AlignRight
+                                elide: Text.ElideLeft
+                                text: outputRow.modelData.amount
+                                strong: true
+                            }
+                            AssetIcon {
+                                objectName: "outputIcon" + outputRow.index
+                                Layout.leftMargin: Theme.gapS
+                                Layout.preferredWidth: Theme.gapL
+                                Layout.preferredHeight: Theme.gapL
+                                assetId: outputRow.modelData.assetId
+                                ticker: outputRow.modelData.ticker
+                            }
+                            WalletLabel {
+                                objectName: "outputTicker" + outputRow.index
+                                Layout.leftMargin: Theme.gapS
+                                Layout.minimumWidth: sizes.outputTickerWidth
+                                text: outputRow.modelData.ticker
+                            }
+                            Item {
+                                Layout.preferredWidth: sizes.outputChipWidth
+                                Layout.preferredHeight: chip.implicitHeight
+                                AmpFlag {
+                                    id: chip
+                                    objectName: "outputAmp" + outputRow.index
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: outputRow.modelData.ampAccount
+                                }
+                            }
+                            AbstractButton {
+                                id: removeButton
+                                objectName: "removeOutput" + outputRow.index
+                                Layout.leftMargin: Theme.gapS
+                                implicitWidth: sizes.outputCloseIcon
+                                implicitHeight: sizes.outputCloseIcon
+                                hoverEnabled: true
+                                Accessible.role: Accessible.Button
+                                Accessible.name: qsTr("Remove output %1").arg(outputRow.index + 1)
+                                Keys.onReturnPressed: e => { removeButton.clicked(); e.accepted = true }
+                                Keys.onEnterPressed: e => { removeButton.clicked(); e.accepted = true }
+                                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                                contentItem: IconImage {
+                                    source: "qrc:/assets/close.svg"
+                                    sourceSize.width: sizes.outputCloseIcon
+                                    sourceSize.height: sizes.outputCloseIcon
+                                    color: removeButton.hovered ? Theme.accent : Theme.closeIcon
+                                }
+                                onClicked: dialog.ws.removeOutput(outputRow.index)
+                            }
+                        }
                     }
                 }
             }
@@ -367,18 +441,24 @@ WalletDialogFrame {
                     }
                 }
             }
+            // One button at each end.
             RowLayout {
-                Layout.alignment: Qt.AlignRight
+                Layout.fillWidth: true
                 spacing: Theme.gapM
                 DButton {
                     objectName: "addOutput"
+                    Layout.preferredWidth: sizes.twoButtonWidth
+                    Layout.preferredHeight: sizes.footerButtonHeight
                     text: qsTr("Add more outputs").toUpperCase()
                     enabled: dialog.ws.validData && dialog.ws.createState !== "creating"
                     onClicked: { dialog.ws.addFormOutput(); addressField.forceActiveFocus() }
                 }
+                Item { Layout.fillWidth: true }
                 DButton {
                     id: review
                     objectName: "reviewButton"
+                    Layout.preferredWidth: sizes.twoButtonWidth
+                    Layout.preferredHeight: sizes.footerButtonHeight
                     kind: "filled"
                     text: qsTr("Review").toUpperCase()
                     enabled: dialog.ws.reviewEnabled

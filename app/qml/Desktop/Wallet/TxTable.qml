@@ -203,9 +203,12 @@ ColumnLayout {
             }
             // The block explorer's page of the transaction; a peg's shows
             // its receiving transaction, with the unblinding values on Liquid.
+            // At the start of the link column, like every cell's content.
             DIconButton {
                 objectName: table.objectName + "Link" + row.index
-                anchors.right: parent.right
+                readonly property int column: table.flexes.length - 1
+                readonly property real cellStart: table.totalFlex > 0 ? row.availableWidth * table.flexStarts[column] / table.totalFlex : 0
+                x: row.leftPadding + (row.LayoutMirroring.enabled ? row.availableWidth - cellStart - width : cellStart)
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: row.linkTxid !== ""
                 icon.source: "qrc:/assets/link2.svg"

@@ -32,4 +32,19 @@ QtObject {
     readonly property int pickerHeight: Theme.popupHeight + Theme.gapXL * 3 + Theme.gapS + 1
     readonly property int pickerRowHeight: Theme.gapXL * 2 + Theme.gapM
     readonly property int emptyDetailsHeight: Theme.gapXL * 6 + Theme.gapS
+    // A receiver of the send form's outputs list: its row, the address
+    // cell and the address within it, the amount, the ticker at the least,
+    // the place of the AMP chip and the close icon.
+    readonly property int outputRowHeight: 44
+    readonly property int outputAddressCell: 185
+    readonly property int outputAddressWidth: 155
+    readonly property int outputAmountWidth: 120
+    readonly property int outputTickerWidth: 50
+    readonly property int outputChipWidth: 36
+    readonly property int outputCloseIcon: 16
+    // The receive dialog's round buttons and their icons.
+    readonly property int roundButtonSize: 48
+    readonly property int roundButtonIcon: 22
+    // The send form's footer buttons are twoButtonWidth wide.
+    readonly property int footerButtonHeight: 44
 }

@@ -67,36 +67,37 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 model: section.rows
                 ScrollBar.vertical: BreVistoScrollBar { policy: section.alwaysScrollBar ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
-                // A recipient shows its whole address, wrapped, and under it
-                // the amount with its asset: nothing is cut short.
+                // A recipient's row: its address on one line of at most 170,
+                // shortened in the middle, and at the other side the amount
+                // with its asset; a balance's row: the amount, then the asset.
                 delegate: ColumnLayout {
                     id: entry
                     required property var modelData
                     required property int index
                     width: ListView.view.width
                     spacing: Theme.gapXS
-                    PhoneText {
-                        objectName: "recipientAddress" + entry.index
-                        visible: section.recipients
-                        Layout.fillWidth: true
-                        Layout.leftMargin: Theme.gapM
-                        Layout.rightMargin: Theme.gapM + Theme.gapXS
-                        elide: Text.ElideNone
-                        wrapMode: Text.WrapAnywhere
-                        font.pixelSize: Theme.text14
-                        text: entry.modelData.address !== undefined ? entry.modelData.address : ""
-                    }
                     RowLayout {
                         Layout.fillWidth: true
                         Layout.leftMargin: Theme.gapM
                         Layout.rightMargin: Theme.gapM + Theme.gapXS
                         spacing: Theme.gapS
+                        MiddleEllipsisText {
+                            objectName: "recipientAddress" + entry.index
+                            visible: section.recipients
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: Theme.recipientAddressWidth
+                            Layout.maximumWidth: Theme.recipientAddressWidth
+                            fullText: entry.modelData.address !== undefined ? entry.modelData.address : ""
+                            Accessible.name: fullText
+                        }
+                        // The address gives way to the whole amount.
+                        Item { Layout.fillWidth: true; visible: section.recipients }
                         PhoneText {
                             objectName: (section.recipients ? "recipientAmount" : "balanceAmount") + entry.index
-                            Layout.fillWidth: true
+                            Layout.fillWidth: !section.recipients
                             horizontalAlignment: section.recipients ? Text.AlignRight : Text.AlignLeft
                             elide: Text.ElideNone
-                            wrapMode: Text.WrapAnywhere
+                            wrapMode: section.recipients ? Text.NoWrap : Text.WrapAnywhere
                             text: section.recipients ? qsTr("%1 %2").arg(entry.modelData.amount).arg(entry.modelData.ticker)
                                                      : entry.modelData.amount
                         }

@@ -165,6 +165,7 @@ BreVistoScaffold {
         }
         BigButton {
             objectName: "limitContinue"
+            fill: Theme.accent
             Layout.fillWidth: true
             Layout.leftMargin: Theme.gapM
             Layout.rightMargin: Theme.gapM

@@ -104,6 +104,7 @@ BreVistoScaffold {
         }
         BigButton {
             objectName: "marketContinue"
+            fill: Theme.accent
             Layout.fillWidth: true
             Layout.leftMargin: Theme.gapM
             Layout.rightMargin: Theme.gapM

@@ -87,6 +87,7 @@ BreVistoPopup {
         Item { Layout.fillHeight: true }
         BigButton {
             objectName: "submitResultClose"
+            fill: Theme.accent
             Layout.fillWidth: true
             Layout.bottomMargin: 40
             focus: dialog.s.kind === "success"

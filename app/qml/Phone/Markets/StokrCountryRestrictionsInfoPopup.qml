@@ -65,6 +65,7 @@ BreVistoPopup {
         Item { Layout.fillHeight: true }
         BigButton {
             objectName: "stokrRegister"
+            fill: Theme.accent
             Layout.fillWidth: true
             font.weight: Theme.weightBold
             text: qsTr("REGISTER ON STOKR")

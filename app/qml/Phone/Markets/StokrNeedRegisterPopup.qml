@@ -47,6 +47,7 @@ BreVistoPopup {
         Item { Layout.fillHeight: true }
         BigButton {
             objectName: "stokrRegister"
+            fill: Theme.accent
             Layout.fillWidth: true
             Layout.bottomMargin: Theme.gapXL
             font.weight: Theme.weightBold

@@ -15,7 +15,17 @@ BreVistoScaffold {
     objectName: "screen:" + screen
     focus: true
     readonly property bool loginError: App.wallet.serverLogin.variant === "error"
-    Component.onCompleted: App.settings.firstLaunchShown()
+    Component.onCompleted: {
+        App.settings.firstLaunchShown()
+        if (visible) App.settings.firstLaunchLanguageShown(App.language)
+    }
+    // Each time the page is put on screen, and at each change of language
+    // while it is, Chinese chooses the China server for the next start.
+    onVisibleChanged: if (visible) App.settings.firstLaunchLanguageShown(App.language)
+    Connections {
+        target: App
+        function onLanguageChanged() { if (page.visible) App.settings.firstLaunchLanguageShown(App.language) }
+    }
     // The first page has no way back inside the app.
     Keys.onBackPressed: e => { e.accepted = true; App.wallet.goBack() }
 
@@ -48,7 +58,6 @@ BreVistoScaffold {
                         objectName: "languageSelector"
                         Layout.preferredWidth: sizes.langWidth
                         languages: App.settings.languages
-                        onActivated: i => App.settings.firstLaunchLanguageChosen(languages[i].code)
                     }
                     Item { Layout.fillWidth: true }
                     AbstractButton {

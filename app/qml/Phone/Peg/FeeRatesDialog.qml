@@ -89,6 +89,7 @@ Rectangle {
         }
         BigButton {
             objectName: "feeSave"
+            fill: Theme.accent
             Layout.fillWidth: true
             implicitHeight: 44
             text: qsTr("Save")
@@ -100,6 +101,7 @@ Rectangle {
             Layout.bottomMargin: Theme.gapM
             implicitHeight: 44
             fill: Theme.transparent
+            labelColor: Theme.accent
             text: qsTr("Cancel")
             onClicked: { dialog.peg.feeDialogClose(); dialog.done(undefined) }
         }

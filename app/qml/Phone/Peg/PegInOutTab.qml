@@ -53,7 +53,7 @@ FocusScope {
                     text: qsTr("Peg-Out")
                     backgroundColor: tab.pegOut ? Theme.accentBlue : Theme.barBlue
                     textColor: tab.pegOut ? Theme.white : Theme.barMuted
-                    onClicked: { tab.peg.tapPegOut(); deliver.field.forceActiveFocus() }
+                    onClicked: { tab.peg.tapPegOut(); pegOutForm.deliverField.forceActiveFocus() }
                 }
             }
         }
@@ -67,123 +67,73 @@ FocusScope {
                 anchors.fill: parent
                 anchors.margins: Theme.gapM
                 spacing: Theme.gapS
-                PhoneText { text: qsTr("Deliver"); color: Theme.accent }
-                TickerAmountTextField {
-                    id: deliver
-                    objectName: "pegDeliver"
+                // Peg-in: the bitcoin sent from outside to an address of the server.
+                ColumnLayout {
                     Layout.fillWidth: true
-                    visible: tab.pegOut
-                    asset: ({ id: tab.peg.deliverAssetId, ticker: tab.peg.deliverTicker, precision: 8, icon: "" })
-                    readOnly: tab.peg.amountsLocked
-                    assetChoiceDisabled: true
-                    error: tab.peg.insufficientFunds || tab.peg.sendError !== ""
-                    hintText: "0.0"
-                    field.objectName: "pegDeliverField"
-                    onEdited: v => tab.peg.setSendAmount(v.replace(/ /g, ""))
-                    Connections {
-                        target: tab.peg
-                        function onChanged() {
-                            if (deliver.text.replace(/ /g, "") !== tab.peg.sendAmount) deliver.setValue(tab.peg.sendAmount)
-                        }
+                    visible: !tab.pegOut
+                    spacing: Theme.gapS
+                    PhoneText { text: qsTr("Deliver"); color: Theme.accent }
+                    PhoneText {
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: tab.peg.deliverTicker
+                        font.pixelSize: Theme.text20
+                    }
+                    SwapSideAmountBalance {
+                        objectName: "pegDeliverBalance"
+                        Layout.fillWidth: true
+                        swapType: tab.peg.swapType
+                        external: true
+                        balance: tab.peg.deliverBalance
+                    }
+                    RoundButton {
+                        objectName: "pegToggle"
+                        Layout.alignment: Qt.AlignHCenter
+                        Accessible.name: qsTr("Swap the directions")
+                        implicitWidth: 48
+                        implicitHeight: 48
+                        icon.source: "qrc:/assets/swap_arrows.svg"
+                        icon.width: 22
+                        icon.height: 22
+                        icon.color: Theme.white
+                        onClicked: tab.peg.toggleAssets()
+                        background: Rectangle { radius: 24; color: Theme.accent }
+                    }
+                    PhoneText { text: qsTr("Receive"); color: Theme.accent }
+                    PhoneText {
+                        text: tab.peg.receiveTicker
+                        font.pixelSize: Theme.text20
+                    }
+                    SwapSideAmountBalance {
+                        objectName: "pegReceiveDescription"
+                        Layout.fillWidth: true
+                        swapType: tab.peg.swapType
+                    }
+                    PhoneText {
+                        visible: tab.peg.pegInMinAmount !== ""
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: qsTr("Minimum amount: %1 BTC").arg(tab.peg.pegInMinAmount)
+                        secondary: true
+                        font.pixelSize: Theme.text14
+                    }
+                    PegInInfoLines {
+                        Layout.fillWidth: true
+                        Layout.topMargin: Theme.gapS
+                        visible: tab.peg.pegInInfoLoaded
+                        peg: tab.peg
+                        gap: 8
                     }
                 }
-                PhoneText {
-                    visible: !tab.pegOut
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    text: tab.peg.deliverTicker
-                    font.pixelSize: Theme.text20
-                }
-                SwapSideAmountBalance {
-                    objectName: "pegDeliverBalance"
-                    Layout.fillWidth: true
-                    swapType: tab.peg.swapType
-                    external: !tab.pegOut
-                    balance: tab.peg.deliverBalance
-                }
-                RoundButton {
-                    objectName: "pegToggle"
-                    Layout.alignment: Qt.AlignHCenter
-                    Accessible.name: qsTr("Swap the directions")
-                    implicitWidth: 48
-                    implicitHeight: 48
-                    icon.source: "qrc:/assets/swap_arrows.svg"
-                    icon.width: 22
-                    icon.height: 22
-                    icon.color: Theme.white
-                    onClicked: tab.peg.toggleAssets()
-                    background: Rectangle { radius: 24; color: Theme.accent }
-                }
-                PhoneText { text: qsTr("Receive"); color: Theme.accent }
-                TickerAmountTextField {
-                    id: receive
-                    objectName: "pegReceive"
+                PegOutForm {
+                    id: pegOutForm
                     Layout.fillWidth: true
                     visible: tab.pegOut
-                    asset: ({ id: tab.peg.receiveAssetId, ticker: tab.peg.receiveTicker, precision: 8, icon: "" })
-                    readOnly: tab.peg.amountsLocked
-                    assetChoiceDisabled: true
-                    error: tab.peg.recvError !== ""
-                    hintText: "0.0"
-                    onEdited: v => tab.peg.setRecvAmount(v.replace(/ /g, ""))
-                    Connections {
-                        target: tab.peg
-                        function onChanged() {
-                            if (receive.text.replace(/ /g, "") !== tab.peg.recvAmount) receive.setValue(tab.peg.recvAmount)
-                        }
-                    }
-                }
-                PhoneText {
-                    visible: !tab.pegOut
-                    text: tab.peg.receiveTicker
-                    font.pixelSize: Theme.text20
-                }
-                SwapSideAmountBalance {
-                    objectName: "pegReceiveDescription"
-                    Layout.fillWidth: true
-                    visible: !tab.pegOut
-                    swapType: tab.peg.swapType
-                }
-                PhoneText {
-                    visible: !tab.pegOut && tab.peg.pegInMinAmount !== ""
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    text: qsTr("Minimum amount: %1 BTC").arg(tab.peg.pegInMinAmount)
-                    secondary: true
-                    font.pixelSize: Theme.text14
-                }
-                PegInInfoLines {
-                    Layout.fillWidth: true
-                    Layout.topMargin: Theme.gapS
-                    visible: !tab.pegOut && tab.peg.pegInInfoLoaded
                     peg: tab.peg
-                    gap: 8
-                }
-                ShareCopyScanTextFormField {
-                    objectName: "pegOutAddress"
-                    Layout.fillWidth: true
-                    visible: tab.pegOut
-                    hasPaste: false
-                    hasScan: true
-                    field.placeholderText: qsTr("Bitcoin address")
-                    errorText: tab.peg.addressError
-                    text: tab.peg.recvAddress
-                    onEdited: v => tab.peg.setRecvAddress(v)
-                    onScanRequested: tab.peg.openScan()
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    visible: tab.pegOut
-                    PhoneText { text: qsTr("Fee suggestions"); secondary: true }
-                    Item { Layout.fillWidth: true }
-                    TextLinkButton {
-                        objectName: "feeRatesButton"
-                        text: tab.peg.feeRate !== "" ? qsTr("%1 sat/vB").arg(tab.peg.feeRate) : qsTr("Fee Rate")
-                        onClicked: tab.peg.openFeeRates()
-                    }
+                    phone: true
                 }
                 PhoneText {
-                    visible: tab.peg.networkError !== ""
+                    visible: !tab.pegOut && tab.peg.networkError !== ""
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     text: tab.peg.networkError
@@ -192,6 +142,7 @@ FocusScope {
                 Item { Layout.fillHeight: true }
                 PhoneBigButton {
                     objectName: "pegAccept"
+                    fill: Theme.accent
                     Layout.fillWidth: true
                     Layout.bottomMargin: Theme.gapL
                     text: tab.pegOut ? qsTr("Peg-Out") : qsTr("Peg-In")

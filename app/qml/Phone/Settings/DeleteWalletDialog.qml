@@ -71,6 +71,7 @@ FocusScope {
         Item { Layout.fillHeight: true }
         BigButton {
             objectName: "deleteYes"
+            fill: Theme.accent
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.bigButtonWidth
             text: qsTr("YES")

@@ -119,6 +119,7 @@ BreVistoScaffold {
             Item { Layout.fillHeight: true; Layout.minimumHeight: Theme.gapM }
             BigButton {
                 objectName: "customApply"
+                fill: Theme.accent
                 Layout.fillWidth: true
                 Layout.bottomMargin: 40
                 enabled: page.applyEnabled

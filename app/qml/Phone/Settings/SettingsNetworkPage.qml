@@ -132,6 +132,7 @@ BreVistoScaffold {
                 Item { Layout.fillHeight: true; Layout.minimumHeight: Theme.gapM }
                 BigButton {
                     objectName: "networkSave"
+                    fill: Theme.accent
                     Layout.fillWidth: true
                     Layout.bottomMargin: Theme.gapM
                     visible: page.phone.needSave

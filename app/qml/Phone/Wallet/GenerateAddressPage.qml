@@ -104,6 +104,7 @@ BreVistoScaffold {
         Item { Layout.fillHeight: true }
         PhoneBigButton {
             objectName: "generateButton"
+            fill: Theme.accent
             Layout.fillWidth: true
             text: qsTr("GENERATE")
             onClicked: page.phone.generate()

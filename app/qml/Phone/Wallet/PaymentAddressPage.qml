@@ -45,6 +45,7 @@ BreVistoScaffold {
         Item { Layout.fillHeight: true }
         PhoneBigButton {
             objectName: "payContinue"
+            fill: Theme.accent
             Layout.fillWidth: true
             text: qsTr("CONTINUE")
             enabled: page.phone.payAddressError === ""

@@ -146,6 +146,7 @@ BreVistoScaffold {
         Item { Layout.fillHeight: true }
         PhoneBigButton {
             objectName: "reviewButton"
+            fill: Theme.accent
             Layout.fillWidth: true
             text: qsTr("Review").toUpperCase()
             enabled: page.ws.createState !== "creating"

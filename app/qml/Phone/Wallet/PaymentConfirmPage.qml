@@ -107,6 +107,7 @@ BreVistoPopup {
         Item { Layout.fillHeight: true }
         PhoneBigButton {
             objectName: "sendButton"
+            fill: Theme.accent
             Layout.fillWidth: true
             Layout.bottomMargin: Theme.gapM
             text: qsTr("SEND")

@@ -171,7 +171,7 @@ TestCase {
         driver.jadeRelease()
         tryCompare(item("jadeVerifyText", 60000), "text", "Verified", 60000)
         save("jade_real_receive_verified")
-        click("receiveDone")
+        driver.clickItem(window, findChild(item("dReceiveDialog"), "closeButton"))
         gone("dReceiveDialog")
         // The settings: the device's row instead of the backup and the PIN.
         App.pageStatus.setStatus("settingsPage")

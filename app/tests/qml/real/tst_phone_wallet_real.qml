@@ -366,7 +366,7 @@ TestCase {
         click("pegOutButton")
         tryCompare(App.swap.peg, "swapType", "pegOut")
         save("peg_out")
-        click("feeRatesButton")
+        click("feeRateButton")
         item("phoneFeeRatesDialog")
         save("fee_rates")
         click("feeCancel")

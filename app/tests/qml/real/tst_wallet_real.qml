@@ -144,7 +144,7 @@ TestCase {
         compare(own, driver.lastReceiveAddress())
         compare(item("receiveSuccess").text, "Address for regular wallet successfully generated")
         save("wallet-receive")
-        click("receiveDone")
+        driver.clickItem(window, findChild(item("dReceiveDialog"), "closeButton"))
         tryCompare(App.dialogs.open, "length", 0)
     }
 
@@ -286,15 +286,17 @@ TestCase {
 
     function test_6_addresses_tab_and_an_address_in_detail() {
         click("tabButton5")
-        const list = item("addressList")
         tryVerify(() => App.walletState.addressesState === "data", 60000, "the address lists arrive")
-        // The AMP account is not connected here: its failed loads leave the
-        // regular account's list.
-        compare(App.walletState.addressesTabState, "data")
-        // The funded address holds outputs: it is listed while empty ones are hidden.
-        tryVerify(() => list.count >= 1, 30000)
+        // The AMP account is not connected here: its failed load fails the
+        // tab's list, which says so in the table's place.
+        tryCompare(App.walletState, "addressesTabState", "error", 60000)
+        verify(item("addressesError").visible)
         save("wallet-addresses")
-        click("addressRow0")
+        // The regular account's funded address (empty ones are hidden), as
+        // its row opens it.
+        tryVerify(() => App.walletState.filteredAddresses.length >= 1, 30000)
+        App.walletState.showAddress(App.walletState.filteredAddresses[0].address)
+        App.walletState.openDialog("DAddressDetails")
         item("dAddressDetails")
         const details = App.walletState.addressDetails
         verify(details.utxoCount >= 1, JSON.stringify(details))

@@ -1,0 +1,250 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brevisto 1.0
+import "../Theme"
+
+// The amount rows of a peg-out, shared by both interfaces: the L-BTC to
+// deliver with its value in the default currency, "Insufficient funds" or
+// the network error, the balance and MAX; the switch of the directions with
+// the conversion rate; the bitcoin to receive, the address that a valid
+// bitcoin address becomes a label of (its close button brings the input
+// back), and the fee suggestions with the chosen rate and the broadcast
+// warning. `peg` is the peg state; `phone` gives the address input its scan
+// action instead of the paste action.
+ColumnLayout {
+    id: form
+    property var peg
+    property bool phone: false
+    readonly property alias deliverField: deliver.field
+    spacing: Theme.gapS
+
+    RowLayout {
+        Layout.fillWidth: true
+        Label {
+            textFormat: Text.PlainText
+            text: qsTr("Deliver")
+            color: Theme.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text15
+            font.weight: Theme.weightMedium
+        }
+        Item { Layout.fillWidth: true }
+        Label {
+            textFormat: Text.PlainText
+            objectName: "pegOutInsufficient"
+            visible: form.peg.insufficientFunds && !form.peg.amountsLocked
+            text: qsTr("Insufficient funds")
+            color: Theme.danger
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text14
+        }
+        // The typed amount in the default currency.
+        Label {
+            textFormat: Text.PlainText
+            objectName: "pegOutDeliverFiat"
+            visible: form.peg.deliverFiat !== ""
+            text: "≈ " + form.peg.deliverFiat
+            color: Theme.secondaryTextBlue
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text13
+        }
+        Label {
+            textFormat: Text.PlainText
+            objectName: "pegOutSendError"
+            Layout.maximumWidth: form.width / 2
+            visible: form.peg.sendError !== "" && !form.peg.amountsLocked
+            text: form.peg.sendError
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            color: Theme.danger
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text14
+        }
+    }
+    TickerAmountTextField {
+        id: deliver
+        objectName: "pegOutDeliver"
+        Layout.fillWidth: true
+        asset: ({ id: form.peg.deliverAssetId, ticker: form.peg.deliverTicker, precision: 8, icon: "" })
+        readOnly: form.peg.amountsLocked
+        assetChoiceDisabled: true
+        error: form.peg.insufficientFunds || form.peg.sendError !== ""
+        hintText: "0.0"
+        field.focus: true
+        field.objectName: "pegOutDeliverField"
+        onEdited: v => form.peg.setSendAmount(v.replace(/ /g, ""))
+        onSubmitted: if (form.peg.swapEnabled) form.peg.accept()
+        Connections {
+            target: form.peg
+            function onChanged() {
+                if (deliver.text.replace(/ /g, "") !== form.peg.sendAmount) deliver.setValue(form.peg.sendAmount)
+            }
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        SwapSideAmountBalance {
+            objectName: "pegOutBalance"
+            swapType: form.peg.swapType
+            balance: form.peg.deliverBalance
+        }
+        Item { Layout.fillWidth: true }
+        MaxButton {
+            objectName: "pegOutMax"
+            enabled: !form.peg.amountsLocked
+            onClicked: form.peg.maxSend()
+        }
+    }
+    RowLayout {
+        Layout.topMargin: Theme.gapL
+        spacing: Theme.gapS
+        RoundButton {
+            objectName: "pegToggle"
+            Accessible.name: qsTr("Swap the directions")
+            implicitWidth: 48
+            implicitHeight: 48
+            icon.source: "qrc:/assets/swap_arrows.svg"
+            icon.width: 22
+            icon.height: 22
+            icon.color: Theme.white
+            onClicked: form.peg.toggleAssets()
+            background: Rectangle { radius: 24; color: Theme.accent }
+        }
+        RoundedTextLabel {
+            visible: form.peg.priceText !== ""
+            text: form.peg.priceText
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Label {
+            textFormat: Text.PlainText
+            text: qsTr("Receive")
+            color: Theme.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text15
+            font.weight: Theme.weightMedium
+        }
+        Item { Layout.fillWidth: true }
+        Label {
+            textFormat: Text.PlainText
+            objectName: "pegOutRecvError"
+            Layout.maximumWidth: form.width / 2
+            visible: form.peg.recvError !== "" && !form.peg.amountsLocked
+            text: form.peg.recvError
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            color: Theme.danger
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text14
+        }
+    }
+    TickerAmountTextField {
+        id: receive
+        objectName: "pegOutReceive"
+        Layout.fillWidth: true
+        asset: ({ id: form.peg.receiveAssetId, ticker: form.peg.receiveTicker, precision: 8, icon: "" })
+        readOnly: form.peg.amountsLocked
+        assetChoiceDisabled: true
+        error: form.peg.recvError !== ""
+        hintText: "0.0"
+        field.objectName: "pegOutReceiveField"
+        onEdited: v => form.peg.setRecvAmount(v.replace(/ /g, ""))
+        onSubmitted: if (form.peg.swapEnabled) form.peg.accept()
+        Connections {
+            target: form.peg
+            function onChanged() {
+                if (receive.text.replace(/ /g, "") !== form.peg.recvAmount) receive.setValue(form.peg.recvAmount)
+            }
+        }
+    }
+    ShareCopyScanTextFormField {
+        id: address
+        objectName: "pegOutAddress"
+        Layout.fillWidth: true
+        visible: !form.peg.showAddressLabel
+        hasPaste: !form.phone
+        hasScan: form.phone
+        onEdited: t => form.peg.setRecvAddress(t)
+        // The clipboard's first line, as if typed.
+        onPasteRequested: {
+            address.setValue(Helpers.pasteSingleLine())
+            form.peg.setRecvAddress(address.text)
+        }
+        onScanRequested: form.peg.openScan()
+        // A scanned address arrives through the state.
+        Connections {
+            target: form.peg
+            function onChanged() {
+                if (form.peg.recvAddress !== "" && address.text !== form.peg.recvAddress) address.setValue(form.peg.recvAddress)
+            }
+        }
+    }
+    Label {
+        textFormat: Text.PlainText
+        objectName: "pegOutAddressError"
+        Layout.fillWidth: true
+        visible: form.peg.addressError !== "" && !form.peg.showAddressLabel
+        text: form.peg.addressError
+        wrapMode: Text.Wrap
+        color: Theme.danger
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text14
+    }
+    Rectangle {
+        objectName: "pegOutAddressLabel"
+        Layout.fillWidth: true
+        visible: form.peg.showAddressLabel
+        implicitHeight: 74
+        radius: Theme.radius
+        color: Theme.accentBlue
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.gapM
+            Label {
+                textFormat: Text.PlainText
+                objectName: "pegOutAddressText"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 100
+                text: form.peg.recvAddress
+                // At the row's start, the right one when mirrored;
+                // the address itself reads left to right.
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideMiddle
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.text14
+            }
+            DCloseButton {
+                objectName: "pegOutAddressClear"
+                onClicked: { form.peg.clearRecvAddress(); address.setValue(""); address.field.forceActiveFocus() }
+            }
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.gapXS
+        Label {
+            textFormat: Text.PlainText
+            text: qsTr("Fee suggestions")
+            color: Theme.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text15
+            font.weight: Theme.weightMedium
+        }
+        Item { Layout.fillWidth: true }
+        FeeRatesDropdown {
+            objectName: "feeRateButton"
+            Layout.maximumWidth: form.width / 2 + Theme.gapXL
+            rate: form.peg.feeRate
+            onClicked: form.peg.openFeeRates()
+        }
+    }
+    WarningRowText {
+        objectName: "pegOutWarning"
+        Layout.fillWidth: true
+        visible: form.peg.feeRate !== ""
+        text: qsTr("Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.")
+    }
+}
