@@ -1048,6 +1048,25 @@ TEST(WorkerAmp, ASilentAmpBackendHoldsUpNeitherLoginNorLogout) {
   const auto listed = w.posts_of(From::kLoadTransactions).back().load_transactions();
   EXPECT_FALSE(listed.has_error_msg()) << listed.error_msg();
   EXPECT_EQ(listed.txs_size(), static_cast<int>(chain_fixture_json("wallet.json")["transactions"].size()));
+  // Nor does it fail the AMP account's address and output lists: they are
+  // empty while the account cannot be reached, so the app's addresses tab
+  // shows the regular account's.
+  To amp_utxos, amp_addresses;
+  amp_utxos.set_load_utxos(brevisto::proto::AMP_);
+  amp_addresses.set_load_addresses(brevisto::proto::AMP_);
+  w.send_ui(amp_utxos);
+  w.send_ui(amp_addresses);
+  ASSERT_TRUE(eventually([&] {
+    return !w.posts_of(From::kLoadUtxos).empty() && !w.posts_of(From::kLoadAddresses).empty();
+  })) << logs.dump();
+  const auto utxos = w.posts_of(From::kLoadUtxos).back().load_utxos();
+  const auto addresses = w.posts_of(From::kLoadAddresses).back().load_addresses();
+  EXPECT_FALSE(utxos.has_error_msg()) << utxos.error_msg();
+  EXPECT_EQ(utxos.account(), brevisto::proto::AMP_);
+  EXPECT_EQ(utxos.utxos_size(), 0);
+  EXPECT_FALSE(addresses.has_error_msg()) << addresses.error_msg();
+  EXPECT_EQ(addresses.account(), brevisto::proto::AMP_);
+  EXPECT_EQ(addresses.addresses_size(), 0);
   // The registration reaches the backend, which holds it.
   ASSERT_TRUE(backend.server().wait_tcp(1)) << logs.dump();
   EXPECT_EQ(logs.count_containing("AMP registration failed"), 0u) << logs.dump();

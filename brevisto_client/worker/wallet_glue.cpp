@@ -324,6 +324,13 @@ void get_recv_address_request(WorkerData& data, Account account) {
   state->last_recv_kit_address = *address;
 }
 
+// A logged-in wallet's AMP account that has no session yet (its
+// registration runs beside the login) or whose session has no connection:
+// nothing was asked of its backend.
+bool amp_account_unreachable(WorkerData& data, std::string_view error) {
+  return state_of(data) && (!amp_session_of(data) || error == kAmpDisconnected);
+}
+
 // The AMP account's issued addresses, pointer 0 up to the highest.
 void load_amp_addresses(WorkerData& data) {
   From msg;
@@ -332,7 +339,11 @@ void load_amp_addresses(WorkerData& data) {
   auto* amp = amp_session_of(data);
   auto addresses = amp ? amp->addresses()
                        : std::expected<std::vector<brevisto_amp::AmpAddress>, std::string>(std::unexpected("no wallet_data"));
-  if (!addresses) {
+  if (!addresses && amp_account_unreachable(data, addresses.error())) {
+    // Like its transactions: an AMP account the wallet cannot reach yet
+    // lists nothing, and the regular account's list stands alone.
+    log::warn(kTarget, "AMP addresses left out: {}", amp ? addresses.error() : "no AMP session");
+  } else if (!addresses) {
     log::error(kTarget, "loading addresses failed: {}", addresses.error());
     out->set_error_msg(addresses.error());
   } else {
@@ -659,8 +670,13 @@ void load_utxos_request(WorkerData& data, Account account) {
     send_to_app(data.app_sender, std::move(msg));
   };
   auto session = get_session(data, account);
-  if (!session) return fail(session.error());
-  auto utxos = (*session)->load_utxos();
+  auto utxos = session ? (*session)->load_utxos()
+                       : std::expected<std::vector<WalletUtxo>, std::string>(std::unexpected(session.error()));
+  if (!utxos && account == brevisto::proto::AMP_ && amp_account_unreachable(data, utxos.error())) {
+    log::warn(kTarget, "AMP unspent outputs left out: {}", utxos.error());
+    send_to_app(data.app_sender, std::move(msg));
+    return;
+  }
   if (!utxos) return fail(utxos.error());
   if (account == brevisto::proto::AMP_) {
     // Each AMP output pays to the address derived for its pointer.

@@ -287,16 +287,14 @@ TestCase {
     function test_6_addresses_tab_and_an_address_in_detail() {
         click("tabButton5")
         tryVerify(() => App.walletState.addressesState === "data", 60000, "the address lists arrive")
-        // The AMP account is not connected here: its failed load fails the
-        // tab's list, which says so in the table's place.
-        tryCompare(App.walletState, "addressesTabState", "error", 60000)
-        verify(item("addressesError").visible)
+        // The AMP account is not reachable here: the library lists nothing
+        // for it, and the regular account's list stands alone.
+        const list = item("addressList")
+        tryCompare(App.walletState, "addressesTabState", "data", 60000)
+        // The funded address holds outputs: it is listed while empty ones are hidden.
+        tryVerify(() => list.count >= 1, 30000)
         save("wallet-addresses")
-        // The regular account's funded address (empty ones are hidden), as
-        // its row opens it.
-        tryVerify(() => App.walletState.filteredAddresses.length >= 1, 30000)
-        App.walletState.showAddress(App.walletState.filteredAddresses[0].address)
-        App.walletState.openDialog("DAddressDetails")
+        click("addressRow0")
         item("dAddressDetails")
         const details = App.walletState.addressDetails
         verify(details.utxoCount >= 1, JSON.stringify(details))
