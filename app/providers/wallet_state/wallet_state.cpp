@@ -72,6 +72,14 @@ void WalletState::attach(bw::BrevistoWallet* wallet) {
     };
   }
   reply_subscription_ = wallet->replies().subscribe([this](const pb::From& from) { on_reply(from); });
+  // The requests of a client that is gone are never answered: a form that
+  // waited for one is free again.
+  connect(wallet, &bw::BrevistoWallet::clientStarting, this, [this] {
+    matcher_.clear();
+    if (create_.kind != CreateTxState::Kind::creating) return;
+    create_ = {};
+    touch();
+  });
   connect(&wallet->sync_complete(), &state::Notifier::changed, this, &WalletState::changed);
   connect(&wallet->electrum_error(), &state::Notifier::changed, this, &WalletState::changed);
   // Prices and rates every 10 seconds while a client runs.

@@ -931,6 +931,38 @@ TEST_F(WalletStateTest, LateCreateResultsAreIgnored) {
   EXPECT_EQ(state.createState(), "empty");
 }
 
+// A request out when the client starts afresh gets no reply: the form is
+// free again, and the new client's first answer, an error too, is shown.
+// A request that never reached the library leaves the form as it was.
+TEST_F(WalletStateTest, ARestartOrAnUnsentRequestLeavesNoFormCreating) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.1");
+  ASSERT_EQ(state.startReview(false), "");
+  ASSERT_EQ(state.createState(), "creating");
+  wallet->startClient();
+  pump();
+  EXPECT_EQ(state.createState(), "empty");
+  balance(pb::REG, {{kPolicy, 100000000}});
+  state.removeOutput(0);
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.2");
+  ASSERT_EQ(state.startReview(false), "");
+  ASSERT_EQ(state.createState(), "creating");
+  pb::From err;
+  err.mutable_create_tx_result()->set_error_msg("Insufficient funds");
+  reply(err);
+  EXPECT_EQ(state.createState(), "error");
+
+  struct Recorder : w::WalletServices {
+    std::vector<w::CreateTxState::Kind> kinds;
+    void setCreateTxState(const w::CreateTxState& s) override { kinds.push_back(s.kind); }
+  } recorder;
+  w::BrevistoWallet idle{w::BrevistoWallet::Deps{queue, status, args, lib, recorder, market, settings, ui, QString()}};
+  EXPECT_FALSE(idle.createTx(fake.of(pb::To::kCreateTx).back().create_tx())) << "no client runs";
+  EXPECT_TRUE(recorder.kinds.empty());
+}
+
 TEST_F(WalletStateTest, SendResultWithoutCaseIsShown) {
   pb::From empty;
   empty.mutable_send_result();
