@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace app::providers::wallet_state {
 
@@ -242,7 +243,13 @@ void WalletState::newBlock(const bw::Done&) { txs_.onNewBlock(); }
 void WalletState::newTx(const bw::Done&) { txs_.onNewTx(); }
 
 void WalletState::setPortfolioPrices(const pb::From_PortfolioPrices& m) {
-  prices_ = {m.prices_usd().begin(), m.prices_usd().end()};
+  std::map<std::string, double> next(m.prices_usd().begin(), m.prices_usd().end());
+  // The same prices again (a not-a-number the same as another) are the same map.
+  const bool same = std::equal(next.begin(), next.end(), prices_.begin(), prices_.end(), [](const auto& a, const auto& b) {
+    return a.first == b.first && (a.second == b.second || (std::isnan(a.second) && std::isnan(b.second)));
+  });
+  prices_ = std::move(next);
+  if (!same) price_warnings_.clear();
   touch();
 }
 
@@ -320,8 +327,12 @@ void WalletState::on_reply(const pb::From& from) {
 
 std::optional<Decimal> WalletState::usd_value(const std::string& assetId, std::int64_t amount) const {
   constexpr std::string_view kPrices = "app::providers::wallet_state::prices";
+  enum Warning { noId, noPrice, zeroPrice };
+  // Seven values read these on every change of the state: each warning is
+  // written once per asset and price map.
+  auto first = [&](Warning w) { return price_warnings_.emplace(assetId, w).second; };
   if (assetId.empty()) {
-    base::log::warn(kPrices, "[amountUsdProvider] Asset ID is null, returning 0");
+    if (first(noId)) base::log::warn(kPrices, "[amountUsdProvider] Asset ID is null, returning 0");
     return std::nullopt;
   }
   auto ticker = [&] {
@@ -330,13 +341,15 @@ std::optional<Decimal> WalletState::usd_value(const std::string& assetId, std::i
   };
   auto it = prices_.find(assetId);
   if (it == prices_.end()) {
-    base::log::warn(kPrices, "[amountUsdProvider] Portfolio asset price not found for ({}) assetId: {}, returning 0",
+    if (first(noPrice))
+      base::log::warn(kPrices, "[amountUsdProvider] Portfolio asset price not found for ({}) assetId: {}, returning 0",
                     ticker(), assetId);
     return std::nullopt;
   }
   auto price = Decimal::from_double(it->second);
   if (!price || price->is_zero()) {
-    base::log::warn(kPrices, "[amountUsdProvider] Parsed portfolio asset price is 0 for ({}) assetId: {}, returning 0",
+    if (first(zeroPrice))
+      base::log::warn(kPrices, "[amountUsdProvider] Parsed portfolio asset price is 0 for ({}) assetId: {}, returning 0",
                     ticker(), assetId);
     return std::nullopt;
   }

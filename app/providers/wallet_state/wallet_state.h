@@ -19,6 +19,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <set>
 
 namespace app::providers::shell {
 class DesktopDialog;
@@ -530,6 +531,9 @@ class WalletState : public QObject, public bw::WalletServices {
   std::vector<std::string> amp_asset_basis_;
   std::vector<std::string> amp_asset_ids_;
   std::map<std::string, double> prices_;
+  // The price warnings written for the current price map, by asset id and
+  // kind: each once, read as often as the values are.
+  mutable std::set<std::pair<std::string, int>> price_warnings_;
   Transactions txs_;
   TxListModel tx_model_;
   TxListModel unconfirmed_model_;

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QMetaProperty>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,7 @@ TEST_F(WalletStateTest, BalancesAndUsdValuesAreExact) {
 // An account asset with history but no balance is a candidate: listed when
 // the wallet always lists it. Values without a price say why they are 0.
 TEST_F(WalletStateTest, AssetsWithHistoryAndValuesWithoutAPrice) {
+  brevisto_client::testing::CaptureLogger log;
   auto tickers = [&] {
     std::vector<std::string> out;
     for (const auto& r : state.assetRows()) out.push_back(r.toMap()["ticker"].toString().toStdString());
@@ -211,7 +213,6 @@ TEST_F(WalletStateTest, AssetsWithHistoryAndValuesWithoutAPrice) {
   loaded({tx("t1", 1000, {{kUsdt, -5}})});
   EXPECT_EQ(tickers(), (std::vector<std::string>{"L-BTC", "USDt"}));
 
-  brevisto_client::testing::CaptureLogger log;
   EXPECT_FALSE(state.usd_value("", 1));
   EXPECT_FALSE(state.usd_value(kUsdt, 1));
   EXPECT_FALSE(state.usd_value("ff", 1));
@@ -1113,6 +1114,34 @@ TEST_F(WalletStateTest, PricesAndRatesAreAskedForWhileTheClientRuns) {
   state.poll_prices();
   EXPECT_EQ(fake.of(pb::To::kPortfolioPrices).size(), 1u);
   EXPECT_EQ(fake.of(pb::To::kConversionRates).size(), 1u);
+}
+
+// Ten idle minutes: a price reply every 10 seconds, a balance update and
+// every value of the state read after each, with an AMP security and an
+// asset the prices leave out. Each missing price is written once, and once
+// more when the prices change.
+TEST_F(WalletStateTest, AnIdleSessionWritesEachMissingPriceOnce) {
+  const std::string unpriced = "bb00000000000000000000000000000000000000000000000000000000000002";
+  add(asset(unpriced, "NEW", 2));
+  brevisto_client::testing::CaptureLogger log;
+  auto warnings = [&] {
+    int n = 0;
+    for (const auto& m : log.messages(base::log::Level::Warn)) n += m.starts_with("[amountUsdProvider]");
+    return n;
+  };
+  auto tick = [&](double policy_price) {
+    state.poll_prices();
+    prices({{kPolicy, policy_price}, {kUsdt, 1}});
+    balance(pb::REG, {{kPolicy, 100000000}, {kUsdt, 500}, {unpriced, 7}});
+    balance(pb::AMP_, {{kAmpAsset, 3}});
+    const QMetaObject* meta = state.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) (void)meta->property(i).read(&state);
+  };
+  for (int i = 0; i < 60; ++i) tick(90000);
+  EXPECT_EQ(warnings(), 2) << "the AMP security and the unpriced asset";
+  tick(91000);
+  tick(91000);
+  EXPECT_EQ(warnings(), 4);
 }
 
 TEST_F(WalletStateTest, AssetInformationStaysOnItsAssetAndShowsWhatExists) {
