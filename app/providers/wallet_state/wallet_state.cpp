@@ -1362,6 +1362,7 @@ void WalletState::update_export_state() {
 }
 
 void WalletState::openExport() {
+  txs_.watch();
   export_result_.clear();
   using L = LoadTransactionsState::Kind;
   // The dialog always ends: an error stands as an error (with a new try),
@@ -1370,6 +1371,11 @@ void WalletState::openExport() {
   if (txs_.loadState->kind == L::error) export_ = {ExportCsvState::Kind::error, 0, txs_.loadState->errorMsg};
   else if (txs_.loadState->kind == L::empty) txs_.loadTransactions();
   touch();
+}
+
+void WalletState::closeExport() {
+  if (csv_save_state_ == QLatin1String("loading")) exportCsv(QString());
+  txs_.unwatch();
 }
 
 void WalletState::beginCsvSave() {

@@ -436,6 +436,9 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE bool saveOutputs(const QString& path);
   Q_INVOKABLE QString suggestedOutputsName() const;
   Q_INVOKABLE void openExport();
+  // The export view is gone. A save it began whose place was never chosen
+  // (the popup closed under the save dialog) ends as a cancelled choice.
+  Q_INVOKABLE void closeExport();
   // A save starts: the place is asked for next, then `exportCsv` writes
   // there (an empty path: the choice was cancelled).
   Q_INVOKABLE void beginCsvSave();

@@ -330,6 +330,63 @@ TEST_F(WalletStateTest, TransactionLoadCycleSendsOneRequestAndErrorsEnd) {
   EXPECT_EQ(state.exportState(), "error");
 }
 
+// A failed load stands while a view shows it; once the last one is gone
+// the error goes with it, and the next trigger loads again.
+TEST_F(WalletStateTest, AFailedLoadGoesWithTheLastViewAndTheNextTriggerLoads) {
+  pb::From err;
+  err.mutable_load_transactions()->set_error_msg("server gone");
+  pb::From new_tx;
+  new_tx.mutable_new_tx();
+  struct Case {
+    const char* trigger;
+    std::function<void()> fire;
+  };
+  const Case cases[] = {
+      {"a new transaction", [&] { reply(new_tx); }},
+      {"the history shown", [&] { state.showHistory(); }},
+      {"the export opened", [&] { state.openExport(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trigger);
+    state.showHistory();
+    state.openExport();
+    pump();
+    state.retryLoad();
+    pump();
+    reply(err);
+    ASSERT_EQ(state.loadStateName(), "error");
+    const auto asked = fake.of(pb::To::kLoadTransactions).size();
+    state.hideHistory();
+    reply(new_tx);
+    EXPECT_EQ(state.loadStateName(), "error") << "the export dialog still shows it";
+    state.closeExport();
+    EXPECT_EQ(state.loadStateName(), "empty");
+    EXPECT_EQ(fake.of(pb::To::kLoadTransactions).size(), asked);
+    c.fire();
+    pump();
+    EXPECT_EQ(fake.of(pb::To::kLoadTransactions).size(), asked + 1);
+    EXPECT_EQ(state.loadStateName(), "loading");
+    // Failing with no view left, the error goes at once.
+    reply(err);
+    if (std::string(c.trigger) == "a new transaction") EXPECT_EQ(state.loadStateName(), "empty");
+    loaded({});
+    state.hideHistory();
+    state.closeExport();
+  }
+}
+
+// The export dialog closed under its save dialog (every popup closes for a
+// link or a request): the save it began ends, and the export button is on.
+TEST_F(WalletStateTest, AnExportClosedDuringItsSaveEndsTheSave) {
+  state.openExport();
+  pump();
+  loaded({tx("t1", 1000, {{kPolicy, 5}})});
+  state.beginCsvSave();
+  ASSERT_EQ(state.csvSaveState(), "loading");
+  state.closeExport();
+  EXPECT_EQ(state.csvSaveState(), "error");
+}
+
 TEST_F(WalletStateTest, RowsNameSeveralOutputsTheirTickersAndAPegsOtherAddress) {
   add(asset(kPolicy, "L-BTC", 8));
   add(asset(kUsdt, "USDt", 8));
