@@ -161,6 +161,11 @@ class WalletState : public QObject, public bw::WalletServices {
   // "loading" from the choice of the place to the written file, "error"
   // after a cancelled or failed save. It outlives the dialog.
   Q_PROPERTY(QString csvSaveState READ csvSaveState NOTIFY changed)
+  // Asset id -> revision of its record: bumped only when that asset's
+  // record (its icon with it) is new, replaced or gone. Icon views ask for
+  // "image://asseticon/<id>?v=<revision>", so the image cache serves a
+  // picture until its asset changes.
+  Q_PROPERTY(QVariantMap iconRevisions READ iconRevisions NOTIFY iconRevisionsChanged)
   // Where the save dialogs open.
   Q_PROPERTY(QUrl documentsFolder READ documentsFolder NOTIFY changed)
   // Addresses and coin control.
@@ -370,6 +375,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString exportError() const { return QString::fromStdString(export_.errorMsg); }
   QString exportResult() const { return export_result_; }
   QString csvSaveState() const { return csv_save_state_; }
+  QVariantMap iconRevisions() const { return icon_revisions_; }
   QUrl documentsFolder() const;
   QVariantList addresses() const;
   QVariantList utxos() const;
@@ -490,6 +496,10 @@ class WalletState : public QObject, public bw::WalletServices {
 
  signals:
   void changed();
+  // The asset map changed; emitted before `iconRevisionsChanged`, so that
+  // the icon provider holds the new records when views ask for them.
+  void assetsChanged();
+  void iconRevisionsChanged();
   void txShown(const QString& txid);
   void reviewExported();
 
@@ -568,6 +578,8 @@ class WalletState : public QObject, public bw::WalletServices {
   ExportCsvState export_;
   QString export_result_;
   QString csv_save_state_ = QStringLiteral("data");
+  QVariantMap icon_revisions_;
+  void bump_icon_revision(const std::string& assetId);
   std::map<int, std::vector<AddressRow>> addresses_;
   std::map<int, std::vector<UtxosItem>> utxos_;
   std::map<int, pb::From_LoadUtxos> utxo_replies_;
