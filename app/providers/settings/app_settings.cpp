@@ -437,6 +437,8 @@ void AppSettings::pinSetupBack() {
         status_->set(Status::newWalletPinWelcome);
       } else {
         wallet_->setNewWalletPinWelcome();
+        // Every copy of the phrase (the backup's words) follows the new one.
+        wallet_->notifyListeners();
       }
       break;
     case PinSetupCaller::empty: break;

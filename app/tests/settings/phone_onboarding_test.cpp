@@ -287,7 +287,12 @@ TEST_F(PhoneOnboarding, PinPagesLeadBackAndTellTheFirstLaunchWatchers) {
     pump();
     EXPECT_EQ(status.value(), Status::newWalletPinWelcome);
     EXPECT_EQ(wallet.mnemonic().value() == typed, c.kept) << wallet.mnemonic().value();
-    EXPECT_EQ(wallet.getMnemonicWords().size(), 12u);
+    const auto words = wallet.getMnemonicWords();
+    ASSERT_EQ(words.size(), 12u);
+    // The backup shows the new wallet's phrase: the one made now.
+    for (std::size_t i = 0; i < words.size() && !c.kept; ++i) {
+      EXPECT_EQ(settings.entry().word(static_cast<int>(i)).word, words[i]) << "the words shown are the phrase held";
+    }
     EXPECT_EQ(settings.pin_setup().first_length(), 0);
     EXPECT_NE(settings.firstLaunchState(), wallet::FirstLaunchStateType::empty) << "still the first launch";
     const int before = told;
