@@ -1421,6 +1421,7 @@ void MarketState::selectPair(const QString& base, const QString& quote) {
   if (page_.pair && same_pair(*page_.pair, p)) return;
   page_.pair = p;
   clear_texts();
+  emit marketAmountReset();
   pb::To to;
   *to.mutable_market_subscribe() = p;
   send(to);
@@ -1436,8 +1437,11 @@ void MarketState::setSell(bool s) {
   const pb::TradeDir dir = s ? pb::SELL : pb::BUY;
   if (dir == trade_dir_) return;
   trade_dir_ = dir;
-  // The quotes stop; the typed amount stays and its next change asks again.
+  // The quotes stop, and an amount typed for the other direction is never
+  // read in this one.
   stop_quotes();
+  page_.market_amount.clear();
+  emit marketAmountReset();
   touch();
 }
 
@@ -1451,18 +1455,14 @@ void MarketState::setLimitMode(bool limit) {
 
 void MarketState::setQuoteSide(bool quote) {
   if (quote == page_.quote_side) return;
-  // A shown market quote goes with the amount and price typed for it;
-  // otherwise the texts stay and the next amount change asks for quotes.
+  // The amount was typed in the other asset: it goes, with the quotes for
+  // it (and a price typed beside a shown quote).
   const bool shown = market_quote() != nullptr;
   page_.quote_side = quote;
   stop_quotes();
-  if (shown) {
-    deps_.after_event.defer([this] {
-      page_.market_amount.clear();
-      page_.limit_price.clear();
-      touch();
-    });
-  }
+  page_.market_amount.clear();
+  if (shown) page_.limit_price.clear();
+  emit marketAmountReset();
   touch();
 }
 

@@ -450,6 +450,9 @@ class MarketState : public QObject, public bw::MarketServices {
 
  signals:
   void changed();
+  // The market amount was cleared for a new side, pair or direction: its
+  // field takes the keyboard focus.
+  void marketAmountReset();
 
  private:
   // What the markets page holds while it is shown.

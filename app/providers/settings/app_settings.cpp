@@ -126,6 +126,7 @@ void AppSettings::attach(wallet::BrevistoWallet& wallet, state::DialogService& d
     last = now;
     if (left && pin_setup_->caller() != PinSetupCaller::empty) pin_setup_->leave();
   });
+  connect(wallet_, &wallet::BrevistoWallet::clientStarting, this, [this] { pin_unlock_->client_restarted(); });
   connect(jade_.get(), &jade::JadeState::lockChanged, this, [this] {
     if (jade_->lock_state().kind != wallet::JadeLockState::Kind::error || unlock_error_shown_ || !dialogs_) return;
     if (!dialogs_->mounted()) return;
@@ -430,9 +431,15 @@ void AppSettings::pinSetupBack() {
     case PinSetupCaller::settings: wallet_->settingsViewPage(); break;
     case PinSetupCaller::pinWelcome: wallet_->setPinWelcome(); break;
     case PinSetupCaller::newWalletPinWelcome:
-      // Back to the welcome page with the phrase held as it is: the one
-      // typed for an imported wallet, the one made for a new wallet.
-      status_->set(Status::newWalletPinWelcome);
+      // Back to the welcome page: a new wallet's with a phrase made afresh,
+      // an imported wallet's with the phrase typed for it (never replaced).
+      if (first_launch_ == wallet::FirstLaunchStateType::importWallet) {
+        status_->set(Status::newWalletPinWelcome);
+      } else {
+        wallet_->setNewWalletPinWelcome();
+        // Every copy of the phrase (the backup's words) follows the new one.
+        wallet_->notifyListeners();
+      }
       break;
     case PinSetupCaller::empty: break;
   }

@@ -10,6 +10,7 @@ namespace app::providers::settings {
 namespace {
 constexpr std::string_view kTarget = "app::providers::settings::pin";
 constexpr auto kOverdue = std::chrono::seconds(20);
+constexpr auto kReplyLimit = std::chrono::seconds(200);
 constexpr std::size_t kMinPin = 6, kMaxPin = 8;
 
 std::optional<char> digit_of(PinKey k) {
@@ -278,6 +279,8 @@ void PinSetup::on_pin_data(const PinDataState& reply) {
 
 PinUnlock::PinUnlock(PinDeps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {}
 
+PinUnlock::~PinUnlock() { disarm_limit(); }
+
 QString PinUnlock::wrong_pin_message(int count) const {
   if (count == 1) return tr("Wrong PIN code. Two attempts left.");
   // One literal, so the whole message can be searched for in the sources.
@@ -288,7 +291,8 @@ QString PinUnlock::wrong_pin_message(int count) const {
 void PinUnlock::init() {
   pin_.clear();
   if (outstanding_) abandoned_ = true;
-  waiting_ = outstanding_;
+  queued_ = false;
+  waiting_ = false;
   error_.clear();
   result_ = Result::empty;
   // Wrong PINs of an earlier run still count: the form says how many are
@@ -322,20 +326,76 @@ void PinUnlock::on_key(PinKey k) {
     base::log::warn(kTarget, "pinData is empty!");
     error_ = tr("No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.");
     pin_.clear();
-  } else {
-    const std::string pin = pin_;
-    if (!deps_.send_decrypt(pin)) {
-      pin_.clear();
-      emit changed();
-      return;
-    }
+  } else if (outstanding_) {
+    // A closed form's PIN is still out: this one goes when it is answered.
+    queued_ = true;
     waiting_ = true;
-    outstanding_ = true;
-    abandoned_ = false;
-    emit changed();
+  } else {
+    send_pin();
     return;
   }
   emit changed();
+}
+
+void PinUnlock::send_pin() {
+  queued_ = false;
+  const std::string pin = pin_;
+  if (!deps_.send_decrypt(pin)) {
+    pin_.clear();
+    waiting_ = false;
+    emit changed();
+    return;
+  }
+  waiting_ = true;
+  outstanding_ = true;
+  abandoned_ = false;
+  arm_limit();
+  emit changed();
+}
+
+void PinUnlock::arm_limit() {
+  disarm_limit();
+  if (!deps_.clock) return;
+  const std::uint64_t request = ++requests_;
+  std::weak_ptr<int> alive = alive_;
+  limit_timer_ = deps_.clock->schedule(deps_.clock->now() + kReplyLimit, [this, alive, request] {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive, request] {
+          if (alive.expired() || !outstanding_ || request != requests_) return;
+          limit_timer_.reset();
+          base::log::warn(kTarget, "PIN request got no reply in time; given up");
+          give_up_request();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void PinUnlock::disarm_limit() {
+  if (limit_timer_ && deps_.clock) deps_.clock->cancel(*limit_timer_);
+  limit_timer_.reset();
+}
+
+void PinUnlock::give_up_request() {
+  disarm_limit();
+  const bool own = outstanding_ && !abandoned_;
+  outstanding_ = false;
+  abandoned_ = false;
+  if (own) {
+    // No reply will come: the form takes keys again.
+    waiting_ = false;
+    pin_.clear();
+    error_ = tr("Connection failed");
+    emit changed();
+    return;
+  }
+  if (queued_) send_pin();
+}
+
+void PinUnlock::client_restarted() {
+  if (!outstanding_) return;
+  base::log::debug(kTarget, "PIN request of the client before is given up");
+  give_up_request();
 }
 
 void PinUnlock::forget_phrase() {
@@ -382,20 +442,28 @@ Async<Done> PinUnlock::on_decrypted(const wallet::PinDecryptedData& data) {
     return state::done();
   }
   outstanding_ = false;
-  waiting_ = false;
+  disarm_limit();
   if (abandoned_) {
-    // The form that sent this PIN was closed: it answers no prompt open now,
-    // whose keys are taken from here on.
+    // The form that sent this PIN was closed: it answers no prompt open now.
+    // A PIN that waited its turn goes now.
     abandoned_ = false;
     base::log::warn(kTarget, "PIN reply for an unlock form that is gone; it unlocks nothing");
-    emit changed();
-    if (!wrong_pin) return state::done();
-    if (auto limit = count_wrong_pin()) return *limit;
-    // The open form says what is left now.
-    error_ = wrong_pin_message(attempts());
-    emit changed();
+    if (wrong_pin) {
+      if (auto limit = count_wrong_pin()) {
+        queued_ = false;
+        waiting_ = false;
+        pin_.clear();
+        emit changed();
+        return *limit;
+      }
+      // The open form says what is left now.
+      error_ = wrong_pin_message(attempts());
+    }
+    if (queued_) send_pin();
+    else emit changed();
     return state::done();
   }
+  waiting_ = false;
   base::log::debug(kTarget, "PIN decrypted: {}", data.text());
   last_ = data;
   if (data.success) {

@@ -151,12 +151,18 @@ class PinUnlock : public QObject {
   enum class Result { empty, success, wrong, failed };
 
   explicit PinUnlock(PinDeps deps, QObject* parent = nullptr);
+  ~PinUnlock() override;
 
-  // A new form: no digits, no message, no result. A request still out from
-  // the form before stays out (and keeps the new form waiting, so only one
-  // is ever out and each reply is known by its order), but its reply no
-  // longer answers a form.
+  // A new form: no digits, no message, no result, taking keys. A request
+  // still out from the form before is let go: its reply no longer answers a
+  // form. Only one request is ever out, so each reply is known by its order:
+  // a PIN entered while the earlier one is still out waits (the form
+  // waiting) and goes as soon as that one is answered or given up.
   Q_INVOKABLE void init();
+  // The client started afresh: no request of the one before is answered any
+  // more. The open form's own request ends as a failed connection; a PIN
+  // waiting its turn goes now.
+  void client_restarted();
   Q_INVOKABLE void key(int position) { on_key(pin_key_at(position)); }
   void on_key(PinKey k);
   // The library's reply. Only the reply to the open form's own request
@@ -188,13 +194,27 @@ class PinUnlock : public QObject {
   std::optional<Async<Done>> count_wrong_pin();
   Async<Done> delete_wallet();
 
+  // The PIN is handed to the library (the form waits for its reply).
+  void send_pin();
+  // The request out gets no reply any more; a PIN waiting its turn goes.
+  void give_up_request();
+  void arm_limit();
+  void disarm_limit();
+
   PinDeps deps_;
   // A request is out (the library answers each one once); the form that
   // sent it is gone.
   bool outstanding_ = false;
   bool abandoned_ = false;
+  // The open form's PIN waits for the wire: an earlier form's request is out.
+  bool queued_ = false;
   std::string pin_;
   bool waiting_ = false;
+  // Given up after this long without a reply: the library's exchange with
+  // the PIN server (two calls of at most 90 s each) has ended by then.
+  std::optional<std::uint64_t> limit_timer_;
+  std::uint64_t requests_ = 0;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   QString error_;
   Result result_ = Result::empty;
   wallet::PinDecryptedData last_;

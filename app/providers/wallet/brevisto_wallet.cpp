@@ -40,6 +40,7 @@ bool BrevistoWallet::desktop() { return common::utils::FlavorConfig::isDesktop()
 
 Async<std::optional<std::string>> BrevistoWallet::startClient() {
   log::debug(kTarget, "BrevistoWallet::startClient() called");
+  emit clientStarting();
   deps_.wallet.resetDefaultAccounts(Done{});
   deps_.wallet.resetAssets(Done{});
   server_connection_.reset();

@@ -152,6 +152,8 @@ class BrevistoWallet : public QObject {
 
  signals:
   void changed();
+  // A client is about to start: nothing sent to the one before is answered.
+  void clientStarting();
 
  private:
   QObject* server_login_object() { return &server_login_; }

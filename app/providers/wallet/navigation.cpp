@@ -120,10 +120,14 @@ bool BrevistoWallet::createTx(const pb::CreateTx& request) {
   pb::To to;
   *to.mutable_create_tx() = request;
   const auto sent = sendMsg(to);
-  if (!sent) log::error(kTarget, "sending {} failed: {}", to.GetDescriptor()->name(), sent.error());
+  if (!sent) {
+    // Nothing will answer: the form is not left waiting.
+    log::error(kTarget, "sending {} failed: {}", to.GetDescriptor()->name(), sent.error());
+    return false;
+  }
   deps_.wallet.setCreateTxState({CreateTxState::Kind::creating, {}, {}});
   notifyListeners();
-  return sent.has_value();
+  return true;
 }
 
 void BrevistoWallet::assetSendConfirmCommon(const pb::CreatedTx& created) {

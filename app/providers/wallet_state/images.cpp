@@ -185,7 +185,8 @@ AssetImage AssetIconProvider::image_of(const std::string& assetId) {
 }
 
 QQuickImageResponse* AssetIconProvider::requestImageResponse(const QString& id, const QSize& requested) {
-  return new IconResponse(image_of(id.toStdString()), requested);
+  // "<asset id>?v=<revision>": the revision only keeps the cache apart.
+  return new IconResponse(image_of(id.section(QLatin1Char('?'), 0, 0).toStdString()), requested);
 }
 
 void install_image_providers(QQmlEngine& engine, WalletState& state) {
@@ -195,6 +196,9 @@ void install_image_providers(QQmlEngine& engine, WalletState& state) {
   auto sync = [icons, &state] { icons->set_assets(state.assets()); };
   sync();
   QObject::connect(&state, &WalletState::changed, &state, sync);
+  // Before the views hear of a new revision (QML bindings hear a signal
+  // before any connection does): the picture they ask for is the new record's.
+  QObject::connect(&state, &WalletState::assetsChanged, &state, sync);
 }
 
 }  // namespace app::providers::wallet_state

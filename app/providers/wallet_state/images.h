@@ -72,8 +72,9 @@ class QrImageProvider : public QQuickImageProvider {
   QImage requestImage(const QString& id, QSize* size, const QSize& requested) override;
 };
 
-// Icons by the full asset id; the Qt image cache keys each by its whole
-// URL, so two ids never share a picture. An empty id answers the outlined
+// Icons by the full asset id (a "?v=<revision>" after it is ignored here);
+// the Qt image cache keys each by its whole URL, so two ids never share a
+// picture, and a new revision of an asset's record is a new picture. An empty id answers the outlined
 // help icon; an unknown asset, empty or undecodable bytes answer no picture.
 // The engine asks from its image-loading thread; `set_assets` comes from the
 // UI thread and takes a shared copy of the map, so a change costs no copy of

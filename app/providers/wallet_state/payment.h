@@ -235,6 +235,11 @@ class CreateTxMatcher {
   // Nothing waits any more; the replies of the requests still out are
   // still matched to them, and dropped.
   void cancel() { waiting_.reset(); }
+  // No request is out any more (the client that had them is gone).
+  void clear() {
+    out_.clear();
+    waiting_.reset();
+  }
   bool waiting() const { return waiting_.has_value(); }
   // Whether the reply belongs to the request that waits; ends the wait when it does.
   bool take(const pb::From_CreateTxResult& reply);

@@ -348,6 +348,11 @@ void PhoneWallet::transactionsShown() {
   deps_.state.openExport();
 }
 
+void PhoneWallet::transactionsHidden() {
+  deps_.state.hideHistory();
+  deps_.state.closeExport();
+}
+
 QString PhoneWallet::fiatValue(const QString& assetId, const QString& amountText) const {
   if (assetId.isEmpty()) return {};
   const std::string id = assetId.toStdString();

@@ -185,6 +185,8 @@ class PhoneWallet : public QObject {
   // --- transactions ---
   Q_INVOKABLE void openTransactions();
   Q_INVOKABLE void transactionsShown();
+  // The transactions page is gone (its views of the load state with it).
+  Q_INVOKABLE void transactionsHidden();
   Q_INVOKABLE void leaveTransactions();
   Q_INVOKABLE void openTxRow(int row);
   Q_INVOKABLE void closeTxDetails();

@@ -461,6 +461,7 @@ void Transactions::onLoaded(const pb::From_LoadTransactions& reply) {
   const bool again = std::exchange(reload_after_, false);
   if (reply.has_error_msg()) {
     set_load_state({LoadTransactionsState::Kind::error, reply.error_msg()});
+    if (watchers_ == 0) unwatch();
     return;
   }
   updateList({reply.txs().begin(), reply.txs().end()});
@@ -475,13 +476,21 @@ void Transactions::set_load_state(LoadTransactionsState next) {
 }
 
 void Transactions::setVisible() {
+  watch();
   after_event_.defer([this] {
     const bool was_visible = *historyVisible != 0;
     historyVisible.set(1);
     // A history shown anew after a failed load tries once more; while it
     // stays shown, events do not repeat a failing request.
-    if (!was_visible) loadTransactions(true);
+    if (!was_visible || std::exchange(dropped_error_, false)) loadTransactions(true);
   });
+}
+
+void Transactions::unwatch() {
+  if (watchers_ > 0) --watchers_;
+  if (watchers_ > 0 || loadState->kind != LoadTransactionsState::Kind::error) return;
+  dropped_error_ = true;
+  set_load_state({});
 }
 
 void Transactions::onNewTx() {
@@ -513,6 +522,7 @@ void Transactions::set_peg_items(std::vector<pb::TransItem> items) {
 void Transactions::reset() {
   updated_.clear();
   reload_after_ = false;
+  dropped_error_ = false;
   allTxs.reset();
   loadState.reset();
   historyVisible.reset();

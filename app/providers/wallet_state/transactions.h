@@ -157,8 +157,15 @@ class Transactions {
   // outstanding, and none while an error stands unless `retry` is true.
   void loadTransactions(bool retry = false);
   void onLoaded(const pb::From_LoadTransactions& reply);
+  // A view that shows the history, and one that no longer does.
   void setVisible();
-  void setInvisible() { historyVisible.set(0); }
+  void setInvisible() { unwatch(); }
+  // Views that show the load state (the history, the export dialog). A
+  // failed load stands while one of them is shown; once none is, the error
+  // goes and the next trigger (a new transaction, the tab or the export
+  // opened) loads again.
+  void watch() { ++watchers_; }
+  void unwatch();
   // Every new transaction: the full list is asked for.
   void onNewTx();
   void onNewBlock();
@@ -190,6 +197,9 @@ class Transactions {
   std::vector<pb::TransItem> peg_items_;
   std::vector<pb::TransItem> updated_;
   bool reload_after_ = false;
+  int watchers_ = 0;
+  // An error went with the last view: the next history shown loads again.
+  bool dropped_error_ = false;
 };
 
 }  // namespace app::providers::wallet_state

@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace app::providers::wallet_state {
 
@@ -72,6 +73,14 @@ void WalletState::attach(bw::BrevistoWallet* wallet) {
     };
   }
   reply_subscription_ = wallet->replies().subscribe([this](const pb::From& from) { on_reply(from); });
+  // The requests of a client that is gone are never answered: a form that
+  // waited for one is free again.
+  connect(wallet, &bw::BrevistoWallet::clientStarting, this, [this] {
+    matcher_.clear();
+    if (create_.kind != CreateTxState::Kind::creating) return;
+    create_ = {};
+    touch();
+  });
   connect(&wallet->sync_complete(), &state::Notifier::changed, this, &WalletState::changed);
   connect(&wallet->electrum_error(), &state::Notifier::changed, this, &WalletState::changed);
   // Prices and rates every 10 seconds while a client runs.
@@ -127,12 +136,27 @@ void WalletState::insertAccountAsset(const bw::AccountAsset& a) {
   }
 }
 
-void WalletState::resetAssets(const bw::Done&) { assets_.reset(), touch(); }
+void WalletState::resetAssets(const bw::Done&) {
+  const auto gone = assets_->values();
+  assets_.reset();
+  for (const auto& a : gone) bump_icon_revision(a.asset_id());
+  emit assetsChanged();
+  if (!gone.empty()) emit iconRevisionsChanged();
+  touch();
+}
+
+void WalletState::bump_icon_revision(const std::string& assetId) {
+  const QString id = q(assetId);
+  icon_revisions_.insert(id, icon_revisions_.value(id).toInt() + 1);
+}
 
 void WalletState::addAsset(const pb::Asset& a) {
   AssetMap copy = *assets_;
   if (!copy.put(a)) return;
   assets_.set(std::move(copy));
+  bump_icon_revision(a.asset_id());
+  emit assetsChanged();
+  emit iconRevisionsChanged();
   // The asset map changes the texts of rows, never the asset being sent or shown.
   model_dirty_ = true;
   after_event_.defer([this] { refresh_model(); });
@@ -234,7 +258,13 @@ void WalletState::newBlock(const bw::Done&) { txs_.onNewBlock(); }
 void WalletState::newTx(const bw::Done&) { txs_.onNewTx(); }
 
 void WalletState::setPortfolioPrices(const pb::From_PortfolioPrices& m) {
-  prices_ = {m.prices_usd().begin(), m.prices_usd().end()};
+  std::map<std::string, double> next(m.prices_usd().begin(), m.prices_usd().end());
+  // The same prices again (a not-a-number the same as another) are the same map.
+  const bool same = std::equal(next.begin(), next.end(), prices_.begin(), prices_.end(), [](const auto& a, const auto& b) {
+    return a.first == b.first && (a.second == b.second || (std::isnan(a.second) && std::isnan(b.second)));
+  });
+  prices_ = std::move(next);
+  if (!same) price_warnings_.clear();
   touch();
 }
 
@@ -312,8 +342,12 @@ void WalletState::on_reply(const pb::From& from) {
 
 std::optional<Decimal> WalletState::usd_value(const std::string& assetId, std::int64_t amount) const {
   constexpr std::string_view kPrices = "app::providers::wallet_state::prices";
+  enum Warning { noId, noPrice, zeroPrice };
+  // Seven values read these on every change of the state: each warning is
+  // written once per asset and price map.
+  auto first = [&](Warning w) { return price_warnings_.emplace(assetId, w).second; };
   if (assetId.empty()) {
-    base::log::warn(kPrices, "[amountUsdProvider] Asset ID is null, returning 0");
+    if (first(noId)) base::log::warn(kPrices, "[amountUsdProvider] Asset ID is null, returning 0");
     return std::nullopt;
   }
   auto ticker = [&] {
@@ -322,13 +356,15 @@ std::optional<Decimal> WalletState::usd_value(const std::string& assetId, std::i
   };
   auto it = prices_.find(assetId);
   if (it == prices_.end()) {
-    base::log::warn(kPrices, "[amountUsdProvider] Portfolio asset price not found for ({}) assetId: {}, returning 0",
+    if (first(noPrice))
+      base::log::warn(kPrices, "[amountUsdProvider] Portfolio asset price not found for ({}) assetId: {}, returning 0",
                     ticker(), assetId);
     return std::nullopt;
   }
   auto price = Decimal::from_double(it->second);
   if (!price || price->is_zero()) {
-    base::log::warn(kPrices, "[amountUsdProvider] Parsed portfolio asset price is 0 for ({}) assetId: {}, returning 0",
+    if (first(zeroPrice))
+      base::log::warn(kPrices, "[amountUsdProvider] Parsed portfolio asset price is 0 for ({}) assetId: {}, returning 0",
                     ticker(), assetId);
     return std::nullopt;
   }
@@ -1338,6 +1374,7 @@ void WalletState::update_export_state() {
 }
 
 void WalletState::openExport() {
+  txs_.watch();
   export_result_.clear();
   using L = LoadTransactionsState::Kind;
   // The dialog always ends: an error stands as an error (with a new try),
@@ -1346,6 +1383,11 @@ void WalletState::openExport() {
   if (txs_.loadState->kind == L::error) export_ = {ExportCsvState::Kind::error, 0, txs_.loadState->errorMsg};
   else if (txs_.loadState->kind == L::empty) txs_.loadTransactions();
   touch();
+}
+
+void WalletState::closeExport() {
+  if (csv_save_state_ == QLatin1String("loading")) exportCsv(QString());
+  txs_.unwatch();
 }
 
 void WalletState::beginCsvSave() {

@@ -19,6 +19,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <set>
 
 namespace app::providers::shell {
 class DesktopDialog;
@@ -160,6 +161,11 @@ class WalletState : public QObject, public bw::WalletServices {
   // "loading" from the choice of the place to the written file, "error"
   // after a cancelled or failed save. It outlives the dialog.
   Q_PROPERTY(QString csvSaveState READ csvSaveState NOTIFY changed)
+  // Asset id -> revision of its record: bumped only when that asset's
+  // record (its icon with it) is new, replaced or gone. Icon views ask for
+  // "image://asseticon/<id>?v=<revision>", so the image cache serves a
+  // picture until its asset changes.
+  Q_PROPERTY(QVariantMap iconRevisions READ iconRevisions NOTIFY iconRevisionsChanged)
   // Where the save dialogs open.
   Q_PROPERTY(QUrl documentsFolder READ documentsFolder NOTIFY changed)
   // Addresses and coin control.
@@ -369,6 +375,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString exportError() const { return QString::fromStdString(export_.errorMsg); }
   QString exportResult() const { return export_result_; }
   QString csvSaveState() const { return csv_save_state_; }
+  QVariantMap iconRevisions() const { return icon_revisions_; }
   QUrl documentsFolder() const;
   QVariantList addresses() const;
   QVariantList utxos() const;
@@ -435,6 +442,9 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE bool saveOutputs(const QString& path);
   Q_INVOKABLE QString suggestedOutputsName() const;
   Q_INVOKABLE void openExport();
+  // The export view is gone. A save it began whose place was never chosen
+  // (the popup closed under the save dialog) ends as a cancelled choice.
+  Q_INVOKABLE void closeExport();
   // A save starts: the place is asked for next, then `exportCsv` writes
   // there (an empty path: the choice was cancelled).
   Q_INVOKABLE void beginCsvSave();
@@ -486,6 +496,10 @@ class WalletState : public QObject, public bw::WalletServices {
 
  signals:
   void changed();
+  // The asset map changed; emitted before `iconRevisionsChanged`, so that
+  // the icon provider holds the new records when views ask for them.
+  void assetsChanged();
+  void iconRevisionsChanged();
   void txShown(const QString& txid);
   void reviewExported();
 
@@ -530,6 +544,9 @@ class WalletState : public QObject, public bw::WalletServices {
   std::vector<std::string> amp_asset_basis_;
   std::vector<std::string> amp_asset_ids_;
   std::map<std::string, double> prices_;
+  // The price warnings written for the current price map, by asset id and
+  // kind: each once, read as often as the values are.
+  mutable std::set<std::pair<std::string, int>> price_warnings_;
   Transactions txs_;
   TxListModel tx_model_;
   TxListModel unconfirmed_model_;
@@ -561,6 +578,8 @@ class WalletState : public QObject, public bw::WalletServices {
   ExportCsvState export_;
   QString export_result_;
   QString csv_save_state_ = QStringLiteral("data");
+  QVariantMap icon_revisions_;
+  void bump_icon_revision(const std::string& assetId);
   std::map<int, std::vector<AddressRow>> addresses_;
   std::map<int, std::vector<UtxosItem>> utxos_;
   std::map<int, pb::From_LoadUtxos> utxo_replies_;

@@ -38,22 +38,17 @@ Item {
         mipmap: image.smooth
         sourceSize.width: Math.max(1, Math.ceil(image.width))
         sourceSize.height: Math.max(1, Math.ceil(image.height))
-        source: image.wanted
+        // Set, never bound, so that a released row starts no load.
+        Component.onCompleted: if (!image.released) source = image.wanted
         Accessible.ignored: true
     }
-    readonly property url wanted: image.assetSvg != "" ? image.assetSvg : "image://asseticon/" + image.uniqueKey
-    // While the help icon stands in for an asset's picture, each change of
-    // the wallet's records asks again, past the image cache: a picture that
-    // arrives later (the registry's) shows on the page already open.
-    Connections {
-        target: App.walletState
-        enabled: !image.released && image.assetSvg == "" && image.uniqueKey !== "" && image.shown === "help"
-        function onChanged() {
-            picture.cache = false
-            picture.source = ""
-            picture.source = Qt.binding(() => image.wanted)
-        }
-    }
+    // Decoded once per size and served from the image cache: the address
+    // carries the revision of the asset's record, so only a new record or
+    // icon of this asset (the registry's arriving later) asks again.
+    readonly property url wanted: image.assetSvg != "" ? image.assetSvg
+        : image.uniqueKey === "" ? "image://asseticon/"
+        : "image://asseticon/" + image.uniqueKey + "?v=" + (App.walletState.iconRevisions[image.uniqueKey] || 0)
+    onWantedChanged: if (!image.released) picture.source = image.wanted
     Image {
         objectName: "helpIcon"
         anchors.centerIn: parent

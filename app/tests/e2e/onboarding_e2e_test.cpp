@@ -242,7 +242,7 @@ TEST_F(DesktopEndToEnd, T1_FirstLaunchTermsNewWalletPinBackupAndCheck) {
   QQuickItem* setup = p.item(QStringLiteral("screen:DPinSetup"));
   ASSERT_TRUE(setup && until([&] { return setup->hasActiveFocus(); }, 10000));
   // Escape on the set-up page goes back to the welcome page, and the wallet
-  // being created keeps its phrase.
+  // being created gets a new phrase.
   const std::string first_phrase = p.context().wallet().mnemonic().value();
   ASSERT_FALSE(first_phrase.empty());
   p.type(QStringLiteral("12"));
@@ -251,7 +251,7 @@ TEST_F(DesktopEndToEnd, T1_FirstLaunchTermsNewWalletPinBackupAndCheck) {
   ASSERT_TRUE(p.item(QStringLiteral("screen:NewWalletPinWelcome")));
   const std::string second_phrase = p.context().wallet().mnemonic().value();
   EXPECT_EQ(QString::fromStdString(second_phrase).split(' ').size(), 12);
-  EXPECT_EQ(second_phrase, first_phrase);
+  EXPECT_NE(second_phrase, first_phrase);
   ASSERT_TRUE(p.click(QStringLiteral("pinYesButton")));
   ASSERT_TRUE(until([&] { return p.context().settings().pin_setup().first_length() == 0; }, 5000))
       << "the set-up starts empty again";

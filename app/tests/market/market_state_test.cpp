@@ -627,26 +627,37 @@ TEST_F(MarketStateTest, MarketQuotesFollowTheEntryAndOnlyTheirSubscription) {
   // Letters never reach the amount.
   market_state.setMarketAmount("0.0a2");
   EXPECT_EQ(market_state.marketAmount(), "0.02");
-  // A change of side or direction stops the quotes and keeps the amount;
-  // its next change asks again.
+  // A change of side, direction or pair clears the amount (typed in another
+  // asset, or for the other direction) and asks for no quote; its field
+  // takes the focus, and the next amount typed asks again.
+  int resets = 0;
+  QObject::connect(&market_state, &MarketState::marketAmountReset, [&] { ++resets; });
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"side", [&] { market_state.setQuoteSide(!market_state.quoteSide()); }},
+      {"direction", [&] { market_state.setSell(!market_state.sell()); }},
+      {"pair", [&] { market_state.selectPair(kPolicy, market_state.quoteAssetId() == kUsdt ? kEurx : kUsdt); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    market_state.setMarketAmount("0.02");
+    fake.reset();
+    const int before = resets;
+    c.make();
+    pump();
+    EXPECT_EQ(market_state.marketAmount(), "");
+    EXPECT_EQ(resets, before + 1);
+    EXPECT_TRUE(fake.of(pb::To::kStartQuotes).empty());
+  }
   fake.reset();
-  market_state.setQuoteSide(true);
-  EXPECT_EQ(fake.cases(), std::vector<pb::To::MsgCase>{pb::To::kStopQuotes});
-  market_state.setSell(false);
-  pump();
-  EXPECT_EQ(fake.cases(), (std::vector<pb::To::MsgCase>{pb::To::kStopQuotes, pb::To::kStopQuotes}));
-  EXPECT_EQ(market_state.marketAmount(), "0.02");
   market_state.setMarketAmount("0.03");
   starts = fake.of(pb::To::kStartQuotes);
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].start_quotes().asset_type(), pb::QUOTE);
   EXPECT_EQ(starts[0].start_quotes().trade_dir(), pb::BUY);
-  // A side change while a quote is shown takes the amount typed for it.
-  quote_success(market_state.quotes().client_sub_id());
-  ASSERT_EQ(market_state.quoteKind(), "success");
-  market_state.setQuoteSide(false);
-  pump();
-  EXPECT_EQ(market_state.marketAmount(), "");
 }
 
 TEST_F(MarketStateTest, PreviewCountsDownAcceptsOnceAndShowsTheSwap) {

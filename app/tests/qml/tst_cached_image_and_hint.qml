@@ -201,17 +201,68 @@ TestCase {
         const icon = findChild(findChild(table, "Row0"), "cellAsset3")
         verify(icon.visible)
         const picture = Array.from(icon.children).find(c => String(c.source).startsWith("image://asseticon/"))
-        // No picture for the asset and none on its way: a change of the records asks again.
+        // No picture for the asset and none on its way: a new record of the asset asks again.
         tryVerify(() => picture.status !== Image.Loading && (picture.status !== Image.Ready || picture.implicitWidth === 0))
-        App.walletState.resetReceive()
-        compare(picture.status, Image.Loading, "a row on the list asks again")
+        const asked = String(picture.source)
+        verify(driver.post(asset(noIcon, "").replace('name: "Test 2"', 'name: "Test 2, renamed"')))
+        tryVerify(() => String(picture.source) !== asked, 2000, "a row on the list asks again")
         tryVerify(() => picture.status !== Image.Loading)
         // The table lets go of its row.
         table.rows = []
         tryVerify(() => icon.parent.parent === null, 5000, "the row's cells wait for their delete")
+        const released = String(picture.source)
+        verify(driver.post(asset(noIcon, "")))
         App.walletState.resetReceive()
+        compare(String(picture.source), released, "the released row asked for its picture")
         verify(picture.status !== Image.Loading, "the released row asked for its picture")
         wait(0)
+    }
+
+    // Each icon is decoded once per size and then served from the cache;
+    // it is asked for again only when its asset's record changes (an icon
+    // that arrives later), never for other changes of the wallet's records.
+    function test_asset_pictures_ask_again_only_when_their_asset_changes() {
+        const late = "aa00000000000000000000000000000000000000000000000000000000000004"
+        verify(driver.post(asset(late, "")))
+        const w = makeWindow()
+        const views = [
+            { name: "cached image", text: 'BrevistoCachedMemoryImage { width: 24; height: 24; uniqueKey: "%1" }' },
+            { name: "desktop icon", text: 'import "qrc:/Brevisto/Desktop/Wallet"; AssetIcon { assetId: "%1"; ticker: "T" }' },
+            { name: "phone icon", text: 'import "qrc:/Brevisto/Phone/Wallet"; PhoneAssetIcon { size: 24; assetId: "%1"; ticker: "T" }' },
+        ]
+        const pictureOf = v => Array.from(v.children).find(c => String(c.source).startsWith("image://asseticon/"))
+        const shown = []
+        for (const [i, v] of views.entries()) {
+            // One column per view: the picture, the same again, the late one.
+            const first = make(w, v.text.arg(withIcon))
+            first.x = 20 + 60 * i
+            first.y = 20
+            const picture = pictureOf(first)
+            verify(picture !== undefined, v.name)
+            tryCompare(picture, "status", Image.Ready, 5000, v.name)
+            // A second view of the same picture at the same size: from the cache at once.
+            const second = make(w, v.text.arg(withIcon))
+            second.x = first.x
+            second.y = 70
+            compare(pictureOf(second).status, Image.Ready, v.name + ": served from the cache")
+            const missing = make(w, v.text.arg(late))
+            missing.x = first.x
+            missing.y = 120
+            tryVerify(() => pictureOf(missing).status !== Image.Loading, 5000, v.name)
+            shown.push({ name: v.name, view: missing })
+        }
+        shot(w, "asset-pictures-before-a-late-icon")
+        // Other changes of the wallet's records ask for nothing.
+        App.walletState.resetReceive()
+        for (const s of shown) verify(pictureOf(s.view).status !== Image.Loading, s.name + ": asked again")
+        // The asset's icon arrives: each view shows it.
+        verify(driver.post(asset(late, redPng)))
+        for (const s of shown) {
+            tryCompare(pictureOf(s.view), "status", Image.Ready, 5000, s.name)
+            tryVerify(() => pictureOf(s.view).implicitWidth > 0, 5000, s.name)
+        }
+        wait(0)
+        shot(w, "asset-pictures-after-a-late-icon")
     }
 
     // --- hint border container ---

@@ -533,6 +533,27 @@ TestCase {
         closeDialogs()
     }
 
+    // An amount typed for one asset and direction is never read in another:
+    // a change of direction or side empties the field, which takes the keys.
+    function test_4b_a_new_direction_or_side_empties_the_amount_and_focuses_it() {
+        showPage()
+        if (App.market.limitMode) click("modeSwitch")
+        tryCompare(App.market, "limitMode", false)
+        for (const change of ["sideSwitch", "marketSideSwitch", "sideSwitch", "marketSideSwitch"]) {
+            click("marketAmountField")
+            type("0.5")
+            tryCompare(App.market, "marketAmount", "0.5")
+            // The keys elsewhere first (the switch reached with Tab, say).
+            item(change).forceActiveFocus()
+            verify(!item("marketAmountField").activeFocus)
+            click(change)
+            tryCompare(item("marketAmountField"), "text", "", 2000, change)
+            compare(App.market.marketAmount, "", change)
+            tryVerify(() => item("marketAmountField").activeFocus, 2000, change)
+        }
+        compare(App.market.quoteSide, false)
+    }
+
     function test_5_taken_order_failure_and_chart() {
         showPage()
         book()

@@ -307,6 +307,12 @@ TestCase {
         tryCompare(item("marketAmountFiat"), "text", qsTranslate("MarketSwapPage", "≈ %1 %2").arg("250.00").arg("USD"))
         verify(item("marketAmountFiat").visible)
         save("market_balance_and_value")
+        // A new direction empties the amount, and the field takes the keys.
+        item("sellBuySwitch").forceActiveFocus()
+        click("sellBuySwitch")
+        tryCompare(App.market, "marketAmount", "")
+        tryCompare(item("marketAmount"), "text", "")
+        tryVerify(() => item("marketAmount").activeFocus)
         click("headerClose")
         tryCompare(App.pageStatus, "status", "registered")
     }

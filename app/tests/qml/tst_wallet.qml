@@ -119,6 +119,7 @@ TestCase {
                             + txItem("a2", Date.now() - 90000000, -10000250, false)
                             + txItem("a3", Date.now() - 60000, 5000000, true) + " }"))
         tryCompare(App.walletState.transactions, "count", 3)
+        App.walletState.hideHistory()  // the tab it stood for is left
         // No conversion rate yet: the values in USD without a ticker.
         tryVerify(() => item("totalValue").text === "123750.63 ", 5000, item("totalValue").text)
         compare(item("totalLbtc").text, "1.27577306 L-BTC")
@@ -316,6 +317,19 @@ TestCase {
                             + txItem("a2", Date.now() - 90000000, -10000250, false)
                             + txItem("a3", Date.now() - 60000, 5000000, true) + " }"))
         tryVerify(() => App.walletState.loadState !== "loading" && App.walletState.loadState !== "error")
+        // Left with a failed load, the tab lets the error go; shown again, it loads.
+        App.walletState.retryLoad()
+        tryVerify(() => driver.requestsOf("load_transactions").length === before + 4)
+        verify(driver.post('load_transactions { error_msg: "server gone" }'))
+        tryCompare(App.walletState, "loadState", "error")
+        showPage("DHomePage.qml")
+        tryCompare(App.walletState, "loadState", "empty")
+        showPage("DTxHistoryPage.qml")
+        tryVerify(() => driver.requestsOf("load_transactions").length === before + 5)
+        verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false)
+                            + txItem("a2", Date.now() - 90000000, -10000250, false)
+                            + txItem("a3", Date.now() - 60000, 5000000, true) + " }"))
+        tryCompare(App.walletState, "loadState", "empty")
     }
 
     function test_3_receive_shows_nothing_until_the_address_arrives() {
@@ -987,6 +1001,21 @@ TestCase {
         tryCompare(App.dialogs.open, "length", 0)
         compare(App.walletState.csvSaveState, "data")
         verify(driver.readFile(path).startsWith("txid,type,timestamp,network fee,memo"))
+        // Every popup closed while the place is chosen (a payment link, a
+        // web-app or local request): the save ends, the export is on again.
+        click("exportButton")
+        tryVerify(() => item("dExportCsvDialog") !== null)
+        if (App.walletState.exportState === "loading")
+            verify(driver.post("load_transactions { " + txItem("a1", Date.now() - 3600000, 25000000, false) + " }"))
+        tryVerify(() => item("exportSave").enabled)
+        const again = findChild(item("dExportCsvDialog"), "csvSaveDialog")
+        click("exportSave")
+        tryVerify(() => again.visible)
+        compare(App.walletState.csvSaveState, "loading")
+        App.desktopDialog.closePopups()
+        tryCompare(App.dialogs.open, "length", 0)
+        tryVerify(() => App.walletState.csvSaveState !== "loading")
+        verify(item("exportButton").enabled)
     }
 
     function test_7_addresses() {

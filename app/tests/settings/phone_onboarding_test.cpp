@@ -245,6 +245,21 @@ TEST_F(PhoneOnboarding, PinGateOpensOnlyOnTheFormsOwnSuccess) {
   ASSERT_TRUE(answer.value().has_value());
   EXPECT_TRUE(*answer.value());
   EXPECT_TRUE(dialogs.open().isEmpty());
+
+  // The client starts afresh with a PIN out: no reply will come, and the
+  // prompt takes keys again and unlocks with the right PIN.
+  settings.pinBlockadeUnlocked(wallet::PinDialogArgs{});
+  for (int p : {0, 1, 2, 3, 4, 5, 11}) settings.pin_unlock().key(p);
+  ASSERT_TRUE(settings.pin_unlock().waiting());
+  wallet.startClient();
+  pump();
+  EXPECT_FALSE(settings.pin_unlock().waiting());
+  for (int p : {0, 1, 2, 3, 4, 5, 11}) settings.pin_unlock().key(p);
+  ASSERT_TRUE(settings.pin_unlock().waiting());
+  std::vector<bool> finished;
+  QObject::connect(&settings.pin_unlock(), &PinUnlock::finished, [&](bool success) { finished.push_back(success); });
+  settings.pin_unlock().on_decrypted(ok);
+  EXPECT_EQ(finished, std::vector<bool>{true});
 }
 
 TEST_F(PhoneOnboarding, PinSuccessContinuesWhereTheSetupStarted) {
@@ -264,19 +279,19 @@ TEST_F(PhoneOnboarding, PinSuccessContinuesWhereTheSetupStarted) {
   EXPECT_EQ(status.value(), Status::newWalletBackupPrompt) << "once only";
 }
 
-// The ways back from the first launch's PIN pages: from the set-up both a
-// new and an imported wallet keep the phrase held; leaving the welcome page
-// ends the first launch, and the first-launch state's watchers (the route
-// table) hear of it.
+// The ways back from the first launch's PIN pages: back from the set-up a
+// new wallet gets a phrase made afresh, an imported one keeps the phrase
+// typed for it; leaving the welcome page ends the first launch, and the
+// first-launch state's watchers (the route table) hear of it.
 TEST_F(PhoneOnboarding, PinPagesLeadBackAndTellTheFirstLaunchWatchers) {
   int told = 0;
   settings.watchFirstLaunchState([&] { ++told; });
   const std::string typed = "legal winner thank year wave sausage worth useful legal winner thank yellow";
   struct Case {
     bool import;
-    std::string after_back;
+    bool kept;
   };
-  for (const Case& c : {Case{false, typed}, Case{true, typed}}) {
+  for (const Case& c : {Case{false, false}, Case{true, true}}) {
     SCOPED_TRACE(c.import ? "imported" : "new");
     if (c.import) {
       settings.importWallet();
@@ -290,7 +305,13 @@ TEST_F(PhoneOnboarding, PinPagesLeadBackAndTellTheFirstLaunchWatchers) {
     settings.pinSetupBack();
     pump();
     EXPECT_EQ(status.value(), Status::newWalletPinWelcome);
-    EXPECT_EQ(wallet.mnemonic().value(), c.after_back);
+    EXPECT_EQ(wallet.mnemonic().value() == typed, c.kept) << wallet.mnemonic().value();
+    const auto words = wallet.getMnemonicWords();
+    ASSERT_EQ(words.size(), 12u);
+    // The backup shows the new wallet's phrase: the one made now.
+    for (std::size_t i = 0; i < words.size() && !c.kept; ++i) {
+      EXPECT_EQ(settings.entry().word(static_cast<int>(i)).word, words[i]) << "the words shown are the phrase held";
+    }
     EXPECT_EQ(settings.pin_setup().first_length(), 0);
     EXPECT_NE(settings.firstLaunchState(), wallet::FirstLaunchStateType::empty) << "still the first launch";
     const int before = told;

@@ -439,8 +439,9 @@ TEST_F(Pin, ThirdWrongPinAsksOnceAndTheLimitHoldsAfterKeepWallet) {
 }
 
 // Each reply answers the form whose PIN it carries. A form closed while its
-// PIN was out leaves the next form waiting for that reply; the reply then
-// unlocks nothing, whatever it says, and a wrong PIN in it still counts.
+// PIN was out leaves the next form taking keys; a PIN entered there waits
+// until that reply is in (one request out at a time), and the reply unlocks
+// nothing, whatever it says, and a wrong PIN in it still counts.
 TEST_F(Pin, AReplyAnswersOnlyTheFormThatSentItsPin) {
   config.activatePinProtection(kWhole);
   config.setBackupConfirmed(true);
@@ -451,18 +452,20 @@ TEST_F(Pin, AReplyAnswersOnlyTheFormThatSentItsPin) {
   type(unlock, "111111");
   unlock.on_key(PinKey::enter);
   unlock.init();  // closed with Back; the next prompt opens
-  EXPECT_TRUE(unlock.waiting()) << "the earlier PIN is still out";
-  type(unlock, "2");
-  EXPECT_EQ(unlock.length(), 0);
+  EXPECT_FALSE(unlock.waiting()) << "the new form takes keys";
+  type(unlock, "222222");
+  EXPECT_EQ(unlock.length(), 6);
+  unlock.on_key(PinKey::enter);
+  EXPECT_TRUE(unlock.waiting());
+  EXPECT_EQ(decrypts.size(), 1u) << "the new PIN waits for the earlier reply";
   unlock.on_decrypted(unlocked());
   EXPECT_EQ(unlock.result(), PinUnlock::Result::empty) << "the late success opens nothing";
   EXPECT_TRUE(closed.empty());
   EXPECT_FALSE(unlock.last().success);
-  EXPECT_FALSE(unlock.waiting());
+  EXPECT_EQ(decrypts.size(), 2u) << "then the waiting PIN goes";
+  EXPECT_TRUE(unlock.waiting());
 
   // The new form's own PIN, closed before its wrong reply: counted, nothing else.
-  type(unlock, "222222");
-  unlock.on_key(PinKey::enter);
   unlock.init();
   unlock.on_decrypted(wrong());
   EXPECT_EQ(unlock.attempts(), 1);
@@ -487,6 +490,64 @@ TEST_F(Pin, AReplyAnswersOnlyTheFormThatSentItsPin) {
   }
   EXPECT_EQ(deletions, 1);
   EXPECT_EQ(closed, (std::vector<bool>{true, false}));
+}
+
+// A request that is never answered (its client restarted, its reply lost)
+// keeps no form from unlocking: it is given up on a client restart and
+// after the time limit, whether its form was closed or is still open.
+TEST_F(Pin, ARequestNeverAnsweredLeavesTheNextFormUnlocking) {
+  config.activatePinProtection(kWhole);
+  struct Case {
+    const char* name;
+    bool form_closed;
+    bool restart;  // else the time limit passes
+  };
+  for (const Case& c : {Case{"closed form, client restart", true, true}, Case{"closed form, time limit", true, false},
+                        Case{"open form, client restart", false, true}, Case{"open form, time limit", false, false}}) {
+    SCOPED_TRACE(c.name);
+    decrypts.clear();
+    PinUnlock unlock(deps());
+    std::vector<bool> closed;
+    QObject::connect(&unlock, &PinUnlock::finished, [&](bool ok) { closed.push_back(ok); });
+    unlock.init();
+    type(unlock, "111111");
+    unlock.on_key(PinKey::enter);
+    if (c.form_closed) {
+      unlock.init();
+      type(unlock, "222222");
+      unlock.on_key(PinKey::enter);
+    }
+    ASSERT_TRUE(unlock.waiting());
+    ASSERT_EQ(decrypts.size(), 1u);
+    if (c.restart) {
+      unlock.client_restarted();
+    } else {
+      clock->advance(std::chrono::seconds(199));
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(unlock.waiting()) << "a slow reply is still waited for";
+      EXPECT_EQ(decrypts.size(), 1u);
+      clock->advance(std::chrono::seconds(1));
+      QCoreApplication::processEvents();
+    }
+    if (c.form_closed) {
+      EXPECT_EQ(decrypts, (std::vector<std::string>{"111111", "222222"})) << "the waiting PIN goes";
+    } else {
+      EXPECT_FALSE(unlock.waiting());
+      EXPECT_EQ(unlock.error(), "Connection failed");
+      EXPECT_EQ(unlock.length(), 0);
+      type(unlock, "222222");
+      unlock.on_key(PinKey::enter);
+      EXPECT_EQ(decrypts.size(), 2u);
+    }
+    ASSERT_TRUE(unlock.waiting());
+    unlock.on_decrypted(unlocked());
+    EXPECT_EQ(unlock.result(), PinUnlock::Result::success);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+    // The given-up request's reply, were it to come now, finds nothing out.
+    unlock.init();
+    unlock.on_decrypted(unlocked());
+    EXPECT_EQ(unlock.result(), PinUnlock::Result::empty);
+  }
 }
 
 TEST(PinKeys, PositionsAndTextChanges) {

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QMetaProperty>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,7 @@ TEST_F(WalletStateTest, BalancesAndUsdValuesAreExact) {
 // An account asset with history but no balance is a candidate: listed when
 // the wallet always lists it. Values without a price say why they are 0.
 TEST_F(WalletStateTest, AssetsWithHistoryAndValuesWithoutAPrice) {
+  brevisto_client::testing::CaptureLogger log;
   auto tickers = [&] {
     std::vector<std::string> out;
     for (const auto& r : state.assetRows()) out.push_back(r.toMap()["ticker"].toString().toStdString());
@@ -211,7 +213,6 @@ TEST_F(WalletStateTest, AssetsWithHistoryAndValuesWithoutAPrice) {
   loaded({tx("t1", 1000, {{kUsdt, -5}})});
   EXPECT_EQ(tickers(), (std::vector<std::string>{"L-BTC", "USDt"}));
 
-  brevisto_client::testing::CaptureLogger log;
   EXPECT_FALSE(state.usd_value("", 1));
   EXPECT_FALSE(state.usd_value(kUsdt, 1));
   EXPECT_FALSE(state.usd_value("ff", 1));
@@ -327,6 +328,63 @@ TEST_F(WalletStateTest, TransactionLoadCycleSendsOneRequestAndErrorsEnd) {
   reply(err);
   state.openExport();
   EXPECT_EQ(state.exportState(), "error");
+}
+
+// A failed load stands while a view shows it; once the last one is gone
+// the error goes with it, and the next trigger loads again.
+TEST_F(WalletStateTest, AFailedLoadGoesWithTheLastViewAndTheNextTriggerLoads) {
+  pb::From err;
+  err.mutable_load_transactions()->set_error_msg("server gone");
+  pb::From new_tx;
+  new_tx.mutable_new_tx();
+  struct Case {
+    const char* trigger;
+    std::function<void()> fire;
+  };
+  const Case cases[] = {
+      {"a new transaction", [&] { reply(new_tx); }},
+      {"the history shown", [&] { state.showHistory(); }},
+      {"the export opened", [&] { state.openExport(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trigger);
+    state.showHistory();
+    state.openExport();
+    pump();
+    state.retryLoad();
+    pump();
+    reply(err);
+    ASSERT_EQ(state.loadStateName(), "error");
+    const auto asked = fake.of(pb::To::kLoadTransactions).size();
+    state.hideHistory();
+    reply(new_tx);
+    EXPECT_EQ(state.loadStateName(), "error") << "the export dialog still shows it";
+    state.closeExport();
+    EXPECT_EQ(state.loadStateName(), "empty");
+    EXPECT_EQ(fake.of(pb::To::kLoadTransactions).size(), asked);
+    c.fire();
+    pump();
+    EXPECT_EQ(fake.of(pb::To::kLoadTransactions).size(), asked + 1);
+    EXPECT_EQ(state.loadStateName(), "loading");
+    // Failing with no view left, the error goes at once.
+    reply(err);
+    if (std::string(c.trigger) == "a new transaction") EXPECT_EQ(state.loadStateName(), "empty");
+    loaded({});
+    state.hideHistory();
+    state.closeExport();
+  }
+}
+
+// The export dialog closed under its save dialog (every popup closes for a
+// link or a request): the save it began ends, and the export button is on.
+TEST_F(WalletStateTest, AnExportClosedDuringItsSaveEndsTheSave) {
+  state.openExport();
+  pump();
+  loaded({tx("t1", 1000, {{kPolicy, 5}})});
+  state.beginCsvSave();
+  ASSERT_EQ(state.csvSaveState(), "loading");
+  state.closeExport();
+  EXPECT_EQ(state.csvSaveState(), "error");
 }
 
 TEST_F(WalletStateTest, RowsNameSeveralOutputsTheirTickersAndAPegsOtherAddress) {
@@ -946,6 +1004,38 @@ TEST_F(WalletStateTest, LateCreateResultsAreIgnored) {
   EXPECT_EQ(state.createState(), "empty");
 }
 
+// A request out when the client starts afresh gets no reply: the form is
+// free again, and the new client's first answer, an error too, is shown.
+// A request that never reached the library leaves the form as it was.
+TEST_F(WalletStateTest, ARestartOrAnUnsentRequestLeavesNoFormCreating) {
+  balance(pb::REG, {{kPolicy, 100000000}});
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.1");
+  ASSERT_EQ(state.startReview(false), "");
+  ASSERT_EQ(state.createState(), "creating");
+  wallet->startClient();
+  pump();
+  EXPECT_EQ(state.createState(), "empty");
+  balance(pb::REG, {{kPolicy, 100000000}});
+  state.removeOutput(0);
+  state.setSendAddress("lq1first");
+  state.setSendAmount("0.2");
+  ASSERT_EQ(state.startReview(false), "");
+  ASSERT_EQ(state.createState(), "creating");
+  pb::From err;
+  err.mutable_create_tx_result()->set_error_msg("Insufficient funds");
+  reply(err);
+  EXPECT_EQ(state.createState(), "error");
+
+  struct Recorder : w::WalletServices {
+    std::vector<w::CreateTxState::Kind> kinds;
+    void setCreateTxState(const w::CreateTxState& s) override { kinds.push_back(s.kind); }
+  } recorder;
+  w::BrevistoWallet idle{w::BrevistoWallet::Deps{queue, status, args, lib, recorder, market, settings, ui, QString()}};
+  EXPECT_FALSE(idle.createTx(fake.of(pb::To::kCreateTx).back().create_tx())) << "no client runs";
+  EXPECT_TRUE(recorder.kinds.empty());
+}
+
 TEST_F(WalletStateTest, SendResultWithoutCaseIsShown) {
   pb::From empty;
   empty.mutable_send_result();
@@ -1096,6 +1186,34 @@ TEST_F(WalletStateTest, PricesAndRatesAreAskedForWhileTheClientRuns) {
   state.poll_prices();
   EXPECT_EQ(fake.of(pb::To::kPortfolioPrices).size(), 1u);
   EXPECT_EQ(fake.of(pb::To::kConversionRates).size(), 1u);
+}
+
+// Ten idle minutes: a price reply every 10 seconds, a balance update and
+// every value of the state read after each, with an AMP security and an
+// asset the prices leave out. Each missing price is written once, and once
+// more when the prices change.
+TEST_F(WalletStateTest, AnIdleSessionWritesEachMissingPriceOnce) {
+  const std::string unpriced = "bb00000000000000000000000000000000000000000000000000000000000002";
+  add(asset(unpriced, "NEW", 2));
+  brevisto_client::testing::CaptureLogger log;
+  auto warnings = [&] {
+    int n = 0;
+    for (const auto& m : log.messages(base::log::Level::Warn)) n += m.starts_with("[amountUsdProvider]");
+    return n;
+  };
+  auto tick = [&](double policy_price) {
+    state.poll_prices();
+    prices({{kPolicy, policy_price}, {kUsdt, 1}});
+    balance(pb::REG, {{kPolicy, 100000000}, {kUsdt, 500}, {unpriced, 7}});
+    balance(pb::AMP_, {{kAmpAsset, 3}});
+    const QMetaObject* meta = state.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) (void)meta->property(i).read(&state);
+  };
+  for (int i = 0; i < 60; ++i) tick(90000);
+  EXPECT_EQ(warnings(), 2) << "the AMP security and the unpriced asset";
+  tick(91000);
+  tick(91000);
+  EXPECT_EQ(warnings(), 4);
 }
 
 TEST_F(WalletStateTest, AssetInformationStaysOnItsAssetAndShowsWhatExists) {

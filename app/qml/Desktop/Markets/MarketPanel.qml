@@ -63,6 +63,11 @@ ColumnLayout {
                 onMaxClicked: form.market.marketMax()
                 onSubmitted: form.market.marketContinue(true)
                 Component.onCompleted: amount.input.forceActiveFocus()
+                // Cleared for a new side, pair or direction: typed into afresh.
+                Connections {
+                    target: form.market
+                    function onMarketAmountReset() { amount.input.forceActiveFocus() }
+                }
             }
             // The quote's result: at most one of these shows.
             MarketLabel {

@@ -36,22 +36,14 @@ Item {
         asynchronous: true
         sourceSize.width: sizes.iconSize
         sourceSize.height: sizes.iconSize
-        // Not cached: an icon that arrives later (the registry's) is asked
-        // for again below.
-        cache: false
-        readonly property string wanted: icon.assetId !== "" ? "image://asseticon/" + icon.assetId : ""
-        source: wanted
+        // Decoded once per size and served from the image cache: the address
+        // carries the revision of the asset's record, so only a new record
+        // or icon of this asset (the registry's arriving later) asks again.
+        readonly property string wanted: icon.assetId !== ""
+            ? "image://asseticon/" + icon.assetId + "?v=" + (App.walletState.iconRevisions[icon.assetId] || 0) : ""
+        // Set, never bound, so that a released row starts no load.
+        Component.onCompleted: if (!icon.released) source = wanted
         onWantedChanged: if (!icon.released) source = wanted
         Accessible.ignored: true
-    }
-    // While no picture shows, each change of the wallet's records asks again.
-    Connections {
-        target: App.walletState
-        enabled: !icon.released && picture.wanted !== "" && picture.status !== Image.Loading
-                 && (picture.status !== Image.Ready || picture.implicitWidth === 0)
-        function onChanged() {
-            picture.source = ""
-            picture.source = picture.wanted
-        }
     }
 }

@@ -19,6 +19,10 @@ DPopupWithClose {
     implicitHeight: Theme.exportDialogHeight
     scrollOwner: "child"
     onCloseRequested: accepted()
+    // However the dialog goes (its own buttons, or every popup closed for a
+    // link or a request while the save dialog is open), the export ends:
+    // a save still waiting for its place is cancelled.
+    Component.onDestruction: ws.closeExport()
     Keys.onEscapePressed: e => { dialog.accepted(); e.accepted = true }
 
     ColumnLayout {

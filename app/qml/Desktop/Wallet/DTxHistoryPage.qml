@@ -17,12 +17,15 @@ FocusScope {
     property string screen
     readonly property var ws: App.walletState
     // Once opened, the history stays loaded and follows new transactions
-    // and blocks for the rest of the run, on this tab or not.
+    // and blocks for the rest of the run, on this tab or not. A failed load
+    // stands while the tab is shown; leaving it lets the error go, and the
+    // next trigger loads again.
     Component.onCompleted: {
         ws.showHistory()
         lastLoadState = ws.loadState
         if (ws.loadState === "error") errorBar.show()
     }
+    Component.onDestruction: ws.hideHistory()
     // The bar shows on each change of the load state to an error.
     property string lastLoadState
     Connections {

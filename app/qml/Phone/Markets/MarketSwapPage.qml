@@ -75,6 +75,11 @@ BreVistoScaffold {
                         onMaxClicked: page.market.marketMax()
                         onSubmitted: page.market.marketContinue(true)
                         Component.onCompleted: amount.input.forceActiveFocus()
+                        // Cleared for a new side, pair or direction: typed into afresh.
+                        Connections {
+                            target: page.market
+                            function onMarketAmountReset() { amount.input.forceActiveFocus() }
+                        }
                     }
                     // The quote for the typed amount.
                     MarketText {

@@ -17,6 +17,7 @@ BreVistoScaffold {
     PhoneSizes { id: sizes }
     focus: true
     Component.onCompleted: phone.transactionsShown()
+    Component.onDestruction: phone.transactionsHidden()
     Keys.onBackPressed: e => { page.phone.leaveTransactions(); e.accepted = true }
 
     appBar: Component {
