@@ -1,6 +1,8 @@
 #include "brevisto_common/wallet_connect.h"
 
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include <secp256k1_extrakeys.h>
 #include <secp256k1_schnorrsig.h>
@@ -78,7 +80,50 @@ void send_user_action(WalletConnectState& s, Effects& out, wc::UserAction action
   if (s.next_action_id == std::numeric_limits<std::int32_t>::max()) base::panic("user action id must not overflow");
   const std::int32_t id = s.next_action_id++;
   s.pending_actions.insert_or_assign(id, action);
+  // A relay that never confirms cannot make the list grow: the oldest go
+  // (ids only grow, so the map's first entry is the oldest).
+  while (s.pending_actions.size() > kMaxPendingActions) {
+    ++s.actions_dropped;
+    if (s.actions_dropped == 1 || s.actions_dropped % 100 == 0) {
+      base::log::warn(kLogTarget, "user action {} dropped unconfirmed: {} newer ones wait ({} dropped so far)",
+                      s.pending_actions.begin()->first, kMaxPendingActions, s.actions_dropped);
+    }
+    s.pending_actions.erase(s.pending_actions.begin());
+  }
   if (s.relay_connected) emit_frame(out, id, wc::Req{wc::UserActionReq{std::move(action)}});
+}
+
+enum class Subject { login_request, sign_request, session };
+
+// What a user action answers: a login or sign request, or a session.
+std::pair<Subject, const std::string*> subject_of(const wc::UserAction& action) {
+  return std::visit(
+      [](const auto& a) -> std::pair<Subject, const std::string*> {
+        using A = std::decay_t<decltype(a)>;
+        if constexpr (std::is_same_v<A, wc::StopSession>) return {Subject::session, &a.session_id};
+        else if constexpr (std::is_same_v<A, wc::AcceptSignRequest> || std::is_same_v<A, wc::CancelSignRequest>)
+          return {Subject::sign_request, &a.request_id};
+        else return {Subject::login_request, &a.request_id};
+      },
+      action.value);
+}
+
+// The relay removed a request or session: answers to it still waiting for
+// its confirmation are of no use there any more.
+void drop_answers(WalletConnectState& s, const std::function<bool(Subject, const std::string&)>& removed) {
+  for (auto it = s.pending_actions.begin(); it != s.pending_actions.end();) {
+    const auto [kind, of] = subject_of(it->second);
+    if (!removed(kind, *of)) {
+      ++it;
+      continue;
+    }
+    base::log::debug(kLogTarget, "user action {} dropped unconfirmed: the relay removed what it answers", it->first);
+    it = s.pending_actions.erase(it);
+  }
+}
+
+void drop_answers_to(WalletConnectState& s, Subject subject, const std::string& id) {
+  drop_answers(s, [&](Subject kind, const std::string& of) { return kind == subject && of == id; });
 }
 
 // A request refused without being held: the cancel goes out once and is
@@ -152,8 +197,13 @@ void on_login(WalletConnectState& s, Effects& out, wc::LoginResp resp) {
     }
     out.push_back(Effect{Effect::RemoveSignRequest{it->first}});
     retire_sign_request(s, it->first);
+    drop_answers_to(s, Subject::sign_request, it->first);
     it = s.sign_requests.erase(it);
   }
+  // Stopping a session the relay no longer lists is done.
+  std::set<std::string> sessions;
+  for (const auto& session : resp.sessions) sessions.insert(session.session_id);
+  drop_answers(s, [&](Subject kind, const std::string& of) { return kind == Subject::session && !sessions.contains(of); });
   for (auto& r : resp.sign_requests) {
     if (s.sign_requests.contains(r.request_id)) continue;  // known: left as it is
     add_sign_request(s, out, std::move(r));
@@ -199,6 +249,7 @@ void on_message(WalletConnectState& s, Effects& out, std::string_view text) {
         if constexpr (std::is_same_v<N, wc::SessionCreatedNotif>) {
           out.push_back(Effect{Effect::SessionCreated{std::move(n.session)}});
         } else if constexpr (std::is_same_v<N, wc::SessionRemovedNotif>) {
+          drop_answers_to(s, Subject::session, n.session_id);
           out.push_back(Effect{Effect::SessionRemoved{std::move(n.session_id)}});
         } else if constexpr (std::is_same_v<N, wc::LoginRequestCreatedNotif>) {
           if (!s.login_requests.contains(n.request.request_id) && !room_for(s, n.request.domain)) {
@@ -210,12 +261,14 @@ void on_message(WalletConnectState& s, Effects& out, std::string_view text) {
           out.push_back(Effect{Effect::AddLoginRequest{std::move(n.request)}});
         } else if constexpr (std::is_same_v<N, wc::LoginRequestRemovedNotif>) {
           s.login_requests.erase(n.request_id);
+          drop_answers_to(s, Subject::login_request, n.request_id);
           out.push_back(Effect{Effect::RemoveLoginRequest{std::move(n.request_id)}});
         } else if constexpr (std::is_same_v<N, wc::SignRequestCreatedNotif>) {
           add_sign_request(s, out, std::move(n.request));
         } else {
           static_assert(std::is_same_v<N, wc::SignRequestRemovedNotif>);
           if (s.sign_requests.erase(n.request_id) != 0) retire_sign_request(s, n.request_id);
+          drop_answers_to(s, Subject::sign_request, n.request_id);
           out.push_back(Effect{Effect::RemoveSignRequest{std::move(n.request_id)}});
         }
       },

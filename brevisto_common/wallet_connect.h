@@ -74,6 +74,10 @@ inline constexpr std::size_t kMaxOpenRequests = 500;
 // login) are remembered this many at most: an id the user may have been
 // shown never comes back with other content.
 inline constexpr std::size_t kMaxRetiredSignRequests = 4096;
+// User actions kept until the relay confirms them (and re-sent at each
+// login): the newest this many. An answer to a request or session the
+// relay removed is dropped at once: it can do nothing there any more.
+inline constexpr std::size_t kMaxPendingActions = 256;
 
 struct WalletConnectState {
   std::string descriptor;
@@ -90,6 +94,7 @@ struct WalletConnectState {
   // Requests dropped or refused so far: a flood is logged in a few lines.
   std::uint64_t turned_away = 0;
   std::map<std::int32_t, wc::UserAction> pending_actions;
+  std::uint64_t actions_dropped = 0;  // for the bound: logged in a few lines
   std::set<std::string> mobile_requests;
   std::int32_t next_action_id = 0;
   bool relay_connected = false;

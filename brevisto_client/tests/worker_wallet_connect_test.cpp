@@ -96,6 +96,16 @@ class ConnectFixture : public ::testing::Test {
   }
 
   std::vector<From> signer_requests() { return w.posts_of(From::kSignerRequest); }
+  // The user's accept of the sign request shown under `id`: it names the
+  // PSET it saw by the pset_hash the prompt came with.
+  To accept_shown(const std::string& id) {
+    To msg = signer_response(id, true);
+    for (const auto& r : signer_requests()) {
+      if (r.signer_request().req_id() == id && r.signer_request().has_sign())
+        msg.mutable_signer_response()->set_pset_hash(r.signer_request().sign().pset_hash());
+    }
+    return msg;
+  }
   bool cancelled(const std::string& id) {
     for (const auto& p : w.posts_of(From::kSignerCancel)) {
       if (p.signer_cancel().req_id() == id) return true;
@@ -251,7 +261,7 @@ TEST_F(ConnectFixture, SignRequestShowsEveryRecipientAndIsSignedWhenAccepted) {
   EXPECT_EQ(request.sign().balances(0).amount(), -static_cast<std::int64_t>(utxo.value));
   EXPECT_EQ(request.sign().network_fee(), utxo.value - pay);
 
-  w.send_ui(signer_response("q1", true));
+  w.send_ui(accept_shown("q1"));
   ASSERT_TRUE(relay.wait_actions(1)) << logs.dump();
   const json accepted = action(0);
   ASSERT_TRUE(accepted.contains("AcceptSignRequest")) << accepted.dump();
@@ -330,7 +340,7 @@ TEST_F(ConnectFixture, SignRequestsShowAndSignOnlyWhatTheCommitmentsProve) {
   ASSERT_EQ(sign.balances_size(), 1);
   EXPECT_EQ(sign.balances(0).amount(), -static_cast<std::int64_t>(big + fee));
   EXPECT_EQ(sign.network_fee(), fee);
-  w.send_ui(signer_response("honest", true));
+  w.send_ui(accept_shown("honest"));
   ASSERT_TRUE(relay.wait_actions(lies.size() + 1)) << logs.dump();
   EXPECT_TRUE(action(lies.size()).contains("AcceptSignRequest")) << action(lies.size()).dump();
 }
@@ -359,7 +369,7 @@ TEST_F(ConnectFixture, ASignRequestOnceShownCannotChange) {
   read_up_to("m1");
   EXPECT_EQ(requests_of("q1"), 1u);
 
-  w.send_ui(signer_response("q1", true));
+  w.send_ui(accept_shown("q1"));
   ASSERT_TRUE(relay.wait_actions(1)) << logs.dump();
   const json accepted = action(0);
   ASSERT_TRUE(accepted.contains("AcceptSignRequest")) << accepted.dump();
@@ -375,9 +385,48 @@ TEST_F(ConnectFixture, ASignRequestOnceShownCannotChange) {
   relay.push_sign_request({"q1", "dex.example", other_pset.to_base64(), 60000});
   read_up_to("m2");
   EXPECT_EQ(requests_of("q1"), 1u);
-  w.send_ui(signer_response("q1", true));
+  w.send_ui(accept_shown("q1"));
   read_up_to("m3");
   EXPECT_EQ(relay.actions().size(), 1u);
+}
+
+// The accept names the PSET the user saw by its hash. One naming none,
+// another PSET, or a hash cut short or run on signs nothing and the web
+// app is refused; the accept naming the shown PSET is signed.
+TEST_F(ConnectFixture, AnAcceptSignsOnlyThePsetItNames) {
+  login();
+  const WalletUtxo utxo = first_utxo();
+  const std::string pset = spend_pset(utxo, 1000).to_base64();
+  const auto shown_hash = elements::sha256(elements::as_bytes(pset));
+  const auto other_hash = elements::sha256(elements::as_bytes(spend_pset(utxo, utxo.value - 500).to_base64()));
+  const auto bytes = [](const elements::Hash256& h, std::size_t n) {
+    return std::string(reinterpret_cast<const char*>(h.data()), n);
+  };
+  const std::vector<std::pair<std::string, std::optional<std::string>>> wrong = {
+      {"no hash", std::nullopt},
+      {"another PSET's hash", bytes(other_hash, 32)},
+      {"the shown hash cut short", bytes(shown_hash, 31)},
+      {"the shown hash run on", bytes(shown_hash, 32) + "x"},
+  };
+  for (std::size_t n = 0; n < wrong.size(); ++n) {
+    SCOPED_TRACE(wrong[n].first);
+    const std::string id = "w" + std::to_string(n);
+    relay.push_sign_request({id, "dex.example", pset, 60000});
+    ASSERT_TRUE(eventually([&] { return signer_requests().size() == n + 1; })) << logs.dump();
+    EXPECT_EQ(signer_requests().back().signer_request().sign().pset_hash(), bytes(shown_hash, 32));
+    To accept = signer_response(id, true);
+    if (wrong[n].second) accept.mutable_signer_response()->set_pset_hash(*wrong[n].second);
+    w.send_ui(accept);
+    ASSERT_TRUE(relay.wait_actions(n + 1)) << logs.dump();
+    EXPECT_EQ(action(n), (json{{"CancelSignRequest", {{"request_id", id}}}}));
+  }
+  EXPECT_EQ(logs.count_containing("does not name the PSET that was shown"), wrong.size()) << logs.dump();
+
+  relay.push_sign_request({"right", "dex.example", pset, 60000});
+  ASSERT_TRUE(eventually([&] { return signer_requests().size() == wrong.size() + 1; })) << logs.dump();
+  w.send_ui(accept_shown("right"));
+  ASSERT_TRUE(relay.wait_actions(wrong.size() + 1)) << logs.dump();
+  EXPECT_EQ(action(wrong.size())["AcceptSignRequest"]["request_id"], "right") << action(wrong.size()).dump();
 }
 
 // A relay that floods the wallet with requests of one web application: the
@@ -409,6 +458,33 @@ TEST_F(ConnectFixture, AFloodOfRequestsIsShownOnlyUpToTheBound) {
   ASSERT_TRUE(eventually([&] { return signer_requests().size() == bound + 1; })) << logs.dump();
 }
 
+// A relay that takes the user's answers without ever confirming them or
+// removing what they answer: the wallet holds only the newest of them and
+// re-sends those alone after the relay's next login.
+TEST_F(ConnectFixture, AnswersTheRelayNeverConfirmsAreKeptOnlyUpToTheBound) {
+  login();
+  relay.set_confirm_actions(false);
+  const std::size_t bound = brevisto_common::kMaxPendingActions, extra = 20;
+  const auto id = [](std::size_t i) { return "a" + std::to_string(i); };
+  for (std::size_t i = 0; i < bound + extra; ++i)
+    relay.push_login_request(id(i), "d" + std::to_string(i % 3) + ".example", 60000);
+  ASSERT_TRUE(eventually([&] { return signer_requests().size() == bound + extra; })) << logs.dump();
+  for (std::size_t i = 0; i < bound + extra; ++i) w.send_ui(signer_response(id(i), false));
+  ASSERT_TRUE(relay.wait_actions(bound + extra)) << logs.dump();
+  w.on_worker([&](WorkerData& data) {
+    EXPECT_EQ(data.wallet_data->wallet_connect->state.pending_actions.size(), bound);
+  });
+  EXPECT_EQ(logs.count_containing("dropped unconfirmed"), 1u) << logs.dump();
+
+  relay.server().drop();
+  ASSERT_TRUE(relay.wait_logins(2)) << logs.dump();
+  ASSERT_TRUE(relay.wait_actions(2 * bound + extra)) << logs.dump();
+  w.settle();
+  ASSERT_EQ(relay.actions().size(), 2 * bound + extra);
+  for (std::size_t i = 0; i < bound; ++i)
+    EXPECT_EQ(action(bound + extra + i), (json{{"CancelLoginRequest", {{"request_id", id(extra + i)}}}})) << i;
+}
+
 // A request spending no coin the wallet knows (one it has not synced yet,
 // or another wallet's) is never answered as signed: accepting it says so
 // and leaves it open for the user's next answer.
@@ -419,7 +495,7 @@ TEST_F(ConnectFixture, AcceptingARequestWithNothingToSignLeavesItOpen) {
   relay.push_sign_request({"q9", "dex.example", spend_pset(foreign, 1000).to_base64(), 60000});
   ASSERT_TRUE(eventually([&] { return signer_requests().size() == 1; })) << logs.dump();
 
-  w.send_ui(signer_response("q9", true));
+  w.send_ui(accept_shown("q9"));
   ASSERT_TRUE(eventually([&] {
     for (const auto& m : w.posts_of(From::kShowMessage)) {
       if (m.show_message().text() == "PSET sign failed: no input of this wallet to sign") return true;
@@ -559,7 +635,7 @@ TEST_F(JadeConnectFixture, SignRequestIsSignedOnTheDeviceWithItsChangeKnownByKey
   const auto pset = blinded_spend(utxo.value / 2, change);
   relay.push_sign_request({"j1", "dex.example", pset.to_base64(), 30000});
   ASSERT_TRUE(eventually([&] { return signer_requests().size() == 1; })) << logs.dump();
-  w.send_ui(signer_response("j1", true));
+  w.send_ui(accept_shown("j1"));
   ASSERT_TRUE(relay.wait_actions(1)) << logs.dump();
   const json accepted = action(0);
   ASSERT_TRUE(accepted.contains("AcceptSignRequest")) << accepted.dump();
@@ -676,7 +752,7 @@ TEST_F(JadeConnectFixture, SignRequestsTheDeviceCannotSignAreRefusedBeforeItIsAs
     const std::string id = "bad" + std::to_string(n);
     relay.push_sign_request({id, "dex.example", pset.to_base64(), 60000});
     ASSERT_TRUE(eventually([&] { return signer_requests().size() == n + 1; })) << logs.dump();
-    w.send_ui(signer_response(id, true));
+    w.send_ui(accept_shown(id));
     ASSERT_TRUE(eventually([&] { return shown("PSET sign failed: " + c.error); })) << logs.dump();
     EXPECT_FALSE(cancelled(id));
   }

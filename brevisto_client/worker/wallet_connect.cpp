@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <limits>
@@ -156,6 +157,8 @@ std::expected<From, std::string> sign_request_message(WorkerData& data, const wc
     ids.push_back(brevisto_types::AssetId{r.asset});
   }
   sign->set_network_fee(details->fee);
+  const auto hash = elements::sha256(elements::as_bytes(request.pset));
+  sign->set_pset_hash(std::string(reinterpret_cast<const char*>(hash.data()), hash.size()));
   ensure_asset_known(data, ids, true);
   return msg;
 }
@@ -301,14 +304,22 @@ void signer_response(WorkerData& data, const To::SignerResponse& response) {
     run_input(data, In{In::SignRejected{id}});
     return;
   }
-  // Only a request the user was shown can be accepted, and only as shown.
+  // Only a request the user was shown can be accepted, and only as shown:
+  // the accept names the PSET it saw by its hash, which must be the hash
+  // of the PSET shown under that id and of the one held now.
   auto shown = slot->shown_sign_requests.find(id);
   if (shown == slot->shown_sign_requests.end()) {
     log::warn(kTarget, "accept of sign request {} that was not shown ignored", id);
     return;
   }
-  if (!(elements::sha256(elements::as_bytes(request->second.pset)) == shown->second)) {
-    log::warn(kTarget, "accept of sign request {} refused: it is not the PSET that was shown", id);
+  const std::string& echoed = response.pset_hash();
+  const bool same_as_shown = echoed.size() == shown->second.size() &&
+                             std::equal(shown->second.begin(), shown->second.end(),
+                                        reinterpret_cast<const std::uint8_t*>(echoed.data()));
+  if (!same_as_shown || !(elements::sha256(elements::as_bytes(request->second.pset)) == shown->second)) {
+    log::warn(kTarget, "accept of sign request {} refused: it does not name the PSET that was shown ({})", id,
+              response.has_pset_hash() ? "another PSET" : "no PSET named");
+    run_input(data, In{In::SignRejected{id}});
     return;
   }
   auto pset = parse_pset(request->second.pset);

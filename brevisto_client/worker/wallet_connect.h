@@ -37,8 +37,9 @@ struct WalletConnectSlot {
   std::unique_ptr<brevisto_common::ws::Runtime> runtime;
   std::optional<brevisto_common::ws::WsClientHandles> link;
   // The sign requests the app was shown (their analysis succeeded), each
-  // with the SHA-256 of the PSET text it was shown from: only those can be
-  // accepted, and an accept signs that PSET or nothing.
+  // with the SHA-256 of the PSET text it was shown from (sent with the
+  // request as its pset_hash): only those can be accepted, an accept must
+  // echo that hash, and it signs that PSET or nothing.
   std::map<std::string, elements::Hash256> shown_sign_requests;
 
   WalletConnectSlot(std::uint64_t generation, brevisto_common::WalletConnectState state);

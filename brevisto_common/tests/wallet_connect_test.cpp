@@ -205,6 +205,32 @@ TEST(WalletConnect, TransitionTable) {
       {"sign request removed", logged_in({sign_created("r1")}),
        frame(R"({"Notif":{"notif":{"SignRequestRemoved":{"request_id":"r1"}}}})"), {"-sign r1"},
        [](const auto& s) { EXPECT_TRUE(s.sign_requests.empty()); }},
+      {"an unconfirmed answer goes with the sign request the relay removed",
+       logged_in({sign_created("r1"), In{In::SignRejected{"r1"}}, In{In::SignRejected{"r2"}}}), sign_removed("r1"),
+       {"-sign r1"},
+       [](const auto& s) {
+         EXPECT_EQ(s.pending_actions.size(), 1u);
+         EXPECT_TRUE(s.pending_actions.contains(1));
+       }},
+      {"... with the login request", logged_in({login_created("l1", "d"), In{In::LoginAccepted{"l1"}}}),
+       frame(R"({"Notif":{"notif":{"LoginRequestRemoved":{"request_id":"l1"}}}})"), {"-login l1"},
+       [](const auto& s) { EXPECT_TRUE(s.pending_actions.empty()); }},
+      {"... with the session", logged_in({In{In::StopSession{"s1"}}}),
+       frame(R"({"Notif":{"notif":{"SessionRemoved":{"session_id":"s1"}}}})"), {"-session s1"},
+       [](const auto& s) { EXPECT_TRUE(s.pending_actions.empty()); }},
+      {"... and with what the next login reply no longer lists",
+       {sign_created("r1"), In{In::SignRejected{"r1"}}, In{In::StopSession{"s1"}}, In{In::StopSession{"s2"}},
+        In{In::LoginRejected{"l1"}}, connected(), challenge()},
+       login_reply("", R"({"session_id":"s2","domain":"a","is_local":false})"),
+       {action_frame(0, R"({"CancelSignRequest":{"request_id":"r1"}})"),
+        action_frame(1, R"({"StopSession":{"session_id":"s1"}})"),
+        action_frame(2, R"({"StopSession":{"session_id":"s2"}})"), action_frame(3, R"({"CancelLoginRequest":{"request_id":"l1"}})"), "-sign r1",
+        "sessions [s2;]"},
+       [](const auto& s) {
+         std::vector<std::int32_t> kept;
+         for (const auto& [id, a] : s.pending_actions) kept.push_back(id);
+         EXPECT_EQ(kept, (std::vector<std::int32_t>{2, 3}));
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -261,6 +287,27 @@ TEST(WalletConnect, OpenRequestsAreBoundedPerDomainAndInAll) {
   run(s, sign_removed("s" + std::to_string(per_domain / 2)));  // the first sign request of a.example
   const std::string late = "s" + std::to_string(serial);
   EXPECT_EQ(add(1, "late.example", false), (std::vector<std::string>{"+sign " + late}));
+}
+
+// A relay that never confirms the user's answers: the wallet keeps the
+// newest of them and re-sends those at the next login, no more.
+TEST(WalletConnect, UnconfirmedAnswersAreBounded) {
+  WalletConnectState s = fresh();
+  for (const auto& in : logged_in()) wallet_connect_process(s, in);
+  const std::size_t extra = 5;
+  for (std::size_t i = 0; i < kMaxPendingActions + extra; ++i) {
+    EXPECT_EQ(run(s, In{In::SignRejected{"x" + std::to_string(i)}}).size(), 1u);
+  }
+  ASSERT_EQ(s.pending_actions.size(), kMaxPendingActions);
+  EXPECT_EQ(s.pending_actions.begin()->first, static_cast<std::int32_t>(extra));
+  for (const auto& in : {disconnected(), connected(), challenge()}) wallet_connect_process(s, in);
+  const auto resent = run(s, login_reply());
+  ASSERT_EQ(resent.size(), kMaxPendingActions + 1);
+  EXPECT_EQ(resent.front(), action_frame(extra, R"({"CancelSignRequest":{"request_id":"x)" + std::to_string(extra) + "\"}}"));
+  const auto last = kMaxPendingActions + extra - 1;
+  EXPECT_EQ(resent[kMaxPendingActions - 1],
+            action_frame(last, R"({"CancelSignRequest":{"request_id":"x)" + std::to_string(last) + "\"}}"));
+  EXPECT_EQ(resent.back(), "sessions []");
 }
 
 TEST(WalletConnect, LoginFrameSignsTheChallenge) {

@@ -153,6 +153,7 @@ std::vector<std::string> ConnectRelay::handle(const std::string& text) {
   if (name != "UserAction") return {error(id, "InvalidRequest", "unknown request")};
   const json& action = body.at("action");
   actions_.push_back(action.dump());
+  if (!confirm_actions_) return {};
   std::vector<std::string> out{resp(id, "UserAction", json::object())};
   if (!action.is_object() || action.size() != 1) return out;
   const std::string kind = action.begin().key();
@@ -180,6 +181,11 @@ std::vector<std::string> ConnectRelay::handle(const std::string& text) {
     if (sessions_.size() != before) out.push_back(notif("SessionRemoved", {{"session_id", session_id}}));
   }
   return out;
+}
+
+void ConnectRelay::set_confirm_actions(bool on) {
+  std::lock_guard lock(mutex_);
+  confirm_actions_ = on;
 }
 
 std::vector<std::string> ConnectRelay::actions() const {

@@ -53,6 +53,9 @@ class ConnectRelay {
   void push_login_removed(const std::string& request_id);
   void push_sign_removed(const std::string& request_id);
   void push_raw(const std::string& frame);
+  // Lying mode: user actions are recorded but never confirmed, and what
+  // they answer is never removed.
+  void set_confirm_actions(bool on);
 
   // The user actions received, each as the compact JSON of its action
   // ({"AcceptLoginRequest":{...}}), in order.
@@ -77,6 +80,7 @@ class ConnectRelay {
   std::vector<std::string> logins_;
   std::vector<std::string> tokens_;
   std::size_t refused_ = 0;
+  bool confirm_actions_ = true;
   std::map<std::string, std::string> login_domains_;  // pending login request -> domain
   int next_session_ = 1;
   WsServer server_;

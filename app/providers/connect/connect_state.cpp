@@ -37,7 +37,7 @@ ConnectState::ConnectState(ConnectDeps deps, QObject* parent)
                                        deps_.after_event, deps_.announce, deps_.window}),
       autosign_(AutosignDeps{deps_.clock, deps_.autosign_domains, deps_.set_autosign_domain, deps_.caps}),
       acceptance_(AcceptanceDeps{&notifications_, deps_.gate,
-                                 [this](const std::string& id, bool a) { respond(id, a); }}),
+                                 [this](const std::string& id, const std::string& hash) { respond(id, true, hash); }}),
       links_(link_deps(deps_.links, deps_.send, [this](const LinkResultState& r) { setLinkResult(r); })),
       notification_helper_(
           tx_routing_deps(deps_.tx_routing, deps_, [this](const std::string& data) { on_request_payload(data); })) {}
@@ -81,10 +81,11 @@ void ConnectState::removeSessions(const std::string& sessionId) {
   autosign_.retainDomains(domains);
 }
 
-void ConnectState::respond(const std::string& reqId, bool accept) {
+void ConnectState::respond(const std::string& reqId, bool accept, const std::string& psetHash) {
   pb::To to;
   to.mutable_signer_response()->set_req_id(reqId);
   to.mutable_signer_response()->set_accept(accept);
+  if (!psetHash.empty()) to.mutable_signer_response()->set_pset_hash(psetHash);
   if (deps_.send) deps_.send(to);
 }
 

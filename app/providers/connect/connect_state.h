@@ -66,7 +66,9 @@ class ConnectState : public QObject {
   // automatic signing, whatever an earlier session of it had.
   void addSession(const pb::Session& session);
   void removeSessions(const std::string& sessionId);
-  void respond(const std::string& reqId, bool accept);
+  // Sends To.signerResponse; an accepted sign request carries the pset_hash
+  // it was shown with.
+  void respond(const std::string& reqId, bool accept, const std::string& psetHash = {});
   // A text message of the trading server, shown as a desktop notification;
   // a click on it brings the window up and routes nothing.
   void showServerMessage(const std::string& title, const std::string& body);

@@ -81,8 +81,10 @@ void SignerAcceptance::accept(std::int64_t id, const std::string& reqId) {
     };
     if (!allowed) return finish();
     // A request answered, withdrawn or cleared while the gate waited is left alone.
-    if (!deps_.store || !deps_.store->pendingRequest(id, reqId)) return finish();
-    if (deps_.respond) deps_.respond(reqId, true);
+    const auto entry = deps_.store ? deps_.store->pendingRequest(id, reqId) : std::nullopt;
+    if (!entry) return finish();
+    // The accept names what was shown: the library signs that PSET or nothing.
+    if (deps_.accept) deps_.accept(reqId, entry->sign.pset_hash());
     deps_.store->removeNotification(id, NotificationRemovalReason::acceptedByUser);
     finish();
   });

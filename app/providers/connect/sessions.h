@@ -51,7 +51,9 @@ struct AcceptanceDeps {
   Notifications* store = nullptr;
   // The wallet's protection gate (the PIN entry when the PIN is on).
   std::function<state::Async<bool>()> gate;
-  std::function<void(const std::string& reqId, bool accept)> respond;
+  // Sends the acceptance of a request; `psetHash` is the pset_hash of the
+  // sign request as shown (empty for a connect request).
+  std::function<void(const std::string& reqId, const std::string& psetHash)> accept;
 };
 
 class SignerAcceptance : public QObject {

@@ -396,6 +396,8 @@ void BrevistoWallet::handleSignerRequest(const pb::From_SignerRequest& r) {
     pb::To to;
     to.mutable_signer_response()->set_req_id(r.req_id());
     to.mutable_signer_response()->set_accept(true);
+    // Signs the PSET these figures were checked on, or nothing.
+    to.mutable_signer_response()->set_pset_hash(r.sign().pset_hash());
     send(to);
     return;
   }

@@ -3,7 +3,8 @@
 // what their commitments prove. A request whose stated amounts understate
 // what it pays is refused by the library and never reaches the check; a
 // small honest one is signed without the user; an honest one above the cap
-// waits for the user.
+// waits for the user. Each accept, automatic or the user's, names the PSET
+// the figures came from, and the library signs only that one.
 #include "app/tests/client_libraries.h"
 #ifdef BREVISTO_REAL_CLIENT
 #include "app/common/utils/build_config.h"
@@ -160,6 +161,16 @@ TEST_F(AutosignRealLibrary, RequestsAreValuedByWhatTheirCommitmentsProve) {
   EXPECT_FALSE(prompted("small"));
   EXPECT_EQ(relay.actions().size(), 2u);
   EXPECT_NEAR(connect->autosign().windowSpentUsd(), 41.0, 1e-9);
+
+  // The user's accept of the prompt names the PSET it showed: the library
+  // signs that one.
+  std::int64_t big = 0;
+  for (const auto& n : connect->notifications().list())
+    if (n.reqId == "big") big = n.id;
+  connect->acceptance().accept(big, "big");
+  ASSERT_TRUE(until([&] { return relay.actions().size() >= 3; }));
+  EXPECT_TRUE(action(2).contains("AcceptSignRequest")) << action(2).dump();
+  EXPECT_EQ(action(2)["AcceptSignRequest"]["request_id"], "big");
 }
 
 }  // namespace
