@@ -173,9 +173,11 @@ ColumnLayout {
             form.peg.setRecvAddress(address.text)
         }
         onScanRequested: form.peg.openScan()
-        // A scanned address arrives through the state.
+        // A scanned address arrives through the state (the phone's scan;
+        // the desktop field holds only what is typed or pasted there).
         Connections {
             target: form.peg
+            enabled: form.phone
             function onChanged() {
                 if (form.peg.recvAddress !== "" && address.text !== form.peg.recvAddress) address.setValue(form.peg.recvAddress)
             }
