@@ -489,6 +489,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 بايت / %2 بايت افتراضي</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 ساتوشي/بايت</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1767,6 +1779,10 @@ Offline orders:
         <source>BROADCAST</source>
         <translation>بث</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2227,7 +2243,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>ربط الدخول/الخروج</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2348,6 +2364,13 @@ Offline orders:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>سيُستخدم خادم BreVisto الخاص بالصين من التشغيل القادم. يمكنك تغييره من قسم الشبكة.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>يقبل المبلغ فاصلة عشرية واحدة؛ حُذف الفاصل الذي كُتب بعدها. تحقق من المبلغ.</translation>
     </message>
 </context>
 <context>
@@ -2802,7 +2825,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>ربط الدخول/الخروج</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 bajtów / %2 vbajtów</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 sat/B</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1758,6 +1770,10 @@ Zlecenia offline:
         <source>BROADCAST</source>
         <translation>ROZGŁOŚ</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2218,7 +2234,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg wejście/wyjście</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2339,6 +2355,13 @@ Zlecenia offline:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>Serwer BreVisto dla Chin będzie używany od następnego uruchomienia. Możesz to zmienić w sekcji Sieć.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>Kwota może mieć tylko jeden separator dziesiętny; separator wpisany po nim został pominięty. Sprawdź kwotę.</translation>
     </message>
 </context>
 <context>
@@ -2793,7 +2816,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg wejście/wyjście</translation>
     </message>
 </context>
 <context>

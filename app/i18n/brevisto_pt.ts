@@ -481,6 +481,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 bytes / %2 vbytes</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 sat/B</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1755,6 +1767,10 @@ Ordens offline:
         <source>BROADCAST</source>
         <translation>TRANSMITIR</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2215,7 +2231,7 @@ Ordens offline:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg de entrada/saída</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2336,6 +2352,13 @@ Ordens offline:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>O servidor do BreVisto para a China será usado a partir da próxima inicialização. Você pode alterar isso em Rede.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>Um valor aceita apenas um separador decimal; o separador digitado depois dele foi ignorado. Verifique o valor.</translation>
     </message>
 </context>
 <context>
@@ -2790,7 +2813,7 @@ Ordens offline:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg de entrada/saída</translation>
     </message>
 </context>
 <context>

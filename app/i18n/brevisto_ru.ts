@@ -483,6 +483,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 байт / %2 вбайт</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 сат/Б</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1758,6 +1770,10 @@ Offline orders:
         <source>BROADCAST</source>
         <translation>ОТПРАВИТЬ В СЕТЬ</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2218,7 +2234,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg-ввод/вывод</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2339,6 +2355,13 @@ Offline orders:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>Со следующего запуска будет использоваться сервер BreVisto для Китая. Изменить это можно в разделе «Сеть».</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>В сумме может быть только один десятичный разделитель; разделитель, введённый после него, пропущен. Проверьте сумму.</translation>
     </message>
 </context>
 <context>
@@ -2793,7 +2816,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg-ввод/вывод</translation>
     </message>
 </context>
 <context>

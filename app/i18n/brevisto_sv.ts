@@ -481,6 +481,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 byte / %2 vbyte</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 sat/B</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1755,6 +1767,10 @@ Offlineorder:
         <source>BROADCAST</source>
         <translation>SÄND UT</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Skicka</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2215,7 +2231,7 @@ Offlineorder:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg in/ut</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2336,6 +2352,13 @@ Offlineorder:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>BreVisto-servern för Kina används från nästa start. Du kan ändra det under Nätverk.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>Ett belopp har bara ett decimaltecken; tecknet som skrevs efter det utelämnades. Kontrollera beloppet.</translation>
     </message>
 </context>
 <context>
@@ -2790,7 +2813,7 @@ Offlineorder:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg in/ut</translation>
     </message>
 </context>
 <context>

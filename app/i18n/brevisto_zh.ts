@@ -479,6 +479,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 字节 / %2 虚拟字节</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 聪/字节</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1752,6 +1764,10 @@ Offline orders:
         <source>BROADCAST</source>
         <translation>广播</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2212,7 +2228,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>锚定转入/转出</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2333,6 +2349,13 @@ Offline orders:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>下次启动时将使用 BreVisto 中国服务器。您可以在“网络”中更改。</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>金额只能有一个小数点；之后输入的分隔符已被忽略。请核对金额。</translation>
     </message>
 </context>
 <context>
@@ -2787,7 +2810,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>锚定转入/转出</translation>
     </message>
 </context>
 <context>

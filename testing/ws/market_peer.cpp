@@ -434,7 +434,6 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           streamed_quote_ = config_.quote;
           if (config_.quote && config_.quote_price) {
             // The asked amount on its side, the other side at the price.
-            // An ask for no amount (the index price) is quoted for 0.001 of the base.
             const double price = *config_.quote_price;
             const bool base_given = r.asset_type == brevisto_api::AssetType::Base;
             const std::uint64_t asked =
@@ -444,7 +443,17 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
             streamed_quote_->base_amount = base_given ? asked : other;
             streamed_quote_->quote_amount = base_given ? other : asked;
           }
-          if (streamed_quote_) {
+          if (streamed_quote_ && r.amount == 0 && config_.quote_price) {
+            // An ask for no amount is the index price: the dealer prices a
+            // whole unit of the base it cannot be asked to deliver, as the
+            // trading server answers it.
+            const double price = *config_.quote_price;
+            brevisto_api::QuoteLowBalance index{100'000'000, static_cast<std::uint64_t>(std::llround(100'000'000 * price)),
+                                                streamed_quote_->server_fee, streamed_quote_->fixed_fee, 0};
+            mkt::QuoteNotif quote{sub, r.asset_pair, r.asset_type, r.amount, r.trade_dir, brevisto_api::QuoteStatus{index}};
+            frames.push_back(market_notification(mkt::Notification{quote}));
+            streamed_quote_.reset();
+          } else if (streamed_quote_) {
             mkt::QuoteNotif quote{sub, r.asset_pair, r.asset_type, r.amount, r.trade_dir,
                                   brevisto_api::QuoteStatus{*streamed_quote_}};
             frames.push_back(market_notification(mkt::Notification{quote}));

@@ -449,6 +449,7 @@ QVariantMap WalletState::currentTx() const {
           {"delivered", amount_map(h.getSwapDeliveredAmount())},
           {"received", amount_map(h.getSwapReceivedAmount())},
           {"networkFee", amount_map(h.getNetworkFee())},
+          {"feePaid", h.walletPaidNetworkFee()},
           {"price", q(h.price())},
           {"amountRows", amount_rows},
           {"typeName", q(h.txTypeName())},
