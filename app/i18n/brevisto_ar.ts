@@ -4838,7 +4838,7 @@ Offline orders:
     </message>
     <message>
         <source>Paste mnemonic</source>
-        <translation>لصق عبارة الاسترداد</translation>
+        <translation>لصق العبارة</translation>
     </message>
     <message>
         <source>CONTINUE</source>
