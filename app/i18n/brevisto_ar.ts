@@ -2797,6 +2797,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>ملفات نصية (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -4171,6 +4175,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>ملفات نصية (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNetworkPage</name>
@@ -5188,6 +5196,14 @@ Delete the wallet anyway?</source>
     <message>
         <source>PIN successfully disabled</source>
         <translation>تم تعطيل رمز PIN بنجاح</translation>
+    </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>تعذّر حفظ السجل. اختر مجلدًا أو اسمًا آخر وحاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>حُفظ السجل في ⁦%1⁩.</translation>
     </message>
 </context>
 <context>

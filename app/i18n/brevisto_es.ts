@@ -2785,6 +2785,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>Archivos de texto (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -4151,6 +4155,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>Archivos de texto (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNetworkPage</name>
@@ -5168,6 +5176,14 @@ Delete the wallet anyway?</source>
     <message>
         <source>PIN successfully disabled</source>
         <translation>PIN desactivado correctamente</translation>
+    </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>No se pudo guardar el registro. Elige otra carpeta u otro nombre e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>El registro se guardó en %1.</translation>
     </message>
 </context>
 <context>

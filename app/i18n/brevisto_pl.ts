@@ -2788,6 +2788,10 @@ Zlecenia offline:
         <source>Text files (*.txt)</source>
         <translation>Pliki tekstowe (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -4156,6 +4160,10 @@ Zlecenia offline:
         <source>Text files (*.txt)</source>
         <translation>Pliki tekstowe (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNetworkPage</name>
@@ -5173,6 +5181,14 @@ Usunąć portfel mimo to?</translation>
     <message>
         <source>PIN successfully disabled</source>
         <translation>Wyłączono ochronę kodem PIN</translation>
+    </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>Nie udało się zapisać dziennika. Wybierz inny folder lub nazwę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>Dziennik zapisano w %1.</translation>
     </message>
 </context>
 <context>

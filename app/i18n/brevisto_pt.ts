@@ -2785,6 +2785,10 @@ Ordens offline:
         <source>Text files (*.txt)</source>
         <translation>Arquivos de texto (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -4151,6 +4155,10 @@ Ordens offline:
         <source>Text files (*.txt)</source>
         <translation>Arquivos de texto (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNetworkPage</name>
@@ -5168,6 +5176,14 @@ Excluir a carteira mesmo assim?</translation>
     <message>
         <source>PIN successfully disabled</source>
         <translation>PIN desativado com sucesso</translation>
+    </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>Não foi possível salvar o log. Escolha outra pasta ou outro nome e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>O log foi salvo em %1.</translation>
     </message>
 </context>
 <context>

@@ -2788,6 +2788,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>Текстовые файлы (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -4156,6 +4160,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>Текстовые файлы (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNetworkPage</name>
@@ -5173,6 +5181,14 @@ Delete the wallet anyway?</source>
     <message>
         <source>PIN successfully disabled</source>
         <translation>PIN-код отключён</translation>
+    </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>Не удалось сохранить журнал. Выберите другую папку или имя и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>Журнал сохранён в %1.</translation>
     </message>
 </context>
 <context>

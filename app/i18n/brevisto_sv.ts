@@ -2785,6 +2785,10 @@ Offlineorder:
         <source>Text files (*.txt)</source>
         <translation>Textfiler (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -4151,6 +4155,10 @@ Offlineorder:
         <source>Text files (*.txt)</source>
         <translation>Textfiler (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNetworkPage</name>
@@ -5168,6 +5176,14 @@ Ta bort plånboken ändå?</translation>
     <message>
         <source>PIN successfully disabled</source>
         <translation>PIN-koden har inaktiverats</translation>
+    </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>Loggen kunde inte sparas. Välj en annan mapp eller ett annat namn och försök igen.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>Loggen sparades i %1.</translation>
     </message>
 </context>
 <context>

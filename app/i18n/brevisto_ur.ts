@@ -2785,6 +2785,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>ٹیکسٹ فائلیں (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -4151,6 +4155,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>ٹیکسٹ فائلیں (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNetworkPage</name>
@@ -5168,6 +5176,14 @@ Delete the wallet anyway?</source>
     <message>
         <source>PIN successfully disabled</source>
         <translation>PIN کامیابی سے غیر فعال ہو گیا</translation>
+    </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>لاگ محفوظ نہیں ہو سکا۔ کوئی اور فولڈر یا نام چنیں اور دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>لاگ ⁦%1⁩ میں محفوظ ہو گیا۔</translation>
     </message>
 </context>
 <context>

@@ -2782,6 +2782,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>文本文件 (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -4146,6 +4150,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>文本文件 (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNetworkPage</name>
@@ -5163,6 +5171,14 @@ Delete the wallet anyway?</source>
     <message>
         <source>PIN successfully disabled</source>
         <translation>PIN 码已成功停用</translation>
+    </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>无法保存日志。请选择其他文件夹或名称后重试。</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>日志已保存到 %1。</translation>
     </message>
 </context>
 <context>

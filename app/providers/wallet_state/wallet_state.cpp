@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 #include <QTimer>
@@ -1606,9 +1607,16 @@ void WalletState::dismissCopied() {
   touch();
 }
 
+QString existing_folder_or_home(const QString& wanted, const QString& home) {
+  return !wanted.isEmpty() && QFileInfo(wanted).isDir() ? wanted : home;
+}
+
 QUrl WalletState::documentsFolder() const {
-  return QUrl::fromLocalFile(documents_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                                  : documents_);
+  // A save dialog opens where it can save: the documents folder when there
+  // is one (XDG_DOCUMENTS_DIR, else ~/Documents), otherwise the home folder.
+  const QString wanted =
+      documents_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : documents_;
+  return QUrl::fromLocalFile(existing_folder_or_home(wanted, QDir::homePath()));
 }
 
 void WalletState::showSendDialog() {

@@ -39,6 +39,9 @@ struct AddressRow {
   std::vector<UtxosItem> utxos;
 };
 
+// `wanted` when it names a folder that exists, else `home`.
+QString existing_folder_or_home(const QString& wanted, const QString& home);
+
 class WalletState : public QObject, public bw::WalletServices {
   Q_OBJECT
   // Home: one row per visible account asset {assetId, account, ticker, name, amount, usd, precision}.
@@ -369,6 +372,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString exportError() const { return QString::fromStdString(export_.errorMsg); }
   QString exportResult() const { return export_result_; }
   QString csvSaveState() const { return csv_save_state_; }
+  // The folder the save and open dialogs start in (one that exists).
   QUrl documentsFolder() const;
   QVariantList addresses() const;
   QVariantList utxos() const;
