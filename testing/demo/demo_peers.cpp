@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -68,6 +70,11 @@ constexpr int kAppEnvId = 6;  // Local Testnet in the app's settings
 // The market's price in FXUSD per L-BTC: the book's bid, the dealer's quotes
 // and the chart's last close.
 constexpr double kPrice = 25'000.0;
+// The addresses the demo's pegs pay into: a bitcoin testnet one for a
+// peg-in, one of the Liquid test network for a peg-out.
+constexpr const char* kPegInAddress = "tb1qw508d6qejxtdg4y5r3zarvary0c5xw7kxpjzsx";
+constexpr const char* kPegOutAddress =
+    "tlq1qqd2dxwt65zaylaf3lfss7dmcuhz3vkz7m9d74fxvkp9j99gtkwe2h66g4eg4ek6p5jsjtmdauvg8kntrm8xxk6tg0zkywzj39";
 
 std::string base64(const std::string& bytes) {
   return elements::base64_encode(
@@ -180,13 +187,17 @@ peers::ws::MarketPeer::Config market_config(const brevisto_api::AssetPair& pair)
     o.online = true;
     config.book.push_back(o);
   }
-  // A week of daily candles that ends at the price.
+  // A week of daily candles that ends at the price on the day the demo
+  // starts (UTC), so the chart reaches today.
   const double closes[] = {24'420, 24'610, 24'380, 24'750, 24'900, 24'820, kPrice};
   double open = 24'300;
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   for (int day = 0; day < 7; ++day) {
     const double close = closes[day];
-    config.chart.push_back({fmt::format("2026-12-{:02}T00:00:00Z", 10 + day), open, close,
-                            std::max(open, close) + 90, std::min(open, close) - 80, 1.5 + day * 0.25});
+    const std::chrono::year_month_day date{today - std::chrono::days{6 - day}};
+    config.chart.push_back({fmt::format("{:04}-{:02}-{:02}T00:00:00Z", static_cast<int>(date.year()),
+                                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())),
+                            open, close, std::max(open, close) + 90, std::min(open, close) - 80, 1.5 + day * 0.25});
     open = close;
   }
   mkt::HistoryOrder past;
@@ -205,6 +216,8 @@ peers::ws::MarketPeer::Config market_config(const brevisto_api::AssetPair& pair)
   quote.ttl = brevisto_types::DurationMs{60'000};
   config.quote = quote;
   config.quote_price = kPrice;
+  // The book's orders can be taken, and the user's own public orders join it.
+  config.live_book = true;
   return config;
 }
 
@@ -353,6 +366,22 @@ int main(int argc, char** argv) {
   market.on_swap([&](const elements::Transaction& tx) {
     prevouts.add(tx);
     electrum.push_transaction(tx.serialize());
+  });
+
+  // Pegs as the trading server takes them: each request gets an order and
+  // the address to pay into, a bitcoin one for a peg-in, one of this
+  // network for a peg-out (the demo pays nothing out).
+  trading.handle_with("Peg", [](const std::string& id, const std::string& body) {
+    const json request = json::parse(body, nullptr, false);
+    const bool peg_in = request.is_object() && request.value("peg_in", false);
+    static std::atomic<int> orders{0};
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+    const json peg = {{"order_id", fmt::format("{:064x}", 0xde300 + orders++)},
+                      {"peg_addr", peg_in ? kPegInAddress : kPegOutAddress},
+                      {"created_at", now},
+                      {"expires_at", now + 24 * 3600 * 1000}};
+    return std::vector<std::string>{peers::ws::TradingServer::response_frame(id, json{{"Ok", {{"Peg", peg}}}}.dump())};
   });
 
   peers::pin_server::PinServer pin;

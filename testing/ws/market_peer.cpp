@@ -370,8 +370,16 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           order_requests_[order.order_id.value] = r;
           auto created = chain_server_event(
               brevisto_api::ServerEvent{brevisto_api::OrderCreatedEvent{order.order_id, order.created_at}});
-          return {*pushed, created, market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{order}}),
-                  reply({mkt::AddOrderResponse{order}})};
+          std::vector<std::string> frames{*pushed, created,
+                                          market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{order}})};
+          if (config_.live_book && !r.is_private) {
+            mkt::PublicOrder shown{order.order_id, order.asset_pair, order.trade_dir, order.active_amount, order.price,
+                                   true};
+            config_.book.push_back(shown);
+            frames.push_back(market_notification(mkt::Notification{mkt::PublicOrderCreatedNotif{shown}}));
+          }
+          frames.push_back(reply({mkt::AddOrderResponse{order}}));
+          return frames;
         } else if constexpr (std::is_same_v<R, mkt::EditOrderRequest>) {
           const auto it = orders_.find(r.order_id.value);
           if (it == orders_.end()) return fail("ServerError", "unknown order");
@@ -394,9 +402,19 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           frames.push_back(market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{it->second}}));
           return frames;
         } else if constexpr (std::is_same_v<R, mkt::CancelOrderRequest>) {
-          if (!orders_.erase(r.order_id.value)) return fail("ServerError", "unknown order");
-          return {market_notification(mkt::Notification{mkt::OwnOrderRemovedNotif{r.order_id}}),
-                  reply({mkt::CancelOrderResponse{}})};
+          const auto cancelled = orders_.find(r.order_id.value);
+          if (cancelled == orders_.end()) return fail("ServerError", "unknown order");
+          const auto cancelled_pair = cancelled->second.asset_pair;
+          orders_.erase(cancelled);
+          std::vector<std::string> frames{market_notification(mkt::Notification{mkt::OwnOrderRemovedNotif{r.order_id}})};
+          const auto shown = std::find_if(config_.book.begin(), config_.book.end(),
+                                          [&](const auto& o) { return o.order_id == r.order_id; });
+          if (config_.live_book && shown != config_.book.end()) {
+            config_.book.erase(shown);
+            frames.push_back(market_notification(mkt::Notification{mkt::PublicOrderRemovedNotif{cancelled_pair, r.order_id}}));
+          }
+          frames.push_back(reply({mkt::CancelOrderResponse{}}));
+          return frames;
         } else if constexpr (std::is_same_v<R, mkt::AddOfflineRequest>) {
           offline_.push_back(r);
           mkt::OwnOrder order;
@@ -425,16 +443,37 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           return {market_notification(mkt::Notification{mkt::OwnOrderCreatedNotif{order}}),
                   reply({mkt::AddOfflineResponse{order}})};
         } else if constexpr (std::is_same_v<R, mkt::GetOrderRequest>) {
-          if (!config_.order) return fail("ServerError", "unknown order");
-          return {reply({*config_.order})};
+          if (config_.order) return {reply({*config_.order})};
+          if (config_.live_book) {
+            for (const auto& o : config_.book) {
+              if (!(o.order_id == r.order_id)) continue;
+              const auto market = std::find_if(config_.markets.markets.begin(), config_.markets.markets.end(),
+                                               [&](const auto& m) { return m.asset_pair == o.asset_pair; });
+              return {reply({mkt::GetOrderResponse{o.asset_pair, o.trade_dir, o.amount, o.price,
+                                                   market != config_.markets.markets.end() ? market->fee_asset
+                                                                                           : config_.fee_asset,
+                                                   o.online}})};
+            }
+          }
+          return fail("ServerError", "unknown order");
         } else if constexpr (std::is_same_v<R, mkt::StartQuotesRequest>) {
+          std::optional<double> quote_price = config_.quote_price;
+          // A resting order of a live book is quoted at its own price, for
+          // as much of it as the taker asks (the whole order at most).
+          std::optional<std::uint64_t> order_amount;
+          if (config_.live_book && r.order_id) {
+            for (const auto& o : config_.book) {
+              if (o.order_id == *r.order_id) quote_price = o.price.value(), order_amount = o.amount;
+            }
+          }
+          if (order_amount && r.asset_type == brevisto_api::AssetType::Base) r.amount = std::min(r.amount, *order_amount);
           start_quotes_ = r;
           const brevisto_api::QuoteSubId sub{7};
           std::vector<std::string> frames{reply({mkt::StartQuotesResponse{sub, config_.fee_asset}})};
           streamed_quote_ = config_.quote;
-          if (config_.quote && config_.quote_price) {
+          if (config_.quote && quote_price) {
             // The asked amount on its side, the other side at the price.
-            const double price = *config_.quote_price;
+            const double price = *quote_price;
             const bool base_given = r.asset_type == brevisto_api::AssetType::Base;
             const std::uint64_t asked =
                 r.amount != 0 ? r.amount : base_given ? 100'000 : static_cast<std::uint64_t>(std::llround(100'000 * price));
@@ -443,13 +482,16 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
             streamed_quote_->base_amount = base_given ? asked : other;
             streamed_quote_->quote_amount = base_given ? other : asked;
           }
-          if (streamed_quote_ && r.amount == 0 && config_.quote_price) {
-            // An ask for no amount is the index price: the dealer prices a
-            // whole unit of the base it cannot be asked to deliver, as the
-            // trading server answers it.
-            const double price = *config_.quote_price;
-            brevisto_api::QuoteLowBalance index{100'000'000, static_cast<std::uint64_t>(std::llround(100'000'000 * price)),
-                                                streamed_quote_->server_fee, streamed_quote_->fixed_fee, 0};
+          if (streamed_quote_ && quote_price && r.utxos.empty()) {
+            // An ask that offers no coins is the index price (the client asks
+            // it for the smallest order): as the trading server does, the
+            // dealer answers that it cannot be delivered, at its plain price.
+            const double price = *quote_price;
+            const std::uint64_t asked = r.amount != 0 ? r.amount : 100'000'000;
+            const bool base_given = r.asset_type == brevisto_api::AssetType::Base;
+            const auto other = static_cast<std::uint64_t>(
+                std::llround(base_given ? static_cast<double>(asked) * price : static_cast<double>(asked) / price));
+            brevisto_api::QuoteLowBalance index{base_given ? asked : other, base_given ? other : asked, 0, 0, 0};
             mkt::QuoteNotif quote{sub, r.asset_pair, r.asset_type, r.amount, r.trade_dir, brevisto_api::QuoteStatus{index}};
             frames.push_back(market_notification(mkt::Notification{quote}));
             streamed_quote_.reset();

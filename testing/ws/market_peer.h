@@ -43,6 +43,11 @@ class MarketPeer {
     brevisto_api::mkt::LoadHistoryResponse history;
     std::optional<brevisto_api::mkt::MinOrderAmounts> min_order_amounts;
     std::optional<brevisto_api::mkt::GetOrderResponse> order;  // get_order's answer
+    // A live book, as the trading server keeps one: without `order`, a
+    // resting order of the book is found by get_order and quoted at its
+    // own price, and a public order the client adds joins the book (and
+    // leaves it when cancelled), told to every subscriber.
+    bool live_book = false;
     // Request names answered with {"Err":{"code":"ServerError","message":..}}.
     std::map<std::string, std::string> errors;
     // The quote streamed after start_quotes (its quote_sub_id is filled in).

@@ -9,7 +9,9 @@
 #include "elements/address.h"
 #include "testing/paths/test_paths.h"
 
+#include <QDateTime>
 #include <QProcess>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <functional>
@@ -260,6 +262,15 @@ TEST_F(DemoEndToEnd, T2_InstantSwapPaysWhatItQuotes) {
   }
   ASSERT_TRUE(until([&] { return swap->property("bottomAsset").toMap().value("ticker").toString() == "FXUSD"; }, 10000))
       << swap->property("bottomAsset").toMap().value("ticker").toString().toStdString();
+  // Before an amount: the index price alone, at the dealer's price, and no
+  // field filled in.
+  ASSERT_TRUE(until([&] { return !swap->property("indexPrice").toString().isEmpty(); }, 30000));
+  const QString index = swap->property("indexPrice").toString();
+  const qsizetype at = index.indexOf(QStringLiteral("= "));
+  const double index_price = at < 0 ? 0 : index.mid(at + 2).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(' ')).toDouble();
+  EXPECT_NEAR(index_price, 25'000, 0.05) << index.toStdString();
+  EXPECT_EQ(swap->property("bottomAmount").toString(), QString());
+  EXPECT_EQ(swap->property("topError").toString(), QString());
   ASSERT_TRUE(p.click(QStringLiteral("swapDeliverField")));
   p.type(QStringLiteral("0.01"));
   // The dealer's quote for 0.01 L-BTC at the book's 25 000, less its 0.025 FXUSD of fees.
@@ -293,6 +304,57 @@ TEST_F(DemoEndToEnd, T2_InstantSwapPaysWhatItQuotes) {
   p.shot(QStringLiteral("demo-instant-swap-done"));
   p.key(Qt::Key_Escape);
   ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
+}
+
+// The markets tab: an order of the book is taken and settles as a swap,
+// and the chart reaches the day the demo started.
+TEST_F(DemoEndToEnd, T2b_ABookOrderIsTakenAndTheChartReachesToday) {
+  Program& p = program();
+  const std::int64_t lbtc_before = units(amount("L-BTC"));
+  const std::int64_t usd_before = units(amount("FXUSD"));
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton1")));
+  auto& market = program().context().market();
+  ASSERT_TRUE(until([&] { return p.shows(QStringLiteral("bid0")); }, 30000)) << "no book";
+  ASSERT_TRUE(shots(QStringLiteral("markets")));
+  // The best bid: 0.05 L-BTC at 25 000, taken whole.
+  ASSERT_TRUE(p.click(QStringLiteral("bid0")));
+  ASSERT_TRUE(p.item(QStringLiteral("dPreviewOrderDialog")));
+  ASSERT_TRUE(until([&] { return market.preview().value("acceptEnabled").toBool(); }, 30000))
+      << market.preview().value("error").toString().toStdString();
+  p.shot(QStringLiteral("demo-book-order-preview"));
+  ASSERT_TRUE(p.click(QStringLiteral("previewAccept")));
+  ASSERT_TRUE(until([&] { return units(amount("L-BTC")) == lbtc_before - 5'000'000; }, 60000))
+      << amount("L-BTC").toStdString();
+  ASSERT_TRUE(until([&] { return units(amount("FXUSD")) > usd_before; }, 30000));
+  // 0.05 L-BTC at 25 000 is 1 250 FXUSD, less the 0.025 FXUSD of fees.
+  EXPECT_EQ(units(amount("FXUSD")), usd_before + 124'997'500'000) << amount("FXUSD").toStdString();
+  ASSERT_TRUE(p.item(QStringLiteral("dTxDialog")));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
+
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton1")));
+  ASSERT_TRUE(p.click(QStringLiteral("chartButton")));
+  auto* candles = market.property("candles").value<QObject*>();
+  ASSERT_TRUE(candles);
+  ASSERT_TRUE(until([&] { return candles->property("count").toInt() > 0; }, 30000));
+  const QDateTime last = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(candles->property("lastTime").toDouble()), QTimeZone::utc());
+  EXPECT_EQ(last.date(), QDateTime::currentDateTimeUtc().date()) << last.toString(Qt::ISODate).toStdString();
+  p.shot(QStringLiteral("demo-chart"));
+  ASSERT_TRUE(p.click(QStringLiteral("chartBackButton")));
+}
+
+// The pegs tab: a peg-in's deposit address comes from the demo's server.
+TEST_F(DemoEndToEnd, T2c_PegInGetsItsDepositAddress) {
+  Program& p = program();
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton4")));
+  ASSERT_TRUE(p.item(QStringLiteral("dPegInOut")));
+  ASSERT_TRUE(p.click(QStringLiteral("pegInButton")));
+  ASSERT_TRUE(p.click(QStringLiteral("generateAddress")));
+  auto& peg = program().context().swap().peg();
+  ASSERT_TRUE(until([&] { return !peg.pegAddress().isEmpty(); }, 20000)) << peg.networkError().toStdString();
+  EXPECT_TRUE(peg.pegAddress().startsWith(QStringLiteral("tb1"))) << peg.pegAddress().toStdString();
+  ASSERT_TRUE(shots(QStringLiteral("peg-in-address")));
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton0")));
 }
 
 TEST_F(DemoEndToEnd, T3_SendToAnOutsideAddress) {

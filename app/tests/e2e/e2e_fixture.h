@@ -20,6 +20,7 @@
 #include "testing/ws/connect_relay.h"
 #include "testing/ws/trading_server.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QDir>
 #include <QFile>
@@ -220,11 +221,11 @@ class EndToEndSuite : public ::testing::Test {
   static inline std::unique_ptr<Program> program_;
 };
 
-// The main of an end-to-end test program: the GUI application the program
-// starts in, under the app's names.
+// The main of an end-to-end test program: the application object the
+// program starts in (a QApplication, as the host makes), under the app's names.
 inline int run_all(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("BreVisto"));
   application.setOrganizationName(QStringLiteral("BreVisto"));
   return RUN_ALL_TESTS();
