@@ -48,6 +48,7 @@
 #include "brevisto_api/market.h"
 #include "brevisto_api/responses.h"
 #include "brevisto_types/env.h"
+#include "elements/address.h"
 #include "elements/encoding.h"
 #include "elements/transaction.h"
 #include "testing/electrum/electrum_server.h"
@@ -248,6 +249,64 @@ class Prevouts {
   std::map<std::string, elements::Transaction> txs_;
 };
 
+// ---- pegs ----------------------------------------------------------------------------
+
+// The peg orders the demo's server took, and which peg-out deposits it has
+// reported: a deposit is a broadcast transaction paying the order's address.
+class PegOrders {
+ public:
+  brevisto_api::Hash32 next_id() {
+    std::lock_guard lock(mutex_);
+    return *brevisto_api::Hash32::from_hex(fmt::format("{:064x}", 0xde300 + next_++));
+  }
+  void add_peg_out(brevisto_api::PegStatus order, std::int64_t amount) {
+    std::lock_guard lock(mutex_);
+    pending_.push_back({std::move(order), amount});
+  }
+  // The status of each order whose deposit is among `broadcasts` now.
+  std::vector<brevisto_api::PegStatus> paid(const std::vector<elements::Bytes>& broadcasts,
+                                            const elements::AddressParams& params) {
+    std::lock_guard lock(mutex_);
+    std::vector<brevisto_api::PegStatus> out;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+      const auto address = elements::parse_address(it->order.addr, params);
+      bool found = false;
+      for (const auto& raw : broadcasts) {
+        const auto tx = elements::Transaction::parse(raw);
+        if (!tx || !address) continue;
+        for (std::size_t vout = 0; vout < tx->outputs.size() && !found; ++vout) {
+          if (tx->outputs[vout].script_pubkey != address->script_pubkey()) continue;
+          brevisto_api::TxStatus deposit;
+          deposit.tx_hash = *brevisto_api::Hash32::from_hex(elements::hex_encode_reversed(tx->txid()));
+          deposit.vout = static_cast<std::int32_t>(vout);
+          deposit.amount = it->amount;
+          deposit.created_at = it->order.created_at;
+          deposit.status = "Detected";
+          it->order.list.push_back(deposit);
+          found = true;
+        }
+        if (found) break;
+      }
+      if (found) {
+        out.push_back(it->order);
+        it = pending_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    return out;
+  }
+
+ private:
+  struct Pending {
+    brevisto_api::PegStatus order;
+    std::int64_t amount = 0;
+  };
+  std::mutex mutex_;
+  int next_ = 0;
+  std::vector<Pending> pending_;
+};
+
 // ---- the program's settings ----------------------------------------------------------
 
 // A new install's settings in the Local Testnet environment with the demo's
@@ -370,17 +429,33 @@ int main(int argc, char** argv) {
 
   // Pegs as the trading server takes them: each request gets an order and
   // the address to pay into, a bitcoin one for a peg-in, one of this
-  // network for a peg-out (the demo pays nothing out).
-  trading.handle_with("Peg", [](const std::string& id, const std::string& body) {
+  // network for a peg-out (the demo pays nothing out). A peg-out's deposit
+  // is reported once the chain has it, as the server's peg status does.
+  PegOrders pegs;
+  trading.handle_with("Peg", [&pegs](const std::string& id, const std::string& body) {
     const json request = json::parse(body, nullptr, false);
     const bool peg_in = request.is_object() && request.value("peg_in", false);
-    static std::atomic<int> orders{0};
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
-    const json peg = {{"order_id", fmt::format("{:064x}", 0xde300 + orders++)},
-                      {"peg_addr", peg_in ? kPegInAddress : kPegOutAddress},
-                      {"created_at", now},
-                      {"expires_at", now + 24 * 3600 * 1000}};
+    brevisto_api::PegStatus order;
+    order.order_id = pegs.next_id();
+    order.peg_in = peg_in;
+    order.addr = peg_in ? kPegInAddress : kPegOutAddress;
+    order.addr_recv = request.is_object() ? request.value("recv_addr", std::string()) : std::string();
+    order.created_at = now;
+    order.expires_at = now + 24 * 3600 * 1000;
+    std::int64_t amount = 0;
+    if (request.is_object() && request.contains("peg_out_amounts") && request["peg_out_amounts"].is_object()) {
+      amount = request["peg_out_amounts"].value("send_amount", std::int64_t{0});
+    }
+    if (request.is_object() && request.contains("fee_rate") && request["fee_rate"].is_number()) {
+      order.fee_rate = brevisto_types::FeeRateSats{request["fee_rate"].get<double>()};
+    }
+    if (!peg_in) pegs.add_peg_out(order, amount);
+    const json peg = {{"order_id", order.order_id.to_hex()},
+                      {"peg_addr", order.addr},
+                      {"created_at", order.created_at},
+                      {"expires_at", order.expires_at}};
     return std::vector<std::string>{peers::ws::TradingServer::response_frame(id, json{{"Ok", {{"Peg", peg}}}}.dump())};
   });
 
@@ -443,6 +518,9 @@ int main(int argc, char** argv) {
   char buf[256];
   while (!g_stop) {
     const int r = ::poll(&in, 1, 500);
+    for (const auto& status : pegs.paid(electrum.broadcasts(), brevisto_types::env_address_params(kEnv))) {
+      trading.push_notification(brevisto_api::to_json(brevisto_api::Notification{status}));
+    }
     if (r < 0) continue;  // EINTR: g_stop decides
     if (r == 0) continue;
     const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);

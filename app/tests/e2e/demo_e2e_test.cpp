@@ -306,8 +306,9 @@ TEST_F(DemoEndToEnd, T2_InstantSwapPaysWhatItQuotes) {
   ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
 }
 
-// The markets tab: an order of the book is taken and settles as a swap,
-// and the chart reaches the day the demo started.
+// The markets tab: an order of the book is taken and settles as a swap, a
+// public limit order of the user's joins the book, and the chart reaches the
+// day the demo started.
 TEST_F(DemoEndToEnd, T2b_ABookOrderIsTakenAndTheChartReachesToday) {
   Program& p = program();
   const std::int64_t lbtc_before = units(amount("L-BTC"));
@@ -332,7 +333,25 @@ TEST_F(DemoEndToEnd, T2b_ABookOrderIsTakenAndTheChartReachesToday) {
   p.key(Qt::Key_Escape);
   ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
 
+  // A limit bid of the user's own, public: it joins the book as a third bid.
   ASSERT_TRUE(p.click(QStringLiteral("tabButton1")));
+  auto* book = market.property("book").value<QObject*>();
+  ASSERT_TRUE(book);
+  ASSERT_TRUE(until([&] { return book->property("count").toInt() == 2; }, 30000)) << book->property("count").toInt();
+  if (!market.property("limitMode").toBool()) ASSERT_TRUE(p.click(QStringLiteral("modeSwitch")));
+  if (market.property("sell").toBool()) ASSERT_TRUE(p.click(QStringLiteral("sideSwitch")));
+  ASSERT_TRUE(p.click(QStringLiteral("limitAmountField")));
+  p.type(QStringLiteral("0.01"));
+  ASSERT_TRUE(p.click(QStringLiteral("limitPriceField")));
+  p.type(QStringLiteral("24800"));
+  ASSERT_TRUE(until([&] { return market.property("limitButtonEnabled").toBool(); }, 10000));
+  ASSERT_TRUE(p.click(QStringLiteral("limitOrderButton")));
+  ASSERT_TRUE(p.click(QStringLiteral("reviewSubmit")));
+  ASSERT_TRUE(p.item(QStringLiteral("dOrderSubmitDialog")));
+  ASSERT_TRUE(p.click(QStringLiteral("submitResultClose")));
+  ASSERT_TRUE(until([&] { return book->property("count").toInt() == 3; }, 30000)) << book->property("count").toInt();
+  ASSERT_TRUE(shots(QStringLiteral("markets-own-order")));
+
   ASSERT_TRUE(p.click(QStringLiteral("chartButton")));
   auto* candles = market.property("candles").value<QObject*>();
   ASSERT_TRUE(candles);
@@ -343,7 +362,8 @@ TEST_F(DemoEndToEnd, T2b_ABookOrderIsTakenAndTheChartReachesToday) {
   ASSERT_TRUE(p.click(QStringLiteral("chartBackButton")));
 }
 
-// The pegs tab: a peg-in's deposit address comes from the demo's server.
+// The pegs tab: a peg-in's deposit address comes from the demo's server,
+// and a peg-out pays into the server's.
 TEST_F(DemoEndToEnd, T2c_PegInGetsItsDepositAddress) {
   Program& p = program();
   ASSERT_TRUE(p.click(QStringLiteral("tabButton4")));
@@ -354,6 +374,25 @@ TEST_F(DemoEndToEnd, T2c_PegInGetsItsDepositAddress) {
   ASSERT_TRUE(until([&] { return !peg.pegAddress().isEmpty(); }, 20000)) << peg.networkError().toStdString();
   EXPECT_TRUE(peg.pegAddress().startsWith(QStringLiteral("tb1"))) << peg.pegAddress().toStdString();
   ASSERT_TRUE(shots(QStringLiteral("peg-in-address")));
+
+  // A peg-out: the server's deposit address takes the L-BTC sent.
+  const std::int64_t lbtc_before = units(amount("L-BTC"));
+  ASSERT_TRUE(p.click(QStringLiteral("pegOutButton")));
+  ASSERT_TRUE(p.click(QStringLiteral("pegOutDeliverField")));
+  p.type(QStringLiteral("0.005"));
+  ASSERT_TRUE(p.click(QStringLiteral("addressField")));
+  p.type(QStringLiteral("tb1qrp33g0q5c5txsp9arysrx4k6zdkfs4nce4xj0gdcccefvpysxf3q0sl5k7"));
+  ASSERT_TRUE(until([&] { return peg.swapEnabled(); }, 20000))
+      << peg.sendError().toStdString() << " / " << peg.addressError().toStdString();
+  ASSERT_TRUE(p.click(QStringLiteral("pegConfirm")));
+  ASSERT_TRUE(until([&] { return units(amount("L-BTC")) <= lbtc_before - 500'000; }, 30000))
+      << amount("L-BTC").toStdString() << " / " << peg.networkError().toStdString();
+  // The server reports the deposit: the wait ends on the peg's details.
+  ASSERT_TRUE(p.item(QStringLiteral("dPegDialog"), 30000)) << "the peg-out is not reported";
+  EXPECT_FALSE(peg.property("sent").toBool());
+  p.shot(QStringLiteral("demo-peg-out-done"));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dPegDialog")); }, 10000));
   ASSERT_TRUE(p.click(QStringLiteral("tabButton0")));
 }
 
