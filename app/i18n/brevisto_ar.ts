@@ -3339,10 +3339,6 @@ Offline orders:
         <translation>لا توجد طلبات نشطة</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>جارٍ الاتصال ...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>لا توجد عروض نشطة</translation>
     </message>
@@ -5395,6 +5391,14 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Liquid address copied</source>
         <translation>تم نسخ عنوان Liquid</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>تعذّر الوصول إلى الخوادم: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جارٍ الاتصال ...</translation>
     </message>
 </context>
 </TS>

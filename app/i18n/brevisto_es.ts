@@ -3323,10 +3323,6 @@ Offline orders:
         <translation>No hay órdenes de compra activas</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>Conectando...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>No hay órdenes de venta activas</translation>
     </message>
@@ -5375,6 +5371,14 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
     <message>
         <source>Liquid address copied</source>
         <translation>Dirección Liquid copiada</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>No se puede acceder a los servidores: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
     </message>
 </context>
 </TS>

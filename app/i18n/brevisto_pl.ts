@@ -3327,10 +3327,6 @@ Zlecenia offline:
         <translation>Brak aktywnych ofert kupna</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>Łączenie...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>Brak aktywnych ofert sprzedaży</translation>
     </message>
@@ -5380,6 +5376,14 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <message>
         <source>Liquid address copied</source>
         <translation>Skopiowano adres Liquid</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>Nie można połączyć się z serwerami: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Łączenie...</translation>
     </message>
 </context>
 </TS>

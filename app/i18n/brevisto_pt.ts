@@ -3323,10 +3323,6 @@ Ordens offline:
         <translation>Nenhuma ordem de compra ativa</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>Conectando...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>Nenhuma ordem de venda ativa</translation>
     </message>
@@ -5375,6 +5371,14 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <message>
         <source>Liquid address copied</source>
         <translation>Endereço Liquid copiado</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>Não é possível acessar os servidores: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
     </message>
 </context>
 </TS>

@@ -3327,10 +3327,6 @@ Offline orders:
         <translation>Нет активных ордеров на покупку</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>Подключение...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>Нет активных ордеров на продажу</translation>
     </message>
@@ -5380,6 +5376,14 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Liquid address copied</source>
         <translation>Адрес Liquid скопирован</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>Серверы недоступны: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Подключение...</translation>
     </message>
 </context>
 </TS>

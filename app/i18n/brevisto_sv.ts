@@ -3323,10 +3323,6 @@ Offlineorder:
         <translation>Inga aktiva köporder</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>Ansluter ...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>Inga aktiva säljorder</translation>
     </message>
@@ -5375,6 +5371,14 @@ Om sista försöket misslyckas raderas plånboken, och den kan bara återställa
     <message>
         <source>Liquid address copied</source>
         <translation>Liquid-adressen har kopierats</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>Servrarna kan inte nås: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Ansluter ...</translation>
     </message>
 </context>
 </TS>

@@ -3323,10 +3323,6 @@ Offline orders:
         <translation>کوئی فعال بولی نہیں</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>جڑ رہا ہے ...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>کوئی فعال پیشکش نہیں</translation>
     </message>
@@ -5375,6 +5371,14 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Liquid address copied</source>
         <translation>Liquid پتہ کاپی ہو گیا</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>سرورز تک رسائی نہیں ہو سکی: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جڑ رہا ہے ...</translation>
     </message>
 </context>
 </TS>

@@ -3319,10 +3319,6 @@ Offline orders:
         <translation>没有活动买单</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>正在连接...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>没有活动卖单</translation>
     </message>
@@ -5370,6 +5366,14 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Liquid address copied</source>
         <translation>Liquid 地址已复制</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>无法连接服务器：%1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>正在连接...</translation>
     </message>
 </context>
 </TS>

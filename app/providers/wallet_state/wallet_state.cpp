@@ -75,6 +75,7 @@ void WalletState::attach(bw::BrevistoWallet* wallet) {
   reply_subscription_ = wallet->replies().subscribe([this](const pb::From& from) { on_reply(from); });
   connect(&wallet->sync_complete(), &state::Notifier::changed, this, &WalletState::changed);
   connect(&wallet->electrum_error(), &state::Notifier::changed, this, &WalletState::changed);
+  connect(&wallet->server_connection(), &state::Notifier::changed, this, &WalletState::changed);
   // Prices and rates every 10 seconds while a client runs.
   auto* timer = new QTimer(this);
   timer->setInterval(10000);
@@ -414,6 +415,16 @@ QString WalletState::totalUsd() const {
 
 bool WalletState::syncComplete() const { return wallet_ && *wallet_->sync_complete(); }
 QString WalletState::electrumError() const { return wallet_ ? q(*wallet_->electrum_error()) : QString(); }
+
+bool WalletState::serversUnreachable() const {
+  return !(wallet_ && *wallet_->server_connection()) && !electrumError().isEmpty();
+}
+
+QString WalletState::serverNotice() const {
+  if (wallet_ && *wallet_->server_connection()) return {};
+  if (serversUnreachable()) return tr("The servers cannot be reached: %1").arg(electrumError());
+  return tr("Connecting ...");
+}
 
 QVariantMap WalletState::currentTx() const {
   const auto& id = *txs_.currentTxPopupItem;

@@ -92,6 +92,14 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(bool syncComplete READ syncComplete NOTIFY changed)
   // The library's words for an Electrum server it cannot reach; empty while it can.
   Q_PROPERTY(QString electrumError READ electrumError NOTIFY changed)
+  // What a page whose figures come from the trading server says while that
+  // server is not connected: the unreachable server in the library's words
+  // when the wallet cannot reach its servers, else "Connecting ..."; empty
+  // while connected.
+  Q_PROPERTY(QString serverNotice READ serverNotice NOTIFY changed)
+  // The trading server is not connected and the library names a server it
+  // cannot reach.
+  Q_PROPERTY(bool serversUnreachable READ serversUnreachable NOTIFY changed)
   // The "Copied" notice after a copy, shown for 3 seconds; empty when none.
   Q_PROPERTY(QString copiedNotice READ copiedNotice NOTIFY changed)
   // A dialog's short message (a refused file, a payment that cannot be
@@ -307,6 +315,8 @@ class WalletState : public QObject, public bw::WalletServices {
   QVariantMap currentTx() const;
   bool syncComplete() const;
   QString electrumError() const;
+  QString serverNotice() const;
+  bool serversUnreachable() const;
   QString copiedNotice() const { return copied_notice_; }
   QString toast() const { return toast_; }
   const QTimer& toast_timer() const { return toast_timer_; }
