@@ -529,6 +529,11 @@ bool AppContext::setLanguage(const QString& code) {
   wallet_services_.tx_model().set_date_locale(providers::wallet_state::date_locale_for(code));
   emit languageChanged();
   if (auto* engine = qobject_cast<QQmlEngine*>(parent())) engine->retranslate();
+  // The texts these states hand to an open page come from the tables: the
+  // page reads them again.
+  emit market_state_->changed();
+  emit swap_services_.instant().changed();
+  emit swap_services_.peg().changed();
   return english || table;
 }
 

@@ -28,7 +28,7 @@ packages=(
   # fonts for the scripts Roboto lacks: Chinese characters (the language lists
   # name Chinese in its own script), Arabic (Noto Naskh Arabic, KACST, Amiri)
   # and Urdu (Nafees Web Naskh)
-  fonts-wqy-microhei fonts-noto-core fonts-hosny-amiri fonts-kacst fonts-nafees
+  fonts-wqy-microhei fonts-dejavu-core fonts-noto-core fonts-hosny-amiri fonts-kacst fonts-nafees
   # the desktop secret store of the stored recovery phrase (the tests run a real keyring daemon)
   libsecret-1-dev gnome-keyring dbus-daemon
   # tests and benchmarks

@@ -109,6 +109,10 @@ QString single_line(const QString& text) {
 
 namespace app::components {
 
+Helpers::Helpers(QObject* parent) : QObject(parent) {
+  if (auto* c = QGuiApplication::clipboard()) connect(c, &QClipboard::dataChanged, this, &Helpers::clipboardChanged);
+}
+
 void Helpers::copyToClipboard(const QString& text) const {
   if (auto* c = QGuiApplication::clipboard()) c->setText(text);
 }

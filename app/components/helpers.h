@@ -50,8 +50,11 @@ namespace app::components {
 // The helpers for QML, as the singleton `Helpers` of module "Brevisto".
 class Helpers : public QObject {
   Q_OBJECT
+  // The clipboard's text in single-line form, told anew whenever the
+  // clipboard changes.
+  Q_PROPERTY(QString clipboardText READ pasteSingleLine NOTIFY clipboardChanged)
  public:
-  using QObject::QObject;
+  explicit Helpers(QObject* parent = nullptr);
   Q_INVOKABLE QString middleEllipsis(const QString& text, const QFont& font, double width) const {
     return helpers::middle_ellipsis(text, font, width);
   }
@@ -72,6 +75,9 @@ class Helpers : public QObject {
   Q_INVOKABLE void copyToClipboard(const QString& text) const;
   // The clipboard's text in single-line form; empty when it holds none.
   Q_INVOKABLE QString pasteSingleLine() const;
+
+ signals:
+  void clipboardChanged();
 };
 
 }  // namespace app::components

@@ -35,14 +35,28 @@ FormatterChain TextFieldFormatter::chain() const {
   return {};
 }
 
+bool has_two_separators(const QString& text) {
+  return std::count_if(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }) > 1;
+}
+
 void TextFieldFormatter::edit(const QString& text, int cursor) {
   cursor = std::clamp(cursor, 0, static_cast<int>(text.size()));
+  const EditValue before = value_;
   value_ = apply_chain(chain(), value_, EditValue::caret_at(text, cursor));
+  const bool amount = kind_ == Kind::Amount || kind_ == Kind::MarketAmount;
+  if (amount && value_.text == before.text && has_two_separators(text)) {
+    separator_refused_ = true;
+  } else if (value_.text != before.text && !value_.text.contains(QLatin1Char('.'))) {
+    // The note stays while the digits typed after the refused separator
+    // may still be read as decimals.
+    separator_refused_ = false;
+  }
   emit textChanged();
 }
 
 void TextFieldFormatter::setText(const QString& text) {
   value_ = EditValue::caret_at_end(text);
+  separator_refused_ = false;
   emit textChanged();
 }
 

@@ -16,6 +16,10 @@ class TextFieldFormatter : public QObject {
   Q_PROPERTY(int precision READ precision WRITE set_precision NOTIFY kindChanged)
   Q_PROPERTY(QString text READ text NOTIFY textChanged)
   Q_PROPERTY(int cursor READ cursor NOTIFY textChanged)
+  // An amount edit that brought a second decimal separator (a point and a
+  // comma, or two of either) was refused: the amount is not guessed, and
+  // the field says so until its point is gone or its text is set anew.
+  Q_PROPERTY(bool separatorRefused READ separator_refused NOTIFY textChanged)
 
  public:
   // Capitalised: QML reads enum values by upper-case names only.
@@ -29,6 +33,7 @@ class TextFieldFormatter : public QObject {
   int precision() const { return precision_; }
   void set_precision(int p);
   const QString& text() const { return value_.text; }
+  bool separator_refused() const { return separator_refused_; }
   int cursor() const { return value_.selectionExtent < 0 ? static_cast<int>(value_.text.size()) : value_.selectionExtent; }
 
   // The user changed the text to `text` with the caret at `cursor`.
@@ -46,7 +51,11 @@ class TextFieldFormatter : public QObject {
   Kind kind_ = Kind::Amount;
   int precision_ = 8;
   EditValue value_;
+  bool separator_refused_ = false;
 };
+
+// Whether `text` holds more than one decimal separator ("." or ",").
+bool has_two_separators(const QString& text);
 
 // Makes the app's C++ types known to QML (the program and the QML tests).
 void register_qml_types();

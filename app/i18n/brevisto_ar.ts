@@ -489,6 +489,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 بايت / %2 بايت افتراضي</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 ساتوشي/بايت</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1724,6 +1736,10 @@ Offline orders:
         <source>BROADCAST</source>
         <translation>بث</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2184,7 +2200,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>ربط الدخول/الخروج</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2316,6 +2332,13 @@ Offline orders:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>سيُستخدم خادم BreVisto الخاص بالصين من التشغيل القادم. يمكنك تغييره من قسم الشبكة.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>يقبل المبلغ فاصلة عشرية واحدة؛ حُذف الفاصل الذي كُتب بعدها. تحقق من المبلغ.</translation>
     </message>
 </context>
 <context>
@@ -2742,6 +2765,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>ملفات نصية (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -2770,7 +2797,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>ربط الدخول/الخروج</translation>
     </message>
 </context>
 <context>
@@ -3280,12 +3307,12 @@ Offline orders:
         <translation>لا توجد طلبات نشطة</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>جارٍ الاتصال ...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>لا توجد عروض نشطة</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جارٍ الاتصال ...</translation>
     </message>
 </context>
 <context>
@@ -4127,6 +4154,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>ملفات نصية (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
 </context>
 <context>
     <name>SettingsNetworkPage</name>
@@ -4794,7 +4825,7 @@ Offline orders:
     </message>
     <message>
         <source>Paste mnemonic</source>
-        <translation>لصق عبارة الاسترداد</translation>
+        <translation>لصق العبارة</translation>
     </message>
     <message>
         <source>CONTINUE</source>
@@ -5145,6 +5176,14 @@ Delete the wallet anyway?</source>
         <source>PIN successfully disabled</source>
         <translation>تم تعطيل رمز PIN بنجاح</translation>
     </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>تعذّر حفظ السجل. اختر مجلدًا أو اسمًا آخر وحاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>حُفظ السجل في ⁦%1⁩.</translation>
+    </message>
 </context>
 <context>
     <name>app::providers::settings::PhoneSettings</name>
@@ -5335,6 +5374,14 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Liquid address copied</source>
         <translation>تم نسخ عنوان Liquid</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>تعذّر الوصول إلى الخوادم: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جارٍ الاتصال ...</translation>
     </message>
 </context>
 </TS>

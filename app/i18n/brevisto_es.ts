@@ -481,6 +481,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 bytes / %2 vbytes</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 sat/B</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1712,6 +1724,10 @@ Offline orders:
         <source>BROADCAST</source>
         <translation>TRANSMITIR</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2172,7 +2188,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg de entrada/salida</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2304,6 +2320,13 @@ Offline orders:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>El servidor de BreVisto para China se usará a partir del próximo inicio. Puedes cambiarlo en Red.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>Un importe admite un solo separador decimal; se ha omitido el separador escrito después. Comprueba el importe.</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2753,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>Archivos de texto (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -2758,7 +2785,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg de entrada/salida</translation>
     </message>
 </context>
 <context>
@@ -3264,12 +3291,12 @@ Offline orders:
         <translation>No hay órdenes de compra activas</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>Conectando...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>No hay órdenes de venta activas</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4133,10 @@ Offline orders:
     <message>
         <source>Text files (*.txt)</source>
         <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5156,14 @@ Delete the wallet anyway?</source>
         <source>PIN successfully disabled</source>
         <translation>PIN desactivado correctamente</translation>
     </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>No se pudo guardar el registro. Elige otra carpeta u otro nombre e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>El registro se guardó en %1.</translation>
+    </message>
 </context>
 <context>
     <name>app::providers::settings::PhoneSettings</name>
@@ -5315,6 +5354,14 @@ Si el último intento falla, el monedero se eliminará y solo podrá recuperarse
     <message>
         <source>Liquid address copied</source>
         <translation>Dirección Liquid copiada</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>No se puede acceder a los servidores: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
     </message>
 </context>
 </TS>

@@ -483,6 +483,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 bajtów / %2 vbajtów</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 sat/B</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1715,6 +1727,10 @@ Zlecenia offline:
         <source>BROADCAST</source>
         <translation>ROZGŁOŚ</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2175,7 +2191,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg wejście/wyjście</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2307,6 +2323,13 @@ Zlecenia offline:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>Serwer BreVisto dla Chin będzie używany od następnego uruchomienia. Możesz to zmienić w sekcji Sieć.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>Kwota może mieć tylko jeden separator dziesiętny; separator wpisany po nim został pominięty. Sprawdź kwotę.</translation>
     </message>
 </context>
 <context>
@@ -2733,6 +2756,10 @@ Zlecenia offline:
         <source>Text files (*.txt)</source>
         <translation>Pliki tekstowe (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -2761,7 +2788,7 @@ Zlecenia offline:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg wejście/wyjście</translation>
     </message>
 </context>
 <context>
@@ -3268,12 +3295,12 @@ Zlecenia offline:
         <translation>Brak aktywnych ofert kupna</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>Łączenie...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>Brak aktywnych ofert sprzedaży</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Łączenie...</translation>
     </message>
 </context>
 <context>
@@ -4111,6 +4138,10 @@ Zlecenia offline:
     <message>
         <source>Text files (*.txt)</source>
         <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
@@ -5130,6 +5161,14 @@ Usunąć portfel mimo to?</translation>
         <source>PIN successfully disabled</source>
         <translation>Wyłączono ochronę kodem PIN</translation>
     </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>Nie udało się zapisać dziennika. Wybierz inny folder lub nazwę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>Dziennik zapisano w %1.</translation>
+    </message>
 </context>
 <context>
     <name>app::providers::settings::PhoneSettings</name>
@@ -5320,6 +5359,14 @@ Jeśli się nie powiedzie, portfel zostanie usunięty i będzie można go odzysk
     <message>
         <source>Liquid address copied</source>
         <translation>Skopiowano adres Liquid</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>Nie można połączyć się z serwerami: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Łączenie...</translation>
     </message>
 </context>
 </TS>

@@ -481,6 +481,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 bytes / %2 vbytes</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 sat/B</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1712,6 +1724,10 @@ Ordens offline:
         <source>BROADCAST</source>
         <translation>TRANSMITIR</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2172,7 +2188,7 @@ Ordens offline:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg de entrada/saída</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2304,6 +2320,13 @@ Ordens offline:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>O servidor do BreVisto para a China será usado a partir da próxima inicialização. Você pode alterar isso em Rede.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>Um valor aceita apenas um separador decimal; o separador digitado depois dele foi ignorado. Verifique o valor.</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2753,10 @@ Ordens offline:
         <source>Text files (*.txt)</source>
         <translation>Arquivos de texto (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -2758,7 +2785,7 @@ Ordens offline:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg de entrada/saída</translation>
     </message>
 </context>
 <context>
@@ -3264,12 +3291,12 @@ Ordens offline:
         <translation>Nenhuma ordem de compra ativa</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>Conectando...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>Nenhuma ordem de venda ativa</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4133,10 @@ Ordens offline:
     <message>
         <source>Text files (*.txt)</source>
         <translation>Arquivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5156,14 @@ Excluir a carteira mesmo assim?</translation>
         <source>PIN successfully disabled</source>
         <translation>PIN desativado com sucesso</translation>
     </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>Não foi possível salvar o log. Escolha outra pasta ou outro nome e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>O log foi salvo em %1.</translation>
+    </message>
 </context>
 <context>
     <name>app::providers::settings::PhoneSettings</name>
@@ -5315,6 +5354,14 @@ Se ela falhar, a carteira será excluída e só poderá ser recuperada com a fra
     <message>
         <source>Liquid address copied</source>
         <translation>Endereço Liquid copiado</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>Não é possível acessar os servidores: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
     </message>
 </context>
 </TS>

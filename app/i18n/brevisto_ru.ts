@@ -483,6 +483,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 байт / %2 вбайт</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 сат/Б</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1715,6 +1727,10 @@ Offline orders:
         <source>BROADCAST</source>
         <translation>ОТПРАВИТЬ В СЕТЬ</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2175,7 +2191,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg-ввод/вывод</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2307,6 +2323,13 @@ Offline orders:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>Со следующего запуска будет использоваться сервер BreVisto для Китая. Изменить это можно в разделе «Сеть».</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>В сумме может быть только один десятичный разделитель; разделитель, введённый после него, пропущен. Проверьте сумму.</translation>
     </message>
 </context>
 <context>
@@ -2733,6 +2756,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>Текстовые файлы (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -2761,7 +2788,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg-ввод/вывод</translation>
     </message>
 </context>
 <context>
@@ -3268,12 +3295,12 @@ Offline orders:
         <translation>Нет активных ордеров на покупку</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>Подключение...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>Нет активных ордеров на продажу</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Подключение...</translation>
     </message>
 </context>
 <context>
@@ -4111,6 +4138,10 @@ Offline orders:
     <message>
         <source>Text files (*.txt)</source>
         <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
@@ -5130,6 +5161,14 @@ Delete the wallet anyway?</source>
         <source>PIN successfully disabled</source>
         <translation>PIN-код отключён</translation>
     </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>Не удалось сохранить журнал. Выберите другую папку или имя и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>Журнал сохранён в %1.</translation>
+    </message>
 </context>
 <context>
     <name>app::providers::settings::PhoneSettings</name>
@@ -5320,6 +5359,14 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Liquid address copied</source>
         <translation>Адрес Liquid скопирован</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>Серверы недоступны: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Подключение...</translation>
     </message>
 </context>
 </TS>

@@ -481,6 +481,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 byte / %2 vbyte</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 sat/B</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1712,6 +1724,10 @@ Offlineorder:
         <source>BROADCAST</source>
         <translation>SÄND UT</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Skicka</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2172,7 +2188,7 @@ Offlineorder:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg in/ut</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2304,6 +2320,13 @@ Offlineorder:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>BreVisto-servern för Kina används från nästa start. Du kan ändra det under Nätverk.</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>Ett belopp har bara ett decimaltecken; tecknet som skrevs efter det utelämnades. Kontrollera beloppet.</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2753,10 @@ Offlineorder:
         <source>Text files (*.txt)</source>
         <translation>Textfiler (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -2758,7 +2785,7 @@ Offlineorder:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>Peg in/ut</translation>
     </message>
 </context>
 <context>
@@ -3264,12 +3291,12 @@ Offlineorder:
         <translation>Inga aktiva köporder</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>Ansluter ...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>Inga aktiva säljorder</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Ansluter ...</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4133,10 @@ Offlineorder:
     <message>
         <source>Text files (*.txt)</source>
         <translation>Textfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5156,14 @@ Ta bort plånboken ändå?</translation>
         <source>PIN successfully disabled</source>
         <translation>PIN-koden har inaktiverats</translation>
     </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>Loggen kunde inte sparas. Välj en annan mapp eller ett annat namn och försök igen.</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>Loggen sparades i %1.</translation>
+    </message>
 </context>
 <context>
     <name>app::providers::settings::PhoneSettings</name>
@@ -5315,6 +5354,14 @@ Om sista försöket misslyckas raderas plånboken, och den kan bara återställa
     <message>
         <source>Liquid address copied</source>
         <translation>Liquid-adressen har kopierats</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>Servrarna kan inte nås: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Ansluter ...</translation>
     </message>
 </context>
 </TS>

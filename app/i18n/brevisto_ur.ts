@@ -481,6 +481,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 بائٹس / %2 وی بائٹس</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 ساتوشی/بائٹ</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1712,6 +1724,10 @@ Offline orders:
         <source>BROADCAST</source>
         <translation>نشر کریں</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>بھیجیں</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2172,7 +2188,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>پیگ اِن/آؤٹ</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2304,6 +2320,13 @@ Offline orders:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>چین کے لیے BreVisto سرور اگلی بار شروع ہونے سے استعمال ہو گا۔ آپ اسے نیٹ ورک میں تبدیل کر سکتے ہیں۔</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>رقم میں صرف ایک اعشاری نشان ہو سکتا ہے؛ اس کے بعد لکھا گیا نشان چھوڑ دیا گیا۔ رقم جانچ لیں۔</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2753,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>ٹیکسٹ فائلیں (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -2758,7 +2785,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>پیگ اِن/آؤٹ</translation>
     </message>
 </context>
 <context>
@@ -3264,12 +3291,12 @@ Offline orders:
         <translation>کوئی فعال بولی نہیں</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>جڑ رہا ہے ...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>کوئی فعال پیشکش نہیں</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جڑ رہا ہے ...</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4133,10 @@ Offline orders:
     <message>
         <source>Text files (*.txt)</source>
         <translation>ٹیکسٹ فائلیں (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -5125,6 +5156,14 @@ Delete the wallet anyway?</source>
         <source>PIN successfully disabled</source>
         <translation>PIN کامیابی سے غیر فعال ہو گیا</translation>
     </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>لاگ محفوظ نہیں ہو سکا۔ کوئی اور فولڈر یا نام چنیں اور دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>لاگ ⁦%1⁩ میں محفوظ ہو گیا۔</translation>
+    </message>
 </context>
 <context>
     <name>app::providers::settings::PhoneSettings</name>
@@ -5315,6 +5354,14 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Liquid address copied</source>
         <translation>Liquid پتہ کاپی ہو گیا</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>سرورز تک رسائی نہیں ہو سکی: %1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جڑ رہا ہے ...</translation>
     </message>
 </context>
 </TS>

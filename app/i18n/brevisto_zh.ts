@@ -479,6 +479,18 @@
     </message>
 </context>
 <context>
+    <name>CreatedTxHelper</name>
+    <message>
+        <source>%1 Bytes / %2 VBytes</source>
+        <translation>%1 字节 / %2 虚拟字节</translation>
+    </message>
+    <message>
+        <source>%1 s/b</source>
+        <comment>fee per byte</comment>
+        <translation>%1 聪/字节</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyPage</name>
     <message>
         <source>Currency</source>
@@ -1709,6 +1721,10 @@ Offline orders:
         <source>BROADCAST</source>
         <translation>广播</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
 </context>
 <context>
     <name>DSettingsJadeDevice</name>
@@ -2169,7 +2185,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>锚定转入/转出</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -2301,6 +2317,13 @@ Offline orders:
     <message>
         <source>The BreVisto server for China will be used from the next start. You can change it under Network.</source>
         <translation>下次启动时将使用 BreVisto 中国服务器。您可以在“网络”中更改。</translation>
+    </message>
+</context>
+<context>
+    <name>FormattedTextField</name>
+    <message>
+        <source>An amount takes one decimal point; the separator typed after it was left out. Check the amount.</source>
+        <translation>金额只能有一个小数点；之后输入的分隔符已被忽略。请核对金额。</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2750,10 @@ Offline orders:
         <source>Text files (*.txt)</source>
         <translation>文本文件 (*.txt)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -2755,7 +2782,7 @@ Offline orders:
     </message>
     <message>
         <source>Peg-In/Out</source>
-        <translation>Peg-In/Out</translation>
+        <translation>锚定转入/转出</translation>
     </message>
 </context>
 <context>
@@ -3260,12 +3287,12 @@ Offline orders:
         <translation>没有活动买单</translation>
     </message>
     <message>
-        <source>Connecting ...</source>
-        <translation>正在连接...</translation>
-    </message>
-    <message>
         <source>No active offers</source>
         <translation>没有活动卖单</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>正在连接...</translation>
     </message>
 </context>
 <context>
@@ -4101,6 +4128,10 @@ Offline orders:
     <message>
         <source>Text files (*.txt)</source>
         <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -5120,6 +5151,14 @@ Delete the wallet anyway?</source>
         <source>PIN successfully disabled</source>
         <translation>PIN 码已成功停用</translation>
     </message>
+    <message>
+        <source>The log could not be saved. Choose another folder or name and try again.</source>
+        <translation>无法保存日志。请选择其他文件夹或名称后重试。</translation>
+    </message>
+    <message>
+        <source>The log was saved to %1.</source>
+        <translation>日志已保存到 %1。</translation>
+    </message>
 </context>
 <context>
     <name>app::providers::settings::PhoneSettings</name>
@@ -5310,6 +5349,14 @@ If the last attempt fails, the wallet will be deleted and can only be recovered 
     <message>
         <source>Liquid address copied</source>
         <translation>Liquid 地址已复制</translation>
+    </message>
+    <message>
+        <source>The servers cannot be reached: %1</source>
+        <translation>无法连接服务器：%1</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>正在连接...</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cstdlib>
 
 namespace app {
@@ -33,6 +35,24 @@ TEST(StartFlagsTest, ParsesTheFourFlags) {
   }
   EXPECT_FALSE(parse_start_flags({"brevisto", "--unknown"}).has_value());
   EXPECT_FALSE(parse_start_flags({"brevisto", "--mobileMode=1"}).has_value());
+}
+
+// The README's table of flags names every form the parser takes, and the
+// parser takes every form the table names.
+TEST(StartFlagsTest, TheReadmeNamesEveryFlag) {
+  QFile readme(QStringLiteral(BREVISTO_README_PATH));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(readme.readAll());
+  const char* forms[] = {"-m",  "--mobileMode",          "-E",          "--localEndpoint",
+                         "-n",  "--networkSettings",     "-j",          "--enableJade",
+                         "--no-networkSettings",         "--no-enableJade"};
+  for (const char* form : forms) {
+    SCOPED_TRACE(form);
+    EXPECT_TRUE(text.contains(QStringLiteral("`%1`").arg(QLatin1String(form))));
+    EXPECT_TRUE(parse_start_flags({"brevisto", QLatin1String(form)}).has_value());
+  }
+  // The demo line for the phone-style interface.
+  EXPECT_TRUE(text.contains(QStringLiteral("./scripts/run.sh --demo -m")));
 }
 
 // The phone-style interface fixes its switches whatever the flags say.

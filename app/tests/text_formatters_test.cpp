@@ -1,4 +1,5 @@
 // The text fields' input formatters and their chains, edit by edit.
+#include "app/components/text_field_formatter.h"
 #include "app/components/text_formatters.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,45 @@ TEST(TextFormatters, AmountChainKeepsAPlainAmountAtItsPrecision) {
     SCOPED_TRACE(std::string(c.before) + " -> " + c.after + " @" + std::to_string(c.precision));
     EXPECT_EQ(edit(amount_chain(c.precision), c.before, c.after), c.shown);
   }
+}
+
+// "1.000,25" typed key by key: the comma is refused, and the field says so
+// while the digits after it could be taken for the decimals the user meant.
+TEST(TextFormatters, ASecondSeparatorIsRefusedAndNoted) {
+  const struct {
+    TextFieldFormatter::Kind kind;
+    std::vector<const char*> keys;
+    const char* shown;
+    bool noted;
+  } cases[] = {
+      {TextFieldFormatter::Kind::Amount, {"1", ".", "0", "0", "0", ",", "2", "5"}, "1.00025", true},
+      {TextFieldFormatter::Kind::MarketAmount, {"1", ",", "0", "0", "0", ".", "2", "5"}, "1.00025", true},
+      {TextFieldFormatter::Kind::MarketAmount, {"1", ".", "."}, "1.", true},
+      {TextFieldFormatter::Kind::Amount, {"1", ",", "5"}, "1.5", false},
+      {TextFieldFormatter::Kind::Plain, {"1", ".", "."}, "1..", false},
+  };
+  for (const auto& c : cases) {
+    TextFieldFormatter f;
+    f.set_kind(c.kind);
+    for (const char* k : c.keys) f.edit(f.text() + QLatin1String(k), static_cast<int>(f.text().size()) + 1);
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(f.text(), QLatin1String(c.shown));
+    EXPECT_EQ(f.separator_refused(), c.noted);
+  }
+  // A pasted "1.000,25" is refused whole; the note goes with the point.
+  TextFieldFormatter f;
+  f.edit(QStringLiteral("1.000,25"), 8);
+  EXPECT_EQ(f.text(), QString());
+  EXPECT_TRUE(f.separator_refused());
+  f.edit(QStringLiteral("1."), 2);
+  f.edit(QStringLiteral("1.,"), 3);
+  EXPECT_TRUE(f.separator_refused());
+  f.edit(QStringLiteral("1"), 1);
+  EXPECT_FALSE(f.separator_refused());
+  f.edit(QStringLiteral("1."), 2);
+  f.edit(QStringLiteral("1.,"), 3);
+  f.setText(QStringLiteral("2.5"));
+  EXPECT_FALSE(f.separator_refused());
 }
 
 TEST(TextFormatters, DecimalFormatterAlone) {

@@ -481,7 +481,20 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
             streamed_quote_->base_amount = base_given ? asked : other;
             streamed_quote_->quote_amount = base_given ? other : asked;
           }
-          if (streamed_quote_) {
+          if (streamed_quote_ && config_.quote_price && r.utxos.empty()) {
+            // An ask that offers no coins is the index price (the client asks
+            // it for the smallest order): as the trading server does, the
+            // dealer answers that it cannot be delivered, at its plain price.
+            const double price = taken ? taken->price.value() : *config_.quote_price;
+            const std::uint64_t asked = r.amount != 0 ? r.amount : 100'000'000;
+            const bool base_given = r.asset_type == brevisto_api::AssetType::Base;
+            const auto other = static_cast<std::uint64_t>(
+                std::llround(base_given ? static_cast<double>(asked) * price : static_cast<double>(asked) / price));
+            brevisto_api::QuoteLowBalance index{base_given ? asked : other, base_given ? other : asked, 0, 0, 0};
+            mkt::QuoteNotif quote{sub, r.asset_pair, r.asset_type, r.amount, r.trade_dir, brevisto_api::QuoteStatus{index}};
+            frames.push_back(market_notification(mkt::Notification{quote}));
+            streamed_quote_.reset();
+          } else if (streamed_quote_) {
             mkt::QuoteNotif quote{sub, r.asset_pair, r.asset_type, r.amount, r.trade_dir,
                                   brevisto_api::QuoteStatus{*streamed_quote_}};
             frames.push_back(market_notification(mkt::Notification{quote}));

@@ -46,6 +46,15 @@ double CandleModel::min_price() const {
   return m;
 }
 
+double CandleModel::step_ms() const {
+  std::int64_t step = 0;
+  for (std::size_t i = 1; i < rows_.size(); ++i) {
+    const std::int64_t gap = rows_[i].time_ms - rows_[i - 1].time_ms;
+    if (gap > 0 && (step == 0 || gap < step)) step = gap;
+  }
+  return static_cast<double>(step > 0 ? step : 3'600'000);
+}
+
 double CandleModel::max_price() const {
   double m = 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) m = i == 0 ? rows_[i].high : std::max(m, rows_[i].high);
@@ -1467,7 +1476,7 @@ void MarketState::setQuoteSide(bool quote) {
 }
 
 void MarketState::setMarketAmount(const QString& text) {
-  const std::string t = sanitize_amount(text.toStdString(), marketAmountPrecision());
+  const std::string t = sanitize_amount(text.toStdString(), marketAmountPrecision()).value_or(page_.market_amount);
   if (t == page_.market_amount) return;
   const OrderAmount before = market_order_amount();
   page_.market_amount = t;
@@ -1476,12 +1485,13 @@ void MarketState::setMarketAmount(const QString& text) {
 }
 
 void MarketState::setLimitAmount(const QString& text) {
-  page_.limit_amount = sanitize_amount(text.toStdString(), basePrecision());
+  page_.limit_amount = sanitize_amount(text.toStdString(), basePrecision()).value_or(page_.limit_amount);
   touch();
 }
 
 void MarketState::setLimitPrice(const QString& text) {
-  page_.limit_price = sanitize_amount(text.toStdString(), page_.quote_side ? basePrecision() : quotePrecision());
+  page_.limit_price =
+      sanitize_amount(text.toStdString(), page_.quote_side ? basePrecision() : quotePrecision()).value_or(page_.limit_price);
   touch();
 }
 
@@ -1704,13 +1714,13 @@ void MarketState::copyShareLink(const QString& orderId) {
 
 void MarketState::setEditAmount(const QString& text) {
   const int p = edit_order_ ? AssetUtils(deps_.wallet_state.assets()).getPrecisionForAssetId(edit_order_->asset_pair().base()) : 8;
-  panel_.edit_amount = sanitize_amount(text.toStdString(), p);
+  panel_.edit_amount = sanitize_amount(text.toStdString(), p).value_or(panel_.edit_amount);
   touch();
 }
 
 void MarketState::setEditPrice(const QString& text) {
   const int p = edit_order_ ? AssetUtils(deps_.wallet_state.assets()).getPrecisionForAssetId(edit_order_->asset_pair().quote()) : 8;
-  panel_.edit_price = sanitize_amount(text.toStdString(), p);
+  panel_.edit_price = sanitize_amount(text.toStdString(), p).value_or(panel_.edit_price);
   touch();
 }
 

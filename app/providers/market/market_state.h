@@ -47,6 +47,10 @@ class CandleModel : public QAbstractTableModel {
   Q_PROPERTY(double maxPrice READ max_price NOTIFY countChanged)
   Q_PROPERTY(double firstTime READ first_time NOTIFY countChanged)
   Q_PROPERTY(double lastTime READ last_time NOTIFY countChanged)
+  // The time axis's ends (ms): a candle's step beyond the first and the
+  // last, so their bodies stay inside the plot.
+  Q_PROPERTY(double axisStart READ axis_start NOTIFY countChanged)
+  Q_PROPERTY(double axisEnd READ axis_end NOTIFY countChanged)
 
  public:
   explicit CandleModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
@@ -57,6 +61,8 @@ class CandleModel : public QAbstractTableModel {
   double max_price() const;
   double first_time() const { return rows_.empty() ? 0 : static_cast<double>(rows_.front().time_ms); }
   double last_time() const { return rows_.empty() ? 0 : static_cast<double>(rows_.back().time_ms); }
+  double axis_start() const { return first_time() - step_ms(); }
+  double axis_end() const { return last_time() + step_ms(); }
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count(); }
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 5; }
   QVariant data(const QModelIndex& index, int role) const override;
@@ -65,6 +71,8 @@ class CandleModel : public QAbstractTableModel {
   void countChanged();
 
  private:
+  // The shortest time between two candles; an hour for a single one.
+  double step_ms() const;
   std::vector<Candle> rows_;
 };
 

@@ -410,7 +410,10 @@ QString registry_agent_url(const QString& link) {
   return safe_https_link(link);
 }
 
-std::string sanitize_amount(const std::string& text, int precision) {
+std::optional<std::string> sanitize_amount(const std::string& text, int precision) {
+  // "1.000,25" is a thousands mark and a decimal comma, or a typing slip:
+  // which one is not guessed.
+  if (std::count_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; }) > 1) return std::nullopt;
   std::string out;
   bool point = false;
   int decimals = 0;

@@ -247,7 +247,8 @@ QString safe_registry_link(const QString& link);
 QString registry_agent_url(const QString& link);
 // What an amount field keeps of a typed text: digits and one point, at most
 // `precision` decimals (no point at precision 0); a comma counts as a point.
-std::string sanitize_amount(const std::string& text, int precision);
+// A text with two separators (points or commas) is refused: none.
+std::optional<std::string> sanitize_amount(const std::string& text, int precision);
 
 // --- history ---
 

@@ -826,26 +826,37 @@ QVariantList AppSettings::licenseGroups() const {
 
 bool AppSettings::exportLog(const QString& base, const QUrl& destination) {
   if (base != QLatin1String("brevisto") && base != QLatin1String("brevisto_prev")) return false;
-  const QString source = log_dir_ + QLatin1Char('/') + base + QStringLiteral(".log");
-  if (!QFileInfo::exists(source) || !destination.isLocalFile()) {
-    base::log::error(kTarget, "share log failed: {}", !destination.isLocalFile() ? "the destination is no local file"
-                                                                                    : "there is no such log yet");
+  // Every outcome is said on the page; a failure is also logged.
+  const auto failed = [this](const std::string& why) {
+    base::log::error(kTarget, "share log failed: {}", why);
+    log_export_notice_ = tr("The log could not be saved. Choose another folder or name and try again.");
+    log_export_failed_ = true;
+    emit logExportChanged();
     return false;
-  }
+  };
+  const QString source = log_dir_ + QLatin1Char('/') + base + QStringLiteral(".log");
+  if (!destination.isLocalFile()) return failed("the destination is no local file");
+  if (!QFileInfo::exists(source)) return failed("there is no such log yet");
   const QString target = destination.toLocalFile();
   // The save dialog has asked about replacing a file of that name; it is
   // replaced only by a whole copy (written beside it, then renamed over it),
   // so a copy that fails leaves the user's file as it was.
   const auto text = base::read_file(std::filesystem::path(QFile::encodeName(source).toStdString()));
-  if (!text) {
-    base::log::error(kTarget, "share log failed: the log could not be read: {}", text.error().message());
-    return false;
-  }
+  if (!text) return failed("the log could not be read: " + text.error().message());
   if (auto written = base::write_file_atomic(std::filesystem::path(QFile::encodeName(target).toStdString()), *text); !written) {
-    base::log::error(kTarget, "share log failed: the copy could not be written: {}", written.error().message());
-    return false;
+    return failed("the copy could not be written: " + written.error().message());
   }
+  log_export_notice_ = tr("The log was saved to %1.").arg(QDir::toNativeSeparators(target));
+  log_export_failed_ = false;
+  emit logExportChanged();
   return true;
+}
+
+void AppSettings::clearLogExportNotice() {
+  if (log_export_notice_.isEmpty() && !log_export_failed_) return;
+  log_export_notice_.clear();
+  log_export_failed_ = false;
+  emit logExportChanged();
 }
 
 void AppSettings::set_release_host(std::string host_url, std::string extra_ca_pem) {

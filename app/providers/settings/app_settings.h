@@ -68,6 +68,10 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   // The about, licences, logs, currency and descriptors dialogs.
   Q_PROPERTY(QString appVersion READ app_version CONSTANT)
   Q_PROPERTY(QString logFolder READ log_folder CONSTANT)
+  // What the last log export came to: "The log was saved to <path>." or
+  // that it failed (`logExportFailed`); empty before one.
+  Q_PROPERTY(QString logExportNotice READ log_export_notice NOTIFY logExportChanged)
+  Q_PROPERTY(bool logExportFailed READ log_export_failed NOTIFY logExportChanged)
   Q_PROPERTY(QStringList currencies READ currencies NOTIFY ratesChanged)
   Q_PROPERTY(QString defaultCurrency READ default_currency NOTIFY ratesChanged)
   Q_PROPERTY(bool hasDescriptors READ has_descriptors NOTIFY descriptorsChanged)
@@ -227,6 +231,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   QVariantMap backup_selected() const;
   QString app_version() const;
   QString log_folder() const { return log_dir_; }
+  QString log_export_notice() const { return log_export_notice_; }
+  bool log_export_failed() const { return log_export_failed_; }
   bool new_release() const { return release_ && release_->show_notice(); }
   QString new_release_version() const;
   QString new_release_changes() const;
@@ -337,6 +343,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   // Copies the library's log "<base>.log" (base "brevisto" or "brevisto_prev")
   // to the chosen file; false when there is no such log or the copy failed.
   Q_INVOKABLE bool exportLog(const QString& base, const QUrl& destination);
+  // A logs page that opens starts without an earlier export's notice.
+  Q_INVOKABLE void clearLogExportNotice();
   // The folder the library keeps its logs in (its work folder).
   void set_log_dir(QString dir) { log_dir_ = std::move(dir); }
   // Where the release file is fetched from ("" leaves the check off).
@@ -434,6 +442,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
 
  signals:
   void changed();
+  void logExportChanged();
   void wordsChanged();
   void backupChanged();
   void backupSelectedChanged();
@@ -493,6 +502,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   std::unique_ptr<BiometricAuthenticator> biometric_ = std::make_unique<NoBiometricSensor>();
   std::function<QString()> network_screen_source_;
   QString log_dir_;
+  QString log_export_notice_;
+  bool log_export_failed_ = false;
   std::unique_ptr<ReleaseCheck> release_;
   bool release_watched_ = false;
   // The secret store answers over D-Bus and may take seconds: its calls run

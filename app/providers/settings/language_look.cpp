@@ -11,12 +11,16 @@ Qt::LayoutDirection layout_direction(const QString& code) {
 }
 
 QStringList script_families(const QString& code) {
-  // Debian's fonts-noto-core, fonts-kacst and fonts-hosny-amiri (Arabic),
-  // fonts-nafees (Urdu, its Naskh face "Nafees") and fonts-wqy-microhei (Chinese). Naskh faces first:
-  // a line in them is a few pixels taller than one in Roboto, where a
-  // Nastaliq or Noto Sans Arabic line nearly doubles and no longer fits the
-  // fixed rows of the screens.
-  const QStringList arabic{QStringLiteral("KacstBook"), QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Amiri"),
+  // Debian's fonts-dejavu-core, fonts-noto-core, fonts-kacst and
+  // fonts-hosny-amiri (Arabic), fonts-nafees (Urdu, its Naskh face
+  // "Nafees") and fonts-wqy-microhei (Chinese). DejaVu Sans leads for
+  // Arabic: its letters stand as tall as Roboto's capitals and its line is
+  // no taller than Roboto's, where the Naskh faces' letters read a size
+  // smaller (KacstBook) or their lines grow by a quarter and more (Noto
+  // Naskh Arabic, Amiri), and a Noto Sans Arabic line nearly doubles and
+  // no longer fits the fixed rows of the screens.
+  const QStringList arabic{QStringLiteral("DejaVu Sans"), QStringLiteral("KacstBook"),
+                           QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Amiri"),
                            QStringLiteral("Noto Sans Arabic")};
   if (code == QLatin1String("ar")) return arabic;
   if (code == QLatin1String("ur")) return QStringList{QStringLiteral("Nafees")} + arabic;

@@ -175,7 +175,11 @@ void PhoneSettings::openAmpRegister() {
 void PhoneSettings::openLanguages() {
   guarded([this] {
     return deps_.dialogs.show(QStringLiteral("phoneLanguages"), {{QStringLiteral("dismissible"), false}})
-        .map([](const QVariant&) { return state::Done{}; });
+        .map([this](const QVariant& code) {
+          // The page answers the language chosen, or nothing for back.
+          if (code.typeId() == QMetaType::QString && deps_.set_language) deps_.set_language(code.toString());
+          return state::Done{};
+        });
   });
 }
 
@@ -209,10 +213,6 @@ void PhoneSettings::deleteWallet() {
           });
         });
   });
-}
-
-void PhoneSettings::chooseLanguage(const QString& code) {
-  if (deps_.set_language) deps_.set_language(code);
 }
 
 QString PhoneSettings::descriptor(const QString& which) const {

@@ -99,7 +99,6 @@ class PhoneSettings : public QObject {
   Q_INVOKABLE void openLicenses();
 
   // --- the language page ---
-  Q_INVOKABLE void chooseLanguage(const QString& code);
 
   // --- the descriptors page (`which`: "native" or "nested") ---
   Q_INVOKABLE void copyDescriptor(const QString& which);

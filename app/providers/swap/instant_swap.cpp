@@ -457,6 +457,8 @@ void InstantSwap::setQuote(const pb::From_Quote& quote) {
 
 std::optional<QuoteSuccess> InstantSwap::quote_success() const {
   if (!latest_ || !latest_->has_success()) return std::nullopt;
+  // An answer for no amount is the index price, not a quote to take.
+  if (latest_->amount() == 0) return std::nullopt;
   const auto info = exchange_market(stable(), side(), top_, bottom_);
   if (!info || !same_pair(info->asset_pair(), latest_->asset_pair())) return std::nullopt;
   QuoteSuccess q;
@@ -490,7 +492,7 @@ void InstantSwap::on_quote_changed() {
   const bool new_quote = frozen_ && (!before || !(*before == *frozen_));
   if (new_quote) fill(frozen_->view);
   const auto p = pair();
-  if (latest_ && latest_->has_low_balance() && p && same_pair(*p, latest_->asset_pair())) {
+  if (latest_ && latest_->has_low_balance() && latest_->amount() != 0 && p && same_pair(*p, latest_->asset_pair())) {
     const auto& lb = latest_->low_balance();
     fill(quote_view(assets(), latest_->asset_pair(), latest_->asset_type(), latest_->trade_dir(),
                     static_cast<std::int64_t>(lb.send_amount()), static_cast<std::int64_t>(lb.recv_amount())));
@@ -704,7 +706,9 @@ bool InstantSwap::maxShown() const { return top_ && balance(top_->asset_id()) !=
 
 QString InstantSwap::topError() const {
   const auto p = pair();
-  if (latest_ && latest_->has_low_balance() && p && same_pair(*p, latest_->asset_pair())) return tr("Low balance");
+  if (latest_ && latest_->has_low_balance() && latest_->amount() != 0 && p && same_pair(*p, latest_->asset_pair())) {
+    return tr("Low balance");
+  }
   if (latest_) {
     return latest_->has_error() ? QString::fromStdString(latest_->error()) : QString();
   }

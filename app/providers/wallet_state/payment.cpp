@@ -3,6 +3,7 @@
 #include "app/state/family.h"
 #include "base/log.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -411,13 +412,19 @@ std::string CreatedTxHelper::serverFee() const {
 }
 
 std::string CreatedTxHelper::txSize() const {
-  return std::to_string(tx ? tx->size() : 0) + " Bytes / " + std::to_string(tx ? tx->vsize() : 0) + " VBytes";
+  return QCoreApplication::translate("CreatedTxHelper", "%1 Bytes / %2 VBytes")
+      .arg(tx ? tx->size() : 0)
+      .arg(tx ? tx->vsize() : 0)
+      .toStdString();
 }
 
 std::string CreatedTxHelper::feePerByte() const {
-  if (!tx) return "0 s/b";
+  const auto per_byte = [](const std::string& figure) {
+    return QCoreApplication::translate("CreatedTxHelper", "%1 s/b", "fee per byte").arg(QString::fromStdString(figure)).toStdString();
+  };
+  if (!tx) return per_byte("0");
   auto d = Decimal::from_double(tx->fee_per_byte());
-  return (d ? d->to_fixed(3) : std::string("0.000")) + " s/b";
+  return per_byte(d ? d->to_fixed(3) : std::string("0.000"));
 }
 
 }  // namespace app::providers::wallet_state

@@ -336,6 +336,16 @@ TxDetailAmount TransItemHelper::getNetworkFee() const {
           utils.tickerForAssetId(policy_)};
 }
 
+bool TransItemHelper::walletPaidNetworkFee() const {
+  if (!item_.has_tx() || item_.tx().network_fee() == 0) return false;
+  // Its L-BTC went down by at least the fee (the fee alone, or with what it sent).
+  std::int64_t policy = 0;
+  for (const auto& b : item_.tx().balances()) {
+    if (b.asset_id() == policy_) policy += b.amount();
+  }
+  return policy <= -item_.tx().network_fee();
+}
+
 namespace {
 // Integer digits grouped by three with blanks, then a blank and the ticker.
 std::string grouped_with_ticker(const std::string& number, const std::string& ticker) {

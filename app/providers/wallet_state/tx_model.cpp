@@ -130,9 +130,11 @@ QHash<int, QByteArray> TxListModel::roleNames() const {
 }
 
 void TxListModel::set_date_locale(const QLocale& locale) {
-  if (locale == date_locale_) return;
   date_locale_ = locale;
-  if (count() > 0) emit dataChanged(index(0), index(count() - 1), {DayRole});
+  // The kept texts were written in the language before: types, statuses
+  // and "Multiple outputs" are looked up again when a row is drawn.
+  texts_.assign(rows_.size(), std::nullopt);
+  if (count() > 0) emit dataChanged(index(0), index(count() - 1));
 }
 
 QString medium_date_pattern(const QLocale& locale) {

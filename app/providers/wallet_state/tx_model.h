@@ -59,7 +59,9 @@ class TxListModel : public QAbstractListModel {
   int count() const { return static_cast<int>(rows_.size()); }
   const std::vector<TxItem>& rows() const { return rows_; }
   Q_INVOKABLE QString txidAt(int row) const;
-  // The language the day texts are written in; the rows shown say so at once.
+  // The language the rows are written in: the day texts in `locale`, the
+  // type and status words from the tables installed now; the rows shown
+  // say so at once.
   void set_date_locale(const QLocale& locale);
   const QLocale& date_locale() const { return date_locale_; }
 

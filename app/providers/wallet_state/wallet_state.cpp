@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 #include <QTimer>
@@ -83,6 +84,7 @@ void WalletState::attach(bw::BrevistoWallet* wallet) {
   });
   connect(&wallet->sync_complete(), &state::Notifier::changed, this, &WalletState::changed);
   connect(&wallet->electrum_error(), &state::Notifier::changed, this, &WalletState::changed);
+  connect(&wallet->server_connection(), &state::Notifier::changed, this, &WalletState::changed);
   // Prices and rates every 10 seconds while a client runs.
   auto* timer = new QTimer(this);
   timer->setInterval(10000);
@@ -450,6 +452,16 @@ QString WalletState::totalUsd() const {
 bool WalletState::syncComplete() const { return wallet_ && *wallet_->sync_complete(); }
 QString WalletState::electrumError() const { return wallet_ ? q(*wallet_->electrum_error()) : QString(); }
 
+bool WalletState::serversUnreachable() const {
+  return !(wallet_ && *wallet_->server_connection()) && !electrumError().isEmpty();
+}
+
+QString WalletState::serverNotice() const {
+  if (wallet_ && *wallet_->server_connection()) return {};
+  if (serversUnreachable()) return tr("The servers cannot be reached: %1").arg(electrumError());
+  return tr("Connecting ...");
+}
+
 QVariantMap WalletState::currentTx() const {
   const auto& id = *txs_.currentTxPopupItem;
   if (!id) return {};
@@ -485,6 +497,7 @@ QVariantMap WalletState::currentTx() const {
           {"delivered", amount_map(h.getSwapDeliveredAmount())},
           {"received", amount_map(h.getSwapReceivedAmount())},
           {"networkFee", amount_map(h.getNetworkFee())},
+          {"feePaid", h.walletPaidNetworkFee()},
           {"price", q(h.price())},
           {"amountRows", amount_rows},
           {"typeName", q(h.txTypeName())},
@@ -1644,9 +1657,16 @@ void WalletState::dismissCopied() {
   touch();
 }
 
+QString existing_folder_or_home(const QString& wanted, const QString& home) {
+  return !wanted.isEmpty() && QFileInfo(wanted).isDir() ? wanted : home;
+}
+
 QUrl WalletState::documentsFolder() const {
-  return QUrl::fromLocalFile(documents_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                                  : documents_);
+  // A save dialog opens where it can save: the documents folder when there
+  // is one (XDG_DOCUMENTS_DIR, else ~/Documents), otherwise the home folder.
+  const QString wanted =
+      documents_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : documents_;
+  return QUrl::fromLocalFile(existing_folder_or_home(wanted, QDir::homePath()));
 }
 
 void WalletState::showSendDialog() {

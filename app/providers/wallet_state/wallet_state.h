@@ -40,6 +40,9 @@ struct AddressRow {
   std::vector<UtxosItem> utxos;
 };
 
+// `wanted` when it names a folder that exists, else `home`.
+QString existing_folder_or_home(const QString& wanted, const QString& home);
+
 class WalletState : public QObject, public bw::WalletServices {
   Q_OBJECT
   // Home: one row per visible account asset {assetId, account, ticker, name, amount, usd, precision}.
@@ -90,6 +93,14 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_PROPERTY(bool syncComplete READ syncComplete NOTIFY changed)
   // The library's words for an Electrum server it cannot reach; empty while it can.
   Q_PROPERTY(QString electrumError READ electrumError NOTIFY changed)
+  // What a page whose figures come from the trading server says while that
+  // server is not connected: the unreachable server in the library's words
+  // when the wallet cannot reach its servers, else "Connecting ..."; empty
+  // while connected.
+  Q_PROPERTY(QString serverNotice READ serverNotice NOTIFY changed)
+  // The trading server is not connected and the library names a server it
+  // cannot reach.
+  Q_PROPERTY(bool serversUnreachable READ serversUnreachable NOTIFY changed)
   // The "Copied" notice after a copy, shown for 3 seconds; empty when none.
   Q_PROPERTY(QString copiedNotice READ copiedNotice NOTIFY changed)
   // A dialog's short message (a refused file, a payment that cannot be
@@ -310,6 +321,8 @@ class WalletState : public QObject, public bw::WalletServices {
   QVariantMap currentTx() const;
   bool syncComplete() const;
   QString electrumError() const;
+  QString serverNotice() const;
+  bool serversUnreachable() const;
   QString copiedNotice() const { return copied_notice_; }
   QString toast() const { return toast_; }
   const QTimer& toast_timer() const { return toast_timer_; }
@@ -376,6 +389,7 @@ class WalletState : public QObject, public bw::WalletServices {
   QString exportResult() const { return export_result_; }
   QString csvSaveState() const { return csv_save_state_; }
   QVariantMap iconRevisions() const { return icon_revisions_; }
+  // The folder the save and open dialogs start in (one that exists).
   QUrl documentsFolder() const;
   QVariantList addresses() const;
   QVariantList utxos() const;

@@ -24,7 +24,10 @@ AbstractButton {
         App.wallet.goBack()
     }
     contentItem: IconImage {
+        objectName: "backIcon"
         source: control.cross ? "qrc:/assets/close.svg" : "qrc:/assets/arrow_back.svg"
+        // Back points the way the page reads from: to the right in Arabic and Urdu.
+        mirror: !control.cross && Qt.application.layoutDirection === Qt.RightToLeft
         sourceSize.width: Theme.customBackButtonStyle.iconSize
         sourceSize.height: Theme.customBackButtonStyle.iconSize
         color: control.iconColor

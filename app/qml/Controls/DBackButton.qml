@@ -21,7 +21,9 @@ AbstractButton {
         spacing: 7
         IconImage {
             anchors.verticalCenter: parent.verticalCenter
+            objectName: "backIcon"
             source: "qrc:/assets/arrow_back3.svg"
+            mirror: Qt.application.layoutDirection === Qt.RightToLeft
             sourceSize.width: 16
             sourceSize.height: 16
             color: Theme.accent

@@ -15,6 +15,16 @@ TextField {
     function setValue(value) { formatter.setText(value) }
 
     TextFieldFormatter { id: formatter }
+    // Set while a refused second decimal separator may have changed what
+    // the digits after it mean.
+    readonly property alias separatorRefused: formatter.separatorRefused
+
+    BreVistoToolTip {
+        objectName: "separatorRefusedNote"
+        visible: formatter.separatorRefused && field.activeFocus
+        y: field.height + Theme.gapXS
+        text: qsTr("An amount takes one decimal point; the separator typed after it was left out. Check the amount.")
+    }
 
     text: formatter.text
     onTextEdited: {

@@ -38,7 +38,8 @@ ColumnLayout {
     }
     Timer { id: unblock; interval: 100; onTriggered: field.focusBlocked = false }
 
-    readonly property string clipboardText: Helpers.pasteSingleLine()
+    // Follows the clipboard while the field is shown.
+    readonly property string clipboardText: Helpers.clipboardText
     readonly property bool showCard: !App.isDesktop && root.isAddress !== null
                                      && clipboardText !== "" && root.isAddress(clipboardText)
 
@@ -104,8 +105,11 @@ ColumnLayout {
         visible: root.showCard
         Layout.fillWidth: true
         implicitHeight: 64
+        // The clipboard as it is at the tap, not as the card last showed it.
         onClicked: {
-            field.setValue(root.clipboardText)
+            const now = Helpers.pasteSingleLine()
+            if (now === "" || !root.isAddress(now)) return
+            field.setValue(now)
             root.edited(field.text)
         }
         background: Rectangle { radius: 20; color: Theme.panelBlue }

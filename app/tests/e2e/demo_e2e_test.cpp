@@ -271,6 +271,15 @@ TEST_F(DemoEndToEnd, T2_InstantSwapPaysWhatItQuotes) {
   }
   ASSERT_TRUE(until([&] { return swap->property("bottomAsset").toMap().value("ticker").toString() == "FXUSD"; }, 10000))
       << swap->property("bottomAsset").toMap().value("ticker").toString().toStdString();
+  // Before an amount: the index price alone, at the dealer's price, and no
+  // field filled in.
+  ASSERT_TRUE(until([&] { return !swap->property("indexPrice").toString().isEmpty(); }, 30000));
+  const QString index = swap->property("indexPrice").toString();
+  const qsizetype at = index.indexOf(QStringLiteral("= "));
+  const double index_price = at < 0 ? 0 : index.mid(at + 2).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(' ')).toDouble();
+  EXPECT_NEAR(index_price, 25'000, 0.05) << index.toStdString();
+  EXPECT_EQ(swap->property("bottomAmount").toString(), QString());
+  EXPECT_EQ(swap->property("topError").toString(), QString());
   ASSERT_TRUE(p.click(QStringLiteral("swapDeliverField")));
   p.type(QStringLiteral("0.01"));
   // The dealer's quote for 0.01 L-BTC at the book's 25 000, less its 0.025 FXUSD of fees.

@@ -3,7 +3,9 @@
 #include "app/tests/client_libraries.h"
 #include "app/app_context.h"
 #include "app/common/utils/build_config.h"
+#include "app/providers/market/market_state.h"
 #include "app/providers/settings/phone_settings.h"
+#include "app/providers/swap/swap_services.h"
 #include "app/tests/fake_library.h"
 
 #include <QCoreApplication>
@@ -69,6 +71,29 @@ TEST(StateTexts, SettingsAndPinTextsAreShownInTheChosenLanguage) {
   ASSERT_TRUE(context.setLanguage("en"));
   EXPECT_EQ(settings.proxy_problem_text().toStdString(), "Please enter the proxy host");
   settings.config().deleteConfig();
+}
+
+// A page open across a language switch is told its state's texts anew: the
+// markets form, the instant swap and the pegs re-read theirs.
+TEST(StateTexts, OpenPagesAreToldTheirTextsAfterALanguageSwitch) {
+  common::utils::FlavorConfig({.isDesktop = true});
+  test_support::FakeLibrary fake;
+  fake.reset();
+  AppContext context{QString::fromUtf8(BREVISTO_FAKE_CLIENT)};
+  int market = 0, instant = 0, peg = 0;
+  QObject::connect(&context.market(), &market::MarketState::changed, [&] { ++market; });
+  QObject::connect(&context.swap().instant(), &swap::InstantSwap::changed, [&] { ++instant; });
+  QObject::connect(&context.swap().peg(), &swap::PegState::changed, [&] { ++peg; });
+  ASSERT_TRUE(context.setLanguage("zh"));
+  EXPECT_GE(market, 1);
+  EXPECT_GE(instant, 1);
+  EXPECT_GE(peg, 1);
+  EXPECT_NE(context.market().buttonText().toStdString(), "CONTINUE");
+  const int before = market;
+  ASSERT_TRUE(context.setLanguage("en"));
+  EXPECT_GT(market, before);
+  EXPECT_EQ(context.market().buttonText().toStdString(), "CONTINUE");
+  context.settings().config().deleteConfig();
 }
 
 }  // namespace

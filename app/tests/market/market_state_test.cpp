@@ -262,10 +262,35 @@ TEST(MarketValues, AmountFieldsKeepDigitsAndOnePointAtThePrecision) {
   struct Case {
     std::string text;
     int precision;
-    std::string kept;
-  } cases[] = {{"12a.3b4", 8, "12.34"}, {"1,5", 8, "1.5"}, {"1.2.3", 8, "1.23"}, {"0.123456789", 8, "0.12345678"},
-               {"7.5", 0, "75"},        {".5", 2, "0.5"},  {"-3 e", 8, "3"}};
+    std::optional<std::string> kept;
+  } cases[] = {{"12a.3b4", 8, "12.34"},  {"1,5", 8, "1.5"},       {"0.123456789", 8, "0.12345678"},
+               {"7.5", 0, "75"},         {".5", 2, "0.5"},        {"-3 e", 8, "3"},
+               // Two separators are refused, never read as one point.
+               {"1.000,25", 8, std::nullopt}, {"1,000.25", 8, std::nullopt}, {"1.2.3", 8, std::nullopt},
+               {"1,,5", 8, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(sanitize_amount(c.text, c.precision), c.kept) << c.text;
+}
+
+// The time axis leaves a candle's step at each end, so the first and the
+// last candle's bodies are drawn inside the plot whatever the interval.
+TEST(MarketValues, TheChartsTimeAxisHoldsEveryCandleWhole) {
+  constexpr std::int64_t kDay = 86'400'000, kHour = 3'600'000;
+  const struct {
+    std::vector<std::int64_t> newest_first;
+    double start, end;
+  } cases[] = {
+      {{10 * kDay, 9 * kDay, 8 * kDay}, 7.0 * kDay, 11.0 * kDay},
+      {{5 * kHour, 4 * kHour, 2 * kHour}, 1.0 * kHour, 6.0 * kHour},
+      {{kDay}, 1.0 * kDay - kHour, 1.0 * kDay + kHour},
+  };
+  for (const auto& c : cases) {
+    std::vector<Candle> candles;
+    for (auto t : c.newest_first) candles.push_back({t, 1, 2, 0.5, 1.5, 1});
+    CandleModel model;
+    model.set_candles(candles);
+    EXPECT_DOUBLE_EQ(model.axis_start(), c.start);
+    EXPECT_DOUBLE_EQ(model.axis_end(), c.end);
+  }
 }
 
 TEST(MarketValues, OnlyPlainDomainsBecomeLinks) {

@@ -177,6 +177,33 @@ TestCase {
         compare(dimmed(), 1)
     }
 
+    // Offline, the markets' book and the instant swap say which server
+    // cannot be reached, in the library's words, and "Connecting ..." while
+    // only the trading server is still awaited; connected, they say nothing.
+    function test_offline_markets_and_swap_name_the_unreachable_server() {
+        if (!desktopFlavour) skip("desktop screens")
+        setConnected(false)
+        const words = "Not connected to the Electrum server electrum.example.org:50002: Connection refused"
+        const said = qsTranslate("app::providers::wallet_state::WalletState", "The servers cannot be reached: %1").arg(words)
+        const connecting = qsTranslate("app::providers::wallet_state::WalletState", "Connecting ...")
+        for (const c of [{ file: "Swap/DInstantSwapPage.qml", name: "swapServerNotice", shot: "swap-offline" },
+                         { file: "Markets/DMarketsPage.qml", name: "bookServerNotice", shot: "markets-offline" }]) {
+            showPage(c.file)
+            verify(driver.post('electrum_status { error_msg: "' + words + '" }'))
+            const text = () => { const i = item(c.name); return i && i.visible ? (i.emptyText !== undefined ? i.emptyText : i.text) : "" }
+            tryVerify(() => text() === said, 3000, c.file + ": " + text())
+            save(c.shot)
+            verify(driver.post('electrum_status { }'))
+            // (the book's halves say it themselves)
+            tryVerify(() => text() === (c.name === "swapServerNotice" ? connecting : ""), 3000, c.file + ": " + text())
+            setConnected(true)
+            if (c.name === "swapServerNotice") tryVerify(() => text() === "", 3000, text())
+            setConnected(false)
+        }
+        page.destroy()
+        page = null
+    }
+
     // Before the server has listed a market the Chart button still opens the
     // chart view, which says why it has nothing to draw; back returns.
     function test_markets_chart_says_why_it_is_empty() {

@@ -840,16 +840,64 @@ TestCase {
         page = null
     }
 
+    // In the default window (1088 by 880: a tab 772 high under the top
+    // toolbar and above the bottom bar) both order forms show whole, a market
+    // order's quote rows included; in the smallest window (1072 by 620) the
+    // fields scroll and the order button stays in sight.
+    function test_9y_order_forms_show_whole_in_the_default_window() {
+        showPage()
+        const tab = (w, h) => { page.width = w; page.height = h - Theme.topBarHeight - Theme.bottomBarHeight }
+        const orderPanel = findChild(page, "orderPanel")
+        const inPanel = name => {
+            const i = item(name)
+            const top = i.mapToItem(orderPanel, 0, 0).y
+            return i.visible && top >= 0 && top + i.height <= orderPanel.height
+        }
+        const shot = name => {
+            let saved = false
+            page.grabToImage(r => saved = r.saveToFile(screensDir + "/" + name + "-" + flavour + (App.rightToLeft ? "-ar" : "") + ".png"))
+            tryVerify(() => saved)
+        }
+        tab(1088, 880)
+        if (!App.market.limitMode) click("modeSwitch")
+        tryCompare(App.market, "limitMode", true)
+        tryVerify(() => item("orderFieldsScroll") && !item("orderFieldsScroll").interactive, 2000, "the limit form scrolls")
+        tryVerify(() => inPanel("limitOrderButton"), 2000, "the limit form's button")
+        shot("markets-limit-default")
+        click("modeSwitch")
+        tryCompare(App.market, "limitMode", false)
+        click("marketAmountField")
+        type("0.01")
+        tryVerify(() => driver.requestsOf("start_quotes").length >= 1)
+        verify(driver.post('quote { ' + pair + ' asset_type: BASE amount: 1000000 trade_dir: BUY success { quote_id: 19 base_amount: 1000000 quote_amount: 25000000000 server_fee: 20000 fixed_fee: 100 ttl_milliseconds: 30000 price_taker: 25000 send_amount: 25000000000 recv_amount: 1000000 } }'))
+        tryCompare(App.market, "quoteKind", "success")
+        tryVerify(() => item("quoteDeliver") !== null && item("quoteDeliver").visible)
+        tryVerify(() => !item("orderFieldsScroll").interactive, 2000, "the market form scrolls")
+        for (const name of ["quoteDeliver", "marketOrderButton"]) tryVerify(() => inPanel(name), 2000, name)
+        shot("markets-market-default")
+        tab(1072, 620)
+        tryVerify(() => inPanel("marketOrderButton"), 2000, "the order button in the smallest window")
+        shot("markets-market-smallest")
+        page.width = window.width
+        page.height = window.height
+        click("modeSwitch")
+        tryCompare(App.market, "limitMode", true)
+    }
+
     function test_9z_the_panels_share_the_height_and_nothing_overlaps() {
         showPage()
         const panel = findChild(page, "dTxAndOrdersPanel")
-        // The upper band keeps 380 of the tab: the lower panel takes the rest
-        // below a gap of 16, but never less than 172.
-        for (const c of [{ h: 720, lower: 324 }, { h: 620, lower: 224 }, { h: 568, lower: 172 }, { h: 500, lower: 172 }]) {
-            page.height = c.h
-            tryCompare(panel, "height", c.lower, 2000, "a tab " + c.h + " high")
+        // The upper band keeps 380 of the tab, or the order panel's whole
+        // height where that is more: the lower panel takes the rest below a
+        // gap of 16, but never less than 172.
+        const band = Math.max(380, findChild(page, "orderPanel").wholeHeight + 16)
+        verify(band < 720 - 16 - 172, "the band " + band)
+        for (const h of [900, 720, 620, 568, 500]) {
+            page.height = h
+            tryCompare(panel, "height", Math.max(h - 16 - band, 172), 2000, "a tab " + h + " high")
         }
-        page.height = 620
+        // The smallest window's tab: 1072 by 620 less the toolbars.
+        page.height = 620 - Theme.topBarHeight - Theme.bottomBarHeight
         page.width = 1072
         // The empty table's text stays inside its panel, under the tabs.
         const empty = findChild(page, "workingOrdersEmpty")

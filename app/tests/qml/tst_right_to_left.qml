@@ -279,6 +279,29 @@ TestCase {
         address.destroy()
     }
 
+    // The back arrows point the way the page reads from: right in Arabic,
+    // left again in English; the close cross is never turned.
+    function test_back_arrows_point_right() {
+        if (!desktopFlavour) skip("desktop screens")
+        verify(App.rightToLeft)
+        const make = (file, props) => {
+            const c = Qt.createComponent(file)
+            verify(c.status === Component.Ready, c.errorString())
+            return c.createObject(backdrop, props)
+        }
+        const back = make("qrc:/Brevisto/Controls/CustomBackButton.qml", { backAction: () => {} })
+        const cross = make("qrc:/Brevisto/Controls/CustomBackButton.qml", { cross: true, backAction: () => {} })
+        const desktop = make("qrc:/Brevisto/Controls/DBackButton.qml", {})
+        const icons = [back, desktop].map(b => findChild(b, "backIcon"))
+        for (const i of icons) compare(i.mirror, true, String(i.source))
+        compare(findChild(cross, "backIcon").mirror, false)
+        verify(App.setLanguage("en"))
+        for (const i of icons) compare(i.mirror, false, String(i.source))
+        verify(App.setLanguage("ar"))
+        for (const i of icons) compare(i.mirror, true, String(i.source))
+        for (const b of [back, cross, desktop]) b.destroy()
+    }
+
     // A keypad keeps its digits where they are: 1 at the left, 3 at the right.
     function test_keypad_keeps_its_digits_left_to_right() {
         if (!desktopFlavour) skip("desktop screens")

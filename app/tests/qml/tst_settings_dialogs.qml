@@ -155,9 +155,18 @@ TestCase {
         verify(dialog !== null)
         tryVerify(() => dialog.visible)
         verify(dialog.selectedFile.toString().endsWith("/brevisto_prev.txt"))
+        compare(dialog.acceptLabel, qsTranslate("LogsPage", "Save"))
         dialog.accept()
         tryVerify(() => driver.readFile(folder + "/brevisto_prev.txt") === "previous log line\n", 5000,
                   dialog.selectedFile + " from " + App.settings.logFolder)
+        // The page says where the copy went; a copy that cannot be written says so.
+        tryVerify(() => item("logExportNotice").text.indexOf("brevisto_prev.txt") >= 0, 2000, item("logExportNotice").text)
+        compare(App.settings.logExportFailed, false)
+        save("settings-logs-saved")
+        verify(!App.settings.exportLog("brevisto", "file://" + folder + "/no/such/folder/brevisto.txt"))
+        tryCompare(App.settings, "logExportFailed", true)
+        verify(item("logExportNotice").text !== "")
+        save("settings-logs-failed")
         // Cancelling writes nothing.
         click("logsExport")
         click("exportLog")

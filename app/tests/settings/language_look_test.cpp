@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QRawFont>
@@ -64,6 +65,26 @@ TEST_F(LookTest, TheScriptOfTheLanguageIsDrawnByItsSystemFont) {
   }
   EXPECT_TRUE(apply_language_look(QStringLiteral("ru"), kFamily).isEmpty());
   EXPECT_TRUE(QFont::substitutes(kFamily).isEmpty());
+}
+
+// The letters of Arabic and Urdu stand as tall as the Latin capitals beside
+// them (an alef against an H), and their line is no taller than Roboto's
+// by more than a tenth: a smaller face reads as a smaller text, a taller
+// line no longer fits the screens' rows.
+TEST_F(LookTest, TheScriptFontMatchesTheLatinSize) {
+  QFont roboto(kFamily);
+  roboto.setPixelSize(16);
+  const QFontMetricsF latin(roboto);
+  for (const char* code : {"ar", "ur"}) {
+    const QStringList used = apply_language_look(QString::fromLatin1(code), kFamily);
+    ASSERT_FALSE(used.isEmpty()) << code;
+    QFont script(used.first());
+    script.setPixelSize(16);
+    const QFontMetricsF own(script);
+    EXPECT_GE(own.tightBoundingRect(QStringLiteral(u"ا")).height(), 0.9 * latin.tightBoundingRect(QStringLiteral("H")).height())
+        << code << ": " << used.first().toStdString();
+    EXPECT_LE(own.lineSpacing(), 1.1 * latin.lineSpacing()) << code << ": " << used.first().toStdString();
+  }
 }
 
 // A right-to-left sentence that begins with a Latin word reads from the

@@ -51,12 +51,18 @@ TEST(SettingsDialogs, ExportLogCopiesOnlyAnExistingLogOfTheTwoNames) {
   const QUrl target = QUrl::fromLocalFile(out.filePath("brevisto.txt"));
   EXPECT_TRUE(settings.exportLog("brevisto", target));
   EXPECT_EQ(read(target.toLocalFile()), "line\n");
+  // The page says where the copy went.
+  EXPECT_FALSE(settings.log_export_failed());
+  EXPECT_TRUE(settings.log_export_notice().contains(QDir::toNativeSeparators(target.toLocalFile())))
+      << settings.log_export_notice().toStdString();
   EXPECT_TRUE(settings.exportLog("brevisto", target)) << "a file the save dialog agreed to replace";
 
   const QUrl prev = QUrl::fromLocalFile(out.filePath("brevisto_prev.txt"));
   brevisto_client::testing::CaptureLogger log;
   EXPECT_FALSE(settings.exportLog("brevisto_prev", prev)) << "no previous log: nothing copied";
   EXPECT_TRUE(log.has_at(base::log::Level::Error, "share log failed")) << log.dump();
+  EXPECT_TRUE(settings.log_export_failed()) << "a failure is said on the page too";
+  EXPECT_FALSE(settings.log_export_notice().isEmpty());
   EXPECT_FALSE(QFile::exists(prev.toLocalFile()));
   EXPECT_FALSE(settings.exportLog("../brevisto", prev)) << "only the library's two logs";
 
@@ -73,6 +79,26 @@ TEST(SettingsDialogs, ExportLogCopiesOnlyAnExistingLogOfTheTwoNames) {
   EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"brevisto.txt", "kept.txt"}))
       << "nothing half-written is left beside it";
   EXPECT_FALSE(settings.exportLog("brevisto", QUrl("https://example.com/x.txt")));
+  // A folder that does not exist: said, not swallowed.
+  settings.clearLogExportNotice();
+  EXPECT_EQ(settings.log_export_notice(), QString());
+  EXPECT_FALSE(settings.exportLog("brevisto", QUrl::fromLocalFile(out.filePath("missing/brevisto.txt"))));
+  EXPECT_TRUE(settings.log_export_failed());
+}
+
+// The save dialogs open in a folder that exists: the documents folder, or
+// the home folder while there is none.
+TEST(SettingsDialogs, SaveDialogsStartInAFolderThatExists) {
+  QTemporaryDir home;
+  const QString documents = home.filePath("Documents");
+  using providers::wallet_state::existing_folder_or_home;
+  EXPECT_EQ(existing_folder_or_home(documents, home.path()), home.path());
+  EXPECT_EQ(existing_folder_or_home(QString(), home.path()), home.path());
+  ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+  EXPECT_EQ(existing_folder_or_home(documents, home.path()), documents);
+  QFile plain(home.filePath("file"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  EXPECT_EQ(existing_folder_or_home(plain.fileName(), home.path()), home.path()) << "a file is no folder";
 }
 
 // The personal server form: a whole form is a Liquid server, in effect at

@@ -116,9 +116,9 @@ class SwapTest : public ::testing::Test {
   void close_top() { dialogs.close(dialogs.open().back().toMap()["id"].toInt(), true); }
   void connect_server() { reply("server_connected { }"); }
   std::string quote(std::int64_t sub, const char* type, const char* dir, const std::string& result,
-                    const std::string& base = kPolicy, const std::string& q = kUsdt) {
+                    const std::string& base = kPolicy, const std::string& q = kUsdt, std::int64_t amount = 1) {
     return "quote { asset_pair { base: \"" + base + "\" quote: \"" + q + "\" } asset_type: " + type +
-           " amount: 1 trade_dir: " + dir + " client_sub_id: " + std::to_string(sub) + " " + result + " }";
+           " amount: " + std::to_string(amount) + " trade_dir: " + dir + " client_sub_id: " + std::to_string(sub) + " " + result + " }";
   }
   static std::string success(int id, std::int64_t send, std::int64_t recv, double price = 97000.123456) {
     return "success { quote_id: " + std::to_string(id) +
@@ -294,6 +294,28 @@ TEST_F(SwapTest, ErrorAndLowBalanceQuotes) {
   EXPECT_EQ(s.topAmount(), "5");  // the typed side stays
   EXPECT_EQ(s.bottomAmount(), "");
   EXPECT_EQ(s.indexPrice(), "");
+}
+
+// The answer to the index-price request (amount 0) only prices the pair,
+// whatever form the dealer gives it: the fields stay as typed.
+TEST_F(SwapTest, AnIndexPriceAnswerFillsNoField) {
+  auto& s = swap.instant();
+  s.shown();
+  const std::string answers[] = {
+      "ind_price { price_taker: 24999.975 }",
+      success(5, 100000, 2250000000, 24999.975),
+      "low_balance { base_amount: 1 quote_amount: 1 server_fee: 0 fixed_fee: 0 available: 0 "
+      "price_taker: 24999.975 send_amount: 100000 recv_amount: 2250000000 }",
+  };
+  for (const auto& answer : answers) {
+    SCOPED_TRACE(answer);
+    reply(quote(s.client_sub_id(), "BASE", "SELL", answer, kPolicy, kUsdt, 0));
+    EXPECT_EQ(s.topAmount(), "");
+    EXPECT_EQ(s.bottomAmount(), "");
+    EXPECT_EQ(s.topError(), "");
+    EXPECT_FALSE(s.swapEnabled());
+    EXPECT_EQ(s.indexPrice(), "1 L-BTC = 24999.97 USDt");
+  }
 }
 
 // --- accept ---

@@ -111,6 +111,23 @@ TEST(TxDays, TheDayFollowsTheLanguage) {
   // Arabic: the month's name, the figures in Latin digits.
   model.set_date_locale(date_locale_for(QStringLiteral("ar")));
   EXPECT_EQ(day(), "14 نوفمبر 2023");
+  // A row drawn before the switch is written in the new language's words too.
+  const auto type = [&] { return model.data(model.index(0), TxListModel::TypeRole).toString(); };
+  EXPECT_EQ(type(), "Unknown");
+  struct Words : QTranslator {
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+      return QLatin1String(context) == QLatin1String("TransItemHelper") && QLatin1String(source) == QLatin1String("Unknown")
+                 ? QStringLiteral("غير معروف")
+                 : QString();
+    }
+  } words;
+  QCoreApplication::installTranslator(&words);
+  model.set_date_locale(date_locale_for(QStringLiteral("ar")));
+  const QString translated = type();
+  QCoreApplication::removeTranslator(&words);
+  EXPECT_EQ(translated, QStringLiteral("غير معروف"));
+  EXPECT_EQ(changes, 3);
 }
 
 TEST(Csv, QuotingAndFormulaNeutralising) {

@@ -1391,7 +1391,25 @@ TEST_F(WalletStateTest, DetailsPopupShowsTheKindsBlocksAndFollowsTheMap) {
   EXPECT_EQ(d["balancesWithoutFee"].toList().size(), 1);
   EXPECT_EQ(d["balancesWithoutFee"].toList()[0].toMap()["amount"].toString(), "-1.00000250");
   EXPECT_EQ(d["networkFee"].toMap()["amount"].toString(), "-0.00000250");
+  EXPECT_TRUE(d["feePaid"].toBool());
   EXPECT_EQ(d["price"].toString(), "");
+  // Which sends paid their fee: a payjoin paid it in USDt through the server,
+  // so its L-BTC fee is not the wallet's and the USDt spent holds its cost.
+  const struct {
+    std::vector<std::pair<std::string, std::int64_t>> balances;
+    bool paid;
+  } fee_cases[] = {
+      {{{kUsdt, -1012401}}, false},
+      {{{kUsdt, -1000000}, {kPolicy, -250}}, true},
+      {{{kUsdt, -1000000}, {kPolicy, -100}}, false},
+  };
+  for (const auto& c : fee_cases) {
+    loaded({tx("p1", 1500, c.balances, 250)});
+    state.showTx("p1");
+    EXPECT_EQ(state.currentTx()["kind"].toString(), "sent");
+    EXPECT_EQ(state.currentTx()["feePaid"].toBool(), c.paid) << c.balances.size();
+  }
+  loaded({tx("s1", 1000, {{kPolicy, -100000250}}, 250), tx("w1", 2000, {{kPolicy, -30000250}, {kUsdt, 3000000000000}}, 250)});
   state.showTx("w1");
   d = state.currentTx();
   EXPECT_EQ(d["kind"].toString(), "swap");

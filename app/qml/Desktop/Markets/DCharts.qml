@@ -56,8 +56,8 @@ ColumnLayout {
             format: "MM-dd HH:mm"
             labelsColor: Theme.textSecondary
             gridLineColor: Theme.chartGrid
-            min: new Date(view.candles.firstTime - 1800000)
-            max: new Date(view.candles.lastTime + 1800000)
+            min: new Date(view.candles.axisStart)
+            max: new Date(view.candles.axisEnd)
         }
         ValueAxis {
             id: priceAxis

@@ -31,6 +31,7 @@ FocusScope {
             Layout.minimumHeight: 0
             spacing: sizes.panelGap
             MarketOrderPanel {
+                id: orderPanel
                 objectName: "orderPanel"
                 Layout.preferredWidth: sizes.panelWidth
                 Layout.fillHeight: true
@@ -41,9 +42,13 @@ FocusScope {
             }
         }
         DTxAndOrdersPanel {
-            // The upper band keeps its reserved height while the tab is tall
-            // enough; below that the band shrinks and this panel keeps its least.
-            readonly property real bandHeight: Math.max(page.height - Theme.gapM - sizes.upperBand, sizes.lowerPanelMin)
+            // The upper band keeps its reserved height, or the order panel's
+            // whole height where that is more, while the tab is tall enough;
+            // below that the band shrinks and this panel keeps its least.
+            // (the band holds the gap below the panel too)
+            readonly property real bandHeight: Math.max(page.height - Theme.gapM
+                                                        - Math.max(sizes.upperBand, orderPanel.wholeHeight + Theme.gapM),
+                                                        sizes.lowerPanelMin)
             hideUnconfirmed: true
             Layout.fillWidth: true
             Layout.preferredHeight: bandHeight

@@ -14,6 +14,11 @@ Rectangle {
     readonly property var market: App.market
     MarketSizes { id: sizes }
     implicitWidth: sizes.panelWidth
+    // The height that shows the header, the mode switch and the whole form
+    // without scrolling; the page gives it that much where it has room.
+    readonly property real wholeHeight: header.implicitHeight + modeSwitch.implicitHeight + 2 * Theme.gapS
+                                        + (form.item ? form.item.implicitHeight : 0) + 3 * Theme.gapS
+                                        + 2 * Theme.borderWidth
     radius: Theme.radius
     color: Theme.panelBlue
 
@@ -78,6 +83,7 @@ Rectangle {
             }
         }
         SwitchButton {
+            id: modeSwitch
             objectName: "modeSwitch"
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: Theme.gapS
@@ -102,6 +108,7 @@ Rectangle {
             // The form scrolls its own fields; nothing of it reaches the panel below.
             clip: true
             Loader {
+                id: form
                 anchors.fill: parent
                 anchors.margins: Theme.gapS
                 source: panel.market.limitMode ? "LimitPanel.qml" : "MarketPanel.qml"

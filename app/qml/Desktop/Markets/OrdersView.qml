@@ -87,6 +87,20 @@ ColumnLayout {
         MarketLabel { text: qsTr("Offer"); accent: true; size: Theme.text13; Layout.fillWidth: true }
         MarketLabel { text: qsTr("Amount"); accent: true; size: Theme.text13; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight }
     }
+    // Without the trading server: which server cannot be reached, across
+    // the book's width (the halves say "Connecting ...").
+    MarketLabel {
+        objectName: "bookServerNotice"
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.gapM
+        Layout.rightMargin: Theme.gapM
+        visible: !view.market.connected && App.walletState.serversUnreachable
+        text: App.walletState.serverNotice
+        size: Theme.text13
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        horizontalAlignment: Text.AlignHCenter
+    }
     ListView {
         id: rows
         objectName: "orderBook"

@@ -13,6 +13,7 @@ SettingsDialogFrame {
     title: qsTr("Logs")
     bodyWidth: 420
     onBack: App.settings.goBack()
+    Component.onCompleted: App.settings.clearLogExportNotice()
 
     component LogItem: MenuItem {
         id: control
@@ -45,11 +46,25 @@ SettingsDialogFrame {
         objectName: "logsExport"
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 10
-        Layout.bottomMargin: 152
         Layout.preferredWidth: 344
         Layout.preferredHeight: 44
         text: qsTr("Export")
         onClicked: { exportMenu.open(); exportCurrent.forceActiveFocus() }
+    }
+    // Where the copy went, or that it failed.
+    Label {
+        objectName: "logExportNotice"
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.gapS
+        Layout.bottomMargin: 152 - Theme.gapS - implicitHeight
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
+        text: App.settings.logExportNotice
+        color: App.settings.logExportFailed ? Theme.danger : Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text14
     }
     Menu {
         id: exportMenu
@@ -69,10 +84,11 @@ SettingsDialogFrame {
         objectName: "logSaveDialog"
         fileMode: FileDialog.SaveFile
         title: qsTr("Export log")
+        acceptLabel: qsTr("Save")
         currentFolder: App.walletState.documentsFolder
         selectedFile: currentFolder + "/" + page.base + ".txt"
         nameFilters: [qsTr("Text files (*.txt)")]
-        // A missing log copies nothing and says nothing.
+        // The page says what came of it (a missing log copies nothing).
         onAccepted: App.settings.exportLog(page.base, selectedFile)
     }
 }

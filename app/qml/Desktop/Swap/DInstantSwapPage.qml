@@ -21,6 +21,21 @@ FocusScope {
     Component.onCompleted: swap.shown()
     Component.onDestruction: swap.hidden()
 
+    // While the trading server is not connected the swap has no markets:
+    // the page says why above the card.
+    Label {
+        objectName: "swapServerNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, Theme.swapCardWidth)
+        y: Theme.gapXS
+        visible: text !== ""
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        text: App.walletState.serverNotice
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.text14
+    }
     Rectangle {
         id: card
         objectName: "instantSwapCard"

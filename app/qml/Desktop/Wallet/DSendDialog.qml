@@ -148,7 +148,7 @@ WalletDialogFrame {
                 Layout.topMargin: Theme.gapS
                 Layout.preferredHeight: Theme.gapL - Theme.gapXS
                 spacing: Theme.gapS
-                WalletLabel { text: "Send"; secondary: true }
+                WalletLabel { text: qsTr("Send"); secondary: true }
                 AmpFlag { objectName: "sendAmpChip"; visible: dialog.ws.sendAmpMarket }
                 Item { Layout.fillWidth: true }
                 WalletLabel {

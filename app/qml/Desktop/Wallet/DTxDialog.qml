@@ -158,10 +158,11 @@ WalletDialogFrame {
                 rowName: "txBalance"
                 rows: !dialog.found ? [] : dialog.kind === "sent" ? dialog.tx.balancesWithoutFee : dialog.tx.allBalances
             }
-            SideRow { visible: dialog.kind === "sent"; leftText: qsTr("Network Fee") }
+            // Only a fee the wallet paid: a payjoin's fee is in the balances above.
+            SideRow { visible: dialog.kind === "sent" && dialog.tx.feePaid; leftText: qsTr("Network Fee") }
             TxDetailsAssetRow {
                 objectName: "txNetworkFee"
-                visible: dialog.kind === "sent"
+                visible: dialog.kind === "sent" && dialog.tx.feePaid
                 Layout.fillWidth: true
                 framed: true
                 assetId: dialog.found ? dialog.tx.networkFee.assetId : ""

@@ -58,8 +58,8 @@ BreVistoScaffold {
                 tickCount: 4
                 labelsColor: Theme.textSecondary
                 gridLineColor: Theme.chartGrid
-                min: new Date(page.candles.firstTime - 43200000)
-                max: new Date(page.candles.lastTime + 43200000)
+                min: new Date(page.candles.axisStart)
+                max: new Date(page.candles.axisEnd)
             }
             ValueAxis {
                 id: priceAxis

@@ -6,7 +6,7 @@ import "../../Theme"
 import "../../Controls"
 
 // "Language": one row per language with its flag and its own name; the
-// current one filled. A tap sets the language and closes the page.
+// current one filled. A tap closes the page with the language chosen.
 BreVistoScaffold {
     id: page
     // The route (or dialog) gives its keys to the page.
@@ -59,10 +59,9 @@ BreVistoScaffold {
             Accessible.role: Accessible.Button
             Accessible.name: modelData.name
             Keys.onReturnPressed: e => { row.clicked(); e.accepted = true }
-            onClicked: {
-                page.phone.chooseLanguage(row.modelData.code)
-                page.done(undefined)
-            }
+            // The choice is the dialog's answer: the language changes once
+            // the page is gone, so no row is rebuilt under its own handler.
+            onClicked: page.done(row.modelData.code)
             contentItem: Row {
                 leftPadding: Theme.gapM
                 spacing: Theme.gapS

@@ -24,6 +24,7 @@ BreVistoScaffold {
     objectName: args !== null ? "phoneLogs" : "screen:" + screen
     implicitWidth: Window.width
     implicitHeight: Window.height
+    Component.onCompleted: App.settings.clearLogExportNotice()
     function leave() {
         if (page.args !== null) page.done(undefined)
         else App.wallet.goBack()
@@ -87,6 +88,18 @@ BreVistoScaffold {
                 border.color: Theme.focusRing
             }
         }
+        // Where the copy went, or that it failed.
+        Label {
+            objectName: "logExportNotice"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gapM
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            text: App.settings.logExportNotice
+            color: App.settings.logExportFailed ? Theme.danger : Theme.white
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.text14
+        }
         Item { Layout.fillHeight: true }
     }
     Menu {
@@ -104,6 +117,7 @@ BreVistoScaffold {
         objectName: "logSaveDialog"
         fileMode: FileDialog.SaveFile
         title: qsTr("Export log")
+        acceptLabel: qsTr("Save")
         currentFolder: App.walletState.documentsFolder
         selectedFile: currentFolder + "/" + page.base + ".txt"
         nameFilters: [qsTr("Text files (*.txt)")]

@@ -263,8 +263,9 @@ BreVistoPopup {
             visible: ["sent", "received", "internal"].indexOf(txColumn.kind) >= 0
             entries: !page.known ? [] : txColumn.kind === "sent" ? page.tx.balancesWithoutFee : page.tx.allBalances
         }
-        SideRow { visible: txColumn.kind === "sent"; leftText: qsTr("Network Fee") }
-        AmountFrame { objectName: "txNetworkFee"; visible: txColumn.kind === "sent"; entry: page.known ? page.tx.networkFee : ({}) }
+        // Only a fee the wallet paid: a payjoin's fee is in the balances above.
+        SideRow { visible: txColumn.kind === "sent" && page.tx.feePaid; leftText: qsTr("Network Fee") }
+        AmountFrame { objectName: "txNetworkFee"; visible: txColumn.kind === "sent" && page.tx.feePaid; entry: page.known ? page.tx.networkFee : ({}) }
         // The other kinds: one plain row per asset.
         Repeater {
             model: ["unknown", "pegIn", "pegOut"].indexOf(txColumn.kind) >= 0 ? page.tx.amountRows : []
