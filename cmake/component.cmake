@@ -59,9 +59,9 @@ endfunction()
 # them once (four core worker test files: 135 CPU-s one at a time, 53 s as
 # one unit). Each file's file-local names stay distinct so any batch
 # compiles; a file that cannot share a unit is marked
-# SKIP_UNITY_BUILD_INCLUSION where it is listed. The sanitizer build turns
-# the option off, so there every file still compiles alone and a missing
-# include still shows.
+# SKIP_UNITY_BUILD_INCLUSION where it is listed. Both builds batch them: a
+# test file that forgets an include its batch neighbours bring shows only
+# when it compiles alone (turn the option off to check).
 #
 # BREVISTO_TEST_CODE_OPTIONS holds further options for that code alone: the
 # sanitizer build leaves the fuzzers' coverage counters out of it

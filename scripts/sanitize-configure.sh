@@ -13,12 +13,14 @@
 # counters: only the code a fuzz target explores needs them, and they took
 # a third of a test file's compile (clang, -O0 with the sanitizers).
 #
-# The test programs compile one file per translation unit here
-# (BREVISTO_UNITY_TESTS off), so each test file's own includes of the
-# project's headers are checked. Each file starts from the common system
+# The test programs and test peers compile a few files per translation
+# unit here too (BREVISTO_UNITY_TESTS, as in the README build): one file at
+# a time they were a third of this build's compile time on a cold machine,
+# twice what their batches take. Each batch starts from the common system
 # headers (GoogleTest, Asio, json, fmt, the standard library) precompiled
 # once per flag set (BREVISTO_TEST_PCH): parsing them and instantiating
-# their templates again in each file was two fifths of its compile.
+# their templates again in each file was two fifths of its compile. The
+# library's own files still compile one at a time, in both builds.
 #
 # clang links the sanitizer runtimes into executables only: a shared
 # library's sanitizer calls are left for the program that loads it, so the
@@ -42,7 +44,7 @@ if command -v ninja >/dev/null 2>&1; then sanitize_generator=(-G Ninja); fi
 cmake -S "$root" -B "$build" "${sanitize_generator[@]}" \
   -DCMAKE_C_COMPILER="$sanitize_cc" -DCMAKE_CXX_COMPILER="$sanitize_cxx" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="$sanitize_opt" -DCMAKE_CXX_FLAGS_DEBUG="$sanitize_opt" \
-  -DBREVISTO_BUILD_TESTS=ON -DBREVISTO_BUILD_APP=OFF -DBREVISTO_BUILD_FUZZ=ON -DBREVISTO_UNITY_TESTS=OFF \
+  -DBREVISTO_BUILD_TESTS=ON -DBREVISTO_BUILD_APP=OFF -DBREVISTO_BUILD_FUZZ=ON -DBREVISTO_UNITY_TESTS=ON \
   -DBREVISTO_TEST_CODE_OPTIONS=-fno-sanitize=fuzzer-no-link -DBREVISTO_TEST_PCH=ON -DBREVISTO_LIBRARY_PCH=ON \
   -DCMAKE_C_FLAGS="$sanitize_flags" -DCMAKE_CXX_FLAGS="$sanitize_flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
