@@ -600,8 +600,13 @@ TEST(WorkerWallet, AStoreRebuiltBeforeItsFirstScanRemovesNothing) {
   To show;
   show.mutable_show_transaction()->set_txid(kMempoolReceive);
   w.send_ui(show);
-  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kUpdatedTxs).size() > updates; })) << logs.dump();
-  EXPECT_TRUE(w.posts_of(From::kUpdatedTxs).back().updated_txs().items().empty());
+  // An update of the session before the change can still come in first; the
+  // rebuilt store's own list is empty.
+  ASSERT_TRUE(eventually([&] {
+    const auto posts = w.posts_of(From::kUpdatedTxs);
+    return std::any_of(posts.begin() + static_cast<std::ptrdiff_t>(std::min(updates, posts.size())), posts.end(),
+                       [](const auto& p) { return p.updated_txs().items().empty(); });
+  })) << logs.dump();
   EXPECT_TRUE(w.posts_of(From::kRemovedTxs).empty());
 }
 
