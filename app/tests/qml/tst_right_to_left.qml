@@ -310,6 +310,7 @@ TestCase {
             b.anchors.fill = window.contentItem
             backdrop = b
         }
+        const before = App.language
         verify(App.setLanguage(data.code))
         const c = Qt.createComponent("qrc:/Brevisto/" + data.file)
         verify(c.status === Component.Ready, c.errorString())
@@ -327,7 +328,7 @@ TestCase {
         compare(spaced.map(t => t.text + " " + t.letter + "/" + t.word).join(" | "), "")
         verify(driver.grabWindow(window, screensDir + "/rtl-unspaced-" + data.tag + ".png"))
         screen.destroy()
-        verify(App.setLanguage(desktopFlavour ? "ar" : "en"))
+        verify(App.setLanguage(before))
     }
 
     // A receive address in groups of four reads left to right: its first
