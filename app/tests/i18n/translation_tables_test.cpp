@@ -4,7 +4,15 @@
 // to date) fails here before it can ship in English.
 #include <gtest/gtest.h>
 
+#include "app/providers/settings/language_look.h"
+
 #include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QSet>
+#include <QTextLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -272,3 +280,53 @@ TEST(TranslationTables, PlaceholderCheckSeesWhatCodeFillsIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The runs of one font and one script a word of `text` is shaped in, as
+// "font: letters"; a word of a joining script split over two runs loses
+// its joins at the seam and reads as two words.
+QStringList split_words(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1e6);
+  layout.endLayout();
+  QStringList out;
+  for (const QString& word : text.split(QRegularExpression(QStringLiteral("[^\\p{Arabic}]+")), Qt::SkipEmptyParts)) {
+    QSet<QString> fonts;
+    for (const QGlyphRun& run : layout.glyphRuns(text.indexOf(word), word.size())) {
+      fonts.insert(run.rawFont().familyName() + QStringLiteral(" ") + QString::number(run.rawFont().weight()));
+    }
+    if (fonts.size() > 1) out << word + QStringLiteral(": ") + QStringList(fonts.begin(), fonts.end()).join(QStringLiteral(", "));
+  }
+  return out;
+}
+
+}  // namespace
+
+// Every word of the Arabic and Urdu tables is shaped by one font at each
+// weight the screens draw, so no word loses its joins to a font change.
+TEST(TranslationTables, EveryArabicScriptWordIsDrawnByOneFont) {
+  for (const char* face : {"Regular", "Medium", "Bold"}) {
+    QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Roboto-%1.ttf").arg(QLatin1String(face)));
+  }
+  for (const char* code : {"ar", "ur"}) {
+    ASSERT_FALSE(app::providers::settings::apply_language_look(QString::fromLatin1(code), QStringLiteral("Roboto")).isEmpty())
+        << code;
+    const Table table = read_table(QDir(app_dir()).filePath(QStringLiteral("i18n/brevisto_%1.ts").arg(QLatin1String(code))));
+    for (const int weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+      QFont font(QStringLiteral("Roboto"));
+      font.setPixelSize(14);
+      font.setWeight(static_cast<QFont::Weight>(weight));
+      QStringList broken;
+      for (const auto& m : table.messages) {
+        for (const QString& form : m.translations) broken += split_words(form, font);
+      }
+      broken.removeDuplicates();
+      EXPECT_TRUE(broken.isEmpty()) << code << " weight " << weight << ": " << broken.size() << " word(s) over two fonts:\n  "
+                                    << broken.join(QStringLiteral("\n  ")).toStdString();
+    }
+  }
+  app::providers::settings::apply_language_look(QStringLiteral("en"), QStringLiteral("Roboto"));
+}

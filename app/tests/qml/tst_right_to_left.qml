@@ -263,6 +263,74 @@ TestCase {
         big.destroy()
     }
 
+    // The texts of an item tree that hold Arabic-script letters, each with
+    // its letter and word spacing.
+    function arabicTexts(root) {
+        const out = []
+        const walk = it => {
+            if (!it || !it.visible) return
+            if (typeof it.text === "string" && it.font && /[\u0600-\u06FF]/.test(it.text)) {
+                out.push({ text: it.text, letter: it.font.letterSpacing, word: it.font.wordSpacing })
+            }
+            for (let i = 0; it.children && i < it.children.length; ++i) walk(it.children[i])
+            if (it.contentItem && it.contentItem.parent !== it) walk(it.contentItem)
+        }
+        walk(root)
+        return out
+    }
+
+    // On the screens that show "Send" and "Settings" (the desktop toolbar,
+    // bottom bar and settings; the phone home, bottom bar, settings and
+    // payment pages), in Arabic and Urdu, no text of Arabic script is spaced
+    // apart, and the word stands whole in one text.
+    function test_running_screens_leave_arabic_script_unspaced_data() {
+        const rows = []
+        const screens = [
+            { name: "main", phone: false, file: "Desktop/DesktopWalletMain.qml", word: "Send", context: "TopToolbar" },
+            { name: "settings", phone: false, file: "Desktop/Settings/SettingsPage.qml", word: "Settings", context: "SettingsPage" },
+            { name: "home", phone: true, file: "Phone/Wallet/HomeTab.qml", word: "", context: "" },
+            { name: "bottom-bar", phone: true, file: "Phone/Wallet/MainBottomNavigationBar.qml", word: "", context: "" },
+            { name: "settings", phone: true, file: "Phone/Settings/SettingsPage.qml", word: "Settings", context: "SettingsPage" },
+            { name: "amount", phone: true, file: "Phone/Wallet/PaymentAmountPage.qml", word: "Send", context: "PaymentAmountPage" },
+            { name: "confirm", phone: true, file: "Phone/Wallet/PaymentConfirmPage.qml", word: "SEND", context: "PaymentConfirmPage" },
+        ]
+        for (const code of ["ar", "ur"]) {
+            for (const s of screens) rows.push(Object.assign({ tag: code + "-" + (s.phone ? "phone-" : "desktop-") + s.name, code: code }, s))
+        }
+        return rows
+    }
+    function test_running_screens_leave_arabic_script_unspaced(data) {
+        if (data.phone === desktopFlavour) skip("the other interface")
+        if (!window) {
+            const w = Qt.createComponent("qrc:/Brevisto/Main.qml")
+            verify(w.status === Component.Ready, w.errorString())
+            window = w.createObject(null, { width: 400, height: 800 })
+            tryVerify(() => App.rootMounted)
+            const b = Qt.createQmlObject('import QtQuick; import "qrc:/Brevisto/Controls"; BackgroundPainter { z: 10 }', window.contentItem)
+            b.anchors.fill = window.contentItem
+            backdrop = b
+        }
+        const before = App.language
+        verify(App.setLanguage(data.code))
+        const c = Qt.createComponent("qrc:/Brevisto/" + data.file)
+        verify(c.status === Component.Ready, c.errorString())
+        const screen = createTemporaryObject(c, backdrop, { width: window.width, height: data.name === "bottom-bar" ? 72 : window.height })
+        verify(screen !== null)
+        waitForRendering(screen)
+        const texts = arabicTexts(screen)
+        verify(texts.length > 0, data.file)
+        if (data.word !== "") {
+            const word = qsTranslate(data.context, data.word)
+            verify(/[\u0600-\u06FF]/.test(word), word)
+            verify(texts.some(t => t.text.indexOf(word) >= 0), word + " not on the screen: " + texts.map(t => t.text).join(" | "))
+        }
+        const spaced = texts.filter(t => t.letter !== 0 || t.word !== 0)
+        compare(spaced.map(t => t.text + " " + t.letter + "/" + t.word).join(" | "), "")
+        verify(driver.grabWindow(window, screensDir + "/rtl-unspaced-" + data.tag + ".png"))
+        screen.destroy()
+        verify(App.setLanguage(before))
+    }
+
     // A receive address in groups of four reads left to right: its first
     // group at the left, the next after it on the same line.
     function test_grouped_address_reads_left_to_right() {
