@@ -269,6 +269,21 @@ std::string TransItemHelper::recvCell() const {
   return cell(assets_, getRecvBalance());
 }
 
+std::pair<std::string, std::string> TransItemHelper::txSwapBalancesString() const {
+  if (txType() == TxType::unknown) {
+    std::string received, delivered;
+    for (const auto& b : item_.tx().balances()) {
+      if (received.empty() && b.amount() > 0) received = assetAmountToString(b.asset_id(), b.amount());
+      if (delivered.empty() && b.amount() < 0) delivered = assetAmountToString(b.asset_id(), b.amount());
+    }
+    return {received, delivered};
+  }
+  const auto recv = getRecvBalance();
+  const auto sent = getSentBalance();
+  return {recv.amount() == 0 ? std::string() : assetAmountToString(recv.asset_id(), recv.amount()),
+          assetAmountToString(sent.asset_id(), -sent.amount())};
+}
+
 pb::Account TransItemHelper::account() const {
   for (const auto& b : item_.tx().balances()) {
     const pb::Asset* a = assets_.find(b.asset_id());

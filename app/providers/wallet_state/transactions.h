@@ -124,6 +124,12 @@ class TransItemHelper {
   std::string recvCell() const;
   bool getSentMultipleOutputs() const;
   bool getRecvMultipleOutputs() const;
+  // The two sides of a swap or unknown row, each with its sign and ticker:
+  // (received, "" when nothing came in; delivered). An unknown item has no
+  // sent or received balance of its own, so its row shows the first entry
+  // that went out and the first that came in (a payment to an own address:
+  // the fee it cost).
+  std::pair<std::string, std::string> txSwapBalancesString() const;
   // The account that owns the transaction's payment: the AMP account when
   // it moves an AMP-market asset.
   pb::Account account() const;

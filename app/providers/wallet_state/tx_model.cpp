@@ -46,6 +46,7 @@ const TxListModel::Texts& TxListModel::texts(std::size_t row) const {
   const TransItemHelper helper(item.item, assets_, policy_);
   const QDateTime when = QDateTime::fromMSecsSinceEpoch(item.createdAt);
   const auto status = helper.txStatus();
+  const auto [swapReceived, swapDelivered] = helper.txSwapBalancesString();
   slot = Texts{QString::fromStdString(helper.detailsId()),
                QLocale().toString(when.date(), "MMM d, yyyy"),
                when.toString("HH:mm"),
@@ -56,6 +57,8 @@ const TxListModel::Texts& TxListModel::texts(std::size_t row) const {
                QString::fromStdString(item.item.tx().memo()),
                QString::fromStdString(helper.sentCell()),
                QString::fromStdString(helper.recvCell()),
+               QString::fromStdString(swapReceived),
+               QString::fromStdString(swapDelivered),
                status.first};
   return *slot;
 }
@@ -112,6 +115,8 @@ QVariant TxListModel::data(const QModelIndex& index, int role) const {
     case MemoRole: return t.memo;
     case SentRole: return t.sent;
     case RecvRole: return t.recv;
+    case SwapReceivedRole: return t.swapReceived;
+    case SwapDeliveredRole: return t.swapDelivered;
   }
   return {};
 }
@@ -126,7 +131,8 @@ QHash<int, QByteArray> TxListModel::roleNames() const {
           {PegAddressRole, "pegAddress"}, {LinkTxidRole, "linkTxid"},
           {LinkLiquidRole, "linkLiquid"}, {LinkUnblindedRole, "linkUnblinded"},
           {SentAssetRole, "sentAssetId"}, {RecvAssetRole, "recvAssetId"},
-          {DayRole, "dayText"}};
+          {DayRole, "dayText"},
+          {SwapReceivedRole, "swapReceivedText"}, {SwapDeliveredRole, "swapDeliveredText"}};
 }
 
 void TxListModel::set_date_locale(const QLocale& locale) {

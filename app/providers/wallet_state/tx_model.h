@@ -51,6 +51,10 @@ class TxListModel : public QAbstractListModel {
     // The day in the user's language: abbreviated month, day and year in
     // that language's order ("Nov 14, 2023", "14. Nov. 2023").
     DayRole,
+    // The two sides of a swap or unknown row as the phone's cards show
+    // them, signed and with their tickers (`txSwapBalancesString`).
+    SwapReceivedRole,
+    SwapDeliveredRole,
   };
 
   explicit TxListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
@@ -75,7 +79,7 @@ class TxListModel : public QAbstractListModel {
  private:
   // The texts of a row, made the first time it is shown.
   struct Texts {
-    QString txid, date, time, type, amount, status, fee, memo, sent, recv;
+    QString txid, date, time, type, amount, status, fee, memo, sent, recv, swapReceived, swapDelivered;
     bool confirmed = false;
   };
   const Texts& texts(std::size_t row) const;

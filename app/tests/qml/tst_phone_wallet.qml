@@ -311,6 +311,10 @@ TestCase {
         App.pageStatus.setStatus("transactions")
         item("screen:Transactions")
         tryCompare(item("txRow0"), "kind", "swap")
+        compare(findChild(item("txRow0"), "txRowAmount").text, "-0.00100250 L-BTC")
+        const cardReceived = findChild(item("txRow0"), "txRowSwapReceived")
+        compare(cardReceived.text, "+50.00000000 USDt")
+        verify(Qt.colorEqual(cardReceived.color, "#b3ff85"), String(cardReceived.color))
         click("txRow0")
         tryCompare(App.pageStatus, "status", "txDetails")
         const delivered = findChild(item("txDelivered"), "amount")
@@ -354,6 +358,36 @@ TestCase {
         compare(driver.clipboard(), "se1")
         click("popupClose")
         tryCompare(App.pageStatus, "status", "transactions")
+        back()
+        tryCompare(App.pageStatus, "status", "registered")
+    }
+
+    // A payment of another asset to an own address: its balance change is 0
+    // and only the fee in L-BTC moved. The card shows the fee it cost; the
+    // details list each balance, as the desktop's do.
+    function test_tx_own_address_payment_shows_its_fee() {
+        const fx = "fc" + policy.substring(2)
+        verify(driver.post('new_asset { asset_id: "' + fx + '" name: "Fx USD" ticker: "FXUSD" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: false }'))
+        verify(driver.post('updated_txs { items { id: "own1" created_at: ' + (Date.now() + 60000) + ' tx { txid: "own1" network_fee: 250 memo: "" '
+                           + 'balances { asset_id: "' + fx + '" amount: 0 } balances { asset_id: "' + policy + '" amount: -250 } } } }'))
+        App.pageStatus.setStatus("transactions")
+        item("screen:Transactions")
+        const row = item("txRow0")
+        tryCompare(row, "kind", "unknown")
+        compare(row.typeName, qsTranslate("TransItemHelper", "Unknown"))
+        compare(findChild(row, "txRowAmount").text, "-0.00000250 L-BTC")
+        verify(!findChild(row, "txRowSwapReceived").visible)
+        save("tx_own_address_row")
+        click("txRow0")
+        tryCompare(App.pageStatus, "status", "txDetails")
+        compare(item("txDetailsTitle").text, qsTranslate("TransItemHelper", "Unknown"))
+        compare(item("txDetailsAmount0").value, "0.00000000 FXUSD")
+        compare(item("txDetailsAmount1").value, "-0.00000250 L-BTC")
+        save("tx_own_address_details")
+        click("popupClose")
+        tryCompare(App.pageStatus, "status", "transactions")
+        verify(driver.post('removed_txs { txids: "own1" }'))
+        tryVerify(() => item("txRow0").kind !== "unknown")
         back()
         tryCompare(App.pageStatus, "status", "registered")
     }

@@ -332,6 +332,32 @@ TestCase {
         tryCompare(App.walletState, "loadState", "empty")
     }
 
+    // A payment of another asset to an own address: its balance change is 0
+    // and only the fee in L-BTC moved. Both interfaces call it by the same
+    // rule; the details list each balance, the fee among them.
+    function test_2b_a_payment_to_an_own_address() {
+        const fx = "fc" + policy.substring(2)
+        verify(driver.post('new_asset { asset_id: "' + fx + '" name: "Fx USD" ticker: "FXUSD" icon: "" precision: 8 swap_market: true amp_market: false unregistered: false instant_swaps: false payjoin: false }'))
+        verify(driver.post('updated_txs { items { id: "own1" created_at: ' + (Date.now() + 60000) + ' tx { txid: "own1" network_fee: 250 memo: "" '
+                           + 'balances { asset_id: "' + fx + '" amount: 0 } balances { asset_id: "' + policy + '" amount: -250 } } } }'))
+        showPage("DTxHistoryPage.qml")
+        tryVerify(() => item("txHistoryRow0") !== null && findChild(item("txHistoryRow0"), "cell1").text === qsTranslate("TransItemHelper", "Unknown"))
+        const row = item("txHistoryRow0")
+        compare(findChild(row, "rowTypeIcon").source.toString(), "qrc:/assets/tx_icons/unknown.svg")
+        click("txHistoryRow0")
+        tryVerify(() => item("dTxDialog") !== null)
+        compare(item("txTypeName").text, qsTranslate("TransItemHelper", "Unknown"))
+        compare(item("txAmountRow0").text, "0.00000000 FXUSD")
+        compare(item("txAmountRow1").text, "-0.00000250 L-BTC")
+        window.update()
+        waitForRendering(window.contentItem)
+        save("wallet-tx-own-address")
+        driver.keyClick(window, Qt.Key_Escape)
+        tryCompare(App.dialogs.open, "length", 0)
+        verify(driver.post('removed_txs { txids: "own1" }'))
+        tryVerify(() => findChild(item("txHistoryRow0"), "cell1").text !== qsTranslate("TransItemHelper", "Unknown"))
+    }
+
     function test_3_receive_shows_nothing_until_the_address_arrives() {
         showPage("DHomePage.qml")
         App.mainFrame.receive()

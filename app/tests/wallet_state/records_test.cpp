@@ -516,6 +516,30 @@ TEST(TransItemHelper, KindsAndTheirPictures) {
   EXPECT_EQ(TransItemHelper(peg, assets, kPolicyId).getTxImageAssetName(), "assets/tx_icons/pegout.svg");
 }
 
+// The two sides of a swap or unknown card carry their signs and tickers. A
+// payment of another asset to an own address (its balance change 0, the
+// fee in L-BTC) is unknown and shows the fee it cost, never a bare zero.
+TEST(TransItemHelper, SwapAndUnknownCardsShowWhatMoved) {
+  const AssetMap assets = listed_assets();
+  struct Case {
+    std::vector<std::pair<std::string, std::int64_t>> balances;
+    TxType type;
+    const char* received;
+    const char* delivered;
+  };
+  const Case cases[] = {
+      {{{kPolicyId, -100250}, {kUsdtId, 5000000000}}, TxType::swap, "+50.00000000 USDt", "-0.00100250 L-BTC"},
+      {{{kUsdtId, 0}, {kPolicyId, -250}}, TxType::unknown, "", "-0.00000250 L-BTC"},
+      {{{kPolicyId, -10250}, {kUsdtId, 700}, {kUnlisted, -3}}, TxType::unknown, "+0.00000700 USDt", "-0.00010250 L-BTC"},
+  };
+  for (const auto& c : cases) {
+    const pb::TransItem item = item_of(c.balances, 250);
+    const TransItemHelper h(item, assets, kPolicyId);
+    ASSERT_EQ(h.txType(), c.type) << c.delivered;
+    EXPECT_EQ(h.txSwapBalancesString(), (std::pair<std::string, std::string>{c.received, c.delivered}));
+  }
+}
+
 // The time of a transaction's details reads like the days of the list: the
 // month's name and the order of the chosen language; the word joining date
 // and time is looked up in the tables.

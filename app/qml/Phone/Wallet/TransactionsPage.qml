@@ -91,8 +91,8 @@ BreVistoScaffold {
             required property string status
             required property bool confirmed
             required property string amountText
-            required property string sentText
-            required property string recvText
+            required property string swapDeliveredText
+            required property string swapReceivedText
             required property bool multipleOutputs
             required property string recvTickers
             required property string pegAddress
@@ -115,8 +115,8 @@ BreVistoScaffold {
                 status: entry.status
                 confirmed: entry.confirmed
                 amountText: entry.amountText
-                sentText: entry.sentText
-                recvText: entry.recvText
+                deliveredText: entry.swapDeliveredText
+                receivedText: entry.swapReceivedText
                 multipleOutputs: entry.multipleOutputs
                 recvTickers: entry.recvTickers
                 pegAddress: entry.pegAddress

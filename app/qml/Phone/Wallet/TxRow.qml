@@ -14,8 +14,9 @@ AbstractButton {
     property string status
     property bool confirmed: false
     property string amountText
-    property string sentText
-    property string recvText
+    // The two sides of a swap or unknown card, signed: what went out, what came in.
+    property string deliveredText
+    property string receivedText
     property bool multipleOutputs: false
     property string recvTickers
     property string pegAddress
@@ -87,7 +88,7 @@ AbstractButton {
                 }
                 Item { Layout.fillWidth: true }
                 PhoneText {
-                    visible: row.kind === "received" || row.isPeg || ((row.kind === "swap" || row.kind === "unknown") && row.recvText !== "")
+                    visible: row.kind === "received" || row.isPeg || ((row.kind === "swap" || row.kind === "unknown") && row.receivedText !== "")
                     text: row.toLabel
                     color: Theme.txMuted
                     font.pixelSize: Theme.text14
@@ -106,14 +107,15 @@ AbstractButton {
                     objectName: "txRowAmount"
                     visible: row.kind !== "received"
                     text: row.kind === "sent" && row.multipleOutputs ? qsTr("Multiple outputs")
-                        : row.kind === "swap" || row.kind === "unknown" ? row.sentText : row.amountText
+                        : row.kind === "swap" || row.kind === "unknown" ? row.deliveredText : row.amountText
                     color: row.amountColor(text)
                     font.pixelSize: Theme.text18
                 }
                 Item { Layout.fillWidth: true }
                 PhoneText {
-                    visible: (row.kind === "swap" || row.kind === "unknown") && row.recvText !== ""
-                    text: row.recvText
+                    objectName: "txRowSwapReceived"
+                    visible: (row.kind === "swap" || row.kind === "unknown") && row.receivedText !== ""
+                    text: row.receivedText
                     color: row.amountColor(text)
                     font.pixelSize: Theme.text18
                 }
