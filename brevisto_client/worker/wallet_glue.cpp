@@ -812,19 +812,21 @@ std::expected<std::shared_ptr<KitSession>, SessionError> start_kit_session(Worke
 // the session, which connects on its own. A backend that cannot be reached
 // or refuses leaves the record for a later attempt. Local regtest
 // without a backend makes its record without one.
-void register_phrase_amp(WorkerData& data, const AmpStartParams& params, const std::shared_ptr<WalletState>& wallet) {
+// Registers a software wallet's AMP account when it has none stored yet;
+// true when a registration now runs on its helper thread.
+bool register_phrase_amp(WorkerData& data, const AmpStartParams& params, const std::shared_ptr<WalletState>& wallet) {
   const bool same_wallet = data.settings.login_id == login_id_of(LoginChoice{LoginChoice::Mnemonic{params.mnemonic}});
   const bool stored = same_wallet && data.settings.reg_info;
   if (makes_local_amp_record(data, params.profile)) {
-    if (stored) return;
+    if (stored) return false;
     log::debug(kTarget, "try register...");
     store_reg_info(data, wallet, local_amp_record());
-    return;
+    return false;
   }
-  if (brevisto_amp::amp_endpoint(params.profile, params.proxy).empty()) return;
-  if (stored && !is_local_amp_record(*data.settings.reg_info)) return;
+  if (brevisto_amp::amp_endpoint(params.profile, params.proxy).empty()) return false;
+  if (stored && !is_local_amp_record(*data.settings.reg_info)) return false;
   auto signer = brevisto_amp::SwSigner::create(params.mnemonic, params.network);
-  if (!signer) return;  // the session's start reports the phrase
+  if (!signer) return false;  // the session's start reports the phrase
   auto shared = std::make_shared<const brevisto_amp::SwSigner>(std::move(*signer));
   WalletState::PendingAmpRegistration pending;
   pending.attempt = [shared, proxy = params.proxy, profile = params.profile, key = *shared->master_blinding_key(),
@@ -832,11 +834,28 @@ void register_phrase_amp(WorkerData& data, const AmpStartParams& params, const s
     return register_amp_account(shared, proxy, profile, key, std::move(stop), clock);
   };
   start_amp_registration(data, wallet, std::move(pending));
+  return true;
+}
+
+std::shared_ptr<WalletSession> open_phrase_amp_session(WorkerData& data, AmpStartParams params,
+                                                       const std::shared_ptr<WalletState>& wallet) {
+  auto sender = data.worker_sender;
+  auto notify = [sender, bound = std::weak_ptr<WalletState>(wallet)](WalletEvent event) {
+    queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event), bound);
+  };
+  auto started = AmpSession::start(std::move(params), std::move(notify));
+  if (!started) {
+    log::error(kTarget, "starting the AMP session failed: {}", started.error());
+    return nullptr;
+  }
+  return *started;
 }
 
 // The AMP account of a software wallet beside the single-signature one; its
 // events come back as wallet notifications of AMP_. A session that cannot
-// start leaves the AMP account out.
+// start leaves the AMP account out. A first registration runs beside the
+// login and the session follows its success: both at once would each log
+// in and could each make the account's AMP subaccount.
 std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::string& mnemonic,
                                                  brevisto_types::Network network,
                                                  const std::shared_ptr<WalletState>& wallet) {
@@ -849,17 +868,14 @@ std::shared_ptr<WalletSession> start_amp_session(WorkerData& data, const std::st
   params.app_active = data.app_active;
   params.profile = amp_backend_profile(data.env);
   params.clock = data.amp_clock;
-  register_phrase_amp(data, params, wallet);
-  auto sender = data.worker_sender;
-  auto notify = [sender, bound = std::weak_ptr<WalletState>(wallet)](WalletEvent event) {
-    queue_wallet_notification(sender, brevisto::proto::AMP_, std::move(event), bound);
-  };
-  auto started = AmpSession::start(std::move(params), std::move(notify));
-  if (!started) {
-    log::error(kTarget, "starting the AMP session failed: {}", started.error());
+  if (register_phrase_amp(data, params, wallet)) {
+    wallet->amp_registration->registered = [params](WorkerData& d, const RegInfo&,
+                                                    const std::shared_ptr<WalletState>& w) {
+      if (auto session = open_phrase_amp_session(d, params, w)) d.wallet_data->amp_session = std::move(session);
+    };
     return nullptr;
   }
-  return *started;
+  return open_phrase_amp_session(data, std::move(params), wallet);
 }
 
 }  // namespace
