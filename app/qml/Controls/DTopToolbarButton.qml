@@ -50,7 +50,9 @@ AbstractButton {
     background: Rectangle {
         objectName: "toolbarButtonBackground"
         radius: Theme.radius
-        color: control.pressing && control.hovered ? Theme.accentDarker(Theme.toAccentColor(Theme.accent))
+        // The pressed look: a press with the mouse on the button, or the
+        // 100 ms after a release or a key's activation.
+        color: (control.down && control.hovered) || pressFeedback.running ? Theme.accentDarker(Theme.toAccentColor(Theme.accent))
              : control.hovered ? Theme.accentDark(Theme.toAccentColor(Theme.accent)) : Theme.transparent
         border.width: control.visualFocus ? Theme.focusWidth : 0
         border.color: Theme.focusRing

@@ -228,6 +228,10 @@ TestCase {
         tryCompare(bar, "pressing", false, 1000)
         mouseMove(w.contentItem, w.width - 2, w.height - 2)
         tryVerify(() => Qt.colorEqual(barLabel.color, Theme.white))
+        // A key's press is drawn with the mouse away from the button too.
+        keyClick(Qt.Key_Return)
+        compare(barBg.color.toString(), Theme.toAccentColor(Theme.accent).darker.toString())
+        tryCompare(bar, "pressing", false, 1000)
         const link = Qt.createQmlObject('import "qrc:/Brevisto/Controls"; DUrlLinkButton { y: 60; width: 280; text: "Licence" }', w.contentItem)
         compare(findChild(link, "urlLinkIcon").source.toString(), "qrc:/assets/copyright.svg")
     }
