@@ -21,6 +21,9 @@ TextField {
 
     BreVistoToolTip {
         objectName: "separatorRefusedNote"
+        // Shown and hidden by the field alone: Escape still reaches the
+        // dialog the field is in.
+        closePolicy: Popup.NoAutoClose
         visible: formatter.separatorRefused && field.activeFocus
         y: field.height + Theme.gapXS
         text: qsTr("An amount takes one decimal point; the separator typed after it was left out. Check the amount.")
