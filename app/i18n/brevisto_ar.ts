@@ -3652,6 +3652,10 @@ Offline orders:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>لن تُبث معاملة Peg-Out إلى شبكة Bitcoin إلا عندما تكون رسوم الشبكة التي اخترتها كافية لكي يعالجها المعدّنون ويضمّوها إلى كتلة.</translation>
     </message>
+    <message>
+        <source>Bitcoin address</source>
+        <translation>عنوان Bitcoin</translation>
+    </message>
 </context>
 <context>
     <name>PinKeyboard</name>

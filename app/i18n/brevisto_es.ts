@@ -3636,6 +3636,10 @@ Offline orders:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>Tu transacción de peg-out solo se transmitirá a la red Bitcoin cuando la comisión de red que hayas seleccionado sea suficiente para que los mineros la procesen y la incluyan en un bloque.</translation>
     </message>
+    <message>
+        <source>Bitcoin address</source>
+        <translation>Dirección de Bitcoin</translation>
+    </message>
 </context>
 <context>
     <name>PinKeyboard</name>

@@ -3640,6 +3640,10 @@ Zlecenia offline:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>Twoja transakcja peg-out zostanie rozgłoszona w sieci Bitcoin dopiero wtedy, gdy wybrana opłata sieciowa wystarczy, by górnicy ją przetworzyli i umieścili w bloku.</translation>
     </message>
+    <message>
+        <source>Bitcoin address</source>
+        <translation>Adres Bitcoin</translation>
+    </message>
 </context>
 <context>
     <name>PinKeyboard</name>

@@ -3636,6 +3636,10 @@ Ordens offline:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>Sua transação de peg-out só será transmitida para a rede Bitcoin quando a taxa de rede selecionada for suficiente para ser processada pelos mineradores e incluída em um bloco.</translation>
     </message>
+    <message>
+        <source>Bitcoin address</source>
+        <translation>Endereço Bitcoin</translation>
+    </message>
 </context>
 <context>
     <name>PinKeyboard</name>

@@ -3640,6 +3640,10 @@ Offline orders:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>Ваша транзакция peg-out будет отправлена в сеть Bitcoin только тогда, когда выбранной комиссии сети будет достаточно, чтобы майнеры обработали её и включили в блок.</translation>
     </message>
+    <message>
+        <source>Bitcoin address</source>
+        <translation>Адрес Bitcoin</translation>
+    </message>
 </context>
 <context>
     <name>PinKeyboard</name>

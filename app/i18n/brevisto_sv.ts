@@ -3636,6 +3636,10 @@ Offlineorder:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>Din peg-out-transaktion sänds ut till Bitcoin-nätverket först när den nätverksavgift du valt räcker för att miners ska behandla den och ta med den i ett block.</translation>
     </message>
+    <message>
+        <source>Bitcoin address</source>
+        <translation>Bitcoin-adress</translation>
+    </message>
 </context>
 <context>
     <name>PinKeyboard</name>

@@ -3636,6 +3636,10 @@ Offline orders:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>آپ کی Peg-Out ٹرانزیکشن Bitcoin نیٹ ورک پر اسی وقت نشر کی جائے گی جب آپ کی منتخب کردہ نیٹ ورک فیس اتنی ہو کہ مائنرز اسے پراسیس کر کے کسی بلاک میں شامل کر لیں۔</translation>
     </message>
+    <message>
+        <source>Bitcoin address</source>
+        <translation>Bitcoin پتہ</translation>
+    </message>
 </context>
 <context>
     <name>PinKeyboard</name>

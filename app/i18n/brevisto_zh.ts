@@ -3632,6 +3632,10 @@ Offline orders:
         <source>Your peg-out transaction will only be broadcast to the Bitcoin network once the network fee you have selected is sufficient to be processed by miners and included in a block.</source>
         <translation>只有当您选择的网络手续费足以让矿工处理并打包进区块时，您的 peg-out 交易才会广播到 Bitcoin 网络。</translation>
     </message>
+    <message>
+        <source>Bitcoin address</source>
+        <translation>Bitcoin 地址</translation>
+    </message>
 </context>
 <context>
     <name>PinKeyboard</name>

@@ -166,6 +166,7 @@ ColumnLayout {
         visible: !form.peg.showAddressLabel
         hasPaste: !form.phone
         hasScan: form.phone
+        field.placeholderText: form.phone ? qsTr("Bitcoin address") : ""
         onEdited: t => form.peg.setRecvAddress(t)
         // The clipboard's first line, as if typed.
         onPasteRequested: {

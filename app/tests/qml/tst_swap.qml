@@ -486,6 +486,8 @@ TestCase {
         compare(App.swap.peg.swapType, "pegOut")
         const scan = findChild(item("pegOutAddress"), "scanAction")
         verify(scan !== null && scan.visible, "the address field offers a scan")
+        // An empty field says what goes in it.
+        compare(findChild(item("pegOutAddress"), "addressField").placeholderText, qsTranslate("PegOutForm", "Bitcoin address"))
         save("phone-peg-out")
         driver.clickItem(window, scan)
         tryVerify(() => App.dialogs.open.length === 1)
