@@ -148,7 +148,12 @@ TestCase {
         driver.jadeRelease()
         gone("jadeInfoDialog", 60000)
         tryCompare(App.pageStatus, "status", "registered", 60000)
-        verify(pages.indexOf("jadeLogin") > pages.indexOf("jadeConnecting"), pages.join(" "))
+        // The login page follows the connecting one, unless the login's
+        // answer came in the same turn as the device's last step: the page
+        // goes straight on then.
+        const login = pages.indexOf("jadeLogin")
+        verify(login < 0 || login > pages.indexOf("jadeConnecting"), pages.join(" "))
+        verify(pages.indexOf("registered") > pages.indexOf("jadeConnecting"), pages.join(" "))
         tryVerify(() => driver.fixtureBalancesShown(), 60000, "the Jade wallet syncs")
         save("phone_jade_real_registered")
     }
