@@ -9,6 +9,7 @@
 
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/app_requests.h"
+#include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/wallet_glue.h"
 #include "testing/pin_server/pin_server.h"
 
@@ -39,6 +40,12 @@ struct AppFixture : ::testing::Test {
       return OpenedWallet{nullptr, nullptr, "ct(native)", "ct(nested)"};
     };
     w.connect_succeeds(false);
+  }
+  // The process's registry refresh runs on a thread of its own and logs as
+  // it goes: it ends before this test's logger does.
+  ~AppFixture() override {
+    w.stop();
+    EXPECT_TRUE(eventually([] { return !registry_refresh_busy(); }));
   }
   std::string last_login_error() {
     const auto logins = w.posts_of(From::kLogin);
