@@ -25,7 +25,7 @@
 namespace app {
 
 namespace {
-constexpr std::string_view kTarget = "app::start_app";
+constexpr std::string_view kStartAppTarget = "app::start_app";
 }
 
 std::expected<StartFlags, QString> parse_start_flags(const QStringList& arguments) {
@@ -93,11 +93,11 @@ std::expected<AppContext*, QString> start_app(QQmlApplicationEngine& engine, con
                                QString::fromUtf8(common::kAppLogFileName.data(),
                                                  static_cast<qsizetype>(common::kAppLogFileName.size())));
   }
-  base::log::debug(kTarget, "Starting app");
+  base::log::debug(kStartAppTarget, "Starting app");
   // Links of the scheme open this program; a failed registration only costs the links.
   if (options.register_url_scheme) {
     if (auto registered = providers::shell::register_url_scheme(QCoreApplication::applicationFilePath()); !registered) {
-      base::log::warn(kTarget, "the {} links are not registered: {}", providers::shell::kUrlScheme,
+      base::log::warn(kStartAppTarget, "the {} links are not registered: {}", providers::shell::kUrlScheme,
                       registered.error().toStdString());
     }
   }

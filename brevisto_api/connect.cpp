@@ -50,3 +50,5 @@ std::expected<From, ReadError> read_from(std::string_view frame) {
 }
 
 }  // namespace brevisto_api::wc
+
+#undef F

@@ -41,3 +41,5 @@ std::string write_event_for_hash(const EventWithoutSignature& event) {
 }
 
 }  // namespace brevisto_api
+
+#undef F

@@ -150,3 +150,6 @@ std::expected<MarketDetailsResponse, ReadError> read_market_details_response(std
 }
 
 }  // namespace brevisto_api::mkt
+
+#undef F
+#undef S

@@ -12,3 +12,5 @@ BREVISTO_API_RECORD(RpcError, F(RpcError, message))
 BREVISTO_API_RECORD(RpcResult, F(RpcResult, result), F(RpcResult, error))
 
 }  // namespace brevisto_api
+
+#undef F

@@ -19,3 +19,5 @@ std::expected<FcmMessage, ReadError> read_fcm_message(std::string_view text) {
 }
 
 }  // namespace brevisto_api
+
+#undef F

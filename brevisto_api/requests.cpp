@@ -84,3 +84,5 @@ BREVISTO_API_RECORD(StartSwapDealerRequest, F(StartSwapDealerRequest, order_id),
                     F(StartSwapDealerRequest, recv_addr), F(StartSwapDealerRequest, change_addr))
 
 }  // namespace brevisto_api
+
+#undef F

@@ -110,3 +110,5 @@ BREVISTO_API_RECORD(LocalMessageNotification, F(LocalMessageNotification, title)
                     F(LocalMessageNotification, details))
 
 }  // namespace brevisto_api
+
+#undef F

@@ -20,7 +20,7 @@ namespace api = brevisto_api;
 
 namespace {
 
-constexpr std::string_view kLogTarget = "brevisto_common::event_proofs";
+constexpr std::string_view kEventProofsTarget = "brevisto_common::event_proofs";
 
 EventProofError refused(std::string message) { return {EventProofError::Kind::Refused, std::move(message)}; }
 EventProofError mismatch(std::string message) { return {EventProofError::Kind::OrderMismatch, std::move(message)}; }
@@ -259,8 +259,8 @@ EventHash event_proofs_hash(const EventHash& prev, const api::EventWithoutSignat
 
 std::string sign_client_event(const EventProofs& proofs, api::ClientEvent event,
                               const elements::SecretKey& secret_key) {
-  if (base::log::enabled(base::log::Level::Debug, kLogTarget)) {
-    base::log::debug(kLogTarget, "sign_client_event, last_hash: {}, count: {}, event: {}", hex_of(proofs.last_hash),
+  if (base::log::enabled(base::log::Level::Debug, kEventProofsTarget)) {
+    base::log::debug(kEventProofsTarget, "sign_client_event, last_hash: {}, count: {}, event: {}", hex_of(proofs.last_hash),
                proofs.count, brevisto_types::debug_text(event));
   }
   const EventHash h = event_proofs_hash(proofs.last_hash, client_form(std::move(event)));

@@ -16,7 +16,7 @@ namespace brevisto_common {
 
 namespace {
 
-constexpr std::string_view kLogTarget = "brevisto_common::kivro_registry_cache";
+constexpr std::string_view kKivroRegistryCacheTarget = "brevisto_common::kivro_registry_cache";
 
 using brevisto_types::JsonReadError;
 using brevisto_types::throw_invalid_type;
@@ -224,7 +224,7 @@ std::expected<std::optional<KivroAsset>, AssetVerifyError> KivroRegistryCache::g
     copy = it->second;
   }
   if (auto ok = verify_asset(asset_id, *copy); !ok) {
-    base::log::error(kLogTarget, "asset verification failed: {}", ok.error().text());
+    base::log::error(kKivroRegistryCacheTarget, "asset verification failed: {}", ok.error().text());
     return std::unexpected(ok.error());
   }
   return copy;

@@ -12,7 +12,7 @@
 namespace brevisto_common {
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_common::pin";
+constexpr std::string_view kPinTarget = "brevisto_common::pin";
 // A handshake or PIN reply is a small JSON object of a few hex keys.
 constexpr std::size_t kPinReplyMaxBody = 64 * 1024;
 using kivro_pin_client::PinClient;
@@ -181,7 +181,7 @@ std::expected<std::string, PinError> pin_encrypt(std::string_view secret, std::s
   if (!client) return std::unexpected(client.error());
   auto data = kivro_pin_client::encrypt(*client, elements::as_bytes(secret), pin);
   if (!data) {
-    base::log::warn(kTarget, "PIN encryption failed: {}", data.error().debug());
+    base::log::warn(kPinTarget, "PIN encryption failed: {}", data.error().debug());
     return std::unexpected(map_client_error(data.error()));
   }
   return pin_data_to_json(*data);
@@ -196,7 +196,7 @@ std::expected<std::string, PinError> pin_decrypt(std::string_view pin_data, std:
   if (!client) return std::unexpected(client.error());
   auto plain = kivro_pin_client::decrypt(*client, *data, pin);
   if (!plain) {
-    base::log::warn(kTarget, "PIN decryption failed: {}", plain.error().debug());
+    base::log::warn(kPinTarget, "PIN decryption failed: {}", plain.error().debug());
     return std::unexpected(map_client_error(plain.error(), data->hmac.has_value()));
   }
   std::string text(plain->begin(), plain->end());

@@ -13,7 +13,7 @@ namespace brevisto_common::utxo_select {
 
 namespace {
 
-constexpr std::string_view kLog = "brevisto_common::utxo_select";
+constexpr std::string_view kUtxoSelectLog = "brevisto_common::utxo_select";
 
 // One satoshi buys 40 weight units at 0.1 sat per vbyte: effective values and
 // the L-BTC search target are counted in weight units.
@@ -236,13 +236,13 @@ void Res::debug_fmt(brevisto_types::DebugFormatter& f) const {
 }
 
 Result select_utxos(const Args& args) {
-  if (base::log::enabled(base::log::Level::Debug, kLog)) base::log::debug(kLog, "utxo select: {}", brevisto_types::debug_text(args));
+  if (base::log::enabled(base::log::Level::Debug, kUtxoSelectLog)) base::log::debug(kUtxoSelectLog, "utxo select: {}", brevisto_types::debug_text(args));
   Result res = run(args);
-  if (base::log::enabled(base::log::Level::Debug, kLog)) {
+  if (base::log::enabled(base::log::Level::Debug, kUtxoSelectLog)) {
     if (res) {
-      base::log::debug(kLog, "utxo res: Ok({})", brevisto_types::debug_text(*res));
+      base::log::debug(kUtxoSelectLog, "utxo res: Ok({})", brevisto_types::debug_text(*res));
     } else {
-      base::log::debug(kLog, "utxo res: Err({})", brevisto_types::debug_text(res.error()));
+      base::log::debug(kUtxoSelectLog, "utxo res: Err({})", brevisto_types::debug_text(res.error()));
     }
   }
   return res;

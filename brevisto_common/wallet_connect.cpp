@@ -66,7 +66,7 @@ elements::Hash256 login_digest(const std::array<std::uint8_t, 64>& prefix, std::
 
 namespace {
 
-constexpr std::string_view kLogTarget = "brevisto_common::wallet_connect";
+constexpr std::string_view kWalletConnectTarget = "brevisto_common::wallet_connect";
 
 using Effects = std::vector<WalletConnectEffect>;
 using Effect = WalletConnectEffect;
@@ -85,7 +85,7 @@ void send_user_action(WalletConnectState& s, Effects& out, wc::UserAction action
   while (s.pending_actions.size() > kMaxPendingActions) {
     ++s.actions_dropped;
     if (s.actions_dropped == 1 || s.actions_dropped % 100 == 0) {
-      base::log::warn(kLogTarget, "user action {} dropped unconfirmed: {} newer ones wait ({} dropped so far)",
+      base::log::warn(kWalletConnectTarget, "user action {} dropped unconfirmed: {} newer ones wait ({} dropped so far)",
                       s.pending_actions.begin()->first, kMaxPendingActions, s.actions_dropped);
     }
     s.pending_actions.erase(s.pending_actions.begin());
@@ -117,7 +117,7 @@ void drop_answers(WalletConnectState& s, const std::function<bool(Subject, const
       ++it;
       continue;
     }
-    base::log::debug(kLogTarget, "user action {} dropped unconfirmed: the relay removed what it answers", it->first);
+    base::log::debug(kWalletConnectTarget, "user action {} dropped unconfirmed: the relay removed what it answers", it->first);
     it = s.pending_actions.erase(it);
   }
 }
@@ -139,7 +139,7 @@ void refuse_unheld(WalletConnectState& s, Effects& out, wc::UserAction action) {
 void log_turned_away(WalletConnectState& s, std::string_view kind, const std::string& id, std::string_view why) {
   ++s.turned_away;
   if (s.turned_away != 1 && s.turned_away % 100 != 0) return;
-  base::log::warn(kLogTarget, "{} request {} {} ({} turned away so far)", kind, id, why, s.turned_away);
+  base::log::warn(kWalletConnectTarget, "{} request {} {} ({} turned away so far)", kind, id, why, s.turned_away);
 }
 
 void retire_sign_request(WalletConnectState& s, const std::string& id) {
@@ -216,11 +216,11 @@ void on_message(WalletConnectState& s, Effects& out, std::string_view text) {
   auto frame = wc::read_from(text);
   if (!frame) {
     // Relay frames carry session data: the reason only, without its values.
-    base::log::error(kLogTarget, "invalid server response: {}", ws::scrubbed_read_error(frame.error()));
+    base::log::error(kWalletConnectTarget, "invalid server response: {}", ws::scrubbed_read_error(frame.error()));
     return;
   }
   if (auto* e = std::get_if<wc::FromError>(&frame->value)) {
-    base::log::debug(kLogTarget, "wallet-connect request failed: id={}, err={}", e->id, brevisto_types::debug_text(e->err));
+    base::log::debug(kWalletConnectTarget, "wallet-connect request failed: id={}, err={}", e->id, brevisto_types::debug_text(e->err));
     return;
   }
   if (auto* r = std::get_if<wc::FromResp>(&frame->value)) {

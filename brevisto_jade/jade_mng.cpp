@@ -19,7 +19,7 @@ namespace log = base::log;
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_jade::jade_mng";
+constexpr std::string_view kJadeMngTarget = "brevisto_jade::jade_mng";
 
 class SystemClock final : public JadeClock {
  public:
@@ -84,7 +84,7 @@ JadeStatusGuard::~JadeStatusGuard() {
 
 JadeResult<std::shared_ptr<JadeMng>> JadeMng::create(const JadeTransports& transports, std::string jade_id,
                                                      JadeMngOptions options) {
-  log::debug(kTarget, "trying to connect to jade, jade_id: {}", jade_id);
+  log::debug(kJadeMngTarget, "trying to connect to jade, jade_id: {}", jade_id);
   std::shared_ptr<JadeTransportFactory> factory;
   for (const auto& f : transports.factories()) {
     if (f->matches(jade_id)) {
@@ -93,7 +93,7 @@ JadeResult<std::shared_ptr<JadeMng>> JadeMng::create(const JadeTransports& trans
     }
   }
   if (!factory) return jade_error(fmt::format("can't find transport for {}", jade_id));
-  log::debug(kTarget, "connecting to jade succeed, jade_id: {}", jade_id);
+  log::debug(kJadeMngTarget, "connecting to jade succeed, jade_id: {}", jade_id);
   kivro_common::HttpAgentOptions http_options;
   http_options.extra_ca_file = options.extra_ca_file;
   http_options.max_body = kPinRelayMaxBody;  // the relay's only use of the agent
@@ -116,7 +116,7 @@ JadeMng::JadeMng(std::string jade_id, std::shared_ptr<JadeTransportFactory> fact
   next_id_ = clock_->unix_seconds();
 }
 
-JadeMng::~JadeMng() { log::debug(kTarget, "closing jade connection, jade_id: {}", jade_id_); }
+JadeMng::~JadeMng() { log::debug(kJadeMngTarget, "closing jade connection, jade_id: {}", jade_id_); }
 
 std::uint64_t JadeMng::next_request_id() const {
   std::lock_guard lock(mu_);
@@ -130,7 +130,7 @@ JadeResult<CborValue> JadeMng::exchange(std::string_view method, const CborValue
 
   if (connection_) {
     if (auto r = connection_->read(); !r) {
-      log::debug(kTarget, "read error: {}, reconnect...", r.error().text());
+      log::debug(kJadeMngTarget, "read error: {}, reconnect...", r.error().text());
       connection_.reset();
     }
   }
@@ -154,10 +154,10 @@ JadeResult<CborValue> JadeMng::exchange(std::string_view method, const CborValue
   }
 
   const Bytes request = jade_encode_request(id, method, params);
-  if (log::enabled(log::Level::Debug, kTarget)) {
+  if (log::enabled(log::Level::Debug, kJadeMngTarget)) {
     // Requests carry keys, entropy and PIN data: the line shows their shape only.
     auto back = cbor_decode(request);
-    log::debug(kTarget, "send: {}", back ? cbor_debug(*back, true) : std::string("?"));
+    log::debug(kJadeMngTarget, "send: {}", back ? cbor_debug(*back, true) : std::string("?"));
   }
   if (auto w = connection_->write(request); !w) return std::unexpected(w.error());
 
@@ -178,16 +178,16 @@ JadeResult<CborValue> JadeMng::exchange(std::string_view method, const CborValue
         auto taken = reader.take_value();
         if (!taken) {
           if (taken.error().kind == CborDecodeError::Kind::Incomplete) {
-            log::debug(kTarget, "decode failed: {}, wait for more data", taken.error().text());
+            log::debug(kJadeMngTarget, "decode failed: {}, wait for more data", taken.error().text());
             break;
           }
-          log::debug(kTarget, "decode failed: {}, dropped", taken.error().text());
+          log::debug(kJadeMngTarget, "decode failed: {}, dropped", taken.error().text());
           continue;
         }
-        log::debug(kTarget, "recv: {}", cbor_debug(taken->first, true));
+        log::debug(kJadeMngTarget, "recv: {}", cbor_debug(taken->first, true));
         const CborValue* rid = taken->first.find("id");
         if (rid && rid->get<std::string>() && *rid->get<std::string>() == id) return std::move(taken->first);
-        log::debug(kTarget, "drop unexpected message");
+        log::debug(kJadeMngTarget, "drop unexpected message");
       }
     }
     if (clock_->now() - start > timeout) return jade_error("timeout");
@@ -211,7 +211,7 @@ JadeResult<T> JadeMng::request(std::string_view method, const CborValue& params,
     if (!envelope->result) return jade_error("empty resp");
     return std::move(*envelope->result);
   }();
-  if (!result) log::error(kTarget, "jade request error: {}", result.error().text());
+  if (!result) log::error(kJadeMngTarget, "jade request error: {}", result.error().text());
   return result;
 }
 

@@ -17,11 +17,20 @@ function(brevisto_component name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    # The sanitizer build's library starts from precompiled system headers;
-    # the README build compiles each library file as it stands, which
-    # checks its includes.
+    # The sanitizer build's library starts from precompiled system headers.
     if(BREVISTO_LIBRARY_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
       brevisto_precompiled_headers(${name} ${PROJECT_SOURCE_DIR}/cmake/library_headers.h)
+    endif()
+    # With BREVISTO_UNITY_LIBRARY on, the component's files compile a few to
+    # a unit as the test programs' do (brevisto_unity_batches): one file at a
+    # time, the library and the app spent a third of their compile on the
+    # same headers again. A file that forgets an include its batch
+    # neighbours bring shows only when it compiles alone (turn the option
+    # off to check); gcc's warning on a batch file's types is left out as
+    # for the tests (brevisto_test_code).
+    if(BREVISTO_UNITY_LIBRARY)
+      target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+      cmake_language(EVAL CODE "cmake_language(DEFER CALL brevisto_unity_batches [[${name}]])")
     endif()
   else()
     add_library(${name} INTERFACE)
@@ -103,6 +112,12 @@ endfunction()
 # another target of the folder compiles too: a source's properties belong
 # to its folder, so it cannot be left out of one target alone).
 function(brevisto_unity_batches target)
+  # The test peers are a component and test code at once: one set of batches.
+  get_target_property(batched ${target} BREVISTO_BATCHED)
+  if(batched)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES BREVISTO_BATCHED TRUE)
   get_target_property(srcs ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
   set(shared "")

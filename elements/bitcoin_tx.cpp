@@ -7,11 +7,9 @@
 namespace elements {
 namespace {
 
-TxError from_read(ReadError e) { return tx_error_from_read(e); }
-
 #define TRY_READ(var, expr)  \
   auto var = (expr);         \
-  if (!var) return std::unexpected(from_read(var.error()))
+  if (!var) return std::unexpected(tx_error_from_read(var.error()))
 
 // One step of script parsing: advances `pc` past the element; false when a
 // push runs past the end (with `pc` left where the reading stopped).
@@ -184,3 +182,5 @@ Hash256 bitcoin_legacy_sighash(const BitcoinTransaction& tx, std::size_t index,
 }
 
 }  // namespace elements
+
+#undef TRY_READ

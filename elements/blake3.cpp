@@ -1,6 +1,7 @@
 #include "elements/blake3.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace elements {
@@ -26,18 +27,16 @@ constexpr std::array<std::size_t, 16> kPermutation = {2, 6, 3, 10, 7, 0, 4, 13, 
 using Words8 = std::array<std::uint32_t, 8>;
 using Words16 = std::array<std::uint32_t, 16>;
 
-constexpr std::uint32_t rotr(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
-
 inline void g(Words16& s, std::size_t a, std::size_t b, std::size_t c, std::size_t d, std::uint32_t mx,
               std::uint32_t my) {
   s[a] = s[a] + s[b] + mx;
-  s[d] = rotr(s[d] ^ s[a], 16);
+  s[d] = std::rotr(s[d] ^ s[a], 16);
   s[c] = s[c] + s[d];
-  s[b] = rotr(s[b] ^ s[c], 12);
+  s[b] = std::rotr(s[b] ^ s[c], 12);
   s[a] = s[a] + s[b] + my;
-  s[d] = rotr(s[d] ^ s[a], 8);
+  s[d] = std::rotr(s[d] ^ s[a], 8);
   s[c] = s[c] + s[d];
-  s[b] = rotr(s[b] ^ s[c], 7);
+  s[b] = std::rotr(s[b] ^ s[c], 7);
 }
 
 inline void round_fn(Words16& s, const Words16& m) {

@@ -12,11 +12,9 @@ TxError tx_error_from_read(ReadError e) {
 
 namespace {
 
-TxError from_read(ReadError e) { return tx_error_from_read(e); }
-
 #define TRY_READ(var, expr)                                         \
   auto var = (expr);                                                \
-  if (!var) return std::unexpected(from_read(var.error()))
+  if (!var) return std::unexpected(tx_error_from_read(var.error()))
 
 template <typename Field>
 std::optional<TxError> read_field(Reader& r, Field& f) {
@@ -209,3 +207,5 @@ std::size_t Transaction::discount_weight() const {
 std::size_t Transaction::discount_vsize() const { return (discount_weight() + 3) / 4; }
 
 }  // namespace elements
+
+#undef TRY_READ

@@ -18,7 +18,7 @@
 namespace kivro_common {
 namespace {
 
-constexpr std::string_view kTarget = "kivro_common::http_agent";
+constexpr std::string_view kHttpAgentTarget = "kivro_common::http_agent";
 
 bool iequals(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -303,12 +303,12 @@ std::expected<HttpResponse, HttpError> HttpAgent::request(std::string_view metho
 
   const CURLcode rc = curl_easy_perform(h);
   if (sink.too_large) {
-    base::log::debug(kTarget, "{} request failed: response body too large", method_text);
+    base::log::debug(kHttpAgentTarget, "{} request failed: response body too large", method_text);
     return std::unexpected(HttpError{HttpError::Kind::Transport, "response body too large"});
   }
   if (rc != CURLE_OK) {
     std::string message = errbuf[0] != '\0' ? std::string(errbuf.data()) : std::string(curl_easy_strerror(rc));
-    base::log::debug(kTarget, "{} request failed: {}", method_text, message);
+    base::log::debug(kHttpAgentTarget, "{} request failed: {}", method_text, message);
     return std::unexpected(HttpError{kind_of(rc), std::move(message)});
   }
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);

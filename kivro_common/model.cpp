@@ -14,7 +14,7 @@ namespace {
 
 using K = CommonError::Kind;
 
-CommonError unsupported() { return CommonError::plain(K::UnsupportedDescriptor); }
+CommonError unsupported_descriptor() { return CommonError::plain(K::UnsupportedDescriptor); }
 
 nlohmann::ordered_json account_json(const ParsedAccount& a) {
   nlohmann::ordered_json j;
@@ -28,7 +28,7 @@ nlohmann::ordered_json account_json(const ParsedAccount& a) {
 }
 
 std::expected<ParsedAccount, CommonError> slip132_account(const std::string& text, bool mainnet, bool liquid) {
-  if (liquid) return std::unexpected(unsupported());
+  if (liquid) return std::unexpected(unsupported_descriptor());
   auto decoded = decode_slip132_xpub(text);
   if (!decoded) return std::unexpected(decoded.error());
   if (decoded->mainnet != mainnet) return std::unexpected(CommonError::plain(K::MismatchingNetwork));
@@ -81,7 +81,7 @@ std::expected<CredentialsAccounts, CommonError> credentials_accounts(const Watch
       if (!a) return std::unexpected(a.error());
       if (a->xpub.is_mainnet() != mainnet) return std::unexpected(CommonError::plain(K::MismatchingNetwork));
       auto num = account_number(a->account, a->script_type);
-      if (!num) return std::unexpected(unsupported());
+      if (!num) return std::unexpected(unsupported_descriptor());
       parsed.push_back(ParsedAccount{a->xpub, *num, a->master_fingerprint, a->master_blinding_key});
     }
   } else {

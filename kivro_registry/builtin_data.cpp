@@ -43,3 +43,5 @@ std::string_view embedded_liquid_icons() {
 }
 
 }  // namespace kivro_registry
+
+#undef KIVRO_REGISTRY_EMBED

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace log = base::log;
 
-constexpr std::string_view kTarget = "kivro_registry::cache";
+constexpr std::string_view kCacheTarget = "kivro_registry::cache";
 
 std::expected<std::vector<AssetId>, std::string> read_ids(const CborItem& item, std::string_view name) {
   if (!item.is_array()) return std::unexpected(fmt::format("invalid type for `{}`: expected an array", name));
@@ -158,7 +158,7 @@ std::expected<std::unique_ptr<CacheFiles>, RegistryError> CacheFiles::open(const
   files->dir_ = dir;
   std::error_code ec;
   if (!fs::exists(dir, ec)) {
-    log::debug(kTarget, "creating registry cache directory as {}", dir.string());
+    log::debug(kCacheTarget, "creating registry cache directory as {}", dir.string());
     if (auto made = base::create_owner_only_directories(dir); !made) {
       return std::unexpected(RegistryError::io(made.error()));
     }
@@ -172,7 +172,7 @@ std::expected<std::unique_ptr<CacheFiles>, RegistryError> CacheFiles::open(const
     files->files_.emplace(name, it->path());
   }
   if (ec) return std::unexpected(RegistryError::io(ec));
-  log::debug(kTarget, "populated the cache with {} files", files->files_.size());
+  log::debug(kCacheTarget, "populated the cache with {} files", files->files_.size());
   return files;
 }
 
@@ -202,7 +202,7 @@ Cache CacheFiles::Locked::load(const elements::ExtendedKey& xpub) {
   if (it == files_.files_.end()) return Cache::empty(pub);
 
   auto fail = [&](const std::string& why) {
-    log::warn(kTarget, "couldn't deserialize cached file due to {}", why);
+    log::warn(kCacheTarget, "couldn't deserialize cached file due to {}", why);
     return Cache::empty(pub);
   };
   auto key = kivro_common::registry_cache_key(pub);

@@ -28,8 +28,8 @@ namespace {
 namespace log = base::log;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view kTarget = "kivro_registry";
-constexpr std::string_view kRegistryTarget = "kivro_registry::registry";
+constexpr std::string_view kLibraryTarget = "kivro_registry";
+constexpr std::string_view kFetchTarget = "kivro_registry::registry";
 constexpr std::string_view kHttpTarget = "kivro_registry::http";
 
 std::string upper_ascii(std::string s) {
@@ -83,7 +83,7 @@ std::expected<RegistryInfos, RegistryError> cache_lookup(Registry::State& s, con
   auto locked = s.caches->lock();
   if (!locked) return std::unexpected(locked.error());
   Cache cache = locked->load(xpub);
-  if (log::enabled(log::Level::Debug, kTarget)) log::debug(kTarget, "`get_assets` using cache {}", debug_string(cache));
+  if (log::enabled(log::Level::Debug, kLibraryTarget)) log::debug(kLibraryTarget, "`get_assets` using cache {}", debug_string(cache));
 
   std::vector<AssetId> cached, to_resolve;
   for (const auto& id : ids) {
@@ -95,7 +95,7 @@ std::expected<RegistryInfos, RegistryError> cache_lookup(Registry::State& s, con
   }
   if (to_resolve.empty()) return restricted(cache, cached, RegistrySource::Cache);
 
-  log::debug(kTarget, "{} are not already cached", ids_text(to_resolve));
+  log::debug(kLibraryTarget, "{} are not already cached", ids_text(to_resolve));
   auto local = s.store->lookup(config.network, to_resolve);
   if (!local) return std::unexpected(local.error());
   const auto& [assets, icons] = *local;
@@ -106,7 +106,7 @@ std::expected<RegistryInfos, RegistryError> cache_lookup(Registry::State& s, con
     if (!icons.contains(id)) missing_icons.push_back(id);
   }
   if (!found.empty()) {
-    log::debug(kTarget, "{} found in the local asset registry", ids_text(found));
+    log::debug(kLibraryTarget, "{} found in the local asset registry", ids_text(found));
     for (const auto& id : found) {
       cache.assets.insert_or_assign(id, assets.at(id));
       if (auto i = icons.find(id); i != icons.end()) cache.icons.insert_or_assign(id, i->second);
@@ -120,12 +120,12 @@ std::expected<RegistryInfos, RegistryError> cache_lookup(Registry::State& s, con
     }
   };
   if (!missing_assets.empty()) {
-    log::debug(kTarget, "{} are not in the local asset registry", ids_text(missing_assets));
+    log::debug(kLibraryTarget, "{} are not in the local asset registry", ids_text(missing_assets));
     append_missing(cache.missing_assets, missing_assets);
     if (auto w = locked->write(cache); !w) return std::unexpected(w.error());
   }
   if (!missing_icons.empty()) {
-    log::debug(kTarget, "{} are not in the local icons registry", ids_text(missing_icons));
+    log::debug(kLibraryTarget, "{} are not in the local icons registry", ids_text(missing_icons));
     append_missing(cache.missing_icons, missing_icons);
     if (auto w = locked->write(cache); !w) return std::unexpected(w.error());
   }
@@ -203,10 +203,10 @@ std::expected<RegistrySource, RegistryError> refresh_kind(Registry::State& s, co
     auto fetched = http_exchange(*agent, url, last_modified, p.config, s.options.request_timeout);
     if (!fetched) return std::unexpected(fetched.error());
     if (fetched->not_modified) {
-      log::debug(kRegistryTarget, "local {} are up to date", text(kind));
+      log::debug(kFetchTarget, "local {} are up to date", text(kind));
       return RegistrySource::NotModified;
     }
-    log::debug(kRegistryTarget, "fetched {} were last modified {}", text(kind), fetched->last_modified);
+    log::debug(kFetchTarget, "fetched {} were last modified {}", text(kind), fetched->last_modified);
 
     if (kind == Kind::Assets) {
       std::size_t mismatched = 0;
@@ -224,7 +224,7 @@ std::expected<RegistrySource, RegistryError> refresh_kind(Registry::State& s, co
           ++unverified;
         }
       }
-      if (unverified > 0) log::warn(kRegistryTarget, "{} assets didn't verify!", unverified);
+      if (unverified > 0) log::warn(kFetchTarget, "{} assets didn't verify!", unverified);
       assets = *doc;
       if (auto w = s.store->write_assets_locked(n, std::move(*doc)); !w) return std::unexpected(w.error());
     } else {
@@ -240,13 +240,13 @@ std::expected<RegistrySource, RegistryError> refresh_kind(Registry::State& s, co
           ++refused;
         }
       }
-      if (refused > 0) log::warn(kRegistryTarget, "{} icons are not PNG images within {} bytes", refused, kMaxIconBytes);
+      if (refused > 0) log::warn(kFetchTarget, "{} icons are not PNG images within {} bytes", refused, kMaxIconBytes);
       icons = *doc;
       if (auto w = s.store->write_icons_locked(n, std::move(*doc)); !w) return std::unexpected(w.error());
     }
     if (auto r = s.store->set_last_modified(n, kind, fetched->last_modified); !r) return std::unexpected(r.error());
   }
-  log::debug(kRegistryTarget, "downloaded {} {}", downloaded, text(kind));
+  log::debug(kFetchTarget, "downloaded {} {}", downloaded, text(kind));
 
   if (p.xpub) {
     auto locked = s.caches->lock();

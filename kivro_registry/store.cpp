@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace log = base::log;
 
 constexpr std::string_view kFileTarget = "kivro_registry::file";
-constexpr std::string_view kRegistryTarget = "kivro_registry::registry";
+constexpr std::string_view kStoreRegistryTarget = "kivro_registry::registry";
 
 std::expected<FileStamp, std::error_code> stamp_of(const fs::path& path) {
   struct stat st {};
@@ -176,7 +176,7 @@ std::expected<std::string, RegistryError> Store::last_modified(ElementsNetwork n
   auto lm = read_last_modified_file(file.path);
   if (!lm) {
     if (lm.error().kind != RegistryError::Kind::Cbor) return std::unexpected(lm.error());
-    log::warn(kRegistryTarget, "couldn't deserialize local last-modified due to {}", lm.error().text());
+    log::warn(kStoreRegistryTarget, "couldn't deserialize local last-modified due to {}", lm.error().text());
     if (auto w = write_atomic(file.path, encode_last_modified({})); !w) return std::unexpected(w.error());
     return std::string();
   }
@@ -190,7 +190,7 @@ std::expected<void, RegistryError> Store::set_last_modified(ElementsNetwork n, K
   auto lm = read_last_modified_file(file.path);
   if (!lm) {
     if (lm.error().kind != RegistryError::Kind::Cbor) return std::unexpected(lm.error());
-    log::warn(kRegistryTarget, "couldn't deserialize local last-modified due to {}", lm.error().text());
+    log::warn(kStoreRegistryTarget, "couldn't deserialize local last-modified due to {}", lm.error().text());
     lm = LastModified{};  // the other kind downloads again
   }
   (k == Kind::Assets ? lm->assets : lm->icons) = std::move(text);
@@ -203,7 +203,7 @@ std::expected<StoredDocument, RegistryError> Store::read_repaired(ElementsNetwor
   if (!guard) return std::unexpected(guard.error());
   auto doc = read_locked(n, k);
   if (doc) return doc;
-  log::warn(kRegistryTarget, "couldn't deserialize local {} due to {}", text(k), doc.error().text());
+  log::warn(kStoreRegistryTarget, "couldn't deserialize local {} due to {}", text(k), doc.error().text());
   std::expected<void, RegistryError> written =
       k == Kind::Assets ? write_assets_locked(n, builtin_assets(n)) : write_icons_locked(n, builtin_icons(n));
   if (!written) return std::unexpected(written.error());

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential g++ cmake ninja-build pkg-config git ccache
+  build-essential g++ cmake ninja-build pkg-config git ccache lld
   # crypto
   libsecp256k1-dev libssl-dev libgcrypt20-dev
   # networking and async runtime

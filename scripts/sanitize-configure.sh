@@ -20,7 +20,8 @@
 # headers (GoogleTest, Asio, json, fmt, the standard library) precompiled
 # once per flag set (BREVISTO_TEST_PCH): parsing them and instantiating
 # their templates again in each file was two fifths of its compile. The
-# library's own files still compile one at a time, in both builds.
+# library's files are batched as well (BREVISTO_UNITY_LIBRARY, as in the
+# README build).
 #
 # clang links the sanitizer runtimes into executables only: a shared
 # library's sanitizer calls are left for the program that loads it, so the
@@ -44,7 +45,7 @@ if command -v ninja >/dev/null 2>&1; then sanitize_generator=(-G Ninja); fi
 cmake -S "$root" -B "$build" "${sanitize_generator[@]}" \
   -DCMAKE_C_COMPILER="$sanitize_cc" -DCMAKE_CXX_COMPILER="$sanitize_cxx" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="$sanitize_opt" -DCMAKE_CXX_FLAGS_DEBUG="$sanitize_opt" \
-  -DBREVISTO_BUILD_TESTS=ON -DBREVISTO_BUILD_APP=OFF -DBREVISTO_BUILD_FUZZ=ON -DBREVISTO_UNITY_TESTS=ON \
+  -DBREVISTO_BUILD_TESTS=ON -DBREVISTO_BUILD_APP=OFF -DBREVISTO_BUILD_FUZZ=ON -DBREVISTO_UNITY_TESTS=ON -DBREVISTO_UNITY_LIBRARY=ON \
   -DBREVISTO_TEST_CODE_OPTIONS=-fno-sanitize=fuzzer-no-link -DBREVISTO_TEST_PCH=ON -DBREVISTO_LIBRARY_PCH=ON \
   -DCMAKE_C_FLAGS="$sanitize_flags" -DCMAKE_CXX_FLAGS="$sanitize_flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \

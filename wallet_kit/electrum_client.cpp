@@ -24,7 +24,7 @@ using tcp = asio::ip::tcp;
 using json = nlohmann::json;
 using boost::system::error_code;
 
-constexpr const char* kLog = "wallet_kit::electrum_client";
+constexpr const char* kElectrumClientLog = "wallet_kit::electrum_client";
 // One reply line may hold a batch of large transactions.
 constexpr std::size_t kMaxLine = 64u << 20;
 constexpr auto kSlice = std::chrono::milliseconds(20);
@@ -410,7 +410,7 @@ struct ElectrumClient::Impl {
   void queue(Notification n) {
     const std::size_t size = queued_bytes(n);
     if (size > kMaxQueuedBytes) {
-      base::log::warn(kLog, "dropping a notification of {} bytes", size);
+      base::log::warn(kElectrumClientLog, "dropping a notification of {} bytes", size);
       return;
     }
     bool dropped = false;
@@ -419,7 +419,7 @@ struct ElectrumClient::Impl {
       notes.pop_front();
       dropped = true;
     }
-    if (dropped) base::log::warn(kLog, "notification queue full, dropping the oldest");
+    if (dropped) base::log::warn(kElectrumClientLog, "notification queue full, dropping the oldest");
     notes_bytes += size;
     notes.push_back(std::move(n));
   }
@@ -436,7 +436,7 @@ struct ElectrumClient::Impl {
     const auto& method = msg["method"];
     auto params = msg.find("params");
     if (!method.is_string() || params == msg.end() || !params->is_array()) {
-      base::log::warn(kLog, "dropping a malformed notification");
+      base::log::warn(kElectrumClientLog, "dropping a malformed notification");
       return;
     }
     const auto& name = method.get_ref<const std::string&>();
@@ -453,7 +453,7 @@ struct ElectrumClient::Impl {
         return;
       }
     }
-    base::log::warn(kLog, "dropping an unexpected notification");
+    base::log::warn(kElectrumClientLog, "dropping an unexpected notification");
   }
 
   static bool is_notification(const json& msg) {
@@ -559,7 +559,7 @@ ElectrumClient::~ElectrumClient() {
 ElectrumResult<std::unique_ptr<ElectrumClient>> ElectrumClient::connect(ElectrumOptions options) {
   auto impl = std::make_unique<Impl>(std::move(options));
   if (auto r = impl->connect(); !r) {
-    base::log::debug(kLog, "connect failed: {}", r.error().text());
+    base::log::debug(kElectrumClientLog, "connect failed: {}", r.error().text());
     return std::unexpected(r.error());
   }
   return std::unique_ptr<ElectrumClient>(new ElectrumClient(std::move(impl)));

@@ -10,7 +10,7 @@ namespace wallet_kit {
 
 namespace {
 
-constexpr std::size_t kTxBatch = 50;
+constexpr std::size_t kFullScanTxBatch = 50;
 
 std::unexpected<ScanError> electrum_error(const ElectrumError& e) {
   return std::unexpected(ScanError{ScanError::Kind::Electrum, e.text()});
@@ -75,8 +75,8 @@ std::expected<ScanResult, ScanError> full_scan(ElectrumClient& client,
   std::vector<elements::Hash256> txids;
   for (const auto& [id, h] : result.tx_heights) txids.push_back(id);
   std::vector<elements::Transaction> txs;
-  for (std::size_t i = 0; i < txids.size(); i += kTxBatch) {
-    std::vector<elements::Hash256> chunk(txids.begin() + i, txids.begin() + std::min(txids.size(), i + kTxBatch));
+  for (std::size_t i = 0; i < txids.size(); i += kFullScanTxBatch) {
+    std::vector<elements::Hash256> chunk(txids.begin() + i, txids.begin() + std::min(txids.size(), i + kFullScanTxBatch));
     auto got = client.get_transactions(chunk);
     if (!got) return electrum_error(got.error());
     for (auto& t : *got) txs.push_back(std::move(t));

@@ -23,9 +23,9 @@ namespace wallet_kit {
 
 namespace {
 
-constexpr const char* kLog = "wallet_kit::sync";
+constexpr const char* kSyncLog = "wallet_kit::sync";
 constexpr std::size_t kHistoryBatch = 100;
-constexpr std::size_t kTxBatch = 50;
+constexpr std::size_t kSyncTxBatch = 50;
 constexpr std::size_t kHeaderBatch = 100;
 
 std::unexpected<WalletError> electrum_fail(const ElectrumError& e) {
@@ -238,7 +238,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
       if (!at) return electrum_fail(at.error());
       reorg = at->size() != 1 || (*at)[0] != w.state.tip.header;
     }
-    if (reorg) base::log::info(kLog, "reorg below height {}", w.state.tip.height);
+    if (reorg) base::log::info(kSyncLog, "reorg below height {}", w.state.tip.height);
   }
 
   auto subscribe = [&](const std::vector<elements::Hash256>& hashes) -> WalletResult<void> {
@@ -283,7 +283,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
     std::string server;
     ~Mismatches() {
       if (count)
-        base::log::warn(kLog, "the electrum server {} gave {} script statuses that are not the hash of their history",
+        base::log::warn(kSyncLog, "the electrum server {} gave {} script statuses that are not the hash of their history",
                         server, count);
     }
   } mismatches{0, client_.server()};
@@ -370,7 +370,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   };
   auto fetch_transactions = [&](std::size_t at_least) -> WalletResult<void> {
     while (missing.size() - missing_next >= std::max<std::size_t>(at_least, 1)) {
-      const std::size_t n = std::min(kTxBatch, missing.size() - missing_next);
+      const std::size_t n = std::min(kSyncTxBatch, missing.size() - missing_next);
       const std::vector<elements::Hash256> chunk(missing.begin() + missing_next, missing.begin() + missing_next + n);
       missing_next += n;
       auto txs = client_.get_transactions(chunk);
@@ -388,7 +388,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
   // During the walk: small batches while the workers run dry, full ones otherwise.
   auto feed = [&]() -> WalletResult<void> {
     if (auto r = fetch_histories(pool.hungry() ? 1 : kHistoryBatch); !r) return r;
-    return fetch_transactions(pool.hungry() ? 1 : kTxBatch);
+    return fetch_transactions(pool.hungry() ? 1 : kSyncTxBatch);
   };
 
   std::set<elements::Hash256> visited;
@@ -479,7 +479,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
     };
     for (std::uint32_t start = 0;; start += gap) {
       if (start >= limit) {
-        base::log::warn(kLog, "the electrum server {} reports history for more than {} scripts of one chain",
+        base::log::warn(kSyncLog, "the electrum server {} reports history for more than {} scripts of one chain",
                         client_.server(), limit);
         return invalid(fmt::format("the server {} reports history for more than {} scripts of one chain",
                                    client_.server(), limit));
@@ -586,7 +586,7 @@ WalletResult<std::optional<Update>> Syncer::scan(const Wallet& wallet) {
 
   auto& candidates = pool.finish();
   for (auto& c : candidates) {
-    if (!c.opened) base::log::debug(kLog, "an output paying our script does not open");
+    if (!c.opened) base::log::debug(kSyncLog, "an output paying our script does not open");
     u.secrets.emplace(c.outpoint, c.opened);
   }
   u.rewinds = candidates.size();

@@ -17,7 +17,7 @@ namespace wallet_kit {
 
 namespace {
 
-constexpr const char* kLog = "wallet_kit::wallet";
+constexpr const char* kWalletLog = "wallet_kit::wallet";
 constexpr std::string_view kStoreKeyLabel = "wallet_kit/store";
 
 elements::Hash256 hash_from_display(std::string_view hex) {
@@ -210,7 +210,7 @@ WalletResult<Wallet> Wallet::create(const Network& network, std::string_view tex
     return fail(WalletErrorKind::Store, fmt::format("cannot read the store: {}", data.error().message()));
   }
   impl->rebuild();
-  base::log::debug(kLog, "wallet opened: {} transactions, tip {}", impl->state.transactions.size(),
+  base::log::debug(kWalletLog, "wallet opened: {} transactions, tip {}", impl->state.transactions.size(),
                               impl->state.tip.height);
   return Wallet(std::move(impl));
 }

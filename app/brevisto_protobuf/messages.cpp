@@ -120,4 +120,10 @@ std::string details_id(const pb::TransItem& item) {
   return p.txid_send();
 }
 
+std::string liquid_txid(const pb::TransItem& item) {
+  if (item.has_tx()) return item.tx().txid();
+  if (item.has_peg()) return item.peg().is_peg_in() ? item.peg().txid_recv() : item.peg().txid_send();
+  return {};
+}
+
 }  // namespace app::brevisto_protobuf

@@ -11,4 +11,8 @@ namespace app::brevisto_protobuf {
 // deposit (an empty id would name no peg, or another pending one).
 std::string details_id(const pb::TransItem& item);
 
+// The Liquid transaction of an item: a transaction's txid, a peg-in's payout
+// (empty until it exists) or a peg-out's deposit.
+std::string liquid_txid(const pb::TransItem& item);
+
 }  // namespace app::brevisto_protobuf

@@ -7,7 +7,7 @@
 namespace app::components {
 
 namespace {
-constexpr std::string_view kTarget = "app::components::url_opener";
+constexpr std::string_view kUrlOpenerTarget = "app::components::url_opener";
 
 UrlOpener::Launcher& launcher() {
   static UrlOpener::Launcher l = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -20,7 +20,7 @@ std::function<void(const QString&)>& failure_notice() {
 
 bool launch(const QUrl& url) {
   if (launcher()(url)) return true;
-  base::log::warn(kTarget, "the link was not opened");
+  base::log::warn(kUrlOpenerTarget, "the link was not opened");
   if (failure_notice()) failure_notice()(url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
   return false;
 }
@@ -44,11 +44,11 @@ bool UrlOpener::open(const QString& text) {
   const auto url = allowed_link(text);
   // Explorer links carry the unblinding data of their outputs in the query
   // or fragment; only the part that names the page is logged.
-  base::log::debug(kTarget, "Opening url: {}",
+  base::log::debug(kUrlOpenerTarget, "Opening url: {}",
                    url ? url->toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toStdString()
                        : std::string("(not a web link)"));
   if (!url) {
-    base::log::warn(kTarget, "not a web link; not opened");
+    base::log::warn(kUrlOpenerTarget, "not a web link; not opened");
     return false;
   }
   return launch(*url);
@@ -56,7 +56,7 @@ bool UrlOpener::open(const QString& text) {
 
 bool UrlOpener::open_app_link(const QUrl& url, const QString& scheme) {
   if (!url.isValid() || url.scheme().toLower() != scheme || url.host().isEmpty() || !url.userInfo().isEmpty()) {
-    base::log::warn(kTarget, "not a link of the {} app; not opened", scheme.toStdString());
+    base::log::warn(kUrlOpenerTarget, "not a link of the {} app; not opened", scheme.toStdString());
     return false;
   }
   return launch(url);

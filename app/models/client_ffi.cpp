@@ -27,7 +27,7 @@ namespace {
 namespace app::models {
 
 namespace {
-constexpr std::string_view kTarget = "app::models::client_ffi";
+constexpr std::string_view kClientFfiTarget = "app::models::client_ffi";
 }
 
 QString client_library_file_name() {
@@ -53,7 +53,7 @@ bre_visto_client_ffi::LibResult<QLibrary*> Lib::dynLib() {
   auto lib = std::make_unique<QLibrary>(QDir(path_).isAbsolute() ? path_ : QString());
   lib->setLoadHints(QLibrary::ResolveAllSymbolsHint);
   if (path_.isEmpty() || !QDir(path_).isAbsolute() || !lib->load()) {
-    base::log::error(kTarget, "Uncaught error opening the client library {}: {}", path_.toStdString(),
+    base::log::error(kClientFfiTarget, "Uncaught error opening the client library {}: {}", path_.toStdString(),
                                 lib->errorString().toStdString());
     return std::unexpected(bre_visto_client_ffi::LibError{bre_visto_client_ffi::LibError::Kind::load_failed,
                                                           lib->errorString().toStdString()});

@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, kStatusCount> kStatusNames = {
     BREVISTO_STATUS_VALUES(BREVISTO_STATUS_NAME)
 #undef BREVISTO_STATUS_NAME
 };
-constexpr std::string_view kTarget = "app::providers::page_status";
+constexpr std::string_view kPageStatusTarget = "app::providers::page_status";
 }  // namespace
 
 std::string_view status_name(Status s) { return kStatusNames[static_cast<std::size_t>(s)]; }
@@ -31,7 +31,7 @@ PageStatusNotifier::PageStatusNotifier(QObject* parent) : Notifier("pageStatusPr
 void PageStatusNotifier::set(Status s) {
   if (s == value_) return;
   value_ = s;
-  base::log::debug(kTarget, "pageStatusProvider: {}", status_text(s));
+  base::log::debug(kPageStatusTarget, "pageStatusProvider: {}", status_text(s));
   emit changed();
 }
 

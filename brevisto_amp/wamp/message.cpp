@@ -355,3 +355,5 @@ std::string masked_text(const Msg& msg) {
 }
 
 }  // namespace brevisto_amp::wamp
+
+#undef AMP_TRY

@@ -53,7 +53,7 @@ using base::panic;
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_client::ffi";
+constexpr std::string_view kClientTarget = "brevisto_client::ffi";
 
 #if defined(_WIN32)
 constexpr std::string_view kOsName = "windows";
@@ -106,9 +106,9 @@ void install_tls_provider() {
 
 void stop_previous_worker(const PreviousWorker& previous, const WorkerStopWait& wait) {
   for (;;) {
-    log::debug(kTarget, "try to stop a previous worker thread...");
+    log::debug(kClientTarget, "try to stop a previous worker thread...");
     if (!previous.sender.send(worker::Quit{})) break;
-    log::debug(kTarget, "wait for the worker thread to stop...");
+    log::debug(kClientTarget, "wait for the worker thread to stop...");
     if (wait.pause) {
       wait.pause(wait.period);
     } else {
@@ -117,7 +117,7 @@ void stop_previous_worker(const PreviousWorker& previous, const WorkerStopWait& 
   }
   // Out of its loop; what is left of it (its state going away) is short.
   if (previous.ended.valid()) previous.ended.wait();
-  log::debug(kTarget, "the previous worker thread has been stopped");
+  log::debug(kClientTarget, "the previous worker thread has been stopped");
 }
 
 bool is_valid_utf8(std::string_view text) {
@@ -157,9 +157,9 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
   static std::once_flag log_once;
   std::call_once(log_once, [&] { brevisto_common::log_init(work_dir, "brevisto"); });
   if (!made) {
-    log::error(kTarget, "creating the work directory {} failed: {}", work_dir, made.error().message());
+    log::error(kClientTarget, "creating the work directory {} failed: {}", work_dir, made.error().message());
   } else if (*made) {
-    log::info(kTarget, "created the work directory {}", work_dir);
+    log::info(kClientTarget, "created the work directory {}", work_dir);
   }
   base::install_panic_handler();
   // No call reaches the app once the process exits: the handler goes in
@@ -167,7 +167,7 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
   // before that state is destroyed.
   static std::once_flag exit_once;
   std::call_once(exit_once, [] { std::atexit([] { close_app_port(); }); });
-  log::info(kTarget, "started: {} ({}/{})", BREVISTO_REVISION, kOsName, kArchName);
+  log::info(kClientTarget, "started: {} ({}/{})", BREVISTO_REVISION, kOsName, kArchName);
 
   auto [sender, receiver] = brevisto_common::channel<worker::WorkerMessage>();
   std::promise<void> ended;
@@ -182,7 +182,7 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
     // One worker per work folder, for its whole life.
     auto taken = WorkFolderLock::take(work_dir);
     if (!taken) {
-      log::error(kTarget, "client start failed, nothing started: {}", taken.error());
+      log::error(kClientTarget, "client start failed, nothing started: {}", taken.error());
       return 0;
     }
     folder_lock.emplace(std::move(*taken));
@@ -194,7 +194,7 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
     std::lock_guard lock(g_previous_mutex);
     record = g_records.emplace_back(std::make_unique<ClientRecord>(sender, env)).get();
   }
-  log::debug(kTarget, "native port: {}", port);
+  log::debug(kClientTarget, "native port: {}", port);
   auto shared_port = std::make_shared<const std::int64_t>(port);
 
   worker::WorkerStart start{std::move(sender), std::move(receiver), std::move(work_dir),
@@ -260,7 +260,7 @@ void send_request(std::uint64_t client, const std::uint8_t* data, std::uint64_t 
   // worker that ended otherwise drops the request, as its reply would be.
   if (!record->sender.send(worker::Ui{std::move(*to)})) {
     if (record->replaced) panic("sending to message failed");
-    log::warn(kTarget, "sending to message failed: the worker has stopped, request dropped");
+    log::warn(kClientTarget, "sending to message failed: the worker has stopped, request dropped");
   }
 }
 
@@ -291,7 +291,7 @@ bool check_addr(std::uint64_t client, const char* addr, std::int32_t addr_type) 
 }
 
 char* generate_mnemonic12() {
-  log::debug(kTarget, "generate new mnemonic...");
+  log::debug(kClientTarget, "generate new mnemonic...");
   std::uint8_t entropy[16];
   brevisto_common::fill_random(entropy, sizeof entropy);  // stops with "generating random bytes failed"
   auto phrase = elements::bip39::mnemonic_from_entropy(elements::ByteView(entropy, sizeof entropy));
@@ -330,7 +330,7 @@ void process_background_for(ClientRecord* client, const char* payload, const Bac
   if (payload == nullptr) panic("assertion failed: !payload.is_null()");
   const std::string_view text(payload);
   if (!is_valid_utf8(text)) panic("invalid c-str");
-  log::info(kTarget, "background message received, client: {}, data: {}",
+  log::info(kClientTarget, "background message received, client: {}, data: {}",
             reinterpret_cast<std::uintptr_t>(client), text);
   if (client == nullptr) return;
 
@@ -338,16 +338,16 @@ void process_background_for(ClientRecord* client, const char* payload, const Bac
   auto [done, finished] = brevisto_common::oneshot<std::monostate>();
   const auto started = now();
   if (!client->sender.send(worker::Background{std::string(text), std::move(done)})) {
-    log::warn(kTarget, "sending to message failed: the worker has stopped, background message dropped");
+    log::warn(kClientTarget, "sending to message failed: the worker has stopped, background message dropped");
     return;
   }
   // A released sender and a sent value both mean the worker is finished.
   auto result = finished.recv_for(wait.timeout);
   if (result || result.error() == brevisto_common::OneshotError::Closed) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now() - started).count();
-    log::info(kTarget, "background message processing done ({} seconds)", seconds);
+    log::info(kClientTarget, "background message processing done ({} seconds)", seconds);
   } else {
-    log::warn(kTarget, "wait timeout");
+    log::warn(kClientTarget, "wait timeout");
   }
 }
 

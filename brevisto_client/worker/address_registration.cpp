@@ -114,18 +114,7 @@ std::string registration_log_text(const RegistrationBatch& batch,
 namespace {
 
 namespace log = base::log;
-constexpr std::string_view kTarget = "brevisto_client::worker";
-
-std::string error_text(const brevisto_api::Error& error) {
-  const auto code = static_cast<std::size_t>(error.code);
-  return fmt::format("Error {{ code: {}, message: \"{}\" }}",
-                     brevisto_api::EnumNames<brevisto_api::ErrorCode>::names[code], error.message);
-}
-
-WalletState* wallet_state(WorkerData& data) {
-  if (!data.wallet_data) return nullptr;
-  return static_cast<WalletState*>(data.wallet_data->state.get());
-}
+constexpr std::string_view kAddressRegistrationTarget = "brevisto_client::worker";
 
 RegisteredCounters registered_counters(const Settings& settings) {
   RegisteredCounters c;
@@ -144,14 +133,14 @@ void store_counters(Settings& settings, const RegisteredCounters& c) {
 void on_register_addresses_response(WorkerData& data, const std::weak_ptr<WalletState>& sent_for,
                                     const RegistrationBatch& batch, ServerResult result) {
   // A reply for a wallet that was logged out (or replaced) meanwhile is dropped.
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!state || sent_for.lock().get() != state) return;
   state->registration_in_progress = false;
   if (const auto* error = std::get_if<brevisto_api::Error>(&result)) {
-    log::error(kTarget, "addresses registration failed: {}", error_text(*error));
+    log::error(kAddressRegistrationTarget, "addresses registration failed: {}", error_record_text(*error));
     return;
   }
-  log::debug(kTarget, "address registration succeed");
+  log::debug(kAddressRegistrationTarget, "address registration succeed");
   RegisteredCounters counters = registered_counters(data.settings);
   apply_registered(counters, batch);
   store_counters(data.settings, counters);
@@ -162,7 +151,7 @@ void on_register_addresses_response(WorkerData& data, const std::weak_ptr<Wallet
 }  // namespace
 
 void register_addresses(WorkerData& data) {
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!state || !state->kit || state->registration_in_progress || !data.connected || !data.settings.device_key) {
     return;
   }
@@ -183,7 +172,7 @@ void register_addresses(WorkerData& data) {
         return address->address.to_unconfidential().to_string();
       };
     } else {
-      log::debug(kTarget, "AMP account keys are not known: {}", account.error());
+      log::debug(kAddressRegistrationTarget, "AMP account keys are not known: {}", account.error());
     }
   }
   const bool amp = data.amp_connected && static_cast<bool>(keys.amp_address);
@@ -191,19 +180,19 @@ void register_addresses(WorkerData& data) {
   // reported, not trusted.
   auto batch = next_registration_batch(registered_counters(data.settings), state->used_indexes, amp);
   if (!batch) {
-    log::error(kTarget, "addresses registration failed: {}", text(batch.error()));
+    log::error(kAddressRegistrationTarget, "addresses registration failed: {}", text(batch.error()));
     return;
   }
   if (!*batch) {
-    log::debug(kTarget, "no need to register new addresses");
+    log::debug(kAddressRegistrationTarget, "no need to register new addresses");
     return;
   }
   auto addresses = batch_addresses(**batch, keys);
   if (!addresses) {
-    log::error(kTarget, "addresses registration failed: {}", text(addresses.error()));
+    log::error(kAddressRegistrationTarget, "addresses registration failed: {}", text(addresses.error()));
     return;
   }
-  log::debug(kTarget, "{}", registration_log_text(**batch, *addresses));
+  log::debug(kAddressRegistrationTarget, "{}", registration_log_text(**batch, *addresses));
   state->registration_in_progress = true;
   std::weak_ptr<WalletState> sent_for = std::static_pointer_cast<WalletState>(data.wallet_data->state);
   brevisto_api::RegisterAddressesRequest request{*data.settings.device_key, std::move(*addresses)};

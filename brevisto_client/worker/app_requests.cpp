@@ -37,14 +37,14 @@ using brevisto::proto::To;
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_client::worker";
+constexpr std::string_view kAppRequestsTarget = "brevisto_client::worker";
 
 void suspend_check(WorkerData& data) {
   const auto now = data.clock->wall_now();
   const auto elapsed = now > data.last_ui_msg ? now - data.last_ui_msg : Clock::WallTime::duration::zero();
   data.last_ui_msg = now;
   if (elapsed > std::chrono::seconds(60)) {
-    log::debug(kTarget, "system suspend detected: {}s",
+    log::debug(kAppRequestsTarget, "system suspend detected: {}s",
                std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
     check_ws_connection(data);
     // The AMP connection may have died during the suspend too.
@@ -63,7 +63,7 @@ void reply_login_error(WorkerData& data, std::string text) {
 void reset_settings(WorkerData& data) { data.settings = Settings{}; }
 
 void login(WorkerData& data, const To::Login& request) {
-  log::debug(kTarget, "process login request...");
+  log::debug(kAppRequestsTarget, "process login request...");
   const std::string cache_dir = (std::filesystem::path(data.data_dir) / "cache").string();
 
   LoginChoice choice;
@@ -100,11 +100,11 @@ void login(WorkerData& data, const To::Login& request) {
   }
 
   if (!data.settings.login_id) {
-    log::debug(kTarget, "save new login_id: {}", login_id);
+    log::debug(kAppRequestsTarget, "save new login_id: {}", login_id);
     data.settings.login_id = login_id;
     save_settings(data);
   } else if (*data.settings.login_id != login_id) {
-    log::warn(kTarget, "new login_id: {}, old_login_id: {}, reset settings...", login_id, *data.settings.login_id);
+    log::warn(kAppRequestsTarget, "new login_id: {}, old_login_id: {}, reset settings...", login_id, *data.settings.login_id);
     reset_settings(data);
     data.settings.login_id = login_id;
     save_settings(data);
@@ -128,7 +128,7 @@ void login(WorkerData& data, const To::Login& request) {
   data.wallet_data = std::move(wallet);
   if (data.hooks.on_wallet_opened) data.hooks.on_wallet_opened(data);
 
-  log::info(kTarget, "skip wallet sync delay");
+  log::info(kAppRequestsTarget, "skip wallet sync delay");
   send_wallet_loaded(data);
   connect_server(data);
   if (data.hooks.sync_wallet) {
@@ -145,7 +145,7 @@ void login(WorkerData& data, const To::Login& request) {
 }
 
 void logout(WorkerData& data) {
-  log::debug(kTarget, "process logout request...");
+  log::debug(kAppRequestsTarget, "process logout request...");
   // The app logs out to delete the wallet: nothing it made stays on disk.
   remove_wallet_files(data);
   forget_registry_cache(data);
@@ -173,7 +173,7 @@ void run_pin_exchange(WorkerData& data, Exchange exchange) {
                                 send_to_app(d.app_sender, std::move(reply));
                               }})
                               .has_value();
-      if (!queued) log::debug(kTarget, "sending pin reply failed: channel is closed");
+      if (!queued) log::debug(kAppRequestsTarget, "sending pin reply failed: channel is closed");
     }).detach();
   } catch (const std::system_error&) {
     base::panic("failed to spawn thread");
@@ -252,7 +252,7 @@ void decrypt_pin(WorkerData& data, const To::DecryptPin& request) {
 void process_push_message(std::string_view payload) {
   // A push message is read and then dropped: nothing acts on it yet.
   if (auto parsed = brevisto_api::read_fcm_message(payload); !parsed) {
-    log::error(kTarget, "parsing FCM message failed: {}", parsed.error().text());
+    log::error(kAppRequestsTarget, "parsing FCM message failed: {}", parsed.error().text());
   }
 }
 
@@ -329,7 +329,7 @@ void blinded_values(WorkerData& data, const To::BlindedValues& request) {
 void undeclared_number_request(WorkerData& data, const To& msg) {
   const auto* field = brevisto::proto::received_case(msg, *To::descriptor()->FindOneofByName("msg"));
   const auto number = field ? brevisto::proto::enum_number(msg, *field) : std::nullopt;
-  log::warn(kTarget, "request ignored: {} with the undeclared value {}", field ? field->name() : std::string("?"),
+  log::warn(kAppRequestsTarget, "request ignored: {} with the undeclared value {}", field ? field->name() : std::string("?"),
             number ? fmt::format("{}", *number) : std::string("?"));
   if (field && field->number() == To::kGetRecvAddress) show_message(data, "invalid account");
 }
@@ -355,7 +355,7 @@ void network_settings(WorkerData& data, const To::NetworkSettings& request) {
   // Another choice that selects the same server restarts no session; the
   // registry refresh runs on every request.
   if (selected_electrum_server(data) != before) {
-    log::debug(kTarget, "new electrum server: {}", network_choice_debug(choice));
+    log::debug(kAppRequestsTarget, "new electrum server: {}", network_choice_debug(choice));
     if (data.hooks.on_network_changed) data.hooks.on_network_changed(data);
   }
   if (data.hooks.on_network_settings) data.hooks.on_network_settings(data);
@@ -382,12 +382,12 @@ void wallet_request_without_wallet(WorkerData& data, const To& msg) {
     case To::kLoadUtxos:
       reply.mutable_load_utxos()->set_account(checked_account(msg.load_utxos()));
       reply.mutable_load_utxos()->set_error_msg(std::string(kNoWallet));
-      log::error(kTarget, "loading utxos failed: {}", kNoWallet);
+      log::error(kAppRequestsTarget, "loading utxos failed: {}", kNoWallet);
       break;
     case To::kLoadAddresses:
       reply.mutable_load_addresses()->set_account(checked_account(msg.load_addresses()));
       reply.mutable_load_addresses()->set_error_msg(std::string(kNoWallet));
-      log::error(kTarget, "loading addresses failed: {}", kNoWallet);
+      log::error(kAppRequestsTarget, "loading addresses failed: {}", kNoWallet);
       break;
     case To::kLoadTransactions:
       reply.mutable_load_transactions()->set_error_msg(std::string(kNoWallet));
@@ -452,19 +452,19 @@ void send_wallet_loaded(WorkerData& data) {
 
 void queue_wallet_notification(const WorkerSender& sender, Account account, WalletEvent event, WalletBinding wallet) {
   if (!sender.send(WalletNotification{account, std::move(event), std::move(wallet)})) {
-    log::error(kTarget, "sending notification message failed: channel is closed");
+    log::error(kAppRequestsTarget, "sending notification message failed: channel is closed");
   }
 }
 
 void queue_account_job(const WorkerSender& sender, Account account, WorkerJob job, WalletBinding wallet) {
   if (!sender.send(AccountJob{account, std::move(job), std::move(wallet)})) {
-    log::debug(kTarget, "sending wallet event failed: channel is closed");
+    log::debug(kAppRequestsTarget, "sending wallet event failed: channel is closed");
   }
 }
 
 void handle_ui_message(WorkerData& data, const To& msg) {
   suspend_check(data);
-  if (log::max_level_admits(log::Level::Debug)) log::debug(kTarget, "from ui: {}", request_log_text(msg));
+  if (log::max_level_admits(log::Level::Debug)) log::debug(kAppRequestsTarget, "from ui: {}", request_log_text(msg));
 
   switch (msg.msg_case()) {
     case To::kLogin: login(data, msg.login()); return;
@@ -489,7 +489,7 @@ void handle_ui_message(WorkerData& data, const To& msg) {
     case To::kSetMemo: {
       const auto txid = txid_text(msg.set_memo().txid());
       if (!txid) {
-        log::warn(kTarget, "set memo ignored: invalid txid");
+        log::warn(kAppRequestsTarget, "set memo ignored: invalid txid");
         return;
       }
       data.settings.tx_memos[*brevisto_api::Txid::from_hex(*txid)] = msg.set_memo().memo();

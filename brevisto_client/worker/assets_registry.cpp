@@ -20,7 +20,7 @@ namespace {
 namespace log = base::log;
 namespace reg = kivro_registry;
 
-constexpr std::string_view kTarget = "brevisto_client::worker::assets_registry";
+constexpr std::string_view kAssetsRegistryTarget = "brevisto_client::worker::assets_registry";
 
 // A private deployment's chain with a policy asset of its own: the network's
 // other well-known assets do not exist on it.
@@ -68,7 +68,7 @@ std::optional<brevisto_api::Asset> registry_entry_to_asset(const reg::AssetId& a
   const reg::AssetEntry& e = it->second;
   auto precision = brevisto_types::AssetPrecision::make(e.precision);
   if (!precision) {
-    log::debug(kTarget, "skipping registry asset {} with precision {}", asset_id.to_hex(), e.precision);
+    log::debug(kAssetsRegistryTarget, "skipping registry asset {} with precision {}", asset_id.to_hex(), e.precision);
     return std::nullopt;
   }
 
@@ -103,7 +103,7 @@ void init_registry(const std::filesystem::path& data_dir) {
   if (!r && r.error().kind != reg::RegistryError::Kind::AlreadyInitialized) {
     // Without a registry the lookups fail and are answered without its
     // data; the worker goes on.
-    log::error(kTarget, "kivro_registry init failed: {}", r.error().text());
+    log::error(kAssetsRegistryTarget, "kivro_registry init failed: {}", r.error().text());
   }
 }
 
@@ -132,9 +132,9 @@ reg::RefreshAssetsParams registry_refresh_params(brevisto_types::Env env, const 
 void spawn_registry_refresh(reg::RefreshAssetsParams params) {
   spawn_registry_refresh(std::move(params), [](std::expected<reg::RegistrySource, std::string> r) {
     if (r) {
-      log::debug(kTarget, "registry refresh: {}", reg::text(*r));
+      log::debug(kAssetsRegistryTarget, "registry refresh: {}", reg::text(*r));
     } else {
-      log::debug(kTarget, "registry refresh failed: {}", r.error());
+      log::debug(kAssetsRegistryTarget, "registry refresh failed: {}", r.error());
     }
   });
 }

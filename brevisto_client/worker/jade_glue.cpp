@@ -39,7 +39,7 @@ using brevisto_jade::JadeMngStatus;
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_client::worker::jade";
+constexpr std::string_view kJadeGlueTarget = "brevisto_client::worker::jade";
 
 From::JadeStatus::Status status_of(std::optional<JadeMngStatus> s) {
   if (!s) return From::JadeStatus::IDLE;
@@ -97,16 +97,16 @@ brevisto_jade::ReqNetwork network_of_env(brevisto_types::Env env) {
 std::expected<void, std::string> jade_unlock(brevisto_types::Env env, JadeMng& jade) {
   auto info = jade.get_version_info();
   if (!info) return std::unexpected(info.error().text());
-  log::debug(kTarget, "jade state: {}", brevisto_jade::state_text(info->jade_state));
+  log::debug(kJadeGlueTarget, "jade state: {}", brevisto_jade::state_text(info->jade_state));
   switch (info->jade_state) {
     case brevisto_jade::JadeState::Ready:
-      log::debug(kTarget, "jade already unlocked");
+      log::debug(kJadeGlueTarget, "jade already unlocked");
       return {};
     case brevisto_jade::JadeState::Locked: {
       auto guard = jade.status_guard(JadeMngStatus::AuthUser);
       auto unlocked = jade.auth_user({network_of_env(env)});
       if (!unlocked) return std::unexpected(unlocked.error().text());
-      log::debug(kTarget, "jade unlock result: {}", *unlocked);
+      log::debug(kJadeGlueTarget, "jade unlock result: {}", *unlocked);
       if (!*unlocked) return std::unexpected(std::string("unlock failed"));
       return {};
     }
@@ -170,7 +170,7 @@ std::expected<RegInfo, std::string> register_amp_account(std::shared_ptr<const b
                                                          std::stop_token stop,
                                                          std::shared_ptr<brevisto_common::ws::Clock> clock) {
   namespace amp = brevisto_amp;
-  log::debug(kTarget, "try register...");
+  log::debug(kJadeGlueTarget, "try register...");
   // Declared first, so that it ends last: its destruction stops whatever
   // still runs on it.
   brevisto_common::ws::Runtime runtime(1);
@@ -349,7 +349,7 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
   if (local_record) {
     // The record without a backend; there is no AMP session to log in to.
     if (stored) return std::shared_ptr<WalletSession>();
-    log::debug(kTarget, "try register...");
+    log::debug(kJadeGlueTarget, "try register...");
     auto reg = with_jade_watch_only(JadeAmpSigner(jade, data.env), local_amp_record(), master_blinding_key, native,
                                     nested, fingerprint);
     if (!reg) return std::unexpected(reg.error());
@@ -369,7 +369,7 @@ std::expected<std::shared_ptr<WalletSession>, std::string> start_jade_amp_sessio
                                                    const std::shared_ptr<WalletState>& w) {
     auto started = start_watch_only_amp(d, jade, master_blinding_key, reg, w);
     if (!started) {
-      log::error(kTarget, "starting the AMP session failed: {}", started.error());
+      log::error(kJadeGlueTarget, "starting the AMP session failed: {}", started.error());
       return;
     }
     d.wallet_data->amp_session = std::move(*started);
@@ -840,7 +840,7 @@ bool handle_jade_request(WorkerData& data, const To& msg) {
     case To::kJadeRescan: {
       auto ports = jade_transports(data).ports();
       if (!ports) {
-        log::error(kTarget, "jade port scan failed: {}", ports.error().text());
+        log::error(kJadeGlueTarget, "jade port scan failed: {}", ports.error().text());
         return true;
       }
       From reply;

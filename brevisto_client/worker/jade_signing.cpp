@@ -24,7 +24,7 @@ using brevisto_jade::JadeMngStatus;
 
 // The path of the key that signs the market registration message.
 constexpr std::uint32_t kMarketKeyPath = 82604462;
-constexpr std::uint32_t kSighashSingleAnyoneCanPay = 0x83;
+constexpr std::uint32_t kJadeSigningSighashSingleAnyoneCanPay = 0x83;
 
 std::optional<std::uint32_t> amp_subaccount_of(const WorkerData& data) {
   return data.wallet_data ? data.wallet_data->amp_subaccount : std::nullopt;
@@ -311,7 +311,7 @@ std::expected<std::vector<elements::Bytes>, std::string> jade_sign_offline_input
   if (!records) return std::unexpected(records.error());
   JadeSignRequest request;
   request.tx = half;
-  request.inputs = {{&input, kSighashSingleAnyoneCanPay}};
+  request.inputs = {{&input, kJadeSigningSighashSingleAnyoneCanPay}};
   request.outputs = std::move(*records);
   request.asset_info = jade_asset_info(data, assets);
   request.amp_subaccount = amp_subaccount_of(data);

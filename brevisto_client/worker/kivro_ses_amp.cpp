@@ -24,8 +24,8 @@ namespace {
 namespace amp = brevisto_amp;
 using namespace std::chrono_literals;
 
-constexpr std::string_view kTarget = "brevisto_client::kivro_ses_amp";
-constexpr auto kConnectTimeout = 30s;
+constexpr std::string_view kKivroSesAmpTarget = "brevisto_client::kivro_ses_amp";
+constexpr auto kKivroSesAmpConnectTimeout = 30s;
 constexpr std::string_view kDisconnected = kAmpDisconnected;
 constexpr std::string_view kChannelClosed = "channel closed";
 // A backend that keeps saying "more" without moving on is not followed forever.
@@ -181,7 +181,7 @@ constexpr auto kCloseWait = 5s;
 
 void deliver_event(AmpSessionInbox& inbox, amp::AmpEvent event) {
   SessionNews item{std::move(event)};
-  if (!inbox.push_news(item)) base::log::debug(kTarget, "sending AMP wallet event failed: channel is closed");
+  if (!inbox.push_news(item)) base::log::debug(kKivroSesAmpTarget, "sending AMP wallet event failed: channel is closed");
 }
 
 // The event sink of one connect attempt: it holds the attempt's events until
@@ -351,7 +351,7 @@ class SessionTask {
     // A network without a backend endpoint would only time out, again and
     // again: the account stays disconnected instead.
     if (amp::amp_endpoint(params_.profile, params_.proxy).empty()) {
-      base::log::debug(kTarget, "no AMP backend endpoint for this network");
+      base::log::debug(kKivroSesAmpTarget, "no AMP backend endpoint for this network");
       return;
     }
     connecting_ = true;
@@ -372,21 +372,21 @@ class SessionTask {
     timer_ = 0;
     auto gate = std::make_shared<AttemptGate>(inbox_);
     amp::amp_connect(
-        *runtime_, login(), [gate](amp::AmpEvent e) { gate->event(std::move(e)); }, params_.proxy, kConnectTimeout,
+        *runtime_, login(), [gate](amp::AmpEvent e) { gate->event(std::move(e)); }, params_.proxy, kKivroSesAmpConnectTimeout,
         options(), [gate](std::expected<amp::AmpHandle, amp::AmpError> r) { gate->done(std::move(r)); });
   }
 
   void on_news(ConnectResult r) {
     connecting_ = false;
     if (r.result) {
-      base::log::debug(kTarget, "amp connection succeed");
+      base::log::debug(kKivroSesAmpTarget, "amp connection succeed");
       retry_.reset();
       connection_ = std::move(*r.result);
       publish();
       return;
     }
     const bool fatal = is_fatal(r.result.error());
-    base::log::debug(kTarget, "amp connection failed: {}, is_fatal: {}", r.result.error().text(), fatal);
+    base::log::debug(kKivroSesAmpTarget, "amp connection failed: {}, is_fatal: {}", r.result.error().text(), fatal);
     if (fatal) {
       notify(AmpFailed{r.result.error().text()});
     } else if (active_) {
@@ -404,7 +404,7 @@ class SessionTask {
       // The end of a connection this session has let go of already (the
       // full session after its watch-only predecessor's end took it down).
       if (!current && event.connection != replaced_) {
-        base::log::debug(kTarget, "drop an event of a replaced AMP connection");
+        base::log::debug(kKivroSesAmpTarget, "drop an event of a replaced AMP connection");
         return;
       }
       replaced_ = 0;
@@ -423,16 +423,16 @@ class SessionTask {
 
   void reconnect_or_check() {
     if (!connection_) {
-      base::log::debug(kTarget, "reconnect disconnected AMP");
+      base::log::debug(kKivroSesAmpTarget, "reconnect disconnected AMP");
       retry_.reset();
       start_connect();
       return;
     }
     (void)connection_->send(amp::Command{amp::Command::Check{[](std::expected<void, amp::AmpError> r) {
       if (r) {
-        base::log::debug(kTarget, "AMP connection check succeed");
+        base::log::debug(kKivroSesAmpTarget, "AMP connection check succeed");
       } else {
-        base::log::debug(kTarget, "AMP connection check failed: {}", r.error().text());
+        base::log::debug(kKivroSesAmpTarget, "AMP connection check failed: {}", r.error().text());
       }
     }}});
   }
@@ -488,10 +488,10 @@ class SessionTask {
 
   void serve(AmpSessionRequest::SignPset r) {
     if (connection_ && !connection_->full() && params_.jade_signer) {
-      base::log::debug(kTarget, "start full jade session");
+      base::log::debug(kKivroSesAmpTarget, "start full jade session");
       auto sink = [inbox = inbox_](amp::AmpEvent e) { deliver_event(*inbox, std::move(e)); };
       auto full = amp::amp_connect_wait(*runtime_, amp::AmpLogin{params_.jade_signer}, std::move(sink), params_.proxy,
-                                        kConnectTimeout, options());
+                                        kKivroSesAmpConnectTimeout, options());
       if (!full) return r.reply(std::unexpected(full.error().text()));
       // The watch-only connection ends with its last handle; its
       // Disconnected, taken after this signature, ends the full one too and
@@ -536,9 +536,9 @@ class SessionTask {
       if (!txs->more || empty) break;
     }
     if (auto saved = file_cache_save(*cache_); saved) {
-      base::log::debug(kTarget, "tx cache save succeed ({} bytes)", *saved);
+      base::log::debug(kKivroSesAmpTarget, "tx cache save succeed ({} bytes)", *saved);
     } else {
-      base::log::error(kTarget, "tx cache save failed: {}", saved.error().text());
+      base::log::error(kKivroSesAmpTarget, "tx cache save failed: {}", saved.error().text());
     }
     // With a filter, only the unconfirmed and the recent ones (from one below
     // the tip) and the named transaction.
@@ -668,7 +668,7 @@ void AmpSession::shutdown() {
   inbox_->close_requests();
   std::lock_guard lock(task_mutex_);
   if (!task_.joinable()) return;
-  base::log::debug(kTarget, "waiting for the AMP session task to end");
+  base::log::debug(kKivroSesAmpTarget, "waiting for the AMP session task to end");
   if (task_.get_id() == std::this_thread::get_id()) {
     task_.detach();
   } else {

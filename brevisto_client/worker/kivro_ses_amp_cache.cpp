@@ -10,7 +10,7 @@
 namespace brevisto_client::worker {
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_client::kivro_ses_amp";
+constexpr std::string_view kKivroSesAmpCacheTarget = "brevisto_client::kivro_ses_amp";
 
 std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
   std::int64_t out = 0;
@@ -51,7 +51,7 @@ void amp_cache_remove(const std::filesystem::path& dir, const elements::MasterBl
   std::error_code ec;
   std::filesystem::remove_all(wallet_dir, ec);
   if (ec) {
-    base::log::error(kTarget, "removing the AMP cache failed: {}", ec.message());
+    base::log::error(kKivroSesAmpCacheTarget, "removing the AMP cache failed: {}", ec.message());
     return;
   }
   // Only an empty directory goes; a failure means another wallet's cache is left.
@@ -61,7 +61,7 @@ void amp_cache_remove(const std::filesystem::path& dir, const elements::MasterBl
 AmpTxCache amp_cache_open(const std::filesystem::path& work_dir, const elements::MasterBlindingKey& wallet_key) {
   const auto path = amp_cache_path(work_dir, wallet_key);
   if (auto made = base::create_owner_only_directories(path.parent_path()); !made) {
-    base::log::error(kTarget, "creating the AMP cache directory failed: {}", made.error().message());
+    base::log::error(kKivroSesAmpCacheTarget, "creating the AMP cache directory failed: {}", made.error().message());
   }
   auto key = brevisto_common::cipher::derive_key(wallet_key, "brevisto_client/amp_cache_key");
   brevisto_common::cipher::aes::Cipher cipher(key);
@@ -138,7 +138,7 @@ Transaction convert_amp_transaction(const brevisto_amp::models::Transaction& tx,
                                  as<BlindingFactor>(r->vbf)};
             secrets.emplace(*outpoint, *found);
           } else {
-            base::log::error(kTarget, "unblinding failed: {}", zkp::text(r.error()));
+            base::log::error(kKivroSesAmpCacheTarget, "unblinding failed: {}", zkp::text(r.error()));
           }
         }
       }

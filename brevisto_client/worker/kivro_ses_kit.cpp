@@ -21,7 +21,7 @@ namespace brevisto_client::worker {
 
 namespace {
 
-constexpr std::string_view kLog = "brevisto_client::kivro_ses_kit";
+constexpr std::string_view kKivroSesKitLog = "brevisto_client::kivro_ses_kit";
 constexpr std::chrono::seconds kFastWindow{30};
 constexpr std::chrono::milliseconds kFastPoll{1000};
 constexpr std::chrono::milliseconds kSlowPoll{10000};
@@ -172,7 +172,7 @@ std::filesystem::path kit_store_dir_fallback(const std::filesystem::path& store_
   return dir;
 }
 
-std::expected<std::pair<wallet_kit::Wallet, std::filesystem::path>, SessionError> open_kit_wallet(
+std::expected<std::pair<wallet_kit::Wallet, std::filesystem::path>, SessionError> open_kit_store(
     const wallet_kit::Network& network, const std::string& descriptor, const std::filesystem::path& store_dir) {
   int first = 0;
   for (int n = kStoreDirChoices - 1; n > 0 && first == 0; --n) {
@@ -185,29 +185,29 @@ std::expected<std::pair<wallet_kit::Wallet, std::filesystem::path>, SessionError
     if (!created) {
       if (created.error().kind == wallet_kit::WalletErrorKind::Descriptor) base::panic("must not fail");
       // A store that cannot be read is rebuilt by the next scan.
-      base::log::warn(kLog, "qel wallet loading failed: {}", created.error().text());
-      base::log::debug(kLog, "try to remove the cache directory: {}", dir.string());
+      base::log::warn(kKivroSesKitLog, "qel wallet loading failed: {}", created.error().text());
+      base::log::debug(kKivroSesKitLog, "try to remove the cache directory: {}", dir.string());
       std::error_code ec;
       std::filesystem::remove_all(dir, ec);
       if (ec) {
         // Whatever keeps it (a file of another owner, for example) stays; the
         // wallet starts over beside it, and later starts find that store.
         if (n + 1 < kStoreDirChoices) {
-          base::log::warn(kLog, "the cache directory {} cannot be removed ({}), starting over in {}",
+          base::log::warn(kKivroSesKitLog, "the cache directory {} cannot be removed ({}), starting over in {}",
                                      dir.string(), ec.message(), kit_store_dir_fallback(store_dir, n + 1).string());
         } else {
-          base::log::error(kLog, "the cache directory {} cannot be removed ({})", dir.string(),
+          base::log::error(kKivroSesKitLog, "the cache directory {} cannot be removed ({})", dir.string(),
                                       ec.message());
         }
         continue;
       }
       created = wallet_kit::Wallet::create(network, descriptor, dir);
       if (!created) {
-        base::log::error(kLog, "qel wallet creating failed in {}: {}", dir.string(), created.error().text());
+        base::log::error(kKivroSesKitLog, "qel wallet creating failed in {}: {}", dir.string(), created.error().text());
         return std::unexpected(SessionError::StoreDirectory);
       }
     }
-    base::log::debug(kLog, "qel wallet loading succeed, path: {}", dir.string());
+    base::log::debug(kKivroSesKitLog, "qel wallet loading succeed, path: {}", dir.string());
     return std::pair{std::move(*created), dir};
   }
   return std::unexpected(SessionError::StoreDirectory);
@@ -366,8 +366,8 @@ Stop drain_commands(ThreadState& st, ThreadArgs& args, bool& handled) {
 }
 
 void log_stop(Stop s) {
-  if (s == Stop::Channel) base::log::debug(kLog, "stop update thread (channel disconnected)");
-  else base::log::debug(kLog, "stop update thread (wallet dropped)");
+  if (s == Stop::Channel) base::log::debug(kKivroSesKitLog, "stop update thread (channel disconnected)");
+  else base::log::debug(kKivroSesKitLog, "stop update thread (wallet dropped)");
 }
 
 // Connects with back-off; commands are served while waiting. A session
@@ -394,7 +394,7 @@ Stop connect(ThreadState& st, ThreadArgs& args, const ElectrumEndpoint& endpoint
       st.unreachable = false;
       return Stop::No;
     }
-    base::log::error(kLog, "electrum_client connect failed: {}", client.error().text());
+    base::log::error(kKivroSesKitLog, "electrum_client connect failed: {}", client.error().text());
     // The first failure of an outage is told; the retries that follow are
     // the same news until one succeeds.
     if (!st.unreachable)
@@ -457,7 +457,7 @@ void update_thread(ThreadArgs args) {
       scanned = st.syncer->scan(wallet->wallet);
     }
     if (!scanned) {
-      base::log::error(kLog, "full_scan failed on {}: {}", endpoint->url(), scanned.error().text());
+      base::log::error(kKivroSesKitLog, "full_scan failed on {}: {}", endpoint->url(), scanned.error().text());
       // A server whose answers contradict themselves is not the wallet's
       // view: the app hears it once, as it hears an unreachable one.
       if (scanned.error().kind == wallet_kit::WalletErrorKind::InvalidData && !st.refused) {
@@ -486,7 +486,7 @@ void update_thread(ThreadArgs args) {
       applied = wallet->wallet.apply_update(std::move(**scanned), args.wall_clock());
     }
     if (!applied) {
-      base::log::error(kLog, "apply_update failed: {}", applied.error().text());
+      base::log::error(kKivroSesKitLog, "apply_update failed: {}", applied.error().text());
       if (!back_off(st, args, scan_delay)) return log_stop(Stop::Channel);
       continue;
     }
@@ -565,7 +565,7 @@ std::expected<std::shared_ptr<KitSession>, SessionError> KitSession::start(KitSt
       {WalletScriptKind::P2wpkh, &*native}, {WalletScriptKind::P2shP2wpkh, &*nested}};
   for (const auto& [kind, xpub] : kinds) {
     auto text = kit_descriptor_text(kind, env.mainnet, session->master_blinding_key_, fingerprint, *xpub);
-    auto opened = open_kit_wallet(kit_network, text, kit_store_dir(params.cache_dir, *xpub));
+    auto opened = open_kit_store(kit_network, text, kit_store_dir(params.cache_dir, *xpub));
     if (!opened) return std::unexpected(opened.error());
     auto& [kit_wallet, dir] = *opened;
     auto wallet = std::make_shared<KitWallet>(std::move(kit_wallet));

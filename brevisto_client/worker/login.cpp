@@ -17,14 +17,8 @@ using namespace api;
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_client::worker";
+constexpr std::string_view kLoginTarget = "brevisto_client::worker";
 constexpr std::string_view kUserAgent = "BreVistoApp";
-
-std::string error_text(const brevisto_api::Error& error) {
-  const auto code = static_cast<std::size_t>(error.code);
-  return fmt::format("Error {{ code: {}, message: \"{}\" }}",
-                     brevisto_api::EnumNames<brevisto_api::ErrorCode>::names[code], error.message);
-}
 
 // The success payload of case I, or nullptr with the two log lines of a
 // failed or unexpected reply written.
@@ -32,11 +26,11 @@ template <std::size_t I>
 const auto* expect_reply(const ServerResult& result, std::string_view request) {
   using Payload = std::remove_cvref_t<decltype(*response_as<I>(std::declval<const brevisto_api::Response&>()))>;
   if (const auto* error = std::get_if<brevisto_api::Error>(&result)) {
-    log::debug(kTarget, "{} failed: {}", request, error_text(*error));
+    log::debug(kLoginTarget, "{} failed: {}", request, error_record_text(*error));
     return static_cast<const Payload*>(nullptr);
   }
   const auto* payload = response_as<I>(std::get<brevisto_api::Response>(result));
-  if (payload == nullptr) log::error(kTarget, "unexpected {} response", request);
+  if (payload == nullptr) log::error(kLoginTarget, "unexpected {} response", request);
   return payload;
 }
 
@@ -47,7 +41,7 @@ std::filesystem::path cookie_path(const WorkerData& data) {
 }
 
 void on_connected(WorkerData& data) {
-  log::info(kTarget, "connected to server, version: {}", data.version);
+  log::info(kLoginTarget, "connected to server, version: {}", data.version);
   data.connected = true;
   on_server_link_up(data);
   update_value_subscriptions(data, true);
@@ -79,7 +73,7 @@ void on_connected(WorkerData& data) {
 }
 
 void on_disconnected(WorkerData& data) {
-  log::warn(kTarget, "disconnected from server");
+  log::warn(kLoginTarget, "disconnected from server");
   data.connected = false;
   brevisto::proto::From msg;
   msg.mutable_server_disconnected();
@@ -99,7 +93,7 @@ void on_login_client_response(WorkerData& data, ServerResult result) {
   const auto* reply = expect_reply<response_case("LoginClient")>(result, "LoginClient");
   if (!reply) return;
   if (auto written = base::write_file_atomic(cookie_path(data), reply->cookie); !written) {
-    log::error(kTarget, "can't write cookie: {}", written.error().message());
+    log::error(kLoginTarget, "can't write cookie: {}", written.error().message());
   }
 }
 
@@ -132,7 +126,7 @@ void on_assets_response(WorkerData& data, ServerResult result) {
     known.reserve(data.known_assets.size());
     for (const auto& [id, asset] : data.known_assets) known.push_back(asset);
     if (auto saved = data.hooks.save_assets_cache(data, always_shown_assets(known)); !saved) {
-      log::error(kTarget, "saving assets cache failed: {}", saved.error());
+      log::error(kLoginTarget, "saving assets cache failed: {}", saved.error());
     }
   }
 }
@@ -164,7 +158,7 @@ void on_register_device_response(WorkerData& data, ServerResult result) {
   const auto* reply = expect_reply<response_case("RegisterDevice")>(result, "RegisterDevice");
   if (!reply) return;
   // The key identifies this installation to the server: kept out of the log.
-  log::info(kTarget, "new device_key is registered: {}", mask_bytes_for_log(reply->device_key));
+  log::info(kLoginTarget, "new device_key is registered: {}", mask_bytes_for_log(reply->device_key));
   data.settings.device_key = reply->device_key;
   data.settings.single_sig_registered = {};
   data.settings.single_sig_registered_native = {};
@@ -177,11 +171,11 @@ void on_verify_device_response(WorkerData& data, ServerResult result) {
   const auto* reply = expect_reply<response_case("VerifyDevice")>(result, "VerifyDevice");
   if (!reply) return;
   if (reply->device_state == brevisto_api::DeviceState::Registered) {
-    log::info(kTarget, "device_key is registered");
+    log::info(kLoginTarget, "device_key is registered");
     continue_login(data);
     return;
   }
-  log::warn(kTarget, "device_key is not registered");
+  log::warn(kLoginTarget, "device_key is not registered");
   data.settings.device_key.reset();
   save_settings(data);
   register_device(data);
@@ -210,7 +204,7 @@ void update_push_token(WorkerData& data) {
     send_request_with_reply(data, make_request<request_case("UpdatePushToken")>(std::move(request)),
                             [](WorkerData&, ServerResult result) {
                               if (const auto* error = std::get_if<brevisto_api::Error>(&result)) {
-                                log::error(kTarget, "updating push token failed: {}", error_text(*error));
+                                log::error(kLoginTarget, "updating push token failed: {}", error_record_text(*error));
                               }
                             });
   }

@@ -21,7 +21,7 @@ using namespace market_detail;
 namespace {
 
 std::expected<MarketAddress, std::string> new_account_address(WorkerData& data, Account account, bool change) {
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
   if (account == brevisto::proto::AMP_) {
     auto* amp = amp_session_of(data);
@@ -43,14 +43,14 @@ std::expected<MarketAddress, std::string> new_account_address(WorkerData& data, 
 // pointers above the highest one the wallet knows.
 std::expected<MarketAddress, ReceiveAddressError> resolve_gaid(WorkerData& data, const OrderAccounts& accounts) {
   auto fail = [](std::string text) { return std::unexpected(ReceiveAddressError{std::move(text), std::nullopt}); };
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!data.wallet_data || !state) return fail("no wallet_data");
   if (!data.wallet_data->amp_id) return fail("no gaid");
   auto reply = send_market_blocking<mkt::ResolveGaidResponse>(
       data, mkt::Request{mkt::ResolveGaidRequest{accounts.recv_asset, *data.wallet_data->amp_id}});
   if (!reply) {
     if (std::holds_alternative<ServerRequestError::UnregisteredGaid>(reply.error().value)) {
-      log::debug(kTarget, "unregistered GAID: {}", reply.error().text());
+      log::debug(kMarketTarget, "unregistered GAID: {}", reply.error().text());
       const auto asset = data.known_assets.find(accounts.recv_asset);
       if (asset == data.known_assets.end()) return fail(fmt::format("can't find asset {}", accounts.recv_asset.to_hex()));
       if (!asset->second.domain_agent || asset->second.domain_agent->empty()) {
@@ -75,7 +75,7 @@ std::expected<MarketAddress, ReceiveAddressError> resolve_gaid(WorkerData& data,
       }
     }
   } else {
-    log::debug(kTarget, "AMP addresses not loaded: {}", issued.error());
+    log::debug(kMarketTarget, "AMP addresses not loaded: {}", issued.error());
   }
   const std::uint32_t max_pointer = std::max(data.settings.multi_sig_registered, state->used_indexes.multi_sig);
   const std::uint64_t end = std::uint64_t{max_pointer} + kAmpPointerSearch;
@@ -158,7 +158,7 @@ std::expected<elements::Transaction, std::string> cosign_amp_tx(WorkerData& data
 std::expected<elements::Pset, std::string> cosign_amp_inputs(WorkerData& data, elements::Pset pset,
                                                              const std::set<brevisto_api::OutPoint>& allowed,
                                                              std::vector<std::string> nonces) {
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
   auto tx = pset.unsigned_transaction();
   if (!tx) return std::unexpected(std::string(elements::text(tx.error())));

@@ -18,7 +18,7 @@
 
 namespace brevisto_client::worker::market_detail {
 
-inline constexpr std::string_view kTarget = "brevisto_client::worker::market_worker";
+inline constexpr std::string_view kMarketTarget = "brevisto_client::worker::market_worker";
 
 template <typename T>
 brevisto_api::Request market_request(T request) {
@@ -31,9 +31,6 @@ const T* market_reply(const brevisto_api::Response& response) {
   const auto* market = api::response_as<api::response_case("Market")>(response);
   return market ? std::get_if<T>(&market->value) : nullptr;
 }
-
-// "Error { code: ServerError, message: \"...\" }"
-std::string error_record_text(const brevisto_api::Error& error);
 
 // A market request with a reply handler.
 void send_market(WorkerData& data, brevisto_api::mkt::Request request, ReplyHandler handler);
@@ -50,8 +47,6 @@ std::expected<T, ServerRequestError> send_market_blocking(WorkerData& data, brev
   return *payload;
 }
 
-// The wallet state of a loaded wallet, or nullptr.
-WalletState* wallet_state(WorkerData& data);
 
 // A blinding factor of zeros: the output it opens is explicit.
 bool all_zero(const std::array<std::uint8_t, 32>& bytes);

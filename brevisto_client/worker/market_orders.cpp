@@ -33,7 +33,7 @@ using brevisto::proto::To;
 
 namespace {
 
-constexpr std::uint32_t kSighashSingleAnyoneCanPay = 0x83;
+constexpr std::uint32_t kMarketOrdersSighashSingleAnyoneCanPay = 0x83;
 
 // An optional real of an order request; one that is NaN, infinite or
 // subnormal is refused with "<name> must be valid".
@@ -183,7 +183,7 @@ std::expected<Funding, std::string> build_funding_tx(WorkerData& data, WalletSta
   }
   auto built = sign_new_wallet_tx(data, request, unused);
   if (!built) {
-    log::debug(kTarget, "not enough unused UTXOs: {}, retry with all UTXOs...", built.error());
+    log::debug(kMarketTarget, "not enough unused UTXOs: {}, retry with all UTXOs...", built.error());
     built = sign_new_wallet_tx(data, request, all);
   }
   if (!built) return std::unexpected(built.error());
@@ -247,7 +247,7 @@ std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const
   const std::uint64_t send_amount = sell ? request.base_amount() : quote_amount;
   const std::uint64_t recv_amount = sell ? quote_amount : request.base_amount();
 
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
   const WalletUtxo* input = nullptr;
   auto zero = [](const std::array<std::uint8_t, 32>& b) {
@@ -305,7 +305,7 @@ std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const
                                                              : single_sig_key(*market.keys, *state, *input);
     if (!secret) return std::unexpected(secret.error());
     elements::SegwitV0Sighasher sighasher(half);
-    witness = sign_input(sighasher, 0, *input, *secret, kSighashSingleAnyoneCanPay);
+    witness = sign_input(sighasher, 0, *input, *secret, kMarketOrdersSighashSingleAnyoneCanPay);
     elements::secure_wipe(*secret);
   } else {
     JadeOfflineOutput trusted;

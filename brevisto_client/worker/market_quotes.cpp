@@ -115,7 +115,7 @@ std::expected<std::shared_ptr<QuoteSubscription>, StartFailure> start_quotes(Wor
   if (!receive) {
     return std::unexpected(StartFailure{receive.error().text, false, receive.error().unregistered_domain_agent});
   }
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!data.wallet_data || !state) return fail(MarketWorkerError{MarketWorkerError::NoWalletData{}}.text());
   if (!sub->index_price) {
     for (const auto& utxo : state->utxos[accounts.send_account]) {
@@ -404,7 +404,7 @@ std::expected<std::string, std::string> accept_quote(WorkerData& data, std::uint
       *tx, sub->utxos, sub->receive_address.address.address(), sub->change_address.address.address(),
       reply->receive_ephemeral_sk.bytes, change_sk);
   if (!actual) {
-    log::error(kTarget, "swap amount error: {}", actual.error());
+    log::error(kMarketTarget, "swap amount error: {}", actual.error());
     return std::unexpected(std::string("swap amount error"));
   }
   if (!(*actual == expected)) {
@@ -479,9 +479,9 @@ std::string condition_failed(std::string_view condition, const L& left, const R&
 
 void market_on_maker_sign_response(WorkerData&, std::uint64_t quote_id, ServerResult result) {
   if (const auto* error = std::get_if<brevisto_api::Error>(&result)) {
-    log::error(kTarget, "sending maker sign failed: {}, quote_id: {}", error_record_text(*error), quote_id);
+    log::error(kMarketTarget, "sending maker sign failed: {}, quote_id: {}", error_record_text(*error), quote_id);
   } else {
-    log::debug(kTarget, "sending maker sign succeed, quote_id: {}", quote_id);
+    log::debug(kMarketTarget, "sending maker sign succeed, quote_id: {}", quote_id);
   }
 }
 
@@ -576,7 +576,7 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
   terms.recv_asset = sells ? first_order.asset_pair.quote : first_order.asset_pair.base;
   terms.max_send = sells ? base_total : quote_total;
   terms.min_recv = sells ? quote_total : base_total;
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
   std::set<brevisto_api::OutPoint> allowed;
   std::vector<brevisto_api::Utxo> coins;
@@ -613,7 +613,7 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
   auto amounts = brevisto_common::pset::verify_maker_amounts(*unsigned_tx, coins, own, terms);
   wipe_own();
   if (!amounts) return std::unexpected(fmt::format("maker swap refused: {}", amounts.error()));
-  log::debug(kTarget, "sign swap, base: {}, quote: {}", base_total, quote_total);
+  log::debug(kMarketTarget, "sign swap, base: {}, quote: {}", base_total, quote_total);
   auto signed_pset = sign_pset_with_xprivs(data, std::move(*pset), allowed);
   if (!signed_pset) return std::unexpected(signed_pset.error());
   signed_pset = cosign_amp_inputs(data, std::move(*signed_pset), allowed, {});
@@ -635,7 +635,7 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
 
 void market_on_maker_sign(WorkerData& data, const mkt::MakerSignNotif& n) {
   if (auto signed_swap = maker_sign(data, n); !signed_swap) {
-    log::error(kTarget, "maker pset sign failed: {}, quote_id: {}", signed_swap.error(), n.quote_id.value);
+    log::error(kMarketTarget, "maker pset sign failed: {}, quote_id: {}", signed_swap.error(), n.quote_id.value);
   }
 }
 
@@ -643,7 +643,7 @@ void market_on_tx_broadcast(WorkerData& data, const std::string& tx) {
   for (const auto account : {brevisto::proto::REG, brevisto::proto::AMP_}) {
     auto session = get_session(data, account);
     if (!session) {
-      log::error(kTarget, "tx broadcast failed: {}", session.error());
+      log::error(kMarketTarget, "tx broadcast failed: {}", session.error());
       continue;
     }
     // Queued on the session's own thread: a burst of notifications neither
@@ -654,13 +654,13 @@ void market_on_tx_broadcast(WorkerData& data, const std::string& tx) {
       const bool queued = sender
                               .send(HelperJob{[error](WorkerData&) {
                                 if (error) {
-                                  log::error(kTarget, "tx broadcast failed: {}", *error);
+                                  log::error(kMarketTarget, "tx broadcast failed: {}", *error);
                                 } else {
-                                  log::debug(kTarget, "tx broadcast succeed");
+                                  log::debug(kMarketTarget, "tx broadcast succeed");
                                 }
                               }})
                               .has_value();
-      if (!queued) log::debug(kTarget, "tx broadcast result dropped: channel is closed");
+      if (!queued) log::debug(kMarketTarget, "tx broadcast result dropped: channel is closed");
     });
   }
 }

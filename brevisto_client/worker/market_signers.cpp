@@ -61,7 +61,7 @@ std::expected<void, std::string> refuse_unoffered_inputs(const WalletState& stat
 
 std::expected<elements::Pset, std::string> sign_pset_with_xprivs(WorkerData& data, elements::Pset pset,
                                                                  const std::set<brevisto_api::OutPoint>& allowed) {
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
   const auto unsigned_tx = pset.unsigned_transaction();
   if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
@@ -104,7 +104,7 @@ std::expected<elements::Pset, std::string> sign_pset_with_jade(WorkerData& data,
   for (const auto& utxo : utxos) offered.insert(brevisto_api::OutPoint{utxo.txid, utxo.vout});
   const auto unsigned_tx = pset.unsigned_transaction();
   if (!unsigned_tx) return std::unexpected(std::string(elements::text(unsigned_tx.error())));
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!data.wallet_data || !state) return std::unexpected(std::string("no wallet_data"));
   if (auto refused = refuse_unoffered_inputs(*state, *unsigned_tx, offered); !refused) {
     return std::unexpected(refused.error());
@@ -127,7 +127,7 @@ std::expected<elements::Pset, std::string> sign_pset_with_jade(WorkerData& data,
 std::optional<elements::SecretKey> own_blinding_key(WorkerData& data, const elements::Address& address) {
   if (!address.blinding_pubkey) return std::nullopt;
   std::vector<elements::MasterBlindingKey> masters;
-  if (WalletState* state = wallet_state(data); state && state->kit) masters.push_back(state->kit->master_blinding_key());
+  if (WalletState* state = loaded_wallet_state(data); state && state->kit) masters.push_back(state->kit->master_blinding_key());
   if (data.wallet_data && data.wallet_data->amp_session) {
     if (const auto* amp = dynamic_cast<const AmpSession*>(data.wallet_data->amp_session.get())) {
       masters.push_back(amp->master_blinding_key());

@@ -31,12 +31,6 @@ using brevisto::proto::To;
 
 namespace market_detail {
 
-std::string error_record_text(const brevisto_api::Error& error) {
-  const auto code = static_cast<std::size_t>(error.code);
-  return fmt::format("Error {{ code: {}, message: \"{}\" }}",
-                     brevisto_api::EnumNames<brevisto_api::ErrorCode>::names[code], error.message);
-}
-
 void send_market(WorkerData& data, mkt::Request request, ReplyHandler handler) {
   send_request_with_reply(data, api::make_request<api::request_case("Market")>(std::move(request)),
                           std::move(handler));
@@ -44,10 +38,6 @@ void send_market(WorkerData& data, mkt::Request request, ReplyHandler handler) {
 
 void send_market_nowait(WorkerData& data, mkt::Request request) {
   send_ws_request_nowait(data, api::make_request<api::request_case("Market")>(std::move(request)));
-}
-
-WalletState* wallet_state(WorkerData& data) {
-  return data.wallet_data && data.wallet_data->state ? data.wallet_data->state.get() : nullptr;
 }
 
 bool all_zero(const std::array<std::uint8_t, 32>& bytes) {
@@ -76,13 +66,13 @@ template <typename T>
 const T* loaded_reply(WorkerData& data, const ServerResult& result, std::string_view what, std::string_view failed,
                       std::string_view unexpected) {
   if (const auto* error = error_of(result)) {
-    log::debug(kTarget, "{}: {}", failed, error_record_text(*error));
+    log::debug(kMarketTarget, "{}: {}", failed, error_record_text(*error));
     show_message(data, fmt::format("{} loading failed: {}", what, error->message));
     return nullptr;
   }
   const auto* reply = reply_of<T>(result);
   if (!reply) {
-    log::error(kTarget, "{}", unexpected);
+    log::error(kMarketTarget, "{}", unexpected);
     show_message(data, fmt::format("{} loading failed: Unexpected response", what));
   }
   return reply;
@@ -98,7 +88,7 @@ void save_event_proofs(WorkerData& data, const brevisto_common::EventProofs& pro
 // ---- registration -------------------------------------------------------------
 
 void market_registration_failed(WorkerData& data, std::string_view text) {
-  log::error(kTarget, "market registration failed: {}", text);
+  log::error(kMarketTarget, "market registration failed: {}", text);
   show_message(data, fmt::format("registration failed: {}", text));
 }
 
@@ -109,10 +99,10 @@ void market_on_register_response(WorkerData& data, ServerResult result) {
   }
   const auto* reply = reply_of<mkt::RegisterResponse>(result);
   if (!reply) {
-    log::error(kTarget, "unexpected response, expected Register");
+    log::error(kMarketTarget, "unexpected response, expected Register");
     return;
   }
-  log::debug(kTarget, "market register succeed");
+  log::debug(kMarketTarget, "market register succeed");
   data.settings.market_token = reply->token;
   save_settings(data);
   market_login(data);
@@ -125,12 +115,12 @@ void market_on_challenge_response(WorkerData& data, ServerResult result) {
   }
   const auto* reply = reply_of<mkt::ChallengeResponse>(result);
   if (!reply) {
-    log::error(kTarget, "unexpected response, expected Challenge");
+    log::error(kMarketTarget, "unexpected response, expected Challenge");
     return;
   }
-  log::debug(kTarget, "received challenge: {}", reply->challenge);
+  log::debug(kMarketTarget, "received challenge: {}", reply->challenge);
   const std::string message = market_register_message(reply->challenge);
-  log::debug(kTarget, "sign message: {}", message);
+  log::debug(kMarketTarget, "sign message: {}", message);
   if (auto session = get_session(data, brevisto::proto::REG); !session) {
     market_registration_failed(data, session.error());
     return;
@@ -154,7 +144,7 @@ void market_on_challenge_response(WorkerData& data, ServerResult result) {
     key.public_key.bytes = *public_key;
     key.signature = elements::hex_encode(*der);
   }
-  log::debug(kTarget, "received wallet key, public key: {}", key.public_key.to_hex());
+  log::debug(kMarketTarget, "received wallet key, public key: {}", key.public_key.to_hex());
   send_market(data, mkt::Request{mkt::RegisterRequest{key}}, market_on_register_response);
 }
 
@@ -163,19 +153,19 @@ void market_on_challenge_response(WorkerData& data, ServerResult result) {
 void market_on_login_response(WorkerData& data, ServerResult result) {
   if (const auto* error = error_of(result)) {
     if (error->code == brevisto_api::ErrorCode::UnknownToken) {
-      log::debug(kTarget, "market register failed: {}", error_record_text(*error));
+      log::debug(kMarketTarget, "market register failed: {}", error_record_text(*error));
       market_start_register(data);
     } else {
-      log::debug(kTarget, "unexpected market login error: {}", error_record_text(*error));
+      log::debug(kMarketTarget, "unexpected market login error: {}", error_record_text(*error));
     }
     return;
   }
   const auto* reply = reply_of<mkt::LoginResponse>(result);
   if (!reply) {
-    log::error(kTarget, "unexpected login response");
+    log::error(kMarketTarget, "unexpected login response");
     return;
   }
-  log::debug(kTarget, "market login succeed, {} orders found, {} utxos", reply->orders.size(), reply->utxos.size());
+  log::debug(kMarketTarget, "market login succeed, {} orders found, {} utxos", reply->orders.size(), reply->utxos.size());
   auto& market = market_state(data);
   market.own_orders.clear();
   for (const auto& order : reply->orders) market.own_orders[order.order_id] = order;
@@ -206,12 +196,12 @@ void market_on_login_response(WorkerData& data, ServerResult result) {
     for (const auto& event : reply->new_events) {
       auto added = brevisto_common::event_proofs_add_event(market.keys->event_proofs, event);
       if (!added && added.error().kind == brevisto_common::EventProofError::Kind::Refused) {
-        log::error(kTarget, "login event refused: {}", added.error().text());
+        log::error(kMarketTarget, "login event refused: {}", added.error().text());
         break;
       }
       changed = true;
       settle_signed_fills(data, event);
-      if (!added) log::error(kTarget, "login event not applied: {}", added.error().text());
+      if (!added) log::error(kMarketTarget, "login event not applied: {}", added.error().text());
     }
     if (changed) save_event_proofs(data, market.keys->event_proofs);
   }
@@ -222,16 +212,16 @@ void market_on_login_response(WorkerData& data, ServerResult result) {
 
 void market_on_add_utxos_response(WorkerData& data, std::size_t sent, ServerResult result) {
   if (const auto* error = error_of(result)) {
-    log::error(kTarget, "sending utxos failed unexpectedly: {}", error_record_text(*error));
+    log::error(kMarketTarget, "sending utxos failed unexpectedly: {}", error_record_text(*error));
     return;
   }
   const auto* reply = reply_of<mkt::AddUtxosResponse>(result);
   if (!reply) {
-    log::error(kTarget, "unexpected markets response, AddUtxos expected");
+    log::error(kMarketTarget, "unexpected markets response, AddUtxos expected");
     return;
   }
   if (reply->utxos.size() != sent) {
-    log::debug(kTarget, "not all utxos were added");
+    log::debug(kMarketTarget, "not all utxos were added");
     schedule_timer(data, 3, TimerKind::SyncUtxos);
   }
 }
@@ -241,17 +231,17 @@ void market_on_add_utxos_response(WorkerData& data, std::size_t sent, ServerResu
 
 void market_on_ack_response(WorkerData& data, ServerResult result) {
   if (const auto* error = error_of(result)) {
-    log::error(kTarget, "send ack failed: {}", error_record_text(*error));
+    log::error(kMarketTarget, "send ack failed: {}", error_record_text(*error));
     reschedule_timer(data, 3, TimerKind::SendAck);
     return;
   }
   // Only the ack reply counts as an acknowledgement the server took.
   if (!reply_of<mkt::AckResponse>(result)) {
-    log::error(kTarget, "unexpected markets response, expected Ack");
+    log::error(kMarketTarget, "unexpected markets response, expected Ack");
     reschedule_timer(data, 3, TimerKind::SendAck);
     return;
   }
-  log::debug(kTarget, "send ack succeed");
+  log::debug(kMarketTarget, "send ack succeed");
   reschedule_timer(data, 3600, TimerKind::SendAck);
 }
 
@@ -259,12 +249,12 @@ void market_on_ack_response(WorkerData& data, ServerResult result) {
 
 void market_on_list_markets_response(WorkerData& data, ServerResult result) {
   if (const auto* error = error_of(result)) {
-    log::error(kTarget, "market list failed: {}", error_record_text(*error));
+    log::error(kMarketTarget, "market list failed: {}", error_record_text(*error));
     return;
   }
   const auto* reply = reply_of<mkt::ListMarketsResponse>(result);
   if (!reply) {
-    log::error(kTarget, "unexpected list markets response");
+    log::error(kMarketTarget, "unexpected list markets response");
     return;
   }
   auto& market = market_state(data);
@@ -312,7 +302,7 @@ void market_on_load_history_response(WorkerData& data, ServerResult result) {
   }
   const auto* reply = reply_of<mkt::LoadHistoryResponse>(result);
   if (!reply) {
-    log::error(kTarget, "unexpected markets response, expected LoadHistory");
+    log::error(kMarketTarget, "unexpected markets response, expected LoadHistory");
     return;
   }
   std::vector<brevisto_types::AssetId> unknown;
@@ -381,7 +371,7 @@ void reset_for_wallet(WorkerData& data) {
 void on_wallet_opened(WorkerData& data) {
   reset_for_wallet(data);
   auto& market = market_state(data);
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!state || !state->signing_key) {  // a Jade wallet: no software keys
     if (data.connected) market_login(data);
     return;
@@ -399,9 +389,9 @@ void on_wallet_opened(WorkerData& data) {
   if (data.settings.event_proofs) {
     auto read = brevisto_common::read_event_proofs_text(data.settings.event_proofs->text);
     if (!read) {
-      log::error(kTarget, "stored event proofs can't be read, starting a new chain: {}", read.error().text());
+      log::error(kMarketTarget, "stored event proofs can't be read, starting a new chain: {}", read.error().text());
     } else if (read->public_key != public_key) {
-      log::error(kTarget, "stored event proofs belong to another key, starting a new chain");
+      log::error(kMarketTarget, "stored event proofs belong to another key, starting a new chain");
     } else {
       restored = std::move(*read);
     }
@@ -435,9 +425,9 @@ void on_new_event(WorkerData& data, const brevisto_api::EventWithSignature& even
   if (!market.keys) return;
   if (const auto* client = std::get_if<brevisto_api::SignedClientEvent>(&event.value)) {
     if (const auto* ack = std::get_if<brevisto_api::AckEvent>(&client->event.value)) {
-      log::debug(kTarget, "ack nonce received: {}", ack->nonce);
+      log::debug(kMarketTarget, "ack nonce received: {}", ack->nonce);
       if (market.keys->pending_ack_nonce && *market.keys->pending_ack_nonce == ack->nonce) {
-        log::debug(kTarget, "expected nonce received");
+        log::debug(kMarketTarget, "expected nonce received");
         market.keys->pending_ack_nonce.reset();
         market.keys->ack_succeed = true;
       }
@@ -445,7 +435,7 @@ void on_new_event(WorkerData& data, const brevisto_api::EventWithSignature& even
   }
   auto added = brevisto_common::event_proofs_add_event(market.keys->event_proofs, event);
   if (!added) {
-    log::error(kTarget, "{}", added.error().text());
+    log::error(kMarketTarget, "{}", added.error().text());
     if (added.error().kind == brevisto_common::EventProofError::Kind::Refused) return;
   }
   settle_signed_fills(data, event);
@@ -500,7 +490,7 @@ bool settle_signed_fills(WorkerData& data, const brevisto_api::EventWithSignatur
 void release_signed_fills(WorkerData& data, const brevisto_api::Txid& txid, std::string_view why) {
   const bool released = drop_signed_fills(data, [&](const SignedFill& f) {
     if (f.txid != txid) return false;
-    log::info(kTarget, "signed fill released ({}): order {}, base amount {}, swap {}", why, f.order_id,
+    log::info(kMarketTarget, "signed fill released ({}): order {}, base amount {}, swap {}", why, f.order_id,
               f.base_amount, txid.to_hex());
     return true;
   });
@@ -511,7 +501,7 @@ std::uint64_t held_by_signed_fills(WorkerData& data, std::uint64_t order_id, con
   const std::uint64_t now = wall_ms(data);
   const bool expired = drop_signed_fills(data, [&](const SignedFill& f) {
     if (f.expires_at > now) return false;
-    log::info(kTarget, "signed fill released (expired): order {}, base amount {}, swap {}", f.order_id, f.base_amount,
+    log::info(kMarketTarget, "signed fill released (expired): order {}, base amount {}, swap {}", f.order_id, f.base_amount,
               f.txid.to_hex());
     return true;
   });
@@ -550,7 +540,7 @@ std::string market_register_message(std::string_view challenge) {
 }
 
 void market_start_register(WorkerData& data) {
-  log::debug(kTarget, "start market register request...");
+  log::debug(kMarketTarget, "start market register request...");
   send_market(data, mkt::Request{mkt::ChallengeRequest{}}, market_on_challenge_response);
 }
 
@@ -559,7 +549,7 @@ void market_login(WorkerData& data) {
     market_start_register(data);
     return;
   }
-  log::debug(kTarget, "start market login request...");
+  log::debug(kMarketTarget, "start market login request...");
   const auto& market = market_state(data);
   mkt::LoginRequest request;
   request.token = *data.settings.market_token;
@@ -571,7 +561,7 @@ void market_login(WorkerData& data) {
 
 void market_send_new_utxos(WorkerData& data) {
   auto& market = market_state(data);
-  WalletState* state = wallet_state(data);
+  WalletState* state = loaded_wallet_state(data);
   if (!market.keys || !state) return;
   std::set<brevisto_types::AssetId> assets;
   for (const auto& [id, order] : market.own_orders) {
@@ -587,12 +577,12 @@ void market_send_new_utxos(WorkerData& data) {
       if (market.server_utxos.contains(outpoint)) continue;
       // Only confidential outputs are offered.
       if (all_zero(utxo.asset_bf) || all_zero(utxo.value_bf)) continue;
-      log::debug(kTarget, "send new utxo: {}", outpoint.to_string());
+      log::debug(kMarketTarget, "send new utxo: {}", outpoint.to_string());
       utxos.push_back(utxo_to_api_utxo(utxo));
     }
   }
   if (utxos.empty()) return;
-  log::debug(kTarget, "send {} new utxos", utxos.size());
+  log::debug(kMarketTarget, "send {} new utxos", utxos.size());
   const std::size_t sent = utxos.size();
   send_market(data, mkt::Request{mkt::AddUtxosRequest{std::move(utxos)}},
               [sent](WorkerData& d, ServerResult result) { market_on_add_utxos_response(d, sent, std::move(result)); });
@@ -603,7 +593,7 @@ void market_send_ack(WorkerData& data) {
   if (!market.keys) return;
   std::uint32_t nonce = 0;
   brevisto_common::fill_random(reinterpret_cast<std::uint8_t*>(&nonce), sizeof(nonce));
-  log::debug(kTarget, "send ack request, nonce: {}...", nonce);
+  log::debug(kMarketTarget, "send ack request, nonce: {}...", nonce);
   market.keys->pending_ack_nonce = nonce;
   brevisto_api::ClientEvent event{brevisto_api::AckEvent{nonce}};
   auto signature = brevisto_common::sign_client_event(market.keys->event_proofs, event, market.keys->wallet_key);
@@ -619,7 +609,7 @@ void market_send_market_list(WorkerData& data) {
     ids.push_back(m.asset_pair.quote);
   }
   std::set<brevisto_types::AssetId> held;
-  if (WalletState* state = wallet_state(data)) {
+  if (WalletState* state = loaded_wallet_state(data)) {
     for (const auto& [account, list] : state->utxos) {
       for (const auto& utxo : list) {
         ids.push_back(brevisto_types::AssetId{utxo.asset});

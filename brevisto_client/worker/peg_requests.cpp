@@ -17,7 +17,7 @@ namespace brevisto_client::worker {
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_client::worker";
+constexpr std::string_view kPegRequestsTarget = "brevisto_client::worker";
 constexpr std::uint64_t kPegTimeoutSeconds = 40;
 
 using brevisto::proto::From;
@@ -146,7 +146,7 @@ std::expected<void, std::string> peg_out(WorkerData& data, const To::PegOutReque
 }
 
 void post_swap_failed(WorkerData& data, std::string_view what, const std::string& error) {
-  base::log::error(kTarget, "{} failed: {}", what, error);
+  base::log::error(kPegRequestsTarget, "{} failed: {}", what, error);
   From msg;
   msg.set_swap_failed(error);
   send_to_app(data.app_sender, std::move(msg));
@@ -204,7 +204,7 @@ bool handle_peg_request(WorkerData& data, const To& msg) {
       From reply;
       auto amounts = peg_out_amount(data, msg.peg_out_amount());
       if (!amounts) {
-        base::log::error(kTarget, "peg-out amount failed: {}", amounts.error());
+        base::log::error(kPegRequestsTarget, "peg-out amount failed: {}", amounts.error());
         reply.mutable_peg_out_amount()->set_error_msg(amounts.error());
       } else {
         auto* out = reply.mutable_peg_out_amount()->mutable_amounts();

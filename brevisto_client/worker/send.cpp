@@ -22,7 +22,7 @@ namespace brevisto_client::worker {
 
 namespace {
 
-constexpr std::string_view kLog = "brevisto_client::worker";
+constexpr std::string_view kSendLog = "brevisto_client::worker";
 constexpr int kMaxFeeRounds = 10;
 
 using elements::Hash256;
@@ -334,7 +334,7 @@ std::expected<CreatedTransaction, std::string> create_tx(const SendContext& cont
     *a = request.addressees(i);
     a->set_amount(static_cast<std::int64_t>(built->amounts[i]));
   }
-  base::log::debug(kLog, "created tx {}: {} inputs, {} outputs, fee {}", id, m.input_count,
+  base::log::debug(kSendLog, "created tx {}: {} inputs, {} outputs, fee {}", id, m.input_count,
                    m.output_count, m.network_fee);
   return std::move(created);
 }

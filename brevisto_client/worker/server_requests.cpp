@@ -18,17 +18,11 @@ using namespace api;
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_client::worker";
+constexpr std::string_view kServerRequestsTarget = "brevisto_client::worker";
 
 std::string id_text(const brevisto_api::RequestId& id) {
   if (const auto* text = std::get_if<std::string>(&id.value)) return fmt::format("String(\"{}\")", *text);
   return fmt::format("Int({})", std::get<std::int64_t>(id.value));
-}
-
-std::string error_text(const brevisto_api::Error& error) {
-  const auto code = static_cast<std::size_t>(error.code);
-  return fmt::format("Error {{ code: {}, message: \"{}\" }}",
-                     brevisto_api::EnumNames<brevisto_api::ErrorCode>::names[code], error.message);
 }
 
 void post_asset_details(WorkerData& data, const brevisto_api::AssetDetailsResponse& reply) {
@@ -54,7 +48,7 @@ void route_ws_event(const ResponseSender& responses, const WorkerSender& worker,
                     const LinkEpoch& epoch) {
   const auto send_response = [&](ResponseEvent value) {
     if (!responses.send_dropping_oldest(std::move(value), kMaxQueuedResponses)) {
-      log::error(kTarget, "sending resp message failed: channel is closed");
+      log::error(kServerRequestsTarget, "sending resp message failed: channel is closed");
     }
   };
   if (auto* message = std::get_if<brevisto_api::ResponseMessage>(&event)) {
@@ -72,7 +66,13 @@ void route_ws_event(const ResponseSender& responses, const WorkerSender& worker,
     }
   }
   if (std::holds_alternative<WsDisconnected>(event)) send_response(LinkDropped{});
-  if (!worker.send(Ws{std::move(event)})) log::error(kTarget, "sending ws message failed: channel is closed");
+  if (!worker.send(Ws{std::move(event)})) log::error(kServerRequestsTarget, "sending ws message failed: channel is closed");
+}
+
+std::string error_record_text(const brevisto_api::Error& error) {
+  const auto code = static_cast<std::size_t>(error.code);
+  return fmt::format("Error {{ code: {}, message: \"{}\" }}",
+                     brevisto_api::EnumNames<brevisto_api::ErrorCode>::names[code], error.message);
 }
 
 ServerRequestError server_error_to_request_error(const brevisto_api::Error& error) {
@@ -95,7 +95,7 @@ std::expected<brevisto_api::Response, ServerRequestError> send_server_request(Wo
                                                                                std::uint64_t timeout_seconds) {
   if (!data.connected) return std::unexpected(ServerRequestError{ServerRequestError::Disconnected{}});
   const auto discard = [](const brevisto_api::ResponseFrame& frame) {
-    log::warn(kTarget, "discard old response: {}", frame.id ? id_text(*frame.id) : std::string("None"));
+    log::warn(kServerRequestsTarget, "discard old response: {}", frame.id ? id_text(*frame.id) : std::string("None"));
   };
   // What waits in the channel answers earlier requests, and a drop queued
   // there is older than this request.
@@ -133,7 +133,7 @@ std::expected<brevisto_api::Response, ServerRequestError> send_server_request(Wo
     }
     // Checked on every turn, so other responses cannot hold the wait.
     if (clock.now() - started > timeout) {
-      log::error(kTarget, "request timeout");
+      log::error(kServerRequestsTarget, "request timeout");
       return std::unexpected(ServerRequestError{ServerRequestError::Timeout{}});
     }
   }
@@ -167,7 +167,7 @@ void on_integer_response(WorkerData& data, std::int64_t id, brevisto_api::Respon
     return;
   }
   if (auto* error = std::get_if<brevisto_api::Error>(&result.value)) {
-    log::error(kTarget, "ws request failed: {}, id: {}", error_text(*error), id);
+    log::error(kServerRequestsTarget, "ws request failed: {}, id: {}", error_record_text(*error), id);
     return;
   }
   const auto& response = std::get<brevisto_api::Response>(result.value);
@@ -180,7 +180,7 @@ void on_integer_response(WorkerData& data, std::int64_t id, brevisto_api::Respon
 
 void restart_ws_connection(WorkerData& data) {
   data.connected = false;
-  log::debug(kTarget, "restart WS connection");
+  log::debug(kServerRequestsTarget, "restart WS connection");
   // A link that is up reports the drop this causes; the Connect below
   // already answers it.
   if (data.link_epoch->load() % 2 == 1) ++data.server_backoff.own_drops;
@@ -205,7 +205,7 @@ void on_server_link_down(WorkerData& data) {
     return;
   }
   const auto wait = backoff.delay.next_delay();
-  log::debug(kTarget, "server link ended early, next connect in {:.1f} s", std::chrono::duration<double>(wait).count());
+  log::debug(kServerRequestsTarget, "server link ended early, next connect in {:.1f} s", std::chrono::duration<double>(wait).count());
   data.timers.cancel(TimerKind::ReconnectServer);
   data.timers.schedule(now + std::chrono::duration_cast<Clock::Instant::duration>(wait), TimerKind::ReconnectServer);
 }
@@ -215,9 +215,9 @@ void reconnect_server(WorkerData& data) {
 }
 
 void check_ws_connection(WorkerData& data) {
-  log::debug(kTarget, "check ws connection");
+  log::debug(kServerRequestsTarget, "check ws connection");
   if (!data.connected) {
-    log::debug(kTarget, "ws is not connected, send reconnect hint");
+    log::debug(kServerRequestsTarget, "ws is not connected, send reconnect hint");
     if (data.server_backoff.idle) {
       // The link is idle after a drop: connect now, the back-off started over.
       data.server_backoff.delay.reset();
@@ -229,7 +229,7 @@ void check_ws_connection(WorkerData& data) {
   }
   auto reply = send_server_request(data, make_request<request_case("Ping")>(), kCheckTimeoutSeconds);
   if (reply && response_is<response_case("Ping")>(*reply)) return;
-  log::debug(kTarget, "WS connection check failed, reconnecting...");
+  log::debug(kServerRequestsTarget, "WS connection check failed, reconnecting...");
   restart_ws_connection(data);
 }
 
@@ -251,7 +251,7 @@ WsConnect server_choice(const WorkerData& data) {
 
 void connect_server(WorkerData& data) {
   if (!data.proxy_chosen) {
-    log::debug(kTarget, "connect deferred: the proxy settings are not known yet");
+    log::debug(kServerRequestsTarget, "connect deferred: the proxy settings are not known yet");
     return;
   }
   data.server_backoff.idle = false;
@@ -314,10 +314,10 @@ bool apply_proxy_settings(WorkerData& data, const std::optional<std::pair<std::s
   }
   if (!unusable.empty()) {
     const std::string text = fmt::format("{}: no connection is made until a usable proxy is set", unusable);
-    log::warn(kTarget, "{}", text);
+    log::warn(kServerRequestsTarget, "{}", text);
     if (tell_app) show_message(data, text);
   }
-  log::debug(kTarget, "new proxy: {}", brevisto_types::debug_string(next));
+  log::debug(kServerRequestsTarget, "new proxy: {}", brevisto_types::debug_string(next));
   data.proxy = next;
   if (data.hooks.on_proxy_changed) data.hooks.on_proxy_changed(data);
   restart_ws_connection(data);

@@ -39,6 +39,9 @@ void route_ws_event(const ResponseSender& responses, const WorkerSender& worker,
 
 ServerRequestError server_error_to_request_error(const brevisto_api::Error& error);
 
+// "Error { code: ServerError, message: \"...\" }"
+std::string error_record_text(const brevisto_api::Error& error);
+
 // Blocks the worker until the response with its id arrives or more than
 // `timeout_seconds` passed; Disconnected at once while the link is down and
 // as soon as it drops during the wait.

@@ -15,7 +15,7 @@ namespace brevisto_client::worker {
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_client::worker";
+constexpr std::string_view kSettingsTarget = "brevisto_client::worker";
 
 // A member that reads as its default value when the key is missing.
 constexpr brevisto_api::FieldDesc defaulted(brevisto_api::FieldDesc field) {
@@ -199,11 +199,11 @@ void keep_aside(const std::filesystem::path& file, std::string_view why) {
     if (ec) break;
     // The kept copy may hold keys and output secrets: owner only.
     std::filesystem::permissions(aside, base::kOwnerOnly, ec);
-    base::log::error(kTarget, "settings file {} is invalid ({}), kept as {}; using default settings",
+    base::log::error(kSettingsTarget, "settings file {} is invalid ({}), kept as {}; using default settings",
                                 file.string(), why, aside.string());
     return;
   }
-  base::log::error(kTarget, "settings file {} is invalid ({}) and could not be kept aside: {}",
+  base::log::error(kSettingsTarget, "settings file {} is invalid ({}) and could not be kept aside: {}",
                               file.string(), why, ec ? ec.message() : std::string("no free name"));
 }
 
@@ -237,7 +237,7 @@ std::expected<void, std::error_code> write_settings(const std::filesystem::path&
 
 void save_settings(const std::filesystem::path& data_dir, const Settings& settings) {
   if (auto written = write_settings(data_dir, settings); !written) {
-    base::log::error(kTarget, "saving settings failed: {}", written.error().message());
+    base::log::error(kSettingsTarget, "saving settings failed: {}", written.error().message());
   }
 }
 

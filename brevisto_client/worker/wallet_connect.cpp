@@ -34,7 +34,7 @@ using brevisto::proto::To;
 using In = brevisto_common::WalletConnectInput;
 using Effect = brevisto_common::WalletConnectEffect;
 
-constexpr std::string_view kTarget = "brevisto_client::worker::wallet_connect";
+constexpr std::string_view kWalletConnectTarget = "brevisto_client::worker::wallet_connect";
 constexpr std::size_t kDebugTextLimit = 256;
 constexpr std::string_view kNothingToSign = "no input of this wallet to sign";
 
@@ -168,7 +168,7 @@ std::expected<From, std::string> sign_request_message(WorkerData& data, const wc
 void run_effects(WorkerData& data, std::vector<Effect> effects, std::vector<In>& refused) {
   for (auto& effect : effects) {
     if (log::max_level_admits(log::Level::Debug)) {
-      log::debug(kTarget, "effect: {}", cut_debug_text(effect_text(effect)));
+      log::debug(kWalletConnectTarget, "effect: {}", cut_debug_text(effect_text(effect)));
     }
     WalletConnectSlot* slot = slot_of(data);
     if (!slot) continue;
@@ -180,7 +180,7 @@ void run_effects(WorkerData& data, std::vector<Effect> effects, std::vector<In>&
           } else if constexpr (std::is_same_v<E, Effect::AddLoginRequest>) {
             const auto origin = checked_origin(e.request.domain);
             if (!origin) {
-              log::warn(kTarget, "login request {} refused: the relay named no valid origin", e.request.request_id);
+              log::warn(kWalletConnectTarget, "login request {} refused: the relay named no valid origin", e.request.request_id);
               refused.push_back(In{In::LoginRejected{e.request.request_id}});
               return;
             }
@@ -200,7 +200,7 @@ void run_effects(WorkerData& data, std::vector<Effect> effects, std::vector<In>&
           } else if constexpr (std::is_same_v<E, Effect::AddSignRequest>) {
             const auto origin = checked_origin(e.request.domain);
             if (!origin) {
-              log::warn(kTarget, "sign request {} refused: the relay named no valid origin", e.request.request_id);
+              log::warn(kWalletConnectTarget, "sign request {} refused: the relay named no valid origin", e.request.request_id);
               refused.push_back(In{In::SignRejected{e.request.request_id}});
               return;
             }
@@ -220,7 +220,7 @@ void run_effects(WorkerData& data, std::vector<Effect> effects, std::vector<In>&
             for (const auto& s : e.sessions) {
               const auto origin = checked_origin(s.domain);
               if (!origin) {
-                log::warn(kTarget, "session {} left out: the relay named no valid origin", s.session_id);
+                log::warn(kWalletConnectTarget, "session {} left out: the relay named no valid origin", s.session_id);
                 continue;
               }
               post_session(*list->add_sessions(), s, *origin);
@@ -229,7 +229,7 @@ void run_effects(WorkerData& data, std::vector<Effect> effects, std::vector<In>&
           } else if constexpr (std::is_same_v<E, Effect::SessionCreated>) {
             const auto origin = checked_origin(e.session.domain);
             if (!origin) {
-              log::warn(kTarget, "session {} left out: the relay named no valid origin", e.session.session_id);
+              log::warn(kWalletConnectTarget, "session {} left out: the relay named no valid origin", e.session.session_id);
               return;
             }
             From msg;
@@ -256,7 +256,7 @@ void run_input(WorkerData& data, In input) {
     WalletConnectSlot* slot = slot_of(data);
     if (!slot) return;
     if (log::max_level_admits(log::Level::Debug)) {
-      log::debug(kTarget, "input: {}", cut_debug_text(input_text(pending[i])));
+      log::debug(kWalletConnectTarget, "input: {}", cut_debug_text(input_text(pending[i])));
     }
     auto effects = brevisto_common::wallet_connect_process(slot->state, std::move(pending[i]));
     std::vector<In> refused;
@@ -268,7 +268,7 @@ void run_input(WorkerData& data, In input) {
 // Posts From.showMessage; the link (which the parser's reason may quote)
 // is never written to the log.
 void show_link_error(WorkerData& data, const std::string& error, const std::string& url) {
-  log::info(kTarget, "show message: invalid connect link of {} characters", url.size());
+  log::info(kWalletConnectTarget, "show message: invalid connect link of {} characters", url.size());
   From msg;
   msg.mutable_show_message()->set_text(fmt::format("{}: {}", error, url));
   send_to_app(data.app_sender, std::move(msg));
@@ -290,7 +290,7 @@ void app_link(WorkerData& data, const std::string& url) {
 void signer_response(WorkerData& data, const To::SignerResponse& response) {
   WalletConnectSlot* slot = slot_of(data);
   if (!slot) {
-    log::debug(kTarget, "no wallet_data, drop the UI response");
+    log::debug(kWalletConnectTarget, "no wallet_data, drop the UI response");
     return;
   }
   const std::string& id = response.req_id();
@@ -309,7 +309,7 @@ void signer_response(WorkerData& data, const To::SignerResponse& response) {
   // of the PSET shown under that id and of the one held now.
   auto shown = slot->shown_sign_requests.find(id);
   if (shown == slot->shown_sign_requests.end()) {
-    log::warn(kTarget, "accept of sign request {} that was not shown ignored", id);
+    log::warn(kWalletConnectTarget, "accept of sign request {} that was not shown ignored", id);
     return;
   }
   const std::string& echoed = response.pset_hash();
@@ -317,7 +317,7 @@ void signer_response(WorkerData& data, const To::SignerResponse& response) {
                              std::equal(shown->second.begin(), shown->second.end(),
                                         reinterpret_cast<const std::uint8_t*>(echoed.data()));
   if (!same_as_shown || !(elements::sha256(elements::as_bytes(request->second.pset)) == shown->second)) {
-    log::warn(kTarget, "accept of sign request {} refused: it does not name the PSET that was shown ({})", id,
+    log::warn(kWalletConnectTarget, "accept of sign request {} refused: it does not name the PSET that was shown ({})", id,
               response.has_pset_hash() ? "another PSET" : "no PSET named");
     run_input(data, In{In::SignRejected{id}});
     return;

@@ -33,7 +33,7 @@ using brevisto::proto::To;
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_client::worker";
+constexpr std::string_view kWalletGlueTarget = "brevisto_client::worker";
 
 WalletState* state_of(WorkerData& data) {
   if (!data.wallet_data) return nullptr;
@@ -122,7 +122,7 @@ void raise_used_indexes(UsedIndexes& used, const std::vector<WalletUtxo>& utxos)
 void process_wallet_sync_result(WorkerData& data, Account account, std::uint64_t ticket,
                                 std::expected<std::vector<WalletUtxo>, std::string> result) {
   if (!result) {
-    log::error(kTarget, "loading utxos failed: {}", result.error());
+    log::error(kWalletGlueTarget, "loading utxos failed: {}", result.error());
     return;
   }
   WalletState* state = state_of(data);
@@ -130,7 +130,7 @@ void process_wallet_sync_result(WorkerData& data, Account account, std::uint64_t
   // Concurrent syncs may finish out of order: an older result never
   // replaces a newer one.
   if (ticket <= state->sync_applied[account]) {
-    log::debug(kTarget, "drop outdated sync result, account: {}", account_log_name(account));
+    log::debug(kWalletGlueTarget, "drop outdated sync result, account: {}", account_log_name(account));
     return;
   }
   state->sync_applied[account] = ticket;
@@ -139,7 +139,7 @@ void process_wallet_sync_result(WorkerData& data, Account account, std::uint64_t
   for (const auto& utxo : *result) assets.push_back(utxo.asset);
   ensure_assets_known(data, assets);
   state->utxos[account] = std::move(*result);
-  log::debug(kTarget, "loaded utxos: {}, account_id: {}", state->utxos[account].size(), account_log_name(account));
+  log::debug(kWalletGlueTarget, "loaded utxos: {}, account_id: {}", state->utxos[account].size(), account_log_name(account));
 
   From msg;
   auto* update = msg.mutable_balance_update();
@@ -182,7 +182,7 @@ std::uint32_t chain_tip(const WalletState& state) {
 void process_account_txs_result(WorkerData& data, Account account,
                                 std::expected<SessionTxs, std::string> result) {
   if (!result) {
-    log::error(kTarget, "loading pending txs failed: {}", result.error());
+    log::error(kWalletGlueTarget, "loading pending txs failed: {}", result.error());
     return;
   }
   WalletState* state = state_of(data);
@@ -342,9 +342,9 @@ void load_amp_addresses(WorkerData& data) {
   if (!addresses && amp_account_unreachable(data, addresses.error())) {
     // Like its transactions: an AMP account the wallet cannot reach yet
     // lists nothing, and the regular account's list stands alone.
-    log::warn(kTarget, "AMP addresses left out: {}", amp ? addresses.error() : "no AMP session");
+    log::warn(kWalletGlueTarget, "AMP addresses left out: {}", amp ? addresses.error() : "no AMP session");
   } else if (!addresses) {
-    log::error(kTarget, "loading addresses failed: {}", addresses.error());
+    log::error(kWalletGlueTarget, "loading addresses failed: {}", addresses.error());
     out->set_error_msg(addresses.error());
   } else {
     for (const auto& a : *addresses) {
@@ -369,7 +369,7 @@ void load_addresses_request(WorkerData& data, Account account) {
                        ? kit_addresses(data, *state->kit)
                        : std::expected<std::vector<KitAddress>, std::string>(std::unexpected("no wallet_data"));
   if (!addresses) {
-    log::error(kTarget, "loading addresses failed: {}", addresses.error());
+    log::error(kWalletGlueTarget, "loading addresses failed: {}", addresses.error());
     out->set_error_msg(addresses.error());
   } else {
     for (const auto& a : *addresses) {
@@ -408,7 +408,7 @@ namespace {
 void schedule_amp_registration(WorkerData& data, WalletState::PendingAmpRegistration& pending) {
   const auto delay = std::chrono::duration_cast<Clock::Instant::duration>(pending.retry.next_delay());
   pending.due = data.clock->now() + delay;
-  log::debug(kTarget, "next AMP registration in {} ms",
+  log::debug(kWalletGlueTarget, "next AMP registration in {} ms",
              std::chrono::duration_cast<std::chrono::milliseconds>(delay).count());
   data.timers.schedule(pending.due, TimerKind::RestartWalletSession);
 }
@@ -422,11 +422,11 @@ void on_amp_registration(WorkerData& data, const std::weak_ptr<WalletState>& bou
   auto& pending = *wallet->amp_registration;
   pending.running = false;
   if (!result) {
-    log::error(kTarget, "AMP registration failed: {}", result.error());
+    log::error(kWalletGlueTarget, "AMP registration failed: {}", result.error());
     schedule_amp_registration(data, pending);
     return;
   }
-  log::info(kTarget, "AMP registration succeed");
+  log::info(kWalletGlueTarget, "AMP registration succeed");
   data.settings.reg_info = *result;
   save_settings(data);
   // The attempt's thread has ended: it posted this result.
@@ -597,7 +597,7 @@ void create_tx_request(WorkerData& data, const brevisto::proto::CreateTx& reques
   auto* out = msg.mutable_create_tx_result();
   auto created = create_wallet_tx(data, request);
   if (!created) {
-    log::debug(kTarget, "creating tx failed: {}", created.error());
+    log::debug(kWalletGlueTarget, "creating tx failed: {}", created.error());
     out->set_error_msg(created.error());
   } else {
     *out->mutable_created_tx() = std::move(*created);
@@ -630,7 +630,7 @@ std::expected<elements::Hash256, std::string> send_wallet_tx(WorkerData& data, c
   if (!sent) return Fail(sent.error());
 
   const std::string txid = hex_of(sent->txid);
-  log::info(kTarget, "tx broadcast: {}", txid);
+  log::info(kWalletGlueTarget, "tx broadcast: {}", txid);
   // The secrets of the outputs this wallet made (the fee output has none).
   std::vector<TxOutSecrets> secrets;
   for (const auto& s : sent->output_secrets) {
@@ -652,7 +652,7 @@ namespace {
 void send_tx_request(WorkerData& data, const To::SendTx& request) {
   auto sent = send_wallet_tx(data, request.id());
   if (!sent) {
-    log::error(kTarget, "sending tx failed: {}", sent.error());
+    log::error(kWalletGlueTarget, "sending tx failed: {}", sent.error());
     From msg;
     msg.mutable_send_result()->set_error_msg(sent.error());
     send_to_app(data.app_sender, std::move(msg));
@@ -664,7 +664,7 @@ void load_utxos_request(WorkerData& data, Account account) {
   auto* out = msg.mutable_load_utxos();
   out->set_account(account);
   auto fail = [&](const std::string& error) {
-    log::error(kTarget, "loading utxos failed: {}", error);
+    log::error(kWalletGlueTarget, "loading utxos failed: {}", error);
     out->clear_utxos();
     out->set_error_msg(error);
     send_to_app(data.app_sender, std::move(msg));
@@ -673,7 +673,7 @@ void load_utxos_request(WorkerData& data, Account account) {
   auto utxos = session ? (*session)->load_utxos()
                        : std::expected<std::vector<WalletUtxo>, std::string>(std::unexpected(session.error()));
   if (!utxos && account == brevisto::proto::AMP_ && amp_account_unreachable(data, utxos.error())) {
-    log::warn(kTarget, "AMP unspent outputs left out: {}", utxos.error());
+    log::warn(kWalletGlueTarget, "AMP unspent outputs left out: {}", utxos.error());
     send_to_app(data.app_sender, std::move(msg));
     return;
   }
@@ -747,7 +747,7 @@ void load_transactions_request(WorkerData& data) {
     auto txs = load.get();
     if (!txs) {
       if (account == brevisto::proto::AMP_ && txs.error() == kAmpDisconnected) {
-        log::warn(kTarget, "AMP transactions left out: {}", txs.error());
+        log::warn(kWalletGlueTarget, "AMP transactions left out: {}", txs.error());
       } else if (!error) {
         error = std::move(txs.error());
       }
@@ -780,7 +780,7 @@ void show_transaction_request(WorkerData& data, const To::ShowTransaction& reque
   if (request.has_txid()) {
     auto text = txid_text(request.txid());
     if (!text) {
-      log::warn(kTarget, "show transaction ignored: invalid txid");
+      log::warn(kWalletGlueTarget, "show transaction ignored: invalid txid");
       return;
     }
     auto internal = elements::hex_decode_reversed(*text);
@@ -819,7 +819,7 @@ bool register_phrase_amp(WorkerData& data, const AmpStartParams& params, const s
   const bool stored = same_wallet && data.settings.reg_info;
   if (makes_local_amp_record(data, params.profile)) {
     if (stored) return false;
-    log::debug(kTarget, "try register...");
+    log::debug(kWalletGlueTarget, "try register...");
     store_reg_info(data, wallet, local_amp_record());
     return false;
   }
@@ -845,7 +845,7 @@ std::shared_ptr<WalletSession> open_phrase_amp_session(WorkerData& data, AmpStar
   };
   auto started = AmpSession::start(std::move(params), std::move(notify));
   if (!started) {
-    log::error(kTarget, "starting the AMP session failed: {}", started.error());
+    log::error(kWalletGlueTarget, "starting the AMP session failed: {}", started.error());
     return nullptr;
   }
   return *started;
@@ -917,7 +917,7 @@ std::expected<OpenedWallet, std::string> open_kit_wallet(WorkerData& data, const
 }
 
 void sync_wallet(WorkerData& data, Account account) {
-  log::debug(kTarget, "sync wallet {}", account_log_name(account));
+  log::debug(kWalletGlueTarget, "sync wallet {}", account_log_name(account));
   // The AMP account has no session yet: nothing to sync.
   if (account != brevisto::proto::REG && data.wallet_data && !data.wallet_data->amp_session) return;
   auto session = get_session(data, account);
@@ -969,7 +969,7 @@ void start_pending_kit(WorkerData& data) {
   if (!started) {
     const bool first_failure = state->kit_retry.current == state->kit_retry.initial;
     const auto delay = std::chrono::duration_cast<Clock::Instant::duration>(state->kit_retry.next_delay());
-    log::error(kTarget, "restarting the wallet session failed: {}, next attempt in {} ms", text(started.error()),
+    log::error(kWalletGlueTarget, "restarting the wallet session failed: {}, next attempt in {} ms", text(started.error()),
                std::chrono::duration_cast<std::chrono::milliseconds>(delay).count());
     // Told once; the attempts go on quietly.
     if (first_failure) show_message(data, fmt::format("restarting the wallet session failed: {}", text(started.error())));
@@ -977,7 +977,7 @@ void start_pending_kit(WorkerData& data) {
     data.timers.schedule(data.clock->now() + delay, TimerKind::RestartWalletSession);
     return;
   }
-  log::debug(kTarget, "wallet session started");
+  log::debug(kWalletGlueTarget, "wallet session started");
   state->kit_restart.reset();
   state->kit_retry.reset();
   state->kit = *started;
@@ -989,7 +989,7 @@ void start_pending_kit(WorkerData& data) {
 void remove_wallet_files(WorkerData& data) {
   if (WalletState* state = state_of(data); state && state->kit) {
     if (auto removed = state->kit->remove_stores(); !removed) {
-      log::error(kTarget, "removing the wallet store failed: {}", removed.error());
+      log::error(kWalletGlueTarget, "removing the wallet store failed: {}", removed.error());
     }
   }
   if (data.wallet_data) {
@@ -999,7 +999,7 @@ void remove_wallet_files(WorkerData& data) {
   for (const auto& dir : {data_dir / "cache", data_dir / "amp", std::filesystem::path(data.work_dir) / "amp"}) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
-    if (ec) log::error(kTarget, "removing {} failed: {}", dir.string(), ec.message());
+    if (ec) log::error(kWalletGlueTarget, "removing {} failed: {}", dir.string(), ec.message());
   }
 }
 
@@ -1023,7 +1023,7 @@ void restart_wallet_sessions(WorkerData& data) {
   state->kit_retry.reset();
   data.timers.cancel(TimerKind::RestartWalletSession);
   start_pending_kit(data);
-  log::debug(kTarget, "wallet sessions restarted");
+  log::debug(kWalletGlueTarget, "wallet sessions restarted");
 }
 
 bool handle_wallet_request(WorkerData& data, const To& msg) {

@@ -30,7 +30,7 @@ using namespace api;
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_client::worker";
+constexpr std::string_view kWorkerTarget = "brevisto_client::worker";
 
 From env_settings(brevisto_types::Env env) {
   const auto& network = brevisto_types::env_network(env);
@@ -109,7 +109,7 @@ void on_ws_event(WorkerData& data, WsEvent& event) {
   }
   auto& frame = std::get<brevisto_api::ResponseFrame>(message.value);
   if (!frame.id) {
-    log::error(kTarget, "ws request id is not set: {}",
+    log::error(kWorkerTarget, "ws request id is not set: {}",
                std::holds_alternative<brevisto_api::Error>(frame.result.value) ? "Err" : "Ok");
     return;
   }
@@ -118,7 +118,7 @@ void on_ws_event(WorkerData& data, WsEvent& event) {
     return;
   }
   // A text id that reached the worker channel belongs to no waiting request.
-  log::warn(kTarget, "discard old response: String(\"{}\")", std::get<std::string>(frame.id->value));
+  log::warn(kWorkerTarget, "discard old response: String(\"{}\")", std::get<std::string>(frame.id->value));
 }
 
 std::string_view account_name(Account account) { return account == brevisto::proto::REG ? "Reg" : "Amp"; }
@@ -131,7 +131,7 @@ void post_electrum_status(WorkerData& data, std::optional<std::string> error) {
   From msg;
   auto* out = msg.mutable_electrum_status();
   if (error) {
-    log::warn(kTarget, "{}", *error);
+    log::warn(kWorkerTarget, "{}", *error);
     out->set_error_msg(*error);
   }
   send_to_app(data.app_sender, std::move(msg));
@@ -139,7 +139,7 @@ void post_electrum_status(WorkerData& data, std::optional<std::string> error) {
 
 void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
   if (!get_session(data, note.account) || !is_current_wallet(data, note.wallet)) {
-    log::debug(kTarget, "ignore notification from a deleted wallet, account: {}", account_name(note.account));
+    log::debug(kWorkerTarget, "ignore notification from a deleted wallet, account: {}", account_name(note.account));
     return;
   }
   if (!data.wallet_data) base::panic("must be set");
@@ -162,7 +162,7 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
           msg.mutable_new_block();
           send_to_app(data.app_sender, std::move(msg));
         } else if constexpr (std::is_same_v<E, AllSynced>) {
-          log::debug(kTarget, "sync_complete, account_id: {}", account_name(note.account));
+          log::debug(kWorkerTarget, "sync_complete, account_id: {}", account_name(note.account));
           if (!data.wallet_data->sync_complete_reported) {
             data.wallet_data->sync_complete_reported = true;
             send_wallet_loaded(data);
@@ -184,15 +184,15 @@ void on_wallet_notification(WorkerData& data, const WalletNotification& note) {
           From msg;
           msg.mutable_register_amp()->set_amp_id(event.amp_id);
           send_to_app(data.app_sender, std::move(msg));
-          log::debug(kTarget, "AMP connected");
+          log::debug(kWorkerTarget, "AMP connected");
           data.amp_connected = true;
           if (data.hooks.register_addresses) data.hooks.register_addresses(data);
           sync();
         } else if constexpr (std::is_same_v<E, AmpDisconnected>) {
-          log::debug(kTarget, "AMP disconnected");
+          log::debug(kWorkerTarget, "AMP disconnected");
           data.amp_connected = false;
         } else if constexpr (std::is_same_v<E, AmpFailed>) {
-          log::warn(kTarget, "AMP failed: {}", event.error);
+          log::warn(kWorkerTarget, "AMP failed: {}", event.error);
           show_message(data, fmt::format("AMP connection failed: {}", event.error));
           data.amp_connected = false;
         } else {
@@ -222,9 +222,9 @@ bool dispatch(WorkerData& data, WorkerMessage& message) {
   } else if (auto* job = std::get_if<AccountJob>(&message)) {
     auto session = get_session(data, job->account);
     if (!session) {
-      log::debug(kTarget, "ignore wallet event: {}", session.error());
+      log::debug(kWorkerTarget, "ignore wallet event: {}", session.error());
     } else if (!is_current_wallet(data, job->wallet)) {
-      log::debug(kTarget, "ignore wallet event: the wallet it was started for is closed");
+      log::debug(kWorkerTarget, "ignore wallet event: the wallet it was started for is closed");
     } else {
       job->job(data);
     }
@@ -237,7 +237,7 @@ bool dispatch(WorkerData& data, WorkerMessage& message) {
   } else if (auto* helper = std::get_if<HelperJob>(&message)) {
     helper->job(data);
   } else {
-    log::warn(kTarget, "quit message received, exit");
+    log::warn(kWorkerTarget, "quit message received, exit");
     return false;
   }
   return true;
@@ -251,7 +251,7 @@ void run_loop(WorkerData& data, WorkerReceiver& receiver) {
       auto got = clock.recv_until(receiver, data.timers.first().first);
       if (!got && got.error() == brevisto_common::RecvError::Timeout) {
         const auto [deadline, kind] = data.timers.pop_first();
-        log::debug(kTarget, "process timer event: {}", timer_kind_name(kind));
+        log::debug(kWorkerTarget, "process timer event: {}", timer_kind_name(kind));
         if (kind == TimerKind::RestartWalletSession) {
           if (data.hooks.retry_wallet_session) data.hooks.retry_wallet_session(data);
         } else if (kind == TimerKind::ReconnectServer) {
@@ -272,7 +272,7 @@ void run_loop(WorkerData& data, WorkerReceiver& receiver) {
     const auto elapsed = clock.now() - started;
     if (elapsed > std::chrono::milliseconds(100)) {
       const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count();
-      log::warn(kTarget, "processing time: {} seconds", static_cast<double>(ns) / 1e9);
+      log::warn(kWorkerTarget, "processing time: {} seconds", static_cast<double>(ns) / 1e9);
     }
     if (!go_on) return;
   }
@@ -321,7 +321,7 @@ void run_worker(WorkerStart start) {
                                          : std::string(brevisto_types::env_network(data.env).registry_url);
   if (start.pin_server) data.pin_server = std::move(*start.pin_server);
   data.last_ui_msg = data.clock->wall_now();
-  log::debug(kTarget, "proxy: {}", brevisto_types::debug_string(data.proxy));
+  log::debug(kWorkerTarget, "proxy: {}", brevisto_types::debug_string(data.proxy));
 
   init_registry(data.data_dir);
   load_cached_assets(data);

@@ -8,7 +8,7 @@
 namespace brevisto_common::price_stream {
 
 namespace {
-constexpr std::string_view kLogTarget = "brevisto_common::dealer_ticker";
+constexpr std::string_view kDealerTickersTarget = "brevisto_common::dealer_ticker";
 
 [[noreturn]] void missing(DealerTicker ticker) { base::panic(fmt::format("can't find asset with ticker {}", ticker)); }
 }  // namespace
@@ -72,7 +72,7 @@ DealerTickers dealer_ticker_table(const AssetLookup& lookup, std::span<const bre
     for (const auto& id : net.known_assets()) {
       if (id == brevisto_types::AssetId{}) continue;  // an id this build does not know
       if (auto r = table.add_asset(id, with_policy); !r) {
-        base::log::error(kLogTarget, "adding asset {} failed: {}", id.to_hex(), r.error().text());
+        base::log::error(kDealerTickersTarget, "adding asset {} failed: {}", id.to_hex(), r.error().text());
       }
     }
   }

@@ -20,7 +20,7 @@ namespace brevisto_common::price_stream {
 
 namespace {
 
-constexpr std::string_view kLogTarget = "brevisto_common::price_stream";
+constexpr std::string_view kPriceStreamTarget = "brevisto_common::price_stream";
 // A ticker or market reply is under a kilobyte; a source's error page is a few more.
 constexpr std::size_t kPriceReplyMaxBody = 256 * 1024;
 
@@ -244,13 +244,13 @@ struct PriceStream::Impl : std::enable_shared_from_this<PriceStream::Impl> {
       }
       ws::Duration delay;
       if (price) {
-        base::log::debug(kLogTarget, "price download succeed: {}, exchange_pair: {}", brevisto_types::debug_text(*price),
+        base::log::debug(kPriceStreamTarget, "price download succeed: {}, exchange_pair: {}", brevisto_types::debug_text(*price),
                    brevisto_types::debug_text(params.pair));
         last_success = clock->now();
         params.callback(*price);
         delay = kSuccessDelay;
       } else {
-        base::log::error(kLogTarget, "price download failed: {}, exchange_pair: {}", price.error().text(),
+        base::log::error(kPriceStreamTarget, "price download failed: {}, exchange_pair: {}", price.error().text(),
                    brevisto_types::debug_text(params.pair));
         if (!last_success || clock->now() - *last_success > kStaleAfter) params.callback(std::nullopt);
         delay = kFailureDelay;

@@ -14,7 +14,7 @@
 namespace brevisto_common::pset {
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_common::pset::swap_amount";
+constexpr std::string_view kSwapAmountTarget = "brevisto_common::pset::swap_amount";
 
 using Totals = std::map<brevisto_types::AssetId, std::uint64_t>;
 
@@ -76,7 +76,7 @@ std::expected<OwnOutput, std::string> open_output(const elements::TxOut& out, st
   own.asset.bytes = asset;
   own.value = rewind->value;
   // The blinding factors stay out of the log: they open the output to anyone.
-  base::log::debug(kTarget, "unblinded output, txid: {}, vout: {}, asset: {}, value: {}",
+  base::log::debug(kSwapAmountTarget, "unblinded output, txid: {}, vout: {}, asset: {}, value: {}",
                    brevisto_api::Txid{tx.txid()}.to_hex(), vout, own.asset.to_hex(), own.value);
   return own;
 }
@@ -174,7 +174,7 @@ std::expected<SwapAmounts, std::string> verify_maker_amounts(const elements::Tra
                                             out.asset.bytes(), out.value.bytes(), out.witness.range_proof);
     if (!opened) return std::unexpected(fmt::format("unblinding output failed: {}, index: {}", zkp::text(opened.error()), vout));
     const brevisto_types::AssetId asset{opened->asset};
-    base::log::debug(kTarget, "unblinded output, txid: {}, vout: {}, asset: {}, value: {}",
+    base::log::debug(kSwapAmountTarget, "unblinded output, txid: {}, vout: {}, asset: {}, value: {}",
                      brevisto_api::Txid{tx.txid()}.to_hex(), vout, asset.to_hex(), opened->value);
     // A receive address of the orders counts what they buy; the sent asset
     // coming back to any own address is change.

@@ -8,7 +8,7 @@ namespace brevisto_common::utxo_select::payjoin {
 
 namespace {
 
-constexpr std::string_view kLog = "brevisto_common::utxo_select::payjoin";
+constexpr std::string_view kPayjoinLog = "brevisto_common::utxo_select::payjoin";
 
 // The server's input and its two outputs (fee and change) are native segwit.
 constexpr WalletType kServerWallet = WalletType::Native;
@@ -145,13 +145,13 @@ std::uint64_t convert_fee(std::uint64_t network_fee, double price) {
 }
 
 Result select_utxos_payjoin(const Args& args) {
-  if (base::log::enabled(base::log::Level::Debug, kLog)) base::log::debug(kLog, "utxo select: {}", brevisto_types::debug_text(args));
+  if (base::log::enabled(base::log::Level::Debug, kPayjoinLog)) base::log::debug(kPayjoinLog, "utxo select: {}", brevisto_types::debug_text(args));
   Result res = run(args);
-  if (base::log::enabled(base::log::Level::Debug, kLog)) {
+  if (base::log::enabled(base::log::Level::Debug, kPayjoinLog)) {
     if (res) {
-      base::log::debug(kLog, "utxo res: Ok({})", brevisto_types::debug_text(*res));
+      base::log::debug(kPayjoinLog, "utxo res: Ok({})", brevisto_types::debug_text(*res));
     } else {
-      base::log::debug(kLog, "utxo res: Err({})", brevisto_types::debug_text(res.error()));
+      base::log::debug(kPayjoinLog, "utxo res: Err({})", brevisto_types::debug_text(res.error()));
     }
   }
   return res;

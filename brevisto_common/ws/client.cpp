@@ -19,11 +19,11 @@ namespace websocket = boost::beast::websocket;
 namespace log = base::log;
 using namespace std::chrono_literals;
 
-constexpr std::string_view kTarget = "brevisto_common::ws_client";
-constexpr auto kConnectTimeout = 30s;
-constexpr auto kTickPeriod = 15s;
-constexpr auto kPingAfter = 60s;
-constexpr auto kDropAfter = 90s;
+constexpr std::string_view kClientTarget = "brevisto_common::ws_client";
+constexpr auto kClientConnectTimeout = 30s;
+constexpr auto kClientTickPeriod = 15s;
+constexpr auto kClientPingAfter = 60s;
+constexpr auto kClientDropAfter = 90s;
 // Only a link that stayed up longer than this starts the back-off over; after
 // a shorter one the next attempt waits, so a relay that closes every link at
 // once is not reconnected in a tight loop.
@@ -92,7 +92,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
       state_ = State::WaitingFlag;
       return;
     }
-    base::log::debug(kTarget, "start connection to {}", url_);
+    base::log::debug(kClientTarget, "start connection to {}", url_);
     connect();
   }
 
@@ -141,7 +141,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     if (changed && *changed) {
       check_ping_sent_ = clock_->now();
       frames_->send_ping();
-      base::log::debug(kTarget, "check ping sent");
+      base::log::debug(kClientTarget, "check ping sent");
     }
     if (state_ != State::Connected || link_id_ != link) return;
     if (flag_gone) {
@@ -171,7 +171,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     }
     if (target->tls && !tls_context_) tls_context_ = detail::make_tls_context(options_.extra_ca_pem);
     stream_ = std::make_shared<detail::WsStream>(strand_, target->tls ? tls_context_ : nullptr);
-    step_timer_.arm(clock_->now() + kConnectTimeout, [self, attempt] {
+    step_timer_.arm(clock_->now() + kClientConnectTimeout, [self, attempt] {
       if (self->state_ == State::Connecting && self->attempt_ == attempt) {
         self->connect_failed(attempt, "connection timeout");
       }
@@ -191,7 +191,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     ++attempt_;
     if (stream_) stream_->abort();
     stream_.reset();
-    base::log::debug(kTarget, "connection failed: {}, url: {}", err, url_);
+    base::log::debug(kClientTarget, "connection failed: {}, url: {}", err, url_);
     back_off(backoff_.next_delay());
   }
 
@@ -208,7 +208,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     state_ = State::Connected;
     ++link_id_;
     backoff_.link_up(clock_->now());
-    base::log::debug(kTarget, "connected to {}", url_);
+    base::log::debug(kClientTarget, "connected to {}", url_);
     last_received_ = clock_->now();
     check_ping_sent_.reset();
     close_text_.reset();
@@ -275,7 +275,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     const auto now = clock_->now();
     const auto silence = now - last_received_;
     const auto link = link_id_;
-    if (silence > kPingAfter) frames_->send_ping();
+    if (silence > kClientPingAfter) frames_->send_ping();
     if (state_ != State::Connected || link_id_ != link) return;
     if (check_ping_sent_) {
       const auto age = std::chrono::duration_cast<std::chrono::seconds>(now - *check_ping_sent_).count();
@@ -284,20 +284,20 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
         return;
       }
     }
-    if (silence > kDropAfter) {
+    if (silence > kClientDropAfter) {
       end_link(std::string("ping timeout"));
       return;
     }
-    next_tick_ += kTickPeriod;
+    next_tick_ += kClientTickPeriod;
     arm_tick();
   }
 
   // Step 8: the link ended, with an error text or without one.
   void end_link(std::optional<std::string> error) {
     if (error) {
-      base::log::debug(kTarget, "connection closed with error: {}", *error);
+      base::log::debug(kClientTarget, "connection closed with error: {}", *error);
     } else {
-      base::log::debug(kTarget, "connection closed normally");
+      base::log::debug(kClientTarget, "connection closed normally");
     }
     const auto wait = backoff_.link_down(clock_->now());
     tick_timer_.cancel();
@@ -309,7 +309,7 @@ class ClientTask : public std::enable_shared_from_this<ClientTask> {
     if (wait == Duration::zero() || outgoing_closed()) {
       check();
     } else {
-      base::log::debug(kTarget, "link ended early, next attempt in {:.1f} s", std::chrono::duration<double>(wait).count());
+      base::log::debug(kClientTarget, "link ended early, next attempt in {:.1f} s", std::chrono::duration<double>(wait).count());
       back_off(wait);
     }
   }

@@ -20,11 +20,11 @@ namespace websocket = boost::beast::websocket;
 namespace log = base::log;
 using namespace std::chrono_literals;
 
-constexpr std::string_view kTarget = "brevisto_common::ws::manual";
-constexpr auto kConnectTimeout = 30s;
-constexpr auto kTickPeriod = 30s;
-constexpr auto kPingAfter = 30s;
-constexpr auto kDropAfter = 90s;
+constexpr std::string_view kManualTarget = "brevisto_common::ws::manual";
+constexpr auto kManualConnectTimeout = 30s;
+constexpr auto kManualTickPeriod = 30s;
+constexpr auto kManualPingAfter = 30s;
+constexpr auto kManualDropAfter = 90s;
 
 class ManualTask : public std::enable_shared_from_this<ManualTask> {
  public:
@@ -84,7 +84,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       auto cmd = commands_->pop(closed);
       if (!cmd) {
         if (closed) {
-          base::log::debug(kTarget, "quit from ws connection loop");
+          base::log::debug(kManualTarget, "quit from ws connection loop");
           end();
         }
         return;
@@ -92,13 +92,13 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       if (auto* c = std::get_if<WsCommand::Connect>(&cmd->value)) {
         take_connect(*c);
       } else {
-        base::log::debug(kTarget, "drop unexpected request: {}", cmd->debug_string());
+        base::log::debug(kManualTarget, "drop unexpected request: {}", cmd->debug_string());
       }
     }
   }
 
   void take_connect(const WsCommand::Connect& c) {
-    base::log::info(kTarget, "ws connect requested...");
+    base::log::info(kManualTarget, "ws connect requested...");
     detail::Target t;
     t.host = c.host;
     t.port = c.port;
@@ -114,7 +114,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   void pump_connecting() {
     bool closed = false;
     if (auto hint = hints_->pop(closed)) {
-      base::log::debug(kTarget, "reconnect hint received");
+      base::log::debug(kManualTarget, "reconnect hint received");
       backoff_.reset();
       enter_connecting();
       return;
@@ -135,12 +135,12 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       } else if (auto* r = std::get_if<WsCommand::Request>(&cmd->value)) {
         waiting_requests_.push_back(std::move(r->message));
       } else {
-        base::log::info(kTarget, "ws disconnect requested");
+        base::log::info(kManualTarget, "ws disconnect requested");
         step_timer_.cancel();
         ++attempt_;
         close_link();
         for (const auto& request : waiting_requests_) {
-          base::log::debug(kTarget, "drop unexpected request: {}",
+          base::log::debug(kManualTarget, "drop unexpected request: {}",
                      WsCommand{WsCommand::Request{request}}.debug_string());
         }
         waiting_requests_.clear();
@@ -159,7 +159,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       auto cmd = commands_->pop(closed);
       if (!cmd) {
         if (closed) {
-          base::log::info(kTarget, "terminate ws connection loop");
+          base::log::info(kManualTarget, "terminate ws connection loop");
           end();
         }
         return;
@@ -167,9 +167,9 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       if (auto* r = std::get_if<WsCommand::Request>(&cmd->value)) {
         send_request(r->message);
       } else if (std::holds_alternative<WsCommand::Connect>(cmd->value)) {
-        base::log::warn(kTarget, "ignore unexpected ws connect request");
+        base::log::warn(kManualTarget, "ignore unexpected ws connect request");
       } else {
-        base::log::info(kTarget, "ws disconnect requested");
+        base::log::info(kManualTarget, "ws disconnect requested");
         drop();
       }
     }
@@ -187,13 +187,13 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     state_ = State::Connecting;
     const std::uint64_t attempt = ++attempt_;
     if (stream_) stream_->abort();
-    base::log::debug(kTarget, "try ws connection to {}...", url_);
+    base::log::debug(kManualTarget, "try ws connection to {}...", url_);
     if (target_->tls && !tls_context_) tls_context_ = detail::make_tls_context(options_.extra_ca_pem);
     stream_ = std::make_shared<detail::WsStream>(strand_, target_->tls ? tls_context_ : nullptr);
     auto self = shared_from_this();
-    step_timer_.arm(clock_->now() + kConnectTimeout, [self, attempt] {
+    step_timer_.arm(clock_->now() + kManualConnectTimeout, [self, attempt] {
       if (self->state_ != State::Connecting || self->attempt_ != attempt) return;
-      base::log::error(kTarget, "ws connection to the server failed: {}", "connection timeout");
+      base::log::error(kManualTarget, "ws connection to the server failed: {}", "connection timeout");
       self->enter_connecting();
     });
     detail::async_connect_ws(stream_, *target_, [self, attempt](std::string err) {
@@ -216,7 +216,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     auto self = shared_from_this();
     step_timer_.arm(clock_->now() + backoff_.next_delay(), [self, attempt, err = std::move(err)] {
       if (self->state_ != State::Connecting || self->attempt_ != attempt) return;
-      base::log::error(kTarget, "ws connection to the server failed: {}", err);
+      base::log::error(kManualTarget, "ws connection to the server failed: {}", err);
       self->enter_connecting();
     });
   }
@@ -224,9 +224,9 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
   void enter_connected() {
     state_ = State::Connected;
     ++link_id_;
-    base::log::debug(kTarget, "ws connected");
+    base::log::debug(kManualTarget, "ws connected");
     last_received_ = clock_->now();
-    next_tick_ = last_received_ + kTickPeriod;
+    next_tick_ = last_received_ + kManualTickPeriod;
     arm_tick();
     open_frames();
     callback_(WsEvent{WsEvent::Connected{}});
@@ -252,9 +252,9 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
       self->last_received_ = self->clock_->now();
       if (kind != websocket::frame_type::close) return;
       if (reason.code == websocket::close_code::none) {
-        base::log::info(kTarget, "close message received (without payload)");
+        base::log::info(kManualTarget, "close message received (without payload)");
       } else {
-        base::log::info(kTarget, "close message received: {}, code: {}", std::string(reason.reason.data(), reason.reason.size()),
+        base::log::info(kManualTarget, "close message received: {}, code: {}", std::string(reason.reason.data(), reason.reason.size()),
                   static_cast<unsigned>(reason.code));
       }
     };
@@ -264,9 +264,9 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
 
   void on_read_failed(beast::error_code ec) {
     if (ec == websocket::error::closed || ec == asio::error::eof) {
-      base::log::error(kTarget, "ws connection to the server closed normally");
+      base::log::error(kManualTarget, "ws connection to the server closed normally");
     } else {
-      base::log::error(kTarget, "ws connection to the server closed with an error: {}", ec.message());
+      base::log::error(kManualTarget, "ws connection to the server closed with an error: {}", ec.message());
     }
     drop();
   }
@@ -278,7 +278,7 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
     if (message) {
       callback_(WsEvent{WsEvent::Message{std::move(*message)}});
     } else {
-      base::log::error(kTarget, "parsing response failed: {}", undecodable_frame_text(frame, message.error()));
+      base::log::error(kManualTarget, "parsing response failed: {}", undecodable_frame_text(frame, message.error()));
     }
   }
 
@@ -293,20 +293,20 @@ class ManualTask : public std::enable_shared_from_this<ManualTask> {
 
   void on_tick() {
     const auto silence = clock_->now() - last_received_;
-    if (silence > kDropAfter) {
-      base::log::error(kTarget, "ws ping timeout detected");
+    if (silence > kManualDropAfter) {
+      base::log::error(kManualTarget, "ws ping timeout detected");
       drop();
       return;
     }
-    if (silence > kPingAfter) frames_->send_ping();
-    next_tick_ += kTickPeriod;
+    if (silence > kManualPingAfter) frames_->send_ping();
+    next_tick_ += kManualTickPeriod;
     arm_tick();
   }
 
   // Ends the current link, whatever ended it, and goes idle: the owner
   // decides when to connect again (and how long to wait first).
   void drop() {
-    base::log::debug(kTarget, "ws disconnected");
+    base::log::debug(kManualTarget, "ws disconnected");
     callback_(WsEvent{WsEvent::Disconnected{}});
     close_link();
     target_.reset();

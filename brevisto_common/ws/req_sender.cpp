@@ -10,7 +10,7 @@
 namespace brevisto_common::ws {
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_common::ws_req_sender";
+constexpr std::string_view kReqSenderTarget = "brevisto_common::ws_req_sender";
 
 std::atomic<std::int64_t> g_request_counter{1};
 
@@ -81,7 +81,7 @@ void ws_req_sender_on_disconnected(WsReqSender& sender) {
   auto pending = std::move(sender.pending);
   sender.pending.clear();
   if (!pending.empty()) {
-    base::log::debug(kTarget, "complete {} waiting requests after disconnect", pending.size());
+    base::log::debug(kReqSenderTarget, "complete {} waiting requests after disconnect", pending.size());
   }
   for (auto& [id, callback] : pending) {
     if (callback) callback(std::unexpected(WsRequestError::disconnected()));

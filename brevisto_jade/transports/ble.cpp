@@ -8,7 +8,7 @@ namespace log = base::log;
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_jade::transports::ble";
+constexpr std::string_view kBleTarget = "brevisto_jade::transports::ble";
 constexpr std::string_view kBridgeLogTarget = "brevisto_jade::transports::ble::bridge_log";
 constexpr std::size_t kWritePiece = 500;
 
@@ -144,7 +144,7 @@ JadeResult<void> BleClient::run() {
   auto stop_scan_if_active = [&] {
     if (!scan_started) return;
     scan_started.reset();
-    if (auto r = api.stop_scan(); !r) log::error(kTarget, "stop scan failed: {}", r.error().msg);
+    if (auto r = api.stop_scan(); !r) log::error(kBleTarget, "stop scan failed: {}", r.error().msg);
   };
   auto device_ports = [&]() -> BleResult<std::vector<JadePortInfo>> {
     auto names = api.device_names();
@@ -216,7 +216,7 @@ JadeResult<void> BleClient::run() {
           break;
         }
         case BleMsg::Kind::Close: {
-          if (auto c = api.close(ble_device_name(msg.jade_id)); !c) log::error(kTarget, "close failed: {}", c.error().msg);
+          if (auto c = api.close(ble_device_name(msg.jade_id)); !c) log::error(kBleTarget, "close failed: {}", c.error().msg);
           break;
         }
       }

@@ -16,12 +16,12 @@ using transports::BleResult;
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_jade::transports::ble";
+constexpr std::string_view kBleBridgeTarget = "brevisto_jade::transports::ble";
 
 std::atomic<const BleApiCallbacks*> g_callbacks{nullptr};
 
 void internal(BridgeCallStatus* status, std::string_view text) {
-  blog::error(kTarget, "{}", text);
+  blog::error(kBleBridgeTarget, "{}", text);
   if (!status) return;
   status->code = 2;
   status->error_buf = buffer_of(elements::as_bytes(text));
@@ -165,7 +165,7 @@ std::unique_ptr<H> take(void* p) {
 
 template <typename Call>
 auto api_call(void* api, BridgeCallStatus* status, std::string_view name, Call call) {
-  blog::debug(kTarget, "{}", name);
+  blog::debug(kBleBridgeTarget, "{}", name);
   auto handle = take<ApiHandle>(api);
   if (!handle) {
     internal(status, "null handle");
@@ -294,12 +294,12 @@ void init_callbacks(const BleApiCallbacks* callbacks) { g_callbacks.store(callba
 std::shared_ptr<BleApi> host_ble_api(std::uint64_t handle) { return std::make_shared<HostBleApi>(handle); }
 
 void* client_new(std::uint64_t host_handle, BridgeCallStatus* status) {
-  blog::debug(kTarget, "new");
+  blog::debug(kBleBridgeTarget, "new");
   return new ClientHandle(BleClient::create(host_ble_api(host_handle)));
 }
 
 void client_run(void* client, BridgeCallStatus* status) {
-  blog::debug(kTarget, "run");
+  blog::debug(kBleBridgeTarget, "run");
   auto handle = take<ClientHandle>(client);
   if (!handle) return internal(status, "null handle");
   if (!g_callbacks.load()) return internal(status, "the host's BleApi callbacks are not registered");

@@ -15,7 +15,7 @@ namespace brevisto_jade::transports {
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_jade::transports::serial";
+constexpr std::string_view kSerialTarget = "brevisto_jade::transports::serial";
 constexpr unsigned kTimeoutMs = 100;
 
 std::unexpected<JadeError> sp_failure(sp_return r) {
@@ -97,7 +97,7 @@ bool SerialTransportFactory::matches(std::string_view id) const {
 }
 
 JadeResult<std::unique_ptr<JadeConnection>> SerialTransportFactory::connect(std::string_view jade_id) {
-  base::log::debug(kTarget, "open Jade port {}", jade_id);
+  base::log::debug(kSerialTarget, "open Jade port {}", jade_id);
   auto ports = this->ports();
   if (!ports) return std::unexpected(ports.error());
   const JadePortInfo* found = nullptr;

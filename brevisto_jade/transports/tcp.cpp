@@ -13,7 +13,7 @@ namespace brevisto_jade::transports {
 
 namespace {
 
-constexpr std::string_view kTarget = "brevisto_jade::transports::tcp";
+constexpr std::string_view kTcpTarget = "brevisto_jade::transports::tcp";
 
 std::unexpected<JadeError> os_error(int err) { return jade_error(std::strerror(err)); }
 
@@ -42,7 +42,7 @@ JadeResult<sockaddr_in> parse_ipv4_socket_address(std::string_view text) {
 TcpConnection::~TcpConnection() { ::close(fd_); }
 
 JadeResult<void> TcpConnection::write(ByteView bytes) {
-  base::log::debug(kTarget, "write: {} bytes", bytes.size());
+  base::log::debug(kTcpTarget, "write: {} bytes", bytes.size());
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
@@ -75,7 +75,7 @@ JadeResult<Bytes> TcpConnection::read() {
 }
 
 JadeResult<std::unique_ptr<JadeConnection>> TcpTransportFactory::connect(std::string_view jade_id) {
-  base::log::debug(kTarget, "open Jade port {}", jade_id);
+  base::log::debug(kTcpTarget, "open Jade port {}", jade_id);
   if (jade_id.starts_with("tcp:")) jade_id.remove_prefix(4);
   auto addr = parse_ipv4_socket_address(jade_id);
   if (!addr) return std::unexpected(addr.error());

@@ -9,7 +9,7 @@ namespace kivro_common::be {
 namespace {
 
 using K = CommonError::Kind;
-constexpr std::string_view kTarget = "kivro_common::be::transaction";
+constexpr std::string_view kTransactionTarget = "kivro_common::be::transaction";
 
 // The transaction an outpoint names and whether it has that output.
 const BETransaction* find_output(const KnownTransactions& known, const BEOutPoint& outpoint) {
@@ -205,18 +205,18 @@ Balances BETransaction::my_balances(const KnownTransactions& known, const Unblin
   const auto& tx = std::get<elements::Transaction>(tx_);
   const auto id = tx.txid();
   const std::string id_hex = elements::hex_encode_reversed(id);
-  base::log::trace(kTarget, "tx_id: {} my_balances elements all_unblinded.len(): {}", id_hex, unblinded.size());
+  base::log::trace(kTransactionTarget, "tx_id: {} my_balances elements all_unblinded.len(): {}", id_hex, unblinded.size());
   for (const auto& in : tx.inputs) {
     auto it = unblinded.find(in.prevout);
     if (it == unblinded.end()) continue;
-    base::log::trace(kTarget, "tx_id: {} unblinded previous output {}:{} {}", id_hex,
+    base::log::trace(kTransactionTarget, "tx_id: {} unblinded previous output {}:{} {}", id_hex,
                                 elements::hex_encode_reversed(in.prevout.txid), in.prevout.index, it->second.value);
     out[it->second.asset] -= static_cast<std::int64_t>(it->second.value);
   }
   for (std::size_t i = 0; i < tx.outputs.size(); ++i) {
     auto it = unblinded.find(elements::OutPoint{id, static_cast<std::uint32_t>(i)});
     if (it == unblinded.end()) continue;
-    base::log::trace(kTarget, "tx_id: {} unblinded output {}:{} {}", id_hex, id_hex, i, it->second.value);
+    base::log::trace(kTransactionTarget, "tx_id: {} unblinded output {}:{} {}", id_hex, id_hex, i, it->second.value);
     out[it->second.asset] += static_cast<std::int64_t>(it->second.value);
   }
   return out;

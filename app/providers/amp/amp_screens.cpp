@@ -13,7 +13,7 @@
 namespace app::providers::amp {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::amp::screens";
+constexpr std::string_view kAmpScreensTarget = "app::providers::amp::screens";
 using LK = VizaLoginState::Kind;
 using GK = GaidState::Kind;
 
@@ -42,7 +42,7 @@ void AmpRegisterScreen::componentComplete() {
   auto* engine = qmlEngine(this);
   auto* app = engine ? engine->findChild<AppContext*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   if (!app) {
-    base::log::error(kTarget, "no app state for the AMP registration page");
+    base::log::error(kAmpScreensTarget, "no app state for the AMP registration page");
     return;
   }
   attach(*app);
@@ -115,7 +115,7 @@ void AmpRegisterScreen::react() {
       if (login.kind == LK::login && login.requestId != self->last_request_id_) {
         self->last_request_id_ = login.requestId;
         const QUrl link = autheid_request_link(self->app_->amp().config().autheid_host, login.requestId);
-        base::log::debug(kTarget, "Opening url: {}", link.toString().toStdString());
+        base::log::debug(kAmpScreensTarget, "Opening url: {}", link.toString().toStdString());
         components::UrlOpener().open_app_link(link, QStringLiteral("autheid"));
       }
       if ((login.kind == LK::logged || login.kind == LK::gaidAdded) && status.value() == Status::vizaRegister) {
@@ -149,7 +149,7 @@ bool AmpRegisterScreen::connection_lost(VizaLoginState::Kind now, Status own) {
   const bool lost = seen_login_ && *seen_login_ != LK::loading && now == LK::loading;
   seen_login_ = now;
   if (!lost || app_->page_status().value() != own) return false;
-  base::log::warn(kTarget, "the VIZa connection closed under the open dialog");
+  base::log::warn(kAmpScreensTarget, "the VIZa connection closed under the open dialog");
   viza().errorAndGoBack(
       QCoreApplication::translate("AmpRegister", "The connection to VIZa was lost. Try again.").toStdString());
   return true;

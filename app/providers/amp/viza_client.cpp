@@ -19,7 +19,7 @@ namespace log = base::log;
 namespace vp = api::proto;
 using namespace std::chrono_literals;
 
-constexpr std::string_view kTarget = "app::providers::amp::viza_client";
+constexpr std::string_view kVizaClientTarget = "app::providers::amp::viza_client";
 constexpr auto kHeartbeat = 10s;
 constexpr auto kReconnect = 5s;
 
@@ -91,7 +91,7 @@ VizaChannelFactory qt_viza_channel_factory(QList<QSslCertificate> extra_ca, Viza
   return [extra_ca, proxy](const QUrl& url, VizaChannelReady ready) {
     const VizaProxyChoice choice = proxy ? proxy() : VizaProxyChoice(std::nullopt);
     if (!choice) {
-      log::warn(kTarget, "no connection to the VIZa service: {}", choice.error());
+      log::warn(kVizaClientTarget, "no connection to the VIZa service: {}", choice.error());
       ready(std::unexpected(choice.error()));
       return;
     }
@@ -210,15 +210,15 @@ void VizaProtocolHandler::connect_once() {
   const QUrl url = endpoint();
   if (url.isEmpty()) {
     // No service to retry either: the endpoints are the handler's for its life.
-    log::error(kTarget, "Viza connection failed: {}", "no VIZa service is named for this deployment");
+    log::error(kVizaClientTarget, "Viza connection failed: {}", "no VIZa service is named for this deployment");
     return;
   }
-  log::debug(kTarget, "Viza API endpoint: {}", url.toString().toStdString());
+  log::debug(kVizaClientTarget, "Viza API endpoint: {}", url.toString().toStdString());
   QPointer<VizaProtocolHandler> self(this);
   connection_.connect(url, [self](std::expected<void, std::string> r) {
     if (!self) return;
     if (r) return self->on_connected();
-    log::error(kTarget, "Viza connection failed: {}", r.error());
+    log::error(kVizaClientTarget, "Viza connection failed: {}", r.error());
     self->disconnect();
     self->start_reconnect_schedule();
   });
@@ -257,7 +257,7 @@ void VizaProtocolHandler::start_reconnect_schedule() {
 
 void VizaProtocolHandler::reconnect_tick() {
   reconnect_timer_.reset();
-  log::debug(kTarget, "Viza reconnecting...");
+  log::debug(kVizaClientTarget, "Viza reconnecting...");
   if (attempts_left_ <= 0) return;
   --attempts_left_;
   // The next tick is armed before the attempt: a successful one cancels it.
@@ -268,7 +268,7 @@ void VizaProtocolHandler::reconnect_tick() {
 void VizaProtocolHandler::on_frame(const std::string& bytes) {
   vp::Res res;
   if (!res.ParsePartialFromString(bytes)) {
-    log::warn(kTarget, "Viza frame dropped: not a Res message");
+    log::warn(kVizaClientTarget, "Viza frame dropped: not a Res message");
     return;
   }
   switch (res.body_case()) {
@@ -291,7 +291,7 @@ void VizaProtocolHandler::handle_resp(const vp::Resp& resp) {
       return;
     case vp::Resp::kResume: {
       if (resp.resume().accounts_size() == 0) {
-        log::warn(kTarget, "Viza resume without an account");
+        log::warn(kVizaClientTarget, "Viza resume without an account");
         return;
       }
       const auto& account = resp.resume().accounts(0);
@@ -328,7 +328,7 @@ void VizaProtocolHandler::handle_notif(const vp::Notif& notif) {
 }
 
 void VizaProtocolHandler::handle_error(const vp::Err& err) {
-  log::error(kTarget, "Viza error {}: {}", err.has_id() ? err.id() : 0, err.text());
+  log::error(kVizaClientTarget, "Viza error {}: {}", err.has_id() ? err.id() : 0, err.text());
   // Only an error that names the outstanding request ends it; one without
   // an id answers no request of ours.
   if (!err.has_id() || pending_request_id_ == 0 || err.id() != pending_request_id_) return;
@@ -369,7 +369,7 @@ void VizaProtocolHandler::addGaid() {
 void VizaProtocolHandler::disconnect() {
   if (!connection_.is_connected()) return;
   state_.viza_login().set(VizaLoginState::of(VizaLoginState::Kind::loading));
-  log::debug(kTarget, "Viza disconnected.");
+  log::debug(kVizaClientTarget, "Viza disconnected.");
   ++generation_;
   connection_.close();
   cancel(heartbeat_timer_);

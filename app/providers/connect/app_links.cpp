@@ -12,7 +12,7 @@ namespace app::providers::connect {
 
 namespace {
 
-constexpr std::string_view kTarget = "app::providers::connect::app_links";
+constexpr std::string_view kAppLinksTarget = "app::providers::connect::app_links";
 
 std::string kind_name(LinkResultState::Kind k) {
   switch (k) {
@@ -73,7 +73,7 @@ UniversalLink::~UniversalLink() {
 }
 
 void UniversalLink::handleIncomingLinks(state::Stream<QString>& links) {
-  base::log::debug(kTarget, "UniversalLink::handleIncomingLinks() called");
+  base::log::debug(kAppLinksTarget, "UniversalLink::handleIncomingLinks() called");
   if (links_) links_->cancel(subscription_);
   links_ = &links;
   subscription_ = links.subscribe([this](const QString& link) { incomingLink(link); });
@@ -84,29 +84,29 @@ void UniversalLink::handleInitialUri(const std::optional<QString>& start_link) {
 }
 
 void UniversalLink::handleInitialUri(const StartLinkSource& source) {
-  base::log::debug(kTarget, "UniversalLink::handleInitialUri() called");
+  base::log::debug(kAppLinksTarget, "UniversalLink::handleInitialUri() called");
   if (!links_available()) return;
   if (start_link_taken_) {
-    base::log::debug(kTarget, "UniversalLink::handleInitialUri: start link taken");
+    base::log::debug(kAppLinksTarget, "UniversalLink::handleInitialUri: start link taken");
     return;
   }
   start_link_taken_ = true;
   const auto read = source ? source() : std::expected<std::optional<QString>, std::string>(std::nullopt);
   if (!read) {
-    base::log::error(kTarget, "UniversalLink::handleInitialUri: failed to get initial uri {}", read.error());
+    base::log::error(kAppLinksTarget, "UniversalLink::handleInitialUri: failed to get initial uri {}", read.error());
     return;
   }
   const std::optional<QString>& start_link = *read;
   if (!start_link || start_link->trimmed().isEmpty()) {
-    base::log::debug(kTarget, "UniversalLink::handleInitialUri: empty initial uri");
+    base::log::debug(kAppLinksTarget, "UniversalLink::handleInitialUri: empty initial uri");
     return;
   }
   const QUrl uri(start_link->trimmed(), QUrl::StrictMode);
   if (!uri.isValid()) {
-    base::log::error(kTarget, "UniversalLink::handleInitialUri: malformed initial uri {}", parse_error(uri));
+    base::log::error(kAppLinksTarget, "UniversalLink::handleInitialUri: malformed initial uri {}", parse_error(uri));
     return;
   }
-  base::log::debug(kTarget, "UniversalLink::handleInitialUri: storing initial uri for later use {}", link_log_text(uri));
+  base::log::debug(kAppLinksTarget, "UniversalLink::handleInitialUri: storing initial uri for later use {}", link_log_text(uri));
   pending_ = start_link->trimmed().toStdString();
 }
 
@@ -117,7 +117,7 @@ LinkResultState UniversalLink::handleAppUrlStr(const QString& text, bool handleV
 }
 
 LinkResultState UniversalLink::handleAppUri(const QUrl& uri, bool handleVuziruva) {
-  base::log::debug(kTarget, "UniversalLink::handleAppUri: uri {}", link_log_text(uri));
+  base::log::debug(kAppLinksTarget, "UniversalLink::handleAppUri: uri {}", link_log_text(uri));
   const QString scheme = uri.scheme().toLower();
   if (scheme == "corvalink") return handle_signer(uri, handleVuziruva);
   if (scheme != "https") return result(LinkResultState::Kind::unknownScheme);
@@ -154,7 +154,7 @@ LinkResultState UniversalLink::handle_signer(const QUrl& uri, bool handleVuziruv
   auto agreed = deps_.confirm ? deps_.confirm(uri.toString()) : state::Async<bool>::ready(false);
   agreed.then([send = deps_.send_app_link, url = r.uri, log_text = link_log_text(uri)](const bool& yes) {
     if (!yes) {
-      base::log::info(kTarget, "connect link {} not opened: the user declined", log_text);
+      base::log::info(kAppLinksTarget, "connect link {} not opened: the user declined", log_text);
       return;
     }
     if (send) send(url);
@@ -165,16 +165,16 @@ LinkResultState UniversalLink::handle_signer(const QUrl& uri, bool handleVuziruv
 LinkResultState UniversalLink::handle_app2app(const QUrl& uri) {
   const auto type = query_value(uri, "addressType");
   if (!type) {
-    base::log::warn(kTarget, "uri address type is wrong");
+    base::log::warn(kAppLinksTarget, "uri address type is wrong");
     return result(LinkResultState::Kind::failed);
   }
   if (*type != "bitcoin" && *type != "liquidnetwork" && *type != "elements") {
-    base::log::warn(kTarget, "cannot convert uri address type");
+    base::log::warn(kAppLinksTarget, "cannot convert uri address type");
     return result(LinkResultState::Kind::failed);
   }
   const auto address = query_value(uri, "address");
   if (!address) {
-    base::log::warn(kTarget, "uri address is empty");
+    base::log::warn(kAppLinksTarget, "uri address is empty");
     return result(LinkResultState::Kind::failed);
   }
   // Each value is encoded again: a decoded "&" or "=" stays inside its value.
@@ -195,19 +195,19 @@ LinkResultState UniversalLink::handle_app2app(const QUrl& uri) {
 void UniversalLink::incomingLink(const QString& text) {
   const QUrl uri(text.trimmed(), QUrl::StrictMode);
   if (!uri.isValid()) {
-    base::log::error(kTarget, "UniversalLink::handleIncomingLinks: error {}", parse_error(uri));
+    base::log::error(kAppLinksTarget, "UniversalLink::handleIncomingLinks: error {}", parse_error(uri));
     return;
   }
-  base::log::debug(kTarget, "UniversalLink::handleIncomingLinks: new incoming uri {}", link_log_text(uri));
+  base::log::debug(kAppLinksTarget, "UniversalLink::handleIncomingLinks: new incoming uri {}", link_log_text(uri));
   if (deps_.logged_in && deps_.logged_in()) {
     if (!links_available()) return;
     const auto r = handleAppUrlStr(text);
-    base::log::debug(kTarget, "UniversalLink::handleIncomingLinks: link result state {}", r.text());
+    base::log::debug(kAppLinksTarget, "UniversalLink::handleIncomingLinks: link result state {}", r.text());
     if (deps_.set_result) deps_.set_result(r);
     return;
   }
   // Only the newest link waits for the wallet.
-  base::log::debug(kTarget, "UniversalLink::handleIncomingLinks: storing initial uri for later use {}",
+  base::log::debug(kAppLinksTarget, "UniversalLink::handleIncomingLinks: storing initial uri for later use {}",
                    link_log_text(uri));
   pending_ = text.trimmed().toStdString();
 }
@@ -221,7 +221,7 @@ std::optional<std::string> UniversalLink::takePendingLink() {
 
 bool UniversalLink::links_available() const {
   if (!deps_.links_available || deps_.links_available()) return true;
-  base::log::debug(kTarget, "UniversalLink: this interface takes no links; the link is dropped");
+  base::log::debug(kAppLinksTarget, "UniversalLink: this interface takes no links; the link is dropped");
   return false;
 }
 
@@ -233,7 +233,7 @@ bool UniversalLink::handleSwapLinkResult(const LinkResultState& r,
   const auto* end = begin + r.orderId.size();
   const auto [ptr, ec] = std::from_chars(begin, end, id);
   if (ec != std::errc() || ptr != end) {
-    base::log::error(kTarget, "UniversalLink::handleSwapLinkResult: invalid order id {}", r.orderId);
+    base::log::error(kAppLinksTarget, "UniversalLink::handleSwapLinkResult: invalid order id {}", r.orderId);
     return false;
   }
   action(id, r.privateId);

@@ -10,7 +10,7 @@ namespace app::providers::connect {
 
 namespace {
 
-constexpr std::string_view kTarget = "app::providers::connect::autosign";
+constexpr std::string_view kAutosignTarget = "app::providers::connect::autosign";
 
 // The USD value of `amount` minimal units (its sign ignored).
 std::expected<double, AutosignFallthrough> value_usd(const std::map<std::string, pb::Asset>& assets,
@@ -90,7 +90,7 @@ void Autosign::retainDomains(const std::vector<std::string>& session_domains) {
   const std::set<std::string> keep(session_domains.begin(), session_domains.end());
   for (const auto& [domain, on] : deps_.domains()) {
     if (on && !keep.contains(domain)) {
-      base::log::info(kTarget, "automatic signing of {} ends with its last session", domain);
+      base::log::info(kAutosignTarget, "automatic signing of {} ends with its last session", domain);
       setAutosign(domain, false);
     }
   }

@@ -7,7 +7,7 @@
 namespace app::providers::connect {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::connect::view";
+constexpr std::string_view kConnectViewTarget = "app::providers::connect::view";
 const QString kDialog = QStringLiteral("VuziruvaDialog");
 const QString kSessionsDialog = QStringLiteral("VuziruvaSessionsDialog");
 
@@ -125,7 +125,7 @@ void ConnectView::on_closed(std::int64_t id, const std::string& reqId) {
   // Closed by a back press while still waiting and not being accepted: a refusal.
   auto& store = deps_.connect.notifications();
   if (store.pendingRequest(id, reqId) && !deps_.connect.acceptance().inProgress(reqId)) {
-    base::log::info(kTarget, "request {} refused by closing its dialog", reqId);
+    base::log::info(kConnectViewTarget, "request {} refused by closing its dialog", reqId);
     store.reject(id);
   }
   if (shown_ && shown_->id == id) shown_.reset();
@@ -173,7 +173,7 @@ void ConnectView::setAutosign(const QString& domain, bool on) {
   // Offered for the wallet's local programs only, and only after the user
   // has passed the wallet's protection.
   if (!deps_.connect.hasLocalSession(d)) {
-    base::log::warn(kTarget, "automatic signing refused for {}: no local session", d);
+    base::log::warn(kConnectViewTarget, "automatic signing refused for {}: no local session", d);
     emit changed();
     return;
   }

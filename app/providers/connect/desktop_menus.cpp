@@ -8,7 +8,7 @@
 namespace app::providers::connect {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::connect::desktop_menus";
+constexpr std::string_view kDesktopMenusTarget = "app::providers::connect::desktop_menus";
 // The menu's header and gaps around the newest card, and its empty height.
 constexpr int kMenuChrome = 58;
 constexpr int kEmptyMenuHeight = 163;
@@ -152,7 +152,7 @@ void DesktopConnectMenus::clearAll() {
 }
 
 void DesktopConnectMenus::reject(qint64 id) {
-  base::log::info(kTarget, "request {} refused from the menu", id);
+  base::log::info(kDesktopMenusTarget, "request {} refused from the menu", id);
   deps_.connect.notifications().reject(id);
 }
 

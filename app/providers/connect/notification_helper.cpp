@@ -9,7 +9,7 @@ namespace app::providers::connect {
 
 namespace {
 
-constexpr std::string_view kTarget = "app::providers::connect::notification_helper";
+constexpr std::string_view kNotificationHelperTarget = "app::providers::connect::notification_helper";
 
 // The id an item's details popup is kept under: the Liquid side of a peg.
 std::string popup_id(const pb::TransItem& item) {
@@ -25,11 +25,11 @@ bool is_txid_text(std::string_view text) {
 }
 
 BrevistoNotificationHelper::BrevistoNotificationHelper(TxRoutingDeps deps) : deps_(std::move(deps)) {
-  base::log::debug(kTarget, "Initialize notifications");
+  base::log::debug(kNotificationHelperTarget, "Initialize notifications");
 }
 
 bool BrevistoNotificationHelper::onNotificationData(const FCMPayload& payload) {
-  base::log::debug(kTarget, "Notification data: {}", payload.text());
+  base::log::debug(kNotificationHelperTarget, "Notification data: {}", payload.text());
   if (!payload.type) return false;
   if (*payload.type == FCMPayloadType::vuziruvaConnect || *payload.type == FCMPayloadType::vuziruvaSign) {
     if (deps_.on_request_payload) deps_.on_request_payload(payload.data.value_or(""));
@@ -38,7 +38,7 @@ bool BrevistoNotificationHelper::onNotificationData(const FCMPayload& payload) {
   // Only a transaction id can ever be found; anything else would wait for
   // good and hold back the payloads behind it.
   if (!payload.txid || !is_txid_text(*payload.txid)) {
-    base::log::warn(kTarget, "notification payload names no transaction id, dropped: {}", payload.text());
+    base::log::warn(kNotificationHelperTarget, "notification payload names no transaction id, dropped: {}", payload.text());
     return false;
   }
   const std::string& txid = *payload.txid;
@@ -55,7 +55,7 @@ bool BrevistoNotificationHelper::onNotificationData(const FCMPayload& payload) {
     if (deps_.open_tx) deps_.open_tx(*peg, as_peg, false);
     return true;
   }
-  base::log::debug(kTarget, "onNotificationData payload not found: {}", payload.text());
+  base::log::debug(kNotificationHelperTarget, "onNotificationData payload not found: {}", payload.text());
   if (std::find(delayed_.begin(), delayed_.end(), payload) != delayed_.end()) return false;
   delayed_.push_back(payload);
   // With the server up the library is asked now, not at the next connection.
@@ -68,7 +68,7 @@ bool BrevistoNotificationHelper::onNewTransItem(const pb::TransItem& item) {
   auto found = [&](const std::string& txid) {
     auto payload = first_delayed(txid);
     if (!payload) return false;
-    base::log::debug(kTarget, "Delayed found: {}", item.ShortDebugString());
+    base::log::debug(kNotificationHelperTarget, "Delayed found: {}", item.ShortDebugString());
     return onNotificationData(*payload);
   };
   if (item.has_tx()) return found(item.tx().txid());
@@ -76,7 +76,7 @@ bool BrevistoNotificationHelper::onNewTransItem(const pb::TransItem& item) {
   if (item.peg().is_peg_in()) return found(item.peg().txid_send());
   if (item.peg().txid_send().empty()) return false;
   send_show_transaction(item.peg().txid_send());
-  base::log::debug(kTarget, "Delayed not found! Asking BE for tx");
+  base::log::debug(kNotificationHelperTarget, "Delayed not found! Asking BE for tx");
   return false;
 }
 

@@ -14,7 +14,7 @@ namespace app::providers::connect {
 
 namespace {
 
-constexpr std::string_view kTarget = "app::providers::connect::notifications";
+constexpr std::string_view kNotificationsTarget = "app::providers::connect::notifications";
 
 bool reached(Instant deadline, Instant now) { return now >= deadline; }
 
@@ -71,7 +71,7 @@ void Notifications::addNotification(const pb::From_SignerRequest& request) {
     ttl = static_cast<std::int64_t>(std::min<std::uint64_t>(request.ttl_milliseconds(), 10ull * 365 * 24 * 3600 * 1000));
   }
   if (ttl && *ttl == 0) {
-    base::log::warn(kTarget,
+    base::log::warn(kNotificationsTarget,
                     "[Notifications] Dropped at delivery: reqId={} origin={} was already 0ms past its deadline on "
                     "arrival",
                     request.req_id(), request.origin());
@@ -82,7 +82,7 @@ void Notifications::addNotification(const pb::From_SignerRequest& request) {
   if (pending_badge_count() >= kMaxPending) {
     // A flood is logged in a few lines: the first refusal, then one per hundred.
     if (refused_++ % 100 == 0) {
-      base::log::warn(kTarget, "[Notifications] Refused: reqId={} origin={}, {} requests are waiting already ({} refused)",
+      base::log::warn(kNotificationsTarget, "[Notifications] Refused: reqId={} origin={}, {} requests are waiting already ({} refused)",
                       request.req_id(), request.origin(), kMaxPending, refused_);
     }
     if (deps_.respond) deps_.respond(request.req_id(), false);
@@ -266,7 +266,7 @@ void Notifications::on_window(const char* action,
   auto* w = deps_.window ? deps_.window() : nullptr;
   if (!w) return;
   step(*w).then([action = std::string(action)](const std::optional<std::string>& error) {
-    if (error) base::log::error(kTarget, "[Notifications] Cannot {}: {}", action, *error);
+    if (error) base::log::error(kNotificationsTarget, "[Notifications] Cannot {}: {}", action, *error);
   });
 }
 

@@ -13,7 +13,7 @@ namespace app::providers::connect {
 
 namespace {
 
-constexpr std::string_view kTarget = "app::providers::connect::os_notifications";
+constexpr std::string_view kOsNotificationsTarget = "app::providers::connect::os_notifications";
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
@@ -134,7 +134,7 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString app_name
                                    SLOT(onActionInvoked(uint, QString)));
   const bool closes = bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                                    SLOT(onNotificationClosed(uint, uint)));
-  base::log::info(kTarget, "[LocalNotificationService][init]: plugin initialize result: {}",
+  base::log::info(kOsNotificationsTarget, "[LocalNotificationService][init]: plugin initialize result: {}",
                   bus_.isConnected() && clicks && closes);
 }
 
@@ -187,8 +187,8 @@ void DesktopNotifications::notify(const QString& title, const QString& body, con
 void DesktopNotifications::onActionInvoked(uint id, const QString& action) {
   auto it = payloads_.find(id);
   if (it == payloads_.end()) return;  // another program's notification
-  base::log::debug(kTarget, "[LocalNotificationService][init]: Desktop notification received");
-  base::log::debug(kTarget, "notification action {}", action.toStdString());
+  base::log::debug(kOsNotificationsTarget, "[LocalNotificationService][init]: Desktop notification received");
+  base::log::debug(kOsNotificationsTarget, "notification action {}", action.toStdString());
   const QString payload = it->second;
   payloads_.erase(it);
   emit activated(payload);

@@ -7,7 +7,7 @@
 namespace app::providers::connect {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::connect::sessions";
+constexpr std::string_view kSessionsTarget = "app::providers::connect::sessions";
 
 VuziruvaSession from_message(const pb::Session& s) { return {s.session_id(), s.domain(), s.is_local()}; }
 }  // namespace
@@ -30,13 +30,13 @@ std::vector<pb::Session> VuziruvaSessionNotifier::messages() const {
 
 void VuziruvaSessionNotifier::addSession(const pb::Session& session) {
   if (byId(session.session_id())) return;
-  base::log::debug(kTarget, "VuziruvaSessionNotifier::addSession: {}", session.ShortDebugString());
+  base::log::debug(kSessionsTarget, "VuziruvaSessionNotifier::addSession: {}", session.ShortDebugString());
   sessions_.push_back(from_message(session));
   emit changed();
 }
 
 void VuziruvaSessionNotifier::removeSessions(const std::string& sessionId) {
-  base::log::debug(kTarget, "VuziruvaSessionNotifier::removeSession: {}", sessionId);
+  base::log::debug(kSessionsTarget, "VuziruvaSessionNotifier::removeSession: {}", sessionId);
   if (std::erase_if(sessions_, [&](const auto& s) { return s.sessionId == sessionId; }) != 0) emit changed();
 }
 
@@ -47,7 +47,7 @@ void VuziruvaSessionNotifier::replaceSessions(const pb::From_SessionList& list) 
     next.push_back(from_message(s));
     text += (text.empty() ? "" : ", ") + next.back().text();
   }
-  base::log::debug(kTarget, "VuziruvaSessionNotifier::replaceSessions: [{}]", text);
+  base::log::debug(kSessionsTarget, "VuziruvaSessionNotifier::replaceSessions: [{}]", text);
   sessions_ = std::move(next);
   emit changed();
 }

@@ -15,7 +15,7 @@
 namespace app::providers::endpoint {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::endpoint";
+constexpr std::string_view kEndpointOwnerTarget = "app::providers::endpoint";
 // How long a new_address request waits for the wallet's answer.
 constexpr int kAddressWaitMs = 30'000;
 }  // namespace
@@ -80,16 +80,16 @@ Outcome EndpointOwner::prefill_payment(const std::string& address, const std::st
   auto& ws = deps_.wallet_state;
   if (ws.balances().total(asset_id) == 0) {
     auto text = fmt::format("Unable to execute endpoint request. Balance for {} is zero", asset_id);
-    base::log::warn(kTarget, "{}", text);
+    base::log::warn(kEndpointOwnerTarget, "{}", text);
     return std::unexpected(text);
   }
   const auto assets = ws.assetMap();
   if (!assets.contains(asset_id)) {
     auto text = fmt::format("{} not found", asset_id);
-    base::log::error(kTarget, "{}", text);
+    base::log::error(kEndpointOwnerTarget, "{}", text);
     return std::unexpected(text);
   }
-  base::log::info(kTarget, "create transaction: {} of {} to {}", amount, asset_id, address);
+  base::log::info(kEndpointOwnerTarget, "create transaction: {} of {} to {}", amount, asset_id, address);
   // The request is a payment of its own: nothing an earlier form left (its
   // outputs list, chosen inputs, fee choice or a transaction under review)
   // joins it.

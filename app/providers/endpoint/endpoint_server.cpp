@@ -19,7 +19,7 @@ namespace app::providers::endpoint {
 
 namespace {
 
-constexpr std::string_view kTarget = "app::providers::endpoint";
+constexpr std::string_view kEndpointServerTarget = "app::providers::endpoint";
 
 // Runs `work` on the thread pool and `then` with its result on the
 // receiver's thread, unless the receiver is gone by then.
@@ -94,7 +94,7 @@ void EndpointServer::start() {
         if (generation != generation_ || server_) return;  // stopped or started again meanwhile
         starting_ = false;
         if (!key) {
-          base::log::error(kTarget, "local endpoint not started: {}", key.error());
+          base::log::error(kEndpointServerTarget, "local endpoint not started: {}", key.error());
           return;
         }
         key_ = std::move(*key);
@@ -112,12 +112,12 @@ void EndpointServer::listen() {
   connect(listener_.get(), &QTcpServer::newConnection, this, &EndpointServer::on_socket);
   for (const auto& address : deps_.addresses) {
     if (listener_->listen(address, deps_.port)) {
-      base::log::debug(kTarget, "Serving local api endpoint on {} {}",
+      base::log::debug(kEndpointServerTarget, "Serving local api endpoint on {} {}",
                        listener_->serverAddress().toString().toStdString(), listener_->serverPort());
       emit listeningChanged();
       return;
     }
-    base::log::error(kTarget, "local endpoint cannot listen on {} {}: {}", address.toString().toStdString(),
+    base::log::error(kEndpointServerTarget, "local endpoint cannot listen on {} {}: {}", address.toString().toStdString(),
                      deps_.port, listener_->errorString().toStdString());
   }
   listener_.reset();
@@ -138,7 +138,7 @@ void EndpointServer::on_socket() {
     const qintptr fd = socket->socketDescriptor();
     const std::uint64_t limit = deps_.descriptor_limit();
     if (fd < 0 || limit <= kDescriptorReserve || static_cast<std::uint64_t>(fd) >= limit - kDescriptorReserve) {
-      base::log::warn(kTarget, "local api connection refused: file descriptors are running out");
+      base::log::warn(kEndpointServerTarget, "local api connection refused: file descriptors are running out");
       drop();
       continue;
     }
@@ -147,7 +147,7 @@ void EndpointServer::on_socket() {
       continue;
     }
     if (handshakes_.size() >= kMaxHandshakes) {
-      base::log::warn(kTarget, "too many local api connections waiting for their handshake; refusing one");
+      base::log::warn(kEndpointServerTarget, "too many local api connections waiting for their handshake; refusing one");
       drop();
       continue;
     }
@@ -155,7 +155,7 @@ void EndpointServer::on_socket() {
     Handshake h{weak, socket->peerAddress(), socket->peerPort(), std::nullopt};
     h.deadline = deps_.clock->schedule(deps_.clock->now() + kHandshakeWait, on_ui([this, weak] {
                                          if (!weak || !forget_handshake(weak)) return;
-                                         base::log::debug(kTarget, "closing a local api socket that made no handshake");
+                                         base::log::debug(kEndpointServerTarget, "closing a local api socket that made no handshake");
                                          weak->abort();
                                          weak->deleteLater();
                                        }));
@@ -204,7 +204,7 @@ void EndpointServer::stop() {
   server_.reset();
   key_.reset();
   if (was) {
-    base::log::info(kTarget, "Local api endpoint turned off");
+    base::log::info(kEndpointServerTarget, "Local api endpoint turned off");
     emit listeningChanged();
   }
 }
@@ -230,7 +230,7 @@ void EndpointServer::on_connection() {
       continue;
     }
     if (connections_.size() >= kMaxConnections) {
-      base::log::warn(kTarget, "too many local api connections; refusing one");
+      base::log::warn(kEndpointServerTarget, "too many local api connections; refusing one");
       socket->close(QWebSocketProtocol::CloseCodeGoingAway);
       socket->deleteLater();
       continue;
@@ -242,17 +242,17 @@ void EndpointServer::on_connection() {
     connections_.push_back(c);
     connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) {
       if (auto c = find(socket)) {
-        base::log::debug(kTarget, "Incoming event: {}", text.toStdString());
+        base::log::debug(kEndpointServerTarget, "Incoming event: {}", text.toStdString());
         if (text == QLatin1String("ping")) {
           if (socket->state() == QAbstractSocket::ConnectedState) {
             socket->sendTextMessage(QStringLiteral("ping"));
           } else {
-            base::log::warn(kTarget, "Endpoint received ping request but the client disconnected");
+            base::log::warn(kEndpointServerTarget, "Endpoint received ping request but the client disconnected");
           }
           return;
         }
         if (c->frames.size() >= kMaxQueuedFrames) {
-          base::log::warn(kTarget, "local api connection sends faster than it is answered; closing it");
+          base::log::warn(kEndpointServerTarget, "local api connection sends faster than it is answered; closing it");
           close(c, [] {});
           return;
         }
@@ -263,7 +263,7 @@ void EndpointServer::on_connection() {
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray& bytes) {
       auto c = find(socket);
       if (!c) return;
-      base::log::debug(kTarget, "Incoming event: binary frame of {} bytes", bytes.size());
+      base::log::debug(kEndpointServerTarget, "Incoming event: binary frame of {} bytes", bytes.size());
       send_replies(c, {error_reply("", "Invalid request", "server")}, [this, c] { close(c, [] {}); });
     });
     connect(socket, &QWebSocket::pong, this, [this, socket](quint64, const QByteArray&) {
@@ -316,7 +316,7 @@ void EndpointServer::ping(const std::shared_ptr<Connection>& c) {
 
 void EndpointServer::drop_silent(const std::shared_ptr<Connection>& c) {
   c->keep_alive.reset();
-  base::log::debug(kTarget, "closing a local api connection that did not answer its ping");
+  base::log::debug(kEndpointServerTarget, "closing a local api connection that did not answer its ping");
   std::erase(connections_, c);
   if (!c->socket) return;
   QPointer<QWebSocket> socket = c->socket;
@@ -363,23 +363,23 @@ void EndpointServer::handle_session(const std::shared_ptr<Connection>& c, const 
   if (type && *type != "init" && *type != "data") return done();
   const auto id = text_of(msg, "id");
   if (!id || id->empty()) {
-    base::log::warn(kTarget, "Request packet does not include id, rejecting.");
+    base::log::warn(kEndpointServerTarget, "Request packet does not include id, rejecting.");
     return done();
   }
   if (!type) {
-    base::log::debug(kTarget, "Unknown session data type");
+    base::log::debug(kEndpointServerTarget, "Unknown session data type");
     return close(c, std::move(done));
   }
   if (*type == "init") return handle_init(c, *id, msg, std::move(done));
 
   const auto data = text_of(msg, "data");
   if (!data) {
-    base::log::warn(kTarget, "Empty encrypted data");
+    base::log::warn(kEndpointServerTarget, "Empty encrypted data");
     return close(c, std::move(done));
   }
   // Only a paired client is served.
   if (!c->client_key) {
-    base::log::warn(kTarget, "request of a client that is not paired refused");
+    base::log::warn(kEndpointServerTarget, "request of a client that is not paired refused");
     return close(c, std::move(done));
   }
   auto cipher = base64_decode(*data);
@@ -402,7 +402,7 @@ void EndpointServer::handle_init(const std::shared_ptr<Connection>& c, const std
   if (!der) return done();
   auto key = RsaKey::from_public_der(*der);
   if (!key) {
-    base::log::warn(kTarget, "client key refused: {}", key.error());
+    base::log::warn(kEndpointServerTarget, "client key refused: {}", key.error());
     return done();
   }
   const std::string fingerprint = key->fingerprint();
@@ -414,11 +414,11 @@ void EndpointServer::handle_init(const std::shared_ptr<Connection>& c, const std
   };
   if (paired_.contains(fingerprint)) return accept(std::move(done));
   if (declined_lately(fingerprint)) {
-    base::log::info(kTarget, "a declined local endpoint client asked again too soon");
+    base::log::info(kEndpointServerTarget, "a declined local endpoint client asked again too soon");
     return close(c, std::move(done));
   }
   if (pairings_.size() >= kMaxWaitingPairings) {
-    base::log::warn(kTarget, "too many local endpoint clients waiting for pairing; closing one");
+    base::log::warn(kEndpointServerTarget, "too many local endpoint clients waiting for pairing; closing one");
     return close(c, std::move(done));
   }
   pairings_.push_back({c, fingerprint, QString::fromStdString(text_of(msg, "clientId").value_or("")), std::move(accept),
@@ -464,7 +464,7 @@ void EndpointServer::ask_next() {
         if (yes) {
           p.accept(std::move(p.done));
         } else {
-          base::log::info(kTarget, "the user declined a local endpoint client");
+          base::log::info(kEndpointServerTarget, "the user declined a local endpoint client");
           close(c, std::move(p.done));
         }
       }
@@ -479,7 +479,7 @@ void EndpointServer::handle_data(const std::shared_ptr<Connection>& c, const std
   const auto model = nlohmann::json::parse(text, nullptr, false);
   auto undecodable = [this, c, id](Done done, std::vector<Json> first = {}) {
     first.push_back(error_reply(id, "Unable to decode json request", "server"));
-    base::log::error(kTarget, "Unable to decode json request");
+    base::log::error(kEndpointServerTarget, "Unable to decode json request");
     send_replies(c, std::move(first), [this, c, done] { close(c, done); });
   };
   if (model.is_discarded() || !model.is_object()) return undecodable(std::move(done));
@@ -505,14 +505,14 @@ void EndpointServer::handle_data(const std::shared_ptr<Connection>& c, const std
 void EndpointServer::run_request(const std::shared_ptr<Connection>& c, const std::string& id,
                                  const nlohmann::json& request, Done done) {
   const std::string type = request["type"].get<std::string>();
-  base::log::debug(kTarget, "endpoint request {}", type);
+  base::log::debug(kEndpointServerTarget, "endpoint request {}", type);
   Json success_data;
   success_data["type"] = "server";
   // "success" says the request was read and is being carried out; what the
   // handling gives follows it: the address, or the error of a failure.
   std::vector<Json> replies{reply(id, "success", success_data)};
   if (!deps_.connected || !deps_.connected()) {
-    base::log::warn(kTarget, "Client requested: {} but BreVisto isn't connected to backend yet.", type);
+    base::log::warn(kEndpointServerTarget, "Client requested: {} but BreVisto isn't connected to backend yet.", type);
     replies.push_back(error_reply(id, "Unable to execute request right now, try again later", "handler"));
     return send_replies(c, std::move(replies), std::move(done));
   }
@@ -542,7 +542,7 @@ void EndpointServer::run_request(const std::shared_ptr<Connection>& c, const std
     const auto asset = text_of(data, "asset_id");
     const auto amount = text_of(data, "amount");
     if (!address || !asset || !amount) {
-      base::log::warn(kTarget, "Invalid request data: create_transaction");
+      base::log::warn(kEndpointServerTarget, "Invalid request data: create_transaction");
       replies.push_back(error_reply(id, "Invalid request data", "handler"));
       return send_replies(c, std::move(replies), std::move(done));
     }
@@ -554,13 +554,13 @@ void EndpointServer::run_request(const std::shared_ptr<Connection>& c, const std
     shown.then(answer(false));
     return;
   }
-  base::log::warn(kTarget, "Invalid request type: {}", type);
+  base::log::warn(kEndpointServerTarget, "Invalid request type: {}", type);
   send_replies(c, std::move(replies), std::move(done));
 }
 
 void EndpointServer::send_replies(const std::shared_ptr<Connection>& c, std::vector<Json> replies, Done done) {
   if (!c->client_key) {
-    for (const auto& r : replies) base::log::warn(kTarget, "Public key is null. Unable to send {}", r.dump());
+    for (const auto& r : replies) base::log::warn(kEndpointServerTarget, "Public key is null. Unable to send {}", r.dump());
     return done();
   }
   c->outbox.push_back({std::move(replies), std::move(done)});
@@ -592,15 +592,15 @@ void EndpointServer::flush(const std::shared_ptr<Connection>& c) {
         if (c->socket && frames) {
           if (c->socket->state() == QAbstractSocket::ConnectedState) {
             for (const auto& f : *frames) {
-              base::log::debug(kTarget, "Sending raw: {}", f);
+              base::log::debug(kEndpointServerTarget, "Sending raw: {}", f);
               c->socket->sendTextMessage(QString::fromStdString(f));
             }
           } else {
-            base::log::error(kTarget, "Websocket disconnected {} {}", static_cast<int>(c->socket->closeCode()),
+            base::log::error(kEndpointServerTarget, "Websocket disconnected {} {}", static_cast<int>(c->socket->closeCode()),
                              c->socket->closeReason().toStdString());
           }
         } else if (!frames) {
-          base::log::error(kTarget, "reply not encrypted: {}", frames.error());
+          base::log::error(kEndpointServerTarget, "reply not encrypted: {}", frames.error());
         }
         Done done = std::move(c->outbox.front().done);
         c->outbox.pop_front();

@@ -8,7 +8,7 @@
 namespace app::providers::jade {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::jade";
+constexpr std::string_view kJadeLockRepositoryTarget = "app::providers::jade";
 using Kind = wallet::JadeLockState::Kind;
 }  // namespace
 
@@ -27,7 +27,7 @@ wallet::JadeLockState JadeLockRepository::lockState() const {
 
 void JadeLockRepository::refreshJadeLockState() {
   if (!is_jade_wallet()) {
-    base::log::warn(kTarget, "Its not a jade wallet!");
+    base::log::warn(kJadeLockRepositoryTarget, "Its not a jade wallet!");
     return;
   }
   // Sent after the caller's step, so callers return first.

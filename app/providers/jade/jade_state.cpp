@@ -13,7 +13,7 @@ namespace app::providers::jade {
 
 namespace log = base::log;
 namespace {
-constexpr std::string_view kTarget = "app::providers::jade";
+constexpr std::string_view kJadeStateTarget = "app::providers::jade";
 }  // namespace
 
 std::optional<JadeStatus> status_from(int v) {
@@ -109,20 +109,20 @@ std::function<void()> JadeState::on_ui(std::function<void()> work) {
 
 void JadeState::send(const pb::To& to) {
   if (!wallet_) return;
-  if (auto sent = wallet_->sendMsg(to); !sent) log::warn(kTarget, "jade request not sent: {}", sent.error());
+  if (auto sent = wallet_->sendMsg(to); !sent) log::warn(kJadeStateTarget, "jade request not sent: {}", sent.error());
 }
 
 void JadeState::set_status(const pb::From_JadeStatus& m) {
   const auto next = status_from(m.status());
   if (!next) {
     // The status keeps its value; the message is dropped.
-    log::error(kTarget, "unknown jade status: {}", static_cast<int>(m.status()));
+    log::error(kJadeStateTarget, "unknown jade status: {}", static_cast<int>(m.status()));
     return;
   }
   if (*next == status_) return;
   const JadeStatus previous = status_;
   status_ = *next;
-  log::debug(kTarget, "jadeStatusProvider: {}", status_text(status_));
+  log::debug(kJadeStateTarget, "jadeStatusProvider: {}", status_text(status_));
   emit statusChanged();
   // The device signed the registration message: the registration is done,
   // and on the desktop the buttons come back at once.
@@ -231,7 +231,7 @@ void JadeState::verifyAddress(const QString& address) {
   auto sent = wallet_ ? wallet_->sendMsg(to) : std::expected<void, std::string>(std::unexpected(std::string("no client")));
   if (!sent) {
     // No reply will come: the check ends here, with the reason.
-    log::warn(kTarget, "jade request not sent: {}", sent.error());
+    log::warn(kJadeStateTarget, "jade request not sent: {}", sent.error());
     verify_ = "error";
     verify_error_ = sent.error();
   } else {
@@ -368,7 +368,7 @@ void JadeState::fail_connect(QString failure, QString message) {
   cancel_connect_timer();
   connect_failure_ = std::move(failure);
   connect_error_ = std::move(message);
-  log::warn(kTarget, "jade connection stopped: {} {}", connect_failure_.toStdString(), connect_error_.toStdString());
+  log::warn(kJadeStateTarget, "jade connection stopped: {} {}", connect_failure_.toStdString(), connect_error_.toStdString());
   emit connectChanged();
   // The device list takes a new tap again.
   set_registration(JadeOnboardingRegistrationState::idle);
@@ -444,7 +444,7 @@ void JadeState::givePermissions() {
       .then([this, alive](const bool& granted) {
         if (alive.expired()) return;
         if (!granted) {
-          log::warn(kTarget, "Bluetooth permission refused");
+          log::warn(kJadeStateTarget, "Bluetooth permission refused");
           return;
         }
         if (page_ && page_->value() == Status::jadeBluetoothPermission) set_permission_requested(true);

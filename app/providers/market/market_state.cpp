@@ -20,7 +20,7 @@ namespace app::providers::market {
 
 namespace {
 
-constexpr const char* kTarget = "app::providers::market";
+constexpr const char* kMarketStateTarget = "app::providers::market";
 constexpr int kHistoryPage = 20;
 // The height of a history row on the desktop, in logical pixels.
 constexpr double kHistoryRowHeight = 43;
@@ -173,7 +173,7 @@ void MarketState::set_clock(std::function<std::int64_t()> now_ms) {
 
 void MarketState::send(const pb::To& to) {
   if (!wallet_) return;
-  if (auto sent = wallet_->sendMsg(to); !sent) base::log::warn(kTarget, "request not sent: {}", sent.error());
+  if (auto sent = wallet_->sendMsg(to); !sent) base::log::warn(kMarketStateTarget, "request not sent: {}", sent.error());
 }
 
 void MarketState::touch() { emit changed(); }
@@ -638,7 +638,7 @@ void MarketState::setChartsData(const pb::From_ChartsSubscribe& m) {
     const auto c = candle_of(*it);
     if (!c) {
       // One unreadable point makes the whole answer unreadable: it changes nothing.
-      base::log::warn(kTarget, "chart point with an unreadable time: {}", it->time());
+      base::log::warn(kMarketStateTarget, "chart point with an unreadable time: {}", it->time());
       return;
     }
     list.push_back(*c);
@@ -652,7 +652,7 @@ void MarketState::updateChartsData(const pb::From_ChartsUpdate& m) {
   if (!page_live()) return;
   const auto c = candle_of(m.update());
   if (!c) {
-    base::log::warn(kTarget, "chart point with an unreadable time: {}", m.update().time());
+    base::log::warn(kMarketStateTarget, "chart point with an unreadable time: {}", m.update().time());
     return;
   }
   auto& list = page_.candles[key(m.asset_pair())];
@@ -1651,7 +1651,7 @@ void MarketState::useIndexPrice() {
 
 void MarketState::open_edit(const pb::OwnOrder& order) {
   if (order.two_step()) {
-    base::log::warn(kTarget, "Offline order cant be edited");
+    base::log::warn(kMarketStateTarget, "Offline order cant be edited");
     return;
   }
   if (edit_order_) return;

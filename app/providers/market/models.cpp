@@ -9,7 +9,7 @@ namespace app::providers::market {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString qstr(const std::string& s) { return QString::fromStdString(s); }
 
 // Turns `old` into `fresh` with row changes: changed rows in place, then the
 // extra rows added or removed at the end.
@@ -100,14 +100,14 @@ QVariant OrderBookModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case BidPresentRole: return r.bid.present;
     case BidOwnRole: return r.bid.own;
-    case BidAmountRole: return q(r.bid.amount);
-    case BidPriceRole: return q(r.bid.price);
+    case BidAmountRole: return qstr(r.bid.amount);
+    case BidPriceRole: return qstr(r.bid.price);
     case BidPercentRole: return r.bid.percent;
     case BidEmptyTextRole: return r.bidEmptyText;
     case AskPresentRole: return r.ask.present;
     case AskOwnRole: return r.ask.own;
-    case AskAmountRole: return q(r.ask.amount);
-    case AskPriceRole: return q(r.ask.price);
+    case AskAmountRole: return qstr(r.ask.amount);
+    case AskPriceRole: return qstr(r.ask.price);
     case AskPercentRole: return r.ask.percent;
     case AskEmptyTextRole: return r.askEmptyText;
   }
@@ -152,17 +152,17 @@ QVariant OwnOrdersModel::data(const QModelIndex& index, int role) const {
   const auto& v = s.view;
   switch (role) {
     case OrderIdRole: return QString::number(o.order_id().id());
-    case ProductRole: return q(v.productName);
-    case AmountRole: return q(v.amountString);
-    case AmountTickerRole: return q(v.amountTicker);
-    case PriceRole: return q(v.priceString);
-    case PriceTickerRole: return q(v.priceTicker);
-    case TotalRole: return q(v.total);
+    case ProductRole: return qstr(v.productName);
+    case AmountRole: return qstr(v.amountString);
+    case AmountTickerRole: return qstr(v.amountTicker);
+    case PriceRole: return qstr(v.priceString);
+    case PriceTickerRole: return qstr(v.priceTicker);
+    case TotalRole: return qstr(v.total);
     case SideRole: return o.trade_dir() == pb::SELL ? tr("Sell") : tr("Buy");
     case SellRole: return o.trade_dir() == pb::SELL;
     case OrderTypeRole: return v.isPrivate ? tr("Private") : tr("Public");
     case TwoStepRole: return v.twoStep ? tr("Offline") : tr("Online");
-    case ExpiryRole: return q(own_order_expiry(o, s.row.placed_ms, now_ms_()));
+    case ExpiryRole: return qstr(own_order_expiry(o, s.row.placed_ms, now_ms_()));
     case ExpiringRole: {
       const auto left = own_order_ttl(o, s.row.placed_ms, now_ms_());
       // An order past its end stays marked until the server removes it.
@@ -173,12 +173,12 @@ QVariant OwnOrdersModel::data(const QModelIndex& index, int role) const {
     case ExclamationRole: return v.exclamationMark;
     case QuestionRole: return v.questionMark;
     case IsAmpRole: return v.isAmp;
-    case AmountAssetIdRole: return q(v.amountAssetId);
-    case PriceAssetIdRole: return q(v.priceAssetId);
-    case AmountMobileRole: return q(v.amountMobileString);
-    case PriceMobileRole: return q(v.priceMobileString);
-    case TotalMobileRole: return q(v.totalMobileString);
-    case MarketTypeRole: return q(pb::MarketType_Name(v.marketType));
+    case AmountAssetIdRole: return qstr(v.amountAssetId);
+    case PriceAssetIdRole: return qstr(v.priceAssetId);
+    case AmountMobileRole: return qstr(v.amountMobileString);
+    case PriceMobileRole: return qstr(v.priceMobileString);
+    case TotalMobileRole: return qstr(v.totalMobileString);
+    case MarketTypeRole: return qstr(pb::MarketType_Name(v.marketType));
   }
   return {};
 }
@@ -220,16 +220,16 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
   const pb::Asset* base = assets_.find(o.asset_pair().base());
   const pb::Asset* quote = assets_.find(o.asset_pair().quote());
   switch (role) {
-    case DateRole: return q(history_date(static_cast<std::int64_t>(o.id())));
+    case DateRole: return qstr(history_date(static_cast<std::int64_t>(o.id())));
     case TypeRole: return o.trade_dir() == pb::SELL ? tr("Sell") : tr("Buy");
     case SentRole:
-      return q(AmountToString::amountToString({static_cast<std::int64_t>(o.base_amount()), false,
+      return qstr(AmountToString::amountToString({static_cast<std::int64_t>(o.base_amount()), false,
                                                utils.getPrecisionForAssetId(o.asset_pair().base()), true, false}));
-    case SentTickerRole: return base ? q(base->ticker()) : QString();
+    case SentTickerRole: return base ? qstr(base->ticker()) : QString();
     case ReceivedRole:
-      return q(AmountToString::amountToString({static_cast<std::int64_t>(o.quote_amount()), false,
+      return qstr(AmountToString::amountToString({static_cast<std::int64_t>(o.quote_amount()), false,
                                                utils.getPrecisionForAssetId(o.asset_pair().quote()), true, false}));
-    case ReceivedTickerRole: return quote ? q(quote->ticker()) : QString();
+    case ReceivedTickerRole: return quote ? qstr(quote->ticker()) : QString();
     case StatusRole: {
       const auto t = hist_status_text(o.status());
       return t.empty() ? QString() : QCoreApplication::translate("HistoryModel", t.c_str());
@@ -238,9 +238,9 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
       const auto t = hist_status_description(o.status());
       return t.empty() ? QString() : QCoreApplication::translate("HistoryModel", t.c_str());
     }
-    case TxidRole: return q(o.txid());
-    case kSentAssetIdRole: return q(o.asset_pair().base());
-    case kReceivedAssetIdRole: return q(o.asset_pair().quote());
+    case TxidRole: return qstr(o.txid());
+    case kSentAssetIdRole: return qstr(o.asset_pair().base());
+    case kReceivedAssetIdRole: return qstr(o.asset_pair().quote());
   }
   return {};
 }

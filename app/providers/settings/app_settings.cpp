@@ -20,7 +20,7 @@
 namespace app::providers::settings {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::settings::app_settings";
+constexpr std::string_view kAppSettingsTarget = "app::providers::settings::app_settings";
 }  // namespace
 
 AppSettings::AppSettings(Deps deps, QObject* parent)
@@ -260,7 +260,7 @@ Async<std::string> AppSettings::decryptBiometric(const std::string& bytes) {
               report_no_secret_store();
             } else if (bytes == config_.record().mnemonicEncrypted) {
               config_.setMnemonicEncrypted(**rewritten);
-              base::log::info(kTarget, "the stored recovery phrase is now protected by the secret store");
+              base::log::info(kAppSettingsTarget, "the stored recovery phrase is now protected by the secret store");
             } else {
               // The stored value changed meanwhile: the new item is not needed.
               forget_later(**rewritten);
@@ -828,7 +828,7 @@ bool AppSettings::exportLog(const QString& base, const QUrl& destination) {
   if (base != QLatin1String("brevisto") && base != QLatin1String("brevisto_prev")) return false;
   // Every outcome is said on the page; a failure is also logged.
   const auto failed = [this](const std::string& why) {
-    base::log::error(kTarget, "share log failed: {}", why);
+    base::log::error(kAppSettingsTarget, "share log failed: {}", why);
     log_export_notice_ = tr("The log could not be saved. Choose another folder or name and try again.");
     log_export_failed_ = true;
     emit logExportChanged();
@@ -914,7 +914,7 @@ QVariantList AppSettings::terms_entries() const {
     QVariantList out;
     QFile f(QStringLiteral(":/assets/terms/gpl-3.0.txt"));
     if (!f.open(QIODevice::ReadOnly)) {
-      base::log::error(kTarget, "the terms of use are missing from the resources");
+      base::log::error(kAppSettingsTarget, "the terms of use are missing from the resources");
       return out;
     }
     const auto entries = settings::terms_entries(f.readAll().toStdString());
@@ -991,7 +991,7 @@ void AppSettings::firstLaunchLanguageChosen(const QString& code) {
   if (pending || s.settingsNetworkType != SettingsNetworkType::brevisto) return;
   network_.setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, SettingsNetworkType::brevistoChina, s.env,
                                          std::nullopt, std::nullopt, std::nullopt});
-  base::log::info(kTarget, "the China server is chosen for the next start");
+  base::log::info(kAppSettingsTarget, "the China server is chosen for the next start");
   emit changed();
 }
 
@@ -1000,7 +1000,7 @@ void AppSettings::firstLaunchLanguageShown(const QString& code) {
   network_.setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, SettingsNetworkType::brevistoChina, 0,
                                          std::nullopt, std::nullopt, std::nullopt});
   network_.save();
-  base::log::info(kTarget, "the China server is chosen for the next start");
+  base::log::info(kAppSettingsTarget, "the China server is chosen for the next start");
   emit changed();
 }
 

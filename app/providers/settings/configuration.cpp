@@ -6,7 +6,7 @@
 namespace app::providers::settings {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::settings::configuration";
+constexpr std::string_view kConfigurationTarget = "app::providers::settings::configuration";
 }
 
 Configuration::Configuration(PreferencesStore& store, std::function<bool()> chinese_ui, QObject* parent)
@@ -35,7 +35,7 @@ void Configuration::save() {
   auto result = guarded_write(store_, write_record(record_, store_.read(), unreadable_phrase_), record_keys());
   QString error;
   if (!result) {
-    base::log::error(kTarget, "The settings round failed: {}", result.error());
+    base::log::error(kConfigurationTarget, "The settings round failed: {}", result.error());
     error = QString::fromStdString(result.error());
   }
   if (error != write_error_) {

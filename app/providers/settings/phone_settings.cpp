@@ -15,7 +15,7 @@ namespace app::providers::settings {
 
 namespace {
 
-constexpr std::string_view kTarget = "app::providers::settings::phone_settings";
+constexpr std::string_view kPhoneSettingsTarget = "app::providers::settings::phone_settings";
 constexpr auto kWebsite = "https://brevisto.app";
 
 // A port typed into a form: digits only, 1 to 65535; none otherwise.
@@ -114,7 +114,7 @@ bool PhoneSettings::edited_tls() const {
 
 void PhoneSettings::guarded(const std::function<state::Async<state::Done>()>& action) {
   if (busy_) {
-    base::log::debug(kTarget, "a settings action is under way; the tap is ignored");
+    base::log::debug(kPhoneSettingsTarget, "a settings action is under way; the tap is ignored");
     return;
   }
   busy_ = true;
@@ -252,7 +252,7 @@ bool PhoneSettings::saveText(const QUrl& destination, const QString& text) {
   if (!destination.isLocalFile()) return false;
   auto written = base::write_file_atomic(destination.toLocalFile().toStdString(), text.toStdString());
   if (!written) {
-    base::log::error(kTarget, "the descriptor could not be saved");
+    base::log::error(kPhoneSettingsTarget, "the descriptor could not be saved");
     return false;
   }
   return true;

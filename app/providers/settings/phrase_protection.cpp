@@ -15,7 +15,7 @@
 namespace app::providers::settings {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::settings::phrase_protection";
+constexpr std::string_view kPhraseProtectionTarget = "app::providers::settings::phrase_protection";
 constexpr std::string_view kPrefix = "brevisto-secret-service:v1:";
 
 const SecretSchema* schema() {
@@ -67,7 +67,7 @@ std::expected<std::string, std::string> EncryptionRepository::protect(const std:
                                              static_cast<unsigned long long>(b))
                                .toStdString();
   if (auto stored = secrets_.store(item, phrase); !stored) {
-    base::log::error(kTarget, "the secret store did not take the recovery phrase: {}", stored.error());
+    base::log::error(kPhraseProtectionTarget, "the secret store did not take the recovery phrase: {}", stored.error());
     return std::unexpected(stored.error());
   }
   return std::string(kPrefix) + item;
@@ -85,10 +85,10 @@ EncryptionRepository::Read EncryptionRepository::read(const std::string& stored)
   auto found = secrets_.lookup(stored.substr(kPrefix.size()));
   if (!found) {
     out.error = found.error();
-    base::log::error(kTarget, "the secret store could not be read: {}", found.error());
+    base::log::error(kPhraseProtectionTarget, "the secret store could not be read: {}", found.error());
   } else if (!*found) {
     out.error = "the secret store holds no recovery phrase for this wallet";
-    base::log::error(kTarget, "{}", out.error);
+    base::log::error(kPhraseProtectionTarget, "{}", out.error);
   } else {
     out.phrase = **found;
   }
@@ -98,7 +98,7 @@ EncryptionRepository::Read EncryptionRepository::read(const std::string& stored)
 void EncryptionRepository::forget(const std::string& stored) {
   if (!is_protected_form(stored)) return;
   if (auto r = secrets_.remove(stored.substr(kPrefix.size())); !r) {
-    base::log::warn(kTarget, "the secret store item could not be removed: {}", r.error());
+    base::log::warn(kPhraseProtectionTarget, "the secret store item could not be removed: {}", r.error());
   }
 }
 

@@ -8,7 +8,7 @@
 namespace app::providers::settings {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::settings::pin";
+constexpr std::string_view kPinStateTarget = "app::providers::settings::pin";
 constexpr auto kOverdue = std::chrono::seconds(20);
 constexpr auto kReplyLimit = std::chrono::seconds(200);
 constexpr std::size_t kMinPin = 6, kMaxPin = 8;
@@ -169,7 +169,7 @@ void PinSetup::prepare_to_send(const std::string& pin) {
           return;
         }
         if (!ok) {
-          base::log::error(kTarget, "Biometric authentication failed on sending pin");
+          base::log::error(kPinStateTarget, "Biometric authentication failed on sending pin");
           fail(tr("Biometric authentication failed"));
           return;
         }
@@ -197,7 +197,7 @@ void PinSetup::send_pin(const std::string& pin) {
 
 void PinSetup::send_path_threw(const std::string& what) {
   // The text is the exception's, never the PIN's.
-  base::log::error(kTarget, "PIN setup threw on the send path: {}", what);
+  base::log::error(kPinStateTarget, "PIN setup threw on the send path: {}", what);
   const bool left = form_left();
   release_attempt();
   if (!left) error_ = tr("Error setup new PIN code");
@@ -241,15 +241,15 @@ void PinSetup::fail(const QString& message) {
 }
 
 void PinSetup::on_pin_data(const PinDataState& reply) {
-  base::log::debug(kTarget, "PIN reply: {}", reply.text());
+  base::log::debug(kPinStateTarget, "PIN reply: {}", reply.text());
   const std::uint64_t reply_number = ++replies_seen_;
   if (!outstanding_ || attempt_request_ == 0 || reply_number != attempt_request_) {
-    base::log::warn(kTarget, "PIN reply with no attempt outstanding; changing nothing");
+    base::log::warn(kPinStateTarget, "PIN reply with no attempt outstanding; changing nothing");
     return;
   }
   if (abandoned_ || caller_ == PinSetupCaller::empty) {
     // The form that sent it is gone: the user no longer expects this PIN.
-    base::log::warn(kTarget, "PIN reply for a set-up that was left; changing nothing");
+    base::log::warn(kPinStateTarget, "PIN reply for a set-up that was left; changing nothing");
     release_attempt();
     emit changed();
     return;
@@ -261,7 +261,7 @@ void PinSetup::on_pin_data(const PinDataState& reply) {
     fail(reason.isEmpty() ? tr("Error setup new PIN code") : tr("Error setup new PIN code") + ": " + reason);
     return;
   }
-  base::log::debug(kTarget, "PIN OK");
+  base::log::debug(kPinStateTarget, "PIN OK");
   deps_.config.activatePinProtection(reply);
   release_attempt();
   first_.clear();
@@ -323,7 +323,7 @@ void PinUnlock::on_key(PinKey k) {
     pin_.clear();
   } else if (!pin_data_whole(deps_.config.record().pinDataState)) {
     // Nothing could ever answer: say so instead of waiting.
-    base::log::warn(kTarget, "pinData is empty!");
+    base::log::warn(kPinStateTarget, "pinData is empty!");
     error_ = tr("No PIN data is stored for this wallet. Delete the wallet and restore it from its recovery phrase.");
     pin_.clear();
   } else if (outstanding_) {
@@ -364,7 +364,7 @@ void PinUnlock::arm_limit() {
         [this, alive, request] {
           if (alive.expired() || !outstanding_ || request != requests_) return;
           limit_timer_.reset();
-          base::log::warn(kTarget, "PIN request got no reply in time; given up");
+          base::log::warn(kPinStateTarget, "PIN request got no reply in time; given up");
           give_up_request();
         },
         Qt::QueuedConnection);
@@ -394,7 +394,7 @@ void PinUnlock::give_up_request() {
 
 void PinUnlock::client_restarted() {
   if (!outstanding_) return;
-  base::log::debug(kTarget, "PIN request of the client before is given up");
+  base::log::debug(kPinStateTarget, "PIN request of the client before is given up");
   give_up_request();
 }
 
@@ -438,7 +438,7 @@ Async<Done> PinUnlock::on_decrypted(const wallet::PinDecryptedData& data) {
   namespace pb = ::brevisto::proto;
   const bool wrong_pin = !data.success && data.error && data.error->error_code() == pb::From_DecryptPin_ErrorCode_WRONG_PIN;
   if (!outstanding_) {
-    base::log::warn(kTarget, "PIN reply with no request outstanding; changing nothing");
+    base::log::warn(kPinStateTarget, "PIN reply with no request outstanding; changing nothing");
     return state::done();
   }
   outstanding_ = false;
@@ -447,7 +447,7 @@ Async<Done> PinUnlock::on_decrypted(const wallet::PinDecryptedData& data) {
     // The form that sent this PIN was closed: it answers no prompt open now.
     // A PIN that waited its turn goes now.
     abandoned_ = false;
-    base::log::warn(kTarget, "PIN reply for an unlock form that is gone; it unlocks nothing");
+    base::log::warn(kPinStateTarget, "PIN reply for an unlock form that is gone; it unlocks nothing");
     if (wrong_pin) {
       if (auto limit = count_wrong_pin()) {
         queued_ = false;
@@ -464,7 +464,7 @@ Async<Done> PinUnlock::on_decrypted(const wallet::PinDecryptedData& data) {
     return state::done();
   }
   waiting_ = false;
-  base::log::debug(kTarget, "PIN decrypted: {}", data.text());
+  base::log::debug(kPinStateTarget, "PIN decrypted: {}", data.text());
   last_ = data;
   if (data.success) {
     deps_.config.setWrongPinAttempts(0);

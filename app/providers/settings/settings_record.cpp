@@ -13,7 +13,7 @@
 namespace app::providers::settings {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::settings::record";
+constexpr std::string_view kSettingsRecordTarget = "app::providers::settings::record";
 using nlohmann::json;
 
 template <class T>
@@ -239,7 +239,7 @@ BrevistoSettings read_record(const QVariantMap& m, bool chinese_ui, std::string*
     if (decoded) {
       s.mnemonicEncrypted = decoded.decoded.toStdString();
     } else {
-      base::log::error(kTarget, "the stored recovery phrase is not base64; it is kept as it is and not read");
+      base::log::error(kSettingsRecordTarget, "the stored recovery phrase is not base64; it is kept as it is and not read");
       if (unreadable_phrase) *unreadable_phrase = *v;
     }
   }
@@ -249,7 +249,7 @@ BrevistoSettings read_record(const QVariantMap& m, bool chinese_ui, std::string*
   s.useBiometricProtection = get_bool(m, "biometric_protection").value_or(false);
   s.env = get_int(m, "env").value_or(0);
   if (!known_env(s.env)) {
-    base::log::warn(kTarget, "env {} is not a known environment, the default is used", s.env);
+    base::log::warn(kSettingsRecordTarget, "env {} is not a known environment, the default is used", s.env);
     s.env = 0;
   }
   s.phoneKey = get_string(m, "phoneKey").value_or("");
@@ -280,7 +280,7 @@ BrevistoSettings read_record(const QVariantMap& m, bool chinese_ui, std::string*
     if (model) {
       s.networkSettingsModel = *model;
     } else {
-      base::log::warn(kTarget, "network_settings_model: {}", model.error());
+      base::log::warn(kSettingsRecordTarget, "network_settings_model: {}", model.error());
       s.networkSettingsModel = empty_model;
     }
   } else {
@@ -298,14 +298,14 @@ BrevistoSettings read_record(const QVariantMap& m, bool chinese_ui, std::string*
       auto fr = v.value("firstRun", json(true));
       s.stokrSettingsModel = StokrSettingsModel{fr.is_boolean() ? fr.get<bool>() : true};
     } else {
-      base::log::error(kTarget, "stokrSettings is not a JSON object");
+      base::log::error(kSettingsRecordTarget, "stokrSettings is not a JSON object");
       s.stokrSettingsModel = StokrSettingsModel{};
     }
   }
   if (auto j = get_string(m, "autosign_domains")) {
     json v = json::parse(*j, nullptr, false);
     if (v.is_discarded()) {
-      base::log::warn(kTarget, "autosign_domains is not JSON");
+      base::log::warn(kSettingsRecordTarget, "autosign_domains is not JSON");
     } else if (v.is_object()) {
       for (auto& [k, val] : v.items()) {
         if (val.is_boolean()) s.autosignDomains[k] = val.get<bool>();

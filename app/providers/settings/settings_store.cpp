@@ -25,7 +25,7 @@ QString QSettingsStore::load_error() const {
 }
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::settings::store";
+constexpr std::string_view kSettingsStoreTarget = "app::providers::settings::store";
 
 // The file format: one JSON object, its values keeping their types.
 bool read_json(QIODevice& device, QSettings::SettingsMap& map) {
@@ -59,7 +59,7 @@ QString QSettingsStore::default_path() {
 QSettingsStore::QSettingsStore(QString path) : path_(path.isEmpty() ? default_path() : std::move(path)) {
   const std::filesystem::path folder = QFileInfo(path_).absolutePath().toStdString();
   if (auto made = base::create_owner_only_directories(folder); !made) {
-    base::log::error(kTarget, "cannot create the settings folder {}: {}", folder.string(), made.error().message());
+    base::log::error(kSettingsStoreTarget, "cannot create the settings folder {}: {}", folder.string(), made.error().message());
   } else {
     std::error_code ec;
     std::filesystem::permissions(folder, base::kOwnerOnlyDir, ec);  // an older, wider folder is narrowed
@@ -81,7 +81,7 @@ QSettingsStore::QSettingsStore(QString path) : path_(path.isEmpty() ? default_pa
                                                  "not be set aside. Settings will not be saved until it is removed.");
     load_error_args_ = moved ? QStringList{path_, kept} : QStringList{path_};
     const QString english = QString::fromUtf8(load_error_text_);
-    base::log::error(kTarget, "{}",
+    base::log::error(kSettingsStoreTarget, "{}",
                      (moved ? english.arg(path_, kept) : english.arg(path_)).toStdString());
     if (moved) open();
   }
@@ -168,9 +168,9 @@ std::expected<void, std::string> guarded_write(PreferencesStore& store, const QV
   }
   if (key.isEmpty() && !key_order.isEmpty()) key = key_order.front();
   const std::string refused = "The settings store refused the write of " + key.toStdString();
-  base::log::error(kTarget, "{} ({})", refused, result.error());
+  base::log::error(kSettingsStoreTarget, "{} ({})", refused, result.error());
   if (auto reread = store.reload(); !reread) {
-    base::log::error(kTarget, "The settings store could not be re-read after {}: {}", key.toStdString(),
+    base::log::error(kSettingsStoreTarget, "The settings store could not be re-read after {}: {}", key.toStdString(),
                      reread.error());
   }
   return std::unexpected(refused);

@@ -21,7 +21,7 @@
 namespace app::providers::settings {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::settings";
+constexpr std::string_view kSmallStateTarget = "app::providers::settings";
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -174,7 +174,7 @@ bool ConversionRates::merge(const std::map<std::string, double>& reply) {
   for (const auto& [code, value] : reply) {
     const std::string rate = decimal_text(value);
     if (value == 0.0 || rate == "0" || !std::isfinite(value)) {
-      base::log::warn(kTarget, "{} conversion rate is zero!", code);
+      base::log::warn(kSmallStateTarget, "{} conversion rate is zero!", code);
       continue;
     }
     auto it = std::find_if(next.begin(), next.end(), [&](const ConversionRate& r) { return r.name == code; });
@@ -323,7 +323,7 @@ void ReleaseCheck::fetch() {
   // Switched on without a usable address, nothing may connect: the check
   // waits for the next round instead of going direct.
   if (!options_.proxy_url && proxy_blocks_traffic(config_.record())) {
-    base::log::info(kTarget, "the release check waits for a usable proxy address");
+    base::log::info(kSmallStateTarget, "the release check waits for a usable proxy address");
     return;
   }
   ++fetches_;
@@ -347,13 +347,13 @@ void ReleaseCheck::fetch() {
     AppReleasesModelState result;
     result.kind = AppReleasesModelState::Kind::empty;
     if (!reply) {
-      base::log::error(kTarget, "the release check failed: {}", reply.error().text());
+      base::log::error(kSmallStateTarget, "the release check failed: {}", reply.error().text());
     } else if (reply->status == 200) {
       auto parsed = parse_release_file(reply->body);
       if (parsed) {
         result = *parsed;
       } else {
-        base::log::error(kTarget, "the release file could not be read: {}", parsed.error());
+        base::log::error(kSmallStateTarget, "the release file could not be read: {}", parsed.error());
       }
     }
     QMetaObject::invokeMethod(

@@ -17,7 +17,7 @@
 namespace app::providers::shell {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::shell::launch_window";
+constexpr std::string_view kLaunchWindowTarget = "app::providers::shell::launch_window";
 constexpr int kChromeTries = 40;
 constexpr auto kChromeRetry = std::chrono::milliseconds(250);
 constexpr QSizeF kPhoneSize{400, 800};
@@ -44,9 +44,9 @@ void place_or_centre(QWindow* window, const LaunchPlacementClient& client, QSize
   const auto placed = client.place_launch_window(size);
   if (placed && *placed) return;
   if (placed) {
-    base::log::warn(kTarget, "The placement channel did not place the window; centring it instead");
+    base::log::warn(kLaunchWindowTarget, "The placement channel did not place the window; centring it instead");
   } else {
-    base::log::warn(kTarget, "Cannot place the window under the cursor: {}", str(placed.error()));
+    base::log::warn(kLaunchWindowTarget, "Cannot place the window under the cursor: {}", str(placed.error()));
   }
   centre(window, size);
 }
@@ -54,12 +54,12 @@ void place_or_centre(QWindow* window, const LaunchPlacementClient& client, QSize
 std::optional<QSizeF> native_launch_work_area(const LaunchPlacementClient& client) {
   const auto area = client.read_launch_work_area();
   if (!area) {
-    base::log::warn(kTarget, "Cannot read the work area under the cursor: {}", str(area.error()));
+    base::log::warn(kLaunchWindowTarget, "Cannot read the work area under the cursor: {}", str(area.error()));
     return std::nullopt;
   }
   if (!*area) {
     // clang-format off
-    base::log::warn(kTarget, "The placement channel reported no usable work area; sizing and centring the window through the display layout instead");
+    base::log::warn(kLaunchWindowTarget, "The placement channel reported no usable work area; sizing and centring the window through the display layout instead");
     // clang-format on
   }
   return *area;
@@ -74,7 +74,7 @@ DisplayReport report_of(const QScreen* s) {
 std::optional<QSizeF> launch_work_area_of_displays() {
   const QScreen* primary = QGuiApplication::primaryScreen();
   if (!primary) {
-    base::log::warn(kTarget, "Cannot read the display layout: no display");
+    base::log::warn(kLaunchWindowTarget, "Cannot read the display layout: no display");
     return std::nullopt;
   }
   std::vector<DisplayReport> reports;
@@ -108,7 +108,7 @@ std::optional<RestorePlacement> restore_placement(const std::optional<DesktopWin
   auto placement = desktop_restore_placement(displays, bounds, stored->maximized);
   if (!placement) {
     // clang-format off
-    base::log::info(kTarget,
+    base::log::info(kLaunchWindowTarget,
                     "The stored window geometry {} is not restored on the displays {}"
                     ": the whole window must lie inside one work area, and every display must report the same scale factor. Centring the window instead",
                     str(stored->text()), str(displays_text(displays)));
@@ -160,12 +160,12 @@ LaunchWindow place_desktop_window(QWindow* window, const LaunchPlacementClient& 
   const MinimumSize minimum = desktop_minimum_size_for(chrome, minimum_area);
   const QString area_text = minimum_area ? size_text(*minimum_area) : QStringLiteral("null");
   if (minimum.capped) {
-    base::log::warn(kTarget,
+    base::log::warn(kLaunchWindowTarget,
                     "Work area {} is below the supported floor: the window minimum is {} rather than {}"
                     " plus the chrome",
                     str(area_text), str(minimum.size), str(kContentFloor));
   }
-  base::log::info(kTarget, "Work area {}, window {}, minimum {}", str(area_text), str(size), str(minimum.size));
+  base::log::info(kLaunchWindowTarget, "Work area {}, window {}, minimum {}", str(area_text), str(size), str(minimum.size));
   window->setMinimumSize(minimum.size.toSize());
   if (restore) {
     window->setGeometry(restore->bounds.toRect());
@@ -242,12 +242,12 @@ void DesktopWindowMinimum::attempt() {
       const MinimumSize minimum = desktop_minimum_size_for(chrome, work_area_);
       metrics_.setMinimumSize(minimum.size);
       if (minimum.capped) {
-        base::log::warn(kTarget,
+        base::log::warn(kLaunchWindowTarget,
                         "Work area {} is below the supported floor: the window minimum is {} rather than {} plus {}",
                         str(work_area_ ? size_text(*work_area_) : QStringLiteral("null")), str(minimum.size),
                         str(kContentFloor), str(chrome));
       } else {
-        base::log::info(kTarget, "Window chrome {}, minimum {}", str(chrome), str(minimum.size));
+        base::log::info(kLaunchWindowTarget, "Window chrome {}, minimum {}", str(chrome), str(minimum.size));
       }
       finish(chrome);
       return;
@@ -255,7 +255,7 @@ void DesktopWindowMinimum::attempt() {
     previous_ = sample.sample;
   }
   if (attempts_ >= kChromeTries) {
-    base::log::warn(kTarget, "Window chrome not measured in 40 attempts; the launch minimum stands");
+    base::log::warn(kLaunchWindowTarget, "Window chrome not measured in 40 attempts; the launch minimum stands");
     finish(std::nullopt);
     return;
   }

@@ -5,7 +5,7 @@
 namespace app::providers::shell {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::shell::permissions";
+constexpr std::string_view kPermissionsTarget = "app::providers::shell::permissions";
 }  // namespace
 
 std::string_view permission_status_name(PermissionStatus s) {
@@ -33,7 +33,7 @@ state::Async<bool> PermissionHandler::request(const std::vector<std::string>& pe
         for (std::size_t i = 0; i < permissions.size(); ++i) {
           const auto status = i < answers.size() ? answers[i].second : PermissionStatus::denied;
           if (status == PermissionStatus::granted) continue;
-          base::log::warn(kTarget, "{}: {}", permissions[i], permission_status_name(status));
+          base::log::warn(kPermissionsTarget, "{}: {}", permissions[i], permission_status_name(status));
           return false;
         }
         return true;

@@ -10,7 +10,7 @@ namespace app::providers::shell {
 
 namespace {
 
-constexpr std::string_view kTarget = "app::providers::shell::routes";
+constexpr std::string_view kRoutesTarget = "app::providers::shell::routes";
 using state::Route;
 using Kind = Route::Kind;
 
@@ -71,7 +71,7 @@ std::optional<Route> desktop_route(const QString& name, bool firstLaunchEmpty) {
 }
 
 Route desktop_error_route(const QString& name) {
-  base::log::error(kTarget, "Unhandled page status {}", name.toStdString());
+  base::log::error(kRoutesTarget, "Unhandled page status {}", name.toStdString());
   return Route{name, QStringLiteral("BreVistoScaffoldPage"), Kind::page};
 }
 
@@ -159,7 +159,7 @@ void DesktopRouteListener::map_status() {
   const auto first_launch = settings_.firstLaunchState();
   const DesktopAction action = desktop_action(status_.value(), first_launch);
   if (action.kind == DesktopAction::Kind::none && action.steps.empty()) {
-    base::log::warn(kTarget, "Unhandled {}", status_text(status_.value()));
+    base::log::warn(kRoutesTarget, "Unhandled {}", status_text(status_.value()));
     return;
   }
   if (action.kind != DesktopAction::Kind::none) {

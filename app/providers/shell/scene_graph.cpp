@@ -22,7 +22,7 @@
 namespace app::providers::shell {
 
 namespace {
-constexpr std::string_view kTarget = "app::shell::scene_graph";
+constexpr std::string_view kSceneGraphTarget = "app::shell::scene_graph";
 
 // Renderer names of OpenGL implementations that rasterise on the CPU.
 constexpr std::array<const char*, 5> kSoftwareRenderers{"llvmpipe", "softpipe", "swrast", "software rasterizer",
@@ -119,7 +119,7 @@ std::optional<QString> probe_gl_renderer() {
     probe.kill();
     probe.waitForFinished(kProbeWaitMs);
   }
-  base::log::warn(kTarget, "the OpenGL probe process gave no answer; probing here");
+  base::log::warn(kSceneGraphTarget, "the OpenGL probe process gave no answer; probing here");
   return probe_gl_renderer_here();
 }
 
@@ -136,7 +136,7 @@ SceneGraphChoice choose_scene_graph_backend() {
               user.isEmpty() ? QStringLiteral("platform default") : QStringLiteral("set by the user (%1)").arg(user)};
 #endif
     if (choice.backend == SceneGraphBackend::software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    base::log::info(kTarget, "scene graph: {} ({})",
+    base::log::info(kSceneGraphTarget, "scene graph: {} ({})",
                     choice.backend == SceneGraphBackend::software ? "software" : "platform default",
                     choice.reason.toStdString());
     return choice;

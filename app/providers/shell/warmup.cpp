@@ -12,7 +12,7 @@
 namespace app::providers::shell {
 
 namespace {
-constexpr const char* kTarget = "app::warmup";
+constexpr const char* kWarmupTarget = "app::warmup";
 using StepResult = std::expected<bool, std::string>;
 }  // namespace
 
@@ -38,17 +38,17 @@ QStringList resource_manifest() {
 }
 
 bool precache_assets(const QStringList& manifest) {
-  base::log::debug(kTarget, "Precaching assets...");
+  base::log::debug(kWarmupTarget, "Precaching assets...");
   for (const QString& path : precache_paths(manifest)) {
-    base::log::debug(kTarget, "Precaching: {}", path.toStdString());
+    base::log::debug(kWarmupTarget, "Precaching: {}", path.toStdString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-      base::log::error(kTarget, "Error precaching {}: {}", path.toStdString(), file.errorString().toStdString());
+      base::log::error(kWarmupTarget, "Error precaching {}: {}", path.toStdString(), file.errorString().toStdString());
       continue;
     }
     QSvgRenderer renderer(file.readAll());
     if (!renderer.isValid()) {
-      base::log::error(kTarget, "Error precaching {}: not a picture", path.toStdString());
+      base::log::error(kWarmupTarget, "Error precaching {}: not a picture", path.toStdString());
     }
   }
   return true;
@@ -82,7 +82,7 @@ state::Async<std::optional<std::string>> WarmupApp::initializeApp() {
     if (--join->left > 0) return;
     running_ = false;
     if (join->failure) {
-      base::log::error(kTarget, "Warmup error: {}", *join->failure);
+      base::log::error(kWarmupTarget, "Warmup error: {}", *join->failure);
       answer.resolve(join->failure);
       return;
     }

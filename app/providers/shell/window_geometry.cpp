@@ -12,7 +12,7 @@
 namespace app::providers::shell {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::shell::window_geometry";
+constexpr std::string_view kWindowGeometryTarget = "app::providers::shell::window_geometry";
 }  // namespace
 
 std::optional<QRectF> QtWindowGeometrySource::bounds() const {
@@ -138,7 +138,7 @@ std::optional<DesktopWindowGeometry> read_stored_geometry(const std::optional<st
   const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(*text), &error);
   std::optional<DesktopWindowGeometry> g;
   if (doc.isObject()) g = DesktopWindowGeometry::from_json(doc.object());
-  if (!g) base::log::warn(kTarget, "the stored window geometry cannot be read; it is ignored");
+  if (!g) base::log::warn(kWindowGeometryTarget, "the stored window geometry cannot be read; it is ignored");
   return g;
 }
 

@@ -12,7 +12,7 @@
 namespace app::providers::swap {
 
 namespace {
-constexpr const char* kTarget = "app::providers::swap::instant_swap";
+constexpr const char* kInstantSwapTarget = "app::providers::swap::instant_swap";
 
 using wallet_state::AmountToString;
 using wallet_state::Decimal;
@@ -186,7 +186,7 @@ std::int64_t InstantSwap::balance(const std::string& id) const { return deps_.wa
 
 void InstantSwap::send(const pb::To& to) {
   if (!deps_.wallet) return;
-  if (auto r = deps_.wallet->sendMsg(to); !r) base::log::warn(kTarget, "request not sent: {}", r.error());
+  if (auto r = deps_.wallet->sendMsg(to); !r) base::log::warn(kInstantSwapTarget, "request not sent: {}", r.error());
 }
 
 void InstantSwap::setMarkets(const std::vector<pb::MarketInfo>& markets) {
@@ -538,7 +538,7 @@ void InstantSwap::accept() {
       emit changed();
       return;
     }
-    base::log::debug(kTarget, "accepting quote {}", quote.success.quote_id());
+    base::log::debug(kInstantSwapTarget, "accepting quote {}", quote.success.quote_id());
     pb::To to;
     to.mutable_accept_quote()->set_quote_id(quote.success.quote_id());
     send(to);

@@ -20,7 +20,7 @@
 namespace app::providers::swap {
 
 namespace {
-constexpr const char* kTarget = "app::providers::swap::peg_state";
+constexpr const char* kPegStateTarget = "app::providers::swap::peg_state";
 constexpr const char* kBitcoin = wallet_state::kBitcoinAssetId;
 constexpr int kBitcoinAddr = 1;  // the library's address kind of a Bitcoin address
 
@@ -153,7 +153,7 @@ int PegState::precision(const std::string& id) const {
 
 void PegState::send(const pb::To& to) {
   if (!deps_.wallet) return;
-  if (auto r = deps_.wallet->sendMsg(to); !r) base::log::warn(kTarget, "request not sent: {}", r.error());
+  if (auto r = deps_.wallet->sendMsg(to); !r) base::log::warn(kPegStateTarget, "request not sent: {}", r.error());
 }
 
 std::vector<std::string> PegState::deliver_choices() const {
@@ -307,7 +307,7 @@ void PegState::getPegOutAmount() {
 void PegState::onPegOutAmountReceived(const pb::From_PegOutAmount& m) {
   using R = pb::From_PegOutAmount;
   if (m.result_case() == R::RESULT_NOT_SET) {
-    base::log::warn(kTarget, "unexpected message");
+    base::log::warn(kPegStateTarget, "unexpected message");
     return;
   }
   if (previews_.empty()) return;
@@ -649,7 +649,7 @@ void PegState::openScan() {
   if (!deps_.open_scan) return;
   std::weak_ptr<bool> alive = alive_;
   deps_.open_scan().then([this, alive](const QVariant& result) {
-    base::log::debug(kTarget, "Scanner Done");
+    base::log::debug(kPegStateTarget, "Scanner Done");
     // The text read becomes the payout address; its check says the rest.
     if (alive.expired() || !*alive.lock() || result.typeId() != QMetaType::QString) return;
     const QString text = result.toString().trimmed();

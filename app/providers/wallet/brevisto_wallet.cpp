@@ -11,7 +11,7 @@ namespace app::providers::wallet {
 
 namespace log = base::log;
 namespace {
-constexpr std::string_view kTarget = "app::providers::wallet";
+constexpr std::string_view kBrevistoWalletTarget = "app::providers::wallet";
 }
 
 std::vector<std::string> MnemonicRepository::split() const {
@@ -39,7 +39,7 @@ BrevistoWallet::~BrevistoWallet() {
 bool BrevistoWallet::desktop() { return common::utils::FlavorConfig::isDesktop(); }
 
 Async<std::optional<std::string>> BrevistoWallet::startClient() {
-  log::debug(kTarget, "BrevistoWallet::startClient() called");
+  log::debug(kBrevistoWalletTarget, "BrevistoWallet::startClient() called");
   emit clientStarting();
   deps_.wallet.resetDefaultAccounts(Done{});
   deps_.wallet.resetAssets(Done{});
@@ -135,7 +135,7 @@ Async<Done> BrevistoWallet::addBtcAsset() {
 }
 
 void BrevistoWallet::addAsset(const pb::Asset& asset) {
-  log::debug(kTarget, "ASSET: {} id: {}", asset.ticker(), asset.asset_id());
+  log::debug(kBrevistoWalletTarget, "ASSET: {} id: {}", asset.ticker(), asset.asset_id());
   if (asset.swap_market()) deps_.wallet.insertAccountAsset({pb::REG, asset.asset_id()});
   if (asset.amp_market()) deps_.wallet.insertAccountAsset({pb::AMP_, asset.asset_id()});
   deps_.wallet.addAsset(asset);
@@ -154,7 +154,7 @@ void BrevistoWallet::processPendingPushMessages() {
 
 void BrevistoWallet::on_posted(std::optional<std::int64_t> value) {
   if (!value) {
-    log::error(kTarget, "Uncaught error: a posted reply is not an integer");
+    log::error(kBrevistoWalletTarget, "Uncaught error: a posted reply is not an integer");
     return;
   }
   auto lib = deps_.lib.lib();
@@ -166,7 +166,7 @@ void BrevistoWallet::on_posted(std::optional<std::int64_t> value) {
   if (ptr && len) from = brevisto_protobuf::decode_from(*ptr, *len);
   (void)(*lib)->brevisto_msg_free(handle);
   if (!from) {
-    log::error(kTarget, "Uncaught error: {}", from.error());
+    log::error(kBrevistoWalletTarget, "Uncaught error: {}", from.error());
     return;
   }
   replies_.add(*from);
@@ -175,7 +175,7 @@ void BrevistoWallet::on_posted(std::optional<std::int64_t> value) {
 void BrevistoWallet::dispatch(const pb::From& from) {
   // Reactions deferred by the previous reply run before this one.
   deps_.after_event.drain();
-  if (auto r = recvMsg(from); !r) log::error(kTarget, "{}", r.error());
+  if (auto r = recvMsg(from); !r) log::error(kBrevistoWalletTarget, "{}", r.error());
 }
 
 std::expected<void, std::string> BrevistoWallet::sendMsg(const pb::To& to) {
@@ -192,12 +192,12 @@ std::expected<void, std::string> BrevistoWallet::sendMsg(const pb::To& to) {
 }
 
 void BrevistoWallet::notifyListeners() {
-  log::debug(kTarget, "BrevistoWallet::notifyListeners() called");
+  log::debug(kBrevistoWalletTarget, "BrevistoWallet::notifyListeners() called");
   emit changed();
 }
 
 void BrevistoWallet::send(const pb::To& to) {
-  if (auto r = sendMsg(to); !r) log::error(kTarget, "sending {} failed: {}", to.GetDescriptor()->name(), r.error());
+  if (auto r = sendMsg(to); !r) log::error(kBrevistoWalletTarget, "sending {} failed: {}", to.GetDescriptor()->name(), r.error());
 }
 
 }  // namespace app::providers::wallet

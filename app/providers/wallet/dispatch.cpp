@@ -1,6 +1,7 @@
 // The one dispatcher of the library's replies: each From case changes the
 // state of its feature, opens a dialog or answers the library.
 #include "app/providers/wallet/brevisto_wallet.h"
+#include "app/brevisto_protobuf/trans_item.h"
 
 #include "app/common/utils/build_config.h"
 
@@ -12,19 +13,13 @@ namespace app::providers::wallet {
 
 namespace log = base::log;
 namespace {
-constexpr std::string_view kTarget = "app::providers::wallet::dispatch";
+constexpr std::string_view kDispatchTarget = "app::providers::wallet::dispatch";
 constexpr auto kInvalidSendResult = "invalid send result message";
 
 bool valid_base64(const std::string& text) {
   auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(text),
                                                 QByteArray::AbortOnBase64DecodingErrors);
   return static_cast<bool>(decoded);
-}
-
-std::string liquid_txid(const pb::TransItem& item) {
-  if (item.has_tx()) return item.tx().txid();
-  if (item.has_peg()) return item.peg().is_peg_in() ? item.peg().txid_recv() : item.peg().txid_send();
-  return {};
 }
 
 LoadState load_state(const char* family, bool error, const std::string& msg) {
@@ -51,7 +46,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
       pb::Asset asset = from.new_asset();
       // An icon that is not Base64 is dropped; the asset itself is kept.
       if (!valid_base64(asset.icon())) {
-        log::warn(kTarget, "asset {} has an icon that is not Base64; kept without it", asset.asset_id());
+        log::warn(kDispatchTarget, "asset {} has an icon that is not Base64; kept without it", asset.asset_id());
         asset.clear_icon();
       }
       addAsset(asset);
@@ -62,7 +57,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
       notifyListeners();
       break;
     case F::kServerStatus: handleServerStatus(from.server_status()); break;
-    case F::kPriceUpdate: log::debug(kTarget, "from.priceupdate: {}", from.price_update().ShortDebugString()); break;
+    case F::kPriceUpdate: log::debug(kDispatchTarget, "from.priceupdate: {}", from.price_update().ShortDebugString()); break;
     case F::kWalletLoaded: handleWalletLoaded(); break;
     case F::kRegisterAmp: {
       const auto& r = from.register_amp();
@@ -121,7 +116,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
     case F::kSyncComplete: sync_complete_.set(true); break;
     case F::kElectrumStatus: electrum_error_.set(from.electrum_status().error_msg()); break;
     case F::kSubscribedValue:
-      log::debug(kTarget, "Subscribed value: {}", from.subscribed_value().ShortDebugString());
+      log::debug(kDispatchTarget, "Subscribed value: {}", from.subscribed_value().ShortDebugString());
       m.pegSubscribedValue(from.subscribed_value());
       break;
     case F::kLogout:
@@ -141,7 +136,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
       m.clearAmounts(Done{});
       break;
     case F::kSwapFailed:
-      log::warn(kTarget, "Swap failed: {}", from.swap_failed());
+      log::warn(kDispatchTarget, "Swap failed: {}", from.swap_failed());
       m.setSwapNetworkError(from.swap_failed());
       notifyListeners();
       ui.showErrorDialog(from.swap_failed(), std::nullopt);
@@ -160,7 +155,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
       if (r.has_created_tx()) {
         w.setCreateTxState({CreateTxState::Kind::created, r.created_tx(), {}});
       } else if (r.has_error_msg()) {
-        log::error(kTarget, "From_CreateTxResult_Result.errorMsg: {}", r.error_msg());
+        log::error(kDispatchTarget, "From_CreateTxResult_Result.errorMsg: {}", r.error_msg());
         w.setCreateTxState({CreateTxState::Kind::error, {}, r.error_msg()});
       } else {
         // Without a result the payment would wait for ever: end it as an error.
@@ -203,7 +198,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
     case F::kNewTx: w.newTx(Done{}); break;
     case F::kAssetDetails: handleAssetDetails(from.asset_details()); break;
     case F::kLocalMessage:
-      log::warn(kTarget, "local message: {}", from.local_message().ShortDebugString());
+      log::warn(kDispatchTarget, "local message: {}", from.local_message().ShortDebugString());
       s.showNotification(from.local_message().title(), from.local_message().body());
       break;
     case F::kPortfolioPrices: w.setPortfolioPrices(from.portfolio_prices()); break;
@@ -239,7 +234,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
     case F::kPublicOrderCreated: m.publicOrderCreated(from.public_order_created()); break;
     case F::kPublicOrderRemoved: m.removePublicOrder(from.public_order_removed()); break;
     case F::kMarketPrice:
-      log::debug(kTarget, "{}", from.market_price().ShortDebugString());
+      log::debug(kDispatchTarget, "{}", from.market_price().ShortDebugString());
       m.setMarketPrice(from.market_price());
       break;
     case F::kMinMarketAmounts: m.setMinMarketAmounts(from.min_market_amounts()); break;
@@ -250,9 +245,9 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
     case F::kOrderEdit:
       if (!from.order_edit().success()) m.setMarketEditOrderError(from.order_edit().error_msg());
       break;
-    case F::kOrderCancel: log::warn(kTarget, "OrderCancel: {}", from.order_cancel().ShortDebugString()); break;
+    case F::kOrderCancel: log::warn(kDispatchTarget, "OrderCancel: {}", from.order_cancel().ShortDebugString()); break;
     case F::kQuote:
-      log::debug(kTarget, "From_Quote: {}", from.quote().ShortDebugString());
+      log::debug(kDispatchTarget, "From_Quote: {}", from.quote().ShortDebugString());
       m.setQuote(from.quote());
       break;
     case F::kAcceptQuote: m.setAcceptQuote(from.accept_quote()); break;
@@ -276,7 +271,7 @@ std::expected<void, std::string> BrevistoWallet::recvMsg(const pb::From& from) {
 }
 
 void BrevistoWallet::handleServerStatus(const pb::ServerStatus& st) {
-  log::debug(kTarget, "Server status: {}", st.ShortDebugString());
+  log::debug(kDispatchTarget, "Server status: {}", st.ShortDebugString());
   auto& m = deps_.market;
   if (st.has_min_peg_in_amount()) m.setPegInMinimumAmount(st.min_peg_in_amount());
   if (st.has_server_fee_percent_peg_in()) m.setPegInServerFeePercent(st.server_fee_percent_peg_in());
@@ -296,9 +291,9 @@ void BrevistoWallet::handleWalletLoaded() {
   // handled once. Links carry request ids: only their length is logged.
   auto link = deps_.settings.initialLink();
   if (!link) return;
-  log::debug(kTarget, "BrevistoWallet::walletLoaded: initial uri found ({} characters)", link->size());
+  log::debug(kDispatchTarget, "BrevistoWallet::walletLoaded: initial uri found ({} characters)", link->size());
   const std::string result = deps_.settings.handleAppUri(*link);
-  log::debug(kTarget, "BrevistoWallet::walletLoaded: link result state {}", result);
+  log::debug(kDispatchTarget, "BrevistoWallet::walletLoaded: link result state {}", result);
   deps_.settings.setUniversalLinkResult(result);
 }
 
@@ -310,7 +305,7 @@ std::expected<void, std::string> BrevistoWallet::handleSendResult(const pb::From
       // A peg-out's deposit is the Liquid side of a known peg: it opens as
       // that peg, where its payout and fee are followed.
       const auto& item = r.tx_item();
-      const bool known_peg = deps_.market.knownPeg(liquid_txid(item));
+      const bool known_peg = deps_.market.knownPeg(brevisto_protobuf::liquid_txid(item));
       deps_.ui.desktopShowTx(item, known_peg).then([this](const Done&) { notifyListeners(); });
     } else {
       showTxDetails(r.tx_item());
@@ -342,7 +337,7 @@ std::expected<void, std::string> BrevistoWallet::handleBlindedValues(const pb::F
 }
 
 void BrevistoWallet::handleAssetDetails(const pb::From_AssetDetails& d) {
-  log::debug(kTarget, "Asset details: {}", d.ShortDebugString());
+  log::debug(kDispatchTarget, "Asset details: {}", d.ShortDebugString());
   AssetDetailsData data;
   data.assetId = d.asset_id();
   if (d.has_stats()) {
@@ -366,19 +361,19 @@ void BrevistoWallet::handleGaidStatus(const pb::From_GaidStatus& g) {
 }
 
 void BrevistoWallet::handleStartOrder(const pb::From_StartOrder& o) {
-  log::debug(kTarget, "Start order: {}", o.ShortDebugString());
+  log::debug(kDispatchTarget, "Start order: {}", o.ShortDebugString());
   auto& m = deps_.market;
   m.resetPreviewOrderQuote(Done{});
   m.resetMarketStartOrder(Done{});
   m.setStartOrder(o);
   if (o.has_error()) {
-    log::warn(kTarget, "Start order error: {}", o.ShortDebugString());
+    log::warn(kDispatchTarget, "Start order error: {}", o.ShortDebugString());
     m.setStartOrderError({o.error(), static_cast<std::int64_t>(o.order_id())});
   }
 }
 
 void BrevistoWallet::handleSignerRequest(const pb::From_SignerRequest& r) {
-  log::debug(kTarget, "[BrevistoWallet][_handleSignerRequest]: {}", r.ShortDebugString());
+  log::debug(kDispatchTarget, "[BrevistoWallet][_handleSignerRequest]: {}", r.ShortDebugString());
   auto& s = deps_.settings;
   if (r.has_connect()) return s.addNotification(r);
   if (!r.has_sign()) return;
@@ -386,7 +381,7 @@ void BrevistoWallet::handleSignerRequest(const pb::From_SignerRequest& r) {
   for (const auto& session : s.sessions()) has_session = has_session || session.domain() == r.origin();
   if (!has_session) {
     // Neither shown nor answered.
-    log::warn(kTarget, "Ignoring signer request: origin \"{}\" has no matching session", r.origin());
+    log::warn(kDispatchTarget, "Ignoring signer request: origin \"{}\" has no matching session", r.origin());
     return;
   }
   if (!s.isAutosign(r.origin())) return s.addNotification(r);
@@ -401,7 +396,7 @@ void BrevistoWallet::handleSignerRequest(const pb::From_SignerRequest& r) {
     send(to);
     return;
   }
-  log::warn(kTarget, "Autosign fallthrough: {}", autosign_fallthrough_text(*reason));
+  log::warn(kDispatchTarget, "Autosign fallthrough: {}", autosign_fallthrough_text(*reason));
   s.addNotification(r);
 }
 
@@ -416,7 +411,7 @@ void BrevistoWallet::handleSessionRemoved(const pb::From_SessionRemoved& r) {
     }
   }
   if (!found) {
-    log::warn(kTarget, "Autosign cleanup skipped: session {} not found in provider state", r.session_id());
+    log::warn(kDispatchTarget, "Autosign cleanup skipped: session {} not found in provider state", r.session_id());
   }
   s.removeSessions(r.session_id());
 }

@@ -12,7 +12,7 @@ namespace app::providers::wallet {
 
 namespace log = base::log;
 namespace {
-constexpr std::string_view kTarget = "app::providers::wallet::flows";
+constexpr std::string_view kFlowsTarget = "app::providers::wallet::flows";
 }
 
 void BrevistoWallet::setLicenseAccepted() {
@@ -115,7 +115,7 @@ Async<bool> BrevistoWallet::walletBiometricEnable() { return registerWallet(true
 
 Async<bool> BrevistoWallet::registerWallet(bool biometric) {
   if (mnemonic_.value().empty()) {
-    log::error(kTarget, "Mnemonic is empty!");
+    log::error(kFlowsTarget, "Mnemonic is empty!");
     return Async<bool>::ready(false);
   }
   // A PIN-protected wallet keeps its phrase only in the PIN data: no second copy.
@@ -213,7 +213,7 @@ bool BrevistoWallet::sendEncryptPin(const std::string& pin) {
 void BrevistoWallet::sendDecryptPin(const std::string& pin) {
   const auto pin_data = deps_.settings.settings().pinDataState;
   if (pin_data.kind != PinDataState::Kind::data) {
-    log::warn(kTarget, "pinData is empty!");
+    log::warn(kFlowsTarget, "pinData is empty!");
     return;
   }
   sendProxySettings(deps_.settings.proxySettings());

@@ -7,7 +7,7 @@ namespace app::providers::wallet {
 
 namespace log = base::log;
 namespace {
-constexpr std::string_view kTarget = "app::providers::wallet::login";
+constexpr std::string_view kLoginTarget = "app::providers::wallet::login";
 }
 
 void BrevistoWallet::login(const std::string& jadeId, const std::string& mnemonic) {
@@ -59,7 +59,7 @@ void BrevistoWallet::sendNetworkSettings() {
 }
 
 void BrevistoWallet::handleLogin(const pb::From_Login& reply) {
-  log::debug(kTarget, "login reply: {}", reply.ShortDebugString());
+  log::debug(kLoginTarget, "login reply: {}", reply.ShortDebugString());
   if (reply.has_error_msg()) {
     // A Jade login that fails for one of these reasons forgets the stored
     // device, so the next start does not fail the same way again. A library
@@ -139,14 +139,14 @@ void BrevistoWallet::logout() {
 }
 
 void BrevistoWallet::cleanupConnectionStates() {
-  log::warn(kTarget, "Clean connection states");
+  log::warn(kLoginTarget, "Clean connection states");
   server_login_.reset();
   server_connection_.reset();
   cleanAppStates();
 }
 
 void BrevistoWallet::cleanAppStates() {
-  log::warn(kTarget, "Clean app states");
+  log::warn(kLoginTarget, "Clean app states");
   deps_.wallet.resetBalances(Done{});
   electrum_error_.set("");
   deps_.ui_state_args.invalidate();

@@ -10,13 +10,8 @@ namespace app::providers::wallet {
 
 namespace log = base::log;
 namespace {
-constexpr std::string_view kTarget = "app::providers::wallet::navigation";
+constexpr std::string_view kNavigationTarget = "app::providers::wallet::navigation";
 
-std::string liquid_txid(const pb::TransItem& item) {
-  if (item.has_tx()) return item.tx().txid();
-  if (item.has_peg()) return item.peg().is_peg_in() ? item.peg().txid_recv() : item.peg().txid_send();
-  return {};
-}
 }  // namespace
 
 bool BrevistoWallet::goBack() {
@@ -84,7 +79,7 @@ bool BrevistoWallet::goBack() {
       setPage(S::jadeBluetoothPermission);
       break;
     case S::ampRegister: break;
-    default: log::warn(kTarget, "Unhandled goBack status {}", status_text(current)); break;
+    default: log::warn(kNavigationTarget, "Unhandled goBack status {}", status_text(current)); break;
   }
   return false;
 }
@@ -95,7 +90,7 @@ void BrevistoWallet::showTxDetails(const pb::TransItem& item) {
 }
 
 void BrevistoWallet::showSwapTxDetails(const pb::TransItem& item) {
-  const std::string txid = liquid_txid(item);
+  const std::string txid = brevisto_protobuf::liquid_txid(item);
   deps_.wallet.setCurrentTxPopupItem(txid);
   if (desktop()) {
     deps_.ui.desktopShowTx(item, item.has_peg() && deps_.market.knownPeg(txid));
@@ -122,7 +117,7 @@ bool BrevistoWallet::createTx(const pb::CreateTx& request) {
   const auto sent = sendMsg(to);
   if (!sent) {
     // Nothing will answer: the form is not left waiting.
-    log::error(kTarget, "sending {} failed: {}", to.GetDescriptor()->name(), sent.error());
+    log::error(kNavigationTarget, "sending {} failed: {}", to.GetDescriptor()->name(), sent.error());
     return false;
   }
   deps_.wallet.setCreateTxState({CreateTxState::Kind::creating, {}, {}});
@@ -191,7 +186,7 @@ void BrevistoWallet::jadeRescan() {
 }
 
 void BrevistoWallet::checkGaidStatus(const std::string& ampId, const std::string& assetId) {
-  log::debug(kTarget, "Checking gaid status for ampId: {} and assetId: {}", ampId, assetId);
+  log::debug(kNavigationTarget, "Checking gaid status for ampId: {} and assetId: {}", ampId, assetId);
   pb::To to;
   to.mutable_gaid_status()->set_gaid(ampId);
   to.mutable_gaid_status()->set_asset_id(assetId);

@@ -17,7 +17,7 @@
 namespace app::providers::wallet_state {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::wallet_state::images";
+constexpr std::string_view kImagesTarget = "app::providers::wallet_state::images";
 
 // The built-in token's icon ships with the app's pictures.
 std::string resource_base64(const char* path) {
@@ -55,7 +55,7 @@ const pb::Asset* AssetImageRepository::find(const std::string& assetId) const {
 
 AssetImage AssetImageRepository::custom_image(const std::string& assetId) const {
   if (assetId.empty()) {
-    base::log::warn(kTarget, "Asset icon data is empty! Using default icon");
+    base::log::warn(kImagesTarget, "Asset icon data is empty! Using default icon");
     return {AssetImageKind::OutlinedHelp, {}};
   }
   const pb::Asset* asset = find(assetId);
@@ -65,7 +65,7 @@ AssetImage AssetImageRepository::custom_image(const std::string& assetId) const 
 
 std::optional<QByteArray> AssetImageRepository::custom_image_or_null(const std::string& assetId) const {
   if (assetId.empty()) {
-    base::log::warn(kTarget, "Asset icon data is empty!");
+    base::log::warn(kImagesTarget, "Asset icon data is empty!");
     return std::nullopt;
   }
   const pb::Asset* asset = find(assetId);
@@ -74,7 +74,7 @@ std::optional<QByteArray> AssetImageRepository::custom_image_or_null(const std::
 }
 
 AssetImage AssetImageRepository::custom_image_from_asset(const std::string&) const {
-  base::log::warn(kTarget, "Asset is empty! Using default icon");
+  base::log::warn(kImagesTarget, "Asset is empty! Using default icon");
   return {AssetImageKind::FilledHelp, {}};
 }
 

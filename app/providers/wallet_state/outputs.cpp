@@ -9,7 +9,7 @@
 namespace app::providers::wallet_state {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::wallet_state::outputs";
+constexpr std::string_view kOutputsTarget = "app::providers::wallet_state::outputs";
 template <class T>
 std::string opt(const std::optional<T>& v) {
   if (!v) return "null";
@@ -109,7 +109,7 @@ std::optional<std::int64_t> satoshi(const json& o) {
 Outputs OutputsFile::decode(const std::string& text) {
   auto parsed = base::parse_json(text);
   if (!parsed || !parsed->is_object()) {
-    base::log::error(kTarget, "the outputs file is no JSON object: {}", parsed ? "another JSON value" : parsed.error());
+    base::log::error(kOutputsTarget, "the outputs file is no JSON object: {}", parsed ? "another JSON value" : parsed.error());
     return error(K::jsonFileSyntaxError);
   }
   json doc = std::move(*parsed);
@@ -124,7 +124,7 @@ Outputs OutputsFile::decode(const std::string& text) {
   if (!right) return error(K::wrongTypeOfFile);
   auto receivers = doc.find("receivers");
   if (receivers == doc.end() || receivers->is_null() || (receivers->is_array() && receivers->empty())) {
-    base::log::error(kTarget, "the outputs file lists no receivers");
+    base::log::error(kOutputsTarget, "the outputs file lists no receivers");
     return error(K::fileStructureError);
   }
   try {
@@ -147,7 +147,7 @@ Outputs OutputsFile::decode(const std::string& text) {
     }
     return data;
   } catch (const StructureError&) {
-    base::log::error(kTarget, "the outputs file has a member of the wrong kind");
+    base::log::error(kOutputsTarget, "the outputs file has a member of the wrong kind");
     return error(K::fileStructureError);
   }
 }

@@ -14,7 +14,7 @@
 namespace app::providers::wallet_state {
 
 namespace {
-constexpr const char* kTarget = "app::wallet_state";
+constexpr const char* kPaymentTarget = "app::wallet_state";
 }
 
 std::int64_t Balances::of(pb::Account account, const std::string& asset) const {
@@ -89,7 +89,7 @@ std::variant<std::string, BIP21Result> AddressParser::parse_bip21(const std::str
   if (text.find('\0') != std::string::npos) return invalid;
   const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
   if (!url.isValid()) {
-    base::log::error(kTarget, "BIP21 parse failed: {}", url.errorString().toStdString());
+    base::log::error(kPaymentTarget, "BIP21 parse failed: {}", url.errorString().toStdString());
     return invalid;
   }
   QUrlQuery query(url.query(QUrl::FullyEncoded).replace('+', "%20"));
@@ -191,7 +191,7 @@ bool OutputsReader::decodeJsonString(const std::string& text) {
 bool OutputsReader::insertOutput(pb::Account account, const std::string& address, const std::string& assetId,
                                  std::int64_t satoshi, std::int64_t now_ms) {
   if (assetId.empty() || address.empty() || satoshi == 0) {
-    base::log::warn(kTarget, "Inserting invalid output receiver arguments. AssetId: {}, address: {}, satoshi {}",
+    base::log::warn(kPaymentTarget, "Inserting invalid output receiver arguments. AssetId: {}, address: {}, satoshi {}",
                     assetId, address, satoshi);
     return false;
   }

@@ -17,7 +17,7 @@
 namespace app::providers::wallet_state {
 
 namespace {
-constexpr std::string_view kTarget = "app::providers::wallet_state::phone";
+constexpr std::string_view kPhoneWalletTarget = "app::providers::wallet_state::phone";
 // A second back press within this time of the last one leaves the app.
 constexpr auto kLeaveWindow = std::chrono::milliseconds(2700);
 // The exit bar's time on screen.
@@ -288,7 +288,7 @@ void PhoneWallet::scanned(const QString& text) {
   }
   auto link = deps_.state.readPaymentLink(kind, s);
   if (!link) {
-    base::log::warn(kTarget, "the scanned text is no payment request");
+    base::log::warn(kPhoneWalletTarget, "the scanned text is no payment request");
     return;
   }
   setScanResult(std::move(*link));
@@ -303,7 +303,7 @@ std::string PhoneWallet::scan_result_text(const std::optional<PaymentLinkRead>& 
 
 void PhoneWallet::setScanResult(std::optional<PaymentLinkRead> result) {
   scan_result_ = std::move(result);
-  base::log::debug(kTarget, "{}", scan_result_text(scan_result_));
+  base::log::debug(kPhoneWalletTarget, "{}", scan_result_text(scan_result_));
   if (!scan_result_) return;
   // Taken after the current event, never inside the change itself.
   std::weak_ptr<int> alive = alive_;
@@ -322,7 +322,7 @@ void PhoneWallet::take_scan_result() {
   if (!home && status != Status::paymentPage) return;
   const PaymentLinkRead link = *scan_result_;
   scan_result_.reset();
-  base::log::debug(kTarget, "{}", scan_result_text(scan_result_));
+  base::log::debug(kPhoneWalletTarget, "{}", scan_result_text(scan_result_));
   if (status == Status::paymentPage) {
     // The field shows the address; a valid one goes on with the whole request.
     pay_link_held_ = false;
@@ -431,7 +431,7 @@ void PhoneWallet::copyText(const QString& text) {
 
 void PhoneWallet::shareText(const QString& text) {
   if (text.isEmpty()) return;
-  base::log::debug(kTarget, "Sharing address: {}", text.toStdString());
+  base::log::debug(kPhoneWalletTarget, "Sharing address: {}", text.toStdString());
   if (deps_.share_text) deps_.share_text(text);
 }
 
@@ -591,7 +591,7 @@ void PhoneWallet::on_state_changed() {
     });
   } else if (now == QLatin1String("error")) {
     const std::string message = deps_.state.createError().toStdString();
-    base::log::warn(kTarget, "the transaction was not created: {}", message);
+    base::log::warn(kPhoneWalletTarget, "the transaction was not created: {}", message);
     deps_.after_event.defer([this, message] {
       deps_.ui.showErrorDialog(message, QObject::tr("CONTINUE").toStdString()).then([this](const state::Done&) {
         // The receiver stays; asset, amount, outputs and inputs start afresh.

@@ -17,7 +17,7 @@
 namespace app::providers::wallet_state {
 
 namespace {
-constexpr std::string_view kLogTarget = "app::providers::wallet_state::transactions";
+constexpr std::string_view kTransactionsTarget = "app::providers::wallet_state::transactions";
 bool same(const google::protobuf::Message& a, const google::protobuf::Message& b) {
   return google::protobuf::util::MessageDifferencer::Equals(a, b);
 }
@@ -429,10 +429,10 @@ void Transactions::updateList(const std::vector<pb::TransItem>& items) {
 }
 
 void Transactions::setUpdated(const std::vector<pb::TransItem>& items) {
-  if (base::log::enabled(base::log::Level::Debug, kLogTarget)) {
+  if (base::log::enabled(base::log::Level::Debug, kTransactionsTarget)) {
     std::string text;
     for (const auto& i : items) text += (text.empty() ? "" : ", ") + i.ShortDebugString();
-    base::log::debug(kLogTarget, "[UpdatedTxsNotifier] update: [{}]", text);
+    base::log::debug(kTransactionsTarget, "[UpdatedTxsNotifier] update: [{}]", text);
   }
   // The library lists only the transactions short of final. One that was
   // listed and no longer is has turned final (or left the wallet): the full
@@ -452,7 +452,7 @@ void Transactions::removeUpdated(const std::vector<std::string>& txids) {
   if (txids.empty()) return;
   std::string ids;
   for (const auto& id : txids) ids += (ids.empty() ? "" : ", ") + id;
-  base::log::debug(kLogTarget, "[UpdatedTxsNotifier] remove: RemovedTxs(txids: [{}])", ids);
+  base::log::debug(kTransactionsTarget, "[UpdatedTxsNotifier] remove: RemovedTxs(txids: [{}])", ids);
   std::erase_if(updated_, [&](const pb::TransItem& i) {
     return std::find(txids.begin(), txids.end(), i.id()) != txids.end();
   });

@@ -25,7 +25,7 @@
 namespace app::providers::wallet_state {
 
 namespace {
-constexpr const char* kTarget = "app::wallet_state";
+constexpr const char* kWalletStateTarget = "app::wallet_state";
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::filesystem::path local_path(const QString& p) {
   const QUrl url(p);
@@ -109,7 +109,7 @@ void WalletState::set_default_rate(std::optional<std::pair<std::string, Decimal>
 
 void WalletState::send(const pb::To& to) {
   if (!wallet_) return;
-  if (auto r = wallet_->sendMsg(to); !r) base::log::error(kTarget, "request not sent: {}", r.error());
+  if (auto r = wallet_->sendMsg(to); !r) base::log::error(kWalletStateTarget, "request not sent: {}", r.error());
 }
 
 void WalletState::touch() { emit changed(); }
@@ -224,7 +224,7 @@ void WalletState::setCreateTxState(const bw::CreateTxState& s) {
       if (s.kind == K::created) *reply.mutable_created_tx() = s.createdTx;
       else reply.set_error_msg(s.errorMsg);
       if (!matcher_.take(reply)) {
-        base::log::warn(kTarget, "create result for a request no longer waiting; dropped");
+        base::log::warn(kWalletStateTarget, "create result for a request no longer waiting; dropped");
         return;
       }
       create_ = s.kind == K::created ? CreateTxState{CreateTxState::Kind::created, s.createdTx, {}}
@@ -1258,13 +1258,13 @@ void WalletState::maxAmount() { setSendAmount(freeBalance()); }
 bool WalletState::selectPaymentSend(const QString& amount, const QString& assetId, const QString& address) {
   setSendAsset(assetId);
   if (!AddressParser::is_valid(check_, address.toStdString(), AddrType::elements)) {
-    base::log::error(kTarget, "Invalid address {}", address.toStdString());
+    base::log::error(kWalletStateTarget, "Invalid address {}", address.toStdString());
     return false;
   }
   const auto units = SatoshiRepository::parseExactAmount(amount.toStdString(),
                                                          AssetUtils(*assets_).getPrecisionForAssetId(send_asset_));
   if (!units || *units <= 0 || *units > free_balance_units()) {
-    base::log::error(kTarget, "Incorrect amount {}", amount.toStdString());
+    base::log::error(kWalletStateTarget, "Incorrect amount {}", amount.toStdString());
     return false;
   }
   setSendAddress(address);
@@ -1347,7 +1347,7 @@ void WalletState::broadcast() {
 bool WalletState::importOutputs(const QString& path) {
   auto text = base::read_file(local_path(path));
   if (!text) {
-    base::log::error(kTarget, "outputs file not read: {}", text.error().message());
+    base::log::error(kWalletStateTarget, "outputs file not read: {}", text.error().message());
     reader_.set(OutputsFile::error(OutputsError::Kind::operationCancelled, text.error().message()));
     touch();
     return false;
@@ -1367,7 +1367,7 @@ bool WalletState::saveOutputs(const QString& path) {
   data->timestamp = now_ms_();
   auto r = base::write_file_atomic(local_path(path), OutputsFile::encode(*data));
   if (!r) {
-    base::log::error(kTarget, "outputs file not written: {}", r.error().message());
+    base::log::error(kWalletStateTarget, "outputs file not written: {}", r.error().message());
     return false;
   }
   return true;
@@ -1411,7 +1411,7 @@ void WalletState::beginCsvSave() {
 bool WalletState::exportCsv(const QString& path) {
   if (path.isEmpty()) {
     // A cancelled choice of the place is only logged; the dialog stays as it was.
-    base::log::error(kTarget, "CSV export: Invalid path or canceled by user");
+    base::log::error(kWalletStateTarget, "CSV export: Invalid path or canceled by user");
     export_result_.clear();
     csv_save_state_ = QStringLiteral("error");
     touch();
@@ -1420,7 +1420,7 @@ bool WalletState::exportCsv(const QString& path) {
   const auto text = csv_text(csv_rows(*txs_.allTxs, *assets_, policy_));
   auto r = write_csv(local_path(path), text);
   if (!r) {
-    base::log::error(kTarget, "CSV export to {} failed: {}", local_path(path).string(), r.error());
+    base::log::error(kWalletStateTarget, "CSV export to {} failed: {}", local_path(path).string(), r.error());
     export_result_ = tr("Export failed: %1").arg(q(r.error()));
     csv_save_state_ = QStringLiteral("error");
     touch();
@@ -1438,7 +1438,7 @@ bool WalletState::shareCsv() {
   const QString folder = share_folder_.isEmpty() ? QDir::tempPath() : share_folder_;
   auto path = write_private_csv(local_path(folder), text);
   if (!path) {
-    base::log::error(kTarget, "CSV share failed: {}", path.error());
+    base::log::error(kWalletStateTarget, "CSV share failed: {}", path.error());
     export_result_ = tr("Export failed: %1").arg(q(path.error()));
     touch();
     return false;
@@ -1592,7 +1592,7 @@ void WalletState::importLinkEdited(const QString& text) {
     import_ready_ = true;
     touch();
   } else if (r.kind == connect::LinkResultState::Kind::unknownScheme && text.size() == 64) {
-    base::log::error(kTarget, "previously link order was sent to BE");
+    base::log::error(kWalletStateTarget, "previously link order was sent to BE");
   }
 }
 
