@@ -1,5 +1,8 @@
 #include "brevisto_jade/signing.h"
 
+#include <algorithm>
+#include <array>
+
 #include <openssl/rand.h>
 #include <secp256k1.h>
 
@@ -7,6 +10,7 @@
 
 #include "base/panic.h"
 #include "base/secp_context.h"
+#include "elements/ecdsa.h"
 #include "zkp/anti_exfil.h"
 
 namespace brevisto_jade {
@@ -23,6 +27,20 @@ std::optional<zkp::Bytes64> compact_of(ByteView der) {
   return out;
 }
 
+// The compact form of a strict-DER signature (the encoding the parser would
+// write back, no excess bytes), or none.
+std::optional<zkp::Bytes64> strict_compact_of(ByteView der) {
+  secp256k1_ecdsa_signature sig;
+  if (!secp256k1_ecdsa_signature_parse_der(base::secp_context(), &sig, der.data(), der.size())) return std::nullopt;
+  std::array<std::uint8_t, 72> again{};
+  std::size_t len = again.size();
+  secp256k1_ecdsa_signature_serialize_der(base::secp_context(), again.data(), &len, &sig);
+  if (len != der.size() || !std::equal(der.begin(), der.end(), again.begin())) return std::nullopt;
+  zkp::Bytes64 out{};
+  secp256k1_ecdsa_signature_serialize_compact(base::secp_context(), out.data(), &sig);
+  return out;
+}
+
 JadeResult<void> check(const Bytes& signature, bool with_sighash, const Bytes32& msg32, ByteView pubkey,
                        const Bytes32& entropy, ByteView signer_commitment) {
   ByteView der(signature);
@@ -33,7 +51,10 @@ JadeResult<void> check(const Bytes& signature, bool with_sighash, const Bytes32&
     der = der.subspan(1);  // the recoverable form: header byte, then r and s
   }
   std::optional<zkp::Bytes64> compact;
-  if (der.size() == 64) {
+  if (with_sighash) {
+    // A transaction signature goes into a witness as it is: strict DER only.
+    compact = strict_compact_of(der);
+  } else if (der.size() == 64) {
     compact.emplace();
     std::copy(der.begin(), der.end(), compact->begin());
   } else {
@@ -46,6 +67,8 @@ JadeResult<void> check(const Bytes& signature, bool with_sighash, const Bytes32&
   std::copy(entropy.begin(), entropy.end(), e.begin());
   if (!zkp::anti_exfil_host_verify(*compact, m, pubkey, e, signer_commitment))
     return jade_error("Jade signature failed the anti-exfil check");
+  if (with_sighash && !elements::verify_ecdsa(pubkey, msg32, der))
+    return jade_error("Jade signature does not verify");
   return {};
 }
 

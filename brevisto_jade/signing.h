@@ -24,8 +24,9 @@ struct AntiExfilInput {
 using EntropySource = std::function<Bytes32()>;
 Bytes32 random_entropy();  // 32 bytes of the system's secure generator
 
-// One signature per input (DER with the sighash byte, as the device gives
-// it), none for inputs not signed. The caller holds the status guard.
+// One signature per input (strict DER, low S, with the sighash byte, valid
+// over the input's digest under its key), none for inputs not signed; a
+// device that answers in another form is refused. The caller holds the status guard.
 JadeResult<std::vector<std::optional<Bytes>>> jade_sign_liquid_tx_anti_exfil(
     JadeMng& jade, const ReqSignLiquidTx& tx, std::vector<AntiExfilInput> inputs,
     const EntropySource& entropy = random_entropy);

@@ -163,6 +163,54 @@ TEST_F(WorkerJade, LogsInThroughThePinRelaySyncsAndSignsAPayment) {
   EXPECT_EQ(flags, (std::vector<bool>{false, true}));
 }
 
+TEST_F(WorkerJade, APaymentIsBroadcastOnlyWhenEveryDeviceSignatureVerifies) {
+  login();
+  using brevisto_testing::jade::Fault;
+  const struct Case {
+    Fault fault;
+    std::string error;  // empty: broadcast
+  } cases[] = {
+      {Fault::CompactSig, "Jade returned a malformed signature"},
+      {Fault::HighSSig, "Jade signature failed the anti-exfil check"},
+      {Fault::OtherKeySig, "Jade signature failed the anti-exfil check"},
+      {Fault::OtherDigestSig, "Jade signature failed the anti-exfil check"},
+      {Fault::JunkSig, "Jade returned a malformed signature"},
+      {Fault::None, ""},
+  };
+  To recv;
+  recv.set_get_recv_address(brevisto::proto::REG);
+  w.send_ui(recv);
+  w.settle();
+  const std::string own = w.posts_of(From::kRecvAddress).back().recv_address().addr().addr();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fault));
+    const std::size_t before = electrum->broadcasts().size();
+    const std::size_t results = w.posts_of(From::kSendResult).size();
+    To create;
+    auto* a = create.mutable_create_tx()->add_addressees();
+    a->set_address(own);
+    a->set_amount(150'000);
+    a->set_asset_id(std::string(brevisto_types::config::kRegtestPolicyAsset));
+    w.send_ui(create);
+    w.settle();
+    const auto created = w.posts_of(From::kCreateTxResult).back().create_tx_result();
+    ASSERT_TRUE(created.has_created_tx()) << created.error_msg();
+    if (c.fault != Fault::None) jade->set_fault(c.fault, "get_signature", 1);
+    To send;
+    send.mutable_send_tx()->set_id(created.created_tx().id());
+    w.send_ui(send);
+    w.settle();
+    if (c.error.empty()) {
+      ASSERT_TRUE(eventually([&] { return electrum->broadcasts().size() == before + 1; })) << logs.dump();
+      continue;
+    }
+    EXPECT_EQ(electrum->broadcasts().size(), before);
+    const auto replies = w.posts_of(From::kSendResult);
+    ASSERT_EQ(replies.size(), results + 1) << logs.dump();
+    EXPECT_EQ(replies.back().send_result().error_msg(), c.error);
+  }
+}
+
 TEST_F(WorkerJade, UnlockRescanAndAddressCheck) {
   login();
   To unlock;

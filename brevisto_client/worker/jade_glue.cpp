@@ -10,6 +10,7 @@
 #include "brevisto_client/worker/jade_amp_signer.h"
 #include "brevisto_client/worker/kivro_ses_amp.h"
 #include "brevisto_client/worker/replies.h"
+#include "brevisto_client/worker/signature_checks.h"
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_client/worker/wallet_glue.h"
 #include "brevisto_types/config.h"
@@ -656,6 +657,8 @@ std::expected<std::vector<std::optional<JadeSignedInput>>, std::string> jade_sig
   sign.asset_info = std::move(request.asset_info);
 
   std::vector<brevisto_jade::AntiExfilInput> inputs;
+  std::vector<elements::Hash256> digests(request.inputs.size());
+  std::vector<elements::Bytes> input_keys(request.inputs.size());
   for (std::size_t i = 0; i < request.inputs.size(); ++i) {
     const WalletUtxo* u = request.inputs[i].utxo;
     brevisto_jade::AntiExfilInput ae;
@@ -703,6 +706,8 @@ std::expected<std::vector<std::optional<JadeSignedInput>>, std::string> jade_sig
     in.vbf = u->value_bf;
     auto digest = sighasher.sighash(i, u->script_code, u->value_commitment, request.inputs[i].sighash);
     if (!digest) return std::unexpected(std::string("sighash failed"));
+    digests[i] = *digest;
+    input_keys[i] = pubkey;
     ae.record = std::move(in);
     ae.sighash = *digest;
     ae.pubkey = std::move(pubkey);
@@ -718,6 +723,9 @@ std::expected<std::vector<std::optional<JadeSignedInput>>, std::string> jade_sig
     if (!sig) return std::unexpected(std::string("unexpected get_signature response"));
     if (sig->back() != static_cast<std::uint8_t>(request.inputs[i].sighash))
       return std::unexpected(std::string("unexpected sighash in the signature"));
+    // Only a valid strict-DER signature over this input's digest goes into the witness.
+    if (auto ok = check_input_signature(*sig, request.inputs[i].sighash, input_keys[i], digests[i]); !ok)
+      return std::unexpected("Jade signature refused: " + ok.error());
     JadeSignedInput signed_input;
     signed_input.script_sig = input_redeem_script(*u).value_or(elements::Bytes{});
     if (u->kind == WalletScriptKind::P2shP2wsh) {
@@ -828,6 +836,8 @@ std::expected<SentTx, std::string> jade_send_tx(WorkerData& data, WalletState& s
   if (!state.jade || !state.kit) return std::unexpected(std::string("signing with this wallet is not available"));
   auto signed_tx = jade_sign_wallet_tx(data, state, found->second);
   if (!signed_tx) return std::unexpected(signed_tx.error());
+  if (auto ok = check_before_sending("send", *signed_tx, created_tx_checks(found->second)); !ok)
+    return std::unexpected(ok.error());
   auto txid = state.kit->broadcast_tx(elements::hex_encode(signed_tx->serialize(true)));
   if (!txid) return std::unexpected(txid.error());
   SentTx sent{*txid, std::move(found->second.output_secrets)};

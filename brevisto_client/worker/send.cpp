@@ -9,6 +9,7 @@
 
 #include "base/log.h"
 #include "base/panic.h"
+#include "brevisto_client/worker/signature_checks.h"
 #include "brevisto_common/pset.h"
 #include "brevisto_common/pset_blind.h"
 #include "brevisto_common/utxo_select.h"
@@ -392,6 +393,8 @@ std::expected<SentTx, std::string> send_tx(CreatedTxTable& table, std::string_vi
   if (found == table.end()) return std::unexpected(std::string("can't find created tx"));
   auto signed_tx = sign_created_tx(found->second, master, mainnet, amp);
   if (!signed_tx) return std::unexpected(signed_tx.error());
+  if (auto ok = check_before_sending("send", *signed_tx, created_tx_checks(found->second)); !ok)
+    return std::unexpected(ok.error());
   auto txid = session.broadcast_tx(elements::hex_encode(signed_tx->serialize(true)));
   if (!txid) return std::unexpected(txid.error());
   SentTx sent{*txid, std::move(found->second.output_secrets)};

@@ -104,6 +104,55 @@ Bytes der_of(const zkp::Bytes64& compact) {
   return der;
 }
 
+bool is_signature_fault(Fault f) {
+  return f == Fault::CompactSig || f == Fault::HighSSig || f == Fault::OtherKeySig || f == Fault::OtherDigestSig ||
+         f == Fault::JunkSig;
+}
+
+// The scripted answer in place of the honest transaction signature `honest`
+// (DER and the sighash byte) of `msg32` by `secret`.
+Bytes forged_signature(Fault fault, const zkp::Bytes32& msg32, const zkp::Bytes32& secret, const Bytes& honest) {
+  const std::uint8_t sighash = honest.back();
+  secp256k1_ecdsa_signature sig;
+  if (!secp256k1_ecdsa_signature_parse_der(base::secp_context(), &sig, honest.data(), honest.size() - 1)) return honest;
+  zkp::Bytes64 compact{};
+  secp256k1_ecdsa_signature_serialize_compact(base::secp_context(), compact.data(), &sig);
+  Bytes out;
+  switch (fault) {
+    case Fault::CompactSig: out.assign(compact.begin(), compact.end()); break;
+    case Fault::HighSSig: {
+      // n - s, big-endian, for the curve order n.
+      static constexpr std::uint8_t n[32] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                             0xff, 0xff, 0xff, 0xff, 0xfe, 0xba, 0xae, 0xdc, 0xe6, 0xaf, 0x48,
+                                             0xa0, 0x3b, 0xbf, 0xd2, 0x5e, 0x8c, 0xd0, 0x36, 0x41, 0x41};
+      int borrow = 0;
+      for (int i = 31; i >= 0; --i) {
+        int d = n[i] - compact[32 + i] - borrow;
+        borrow = d < 0 ? 1 : 0;
+        compact[32 + i] = static_cast<std::uint8_t>(d + (borrow ? 256 : 0));
+      }
+      out = der_of(compact);
+      break;
+    }
+    case Fault::OtherKeySig:
+    case Fault::OtherDigestSig: {
+      zkp::Bytes32 key = secret;
+      zkp::Bytes32 msg = msg32;
+      if (fault == Fault::OtherKeySig) key.fill(0x11);
+      else msg[0] ^= 0x01;
+      secp256k1_ecdsa_signature other;
+      if (!secp256k1_ecdsa_sign(base::secp_context(), &other, msg.data(), key.data(), nullptr, nullptr)) return honest;
+      secp256k1_ecdsa_signature_serialize_compact(base::secp_context(), compact.data(), &other);
+      out = der_of(compact);
+      break;
+    }
+    case Fault::JunkSig: return Bytes(72, 0x5a);
+    default: return honest;
+  }
+  out.push_back(sighash);
+  return out;
+}
+
 }  // namespace
 
 // The device's own checks of sign_liquid_tx: every trusted commitment must
@@ -420,6 +469,10 @@ void JadePeer::serve(int fd) {
         Bytes full{31};
         full.insert(full.end(), forged->begin(), forged->end());
         *result->get<std::string>() = elements::base64_encode(full);
+      }
+      if (is_signature_fault(fault) && result && result->get<Bytes>() && !result->get<Bytes>()->empty()) {
+        Bytes& sig = *result->get<Bytes>();
+        sig = forged_signature(fault, session.last_msg, session.last_secret, sig);
       }
       if (fault == Fault::ShortBytes && result && result->get<Bytes>() && !result->get<Bytes>()->empty())
         result->get<Bytes>()->pop_back();

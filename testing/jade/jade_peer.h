@@ -45,6 +45,12 @@ enum class Fault : std::uint8_t {
   Close,      // the socket is closed instead of a reply
   BadNonce,   // get_signature: a valid signature whose nonce ignores the host entropy
   ShortBytes, // a byte-string result one byte short (a 31-byte master blinding key)
+  // get_signature of a transaction input, the sighash byte kept:
+  CompactSig,      // the honest signature in its 64-byte compact form
+  HighSSig,        // the honest signature in DER with S replaced by n - S
+  OtherKeySig,     // a valid DER signature of the digest by another key
+  OtherDigestSig,  // a valid DER signature of another digest by the input's key
+  JunkSig,         // 72 junk bytes
   // Bad streams: the reply comes after bytes that can never form a value.
   Garbage,    // a head with an unassigned additional information (0x1c)
   Deep,       // arrays nested 300 levels deep
