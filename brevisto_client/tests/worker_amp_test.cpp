@@ -555,6 +555,32 @@ TEST(AmpSessionSend, CoSignsOnlyTheAmpInputs) {
   auto wrong = (*session)->sign_amp_inputs(tx, inputs, {});
   ASSERT_FALSE(wrong);
   EXPECT_EQ(wrong.error(), "protocol error: co-signed transaction differs from the one sent");
+
+  // Only a co-signature that verifies under the service key for the coin's
+  // pointer, under the hash type asked for, is taken, and the script-sig is
+  // the wallet's own push.
+  using brevisto_testing::amp::Fault;
+  const std::string refused = "the backend's co-signature was refused: input 0: ";
+  const struct {
+    Fault fault;
+    std::string error;
+  } cosign_cases[] = {
+      {Fault::CosignOtherKey, refused + "co-signature: signature does not verify"},
+      {Fault::CosignFlippedBit, refused + "co-signature: signature does not verify"},
+      {Fault::CosignSighashNone, refused + "co-signature: unexpected sighash type 2"},
+      {Fault::CosignJunk, refused + "co-signature: unexpected sighash type 90"},
+      {Fault::CosignScriptSig, refused + "unexpected script-sig"},
+  };
+  for (const auto& c : cosign_cases) {
+    backend.fail_next("com.greenaddress.vault.sign_raw_tx", c.fault);
+    auto bad = (*session)->sign_amp_inputs(tx, inputs, {});
+    ASSERT_FALSE(bad) << static_cast<int>(c.fault);
+    EXPECT_EQ(bad.error(), c.error);
+  }
+  auto honest = (*session)->sign_amp_inputs(tx, inputs, {});
+  ASSERT_TRUE(honest) << honest.error();
+  EXPECT_EQ(honest->inputs[0].script_sig,
+            elements::ScriptBuilder().push(elements::p2wsh_script(elements::sha256(utxos[0].script_code))).take());
   session->reset();
   std::filesystem::remove_all(dir);
 }

@@ -14,6 +14,8 @@
 #include "brevisto_common/ws/runtime.h"
 #include "brevisto_types/retry_delay.h"
 #include "brevisto_common/cipher.h"
+#include "brevisto_client/worker/signature_checks.h"
+#include "brevisto_client/worker/utils.h"
 #include "elements/ecdsa.h"
 #include "elements/script.h"
 #include "elements/sighash.h"
@@ -795,7 +797,7 @@ std::expected<elements::Transaction, std::string> AmpSession::sign_amp_inputs(
   if (!sub || !connected()) return std::unexpected(std::string(kDisconnected));
   const elements::Transaction unsigned_tx = tx;
   elements::SegwitV0Sighasher sighasher(unsigned_tx);
-  std::vector<std::size_t> amp_inputs;
+  std::vector<AmpCosignedInput> amp_inputs;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const auto& u = inputs[i];
     if (u.kind != WalletScriptKind::P2shP2wsh) continue;
@@ -821,47 +823,76 @@ std::expected<elements::Transaction, std::string> AmpSession::sign_amp_inputs(
     tx.inputs[i].script_sig =
         elements::ScriptBuilder().push(elements::p2wsh_script(elements::sha256(u.script_code))).take();
     tx.inputs[i].witness.script_witness = {{}, placeholder, *sig, u.script_code};
-    amp_inputs.push_back(i);
+    amp_inputs.push_back({i, &u});
   }
   if (amp_inputs.empty()) return tx;
-  return take_cosignatures(std::move(tx), amp_inputs, std::move(blinding_nonces));
+  return take_cosignatures(std::move(tx), amp_inputs, std::move(blinding_nonces), elements::kSighashAll);
 }
 
 std::expected<elements::Transaction, std::string> AmpSession::take_cosignatures(
-    elements::Transaction tx, const std::vector<std::size_t>& amp_inputs, std::vector<std::string> blinding_nonces) {
-  auto cosigned = cosign(tx, std::move(blinding_nonces));
-  if (!cosigned) return std::unexpected(cosigned.error());
-  if (cosigned->inputs.size() != tx.inputs.size() || cosigned->outputs.size() != tx.outputs.size()) {
-    return std::unexpected(std::string("the backend did not co-sign the AMP input"));
+    elements::Transaction tx, std::span<const AmpCosignedInput> amp_inputs, std::vector<std::string> blinding_nonces,
+    std::uint32_t sighash_type) {
+  using Fail = std::unexpected<std::string>;
+  // The witness script of each input as the wallet derives it for the
+  // coin's pointer: its service key is the one the co-signature must be by.
+  auto keys = account_keys();
+  if (!keys) return Fail(keys.error());
+  std::vector<WalletUtxo> coins;
+  coins.reserve(amp_inputs.size());
+  for (const auto& a : amp_inputs) {
+    auto derived = amp::derive_account_address(*keys, a.utxo->index);
+    if (!derived || derived->witness_script != a.utxo->script_code)
+      return Fail("input does not belong to this wallet");
+    coins.push_back(*a.utxo);
   }
-  for (auto i : amp_inputs) {
+  auto cosigned = cosign(tx, std::move(blinding_nonces));
+  if (!cosigned) return Fail(cosigned.error());
+  if (cosigned->inputs.size() != tx.inputs.size() || cosigned->outputs.size() != tx.outputs.size()) {
+    return Fail("the backend did not co-sign the AMP input");
+  }
+  std::vector<SignedInputCheck> checks;
+  for (std::size_t k = 0; k < amp_inputs.size(); ++k) {
+    const std::size_t i = amp_inputs[k].index;
     const auto& mine = tx.inputs[i].witness.script_witness;
     const auto& theirs = cosigned->inputs[i].witness.script_witness;
-    if (theirs.size() != 4 || theirs[2] != mine[2] || theirs[3] != mine[3] || theirs[1] == mine[1]) {
-      return std::unexpected(std::string("the backend did not co-sign the AMP input"));
+    if (theirs.size() != 4 || mine.size() != 4 || theirs[2] != mine[2] || theirs[3] != mine[3])
+      return Fail("the backend did not co-sign the AMP input");
+    // Only the backend's signature is taken from its reply; the rest is the
+    // wallet's own, the script-sig pushing the wallet's redeem script, which
+    // the reply must carry unchanged.
+    const auto script_sig = input_redeem_script(coins[k]).value_or(elements::Bytes{});
+    if (cosigned->inputs[i].script_sig != script_sig) {
+      base::log::error(kKivroSesAmpTarget, "co-signature refused: input {}: unexpected script-sig", i);
+      return Fail(fmt::format("the backend's co-signature was refused: input {}: unexpected script-sig", i));
     }
-    tx.inputs[i].script_sig = cosigned->inputs[i].script_sig;
-    tx.inputs[i].witness.script_witness = theirs;
+    tx.inputs[i].script_sig = script_sig;
+    tx.inputs[i].witness.script_witness = {elements::Bytes{}, theirs[1], mine[2], coins[k].script_code};
+    checks.push_back({i, &coins[k], sighash_type});
+  }
+  if (auto ok = check_signed_inputs(tx, checks); !ok) {
+    base::log::error(kKivroSesAmpTarget, "co-signature refused: {}", ok.error());
+    return Fail("the backend's co-signature was refused: " + ok.error());
   }
   return tx;
 }
 
 std::expected<elements::Transaction, std::string> AmpSession::cosign_signed_inputs(
-    elements::Transaction tx, std::span<const WalletUtxo> utxos, std::vector<std::string> blinding_nonces) {
-  std::vector<std::size_t> amp_inputs;
+    elements::Transaction tx, std::span<const WalletUtxo> utxos, std::vector<std::string> blinding_nonces,
+    std::uint32_t sighash_type) {
+  std::vector<AmpCosignedInput> amp_inputs;
   for (std::size_t i = 0; i < tx.inputs.size(); ++i) {
     const auto& prevout = tx.inputs[i].prevout;
-    const bool amp = std::any_of(utxos.begin(), utxos.end(), [&](const WalletUtxo& u) {
+    const auto amp = std::find_if(utxos.begin(), utxos.end(), [&](const WalletUtxo& u) {
       return u.kind == WalletScriptKind::P2shP2wsh && u.txid == prevout.txid && u.vout == prevout.index;
     });
-    if (!amp) continue;
+    if (amp == utxos.end()) continue;
     if (tx.inputs[i].witness.script_witness.size() != 4) {
       return std::unexpected(std::string("the AMP input is not signed"));
     }
-    amp_inputs.push_back(i);
+    amp_inputs.push_back({i, &*amp});
   }
   if (amp_inputs.empty()) return tx;
-  return take_cosignatures(std::move(tx), amp_inputs, std::move(blinding_nonces));
+  return take_cosignatures(std::move(tx), amp_inputs, std::move(blinding_nonces), sighash_type);
 }
 
 }  // namespace brevisto_client::worker

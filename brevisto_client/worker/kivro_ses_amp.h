@@ -33,6 +33,7 @@
 #include "brevisto_client/worker/kivro_ses_amp_cache.h"
 #include "brevisto_client/worker/kivro_ses_kit.h"
 #include "brevisto_client/worker/state.h"
+#include "elements/sighash.h"
 
 namespace brevisto_client::worker {
 
@@ -172,17 +173,17 @@ class AmpSession final : public WalletSession {
   std::expected<elements::Transaction, std::string> cosign(const elements::Transaction& tx,
                                                            std::vector<std::string> blinding_nonces);
   // Signs the transaction's AMP inputs (`inputs` in input order) with the
-  // user's key, has the backend co-sign, and takes the backend's script sig
-  // and witness for those inputs only: every other input keeps its own.
+  // user's key, has the backend co-sign, and takes the backend's verified
+  // signature for those inputs only: every other input keeps its own.
   std::expected<elements::Transaction, std::string> sign_amp_inputs(elements::Transaction tx,
                                                                     std::span<const WalletUtxo> inputs,
                                                                     std::vector<std::string> blinding_nonces);
   // The backend's co-signature on the AMP inputs (by outpoint among `utxos`)
-  // that a hardware signer has already signed, the placeholder in the
-  // backend's place; every other input keeps its own.
-  std::expected<elements::Transaction, std::string> cosign_signed_inputs(elements::Transaction tx,
-                                                                         std::span<const WalletUtxo> utxos,
-                                                                         std::vector<std::string> blinding_nonces);
+  // that a hardware signer has already signed under `sighash_type`, the
+  // placeholder in the backend's place; every other input keeps its own.
+  std::expected<elements::Transaction, std::string> cosign_signed_inputs(
+      elements::Transaction tx, std::span<const WalletUtxo> utxos, std::vector<std::string> blinding_nonces,
+      std::uint32_t sighash_type = elements::kSighashAll);
   // The keys the current connection derives the account's addresses from.
   std::expected<brevisto_amp::AccountKeys, std::string> account_keys();
   // The account's address at a pointer in [first, end) equal to `target`
@@ -209,9 +210,19 @@ class AmpSession final : public WalletSession {
   bool send(AmpSessionRequest request) const;
   template <class T, class Make>
   std::expected<T, std::string> call(Make make) const;
+  // An AMP input to co-sign: its index and the coin it spends.
+  struct AmpCosignedInput {
+    std::size_t index = 0;
+    const WalletUtxo* utxo = nullptr;
+  };
+  // Has the backend co-sign `tx` and takes only its signatures, each of
+  // which must verify, under `sighash_type`, by the service key the wallet
+  // derives for the coin's pointer; the script-sig and the rest of the
+  // witness are the wallet's own.
   std::expected<elements::Transaction, std::string> take_cosignatures(elements::Transaction tx,
-                                                                      const std::vector<std::size_t>& amp_inputs,
-                                                                      std::vector<std::string> blinding_nonces);
+                                                                      std::span<const AmpCosignedInput> amp_inputs,
+                                                                      std::vector<std::string> blinding_nonces,
+                                                                      std::uint32_t sighash_type);
 
   AmpStartParams params_;  // the start record; the phrase is wiped
   AmpNotify notify_;

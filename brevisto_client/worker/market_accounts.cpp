@@ -141,7 +141,8 @@ std::string output_blinding_nonce(const elements::SecretKey& ephemeral_sk, const
 
 std::expected<elements::Transaction, std::string> cosign_amp_tx(WorkerData& data, elements::Transaction tx,
                                                                 std::span<const WalletUtxo> utxos,
-                                                                std::vector<std::string> nonces) {
+                                                                std::vector<std::string> nonces,
+                                                                std::uint32_t sighash_type) {
   const bool any = std::any_of(utxos.begin(), utxos.end(), [&](const WalletUtxo& u) {
     if (u.kind != WalletScriptKind::P2shP2wsh) return false;
     return std::any_of(tx.inputs.begin(), tx.inputs.end(), [&](const elements::TxIn& in) {
@@ -152,7 +153,7 @@ std::expected<elements::Transaction, std::string> cosign_amp_tx(WorkerData& data
   auto* amp = amp_session_of(data);
   if (!amp) return std::unexpected(std::string("the AMP wallet is disconnected"));
   nonces.resize(tx.outputs.size());
-  return amp->cosign_signed_inputs(std::move(tx), utxos, std::move(nonces));
+  return amp->cosign_signed_inputs(std::move(tx), utxos, std::move(nonces), sighash_type);
 }
 
 std::expected<elements::Pset, std::string> cosign_amp_inputs(WorkerData& data, elements::Pset pset,

@@ -17,6 +17,7 @@
 #include "brevisto_client/worker/market_state.h"
 #include "brevisto_client/worker/state.h"
 #include "elements/pset.h"
+#include "elements/sighash.h"
 #include "elements/transaction.h"
 
 namespace brevisto_client::worker {
@@ -74,9 +75,11 @@ std::expected<elements::Pset, std::string> cosign_amp_inputs(WorkerData& data, e
                                                              const std::set<brevisto_api::OutPoint>& allowed,
                                                              std::vector<std::string> nonces);
 
-// The same for a transaction whose AMP inputs spend `utxos`.
+// The same for a transaction whose AMP inputs spend `utxos`, signed by
+// the user under `sighash_type`.
 std::expected<elements::Transaction, std::string> cosign_amp_tx(WorkerData& data, elements::Transaction tx,
                                                                 std::span<const WalletUtxo> utxos,
-                                                                std::vector<std::string> nonces);
+                                                                std::vector<std::string> nonces,
+                                                                std::uint32_t sighash_type = elements::kSighashAll);
 
 }  // namespace brevisto_client::worker

@@ -11,6 +11,7 @@
 #include "brevisto_client/worker/market_signers.h"
 #include "brevisto_client/worker/market_worker.h"
 #include "brevisto_client/worker/replies.h"
+#include "brevisto_client/worker/signature_checks.h"
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_common/event_proofs.h"
 #include "brevisto_common/random_id.h"
@@ -325,9 +326,16 @@ std::expected<mkt::OwnOrder, std::string> place_two_step(WorkerData& data, const
     elements::Transaction signed_half = half;
     signed_half.inputs[0].witness.script_witness = std::move(witness);
     auto cosigned = cosign_amp_tx(data, std::move(signed_half), std::span(input, 1),
-                                  {output_blinding_nonce(ephemeral_sk, receive)});
+                                  {output_blinding_nonce(ephemeral_sk, receive)}, kMarketOrdersSighashSingleAnyoneCanPay);
     if (!cosigned) return std::unexpected(cosigned.error());
     witness = std::move(cosigned->inputs[0].witness.script_witness);
+  }
+  {
+    elements::Transaction signed_half = half;
+    signed_half.inputs[0].witness.script_witness = witness;
+    const SignedInputCheck check{0, input, kMarketOrdersSighashSingleAnyoneCanPay};
+    if (auto ok = check_before_sending("offline order", signed_half, std::span(&check, 1)); !ok)
+      return std::unexpected(ok.error());
   }
 
   mkt::AddOfflineRequest offline;

@@ -13,6 +13,7 @@
 #include "brevisto_client/worker/market_signers.h"
 #include "brevisto_client/worker/market_worker.h"
 #include "brevisto_client/worker/replies.h"
+#include "brevisto_client/worker/signature_checks.h"
 #include "brevisto_client/worker/utils.h"
 #include "brevisto_common/pset/swap_amount.h"
 #include "brevisto_types/debug_print.h"
@@ -437,6 +438,7 @@ std::expected<std::string, std::string> accept_quote(WorkerData& data, std::uint
   }
   signed_pset = cosign_amp_inputs(data, std::move(*signed_pset), offered, std::move(nonces));
   if (!signed_pset) return std::unexpected(signed_pset.error());
+  if (auto ok = check_pset_before_sending("taker swap", data, *signed_pset, offered); !ok) return std::unexpected(ok.error());
 
   auto taken = send_market_blocking<mkt::TakerSignResponse>(
       data, mkt::Request{mkt::TakerSignRequest{{quote_id}, pset_to_base64(*signed_pset)}});
@@ -618,6 +620,7 @@ std::expected<void, std::string> maker_sign(WorkerData& data, const mkt::MakerSi
   if (!signed_pset) return std::unexpected(signed_pset.error());
   signed_pset = cosign_amp_inputs(data, std::move(*signed_pset), allowed, {});
   if (!signed_pset) return std::unexpected(signed_pset.error());
+  if (auto ok = check_pset_before_sending("maker swap", data, *signed_pset, allowed); !ok) return std::unexpected(ok.error());
   // From here the server holds a signature for these fills: they are
   // stored before it goes out.
   keep_signed_fills(data, swap_txid, n.orders);

@@ -122,17 +122,19 @@ std::expected<void, std::string> check_before_sending(std::string_view path, con
   return std::unexpected(error);
 }
 
-std::expected<void, std::string> check_pset_before_sending(std::string_view path, const elements::Pset& pset,
-                                                           const WalletState& state,
+std::expected<void, std::string> check_pset_before_sending(std::string_view path, WorkerData& data,
+                                                           const elements::Pset& pset,
                                                            const std::set<brevisto_api::OutPoint>& signed_outpoints,
                                                            std::uint32_t sighash_type) {
+  const WalletState* state = loaded_wallet_state(data);
+  if (!state) return std::unexpected(std::string("no wallet_data"));
   auto tx = pset.unsigned_transaction();
   if (!tx) return std::unexpected(std::string(elements::text(tx.error())));
   std::vector<SignedInputCheck> checks;
   for (std::size_t i = 0; i < tx->inputs.size(); ++i) {
     const auto& prevout = tx->inputs[i].prevout;
     if (!signed_outpoints.contains(brevisto_api::OutPoint{brevisto_api::Txid{prevout.txid}, prevout.index})) continue;
-    const WalletUtxo* utxo = find_wallet_utxo(state, prevout);
+    const WalletUtxo* utxo = find_wallet_utxo(*state, prevout);
     if (!utxo) continue;
     const auto& input = pset.input(i);
     if (const auto* sig = input.get(elements::pset_key(elements::pset_type::kInFinalScriptSig)))

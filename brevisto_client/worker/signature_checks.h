@@ -23,7 +23,7 @@
 
 namespace brevisto_client::worker {
 
-struct WalletState;
+struct WorkerData;
 struct CreatedTransaction;
 
 // One input of the wallet to check: its index in the transaction, the coin
@@ -63,10 +63,11 @@ std::vector<SignedInputCheck> created_tx_checks(const CreatedTransaction& create
 std::expected<void, std::string> check_before_sending(std::string_view path, const elements::Transaction& tx,
                                                       std::span<const SignedInputCheck> inputs);
 
-// The same for a signed PSET: the inputs at `signed_outpoints` that spend a
-// coin of `state`, with their final script-sig and witness, under `sighash_type`.
-std::expected<void, std::string> check_pset_before_sending(std::string_view path, const elements::Pset& pset,
-                                                           const WalletState& state,
+// The same for a signed PSET of the loaded wallet: the inputs at
+// `signed_outpoints` that spend a coin of the wallet, with their final
+// script-sig and witness, each asked for `sighash_type`.
+std::expected<void, std::string> check_pset_before_sending(std::string_view path, WorkerData& data,
+                                                           const elements::Pset& pset,
                                                            const std::set<brevisto_api::OutPoint>& signed_outpoints,
                                                            std::uint32_t sighash_type = elements::kSighashAll);
 

@@ -19,6 +19,7 @@
 #include "brevisto_client/worker/peg_requests.h"
 #include "brevisto_client/worker/replies.h"
 #include "brevisto_client/worker/send.h"
+#include "brevisto_client/worker/signature_checks.h"
 #include "brevisto_client/worker/utils.h"
 #include "base/log.h"
 #include "base/panic.h"
@@ -566,6 +567,8 @@ std::expected<SignedWalletTx, std::string> sign_new_wallet_tx(WorkerData& data,
                        ? sign_created_tx(*created, *state->signing_key, state->kit->mainnet(), amp_input_signer(data))
                        : jade_sign_wallet_tx(data, *state, *created);
   if (!signed_tx) return std::unexpected(signed_tx.error());
+  if (auto ok = check_before_sending("order funding", *signed_tx, created_tx_checks(*created)); !ok)
+    return std::unexpected(ok.error());
   return SignedWalletTx{std::move(*created), std::move(*signed_tx)};
 }
 

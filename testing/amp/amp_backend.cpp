@@ -313,13 +313,19 @@ struct AmpBackend::State {
           const auto ws = witness_script(u.pointer);
           auto& stack = in.witness.script_witness;
           // The service signs with the sighash of the user's signature.
-          const std::uint32_t sighash = stack.size() == 4 && !stack[2].empty() ? stack[2].back() : 1;
+          std::uint32_t sighash = stack.size() == 4 && !stack[2].empty() ? stack[2].back() : 1;
+          if (fault == Fault::CosignSighashNone) sighash = elements::kSighashNone;
           auto h = elements::segwit_v0_sighash(*tx, i, ws, u.output.value, sighash);
           auto key = service_key(*user(), sub->pointer).derive(u.pointer);
-          auto sig = elements::sign_ecdsa(*key->secret_key(), *h);
+          auto secret = *key->secret_key();
+          if (fault == Fault::CosignOtherKey) secret.fill(0x11);
+          auto sig = elements::sign_ecdsa(secret, *h);
           sig->push_back(static_cast<std::uint8_t>(sighash));
+          if (fault == Fault::CosignFlippedBit) (*sig)[10] ^= 0x01;
+          if (fault == Fault::CosignJunk) sig = elements::Bytes(72, 0x5a);
           if (stack.size() == 4) stack[1] = *sig;
           in.script_sig = elements::ScriptBuilder().push(elements::p2wsh_script(elements::sha256(ws))).take();
+          if (fault == Fault::CosignScriptSig) in.script_sig = elements::ScriptBuilder().push(elements::Bytes{0x51}).take();
         }
       }
       // Outputs to the account's addresses of a transaction it co-signed

@@ -38,6 +38,12 @@ enum class Fault {
   Malformed,         // a frame that is not MessagePack
   EmptyResult,       // RESULT with no arguments element
   WrongTx,           // signing answers with a transaction other than the one sent
+  // Signing answers with the transaction sent, but each co-signature is:
+  CosignOtherKey,    // a valid signature by a key other than the service's
+  CosignFlippedBit,  // the service's signature with one bit flipped
+  CosignSighashNone, // the service's signature under SIGHASH_NONE
+  CosignJunk,        // 72 junk bytes
+  CosignScriptSig,   // the service's, but the script-sig replaced by another push
   DeepNesting,       // RESULT whose argument nests 200,000 arrays (a ~200 KB frame)
   ReservedFrame,     // a WebSocket frame of a reserved kind, then the end of the stream
 };
