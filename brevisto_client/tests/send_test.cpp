@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <set>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "brevisto_types/config.h"
 #include "elements/ecdsa.h"
 #include "elements/hash.h"
+#include "elements/keys.h"
 #include "elements/script.h"
 #include "elements/sighash.h"
 #include "testing/electrum/electrum_server.h"
@@ -362,6 +364,98 @@ TEST(SignCreatedTx, AmpInputsGoToTheAmpSigner) {
   kinds.clear();
   ASSERT_TRUE(sign_created_tx(created, *master, false, signer));
   EXPECT_TRUE(kinds.empty());
+}
+
+// Whatever the signers hand back, the transaction is broadcast only when
+// every input the wallet signed, and the AMP service's co-signature it
+// relies on, verifies under SIGHASH_ALL in the form the wallet builds.
+TEST(SendTx, NothingIsBroadcastUnlessEverySignatureVerifies) {
+  auto master = master_key_from_phrase(chain_fixture_json("wallet.json")["mnemonic"].get<std::string>(), false);
+  ASSERT_TRUE(master);
+  const std::uint32_t path[] = {84 | elements::kHardened, 1 | elements::kHardened, elements::kHardened, 0, 3};
+  auto key = master->derive_path(path);
+  ASSERT_TRUE(key);
+  elements::SecretKey user_sk{}, service_sk{}, other_sk{};
+  user_sk.fill(0x21);
+  service_sk.fill(0x22);
+  other_sk.fill(0x23);
+  const auto user_pub = *elements::public_key_of(user_sk);
+  const auto service_pub = *elements::public_key_of(service_sk);
+  const elements::Bytes service_bytes(service_pub.begin(), service_pub.end());
+  WalletUtxo amp, single;
+  amp.txid.fill(1);
+  amp.kind = WalletScriptKind::P2shP2wsh;
+  amp.script_code = elements::multisig_script(2, {service_bytes, elements::Bytes(user_pub.begin(), user_pub.end())});
+  amp.value_commitment = elements::ConfidentialValue::from_amount(5);
+  single.txid.fill(3);
+  single.kind = WalletScriptKind::P2wpkh;
+  single.index = 3;
+  single.public_key = key->public_key();
+  single.script_code = elements::p2pkh_script(elements::hash160(*single.public_key));
+  single.value_commitment = elements::ConfidentialValue::from_amount(7);
+  CreatedTransaction created;
+  elements::TxIn in;
+  in.prevout = {amp.txid, 0};
+  created.tx.inputs.push_back(in);
+  in.prevout = {single.txid, 0};
+  created.tx.inputs.push_back(in);
+  created.tx.outputs.resize(1);
+  created.tx.outputs[0].value = elements::ConfidentialValue::from_amount(11);
+  created.inputs = {amp, single};
+  created.blinding_nonces = {""};
+  created.reply.set_id("t");
+
+  auto sig_of = [&](const elements::Transaction& tx, const elements::SecretKey& sk, std::uint32_t type) {
+    auto sig = *elements::sign_ecdsa(sk, *elements::segwit_v0_sighash(tx, 0, amp.script_code, amp.value_commitment, type));
+    sig.push_back(static_cast<std::uint8_t>(type));
+    return sig;
+  };
+  using Tamper = std::function<void(elements::Transaction&)>;
+  const struct {
+    const char* name;
+    Tamper tamper;
+    std::string error;  // empty: broadcast
+  } cases[] = {
+      {"user signature bit", [](auto& tx) { tx.inputs[0].witness.script_witness[2][10] ^= 1; },
+       "input 0: signature does not verify"},
+      {"co-signature by another key",
+       [&](auto& tx) { tx.inputs[0].witness.script_witness[1] = sig_of(tx, other_sk, elements::kSighashAll); },
+       "input 0: co-signature: signature does not verify"},
+      {"co-signature under SIGHASH_NONE",
+       [&](auto& tx) { tx.inputs[0].witness.script_witness[1] = sig_of(tx, service_sk, elements::kSighashNone); },
+       "input 0: co-signature: unexpected sighash type 2"},
+      {"co-signature left out", [](auto& tx) { tx.inputs[0].witness.script_witness[1] = {0x30, 0x01}; },
+       "input 0: co-signature: signature is not DER"},
+      {"script-sig replaced", [](auto& tx) { tx.inputs[0].script_sig = {0x01, 0x51}; }, "input 0: unexpected script-sig"},
+      {"single-signature witness bit", [](auto& tx) { tx.inputs[1].witness.script_witness[0][12] ^= 1; },
+       "input 1: signature does not verify"},
+      {"single-signature key replaced",
+       [&](auto& tx) { tx.inputs[1].witness.script_witness[1] = service_bytes; }, "input 1: unexpected witness"},
+      {"honest", [](auto&) {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AmpInputSigner signer = [&](elements::Transaction tx, std::span<const WalletUtxo>,
+                                std::vector<std::string>) -> std::expected<elements::Transaction, std::string> {
+      tx.inputs[0].script_sig = elements::ScriptBuilder().push(elements::p2wsh_script(elements::sha256(amp.script_code))).take();
+      tx.inputs[0].witness.script_witness = {{}, sig_of(tx, service_sk, elements::kSighashAll),
+                                             sig_of(tx, user_sk, elements::kSighashAll), amp.script_code};
+      c.tamper(tx);
+      return tx;
+    };
+    CreatedTxTable table{{"t", created}};
+    CountingSession session;
+    auto sent = send_tx(table, "t", *master, false, session, signer);
+    if (c.error.empty()) {
+      EXPECT_TRUE(sent) << sent.error();
+      EXPECT_EQ(session.broadcasts, 1u);
+      continue;
+    }
+    ASSERT_FALSE(sent);
+    EXPECT_EQ(sent.error(), "signature check failed: " + c.error);
+    EXPECT_EQ(session.broadcasts, 0u);
+    EXPECT_TRUE(table.contains("t"));
+  }
 }
 
 TEST(RecvAddress, IndexStaysWithinTwentyOfTheFirstUnused) {
