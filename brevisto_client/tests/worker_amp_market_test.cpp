@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <ranges>
 
 #include "brevisto_amp/keys.h"
@@ -335,6 +337,47 @@ TEST_F(AmpMarket, TwoStepOrderFromTheAmpAccountIsCoSigned) {
                                                        elements::kElementsRegtestParams)));
   EXPECT_EQ(offline.output_amount, 50'000u);
   EXPECT_EQ(backend.count("com.greenaddress.vault.sign_raw_tx"), 2u);
+}
+
+// A co-signature that does not verify stops every road out of the AMP
+// account before the server sees the transaction: the instant swap, the
+// half of a two-step order spending a coin as it is, and the funding
+// transaction of one that needs a new coin.
+TEST_F(AmpMarket, NoSwapOrOrderLeavesWithABadCoSignature) {
+  fund_amp_account(1'200);
+  if (HasFatalFailure()) return;
+  using brevisto_testing::amp::Fault;
+  const std::string refused = "the backend's co-signature was refused: input ";
+  struct Road {
+    const char* name;
+    Fault fault;
+    std::function<std::string()> run;  // the error the app is given
+  };
+  const Road roads[] = {
+      {"instant swap", Fault::CosignOtherKey,
+       [&] {
+         EXPECT_TRUE(start_amp_quotes(brevisto::proto::SELL).quote().has_success());
+         return accept_quote().accept_quote().error();
+       }},
+      {"two-step order half", Fault::CosignFlippedBit,
+       [&] { return submit_order(brevisto::proto::SELL, 1'200, 100.0, true).order_submit().error(); }},
+      {"two-step order funding", Fault::CosignSighashNone,
+       [&] { return submit_order(brevisto::proto::SELL, 500, 100.0, true).order_submit().error(); }},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    const auto cosigned = backend.count("com.greenaddress.vault.sign_raw_tx");
+    // Every answer is bad: a funding transaction that fails is built once more from all coins.
+    backend.fail_always("com.greenaddress.vault.sign_raw_tx", road.fault);
+    const std::string error = road.run();
+    backend.fail_always("com.greenaddress.vault.sign_raw_tx", Fault::None);
+    EXPECT_TRUE(error.starts_with(refused)) << error << logs.dump();
+    EXPECT_GT(backend.count("com.greenaddress.vault.sign_raw_tx"), cosigned);
+    const auto names = market.market_requests();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "taker_sign"), 0);
+    EXPECT_TRUE(market.offline_orders().empty());
+    EXPECT_FALSE(market.swap_tx());
+  }
 }
 
 // The same wallet on its Jade: the device signs the AMP input and logs in

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "brevisto_client/tests/market_fixture.h"
 #include "testing/jade/locked_peer.h"
 #include "testing/pin_server/pin_server.h"
@@ -137,6 +139,51 @@ TEST_F(JadeMarket, ASwapSignatureThatIgnoresTheHostEntropyIsNotSent) {
   const auto names = market.market_requests();
   EXPECT_EQ(std::find(names.begin(), names.end(), "taker_sign"), names.end());
   EXPECT_FALSE(market.swap_tx());
+}
+
+// A device signature that is not a strict-DER signature of the input's
+// digest stops the swap and the two-step order before the server sees them.
+TEST_F(JadeMarket, NothingLeavesWithASignatureOfTheWrongForm) {
+  login_jade();
+  ASSERT_TRUE(w.synced_to(fixture_balances(chain_fixture_json("wallet.json")))) << logs.dump();
+  using brevisto_testing::jade::Fault;
+  struct Road {
+    const char* name;
+    std::function<std::string()> run;  // the error the app is given
+  };
+  const Road roads[] = {
+      {"instant swap",
+       [&] {
+         EXPECT_TRUE(start_quotes().quote().has_success());
+         return accept_quote().accept_quote().error();
+       }},
+      {"two-step order",
+       [&] {
+         To order;
+         auto* o = order.mutable_order_submit();
+         *o->mutable_asset_pair() = proto_pair();
+         o->set_base_amount(12'345);
+         o->set_price(25'000.0);
+         o->set_trade_dir(brevisto::proto::SELL);
+         o->set_two_step(true);
+         o->set_private_(false);
+         return wait_post(From::kOrderSubmit, w.posts_of(From::kOrderSubmit).size() + 1, [&] { w.send_ui(order); })
+             .order_submit()
+             .error();
+       }},
+  };
+  for (const Fault fault : {Fault::CompactSig, Fault::JunkSig}) {
+    for (const auto& road : roads) {
+      SCOPED_TRACE(road.name);
+      jade->set_fault(fault, "get_signature");
+      EXPECT_EQ(road.run(), "Jade returned a malformed signature") << logs.dump();
+      jade->set_fault(Fault::None, "get_signature");
+      const auto names = market.market_requests();
+      EXPECT_EQ(std::find(names.begin(), names.end(), "taker_sign"), names.end());
+      EXPECT_TRUE(market.offline_orders().empty());
+      EXPECT_FALSE(market.swap_tx());
+    }
+  }
 }
 
 // The device is told the key each of the wallet's blinded outputs was
