@@ -477,6 +477,34 @@ TEST(JadeSigning, RefusesANonceThatIgnoresTheHostEntropy) {
   EXPECT_EQ(sigs.error().text(), "Jade signature failed the anti-exfil check");
 }
 
+// A transaction signature goes into a witness as the device gives it, so
+// only a strict-DER, low-S signature of the input's digest by its key is taken.
+TEST(JadeSigning, TakesOnlyAStrictDerSignatureOfTheInputsDigest) {
+  const struct {
+    Fault fault;
+    std::string error;  // empty: signed
+  } cases[] = {
+      {Fault::None, ""},
+      {Fault::CompactSig, "Jade returned a malformed signature"},
+      {Fault::HighSSig, "Jade signature failed the anti-exfil check"},
+      {Fault::OtherKeySig, "Jade signature failed the anti-exfil check"},
+      {Fault::OtherDigestSig, "Jade signature failed the anti-exfil check"},
+      {Fault::JunkSig, "Jade returned a malformed signature"},
+  };
+  for (const auto& k : cases) {
+    Fixture f;
+    SignCase c(f.peer);
+    if (k.fault != Fault::None) f.peer.set_fault(k.fault, "get_signature", 1);
+    auto sigs = jade_sign_liquid_tx_anti_exfil(*f.jade, c.request(), c.inputs());
+    if (k.error.empty()) {
+      EXPECT_TRUE(sigs) << sigs.error().text();
+      continue;
+    }
+    ASSERT_FALSE(sigs) << static_cast<int>(k.fault);
+    EXPECT_EQ(sigs.error().text(), k.error) << static_cast<int>(k.fault);
+  }
+}
+
 TEST(JadeSigning, MessageSignatureIsChecked) {
   Fixture f;
   const std::vector<std::uint32_t> path{elements::kHardened | 1, 2};
