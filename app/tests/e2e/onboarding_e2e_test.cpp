@@ -191,7 +191,9 @@ class DesktopEndToEnd : public EndToEndSuite {
     return ::testing::AssertionSuccess();
   }
 
-  static ::testing::AssertionResult import(Program& p, const QString& phrase, const QString& name) {
+  enum class Entry { pasted, typed };
+  static ::testing::AssertionResult import(Program& p, const QString& phrase, const QString& name,
+                                           Entry how = Entry::pasted) {
     if (!p.wait_status(QStringLiteral("noWallet"))) return ::testing::AssertionFailure() << p.status().toStdString();
     if (auto r = dismiss_messages(p); !r) return r;
     // The deletion reset the server choice: the user sets it again before the import.
@@ -208,8 +210,17 @@ class DesktopEndToEnd : public EndToEndSuite {
       if (auto r = p.click(QStringLiteral("wordCountSwitch")); !r) return r;
     }
     p.shot(name + "-page");
-    QGuiApplication::clipboard()->setText(phrase);
-    if (auto r = p.click(QStringLiteral("pasteButton")); !r) return r;
+    if (how == Entry::typed) {
+      // Typed into the word field as written down, a space between words.
+      QQuickItem* field = p.item(QStringLiteral("mnemonicInput"));
+      if (!field || !until([&] { return field->hasActiveFocus(); }, 5000)) {
+        return ::testing::AssertionFailure() << "the word field has not the keys";
+      }
+      p.type_briskly(phrase);
+    } else {
+      QGuiApplication::clipboard()->setText(phrase);
+      if (auto r = p.click(QStringLiteral("pasteButton")); !r) return r;
+    }
     if (!p.item(QStringLiteral("screen:NewWalletPinWelcome"))) return ::testing::AssertionFailure() << "no PIN welcome";
     p.shot(name + "-pin-welcome");
     // No PIN: the phrase goes to the desktop's secret store.
@@ -470,7 +481,8 @@ TEST_F(DesktopEndToEnd, T4_DeleteNeedsThePinThenImportTwelveWords) {
   ASSERT_TRUE(choose_first_launch_language(p, Qt::Key_Up, QStringLiteral("en")));
 
   const auto fixture = chain_fixture_json("wallet.json");
-  ASSERT_TRUE(import(p, QString::fromStdString(fixture["mnemonic"].get<std::string>()), QStringLiteral("import12")));
+  ASSERT_TRUE(import(p, QString::fromStdString(fixture["mnemonic"].get<std::string>()), QStringLiteral("import12"),
+                     Entry::typed));
   ASSERT_TRUE(loaded(p));
   const QString stored_phrase = stored().value("mnemonic_encrypted").toString();
   EXPECT_TRUE(providers::settings::EncryptionRepository::is_protected_form(

@@ -459,6 +459,8 @@ TestCase {
             { keys: "act", downs: 0, enter: true, word: "act" },      // other words begin with it: it waits for Enter
             { keys: "ab", downs: 0, enter: true, word: "abandon" },   // Enter takes the highlighted first completion
             { keys: "ab", downs: 1, enter: true, word: "ability" },   // the arrow keys move the highlight
+            { keys: "act ", downs: 0, enter: false, word: "act" },    // a space ends a word as Tab does
+            { keys: "zoo  ", downs: 0, enter: false, word: "zoo" },   // and in the next, empty cell it is dropped
         ]
         for (const c of cases) {
             const at = App.settings.wordFocus
@@ -476,10 +478,10 @@ TestCase {
         // At most 8 letters; a word not in the list turns red once another cell is current.
         driver.typeText(window, "qqqqqqqqqq")
         compare(field.text, "qqqqqqqq")
-        compare(App.settings.words[5].word, "qqqqqqqq")
+        compare(App.settings.words[7].word, "qqqqqqqq")
         // The current cell stays white in its accent frame, whatever it holds.
-        verify(Qt.colorEqual(item("mnemonicWord5").color, Theme.textPrimary), "the current cell's word is white")
-        verify(Qt.colorEqual(item("mnemonicCell5").background.border.color, Theme.accent), "the current cell has the accent frame")
+        verify(Qt.colorEqual(item("mnemonicWord7").color, Theme.textPrimary), "the current cell's word is white")
+        verify(Qt.colorEqual(item("mnemonicCell7").background.border.color, Theme.accent), "the current cell has the accent frame")
         // The word table spans the word field's width, edge to edge.
         const grid = item("importTable"), wordBox = item("mnemonicTextBox")
         compare(grid.mapToItem(null, 0, 0).x, wordBox.mapToItem(null, 0, 0).x)
@@ -487,8 +489,8 @@ TestCase {
         save("import-unknown-word")
         click("mnemonicCell0")
         tryCompare(field, "text", "abandon")
-        verify(Qt.colorEqual(item("mnemonicWord5").color, Theme.danger), "a word not in the list is red")
-        verify(Qt.colorEqual(item("mnemonicCell5").background.border.color, Theme.outlineBlue), "no longer current")
+        verify(Qt.colorEqual(item("mnemonicWord7").color, Theme.danger), "a word not in the list is red")
+        verify(Qt.colorEqual(item("mnemonicCell7").background.border.color, Theme.outlineBlue), "no longer current")
         save("import-typing")
         // The words blur while another window has the focus; the word field does not.
         const table = item("importTable")
