@@ -656,6 +656,17 @@ void AppSettings::copyPhrase(bool windowActive) {
     if (!clipboard || phrase.isEmpty()) return;
     clipboard->setText(phrase);
     std::weak_ptr<int> alive = alive_;
+    const int notice = phrase_copied_ = ++phrase_copies_;
+    emit phraseCopiedChanged();
+    deps_.clock->schedule(deps_.clock->now() + kCopiedNotice, [this, alive, notice] {
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [this, alive, notice] {
+            if (alive.expired() || phrase_copied_ != notice) return;
+            dismissPhraseCopied();
+          },
+          Qt::QueuedConnection);
+    });
     deps_.clock->schedule(deps_.clock->now() + kClipboardClear, [alive, phrase] {
       QMetaObject::invokeMethod(
           QCoreApplication::instance(),
@@ -667,6 +678,12 @@ void AppSettings::copyPhrase(bool windowActive) {
           Qt::QueuedConnection);
     });
   });
+}
+
+void AppSettings::dismissPhraseCopied() {
+  if (phrase_copied_ == 0) return;
+  phrase_copied_ = 0;
+  emit phraseCopiedChanged();
 }
 
 void AppSettings::disablePin() {

@@ -212,6 +212,33 @@ TestCase {
         tryVerify(() => sent("login") === logins + 1, 5000, "the new wallet logs in")
     }
 
+    // The title's close button stands with Back, and leaves as Back does;
+    // the start's unlock has neither.
+    function test_2b_unlock_close_stands_with_back_data() {
+        return [
+            { tag: "with back", args: {}, shown: true },
+            { tag: "at start", args: { showBackButton: false }, shown: false },
+        ]
+    }
+    function test_2b_unlock_close_stands_with_back(data) {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("settingsPage")
+        tryCompare(App.dialogs.open, "length", 0)
+        driver.showDialog("pinUnlock", data.args)
+        const unlock = item("pinUnlockDialog")
+        compare(findChild(unlock, "unlockClose").visible, data.shown)
+        compare(findChild(unlock, "unlockBack").visible, data.shown)
+        if (data.shown) {
+            save("pin-unlock-close")
+            click("unlockClose")
+            tryCompare(App.dialogs.open, "length", 0)
+            compare(driver.dialogResult, false)
+        } else {
+            App.dialogs.close(App.dialogs.open[0].id, false)
+            tryCompare(App.dialogs.open, "length", 0)
+        }
+    }
+
     function test_2_pin_unlock_counts_wrong_pins() {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("settingsPage")
@@ -244,6 +271,8 @@ TestCase {
         click("confirmYes")
         tryCompare(App.dialogs.open, "length", 0)
         compare(driver.clipboard(), "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about")
+        tryCompare(item("copiedNoticeText"), "text", qsTranslate("app::providers::wallet_state::WalletState", "Copied") + ": mnemonic")
+        save("settings-backup-copied")
         driver.setClipboard("")
         click("dialogBack")
     }

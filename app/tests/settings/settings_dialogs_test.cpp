@@ -242,10 +242,16 @@ TEST(SettingsDialogs, CopiedPhraseAsksFirstAndIsClearedAfterAMinuteUnlessReplace
   answer(false);
   EXPECT_EQ(clipboard->text(), "before");
 
+  EXPECT_FALSE(settings.phrase_copied()) << "no notice for a copy declined";
   settings.copyPhrase(true);
   answer(true);
   EXPECT_EQ(clipboard->text().toStdString(), phrase);
-  pass(std::chrono::seconds(59));
+  EXPECT_TRUE(settings.phrase_copied()) << "a copy says so";
+  pass(std::chrono::seconds(2));
+  EXPECT_TRUE(settings.phrase_copied());
+  pass(std::chrono::seconds(1));
+  EXPECT_FALSE(settings.phrase_copied()) << "the notice lasts 3 s";
+  pass(std::chrono::seconds(56));
   EXPECT_EQ(clipboard->text().toStdString(), phrase);
   pass(std::chrono::seconds(1));
   EXPECT_TRUE(clipboard->text().isEmpty());
