@@ -338,8 +338,9 @@ TestCase {
         click("server_blockstream_0")
         compare(item("networkSave").text, qsTranslate("NetworkAccessPage", "BACK"))
 
-        // The personal server: APPLY waits for both fields, puts the server
-        // in effect at once, and the network dialog comes back.
+        // The personal server: APPLY waits for both fields and makes the
+        // pending choice; the network dialog comes back, and its SAVE puts
+        // the server in effect.
         click("server_personal")
         const form = item("customHostDialog")
         compare(item("customApply").enabled, false)
@@ -352,11 +353,30 @@ TestCase {
         click("customApply")
         item("screen:DSettingsNetworkAccess")
         compare(item("server_personal").on, true)
-        compare(App.settings.networkType, "personal")
+        compare(App.settings.networkType, "blockstream", "nothing in effect before SAVE")
+        compare(sent("network_settings"), networks + 1)
+        compare(item("networkSave").text, qsTranslate("NetworkAccessPage", "SAVE"))
+        click("networkSave")
+        tryCompare(App.settings, "networkType", "personal")
         compare(App.settings.networkHost, "electrum.example")
         compare(App.settings.networkPort, 50002)
         compare(sent("network_settings"), networks + 2)
         compare(item("networkSave").text, qsTranslate("NetworkAccessPage", "BACK"), "nothing left to save")
+        // A new port of the personal server in effect waits for the next
+        // start: no SAVE, nothing sent.
+        click("server_personal")
+        item("customHostDialog")
+        click("customPort")
+        driver.keyClick(window, Qt.Key_End)
+        driver.keyClick(window, Qt.Key_Backspace)
+        driver.typeText(window, "3")
+        tryCompare(item("customApply"), "enabled", true)
+        click("customApply")
+        item("screen:DSettingsNetworkAccess")
+        compare(App.settings.editedPort, "50003")
+        compare(App.settings.networkPort, 50002)
+        compare(item("networkSave").text, qsTranslate("NetworkAccessPage", "BACK"))
+        compare(sent("network_settings"), networks + 2)
 
         // The proxy: the switch goes on only with a usable address, and an
         // address is applied when its edit is done, never per keystroke.
