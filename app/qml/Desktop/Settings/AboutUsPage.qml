@@ -104,6 +104,8 @@ SettingsDialogFrame {
                         width: parent.width
                         horizontalAlignment: Text.AlignLeft
                         text: tile.modelData.key
+                        // A common licence names every package that points to it.
+                        wrapMode: Text.Wrap
                         color: Theme.white
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.text16
