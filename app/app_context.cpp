@@ -214,6 +214,14 @@ AppContext::AppContext(QString library_path, QObject* parent)
     connect(gui, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) { lifecycle_.report(providers::lifecycle_from_qt(s)); });
   }
+  // "%n license(s)" reads "1 license" in English too; a language's own
+  // table, installed later, is asked first.
+  plural_translator_ = std::make_unique<QTranslator>();
+  if (plural_translator_->load(QStringLiteral(":/assets/translations/brevisto_en.qm"))) {
+    QCoreApplication::installTranslator(plural_translator_.get());
+  } else {
+    common::log_localisation("translations", base::log::Level::Warn, "no English plural forms");
+  }
   // The language chosen last time.
   if (const auto& stored = settings_services_->config().record().language; stored && *stored != "en") {
     if (!setLanguage(QString::fromStdString(*stored))) {

@@ -211,6 +211,8 @@ class AppContext : public QObject {
   // The local endpoint of the desktop interface, when started with its flag;
   // it goes first, before the state its requests reach.
   std::unique_ptr<providers::endpoint::EndpointOwner> endpoint_;
+  // English plural forms, installed beneath the chosen language's table.
+  std::unique_ptr<QTranslator> plural_translator_;
   std::unique_ptr<QTranslator> translator_;
   QString language_ = QStringLiteral("en");
   bool root_mounted_ = false;

@@ -498,15 +498,11 @@ bool AppSettings::applyPersonalServer(const QString& host, const QString& port, 
   bool ok = false;
   const int n = port.toInt(&ok);
   if (host.isEmpty() || !ok || n < 1 || n > 65535) return false;
-  // A personal server is a Liquid server; only the local environments,
-  // which no choice of these views selects, keep their own.
-  const int env = config_.record().env;
+  // The pending choice: SAVE of the network view puts it in effect when it
+  // changes the kind of server or the environment; a new host, port or TLS
+  // setting of the personal server in effect waits for the next start.
   network_.setModel(NetworkSettingsModel{NetworkSettingsModel::Kind::apply, SettingsNetworkType::personal,
-                                         env == 4 || env == 6 ? env : 0, host.toStdString(), n, tls});
-  // The user chose their own server so that no other one learns their
-  // addresses: it is in effect at once (a wallet made next logs in through
-  // it), unless the environment changes, which waits for a restart.
-  if (!network_.needRestart()) applyNetwork();
+                                         personal_server_env(config_.record().env), host.toStdString(), n, tls});
   return true;
 }
 
@@ -656,6 +652,17 @@ void AppSettings::copyPhrase(bool windowActive) {
     if (!clipboard || phrase.isEmpty()) return;
     clipboard->setText(phrase);
     std::weak_ptr<int> alive = alive_;
+    const int notice = phrase_copied_ = ++phrase_copies_;
+    emit phraseCopiedChanged();
+    deps_.clock->schedule(deps_.clock->now() + kCopiedNotice, [this, alive, notice] {
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [this, alive, notice] {
+            if (alive.expired() || phrase_copied_ != notice) return;
+            dismissPhraseCopied();
+          },
+          Qt::QueuedConnection);
+    });
     deps_.clock->schedule(deps_.clock->now() + kClipboardClear, [alive, phrase] {
       QMetaObject::invokeMethod(
           QCoreApplication::instance(),
@@ -667,6 +674,12 @@ void AppSettings::copyPhrase(bool windowActive) {
           Qt::QueuedConnection);
     });
   });
+}
+
+void AppSettings::dismissPhraseCopied() {
+  if (phrase_copied_ == 0) return;
+  phrase_copied_ = 0;
+  emit phraseCopiedChanged();
 }
 
 void AppSettings::disablePin() {

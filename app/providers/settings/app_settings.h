@@ -65,6 +65,8 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   Q_PROPERTY(QVariantList backupChoices READ backup_choices NOTIFY backupChanged)
   Q_PROPERTY(QVariantMap backupSelected READ backup_selected NOTIFY backupSelectedChanged)
   Q_PROPERTY(bool backupSkipped READ backup_skipped NOTIFY wordsChanged)
+  // The "Copied" notice of the phrase view, for `kCopiedNotice` after a copy.
+  Q_PROPERTY(bool phraseCopied READ phrase_copied NOTIFY phraseCopiedChanged)
   // The about, licences, logs, currency and descriptors dialogs.
   Q_PROPERTY(QString appVersion READ app_version CONSTANT)
   Q_PROPERTY(QString logFolder READ log_folder CONSTANT)
@@ -330,6 +332,9 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   // was copied meanwhile.
   Q_INVOKABLE void copyPhrase(bool windowActive);
   static constexpr std::chrono::seconds kClipboardClear{60};
+  static constexpr std::chrono::seconds kCopiedNotice{3};
+  bool phrase_copied() const { return phrase_copied_ != 0; }
+  Q_INVOKABLE void dismissPhraseCopied();
   Q_INVOKABLE void disablePin();
   // The descriptors open after the PIN (or the stored phrase) proves the owner.
   Q_INVOKABLE void viewDescriptors();
@@ -452,6 +457,7 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   void envChoiceChanged();
   void biometricBusyChanged();
   void networkChanged();
+  void phraseCopiedChanged();
 
  private:
   amp::AmpIdState* amp_ = nullptr;
@@ -513,6 +519,10 @@ class AppSettings : public QObject, public wallet::SettingsServices {
   std::function<void(int)> exit_ = [](int code) { QCoreApplication::exit(code); };
   // Timers that may fire after this object is gone check it first.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  // The shown notice's number (0: none); a later copy's notice outlives the
+  // time of an earlier one.
+  int phrase_copied_ = 0;
+  int phrase_copies_ = 0;
 
  public:
   // How the app ends after an environment switch (tests record it).

@@ -85,6 +85,23 @@ std::vector<LicenseParagraph> license_paragraphs(const std::string& text) {
   return out;
 }
 
+std::vector<std::string> common_licence_references(const std::string& text) {
+  static constexpr std::string_view kCommonLicences = "/usr/share/common-licenses/";
+  std::vector<std::string> out;
+  for (std::size_t at = text.find(kCommonLicences); at != std::string::npos; at = text.find(kCommonLicences, at + 1)) {
+    std::size_t end = at + kCommonLicences.size();
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
+                                 text[end] == '+' || text[end] == '-')) {
+      ++end;
+    }
+    // A sentence's full stop after the name is not part of it.
+    while (end > at + kCommonLicences.size() && (text[end - 1] == '.' || text[end - 1] == '-')) --end;
+    std::string name = text.substr(at + kCommonLicences.size(), end - at - kCommonLicences.size());
+    if (!name.empty() && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(std::move(name));
+  }
+  return out;
+}
+
 namespace {
 std::string resource_text(const QString& path) {
   QFile file(path);
@@ -107,9 +124,23 @@ const std::vector<LicensesData>& bundled_licenses() {
     out.push_back(std::move(own));
     out.push_back(std::move(kit));
     const QDir dir(QStringLiteral(":/licenses"));
+    std::vector<std::pair<std::string, std::string>> files;  // name, text
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
       if (!name.endsWith(QLatin1String(".txt"))) continue;
-      LicensesData entry{{name.chopped(4).toStdString()}, license_paragraphs(resource_text(dir.filePath(name)))};
+      files.emplace_back(name.chopped(4).toStdString(), resource_text(dir.filePath(name)));
+    }
+    // A common licence is listed under the packages that point to it.
+    std::map<std::string, std::vector<std::string>> users;
+    for (const auto& [name, text] : files) {
+      for (const auto& licence : common_licence_references(text)) users[licence].push_back(name);
+    }
+    // The fonts' notice names the Apache License 2.0 in words, not by its path.
+    if (std::any_of(files.begin(), files.end(), [](const auto& f) { return f.first == "roboto"; })) {
+      users["Apache-2.0"].push_back("roboto");
+    }
+    for (auto& [name, text] : files) {
+      auto it = users.find(name);
+      LicensesData entry{it != users.end() ? it->second : std::vector<std::string>{name}, license_paragraphs(text)};
       if (!entry.paragraphs.empty()) out.push_back(std::move(entry));
     }
     return out;

@@ -41,8 +41,13 @@ std::vector<LicenseGroup> group_licenses(const std::vector<LicensesData>& entrie
 // together with a space, field lines ("Copyright: ...") stay on their own.
 std::vector<LicenseParagraph> license_paragraphs(const std::string& text);
 
+// The common licences ("/usr/share/common-licenses/GPL-3") a copyright
+// file points to, by name ("GPL-3"), each once, in the order they appear.
+std::vector<std::string> common_licence_references(const std::string& text);
+
 // The licences this build ships: the app's own and the wallet kit's, then
-// every ":/licenses/<package>.txt" the build copied from the packages.
+// every ":/licenses/<package>.txt" the build copied from the packages; a
+// common licence's entry names the packages that point to it.
 const std::vector<LicensesData>& bundled_licenses();
 
 }  // namespace app::providers::settings

@@ -68,11 +68,11 @@ bool NetworkSettingsNotifier::needSave() const {
   const auto m = model();
   if (m.kind != NetworkSettingsModel::Kind::apply) return false;
   const auto& s = config_.record();
+  // Only another kind of server or another environment is saved now; a new
+  // host, port or TLS setting of the personal server in effect stays the
+  // pending choice, which the next start puts in effect.
   const auto type = m.settingsNetworkType.value_or(s.settingsNetworkType);
-  if (type != s.settingsNetworkType || m.env.value_or(s.env) != s.env) return true;
-  return type == SettingsNetworkType::personal &&
-         (m.host.value_or(s.networkHost) != s.networkHost || m.port.value_or(s.networkPort) != s.networkPort ||
-          m.useTls.value_or(s.networkUseTLS) != s.networkUseTLS);
+  return type != s.settingsNetworkType || m.env.value_or(s.env) != s.env;
 }
 
 bool NetworkSettingsNotifier::needRestart() const {

@@ -23,7 +23,7 @@ class NetworkSettingsNotifier : public QObject {
   // Copies a pending `apply` into the record and clears it.
   void applySettings();
 
-  // A pending choice differs from the stored one in any field.
+  // A pending choice of another kind of server or another environment.
   bool needSave() const;
   // A pending choice changes the environment (takes effect at the next start).
   bool needRestart() const;
@@ -35,6 +35,11 @@ class NetworkSettingsNotifier : public QObject {
   Configuration& config_;
   std::optional<NetworkSettingsModel> state_;  // set by setModel(empty); else follows the record
 };
+
+// The environment of a personal server chosen while `current` runs: a
+// personal server is a Liquid server; only the local environments, which
+// no choice of the network views selects, keep their own.
+inline int personal_server_env(int current) { return current == 4 || current == 6 ? current : 0; }
 
 // The proxy message for the library. Off: no proxy (direct connections).
 // On with a usable address: that proxy. On without one: `kNoTrafficProxyHost`:

@@ -322,11 +322,9 @@ QString PhoneSettings::personalProblem(const QString& host, const QString& port)
 
 bool PhoneSettings::applyPersonal(const QString& host, const QString& port, bool tls) {
   if (!personalProblem(host, port).isEmpty()) return false;
-  // The server of the environment the app runs on: a personal server
-  // changes where the wallet connects, never the network it is on.
   NetworkSettingsModel m{NetworkSettingsModel::Kind::apply,
                          SettingsNetworkType::personal,
-                         deps_.settings.env(),
+                         personal_server_env(deps_.settings.env()),
                          host.trimmed().toStdString(),
                          *port_value(port),
                          tls};

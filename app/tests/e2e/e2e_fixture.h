@@ -126,6 +126,11 @@ class Program {
   void type(const QString& text) {
     for (QChar c : text) QTest::keyClick(window_, c.toLatin1());
   }
+  // As a brisk typist: each key 10 ms after the one before, the events of
+  // the program handled in between.
+  void type_briskly(const QString& text) {
+    for (QChar c : text) QTest::keyClick(window_, c.toLatin1(), Qt::NoModifier, 10);
+  }
   void key(Qt::Key k) { QTest::keyClick(window_, k); }
   ::testing::AssertionResult shot(const QString& name) {
     QCoreApplication::processEvents();

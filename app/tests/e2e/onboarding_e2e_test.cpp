@@ -174,24 +174,39 @@ class DesktopEndToEnd : public EndToEndSuite {
     return ::testing::AssertionSuccess();
   }
 
-  // The personal Electrum server on loopback: APPLY of the form puts it in
-  // effect. From the first launch the form leads back to the first-launch
-  // page; from the settings the network view comes back.
-  static ::testing::AssertionResult set_personal_server(Program& p, int port, bool first_launch) {
+  // The personal Electrum server on loopback: APPLY of the form makes it the
+  // pending choice. From the first launch the form leads back to the
+  // first-launch page, and the network view opened again saves it; from the
+  // settings the network view comes back. A new address of the personal
+  // server in effect stays pending for the next start (`saved` false).
+  static ::testing::AssertionResult set_personal_server(Program& p, int port, bool first_launch, bool saved = true) {
     if (auto r = p.click(QStringLiteral("server_personal")); !r) return r;
     if (auto r = retype(p, QStringLiteral("customHost"), QStringLiteral("127.0.0.1")); !r) return r;
     if (auto r = retype(p, QStringLiteral("customPort"), QString::number(port)); !r) return r;
     if (auto r = p.click(QStringLiteral("customApply")); !r) return r;
-    if (!first_launch && !p.item(QStringLiteral("screen:DSettingsNetworkAccess"))) {
+    if (first_launch) {
+      if (!p.item(QStringLiteral("screen:DFirstLaunch"))) return ::testing::AssertionFailure() << "no first-launch page";
+      if (auto r = p.click(QStringLiteral("networkButton")); !r) return r;
+    }
+    if (!p.item(QStringLiteral("screen:") + (first_launch ? "DNetworkAccessOnboarding" : "DSettingsNetworkAccess"))) {
       return ::testing::AssertionFailure() << "the network view does not come back";
     }
+    QQuickItem* button = p.item(QStringLiteral("networkSave"));
+    const QString label = button ? button->property("text").toString() : QString();
+    if (label != (saved ? QStringLiteral("SAVE") : QStringLiteral("BACK"))) {
+      return ::testing::AssertionFailure() << "the network view offers " << label.toStdString();
+    }
+    if (!saved) return ::testing::AssertionSuccess();
+    if (auto r = p.click(QStringLiteral("networkSave")); !r) return r;
     if (!until([&] { return stored().value("settingsPortFieldNew").toInt() == port; }, 10000)) {
       return ::testing::AssertionFailure() << "the server is not stored";
     }
     return ::testing::AssertionSuccess();
   }
 
-  static ::testing::AssertionResult import(Program& p, const QString& phrase, const QString& name) {
+  enum class Entry { pasted, typed };
+  static ::testing::AssertionResult import(Program& p, const QString& phrase, const QString& name,
+                                           Entry how = Entry::pasted) {
     if (!p.wait_status(QStringLiteral("noWallet"))) return ::testing::AssertionFailure() << p.status().toStdString();
     if (auto r = dismiss_messages(p); !r) return r;
     // The deletion reset the server choice: the user sets it again before the import.
@@ -208,8 +223,17 @@ class DesktopEndToEnd : public EndToEndSuite {
       if (auto r = p.click(QStringLiteral("wordCountSwitch")); !r) return r;
     }
     p.shot(name + "-page");
-    QGuiApplication::clipboard()->setText(phrase);
-    if (auto r = p.click(QStringLiteral("pasteButton")); !r) return r;
+    if (how == Entry::typed) {
+      // Typed into the word field as written down, a space between words.
+      QQuickItem* field = p.item(QStringLiteral("mnemonicInput"));
+      if (!field || !until([&] { return field->hasActiveFocus(); }, 5000)) {
+        return ::testing::AssertionFailure() << "the word field has not the keys";
+      }
+      p.type_briskly(phrase);
+    } else {
+      QGuiApplication::clipboard()->setText(phrase);
+      if (auto r = p.click(QStringLiteral("pasteButton")); !r) return r;
+    }
     if (!p.item(QStringLiteral("screen:NewWalletPinWelcome"))) return ::testing::AssertionFailure() << "no PIN welcome";
     p.shot(name + "-pin-welcome");
     // No PIN: the phrase goes to the desktop's secret store.
@@ -332,7 +356,7 @@ TEST_F(DesktopEndToEnd, T2_RestartUnlocksWithThePin) {
   ASSERT_TRUE(p.shot(QStringLiteral("unlocked")));
 }
 
-TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
+TEST_F(DesktopEndToEnd, T3_TheProxyTakesEffectAtOnceAndANewPersonalServerAtTheNextStart) {
   ASSERT_TRUE(running());
   Program& p = *program_;
   ASSERT_TRUE(p.click(QStringLiteral("toolbarSettings")));
@@ -373,9 +397,20 @@ TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
   ASSERT_TRUE(p.shot(QStringLiteral("network-proxy-refused")));
   ASSERT_EQ(peers_->personal.connection_count(), 0u);
   ASSERT_TRUE(p.click(QStringLiteral("falseSide")));
-  ASSERT_TRUE(set_personal_server(p, peers_->personal.port(), false));
+  // A new address of the personal server in effect waits for the next
+  // start, which puts it in effect through the proxy that is still on.
+  ASSERT_TRUE(set_personal_server(p, peers_->personal.port(), false, false));
+  ASSERT_TRUE(p.shot(QStringLiteral("network-server-pending")));
+  EXPECT_NE(stored().value("settingsPortFieldNew").toInt(), peers_->personal.port());
+  ASSERT_TRUE(p.click(QStringLiteral("networkClose")));
+  ASSERT_TRUE(p.item(QStringLiteral("screen:DSettings")));
+  EXPECT_EQ(peers_->personal.connection_count(), 0u);
+  Program& again = start({QStringLiteral("--localEndpoint")});
+  ASSERT_TRUE(again.ok());
+  ASSERT_TRUE(unlock(again, QStringLiteral("pin-unlock-personal")));
+  ASSERT_TRUE(loaded(again));
   ASSERT_TRUE(until([] { return peers_->personal.connection_count() > 0; }))
-      << "the new personal server is used without a restart";
+      << "the new personal server is used after the restart";
   const std::string personal = "127.0.0.1:" + std::to_string(peers_->personal.port());
   const auto through = [&] {
     const auto r = peers_->user_proxy.requests();
@@ -387,11 +422,17 @@ TEST_F(DesktopEndToEnd, T3_ProxyAndPersonalServerTakeEffectWithoutARestart) {
   EXPECT_TRUE(until([&] { return peers_->personal.connection_count() == through(); }, 10000))
       << "every personal server link came through the proxy: " << peers_->personal.connection_count()
       << " accepted, " << through() << " through the proxy";
-  EXPECT_EQ(peers_->relay.requests().size(), routed) << "nothing went the switched-off way";
+  // The environment's own proxy (SOCKS_SERVER) holds in the new library
+  // until the app's setting arrives, the app's first request: neither the
+  // wallet's server nor the trading server is reached through it.
+  const auto& relayed = peers_->relay.requests();
+  for (std::size_t i = routed; i < relayed.size(); ++i) {
+    EXPECT_NE(relayed[i], personal) << "the personal server went the switched-off way";
+    EXPECT_NE(relayed[i], peers_->server) << "the trading server went the switched-off way";
+  }
   EXPECT_EQ(stored().value("settingsPortFieldNew").toInt(), peers_->personal.port());
-  ASSERT_TRUE(p.shot(QStringLiteral("network-server")));
-  ASSERT_TRUE(p.click(QStringLiteral("networkClose")));
-  ASSERT_TRUE(p.item(QStringLiteral("screen:DSettings")));
+  ASSERT_TRUE(again.click(QStringLiteral("toolbarSettings")));
+  ASSERT_TRUE(again.item(QStringLiteral("screen:DSettings")));
 }
 
 TEST_F(DesktopEndToEnd, T3b_PinOffAndOnAgainAndTheLocalApiSwitch) {
@@ -470,7 +511,8 @@ TEST_F(DesktopEndToEnd, T4_DeleteNeedsThePinThenImportTwelveWords) {
   ASSERT_TRUE(choose_first_launch_language(p, Qt::Key_Up, QStringLiteral("en")));
 
   const auto fixture = chain_fixture_json("wallet.json");
-  ASSERT_TRUE(import(p, QString::fromStdString(fixture["mnemonic"].get<std::string>()), QStringLiteral("import12")));
+  ASSERT_TRUE(import(p, QString::fromStdString(fixture["mnemonic"].get<std::string>()), QStringLiteral("import12"),
+                     Entry::typed));
   ASSERT_TRUE(loaded(p));
   const QString stored_phrase = stored().value("mnemonic_encrypted").toString();
   EXPECT_TRUE(providers::settings::EncryptionRepository::is_protected_form(

@@ -96,6 +96,9 @@ TestCase {
         item("screen:DSettingsAboutUs")
         compare(item("aboutVersion").text, qsTranslate("AboutUsPage", "VERSION: %1").arg("1.9.2"))
         save("settings-about")
+        // Each of the maker's links has its own picture.
+        const pictures = ["linkWeb", "linkSource", "linkSocial", "linkChat"].map(n => String(item(n).iconSource))
+        compare(pictures, ["qrc:/assets/web_icon.svg", "qrc:/assets/github_icon.svg", "qrc:/assets/twitter_icon.svg", "qrc:/assets/telegram_icon.svg"])
         click("linkPrivacy")
         tryVerify(() => driver.openedLinks.indexOf("https://brevisto.app/privacy-policy/") >= 0)
         click("linkLicenses")
@@ -108,6 +111,18 @@ TestCase {
         compare(first.contentItem.children[0].text, "brevisto")
         compare(item("licenseGroup1").contentItem.children[0].text, "liquid wallet kit")
         compare(item("licenseCount0").text, qsTranslate("AboutUsPage", "%n license(s)", "licenses", 1))
+        // English has its plural forms too.
+        if (App.language === "en") compare(item("licenseCount0").text, "1 license")
+        verify(!item("licenseCount0").text.includes("(s)"), item("licenseCount0").text)
+        // A common licence's tile names the packages that point to it.
+        const names = []
+        for (let i = 0; i < item("licenseList").count; ++i) {
+            item("licenseList").positionViewAtIndex(i, ListView.Contain)
+            names.push(item("licenseName" + i).text)
+        }
+        verify(names.some(n => n.includes("boost") && n.includes("roboto")), names.join(" | "))
+        verify(!names.includes("Apache-2.0") && !names.includes("GPL-3"), names.join(" | "))
+        item("licenseList").positionViewAtBeginning()
         click("licenseGroup1")
         // The tiles stand clear of the list's bar (at the right, or at the
         // left when mirrored); a package's name and count start at the tile's

@@ -212,6 +212,33 @@ TestCase {
         tryVerify(() => sent("login") === logins + 1, 5000, "the new wallet logs in")
     }
 
+    // The title's close button stands with Back, and leaves as Back does;
+    // the start's unlock has neither.
+    function test_2b_unlock_close_stands_with_back_data() {
+        return [
+            { tag: "with back", args: {}, shown: true },
+            { tag: "at start", args: { showBackButton: false }, shown: false },
+        ]
+    }
+    function test_2b_unlock_close_stands_with_back(data) {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("settingsPage")
+        tryCompare(App.dialogs.open, "length", 0)
+        driver.showDialog("pinUnlock", data.args)
+        const unlock = item("pinUnlockDialog")
+        compare(findChild(unlock, "unlockClose").visible, data.shown)
+        compare(findChild(unlock, "unlockBack").visible, data.shown)
+        if (data.shown) {
+            save("pin-unlock-close")
+            click("unlockClose")
+            tryCompare(App.dialogs.open, "length", 0)
+            compare(driver.dialogResult, false)
+        } else {
+            App.dialogs.close(App.dialogs.open[0].id, false)
+            tryCompare(App.dialogs.open, "length", 0)
+        }
+    }
+
     function test_2_pin_unlock_counts_wrong_pins() {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("settingsPage")
@@ -244,6 +271,8 @@ TestCase {
         click("confirmYes")
         tryCompare(App.dialogs.open, "length", 0)
         compare(driver.clipboard(), "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about")
+        tryCompare(item("copiedNoticeText"), "text", qsTranslate("app::providers::wallet_state::WalletState", "Copied") + ": mnemonic")
+        save("settings-backup-copied")
         driver.setClipboard("")
         click("dialogBack")
     }
@@ -309,8 +338,9 @@ TestCase {
         click("server_blockstream_0")
         compare(item("networkSave").text, qsTranslate("NetworkAccessPage", "BACK"))
 
-        // The personal server: APPLY waits for both fields, puts the server
-        // in effect at once, and the network dialog comes back.
+        // The personal server: APPLY waits for both fields and makes the
+        // pending choice; the network dialog comes back, and its SAVE puts
+        // the server in effect.
         click("server_personal")
         const form = item("customHostDialog")
         compare(item("customApply").enabled, false)
@@ -323,11 +353,30 @@ TestCase {
         click("customApply")
         item("screen:DSettingsNetworkAccess")
         compare(item("server_personal").on, true)
-        compare(App.settings.networkType, "personal")
+        compare(App.settings.networkType, "blockstream", "nothing in effect before SAVE")
+        compare(sent("network_settings"), networks + 1)
+        compare(item("networkSave").text, qsTranslate("NetworkAccessPage", "SAVE"))
+        click("networkSave")
+        tryCompare(App.settings, "networkType", "personal")
         compare(App.settings.networkHost, "electrum.example")
         compare(App.settings.networkPort, 50002)
         compare(sent("network_settings"), networks + 2)
         compare(item("networkSave").text, qsTranslate("NetworkAccessPage", "BACK"), "nothing left to save")
+        // A new port of the personal server in effect waits for the next
+        // start: no SAVE, nothing sent.
+        click("server_personal")
+        item("customHostDialog")
+        click("customPort")
+        driver.keyClick(window, Qt.Key_End)
+        driver.keyClick(window, Qt.Key_Backspace)
+        driver.typeText(window, "3")
+        tryCompare(item("customApply"), "enabled", true)
+        click("customApply")
+        item("screen:DSettingsNetworkAccess")
+        compare(App.settings.editedPort, "50003")
+        compare(App.settings.networkPort, 50002)
+        compare(item("networkSave").text, qsTranslate("NetworkAccessPage", "BACK"))
+        compare(sent("network_settings"), networks + 2)
 
         // The proxy: the switch goes on only with a usable address, and an
         // address is applied when its edit is done, never per keystroke.
@@ -459,6 +508,8 @@ TestCase {
             { keys: "act", downs: 0, enter: true, word: "act" },      // other words begin with it: it waits for Enter
             { keys: "ab", downs: 0, enter: true, word: "abandon" },   // Enter takes the highlighted first completion
             { keys: "ab", downs: 1, enter: true, word: "ability" },   // the arrow keys move the highlight
+            { keys: "act ", downs: 0, enter: false, word: "act" },    // a space ends a word as Tab does
+            { keys: "zoo  ", downs: 0, enter: false, word: "zoo" },   // and in the next, empty cell it is dropped
         ]
         for (const c of cases) {
             const at = App.settings.wordFocus
@@ -476,10 +527,10 @@ TestCase {
         // At most 8 letters; a word not in the list turns red once another cell is current.
         driver.typeText(window, "qqqqqqqqqq")
         compare(field.text, "qqqqqqqq")
-        compare(App.settings.words[5].word, "qqqqqqqq")
+        compare(App.settings.words[7].word, "qqqqqqqq")
         // The current cell stays white in its accent frame, whatever it holds.
-        verify(Qt.colorEqual(item("mnemonicWord5").color, Theme.textPrimary), "the current cell's word is white")
-        verify(Qt.colorEqual(item("mnemonicCell5").background.border.color, Theme.accent), "the current cell has the accent frame")
+        verify(Qt.colorEqual(item("mnemonicWord7").color, Theme.textPrimary), "the current cell's word is white")
+        verify(Qt.colorEqual(item("mnemonicCell7").background.border.color, Theme.accent), "the current cell has the accent frame")
         // The word table spans the word field's width, edge to edge.
         const grid = item("importTable"), wordBox = item("mnemonicTextBox")
         compare(grid.mapToItem(null, 0, 0).x, wordBox.mapToItem(null, 0, 0).x)
@@ -487,8 +538,8 @@ TestCase {
         save("import-unknown-word")
         click("mnemonicCell0")
         tryCompare(field, "text", "abandon")
-        verify(Qt.colorEqual(item("mnemonicWord5").color, Theme.danger), "a word not in the list is red")
-        verify(Qt.colorEqual(item("mnemonicCell5").background.border.color, Theme.outlineBlue), "no longer current")
+        verify(Qt.colorEqual(item("mnemonicWord7").color, Theme.danger), "a word not in the list is red")
+        verify(Qt.colorEqual(item("mnemonicCell7").background.border.color, Theme.outlineBlue), "no longer current")
         save("import-typing")
         // The words blur while another window has the focus; the word field does not.
         const table = item("importTable")

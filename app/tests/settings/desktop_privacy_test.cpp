@@ -117,11 +117,14 @@ TEST_F(DesktopPrivacy, TheProxyIsTheFirstRequest) {
   EXPECT_EQ(start_cases.front(), pb::To::kProxySettings);
 }
 
-// A personal server chosen with APPLY is in effect at once: the library
-// is told, and nothing waits for another SAVE.
-TEST_F(DesktopPrivacy, PersonalServerAppliedIsTheOneTheLibraryGets) {
+// A personal server chosen with APPLY is the pending choice; with SAVE it
+// is the one the library is told of.
+TEST_F(DesktopPrivacy, PersonalServerAppliedAndSavedIsTheOneTheLibraryGets) {
   context.page_status().set(Status::noWallet);
   ASSERT_TRUE(settings().applyPersonalServer("electrum.example", "50002", true));
+  EXPECT_TRUE(settings().network_need_save());
+  EXPECT_TRUE(fake.of(pb::To::kNetworkSettings).empty()) << "nothing before SAVE";
+  settings().applyNetwork();
   EXPECT_FALSE(settings().network_need_save());
   EXPECT_EQ(record().settingsNetworkType, SettingsNetworkType::personal);
   const auto sent = fake.of(pb::To::kNetworkSettings);

@@ -84,6 +84,19 @@ std::string group_text(const std::vector<LicenseGroup>& groups, const std::strin
   return {};
 }
 
+TEST(Licenses, CommonLicenceReferencesAreReadByName) {
+  const struct {
+    const char* text;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"see /usr/share/common-licenses/GPL-2.", {"GPL-2"}},
+      {"in /usr/share/common-licenses/LGPL-2.1 and /usr/share/common-licenses/LGPL-2.1\n", {"LGPL-2.1"}},
+      {"/usr/share/common-licenses/Apache-2.0'. Also /usr/share/common-licenses/LGPL", {"Apache-2.0", "LGPL"}},
+      {"no reference, /usr/share/common-licenses/", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(common_licence_references(c.text), c.names) << c.text;
+}
+
 // Every package the app ships is listed with the text of its own copyright
 // file, the common licences those files point to beside them.
 TEST(Licenses, BundledListCoversTheShippedPackages) {
@@ -104,12 +117,30 @@ TEST(Licenses, BundledListCoversTheShippedPackages) {
       {"protobuf", "Google"},
       {"nlohmann-json", "Niels Lohmann"},
       {"roboto", "Apache License 2.0"},
-      {"Apache-2.0", "TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION"},
-      {"LGPL-2.1", "GNU LESSER GENERAL PUBLIC LICENSE"},
   };
   for (const auto& [key, needle] : expected) {
     const std::string text = group_text(groups, key);
     EXPECT_NE(text.find(needle), std::string::npos) << key << " lacks \"" << needle << "\"";
+  }
+  // A common licence is listed under the packages that point to it; every
+  // group names packages, none a licence file.
+  const auto group_with = [&](const std::string& needle) -> const LicenseGroup* {
+    for (const auto& g : groups) {
+      for (const auto& v : g.views) {
+        if (v.text.find(needle) != std::string::npos && g.key.find(',') != std::string::npos) return &g;
+      }
+    }
+    return nullptr;
+  };
+  const LicenseGroup* apache = group_with("TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION");
+  ASSERT_NE(apache, nullptr);
+  for (const char* package : {"boost", "openssl", "qt6-base", "roboto"}) {
+    EXPECT_NE(apache->key.find(package), std::string::npos) << apache->key << " lacks " << package;
+  }
+  const LicenseGroup* lgpl = group_with("GNU LESSER GENERAL PUBLIC LICENSE");
+  ASSERT_NE(lgpl, nullptr);
+  for (const auto& g : groups) {
+    for (const char* file : {"Apache-2.0", "GPL-2", "GPL-3", "LGPL-2.1", "LGPL-3", "CC0-1.0"}) EXPECT_NE(g.key, file);
   }
   // The long per-file list of a large copyright file is left out.
   EXPECT_EQ(group_text(groups, "boost").find("Files: boost/"), std::string::npos);

@@ -30,13 +30,15 @@ TEST_F(Network, ChoiceEqualToTheStoredOneIsNothingPending) {
   EXPECT_FALSE(network.needSave());
 }
 
-TEST_F(Network, AnyChangedFieldOfAPersonalServerNeedsSaving) {
+// A new address of the personal server in effect is pending, not saved:
+// the next start puts it in effect.
+TEST_F(Network, AChangedFieldOfThePersonalServerInEffectWaitsForTheNextStart) {
   for (auto m : {NetworkSettingsModel{K::apply, T::personal, 0, "other.example", 50002, true},
                  NetworkSettingsModel{K::apply, T::personal, 0, "electrum.example", 50001, true},
                  NetworkSettingsModel{K::apply, T::personal, 0, "electrum.example", 50002, false}}) {
     network.setModel(m);
     EXPECT_EQ(network.model(), m);
-    EXPECT_TRUE(network.needSave()) << m.text();
+    EXPECT_FALSE(network.needSave()) << m.text();
     EXPECT_FALSE(network.needRestart());
     EXPECT_EQ(store.values.value("network_settings_model").toString().toStdString(), m.to_json());
   }

@@ -106,7 +106,7 @@ TEST_F(PhoneSettingsTest, ProxyEditsAreStoredAsTypedButAnOnProxyNeverFallsBackTo
   EXPECT_EQ(record().proxySettings, (ProxySettings{"127.0.0.2", 65535}));
 }
 
-TEST_F(PhoneSettingsTest, PersonalServerKeepsTheEnvironmentAndAppliesAtOnceOnSave) {
+TEST_F(PhoneSettingsTest, PersonalServerIsALiquidServerWhoseNewAddressWaitsForTheNextStart) {
   EXPECT_EQ(phone().edited_port(), "50001");
   context.settings().config().update([](BrevistoSettings& s) { s.networkPort = 0; });
   EXPECT_EQ(phone().edited_port(), "0") << "a stored 0 reads as it is";
@@ -118,28 +118,30 @@ TEST_F(PhoneSettingsTest, PersonalServerKeepsTheEnvironmentAndAppliesAtOnceOnSav
   EXPECT_FALSE(phone().applyPersonal("  ", "50002", false));
   EXPECT_FALSE(phone().need_save()) << "nothing refused reached the pending choice";
 
-  // The same server again: nothing pending.
+  // On Testnet a personal server is a Liquid server: SAVE waits for a restart.
+  ASSERT_TRUE(phone().applyPersonal("electrum.example", "50001", true));
+  EXPECT_TRUE(phone().need_save());
+  EXPECT_TRUE(phone().need_restart());
+  EXPECT_EQ(phone().server_env(), 0);
+
+  // On Liquid, the same server again: nothing pending.
+  context.settings().config().update([](BrevistoSettings& s) { s.env = 0; });
   ASSERT_TRUE(phone().applyPersonal("electrum.example", "50001", true));
   EXPECT_FALSE(phone().need_save());
 
-  // Another port, TLS or host of the personal server on this network: SAVE,
-  // no restart, and the new server is used at once.
+  // Another port, TLS or host of the personal server in effect: no SAVE; the
+  // choice stays pending for the next start, and nothing is sent now.
+  fake.reset();
   for (const auto& [host, port, tls] : std::vector<std::tuple<QString, QString, bool>>{
            {"electrum.example", "50002", true}, {"electrum.example", "50001", false}, {"other.example", "50001", true}}) {
     ASSERT_TRUE(phone().applyPersonal(host, port, tls));
-    EXPECT_TRUE(phone().need_save()) << host.toStdString() << port.toStdString() << tls;
+    EXPECT_FALSE(phone().need_save()) << host.toStdString() << port.toStdString() << tls;
     EXPECT_FALSE(phone().need_restart());
-    EXPECT_EQ(phone().server_env(), 5) << "a personal server never moves the wallet to another network";
+    ASSERT_TRUE(record().networkSettingsModel);
+    EXPECT_EQ(record().networkSettingsModel->host, host.toStdString());
   }
-  fake.reset();
-  phone().saveServer();
-  EXPECT_EQ(record().networkHost, "other.example");
-  EXPECT_EQ(record().env, 5);
-  EXPECT_FALSE(phone().need_save());
-  const auto sent = fake.of(pb::To::kNetworkSettings);
-  ASSERT_EQ(sent.size(), 1);
-  EXPECT_EQ(sent[0].network_settings().custom().host(), "other.example");
-  EXPECT_EQ(sent[0].network_settings().custom().port(), 50001);
+  EXPECT_EQ(record().networkHost, "electrum.example") << "in effect only at the next start";
+  EXPECT_TRUE(fake.of(pb::To::kNetworkSettings).empty());
 }
 
 TEST_F(PhoneSettingsTest, AnotherEnvironmentWaitsForTheRestartNotice) {
@@ -159,11 +161,11 @@ TEST_F(PhoneSettingsTest, AnotherEnvironmentWaitsForTheRestartNotice) {
   ASSERT_TRUE(record().networkSettingsModel);
   EXPECT_EQ(record().networkSettingsModel->env, 0);
   EXPECT_TRUE(fake.of(pb::To::kNetworkSettings).empty());
-  // The stored server picked again: nothing pending.
   phone().selectServer("personal", 5);
   EXPECT_TRUE(phone().need_save()) << "the personal server is chosen through its form only";
+  // Its form on Testnet names a Liquid server, which waits for a restart too.
   ASSERT_TRUE(phone().applyPersonal("electrum.example", "50001", true));
-  EXPECT_FALSE(phone().need_save());
+  EXPECT_TRUE(phone().need_restart());
 }
 
 TEST_F(PhoneSettingsTest, SettingsRowsTakeNoSecondTapWhileTheirCheckRuns) {

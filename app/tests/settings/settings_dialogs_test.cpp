@@ -101,52 +101,61 @@ TEST(SettingsDialogs, SaveDialogsStartInAFolderThatExists) {
   EXPECT_EQ(existing_folder_or_home(plain.fileName(), home.path()), home.path()) << "a file is no folder";
 }
 
-// The personal server form: a whole form is a Liquid server, in effect at
-// once (from Testnet it waits for a restart), a local environment keeps its
-// own, and a form with an empty field or a port out of range changes nothing.
-TEST(SettingsDialogs, PersonalServerFormTakesEffectUnlessItNeedsARestart) {
+// The personal server form: a whole form is a pending Liquid server (a
+// local environment keeps its own), which SAVE puts in effect when it is a
+// new kind of server and a restart when it is another environment; a new
+// address of the personal server in effect waits for the next start; a form
+// with an empty field or a port out of range changes nothing.
+TEST(SettingsDialogs, PersonalServerFormIsThePendingChoice) {
   struct Case {
     int env;
+    bool personal_in_effect;
     const char* host;
     const char* port;
     bool taken;
     int pendingEnv;
+    bool save;
     bool restart;
   };
-  for (const Case c : {Case{0, "electrum.example", "50002", true, 0, false},
-                       Case{5, "electrum.example", "50002", true, 0, true},
-                       Case{6, "127.0.0.1", "50001", true, 6, false},
-                       Case{0, "", "50002", false, 0, false},
-                       Case{0, "electrum.example", "", false, 0, false},
-                       Case{0, "electrum.example", "0", false, 0, false},
-                       Case{0, "electrum.example", "65536", false, 0, false}}) {
+  for (const Case c : {Case{0, false, "electrum.example", "50002", true, 0, true, false},
+                       Case{0, true, "electrum.example", "50002", true, 0, false, false},
+                       Case{5, false, "electrum.example", "50002", true, 0, true, true},
+                       Case{6, false, "127.0.0.1", "50001", true, 6, true, false},
+                       Case{0, false, "", "50002", false, 0, false, false},
+                       Case{0, false, "electrum.example", "", false, 0, false, false},
+                       Case{0, false, "electrum.example", "0", false, 0, false, false},
+                       Case{0, false, "electrum.example", "65536", false, 0, false, false}}) {
     MemoryStore store;
     NoSecrets secrets;
     AppSettings settings({store, secrets, brevisto_common::ws::system_clock()});
-    settings.config().update([&](BrevistoSettings& s) { s.env = c.env; });
-    const std::string what = std::to_string(c.env) + " " + c.host + ":" + c.port;
+    settings.config().update([&](BrevistoSettings& s) {
+      s.env = c.env;
+      if (c.personal_in_effect) s.settingsNetworkType = SettingsNetworkType::personal;
+    });
+    const auto before = settings.config().record();
+    const std::string what = std::to_string(c.env) + (c.personal_in_effect ? " personal " : " ") + c.host + ":" + c.port;
     EXPECT_EQ(settings.applyPersonalServer(c.host, c.port, true), c.taken) << what;
-    EXPECT_EQ(settings.network_need_save(), c.restart) << what;
+    EXPECT_EQ(settings.network_need_save(), c.save) << what;
     EXPECT_EQ(settings.network_need_restart(), c.restart) << what;
-    if (!c.taken) {
-      EXPECT_EQ(settings.network_type(), "brevisto") << what;
-      continue;
-    }
-    if (!c.restart) {
-      const auto& r = settings.config().record();
-      EXPECT_EQ(r.settingsNetworkType, SettingsNetworkType::personal) << what;
-      EXPECT_EQ(r.networkHost, c.host) << what;
-      EXPECT_EQ(std::to_string(r.networkPort), c.port) << what;
-      EXPECT_TRUE(r.networkUseTLS) << what;
-      EXPECT_EQ(r.env, c.pendingEnv) << what;
-    }
+    const auto& r = settings.config().record();
+    EXPECT_EQ(r.settingsNetworkType, before.settingsNetworkType) << what << ": nothing in effect before SAVE";
+    EXPECT_EQ(r.networkHost, before.networkHost) << what;
+    if (!c.taken) continue;
     EXPECT_EQ(settings.edited_network_type(), "personal") << what;
     EXPECT_EQ(settings.edited_env(), c.pendingEnv) << what;
     EXPECT_EQ(settings.edited_host(), QString::fromLatin1(c.host)) << what;
     EXPECT_EQ(settings.edited_port(), QString::fromLatin1(c.port)) << what;
     EXPECT_TRUE(settings.edited_tls()) << what;
+    if (c.save && !c.restart) {
+      settings.applyNetwork();
+      EXPECT_EQ(r.settingsNetworkType, SettingsNetworkType::personal) << what;
+      EXPECT_EQ(r.networkHost, c.host) << what;
+      EXPECT_EQ(std::to_string(r.networkPort), c.port) << what;
+      EXPECT_EQ(r.env, c.pendingEnv) << what;
+    }
   }
 }
+
 
 TEST(SettingsDialogs, CurrencyChoiceIsStoredAndUnknownNamesAreIgnored) {
   MemoryStore store;
@@ -242,10 +251,16 @@ TEST(SettingsDialogs, CopiedPhraseAsksFirstAndIsClearedAfterAMinuteUnlessReplace
   answer(false);
   EXPECT_EQ(clipboard->text(), "before");
 
+  EXPECT_FALSE(settings.phrase_copied()) << "no notice for a copy declined";
   settings.copyPhrase(true);
   answer(true);
   EXPECT_EQ(clipboard->text().toStdString(), phrase);
-  pass(std::chrono::seconds(59));
+  EXPECT_TRUE(settings.phrase_copied()) << "a copy says so";
+  pass(std::chrono::seconds(2));
+  EXPECT_TRUE(settings.phrase_copied());
+  pass(std::chrono::seconds(1));
+  EXPECT_FALSE(settings.phrase_copied()) << "the notice lasts 3 s";
+  pass(std::chrono::seconds(56));
   EXPECT_EQ(clipboard->text().toStdString(), phrase);
   pass(std::chrono::seconds(1));
   EXPECT_TRUE(clipboard->text().isEmpty());

@@ -59,6 +59,8 @@ FocusScope {
         anchors.verticalCenter: parent.verticalCenter
         focus: true
         maximumLength: 8
+        // No word of the list holds a space: none reaches a cell.
+        validator: RegularExpressionValidator { regularExpression: /\S*/ }
         color: Theme.black
         selectionColor: Theme.accent
         font.family: Theme.fontFamily
@@ -67,7 +69,12 @@ FocusScope {
         Accessible.name: qsTr("Enter your recovery phrase")
         onTextEdited: box.edited(text)
         Keys.onPressed: e => {
-            if ((e.key === Qt.Key_Tab || e.key === Qt.Key_Return || e.key === Qt.Key_Enter) && e.modifiers === Qt.NoModifier) {
+            // A space ends a word as Tab does: a phrase typed as it is
+            // written, words between spaces, fills one cell a word. A space
+            // in an empty field (after a word that moved on by itself) ends
+            // nothing and is dropped.
+            if ((e.key === Qt.Key_Tab || e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space) && e.modifiers === Qt.NoModifier) {
+                if (e.key === Qt.Key_Space && input.text === "") { e.accepted = true; return }
                 box.submitted(input.text, box.optionsShown ? box.options[box.highlighted] : "")
                 e.accepted = true
             } else if (e.key === Qt.Key_Down && box.optionsShown) {

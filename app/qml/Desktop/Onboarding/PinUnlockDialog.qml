@@ -20,6 +20,12 @@ FocusScope {
     implicitHeight: column.implicitHeight + 2 * Theme.gapXL
     focus: true
 
+    // Closes the form without unlocking.
+    function leave() {
+        const open = App.dialogs.open
+        App.dialogs.close(open[open.length - 1].id, false)
+    }
+
     Keys.onPressed: e => {
         if (e.key >= Qt.Key_1 && e.key <= Qt.Key_9) dialog.form.key(e.key - Qt.Key_1)
         else if (e.key === Qt.Key_0) dialog.form.key(10)
@@ -34,10 +40,19 @@ FocusScope {
         id: column
         anchors.centerIn: parent
         spacing: Theme.gapM
-        Title {
-            objectName: "unlockTitle"
+        RowLayout {
             Layout.fillWidth: true
-            text: dialog.args.title ? dialog.args.title : qsTr("Unlock your wallet")
+            Title {
+                objectName: "unlockTitle"
+                Layout.fillWidth: true
+                text: dialog.args.title ? dialog.args.title : qsTr("Unlock your wallet")
+            }
+            // Shown with Back, and leaves as Back does.
+            DCloseButton {
+                objectName: "unlockClose"
+                visible: dialog.backShown
+                onClicked: dialog.leave()
+            }
         }
         BodyText { Layout.fillWidth: true; text: qsTr("Enter your PIN") }
         PinDots {
@@ -74,10 +89,7 @@ FocusScope {
             implicitWidth: 260
             implicitHeight: 44
             text: qsTr("Back")
-            onClicked: {
-                const open = App.dialogs.open
-                App.dialogs.close(open[open.length - 1].id, false)
-            }
+            onClicked: dialog.leave()
         }
     }
 }

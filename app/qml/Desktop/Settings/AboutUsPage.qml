@@ -50,17 +50,17 @@ SettingsDialogFrame {
         Layout.fillWidth: true
         Layout.topMargin: 14
         spacing: 10
-        DUrlLinkButton { objectName: "linkWeb"; Layout.fillWidth: true; url: page.site; text: "brevisto.app"; iconSource: "qrc:/assets/link.svg" }
-        DUrlLinkButton { objectName: "linkSource"; Layout.fillWidth: true; url: "https://github.com/brevisto/brevisto"; text: "github.com/brevisto/brevisto"; iconSource: "qrc:/assets/link.svg" }
-        DUrlLinkButton { objectName: "linkSocial"; Layout.fillWidth: true; url: "https://x.com/brevisto"; text: "x.com/brevisto"; iconSource: "qrc:/assets/link.svg" }
-        DUrlLinkButton { objectName: "linkChat"; Layout.fillWidth: true; url: "https://t.me/brevisto"; text: "t.me/brevisto"; iconSource: "qrc:/assets/link.svg" }
+        DUrlLinkButton { objectName: "linkWeb"; Layout.fillWidth: true; url: page.site; text: "brevisto.app"; iconSource: "qrc:/assets/web_icon.svg" }
+        DUrlLinkButton { objectName: "linkSource"; Layout.fillWidth: true; url: "https://github.com/brevisto/brevisto"; text: "github.com/brevisto/brevisto"; iconSource: "qrc:/assets/github_icon.svg" }
+        DUrlLinkButton { objectName: "linkSocial"; Layout.fillWidth: true; url: "https://x.com/brevisto"; text: "x.com/brevisto"; iconSource: "qrc:/assets/twitter_icon.svg" }
+        DUrlLinkButton { objectName: "linkChat"; Layout.fillWidth: true; url: "https://t.me/brevisto"; text: "t.me/brevisto"; iconSource: "qrc:/assets/telegram_icon.svg" }
         DUrlLinkButton {
             objectName: "linkLicenses"
             Layout.fillWidth: true
             text: qsTr("Licenses")
             onClicked: { page.licenses = true; licenseList.forceActiveFocus() }
         }
-        DUrlLinkButton { objectName: "linkPrivacy"; Layout.fillWidth: true; url: page.site + "/privacy-policy/"; text: qsTr("Privacy Policy"); iconSource: "qrc:/assets/link.svg" }
+        DUrlLinkButton { objectName: "linkPrivacy"; Layout.fillWidth: true; url: page.site + "/privacy-policy/"; text: qsTr("Privacy Policy"); iconSource: "qrc:/assets/web_icon.svg" }
     }
     PulsingDots {
         objectName: "licensesLoading"
@@ -104,6 +104,8 @@ SettingsDialogFrame {
                         width: parent.width
                         horizontalAlignment: Text.AlignLeft
                         text: tile.modelData.key
+                        // A common licence names every package that points to it.
+                        wrapMode: Text.Wrap
                         color: Theme.white
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.text16

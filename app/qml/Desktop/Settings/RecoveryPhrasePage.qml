@@ -5,6 +5,7 @@ import Brevisto 1.0
 import "../../Theme"
 import "../../Controls"
 import "../Onboarding"
+import "../Wallet"
 
 // The wallet's recovery phrase, reached from the settings. It can be copied
 // ("Copy mnemonic" or the plain key C) only while the window has the focus;
@@ -59,5 +60,16 @@ SettingsDialogFrame {
         icon.source: "qrc:/assets/copy.svg"
         icon.width: 16
         onClicked: App.settings.copyPhrase(Window.active)
+    }
+    CopiedNotice {
+        objectName: "phraseCopiedNotice"
+        parent: page
+        // Just under the dialog's box, clear of its buttons.
+        anchors.bottom: undefined
+        y: page.card.y + page.card.height + Theme.gapS
+        noticeText: App.settings.phraseCopied ? qsTranslate("app::providers::wallet_state::WalletState", "Copied") : ""
+        // The word is the same in every language.
+        detail: "mnemonic"
+        dismiss: () => App.settings.dismissPhraseCopied()
     }
 }

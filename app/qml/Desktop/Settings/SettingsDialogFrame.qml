@@ -14,6 +14,8 @@ FocusScope {
     property string title
     property real bodyWidth: 500
     property alias backButton: backButton
+    // The dialog's box, for what stands over its edge (a copy's notice).
+    property alias card: card
     default property alias body: bodyColumn.data
     signal back()
     objectName: "screen:" + screen
@@ -22,7 +24,7 @@ FocusScope {
     implicitWidth: column.implicitWidth + 4 * Theme.gapXL
     implicitHeight: column.implicitHeight + 4 * Theme.gapXL
     Keys.onEscapePressed: e => { frame.back(); e.accepted = true }
-    Card { anchors.fill: column; anchors.margins: -Theme.gapL }
+    Card { id: card; anchors.fill: column; anchors.margins: -Theme.gapL }
     ColumnLayout {
         id: column
         anchors.centerIn: parent

@@ -13,9 +13,12 @@ AbstractButton {
     objectName: "copiedNotice"
     property string detail: ""
     property real maxWidth: Number.POSITIVE_INFINITY
-    readonly property string message: App.walletState.copiedNotice === "" ? ""
-                                    : detail === "" ? App.walletState.copiedNotice
-                                    : App.walletState.copiedNotice + ": " + detail
+    // The notice's own text while it shows ("" while not), and its dismissal.
+    property string noticeText: App.walletState.copiedNotice
+    property var dismiss: () => App.walletState.dismissCopied()
+    readonly property string message: noticeText === "" ? ""
+                                    : detail === "" ? noticeText
+                                    : noticeText + ": " + detail
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
     anchors.bottomMargin: Theme.gapM
@@ -26,7 +29,7 @@ AbstractButton {
     leftPadding: Theme.gapM
     rightPadding: Theme.gapM
     Accessible.name: message
-    onClicked: App.walletState.dismissCopied()
+    onClicked: dismiss()
     // Each new notice slides in from half its height above its place.
     transform: Translate { id: slide }
     onMessageChanged: if (message !== "") slideIn.restart()

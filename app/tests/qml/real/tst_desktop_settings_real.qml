@@ -132,7 +132,7 @@ TestCase {
         compare(App.language, "en")
     }
 
-    function test_02_personal_server_takes_effect() {
+    function test_02_a_new_personal_server_waits_for_the_next_start() {
         openSettings()
         click("settingsNetwork")
         item("screen:DSettingsNetworkAccess")
@@ -146,14 +146,15 @@ TestCase {
         type(String(driver.otherElectrumPort()))
         tryCompare(item("customApply"), "enabled", true)
         save("personal_server")
-        const before = driver.otherElectrumConnections()
+        const port = App.settings.networkPort
         click("customApply")
-        // In effect at once: the network dialog comes back with nothing to save.
+        // The pending choice for the next start: the network dialog comes
+        // back with nothing to save, and the server in use stays.
         item("screen:DSettingsNetworkAccess")
         verify(!App.settings.networkNeedRestart)
-        compare(App.settings.networkPort, driver.otherElectrumPort())
+        compare(App.settings.editedPort, String(driver.otherElectrumPort()))
+        compare(App.settings.networkPort, port)
         save("network_applied")
-        tryVerify(() => driver.otherElectrumConnections() > before, 60000, "the library connects to the other server")
         compare(item("networkSave").text, "BACK")
         click("networkSave")
         item("screen:DSettings")

@@ -265,19 +265,18 @@ TestCase {
         item("customProblem")
         type(String(driver.otherElectrumPort()))
         tryCompare(item("customApply"), "enabled", true)
-        const before = driver.otherElectrumConnections()
+        const port = App.settings.networkPort
         click("customApply")
         tryVerify(() => !dialogOpen("phoneCustomHost"))
-        // Another port of the personal server on the same network: SAVE,
-        // and it takes effect at once.
-        tryVerify(() => phone.needSave)
-        verify(!phone.needRestart)
+        // Another port of the personal server in effect is the pending
+        // choice for the next start: no SAVE, the server in use stays.
+        tryCompare(App.settings, "editedPort", String(driver.otherElectrumPort()))
+        verify(!phone.needSave)
+        verify(driver.findItem(window, "networkSave") === null, "no SAVE")
         compare(phone.serverEnv, App.settings.env)
+        compare(App.settings.networkPort, port)
         save("network_pending")
-        click("networkSave")
-        status("registered")
-        compare(App.settings.networkPort, driver.otherElectrumPort())
-        tryVerify(() => driver.otherElectrumConnections() > before, 60000, "the library connects to the other server")
+        status("settingsNetwork")
         openSettings()
     }
 
