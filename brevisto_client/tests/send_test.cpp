@@ -216,6 +216,12 @@ TEST(CreateTx, RequestErrors) {
        "invalid args: can't deduct network fee from the output, different asset"},
       {request({{to, 1000, kSendFxusd}}), "insufficient funds"},
       {request({{to, 0, kPolicy}}), "invalid args: recipient amount is 0"},
+      {[&] {
+         auto r = request({{to, 0, kPolicy}});
+         r.set_fee_asset_id(kSendFxusd);  // the payjoin's own check, before the server is asked
+         return r;
+       }(),
+       "Condition failed: `recipients.iter().all(|r| r.amount > 0)`"},
       {request({{to, -5, kPolicy}}), "invalid amount: -5"},
       {request({{to, 1000, "xyz"}}), "invalid asset id: xyz"},
       {request({{to, 1000, kPolicy}}), "no change"},
