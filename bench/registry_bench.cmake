@@ -1,1 +1,1 @@
-target_link_libraries(registry_bench PRIVATE kivro_registry)
+target_link_libraries(registry_bench PRIVATE kivro_registry brevisto_testing)

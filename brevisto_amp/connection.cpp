@@ -4,6 +4,8 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -133,6 +135,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
         proxy_(std::move(proxy)),
         profile_(std::move(options.profile)),
         bounds_(options.bounds),
+        run_aside_(std::move(options.run_aside)),
         done_(std::move(done)),
         step_timer_(clock_, link_, strand_),
         deadline_timer_(clock_, link_, strand_),
@@ -171,6 +174,15 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::uint32_t subaccount() const { return subaccount_; }
   const AccountKeys& keys() const { return *keys_; }
   const AmpListBounds& bounds() const { return bounds_; }
+  // Hands `work` off the strand.
+  void run_aside(std::function<void()> work) const {
+    if (run_aside_) return run_aside_(std::move(work));
+    try {
+      std::thread(std::move(work)).detach();
+    } catch (const std::system_error&) {
+      base::panic("must not fail");
+    }
+  }
   template <class E>
   void emit(E e) {
     emit_event({id_, std::move(e)});
@@ -663,6 +675,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::optional<brevisto_types::ProxyAddress> proxy_;
   AmpBackendProfile profile_;
   AmpListBounds bounds_;
+  std::function<void(std::function<void()>)> run_aside_;
   AmpConnectDone done_;
   wsd::StrandTimer step_timer_;
   wsd::StrandTimer deadline_timer_;
@@ -926,34 +939,26 @@ void Connection::process_command(Command cmd) {
                     return a;
                   }));
         } else if constexpr (std::is_same_v<C, Command::PreviousAddresses>) {
+          // Up to the bound's hundreds of thousands of derivations: done
+          // aside, so the connection goes on serving meanwhile.
           request("com.greenaddress.addressbook.get_my_addresses", Value::array({subaccount_}),
-                  replying<std::vector<AmpAddress>>(
-                      std::move(c.reply),
-                      [](Connection& conn, std::expected<Args, AmpError> r) -> std::expected<std::vector<AmpAddress>, AmpError> {
-                        auto list = first_arg<std::vector<models::PreviousAddress>>(
-                            r, "Vec<brevisto_amp::models::PreviousAddress>", models::read_previous_addresses);
-                        if (!list) return std::unexpected(list.error());
-                        auto top = models::highest_previous_address(*list);
-                        if (!top) return std::vector<AmpAddress>{};
-                        if (top->pointer >= conn.bounds().previous_addresses) {
-                          return std::unexpected(AmpError::protocol("too many previous addresses"));
-                        }
-                        std::vector<AmpAddress> out;
-                        out.reserve(top->pointer + 1);
-                        for (std::uint32_t q = 0; q <= top->pointer; ++q) {
-                          auto a = address_of(conn, q, top->branch);
-                          if (!a) return std::unexpected(a.error());
-                          out.push_back(std::move(*a));
-                        }
-                        // The listed addresses must be the ones derived here.
-                        for (const auto& p : *list) {
-                          if (out[p.pointer].witness_script != p.script) {
-                            return std::unexpected(
-                                AmpError::protocol("backend address does not match the derived one"));
-                          }
-                        }
-                        return out;
-                      }));
+                  [reply = std::move(c.reply)](Connection& conn,
+                                               std::expected<Args, AmpError> r) -> std::expected<void, AmpError> {
+                    auto list = first_arg<std::vector<models::PreviousAddress>>(
+                        r, "Vec<brevisto_amp::models::PreviousAddress>", models::read_previous_addresses);
+                    if (!list) {
+                      reply(std::unexpected(list.error()));
+                      return {};
+                    }
+                    auto top = models::highest_previous_address(*list);
+                    if (top && top->pointer >= conn.bounds().previous_addresses) {
+                      reply(std::unexpected(AmpError::protocol("too many previous addresses")));
+                      return {};
+                    }
+                    conn.run_aside([reply, keys = conn.keys(), subaccount = conn.subaccount(),
+                                    list = std::move(*list)] { reply(derive_previous_addresses(keys, subaccount, list)); });
+                    return {};
+                  });
         } else if constexpr (std::is_same_v<C, Command::UnspentOutputs>) {
           c.reply(utxos);
         } else if constexpr (std::is_same_v<C, Command::SignTx>) {
@@ -1029,6 +1034,28 @@ void Connection::process_command(Command cmd) {
 }
 
 }  // namespace
+
+std::expected<std::vector<AmpAddress>, AmpError> derive_previous_addresses(
+    const AccountKeys& keys, std::uint32_t subaccount, const std::vector<models::PreviousAddress>& list) {
+  auto top = models::highest_previous_address(list);
+  if (!top) return std::vector<AmpAddress>{};
+  if (top->pointer >= elements::kHardened) return std::unexpected(AmpError::protocol("invalid address pointer"));
+  std::vector<AmpAddress> out;
+  out.reserve(static_cast<std::size_t>(top->pointer) + 1);
+  for (std::uint32_t q = 0; q <= top->pointer; ++q) {
+    auto a = derive_account_address(keys, q);
+    if (!a) return std::unexpected(a.error());
+    out.push_back(AmpAddress{user_path(subaccount, q), std::move(a->address), keys.service_xpub,
+                             std::move(a->witness_script), q, top->branch});
+  }
+  // The listed addresses must be the ones derived here.
+  for (const auto& p : list) {
+    if (out[p.pointer].witness_script != p.script) {
+      return std::unexpected(AmpError::protocol("backend address does not match the derived one"));
+    }
+  }
+  return out;
+}
 
 std::optional<UnblindedUtxo> unblind_utxo(const AccountKeys& keys, const models::Utxo& u) {
   const std::string outpoint = fmt::format("{}:{}", elements::hex_encode_reversed(u.txhash), u.pt_idx);

@@ -177,7 +177,8 @@ class AmpHandle {
 // its error, and the connection goes on.
 struct AmpListBounds {
   // Previous addresses are derived one by one up to the highest pointer
-  // listed (two key derivations each); a higher pointer is refused.
+  // listed (two key derivations each, off the connection's strand); a
+  // higher pointer is refused.
   std::uint32_t previous_addresses = 250'000;
   // Unspent outputs of one list, each unblinded.
   std::size_t unspent_outputs = 250'000;
@@ -190,6 +191,10 @@ struct AmpConnectOptions {
   // Timers run on this clock; the machine's clock when empty.
   std::shared_ptr<brevisto_common::ws::Clock> clock;
   AmpListBounds bounds{};
+  // Runs work too long for the connection's strand (the previous
+  // addresses' derivation), which answers its command's reply itself; a
+  // thread of its own when empty.
+  std::function<void(std::function<void()>)> run_aside;
 };
 
 using AmpConnectDone = std::function<void(std::expected<AmpHandle, AmpError>)>;
@@ -231,5 +236,12 @@ bool same_unsigned_transaction(const elements::Transaction& sent, const elements
 // error log) for outputs that are not the account's or cannot be opened.
 struct AccountKeys;
 std::optional<UnblindedUtxo> unblind_utxo(const AccountKeys& keys, const models::Utxo& utxo);
+
+// The addresses of every pointer from 0 up to the highest listed one, on
+// that entry's branch, each listed one checked against its script ("backend
+// address does not match the derived one"); none for an empty list. The
+// caller bounds the highest pointer.
+std::expected<std::vector<AmpAddress>, AmpError> derive_previous_addresses(
+    const AccountKeys& keys, std::uint32_t subaccount, const std::vector<models::PreviousAddress>& list);
 
 }  // namespace brevisto_amp

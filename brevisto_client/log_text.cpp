@@ -130,6 +130,19 @@ void write_string(std::string& out, std::string_view s) {
   out += '"';
 }
 
+// Lower-case hex of a bytes field's value.
+std::string log_bytes_hex(std::string_view bytes) {
+  static constexpr char kBytesHexDigits[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (char ch : bytes) {
+    const auto c = static_cast<unsigned char>(ch);
+    hex += kBytesHexDigits[c >> 4];
+    hex += kBytesHexDigits[c & 15];
+  }
+  return hex;
+}
+
 std::string case_name(std::string_view field_name) {
   std::string out;
   bool upper = true;
@@ -195,7 +208,12 @@ void write_value(std::string& out, const Message& message, const FieldDescriptor
       std::string scratch;
       const std::string& v = rep ? r->GetRepeatedStringReference(message, &field, index, &scratch)
                                  : r->GetStringReference(message, &field, &scratch);
-      write_string(out, v);
+      // Bytes are any bytes: their hex keeps the line UTF-8 and JSON.
+      if (field.type() == FieldDescriptor::TYPE_BYTES) {
+        write_string(out, log_bytes_hex(v));
+      } else {
+        write_string(out, v);
+      }
       break;
     }
     case FieldDescriptor::CPPTYPE_MESSAGE:

@@ -304,7 +304,7 @@ std::expected<HttpResponse, HttpError> HttpAgent::request(std::string_view metho
   const CURLcode rc = curl_easy_perform(h);
   if (sink.too_large) {
     base::log::debug(kHttpAgentTarget, "{} request failed: response body too large", method_text);
-    return std::unexpected(HttpError{HttpError::Kind::Transport, "response body too large"});
+    return std::unexpected(HttpError{HttpError::Kind::TooLarge, "response body too large"});
   }
   if (rc != CURLE_OK) {
     std::string message = errbuf[0] != '\0' ? std::string(errbuf.data()) : std::string(curl_easy_strerror(rc));

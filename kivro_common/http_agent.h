@@ -39,6 +39,7 @@ struct HttpError {
     Connect,       // no connection (refused, name not found, proxy unreachable)
     Tls,           // TLS handshake or certificate check failed
     Transport,     // any other failure while sending or receiving
+    TooLarge,      // the response body passed HttpAgentOptions::max_body
   };
   Kind kind;
   std::string message;  // one line for the user and the log, never a secret

@@ -449,6 +449,11 @@ std::string encode_assets(const AssetsMap& assets) {
 
 std::string encode_icons(const IconsMap& icons) {
   CborWriter w;
+  // Icons make nearly the whole encoding: reserved at once, it is never
+  // copied to a larger buffer on the way.
+  std::size_t size = 9;
+  for (const auto& [id, icon] : icons) size += 9 + id.bytes.size() + 9 + icon.size();
+  w.reserve(size);
   w.map(icons.size());
   for (const auto& [id, icon] : icons) {
     w.bytes(id.bytes);

@@ -57,6 +57,7 @@ class CborWriter {
   void null() { out_.push_back(0xf6); }
   void float64(double d);
 
+  void reserve(std::size_t n) { out_.reserve(n); }
   const std::string& data() const { return out_; }
   std::string take() { return std::move(out_); }
 

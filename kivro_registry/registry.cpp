@@ -1,12 +1,17 @@
 #include "kivro_registry/registry.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
 
 #include <fmt/format.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "base/log.h"
 #include "kivro_common/http_agent.h"
@@ -136,7 +141,7 @@ std::expected<RegistryInfos, RegistryError> cache_lookup(Registry::State& s, con
 
 struct Fetched {
   bool not_modified = false;
-  JsonValue body;
+  std::string body;  // the document's JSON text
   std::string last_modified;
 };
 
@@ -149,17 +154,58 @@ std::string elapsed_text(Clock::time_point start) {
 
 // A document is held whole, then parsed. The assets index is a few MiB: room to grow tenfold.
 constexpr std::size_t kAssetsMaxBody = 64 * 1024 * 1024;
-// Icons are a few KiB each (kMaxIconBytes at most): room for hundreds of the largest.
-constexpr std::size_t kIconsMaxBody = 128 * 1024 * 1024;
+// The service's icons are some 30 KiB each, a quarter of a MiB of them
+// today: room for hundreds of icons. The icons are read one by one from
+// the text and only the acceptable ones are kept, so a document costs
+// little more than itself and what it leaves in the store.
+constexpr std::size_t kIconsMaxBody = 16 * 1024 * 1024;
+
+// The icons document's acceptable icons (a later member of the same id
+// wins, and a refused one leaves the id out); `downloaded` counts the ids
+// and `refused` the refused ones.
+std::expected<IconsMap, std::string> read_icons_text(std::string_view text, std::size_t& downloaded,
+                                                     std::size_t& refused) {
+  const auto start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos || text[start] != '{') {
+    auto whole = parse_json(text);
+    if (!whole) return std::unexpected(whole.error());
+    return std::unexpected(std::string("invalid type: expected a map of asset ids to icons"));
+  }
+  auto members = scan_object_members(text);
+  if (!members) return std::unexpected(members.error());
+  IconsMap kept;
+  std::unordered_set<AssetId, AssetIdHash> refused_ids;
+  for (const auto& m : *members) {
+    auto id = AssetId::from_hex(m.name);
+    if (!id) return std::unexpected(fmt::format("invalid asset id \"{}\"", m.name));
+    auto value = parse_json(text.substr(m.offset, m.length));
+    if (!value || !value->is_string()) return std::unexpected(fmt::format("icon {}: invalid type: expected a string", m.name));
+    if (acceptable_icon(value->as_string())) {
+      kept.insert_or_assign(*id, value->as_string());
+      refused_ids.erase(*id);
+    } else {
+      kept.erase(*id);
+      refused_ids.insert(*id);
+    }
+  }
+  downloaded = kept.size() + refused_ids.size();
+  refused = refused_ids.size();
+  return kept;
+}
 
 std::expected<Fetched, RegistryError> http_exchange(const kivro_common::HttpAgent& agent, const std::string& url,
                                                     const std::string& last_modified, const Config& config,
-                                                    std::chrono::milliseconds timeout) {
+                                                    std::chrono::milliseconds timeout, std::size_t max_body) {
   const auto start = Clock::now();
   kivro_common::HttpHeaders headers;
   headers.emplace_back("If-Modified-Since", last_modified);
   for (const auto& [k, v] : config.custom_headers) headers.emplace_back(k, v);
   auto response = agent.get(url, headers, timeout);
+  if (!response && response.error().kind == kivro_common::HttpError::Kind::TooLarge) {
+    return std::unexpected(RegistryError::with_text(
+        RegistryError::Kind::Http, fmt::format("{}: response body too large: the document is larger than {} bytes",
+                                               url, max_body)));
+  }
   if (!response) return std::unexpected(RegistryError::with_text(RegistryError::Kind::Http, fmt::format("{}: {}", url, response.error().text())));
   if (response->status >= 400) {
     return std::unexpected(RegistryError::with_text(RegistryError::Kind::Http, fmt::format("{}: status code {}", url, response->status)));
@@ -171,9 +217,7 @@ std::expected<Fetched, RegistryError> http_exchange(const kivro_common::HttpAgen
     return out;
   }
   out.last_modified = response->header("Last-Modified").value_or("");
-  auto body = parse_json(response->body);
-  if (!body) return std::unexpected(RegistryError::json(body.error()));
-  out.body = std::move(*body);
+  out.body = std::move(response->body);
   log::info(kHttpTarget, "END call {} {} took: {}", url, response->status, elapsed_text(start));
   return out;
 }
@@ -182,8 +226,7 @@ std::expected<Fetched, RegistryError> http_exchange(const kivro_common::HttpAgen
 std::expected<RegistrySource, RegistryError> refresh_kind(Registry::State& s, const RefreshAssetsParams& p, Kind kind) {
   if (!(kind == Kind::Assets ? p.assets : p.icons)) return RegistrySource::LocalRegistry;
   const ElementsNetwork n = p.config.network;
-  AssetsMap assets;
-  IconsMap icons;
+  StoredDocument stored;  // the document written, shared with the store
   std::size_t downloaded = 0;
   {
     auto guard = s.store->document(n, kind).mutex.lock();
@@ -198,9 +241,10 @@ std::expected<RegistrySource, RegistryError> refresh_kind(Registry::State& s, co
     kivro_common::HttpAgentOptions base;
     base.extra_ca_file = s.options.extra_ca_file;
     base.max_body = kind == Kind::Assets ? kAssetsMaxBody : kIconsMaxBody;
+    const std::size_t max_body = base.max_body;
     auto agent = kivro_common::build_http_agent(p.config.proxy, std::move(base));
     if (!agent) return std::unexpected(RegistryError::http(agent.error()));
-    auto fetched = http_exchange(*agent, url, last_modified, p.config, s.options.request_timeout);
+    auto fetched = http_exchange(*agent, url, last_modified, p.config, s.options.request_timeout, max_body);
     if (!fetched) return std::unexpected(fetched.error());
     if (fetched->not_modified) {
       log::debug(kFetchTarget, "local {} are up to date", text(kind));
@@ -209,9 +253,13 @@ std::expected<RegistrySource, RegistryError> refresh_kind(Registry::State& s, co
     log::debug(kFetchTarget, "fetched {} were last modified {}", text(kind), fetched->last_modified);
 
     if (kind == Kind::Assets) {
+      auto body = parse_json(fetched->body);
+      if (!body) return std::unexpected(RegistryError::json(body.error()));
+      std::string().swap(fetched->body);  // frees it (an assignment keeps the buffer)
       std::size_t mismatched = 0;
-      auto doc = read_assets_document(fetched->body, Duplicates::LaterWins, &mismatched);
+      auto doc = read_assets_document(*body, Duplicates::LaterWins, &mismatched);
       if (!doc) return std::unexpected(RegistryError::json(doc.error()));
+      body = JsonValue();
       downloaded = doc->size() + mismatched;
       // Only records that prove their asset id are kept (the built-in ones
       // are on top of the store anyway).
@@ -225,28 +273,30 @@ std::expected<RegistrySource, RegistryError> refresh_kind(Registry::State& s, co
         }
       }
       if (unverified > 0) log::warn(kFetchTarget, "{} assets didn't verify!", unverified);
-      assets = *doc;
-      if (auto w = s.store->write_assets_locked(n, std::move(*doc)); !w) return std::unexpected(w.error());
+      auto written = s.store->write_assets_locked(n, std::move(*doc));
+      if (!written) return std::unexpected(written.error());
+      stored = std::move(*written);
     } else {
-      auto doc = read_icons_document(fetched->body);
-      if (!doc) return std::unexpected(RegistryError::json(doc.error()));
-      downloaded = doc->size();
       std::size_t refused = 0;
-      for (auto it = doc->begin(); it != doc->end();) {
-        if (acceptable_icon(it->second)) {
-          ++it;
-        } else {
-          it = doc->erase(it);
-          ++refused;
-        }
+      auto doc = read_icons_text(fetched->body, downloaded, refused);
+      if (!doc) return std::unexpected(RegistryError::json(doc.error()));
+      std::string().swap(fetched->body);  // frees it (an assignment keeps the buffer)
+      if (refused > 0) {
+        log::warn(kFetchTarget, "{} icons are not PNG images within {} bytes and {} pixels a side", refused,
+                  kMaxIconBytes, kMaxIconSide);
       }
-      if (refused > 0) log::warn(kFetchTarget, "{} icons are not PNG images within {} bytes", refused, kMaxIconBytes);
-      icons = *doc;
-      if (auto w = s.store->write_icons_locked(n, std::move(*doc)); !w) return std::unexpected(w.error());
+      auto written = s.store->write_icons_locked(n, std::move(*doc));
+      if (!written) return std::unexpected(written.error());
+      stored = std::move(*written);
     }
     if (auto r = s.store->set_last_modified(n, kind, fetched->last_modified); !r) return std::unexpected(r.error());
   }
   log::debug(kFetchTarget, "downloaded {} {}", downloaded, text(kind));
+#if defined(__GLIBC__)
+  // The document's text and encoding are gone: their pages go back to the
+  // system rather than stay with the process.
+  malloc_trim(0);
+#endif
 
   if (p.xpub) {
     auto locked = s.caches->lock();
@@ -265,9 +315,9 @@ std::expected<RegistrySource, RegistryError> refresh_kind(Registry::State& s, co
       std::erase_if(missing, [&](const AssetId& id) { return arrived.contains(id); });
     };
     if (kind == Kind::Assets) {
-      update(cache.assets, cache.missing_assets, assets);
+      update(cache.assets, cache.missing_assets, *stored.assets);
     } else {
-      update(cache.icons, cache.missing_icons, icons);
+      update(cache.icons, cache.missing_icons, *stored.icons);
     }
     if (auto w = locked->write(cache); !w) return std::unexpected(w.error());
   }

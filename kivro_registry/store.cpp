@@ -146,24 +146,25 @@ std::expected<StoredDocument, RegistryError> Store::read_locked(ElementsNetwork 
   return doc;
 }
 
-std::expected<void, RegistryError> Store::write_document_locked(DocumentFile& file, std::string bytes,
-                                                                StoredDocument decoded) {
+std::expected<StoredDocument, RegistryError> Store::write_document_locked(DocumentFile& file, std::string bytes,
+                                                                         StoredDocument decoded) {
   file.stamp.reset();
-  if (auto w = write_atomic(file.path, bytes); !w) return w;
+  if (auto w = write_atomic(file.path, bytes); !w) return std::unexpected(w.error());
+  std::string().swap(bytes);  // the encoding goes before the caller goes on
   if (auto stamp = stamp_of(file.path)) {
     file.stamp = *stamp;
-    file.decoded = std::move(decoded);
+    file.decoded = decoded;
   }
-  return {};
+  return decoded;
 }
 
-std::expected<void, RegistryError> Store::write_assets_locked(ElementsNetwork n, AssetsMap assets) {
+std::expected<StoredDocument, RegistryError> Store::write_assets_locked(ElementsNetwork n, AssetsMap assets) {
   std::string bytes = encode_assets(assets);
   return write_document_locked(document(n, Kind::Assets), std::move(bytes),
                                StoredDocument{std::make_shared<const AssetsMap>(std::move(assets)), nullptr});
 }
 
-std::expected<void, RegistryError> Store::write_icons_locked(ElementsNetwork n, IconsMap icons) {
+std::expected<StoredDocument, RegistryError> Store::write_icons_locked(ElementsNetwork n, IconsMap icons) {
   std::string bytes = encode_icons(icons);
   return write_document_locked(document(n, Kind::Icons), std::move(bytes),
                                StoredDocument{nullptr, std::make_shared<const IconsMap>(std::move(icons))});
@@ -204,7 +205,7 @@ std::expected<StoredDocument, RegistryError> Store::read_repaired(ElementsNetwor
   auto doc = read_locked(n, k);
   if (doc) return doc;
   log::warn(kStoreRegistryTarget, "couldn't deserialize local {} due to {}", text(k), doc.error().text());
-  std::expected<void, RegistryError> written =
+  std::expected<StoredDocument, RegistryError> written =
       k == Kind::Assets ? write_assets_locked(n, builtin_assets(n)) : write_icons_locked(n, builtin_icons(n));
   if (!written) return std::unexpected(written.error());
   // The stored stamp belongs to the lost document: without a reset the

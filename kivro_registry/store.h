@@ -72,9 +72,10 @@ class Store {
 
   // With the document's lock held: the decoded document, or Io/Cbor.
   std::expected<StoredDocument, RegistryError> read_locked(ElementsNetwork n, Kind k);
-  // With the document's lock held: replaces the file's content.
-  std::expected<void, RegistryError> write_assets_locked(ElementsNetwork n, AssetsMap assets);
-  std::expected<void, RegistryError> write_icons_locked(ElementsNetwork n, IconsMap icons);
+  // With the document's lock held: replaces the file's content; the
+  // document as kept, shared rather than copied.
+  std::expected<StoredDocument, RegistryError> write_assets_locked(ElementsNetwork n, AssetsMap assets);
+  std::expected<StoredDocument, RegistryError> write_icons_locked(ElementsNetwork n, IconsMap icons);
 
   // The last-modified text of a kind, and its update. A record that does not
   // decode is rebuilt empty (so both documents download again) with a warning.
@@ -97,7 +98,8 @@ class Store {
   static std::size_t slot(ElementsNetwork n, Kind k) {
     return static_cast<std::size_t>(n) * 2 + (k == Kind::Assets ? 0 : 1);
   }
-  std::expected<void, RegistryError> write_document_locked(DocumentFile& file, std::string bytes, StoredDocument decoded);
+  std::expected<StoredDocument, RegistryError> write_document_locked(DocumentFile& file, std::string bytes,
+                                                                     StoredDocument decoded);
 
   std::array<DocumentFile, 6> documents_;
   std::array<LastModifiedFile, 3> last_modified_;

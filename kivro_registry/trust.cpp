@@ -24,7 +24,14 @@ bool acceptable_icon(std::string_view base64) {
   if (!std::equal(kSignature.begin(), kSignature.end(), png->begin())) return false;
   const std::uint8_t* ihdr = png->data() + 8;
   const bool length_13 = ihdr[0] == 0 && ihdr[1] == 0 && ihdr[2] == 0 && ihdr[3] == 13;
-  return length_13 && ihdr[4] == 'I' && ihdr[5] == 'H' && ihdr[6] == 'D' && ihdr[7] == 'R';
+  if (!length_13 || ihdr[4] != 'I' || ihdr[5] != 'H' || ihdr[6] != 'D' || ihdr[7] != 'R') return false;
+  // The chunk's data starts with the width and the height, big-endian.
+  auto side = [&](std::size_t at) {
+    return std::uint32_t{ihdr[at]} << 24 | std::uint32_t{ihdr[at + 1]} << 16 | std::uint32_t{ihdr[at + 2]} << 8 |
+           std::uint32_t{ihdr[at + 3]};
+  };
+  const std::uint32_t width = side(8), height = side(12);
+  return width >= 1 && width <= kMaxIconSide && height >= 1 && height <= kMaxIconSide;
 }
 
 }  // namespace kivro_registry

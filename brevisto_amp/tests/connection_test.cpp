@@ -132,10 +132,11 @@ class AmpConnectionTest : public ::testing::Test {
   std::shared_ptr<SwSigner> signer_ = std::make_shared<SwSigner>(*SwSigner::create(kPhrase, AmpNetwork::LiquidTestnet));
   std::shared_ptr<brevisto_common::ws::Clock> clock_;
   AmpListBounds bounds_;
+  std::function<void(std::function<void()>)> run_aside_;
 
   std::expected<AmpHandle, AmpError> connect(AmpLogin login, std::optional<brevisto_types::ProxyAddress> proxy = {}) {
     return amp_connect_wait(runtime_, std::move(login), events_.sink(), proxy, 20s,
-                            AmpConnectOptions{backend_->profile(), clock_, bounds_});
+                            AmpConnectOptions{backend_->profile(), clock_, bounds_, run_aside_});
   }
   std::expected<AmpHandle, AmpError> connect_full() { return connect(AmpLogin{signer_}); }
 
@@ -245,6 +246,53 @@ TEST_F(AmpConnectionTest, AddressesAreCheckedAndOutputsUnblinded) {
   ASSERT_TRUE(prev) << prev.error().text();
   ASSERT_EQ(prev->size(), 22u);
   EXPECT_EQ((*prev)[21].address, derived.address);
+}
+
+// The address list is derived off the connection's strand (the bound lets
+// a backend ask for hundreds of thousands of derivations): the connection
+// answers other commands while the derivation waits, and the list arrives
+// once it has run. A listed address that is not the derived one fails it.
+TEST_F(AmpConnectionTest, PreviousAddressesAreDerivedAsideWhileTheConnectionServes) {
+  std::mutex held_mutex;
+  std::vector<std::function<void()>> held;
+  run_aside_ = [&](std::function<void()> work) {
+    std::lock_guard lock(held_mutex);
+    held.push_back(std::move(work));
+  };
+  auto take_held = [&] {
+    std::lock_guard lock(held_mutex);
+    auto work = std::move(held.front());
+    held.erase(held.begin());
+    return work;
+  };
+  auto h = connect_full();
+  ASSERT_TRUE(h) << h.error().text();
+  const auto a = new_address(*h);  // pointer 21, the highest the backend lists
+  auto [reply, answered] = make_reply<std::vector<AmpAddress>>();
+  ASSERT_TRUE(h->send(Command{Command::PreviousAddresses{reply}}));
+  ASSERT_TRUE(eventually([&] {
+    std::lock_guard lock(held_mutex);
+    return held.size() == 1;
+  }));
+  auto height = amp_call<std::uint32_t>(*h, "height", [](auto r) { return Command{Command::BlockHeight{r}}; });
+  EXPECT_TRUE(height) << height.error().text();
+  auto other = new_address(*h);
+  EXPECT_EQ(other.pointer, 22u);
+  EXPECT_EQ(answered.wait_for(0s), std::future_status::timeout);
+  take_held()();
+  auto prev = answered.get();
+  ASSERT_TRUE(prev) << prev.error().text();
+  ASSERT_EQ(prev->size(), 22u);
+  EXPECT_EQ((*prev)[21].address, a.address);
+  EXPECT_EQ((*prev)[21].user_path, user_path(1, 21));
+
+  std::vector<models::PreviousAddress> forged(1);
+  forged[0].pointer = 3;
+  forged[0].branch = 1;
+  forged[0].script = derive_account_address(keys(), 4)->witness_script;
+  auto refused = derive_previous_addresses(keys(), 1, forged);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().text(), "protocol error: backend address does not match the derived one");
 }
 
 // The history's endpoints count as the account's only when they name its

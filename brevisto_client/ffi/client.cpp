@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -78,6 +79,9 @@ constexpr std::string_view kArchName = "unknown";
 std::mutex& g_previous_mutex = *new std::mutex;
 std::optional<PreviousWorker>& g_previous_worker = *new std::optional<PreviousWorker>;
 std::atomic<ClientRecord*> g_last_client{nullptr};
+// The log is set up by the first start that takes its folder (under
+// g_previous_mutex).
+bool g_log_ready = false;
 // Every record ever handed out, so that each stays reachable (and valid) for
 // the life of the process, as its handle does.
 std::vector<std::unique_ptr<ClientRecord>>& g_records = *new std::vector<std::unique_ptr<ClientRecord>>;
@@ -154,38 +158,53 @@ std::uint64_t start_client(brevisto_types::Env env, std::string work_dir, std::s
   // installation) is made here, owner-only, so that the log file and the
   // folder's lock can open.
   auto made = base::create_owner_only_directories(work_dir);
-  static std::once_flag log_once;
-  std::call_once(log_once, [&] { brevisto_common::log_init(work_dir, "brevisto"); });
-  if (!made) {
-    log::error(kClientTarget, "creating the work directory {} failed: {}", work_dir, made.error().message());
-  } else if (*made) {
-    log::info(kClientTarget, "created the work directory {}", work_dir);
-  }
-  base::install_panic_handler();
-  // No call reaches the app once the process exits: the handler goes in
-  // after the app's state behind its post function was made, so it runs
-  // before that state is destroyed.
-  static std::once_flag exit_once;
-  std::call_once(exit_once, [] { std::atexit([] { close_app_port(); }); });
-  log::info(kClientTarget, "started: {} ({}/{})", BREVISTO_REVISION, kOsName, kArchName);
-
   auto [sender, receiver] = brevisto_common::channel<worker::WorkerMessage>();
   std::promise<void> ended;
   std::optional<WorkFolderLock> folder_lock;
   {
     // Held across the whole wait, so concurrent starts run one after another.
     std::lock_guard lock(g_previous_mutex);
+    if (!g_log_ready) {
+      // The log opens in the first start's folder, which may move its file
+      // aside: only once the folder is this process's. A folder that another
+      // running copy holds keeps its log as it is; the refusal goes to
+      // standard error, as no log is open yet.
+      auto taken = WorkFolderLock::take(work_dir);
+      if (!taken) {
+        std::fprintf(stderr, "client start failed, nothing started: %s\n", taken.error().c_str());
+        return 0;
+      }
+      folder_lock.emplace(std::move(*taken));
+      brevisto_common::log_init(work_dir, "brevisto");
+      g_log_ready = true;
+    }
+    if (!made) {
+      log::error(kClientTarget, "creating the work directory {} failed: {}", work_dir, made.error().message());
+    } else if (*made) {
+      log::info(kClientTarget, "created the work directory {}", work_dir);
+    }
+    base::install_panic_handler();
+    // No call reaches the app once the process exits: the handler goes in
+    // after the app's state behind its post function was made, so it runs
+    // before that state is destroyed.
+    static std::once_flag exit_once;
+    std::call_once(exit_once, [] { std::atexit([] { close_app_port(); }); });
+    log::info(kClientTarget, "started: {} ({}/{})", BREVISTO_REVISION, kOsName, kArchName);
+
+    // A first start took its folder above, with no worker before it.
     if (auto previous = std::exchange(g_previous_worker, std::nullopt)) {
       stop_previous_worker(*previous, options.wait);
     }
     if (auto* last = g_last_client.load(std::memory_order_acquire)) last->replaced = true;
     // One worker per work folder, for its whole life.
-    auto taken = WorkFolderLock::take(work_dir);
-    if (!taken) {
-      log::error(kClientTarget, "client start failed, nothing started: {}", taken.error());
-      return 0;
+    if (!folder_lock) {
+      auto taken = WorkFolderLock::take(work_dir);
+      if (!taken) {
+        log::error(kClientTarget, "client start failed, nothing started: {}", taken.error());
+        return 0;
+      }
+      folder_lock.emplace(std::move(*taken));
     }
-    folder_lock.emplace(std::move(*taken));
     g_previous_worker = PreviousWorker{sender, ended.get_future().share()};
   }
 

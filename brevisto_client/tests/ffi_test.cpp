@@ -1,6 +1,8 @@
 // The export bodies and the least worker, driven through the static core.
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -484,10 +486,11 @@ TEST(StartClient, ANewStartOnTheFolderWaitsForTheOldWorkersSlowJob) {
 }
 
 // Another running client holds the folder (a second copy of the app): the
-// start fails with a clear error and starts nothing; once the folder is
-// free a start works again. In a process of its own, so that the log file
-// is this test's.
-TEST(StartClient, AFolderHeldByAnotherClientStartsNothing) {
+// start fails with a clear error on standard error and starts nothing, and
+// the running copy's log stays where it is, untouched (at its size a log
+// set-up would move it aside); once the folder is free a start works
+// again. In a process of its own, so that the log is set up by this test.
+TEST(StartClient, AFolderHeldByAnotherClientStartsNothingAndKeepsItsLog) {
   const auto dir = std::filesystem::path(BREVISTO_BINARY_DIR) / "test_tmp" / "ffi_lock" / "held";
   in_fresh_process([&] {
     std::string failures;
@@ -498,6 +501,21 @@ TEST(StartClient, AFolderHeldByAnotherClientStartsNothing) {
     std::filesystem::create_directories(dir);
     auto other = ffi::WorkFolderLock::take(dir.string());
     if (!other) return other.error();
+    const auto live_log = dir / "brevisto.log";
+    {
+      std::ofstream out(live_log);
+      out << "the running copy's line\n";
+    }
+    const std::uintmax_t live_size = 51u * 1024 * 1024;
+    std::filesystem::resize_file(live_log, live_size);
+    const auto live_time = std::filesystem::last_write_time(live_log);
+
+    const auto stderr_path = dir.parent_path() / "held_stderr.txt";
+    std::fflush(stderr);
+    const int saved_stderr = ::dup(2);
+    const int captured = ::open(stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(captured, 2);
+    ::close(captured);
     bool adjusted = false;
     ffi::StartOptions options;
     options.adjust = [&](worker::WorkerStart& start) {
@@ -505,18 +523,31 @@ TEST(StartClient, AFolderHeldByAnotherClientStartsNothing) {
       quiet(start);
     };
     expect(ffi::start_client(brevisto_types::Env::Testnet, dir.string(), "v", 1, options) == 0, "no handle");
+    std::fflush(stderr);
+    ::dup2(saved_stderr, 2);
+    ::close(saved_stderr);
     expect(!adjusted && ffi::last_started_client() == nullptr, "no worker");
     expect(!std::filesystem::exists(dir / "testnet"), "no data directory");
+    expect(!std::filesystem::exists(dir / "brevisto_prev.log"), "the live log not moved aside");
+    expect(std::filesystem::exists(live_log) && std::filesystem::file_size(live_log) == live_size &&
+               std::filesystem::last_write_time(live_log) == live_time,
+           "the live log untouched");
+    std::string first_line;
+    {
+      std::ifstream in(live_log);
+      std::getline(in, first_line);
+    }
+    expect(first_line == "the running copy's line", "the live log's own line");
     const std::string error = fmt::format(
-        "ERROR {} client start failed, nothing started: the work folder {} is in use by another running client\n",
-        kFfi, dir.string());
-    expect(read_text(dir / "brevisto.log").find(error) != std::string::npos, error);
+        "client start failed, nothing started: the work folder {} is in use by another running client\n", dir.string());
+    expect(read_text(stderr_path).find(error) != std::string::npos, "on standard error: " + error);
 
     other = std::unexpected(std::string("let go"));
     expect(ffi::start_client(brevisto_types::Env::Testnet, dir.string(), "v", 1, options) != 0, "a handle");
     expect(adjusted, "a worker");
+    expect(read_text(live_log).find("started: ") != std::string::npos, "the log set up once the folder is free");
     quit_last_worker();
-    if (!failures.empty()) failures += read_text(dir / "brevisto.log");
+    if (!failures.empty()) failures += read_text(stderr_path);
     return failures;
   });
 }

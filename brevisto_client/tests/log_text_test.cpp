@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "brevisto.pb.h"
 #include "brevisto_client/tests/capture_logger.h"
@@ -335,6 +336,36 @@ TEST(ReplyLogText, SentPhraseIsLoggedByItsLengthAndPostedWhole) {
   EXPECT_EQ(posted[0].decrypt_pin().mnemonic(), phrase);
   EXPECT_TRUE(logs.has(R"(DEBUG brevisto_client::worker to ui: {"DecryptPin":{"result":{"Mnemonic":"<71 bytes>"}}})"));
   for (const auto& line : logs.lines()) EXPECT_EQ(line.find("jealous"), std::string::npos) << line;
+}
+
+// A sign request's PSET hash is 32 arbitrary bytes: both lines carry it
+// as hex, so they stay UTF-8 and parse as JSON.
+TEST(LogText, BytesFieldsAreHexAndTheLinesParseAsJson) {
+  std::string hash;
+  for (int i = 0; i < 32; ++i) hash += static_cast<char>(0xff - i * 8);  // 0xff, 0xf7, ... 0x07: no valid UTF-8
+  hash[5] = '\0';
+  hash[6] = '"';
+  const std::string hex = "fff7efe7df0022c7bfb7afa79f978f877f776f675f574f473f372f271f170f07";
+  pb::From f;
+  auto* r = f.mutable_signer_request();
+  r->set_req_id("r");
+  r->set_origin("o");
+  r->mutable_sign()->set_network_fee(7);
+  r->mutable_sign()->set_pset_hash(hash);
+  pb::To to;
+  to.mutable_signer_response()->set_req_id("r");
+  to.mutable_signer_response()->set_accept(true);
+  to.mutable_signer_response()->set_pset_hash(hash);
+
+  const std::string reply = reply_log_text(f);
+  const std::string request = request_log_text(to);
+  EXPECT_EQ(reply, R"({"SignerRequest":{"req_id":"r","origin":"o","ttl_milliseconds":0,"msg":{"Sign":{"balances":[],"recipients":[],"network_fee":7,"pset_hash":")" +
+                       hex + R"("}}}})");
+  EXPECT_EQ(request, R"({"SignerResponse":{"req_id":"r","accept":true,"pset_hash":")" + hex + R"("}})");
+  for (const std::string& line : {reply, request}) {
+    const auto parsed = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+    EXPECT_FALSE(parsed.is_discarded()) << line;
+  }
 }
 
 TEST(ReplyLogText, DoubleFormat) {

@@ -213,10 +213,18 @@ TEST(CreateTx, RequestErrors) {
       {with_utxos(request({{to, 1000, kPolicy}}), {txid, txid}),
        "Condition failed: `selected_outpoints.len() == selected.len()`"},
       {with_utxos(request({{to, 1000, kPolicy}}), {std::string(64, 'e')}), "Not all UTXOs found, please try again"},
-      {deduct(request({{to, 1000, kPolicy}}), 3), "no output with index 3"},
-      {deduct(request({{to, 1000, kSendFxusd}}), 0), "can't deduct fee from the specified output"},
+      {deduct(request({{to, 1000, kPolicy}}), 3), "invalid args: can't deduct network fee from the output, no such index"},
+      {deduct(request({{to, 1000, kSendFxusd}}), 0),
+       "invalid args: can't deduct network fee from the output, different asset"},
       {request({{to, 1000, kSendFxusd}}), "insufficient funds"},
-      {request({{to, 0, kPolicy}}), "invalid amount: 0"},
+      {request({{to, 0, kPolicy}}), "invalid args: recipient amount is 0"},
+      {[&] {
+         auto r = request({{to, 0, kPolicy}});
+         r.set_fee_asset_id(kSendFxusd);  // the payjoin's own check, before the server is asked
+         return r;
+       }(),
+       "Condition failed: `recipients.iter().all(|r| r.amount > 0)`"},
+      {request({{to, -5, kPolicy}}), "invalid amount: -5"},
       {request({{to, 1000, "xyz"}}), "invalid asset id: xyz"},
       {request({{to, 1000, kPolicy}}), "no change"},
   };

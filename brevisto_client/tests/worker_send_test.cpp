@@ -102,7 +102,8 @@ TEST_F(WorkerSend, CreateTxRefusesBadRequestsWithTheirTexts) {
   } cases[] = {
       {"same outpoint twice", twice, "Condition failed: `selected_outpoints.len() == selected.len()`"},
       {"unknown outpoint", unknown, "Not all UTXOs found, please try again"},
-      {"fee from a missing output", deduct_past_end, "no output with index 3"},
+      {"fee from a missing output", deduct_past_end,
+       "invalid args: can't deduct network fee from the output, no such index"},
       {"no recipients", no_recipients, "Condition failed: `!recipients.is_empty()`"},
       {"more than the wallet holds", too_much, "insufficient funds"},
   };

@@ -110,7 +110,8 @@ std::expected<std::vector<Recipient>, std::string> parse_recipients(
   for (const auto& a : request.addressees()) {
     auto address = elements::parse_address(a.address(), params);
     if (!address) return std::unexpected(fmt::format("invalid address {}: {}", a.address(), elements::text(address.error())));
-    if (a.amount() <= 0) return std::unexpected(fmt::format("invalid amount: {}", a.amount()));
+    // An amount of 0 is refused by the selection, in its own words.
+    if (a.amount() < 0) return std::unexpected(fmt::format("invalid amount: {}", a.amount()));
     auto asset = brevisto_types::AssetId::from_hex(a.asset_id());
     if (!asset) return std::unexpected(fmt::format("invalid asset id: {}", a.asset_id()));
     out.push_back({std::move(*address), static_cast<std::uint64_t>(a.amount()), asset->bytes});
@@ -304,13 +305,8 @@ std::expected<CreatedTransaction, std::string> create_tx(const SendContext& cont
     }
     built = create_payjoin(context, candidates, chosen, *recipients, deduct, fee_asset->bytes);
   } else {
-    if (request.has_deduct_fee_output()) {
-      const auto index = request.deduct_fee_output();
-      if (index >= recipients->size()) return std::unexpected(fmt::format("no output with index {}", index));
-      if ((*recipients)[index].asset != policy)
-        return std::unexpected(std::string("can't deduct fee from the specified output"));
-      deduct = index;
-    }
+    // The selection checks the index and the output's asset.
+    if (request.has_deduct_fee_output()) deduct = request.deduct_fee_output();
     built = create_local(context, candidates, chosen, *recipients, deduct);
   }
   if (!built) return std::unexpected(built.error());

@@ -185,6 +185,31 @@ TEST_F(DownloadTest, UndecodableStoreAsksForTheWholeDocument) {
   EXPECT_EQ(last_modified().assets, "A2");
 }
 
+// An icon whose header claims a picture no icon needs is refused where the
+// document is read, and a document past the icons' bound fails with its
+// size, leaving the stored icons as they were.
+TEST_F(DownloadTest, IconsDocumentIsBoundedAndHugeClaimsAreRefused) {
+  serve("{}", "A1", doc_of({{kUsdtId, quoted(kTinyPng)}, {kBadgeId, quoted(png_claiming(40'000, 40'000))}}), "I1");
+  ASSERT_EQ(refresh(params()), RegistrySource::Downloaded);
+  EXPECT_EQ(stored_icons(), (IconsMap{{id(kUsdtId), kTinyPng}}));
+  EXPECT_TRUE(log_.has("1 icons are not PNG images within 262144 bytes and 1024 pixels a side"));
+  EXPECT_TRUE(log_.has("downloaded 2 icons"));
+
+  const std::size_t bound = 16 * 1024 * 1024;
+  std::string huge = "{\"" + std::string(kBadgeId) + "\":\"";
+  huge.append(bound - huge.size() - 1, 'A');
+  huge += "\"}";
+  ASSERT_EQ(huge.size(), bound + 1);
+  server_->set_document(Document::Icons, std::move(huge), "I2");
+  auto r = refresh(params(false, true));
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().kind, RegistryError::Kind::Http);
+  EXPECT_EQ(r.error().text(), server_->base_url() +
+                                  "/icons.json: response body too large: the document is larger than 16777216 bytes");
+  EXPECT_EQ(stored_icons(), (IconsMap{{id(kUsdtId), kTinyPng}}));
+  EXPECT_EQ(last_modified().icons, "I1");
+}
+
 TEST_F(DownloadTest, FailuresKeepTheStore) {
   serve(doc_of({{kUsdtId, kUsdtJson}}), "A1", "{}", "I1");
   ASSERT_EQ(refresh(params()), RegistrySource::Downloaded);

@@ -258,6 +258,16 @@ TEST(Icons, PngWithinTheLimitOnly) {
   auto big = *elements::base64_decode(kTinyPng);
   big.resize(kMaxIconBytes + 1);
   EXPECT_FALSE(acceptable_icon(elements::base64_encode(big)));
+  // A small file may claim a picture no icon needs, which decoding it would allocate.
+  const struct {
+    std::uint32_t width, height;
+    bool acceptable;
+  } claims[] = {{1, 1, true},           {kMaxIconSide, kMaxIconSide, true}, {537, 537, true},
+                {kMaxIconSide + 1, 1, false}, {1, kMaxIconSide + 1, false}, {40'000, 40'000, false},
+                {0, 16, false},          {16, 0, false},                     {0xffffffffu, 0xffffffffu, false}};
+  for (const auto& c : claims) {
+    EXPECT_EQ(acceptable_icon(png_claiming(c.width, c.height)), c.acceptable) << c.width << " x " << c.height;
+  }
 }
 
 TEST(RegistryError, Texts) {

@@ -12,6 +12,7 @@
 
 #include "base/log.h"
 #include "elements/bip32.h"
+#include "elements/encoding.h"
 #include "elements/hash.h"
 #include "elements/issuance.h"
 #include "kivro_common/util.h"
@@ -74,6 +75,16 @@ inline std::string to_json_text(const AssetEntry& e) { return write_json(entry_t
 // The smallest PNG: signature and IHDR chunk, base64.
 inline constexpr const char* kTinyPng =
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
+
+// kTinyPng with its header claiming `width` by `height` pixels, base64.
+inline std::string png_claiming(std::uint32_t width, std::uint32_t height) {
+  auto png = *elements::base64_decode(kTinyPng);
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+  }
+  return elements::base64_encode(png);
+}
 
 class CaptureLogger : public base::log::Logger {
  public:

@@ -146,10 +146,19 @@ void EndpointServer::on_socket() {
       drop();
       continue;
     }
+    // The waiting slots are full: the longest waiting socket gives its slot
+    // to the new one, so sockets held open without a handshake never keep
+    // out a program that makes its handshake at once.
     if (handshakes_.size() >= kMaxHandshakes) {
-      base::log::warn(kEndpointServerTarget, "too many local api connections waiting for their handshake; refusing one");
-      drop();
-      continue;
+      base::log::warn(kEndpointServerTarget,
+                      "too many local api connections waiting for their handshake; closing the oldest");
+      Handshake oldest = std::move(handshakes_.front());
+      handshakes_.erase(handshakes_.begin());
+      if (oldest.deadline) deps_.clock->cancel(*oldest.deadline);
+      if (oldest.socket) {
+        oldest.socket->abort();
+        oldest.socket->deleteLater();
+      }
     }
     QPointer<QTcpSocket> weak = socket;
     Handshake h{weak, socket->peerAddress(), socket->peerPort(), std::nullopt};

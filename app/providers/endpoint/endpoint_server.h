@@ -84,8 +84,9 @@ class EndpointServer : public QObject {
   // One frame's size: a session message holds a few RSA blocks.
   static constexpr qint64 kMaxFrameBytes = 256 * 1024;
   // Sockets accepted but not yet past their WebSocket handshake: an honest
-  // program sends it at once, so a few are plenty, and one that has not
-  // finished it after a short wait is closed.
+  // program sends it at once, so a few are plenty; one that has not
+  // finished it after a short wait is closed, and so is the longest waiting
+  // one when a new socket finds every slot taken.
   static constexpr std::size_t kMaxHandshakes = 8;
   static constexpr std::chrono::seconds kHandshakeWait{3};
   // Descriptors the endpoint leaves to the rest of the app: a socket that

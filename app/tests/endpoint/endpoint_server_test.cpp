@@ -264,10 +264,11 @@ TEST_F(EndpointFixture, SocketsWithoutAHandshakeAreBoundedAndClosed) {
   };
   const std::size_t extra = 4;
   for (std::size_t i = 0; i < EndpointServer::kMaxHandshakes + extra; ++i) ASSERT_TRUE(open_idle());
-  // The ones past the bound are closed at once; the rest wait.
+  // Past the bound the longest waiting ones are closed at once; the newest wait.
   ASSERT_TRUE(until([&] { return open_count() == static_cast<long>(EndpointServer::kMaxHandshakes); }));
   EXPECT_EQ(server->handshake_count(), EndpointServer::kMaxHandshakes);
-  for (std::size_t i = 0; i < EndpointServer::kMaxHandshakes; ++i) EXPECT_EQ(idle[i]->state(), QAbstractSocket::ConnectedState) << i;
+  for (std::size_t i = 0; i < extra; ++i) EXPECT_NE(idle[i]->state(), QAbstractSocket::ConnectedState) << i;
+  for (std::size_t i = extra; i < idle.size(); ++i) EXPECT_EQ(idle[i]->state(), QAbstractSocket::ConnectedState) << i;
 
   // Their wait runs out: every one is closed.
   clock->advance(EndpointServer::kHandshakeWait);
@@ -295,6 +296,57 @@ TEST_F(EndpointFixture, SocketsWithoutAHandshakeAreBoundedAndClosed) {
   descriptor_limit = 1u << 20;
   Client fed;
   EXPECT_TRUE(fed.open(server->port()));
+}
+
+// A local program holds idle sockets open (as many as the endpoint lets
+// wait, then far more) and opens a new one for each the endpoint closes. A
+// program that makes its handshake at once is served among them every time.
+TEST_F(EndpointFixture, IdleSocketsHeldOpenNeverKeepOutAPromptHandshake) {
+  for (const std::size_t held : {EndpointServer::kMaxHandshakes, std::size_t{200}}) {
+    SCOPED_TRACE(held);
+    std::vector<std::unique_ptr<QTcpSocket>> idle(held);
+    auto closed_count = [&] {
+      return std::count_if(idle.begin(), idle.end(),
+                           [](const auto& s) { return s->state() != QAbstractSocket::ConnectedState; });
+    };
+    // Opens a socket in each free place and waits until the endpoint has
+    // taken them all: every one past the waiting slots closes another.
+    auto renew = [&] {
+      for (auto& s : idle) {
+        if (s && s->state() == QAbstractSocket::ConnectedState) continue;
+        s = std::make_unique<QTcpSocket>();
+        s->connectToHost(QHostAddress::LocalHost, server->port());
+        ASSERT_TRUE(until([&] { return s->state() == QAbstractSocket::ConnectedState; }));
+      }
+      const auto waiting = static_cast<long>(std::min(held, EndpointServer::kMaxHandshakes));
+      ASSERT_TRUE(until([&] { return closed_count() == static_cast<long>(held) - waiting; }));
+      EXPECT_EQ(server->handshake_count(), static_cast<std::size_t>(waiting));
+    };
+    std::vector<std::unique_ptr<Client>> served;
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(round);
+      ASSERT_NO_FATAL_FAILURE(renew());
+      served.push_back(std::make_unique<Client>());
+      ASSERT_NO_FATAL_FAILURE(pair(*served.back()));
+      // The slow ones' wait runs out; they are opened again at once.
+      clock->advance(EndpointServer::kHandshakeWait);
+      ASSERT_TRUE(until([&] { return closed_count() == static_cast<long>(held); }));
+    }
+    // Every one that made its handshake is still served.
+    ASSERT_NO_FATAL_FAILURE(renew());
+    const RsaKey skey = server_key();
+    for (std::size_t i = 0; i < served.size(); ++i) {
+      served[i]->request(std::to_string(10 + i), skey, {{"request", {{"type", "new_address"}}}});
+      auto success = served[i]->reply();
+      ASSERT_TRUE(success) << i;
+      EXPECT_EQ((*success)["reply"]["type"], "success") << i;
+      ASSERT_TRUE(until([&] { return address && !address->resolved(); }));
+      address->resolve(std::string("el1qqaddress"));
+      EXPECT_EQ((*served[i]->reply())["reply"]["data"]["address"], "el1qqaddress") << i;
+    }
+    idle.clear();
+    ASSERT_TRUE(until([&] { return server->handshake_count() == 0; }));
+  }
 }
 
 TEST_F(EndpointFixture, PairingIsAskedOncePerKeyAndUnpairedClientsAreRefused) {

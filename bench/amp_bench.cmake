@@ -1,0 +1,1 @@
+target_link_libraries(amp_bench PRIVATE brevisto_amp)
