@@ -187,6 +187,34 @@ TEST_F(SwapTest, SelectionFollowsTheStableMarkets) {
   EXPECT_FALSE(s.top());
 }
 
+// A pair listed first under another type and then as a stablecoin market
+// is offered: every stablecoin entry counts, not only a pair's first.
+TEST_F(SwapTest, APairListedAgainAsStablecoinIsOffered) {
+  for (const char* first_type : {"AMP", "TOKEN"}) {
+    SCOPED_TRACE(first_type);
+    reply("market_list { " + market(kPolicy, kUsdt) + market(kEurx, kUsdt, first_type) + " }");
+    auto& s = swap.instant();
+    s.shown();
+    const auto offers_eurx = [&] {
+      const auto tops = s.top_list();
+      return std::any_of(tops.begin(), tops.end(), [](const pb::Asset& a) { return a.ticker() == "EURx"; });
+    };
+    EXPECT_FALSE(offers_eurx());  // no stablecoin market of EURx yet
+    reply("market_added { asset_pair { base: \"" + std::string(kEurx) + "\" quote: \"" + kUsdt +
+          "\" } fee_asset: QUOTE type: STABLECOIN }");
+    EXPECT_TRUE(offers_eurx());
+    s.pickTopAsset(kEurx);
+    ASSERT_TRUE(s.top());
+    EXPECT_EQ(s.top()->ticker(), "EURx");
+    ASSERT_TRUE(s.bottom());
+    EXPECT_EQ(s.bottom()->ticker(), "USDt");
+    ASSERT_TRUE(s.pair());
+    EXPECT_EQ(s.pair()->base(), kEurx);
+    EXPECT_EQ(s.pair()->quote(), kUsdt);
+    s.hidden();
+  }
+}
+
 // --- quotes ---
 
 TEST_F(SwapTest, TypedAmountsAskForQuotesAndQuotesFillTheOtherSide) {
