@@ -141,24 +141,17 @@ void WalletState::insertAccountAsset(const bw::AccountAsset& a) {
 void WalletState::resetAssets(const bw::Done&) {
   const auto gone = assets_->values();
   assets_.reset();
-  for (const auto& a : gone) bump_icon_revision(a.asset_id());
   emit assetsChanged();
-  if (!gone.empty()) emit iconRevisionsChanged();
+  for (const auto& a : gone) icon_revisions_.bump(q(a.asset_id()));
   touch();
-}
-
-void WalletState::bump_icon_revision(const std::string& assetId) {
-  const QString id = q(assetId);
-  icon_revisions_.insert(id, icon_revisions_.value(id).toInt() + 1);
 }
 
 void WalletState::addAsset(const pb::Asset& a) {
   AssetMap copy = *assets_;
   if (!copy.put(a)) return;
   assets_.set(std::move(copy));
-  bump_icon_revision(a.asset_id());
   emit assetsChanged();
-  emit iconRevisionsChanged();
+  icon_revisions_.bump(q(a.asset_id()));
   // The asset map changes the texts of rows, never the asset being sent or shown.
   model_dirty_ = true;
   after_event_.defer([this] { refresh_model(); });

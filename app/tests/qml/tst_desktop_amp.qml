@@ -115,6 +115,24 @@ TestCase {
         tryVerify(() => driver.clipboard() === ampId)
     }
 
+    // A security's icon that the registry sends after the page is shown
+    // replaces the help icon there.
+    function test_1a_a_late_security_icon_shows() {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("ampRegister")
+        item("screen:DAmpRegister")
+        const icon = findChild(item("stokrBox"), "securityIcon")
+        verify(icon !== null)
+        tryCompare(icon, "shown", "help")
+        // An 8 by 8 opaque red PNG.
+        const redPng = "iVBORw0KGgoAAAANSUhEUgAAAAgAAAAICAYAAADED76LAAAAEklEQVR4nGP4z8DwHx9mGBkKAMLXf4EvceABAAAAAElFTkSuQmCC"
+        verify(driver.post('new_asset { asset_id: "' + stokrAsset + '" name: "STKX" ticker: "STKX" icon: "' + redPng
+                           + '" precision: 0 swap_market: false amp_market: true unregistered: false'
+                           + ' instant_swaps: false domain_agent: "stokr.example" }'))
+        tryCompare(icon, "shown", "ready", 5000)
+        save("register_late_icon")
+    }
+
     function test_2_stokr_dialog_copies_and_opens_the_sign_up_page() {
         if (!desktopFlavour) skip("desktop screens")
         App.pageStatus.setStatus("stokrLogin")
