@@ -610,6 +610,25 @@ TestCase {
             compare(App.walletState.sendAmount, t.shown.replace(/ /g, ""), t.keys)
         }
         save("wallet-send-typed-comma")
+        // "1.000,25" is not guessed: the second separator is refused and the
+        // field says so, as every amount field does.
+        click("amountField")
+        driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+        driver.keyClick(window, Qt.Key_Delete)
+        const note = findChild(item("amountField"), "separatorRefusedNote")
+        verify(note !== null)
+        verify(!note.visible)
+        type("1.000,")
+        compare(item("amountField").text, "1.000")
+        tryVerify(() => note.visible)
+        compare(note.text, qsTranslate("FormattedTextField",
+                "An amount takes one decimal point; the separator typed after it was left out. Check the amount."))
+        type("25")
+        verify(note.visible, "the note stays while the digits after it may be read as decimals")
+        save("wallet-send-second-separator")
+        driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+        driver.keyClick(window, Qt.Key_Delete)
+        tryVerify(() => !note.visible)
         // A link typed key by key: its address alone is not taken early.
         click("addressClear")
         tryVerify(() => item("addressField") !== null && item("addressField").activeFocus)

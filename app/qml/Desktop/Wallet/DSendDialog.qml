@@ -219,6 +219,17 @@ WalletDialogFrame {
                         kind: TextFieldFormatter.Amount
                         precision: dialog.ws.sendPrecision
                     }
+                    // A second decimal separator is refused with the note
+                    // every amount field gives (its text is theirs).
+                    BreVistoToolTip {
+                        objectName: "separatorRefusedNote"
+                        // Shown and hidden by the field alone: Escape still
+                        // reaches the dialog.
+                        closePolicy: Popup.NoAutoClose
+                        visible: amountFormat.separatorRefused && amountField.activeFocus
+                        y: amountField.height + Theme.gapXS
+                        text: qsTranslate("FormattedTextField", "An amount takes one decimal point; the separator typed after it was left out. Check the amount.")
+                    }
                     text: amountFormat.text
                     onTextEdited: {
                         amountFormat.edit(text, cursorPosition)
