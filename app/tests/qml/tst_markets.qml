@@ -350,6 +350,8 @@ TestCase {
         // highlights it.
         const orderRow = item("workingOrder0")
         compare([orderRow.kind, orderRow.background.radius], ["withoutBorder", 0])
+        // Its background changes (the red of an expiring order) in 300 ms.
+        compare(orderRow.colorDuration, 300)
         driver.clickItem(window, item("expiry0"))
         verify(orderRow.pressing)
         compare(App.dialogs.open.length, 0)
