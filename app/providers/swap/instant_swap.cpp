@@ -520,6 +520,13 @@ void InstantSwap::on_quote_changed() {
   }
 }
 
+void InstantSwap::acceptByEnter() {
+  if (swapEnabled() && frozen_) {
+    base::log::debug(kInstantSwapTarget, "[InstantSwapTopDropdownAmountTextField] accepting quote by enter key pressed");
+  }
+  accept();
+}
+
 void InstantSwap::accept() {
   // Only the quote on screen, for the amounts on screen, is accepted.
   if (!swapEnabled() || !frozen_) return;

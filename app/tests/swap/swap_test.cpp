@@ -349,14 +349,32 @@ TEST_F(SwapTest, AnIndexPriceAnswerFillsNoField) {
 // --- accept ---
 
 TEST_F(SwapTest, EnterBeforeAnyQuoteAcceptsNothingLater) {
+  brevisto_client::testing::CaptureLogger log;
   auto& s = swap.instant();
   s.shown();
   s.setTopAmount("0.1");
-  s.accept();  // Enter with no quote on screen
+  s.acceptByEnter();  // Enter with no quote on screen
   reply(quote(s.client_sub_id(), "BASE", "SELL", success(3, 10000000, 970000000000)));
   pump();
   EXPECT_TRUE(fake.of(pb::To::kAcceptQuote).empty());
   EXPECT_FALSE(s.locked());
+  EXPECT_EQ(log.count_containing("accepting quote by enter key pressed"), 0u) << log.dump();
+}
+
+// Enter that takes the quote on screen says so in the debug log, in these words.
+TEST_F(SwapTest, EnterThatAcceptsTheQuoteSaysSoInTheDebugLog) {
+  brevisto_client::testing::CaptureLogger log;
+  auto& s = swap.instant();
+  s.shown();
+  s.setTopAmount("0.1");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(12, 10000000, 970000000000)));
+  s.acceptByEnter();
+  pump();
+  ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+  EXPECT_TRUE(log.has_at(base::log::Level::Debug,
+                         "[InstantSwapTopDropdownAmountTextField] accepting quote by enter key pressed"))
+      << log.dump();
+  EXPECT_EQ(log.count_containing("by enter key"), 1u);  // once
 }
 
 TEST_F(SwapTest, AcceptTakesTheQuoteOnScreenAndEndsOnItsTransaction) {
