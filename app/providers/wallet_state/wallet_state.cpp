@@ -2,6 +2,8 @@
 
 #include "app/providers/wallet_state/address_entry.h"
 
+#include "app/components/helpers.h"
+
 #include "app/providers/market/values.h"
 #include "app/providers/shell/desktop_dialog.h"
 
@@ -1163,6 +1165,13 @@ void WalletState::releaseSendAddress() {
   const std::string text = send_address_;
   send_address_.clear();
   setSendAddress(QString::fromStdString(text));
+}
+
+void WalletState::putSendAddress(const QString& text) {
+  // Never a typed character, whatever the text before it.
+  send_address_held_ = false;
+  send_address_.clear();
+  setSendAddress(components::helpers::single_line(text));
 }
 
 void WalletState::setSendAmount(const QString& text) {

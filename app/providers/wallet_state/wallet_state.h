@@ -414,6 +414,10 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void setSendAddress(const QString& text);
   // The typing of the address ended: a held payment link is read now.
   Q_INVOKABLE void releaseSendAddress();
+  // A whole text put into the address field at once (pasted, dropped):
+  // one line, trimmed, read at once as the field's new text, so that a
+  // payment link gives its amount and asset and leaves its address.
+  Q_INVOKABLE void putSendAddress(const QString& text);
   Q_INVOKABLE void setSendAmount(const QString& text);
   Q_INVOKABLE void setSendAsset(const QString& assetId);
   // The picker's choice: another asset than the one being sent takes its

@@ -656,6 +656,58 @@ TestCase {
         closeDialogs()
     }
 
+    // A payment link however it comes into the address field: typed (read
+    // once the typing ends, by Tab or a click elsewhere) or dropped (as text
+    // or as a browser's link) gives its amount and leaves its address, as a
+    // pasted one does.
+    function test_4dd_payment_links_typed_or_dropped_are_taken_as_pasted_ones() {
+        showPage("DHomePage.qml")
+        App.walletState.resetSendForm()
+        App.mainFrame.send()
+        tryVerify(() => item("dSendDialog") !== null)
+        const ways = [
+            { name: "typed, then Tab", link: "liquidnetwork:lq1typed?amount=0.25", address: "lq1typed", amount: "0.25",
+              enter: l => { type(l); driver.keyClick(window, Qt.Key_Tab) } },
+            { name: "typed, then a click on the amount", link: "liquidnetwork:lq1clicked?amount=0.35", address: "lq1clicked", amount: "0.35",
+              enter: l => { type(l); click("amountField") } },
+            { name: "dropped text", link: "liquidnetwork:lq1dropped?amount=0.45", address: "lq1dropped", amount: "0.45",
+              enter: l => dropOnAddress(l, false) },
+            { name: "dropped link", link: "liquidnetwork:lq1linked?amount=0.55", address: "lq1linked", amount: "0.55",
+              enter: l => dropOnAddress(l, true) },
+        ]
+        for (const w of ways) {
+            if (item("addressBox") !== null && item("addressBox").visible) click("addressClear")
+            tryVerify(() => item("addressField") !== null && item("addressField").visible, 5000, w.name)
+            click("addressField")
+            tryVerify(() => item("addressField").activeFocus, 5000, w.name)
+            w.enter(w.link)
+            tryCompare(App.walletState, "sendAddress", w.address, 5000, w.name)
+            compare(App.walletState.sendAmount, w.amount, w.name)
+            verify(!App.walletState.sendAddressHeld, w.name)
+            tryVerify(() => item("addressBox") !== null && item("addressBox").visible, 5000, w.name)
+            compare(item("addressBoxText").text, w.address, w.name)
+            tryCompare(item("amountField"), "text", w.amount, 5000, w.name)
+        }
+        save("wallet-send-dropped-link")
+        // A link dropped over one being typed replaces it whole and is read at once.
+        click("addressClear")
+        tryVerify(() => item("addressField") !== null && item("addressField").visible)
+        click("addressField")
+        tryVerify(() => item("addressField").activeFocus)
+        type("liquidnetwork:lq1abc?amount=0.6")
+        verify(App.walletState.sendAddressHeld)
+        dropOnAddress("liquidnetwork:lq1abc?amount=0.65", false)
+        tryCompare(App.walletState, "sendAddress", "lq1abc")
+        compare(App.walletState.sendAmount, "0.65")
+        closeDialogs()
+    }
+
+    function dropOnAddress(text, asUrl) {
+        const field = item("addressField")
+        const at = field.mapToItem(null, field.width / 3, field.height / 2)
+        verify(driver.dropText(window, at.x, at.y, text, asUrl), "the field takes the drop: " + text)
+    }
+
     function test_4a_max_and_enter_in_the_amount_field() {
         showPage("DHomePage.qml")
         App.mainFrame.send()

@@ -665,6 +665,14 @@ TEST_F(WalletStateTest, APaymentLinkTypedKeyByKeyIsReadWhenTheTypingEnds) {
   for (int n = 1; n <= link.size(); ++n) state.setSendAddress(link.left(n));
   state.setSendAddress("lq1de");
   EXPECT_FALSE(state.sendAddressHeld());
+  // A whole link put in at once (pasted, dropped) is read at once, also
+  // when it is one character longer than the link being typed.
+  state.resetSendForm();
+  for (int n = 1; n < link.size(); ++n) state.setSendAddress(link.left(n));
+  state.putSendAddress(" " + link + "\n");
+  EXPECT_FALSE(state.sendAddressHeld());
+  EXPECT_EQ(state.sendAddress(), "lq1dest");
+  EXPECT_EQ(state.sendAmount(), "0.5");
   // Review with a link still being typed takes the whole link.
   state.resetSendForm();
   for (int n = 1; n <= link.size(); ++n) state.setSendAddress(link.left(n));

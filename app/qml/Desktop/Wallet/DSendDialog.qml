@@ -98,7 +98,19 @@ WalletDialogFrame {
                     icon.height: Theme.gapL
                     icon.color: Theme.textPrimary
                     Accessible.name: qsTr("Paste")
-                    onClicked: dialog.ws.setSendAddress(Helpers.pasteSingleLine())
+                    onClicked: dialog.ws.putSendAddress(Helpers.pasteSingleLine())
+                }
+                // Text dropped on the field (a link dragged from a browser
+                // or a document) is taken as a pasted one.
+                DropArea {
+                    objectName: "addressDrop"
+                    anchors.fill: parent
+                    onDropped: drop => {
+                        const text = drop.hasText ? drop.text : drop.hasUrls ? drop.urls[0].toString() : ""
+                        if (text === "") return
+                        drop.acceptProposedAction()
+                        dialog.ws.putSendAddress(text)
+                    }
                 }
             }
             Rectangle {
