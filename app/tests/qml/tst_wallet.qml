@@ -54,6 +54,22 @@ TestCase {
 
     function item(name) { return driver.findItem(window, name) }
 
+    // The screen at 1088 by 880 and at the smallest window the desktop
+    // allows (1072 by 620); the page under test follows the window.
+    function saveSizes(name) {
+        const w = window.width, h = window.height
+        for (const [sw, sh] of [[1088, 880], [1072, 620]]) {
+            window.width = sw; window.height = sh
+            if (page) { page.width = sw; page.height = sh }
+            tryVerify(() => window.contentItem.height === sh)
+            window.update()
+            waitForRendering(window.contentItem)
+            save(name + "-" + sw + "x" + sh)
+        }
+        window.width = w; window.height = h
+        if (page) { page.width = w; page.height = h }
+        tryVerify(() => window.contentItem.height === h)
+    }
     // The screen at the default window and at the smallest one the desktop
     // allows; the page under test follows the window.
     function saveBoth(name) {
@@ -625,7 +641,7 @@ TestCase {
                 "An amount takes one decimal point; the separator typed after it was left out. Check the amount."))
         type("25")
         verify(note.visible, "the note stays while the digits after it may be read as decimals")
-        save("wallet-send-second-separator")
+        saveSizes("wallet-send-second-separator")
         driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
         driver.keyClick(window, Qt.Key_Delete)
         tryVerify(() => !note.visible)
@@ -688,7 +704,7 @@ TestCase {
             compare(item("addressBoxText").text, w.address, w.name)
             tryCompare(item("amountField"), "text", w.amount, 5000, w.name)
         }
-        save("wallet-send-dropped-link")
+        saveSizes("wallet-send-dropped-link")
         // A link dropped over one being typed replaces it whole and is read at once.
         click("addressClear")
         tryVerify(() => item("addressField") !== null && item("addressField").visible)
