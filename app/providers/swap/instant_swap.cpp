@@ -8,6 +8,7 @@
 #include "base/log.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace app::providers::swap {
 
@@ -168,12 +169,11 @@ InstantSwap::InstantSwap(Deps deps, QObject* parent)
 const AssetMap& InstantSwap::assets() const { return deps_.wallet_state.assets(); }
 
 std::vector<pb::MarketInfo> InstantSwap::stable() const {
-  // A pair's first entry decides; later ones of the same pair are not read.
+  // Every stablecoin entry in catalogue order, also one of a pair listed
+  // before under another type; the pair and market rules take the first.
   std::vector<pb::MarketInfo> out;
-  for (auto it = markets_.begin(); it != markets_.end(); ++it) {
-    const bool first = std::none_of(markets_.begin(), it, [&](const pb::MarketInfo& o) { return same_pair(o.asset_pair(), it->asset_pair()); });
-    if (first && it->type() == pb::STABLECOIN) out.push_back(*it);
-  }
+  std::copy_if(markets_.begin(), markets_.end(), std::back_inserter(out),
+               [](const pb::MarketInfo& m) { return m.type() == pb::STABLECOIN; });
   return out;
 }
 
@@ -518,6 +518,13 @@ void InstantSwap::on_quote_changed() {
     if (latest_->has_ind_price()) price = latest_->ind_price().price_taker();
     index_price_ = price ? index_price_text(assets(), latest_->asset_pair(), *price) : std::string();
   }
+}
+
+void InstantSwap::acceptByEnter() {
+  if (swapEnabled() && frozen_) {
+    base::log::debug(kInstantSwapTarget, "[InstantSwapTopDropdownAmountTextField] accepting quote by enter key pressed");
+  }
+  accept();
 }
 
 void InstantSwap::accept() {

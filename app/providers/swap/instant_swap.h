@@ -160,6 +160,9 @@ class InstantSwap : public QObject {
   // The swap button and the Enter key: accepts the quote on screen, if any;
   // a locked Jade is only asked to unlock ("Unlock"), and the next press accepts.
   Q_INVOKABLE void accept();
+  // Enter in the deliver field: `accept`, said in the debug log when it
+  // takes the quote on screen.
+  Q_INVOKABLE void acceptByEnter();
   // Stops the quote stream (the tab is left).
   Q_INVOKABLE void stopQuotes();
 

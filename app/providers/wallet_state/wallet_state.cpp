@@ -2,6 +2,8 @@
 
 #include "app/providers/wallet_state/address_entry.h"
 
+#include "app/components/helpers.h"
+
 #include "app/providers/market/values.h"
 #include "app/providers/shell/desktop_dialog.h"
 
@@ -141,24 +143,17 @@ void WalletState::insertAccountAsset(const bw::AccountAsset& a) {
 void WalletState::resetAssets(const bw::Done&) {
   const auto gone = assets_->values();
   assets_.reset();
-  for (const auto& a : gone) bump_icon_revision(a.asset_id());
   emit assetsChanged();
-  if (!gone.empty()) emit iconRevisionsChanged();
+  for (const auto& a : gone) icon_revisions_.bump(q(a.asset_id()));
   touch();
-}
-
-void WalletState::bump_icon_revision(const std::string& assetId) {
-  const QString id = q(assetId);
-  icon_revisions_.insert(id, icon_revisions_.value(id).toInt() + 1);
 }
 
 void WalletState::addAsset(const pb::Asset& a) {
   AssetMap copy = *assets_;
   if (!copy.put(a)) return;
   assets_.set(std::move(copy));
-  bump_icon_revision(a.asset_id());
   emit assetsChanged();
-  emit iconRevisionsChanged();
+  icon_revisions_.bump(q(a.asset_id()));
   // The asset map changes the texts of rows, never the asset being sent or shown.
   model_dirty_ = true;
   after_event_.defer([this] { refresh_model(); });
@@ -1170,6 +1165,13 @@ void WalletState::releaseSendAddress() {
   const std::string text = send_address_;
   send_address_.clear();
   setSendAddress(QString::fromStdString(text));
+}
+
+void WalletState::putSendAddress(const QString& text) {
+  // Never a typed character, whatever the text before it.
+  send_address_held_ = false;
+  send_address_.clear();
+  setSendAddress(components::helpers::single_line(text));
 }
 
 void WalletState::setSendAmount(const QString& text) {

@@ -6,6 +6,7 @@
 #include "app/providers/connect/app_links.h"
 #include "app/providers/wallet/services.h"
 #include "app/providers/wallet_state/csv.h"
+#include "app/providers/wallet_state/icon_revisions.h"
 #include "app/providers/wallet_state/payment.h"
 #include "app/providers/wallet_state/transactions.h"
 #include "app/providers/wallet_state/tx_model.h"
@@ -172,11 +173,6 @@ class WalletState : public QObject, public bw::WalletServices {
   // "loading" from the choice of the place to the written file, "error"
   // after a cancelled or failed save. It outlives the dialog.
   Q_PROPERTY(QString csvSaveState READ csvSaveState NOTIFY changed)
-  // Asset id -> revision of its record: bumped only when that asset's
-  // record (its icon with it) is new, replaced or gone. Icon views ask for
-  // "image://asseticon/<id>?v=<revision>", so the image cache serves a
-  // picture until its asset changes.
-  Q_PROPERTY(QVariantMap iconRevisions READ iconRevisions NOTIFY iconRevisionsChanged)
   // Where the save dialogs open.
   Q_PROPERTY(QUrl documentsFolder READ documentsFolder NOTIFY changed)
   // Addresses and coin control.
@@ -388,7 +384,11 @@ class WalletState : public QObject, public bw::WalletServices {
   QString exportError() const { return QString::fromStdString(export_.errorMsg); }
   QString exportResult() const { return export_result_; }
   QString csvSaveState() const { return csv_save_state_; }
-  QVariantMap iconRevisions() const { return icon_revisions_; }
+  // The revision of the asset's icon (icon_revisions.h), one object per
+  // asset: icon views bind its `value`.
+  Q_INVOKABLE app::providers::wallet_state::IconRevision* iconRevision(const QString& assetId) {
+    return icon_revisions_.of(assetId, this);
+  }
   // The folder the save and open dialogs start in (one that exists).
   QUrl documentsFolder() const;
   QVariantList addresses() const;
@@ -414,6 +414,10 @@ class WalletState : public QObject, public bw::WalletServices {
   Q_INVOKABLE void setSendAddress(const QString& text);
   // The typing of the address ended: a held payment link is read now.
   Q_INVOKABLE void releaseSendAddress();
+  // A whole text put into the address field at once (pasted, dropped):
+  // one line, trimmed, read at once as the field's new text, so that a
+  // payment link gives its amount and asset and leaves its address.
+  Q_INVOKABLE void putSendAddress(const QString& text);
   Q_INVOKABLE void setSendAmount(const QString& text);
   Q_INVOKABLE void setSendAsset(const QString& assetId);
   // The picker's choice: another asset than the one being sent takes its
@@ -510,10 +514,10 @@ class WalletState : public QObject, public bw::WalletServices {
 
  signals:
   void changed();
-  // The asset map changed; emitted before `iconRevisionsChanged`, so that
-  // the icon provider holds the new records when views ask for them.
+  // The asset map changed; emitted before the changed assets' icon
+  // revisions move, so that the icon provider holds the new records when
+  // views ask for them.
   void assetsChanged();
-  void iconRevisionsChanged();
   void txShown(const QString& txid);
   void reviewExported();
 
@@ -592,8 +596,7 @@ class WalletState : public QObject, public bw::WalletServices {
   ExportCsvState export_;
   QString export_result_;
   QString csv_save_state_ = QStringLiteral("data");
-  QVariantMap icon_revisions_;
-  void bump_icon_revision(const std::string& assetId);
+  IconRevisions icon_revisions_;
   std::map<int, std::vector<AddressRow>> addresses_;
   std::map<int, std::vector<UtxosItem>> utxos_;
   std::map<int, pb::From_LoadUtxos> utxo_replies_;

@@ -47,7 +47,7 @@ Item {
     // icon of this asset (the registry's arriving later) asks again.
     readonly property url wanted: image.assetSvg != "" ? image.assetSvg
         : image.uniqueKey === "" ? "image://asseticon/"
-        : "image://asseticon/" + image.uniqueKey + "?v=" + (App.walletState.iconRevisions[image.uniqueKey] || 0)
+        : "image://asseticon/" + image.uniqueKey + "?v=" + App.walletState.iconRevision(image.uniqueKey).value
     onWantedChanged: if (!image.released) picture.source = image.wanted
     Image {
         objectName: "helpIcon"

@@ -16,6 +16,8 @@ AbstractButton {
     property string kind: "default"
     // The button's own layer: an object of optional functions of the state set.
     property var style: null
+    // How long a change of the background colour takes.
+    property int colorDuration: Theme.fastAnimation
     readonly property bool pressing: down || pressFeedback.running
     readonly property var buttonStates: Theme.buttonStates(!enabled, pressing, hovered, visualFocus)
     readonly property real elevation: look("elevation", 0)
@@ -77,7 +79,7 @@ AbstractButton {
         color: control.look("background", Theme.transparent)
         border.width: control.visualFocus ? Theme.focusWidth : control.look("borderWidth", 0)
         border.color: control.visualFocus ? Theme.focusRing : control.look("borderColor", Theme.transparent)
-        Behavior on color { ColorAnimation { duration: Theme.fastAnimation } }
+        Behavior on color { ColorAnimation { duration: control.colorDuration } }
         // The raise: the shadow below the button by its elevation.
         Rectangle {
             objectName: "buttonShadow"

@@ -70,7 +70,7 @@ Item {
                 balanceText: view.swap.topBalance
                 field.focus: true
                 onEdited: t => view.swap.setTopAmount(t)
-                onSubmitted: view.swap.accept()
+                onSubmitted: view.swap.acceptByEnter()
                 onMaxPressed: view.swap.max()
                 onAssetChosen: id => view.swap.pickTopAsset(id)
                 desktopForm: App.isDesktop

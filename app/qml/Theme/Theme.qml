@@ -392,6 +392,8 @@ QtObject {
     // --- motion ---
     readonly property int fastAnimation: 83
     readonly property int mediumAnimation: 167
+    // A table row's background (a working order turning red as it expires).
+    readonly property int rowColorAnimation: 300
     readonly property int routeTransition: 200
     // Phone-style pages fade in as they come to the top and out as they leave.
     readonly property int pageTransition: 300

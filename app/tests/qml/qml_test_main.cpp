@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLibrary>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -295,6 +297,29 @@ class Driver : public QObject {
     if (auto* w = qobject_cast<QWindow*>(window)) {
       QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(qRound(x), qRound(y)));
     }
+  }
+  // Text dragged in from another program and dropped at (x, y): the
+  // window's drag events as the platform sends them. `url`: the text comes
+  // as a link (as a browser drags one), with itself as its plain text.
+  Q_INVOKABLE bool dropText(QObject* window, qreal x, qreal y, const QString& text, bool url) {
+    auto* w = qobject_cast<QWindow*>(window);
+    if (!w) return false;
+    QMimeData data;
+    data.setText(text);
+    if (url) data.setUrls({QUrl(text)});
+    const QPoint at(qRound(x), qRound(y));
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+    if (!move.isAccepted()) {
+      QDragLeaveEvent leave;
+      QCoreApplication::sendEvent(w, &leave);
+      return false;
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &drop);
+    return drop.isAccepted();
   }
   // A drag with the left button held, in `steps` moves, as a finger swipes.
   Q_INVOKABLE void dragAt(QObject* window, qreal x1, qreal y1, qreal x2, qreal y2, int steps) {

@@ -60,6 +60,20 @@ TestCase {
         waitForRendering(window.contentItem)
         verify(driver.grabWindow(window, screensDir + "/desktop_amp_" + name + "-" + flavour + ".png"), name)
     }
+    // The screen at 1088 by 880 and at the smallest window the desktop
+    // allows (1072 by 620).
+    function saveSizes(name) {
+        const w = window.width, h = window.height
+        for (const [sw, sh] of [[1088, 880], [1072, 620]]) {
+            window.width = sw; window.height = sh
+            tryVerify(() => window.contentItem.height === sh)
+            window.update()
+            waitForRendering(window.contentItem)
+            save(name + "-" + sw + "x" + sh)
+        }
+        window.width = w; window.height = h
+        tryVerify(() => window.contentItem.height === h)
+    }
     // The screen at the default window and at the smallest one the desktop allows.
     function saveBoth(name) {
         save(name)
@@ -113,6 +127,24 @@ TestCase {
         driver.setClipboard("")
         click("ampIdCopy")
         tryVerify(() => driver.clipboard() === ampId)
+    }
+
+    // A security's icon that the registry sends after the page is shown
+    // replaces the help icon there.
+    function test_1a_a_late_security_icon_shows() {
+        if (!desktopFlavour) skip("desktop screens")
+        App.pageStatus.setStatus("ampRegister")
+        item("screen:DAmpRegister")
+        const icon = findChild(item("stokrBox"), "securityIcon")
+        verify(icon !== null)
+        tryCompare(icon, "shown", "help")
+        // An 8 by 8 opaque red PNG.
+        const redPng = "iVBORw0KGgoAAAANSUhEUgAAAAgAAAAICAYAAADED76LAAAAEklEQVR4nGP4z8DwHx9mGBkKAMLXf4EvceABAAAAAElFTkSuQmCC"
+        verify(driver.post('new_asset { asset_id: "' + stokrAsset + '" name: "STKX" ticker: "STKX" icon: "' + redPng
+                           + '" precision: 0 swap_market: false amp_market: true unregistered: false'
+                           + ' instant_swaps: false domain_agent: "stokr.example" }'))
+        tryCompare(icon, "shown", "ready", 5000)
+        saveSizes("register_late_icon")
     }
 
     function test_2_stokr_dialog_copies_and_opens_the_sign_up_page() {

@@ -89,6 +89,22 @@ TestCase {
         return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
     }
     // The screen at the default window and at the smallest one the desktop allows.
+    // The screen at 1088 by 880 and at the smallest window the desktop
+    // allows (1072 by 620); the page under test follows the window.
+    function saveSizes(name) {
+        const w = window.width, h = window.height
+        for (const [sw, sh] of [[1088, 880], [1072, 620]]) {
+            window.width = sw; window.height = sh
+            if (page) { page.width = sw; page.height = sh }
+            tryVerify(() => window.contentItem.height === sh)
+            window.update()
+            waitForRendering(window.contentItem)
+            save(name + "-" + sw + "x" + sh)
+        }
+        window.width = w; window.height = h
+        if (page) { page.width = w; page.height = h }
+        tryVerify(() => window.contentItem.height === h)
+    }
     function saveBoth(name) {
         save(name)
         const w = window.width, h = window.height
@@ -350,10 +366,13 @@ TestCase {
         // highlights it.
         const orderRow = item("workingOrder0")
         compare([orderRow.kind, orderRow.background.radius], ["withoutBorder", 0])
+        // Its background changes (the red of an expiring order) in 300 ms.
+        compare(orderRow.colorDuration, 300)
         driver.clickItem(window, item("expiry0"))
         verify(orderRow.pressing)
         compare(App.dialogs.open.length, 0)
         save("markets-working-orders")
+        saveSizes("markets-working-orders")
     }
 
     function test_2b_enter_in_the_limit_amount_submits_at_once() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Brevisto 1.0
+import "qrc:/Brevisto/Theme"
 
 // The phone-style markets screens over the real state and the stand-in
 // library: the tab with its book and own orders, the pair picker, the limit
@@ -298,6 +299,11 @@ TestCase {
                 const tag = (sell ? "sell " : "buy ") + (quoteSide ? "quote" : "base")
                 tryCompare(item("marketAmountNote"), "text", qsTranslate("MarketSwapPage", "Balance: %1").arg(quoteSide ? "30.00000000" : "1.25000000"), 5000, tag)
                 verify(item("marketAmountNote").visible, tag)
+                // The current side is highlighted in the buy colour, the other is not.
+                const current = findChild(item("sideSwitch"), quoteSide ? "trueSide" : "falseSide")
+                const other = findChild(item("sideSwitch"), quoteSide ? "falseSide" : "trueSide")
+                verify(Qt.colorEqual(current.color, Theme.marketBuy), tag + ": " + current.color)
+                verify(!Qt.colorEqual(other.color, Theme.marketBuy), tag)
             }
         }
         App.market.setQuoteSide(false)

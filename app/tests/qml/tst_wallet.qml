@@ -54,6 +54,22 @@ TestCase {
 
     function item(name) { return driver.findItem(window, name) }
 
+    // The screen at 1088 by 880 and at the smallest window the desktop
+    // allows (1072 by 620); the page under test follows the window.
+    function saveSizes(name) {
+        const w = window.width, h = window.height
+        for (const [sw, sh] of [[1088, 880], [1072, 620]]) {
+            window.width = sw; window.height = sh
+            if (page) { page.width = sw; page.height = sh }
+            tryVerify(() => window.contentItem.height === sh)
+            window.update()
+            waitForRendering(window.contentItem)
+            save(name + "-" + sw + "x" + sh)
+        }
+        window.width = w; window.height = h
+        if (page) { page.width = w; page.height = h }
+        tryVerify(() => window.contentItem.height === h)
+    }
     // The screen at the default window and at the smallest one the desktop
     // allows; the page under test follows the window.
     function saveBoth(name) {
@@ -610,6 +626,25 @@ TestCase {
             compare(App.walletState.sendAmount, t.shown.replace(/ /g, ""), t.keys)
         }
         save("wallet-send-typed-comma")
+        // "1.000,25" is not guessed: the second separator is refused and the
+        // field says so, as every amount field does.
+        click("amountField")
+        driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+        driver.keyClick(window, Qt.Key_Delete)
+        const note = findChild(item("amountField"), "separatorRefusedNote")
+        verify(note !== null)
+        verify(!note.visible)
+        type("1.000,")
+        compare(item("amountField").text, "1.000")
+        tryVerify(() => note.visible)
+        compare(note.text, qsTranslate("FormattedTextField",
+                "An amount takes one decimal point; the separator typed after it was left out. Check the amount."))
+        type("25")
+        verify(note.visible, "the note stays while the digits after it may be read as decimals")
+        saveSizes("wallet-send-second-separator")
+        driver.keyChord(window, Qt.Key_A, Qt.ControlModifier)
+        driver.keyClick(window, Qt.Key_Delete)
+        tryVerify(() => !note.visible)
         // A link typed key by key: its address alone is not taken early.
         click("addressClear")
         tryVerify(() => item("addressField") !== null && item("addressField").activeFocus)
@@ -635,6 +670,58 @@ TestCase {
         }
         save("wallet-send-bitcoin-refused")
         closeDialogs()
+    }
+
+    // A payment link however it comes into the address field: typed (read
+    // once the typing ends, by Tab or a click elsewhere) or dropped (as text
+    // or as a browser's link) gives its amount and leaves its address, as a
+    // pasted one does.
+    function test_4dd_payment_links_typed_or_dropped_are_taken_as_pasted_ones() {
+        showPage("DHomePage.qml")
+        App.walletState.resetSendForm()
+        App.mainFrame.send()
+        tryVerify(() => item("dSendDialog") !== null)
+        const ways = [
+            { name: "typed, then Tab", link: "liquidnetwork:lq1typed?amount=0.25", address: "lq1typed", amount: "0.25",
+              enter: l => { type(l); driver.keyClick(window, Qt.Key_Tab) } },
+            { name: "typed, then a click on the amount", link: "liquidnetwork:lq1clicked?amount=0.35", address: "lq1clicked", amount: "0.35",
+              enter: l => { type(l); click("amountField") } },
+            { name: "dropped text", link: "liquidnetwork:lq1dropped?amount=0.45", address: "lq1dropped", amount: "0.45",
+              enter: l => dropOnAddress(l, false) },
+            { name: "dropped link", link: "liquidnetwork:lq1linked?amount=0.55", address: "lq1linked", amount: "0.55",
+              enter: l => dropOnAddress(l, true) },
+        ]
+        for (const w of ways) {
+            if (item("addressBox") !== null && item("addressBox").visible) click("addressClear")
+            tryVerify(() => item("addressField") !== null && item("addressField").visible, 5000, w.name)
+            click("addressField")
+            tryVerify(() => item("addressField").activeFocus, 5000, w.name)
+            w.enter(w.link)
+            tryCompare(App.walletState, "sendAddress", w.address, 5000, w.name)
+            compare(App.walletState.sendAmount, w.amount, w.name)
+            verify(!App.walletState.sendAddressHeld, w.name)
+            tryVerify(() => item("addressBox") !== null && item("addressBox").visible, 5000, w.name)
+            compare(item("addressBoxText").text, w.address, w.name)
+            tryCompare(item("amountField"), "text", w.amount, 5000, w.name)
+        }
+        saveSizes("wallet-send-dropped-link")
+        // A link dropped over one being typed replaces it whole and is read at once.
+        click("addressClear")
+        tryVerify(() => item("addressField") !== null && item("addressField").visible)
+        click("addressField")
+        tryVerify(() => item("addressField").activeFocus)
+        type("liquidnetwork:lq1abc?amount=0.6")
+        verify(App.walletState.sendAddressHeld)
+        dropOnAddress("liquidnetwork:lq1abc?amount=0.65", false)
+        tryCompare(App.walletState, "sendAddress", "lq1abc")
+        compare(App.walletState.sendAmount, "0.65")
+        closeDialogs()
+    }
+
+    function dropOnAddress(text, asUrl) {
+        const field = item("addressField")
+        const at = field.mapToItem(null, field.width / 3, field.height / 2)
+        verify(driver.dropText(window, at.x, at.y, text, asUrl), "the field takes the drop: " + text)
     }
 
     function test_4a_max_and_enter_in_the_amount_field() {

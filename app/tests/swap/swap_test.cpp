@@ -187,6 +187,34 @@ TEST_F(SwapTest, SelectionFollowsTheStableMarkets) {
   EXPECT_FALSE(s.top());
 }
 
+// A pair listed first under another type and then as a stablecoin market
+// is offered: every stablecoin entry counts, not only a pair's first.
+TEST_F(SwapTest, APairListedAgainAsStablecoinIsOffered) {
+  for (const char* first_type : {"AMP", "TOKEN"}) {
+    SCOPED_TRACE(first_type);
+    reply("market_list { " + market(kPolicy, kUsdt) + market(kEurx, kUsdt, first_type) + " }");
+    auto& s = swap.instant();
+    s.shown();
+    const auto offers_eurx = [&] {
+      const auto tops = s.top_list();
+      return std::any_of(tops.begin(), tops.end(), [](const pb::Asset& a) { return a.ticker() == "EURx"; });
+    };
+    EXPECT_FALSE(offers_eurx());  // no stablecoin market of EURx yet
+    reply("market_added { asset_pair { base: \"" + std::string(kEurx) + "\" quote: \"" + kUsdt +
+          "\" } fee_asset: QUOTE type: STABLECOIN }");
+    EXPECT_TRUE(offers_eurx());
+    s.pickTopAsset(kEurx);
+    ASSERT_TRUE(s.top());
+    EXPECT_EQ(s.top()->ticker(), "EURx");
+    ASSERT_TRUE(s.bottom());
+    EXPECT_EQ(s.bottom()->ticker(), "USDt");
+    ASSERT_TRUE(s.pair());
+    EXPECT_EQ(s.pair()->base(), kEurx);
+    EXPECT_EQ(s.pair()->quote(), kUsdt);
+    s.hidden();
+  }
+}
+
 // --- quotes ---
 
 TEST_F(SwapTest, TypedAmountsAskForQuotesAndQuotesFillTheOtherSide) {
@@ -321,14 +349,32 @@ TEST_F(SwapTest, AnIndexPriceAnswerFillsNoField) {
 // --- accept ---
 
 TEST_F(SwapTest, EnterBeforeAnyQuoteAcceptsNothingLater) {
+  brevisto_client::testing::CaptureLogger log;
   auto& s = swap.instant();
   s.shown();
   s.setTopAmount("0.1");
-  s.accept();  // Enter with no quote on screen
+  s.acceptByEnter();  // Enter with no quote on screen
   reply(quote(s.client_sub_id(), "BASE", "SELL", success(3, 10000000, 970000000000)));
   pump();
   EXPECT_TRUE(fake.of(pb::To::kAcceptQuote).empty());
   EXPECT_FALSE(s.locked());
+  EXPECT_EQ(log.count_containing("accepting quote by enter key pressed"), 0u) << log.dump();
+}
+
+// Enter that takes the quote on screen says so in the debug log, in these words.
+TEST_F(SwapTest, EnterThatAcceptsTheQuoteSaysSoInTheDebugLog) {
+  brevisto_client::testing::CaptureLogger log;
+  auto& s = swap.instant();
+  s.shown();
+  s.setTopAmount("0.1");
+  reply(quote(s.client_sub_id(), "BASE", "SELL", success(12, 10000000, 970000000000)));
+  s.acceptByEnter();
+  pump();
+  ASSERT_EQ(fake.of(pb::To::kAcceptQuote).size(), 1u);
+  EXPECT_TRUE(log.has_at(base::log::Level::Debug,
+                         "[InstantSwapTopDropdownAmountTextField] accepting quote by enter key pressed"))
+      << log.dump();
+  EXPECT_EQ(log.count_containing("by enter key"), 1u);  // once
 }
 
 TEST_F(SwapTest, AcceptTakesTheQuoteOnScreenAndEndsOnItsTransaction) {

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QMetaProperty>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -274,6 +275,43 @@ TEST_F(WalletStateTest, AssetMapChangesKeepTheSendAsset) {
   // An asset the wallet does not hold falls back to the policy asset.
   state.setSendAsset("bb00000000000000000000000000000000000000000000000000000000000002");
   EXPECT_EQ(state.sendAssetId().toStdString(), kPolicy);
+}
+
+// Each asset's icon revision is its own: an announcement moves the
+// revision of its asset alone, and only when the record changed, so the
+// icons of other assets hear nothing.
+TEST_F(WalletStateTest, AnAnnouncementMovesOnlyItsOwnAssetsIconRevision) {
+  const QString usdt = QString::fromLatin1(kUsdt), policy = QString::fromLatin1(kPolicy);
+  IconRevision* usdt_revision = state.iconRevision(usdt);
+  IconRevision* policy_revision = state.iconRevision(policy);
+  EXPECT_EQ(state.iconRevision(usdt), usdt_revision);  // one object per asset
+  const int usdt_before = usdt_revision->value();
+  const int policy_before = policy_revision->value();
+  QSignalSpy usdt_told(usdt_revision, &IconRevision::valueChanged);
+  QSignalSpy policy_told(policy_revision, &IconRevision::valueChanged);
+  // The icon provider holds the new record before the views hear of it.
+  int assets_seen_at = -1;
+  QObject::connect(&state, &WalletState::assetsChanged, &state,
+                   [&] { assets_seen_at = static_cast<int>(usdt_told.count()); });
+  pb::Asset changed = asset(kUsdt, "USDt", 8, false, true);
+  changed.set_icon("aWNvbg==");
+  add(changed);
+  EXPECT_EQ(assets_seen_at, 0);
+  EXPECT_EQ(usdt_told.count(), 1);
+  EXPECT_EQ(usdt_revision->value(), usdt_before + 1);
+  EXPECT_EQ(policy_told.count(), 0);
+  EXPECT_EQ(policy_revision->value(), policy_before);
+  // The same record again changes nothing; a new asset tells no other.
+  add(changed);
+  add(asset("bb00000000000000000000000000000000000000000000000000000000000003", "NEWER", 2));
+  EXPECT_EQ(usdt_told.count(), 1);
+  EXPECT_EQ(policy_told.count(), 0);
+  // An asset first asked about after its record changed starts at its revision.
+  EXPECT_EQ(state.iconRevision("bb00000000000000000000000000000000000000000000000000000000000003")->value(), 1);
+  // A reset of the asset list moves every gone asset's revision.
+  state.resetAssets({});
+  EXPECT_EQ(usdt_told.count(), 2);
+  EXPECT_EQ(policy_told.count(), 1);
 }
 
 TEST_F(WalletStateTest, EveryChangeOfTheLoadStateIsLoggedAtDebugLevel) {
@@ -627,6 +665,14 @@ TEST_F(WalletStateTest, APaymentLinkTypedKeyByKeyIsReadWhenTheTypingEnds) {
   for (int n = 1; n <= link.size(); ++n) state.setSendAddress(link.left(n));
   state.setSendAddress("lq1de");
   EXPECT_FALSE(state.sendAddressHeld());
+  // A whole link put in at once (pasted, dropped) is read at once, also
+  // when it is one character longer than the link being typed.
+  state.resetSendForm();
+  for (int n = 1; n < link.size(); ++n) state.setSendAddress(link.left(n));
+  state.putSendAddress(" " + link + "\n");
+  EXPECT_FALSE(state.sendAddressHeld());
+  EXPECT_EQ(state.sendAddress(), "lq1dest");
+  EXPECT_EQ(state.sendAmount(), "0.5");
   // Review with a link still being typed takes the whole link.
   state.resetSendForm();
   for (int n = 1; n <= link.size(); ++n) state.setSendAddress(link.left(n));

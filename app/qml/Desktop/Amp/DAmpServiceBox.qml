@@ -79,13 +79,12 @@ Rectangle {
                     Row {
                         anchors.left: parent.left
                         spacing: Theme.gapS
-                        Image {
+                        // The asset's icon at its revision: one that arrives later shows too.
+                        BrevistoCachedMemoryImage {
+                            objectName: "securityIcon"
                             width: sizes.securityIcon
                             height: sizes.securityIcon
-                            source: "image://asseticon/" + row.modelData.assetId
-                            sourceSize.width: sizes.securityIcon
-                            sourceSize.height: sizes.securityIcon
-                            Accessible.ignored: true
+                            uniqueKey: row.modelData.assetId
                         }
                         Label {
                             textFormat: Text.PlainText

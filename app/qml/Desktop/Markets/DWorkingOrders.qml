@@ -169,8 +169,9 @@ ColumnLayout {
             width: ListView.view.width
             height: sizes.tableRowHeight
             kind: "withoutBorder"
-            // An order about to expire is drawn red.
+            // An order about to expire is drawn red, fading in.
             style: ({ radius: st => 0, background: st => row.expiring ? Theme.expiringRow : undefined })
+            colorDuration: Theme.rowColorAnimation
             focusPolicy: Qt.NoFocus
             Accessible.name: row.productName
             contentItem: Row {

@@ -98,7 +98,19 @@ WalletDialogFrame {
                     icon.height: Theme.gapL
                     icon.color: Theme.textPrimary
                     Accessible.name: qsTr("Paste")
-                    onClicked: dialog.ws.setSendAddress(Helpers.pasteSingleLine())
+                    onClicked: dialog.ws.putSendAddress(Helpers.pasteSingleLine())
+                }
+                // Text dropped on the field (a link dragged from a browser
+                // or a document) is taken as a pasted one.
+                DropArea {
+                    objectName: "addressDrop"
+                    anchors.fill: parent
+                    onDropped: drop => {
+                        const text = drop.hasText ? drop.text : drop.hasUrls ? drop.urls[0].toString() : ""
+                        if (text === "") return
+                        drop.acceptProposedAction()
+                        dialog.ws.putSendAddress(text)
+                    }
                 }
             }
             Rectangle {
@@ -218,6 +230,17 @@ WalletDialogFrame {
                         id: amountFormat
                         kind: TextFieldFormatter.Amount
                         precision: dialog.ws.sendPrecision
+                    }
+                    // A second decimal separator is refused with the note
+                    // every amount field gives (its text is theirs).
+                    BreVistoToolTip {
+                        objectName: "separatorRefusedNote"
+                        // Shown and hidden by the field alone: Escape still
+                        // reaches the dialog.
+                        closePolicy: Popup.NoAutoClose
+                        visible: amountFormat.separatorRefused && amountField.activeFocus
+                        y: amountField.height + Theme.gapXS
+                        text: qsTranslate("FormattedTextField", "An amount takes one decimal point; the separator typed after it was left out. Check the amount.")
                     }
                     text: amountFormat.text
                     onTextEdited: {

@@ -45,6 +45,8 @@ BreVistoScaffold {
                     value: page.market.quoteSide
                     falseText: page.market.baseTicker
                     trueText: page.market.quoteTicker
+                    // The current side in the market's buy colour, as on the desktop.
+                    highlightColor: Theme.marketBuy
                     onToggled: v => page.market.setQuoteSide(v)
                 }
                 ColumnLayout {

@@ -38,7 +38,7 @@ Item {
         // carries the revision of the asset's record, so only a new record
         // or icon of this asset (the registry's arriving later) asks again.
         readonly property string wanted: icon.assetId !== ""
-            ? "image://asseticon/" + icon.assetId + "?v=" + (App.walletState.iconRevisions[icon.assetId] || 0) : ""
+            ? "image://asseticon/" + icon.assetId + "?v=" + App.walletState.iconRevision(icon.assetId).value : ""
         // Set, never bound, so that a released row starts no load.
         Component.onCompleted: if (!icon.released) source = wanted
         onWantedChanged: if (!icon.released) source = wanted
