@@ -141,10 +141,13 @@ void WalletState::insertAccountAsset(const bw::AccountAsset& a) {
 }
 
 void WalletState::resetAssets(const bw::Done&) {
-  const auto gone = assets_->values();
+  // The ids are copied out first: the map's values are a view of the map
+  // the reset lets go.
+  std::vector<QString> gone;
+  for (const auto& a : assets_->values()) gone.push_back(q(a.asset_id()));
   assets_.reset();
   emit assetsChanged();
-  for (const auto& a : gone) icon_revisions_.bump(q(a.asset_id()));
+  for (const auto& id : gone) icon_revisions_.bump(id);
   touch();
 }
 
