@@ -266,6 +266,7 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
   const std::string name(mkt::Request::kNames[request.value.index()]);
   std::lock_guard lock(mutex_);
   names_.push_back(name);
+  if (config_.unanswered.contains(name)) return {};
   if (auto e = config_.errors.find(name); e != config_.errors.end()) {
     return {TradingServer::response_frame(id, err("ServerError", e->second))};
   }

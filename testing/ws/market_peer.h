@@ -52,6 +52,9 @@ class MarketPeer {
     bool list_own_orders = false;
     // Request names answered with {"Err":{"code":"ServerError","message":..}}.
     std::map<std::string, std::string> errors;
+    // Request names taken in and never answered, as by a server whose link
+    // drops before it replies.
+    std::set<std::string> unanswered;
     // The quote streamed after start_quotes (its quote_sub_id is filled in).
     std::optional<brevisto_api::QuoteSuccess> quote;
     // With a price (quote units per base unit), the streamed quote is for
