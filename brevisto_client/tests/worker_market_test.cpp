@@ -145,6 +145,33 @@ TEST_F(MarketFixture, AcceptedQuoteGivesACompleteSwapTransaction) {
   EXPECT_TRUE(forgotten);
 }
 
+// A book order taken whole leaves the book: the server announces it gone
+// and answers for it no more.
+TEST_F(MarketFixture, ABookOrderTakenWholeLeavesTheBook) {
+  auto priced = config;
+  priced.quote_price = 25'000.0;
+  configure(priced);
+  login();
+  To take;
+  take.mutable_start_order()->set_order_id(42);  // the resting bid: 50,000 at 25,000
+  const auto started = wait_post(From::kStartOrder, 1, [&] { w.send_ui(take); }).start_order();
+  ASSERT_TRUE(started.has_success()) << started.error();
+  ASSERT_TRUE(eventually([&] {
+    const auto quotes = w.posts_of(From::kQuote);
+    return !quotes.empty() && quotes.back().quote().has_success();
+  })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kQuote).back().quote().success().send_amount(), 50'000u);
+  EXPECT_TRUE(w.posts_of(From::kPublicOrderRemoved).empty());
+
+  const auto accepted = accept_quote().accept_quote();
+  ASSERT_TRUE(accepted.has_success()) << accepted.error() << logs.dump();
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kPublicOrderRemoved).empty(); })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kPublicOrderRemoved).back().public_order_removed().id(), 42u);
+  EXPECT_TRUE(w.posts_of(From::kPublicOrderCreated).empty());
+  const auto again = wait_post(From::kStartOrder, 2, [&] { w.send_ui(take); }).start_order();
+  EXPECT_FALSE(again.has_success());
+}
+
 // Server values at the edges of their forms: a login reply whose event has
 // a subnormal price is read and chained (the acknowledgement over it is
 // accepted), and a quote ttl at or past 2^63 ms keeps a deadline ahead.
