@@ -73,7 +73,7 @@ Settings full_settings() {
   secret.value = 12345;
   secret.value_bf.bytes[31] = 0xcf;
   s.tx_secrets = {{txid_with(1, 0xff), {secret, secret}}};
-  s.signed_fills = std::vector<SignedFill>{{7, txid_with(3, 0x5f), 15000, 1797693762545u}};
+  s.signed_fills = std::vector<SignedFill>{{7, txid_with(3, 0x5f), 15000}};
   return s;
 }
 
@@ -107,7 +107,7 @@ TEST(SettingsJson, FullRecordExactTextAndRoundTrip) {
       rep("00", 31) + R"("},{"asset":")" + rep("0a", 32) + R"(","asset_bf":")" + rep("00", 31) + "bf" +
       R"(","value":12345,"value_bf":"cf)" + rep("00", 31) + R"("}]},)" +
       R"("signed_fills":[{"order_id":7,"txid":")" + txid_with(3, 0x5f).to_hex() +
-      R"(","base_amount":15000,"expires_at":1797693762545}]})";
+      R"(","base_amount":15000}]})";
   EXPECT_EQ(text, expected);
   const auto back = decode_settings(text);
   ASSERT_TRUE(back) << back.error().text();
@@ -162,6 +162,10 @@ TEST(SettingsJson, ReaderRules) {
        R"("tx_secrets":{")" + rep("01", 32) + R"(":[{"asset":")" + rep("0a", 32) + R"(","asset_bf":"00","value":1,"value_bf":")" +
            rep("00", 32) + R"("}]})",
        false},
+      {"signed fill with an earlier build's expiry", R"("tx_secrets":{})",
+       R"("tx_secrets":{},"signed_fills":[{"order_id":7,"txid":")" + rep("5f", 32) +
+           R"(","base_amount":15000,"expires_at":1797693762545}])",
+       true},
       {"trailing text", R"("tx_secrets":{}})", R"("tx_secrets":{}} {})", false},
       {"truncated", R"("login_id":null,"install_id":null,"tx_secrets":{}})", R"("login_id":nu)", false},
   };

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <future>
+#include <mutex>
 
 #include "brevisto_client/tests/worker_test_harness.h"
 #include "brevisto_client/worker/app_requests.h"
 #include "brevisto_client/worker/assets_registry.h"
 #include "brevisto_client/worker/wallet_glue.h"
+#include "elements/encoding.h"
 #include "testing/pin_server/pin_server.h"
 
 namespace brevisto_client::worker {
@@ -565,6 +567,107 @@ TEST(WalletSwitch, WorkStartedForThePreviousWalletNeverReachesTheNextOne) {
   // The next wallet's own events still count.
   w.send(WalletNotification{brevisto::proto::REG, AllSynced{}, std::weak_ptr<WalletState>(states[1])});
   EXPECT_TRUE(eventually([&] { return w.posts_of(From::kSyncComplete).size() == 1; })) << logs.dump();
+}
+
+// A session whose transaction loads are scripted: each scripted load
+// answers its list once its gate opens; past the script, every load
+// answers the last list at once.
+class ScriptedLoadsSession final : public WalletSession {
+ public:
+  struct Load {
+    std::vector<WalletTx> txs;
+    std::shared_future<void> gate;
+  };
+  explicit ScriptedLoadsSession(std::vector<WalletTx> txs) : last_(std::move(txs)) {}
+  void script(std::vector<Load> loads) {
+    std::lock_guard lock(mutex_);
+    for (auto& l : loads) script_.push_back(std::move(l));
+  }
+  // Scripted loads taken so far.
+  std::size_t taken() const {
+    std::lock_guard lock(mutex_);
+    return taken_;
+  }
+  std::expected<SessionTxs, std::string> load_transactions(const TxFilter&) override {
+    std::unique_lock lock(mutex_);
+    if (script_.empty()) return SessionTxs{last_, 0, true, true};
+    auto load = std::move(script_.front());
+    script_.erase(script_.begin());
+    ++taken_;
+    if (script_.empty()) last_ = load.txs;
+    lock.unlock();
+    load.gate.wait();
+    return SessionTxs{std::move(load.txs), 0, true, true};
+  }
+  std::expected<std::vector<WalletTx>, std::string> get_transactions(std::optional<elements::Hash256>) override {
+    std::lock_guard lock(mutex_);
+    return last_;
+  }
+  std::expected<elements::Hash256, std::string> broadcast_tx(std::string_view) override {
+    return std::unexpected(std::string("offline"));
+  }
+  std::expected<std::vector<WalletUtxo>, std::string> load_utxos() override { return std::vector<WalletUtxo>{}; }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Load> script_;
+  std::vector<WalletTx> last_;
+  std::size_t taken_ = 0;
+};
+
+// Two loads of one account finish out of order: the older list, which
+// lacks the transaction the newer one brought, neither removes it from
+// the app's list nor from the worker's.
+TEST(TransactionLoads, AnOlderListFinishingLastRemovesNothingNew) {
+  CaptureLogger logs;
+  WorkerHarness w;
+  WalletTx earlier, fresh;
+  earlier.txid[0] = 0x11;
+  fresh.txid[0] = 0x22;
+  const std::string fresh_id = elements::hex_encode_reversed(fresh.txid);
+  const auto session = std::make_shared<ScriptedLoadsSession>(std::vector<WalletTx>{earlier});
+  w.hooks.open_wallet = [&](WorkerData&, const LoginChoice&, const std::string&) -> std::expected<OpenedWallet, std::string> {
+    return OpenedWallet{session, nullptr, "ct(native)", "ct(nested)", std::make_shared<WalletState>()};
+  };
+  w.connect_succeeds(false);
+  w.start();
+  w.send_ui(login_with(kPhraseA));
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kUpdatedTxs).empty(); })) << logs.dump();
+  w.settle();
+
+  std::promise<void> older_done, newer_done;
+  session->script({{{earlier}, older_done.get_future().share()}, {{earlier, fresh}, newer_done.get_future().share()}});
+  To show;
+  show.mutable_show_transaction();
+  w.send_ui(show);
+  ASSERT_TRUE(eventually([&] { return session->taken() == 1; })) << logs.dump();
+  w.send_ui(show);
+  ASSERT_TRUE(eventually([&] { return session->taken() == 2; })) << logs.dump();
+
+  auto lists_fresh = [&](const From& post) {
+    const auto& items = post.updated_txs().items();
+    return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.id() == fresh_id; });
+  };
+  newer_done.set_value();
+  ASSERT_TRUE(eventually([&] {
+    const auto updates = w.posts_of(From::kUpdatedTxs);
+    return std::any_of(updates.begin(), updates.end(), lists_fresh);
+  })) << logs.dump();
+  const std::size_t updates = w.posts_of(From::kUpdatedTxs).size();
+  older_done.set_value();
+  EXPECT_TRUE(eventually([&] { return logs.has_prefix("DEBUG brevisto_client::worker drop outdated transaction load"); }))
+      << logs.dump();
+  w.settle();
+
+  for (const auto& post : w.posts_of(From::kRemovedTxs))
+    for (const auto& txid : post.removed_txs().txids()) EXPECT_NE(txid, fresh_id);
+  const auto after = w.posts_of(From::kUpdatedTxs);
+  EXPECT_EQ(after.size(), updates);
+  EXPECT_TRUE(lists_fresh(after.back()));
+  w.on_worker([&](WorkerData& data) {
+    const auto& txs = data.wallet_data->state->txs[brevisto::proto::REG];
+    EXPECT_TRUE(std::any_of(txs.begin(), txs.end(), [&](const WalletTx& tx) { return tx.txid == fresh.txid; }));
+  });
 }
 
 TEST(AppRequestsDeathTest, AnAccountOutsideTheProtocolStops) {

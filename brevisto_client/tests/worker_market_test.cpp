@@ -145,6 +145,33 @@ TEST_F(MarketFixture, AcceptedQuoteGivesACompleteSwapTransaction) {
   EXPECT_TRUE(forgotten);
 }
 
+// A book order taken whole leaves the book: the server announces it gone
+// and answers for it no more.
+TEST_F(MarketFixture, ABookOrderTakenWholeLeavesTheBook) {
+  auto priced = config;
+  priced.quote_price = 25'000.0;
+  configure(priced);
+  login();
+  To take;
+  take.mutable_start_order()->set_order_id(42);  // the resting bid: 50,000 at 25,000
+  const auto started = wait_post(From::kStartOrder, 1, [&] { w.send_ui(take); }).start_order();
+  ASSERT_TRUE(started.has_success()) << started.error();
+  ASSERT_TRUE(eventually([&] {
+    const auto quotes = w.posts_of(From::kQuote);
+    return !quotes.empty() && quotes.back().quote().has_success();
+  })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kQuote).back().quote().success().send_amount(), 50'000u);
+  EXPECT_TRUE(w.posts_of(From::kPublicOrderRemoved).empty());
+
+  const auto accepted = accept_quote().accept_quote();
+  ASSERT_TRUE(accepted.has_success()) << accepted.error() << logs.dump();
+  ASSERT_TRUE(eventually([&] { return !w.posts_of(From::kPublicOrderRemoved).empty(); })) << logs.dump();
+  EXPECT_EQ(w.posts_of(From::kPublicOrderRemoved).back().public_order_removed().id(), 42u);
+  EXPECT_TRUE(w.posts_of(From::kPublicOrderCreated).empty());
+  const auto again = wait_post(From::kStartOrder, 2, [&] { w.send_ui(take); }).start_order();
+  EXPECT_FALSE(again.has_success());
+}
+
 // Server values at the edges of their forms: a login reply whose event has
 // a subnormal price is read and chained (the acknowledgement over it is
 // accepted), and a quote ttl at or past 2^63 ms keeps a deadline ahead.
@@ -647,9 +674,9 @@ TEST_F(MakerFixture, FillsSignedButNotReportedCountAgainstTheOrder) {
 }
 
 // A fill's hold on the order follows its swap: a signature the server
-// refuses, a swap its history reports failed, and a fill whose time ran
-// out each give the amount back, so the next fill fits; a fill signed just
-// before a restart still holds the order after it, until its report.
+// refuses and a swap its history reports failed give the amount back, so
+// the next fill fits; time alone does not, and a fill signed before a
+// restart still holds the order after it, until its report.
 TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) {
   using Tamper = brevisto_testing::ws::MarketPeer::MakerTamper;
   const std::uint64_t id = place_sell_order();  // 20,000 at 25,000
@@ -693,13 +720,21 @@ TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) 
   peer.push_notification("{\"Market\":" + brevisto_api::to_json(mkt::Notification{mkt::HistoryUpdatedNotif{failed, true}}) +
                          "}");
   released("TxNotFound");
-  // Out of time.
-  (void)signed_fill(3);
-  w.system_clock->skew_wall(kSignedFillLifetime + std::chrono::minutes(1));
-  const auto fourth = signed_fill(4);
-  released("expired");
+  auto refused_for_the_rest = [&](std::uint64_t quote_id) {
+    push_fill(quote_id);
+    const auto line = fmt::format(
+        "ERROR brevisto_client::worker::market_worker maker pset sign failed: Condition failed: "
+        "`swap.base_amount <= known_order.base_amount - signed_unreported` (15000 vs 5000), quote_id: {}",
+        quote_id);
+    EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
+  };
+  // A day on, the third still holds the order.
+  const auto third = signed_fill(3);
+  w.system_clock->skew_wall(std::chrono::hours(24));
+  refused_for_the_rest(4);
+  EXPECT_EQ(logs.count_containing("signed fill released"), 2u) << logs.dump();
 
-  // The fourth is stored with the settings and holds the order after a restart.
+  // The third is stored with the settings and holds the order after a restart.
   ASSERT_TRUE(w.store->stored().signed_fills);
   EXPECT_EQ(w.store->stored().signed_fills->size(), 1u);
   w.stop();
@@ -712,14 +747,66 @@ TEST_F(MakerFixture, ASignedFillHoldsTheOrderUntilItsSwapEndsAndAcrossARestart) 
     w.on_worker([&](WorkerData& data) { ready = data.market && !data.market->server_utxos.empty(); });
     return ready;
   })) << logs.dump();
-  push_fill(5);
-  const auto line = fmt::format(
-      "ERROR brevisto_client::worker::market_worker maker pset sign failed: Condition failed: "
-      "`swap.base_amount <= known_order.base_amount - signed_unreported` (15000 vs 5000), quote_id: 5");
-  EXPECT_TRUE(eventually([&] { return logs.has(line); })) << line << "\n" << logs.dump();
+  refused_for_the_rest(5);
   // Its report settles it.
-  peer.push_notification(market.new_swap_notification(id, 15'000, 15'000ull * 25'000, fourth));
+  peer.push_notification(market.new_swap_notification(id, 15'000, 15'000ull * 25'000, third));
   EXPECT_TRUE(eventually([&] { return !w.store->stored().signed_fills; })) << logs.dump();
+}
+
+// The server takes a signed fill and the link drops before its reply: the
+// signature may be broadcast whatever the link did, so the fill still
+// holds the order on the next link, and the server's next request for the
+// same order is signed only for what is left.
+TEST_F(MakerFixture, ASignedFillOutlivesTheLinkItWasSentOn) {
+  using Tamper = brevisto_testing::ws::MarketPeer::MakerTamper;
+  const std::uint64_t id = place_sell_order();  // 20,000 at 25,000
+  ASSERT_FALSE(HasFailure());
+  auto push_fill = [&](std::uint64_t quote_id, std::uint64_t base) {
+    auto frame = market.maker_sign_notification(quote_id, id, base, base * 25'000, Tamper::None);
+    ASSERT_TRUE(frame);
+    peer.push_notification(*frame);
+  };
+  auto held = [&] {
+    std::uint64_t amount = 0;
+    w.on_worker([&](WorkerData& data) {
+      if (data.settings.signed_fills)
+        for (const auto& f : *data.settings.signed_fills) amount += f.base_amount;
+    });
+    return amount;
+  };
+
+  auto silent = config;
+  silent.unanswered.insert("maker_sign");
+  market.configure(silent);
+  push_fill(1, 15'000);
+  ASSERT_TRUE(eventually([&] {
+    const auto names = market.market_requests();
+    return std::find(names.begin(), names.end(), "maker_sign") != names.end();
+  })) << logs.dump();
+  EXPECT_EQ(held(), 15'000u);
+
+  market.configure(config);
+  const std::size_t disconnects = w.posts_of(From::kServerDisconnected).size();
+  peer.server().drop();
+  ASSERT_TRUE(eventually([&] { return w.posts_of(From::kServerDisconnected).size() > disconnects; })) << logs.dump();
+  // The next link logs in and acknowledges again.
+  ASSERT_TRUE(eventually([&] {
+    bool ready = false;
+    w.on_worker([&](WorkerData& data) { ready = data.connected && data.market->keys->ack_succeed; });
+    return ready;
+  })) << logs.dump();
+  EXPECT_EQ(held(), 15'000u);
+  EXPECT_EQ(logs.count_containing("signed fill released"), 0u) << logs.dump();
+
+  push_fill(2, 15'000);
+  const auto refused = fmt::format(
+      "ERROR brevisto_client::worker::market_worker maker pset sign failed: Condition failed: "
+      "`swap.base_amount <= known_order.base_amount - signed_unreported` (15000 vs 5000), quote_id: 2");
+  EXPECT_TRUE(eventually([&] { return logs.has(refused); })) << refused << "\n" << logs.dump();
+  push_fill(3, 5'000);
+  const auto sent = "DEBUG brevisto_client::worker::market_worker sending maker sign succeed, quote_id: 3";
+  EXPECT_TRUE(eventually([&] { return logs.has(sent); })) << logs.dump();
+  EXPECT_EQ(held(), 20'000u);
 }
 
 }  // namespace

@@ -41,11 +41,12 @@ struct MarketKeys {
 };
 
 // Maker fills signed whose swaps the server has not reported yet live in
-// the settings ("signed_fills", saved with them): each may still be
-// broadcast, so its base amount is not the order's to give again until
-// the server reports the swap, the swap fails or is refused, or the fill's
-// time runs out.
-inline constexpr std::chrono::minutes kSignedFillLifetime{10};
+// the settings ("signed_fills", saved with them): the server holds their
+// signature and may still broadcast the swap, so a fill's base amount is
+// not the order's to give again until the server reports the swap, reports
+// it failed, answers the signature with a refusal, or the order leaves the
+// chain. A lost link (whose pending replies read "Server disconnected"), a
+// failed send or time alone ends no fill.
 
 // Settles the signed fills an event of the chain reports (the swap's own
 // transaction) or ends (the order removed); true when any went. The
@@ -54,12 +55,11 @@ bool settle_signed_fills(WorkerData& data, const brevisto_api::EventWithSignatur
 // Gives back the fills signed for the swap `txid`, which will not complete
 // (`why` says how it ended), and saves the settings when any went.
 void release_signed_fills(WorkerData& data, const brevisto_api::Txid& txid, std::string_view why);
-// Drops the fills whose time has run out (saving the settings when any
-// went) and returns what the others hold of `order_id`, leaving out those
-// of the swap `except`.
-std::uint64_t held_by_signed_fills(WorkerData& data, std::uint64_t order_id, const brevisto_api::Txid& except);
+// What the signed fills hold of `order_id`, leaving out those of the swap
+// `except`.
+std::uint64_t held_by_signed_fills(const WorkerData& data, std::uint64_t order_id, const brevisto_api::Txid& except);
 // Keeps the fills of the swap `txid` (replacing earlier ones of that swap
-// and order) for kSignedFillLifetime from now, and saves the settings.
+// and order) and saves the settings.
 void keep_signed_fills(WorkerData& data, const brevisto_api::Txid& txid,
                        const std::vector<brevisto_api::mkt::MakerSwapInfo>& fills);
 

@@ -452,12 +452,6 @@ bool swap_failed(brevisto_api::HistStatus status) {
   return status != S::Mempool && status != S::Confirmed;
 }
 
-std::uint64_t wall_ms(WorkerData& data) {
-  const auto since_epoch = data.clock->wall_now().time_since_epoch();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count();
-  return ms > 0 ? static_cast<std::uint64_t>(ms) : 0;
-}
-
 // Removes the fills `drop` selects; true when any went. An empty list is
 // kept as none.
 template <typename Drop>
@@ -497,15 +491,7 @@ void release_signed_fills(WorkerData& data, const brevisto_api::Txid& txid, std:
   if (released) save_settings(data);
 }
 
-std::uint64_t held_by_signed_fills(WorkerData& data, std::uint64_t order_id, const brevisto_api::Txid& except) {
-  const std::uint64_t now = wall_ms(data);
-  const bool expired = drop_signed_fills(data, [&](const SignedFill& f) {
-    if (f.expires_at > now) return false;
-    log::info(kMarketTarget, "signed fill released (expired): order {}, base amount {}, swap {}", f.order_id, f.base_amount,
-              f.txid.to_hex());
-    return true;
-  });
-  if (expired) save_settings(data);
+std::uint64_t held_by_signed_fills(const WorkerData& data, std::uint64_t order_id, const brevisto_api::Txid& except) {
   std::uint64_t held = 0;
   if (!data.settings.signed_fills) return held;
   for (const auto& f : *data.settings.signed_fills) {
@@ -517,16 +503,11 @@ std::uint64_t held_by_signed_fills(WorkerData& data, std::uint64_t order_id, con
 
 void keep_signed_fills(WorkerData& data, const brevisto_api::Txid& txid,
                        const std::vector<brevisto_api::mkt::MakerSwapInfo>& fills) {
-  const std::uint64_t lifetime = std::chrono::duration_cast<std::chrono::milliseconds>(kSignedFillLifetime).count();
-  const std::uint64_t now = wall_ms(data);
-  const std::uint64_t expires_at = now > UINT64_MAX - lifetime ? UINT64_MAX : now + lifetime;
   drop_signed_fills(data, [&](const SignedFill& f) {
     return f.txid == txid && std::ranges::any_of(fills, [&](const auto& s) { return s.order_id.value == f.order_id; });
   });
   if (!data.settings.signed_fills) data.settings.signed_fills.emplace();
-  for (const auto& s : fills) {
-    data.settings.signed_fills->push_back(SignedFill{s.order_id.value, txid, s.base_amount, expires_at});
-  }
+  for (const auto& s : fills) data.settings.signed_fills->push_back(SignedFill{s.order_id.value, txid, s.base_amount});
   save_settings(data);
 }
 

@@ -143,7 +143,7 @@ BREVISTO_API_RECORD(RegInfo, BREVISTO_FIELD(RegInfo, watch_only), BREVISTO_FIELD
                     BREVISTO_FIELD(RegInfo, amp_user_path))
 
 BREVISTO_API_RECORD(SignedFill, BREVISTO_FIELD(SignedFill, order_id), BREVISTO_FIELD(SignedFill, txid),
-                    BREVISTO_FIELD(SignedFill, base_amount), BREVISTO_FIELD(SignedFill, expires_at))
+                    BREVISTO_FIELD(SignedFill, base_amount))
 
 BREVISTO_API_RECORD(Settings, BREVISTO_FIELD(Settings, pegs), BREVISTO_SECRET_FIELD(Settings, device_key),
                     BREVISTO_SECRET_FIELD(Settings, market_token),

@@ -115,14 +115,12 @@ struct ChainCounters {
 };
 
 // A maker fill the wallet signed whose swap the server has not reported
-// yet: its base amount is held back from the order until the server
-// reports the swap, the swap fails or is refused, or `expires_at` (wall
-// clock, milliseconds since the epoch) passes.
+// yet: its base amount is held back from the order until the swap is
+// reported, fails or is refused, or the order is removed.
 struct SignedFill {
   std::uint64_t order_id = 0;
   Txid txid;
   std::uint64_t base_amount = 0;
-  std::uint64_t expires_at = 0;
   static const brevisto_api::RecordDesc& desc();
   friend bool operator==(const SignedFill&, const SignedFill&) = default;
 };

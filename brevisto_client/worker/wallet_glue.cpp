@@ -180,7 +180,7 @@ std::uint32_t chain_tip(const WalletState& state) {
   return tip;
 }
 
-void process_account_txs_result(WorkerData& data, Account account,
+void process_account_txs_result(WorkerData& data, Account account, std::uint64_t ticket,
                                 std::expected<SessionTxs, std::string> result) {
   if (!result) {
     log::error(kWalletGlueTarget, "loading pending txs failed: {}", result.error());
@@ -188,6 +188,14 @@ void process_account_txs_result(WorkerData& data, Account account,
   }
   WalletState* state = state_of(data);
   if (!state) return;
+  // Loads run side by side and may finish out of order: a list older than
+  // the one applied last is dropped, as it would take back (and post as
+  // removed) what the newer one brought.
+  if (ticket <= state->load_applied[account]) {
+    log::debug(kWalletGlueTarget, "drop outdated transaction load, account: {}", account_log_name(account));
+    return;
+  }
+  state->load_applied[account] = ticket;
   // What the account held before and holds no more has left the wallet
   // (replaced, evicted, or dropped by a reorg): from a whole list, any of
   // them; from a windowed one, the unconfirmed ones only (a confirmed one
@@ -944,10 +952,12 @@ void load_account_txs(WorkerData& data, Account account) {
   // ones confirmed well below its tip (the app keeps those from its full
   // list), but never the one to show, which is picked from the result.
   const TxFilter filter{data.wallet_data ? data.wallet_data->show_txid : std::nullopt};
+  WalletState* state = state_of(data);
+  const std::uint64_t ticket = state ? ++state->load_issued[account] : 0;
   run_job(
       data, account, [session = *session, filter] { return session->load_transactions(filter); },
-      [account](WorkerData& d, std::expected<SessionTxs, std::string> result) {
-        process_account_txs_result(d, account, std::move(result));
+      [account, ticket](WorkerData& d, std::expected<SessionTxs, std::string> result) {
+        process_account_txs_result(d, account, ticket, std::move(result));
       });
 }
 

@@ -28,6 +28,10 @@ struct WalletState {
   std::map<Account, std::uint64_t> sync_issued;
   std::map<Account, std::uint64_t> sync_applied;
   std::map<Account, std::vector<WalletUtxo>> utxos;
+  // Transaction loads carry one too: an older list never replaces a newer
+  // one, nor removes what that one brought.
+  std::map<Account, std::uint64_t> load_issued;
+  std::map<Account, std::uint64_t> load_applied;
   std::map<Account, std::vector<WalletTx>> txs;
   // The tip height each account's session saw at its last transaction load.
   std::map<Account, std::uint32_t> tip_heights;

@@ -266,6 +266,7 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
   const std::string name(mkt::Request::kNames[request.value.index()]);
   std::lock_guard lock(mutex_);
   names_.push_back(name);
+  if (config_.unanswered.contains(name)) return {};
   if (auto e = config_.errors.find(name); e != config_.errors.end()) {
     return {TradingServer::response_frame(id, err("ServerError", e->second))};
   }
@@ -594,7 +595,25 @@ std::vector<std::string> MarketPeer::handle(const std::string& id, const std::st
           if (!tx) return fail("InvalidParams", tx.error());
           swap_tx_ = *tx;
           if (broadcast_) broadcast_(*tx);
-          return {reply({mkt::TakerSignResponse{brevisto_api::Txid{tx->txid()}}})};
+          std::vector<std::string> frames{reply({mkt::TakerSignResponse{brevisto_api::Txid{tx->txid()}}})};
+          // A swap against a book order takes its base amount from it: the
+          // order leaves the book once taken whole, else comes back with the rest.
+          const auto taken_from = start_quotes_ && start_quotes_->order_id && !config_.order && streamed_quote_
+                                      ? book_order(start_quotes_->order_id->value)
+                                      : std::nullopt;
+          if (taken_from) {
+            auto listed = std::find_if(config_.book.begin(), config_.book.end(),
+                                       [&](const auto& o) { return o.order_id == taken_from->order_id; });
+            frames.push_back(market_notification(
+                mkt::Notification{mkt::PublicOrderRemovedNotif{taken_from->asset_pair, taken_from->order_id}}));
+            if (listed->amount > streamed_quote_->base_amount) {
+              listed->amount -= streamed_quote_->base_amount;
+              frames.push_back(market_notification(mkt::Notification{mkt::PublicOrderCreatedNotif{*listed}}));
+            } else {
+              config_.book.erase(listed);
+            }
+          }
+          return frames;
         } else if constexpr (std::is_same_v<R, mkt::MakerSignRequest>) {
           auto tx = complete_swap(r.pset);
           if (!tx) return fail("InvalidParams", tx.error());

@@ -44,7 +44,10 @@ class MarketPeer {
     std::optional<brevisto_api::mkt::MinOrderAmounts> min_order_amounts;
     // get_order's answer; without one, get_order answers with the book's
     // order of that id, and start_quotes against a book order is quoted at
-    // that order's price (with `quote_price` set) for at most its amount.
+    // that order's price (with `quote_price` set) for at most its amount;
+    // its swap takes that amount from the book's order, which leaves the
+    // book (public_order_removed) once taken whole and otherwise comes back
+    // with the rest (public_order_removed, then public_order_created).
     std::optional<brevisto_api::mkt::GetOrderResponse> order;
     // Online orders placed without `private` join the book as the server's
     // public orders (public_order_created; public_order_removed when
@@ -52,6 +55,9 @@ class MarketPeer {
     bool list_own_orders = false;
     // Request names answered with {"Err":{"code":"ServerError","message":..}}.
     std::map<std::string, std::string> errors;
+    // Request names taken in and never answered, as by a server whose link
+    // drops before it replies.
+    std::set<std::string> unanswered;
     // The quote streamed after start_quotes (its quote_sub_id is filled in).
     std::optional<brevisto_api::QuoteSuccess> quote;
     // With a price (quote units per base unit), the streamed quote is for
