@@ -611,10 +611,7 @@ QString WalletState::freeBalance() const {
 bool WalletState::insufficientFunds() const {
   const auto amount = send_amount_units();
   if (!amount) return false;
-  const std::int64_t free = free_balance_units();
-  // A zero where nothing is left to send (MAX of an empty balance) can no
-  // more be paid than too much.
-  return *amount > free || (*amount == 0 && free <= 0);
+  return *amount > free_balance_units();
 }
 
 QString WalletState::amountError() const {
