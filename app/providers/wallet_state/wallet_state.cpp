@@ -458,7 +458,8 @@ bool WalletState::serversUnreachable() const {
 
 QString WalletState::serverNotice() const {
   if (wallet_ && *wallet_->server_connection()) return {};
-  if (serversUnreachable()) return tr("The servers cannot be reached: %1").arg(electrumError());
+  // What waits here is the trading server's, whatever else is down.
+  if (serversUnreachable()) return tr("The trading server cannot be reached.");
   return tr("Connecting ...");
 }
 

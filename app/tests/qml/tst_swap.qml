@@ -486,8 +486,8 @@ TestCase {
         compare(App.swap.peg.swapType, "pegOut")
         const scan = findChild(item("pegOutAddress"), "scanAction")
         verify(scan !== null && scan.visible, "the address field offers a scan")
-        // An empty field says what goes in it.
-        compare(findChild(item("pegOutAddress"), "addressField").placeholderText, qsTranslate("PegOutForm", "Bitcoin address"))
+        // The empty field has no hint, as on the desktop.
+        compare(findChild(item("pegOutAddress"), "addressField").placeholderText, "")
         save("phone-peg-out")
         driver.clickItem(window, scan)
         tryVerify(() => App.dialogs.open.length === 1)
@@ -563,6 +563,59 @@ TestCase {
         tryVerify(() => shown("pegOutAddress"))
         compare(App.swap.peg.recvAddress, "")
         tryVerify(() => item("pegOutAddress").field.activeFocus)
+        click("pegInButton")
+        tryVerify(() => App.swap.peg.swapType !== "pegOut")
+    }
+
+    // The peg-out form's look on both interfaces: the broadcast warning in
+    // white at 13, a long network error whole in a row that scrolls, the
+    // address label in its own blue with the address on up to two lines,
+    // and the confirm button's spinner 84 right of its centre.
+    function test_9_e_the_peg_out_form_look() {
+        showPage(desktopFlavour ? "qrc:/Brevisto/Desktop/Peg/DPegInOutPage.qml" : "qrc:/Brevisto/Phone/Peg/PegInOutTab.qml")
+        click("pegOutButton")
+        tryVerify(() => App.swap.peg.swapType === "pegOut")
+        const shown = name => item(name) !== null && item(name).visible
+        tryVerify(() => shown("pegOutWarning"))
+        App.swap.peg.clearRecvAddress()
+        tryVerify(() => shown("pegOutAddress"))
+        const warning = findChild(item("pegOutWarning"), "warningText")
+        verify(Qt.colorEqual(warning.color, "#ffffff"), warning.color)
+        compare(warning.font.pixelSize, 13)
+        compare(findChild(item("pegOutAddress"), "addressField").placeholderText, "")
+
+        click("pegOutDeliverField")
+        type("0.3")
+        tryVerify(() => driver.requestsOf("peg_out_amount").slice(-1)[0].indexOf("amount: 30000000 ") > 0)
+        const longError = "the peg-out amount is below the minimum that the server takes for a peg-out today"
+        for (let i = 0; i < driver.requestsOf("peg_out_amount").length && !shown("pegOutSendError"); ++i)
+            verify(driver.post('peg_out_amount { error_msg: "' + longError + '" }'))
+        tryVerify(() => shown("pegOutSendError"))
+        const error = item("pegOutSendError"), row = item("pegOutSendErrorScroll")
+        compare(error.text, longError)
+        compare(error.elide, Text.ElideNone)
+        verify(error.implicitWidth > row.width, "the text is longer than its row")
+        verify(row.interactive, "and the row scrolls")
+        const rowEnd = row.mapToItem(null, row.width, 0).x
+        verify(rowEnd <= item("pegOutDeliver").mapToItem(null, item("pegOutDeliver").width, 0).x + 1, "the row ends inside the form")
+        save("peg-out-long-error")
+
+        const address = "bc1qrp33g0q5c5txsp9arysrx4k6zdkfs4nce4xj0gdcccefvpysxf3qccfmv3"
+        click("pegOutAddress")
+        type(address)
+        tryVerify(() => shown("pegOutAddressLabel"))
+        verify(Qt.colorEqual(item("pegOutAddressLabel").color, "#226f99"), item("pegOutAddressLabel").color)
+        const text = item("pegOutAddressText")
+        compare(text.text, address)
+        verify(text.lineCount <= 2 && text.height <= item("pegOutAddressLabel").height, text.lineCount)
+        if (!desktopFlavour) compare(text.lineCount, 2)
+        save("peg-out-long-address")
+
+        const spinner = desktopFlavour ? findChild(item("pegConfirm"), "pegConfirmSpinner") : findChild(item("pegAccept"), "pegAcceptSpinner")
+        verify(spinner !== null)
+        compare([spinner.width, spinner.height], [32, 32])
+        compare(spinner.x, spinner.parent.width / 2 + 84)
+        click("pegOutAddressClear")
         click("pegInButton")
         tryVerify(() => App.swap.peg.swapType !== "pegOut")
     }

@@ -1053,6 +1053,18 @@ TestCase {
         tryCompare(item("addressList"), "count", 1)
         App.walletState.setAddressesShowAll(true)
         tryCompare(item("addressList"), "count", 2)
+        // Each row's cells stand under their heads, mirrored too: the
+        // output's asset icon in the Asset column, the index in its own.
+        const span = it => { const a = it.mapToItem(null, 0, 0).x; return [a, a + it.width] }
+        const inside = (it, head) => { const [a, b] = span(it), [c, d] = span(head); return a >= c - 1 && b <= d + 1 }
+        const firstRow = item("addressList").itemAtIndex(0)
+        tryVerify(() => firstRow !== null && findChild(firstRow, "addressAssetIcon") !== null)
+        const assetIcon = [...Array(6).keys()].map(i => findChild(findChild(firstRow, "addressCell" + i), "addressAssetIcon")).find(i => i && i.visible)
+        verify(assetIcon !== undefined, "the row shows its output's asset")
+        verify(inside(assetIcon, item("addressesHead4")), "the icon at " + span(assetIcon) + ", the Asset column at " + span(item("addressesHead4")))
+        for (let i = 0; i < 6; ++i)
+            verify(inside(findChild(firstRow, "addressCell" + i), item("addressesHead" + i)), "cell " + i)
+        compare(findChild(firstRow, "addressCell0").children[0].text, "Regular")
         saveBoth("wallet-addresses")
         // The filter menus: the current entry greyed, the others white, readable
         // on the menu's dark surface; a choice filters, a dismissal shows all.
