@@ -576,6 +576,21 @@ TestCase {
         compare(field.text, "0.12345678")
         compare(App.walletState.sendAmount, "0.12345678")
         save("payment_amount_precision")
+        // A second separator refused: its note lies over nothing below.
+        verify(driver.post('portfolio_prices { prices_usd { key: "' + policy + '" value: 97000.5 } }'))
+        tryVerify(() => item("sendFiat") !== null && item("sendFiat").visible)
+        driver.keyClick(window, Qt.Key_End)
+        for (let i = 0; i < 9; ++i) driver.keyClick(window, Qt.Key_Backspace)
+        driver.typeText(window, "1.2.")
+        const note = findChild(field, "separatorRefusedNote")
+        tryVerify(() => note.visible && note.opened, 2000, "the note shows")
+        const noteBottom = () => note.background.mapToItem(null, 0, note.background.height).y
+        for (const name of ["sendFiat", "sendBalance"])
+            tryVerify(() => item(name).mapToItem(null, 0, 0).y >= noteBottom(), 2000,
+                      name + " at " + item(name).mapToItem(null, 0, 0).y + ", the note to " + noteBottom())
+        save("payment_amount_separator_note")
+        App.walletState.setSendAmount("0.12345678")
+        tryCompare(field, "text", "0.12345678")
         const before = driver.requestsOf("create_tx").length
         driver.clickItem(window, item("reviewButton"))
         tryVerify(() => driver.requestsOf("create_tx").length === before + 1)

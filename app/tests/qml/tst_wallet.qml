@@ -706,6 +706,10 @@ TestCase {
         tryVerify(() => item("feeAssetChoice0") !== null && item("feeAssetChoice0").visible)
         verify(Qt.colorEqual(fill(), Theme.shade(Theme.oceanBlue, -0.15)), "held pressed while open")
         verify(item("feeAssetChoice0").mapToItem(null, 0, 0).y < feeButton.mapToItem(null, 0, 0).y, "the menu above")
+        // ... clear of the box's "Fee asset" caption.
+        const feeMenu = findChild(feeButton, "feeAssetBoxMenu"), caption = findChild(item("feeAssetHint"), "hintCaption")
+        verify(feeMenu.background.mapToItem(null, 0, feeMenu.background.height).y <= caption.mapToItem(null, 0, 0).y,
+               "the menu ends above the caption")
         save("wallet-send-fee-asset-menu")
         driver.keyClick(window, Qt.Key_Escape)
         tryCompare(App.walletState, "feeAssetId", policy)
@@ -1010,6 +1014,8 @@ TestCase {
         saveBoth("wallet-export")
         const dialog = findChild(item("dExportCsvDialog"), "csvSaveDialog")
         verify(dialog !== null)
+        // Its button saves, as the log's does.
+        compare(dialog.acceptLabel, qsTranslate("DExportCsvDialog", "Save"))
         // While the place is chosen the toolbar's export is off; a cancel is only logged.
         click("exportSave")
         tryVerify(() => dialog.visible)

@@ -102,6 +102,7 @@ DPopupWithClose {
         objectName: "csvSaveDialog"
         fileMode: FileDialog.SaveFile
         title: qsTr("Export CSV")
+        acceptLabel: qsTr("Save")
         currentFolder: dialog.ws.documentsFolder
         selectedFile: currentFolder + "/transactions.csv"
         nameFilters: [qsTr("CSV files (*.csv)")]
