@@ -466,13 +466,28 @@ TEST_F(DemoEndToEnd, T3d_PegInAndPegOutAreOpenedByTheServer) {
   }
   ASSERT_TRUE(shots(QStringLiteral("peg-out-filled")));
   ASSERT_TRUE(p.click(QStringLiteral("pegConfirm")));
-  // The deposit reaches the chain and its details open.
+  // The deposit reaches the chain, the server reports it, and the peg's
+  // details open.
   ASSERT_TRUE(until([&] { return units(amount("L-BTC")) < before - 490'000; }, 60000))
       << "the deposit does not arrive: " << peg.networkError().toStdString();
-  ASSERT_TRUE(p.item(QStringLiteral("dTxDialog"), 60000)) << peg.networkError().toStdString();
+  ASSERT_TRUE(p.item(QStringLiteral("dPegDialog"), 60000)) << peg.networkError().toStdString();
   ASSERT_TRUE(shots(QStringLiteral("peg-out-sent")));
   p.key(Qt::Key_Escape);
-  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dTxDialog")); }, 10000));
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dPegDialog")); }, 10000));
+  // The transactions list shows the peg-out as one, not its deposit as a
+  // plain payment.
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton3")));
+  ASSERT_TRUE(p.item(QStringLiteral("dTxHistory")));
+  QQuickItem* newest = p.item(QStringLiteral("txHistoryRow0"), 30000);
+  ASSERT_TRUE(newest);
+  ASSERT_TRUE(until([&] { return newest->property("isPeg").toBool(); }, 30000))
+      << newest->property("typeName").toString().toStdString();
+  EXPECT_EQ(newest->property("typeName").toString(), QStringLiteral("Peg-Out"));
+  ASSERT_TRUE(shots(QStringLiteral("transactions-peg-out")));
+  ASSERT_TRUE(p.click(QStringLiteral("txHistoryRow0")));
+  ASSERT_TRUE(p.item(QStringLiteral("dPegDialog"), 10000));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dPegDialog")); }, 10000));
 }
 
 // The book holds the dealer's orders: the best bid, clicked, is quoted at
