@@ -17,7 +17,10 @@ AbstractButton {
     // The button's own layer: an object of optional functions of the state set.
     property var style: null
     readonly property bool pressing: down || pressFeedback.running
-    readonly property var buttonStates: Theme.buttonStates(!enabled, pressing, hovered, visualFocus)
+    // Whether it looks enabled: by default as it is, but a button that is off
+    // only while its page is (under a dialog) can keep its own look.
+    property bool drawnEnabled: enabled
+    readonly property var buttonStates: Theme.buttonStates(!drawnEnabled, pressing, hovered, visualFocus)
     readonly property real elevation: look("elevation", 0)
     // The shadow under a raised button: opaque black unless a layer names
     // a colour (the default style's is transparent).

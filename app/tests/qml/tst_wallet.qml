@@ -241,6 +241,14 @@ TestCase {
         // The received amount with its asset's picture; nothing was sent.
         compare(findChild(first, "cellAsset3").assetId, policy)
         verify(!findChild(first, "cellAsset2").visible)
+        // Under a dialog the page is inactive: its link keeps its own look,
+        // with no box of a disabled button (it is off only without a txid).
+        const idleLook = () => [link.look("background", Theme.transparent), link.look("foreground", Theme.white)]
+        const before = idleLook()
+        page.enabled = false
+        verify(!link.enabled)
+        compare(String(idleLook()), String(before))
+        page.enabled = true
         click("txHistoryRow0")
         tryVerify(() => item("dTxDialog") !== null)
         compare(item("dTxDialog").width, 634)
