@@ -86,6 +86,21 @@ TestCase {
         App.pageStatus.setStatus("registered")
     }
 
+    // An internal transfer's card: its header line where every card has it,
+    // at the top, over an empty balance area.
+    function test_internal_card_has_its_header_at_the_top() {
+        const c = Qt.createComponent("qrc:/Brevisto/Phone/Wallet/TxRow.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        const cards = ["sent", "internal"].map((kind, i) => c.createObject(window.contentItem, {
+            kind: kind, typeName: kind, status: "Confirmed", amountText: "-0.1 L-BTC", width: 368, x: 16, y: 100 + 120 * i }))
+        waitForRendering(window.contentItem)
+        const iconY = (card, name) => findChild(card, "txKindIcon:" + name).mapToItem(card, 0, 0).y
+        compare(cards[1].height, cards[0].height)
+        compare(iconY(cards[1], "internal"), iconY(cards[0], "sent"))
+        save("internal_card")
+        cards.forEach(card => card.destroy())
+    }
+
     function test_assets_header_total_in_the_default_currency() {
         App.pageStatus.setStatus("registered")
         click("navItem1")
