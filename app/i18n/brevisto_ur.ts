@@ -949,6 +949,10 @@
         <source>CSV files (*.csv)</source>
         <translation>CSV فائلیں (*.csv)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
 </context>
 <context>
     <name>DExportTxSuccessDialog</name>

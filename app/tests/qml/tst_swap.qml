@@ -64,6 +64,21 @@ TestCase {
     }
 
     function item(name) { return driver.findItem(window, name) }
+    // On the desktop, at the default window (1088 by 880) and the smallest
+    // (1072 by 620); the phone's window as it is.
+    function saveSizes(name) {
+        if (!desktopFlavour) { save(name); return }
+        const w = window.width, h = window.height
+        for (const [sw, sh, suffix] of [[1088, 880, ""], [1072, 620, "-min"]]) {
+            window.width = sw; window.height = sh
+            if (page) { page.width = sw; page.height = sh }
+            tryVerify(() => window.contentItem.height === sh)
+            save(name + suffix)
+        }
+        window.width = w; window.height = h
+        if (page) { page.width = w; page.height = h }
+        tryVerify(() => window.contentItem.height === h)
+    }
 
     function click(name) {
         const i = item(name)
@@ -598,7 +613,7 @@ TestCase {
         verify(row.interactive, "and the row scrolls")
         const rowEnd = row.mapToItem(null, row.width, 0).x
         verify(rowEnd <= item("pegOutDeliver").mapToItem(null, item("pegOutDeliver").width, 0).x + 1, "the row ends inside the form")
-        save("peg-out-long-error")
+        saveSizes("peg-out-long-error")
 
         const address = "bc1qrp33g0q5c5txsp9arysrx4k6zdkfs4nce4xj0gdcccefvpysxf3qccfmv3"
         click("pegOutAddress")
@@ -609,7 +624,7 @@ TestCase {
         compare(text.text, address)
         verify(text.lineCount <= 2 && text.height <= item("pegOutAddressLabel").height, text.lineCount)
         if (!desktopFlavour) compare(text.lineCount, 2)
-        save("peg-out-long-address")
+        saveSizes("peg-out-long-address")
 
         const spinner = desktopFlavour ? findChild(item("pegConfirm"), "pegConfirmSpinner") : findChild(item("pegAccept"), "pegAcceptSpinner")
         verify(spinner !== null)

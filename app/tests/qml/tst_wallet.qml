@@ -1055,6 +1055,8 @@ TestCase {
         App.desktopDialog.closePopups()
         tryCompare(App.dialogs.open, "length", 0)
         tryVerify(() => App.walletState.csvSaveState !== "loading")
+        // The place's dialog is gone with the export's, not left over the page.
+        tryVerify(() => again === null || !again.visible)
         verify(item("exportButton").enabled)
     }
 
@@ -1078,8 +1080,18 @@ TestCase {
         verify(inside(assetIcon, item("addressesHead4")), "the icon at " + span(assetIcon) + ", the Asset column at " + span(item("addressesHead4")))
         for (let i = 0; i < 6; ++i)
             verify(inside(findChild(firstRow, "addressCell" + i), item("addressesHead" + i)), "cell " + i)
+        // The head is one line, straight over the first row.
+        const head = item("addressesHead0")
+        verify(firstRow.mapToItem(null, 0, 0).y - head.mapToItem(null, 0, head.height).y <= Theme.gapM + 1, "the rows follow the head")
         compare(findChild(firstRow, "addressCell0").children[0].text, "Regular")
         saveBoth("wallet-addresses")
+        window.width = 1088; window.height = 880
+        if (page) { page.width = 1088; page.height = 880 }
+        tryVerify(() => window.contentItem.height === 880)
+        save("wallet-addresses-default")
+        window.width = 1280; window.height = 720
+        if (page) { page.width = 1280; page.height = 720 }
+        tryVerify(() => window.contentItem.height === 720)
         // The filter menus: the current entry greyed, the others white, readable
         // on the menu's dark surface; a choice filters, a dismissal shows all.
         click("walletFilterBox")

@@ -34,9 +34,8 @@ FocusScope {
                 required property int index
                 objectName: cells.cellName + index
                 Layout.fillWidth: true
-                Layout.fillHeight: true
                 Layout.preferredWidth: page.flexes[index]
-                implicitHeight: cellText.implicitHeight
+                implicitHeight: Math.max(cellText.implicitHeight, cells.assetId !== "" && index === 4 ? cellIcon.implicitHeight : 0)
                 WalletLabel {
                     id: cellText
                     anchors.left: parent.left
@@ -48,6 +47,7 @@ FocusScope {
                     font.pixelSize: cells.header ? Theme.text12 : Theme.text14
                 }
                 AssetIcon {
+                    id: cellIcon
                     objectName: "addressAssetIcon"
                     visible: cell.index === 4 && cells.assetId !== ""
                     assetId: visible ? cells.assetId : ""
