@@ -603,6 +603,50 @@ TEST_F(DemoEndToEnd, T3g_TheWalletsOwnOrderShowsInTheBook) {
   ASSERT_TRUE(shots(QStringLiteral("book-own-order")));
 }
 
+// The screens of the lists, the peg-out form and the addresses, mirrored
+// in Arabic: the peg-out listed as one, its details, the addresses with
+// each output's asset in its column, the peg-out form.
+TEST_F(DemoEndToEnd, T3h_TheListsAndPegsInArabic) {
+  Program& p = program();
+  close_dialogs(p);
+  ASSERT_TRUE(p.context().setLanguage(QStringLiteral("ar")));
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton3")));
+  QQuickItem* peg_row = nullptr;
+  ASSERT_TRUE(until([&] {
+    for (int i = 0; i < 12 && !peg_row; ++i) {
+      QQuickItem* r = p.item(QStringLiteral("txHistoryRow%1").arg(i), 0);
+      if (r && r->property("isPeg").toBool()) peg_row = r;
+    }
+    return peg_row != nullptr;
+  }, 30000)) << "no peg row";
+  ASSERT_TRUE(shots(QStringLiteral("ar-transactions")));
+  ASSERT_TRUE(p.click(peg_row->objectName()));
+  ASSERT_TRUE(p.item(QStringLiteral("dPegDialog"), 10000));
+  ASSERT_TRUE(shots(QStringLiteral("ar-peg-details")));
+  p.key(Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !p.shows(QStringLiteral("dPegDialog")); }, 10000));
+
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton5")));
+  QQuickItem* icon = nullptr;
+  ASSERT_TRUE(until([&] {
+    icon = p.item(QStringLiteral("addressAssetIcon"), 0);
+    return icon && icon->isVisible();
+  }, 30000)) << "no address with one output";
+  ASSERT_TRUE(shots(QStringLiteral("ar-addresses")));
+  QQuickItem* head = p.item(QStringLiteral("addressesHead4"));
+  ASSERT_TRUE(head);
+  const qreal at = icon->mapToScene(QPointF(0, 0)).x(), from = head->mapToScene(QPointF(0, 0)).x();
+  EXPECT_TRUE(at >= from - 1 && at + icon->width() <= from + head->width() + 1)
+      << "the icon at " << at << ", the Asset column from " << from << " to " << from + head->width();
+
+  ASSERT_TRUE(p.click(QStringLiteral("tabButton4")));
+  ASSERT_TRUE(p.click(QStringLiteral("pegOutButton")));
+  ASSERT_TRUE(until([&] { return p.context().swap().peg().swapTypeName() == QStringLiteral("pegOut"); }, 10000));
+  ASSERT_TRUE(p.item(QStringLiteral("pegOutWarning"), 30000));
+  ASSERT_TRUE(shots(QStringLiteral("ar-peg-out")));
+  ASSERT_TRUE(p.context().setLanguage(QStringLiteral("en")));
+}
+
 TEST_F(DemoEndToEnd, T4_PeersStopWithTheirInputAndNothingLeftTheMachine) {
   program_.reset();
   peers_->closeWriteChannel();
