@@ -635,9 +635,13 @@ TEST_F(DemoEndToEnd, T3h_TheListsAndPegsInArabic) {
   ASSERT_TRUE(shots(QStringLiteral("ar-addresses")));
   QQuickItem* head = p.item(QStringLiteral("addressesHead4"));
   ASSERT_TRUE(head);
-  const qreal at = icon->mapToScene(QPointF(0, 0)).x(), from = head->mapToScene(QPointF(0, 0)).x();
-  EXPECT_TRUE(at >= from - 1 && at + icon->width() <= from + head->width() + 1)
-      << "the icon at " << at << ", the Asset column from " << from << " to " << from + head->width();
+  qreal at = 0, from = 0;
+  // Once the rows are laid out again at this size.
+  EXPECT_TRUE(until([&] {
+    at = icon->mapToScene(QPointF(0, 0)).x();
+    from = head->mapToScene(QPointF(0, 0)).x();
+    return at >= from - 1 && at + icon->width() <= from + head->width() + 1;
+  }, 5000)) << "the icon at " << at << ", the Asset column from " << from << " to " << from + head->width();
 
   ASSERT_TRUE(p.click(QStringLiteral("tabButton4")));
   ASSERT_TRUE(p.click(QStringLiteral("pegOutButton")));
